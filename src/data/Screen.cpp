@@ -1,0 +1,235 @@
+#include "data/Screen.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+#include "data/Codec.h"
+#include "data/RecordFile.h"
+#include "data/Win1252.h"
+
+namespace kalv {
+
+namespace {
+std::map<std::string, ScreenFactory>& registry() {
+  static std::map<std::string, ScreenFactory> r;
+  return r;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- KalvScreen
+
+KalvScreen::KalvScreen(Session& s, std::string name, const std::string& caption)
+    : QWidget(nullptr), s_(s), name_(std::move(name)) {
+  setWindowTitle(toQt(caption));
+  setObjectName(QString::fromStdString(name_));
+}
+
+KalvScreen::~KalvScreen() {
+  if (s_.screens) s_.screens->screenDestroyed(this);
+}
+
+void KalvScreen::unload() {
+  if (unloading_) return;
+  unloading_ = true;
+  if (s_.screens) s_.screens->screenDestroyed(this);
+  hide();
+  deleteLater();
+}
+
+void KalvScreen::returnToMenu() {
+  if (unloading_) return;
+  guarded([this] { saveOnUnload(); });
+  unload();
+  t().ScreenOpen = 0;
+  if (s_.screens) s_.screens->showMainMenu();
+}
+
+void KalvScreen::handOver(const std::string& screenName) {
+  if (unloading_) return;
+  guarded([this] { saveOnUnload(); });
+  unload();
+  t().ScreenOpen = 0;
+  if (s_.screens) s_.screens->show(screenName);
+}
+
+void KalvScreen::openHelp(int callerCode) {
+  t().CallerCode = static_cast<Int>(callerCode);
+  handOver("frmHelp");
+}
+
+void KalvScreen::otherScreenActivated() {
+  if (unloading_ || !unloadsOnDeactivation()) return;
+  guarded([this] { saveOnUnload(); });
+  unload();
+  t().ScreenOpen = 0;
+  if (showsMenuAfterDeactivation() && s_.screens) s_.screens->showMainMenu();
+}
+
+void KalvScreen::guarded(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const FileError& e) {
+    dialogs().message(e.message(), Icon::Critical);
+  } catch (const std::out_of_range& e) {
+    dialogs().message(std::string("KALV refused a value outside its tables (") + e.what() +
+                          ").  Nothing further was changed.",
+                      Icon::Critical);
+  }
+}
+
+bool KalvScreen::isProceed(const QString& typed) { return UCase(Trim(fromQt(typed))) == "PROCEED"; }
+
+void KalvScreen::closeEvent(QCloseEvent* e) {
+  if (!unloading_) {
+    guarded([this] { saveOnUnload(); });
+    unloading_ = true;
+    if (s_.screens) s_.screens->screenDestroyed(this);
+    t().ScreenOpen = 0;
+    deleteLater();
+    if (s_.screens) s_.screens->showMainMenu();
+  }
+  e->accept();
+}
+
+void KalvScreen::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && !unloading_) {
+    if (s_.screens) s_.screens->screenActivated(this);
+    guarded([this] { onActivated(); });
+  }
+}
+
+// ------------------------------------------------------------ option frames
+
+namespace {
+QButtonGroup* buildOptions(QWidget* owner, const QString& title, const QStringList& captions) {
+  auto* box = new QGroupBox(title, owner);
+  auto* outer = new QHBoxLayout(owner);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(box);
+  auto* lay = new QHBoxLayout(box);
+  auto* group = new QButtonGroup(owner);
+  for (int i = 0; i < captions.size(); ++i) {
+    auto* b = new QRadioButton(captions[i], box);
+    b->setObjectName(QStringLiteral("opt%1").arg(i + 1));
+    lay->addWidget(b);
+    group->addButton(b, i + 1);
+  }
+  return group;
+}
+}  // namespace
+
+DivisionFrame::DivisionFrame(Tournament& t, QWidget* parent, const QString& title)
+    : QWidget(parent), t_(t), group_(buildOptions(this, title, {"Div 1", "Div 2", "Div 3", "Div 4"})) {
+  setObjectName("fraDivision");
+  refresh();
+  connect(group_, &QButtonGroup::idClicked, this, [this](int d) {
+    t_.CurrentDivision = static_cast<Int>(d);
+    emit changed(d);
+  });
+}
+
+void DivisionFrame::refresh() {
+  for (int d = 1; d <= 4; ++d) group_->button(d)->setEnabled(d == 1 || d <= t_.DivisionCount);
+  int cur = t_.CurrentDivision;
+  if (cur >= 1 && cur <= 4) group_->button(cur)->setChecked(true);
+}
+
+RoundFrame::RoundFrame(Tournament& t, QWidget* parent, const QString& title)
+    : QWidget(parent), t_(t),
+      group_(buildOptions(this, title, {"1", "2", "3", "4", "5", "6", "7", "8", "9"})) {
+  setObjectName("fraRound");
+  refresh();
+  connect(group_, &QButtonGroup::idClicked, this, [this](int r) {
+    t_.CurrentRound = static_cast<Int>(r);
+    emit changed(r);
+  });
+}
+
+void RoundFrame::refresh() {
+  int cur = t_.CurrentRound;
+  if (cur >= 1 && cur <= 9) group_->button(cur)->setChecked(true);
+}
+
+// ------------------------------------------------------------ ScreenManager
+
+ScreenManager::ScreenManager(Session& s) : s_(s) { s_.screens = this; }
+
+ScreenManager::~ScreenManager() {
+  auto open = open_;
+  open_.clear();
+  for (auto& [name, scr] : open) delete scr;
+  if (s_.screens == this) s_.screens = nullptr;
+}
+
+void ScreenManager::registerScreen(const std::string& name, ScreenFactory f) { registry()[name] = std::move(f); }
+
+bool ScreenManager::isBuilt(const std::string& name) { return registry().count(name) != 0; }
+
+KalvScreen* ScreenManager::find(const std::string& name) const {
+  auto it = open_.find(name);
+  return it == open_.end() ? nullptr : it->second;
+}
+
+KalvScreen* ScreenManager::show(const std::string& name) {
+  if (name == "frmMainMenu") {
+    showMainMenu();
+    return mainMenu_;
+  }
+  if (!isBuilt(name)) {
+    // A screen that does not exist yet: back to the menu.
+    s_.t.ScreenOpen = 0;
+    showMainMenu();
+    return nullptr;
+  }
+  KalvScreen* scr = find(name);
+  if (!scr) {
+    scr = registry()[name](s_);
+    open_[name] = scr;
+  }
+  scr->showMaximized();
+  scr->raise();
+  scr->activateWindow();
+  return scr;
+}
+
+KalvScreen* ScreenManager::showGuarded(const std::string& name) {
+  if (s_.t.ScreenOpen == 1) {
+    s_.dialogs.message(kMenuRefusal, Icon::None);
+    s_.t.ScreenOpen = 0;
+    return nullptr;
+  }
+  s_.t.ScreenOpen = 1;
+  return show(name);
+}
+
+void ScreenManager::showMainMenu() {
+  if (!mainMenu_) {
+    if (!isBuilt("frmMainMenu")) return;
+    mainMenu_ = registry()["frmMainMenu"](s_);
+  }
+  mainMenu_->showMaximized();
+  mainMenu_->raise();
+  mainMenu_->activateWindow();
+}
+
+void ScreenManager::screenActivated(KalvScreen* active) {
+  std::vector<KalvScreen*> others;
+  for (auto& [name, scr] : open_)
+    if (scr != active) others.push_back(scr);
+  for (KalvScreen* o : others) o->otherScreenActivated();
+}
+
+void ScreenManager::screenDestroyed(KalvScreen* s) {
+  for (auto it = open_.begin(); it != open_.end();) {
+    if (it->second == s) it = open_.erase(it);
+    else ++it;
+  }
+  if (mainMenu_ == s) mainMenu_ = nullptr;
+}
+
+}  // namespace kalv

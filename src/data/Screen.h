@@ -1,0 +1,159 @@
+#pragma once
+// The contract every screen keeps with the main menu: the one-screen guard,
+// going back to the menu, handing over to the next screen, unloading when
+// another screen of the program becomes active (never on the screen's own
+// message boxes or file dialogs), and the shared frames and checks.
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "data/Dialogs.h"
+#include "data/Tournament.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+
+namespace kalv {
+
+class ScreenManager;
+class KalvScreen;
+
+// What a screen works with.
+struct Session {
+  Tournament& t;
+  DialogService& dialogs;
+  ScreenManager* screens = nullptr;
+};
+
+using ScreenFactory = std::function<KalvScreen*(Session&)>;
+
+class KalvScreen : public QWidget {
+  Q_OBJECT
+ public:
+  KalvScreen(Session& s, std::string name, const std::string& caption);
+  ~KalvScreen() override;
+
+  const std::string& screenName() const { return name_; }
+  Tournament& t() { return s_.t; }
+  DialogService& dialogs() { return s_.dialogs; }
+  Session& session() { return s_; }
+
+  // Whether the screen unloads itself when another screen of the program
+  // becomes active. Screens that stay open behind the menu return false.
+  virtual bool unloadsOnDeactivation() const { return true; }
+  // Saves what the screen holds open; called whenever it is left.
+  virtual void saveOnUnload() {}
+  // Runs each time the screen becomes the active window.
+  virtual void onActivated() {}
+  // Whether leaving by deactivation also shows the main menu.
+  virtual bool showsMenuAfterDeactivation() const { return false; }
+
+  // Save, unload, clear the guard and show the main menu.
+  void returnToMenu();
+  // Unload, clear the guard and show the named screen (not guarded).
+  void handOver(const std::string& screenName);
+  // Sets CallerCode and hands over to the help screen.
+  void openHelp(int callerCode);
+  // Called by the manager when another screen of the program became active.
+  void otherScreenActivated();
+  // Runs an action; a file failure is reported with the file's name.
+  void guarded(const std::function<void()>& action);
+
+  // The confirmation word of destructive actions.
+  static bool isProceed(const QString& typed);
+
+  bool isUnloading() const { return unloading_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  // Unloads the screen; the caller decides what is shown next.
+  void unload();
+
+ private:
+  Session& s_;
+  std::string name_;
+  bool unloading_ = false;
+};
+
+// The "Division?" frame: option buttons "Div 1" to "Div 4", those above the
+// division count disabled, bound to CurrentDivision.
+class DivisionFrame : public QWidget {
+  Q_OBJECT
+ public:
+  DivisionFrame(Tournament& t, QWidget* parent = nullptr, const QString& title = "Division?");
+  void refresh();  // re-reads DivisionCount and CurrentDivision
+  QButtonGroup* group() const { return group_; }
+ signals:
+  void changed(int division);
+
+ private:
+  Tournament& t_;
+  QButtonGroup* group_;
+};
+
+// The "Round?" frame: option buttons "1" to "9", bound to CurrentRound.
+class RoundFrame : public QWidget {
+  Q_OBJECT
+ public:
+  RoundFrame(Tournament& t, QWidget* parent = nullptr, const QString& title = "Round?");
+  void refresh();
+  QButtonGroup* group() const { return group_; }
+ signals:
+  void changed(int round);
+
+ private:
+  Tournament& t_;
+  QButtonGroup* group_;
+};
+
+// Creates, shows and tracks the screens; applies the one-screen guard.
+class ScreenManager : public QObject {
+  Q_OBJECT
+ public:
+  explicit ScreenManager(Session& s);
+  ~ScreenManager() override;
+
+  static void registerScreen(const std::string& name, ScreenFactory f);
+  static bool isBuilt(const std::string& name);
+
+  // Shows a screen without the guard; a screen not built yet shows the menu.
+  KalvScreen* show(const std::string& name);
+  // The guard of a menu choice: refuses while a screen is open.
+  KalvScreen* showGuarded(const std::string& name);
+  void showMainMenu();
+  KalvScreen* mainMenu() const { return mainMenu_; }
+  // The open screen of that name, or nullptr.
+  KalvScreen* find(const std::string& name) const;
+  // Tells every other open screen that `active` became the active window.
+  void screenActivated(KalvScreen* active);
+
+  void screenDestroyed(KalvScreen* s);
+
+ private:
+  Session& s_;
+  KalvScreen* mainMenu_ = nullptr;
+  std::map<std::string, KalvScreen*> open_;
+};
+
+// Registers a screen class under its name: KALV_REGISTER_SCREEN(frmX)
+#define KALV_REGISTER_SCREEN(Cls)                                                      \
+  namespace {                                                                          \
+  const bool Cls##Registered = (::kalv::ScreenManager::registerScreen(                 \
+                                    #Cls, [](::kalv::Session& s) -> ::kalv::KalvScreen* { \
+                                      return new Cls(s);                               \
+                                    }),                                                \
+                                true);                                                 \
+  }
+
+// Messages of the shell
+inline constexpr const char* kMenuRefusal =
+    "KALV has detected that you already have at least one menu choice open. Opening more than one menu at a "
+    "time endangers the security of the data in the KALVData folder. Please examine the menu choices which may "
+    "be open in the Start Bar at the bottom of the screen. After closing the other open menu, you will then be "
+    "able to open this one.";
+
+}  // namespace kalv

@@ -1,0 +1,64 @@
+#pragma once
+// Fixed-size tables of the tournament, addressed by their natural indexes
+// (team, round, slot, ...). Every access is range-checked: an index outside
+// the table throws std::out_of_range instead of touching other memory.
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace kalv {
+
+template <typename T, int... Extents>
+class Table {
+ public:
+  static constexpr int kRank = sizeof...(Extents);
+  static constexpr std::size_t kSize = (static_cast<std::size_t>(Extents) * ...);
+  static constexpr std::array<int, kRank> kExtents{Extents...};
+
+  template <typename... I>
+  T& operator()(I... idx) {
+    static_assert(sizeof...(I) == kRank, "wrong number of indexes");
+    return data_[offset({static_cast<int>(idx)...})];
+  }
+  template <typename... I>
+  const T& operator()(I... idx) const {
+    static_assert(sizeof...(I) == kRank, "wrong number of indexes");
+    return data_[offset({static_cast<int>(idx)...})];
+  }
+  // One-dimensional tables may also be indexed with [].
+  T& operator[](int i) {
+    static_assert(kRank == 1, "use (i, j, ...) on tables of more than one dimension");
+    return data_[offset({i})];
+  }
+  const T& operator[](int i) const {
+    static_assert(kRank == 1, "use (i, j, ...) on tables of more than one dimension");
+    return data_[offset({i})];
+  }
+
+  static constexpr int extent(int dim) { return kExtents[dim]; }
+  static bool inRange(std::array<int, kRank> idx) {
+    for (int d = 0; d < kRank; ++d)
+      if (idx[d] < 0 || idx[d] >= kExtents[d]) return false;
+    return true;
+  }
+
+  void fill(const T& v) { data_.fill(v); }
+  bool operator==(const Table&) const = default;
+
+ private:
+  static std::size_t offset(std::array<int, kRank> idx) {
+    std::size_t off = 0;
+    for (int d = kRank - 1; d >= 0; --d) {
+      if (idx[d] < 0 || idx[d] >= kExtents[d])
+        throw std::out_of_range("table index " + std::to_string(idx[d]) + " outside 0.." +
+                                std::to_string(kExtents[d] - 1));
+      off = off * static_cast<std::size_t>(kExtents[d]) + static_cast<std::size_t>(idx[d]);
+    }
+    return off;
+  }
+  std::array<T, kSize> data_{};
+};
+
+}  // namespace kalv

@@ -1,0 +1,13 @@
+#include "data/Tournament.h"
+
+namespace kalv {
+
+Tournament::Tournament() = default;
+
+std::string Tournament::dataPath(const std::string& fileName) const {
+  return AppFolder + "/KALVData/" + fileName;
+}
+
+std::unique_ptr<Tournament> makeTournament() { return std::make_unique<Tournament>(); }
+
+}  // namespace kalv

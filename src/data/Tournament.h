@@ -1,0 +1,196 @@
+#pragma once
+// The whole tournament held in memory while the program runs: the working
+// copy of every data file, the settings decoded from TOURN.DAT, and the
+// hand-over variables through which the screens pass work to one another.
+// One object of this type exists per run; it is passed by reference.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/Rng.h"
+#include "data/SortList.h"
+#include "data/Table.h"
+#include "entry/EntryState.h"
+#include "setup/SetupState.h"
+#include "standings/StandingsTables.h"
+
+namespace kalv {
+
+using Int = std::int16_t;  // the tables hold 16-bit integers
+
+constexpr int kMaxEntity = 400;   // teams, judges, rooms 1-400; schools 401-800
+constexpr int kEnt = kMaxEntity + 1;
+constexpr int kMaxRound = 9;
+constexpr int kRnd = kMaxRound + 1;
+constexpr int kMaxSlot = 3;
+constexpr int kSlt = kMaxSlot + 1;
+constexpr int kMaxBlock = 6;
+constexpr int kBlk = kMaxBlock + 1;
+constexpr int kMaxDivision = 4;
+constexpr int kDiv = kMaxDivision + 1;
+constexpr int kMaxElimLevel = 6;
+constexpr int kLvl = kMaxElimLevel + 1;
+constexpr int kMaxElimDebate = 32;
+constexpr int kDeb = kMaxElimDebate + 1;
+constexpr int kMaxElimSeat = 11;
+constexpr int kSeat = kMaxElimSeat + 1;
+constexpr int kTournLines = 40;
+
+template <typename T> using EntityTable = Table<T, kEnt>;
+template <typename T> using RoundTable = Table<T, kEnt, kRnd>;            // [team, round]
+template <typename T> using BallotTable = Table<T, kEnt, kRnd, kSlt>;     // [team, round, slot]
+template <typename T> using PeriodTable = Table<T, kEnt, kRnd>;           // [entity, round/block/div/kind]
+using Matrix = Table<Int, kEnt, kEnt>;                                     // [row, column]
+template <typename T> using ElimTable = Table<T, kLvl, kDiv, kDeb>;       // [level, division, debate]
+template <typename T> using ElimSeatTable = Table<T, kLvl, kDiv, kDeb, kSeat>;
+
+// The tables that the start-up load fills, with the settings decoded from
+// TOURN.DAT, and the counters of the highest records in use.
+struct DataTables {
+  // Paths and counters
+  std::string AppFolder;
+  std::string PPrefPath;
+  Int MaxSchool = 0, MaxTeam = 0, MaxJudge = 0, MaxRoom = 0;
+
+  // Tournament settings
+  Table<std::string, kTournLines + 1> TournLines;
+  Int AnotherCopyOpen = 0;
+  Int DivisionCount = 0;
+  Int PrelimJudges = 0;
+  Int MatchDisplayDelay = 0;
+  Table<Int, 6> FlipCoin;
+  Table<Int, 6> CombineSpeakerNames;
+  Table<Int, 6, 7> DivisionSettings;  // [division, item]
+
+  // Schools, by school number - 400
+  EntityTable<std::string> SchoolName;
+  EntityTable<Int> SchoolRegion;
+  EntityTable<std::string> SchoolDiocese;
+  EntityTable<double> SchoolExternalId;
+  EntityTable<std::string> SchoolCity;
+
+  // Contestants
+  EntityTable<std::string> TeamName;
+  EntityTable<std::string> TeamCode;
+  EntityTable<Int> TeamRating;
+  EntityTable<Int> TeamSchool;
+  EntityTable<Int> RoomPriority;
+  EntityTable<Int> StopScheduling;
+  EntityTable<Int> FlightRequest;
+  EntityTable<Int> FourPersonLock;
+  EntityTable<Int> PartnerTeam;
+  EntityTable<Int> TeamDivision;
+  EntityTable<double> TeamExternalId;
+  EntityTable<Int> TeamActivated;
+  EntityTable<std::string> TeamNotes;
+
+  // Judges
+  EntityTable<std::string> JudgeName;
+  EntityTable<Int> JudgeSchool;
+  PeriodTable<Int> PrelimAvailability;   // [judge, round 1-9]
+  PeriodTable<Int> ElimAvailability;     // [judge, block 1-6]
+  PeriodTable<Int> DivisionEligibility;  // [judge, division 1-4]
+  EntityTable<Int> JudgeRegion;
+  EntityTable<Int> JudgeRating;
+  EntityTable<Int> JudgeColumn;
+  EntityTable<Int> JudgeHired;
+  EntityTable<Int> JudgeStop;
+  PeriodTable<Int> JudgeCommitment;      // [judge, kind 1-2]
+  EntityTable<double> JudgeExternalId;
+  EntityTable<Int> JudgeActivated;
+  EntityTable<std::string> JudgeNotes;
+
+  // Rooms
+  EntityTable<std::string> RoomName;
+  EntityTable<Int> RoomBuilding;
+  PeriodTable<Int> RoomPrelimAvailability;  // [room, round]
+  PeriodTable<Int> RoomElimAvailability;    // [room, block]
+  PeriodTable<Int> RoomDivisions;           // [room, division]
+  EntityTable<Int> RoomStop;
+  EntityTable<Int> RoomAccess;
+  EntityTable<std::string> RoomNotes;
+
+  // Preferences and blocks, [team, judge] or [teamA, teamB]
+  Matrix TeamJudgePref;
+  Matrix TeamJudgeElimPref;
+  Matrix TeamJudgeBlock;
+  Matrix TeamTeamBlock;
+
+  // Preliminary rounds, [team, round]
+  RoundTable<Int> Opponent;
+  RoundTable<Int> DebateRoom;
+  RoundTable<Int> DebateSide;
+  RoundTable<Int> RoundOutcome;
+  RoundTable<Int> PullFlag;
+  RoundTable<Int> DebateFlight;
+  RoundTable<Int> PairedBracket;
+  RoundTable<Int> BracketMark;
+  // Ballots, [team, round, slot]
+  BallotTable<Int> BallotJudge;
+  BallotTable<Int> BallotDecision;
+  BallotTable<float> Speaker1Points;
+  BallotTable<float> Speaker2Points;
+  BallotTable<float> Speaker3Points;
+  BallotTable<float> ReplyPoints;
+  BallotTable<Int> Speaker1Rank;
+  BallotTable<Int> Speaker2Rank;
+  BallotTable<Int> Speaker3Rank;
+  EntityTable<std::string> Speaker3Name;
+
+  // Elimination debates, [level, division, debate] and [..., side or seat]
+  ElimSeatTable<Int> ElimTeam;   // side 1-2
+  ElimSeatTable<Int> ElimJudge;  // seat 1-11
+  ElimSeatTable<Int> ElimVote;
+  ElimTable<Int> ElimRoom;
+  ElimTable<Int> ElimAdvance;
+  ElimTable<Int> ElimSideFlag;
+  ElimTable<Int> ElimFlight;
+};
+
+// Hand-over variables and shared scratch of the shell and the savers.
+struct HandOver {
+  Int ScreenOpen = 0;
+  Int CurrentDivision = 0;
+  Int CurrentRound = 0;
+  Int ThroughRound = 0;
+  Int PlacementMode = 0;
+  Int CallerCode = 0;
+  Int CurrentTeam = 0;
+  Int CurrentJudge = 0;
+  Int CurrentRoom = 0;
+  Int CurrentSchool = 0;
+  Int CurrentElimRound = 0;
+  Int CurrentElimDebate = 0;
+  Int SelectedAff = 0;
+  Int SelectedNeg = 0;
+  Int IgnoreNextEnter = 0;
+  std::string ChosenFilePath;
+  Table<std::string, 17> ScratchTexts;  // ScratchText1 .. ScratchText16 at 1..16
+  std::string ScratchText;
+
+  // School working fields of the school savers
+  std::string SchoolNameText, SchoolRegionText, SchoolFeesText, SchoolDioceseText;
+  float DebateEntryFee = 0, IeEntryFee = 0, TransportationFee = 0, BanquetFee = 0,
+        SchoolCredit = 0, JudgingFee = 0, ChangeFee = 0, TotalFee = 0;
+
+  // Shared sort lists; SortList6 is the long one
+  SortList SortList1{400}, SortList2{400}, SortList3{400}, SortList4{400}, SortList5{400},
+      SortList6{800}, SortList7{400};
+  Int SeparateRegion = 0, SeparateState = 0, SeparateClub = 0;
+  Matrix TeamCodeConflict;
+};
+
+struct Tournament : DataTables, HandOver, SetupState, EntryState, StandingsTables {
+  Rng rng;  // the one random generator; seeded from the clock by the program
+
+  Tournament();
+  // The path of a file in the data folder.
+  std::string dataPath(const std::string& fileName) const;
+};
+
+// The tournament object is large: always create it on the heap.
+std::unique_ptr<Tournament> makeTournament();
+
+}  // namespace kalv

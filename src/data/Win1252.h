@@ -1,0 +1,14 @@
+#pragma once
+// Data text is one byte per character in Windows-1252; the screen and the
+// printer speak Unicode. These convert at that edge only.
+
+#include <QString>
+#include <string>
+
+namespace kalv {
+
+QString toQt(const std::string& s);
+// Characters with no Windows-1252 byte become "?".
+std::string fromQt(const QString& s);
+
+}  // namespace kalv
