@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/Rng.h"
+#include "data/ShellState.h"
 #include "data/SortList.h"
 #include "data/Table.h"
 #include "entry/EntryState.h"
@@ -182,7 +183,7 @@ struct HandOver {
   Matrix TeamCodeConflict;
 };
 
-struct Tournament : DataTables, HandOver, SetupState, EntryState, StandingsTables {
+struct Tournament : DataTables, HandOver, ShellState, SetupState, EntryState, StandingsTables {
   Rng rng;  // the one random generator; seeded from the clock by the program
 
   Tournament();
