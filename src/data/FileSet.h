@@ -1,0 +1,51 @@
+#pragma once
+// Formatting the data folder: the blank file set of a new tournament, and
+// the steps that blank one kind of record from a record number on (shared
+// by the full format and the partial reformatting).
+
+#include <functional>
+#include <string>
+
+#include "data/Records.h"
+#include "data/Tournament.h"
+
+namespace kalv {
+
+// Shown while a step runs ("Formatting Teams . . .").
+using FormatCaption = std::function<void(const std::string&)>;
+
+// The formatted TOURN.DAT line n: blank but line 11, which is "1".
+std::string FormattedTournLine(int line);
+
+void FormatScheduleMessages(Tournament& t);
+// TOURN.DAT, the eight result and schedule texts, and CITY.DAT.
+void FormatTournFile(Tournament& t);
+// Records `from`..400 of each file, with the tables of those numbers.
+void FormatSchoolFiles(Tournament& t, int from = 1, bool debaterIds = true);
+void FormatTeamFiles(Tournament& t, int from = 1);
+void FormatJudgeFile(Tournament& t, int from = 1);
+void FormatRoomFile(Tournament& t, int from = 1);
+void FormatPrefFiles(Tournament& t, int from = 1);
+void FormatResultFiles(Tournament& t, int from = 1);
+// The elimination files, their tables, TeamIndex.DAT and JudgeIndex.DAT.
+void FormatElimFiles(Tournament& t);
+// A notes file: emptied and written with 400 blank records (from 1), or
+// records `from`..400 blanked in place.
+void FormatNotesFile(Tournament& t, const FileShape& f, int from = 1);
+void FormatActivationFile(Tournament& t, const FileShape& f);
+
+// The whole file set in the data folder below `folder` (which becomes
+// AppFolder); creates the data folder when missing. Afterwards every table
+// equals what a fresh load of the new files gives.
+void FormatAllFiles(Tournament& t, const std::string& folder, const FormatCaption& caption = {});
+
+// Takes `folder` as AppFolder and creates its KALVData folder when missing.
+void EnsureDataFolder(Tournament& t, const std::string& folder);
+// Sets AppFolder and PPrefPath.
+void SetAppFolder(Tournament& t, const std::string& folder);
+// Whether TOURN.DAT of the data folder can be opened.
+bool ProbeTournFile(const Tournament& t);
+// Every table of the data store back to the start of a run.
+void ResetDataTables(Tournament& t);
+
+}  // namespace kalv

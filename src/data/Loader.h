@@ -1,0 +1,42 @@
+#pragma once
+// The start-up load: every file of the data folder into the tables, in a
+// fixed order, with the settings decoded on the way.
+
+#include <string>
+
+#include "data/Tournament.h"
+
+namespace kalv {
+
+enum class LoadOutcome {
+  Loaded,       // every file read
+  DataMissing,  // a file up to PResult.DAT could not be read (no data folder)
+  LateFailure,  // a file after PResult.DAT could not be read; the rest was kept
+};
+
+struct LoadResult {
+  LoadOutcome outcome = LoadOutcome::Loaded;
+  std::string failedFile;  // the file that could not be read
+  std::string reason;
+};
+
+// Loads from the data folder of t.AppFolder. Never throws for file faults.
+LoadResult LoadDataFiles(Tournament& t);
+
+void LoadElimFiles(Tournament& t);
+void LoadTeamNotes(Tournament& t);
+void LoadJudgeNotes(Tournament& t);
+void LoadRoomNotes(Tournament& t);
+void LoadTeamActivation(Tournament& t);
+void LoadJudgeActivation(Tournament& t);
+
+// The message of a load that failed after PResult.DAT.
+std::string LateFailureMessage(const LoadResult& r);
+// The question asked when the data files cannot be found.
+inline constexpr const char* kDataMissingQuestion =
+    "KALV cannot find your tournament data files.  This could be because you have just started up KALV for the "
+    "first time, or because you have re-named the KALVData folder.  This folder must be named KALVData.   If you "
+    "click 'YES,' KALV will take you to the program which can create new blank files.  If you click 'NO' the "
+    "program will end.";
+
+}  // namespace kalv

@@ -1,0 +1,172 @@
+#pragma once
+// Record layouts of the data folder: each record type as a plain value with
+// the text it is stored as, and the moves between records and the tables.
+
+#include <array>
+#include <string>
+
+#include "data/Tournament.h"
+
+namespace kalv {
+
+// Record lengths and counts of the data files.
+struct FileShape {
+  const char* name;
+  int length;
+  int records;
+};
+inline constexpr FileShape kTournFile{"TOURN.DAT", 40, 40};
+inline constexpr FileShape kSchoolFile{"SCHOOL.DAT", 100, 400};
+inline constexpr FileShape kCityFile{"CITY.DAT", 30, 400};
+inline constexpr FileShape kTeamFile{"TEAM.DAT", 100, 400};
+inline constexpr FileShape kSpeaker3File{"Speaker3.DAT", 350, 400};
+inline constexpr FileShape kJudgeFile{"JUDGE.DAT", 50, 400};
+inline constexpr FileShape kRoomFile{"ROOM.DAT", 40, 400};
+inline constexpr FileShape kPPrefFile{"PPref.DAT", 400, 400};
+inline constexpr FileShape kEPrefFile{"EPref.DAT", 400, 400};
+inline constexpr FileShape kXPrefFile{"XPref.DAT", 400, 400};
+inline constexpr FileShape kTBlockFile{"TBlock.DAT", 400, 400};
+inline constexpr FileShape kPResultFile{"PResult.DAT", 550, 400};
+inline constexpr FileShape kEResultFile{"EResult.DAT", 60, 64};
+inline constexpr FileShape kETripFile{"ETRIP.DAT", 100, 32};
+inline constexpr FileShape kEDoubFile{"EDOUB.DAT", 140, 16};
+inline constexpr FileShape kERestFile{"EREST.DAT", 240, 15};
+inline constexpr FileShape kTeamNotesFile{"TeamNotes.DAT", 240, 400};
+inline constexpr FileShape kJudgeNotesFile{"JudgeNotes.DAT", 240, 400};
+inline constexpr FileShape kRoomNotesFile{"RoomNotes.DAT", 240, 400};
+inline constexpr FileShape kTeamActivationFile{"KestUDLTeam.DAT", 10, 400};
+inline constexpr FileShape kJudgeActivationFile{"KestUDLJudge.DAT", 10, 400};
+inline constexpr FileShape kTeamIndexFile{"TeamIndex.DAT", 3, 900};
+inline constexpr FileShape kJudgeIndexFile{"JudgeIndex.DAT", 3, 900};
+inline constexpr FileShape kSchedBEFile{"SchedBE.DAT", 40, 1};
+inline constexpr FileShape kSchedBPFile{"SchedBP.DAT", 40, 1};
+inline constexpr FileShape kDebaterIdFile{"DR_Debater.DAT", 100, 400};
+
+class RecordFile;
+RecordFile openData(const Tournament& t, const FileShape& f);
+
+// A value v kept when lo <= v <= hi, else 0: numbers read from files that
+// index tables are checked before use.
+Int InRangeOr0(long long v, int lo, int hi);
+
+// ---- SCHOOL.DAT ----------------------------------------------------------
+struct SchoolRecord {
+  std::string name;        // 24
+  std::string regionText;  // 2
+  std::array<float, 8> fees{};  // debate, IE, transportation, banquet, credit, judging, change, total
+  std::string diocese;     // up to 5, right-aligned in columns 96-100
+
+  std::string encode() const;
+  static SchoolRecord decode(const std::string& rec);
+};
+// A school record is free when its trimmed name is empty or "0".
+bool IsFreeSchoolName(const std::string& name);
+
+// ---- TEAM.DAT ------------------------------------------------------------
+struct TeamRecord {
+  std::string name;       // 24
+  std::string code;       // 8
+  std::string speaker1;   // 24
+  std::string speaker2;   // 24
+  std::string rating;     // 3, as typed
+  std::string school;     // 3, the school number as typed
+  char sameRoom = 'N';    // Y/N
+  char stop = 'N';        // Y/N
+  char flight = 'N';      // A/B/N
+  int fourPersonLock = 0; // 1, 2, or 0 (blank)
+  int partner = 0;        // blank when 0
+  int division = 0;       // one digit; blank when 0
+  std::string externalId = "0";  // 6
+
+  std::string encode() const;
+  static TeamRecord decode(const std::string& rec);
+};
+// The team's fields in memory from a named record (division by the legacy
+// ranges when the record holds none).
+void ApplyTeamRecord(Tournament& t, int team, const std::string& rec);
+// The division a team number falls in by the legacy ranges of line 9.
+int LegacyDivision(const Tournament& t, int team);
+// A cleared team record: blanks except "N" in columns 87-89.
+std::string ClearedTeamRecord();
+
+// ---- JUDGE.DAT -----------------------------------------------------------
+struct JudgeRecord {
+  std::string name;     // 16
+  std::string school;   // 3, as typed
+  std::array<bool, 9> prelim{};
+  std::array<bool, 6> elim{};
+  std::array<bool, 4> divisions{};
+  int region = 0;       // digit
+  char rating = ' ';    // A B C K 1-9, else blank
+  char column = '1';    // 1/2
+  char hired = '0';     // 1/0
+  char stop = '0';      // 1/0
+  int committed = 0;    // digit
+  int hiredRounds = 0;  // digit
+  std::string externalId = "0";  // 5
+
+  std::string encode() const;
+  static JudgeRecord decode(const std::string& rec);
+};
+// The rating class of a stored rating letter: A/1 1, B/2 2, C/3 3, 4-9, K 10, else 0.
+int JudgeRatingValue(char c);
+void ApplyJudgeRecord(Tournament& t, int judge, const std::string& rec);
+
+// ---- ROOM.DAT ------------------------------------------------------------
+struct RoomRecord {
+  std::string name;       // 16
+  char building = ' ';
+  std::array<bool, 9> prelim{};
+  std::array<bool, 6> elim{};
+  std::array<bool, 4> divisions{};
+  char stop = '0';
+  char access = ' ';
+
+  std::string encode() const;
+  static RoomRecord decode(const std::string& rec);
+};
+int RoomAccessValue(char c);
+void ApplyRoomRecord(Tournament& t, int room, const std::string& rec);
+
+// ---- notes and activation --------------------------------------------------
+struct NoteRecord {
+  std::array<bool, 8> rounds{};
+  std::string text;  // 232
+  std::string encode() const;
+  static NoteRecord decode(const std::string& rec);
+};
+// "1" followed by 9 blanks when activated, 10 blanks otherwise.
+std::string ActivationRecord(bool activated);
+
+// ---- preference and block rows --------------------------------------------
+enum class PrefKind { Prelim, Elim, Block, TeamBlock };
+const FileShape& PrefFile(PrefKind k);
+Matrix& PrefMatrix(Tournament& t, PrefKind k);
+// The character a matrix value is stored as, and the value a character reads as.
+char PrefChar(PrefKind k, int value);
+Int PrefValue(PrefKind k, char c);
+// Row `team` of the matrix, characters 1..columns, blank-padded to 400.
+std::string EncodePrefRow(const Tournament& t, PrefKind k, int team, int columns);
+void ApplyPrefRow(Tournament& t, PrefKind k, int team, const std::string& row, int columns);
+
+// ---- PResult.DAT and Speaker3.DAT ------------------------------------------
+std::string EncodePrelimRecord(const Tournament& t, int team);
+void ApplyPrelimRecord(Tournament& t, int team, const std::string& rec);
+// Columns 25-350 of the third-speaker record (points, ranks, reply points, blanks).
+std::string EncodeThirdSpeakerTail(const Tournament& t, int team);
+void ApplyThirdSpeakerPoints(Tournament& t, int team, const std::string& rec);
+
+// ---- elimination debates ---------------------------------------------------
+// Where a debate of a level lives: file, record number, segment length and
+// judge seats; record 0 when the debate is outside the level's range.
+struct ElimPlace {
+  const FileShape* file;
+  int record;
+  int segmentLength;
+  int seats;
+};
+ElimPlace ElimPlaceOf(int level, int debate);
+std::string EncodeElimSegment(const Tournament& t, int level, int division, int debate);
+void ApplyElimSegment(Tournament& t, int level, int division, int debate, const std::string& seg);
+
+}  // namespace kalv

@@ -1,0 +1,96 @@
+#include "data/Savers.h"
+
+#include "data/Codec.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+
+namespace kalv {
+
+void SaveSchool(Tournament& t) {
+  int school = t.CurrentSchool;
+  if (school < 401 || school > 800) return;
+  int rec = school - 400;
+  SchoolRecord r;
+  r.name = t.SchoolNameText;
+  r.regionText = t.SchoolRegionText;
+  r.fees = {t.DebateEntryFee, t.IeEntryFee, t.TransportationFee, t.BanquetFee,
+            t.SchoolCredit,   t.JudgingFee, t.ChangeFee,         t.TotalFee};
+  r.diocese = t.SchoolDiocese[rec];
+  std::string text = r.encode();
+  t.SchoolFeesText = text.substr(26, 64);
+  t.SchoolDioceseText = text.substr(90, 10);
+
+  t.SchoolName[rec] = Left(t.SchoolNameText, 24);
+  t.SchoolRegion[rec] = ValInt(Left(t.SchoolRegionText, 2));
+  if (!RTrim(t.SchoolName[rec]).empty() && rec > t.MaxSchool) t.MaxSchool = static_cast<Int>(rec);
+
+  openData(t, kSchoolFile).write(rec, text);
+  openData(t, kCityFile).write(rec, Left(t.SchoolCity[rec], 30));
+}
+
+void LoadSchool(Tournament& t) {
+  int school = t.CurrentSchool;
+  if (school < 401 || school > 800) return;
+  int rec = school - 400;
+  std::string text = openData(t, kSchoolFile).read(rec);
+  SchoolRecord r = SchoolRecord::decode(text);
+  t.SchoolNameText = r.name;
+  t.SchoolRegionText = r.regionText;
+  t.SchoolFeesText = Field(text, 27, 64);
+  t.DebateEntryFee = r.fees[0];
+  t.IeEntryFee = r.fees[1];
+  t.TransportationFee = r.fees[2];
+  t.BanquetFee = r.fees[3];
+  t.SchoolCredit = r.fees[4];
+  t.JudgingFee = r.fees[5];
+  t.ChangeFee = r.fees[6];
+  t.TotalFee = r.fees[7];
+  t.SchoolDioceseText = Field(text, 91, 10);
+  t.SchoolDiocese[rec] = t.SchoolDioceseText.substr(5);
+}
+
+void SaveTeamResults(Tournament& t) {
+  int team = t.CurrentTeam;
+  if (team < 1 || team > kMaxEntity) return;
+  openData(t, kPResultFile).write(team, EncodePrelimRecord(t, team));
+  RecordFile third = openData(t, kSpeaker3File);
+  std::string name = third.read(team).substr(0, 24);
+  std::string rec = name + EncodeThirdSpeakerTail(t, team);
+  third.write(team, rec);
+  t.ScratchTexts[1] = rec;
+}
+
+void SaveDebate(Tournament& t, int side1Team, int side2Team) {
+  t.CurrentTeam = static_cast<Int>(side1Team);
+  SaveTeamResults(t);
+  t.CurrentTeam = static_cast<Int>(side2Team);
+  SaveTeamResults(t);
+}
+
+void BuildElimSegment(Tournament& t) {
+  int level = t.CurrentElimRound, debate = t.CurrentElimDebate, division = t.CurrentDivision;
+  if (level < 1 || level > kMaxElimLevel || division < 1 || division > kMaxDivision || debate < 1 ||
+      debate > kMaxElimDebate)
+    return;
+  std::string seg = EncodeElimSegment(t, level, division, debate);
+  t.ScratchTexts[1] = seg;
+  t.ScratchTexts[1 + division] = seg;
+}
+
+void SaveElimDebate(Tournament& t) {
+  int level = t.CurrentElimRound, debate = t.CurrentElimDebate, division = t.CurrentDivision;
+  if (level < 1 || level > kMaxElimLevel || debate < 1 || debate > kMaxElimDebate || division < 1 ||
+      division > kMaxDivision)
+    return;
+  ElimPlace p = ElimPlaceOf(level, debate);
+  if (p.record == 0) return;
+  RecordFile f = openData(t, *p.file);
+  std::string rec = f.read(p.record);
+  for (int d = 1; d <= 4; ++d)
+    t.ScratchTexts[1 + d] = rec.substr(static_cast<std::size_t>((d - 1) * p.segmentLength),
+                                       static_cast<std::size_t>(p.segmentLength));
+  BuildElimSegment(t);
+  f.write(p.record, t.ScratchTexts[2] + t.ScratchTexts[3] + t.ScratchTexts[4] + t.ScratchTexts[5]);
+}
+
+}  // namespace kalv
