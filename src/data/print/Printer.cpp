@@ -1,0 +1,127 @@
+#include "data/print/Printer.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+
+#include "data/Win1252.h"
+
+namespace kalv {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+// A paint device of 1440 dots per inch: font metrics taken on it are twips.
+const QImage& twipsDevice() {
+  static const QImage device = [] {
+    QImage img(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(kTwipsPerInch / 0.0254 + 0.5);
+    img.setDotsPerMeterX(dotsPerMeter);
+    img.setDotsPerMeterY(dotsPerMeter);
+    return img;
+  }();
+  return device;
+}
+
+QFontMetricsF metricsOf(const PrintFont& f) { return QFontMetricsF(ToQFont(f), &twipsDevice()); }
+
+}  // namespace
+
+std::string ResolveFontFamily(const std::string& name) {
+  struct Stand {
+    const char* name;
+    const char* face;
+  };
+  static const Stand kStands[] = {
+      {"Times New Roman", "Liberation Serif"},
+      {"Arial", "Liberation Sans"},
+      {"Courier New", "Liberation Mono"},
+  };
+  for (const Stand& s : kStands) {
+    if (name != s.name) continue;
+    if (QFontDatabase::hasFamily(QString::fromLatin1(s.name))) return name;
+    return s.face;
+  }
+  return name;
+}
+
+QFont ToQFont(const PrintFont& f) {
+  QFont q(toQt(ResolveFontFamily(f.name)));
+  q.setPointSizeF(f.size > 0 ? f.size : 1);
+  q.setBold(f.bold);
+  q.setItalic(f.italic);
+  q.setUnderline(f.underline);
+  q.setHintingPreference(QFont::PreferNoHinting);
+  q.setKerning(false);
+  return q;
+}
+
+Printer::Printer(std::unique_ptr<PrintBackend> backend)
+    : backend_(std::move(backend)), setup_(backend_->initialSetup()), pageSetup_(setup_) {}
+
+Printer::~Printer() {
+  if (open_) backend_->endDocument();
+}
+
+double Printer::textWidth(const std::string& text) const { return metricsOf(font_).horizontalAdvance(toQt(text)); }
+
+double Printer::textHeight(const std::string&) const { return metricsOf(font_).height(); }
+
+double Printer::width() const { return backend_->printableWidth(layoutSetup()); }
+
+double Printer::height() const { return backend_->printableHeight(layoutSetup()); }
+
+bool Printer::ensureOpen() {
+  if (open_) return true;
+  if (failed_) return false;
+  pageSetup_ = setup_;
+  if (!backend_->beginDocument(pageSetup_, copies_)) {
+    failed_ = true;
+    return false;
+  }
+  open_ = true;
+  return true;
+}
+
+void Printer::printInline(const std::string& text) {
+  QFontMetricsF m = metricsOf(font_);
+  if (!text.empty() && ensureOpen()) backend_->drawText(page_, x_, y_, m.ascent(), text, font_);
+  x_ += m.horizontalAdvance(toQt(text));
+}
+
+void Printer::printLine(const std::string& text) {
+  QFontMetricsF m = metricsOf(font_);
+  if (!text.empty() && ensureOpen()) backend_->drawText(page_, x_, y_, m.ascent(), text, font_);
+  x_ = 0;
+  y_ += m.height();
+}
+
+void Printer::line(double x1, double y1, double x2, double y2) {
+  if (ensureOpen()) backend_->drawLine(page_, x1, y1, x2, y2, lineWidth_);
+  x_ = x2, y_ = y2;
+}
+
+void Printer::box(double x1, double y1, double x2, double y2, bool filled) {
+  if (ensureOpen()) backend_->drawBox(page_, x1, y1, x2, y2, lineWidth_, filled);
+  x_ = x2, y_ = y2;
+}
+
+void Printer::newPage() {
+  if (!ensureOpen()) return;
+  pageSetup_ = setup_;
+  backend_->newPage(pageSetup_);
+  ++page_;
+  x_ = 0, y_ = 0;
+}
+
+void Printer::endDoc() {
+  if (open_) backend_->endDocument();
+  open_ = false;
+  failed_ = false;
+  page_ = 1;
+  x_ = 0, y_ = 0;
+}
+
+}  // namespace kalv

@@ -1,0 +1,43 @@
+#pragma once
+// Where a printout gets its printer. In the program that is the print dialog
+// (the printer setup of the system: a printer, or a PDF file); Cancel there
+// is an ordinary outcome and the printout then prints nothing. Tests put a
+// recording source in its place.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "data/print/Printer.h"
+#include "data/print/RecordingBackend.h"
+
+class QWidget;
+
+namespace kalv {
+
+// Returns nullptr when the operator cancels.
+using PrinterSource = std::function<std::unique_ptr<Printer>(QWidget* parent)>;
+
+// A printer for one print run: asks the current source (the print dialog
+// unless another source is installed). nullptr means cancelled.
+std::unique_ptr<Printer> ChoosePrinter(QWidget* parent = nullptr);
+// Installs a source; an empty one restores the print dialog.
+void SetPrinterSource(PrinterSource source);
+
+// For tests: while it lives, ChoosePrinter hands out recording printers (or
+// cancels, while `cancel` is set) and keeps the record of each print run.
+class RecordingPrinters {
+ public:
+  RecordingPrinters();
+  ~RecordingPrinters();
+  RecordingPrinters(const RecordingPrinters&) = delete;
+  RecordingPrinters& operator=(const RecordingPrinters&) = delete;
+
+  bool cancel = false;
+  int asked = 0;                                     // times a printer was asked for
+  std::vector<std::shared_ptr<PrintRecord>> runs;    // one per printer handed out
+  // The record of the last print run (an empty record when there was none).
+  const PrintRecord& last() const;
+};
+
+}  // namespace kalv

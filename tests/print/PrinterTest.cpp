@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+#include "PdfText.h"
+#include "Support.h"
+#include "data/Win1252.h"
+#include "data/print/PagedBackend.h"
+#include "data/print/PrinterSource.h"
+#include "data/print/RecordingBackend.h"
+
+using namespace kalv;
+
+namespace {
+
+std::unique_ptr<Printer> recording(std::shared_ptr<PrintRecord>& rec) { return MakeRecordingPrinter(&rec); }
+
+}  // namespace
+
+TEST(Printer, PrintLineEndsTheLineAndPrintInlineStaysOnIt) {
+  std::shared_ptr<PrintRecord> rec;
+  auto p = recording(rec);
+  p->setFontName("Arial");
+  p->setFontSize(12);
+  p->setFontBold(true);
+  p->moveTo(100, 200);
+  const double h = p->textHeight();
+  const double w = p->textWidth("Name: ");
+
+  p->printInline("Name: ");
+  EXPECT_DOUBLE_EQ(p->currentX(), 100 + w);
+  EXPECT_DOUBLE_EQ(p->currentY(), 200);
+  p->printLine("Smith");
+  EXPECT_DOUBLE_EQ(p->currentX(), 0);
+  EXPECT_DOUBLE_EQ(p->currentY(), 200 + h);
+  p->printLine();  // an empty line prints nothing but takes its height
+  EXPECT_DOUBLE_EQ(p->currentY(), 200 + 2 * h);
+
+  ASSERT_EQ(rec->texts.size(), 2u);
+  const PrintedText& a = rec->texts[0];
+  EXPECT_EQ(a.text, "Name: ");
+  EXPECT_DOUBLE_EQ(a.x, 100);
+  EXPECT_DOUBLE_EQ(a.y, 200);
+  EXPECT_EQ(a.font, (PrintFont{"Arial", 12, true, false, false}));
+  EXPECT_EQ(a.page, 1);
+  EXPECT_DOUBLE_EQ(rec->texts[1].x, 100 + w);
+}
+
+TEST(Printer, PagesNumberFromOneAndRestartAfterEndDoc) {
+  std::shared_ptr<PrintRecord> rec;
+  auto p = recording(rec);
+  EXPECT_EQ(p->page(), 1);
+  EXPECT_EQ(rec->documents, 0);  // nothing starts before the first output
+  p->printLine("one");
+  p->moveTo(500, 700);
+  p->newPage();
+  EXPECT_EQ(p->page(), 2);
+  EXPECT_DOUBLE_EQ(p->currentX(), 0);
+  EXPECT_DOUBLE_EQ(p->currentY(), 0);
+  p->printLine("two");
+  p->line(0, 10, 1000, 10);
+  EXPECT_DOUBLE_EQ(p->currentX(), 1000);
+  p->box(0, 0, 50, 60, true);
+  p->endDoc();
+  EXPECT_EQ(p->page(), 1);
+  EXPECT_EQ(rec->documentsEnded, 1);
+  ASSERT_EQ(rec->pages.size(), 2u);
+  EXPECT_EQ(rec->texts[1].page, 2);
+  ASSERT_EQ(rec->lines.size(), 2u);
+  EXPECT_FALSE(rec->lines[0].box);
+  EXPECT_TRUE(rec->lines[1].box && rec->lines[1].filled);
+  EXPECT_EQ(rec->lines[1].page, 2);
+
+  p->printLine("again");  // a second document
+  p.reset();              // the printer ends a document left open
+  EXPECT_EQ(rec->documents, 2);
+  EXPECT_EQ(rec->documentsEnded, 2);
+  EXPECT_EQ(rec->onPage(1).size(), 1u);
+  EXPECT_EQ(rec->pageCount(), 1);
+}
+
+TEST(Printer, PaperAndOrientationGiveThePrintableArea) {
+  struct Case {
+    PaperSize paper;
+    Orientation orientation;
+    double width, height;
+  } cases[] = {
+      {PaperSize::Letter, Orientation::Portrait, 11520, 15120},
+      {PaperSize::Letter, Orientation::Landscape, 15120, 11520},
+      {PaperSize::Legal, Orientation::Portrait, 11520, 19440},
+      {PaperSize::Legal, Orientation::Landscape, 19440, 11520},
+  };
+  for (const Case& c : cases) {
+    std::shared_ptr<PrintRecord> rec;
+    auto p = recording(rec);
+    p->setPaper(c.paper);
+    p->setOrientation(c.orientation);
+    p->setCopies(3);
+    EXPECT_DOUBLE_EQ(p->width(), c.width);
+    EXPECT_DOUBLE_EQ(p->height(), c.height);
+    p->printLine("x");
+    EXPECT_EQ(rec->copies, 3);
+    EXPECT_EQ(rec->pages[0].setup, (PageSetup{c.orientation, c.paper}));
+  }
+}
+
+TEST(Printer, OrientationChangesFromTheNextPage) {
+  std::shared_ptr<PrintRecord> rec;
+  auto p = recording(rec);
+  p->printLine("portrait");
+  p->setOrientation(Orientation::Landscape);
+  EXPECT_DOUBLE_EQ(p->width(), 11520);  // the page being printed keeps its shape
+  p->newPage();
+  EXPECT_DOUBLE_EQ(p->width(), 15120);
+  EXPECT_EQ(rec->pages[1].setup.orientation, Orientation::Landscape);
+}
+
+TEST(Printer, ClassicFontNamesResolveToInstalledFaces) {
+  if (!QFontDatabase::hasFamily("Liberation Serif")) GTEST_SKIP() << "fonts-liberation is not installed";
+  struct Case {
+    const char* name;
+    const char* face;
+  } cases[] = {{"Times New Roman", "Liberation Serif"}, {"Arial", "Liberation Sans"}, {"Courier New", "Liberation Mono"}};
+  for (const Case& c : cases) {
+    if (QFontDatabase::hasFamily(c.name)) continue;  // the real face is installed
+    EXPECT_EQ(ResolveFontFamily(c.name), c.face);
+    EXPECT_EQ(QFontInfo(ToQFont(PrintFont{c.name, 12})).family().toStdString(), c.face);
+  }
+  EXPECT_EQ(ResolveFontFamily("Liberation Sans"), "Liberation Sans");
+}
+
+TEST(Printer, MetricsAreTwipsOfTheFontSize) {
+  std::shared_ptr<PrintRecord> rec;
+  auto p = recording(rec);
+  p->setFontName("Times New Roman");
+  p->setFontSize(12);
+  const double h12 = p->textHeight(), w12 = p->textWidth("Tournament");
+  // One line of 12-point type is a little over 12 points (240 twips) high.
+  EXPECT_GT(h12, 240);
+  EXPECT_LT(h12, 330);
+  p->setFontSize(24);
+  EXPECT_NEAR(p->textHeight(), 2 * h12, 2);
+  EXPECT_NEAR(p->textWidth("Tournament"), 2 * w12, 4);
+  p->setFontBold(true);
+  EXPECT_GT(p->textWidth("Tournament"), 2 * w12);
+  EXPECT_DOUBLE_EQ(p->textWidth(""), 0);
+}
+
+TEST(PrinterSource, RecordingSourceStandsInForThePrintDialog) {
+  RecordingPrinters printers;
+  auto p = ChoosePrinter();
+  ASSERT_NE(p, nullptr);
+  p->printLine("hello");
+  p->endDoc();
+  EXPECT_EQ(printers.last().texts.at(0).text, "hello");
+  printers.cancel = true;
+  EXPECT_EQ(ChoosePrinter(), nullptr);
+  EXPECT_EQ(printers.asked, 2);
+  EXPECT_EQ(printers.runs.size(), 1u);
+}
+
+TEST(PdfPrinter, WritesDataTextOnItsPages) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  test::TempFolder dir;
+  const std::string pdf = dir.file("out.pdf");
+  {
+    auto p = MakePdfPrinter(pdf);
+    EXPECT_DOUBLE_EQ(p->width(), 11520);
+    EXPECT_DOUBLE_EQ(p->height(), 15120);
+    p->setFontName("Times New Roman");
+    p->setFontSize(14);
+    p->moveTo(1440, 1440);
+    p->printLine("Caf\xE9 Tournament \x96 Round 1");  // Windows-1252 e-acute and en dash
+    p->line(0, 3000, 5000, 3000);
+    p->newPage();
+    p->printLine("Second page");
+    p->endDoc();
+    EXPECT_FALSE(p->failed());
+  }
+  const std::string text = PdfText(pdf);
+  const auto ff = text.find('\f');
+  ASSERT_NE(ff, std::string::npos) << text;
+  EXPECT_NE(text.substr(0, ff).find("Caf\u00e9 Tournament \u2013 Round 1"), std::string::npos) << text;
+  EXPECT_NE(text.substr(ff).find("Second page"), std::string::npos) << text;
+}
+
+TEST(PdfPrinter, AnUnwritableFileFailsWithoutPrinting) {
+  test::TempFolder dir;
+  auto p = MakePdfPrinter(dir.file("missing/folder/out.pdf"));
+  p->printLine("lost");
+  p->newPage();
+  EXPECT_TRUE(p->failed());
+  EXPECT_EQ(p->page(), 1);
+}
