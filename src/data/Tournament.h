@@ -148,6 +148,8 @@ struct DataTables {
   ElimTable<Int> ElimAdvance;
   ElimTable<Int> ElimSideFlag;
   ElimTable<Int> ElimFlight;
+
+  bool operator==(const DataTables&) const = default;
 };
 
 // Hand-over variables and shared scratch of the shell and the savers.
@@ -167,6 +169,11 @@ struct HandOver {
   Int SelectedAff = 0;
   Int SelectedNeg = 0;
   Int IgnoreNextEnter = 0;
+  Int ModeCode = 0;       // mode of the ratings screen: 1 judge ratings, 2 team ratings, 3 judge columns
+  Int TopRow = 0;         // the first row a paged screen shows
+  Int SelectedIndex = 0;  // the schedule display's initial row order
+  Int ScreenFlag = 0;     // 1: the schedule display builds its tables on first activation
+  Int RebuildFlag = 0;    // 1: the schedule display rebuilds its list before drawing
   std::string ChosenFilePath;
   Table<std::string, 17> ScratchTexts;  // ScratchText1 .. ScratchText16 at 1..16
   std::string ScratchText;

@@ -1,0 +1,35 @@
+#include "data/shell/MainMenuLogic.h"
+
+#include "data/Codec.h"
+#include "data/RecordFile.h"
+#include "data/Sorts.h"
+
+namespace kalv {
+
+void UpdateMainMenuLabels(const Tournament& t, MainMenuLabels& labels) {
+  labels.name = Trim(t.TournLines[1]);
+  labels.place = Trim(t.TournLines[2]);
+  labels.dates = Trim(t.TournLines[3]);
+  for (int d = 1; d <= 4; ++d) {
+    std::string name = Trim(t.TournLines[d + 3]);
+    auto& label = labels.divisions[static_cast<std::size_t>(d - 1)];
+    if (d > 1 && t.DivisionCount < d) label.clear();
+    else if (!name.empty()) label = std::to_string(d) + ". " + name;
+  }
+}
+
+void ActivateMainMenu(Tournament& t, DialogService& dialogs, MainMenuLabels& labels) {
+  if (t.CurrentDivision == 0) t.CurrentDivision = 1;
+  UpdateMainMenuLabels(t, labels);
+  if (t.AnotherCopyOpen == 1) {
+    dialogs.message(kSecondCopyWarning, Icon::None);
+    QuitProgram(t, dialogs);
+  }
+  try {
+    WriteInUseMarker(t);
+  } catch (const FileError& e) {
+    dialogs.message(e.message(), Icon::Critical);
+  }
+}
+
+}  // namespace kalv

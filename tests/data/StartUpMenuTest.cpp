@@ -1,0 +1,209 @@
+// The start of a run, the main menu's activation and guard, and the format
+// screen, driven through the dialog service.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <filesystem>
+
+#include "Support.h"
+#include "data/Codec.h"
+#include "data/FileSet.h"
+#include "data/Loader.h"
+#include "data/MenuDispatch.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "data/Screen.h"
+#include "data/Settings.h"
+#include "data/shell/StartUp.h"
+#include "data/shell/frm1FormatNewFiles.h"
+#include "data/shell/frmMainMenu.h"
+
+using namespace kalv;
+using namespace kalv::test;
+
+namespace {
+
+struct ShellFixture : ::testing::Test {
+  TempFolder dir;
+  std::unique_ptr<Tournament> t = makeTournament();
+  ScriptedDialogs dialogs;
+  Session session{*t, dialogs};
+  std::unique_ptr<ScreenManager> screens = std::make_unique<ScreenManager>(session);
+
+  void TearDown() override {
+    screens.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void format() { FormatAllFiles(*t, dir.path()); }
+  frmMainMenu* menu() { return static_cast<frmMainMenu*>(screens->mainMenu()); }
+  std::string line30() { return openData(*t, kTournFile).read(30); }
+};
+
+TEST_F(ShellFixture, MissingFolderYesOpensTheFormatScreen) {
+  dialogs.yesNo = {true};
+  EXPECT_EQ(RunStartUp(session, dir.path()), "frm1FormatNewFiles");
+  EXPECT_EQ(dialogs.messages.at(0).text, kDataMissingQuestion);
+  EXPECT_EQ(dialogs.messages.at(0).icon, Icon::None);
+  ASSERT_NE(screens->find("frm1FormatNewFiles"), nullptr);
+  EXPECT_EQ(t->ScreenOpen, 0);
+}
+
+TEST_F(ShellFixture, MissingFolderNoEndsTheProgram) {
+  dialogs.yesNo = {false};
+  EXPECT_THROW(RunStartUp(session, dir.path()), ProgramEnded);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("KALVData")));
+}
+
+TEST_F(ShellFixture, StartUpOpensTheMenuWhichWritesTheMarker) {
+  format();
+  openData(*t, kTournFile).write(1, "Spring Invitational");
+  openData(*t, kTournFile).write(4, "Varsity");
+  auto fresh = makeTournament();
+  Session s2{*fresh, dialogs};
+  ScreenManager m2(s2);
+  EXPECT_EQ(RunStartUp(s2, dir.path()), "frmMainMenu");
+  auto* mm = static_cast<frmMainMenu*>(m2.mainMenu());
+  ASSERT_NE(mm, nullptr);
+  mm->onActivated();
+  EXPECT_EQ(mm->label(0)->text(), "Spring Invitational");
+  EXPECT_EQ(mm->divisionLabel(0)->text(), "1. Varsity");
+  EXPECT_EQ(openData(*fresh, kTournFile).read(30), "X" + Spaces(39));
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ShellFixture, SecondCopyWarnsAndQuitsLeavingTheMarkerBlank) {
+  format();
+  openData(*t, kTournFile).write(30, " X ");
+  auto fresh = makeTournament();
+  Session s2{*fresh, dialogs};
+  ScreenManager m2(s2);
+  RunStartUp(s2, dir.path());
+  EXPECT_EQ(fresh->AnotherCopyOpen, 1);
+  auto* mm = static_cast<frmMainMenu*>(m2.mainMenu());
+  EXPECT_THROW(mm->onActivated(), ProgramEnded);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, kSecondCopyWarning);
+  EXPECT_EQ(dialogs.messages[0].icon, Icon::None);
+  EXPECT_EQ(openData(*fresh, kTournFile).read(30), Spaces(40));
+}
+
+TEST_F(ShellFixture, DivisionLabels) {
+  format();
+  screens->showMainMenu();
+  t->TournLines[4] = "Open";
+  t->TournLines[5] = "JV";
+  t->DivisionCount = 1;
+  t->CurrentDivision = 0;
+  menu()->onActivated();
+  EXPECT_EQ(t->CurrentDivision, 1);
+  EXPECT_EQ(menu()->divisionLabel(0)->text(), "1. Open");
+  EXPECT_EQ(menu()->divisionLabel(1)->text(), "");
+  // A division within the count whose name is blank keeps its caption.
+  t->DivisionCount = 3;
+  t->TournLines[5] = "";
+  t->TournLines[6] = "Novice";
+  menu()->onActivated();
+  EXPECT_EQ(menu()->divisionLabel(1)->text(), "");
+  EXPECT_EQ(menu()->divisionLabel(2)->text(), "3. Novice");
+  t->TournLines[6] = "  ";
+  menu()->onActivated();
+  EXPECT_EQ(menu()->divisionLabel(2)->text(), "3. Novice");
+}
+
+TEST_F(ShellFixture, GuardRefusesASecondChoiceOnce) {
+  format();
+  screens->showMainMenu();
+  t->ScreenOpen = 1;
+  SelectMenuItem(session, "menu1a");
+  EXPECT_EQ(dialogs.lastText(), kMenuRefusal);
+  EXPECT_EQ(dialogs.messages.back().icon, Icon::None);
+  EXPECT_EQ(t->ScreenOpen, 0);
+  EXPECT_EQ(screens->find("frm1FormatNewFiles"), nullptr);
+  SelectMenuItem(session, "menu1a");
+  EXPECT_NE(screens->find("frm1FormatNewFiles"), nullptr);
+  EXPECT_EQ(t->ScreenOpen, 1);
+  // A value other than 0 or 1 counts as free.
+  t->ScreenOpen = 2;
+  screens->find("frm1FormatNewFiles")->close();
+  t->ScreenOpen = 2;
+  SelectMenuItem(session, "menu1a");
+  EXPECT_EQ(t->ScreenOpen, 1);
+}
+
+TEST_F(ShellFixture, QuitEndsAtOnceWithTheMarkerBlank) {
+  format();
+  screens->showMainMenu();
+  menu()->onActivated();
+  EXPECT_EQ(line30(), "X" + Spaces(39));
+  EXPECT_THROW(SelectMenuItem(session, "menu0a"), ProgramEnded);
+  EXPECT_EQ(line30(), Spaces(40));
+}
+
+TEST_F(ShellFixture, MenuItemsOfScreensNotBuiltAreDisabled) {
+  format();
+  screens->showMainMenu();
+  menu()->refreshMenuItems();
+  EXPECT_TRUE(menu()->action("menu0a")->isEnabled());
+  EXPECT_TRUE(menu()->action("menu1a")->isEnabled());
+  for (const MenuEntry& e : MainMenuEntries()) {
+    if (e.kind != MenuKind::Item || std::string(e.control) == "menu0a") continue;
+    std::string screen = ScreenForMenuItem(*t, e.control);
+    EXPECT_EQ(menu()->action(e.control)->isEnabled(), ScreenManager::isBuilt(screen)) << e.control;
+  }
+}
+
+struct FormatScreenFixture : ShellFixture {
+  frm1FormatNewFiles* screen = nullptr;
+  void open() {
+    t->ScreenOpen = 1;
+    screen = static_cast<frm1FormatNewFiles*>(screens->show("frm1FormatNewFiles"));
+    screen->setFolder(dir.path());
+  }
+};
+
+TEST_F(FormatScreenFixture, ConfirmationWordIsRequired) {
+  open();
+  for (const char* word : {"", "proceeds", "pro ceed"}) {
+    screen->txtProceed->setText(word);
+    screen->FormatAllFilesClicked();
+    EXPECT_EQ(dialogs.lastText(), kProceedRefusal) << word;
+    EXPECT_EQ(dialogs.messages.back().icon, Icon::Critical);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("KALVData")));
+  EXPECT_EQ(screens->find("frm1FormatNewFiles"), screen);
+}
+
+TEST_F(FormatScreenFixture, ProceedAndYesFormatsTheFolderAndReturns) {
+  open();
+  screen->txtProceed->setText("  ProCeed ");
+  dialogs.yesNo = {true};
+  screen->FormatAllFilesClicked();
+  EXPECT_EQ(dialogs.lastText(), kFormatQuestion);
+  EXPECT_EQ(fileBytes(dir.file("KALVData/TOURN.DAT")).size(), 1600u);
+  EXPECT_EQ(t->ScreenOpen, 0);
+  EXPECT_EQ(screens->find("frm1FormatNewFiles"), nullptr);
+  EXPECT_NE(screens->mainMenu(), nullptr);
+}
+
+TEST_F(FormatScreenFixture, NoLeavesExistingFilesAlone) {
+  format();
+  openData(*t, kTeamFile).write(1, "Keep Me");
+  std::string before = fileBytes(t->dataPath("TEAM.DAT"));
+  open();
+  screen->txtProceed->setText("proceed");
+  dialogs.yesNo = {false};
+  screen->FormatAllFilesClicked();
+  EXPECT_EQ(fileBytes(t->dataPath("TEAM.DAT")), before);
+  EXPECT_EQ(t->ScreenOpen, 0);
+}
+
+TEST_F(FormatScreenFixture, CancelWithoutAFolderEndsTheProgram) {
+  open();
+  t->AppFolder = dir.path();
+  EXPECT_THROW(screen->CancelClicked(), ProgramEnded);
+}
+
+}  // namespace
