@@ -1,0 +1,287 @@
+#include "standings/BallotFigures.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kalv::standings {
+
+namespace {
+
+constexpr float kAverageMarker = 99.5f;  // points typed as "A"
+
+template <typename T>
+using PerBallot = std::array<std::array<T, kSlt>, kRnd>;  // [round][slot]
+
+// The per-ballot figures of the team in hand, with its sums and counts.
+struct TeamSheet {
+  PerBallot<float> teamPoints{}, teamRank{};
+  std::array<PerBallot<float>, 4> points{}, rank{};  // speakers 1-3
+  std::array<float, 4> pointSum{}, rankSum{};
+  std::array<int, 4> pointCount{}, rankCount{};
+  bool needsAverages = false;
+};
+
+const BallotTable<float>& SpeakerPoints(const Tournament& t, int k) {
+  return k == 1 ? t.Speaker1Points : k == 2 ? t.Speaker2Points : t.Speaker3Points;
+}
+const BallotTable<Int>& SpeakerRank(const Tournament& t, int k) {
+  return k == 1 ? t.Speaker1Rank : k == 2 ? t.Speaker2Rank : t.Speaker3Rank;
+}
+
+// A round decided by a forfeit or a sit-out without a decision leaves the
+// team without points there: it needs its averages.
+bool ForfeitOrSitOut(const StandingsRun& run, int team, int r) {
+  return run.decision1(team, r) == 0 && run.outcome(team, r) > 1;
+}
+
+// Each examined ballot counts the points and ranks typed on it.
+void CountBallots(const StandingsRun& run, int team, const BallotRules& rules, TeamSheet& sh) {
+  const Tournament& t = run.t;
+  for (int r = 1; r <= run.rounds; ++r) {
+    if (run.decidedByCode(team, r)) {
+      if (ForfeitOrSitOut(run, team, r)) sh.needsAverages = true;
+      continue;
+    }
+    for (int s = 1; s <= run.prelimSlots; ++s)
+      for (int k = 1; k <= rules.speakers; ++k) {
+        const float p = SpeakerPoints(t, k)(team, r, s);
+        if (!(p < kAverageMarker)) {
+          sh.needsAverages = true;
+          continue;
+        }
+        sh.teamPoints[r][s] += p;
+        sh.points[k][r][s] = p;
+        sh.pointSum[k] += p;
+        ++sh.pointCount[k];
+        if (rules.ranks) {
+          const float q = SpeakerRank(t, k)(team, r, s);
+          sh.teamRank[r][s] += q;
+          sh.rank[k][r][s] = q;
+          sh.rankSum[k] += q;
+          ++sh.rankCount[k];
+        }
+      }
+  }
+}
+
+// APDA: a round counts the means of its judged ballots, once for each of
+// its ballots that the speaker's points count on.
+void CountPanelMeans(StandingsRun& run, int team, TeamSheet& sh) {
+  Tournament& t = run.t;
+  const bool twoSpeakers = run.speakersCounted == 2;
+  for (int r = 1; r <= run.rounds; ++r) {
+    const int panel = PanelSize(t, team, r);
+    t.PanelJudgeCount = static_cast<Int>(panel);
+    if (run.decidedByCode(team, r)) {
+      if (ForfeitOrSitOut(run, team, r)) sh.needsAverages = true;
+      continue;
+    }
+    // First sweep: the judged ballots of the panel.
+    int count1 = 0, count2 = 0, rankSum1 = 0, rankSum2 = 0, pointsBallots = 0;
+    float sum1 = 0.0f, sum2 = 0.0f;
+    for (int s = 1; s <= panel; ++s) {
+      if (t.BallotJudge(team, r, s) <= 0) continue;
+      if (t.Speaker1Points(team, r, s) < kAverageMarker) {
+        ++count1;
+        sum1 += t.Speaker1Points(team, r, s);
+        rankSum1 += t.Speaker1Rank(team, r, s);
+      }
+      if (t.Speaker2Points(team, r, s) < kAverageMarker) {
+        ++count2;
+        sum2 += t.Speaker2Points(team, r, s);
+        rankSum2 += t.Speaker2Rank(team, r, s);
+      }
+      if (count1 > 0 || count2 > 0) ++pointsBallots;
+    }
+    // Second sweep: every ballot of the panel takes the means. A speaker
+    // without a judged score in the round has no mean: the ballot counts
+    // for that speaker as one with no points, as in a round no judge scored.
+    const float mean1 = count1 > 0 ? sum1 / static_cast<float>(count1) : 0.0f;
+    const float meanRank1 = count1 > 0 ? static_cast<float>(rankSum1) / static_cast<float>(count1) : 0.0f;
+    for (int s = 1; s <= panel; ++s) {
+      const bool counts1 = t.Speaker1Points(team, r, s) < kAverageMarker;
+      if (counts1) {
+        ++sh.pointCount[1];
+        if (pointsBallots > 0) {
+          if (count1 > 0) sh.pointSum[1] += mean1;
+          sh.teamPoints[r][s] = (sum1 + sum2) / static_cast<float>(pointsBallots);
+          sh.teamRank[r][s] = static_cast<float>(rankSum1 + rankSum2) / static_cast<float>(pointsBallots);
+        }
+        if (count1 > 0) sh.points[1][r][s] = mean1;
+      } else {
+        sh.needsAverages = true;
+      }
+      if (!twoSpeakers) continue;
+      if (counts1) {
+        ++sh.rankCount[1];
+        if (pointsBallots > 0 && count1 > 0) {
+          sh.rank[1][r][s] = meanRank1;
+          sh.rankSum[1] += meanRank1;
+        }
+      } else {
+        sh.needsAverages = true;
+      }
+      if (t.Speaker2Points(team, r, s) < kAverageMarker) {
+        if (count2 > 0) {
+          const float mean2 = sum2 / static_cast<float>(count2);
+          const float meanRank2 = static_cast<float>(rankSum2) / static_cast<float>(count2);
+          ++sh.pointCount[2];
+          ++sh.rankCount[2];
+          sh.points[2][r][s] = mean2;
+          sh.pointSum[2] += mean2;
+          sh.rank[2][r][s] = meanRank2;
+          sh.rankSum[2] += meanRank2;
+        }
+      } else {
+        sh.needsAverages = true;
+      }
+    }
+  }
+}
+
+// The speakers' averages, cut to hundredths, put in for byes and "A" points.
+void PutInAverages(StandingsRun& run, int team, const BallotRules& rules, int slots, TeamSheet& sh) {
+  Tournament& t = run.t;
+  std::array<float, 4> avgPoints{}, avgRank{};
+  for (int k = 1; k <= rules.averageSpeakers; ++k) {
+    if (sh.pointCount[k] > 0) avgPoints[k] = HundredthsDown(sh.pointSum[k] / static_cast<float>(sh.pointCount[k]));
+    if (sh.rankCount[k] > 0) avgRank[k] = HundredthsDown(sh.rankSum[k] / static_cast<float>(sh.rankCount[k]));
+    t.AveragePoints(team, k - 1) = avgPoints[k];
+    t.AverageRank(team, k - 1) = avgRank[k];
+  }
+  for (int r = 1; r <= run.rounds; ++r) {
+    const bool bye = run.isBye(team, r);
+    for (int s = 1; s <= slots; ++s) {
+      if (bye) {
+        sh.teamPoints[r][s] = 0.0f;
+        sh.teamRank[r][s] = 0.0f;
+      }
+      for (int k = 1; k <= rules.averageSpeakers; ++k) {
+        if (!bye && SpeakerPoints(t, k)(team, r, s) != kAverageMarker) continue;
+        sh.teamPoints[r][s] += avgPoints[k];
+        sh.teamRank[r][s] += avgRank[k];
+        sh.points[k][r][s] = avgPoints[k];
+        sh.rank[k][r][s] = avgRank[k];
+      }
+    }
+  }
+}
+
+// Levels 1-4 of a points series: each level drops the highest and the lowest
+// ballot not yet dropped (the first found on equal values).
+void PointDrops(const PerBallot<float>& v, int rounds, int slots, float level0, float* level) {
+  PerBallot<bool> dropped{};
+  float previous = level0;
+  for (int k = 1; k <= 4; ++k) {
+    float high = 0.0f, low = 200.0f;
+    int hr = 0, hs = 0, lr = 0, ls = 0;
+    for (int r = 1; r <= rounds; ++r)
+      for (int s = 1; s <= slots; ++s) {
+        if (dropped[r][s]) continue;
+        if (v[r][s] > high) high = v[r][s], hr = r, hs = s;
+        if (v[r][s] < low) low = v[r][s], lr = r, ls = s;
+      }
+    dropped[lr][ls] = true;
+    dropped[hr][hs] = true;
+    level[k] = previous;
+    if (high + low != 200.0f) level[k] = previous - (high + low);
+    previous = level[k];
+  }
+}
+
+// Levels 1-2 of a ranks series. The low starts at 5, so a rank of 5 or more
+// is never dropped as the low; level 2 passes over level 1's high ballot in
+// its search for the high and its low ballot in the search for the low.
+void RankDrops(const PerBallot<float>& v, int rounds, int slots, float level0, float* level) {
+  int hr1 = -1, hs1 = -1, lr1 = -1, ls1 = -1;
+  float previous = level0;
+  for (int k = 1; k <= 2; ++k) {
+    float high = 0.0f, low = 5.0f;
+    int hr = 0, hs = 0, lr = 0, ls = 0;
+    for (int r = 1; r <= rounds; ++r)
+      for (int s = 1; s <= slots; ++s) {
+        if (v[r][s] > high && !(r == hr1 && s == hs1)) high = v[r][s], hr = r, hs = s;
+        if (v[r][s] < low && !(r == lr1 && s == ls1)) low = v[r][s], lr = r, ls = s;
+      }
+    hr1 = hr, hs1 = hs, lr1 = lr, ls1 = ls;
+    level[k] = previous;
+    if (high + low != 5.0f) level[k] = previous - (high + low);
+    previous = level[k];
+  }
+}
+
+}  // namespace
+
+int PanelSize(const Tournament& t, int team, int round) {
+  int size = 1;
+  if (t.Speaker1Points(team, round, 2) > 0) size = 2;
+  if (t.Speaker1Points(team, round, 3) > 0) size = 3;
+  return size;
+}
+
+void ComputeBallotFigures(StandingsRun& run, const BallotRules& rules) {
+  Figures& fig = *run.fig;
+  // APDA reads every round through slot 1 once the counting is done.
+  const int slots = rules.panelMeans ? 1 : run.prelimSlots;
+  for (int team : run.teams) {
+    TeamSheet sh;
+    if (rules.panelMeans) CountPanelMeans(run, team, sh);
+    else CountBallots(run, team, rules, sh);
+    for (int r = 1; r <= kMaxRound; ++r)
+      if (run.isBye(team, r)) sh.needsAverages = true;
+    if (sh.needsAverages) PutInAverages(run, team, rules, slots, sh);
+
+    float total = 0.0f, rankTotal = 0.0f;
+    std::array<float, 4> spTotal{}, spRankTotal{};
+    for (int r = 1; r <= run.rounds; ++r)
+      for (int s = 1; s <= slots; ++s) {
+        total += sh.teamPoints[r][s];
+        rankTotal += sh.teamRank[r][s];
+        for (int k = 1; k <= rules.averageSpeakers; ++k) {
+          spTotal[k] += sh.points[k][r][s];
+          spRankTotal[k] += sh.rank[k][r][s];
+        }
+      }
+    float level[5] = {};
+    fig.TeamPointTotals(team, 0) = total;
+    PointDrops(sh.teamPoints, run.rounds, slots, total, level);
+    for (int k = 1; k <= 4; ++k) fig.TeamPointTotals(team, k) = level[k];
+    fig.TeamRankTotals(team, 0) = rankTotal;
+    RankDrops(sh.teamRank, run.rounds, slots, rankTotal, level);
+    for (int k = 1; k <= 2; ++k) fig.TeamRankTotals(team, k) = level[k];
+    for (int sp = 1; sp <= rules.averageSpeakers; ++sp) {
+      fig.SpeakerPointTotals(team, 0, sp) = spTotal[sp];
+      fig.SpeakerRankTotals(team, 0, sp) = spRankTotal[sp];
+      if (sp > rules.speakers) continue;  // a speaker not counted has no drops
+      PointDrops(sh.points[sp], run.rounds, slots, spTotal[sp], level);
+      for (int k = 1; k <= 4; ++k) fig.SpeakerPointTotals(team, k, sp) = level[k];
+      RankDrops(sh.rank[sp], run.rounds, slots, spRankTotal[sp], level);
+      for (int k = 1; k <= 2; ++k) fig.SpeakerRankTotals(team, k, sp) = level[k];
+    }
+  }
+}
+
+void ComputeJudgeAverages(StandingsRun& run, int slots, int speakers) {
+  const Tournament& t = run.t;
+  std::array<float, kEnt> sum{};
+  std::array<int, kEnt> count{};
+  for (int team : run.teams)
+    for (int r = 1; r <= run.rounds; ++r)
+      for (int s = 1; s <= slots; ++s) {
+        const int j = t.BallotJudge(team, r, s);
+        if (j < 1 || j > kMaxEntity) continue;
+        for (int k = 1; k <= speakers; ++k) {
+          const float p = SpeakerPoints(t, k)(team, r, s);
+          if (p > 0 && p < kAverageMarker) {
+            sum[static_cast<std::size_t>(j)] += p;
+            ++count[static_cast<std::size_t>(j)];
+          }
+        }
+      }
+  const int lastJudge = std::min<int>(t.MaxJudge, kMaxEntity);
+  for (int j = 1; j <= lastJudge; ++j)
+    if (count[static_cast<std::size_t>(j)] > 0 && t.JudgeName[j].find_first_not_of(' ') != std::string::npos)
+      run.fig->JudgeAveragePoints[j] = sum[static_cast<std::size_t>(j)] / static_cast<float>(count[static_cast<std::size_t>(j)]);
+}
+
+}  // namespace kalv::standings
