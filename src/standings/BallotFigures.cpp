@@ -93,15 +93,17 @@ void CountPanelMeans(StandingsRun& run, int team, TeamSheet& sh) {
       }
       if (count1 > 0 || count2 > 0) ++pointsBallots;
     }
-    // Second sweep: every ballot of the panel takes the means. A speaker
-    // without a judged score in the round has no mean: the ballot counts
-    // for that speaker as one with no points, as in a round no judge scored.
+    // Second sweep: every ballot of the panel takes the means. When every
+    // judged score of speaker 1 in the round is "A" while speaker 2 was
+    // scored, speaker 1 has no mean: the ballot is left out of speaker 1's
+    // figures as an "A" ballot is.
     const float mean1 = count1 > 0 ? sum1 / static_cast<float>(count1) : 0.0f;
     const float meanRank1 = count1 > 0 ? static_cast<float>(rankSum1) / static_cast<float>(count1) : 0.0f;
+    const bool noMean1 = pointsBallots > 0 && count1 == 0;
     for (int s = 1; s <= panel; ++s) {
       const bool counts1 = t.Speaker1Points(team, r, s) < kAverageMarker;
       if (counts1) {
-        ++sh.pointCount[1];
+        if (!noMean1) ++sh.pointCount[1];
         if (pointsBallots > 0) {
           if (count1 > 0) sh.pointSum[1] += mean1;
           sh.teamPoints[r][s] = (sum1 + sum2) / static_cast<float>(pointsBallots);
@@ -113,8 +115,8 @@ void CountPanelMeans(StandingsRun& run, int team, TeamSheet& sh) {
       }
       if (!twoSpeakers) continue;
       if (counts1) {
-        ++sh.rankCount[1];
-        if (pointsBallots > 0 && count1 > 0) {
+        if (!noMean1) ++sh.rankCount[1];
+        if (count1 > 0) {
           sh.rank[1][r][s] = meanRank1;
           sh.rankSum[1] += meanRank1;
         }
@@ -144,8 +146,8 @@ void PutInAverages(StandingsRun& run, int team, const BallotRules& rules, int sl
   Tournament& t = run.t;
   std::array<float, 4> avgPoints{}, avgRank{};
   for (int k = 1; k <= rules.averageSpeakers; ++k) {
-    if (sh.pointCount[k] > 0) avgPoints[k] = HundredthsDown(sh.pointSum[k] / static_cast<float>(sh.pointCount[k]));
-    if (sh.rankCount[k] > 0) avgRank[k] = HundredthsDown(sh.rankSum[k] / static_cast<float>(sh.rankCount[k]));
+    if (sh.pointCount[k] > 0) avgPoints[k] = CutAverage(sh.pointSum[k] / static_cast<float>(sh.pointCount[k]));
+    if (sh.rankCount[k] > 0) avgRank[k] = CutAverage(sh.rankSum[k] / static_cast<float>(sh.rankCount[k]));
     t.AveragePoints(team, k - 1) = avgPoints[k];
     t.AverageRank(team, k - 1) = avgRank[k];
   }

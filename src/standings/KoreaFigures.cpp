@@ -32,7 +32,7 @@ float MeanOfScored(int rounds, Value value) {
       sum += value(r);
       ++count;
     }
-  return count > 0 ? HundredthsDown(sum / static_cast<float>(count)) : 0.0f;
+  return count > 0 ? CutAverage(sum / static_cast<float>(count)) : 0.0f;
 }
 
 // Total (level 0) and high-low total (level 1) of a team's round values.
@@ -94,7 +94,7 @@ void ComputeKoreaFigures(StandingsRun& run, const MajorityMarks& marks) {
         if (Counts(t.Speaker1Points(team, r, s))) ++ballots;
       }
       for (int k = 1; k <= kSpeeches; ++k)
-        if (count[k] > 0) (*speechRound)(team, r, k) = HundredthsDown(sum[k] / static_cast<float>(count[k]));
+        if (count[k] > 0) (*speechRound)(team, r, k) = CutAverage(sum[k] / static_cast<float>(count[k]));
       if (ballots > 0) (*teamRound)(team, r) = roundTotal / static_cast<float>(ballots);
     }
 

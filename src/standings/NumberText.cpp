@@ -104,4 +104,9 @@ float HundredthsDown(float v) {
   return static_cast<float>(std::floor(static_cast<double>(v) * 100.0) * 0.01);
 }
 
+float CutAverage(float mean) {
+  const float times100 = mean * 100.0f;
+  return static_cast<float>(std::floor(static_cast<double>(times100)) * 0.01);
+}
+
 }  // namespace kalv::standings

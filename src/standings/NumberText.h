@@ -39,7 +39,13 @@ std::string SignedText(long long v);
 std::string RecordPiece(int losses);
 
 // The figure rounded down to whole hundredths (27.356 gives 27.35, -0.561
-// gives -0.57), worked on the exact single-precision value.
+// gives -0.57), worked on the exact single-precision value: 0.29, held as
+// 0.28999999, gives 0.28. The judge variance is floored so.
 float HundredthsDown(float v);
+
+// A mean cut to hundredths: the mean times 100, held in single precision,
+// rounded down (27.356 gives 27.35, 75.999 gives 75.99; a mean of exactly
+// 26.8 stays 26.8). The speakers' averages are cut so.
+float CutAverage(float mean);
 
 }  // namespace kalv::standings

@@ -81,6 +81,13 @@ TEST(NumberText, HundredthsDownAndRecordPiece) {
   } cases[] = {{27.356f, 27.35f}, {-0.561f, -0.57f}, {1.236f, 1.23f},  {75.999f, 75.99f},
                {0.29f, 0.28f},    {-0.001f, -0.01f}, {83.0f / 3, 27.66f}, {0.0f, 0.0f}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(HundredthsDown(c.value), c.down) << c.value;
+  // A mean is cut from its product held in single precision: a mean of
+  // exactly 26.8 keeps its last hundredth.
+  struct Mean {
+    float mean, cut;
+  } means[] = {{27.356f, 27.35f}, {75.999f, 75.99f}, {27.456f, 27.45f}, {26.8f, 26.8f}, {134.0f / 5, 26.8f},
+               {83.0f / 3, 27.66f}, {5.0f / 3, 1.66f}, {0.0f, 0.0f}};
+  for (const auto& m : means) EXPECT_FLOAT_EQ(CutAverage(m.mean), m.cut) << m.mean;
   EXPECT_EQ(RecordPiece(0), "10");
   EXPECT_EQ(RecordPiece(2), "12");
   EXPECT_EQ(RecordPiece(18), "28");
