@@ -1,0 +1,123 @@
+#pragma once
+// Backup and restore: the data files copied as whole files between the data
+// folder and a folder the operator picks. A backup leaves the running program
+// as it was. A restore first checks that the backup holds every essential
+// file at its exact size, keeps the data folder's own files aside while it
+// copies, and puts them back when a copy fails, so a failed restore never
+// leaves files of two tournaments side by side.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/Dialogs.h"
+#include "data/Records.h"
+#include "data/Tournament.h"
+
+namespace kalv {
+
+// One data file of the backup set.
+struct BackupFile {
+  const FileShape* shape;  // name and formatted size
+  const char* label;       // report label ("School Entries; "), nullptr when never reported
+  bool essential;
+  int backupPlace, backupBar;    // place in the backup run; bar value, 0 when the bar is not moved
+  int restorePlace, restoreBar;  // the same for the restore run
+};
+
+// The 25 files, in the order of the table.
+const std::vector<BackupFile>& BackupFileList();
+// The files of each run in their run order. Speaker3.DAT is backed up only
+// in the three-speaker formats ("P" and "K").
+std::vector<const BackupFile*> BackupOrder(bool withThirdSpeakers);
+std::vector<const BackupFile*> RestoreOrder();
+
+// Copies one whole file; throws FileError when it fails. A failed copy
+// leaves the destination as it was.
+using CopyFileFn = std::function<void(const std::string& from, const std::string& to)>;
+void CopyWholeFile(const std::string& from, const std::string& to);
+// Moves the progress bar (0-100).
+using ProgressFn = std::function<void(int)>;
+
+// The failures of one run.
+struct CopyReport {
+  std::string labels;  // labels of the labelled files that failed, in run order
+  int failed = 0;      // how many labelled files failed
+  bool essential = false;
+  void add(const BackupFile& f);
+};
+enum class RunKind { Backup, Restore };
+// The message closing a run whose report is not empty; empty otherwise.
+std::string ReportText(const CopyReport& report, RunKind kind);
+
+// The folder a dialog's answer names: the answer itself when it is a folder,
+// the folder holding it when it names a file.
+std::string ChosenFolder(const std::string& dialogPath);
+// The path of `name` inside `folder`.
+std::string PathIn(const std::string& folder, const std::string& name);
+// Whether `folder` is the data folder itself.
+bool IsDataFolder(const Tournament& t, const std::string& folder);
+
+// Copies the backup set in backup order into `folder`; never stops at a
+// failed file.
+CopyReport BackupDataFiles(const Tournament& t, const std::string& folder, const CopyFileFn& copy,
+                           const ProgressFn& progress = {});
+
+// The refusal when `folder` lacks an essential file or holds one at another
+// size; empty when every essential file is there.
+std::string CheckRestoreFolder(const std::string& folder);
+
+struct RestoreRun {
+  CopyReport report;          // labelled files the backup folder lacks
+  bool failed = false;        // a copy failed: the previous files were put back
+  std::string failedFile;     // the file whose copy failed
+  std::string reason;
+  bool putBackFailed = false;  // the previous files could not all be put back
+  std::string keptIn;          // then: the folder that still holds them
+};
+// Keeps the data folder's files aside, formats the two activation files,
+// copies the backup set in restore order from `folder`, and on a failed copy
+// puts every previous file back. A file the backup folder lacks keeps the
+// data folder's own copy and is reported when it has a label. Throws
+// FileError only when the previous files cannot be kept aside (nothing has
+// changed then).
+RestoreRun RestoreDataFiles(Tournament& t, const std::string& folder, const CopyFileFn& copy,
+                            const ProgressFn& progress = {});
+
+// ---- the two clicks --------------------------------------------------------
+
+enum class BackupOutcome { Stay, ToMenu };
+// The click of the backup button: clears the in-use marker, asks for the
+// folder, copies and reports. After a report of failed files the program
+// ends, as the report says.
+BackupOutcome RunBackup(Tournament& t, DialogService& dialogs, const CopyFileFn& copy = CopyWholeFile,
+                        const ProgressFn& progress = {});
+
+enum class RestoreOutcome { Stay, ToMenu };
+// The click of the restore button. A completed restore ends the program; a
+// restore that does not go ahead clears the in-use marker and returns to the
+// menu.
+RestoreOutcome RunRestore(Tournament& t, DialogService& dialogs, bool wordTyped,
+                          const CopyFileFn& copy = CopyWholeFile, const ProgressFn& progress = {});
+
+// Texts of the two screens
+inline constexpr const char* kBackupDialogTitle = "Locate the place where you wish to back up files.";
+inline constexpr const char* kRestoreDialogTitle = "Locate the place from which to restore files.";
+inline constexpr const char* kBackupError = "The program has encountered an error in the process of backing up.";
+inline constexpr const char* kRestoreError = "KALV has encountered an error in the attempt to restore files.";
+inline constexpr const char* kRestoreQuestion =
+    "Are you REALLY sure you wish to replace the KALVData files with backup files from another location on your "
+    "hard drive?  If you proceed, KALV will ask you to specify the location of the backup files by opening the "
+    "Windows File Dialog Box.";
+inline constexpr const char* kRestoreSuccess =
+    "Successfully Restored! KALV has restored your data files from the selected location. When you click OK, KALV "
+    "will close down. It is necessary to re-start KALV to read your new data files into current memory. (It is NOT "
+    "necessary to re-start your computer.)";
+inline constexpr const char* kBackupIntoDataFolder =
+    "The location you have chosen is the KALVData folder itself. A backup must be stored in another location; "
+    "please choose another folder.";
+inline constexpr const char* kRestoreFromDataFolder =
+    "The location you have chosen is the KALVData folder itself, which holds the files now in use. Nothing has "
+    "been restored; please choose the folder that holds your backup files.";
+
+}  // namespace kalv

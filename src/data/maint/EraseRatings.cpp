@@ -1,0 +1,46 @@
+#include "data/maint/EraseRatings.h"
+
+#include "data/Codec.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+
+namespace kalv {
+
+std::string RatingErasedTeamRecord(const std::string& record, double externalId) {
+  std::string rec = Left(record, kTeamFile.length);
+  return rec.substr(0, 80) + Spaces(3) + rec.substr(83, 11) + Left(Trim(StrDouble(externalId)), 6);
+}
+
+void EraseTeamRating(Tournament& t) {
+  int team = t.CurrentTeam;
+  if (team < 1 || team > kMaxEntity) return;
+  RecordFile file = openData(t, kTeamFile);
+  file.write(team, RatingErasedTeamRecord(file.read(team), t.TeamExternalId[team]));
+}
+
+void EraseRatings(Tournament& t) {
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (Trim(t.TeamName[team]).empty()) continue;
+    t.CurrentTeam = static_cast<Int>(team);
+    EraseTeamRating(t);
+    t.TeamRating[team] = 0;
+  }
+  // Every row of both files is blanked; the rows in memory follow them, those
+  // of unused team numbers included, so a team entered later under such a
+  // number starts without the old preferences.
+  for (PrefKind k : {PrefKind::Prelim, PrefKind::Elim}) {
+    openData(t, PrefFile(k)).writeBlank(1, kMaxEntity);
+    Matrix& m = PrefMatrix(t, k);
+    for (int team = 1; team <= kMaxEntity; ++team)
+      for (int judge = 1; judge <= kMaxEntity; ++judge) m(team, judge) = 0;
+  }
+}
+
+EraseRatingsOutcome ConfirmEraseRatings(Tournament& t, DialogService& dialogs, bool wordTyped) {
+  if (!wordTyped) return EraseRatingsOutcome::Refused;
+  if (!dialogs.askYesNo(kEraseRatingsQuestion, Icon::None)) return EraseRatingsOutcome::Declined;
+  EraseRatings(t);
+  return EraseRatingsOutcome::Erased;
+}
+
+}  // namespace kalv

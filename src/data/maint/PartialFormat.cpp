@@ -1,0 +1,131 @@
+#include "data/maint/PartialFormat.h"
+
+#include "data/Codec.h"
+#include "data/Records.h"
+#include "data/Settings.h"
+#include "data/shell/frm1FormatNewFiles.h"
+
+namespace kalv {
+
+namespace {
+
+void say(const FormatCaption& caption, const char* text) {
+  if (caption) caption(text);
+}
+
+// The highest number below `from` whose name is in use, when the counter
+// reached into the formatted numbers.
+template <typename Named>
+void lowerCounter(Int& counter, int from, Named named) {
+  if (counter < from) return;
+  Int highest = 0;
+  for (int n = 1; n < from && n <= kMaxEntity; ++n)
+    if (named(n)) highest = static_cast<Int>(n);
+  counter = highest;
+}
+
+void clearTeamLeftovers(Tournament& t, int from) {
+  for (int k = from; k <= kMaxEntity; ++k) {
+    t.TeamDivision[k] = t.FourPersonLock[k] = t.PartnerTeam[k] = 0;
+    t.TeamExternalId[k] = 0;
+    for (int r = 1; r <= kMaxRound; ++r) t.DebateFlight(k, r) = t.PairedBracket(k, r) = t.BracketMark(k, r) = 0;
+  }
+  lowerCounter(t.MaxTeam, from, [&](int n) { return !Trim(t.TeamName[n]).empty(); });
+}
+
+void clearNotes(EntityTable<std::string>& notes, int from) {
+  for (int n = from; n <= kMaxEntity; ++n) notes[n] = Spaces(kTeamNotesFile.length);
+}
+
+}  // namespace
+
+std::optional<int> FirstToReformat(const std::string& box, int lo, int hi) {
+  std::string text = Trim(box);
+  if (text.empty()) return std::nullopt;
+  double first = Val(text) + 1;
+  if (first < lo - 1 || first > hi + 1) return std::nullopt;  // far outside: no rounding needed
+  int f = CInt(first);
+  if (f < lo || f > hi) return std::nullopt;
+  return f;
+}
+
+SpecialFormatPlan PlanSpecialFormat(const SpecialFormatBoxes& boxes) {
+  SpecialFormatPlan p;
+  p.setup = boxes.setup;
+  p.teamsFrom = FirstToReformat(boxes.contestant, 1, 399);
+  p.judgesFrom = FirstToReformat(boxes.judge, 1, 399);
+  p.roomsFrom = FirstToReformat(boxes.room, 1, 399);
+  p.schoolsFrom = FirstToReformat(boxes.school, 401, 799);
+  return p;
+}
+
+void FormatAfterLastGood(Tournament& t, const SpecialFormatPlan& plan, const FormatCaption& caption) {
+  FormatScheduleMessages(t);
+  if (plan.setup) {
+    say(caption, "Formatting Setup . . .");
+    FormatTournFile(t);
+    DecodeFormatLine(t);
+    DecodeDivisionOptions(t, false);
+    DecodeMatchDisplayDelay(t);
+  }
+  if (plan.schoolsFrom) {
+    say(caption, "Formatting Schools . . .");
+    int from = *plan.schoolsFrom - 400;
+    FormatSchoolFiles(t, from, false);
+    for (int s = from; s <= kMaxEntity; ++s) t.SchoolExternalId[s] = 0;
+    lowerCounter(t.MaxSchool, from, [&](int n) { return !IsFreeSchoolName(t.SchoolName[n]); });
+  }
+  if (plan.teamsFrom) {
+    say(caption, "Formatting Teams . . .");
+    FormatTeamFiles(t, *plan.teamsFrom);
+    clearTeamLeftovers(t, *plan.teamsFrom);
+  }
+  if (plan.judgesFrom) {
+    say(caption, "Formatting Judges . . .");
+    FormatJudgeFile(t, *plan.judgesFrom);
+    for (int j = *plan.judgesFrom; j <= kMaxEntity; ++j) t.JudgeExternalId[j] = 0;
+    lowerCounter(t.MaxJudge, *plan.judgesFrom, [&](int n) { return !Trim(t.JudgeName[n]).empty(); });
+  }
+  if (plan.roomsFrom) {
+    say(caption, "Formatting Rooms . . .");
+    FormatRoomFile(t, *plan.roomsFrom);
+    lowerCounter(t.MaxRoom, *plan.roomsFrom, [&](int n) { return !Trim(t.RoomName[n]).empty(); });
+  }
+  if (plan.teamsFrom) {
+    say(caption, "Formatting Preference Information . . .");
+    FormatPrefFiles(t, *plan.teamsFrom);
+    say(caption, "Formatting Prelim Record Information . . .");
+    FormatResultFiles(t, *plan.teamsFrom);
+  }
+  // The elimination files always, with their tables.
+  FormatElimFiles(t);
+  if (plan.teamsFrom) {
+    FormatNotesFile(t, kTeamNotesFile, *plan.teamsFrom);
+    clearNotes(t.TeamNotes, *plan.teamsFrom);
+  }
+  if (plan.judgesFrom) {
+    FormatNotesFile(t, kJudgeNotesFile, *plan.judgesFrom);
+    clearNotes(t.JudgeNotes, *plan.judgesFrom);
+  }
+  if (plan.roomsFrom) {
+    FormatNotesFile(t, kRoomNotesFile, *plan.roomsFrom);
+    clearNotes(t.RoomNotes, *plan.roomsFrom);
+  }
+}
+
+SpecialFormatOutcome RunSpecialFormat(Tournament& t, DialogService& dialogs, bool wordTyped,
+                                      const SpecialFormatPlan& plan, const FormatCaption& caption) {
+  if (!wordTyped) {
+    dialogs.message(kProceedRefusal, Icon::Critical);
+    return SpecialFormatOutcome::Stay;
+  }
+  SetAppFolder(t, t.AppFolder);
+  if (!ProbeTournFile(t)) {
+    dialogs.message(kNoDataFolder, Icon::None);
+    return SpecialFormatOutcome::ToFormatScreen;
+  }
+  if (dialogs.askYesNo(kSpecialFormatQuestion, Icon::None)) FormatAfterLastGood(t, plan, caption);
+  return SpecialFormatOutcome::ToMenu;
+}
+
+}  // namespace kalv

@@ -1,0 +1,320 @@
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "MaintFixture.h"
+#include "data/Sorts.h"
+#include "data/maint/BackupRestore.h"
+
+namespace kalv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.is_regular_file()) out[e.path().filename().string()] = fileBytes(e.path().string());
+  return out;
+}
+
+// A copy that fails for the named source files (only those below `under` when given).
+CopyFileFn failingFor(std::set<std::string> names, std::string under = {}) {
+  return [names, under](const std::string& from, const std::string& to) {
+    bool named = names.count(fs::path(from).filename().string()) != 0;
+    bool below = under.empty() || from.rfind(under, 0) == 0;
+    if (named && below) throw FileError(to, "copying refused");
+    CopyWholeFile(from, to);
+  };
+}
+
+class BackupRestore : public SmallTournament {
+ protected:
+  TempFolder backup;
+  std::string data() const { return t.AppFolder + "/KALVData"; }
+  std::string line30() const { return record(kTournFile, 30); }
+
+  void SetUp() override {
+    SmallTournament::SetUp();
+    WriteInUseMarker(t);
+  }
+  void makeBackup() {
+    dialogs.files = {backup.path()};
+    ASSERT_EQ(RunBackup(t, dialogs), BackupOutcome::ToMenu);
+    dialogs.messages.clear();
+  }
+  // Changes the tournament after the backup.
+  void changeTournament() {
+    addTeam(7, "Late Entry", 1, "9");
+    openData(t, kTBlockFile).write(1, "X");
+    openData(t, kTeamActivationFile).write(1, "1");
+  }
+  RestoreOutcome restore(const CopyFileFn& copy = CopyWholeFile) {
+    dialogs.yesNo = {true};
+    dialogs.files = {backup.path()};
+    return RunRestore(t, dialogs, true, copy);
+  }
+};
+
+// ---------------------------------------------------------------- backup
+
+TEST_F(BackupRestore, BackupCopiesTheSetWithoutTheMarker) {
+  std::vector<int> bar;
+  dialogs.files = {backup.path()};
+  EXPECT_EQ(RunBackup(t, dialogs, CopyWholeFile, [&](int v) { bar.push_back(v); }), BackupOutcome::ToMenu);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(t.ChosenFilePath, backup.path());
+  auto copied = snapshot(backup.path());
+  EXPECT_EQ(copied.size(), 24u);  // no Speaker3.DAT outside the three-speaker formats
+  EXPECT_EQ(copied.count("Speaker3.DAT"), 0u);
+  EXPECT_EQ(copied["TOURN.DAT"].substr(29 * 40, 40), Spaces(40));
+  EXPECT_EQ(line30(), Spaces(40));  // until the main menu writes it again
+  auto own = snapshot(data());
+  for (const auto& [name, content] : copied) EXPECT_EQ(content, own[name]) << name;
+  EXPECT_EQ(bar, (std::vector<int>{5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 92, 94, 96, 98, 100}));
+
+  TempFolder second;
+  StoreTournLine(t, 8, "012P");
+  dialogs.files = {second.path()};
+  RunBackup(t, dialogs);
+  EXPECT_EQ(snapshot(second.path()).size(), 25u);
+}
+
+TEST_F(BackupRestore, BackupFailuresAreReportedAndEndTheProgram) {
+  const struct {
+    std::set<std::string> failing;
+    std::string text;
+  } cases[] = {
+      {{"TeamNotes.DAT"},
+       "Report on Backup Errors: Team Notes. Fortunately, none of these backup files are essential to KALV operation. "
+       "KALV will now close down. Re-start the program to read files into current memory."},
+      {{"CITY.DAT", "SCHOOL.DAT"},
+       "Report on Backup Errors: School Entries; TFA City Names. One or more of these files are essential to KALV "
+       "operation. KALV will close down when you click OK. Then try to re-locate the KALV files you wish to "
+       "restore."},
+  };
+  for (const auto& c : cases) {
+    dialogs.messages.clear();
+    dialogs.files = {backup.path()};
+    EXPECT_THROW(RunBackup(t, dialogs, failingFor(c.failing)), ProgramEnded);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, c.text);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Critical);
+  }
+}
+
+TEST_F(BackupRestore, AnUnlabelledFailureIsNotReportedAndTheRunGoesOn) {
+  dialogs.files = {backup.path()};
+  EXPECT_EQ(RunBackup(t, dialogs, failingFor({"TeamIndex.DAT"})), BackupOutcome::ToMenu);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(fs::exists(backup.file("KestUDLTeam.DAT")));
+  EXPECT_TRUE(fs::exists(backup.file("KestUDLJudge.DAT")));
+  EXPECT_FALSE(fs::exists(backup.file("TeamIndex.DAT")));
+}
+
+TEST_F(BackupRestore, ReportOfManyFailures) {
+  CopyReport report;
+  int n = 0;
+  for (const BackupFile& f : BackupFileList()) {
+    if (!f.label || ++n > 16) continue;
+    report.add(f);
+  }
+  EXPECT_EQ(report.failed, 16);
+  EXPECT_EQ(ReportText(report, RunKind::Backup).rfind("Report on Backup Errors: Tournament Setup; School", 0), 0u);
+  report.add(BackupFileList()[18]);
+  EXPECT_EQ(ReportText(report, RunKind::Backup),
+            "The location you have chosen does not have sufficient room for KALVData backup.");
+  EXPECT_EQ(ReportText(CopyReport{}, RunKind::Backup), "");
+}
+
+TEST_F(BackupRestore, BackupIntoTheDataFolderOrCancelledStaysOnTheScreen) {
+  auto before = snapshot(data());
+  dialogs.files = {data() + "/"};
+  EXPECT_EQ(RunBackup(t, dialogs), BackupOutcome::Stay);
+  EXPECT_EQ(dialogs.lastText(), kBackupIntoDataFolder);
+  dialogs.files = {std::nullopt};
+  EXPECT_EQ(RunBackup(t, dialogs), BackupOutcome::Stay);
+  auto after = snapshot(data());
+  EXPECT_EQ(after["TOURN.DAT"].substr(29 * 40, 40), Spaces(40));
+  after["TOURN.DAT"] = before["TOURN.DAT"];
+  EXPECT_EQ(after, before);
+}
+
+// ---------------------------------------------------------------- restore
+
+TEST_F(BackupRestore, RestoreBringsBackTheBackupAndEndsTheProgram) {
+  makeBackup();
+  auto saved = snapshot(backup.path());
+  std::string ownThirdSpeakers = bytes(kSpeaker3File);
+  changeTournament();
+  EXPECT_THROW(restore(), ProgramEnded);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[0].text, kRestoreQuestion);
+  EXPECT_EQ(dialogs.messages[1].text, kRestoreSuccess);
+  EXPECT_EQ(dialogs.messages[1].icon, Icon::None);
+  auto now = snapshot(data());
+  for (const auto& [name, content] : saved) EXPECT_EQ(now[name], content) << name;
+  EXPECT_EQ(now["Speaker3.DAT"], ownThirdSpeakers);  // not in the backup: the folder's own copy stays
+  EXPECT_EQ(line30(), Spaces(40));
+  EXPECT_FALSE(fs::exists(data() + "/RestoreHold"));
+}
+
+TEST_F(BackupRestore, RestoreRefusesWhenAnEssentialFileIsMissingOrOfAnotherSize) {
+  const struct {
+    std::string file;
+    bool remove;
+    std::string named;
+  } cases[] = {
+      {"PResult.DAT", true, "Prelim Record Info (PResult.DAT is missing)"},
+      {"TEAM.DAT", false, "Contestant Entries (TEAM.DAT holds 39900 bytes instead of 40000)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    makeBackup();
+    if (c.remove) fs::remove(backup.file(c.file));
+    else putFile(backup.file(c.file), fileBytes(backup.file(c.file)).substr(0, 39900));
+    changeTournament();
+    WriteInUseMarker(t);
+    auto before = snapshot(data());
+    dialogs.messages.clear();
+    EXPECT_EQ(restore(), RestoreOutcome::ToMenu);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].icon, Icon::Critical);
+    EXPECT_NE(dialogs.messages[1].text.find(c.named), std::string::npos) << dialogs.messages[1].text;
+    EXPECT_NE(dialogs.messages[1].text.find("nothing has been restored"), std::string::npos);
+    auto after = snapshot(data());
+    EXPECT_EQ(after["TOURN.DAT"].substr(29 * 40, 40), Spaces(40));
+    after["TOURN.DAT"] = before["TOURN.DAT"];
+    EXPECT_EQ(after, before);
+  }
+  // A folder without any backup.
+  TempFolder empty;
+  dialogs.yesNo = {true};
+  dialogs.files = {empty.path()};
+  EXPECT_EQ(RunRestore(t, dialogs, true), RestoreOutcome::ToMenu);
+  EXPECT_EQ(dialogs.lastText().rfind("The location you have chosen does not contain the KALV backup files.", 0), 0u);
+}
+
+TEST_F(BackupRestore, AFailedCopyPutsEveryPreviousFileBack) {
+  makeBackup();
+  changeTournament();
+  WriteInUseMarker(t);
+  fs::remove(t.dataPath("DR_Debater.DAT"));  // a file the folder did not hold before
+  auto before = snapshot(data());
+  std::vector<int> bar;
+  dialogs.yesNo = {true};
+  dialogs.files = {backup.path()};
+  EXPECT_EQ(RunRestore(t, dialogs, true, failingFor({"PResult.DAT"}, backup.path()),
+                       [&](int v) { bar.push_back(v); }),
+            RestoreOutcome::ToMenu);
+  EXPECT_EQ(bar, (std::vector<int>{5, 10, 20, 30, 40, 50, 60, 70, 90}));  // stopped at PResult.DAT
+  EXPECT_NE(dialogs.lastText().find("PResult.DAT"), std::string::npos);
+  EXPECT_NE(dialogs.lastText().find("put back"), std::string::npos);
+  auto after = snapshot(data());
+  EXPECT_EQ(after["TOURN.DAT"].substr(29 * 40, 40), Spaces(40));  // the restore did not go ahead
+  after["TOURN.DAT"] = before["TOURN.DAT"];
+  EXPECT_EQ(after, before);  // activation files and the late team included; no DR_Debater.DAT
+  EXPECT_FALSE(fs::exists(data() + "/RestoreHold"));
+}
+
+TEST_F(BackupRestore, WhenThePreviousFilesCannotBePutBackTheyAreKeptAndTheProgramEnds) {
+  makeBackup();
+  changeTournament();
+  std::string hold = data() + "/RestoreHold";
+  CopyFileFn copy = [&](const std::string& from, const std::string& to) {
+    if (from == backup.file("EPref.DAT") || from.rfind(hold, 0) == 0) throw FileError(to, "copying refused");
+    CopyWholeFile(from, to);
+  };
+  EXPECT_THROW(restore(copy), ProgramEnded);
+  EXPECT_NE(dialogs.lastText().find(hold), std::string::npos);
+  EXPECT_EQ(fileBytes(hold + "/TEAM.DAT").substr(600, 10), "Late Entry");
+}
+
+TEST_F(BackupRestore, MissingFilesThatAreNotEssentialAreReported) {
+  makeBackup();
+  fs::remove(backup.file("TBlock.DAT"));
+  fs::remove(backup.file("KestUDLTeam.DAT"));
+  fs::remove(backup.file("KestUDLJudge.DAT"));
+  changeTournament();
+  std::string ownBlocks = bytes(kTBlockFile);
+  EXPECT_THROW(restore(), ProgramEnded);
+  EXPECT_EQ(dialogs.lastText(),
+            "Error Report on Files Missing: Team Blocks. Fortunately, none of these missing files are essential to "
+            "KALV operation. KALV will now close down. Re-start the program to read files into current memory.");
+  EXPECT_EQ(bytes(kTBlockFile), ownBlocks);
+  EXPECT_EQ(bytes(kTeamActivationFile), std::string(4000, ' '));
+  EXPECT_EQ(bytes(kJudgeActivationFile), std::string(4000, ' '));
+}
+
+TEST_F(BackupRestore, ARestoreThatDoesNotGoAheadChangesOnlyTheMarker) {
+  makeBackup();
+  WriteInUseMarker(t);
+  auto before = snapshot(data());
+  EXPECT_EQ(RunRestore(t, dialogs, false), RestoreOutcome::ToMenu);  // no word
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(line30(), Spaces(40));
+
+  WriteInUseMarker(t);
+  dialogs.yesNo = {false};
+  EXPECT_EQ(RunRestore(t, dialogs, true), RestoreOutcome::ToMenu);
+  EXPECT_EQ(line30(), Spaces(40));
+
+  WriteInUseMarker(t);
+  dialogs.yesNo = {true};
+  dialogs.files = {std::nullopt};  // Cancel: the marker is not written
+  EXPECT_EQ(RunRestore(t, dialogs, true), RestoreOutcome::ToMenu);
+  EXPECT_EQ(line30(), "X" + Spaces(39));
+
+  dialogs.yesNo = {true};
+  dialogs.files = {data()};
+  EXPECT_EQ(RunRestore(t, dialogs, true), RestoreOutcome::ToMenu);
+  EXPECT_EQ(dialogs.lastText(), kRestoreFromDataFolder);
+  auto after = snapshot(data());
+  after["TOURN.DAT"] = before["TOURN.DAT"];
+  EXPECT_EQ(after, before);
+}
+
+// ---------------------------------------------------------------- helpers
+
+TEST(BackupPaths, TheChosenFolderIsTakenWithPathFunctions) {
+  TempFolder dir;
+  putFile(dir.file("Backup"), "x");
+  EXPECT_EQ(fs::path(ChosenFolder(dir.path())), fs::path(dir.path()));
+  EXPECT_EQ(fs::path(ChosenFolder(dir.file("Backup"))), fs::path(dir.path()));
+  EXPECT_EQ(fs::path(ChosenFolder(dir.file("NotThere"))), fs::path(dir.path()));
+  EXPECT_EQ(ChosenFolder(""), "");
+  EXPECT_EQ(PathIn("", "TEAM.DAT"), "TEAM.DAT");
+  EXPECT_EQ(fs::path(PathIn(dir.path() + "/", "TEAM.DAT")), fs::path(dir.file("TEAM.DAT")));
+}
+
+TEST(BackupPaths, AFailedCopyLeavesTheDestinationAsItWas) {
+  TempFolder dir;
+  putFile(dir.file("to"), "old");
+  EXPECT_THROW(CopyWholeFile(dir.file("missing"), dir.file("to")), FileError);
+  EXPECT_EQ(fileBytes(dir.file("to")), "old");
+  putFile(dir.file("from"), "new");
+  CopyWholeFile(dir.file("from"), dir.file("to"));
+  EXPECT_EQ(fileBytes(dir.file("to")), "new");
+  EXPECT_EQ(snapshot(dir.path()).size(), 2u);
+}
+
+TEST(BackupOrders, RunsFollowTheirOrder) {
+  auto names = [](const std::vector<const BackupFile*>& v) {
+    std::vector<std::string> out;
+    for (auto* f : v) out.push_back(f->shape->name);
+    return out;
+  };
+  auto restore = names(RestoreOrder());
+  ASSERT_EQ(restore.size(), 25u);
+  EXPECT_EQ(restore.front(), "TBlock.DAT");
+  EXPECT_EQ(restore[1], "TOURN.DAT");
+  EXPECT_EQ(restore.back(), "DR_Debater.DAT");
+  auto backup = names(BackupOrder(true));
+  EXPECT_EQ(backup.front(), "TOURN.DAT");
+  EXPECT_EQ(backup.back(), "KestUDLJudge.DAT");
+  EXPECT_EQ(BackupOrder(false).size(), 24u);
+}
+
+}  // namespace
+}  // namespace kalv::test
