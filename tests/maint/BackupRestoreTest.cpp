@@ -133,6 +133,10 @@ TEST_F(BackupRestore, BackupIntoTheDataFolderOrCancelledStaysOnTheScreen) {
   dialogs.files = {data() + "/"};
   EXPECT_EQ(RunBackup(t, dialogs), BackupOutcome::Stay);
   EXPECT_EQ(dialogs.lastText(), kBackupIntoDataFolder);
+  TempFolder elsewhere;
+  fs::create_directories(elsewhere.file("KALVData"));  // a folder of the same name elsewhere is fine
+  EXPECT_FALSE(IsInDataFolder(t, elsewhere.file("KALVData")));
+  EXPECT_FALSE(IsInDataFolder(t, dir.path()));
   dialogs.files = {std::nullopt};
   EXPECT_EQ(RunBackup(t, dialogs), BackupOutcome::Stay);
   auto after = snapshot(data());
@@ -148,6 +152,7 @@ TEST_F(BackupRestore, RestoreBringsBackTheBackupAndEndsTheProgram) {
   auto saved = snapshot(backup.path());
   std::string ownThirdSpeakers = bytes(kSpeaker3File);
   changeTournament();
+  putFile(data() + "/RestoreHold/TEAM.DAT", "left by an earlier restore");
   EXPECT_THROW(restore(), ProgramEnded);
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[0].text, kRestoreQuestion);
@@ -157,7 +162,8 @@ TEST_F(BackupRestore, RestoreBringsBackTheBackupAndEndsTheProgram) {
   for (const auto& [name, content] : saved) EXPECT_EQ(now[name], content) << name;
   EXPECT_EQ(now["Speaker3.DAT"], ownThirdSpeakers);  // not in the backup: the folder's own copy stays
   EXPECT_EQ(line30(), Spaces(40));
-  EXPECT_FALSE(fs::exists(data() + "/RestoreHold"));
+  EXPECT_EQ(fileBytes(data() + "/RestoreHold/TEAM.DAT"), "left by an earlier restore");
+  EXPECT_FALSE(fs::exists(data() + "/RestoreHold2"));
 }
 
 TEST_F(BackupRestore, RestoreRefusesWhenAnEssentialFileIsMissingOrOfAnotherSize) {
@@ -266,10 +272,14 @@ TEST_F(BackupRestore, ARestoreThatDoesNotGoAheadChangesOnlyTheMarker) {
   EXPECT_EQ(RunRestore(t, dialogs, true), RestoreOutcome::ToMenu);
   EXPECT_EQ(line30(), "X" + Spaces(39));
 
-  dialogs.yesNo = {true};
-  dialogs.files = {data()};
-  EXPECT_EQ(RunRestore(t, dialogs, true), RestoreOutcome::ToMenu);
-  EXPECT_EQ(dialogs.lastText(), kRestoreFromDataFolder);
+  for (std::string inside : {data(), data() + "/", data() + "/JPREF"}) {
+    fs::create_directories(data() + "/JPREF");
+    dialogs.yesNo = {true};
+    dialogs.files = {inside};
+    EXPECT_EQ(RunRestore(t, dialogs, true), RestoreOutcome::ToMenu);
+    EXPECT_EQ(dialogs.lastText(), kRestoreFromDataFolder) << inside;
+  }
+  fs::remove(data() + "/JPREF");
   auto after = snapshot(data());
   after["TOURN.DAT"] = before["TOURN.DAT"];
   EXPECT_EQ(after, before);

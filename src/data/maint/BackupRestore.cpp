@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The data folder's own files wait here while a restore copies.
-constexpr const char* kHoldFolder = "RestoreHold";
+const std::string kHoldFolder = "RestoreHold";
 
 std::vector<const BackupFile*> inOrder(int BackupFile::*place) {
   std::vector<const BackupFile*> out;
@@ -138,14 +138,21 @@ std::string PathIn(const std::string& folder, const std::string& name) {
   return (fs::path(folder) / name).string();
 }
 
-bool IsDataFolder(const Tournament& t, const std::string& folder) {
+bool IsInDataFolder(const Tournament& t, const std::string& folder) {
   std::error_code ec;
   fs::path chosen = folder.empty() ? fs::current_path(ec) : fs::path(folder);
   fs::path data = fs::path(t.AppFolder) / "KALVData";
   if (fs::equivalent(chosen, data, ec)) return true;
   std::error_code ec1, ec2;
   fs::path a = fs::weakly_canonical(chosen, ec1), b = fs::weakly_canonical(data, ec2);
-  return !ec1 && !ec2 && !a.empty() && a == b;
+  if (ec1 || ec2 || b.empty()) return false;
+  // Component by component: the data folder's path is a prefix of the chosen one.
+  auto ai = a.begin();
+  for (auto bi = b.begin(); bi != b.end(); ++bi, ++ai) {
+    if (bi->empty()) continue;  // a trailing separator
+    if (ai == a.end() || *ai != *bi) return false;
+  }
+  return true;
 }
 
 CopyReport BackupDataFiles(const Tournament& t, const std::string& folder, const CopyFileFn& copy,
@@ -197,9 +204,10 @@ RestoreRun RestoreDataFiles(Tournament& t, const std::string& folder, const Copy
                             const ProgressFn& progress) {
   RestoreRun run;
   const std::vector<const BackupFile*> order = RestoreOrder();
-  const std::string hold = t.dataPath(kHoldFolder);
+  // A folder of its own: one left by an earlier restore may still hold files.
+  std::string hold = t.dataPath(kHoldFolder);
+  for (int n = 2; fs::exists(hold); ++n) hold = t.dataPath(kHoldFolder + std::to_string(n));
   std::error_code ec;
-  fs::remove_all(hold, ec);
   fs::create_directories(hold, ec);
   if (ec) throw FileError(hold, "creating the folder failed (" + ec.message() + ")");
 
@@ -278,7 +286,7 @@ BackupOutcome RunBackup(Tournament& t, DialogService& dialogs, const CopyFileFn&
     ClearInUseMarker(t);
     auto folder = pickFolder(t, dialogs, kBackupDialogTitle);
     if (!folder) return BackupOutcome::Stay;
-    if (IsDataFolder(t, *folder)) {
+    if (IsInDataFolder(t, *folder)) {
       dialogs.message(kBackupIntoDataFolder, Icon::Critical);
       return BackupOutcome::Stay;
     }
@@ -311,7 +319,7 @@ RestoreOutcome RunRestore(Tournament& t, DialogService& dialogs, bool wordTyped,
   if (!dialogs.askYesNo(kRestoreQuestion, Icon::None)) return notAhead();
   auto folder = pickFolder(t, dialogs, kRestoreDialogTitle);
   if (!folder) return RestoreOutcome::ToMenu;
-  if (IsDataFolder(t, *folder)) {
+  if (IsInDataFolder(t, *folder)) {
     dialogs.message(kRestoreFromDataFolder, Icon::Critical);
     return notAhead();
   }

@@ -55,8 +55,8 @@ std::string ReportText(const CopyReport& report, RunKind kind);
 std::string ChosenFolder(const std::string& dialogPath);
 // The path of `name` inside `folder`.
 std::string PathIn(const std::string& folder, const std::string& name);
-// Whether `folder` is the data folder itself.
-bool IsDataFolder(const Tournament& t, const std::string& folder);
+// Whether `folder` is the data folder or a folder inside it.
+bool IsInDataFolder(const Tournament& t, const std::string& folder);
 
 // Copies the backup set in backup order into `folder`; never stops at a
 // failed file.
@@ -114,10 +114,10 @@ inline constexpr const char* kRestoreSuccess =
     "will close down. It is necessary to re-start KALV to read your new data files into current memory. (It is NOT "
     "necessary to re-start your computer.)";
 inline constexpr const char* kBackupIntoDataFolder =
-    "The location you have chosen is the KALVData folder itself. A backup must be stored in another location; "
-    "please choose another folder.";
+    "The location you have chosen is the KALVData folder or a folder inside it. A backup must be stored in another "
+    "location; please choose another folder.";
 inline constexpr const char* kRestoreFromDataFolder =
-    "The location you have chosen is the KALVData folder itself, which holds the files now in use. Nothing has "
-    "been restored; please choose the folder that holds your backup files.";
+    "The location you have chosen is the KALVData folder or a folder inside it, where the files now in use are "
+    "kept. Nothing has been restored; please choose the folder that holds your backup files.";
 
 }  // namespace kalv
