@@ -1,6 +1,5 @@
 #include "data/Codec.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -30,27 +29,63 @@ std::string formatG(double v, int digits) {
 }
 }  // namespace
 
+namespace {
+// The usual field: blanks, digits, an optional point and digits, blanks.
+// Returns false when the text needs the general reading.
+bool quickVal(std::string_view s, double& out) {
+  std::size_t i = 0, n = s.size();
+  while (i < n && s[i] == ' ') ++i;
+  unsigned long long m = 0;
+  int digits = 0, scale = 0;
+  while (i < n && isDigit(s[i])) {
+    m = m * 10 + static_cast<unsigned>(s[i++] - '0');
+    ++digits;
+  }
+  if (i < n && s[i] == '.') {
+    ++i;
+    while (i < n && isDigit(s[i])) {
+      m = m * 10 + static_cast<unsigned>(s[i++] - '0');
+      ++digits;
+      ++scale;
+    }
+  }
+  while (i < n && s[i] == ' ') ++i;
+  if (i != n || digits == 0 || digits > 15) return false;
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  out = static_cast<double>(m) / kPow10[scale];
+  return true;
+}
+}  // namespace
+
 double Val(std::string_view s) {
-  std::string digits;
+  double quick;
+  if (quickVal(s, quick)) return quick;
+  // Mantissa digits and the decimal exponent, collected without allocation;
+  // an integer mantissa divided by an exact power of ten is correctly rounded.
   std::size_t i = 0;
-  auto skip = [&] {
-    while (i < s.size() && isBlank(s[i])) ++i;
-  };
-  skip();
+  while (i < s.size() && isBlank(s[i])) ++i;
   bool negative = false;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
     negative = s[i] == '-';
     ++i;
   }
-  bool seenPoint = false, seenDigit = false;
+  unsigned long long mantissa = 0;
+  int digits = 0, scale = 0;
+  bool seenPoint = false, seenDigit = false, overflow = false;
   for (; i < s.size(); ++i) {
     char c = s[i];
     if (isBlank(c)) continue;
     if (isDigit(c)) {
-      digits += c;
       seenDigit = true;
+      if (digits < 18) {
+        mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+        if (mantissa) ++digits;
+        if (seenPoint) ++scale;
+      } else {
+        overflow = true;
+        if (!seenPoint) --scale;
+      }
     } else if (c == '.' && !seenPoint) {
-      digits += c;
       seenPoint = true;
     } else {
       break;
@@ -58,37 +93,74 @@ double Val(std::string_view s) {
   }
   if (!seenDigit) return 0.0;
   // An exponent counts only when digits follow it.
+  int exponent = 0;
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
     std::size_t j = i + 1;
-    std::string exp;
     while (j < s.size() && isBlank(s[j])) ++j;
-    if (j < s.size() && (s[j] == '-' || s[j] == '+')) exp += s[j++];
+    bool expNegative = false;
+    if (j < s.size() && (s[j] == '-' || s[j] == '+')) expNegative = s[j++] == '-';
     bool expDigit = false;
     for (; j < s.size(); ++j) {
       if (isBlank(s[j])) continue;
       if (!isDigit(s[j])) break;
-      exp += s[j];
+      if (exponent < 10000) exponent = exponent * 10 + (s[j] - '0');
       expDigit = true;
     }
-    if (expDigit) digits += "e" + exp;
+    if (!expDigit) exponent = 0;
+    else if (expNegative) exponent = -exponent;
   }
-  double v = std::strtod(digits.c_str(), nullptr);
+  double v;
+  int e = exponent - scale;
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (!overflow && mantissa < (1ULL << 53) && e >= -22 && e <= 22) {
+    v = e >= 0 ? static_cast<double>(mantissa) * kPow10[e] : static_cast<double>(mantissa) / kPow10[-e];
+  } else {
+    std::string text = std::to_string(mantissa) + "e" + std::to_string(e);
+    v = std::strtod(text.c_str(), nullptr);
+  }
   if (!std::isfinite(v)) v = 0.0;
   return negative ? -v : v;
 }
 
 std::int16_t CInt(double v) {
   if (!std::isfinite(v)) return 0;
-  int old = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  double r = std::nearbyint(v);
-  std::fesetround(old);
+  // Nearest whole number, halves to the even one.
+  double floorV = std::floor(v);
+  double diff = v - floorV;
+  double r = floorV;
+  if (diff > 0.5) r = floorV + 1;
+  else if (diff == 0.5) r = std::fmod(floorV, 2.0) == 0 ? floorV : floorV + 1;
   if (r > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
   if (r < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
   return static_cast<std::int16_t>(r);
 }
 
-std::int16_t ValInt(std::string_view s) { return CInt(Val(s)); }
+std::int16_t ValInt(std::string_view s) {
+  // Whole numbers, the common case, without going through floating point.
+  if (s.size() == 1 && isDigit(s[0])) return static_cast<std::int16_t>(s[0] - '0');
+  std::size_t i = 0;
+  while (i < s.size() && isBlank(s[i])) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+  long v = 0;
+  int digits = 0;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (isBlank(c)) continue;
+    if (!isDigit(c)) break;
+    if (++digits > 9) return CInt(Val(s));
+    v = v * 10 + (c - '0');
+  }
+  if (i < s.size()) {
+    char c = s[i];
+    if (c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd') return CInt(Val(s));
+  }
+  if (negative) v = -v;
+  if (v > 32767) return 32767;
+  if (v < -32768) return -32768;
+  return static_cast<std::int16_t>(v);
+}
 
 std::string Str(long long v) {
   std::string t = std::to_string(v);
@@ -129,11 +201,6 @@ std::string Field(std::string_view rec, int col, int len) {
   std::size_t start = static_cast<std::size_t>(col - 1);
   if (start >= rec.size()) return Spaces(len);
   return Left(rec.substr(start, static_cast<std::size_t>(len)), len);
-}
-
-char Col(std::string_view rec, int col) {
-  if (col < 1 || static_cast<std::size_t>(col) > rec.size()) return ' ';
-  return rec[static_cast<std::size_t>(col - 1)];
 }
 
 std::string LTrim(std::string_view s) {

@@ -42,8 +42,15 @@ std::string Money8(float v);
 
 // Columns col..col+len-1 (1-based) of a record; missing columns read as blanks.
 std::string Field(std::string_view rec, int col, int len);
+// The same columns as a view into the record (shorter where the record ends).
+inline std::string_view FieldView(std::string_view rec, int col, int len) {
+  if (col < 1 || len <= 0 || static_cast<std::size_t>(col - 1) >= rec.size()) return {};
+  return rec.substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(len));
+}
 // One character at column col (1-based), blank when beyond the end.
-char Col(std::string_view rec, int col);
+inline char Col(std::string_view rec, int col) {
+  return col < 1 || static_cast<std::size_t>(col) > rec.size() ? ' ' : rec[static_cast<std::size_t>(col - 1)];
+}
 
 std::string Trim(std::string_view s);
 std::string RTrim(std::string_view s);

@@ -1,5 +1,7 @@
 #include "data/Loader.h"
 
+#include <memory>
+
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
@@ -9,14 +11,31 @@ namespace kalv {
 
 namespace {
 
-std::vector<std::string> readAll(const Tournament& t, const FileShape& f, int last) {
-  if (last < 1) return {};
-  return openData(t, f).readRange(1, last);
+// Records 1..last of a file in one read; rec(n) views record n.
+struct Block {
+  std::unique_ptr<char[]> data;
+  std::string_view bytes;
+  int length = 0;
+  std::string_view rec(int n) const {
+    return bytes.substr(static_cast<std::size_t>((n - 1) * length), static_cast<std::size_t>(length));
+  }
+};
+
+Block readAll(const Tournament& t, const FileShape& f, int last) {
+  Block b;
+  b.length = f.length;
+  if (last >= 1) {
+    std::size_t size = static_cast<std::size_t>(last) * static_cast<std::size_t>(f.length);
+    b.data = std::make_unique_for_overwrite<char[]>(size);
+    openData(t, f).readInto(b.data.get(), 1, last);
+    b.bytes = std::string_view(b.data.get(), size);
+  }
+  return b;
 }
 
 void loadTourn(Tournament& t) {
   auto lines = readAll(t, kTournFile, kTournFile.records);
-  for (int n = 1; n <= kTournFile.records; ++n) t.TournLines[n] = lines[static_cast<std::size_t>(n - 1)];
+  for (int n = 1; n <= kTournFile.records; ++n) t.TournLines[n] = std::string(lines.rec(n));
   DecodeSettings(t);
 }
 
@@ -24,20 +43,20 @@ void loadSchools(Tournament& t) {
   t.MaxSchool = 0;
   auto recs = readAll(t, kSchoolFile, kSchoolFile.records);
   for (int s = 1; s <= kSchoolFile.records; ++s) {
-    const std::string& rec = recs[static_cast<std::size_t>(s - 1)];
+    std::string_view rec = recs.rec(s);
     t.SchoolName[s] = Field(rec, 1, 24);
     if (!IsFreeSchoolName(t.SchoolName[s])) {
-      t.SchoolRegion[s] = InRangeOr0(ValInt(Field(rec, 25, 2)), 1, 9);
+      t.SchoolRegion[s] = InRangeOr0(ValInt(FieldView(rec, 25, 2)), 1, 9);
       t.SchoolDiocese[s] = Field(rec, 96, 5);
       if (s > t.MaxSchool) t.MaxSchool = static_cast<Int>(s);
     }
-    t.SchoolExternalId[s] = Val(Field(rec, 96, 5));
+    t.SchoolExternalId[s] = Val(FieldView(rec, 96, 5));
   }
 }
 
 void loadCities(Tournament& t) {
   auto recs = readAll(t, kCityFile, kCityFile.records);
-  for (int s = 1; s <= kCityFile.records; ++s) t.SchoolCity[s] = recs[static_cast<std::size_t>(s - 1)];
+  for (int s = 1; s <= kCityFile.records; ++s) t.SchoolCity[s] = std::string(recs.rec(s));
 }
 
 template <typename Apply>
@@ -45,7 +64,7 @@ Int loadEntities(Tournament& t, const FileShape& f, int nameLength, Apply apply)
   Int highest = 0;
   auto recs = readAll(t, f, f.records);
   for (int n = 1; n <= f.records; ++n) {
-    const std::string& rec = recs[static_cast<std::size_t>(n - 1)];
+    std::string_view rec = recs.rec(n);
     apply(n, rec);
     if (!Trim(Field(rec, 1, nameLength)).empty()) highest = static_cast<Int>(n);
   }
@@ -54,18 +73,18 @@ Int loadEntities(Tournament& t, const FileShape& f, int nameLength, Apply apply)
 
 void loadPrefs(Tournament& t, PrefKind k, int columns) {
   auto rows = readAll(t, PrefFile(k), t.MaxTeam);
-  for (int team = 1; team <= t.MaxTeam; ++team) ApplyPrefRow(t, k, team, rows[static_cast<std::size_t>(team - 1)], columns);
+  ApplyPrefRows(t, k, rows.bytes, t.MaxTeam, columns);
 }
 
 void loadResults(Tournament& t) {
   auto recs = readAll(t, kPResultFile, t.MaxTeam);
-  for (int team = 1; team <= t.MaxTeam; ++team) ApplyPrelimRecord(t, team, recs[static_cast<std::size_t>(team - 1)]);
+  for (int team = 1; team <= t.MaxTeam; ++team) ApplyPrelimRecord(t, team, recs.rec(team));
 }
 
 void loadThirdSpeakers(Tournament& t) {
   auto recs = readAll(t, kSpeaker3File, kSpeaker3File.records);
   for (int team = 1; team <= kSpeaker3File.records; ++team) {
-    const std::string& rec = recs[static_cast<std::size_t>(team - 1)];
+    std::string_view rec = recs.rec(team);
     t.Speaker3Name[team] = Field(rec, 1, 24);
     if (!Trim(t.TeamName[team]).empty()) ApplyThirdSpeakerPoints(t, team, rec);
   }
@@ -73,12 +92,12 @@ void loadThirdSpeakers(Tournament& t) {
 
 void loadNotes(Tournament& t, const FileShape& f, EntityTable<std::string>& notes) {
   auto recs = readAll(t, f, f.records);
-  for (int n = 1; n <= f.records; ++n) notes[n] = recs[static_cast<std::size_t>(n - 1)];
+  for (int n = 1; n <= f.records; ++n) notes[n] = std::string(recs.rec(n));
 }
 
 void loadActivation(Tournament& t, const FileShape& f, EntityTable<Int>& flags) {
   auto recs = readAll(t, f, f.records);
-  for (int n = 1; n <= f.records; ++n) flags[n] = Col(recs[static_cast<std::size_t>(n - 1)], 1) == '1' ? 1 : 0;
+  for (int n = 1; n <= f.records; ++n) flags[n] = Col(recs.rec(n), 1) == '1' ? 1 : 0;
 }
 
 }  // namespace
@@ -90,7 +109,7 @@ void LoadElimFiles(Tournament& t) {
     int debates = level == 1 ? 1 : level == 2 ? 2 : level == 3 ? 4 : level == 4 ? 8 : level == 5 ? 16 : 32;
     auto recs = openData(t, *first.file).readRange(first.record, first.record + debates - 1);
     for (int debate = 1; debate <= debates; ++debate) {
-      const std::string& rec = recs[static_cast<std::size_t>(debate - 1)];
+      std::string_view rec = recs[static_cast<std::size_t>(debate - 1)];
       for (int d = 1; d <= kMaxDivision; ++d)
         ApplyElimSegment(t, level, d, debate, Field(rec, (d - 1) * first.segmentLength + 1, first.segmentLength));
     }
@@ -117,12 +136,12 @@ LoadResult LoadDataFiles(Tournament& t) {
     loadTourn(t);
     loadSchools(t);
     loadCities(t);
-    t.MaxTeam = loadEntities(t, kTeamFile, 24, [&](int n, const std::string& rec) { ApplyTeamRecord(t, n, rec); });
-    t.MaxJudge = loadEntities(t, kJudgeFile, 16, [&](int n, const std::string& rec) {
+    t.MaxTeam = loadEntities(t, kTeamFile, 24, [&](int n, std::string_view rec) { ApplyTeamRecord(t, n, rec); });
+    t.MaxJudge = loadEntities(t, kJudgeFile, 16, [&](int n, std::string_view rec) {
       t.CurrentJudge = static_cast<Int>(n);
       ApplyJudgeRecord(t, n, rec);
     });
-    t.MaxRoom = loadEntities(t, kRoomFile, 16, [&](int n, const std::string& rec) {
+    t.MaxRoom = loadEntities(t, kRoomFile, 16, [&](int n, std::string_view rec) {
       t.CurrentRoom = static_cast<Int>(n);
       ApplyRoomRecord(t, n, rec);
     });

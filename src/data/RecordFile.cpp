@@ -82,23 +82,37 @@ std::string RecordFile::read(int n) const {
 std::vector<std::string> RecordFile::readRange(int first, int last) const {
   std::vector<std::string> out;
   if (last < first || first < 1) return out;
-  FilePtr f = openRead(path_);
-  long long size = sizeOf(f.get());
+  std::string buf = readBlock(first, last);
   std::size_t count = static_cast<std::size_t>(last - first + 1);
-  std::string buf(count * static_cast<std::size_t>(len_), ' ');
-  long long start = static_cast<long long>(first - 1) * len_;
-  if (start < size) {
-    std::fseek(f.get(), static_cast<long>(start), SEEK_SET);
-    std::size_t want = static_cast<std::size_t>(std::min<long long>(size - start, static_cast<long long>(buf.size())));
-    errno = 0;
-    std::size_t got = std::fread(buf.data(), 1, want, f.get());
-    if (got != want && std::ferror(f.get())) fail(path_, "reading");
-  }
-  f.reset();
   out.reserve(count);
   for (std::size_t i = 0; i < count; ++i)
     out.push_back(buf.substr(i * static_cast<std::size_t>(len_), static_cast<std::size_t>(len_)));
   return out;
+}
+
+std::string RecordFile::readBlock(int first, int last) const {
+  if (last < first || first < 1) return {};
+  std::string buf(static_cast<std::size_t>(last - first + 1) * static_cast<std::size_t>(len_), ' ');
+  readInto(buf.data(), first, last);
+  return buf;
+}
+
+void RecordFile::readInto(char* out, int first, int last) const {
+  if (last < first || first < 1) return;
+  std::size_t total = static_cast<std::size_t>(last - first + 1) * static_cast<std::size_t>(len_);
+  FilePtr f = openRead(path_);
+  long long size = sizeOf(f.get());
+  long long start = static_cast<long long>(first - 1) * len_;
+  std::size_t got = 0;
+  if (start < size) {
+    std::fseek(f.get(), static_cast<long>(start), SEEK_SET);
+    std::size_t want = static_cast<std::size_t>(std::min<long long>(size - start, static_cast<long long>(total)));
+    errno = 0;
+    got = std::fread(out, 1, want, f.get());
+    if (got != want && std::ferror(f.get())) fail(path_, "reading");
+  }
+  // Beyond the end of the file the records read as blanks.
+  if (got < total) std::memset(out + got, ' ', total - got);
 }
 
 void RecordFile::write(int n, const std::string& record) const { writeRange(n, {record}); }

@@ -33,6 +33,12 @@ class RecordFile {
 
   // Record n (1-based), blanks when beyond the end of the file.
   std::string read(int n) const;
+  // The bytes of records first..last in one open, blank-padded where the
+  // file ends.
+  std::string readBlock(int first, int last) const;
+  // The same into `out` (room for last-first+1 records), which need not be
+  // initialised.
+  void readInto(char* out, int first, int last) const;
   // Records first..last in one open.
   std::vector<std::string> readRange(int first, int last) const;
   // Writes one record (the text is blank-padded or cut to the record length).

@@ -1,5 +1,7 @@
 #include "data/Records.h"
 
+#include <algorithm>
+
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 
@@ -16,7 +18,7 @@ std::string flags(const bool* b, int n, char yes, char no) {
   return s;
 }
 template <std::size_t N>
-void readFlags(std::array<bool, N>& out, const std::string& rec, int col, char yes) {
+void readFlags(std::array<bool, N>& out, std::string_view rec, int col, char yes) {
   for (std::size_t i = 0; i < N; ++i) out[i] = Col(rec, col + static_cast<int>(i)) == yes;
 }
 std::string digitOrBlank(int v) { return v > 0 ? D1(v) : " "; }
@@ -31,11 +33,11 @@ std::string SchoolRecord::encode() const {
   return rec;
 }
 
-SchoolRecord SchoolRecord::decode(const std::string& rec) {
+SchoolRecord SchoolRecord::decode(std::string_view rec) {
   SchoolRecord s;
   s.name = Field(rec, 1, 24);
   s.regionText = Field(rec, 25, 2);
-  for (int i = 0; i < 8; ++i) s.fees[static_cast<std::size_t>(i)] = static_cast<float>(Val(Field(rec, 27 + 8 * i, 8)));
+  for (int i = 0; i < 8; ++i) s.fees[static_cast<std::size_t>(i)] = static_cast<float>(Val(FieldView(rec, 27 + 8 * i, 8)));
   s.diocese = Field(rec, 96, 5);
   return s;
 }
@@ -60,7 +62,7 @@ std::string TeamRecord::encode() const {
   return rec;
 }
 
-TeamRecord TeamRecord::decode(const std::string& rec) {
+TeamRecord TeamRecord::decode(std::string_view rec) {
   TeamRecord r;
   r.name = Field(rec, 1, 24);
   r.code = Field(rec, 25, 8);
@@ -71,9 +73,9 @@ TeamRecord TeamRecord::decode(const std::string& rec) {
   r.sameRoom = Col(rec, 87);
   r.stop = Col(rec, 88);
   r.flight = Col(rec, 89);
-  r.fourPersonLock = ValInt(Field(rec, 90, 1));
-  r.partner = ValInt(Field(rec, 91, 3));
-  r.division = ValInt(Field(rec, 94, 1));
+  r.fourPersonLock = ValInt(FieldView(rec, 90, 1));
+  r.partner = ValInt(FieldView(rec, 91, 3));
+  r.division = ValInt(FieldView(rec, 94, 1));
   r.externalId = Field(rec, 95, 6);
   return r;
 }
@@ -86,21 +88,21 @@ int LegacyDivision(const Tournament& t, int team) {
   return 4;
 }
 
-void ApplyTeamRecord(Tournament& t, int team, const std::string& rec) {
+void ApplyTeamRecord(Tournament& t, int team, std::string_view rec) {
   t.TeamName[team] = Field(rec, 1, 24);
   if (Trim(t.TeamName[team]).empty()) return;
   t.TeamCode[team] = Field(rec, 25, 8);
-  t.TeamRating[team] = ValInt(Field(rec, 81, 3));
-  t.TeamSchool[team] = InRangeOr0(ValInt(Field(rec, 84, 3)), 401, 800);
+  t.TeamRating[team] = ValInt(FieldView(rec, 81, 3));
+  t.TeamSchool[team] = InRangeOr0(ValInt(FieldView(rec, 84, 3)), 401, 800);
   t.RoomPriority[team] = Col(rec, 87) == 'Y' ? 1 : 0;
   t.StopScheduling[team] = Col(rec, 88) == 'Y' ? 1 : 0;
   char flight = Col(rec, 89);
   t.FlightRequest[team] = flight == 'A' ? 1 : flight == 'B' ? 2 : 0;
-  t.TeamExternalId[team] = Val(Field(rec, 95, 6));
-  Int division = InRangeOr0(ValInt(Field(rec, 94, 1)), 1, 4);
+  t.TeamExternalId[team] = Val(FieldView(rec, 95, 6));
+  Int division = InRangeOr0(ValInt(FieldView(rec, 94, 1)), 1, 4);
   t.TeamDivision[team] = division ? division : static_cast<Int>(LegacyDivision(t, team));
-  t.FourPersonLock[team] = InRangeOr0(ValInt(Field(rec, 90, 1)), 1, 2);
-  t.PartnerTeam[team] = InRangeOr0(ValInt(Field(rec, 91, 3)), 1, 400);
+  t.FourPersonLock[team] = InRangeOr0(ValInt(FieldView(rec, 90, 1)), 1, 2);
+  t.PartnerTeam[team] = InRangeOr0(ValInt(FieldView(rec, 91, 3)), 1, 400);
 }
 
 std::string ClearedTeamRecord() { return Spaces(86) + "NNN" + Spaces(11); }
@@ -123,20 +125,20 @@ std::string JudgeRecord::encode() const {
   return rec;
 }
 
-JudgeRecord JudgeRecord::decode(const std::string& rec) {
+JudgeRecord JudgeRecord::decode(std::string_view rec) {
   JudgeRecord r;
   r.name = Field(rec, 1, 16);
   r.school = Field(rec, 17, 3);
   readFlags(r.prelim, rec, 20, 'Y');
   readFlags(r.elim, rec, 29, 'Y');
   readFlags(r.divisions, rec, 35, 'Y');
-  r.region = ValInt(Field(rec, 39, 1));
+  r.region = ValInt(FieldView(rec, 39, 1));
   r.rating = Col(rec, 40);
   r.column = Col(rec, 41);
   r.hired = Col(rec, 42);
   r.stop = Col(rec, 43);
-  r.committed = ValInt(Field(rec, 44, 1));
-  r.hiredRounds = ValInt(Field(rec, 45, 1));
+  r.committed = ValInt(FieldView(rec, 44, 1));
+  r.hiredRounds = ValInt(FieldView(rec, 45, 1));
   r.externalId = Field(rec, 46, 5);
   return r;
 }
@@ -151,21 +153,21 @@ int JudgeRatingValue(char c) {
   }
 }
 
-void ApplyJudgeRecord(Tournament& t, int judge, const std::string& rec) {
+void ApplyJudgeRecord(Tournament& t, int judge, std::string_view rec) {
   t.JudgeName[judge] = Field(rec, 1, 16);
   if (Trim(t.JudgeName[judge]).empty()) return;
-  t.JudgeExternalId[judge] = Val(Field(rec, 46, 5));
-  t.JudgeSchool[judge] = InRangeOr0(ValInt(Field(rec, 17, 3)), 401, 800);
+  t.JudgeExternalId[judge] = Val(FieldView(rec, 46, 5));
+  t.JudgeSchool[judge] = InRangeOr0(ValInt(FieldView(rec, 17, 3)), 401, 800);
   for (int r = 1; r <= 9; ++r) t.PrelimAvailability(judge, r) = Col(rec, 19 + r) == 'Y' ? 1 : 0;
   for (int b = 1; b <= 6; ++b) t.ElimAvailability(judge, b) = Col(rec, 28 + b) == 'Y' ? 1 : 0;
   for (int d = 1; d <= 4; ++d) t.DivisionEligibility(judge, d) = Col(rec, 34 + d) == 'Y' ? 1 : 0;
-  t.JudgeRegion[judge] = ValInt(Field(rec, 39, 1));
+  t.JudgeRegion[judge] = ValInt(FieldView(rec, 39, 1));
   t.JudgeRating[judge] = static_cast<Int>(JudgeRatingValue(Col(rec, 40)));
   t.JudgeColumn[judge] = Col(rec, 41) == '2' ? 2 : 1;
   t.JudgeHired[judge] = Col(rec, 42) == '1' ? 1 : 0;
   t.JudgeStop[judge] = Col(rec, 43) == '1' ? 1 : 0;
-  t.JudgeCommitment(judge, 1) = ValInt(Field(rec, 44, 1));
-  t.JudgeCommitment(judge, 2) = ValInt(Field(rec, 45, 1));
+  t.JudgeCommitment(judge, 1) = ValInt(FieldView(rec, 44, 1));
+  t.JudgeCommitment(judge, 2) = ValInt(FieldView(rec, 45, 1));
 }
 
 // ---- ROOM.DAT ------------------------------------------------------------
@@ -182,7 +184,7 @@ std::string RoomRecord::encode() const {
   return rec;
 }
 
-RoomRecord RoomRecord::decode(const std::string& rec) {
+RoomRecord RoomRecord::decode(std::string_view rec) {
   RoomRecord r;
   r.name = Field(rec, 1, 16);
   r.building = Col(rec, 17);
@@ -203,10 +205,10 @@ int RoomAccessValue(char c) {
   }
 }
 
-void ApplyRoomRecord(Tournament& t, int room, const std::string& rec) {
+void ApplyRoomRecord(Tournament& t, int room, std::string_view rec) {
   t.RoomName[room] = Field(rec, 1, 16);
   if (Trim(t.RoomName[room]).empty()) return;
-  t.RoomBuilding[room] = ValInt(Field(rec, 17, 1));
+  t.RoomBuilding[room] = ValInt(FieldView(rec, 17, 1));
   for (int r = 1; r <= 9; ++r) t.RoomPrelimAvailability(room, r) = Col(rec, 17 + r) == 'Y' ? 1 : 0;
   for (int b = 1; b <= 6; ++b) t.RoomElimAvailability(room, b) = Col(rec, 26 + b) == 'Y' ? 1 : 0;
   for (int d = 1; d <= 4; ++d) t.RoomDivisions(room, d) = Col(rec, 32 + d) == 'Y' ? 1 : 0;
@@ -218,7 +220,7 @@ void ApplyRoomRecord(Tournament& t, int room, const std::string& rec) {
 
 std::string NoteRecord::encode() const { return flags(rounds.data(), 8, '1', '0') + Left(text, 232); }
 
-NoteRecord NoteRecord::decode(const std::string& rec) {
+NoteRecord NoteRecord::decode(std::string_view rec) {
   NoteRecord n;
   readFlags(n.rounds, rec, 1, '1');
   n.text = Field(rec, 9, 232);
@@ -283,9 +285,33 @@ std::string EncodePrefRow(const Tournament& t, PrefKind k, int team, int columns
   return Left(row, 400);
 }
 
-void ApplyPrefRow(Tournament& t, PrefKind k, int team, const std::string& row, int columns) {
+void ApplyPrefRow(Tournament& t, PrefKind k, int team, std::string_view row, int columns) {
+  if (team < 1 || team > kMaxEntity) return;
   Matrix& m = PrefMatrix(t, k);
-  for (int j = 1; j <= columns && j <= kMaxEntity; ++j) m(team, j) = PrefValue(k, Col(row, j));
+  for (int j = 1; j <= columns && j <= kMaxEntity; ++j) m.unchecked(team, j) = PrefValue(k, Col(row, j));
+}
+
+void ApplyPrefRows(Tournament& t, PrefKind k, std::string_view rows, int teams, int columns) {
+  Int value[256];
+  for (int c = 0; c < 256; ++c) value[c] = PrefValue(k, static_cast<char>(c));
+  Matrix& m = PrefMatrix(t, k);
+  teams = std::min(teams, kMaxEntity);
+  columns = std::min(columns, kMaxEntity);
+  if (teams < 1 || columns < 1) return;
+  const std::size_t len = static_cast<std::size_t>(kPPrefFile.length);
+  std::string padded;
+  if (rows.size() < static_cast<std::size_t>(teams) * len) {
+    padded = std::string(rows);
+    padded.resize(static_cast<std::size_t>(teams) * len, ' ');
+    rows = padded;
+  }
+  // Column by column, so that the writes run along memory (the team index
+  // varies fastest).
+  for (int j = 1; j <= columns; ++j) {
+    Int* out = &m.unchecked(0, j);
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(rows.data()) + (j - 1);
+    for (int team = 1; team <= teams; ++team) out[team] = value[in[static_cast<std::size_t>(team - 1) * len]];
+  }
 }
 
 // ---- PResult.DAT and Speaker3.DAT ------------------------------------------
@@ -330,26 +356,26 @@ std::string EncodePrelimRecord(const Tournament& t, int team) {
   return Left(rec, kPResultFile.length);
 }
 
-void ApplyPrelimRecord(Tournament& t, int team, const std::string& rec) {
+void ApplyPrelimRecord(Tournament& t, int team, std::string_view rec) {
   for (int r = 1; r <= 9; ++r) {
-    t.Opponent(team, r) = InRangeOr0(ValInt(Field(rec, 3 * r - 2, 3)), 1, kMaxEntity);
-    t.DebateRoom(team, r) = InRangeOr0(ValInt(Field(rec, 27 + 3 * r - 2, 3)), 1, kMaxEntity);
+    t.Opponent(team, r) = InRangeOr0(ValInt(FieldView(rec, 3 * r - 2, 3)), 1, kMaxEntity);
+    t.DebateRoom(team, r) = InRangeOr0(ValInt(FieldView(rec, 27 + 3 * r - 2, 3)), 1, kMaxEntity);
     t.DebateSide(team, r) = letterValue(Col(rec, 54 + r), 'A', 'N');
     t.RoundOutcome(team, r) = letterValue(Col(rec, 63 + r), 'B', 'F');
     t.PullFlag(team, r) = letterValue(Col(rec, 72 + r), 'U', 'D');
-    t.DebateFlight(team, r) = ValInt(Field(rec, 513 + r, 1));
-    t.PairedBracket(team, r) = ValInt(Field(rec, 522 + r, 1));
-    t.BracketMark(team, r) = ValInt(Field(rec, 531 + r, 1));
+    t.DebateFlight(team, r) = ValInt(FieldView(rec, 513 + r, 1));
+    t.PairedBracket(team, r) = ValInt(FieldView(rec, 522 + r, 1));
+    t.BracketMark(team, r) = ValInt(FieldView(rec, 531 + r, 1));
     for (int k = 1; k <= 3; ++k) {
       int i = 3 * (r - 1) + k;       // ballot position 1..27
       int p = 15 * (r - 1) + 5 * (k - 1);
-      t.BallotDecision(team, r, k) = ValInt(Field(rec, 81 + i, 1));
-      t.Speaker1Points(team, r, k) = static_cast<float>(Val(Field(rec, 109 + p, 5)));
-      t.Speaker2Points(team, r, k) = static_cast<float>(Val(Field(rec, 244 + p, 5)));
-      t.Speaker1Rank(team, r, k) = ValInt(Field(rec, 378 + i, 1));
-      t.Speaker2Rank(team, r, k) = ValInt(Field(rec, 405 + i, 1));
+      t.BallotDecision(team, r, k) = ValInt(FieldView(rec, 81 + i, 1));
+      t.Speaker1Points(team, r, k) = static_cast<float>(Val(FieldView(rec, 109 + p, 5)));
+      t.Speaker2Points(team, r, k) = static_cast<float>(Val(FieldView(rec, 244 + p, 5)));
+      t.Speaker1Rank(team, r, k) = ValInt(FieldView(rec, 378 + i, 1));
+      t.Speaker2Rank(team, r, k) = ValInt(FieldView(rec, 405 + i, 1));
       t.BallotJudge(team, r, k) =
-          InRangeOr0(ValInt(Field(rec, 433 + 9 * (r - 1) + 3 * (k - 1), 3)), 1, kMaxEntity);
+          InRangeOr0(ValInt(FieldView(rec, 433 + 9 * (r - 1) + 3 * (k - 1), 3)), 1, kMaxEntity);
     }
   }
 }
@@ -362,13 +388,13 @@ std::string EncodeThirdSpeakerTail(const Tournament& t, int team) {
   return Left(s, kSpeaker3File.length - 24);
 }
 
-void ApplyThirdSpeakerPoints(Tournament& t, int team, const std::string& rec) {
+void ApplyThirdSpeakerPoints(Tournament& t, int team, std::string_view rec) {
   for (int r = 1; r <= 9; ++r)
     for (int k = 1; k <= 3; ++k) {
       int p = 15 * (r - 1) + 5 * (k - 1);
-      t.Speaker3Points(team, r, k) = static_cast<float>(Val(Field(rec, 25 + p, 5)));
-      t.Speaker3Rank(team, r, k) = ValInt(Field(rec, 159 + 3 * (r - 1) + k, 1));
-      t.ReplyPoints(team, r, k) = static_cast<float>(Val(Field(rec, 187 + p, 5)));
+      t.Speaker3Points(team, r, k) = static_cast<float>(Val(FieldView(rec, 25 + p, 5)));
+      t.Speaker3Rank(team, r, k) = ValInt(FieldView(rec, 159 + 3 * (r - 1) + k, 1));
+      t.ReplyPoints(team, r, k) = static_cast<float>(Val(FieldView(rec, 187 + p, 5)));
     }
 }
 
@@ -397,18 +423,18 @@ std::string EncodeElimSegment(const Tournament& t, int level, int division, int 
   return Left(s, p.segmentLength);
 }
 
-void ApplyElimSegment(Tournament& t, int level, int division, int debate, const std::string& seg) {
+void ApplyElimSegment(Tournament& t, int level, int division, int debate, std::string_view seg) {
   ElimPlace p = ElimPlaceOf(level, debate);
-  t.ElimTeam(level, division, debate, 1) = InRangeOr0(ValInt(Field(seg, 1, 3)), 1, kMaxEntity);
-  t.ElimTeam(level, division, debate, 2) = InRangeOr0(ValInt(Field(seg, 4, 3)), 1, kMaxEntity);
-  t.ElimSideFlag(level, division, debate) = InRangeOr0(ValInt(Field(seg, 7, 1)), 0, 2);
-  t.ElimRoom(level, division, debate) = InRangeOr0(ValInt(Field(seg, 8, 3)), 1, kMaxEntity);
-  t.ElimAdvance(level, division, debate) = InRangeOr0(ValInt(Field(seg, 11, 1)), 0, 3);
+  t.ElimTeam(level, division, debate, 1) = InRangeOr0(ValInt(FieldView(seg, 1, 3)), 1, kMaxEntity);
+  t.ElimTeam(level, division, debate, 2) = InRangeOr0(ValInt(FieldView(seg, 4, 3)), 1, kMaxEntity);
+  t.ElimSideFlag(level, division, debate) = InRangeOr0(ValInt(FieldView(seg, 7, 1)), 0, 2);
+  t.ElimRoom(level, division, debate) = InRangeOr0(ValInt(FieldView(seg, 8, 3)), 1, kMaxEntity);
+  t.ElimAdvance(level, division, debate) = InRangeOr0(ValInt(FieldView(seg, 11, 1)), 0, 3);
   for (int j = 1; j <= p.seats; ++j) {
-    t.ElimJudge(level, division, debate, j) = InRangeOr0(ValInt(Field(seg, 12 + 4 * (j - 1), 3)), 1, kMaxEntity);
-    t.ElimVote(level, division, debate, j) = InRangeOr0(ValInt(Field(seg, 15 + 4 * (j - 1), 1)), 0, 2);
+    t.ElimJudge(level, division, debate, j) = InRangeOr0(ValInt(FieldView(seg, 12 + 4 * (j - 1), 3)), 1, kMaxEntity);
+    t.ElimVote(level, division, debate, j) = InRangeOr0(ValInt(FieldView(seg, 15 + 4 * (j - 1), 1)), 0, 2);
   }
-  t.ElimFlight(level, division, debate) = ValInt(Field(seg, 12 + 4 * p.seats, 1));
+  t.ElimFlight(level, division, debate) = ValInt(FieldView(seg, 12 + 4 * p.seats, 1));
 }
 
 }  // namespace kalv

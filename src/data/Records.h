@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "data/Tournament.h"
 
@@ -57,7 +58,7 @@ struct SchoolRecord {
   std::string diocese;     // up to 5, right-aligned in columns 96-100
 
   std::string encode() const;
-  static SchoolRecord decode(const std::string& rec);
+  static SchoolRecord decode(std::string_view rec);
 };
 // A school record is free when its trimmed name is empty or "0".
 bool IsFreeSchoolName(const std::string& name);
@@ -79,11 +80,11 @@ struct TeamRecord {
   std::string externalId = "0";  // 6
 
   std::string encode() const;
-  static TeamRecord decode(const std::string& rec);
+  static TeamRecord decode(std::string_view rec);
 };
 // The team's fields in memory from a named record (division by the legacy
 // ranges when the record holds none).
-void ApplyTeamRecord(Tournament& t, int team, const std::string& rec);
+void ApplyTeamRecord(Tournament& t, int team, std::string_view rec);
 // The division a team number falls in by the legacy ranges of line 9.
 int LegacyDivision(const Tournament& t, int team);
 // A cleared team record: blanks except "N" in columns 87-89.
@@ -106,11 +107,11 @@ struct JudgeRecord {
   std::string externalId = "0";  // 5
 
   std::string encode() const;
-  static JudgeRecord decode(const std::string& rec);
+  static JudgeRecord decode(std::string_view rec);
 };
 // The rating class of a stored rating letter: A/1 1, B/2 2, C/3 3, 4-9, K 10, else 0.
 int JudgeRatingValue(char c);
-void ApplyJudgeRecord(Tournament& t, int judge, const std::string& rec);
+void ApplyJudgeRecord(Tournament& t, int judge, std::string_view rec);
 
 // ---- ROOM.DAT ------------------------------------------------------------
 struct RoomRecord {
@@ -123,17 +124,17 @@ struct RoomRecord {
   char access = ' ';
 
   std::string encode() const;
-  static RoomRecord decode(const std::string& rec);
+  static RoomRecord decode(std::string_view rec);
 };
 int RoomAccessValue(char c);
-void ApplyRoomRecord(Tournament& t, int room, const std::string& rec);
+void ApplyRoomRecord(Tournament& t, int room, std::string_view rec);
 
 // ---- notes and activation --------------------------------------------------
 struct NoteRecord {
   std::array<bool, 8> rounds{};
   std::string text;  // 232
   std::string encode() const;
-  static NoteRecord decode(const std::string& rec);
+  static NoteRecord decode(std::string_view rec);
 };
 // "1" followed by 9 blanks when activated, 10 blanks otherwise.
 std::string ActivationRecord(bool activated);
@@ -147,14 +148,16 @@ char PrefChar(PrefKind k, int value);
 Int PrefValue(PrefKind k, char c);
 // Row `team` of the matrix, characters 1..columns, blank-padded to 400.
 std::string EncodePrefRow(const Tournament& t, PrefKind k, int team, int columns);
-void ApplyPrefRow(Tournament& t, PrefKind k, int team, const std::string& row, int columns);
+void ApplyPrefRow(Tournament& t, PrefKind k, int team, std::string_view row, int columns);
+// Rows 1..teams of a whole file's bytes (400 characters a row), columns 1..columns.
+void ApplyPrefRows(Tournament& t, PrefKind k, std::string_view rows, int teams, int columns);
 
 // ---- PResult.DAT and Speaker3.DAT ------------------------------------------
 std::string EncodePrelimRecord(const Tournament& t, int team);
-void ApplyPrelimRecord(Tournament& t, int team, const std::string& rec);
+void ApplyPrelimRecord(Tournament& t, int team, std::string_view rec);
 // Columns 25-350 of the third-speaker record (points, ranks, reply points, blanks).
 std::string EncodeThirdSpeakerTail(const Tournament& t, int team);
-void ApplyThirdSpeakerPoints(Tournament& t, int team, const std::string& rec);
+void ApplyThirdSpeakerPoints(Tournament& t, int team, std::string_view rec);
 
 // ---- elimination debates ---------------------------------------------------
 // Where a debate of a level lives: file, record number, segment length and
@@ -167,6 +170,6 @@ struct ElimPlace {
 };
 ElimPlace ElimPlaceOf(int level, int debate);
 std::string EncodeElimSegment(const Tournament& t, int level, int division, int debate);
-void ApplyElimSegment(Tournament& t, int level, int division, int debate, const std::string& seg);
+void ApplyElimSegment(Tournament& t, int level, int division, int debate, std::string_view seg);
 
 }  // namespace kalv

@@ -37,6 +37,19 @@ class Table {
     return data_[offset({i})];
   }
 
+  // Access without the range check, for hot loops whose indexes were
+  // checked beforehand.
+  template <typename... I>
+  T& unchecked(I... idx) {
+    const std::array<int, kRank> a{static_cast<int>(idx)...};
+    std::size_t off = 0, stride = 1;
+    for (int d = 0; d < kRank; ++d) {
+      off += static_cast<std::size_t>(a[d]) * stride;
+      stride *= static_cast<std::size_t>(kExtents[d]);
+    }
+    return data_[off];
+  }
+
   static constexpr int extent(int dim) { return kExtents[dim]; }
   static bool inRange(std::array<int, kRank> idx) {
     for (int d = 0; d < kRank; ++d)
@@ -48,13 +61,17 @@ class Table {
   bool operator==(const Table&) const = default;
 
  private:
-  static std::size_t offset(std::array<int, kRank> idx) {
-    std::size_t off = 0;
-    for (int d = kRank - 1; d >= 0; --d) {
-      if (idx[d] < 0 || idx[d] >= kExtents[d])
-        throw std::out_of_range("table index " + std::to_string(idx[d]) + " outside 0.." +
-                                std::to_string(kExtents[d] - 1));
-      off = off * static_cast<std::size_t>(kExtents[d]) + static_cast<std::size_t>(idx[d]);
+  [[noreturn]] [[gnu::cold]] [[gnu::noinline]] static void outOfRange(int index, int extent) {
+    throw std::out_of_range("table index " + std::to_string(index) + " outside 0.." + std::to_string(extent - 1));
+  }
+  // First index varies fastest.
+  static std::size_t offset(const std::array<int, kRank>& idx) {
+    std::size_t off = 0, stride = 1;
+    for (int d = 0; d < kRank; ++d) {
+      if (static_cast<unsigned>(idx[d]) >= static_cast<unsigned>(kExtents[d])) [[unlikely]]
+        outOfRange(idx[d], kExtents[d]);
+      off += static_cast<std::size_t>(idx[d]) * stride;
+      stride *= static_cast<std::size_t>(kExtents[d]);
     }
     return off;
   }
