@@ -42,11 +42,11 @@ void DecodeDivisionOptions(Tournament& t, bool legacyRanges) {
 }
 
 void DecodeFormatLine(Tournament& t) {
-  t.DivisionCount = ValInt(Field(t.TournLines[8], 3, 1));
-  t.PrelimJudges = ValInt(Field(t.TournLines[8], 2, 1));
+  t.DivisionCount = ValInt(FieldView(t.TournLines[8], 3, 1));
+  t.PrelimJudges = ValInt(FieldView(t.TournLines[8], 2, 1));
 }
 
-void DecodeMatchDisplayDelay(Tournament& t) { t.MatchDisplayDelay = ValInt(Field(t.TournLines[35], 1, 5)); }
+void DecodeMatchDisplayDelay(Tournament& t) { t.MatchDisplayDelay = ValInt(FieldView(t.TournLines[35], 1, 5)); }
 
 void DecodeSettings(Tournament& t) {
   DecodeInUseMarker(t);
@@ -68,8 +68,8 @@ std::string ReadTournLine(const Tournament& t, int line) { return tournFile(t).r
 
 OffsetPair ReadOffsetPair(const Tournament& t, int col, int defaultValue) {
   const std::string& line = t.TournLines[36];
-  int a = ValInt(Field(line, col, 2));
-  int b = ValInt(Field(line, col + 2, 2));
+  int a = ValInt(FieldView(line, col, 2));
+  int b = ValInt(FieldView(line, col + 2, 2));
   if (a == 0 && b == 0) return {defaultValue, defaultValue};
   return {a, b};
 }
