@@ -197,6 +197,8 @@ QLineEdit* SetupScreen::makeShowBox(QWidget* parent, const QString& name) {
   auto* box = makeBox(parent, name);
   box->setReadOnly(true);
   box->setFocusPolicy(Qt::NoFocus);
+  // Shown from its start, however narrow.
+  QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
   return box;
 }
 
