@@ -1,0 +1,139 @@
+#include "entry/EntrantCleanup.h"
+
+#include <algorithm>
+
+#include "data/Codec.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+
+namespace kalv {
+
+namespace {
+
+std::vector<int> validNumbers(const std::vector<int>& numbers, int highest = kMaxEntity) {
+  std::vector<int> out;
+  for (int n : numbers)
+    if (n >= 1 && n <= highest && std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+  return out;
+}
+
+// Writes the given records of a file: one by one when they are few, else
+// the whole file in one pass.
+void writeRecords(const RecordFile& file, std::vector<std::string>& all, const std::vector<int>& changed) {
+  if (changed.empty()) return;
+  if (changed.size() <= 8) {
+    for (int n : changed) file.write(n, all[static_cast<std::size_t>(n - 1)]);
+  } else {
+    file.writeRange(1, all);
+  }
+}
+
+// Blanks records `numbers` of a file.
+void blankRecords(const Tournament& t, const FileShape& f, const std::vector<int>& numbers) {
+  if (numbers.empty()) return;
+  RecordFile file = openData(t, f);
+  std::vector<std::string> all;
+  if (numbers.size() > 8) all = file.readRange(1, f.records);
+  else all.assign(static_cast<std::size_t>(f.records), std::string());
+  for (int n : numbers) all[static_cast<std::size_t>(n - 1)] = Spaces(f.length);
+  writeRecords(file, all, numbers);
+}
+
+// Blanks the characters of `columns` in every row of a preference file.
+void blankColumns(const Tournament& t, const FileShape& f, const std::vector<int>& columns) {
+  if (columns.empty()) return;
+  RecordFile file = openData(t, f);
+  std::vector<std::string> rows = file.readRange(1, f.records);
+  std::vector<int> changed;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    bool rowChanged = false;
+    for (int c : columns) {
+      auto pos = static_cast<std::size_t>(c - 1);
+      if (pos < rows[i].size() && rows[i][pos] != ' ') {
+        rows[i][pos] = ' ';
+        rowChanged = true;
+      }
+    }
+    if (rowChanged) changed.push_back(static_cast<int>(i) + 1);
+  }
+  writeRecords(file, rows, changed);
+}
+
+constexpr PrefKind kAllPrefKinds[] = {PrefKind::Prelim, PrefKind::Elim, PrefKind::Block, PrefKind::TeamBlock};
+constexpr PrefKind kJudgePrefKinds[] = {PrefKind::Prelim, PrefKind::Elim, PrefKind::Block};
+
+}  // namespace
+
+void ForgetTeams(Tournament& t, const std::vector<int>& teamList) {
+  std::vector<int> teams = validNumbers(teamList);
+  if (teams.empty()) return;
+  std::vector<int> activated;
+  for (int team : teams) {
+    if (t.TeamActivated[team] != 0) activated.push_back(team);
+    for (int r = 1; r <= kMaxRound; ++r) {
+      t.Opponent(team, r) = 0;
+      t.DebateRoom(team, r) = 0;
+      t.DebateSide(team, r) = 0;
+      t.RoundOutcome(team, r) = 0;
+      t.PullFlag(team, r) = 0;
+      t.DebateFlight(team, r) = 0;
+      t.PairedBracket(team, r) = 0;
+      t.BracketMark(team, r) = 0;
+      for (int k = 1; k <= kMaxSlot; ++k) {
+        t.BallotJudge(team, r, k) = 0;
+        t.BallotDecision(team, r, k) = 0;
+        t.Speaker1Points(team, r, k) = 0;
+        t.Speaker2Points(team, r, k) = 0;
+        t.Speaker3Points(team, r, k) = 0;
+        t.ReplyPoints(team, r, k) = 0;
+        t.Speaker1Rank(team, r, k) = 0;
+        t.Speaker2Rank(team, r, k) = 0;
+        t.Speaker3Rank(team, r, k) = 0;
+      }
+    }
+    t.Speaker3Name[team] = Spaces(24);
+    t.TeamNotes[team] = Spaces(240);
+    t.TeamActivated[team] = 0;
+    for (PrefKind k : kAllPrefKinds) {
+      Matrix& m = PrefMatrix(t, k);
+      for (int j = 0; j <= kMaxEntity; ++j) m(team, j) = 0;
+    }
+    for (int other = 0; other <= kMaxEntity; ++other) t.TeamTeamBlock(other, team) = 0;
+  }
+  blankRecords(t, kPResultFile, teams);
+  blankRecords(t, kSpeaker3File, teams);
+  blankRecords(t, kTeamNotesFile, teams);
+  for (PrefKind k : kAllPrefKinds) blankRecords(t, PrefFile(k), teams);
+  blankColumns(t, kTBlockFile, teams);
+  blankRecords(t, kTeamActivationFile, activated);
+}
+
+void ForgetJudges(Tournament& t, const std::vector<int>& judgeList) {
+  std::vector<int> judges = validNumbers(judgeList);
+  if (judges.empty()) return;
+  std::vector<int> notes, activated;
+  for (int judge : judges) {
+    if (t.JudgeActivated[judge] != 0) activated.push_back(judge);
+    // Record 400 of the judges' notes is the ballot instruction text.
+    if (judge < kMaxEntity) {
+      t.JudgeNotes[judge] = Spaces(240);
+      notes.push_back(judge);
+    }
+    t.JudgeActivated[judge] = 0;
+    for (PrefKind k : kJudgePrefKinds) {
+      Matrix& m = PrefMatrix(t, k);
+      for (int team = 0; team <= kMaxEntity; ++team) m(team, judge) = 0;
+    }
+  }
+  blankRecords(t, kJudgeNotesFile, notes);
+  for (PrefKind k : kJudgePrefKinds) blankColumns(t, PrefFile(k), judges);
+  blankRecords(t, kJudgeActivationFile, activated);
+}
+
+void ForgetRooms(Tournament& t, const std::vector<int>& roomList) {
+  std::vector<int> rooms = validNumbers(roomList);
+  for (int room : rooms) t.RoomNotes[room] = Spaces(240);
+  blankRecords(t, kRoomNotesFile, rooms);
+}
+
+}  // namespace kalv

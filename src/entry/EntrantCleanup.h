@@ -1,0 +1,28 @@
+#pragma once
+// What a deleted contestant, judge or room leaves behind besides its own
+// entity record. Every deletion (the entry screens, the tabular page, the
+// league erase) runs these, so that a new entrant given the number later
+// starts clean. Memory and files are changed together.
+
+#include <vector>
+
+#include "data/Tournament.h"
+
+namespace kalv {
+
+// For each contestant number: its round results and ballots (PResult.DAT),
+// its whole third-speaker record (Speaker3.DAT), its note (TeamNotes.DAT),
+// its rows of PPref.DAT, EPref.DAT, XPref.DAT and TBlock.DAT, its column in
+// the other contestants' TBlock.DAT rows, and its activation flag. Other
+// contestants' rounds that name it as opponent are left as they are.
+void ForgetTeams(Tournament& t, const std::vector<int>& teams);
+// For each judge number: its note (JudgeNotes.DAT; never record 400, which
+// holds the ballot instruction text), its column in every contestant's
+// PPref.DAT, EPref.DAT and XPref.DAT row, and its activation flag. Ballots
+// the judge heard keep the judge's number.
+void ForgetJudges(Tournament& t, const std::vector<int>& judges);
+// For each room number: its note (RoomNotes.DAT). Debates placed in the room
+// keep the room's number.
+void ForgetRooms(Tournament& t, const std::vector<int>& rooms);
+
+}  // namespace kalv

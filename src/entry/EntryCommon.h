@@ -1,0 +1,71 @@
+#pragma once
+// Small shared pieces of the entry screens: list keys, settings read from
+// TOURN.DAT lines, note records, external numbers and the fixed money formats.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "data/Tournament.h"
+
+namespace kalv {
+
+// A name-list key: the name without trailing blanks, blank-padded and cut
+// to 47 characters, then the number right-aligned in 3 characters.
+std::string NameListKey(const std::string& name, int number);
+// The number held in the last three characters of a list key (a short or
+// empty key reads as 0).
+int ListKeyNumber(const std::string& key);
+// A stored name that marks a free number: blank after trimming.
+bool IsBlankName(const std::string& name);
+// Upper-cased `text` contains upper-cased `part` (an empty part is found anywhere).
+bool ContainsNoCase(const std::string& text, const std::string& part);
+
+// The school lists of the school screens: the name list (SortList1, sorted)
+// and the number list (SortList2) of every school whose name is neither
+// blank nor "0", keyed by record number. Returns the count.
+int BuildSchoolNameLists(Tournament& t);
+
+// The division count the entry screens work with: DivisionCount kept within
+// 1-4 (a tournament whose setup has not set it counts one division).
+int EntryDivisionCount(const Tournament& t);
+// The trimmed name of division 1-4 (TOURN.DAT lines 4-7); empty otherwise.
+std::string DivisionName(const Tournament& t, int division);
+// The name of region 1-9: the first 20 characters of TOURN.DAT line 20 +
+// region, trimmed; empty for any other number.
+std::string RegionName(const Tournament& t, int region);
+// The matching-system letter of prelim round 1-9 of division 1-4 (TOURN.DAT line 10).
+char RoundPlanLetter(const Tournament& t, int division, int round);
+// The rounds of a division that judges and rooms are counted for: from
+// round 1 on, each round lettered "H", "L" or "P"; the first other letter
+// ends the count.
+int PairedRoundCount(const Tournament& t, int division);
+// Whether the division is flighted (DivisionSettings item 6).
+bool IsFlighted(const Tournament& t, int division);
+// The format letter (TOURN.DAT line 8 column 4).
+char EntryFormat(const Tournament& t);
+
+// An external (web upload) number as stored: the whole number without
+// blanks, left-justified and cut to `width`; "0" when there is none.
+std::string ExternalIdText(double id, int width);
+// The web-number label of a screen: the number when above 0, else empty.
+std::string ExternalIdLabel(double id);
+
+// A note record from the eight round boxes and the note box.
+std::string NoteRecordFromBoxes(const std::array<bool, 8>& rounds, const std::string& text);
+// The round boxes and the trimmed text (characters 9-240) of a note record.
+void NoteRecordToBoxes(const std::string& record, std::array<bool, 8>& rounds, std::string& text);
+
+// Reads a decimal number as far as it goes: leading blanks skipped, a sign,
+// digits with blanks between them ignored, one point; with `skipCommas`
+// commas are passed over too. A text that does not begin with a number
+// reads as 0. Independent of the machine's locale.
+double ReadDecimal(std::string_view s, bool skipCommas = false);
+// An amount in the fixed currency form "$#,##0.00" ("-$5.00" when negative),
+// whatever the machine's locale.
+std::string FormatMoney(double v);
+// A number in the form " ###0.00": a leading blank, at least one integer
+// digit and two decimals.
+std::string FormatFixed2(double v);
+
+}  // namespace kalv

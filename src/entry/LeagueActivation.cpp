@@ -1,0 +1,132 @@
+#include "entry/LeagueActivation.h"
+
+#include <vector>
+
+#include "data/Codec.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "entry/EntrantCleanup.h"
+#include "entry/EntryCommon.h"
+
+namespace kalv {
+
+namespace {
+bool valid(int n) { return n >= 1 && n <= kMaxEntity; }
+}  // namespace
+
+void WriteTeamActivation(const Tournament& t, int team) {
+  if (!valid(team)) return;
+  openData(t, kTeamActivationFile).write(team, ActivationRecord(t.TeamActivated[team] == 1));
+}
+
+void WriteJudgeActivation(const Tournament& t, int judge) {
+  if (!valid(judge)) return;
+  openData(t, kJudgeActivationFile).write(judge, ActivationRecord(t.JudgeActivated[judge] == 1));
+}
+
+void SetTeamActivation(Tournament& t, int team, bool ticked) {
+  if (EntryFormat(t) != 'B') return;
+  t.CurrentTeam = static_cast<Int>(team);
+  if (!valid(team)) return;
+  t.TeamActivated[team] = ticked ? 1 : 0;
+  WriteTeamActivation(t, team);
+}
+
+void SetJudgeActivation(Tournament& t, int judge, bool ticked) {
+  if (EntryFormat(t) != 'B') return;
+  t.CurrentJudge = static_cast<Int>(judge);
+  if (!valid(judge)) return;
+  t.JudgeActivated[judge] = ticked ? 1 : 0;
+  WriteJudgeActivation(t, judge);
+}
+
+void ClearTeamActivations(const Tournament& t) { openData(t, kTeamActivationFile).writeBlank(1, kMaxEntity); }
+
+void ClearJudgeActivations(const Tournament& t) { openData(t, kJudgeActivationFile).writeBlank(1, kMaxEntity); }
+
+void EraseInactiveTeams(Tournament& t) {
+  RecordFile file = openData(t, kTeamFile);
+  std::vector<std::string> recs = file.readRange(1, kMaxEntity);
+  std::vector<int> erased;
+  for (int n = 1; n <= kMaxEntity; ++n) {
+    if (t.TeamActivated[n] != 0) continue;
+    recs[static_cast<std::size_t>(n - 1)] = Spaces(kTeamFile.length);
+    t.TeamName[n] = Spaces(24);
+    t.TeamCode[n] = Spaces(8);
+    t.Speaker3Name[n] = Spaces(24);
+    t.TeamSchool[n] = 0;
+    t.RoomPriority[n] = 0;
+    t.StopScheduling[n] = 0;
+    t.FlightRequest[n] = 0;
+    t.TeamRating[n] = 0;
+    erased.push_back(n);
+  }
+  file.writeRange(1, recs);
+  ForgetTeams(t, erased);
+}
+
+void EraseInactiveJudges(Tournament& t) {
+  RecordFile file = openData(t, kJudgeFile);
+  std::vector<std::string> recs = file.readRange(1, kMaxEntity);
+  std::vector<int> erased;
+  for (int n = 1; n <= kMaxEntity; ++n) {
+    if (t.JudgeActivated[n] != 0) continue;
+    recs[static_cast<std::size_t>(n - 1)] = Spaces(kJudgeFile.length);
+    t.JudgeName[n] = Spaces(16);
+    t.JudgeSchool[n] = 0;
+    t.JudgeRegion[n] = 0;
+    t.JudgeRating[n] = 0;
+    t.JudgeStop[n] = 0;
+    t.JudgeColumn[n] = 0;
+    t.JudgeHired[n] = 0;
+    for (int r = 1; r <= kMaxRound; ++r) t.PrelimAvailability(n, r) = 0;
+    for (int b = 1; b <= kMaxBlock; ++b) t.ElimAvailability(n, b) = 0;
+    for (int d = 1; d <= kMaxDivision; ++d) t.DivisionEligibility(n, d) = 0;
+    t.JudgeCommitment(n, 1) = 0;
+    t.JudgeCommitment(n, 2) = 0;
+    erased.push_back(n);
+  }
+  file.writeRange(1, recs);
+  ForgetJudges(t, erased);
+}
+
+bool IsProceedWord(const std::string& typed) { return UCase(Trim(typed)) == "PROCEED"; }
+
+void DeactivateAllEntrants(Tournament& t, DialogService& dialogs, const std::string& typed) {
+  if (!IsProceedWord(typed)) {
+    dialogs.message(
+        "Since the word 'proceed' was not entered in the edit box above, no contestants or judges were deActivated.",
+        Icon::Critical);
+    return;
+  }
+  if (!dialogs.askYesNo("Are you sure you want to deActivate ALL contestants and judges?", Icon::None)) return;
+  ClearTeamActivations(t);
+  ClearJudgeActivations(t);
+  for (int n = 0; n <= kMaxEntity; ++n) {
+    t.TeamActivated[n] = 0;
+    t.JudgeActivated[n] = 0;
+  }
+}
+
+void EraseDeactivatedEntrants(Tournament& t, DialogService& dialogs, const std::string& typed) {
+  if (!IsProceedWord(typed)) {
+    dialogs.message(
+        "Since the word 'proceed' was not entered in the edit box above, no contestants or judges were erased.",
+        Icon::Critical);
+    return;
+  }
+  if (!dialogs.askYesNo("Are you sure you want to erase ALL contestants and judges that have not been re-activated?",
+                        Icon::None))
+    return;
+  if (EntryFormat(t) != 'B') {
+    dialogs.message(
+        "Since you have not selected the Kestmoore UDL option on the Tournament Setup screen, no contestants or "
+        "judges were erased.",
+        Icon::Critical);
+    return;
+  }
+  EraseInactiveTeams(t);
+  EraseInactiveJudges(t);
+}
+
+}  // namespace kalv

@@ -1,0 +1,62 @@
+// The abbreviation proposed from a contestant name.
+
+#include <gtest/gtest.h>
+
+#include "entry/TeamAbbreviation.h"
+
+using namespace kalv;
+
+namespace {
+
+struct Case {
+  const char* name;
+  const char* proposal;  // the abbreviation box afterwards
+};
+
+TEST(TeamAbbreviation, ProposalsFromNames) {
+  const Case cases[] = {
+      {"Emory AB", "Emory AB"},                  // eight characters: the name itself
+      {"  Emory AB  ", "Emory AB"},              // trimmed first
+      {"Cal St FR", "CalSt FR"},                 // nine with a blank: the first blank goes
+      {"Northwestern FR", "Nwest FR"},           // five-letter short form, one blank appended
+      {"Boston College ab", "BC ab"},            // lookup ignores case, the suffix keeps it
+      {"Iowa City West FR", "ICW FR"},
+      {"Iowa City-West FR", "ICWestFR"},         // keys match whole and exactly
+      {"Iowa City FR", "Iowa CFR"},              // no key: first six characters as typed
+      {"Texas Tech FR", "Texas FR"},             // "Texas " trimmed, one blank back
+      {"St. Mark's JK", "StMarkJK"},             // full stops and apostrophes count in keys
+      {"Woodward Academay XY", "WdwardXY"},
+      {"Millard West FR", ""},                   // seven-letter short forms make nine characters
+      {"Millard East FR", ""},
+      {"Barbers Hill FR", ""},
+      {"Northwestern", ""},                      // third character from the end is not a blank
+      {"Kansas ABC", ""},
+      {"Wisconsin", ""},                         // nine characters, no blank
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProposeTeamAbbreviation("", c.name), c.proposal) << c.name;
+}
+
+TEST(TeamAbbreviation, ExistingTextIsNeverReplaced) {
+  EXPECT_EQ(ProposeTeamAbbreviation("Mine", "Northwestern FR"), "Mine");
+  EXPECT_EQ(ProposeTeamAbbreviation("   ", "Northwestern FR"), "Nwest FR");
+  EXPECT_EQ(ProposeTeamAbbreviation("   ", "Northwestern"), "   ");
+}
+
+TEST(TeamAbbreviation, FullTable) {
+  EXPECT_EQ(SchoolShortFormCount(), 242);
+  const std::pair<const char*, const char*> rows[] = {
+      {"ALBUQUERQUE", "Albqrq"},     {"WOODWARD ACADEMAY", "Wdward"}, {"USMA", "Army"},
+      {"SOUTH ST. PAUL", "SStPau"},  {"L.D. BELL", "LDBell"},        {"SAN ANTONIO CHURCHILL", "Church"},
+      {"IOWA CITY-CITY HIGH", "ICCity"}, {"GEORGETOWN DAY", "GDS"},   {"VESTAVIA", "VsHill"},
+  };
+  for (auto [key, value] : rows) {
+    auto hit = SchoolShortForm(key);
+    ASSERT_TRUE(hit.has_value()) << key;
+    EXPECT_EQ(*hit, value) << key;
+  }
+  EXPECT_FALSE(SchoolShortForm("IOWA CITY").has_value());
+  EXPECT_FALSE(SchoolShortForm("northwestern").has_value());
+}
+
+}  // namespace
