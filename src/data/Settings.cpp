@@ -13,11 +13,12 @@ void DecodeInUseMarker(Tournament& t) {
   if (Trim(t.TournLines[kInUseLine]) == "X") t.AnotherCopyOpen = 1;
 }
 
-int MaxPointsForCode(int code) {
+int MaxPointsForCode(int code, char format) {
   switch (code) {
     case 1: return 20;
     case 3: return 50;
-    case 4: return 99;
+    // Format "K" promises 100 points on its setup screen.
+    case 4: return format == 'K' ? 100 : 99;
     default: return 30;
   }
 }
@@ -36,7 +37,7 @@ void DecodeDivisionOptions(Tournament& t, bool legacyRanges) {
     t.DivisionSettings(d, 3) = static_cast<Int>(persons >= 1 && persons <= 3 ? persons : 2);
     t.DivisionSettings(d, 4) = static_cast<Int>(ValInt(seg.substr(7, 1)) == 1 ? 1 : 0);
     int code = ValInt(seg.substr(8, 1));
-    t.DivisionSettings(d, 5) = static_cast<Int>(MaxPointsForCode(code >= 1 && code <= 4 ? code : 2));
+    t.DivisionSettings(d, 5) = static_cast<Int>(MaxPointsForCode(code >= 1 && code <= 4 ? code : 2, TournamentFormat(t)));
     t.DivisionSettings(d, 6) = static_cast<Int>(ValInt(seg.substr(9, 1)) == 1 ? 1 : 0);
   }
 }

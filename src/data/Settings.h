@@ -25,8 +25,9 @@ void DecodeMatchDisplayDelay(Tournament& t);
 
 // The format letter of the tournament (line 8 column 4).
 char TournamentFormat(const Tournament& t);
-// The maximum points of a maximum-points code 1-4 (20, 30, 50, 99); other codes give 30.
-int MaxPointsForCode(int code);
+// The maximum points of a maximum-points code 1-4 (20, 30, 50, 99, or 100
+// in format "K"); other codes give 30.
+int MaxPointsForCode(int code, char format);
 
 // Writes one line, blank-padded to 40, to TOURN.DAT and to TournLines.
 void StoreTournLine(Tournament& t, int line, const std::string& text);

@@ -37,19 +37,9 @@ SettingsLines FormattedSettingsLines() {
   return l;
 }
 
-int MaxPointsOf(int code, char format) {
-  if (code == 4 && format == 'K') return 100;
-  return MaxPointsForCode(code >= 1 && code <= 4 ? code : 2);
-}
+int MaxPointsOf(int code, char format) { return MaxPointsForCode(code >= 1 && code <= 4 ? code : 2, format); }
 
-void RefreshDivisionOptions(Tournament& t) {
-  DecodeDivisionOptions(t, false);
-  const char format = TournamentFormat(t);
-  for (int d = 1; d <= 4; ++d) {
-    int code = ValInt(Field(t.TournLines[9], 10 * (d - 1) + 9, 1));
-    t.DivisionSettings(d, 5) = static_cast<Int>(MaxPointsOf(code, format));
-  }
-}
+void RefreshDivisionOptions(Tournament& t) { DecodeDivisionOptions(t, false); }
 
 void StoreSettingLines(Tournament& t, const SettingLines& lines) {
   bool formatLine = false, optionsLine = false, delayLine = false;

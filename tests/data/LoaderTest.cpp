@@ -91,7 +91,7 @@ TEST_F(LoadFixture, SettingsAndMarkerDecoded) {
   EXPECT_EQ(u->CombineSpeakerNames[1], 0);
   EXPECT_EQ(u->DivisionSettings(1, 3), 2);
   EXPECT_EQ(u->DivisionSettings(1, 4), 0);
-  EXPECT_EQ(u->DivisionSettings(1, 5), 99);
+  EXPECT_EQ(u->DivisionSettings(1, 5), 100);  // code 4 in format "K"
   EXPECT_EQ(u->DivisionSettings(1, 6), 1);
 }
 

@@ -105,6 +105,11 @@ TEST(Settings, DivisionOptionsDecoding) {
     EXPECT_EQ(t->DivisionSettings(2, 6), c.flighted) << c.segment;
     EXPECT_EQ(t->DivisionSettings(1, 5), 30);  // blank segment
   }
+  auto k = makeTournament();
+  k->TournLines[8] = "   K";
+  k->TournLines[9] = "        4 ";
+  DecodeDivisionOptions(*k);
+  EXPECT_EQ(k->DivisionSettings(1, 5), 100);
 }
 
 TEST(Settings, OffsetPairsOfLine36) {
