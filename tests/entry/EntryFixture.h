@@ -13,6 +13,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Settings.h"
+#include "entry/EntryCommon.h"
 
 namespace kalv::test {
 
