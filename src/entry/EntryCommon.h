@@ -10,6 +10,11 @@
 
 namespace kalv {
 
+// The table of available judges or usable rooms: rows 0 "ALL Divisions",
+// 1-4 "Division 1" to "Division 4"; columns 0-8 prelim rounds 1-9, 9-14
+// elimination time blocks 1-6. Box txtRdCount(row * 15 + column).
+using AvailabilityTable = std::array<std::array<int, 15>, 5>;
+
 // A name-list key: the name without trailing blanks, blank-padded and cut
 // to 47 characters, then the number right-aligned in 3 characters.
 std::string NameListKey(const std::string& name, int number);

@@ -84,8 +84,9 @@ void JudgeEditor::SaveJudge() {
     t.JudgeRating[n] = static_cast<Int>(JudgeRatingValue(r.rating));
     r.column = f.column == 2 ? '2' : '1';
     t.JudgeColumn[n] = f.column == 2 ? 2 : 1;
-    r.hired = f.hiredInElims ? '1' : '0';
-    t.JudgeHired[n] = f.hiredInElims ? 1 : 0;
+    bool hired = f.hiredOption == 0;
+    r.hired = hired ? '1' : '0';
+    t.JudgeHired[n] = hired ? 1 : 0;
     r.stop = f.stop ? '1' : '0';
     t.JudgeStop[n] = f.stop ? 1 : 0;
     r.committed = ValInt(f.prelimRounds);
@@ -152,7 +153,7 @@ void JudgeEditor::ShowJudge() {
   }
   f.rating = Trim(Field(rec, 40, 1));
   f.column = ValInt(Field(rec, 41, 1)) == 2 ? 2 : 1;
-  f.hiredInElims = ValInt(Field(rec, 42, 1)) == 1;
+  f.hiredOption = ValInt(Field(rec, 42, 1)) == 1 ? 0 : 1;
   f.stop = ValInt(Field(rec, 43, 1)) == 1;
   f.prelimRounds = ValInt(Field(rec, 44, 1)) > 0 ? Trim(Field(rec, 44, 1)) : std::string();
   f.hiredRounds = ValInt(Field(rec, 45, 1)) > 0 ? Trim(Field(rec, 45, 1)) : std::string();

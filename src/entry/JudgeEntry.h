@@ -7,14 +7,10 @@
 #include <array>
 #include <string>
 
+#include "entry/EntryCommon.h"
 #include "entry/RecordFrame.h"
 
 namespace kalv {
-
-// Rows of the availability table: 0 "ALL Divisions", 1-4 "Division 1" to
-// "Division 4"; columns 0-8 prelim rounds 1-9, 9-14 elim time blocks 1-6.
-// Box txtRdCount(row * 15 + column).
-using AvailabilityTable = std::array<std::array<int, 15>, 5>;
 
 struct JudgeBoxes {
   std::string number;          // txtJudgeNum
@@ -33,7 +29,7 @@ struct JudgeBoxes {
   std::array<bool, 4> division{};
   std::array<bool, 4> divisionEnabled{true, true, true, true};
   int column = 1;              // radCol: 1 or 2
-  bool hiredInElims = false;   // radHired: true "Yes", false "No"
+  int hiredOption = 1;         // radHired: 0 "Yes" (hired in elims), 1 "No"
   bool stop = false;           // chkStopSched
   std::array<bool, 8> noteRounds{};
   std::string notes;

@@ -47,6 +47,8 @@ class RecordFrame {
   void requestFocus(const std::string& control) { focus = control; }
 
   int firstNumber() const { return shape_.first; }
+  // The width, in twips, that the range buttons count as their full width.
+  double rangeWidth() const { return shape_.rangeWidth; }
   int lastNumber() const { return shape_.first + kMaxEntity - 1; }
   bool inRange(int n) const { return n >= firstNumber() && n <= lastNumber(); }
   // The record number of an entity number (schools: number - 400).

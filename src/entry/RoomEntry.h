@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "entry/JudgeEntry.h"
+#include "entry/EntryCommon.h"
 #include "entry/RecordFrame.h"
 
 namespace kalv {

@@ -107,7 +107,7 @@ TEST_F(Layouts, JudgeRecordAndNote) {
   e.f.region = "12";
   e.f.rating = "k";
   e.f.column = 2;
-  e.f.hiredInElims = true;
+  e.f.hiredOption = 0;
   e.f.prelimRounds = "3";
   e.f.hiredRounds = "12";
   e.f.notes = "Prefers mornings";
