@@ -169,12 +169,12 @@ void PutInAverages(StandingsRun& run, int team, const BallotRules& rules, int sl
   }
 }
 
-// Levels 1-4 of a points series: each level drops the highest and the lowest
-// ballot not yet dropped (the first found on equal values).
-void PointDrops(const PerBallot<float>& v, int rounds, int slots, float level0, float* level) {
+// Levels 1 to `levels` of a points series: each level drops the highest and
+// the lowest ballot not yet dropped (the first found on equal values).
+void PointDrops(const PerBallot<float>& v, int rounds, int slots, int levels, float level0, float* level) {
   PerBallot<bool> dropped{};
   float previous = level0;
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = 1; k <= levels; ++k) {
     float high = 0.0f, low = 200.0f;
     int hr = 0, hs = 0, lr = 0, ls = 0;
     for (int r = 1; r <= rounds; ++r)
@@ -191,13 +191,13 @@ void PointDrops(const PerBallot<float>& v, int rounds, int slots, float level0, 
   }
 }
 
-// Levels 1-2 of a ranks series. The low starts at 5, so a rank of 5 or more
+// Levels 1 and 2 of a ranks series. The low starts at 5, so a rank of 5 or more
 // is never dropped as the low; level 2 passes over level 1's high ballot in
 // its search for the high and its low ballot in the search for the low.
-void RankDrops(const PerBallot<float>& v, int rounds, int slots, float level0, float* level) {
+void RankDrops(const PerBallot<float>& v, int rounds, int slots, int levels, float level0, float* level) {
   int hr1 = -1, hs1 = -1, lr1 = -1, ls1 = -1;
   float previous = level0;
-  for (int k = 1; k <= 2; ++k) {
+  for (int k = 1; k <= levels; ++k) {
     float high = 0.0f, low = 5.0f;
     int hr = 0, hs = 0, lr = 0, ls = 0;
     for (int r = 1; r <= rounds; ++r)
@@ -225,6 +225,8 @@ void ComputeBallotFigures(StandingsRun& run, const BallotRules& rules) {
   Figures& fig = *run.fig;
   // APDA reads every round through slot 1 once the counting is done.
   const int slots = rules.panelMeans ? 1 : run.prelimSlots;
+  // Only the drop levels that some letter reads are worked out.
+  const int pointLevels = run.pointDropLevels(), rankLevels = run.rankDropLevels();
   for (int team : run.teams) {
     TeamSheet sh;
     if (rules.panelMeans) CountPanelMeans(run, team, sh);
@@ -246,19 +248,19 @@ void ComputeBallotFigures(StandingsRun& run, const BallotRules& rules) {
       }
     float level[5] = {};
     fig.TeamPointTotals(team, 0) = total;
-    PointDrops(sh.teamPoints, run.rounds, slots, total, level);
-    for (int k = 1; k <= 4; ++k) fig.TeamPointTotals(team, k) = level[k];
+    PointDrops(sh.teamPoints, run.rounds, slots, pointLevels, total, level);
+    for (int k = 1; k <= pointLevels; ++k) fig.TeamPointTotals(team, k) = level[k];
     fig.TeamRankTotals(team, 0) = rankTotal;
-    RankDrops(sh.teamRank, run.rounds, slots, rankTotal, level);
-    for (int k = 1; k <= 2; ++k) fig.TeamRankTotals(team, k) = level[k];
+    RankDrops(sh.teamRank, run.rounds, slots, rankLevels, rankTotal, level);
+    for (int k = 1; k <= rankLevels; ++k) fig.TeamRankTotals(team, k) = level[k];
     for (int sp = 1; sp <= rules.averageSpeakers; ++sp) {
       fig.SpeakerPointTotals(team, 0, sp) = spTotal[sp];
       fig.SpeakerRankTotals(team, 0, sp) = spRankTotal[sp];
       if (sp > rules.speakers) continue;  // a speaker not counted has no drops
-      PointDrops(sh.points[sp], run.rounds, slots, spTotal[sp], level);
-      for (int k = 1; k <= 4; ++k) fig.SpeakerPointTotals(team, k, sp) = level[k];
-      RankDrops(sh.rank[sp], run.rounds, slots, spRankTotal[sp], level);
-      for (int k = 1; k <= 2; ++k) fig.SpeakerRankTotals(team, k, sp) = level[k];
+      PointDrops(sh.points[sp], run.rounds, slots, pointLevels, spTotal[sp], level);
+      for (int k = 1; k <= pointLevels; ++k) fig.SpeakerPointTotals(team, k, sp) = level[k];
+      RankDrops(sh.rank[sp], run.rounds, slots, rankLevels, spRankTotal[sp], level);
+      for (int k = 1; k <= rankLevels; ++k) fig.SpeakerRankTotals(team, k, sp) = level[k];
     }
   }
 }
@@ -282,7 +284,7 @@ void ComputeJudgeAverages(StandingsRun& run, int slots, int speakers) {
       }
   const int lastJudge = std::min<int>(t.MaxJudge, kMaxEntity);
   for (int j = 1; j <= lastJudge; ++j)
-    if (count[static_cast<std::size_t>(j)] > 0 && t.JudgeName[j].find_first_not_of(' ') != std::string::npos)
+    if (count[static_cast<std::size_t>(j)] > 0 && run.isNamedJudge(j))
       run.fig->JudgeAveragePoints[j] = sum[static_cast<std::size_t>(j)] / static_cast<float>(count[static_cast<std::size_t>(j)]);
 }
 

@@ -11,15 +11,18 @@ using namespace standings;
 
 namespace {
 
-// The record of a round in the main and Karl Popper runs: a bye or forfeit
-// without a decision is one win or one loss; otherwise one judge decides,
-// two judges count ballot by ballot, three by their majority.
-RoundResult BallotRecord(const StandingsRun& run, int team, int r) {
-  const Tournament& t = run.t;
+// The record of a round: a bye or forfeit without a decision is one win or
+// one loss. Otherwise one judge decides, two judges count ballot by ballot,
+// three by their majority; in APDA the majority of the panel that judged.
+RoundResult BallotRecord(StandingsRun& run, int team, int r) {
+  Tournament& t = run.t;
+  const int panel = run.variant == Variant::Apda ? PanelSize(t, team, r) : t.PrelimJudges;
+  if (run.variant == Variant::Apda) t.PanelJudgeCount = static_cast<Int>(panel);
   const int d = run.decision1(team, r);
   if (d == 0 && run.outcome(team, r) == 1) return {1, 0};
   if (d == 0 && run.outcome(team, r) == 2) return {0, 1};
-  switch (t.PrelimJudges) {
+  if (run.variant == Variant::Apda) return MajorityOfBallots(t, team, r, 1, panel);
+  switch (panel) {
     case 1:
       return MajorityOfBallots(t, team, r, 1, 1);
     case 2: {
@@ -44,6 +47,35 @@ void RankAndKey(StandingsRun& run, const LetterRules& letters) {
   run.sortAndReadBack();
 }
 
+// The formats whose figures are taken ballot by ballot: the main run, APDA
+// (a round's panel means through slot 1) and Karl Popper (three speakers).
+void RankBallotByBallot(Tournament& t, Variant variant) {
+  const bool apda = variant == Variant::Apda, popper = variant == Variant::Popper;
+  StandingsRun run(t, variant);
+  run.prepare();
+  run.tallyRecords([&](int team, int r) { return BallotRecord(run, team, r); });
+  const int counted = popper ? 3 : run.speakersCounted;  // speakers whose points count
+  const int written = popper ? 3 : 2;                     // speakers with columns and averages
+  const int slots = apda ? 1 : run.prelimSlots;           // ballot slots read after the counting
+  ComputeBallotFigures(run, {.speakers = counted,
+                             .ranks = popper || run.speakersCounted == 2,
+                             .averageSpeakers = written,
+                             .panelMeans = apda});
+  if (run.usesLetter('J')) ComputeJudgeAverages(run, slots, counted);
+  // Only the main run acts on A (high-low points plus opposition wins).
+  const bool actsOnA = variant == Variant::Main;
+  RankAndKey(run, {.form = apda ? NumberForm::CutWithZero : popper ? NumberForm::Cut : NumberForm::Rounded,
+                   .teamLetters = actsOnA ? "XBOYPHDTQARKLJ" : "XBOYPHDTQRKLJ",
+                   .speakerLetters = actsOnA ? "WXBOYPHDTQARKLJ" : "WXBOYPHDTQRKLJ",
+                   .speakers = written,
+                   .keyedSpeakers = counted,
+                   .judgeSpeakers = counted,
+                   .teamJudgeSpeakers = written,
+                   .ballotSlots = slots,
+                   .byeBallots = apda ? 3 : run.prelimSlots,
+                   .varianceAveragesMarker = popper});
+}
+
 }  // namespace
 
 void ComputeStandings(Tournament& t) {
@@ -58,67 +90,13 @@ void ComputeStandings(Tournament& t) {
       ComputeStandingsPopper(t);
       return;
     default:
-      break;
+      RankBallotByBallot(t, Variant::Main);
   }
-  StandingsRun run(t, Variant::Main);
-  run.prepare();
-  run.tallyRecords([&](int team, int r) { return BallotRecord(run, team, r); });
-  const int sc = run.speakersCounted;
-  ComputeBallotFigures(run, {.speakers = sc, .ranks = sc == 2, .averageSpeakers = 2, .panelMeans = false});
-  if (run.usesLetter('J')) ComputeJudgeAverages(run, run.prelimSlots, sc);
-  RankAndKey(run, {.form = NumberForm::Rounded,
-                   .teamLetters = "XBOYPHDTQARKLJ",
-                   .speakerLetters = "WXBOYPHDTQARKLJ",
-                   .speakers = 2,
-                   .keyedSpeakers = sc,
-                   .judgeSpeakers = sc,
-                   .teamJudgeSpeakers = 2,
-                   .ballotSlots = run.prelimSlots,
-                   .byeBallots = run.prelimSlots});
 }
 
-void ComputeStandingsApda(Tournament& t) {
-  StandingsRun run(t, Variant::Apda);
-  run.prepare();
-  // Every round is won or lost by the majority of the panel that judged it.
-  run.tallyRecords([&](int team, int r) -> RoundResult {
-    const int panel = PanelSize(t, team, r);
-    t.PanelJudgeCount = static_cast<Int>(panel);
-    const int d = run.decision1(team, r);
-    if (d == 0 && run.outcome(team, r) == 1) return {1, 0};
-    if (d == 0 && run.outcome(team, r) == 2) return {0, 1};
-    return MajorityOfBallots(t, team, r, 1, panel);
-  });
-  const int sc = run.speakersCounted;
-  ComputeBallotFigures(run, {.speakers = sc, .ranks = sc == 2, .averageSpeakers = 2, .panelMeans = true});
-  if (run.usesLetter('J')) ComputeJudgeAverages(run, 1, sc);
-  RankAndKey(run, {.form = NumberForm::CutWithZero,
-                   .teamLetters = "XBOYPHDTQRKLJ",
-                   .speakerLetters = "WXBOYPHDTQRKLJ",
-                   .speakers = 2,
-                   .keyedSpeakers = sc,
-                   .judgeSpeakers = sc,
-                   .teamJudgeSpeakers = 2,
-                   .ballotSlots = 1,
-                   .byeBallots = 3});
-}
+void ComputeStandingsApda(Tournament& t) { RankBallotByBallot(t, Variant::Apda); }
 
-void ComputeStandingsPopper(Tournament& t) {
-  StandingsRun run(t, Variant::Popper);
-  run.prepare();
-  run.tallyRecords([&](int team, int r) { return BallotRecord(run, team, r); });
-  ComputeBallotFigures(run, {.speakers = 3, .ranks = true, .averageSpeakers = 3, .panelMeans = false});
-  if (run.usesLetter('J')) ComputeJudgeAverages(run, run.prelimSlots, 3);
-  RankAndKey(run, {.form = NumberForm::Cut,
-                   .teamLetters = "XBOYPHDTQRKLJ",
-                   .speakerLetters = "WXBOYPHDTQRKLJ",
-                   .speakers = 3,
-                   .keyedSpeakers = 3,
-                   .judgeSpeakers = 3,
-                   .teamJudgeSpeakers = 3,
-                   .ballotSlots = run.prelimSlots,
-                   .byeBallots = run.prelimSlots});
-}
+void ComputeStandingsPopper(Tournament& t) { RankBallotByBallot(t, Variant::Popper); }
 
 void ComputeStandingsKorea(Tournament& t) {
   StandingsRun run(t, Variant::Korea);
@@ -137,7 +115,8 @@ void ComputeStandingsKorea(Tournament& t) {
                    .judgeSpeakers = 0,
                    .teamJudgeSpeakers = 0,
                    .ballotSlots = 0,
-                   .byeBallots = 0});
+                   .byeBallots = 0,
+                   .varianceAveragesMarker = false});
 }
 
 }  // namespace kalv

@@ -9,8 +9,6 @@ namespace kalv::standings {
 
 namespace {
 
-constexpr const char* kBlankLetters = "        ";
-
 bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
 // The rounded mean of whole numbers: the whole part, plus 1 when the
@@ -53,11 +51,23 @@ int StandingsRun::opponent(int team, int round) const {
 
 int StandingsRun::namedJudge(int team, int round, int slot) const {
   int j = t.BallotJudge(team, round, slot);
-  return j >= 1 && j <= kMaxEntity && !IsBlank(t.JudgeName[j]) ? j : 0;
+  return isNamedJudge(j) ? j : 0;
 }
 
 bool StandingsRun::usesLetter(char letter) const {
   return teamLetters.find(letter) != std::string::npos || speakerLetters.find(letter) != std::string::npos;
+}
+
+int StandingsRun::pointDropLevels() const {
+  if (usesLetter('Q')) return 4;
+  if (usesLetter('T')) return 3;
+  if (usesLetter('D')) return 2;
+  return usesLetter('H') || usesLetter('A') ? 1 : 0;
+}
+
+int StandingsRun::rankDropLevels() const {
+  if (usesLetter('L')) return 2;
+  return usesLetter('K') ? 1 : 0;
 }
 
 void StandingsRun::prepare() {
@@ -83,21 +93,19 @@ void StandingsRun::prepare() {
 
   teamLetters = Field(t.TournLines[12], 1, 8);
   speakerLetters = Field(t.TournLines[12], 9, 8);
-  switch (variant) {
-    case Variant::Main:
-    case Variant::Popper:
-      if (IsBlank(teamLetters)) teamLetters = "WHPRDOJX";
-      if (IsBlank(speakerLetters)) speakerLetters = "HPDROJYX";
-      break;
-    case Variant::Korea:
-      if (teamLetters == kBlankLetters) teamLetters = "WPMHOYXX";
-      if (IsBlank(speakerLetters)) speakerLetters = "PHOYXXXX";
-      break;
-    case Variant::Apda:  // no default orders
-      break;
+  // An order left blank takes the format's default; APDA has none.
+  if (variant == Variant::Korea) {
+    if (IsBlank(teamLetters)) teamLetters = "WPMHOYXX";
+    if (IsBlank(speakerLetters)) speakerLetters = "PHOYXXXX";
+  } else if (variant != Variant::Apda) {
+    if (IsBlank(teamLetters)) teamLetters = "WHPRDOJX";
+    if (IsBlank(speakerLetters)) speakerLetters = "HPDROJYX";
   }
   t.ScratchTexts[13] = teamLetters;
   t.ScratchTexts[12] = speakerLetters;
+
+  judgeNamed_.assign(kEnt, 0);
+  for (int j = 1; j <= kMaxEntity; ++j) judgeNamed_[static_cast<std::size_t>(j)] = !IsBlank(t.JudgeName[j]);
 
   teams.clear();
   if (division >= 1 && division <= kMaxDivision)
@@ -168,7 +176,8 @@ int StandingsRun::ballotsWon(int team, const LetterRules& rules) const {
 
 void StandingsRun::judgeVariances(int team, const LetterRules& rules, float& teamValue,
                                   std::array<float, 4>& speakerValue) const {
-  const BallotTable<float>* points[4] = {nullptr, &t.Speaker1Points, &t.Speaker2Points, &t.Speaker3Points};
+  const BallotTable<float>* table[4] = {nullptr, &t.Speaker1Points, &t.Speaker2Points, &t.Speaker3Points};
+  const int speakersRead = std::max(rules.teamJudgeSpeakers, rules.judgeSpeakers);
   float teamSum = 0.0f;
   int teamCount = 0;
   std::array<float, 4> sum{};
@@ -176,20 +185,25 @@ void StandingsRun::judgeVariances(int team, const LetterRules& rules, float& tea
   for (int r = 1; r <= rounds; ++r) {
     const bool debated = !decidedByCode(team, r);
     for (int s = 1; s <= rules.ballotSlots; ++s) {
-      int j = namedJudge(team, r, s);
+      const int j = namedJudge(team, r, s);
       if (j == 0) continue;
+      std::array<float, 4> p{};
+      for (int k = 1; k <= speakersRead; ++k) {
+        p[k] = (*table[k])(team, r, s);
+        if (rules.varianceAveragesMarker && p[k] == 99.5f) p[k] = t.AveragePoints(team, k - 1);
+      }
       const float avg = fig->JudgeAveragePoints[j];
       if (debated) {
-        float pts = (*points[1])(team, r, s);
-        for (int k = 2; k <= rules.teamJudgeSpeakers; ++k) pts += (*points[k])(team, r, s);
+        float pts = p[1];
+        for (int k = 2; k <= rules.teamJudgeSpeakers; ++k) pts += p[k];
         teamSum += pts - static_cast<float>(personsPerTeam) * avg;
         ++teamCount;
-        sum[1] += (*points[1])(team, r, s) - avg;
+        sum[1] += p[1] - avg;
         ++count[1];
       }
       // The later speakers count every round, decided by a code or not.
       for (int k = 2; k <= rules.judgeSpeakers; ++k) {
-        sum[k] += (*points[k])(team, r, s) - avg;
+        sum[k] += p[k] - avg;
         ++count[k];
       }
     }

@@ -41,6 +41,9 @@ struct LetterRules {
   int teamJudgeSpeakers = 2;   // speakers whose points make a team's variance term
   int ballotSlots = 1;         // ballot slots read by ballots won and judge variance
   int byeBallots = 1;          // ballots a bye counts as won
+  // Judge variance counts a speaker's "A" points as the speaker's average
+  // (Karl Popper); otherwise as the stored marker.
+  bool varianceAveragesMarker = false;
 };
 
 // Wins and losses one round adds to a record.
@@ -69,6 +72,10 @@ class StandingsRun {
 
   // Whether a letter stands among the team or the speaker letters.
   bool usesLetter(char letter) const;
+  // The deepest point drop level (H and A 1, D 2, T 3, Q 4) and rank drop
+  // level (K 1, L 2) that a letter reads.
+  int pointDropLevels() const;
+  int rankDropLevels() const;
 
   // Lookups that guard every index read from the ballot tables.
   int decision1(int team, int round) const { return t.BallotDecision(team, round, 1); }
@@ -81,6 +88,7 @@ class StandingsRun {
   int opponent(int team, int round) const;
   // The judge of a ballot when it is a named judge, else 0.
   int namedJudge(int team, int round, int slot) const;
+  bool isNamedJudge(int judge) const { return judge >= 1 && judge <= kMaxEntity && judgeNamed_[static_cast<std::size_t>(judge)]; }
   int wins(int team) const { return t.WorkTable(team, 1); }
   int losses(int team) const { return t.WorkTable(team, 0); }
 
@@ -102,6 +110,7 @@ class StandingsRun {
   void judgeVariances(int team, const LetterRules& rules, float& teamValue, std::array<float, 4>& speakerValue) const;
   void keyTeam(int team, const LetterRules& rules);
 
+  std::vector<char> judgeNamed_;
   // Opposition figures by team.
   std::vector<int> oppositionWins_, plainOppositionWins_;
   std::vector<float> oppositionPoints_;

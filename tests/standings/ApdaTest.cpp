@@ -53,15 +53,10 @@ class Apda : public StandingsFixture {
 TEST_F(Apda, RecordsByPanelMajority) {
   run(3);
   // Team 1's split two-judge round adds neither a win nor a loss.
-  struct Row {
-    int team;
-    const char* record;
-    int cumulative[3];
-  } rows[] = {{1, "1-1", {1, 1, 1}}, {2, "1-2", {0, 0, 1}}, {3, "1-1", {1, 1, 1}}, {4, "2-1", {0, 1, 2}}};
-  for (const auto& row : rows) {
-    EXPECT_EQ(t.TeamTieValues(row.team, 1), row.record) << row.team;
-    for (int r = 1; r <= 3; ++r) EXPECT_EQ(t.CumulativeWins(row.team, r), row.cumulative[r - 1]) << row.team;
-  }
+  expectRecord(1, "1-1", {1, 1, 1});
+  expectRecord(2, "1-2", {0, 0, 1});
+  expectRecord(3, "1-1", {1, 1, 1});
+  expectRecord(4, "2-1", {0, 1, 2});
   EXPECT_EQ(t.PrelimJudges, 0);
   EXPECT_EQ(t.PanelJudgeCount, 1);  // team 4's round 3
   run(1);
@@ -70,18 +65,11 @@ TEST_F(Apda, RecordsByPanelMajority) {
 
 TEST_F(Apda, TeamValuesAndOrders) {
   run(3);
-  struct Row {
-    int team;
-    const char* columns[8];
-  } rows[] = {
-      // W, B, O, H, Y, A (nothing), J, P
-      {1, {"1-1", "2", "4", "   52.00", "  416.75", "", "   0.950", "  145.50"}},
-      {2, {"1-2", "3", "5", "   50.75", "  456.75", "", "  -1.630", "  152.25"}},
-      {3, {"1-1", "1", "3", "   52.50", "  304.50", "", "  -1.380", "  105.50"}},
-      {4, {"2-1", "2", "3", "   53.00", "  403.25", "", "   1.040", "  159.00"}},
-  };
-  for (const auto& row : rows)
-    for (int c = 1; c <= 8; ++c) EXPECT_EQ(t.TeamTieValues(row.team, c), row.columns[c - 1]) << row.team << " " << c;
+  // W, B, O, H, Y, A (nothing), J, P
+  expectTeamColumns(1, {"1-1", "2", "4", "   52.00", "  416.75", "", "   0.950", "  145.50"});
+  expectTeamColumns(2, {"1-2", "3", "5", "   50.75", "  456.75", "", "  -1.630", "  152.25"});
+  expectTeamColumns(3, {"1-1", "1", "3", "   52.50", "  304.50", "", "  -1.380", "  105.50"});
+  expectTeamColumns(4, {"2-1", "2", "3", "   53.00", "  403.25", "", "   1.040", "  159.00"});
   // One loss each for 1, 4 and 3; 1 and 4 tie on ballots and 1 has more
   // opposition wins.
   EXPECT_EQ(teamOrder(), (std::vector<int>{1, 4, 3, 2}));
@@ -93,41 +81,20 @@ TEST_F(Apda, TeamValuesAndOrders) {
 
 TEST_F(Apda, SpeakerValuesAndOrder) {
   run(3);
-  struct Row {
-    int team, speaker;
-    const char* columns[8];
-  } rows[] = {
-      // H, P, R, K, L, W, O, Y
-      {1, 1, {"   27.00", "   81.00", "    5.00", "    1.00", "   -1.00", "1", "4", "  416.75"}},
-      {1, 2, {"   26.00", "   78.50", "    9.50", "    3.00", "   -3.00", "1", "4", "  416.75"}},
-      {2, 1, {"   25.75", "   77.25", "    7.50", "    7.50", "    7.50", "1", "5", "  456.75"}},
-      {3, 1, {"   26.50", "   53.50", "    4.00", "    2.00", "   -2.00", "1", "3", "  304.50"}},
-      {4, 2, {"   26.00", "   78.00", "    7.00", "    7.00", "    3.00", "2", "3", "  403.25"}},
-  };
-  for (const auto& row : rows)
-    for (int c = 1; c <= 8; ++c)
-      EXPECT_EQ(t.SpeakerTieValues(row.team, c, row.speaker), row.columns[c - 1])
-          << row.team << "/" << row.speaker << " " << c;
+  // H, P, R, K, L, W, O, Y
+  expectSpeakerColumns(1, 1, {"   27.00", "   81.00", "    5.00", "    1.00", "   -1.00", "1", "4", "  416.75"});
+  expectSpeakerColumns(1, 2, {"   26.00", "   78.50", "    9.50", "    3.00", "   -3.00", "1", "4", "  416.75"});
+  expectSpeakerColumns(2, 1, {"   25.75", "   77.25", "    7.50", "    7.50", "    7.50", "1", "5", "  456.75"});
+  expectSpeakerColumns(3, 1, {"   26.50", "   53.50", "    4.00", "    2.00", "   -2.00", "1", "3", "  304.50"});
+  expectSpeakerColumns(4, 2, {"   26.00", "   78.00", "    7.00", "    7.00", "    3.00", "2", "3", "  403.25"});
   EXPECT_EQ(speakerOrder(), (std::vector<int>{41, 11, 31, 12, 42, 32, 21, 22}));
 }
 
 TEST_F(Apda, AveragesTakeEachRoundsPanelMean) {
   run(3);
-  struct Row {
-    int team;
-    float points1, points2, rank1, rank2;
-  } rows[] = {
-      {1, 27.0f, 26.25f, 1.66f, 3.0f},  // the "A" ballot left out; the split round's means twice
-      {2, 25.75f, 25.0f, 2.5f, 4.0f},   // the bye
-      {3, 26.8f, 26.0f, 2.0f, 3.0f},    // the forfeit; 134 / 5 stays 26.80
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.team);
-    EXPECT_FLOAT_EQ(t.AveragePoints(row.team, 0), row.points1);
-    EXPECT_FLOAT_EQ(t.AveragePoints(row.team, 1), row.points2);
-    EXPECT_FLOAT_EQ(t.AverageRank(row.team, 0), row.rank1);
-    EXPECT_FLOAT_EQ(t.AverageRank(row.team, 1), row.rank2);
-  }
+  expectAverages(1, {27.0f, 26.25f}, {1.66f, 3.0f});  // the "A" ballot left out; the split round's means twice
+  expectAverages(2, {25.75f, 25.0f}, {2.5f, 4.0f});   // the bye
+  expectAverages(3, {26.8f, 26.0f}, {2.0f, 3.0f});    // the forfeit; 134 / 5 stays 26.80
   EXPECT_FLOAT_EQ(t.AveragePoints(4, 0), 9.0f);  // needs no averages: untouched
 }
 

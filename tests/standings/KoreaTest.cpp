@@ -54,16 +54,10 @@ class Korea : public StandingsFixture {
 
 TEST_F(Korea, RecordsAndTheJudgesSetting) {
   run(3);
-  struct Row {
-    int team;
-    const char* record;
-    int cumulative[3];
-  } rows[] = {{1, "1-1", {1, 1, 1}}, {2, "1-2", {0, 0, 1}}, {3, "2-1", {1, 2, 2}}, {4, "1-1", {0, 1, 1}}};
-  for (const auto& row : rows) {
-    EXPECT_EQ(t.TeamTieValues(row.team, 1), row.record) << row.team;
-    EXPECT_EQ(t.TeamWinLoss[row.team], row.record) << row.team;
-    for (int r = 1; r <= 3; ++r) EXPECT_EQ(t.CumulativeWins(row.team, r), row.cumulative[r - 1]) << row.team;
-  }
+  expectRecord(1, "1-1", {1, 1, 1});
+  expectRecord(2, "1-2", {0, 0, 1});
+  expectRecord(3, "2-1", {1, 2, 2});
+  expectRecord(4, "1-1", {0, 1, 1});
   // The run leaves the tournament's judges per debate as it found them.
   EXPECT_EQ(t.PrelimJudges, 3);
   EXPECT_EQ(t.ScratchTexts[13], "WPMHOYXX");
@@ -75,20 +69,15 @@ TEST_F(Korea, TeamValuesAndOrders) {
   // Round points: team 1 260 (the two ballots it won), 183 (the "A" speech
   // left out), 0 (split); team 2 248.5 (the ballots it lost), 0, 254; team 3
   // 259, 263, 245; team 4 249, 249 (the bye takes its average), 0.
-  struct Row {
-    int team;
-    const char* columns[6];  // W, P, M, H, O, Y
-  } rows[] = {
-      {1, {"1-1", "  443.00", "  -68.50", "  183.00", "4", " 1767.50"}},
-      {2, {"1-2", "  502.50", "   -2.50", "  248.50", "4", " 1708.00"}},
-      // No round of team 3 is below 200: the low counts as 200.
-      {3, {"2-1", "  767.00", "   81.00", "  304.00", "3", " 1443.50"}},
-      {4, {"1-1", "  498.00", "  -10.00", "  249.00", "5", " 1815.00"}},
-  };
-  for (const auto& row : rows) {
-    for (int c = 1; c <= 6; ++c) EXPECT_EQ(t.TeamTieValues(row.team, c), row.columns[c - 1]) << row.team << " " << c;
-    EXPECT_EQ(t.TeamTieValues(row.team, 7).size(), 3u);  // the random number
-    EXPECT_EQ(t.TeamTieValues(row.team, 8), "");         // the second X
+  // W, P, M, H, O, Y
+  expectTeamColumns(1, {"1-1", "  443.00", "  -68.50", "  183.00", "4", " 1767.50"});
+  expectTeamColumns(2, {"1-2", "  502.50", "   -2.50", "  248.50", "4", " 1708.00"});
+  // No round of team 3 is below 200: the low counts as 200.
+  expectTeamColumns(3, {"2-1", "  767.00", "   81.00", "  304.00", "3", " 1443.50"});
+  expectTeamColumns(4, {"1-1", "  498.00", "  -10.00", "  249.00", "5", " 1815.00"});
+  for (int team = 1; team <= 4; ++team) {
+    EXPECT_EQ(t.TeamTieValues(team, 7).size(), 3u);  // the random number
+    EXPECT_EQ(t.TeamTieValues(team, 8), "");         // the second X
   }
   EXPECT_EQ(teamOrder(), (std::vector<int>{3, 4, 1, 2}));
   EXPECT_EQ(orderWithoutRecord(), (std::vector<int>{3, 2, 4, 1}));
@@ -100,25 +89,16 @@ TEST_F(Korea, TeamValuesAndOrders) {
 TEST_F(Korea, SpeakersAndAverages) {
   run(3);
   EXPECT_EQ(speakerOrder(), (std::vector<int>{31, 33, 32, 11, 13, 23, 41, 21, 22, 42, 43, 12}));
-  const char* points[] = {"  148.00", "   74.50", "  148.00"};
-  const char* highLow[] = {"   74.00", "    0.00", "   73.00"};
-  for (int s = 1; s <= 3; ++s) {
-    EXPECT_EQ(t.SpeakerTieValues(1, 1, s), points[s - 1]);
-    EXPECT_EQ(t.SpeakerTieValues(1, 2, s), highLow[s - 1]);
-    EXPECT_EQ(t.SpeakerTieValues(1, 3, s), "4");
-    EXPECT_EQ(t.SpeakerTieValues(1, 4, s), " 1767.50");
-  }
-  struct Row {
-    int team;
-    float speaker[3], reply;
-  } rows[] = {{1, {74, 74.5f, 74}, 36.25f},
-              {2, {71.75f, 71.25f, 72.5f}, 35.75f},
-              {3, {73.33f, 72.66f, 73}, 36.66f},
-              {4, {72, 71, 70}, 36}};
-  for (const auto& row : rows) {
-    for (int s = 0; s < 3; ++s) EXPECT_FLOAT_EQ(t.AveragePoints(row.team, s), row.speaker[s]) << row.team;
-    EXPECT_FLOAT_EQ(t.AverageReplyPoints[row.team], row.reply) << row.team;
-  }
+  // P, H, O, Y; speaker 2 of team 1 scored in round 1 only.
+  expectSpeakerColumns(1, 1, {"  148.00", "   74.00", "4", " 1767.50"});
+  expectSpeakerColumns(1, 2, {"   74.50", "    0.00", "4", " 1767.50"});
+  expectSpeakerColumns(1, 3, {"  148.00", "   73.00", "4", " 1767.50"});
+  expectAverages(1, {74, 74.5f, 74}, {});
+  expectAverages(2, {71.75f, 71.25f, 72.5f}, {});
+  expectAverages(3, {73.33f, 72.66f, 73}, {});
+  expectAverages(4, {72, 71, 70}, {});
+  const float reply[] = {0, 36.25f, 35.75f, 36.66f, 36};
+  for (int team = 1; team <= 4; ++team) EXPECT_FLOAT_EQ(t.AverageReplyPoints[team], reply[team]);
 }
 
 TEST_F(Korea, LettersOfTheVariant) {

@@ -123,18 +123,14 @@ TEST_F(MainLetters, ThreeJudgePanels) {
   panel(2, 2, 4, {1, 1, 2});
   panel(3, 1, 4, {0, 0, 0});
   bye(2, 3);
-  bye(3, 3);  // team 3 has two "byes" with team 2; only the code counts
+  bye(3, 3);
   setLetters("WB", "B");
   run(3);
-  EXPECT_EQ(t.TeamTieValues(1, 1), "1-1");
-  EXPECT_EQ(t.TeamTieValues(2, 1), "2-1");
-  EXPECT_EQ(t.TeamTieValues(3, 1), "2-0");
-  EXPECT_EQ(t.TeamTieValues(4, 1), "0-1");
-  // Ballots won: each won ballot counts; a bye counts three.
-  EXPECT_EQ(t.TeamTieValues(1, 2), "2");
-  EXPECT_EQ(t.TeamTieValues(2, 2), "6");
-  EXPECT_EQ(t.TeamTieValues(3, 2), "7");
-  EXPECT_EQ(t.TeamTieValues(4, 2), "2");
+  // Records by majority; ballots won count each won ballot, a bye three.
+  expectTeamColumns(1, {"1-1", "2"});
+  expectTeamColumns(2, {"2-1", "6"});
+  expectTeamColumns(3, {"2-0", "7"});
+  expectTeamColumns(4, {"0-1", "2"});
   EXPECT_EQ(teamOrder(), (std::vector<int>{3, 2, 1, 4}));
   // Team points count every ballot: 54 on each of six ballots, a bye with
   // averages 27 and 27 on all three of its slots.

@@ -48,23 +48,16 @@ class MainRun : public StandingsFixture {
 
 TEST_F(MainRun, RecordsAndCumulativeWins) {
   run(3);
-  struct Row {
-    int team;
-    const char* record;
-    int wins, losses;
-    int cumulative[3];
-  } rows[] = {
-      {1, "2-1", 2, 1, {1, 2, 2}}, {2, "0-3", 0, 3, {0, 0, 0}}, {3, "2-1", 2, 1, {0, 1, 2}},
-      {4, "2-1", 2, 1, {1, 1, 2}}, {5, "3-0", 3, 0, {1, 2, 3}},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.team);
-    EXPECT_EQ(t.TeamTieValues(row.team, 1), row.record);
-    EXPECT_EQ(t.TeamWinLoss[row.team], row.record);
-    EXPECT_EQ(t.WorkTable(row.team, 1), row.wins);
-    EXPECT_EQ(t.WorkTable(row.team, 0), row.losses);
-    EXPECT_EQ(t.TeamOrder(row.team, 3), row.losses);
-    for (int r = 1; r <= 3; ++r) EXPECT_EQ(t.CumulativeWins(row.team, r), row.cumulative[r - 1]);
+  expectRecord(1, "2-1", {1, 2, 2});
+  expectRecord(2, "0-3", {0, 0, 0});
+  expectRecord(3, "2-1", {0, 1, 2});
+  expectRecord(4, "2-1", {1, 1, 2});
+  expectRecord(5, "3-0", {1, 2, 3});
+  const int wins[] = {0, 2, 0, 2, 2, 3}, losses[] = {0, 1, 3, 1, 1, 0};
+  for (int team = 1; team <= 5; ++team) {
+    EXPECT_EQ(t.WorkTable(team, 1), wins[team]);
+    EXPECT_EQ(t.WorkTable(team, 0), losses[team]);
+    EXPECT_EQ(t.TeamOrder(team, 3), losses[team]);
   }
 }
 
@@ -92,19 +85,12 @@ TEST_F(MainRun, TeamOrderByRecordThenOppositionWinsThenHighLow) {
 
 TEST_F(MainRun, TeamDisplayValuesAndKeys) {
   run(3);
-  struct Row {
-    int team;
-    const char* columns[8];
-  } rows[] = {
-      // W, O, H, P, R, B, Y, D
-      {1, {"2-1", "5", "   55.00", "  164.00", "   11.00", "2", "  429.50", "  -55.00"}},
-      {2, {"0-3", "7", "   52.50", "  105.50", "   14.00", "0", "  483.50", "  -52.50"}},
-      {3, {"2-1", "6", "   52.00", "  156.00", "   18.00", "2", "  481.50", "  -52.00"}},
-      {4, {"2-1", "6", "   53.50", "  160.50", "   15.00", "2", "  480.00", "  -53.50"}},
-      {5, {"3-0", "3", "   54.50", "  163.50", "   12.00", "3", "  404.25", "  -54.50"}},
-  };
-  for (const auto& row : rows)
-    for (int c = 1; c <= 8; ++c) EXPECT_EQ(t.TeamTieValues(row.team, c), row.columns[c - 1]) << row.team << " " << c;
+  // W, O, H, P, R, B, Y, D
+  expectTeamColumns(1, {"2-1", "5", "   55.00", "  164.00", "   11.00", "2", "  429.50", "  -55.00"});
+  expectTeamColumns(2, {"0-3", "7", "   52.50", "  105.50", "   14.00", "0", "  483.50", "  -52.50"});
+  expectTeamColumns(3, {"2-1", "6", "   52.00", "  156.00", "   18.00", "2", "  481.50", "  -52.00"});
+  expectTeamColumns(4, {"2-1", "6", "   53.50", "  160.50", "   15.00", "2", "  480.00", "  -53.50"});
+  expectTeamColumns(5, {"3-0", "3", "   54.50", "  163.50", "   12.00", "3", "  404.25", "  -54.50"});
   // Team 1's key: record, 99 - 5, then the complements of its figures.
   EXPECT_EQ(t.SortList1[4], Left("11 94 9944.00 9835.00 1011.00 97 9569.5010054.00", 97) + "  1");
   EXPECT_EQ(t.SortList2[4], Left(" 94 9944.00 9835.00 1011.00 97 9569.5010054.00", 97) + "  1");
@@ -119,45 +105,24 @@ TEST_F(MainRun, SpeakerOrderAndValues) {
   EXPECT_EQ(t.SpeakerOrder(1, 1, 1), 2);
   EXPECT_EQ(t.SpeakerOrder(3, 1, 1), 10);
   EXPECT_EQ(t.SpeakerOrder(6, 1, 1), 0);
-  struct Row {
-    int team, speaker;
-    const char* columns[8];
-  } rows[] = {
-      // H, P, R, K, W, O, Y, L
-      {1, 1, {"   28.00", "   83.00", "    5.00", "    1.00", "2", "5", "  429.50", "   -1.00"}},
-      {1, 2, {"   27.00", "   81.00", "    6.00", "    2.00", "2", "5", "  429.50", "   -2.00"}},
-      {2, 1, {"   26.00", "   53.00", "    7.00", "    3.00", "0", "7", "  483.50", "   -3.00"}},
-      {4, 1, {"   27.50", "   82.50", "    4.50", "    1.50", "2", "6", "  480.00", "   -1.50"}},
-      {4, 2, {"   26.00", "   78.00", "   10.50", "    3.50", "2", "6", "  480.00", "   -3.50"}},
-      {5, 1, {"   28.25", "   84.75", "    3.00", "    1.00", "3", "3", "  404.25", "   -1.00"}},
-      {5, 2, {"   26.25", "   78.75", "    9.00", "    3.00", "3", "3", "  404.25", "   -3.00"}},
-  };
-  for (const auto& row : rows)
-    for (int c = 1; c <= 8; ++c)
-      EXPECT_EQ(t.SpeakerTieValues(row.team, c, row.speaker), row.columns[c - 1])
-          << row.team << "/" << row.speaker << " " << c;
+  // H, P, R, K, W, O, Y, L
+  expectSpeakerColumns(1, 1, {"   28.00", "   83.00", "    5.00", "    1.00", "2", "5", "  429.50", "   -1.00"});
+  expectSpeakerColumns(1, 2, {"   27.00", "   81.00", "    6.00", "    2.00", "2", "5", "  429.50", "   -2.00"});
+  expectSpeakerColumns(2, 1, {"   26.00", "   53.00", "    7.00", "    3.00", "0", "7", "  483.50", "   -3.00"});
+  expectSpeakerColumns(4, 1, {"   27.50", "   82.50", "    4.50", "    1.50", "2", "6", "  480.00", "   -1.50"});
+  expectSpeakerColumns(4, 2, {"   26.00", "   78.00", "   10.50", "    3.50", "2", "6", "  480.00", "   -3.50"});
+  expectSpeakerColumns(5, 1, {"   28.25", "   84.75", "    3.00", "    1.00", "3", "3", "  404.25", "   -1.00"});
+  expectSpeakerColumns(5, 2, {"   26.25", "   78.75", "    9.00", "    3.00", "3", "3", "  404.25", "   -3.00"});
   EXPECT_EQ(t.SortList6[1].substr(96), "1  5");
 }
 
 TEST_F(MainRun, AveragesStandInForByesForfeitsAndAPoints) {
   run(3);
-  struct Row {
-    int team;
-    float points1, points2, rank1, rank2;
-  } rows[] = {
-      {1, 27.66f, 27.0f, 1.66f, 2.0f},   // 83/3 and 5/3 cut; the "A" ballot left out
-      {2, 26.5f, 26.25f, 3.5f, 3.5f},    // the forfeit adds nothing
-      {3, 25.0f, 27.0f, 4.0f, 2.0f},     // two byes
-      {4, 27.5f, 26.0f, 1.5f, 3.5f},
-      {5, 28.25f, 26.25f, 1.0f, 3.0f},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.team);
-    EXPECT_FLOAT_EQ(t.AveragePoints(row.team, 0), row.points1);
-    EXPECT_FLOAT_EQ(t.AveragePoints(row.team, 1), row.points2);
-    EXPECT_FLOAT_EQ(t.AverageRank(row.team, 0), row.rank1);
-    EXPECT_FLOAT_EQ(t.AverageRank(row.team, 1), row.rank2);
-  }
+  expectAverages(1, {27.66f, 27.0f}, {1.66f, 2.0f});  // 83/3 and 5/3 cut; the "A" ballot left out
+  expectAverages(2, {26.5f, 26.25f}, {3.5f, 3.5f});   // the forfeit adds nothing
+  expectAverages(3, {25.0f, 27.0f}, {4.0f, 2.0f});    // two byes
+  expectAverages(4, {27.5f, 26.0f}, {1.5f, 3.5f});
+  expectAverages(5, {28.25f, 26.25f}, {1.0f, 3.0f});
 }
 
 TEST_F(MainRun, OppositionWinsForThePowerMatcher) {

@@ -77,6 +77,30 @@ class StandingsFixture : public ::testing::Test {
     for (int p = 1; p <= t.SortList6.count; ++p) v.push_back(t.SpeakerOrder(p, 0, 0) * 10 + t.SpeakerOrder(p, 1, 0));
     return v;
   }
+  // The display values of a team's columns 1, 2, ...
+  void expectTeamColumns(int team, const std::vector<std::string>& columns) const {
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      EXPECT_EQ(t.TeamTieValues(team, static_cast<int>(c + 1)), columns[c]) << "team " << team << " column " << c + 1;
+  }
+  void expectSpeakerColumns(int team, int speaker, const std::vector<std::string>& columns) const {
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      EXPECT_EQ(t.SpeakerTieValues(team, static_cast<int>(c + 1), speaker), columns[c])
+          << "team " << team << " speaker " << speaker << " column " << c + 1;
+  }
+  // The record text and the cumulative wins of rounds 1, 2, ...
+  void expectRecord(int team, const std::string& record, const std::vector<int>& cumulative) const {
+    EXPECT_EQ(t.TeamTieValues(team, 1), record) << "team " << team;
+    EXPECT_EQ(t.TeamWinLoss[team], record) << "team " << team;
+    for (std::size_t r = 0; r < cumulative.size(); ++r)
+      EXPECT_EQ(t.CumulativeWins(team, static_cast<int>(r + 1)), cumulative[r]) << "team " << team << " round " << r + 1;
+  }
+  // The speakers' average points and ranks, speaker 1 first.
+  void expectAverages(int team, const std::vector<float>& points, const std::vector<float>& ranks) const {
+    for (std::size_t s = 0; s < points.size(); ++s)
+      EXPECT_FLOAT_EQ(t.AveragePoints(team, static_cast<int>(s)), points[s]) << "team " << team << " speaker " << s + 1;
+    for (std::size_t s = 0; s < ranks.size(); ++s)
+      EXPECT_FLOAT_EQ(t.AverageRank(team, static_cast<int>(s)), ranks[s]) << "team " << team << " speaker " << s + 1;
+  }
   std::vector<int> orderWithoutRecord() const {
     std::vector<std::pair<int, int>> byPlace;
     for (int team = 1; team <= 400; ++team)
