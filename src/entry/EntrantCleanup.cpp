@@ -64,6 +64,31 @@ constexpr PrefKind kJudgePrefKinds[] = {PrefKind::Prelim, PrefKind::Elim, PrefKi
 
 }  // namespace
 
+void BlankTeamFields(Tournament& t, int team) {
+  t.TeamName[team] = Spaces(24);
+  t.TeamCode[team] = Spaces(8);
+  t.TeamRating[team] = 0;
+  t.TeamSchool[team] = 0;
+  t.RoomPriority[team] = 0;
+  t.StopScheduling[team] = 0;
+  t.FlightRequest[team] = 0;
+}
+
+void BlankJudgeFields(Tournament& t, int judge) {
+  t.JudgeName[judge] = Spaces(16);
+  t.JudgeSchool[judge] = 0;
+  for (int r = 1; r <= kMaxRound; ++r) t.PrelimAvailability(judge, r) = 0;
+  for (int b = 1; b <= kMaxBlock; ++b) t.ElimAvailability(judge, b) = 0;
+  for (int d = 1; d <= kMaxDivision; ++d) t.DivisionEligibility(judge, d) = 0;
+  t.JudgeCommitment(judge, 1) = 0;
+  t.JudgeCommitment(judge, 2) = 0;
+  t.JudgeRegion[judge] = 0;
+  t.JudgeRating[judge] = 0;
+  t.JudgeStop[judge] = 0;
+  t.JudgeColumn[judge] = 0;
+  t.JudgeHired[judge] = 0;
+}
+
 void ForgetTeams(Tournament& t, const std::vector<int>& teamList) {
   std::vector<int> teams = validNumbers(teamList);
   if (teams.empty()) return;

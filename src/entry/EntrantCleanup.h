@@ -10,6 +10,15 @@
 
 namespace kalv {
 
+// The contestant's own fields in memory back to a free number: name and
+// abbreviation blank; rating, school, room priority, stop and flight 0.
+// (Division, lock, partner and web number stay.)
+void BlankTeamFields(Tournament& t, int team);
+// The judge's fields in memory back to a free number: name blank; school,
+// availability, eligibility, commitments, region, rating, stop, column and
+// hired 0. (The web number stays.)
+void BlankJudgeFields(Tournament& t, int judge);
+
 // For each contestant number: its round results and ballots (PResult.DAT),
 // its whole third-speaker record (Speaker3.DAT), its note (TeamNotes.DAT),
 // its rows of PPref.DAT, EPref.DAT, XPref.DAT and TBlock.DAT, its column in

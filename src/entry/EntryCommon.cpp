@@ -14,6 +14,23 @@ int ListKeyNumber(const std::string& key) {
   return ValInt(tail);
 }
 
+int SearchOnFrom(std::int16_t& start, const std::function<bool(int)>& matches) {
+  int from = start;
+  if (from < 1 || from > kMaxEntity) from = 1;
+  for (int n = from; n <= kMaxEntity; ++n) {
+    if (n == kMaxEntity) start = 1;
+    if (matches(n)) {
+      start = static_cast<std::int16_t>(n == kMaxEntity ? 1 : n + 1);
+      return n;
+    }
+  }
+  return 0;
+}
+
+int SearchSchoolNames(const Tournament& t, std::int16_t& start, const std::string& upperText) {
+  return SearchOnFrom(start, [&](int r) { return UCase(t.SchoolName[r]).find(upperText) != std::string::npos; });
+}
+
 bool IsBlankName(const std::string& name) { return Trim(name).empty(); }
 
 bool ContainsNoCase(const std::string& text, const std::string& part) {

@@ -3,6 +3,8 @@
 // TOURN.DAT lines, note records, external numbers and the fixed money formats.
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,16 @@ std::string NameListKey(const std::string& name, int number);
 // The number held in the last three characters of a list key (a short or
 // empty key reads as 0).
 int ListKeyNumber(const std::string& key);
+// The resumable search of the entry screens: numbers `start` to 400 are
+// tested in order, `start` becoming 1 just before number 400 is tested; the
+// first number that matches is returned and `start` moves past it (to 1
+// after 400). Returns 0 when none matches.
+int SearchOnFrom(std::int16_t& start, const std::function<bool(int)>& matches);
+
+// The same search over the school records whose upper-cased name contains
+// `upperText`; returns the record number (school number - 400) or 0.
+int SearchSchoolNames(const Tournament& t, std::int16_t& start, const std::string& upperText);
+
 // A stored name that marks a free number: blank after trimming.
 bool IsBlankName(const std::string& name);
 // Upper-cased `text` contains upper-cased `part` (an empty part is found anywhere).

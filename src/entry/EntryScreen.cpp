@@ -207,6 +207,58 @@ QGroupBox* EntryScreen::frameBox(const QString& name, const QString& title) {
   return g;
 }
 
+QGroupBox* EntryScreen::nameFrame(const QString& title, const char* numberName, std::string* number, bool numberTyped,
+                                  const char* nameName, std::string* name, int nameLength) {
+  auto* g = frameBox("fraName", title);
+  auto* lay = new QHBoxLayout(g);
+  QLineEdit* numberBox = numberTyped ? edit(numberName, number, 3) : showBox(numberName, number);
+  numberBox->setMaximumWidth(60);
+  lay->addWidget(numberBox);
+  lay->addWidget(edit(nameName, name, nameLength));
+  return g;
+}
+
+QGroupBox* EntryScreen::notesFrame(std::string* text, std::array<bool, 8>* rounds, const bool* enabled) {
+  auto* g = frameBox("fraNotes", "NOTES");
+  auto* lay = new QGridLayout(g);
+  QPlainTextEdit* notes = noteBox("txtNotes", text);
+  if (enabled) bindEnabled(notes, enabled);
+  lay->addWidget(notes, 0, 0, 1, 9);
+  lay->addWidget(new QLabel("Display on Screen in:", g), 1, 0);
+  for (int r = 0; r < 8; ++r) {
+    QCheckBox* c = check(QStringLiteral("chkRd(%1)").arg(r), QStringLiteral("Rd %1").arg(r + 1),
+                         &(*rounds)[static_cast<std::size_t>(r)]);
+    if (enabled) bindEnabled(c, enabled);
+    lay->addWidget(c, 1, r + 1);
+  }
+  return g;
+}
+
+QGroupBox* EntryScreen::checkRow(const QString& frameName, const QString& title, const QString& array,
+                                 const QStringList& captions, bool* flags, const std::function<void(int)>& changed,
+                                 const bool* enabled) {
+  auto* g = frameBox(frameName, title);
+  auto* lay = new QHBoxLayout(g);
+  for (int i = 0; i < captions.size(); ++i) {
+    QCheckBox* c = check(QStringLiteral("%1(%2)").arg(array).arg(i), captions[i], flags + i);
+    if (enabled) bindEnabled(c, enabled + i);
+    if (changed) connect(c, &QCheckBox::clicked, this, [this, changed, i] { run([changed, i] { changed(i); }); });
+    lay->addWidget(c);
+  }
+  return g;
+}
+
+QGroupBox* EntryScreen::optionFrame(const QString& frameName, const QString& title, const QString& array,
+                                    const QStringList& captions, int* box, int firstId, QButtonGroup** group) {
+  auto* g = frameBox(frameName, title);
+  auto* lay = new QHBoxLayout(g);
+  std::vector<QWidget*> made;
+  QButtonGroup* buttons = options(array, captions, box, firstId, &made);
+  for (QWidget* w : made) lay->addWidget(w);
+  if (group) *group = buttons;
+  return g;
+}
+
 QGroupBox* EntryScreen::availabilityTable(const QString& title, const AvailabilityTable* table) {
   auto* g = frameBox("fraAvailable", title);
   auto* grid = new QGridLayout(g);

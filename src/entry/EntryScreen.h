@@ -12,6 +12,8 @@
 // as the editor asked.
 
 #include <QPointer>
+#include <QStringList>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +38,10 @@ namespace kalv {
 // keypad, 65-90 letters, 16-18 Shift, Ctrl, Alt; 0 for a key they ignore
 // (Tab, which only moves the focus).
 int EntryKeyCode(const QKeyEvent& e);
+
+// Captions of the boxes of prelim rounds 1-9 and elimination time blocks 1-6.
+inline const QStringList kRoundCaptions{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+inline const QStringList kBlockCaptions{"1st", "2nd", "3rd", "4th", "5th", "6th"};
 
 // The captions of a screen's frame.
 struct FrameCaptions {
@@ -95,6 +101,19 @@ class EntryScreen : public KalvScreen {
                         std::vector<QWidget*>* made);
   static QGroupBox* frameBox(const QString& name, const QString& title);
   void bindTitle(QGroupBox* g, std::string* text);
+  // Common frames of the entry screens.
+  // The number box (typed only on the judge screen) and the name box.
+  QGroupBox* nameFrame(const QString& title, const char* numberName, std::string* number, bool numberTyped,
+                       const char* nameName, std::string* name, int nameLength);
+  // "NOTES": the note box and the round boxes "Rd 1" to "Rd 8" under "Display on Screen in:".
+  QGroupBox* notesFrame(std::string* text, std::array<bool, 8>* rounds, const bool* enabled = nullptr);
+  // A row of check boxes array(0), array(1), ... bound to `flags`; `changed`
+  // runs (through the editor) when the operator clicks one.
+  QGroupBox* checkRow(const QString& frameName, const QString& title, const QString& array, const QStringList& captions,
+                      bool* flags, const std::function<void(int)>& changed, const bool* enabled = nullptr);
+  // A frame of option buttons array(0), array(1), ... with ids from `firstId`.
+  QGroupBox* optionFrame(const QString& frameName, const QString& title, const QString& array,
+                         const QStringList& captions, int* box, int firstId, QButtonGroup** group = nullptr);
   // The availability table: 5 rows of 15 read-only boxes txtRdCount(0..74).
   QGroupBox* availabilityTable(const QString& title, const AvailabilityTable* table);
   // Letters typed into the box become capitals (Backspace and the like pass unchanged).
@@ -129,6 +148,22 @@ class EntryScreen : public KalvScreen {
   bool running_ = false;
   bool activatedOnce_ = false;
   int helpTopic_ = 0;
+};
+
+// An entry screen around its plain editor (which is built from the
+// session's tournament and dialogs and has activated() and leave()).
+template <typename Editor>
+class EditorScreen : public EntryScreen {
+ public:
+  Editor& editor() { return editor_; }
+
+ protected:
+  EditorScreen(Session& s, const std::string& name, const std::string& caption, const FrameCaptions& captions)
+      : EntryScreen(s, name, caption, editor_, captions), editor_(s.t, s.dialogs) {}
+  void activatedSteps() override { editor_.activated(); }
+  void leaveSteps() override { editor_.leave(); }
+
+  Editor editor_;
 };
 
 }  // namespace kalv

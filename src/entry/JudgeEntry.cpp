@@ -21,9 +21,6 @@ constexpr const char* kZeroCommitment =
     "(either in the 'Judge for School' box or the 'Judge for Hire' box).";
 constexpr const char* kRatingApda = "Allowable entries are numbers from 1 to 9, where 1 is best.";
 constexpr const char* kRatingLetters = "Allowable entries are 'A' 'B'  'C'  'K'";
-constexpr const char* kSchoolRange = "Allowable school numbers are from 401 to 800.";
-constexpr const char* kSchoolUnnamed =
-    "Currently entered school list has no school name associated with this number.";
 
 int highest(Int count) { return std::clamp<int>(count, 0, kMaxEntity); }
 }  // namespace
@@ -188,18 +185,7 @@ void JudgeEditor::ShowJudge() {
 void JudgeEditor::ClearJudge() {
   int n = t.CurrentJudge;
   if (n < 1 || n > kMaxEntity) return;
-  t.JudgeName[n] = Spaces(16);
-  t.JudgeSchool[n] = 0;
-  for (int r = 1; r <= kMaxRound; ++r) t.PrelimAvailability(n, r) = 0;
-  for (int b = 1; b <= kMaxBlock; ++b) t.ElimAvailability(n, b) = 0;
-  for (int d = 1; d <= kMaxDivision; ++d) t.DivisionEligibility(n, d) = 0;
-  t.JudgeCommitment(n, 1) = 0;
-  t.JudgeCommitment(n, 2) = 0;
-  t.JudgeRegion[n] = 0;
-  t.JudgeRating[n] = 0;
-  t.JudgeStop[n] = 0;
-  t.JudgeColumn[n] = 0;
-  t.JudgeHired[n] = 0;
+  BlankJudgeFields(t, n);
   openData(t, kJudgeFile).write(n, Spaces(kJudgeFile.length));
   ForgetJudges(t, {n});
   BuildJudgeLists();
@@ -395,38 +381,17 @@ void JudgeEditor::schoolSearchButton() {
 }
 
 void JudgeEditor::schoolSearch() {
-  int n = ValInt(f.schoolSearch);
-  t.CurrentSchool = static_cast<Int>(n);
-  if (n >= 401 && n <= 800) {
-    f.schoolNumber = CStr(n);
-    f.schoolName = Trim(t.SchoolName[n - 400]);
-    requestFocus(judge_controls::kPrelimRounds);
-    return;
-  }
+  if (schoolFromSearchNumber(f.schoolSearch, f.schoolNumber, f.schoolName, judge_controls::kPrelimRounds)) return;
   if (!Trim(f.schoolSearch).empty()) FindJudgeSchoolByName();
   else requestFocus(judge_controls::kSchoolNumber);
 }
 
 void JudgeEditor::FindJudgeSchoolByName() {
-  std::string text = UCase(Trim(f.schoolSearch));
-  int start = t.RangeStart;
-  if (start < 1 || start > kMaxEntity) start = 1;
-  for (int s = start; s <= kMaxEntity; ++s) {
-    if (s == kMaxEntity) t.RangeStart = 1;
-    if (UCase(t.SchoolName[s]).find(text) != std::string::npos) {
-      t.CurrentSchool = static_cast<Int>(s + 400);
-      f.schoolNumber = CStr(s + 400);
-      f.schoolName = Trim(t.SchoolName[s]);
-      int region = t.SchoolRegion[s];
-      f.region = CStr(region);
-      f.regionName = RegionName(t, region);
-      requestFocus(judge_controls::kPrelimRounds);
-      t.RangeStart = static_cast<Int>(s == kMaxEntity ? 1 : s + 1);
-      return;
-    }
-    f.schoolNumber.clear();
-    f.schoolName.clear();
-  }
+  int s = schoolFromSearchName(f.schoolSearch, f.schoolNumber, f.schoolName, judge_controls::kPrelimRounds);
+  if (s == 0) return;
+  int region = t.SchoolRegion[s];
+  f.region = CStr(region);
+  f.regionName = RegionName(t, region);
 }
 
 void JudgeEditor::schoolNumberKeyUp(int) {
@@ -434,22 +399,7 @@ void JudgeEditor::schoolNumberKeyUp(int) {
 }
 
 void JudgeEditor::schoolNumberLostFocus() {
-  std::string s = Trim(f.schoolNumber);
-  if (s.empty()) return;
-  int n = ValInt(s);
-  t.CurrentSchool = static_cast<Int>(n);
-  if (n < 401 || n > 800) {
-    dialogs.message(kSchoolRange, Icon::Critical);
-    f.schoolName.clear();
-    requestFocus(judge_controls::kSchoolNumber);
-    return;
-  }
-  std::string name = Trim(t.SchoolName[n - 400]);
-  if (name.empty()) {
-    dialogs.message(kSchoolUnnamed, Icon::Critical);
-    requestFocus(judge_controls::kPrelimRounds);
-  }
-  f.schoolName = name;
+  checkSchoolNumber(f.schoolNumber, f.schoolName, judge_controls::kSchoolNumber, judge_controls::kPrelimRounds);
 }
 
 void JudgeEditor::prelimRoundsGotFocus() {
@@ -521,17 +471,11 @@ void JudgeEditor::teamBlockSearch() {
   bool found = n >= 1 && n <= kMaxEntity;
   if (!found) {
     std::string text = UCase(Trim(f.blockSearch));
-    int start = t.GroupStart;
-    if (start < 1 || start > kMaxEntity) start = 1;
-    for (int team = start; team <= kMaxEntity && !found; ++team) {
-      if (team == kMaxEntity) t.GroupStart = 1;
-      if (UCase(t.TeamName[team]).find(text) != std::string::npos ||
-          UCase(t.TeamCode[team]).find(text) != std::string::npos) {
-        t.SelectedAff = static_cast<Int>(team);
-        t.GroupStart = static_cast<Int>(team == kMaxEntity ? 1 : team + 1);
-        found = true;
-      }
-    }
+    int team = SearchOnFrom(t.GroupStart, [&](int n) {
+      return UCase(t.TeamName[n]).find(text) != std::string::npos || UCase(t.TeamCode[n]).find(text) != std::string::npos;
+    });
+    if (team > 0) t.SelectedAff = static_cast<Int>(team);
+    found = team > 0;
   }
   if (!found) {
     beep = true;
@@ -548,17 +492,9 @@ void JudgeEditor::schoolBlockSearch() {
   bool found = n >= 401 && n <= 800;
   if (!found) {
     std::string text = UCase(Trim(f.blockSearch));
-    int start = t.GroupStart;
-    if (start < 1 || start > kMaxEntity) start = 1;
-    for (int s = start; s <= kMaxEntity && !found; ++s) {
-      if (s == kMaxEntity) t.GroupStart = 1;
-      if (UCase(t.SchoolName[s]).find(text) != std::string::npos) {
-        t.CurrentSchool = static_cast<Int>(s + 400);
-        f.blockTarget = Trim(t.SchoolName[s]);
-        t.GroupStart = static_cast<Int>(s == kMaxEntity ? 1 : s + 1);
-        found = true;
-      }
-    }
+    int s = SearchSchoolNames(t, t.GroupStart, text);
+    if (s > 0) t.CurrentSchool = static_cast<Int>(s + 400);
+    found = s > 0;
   }
   if (!found) {
     beep = true;

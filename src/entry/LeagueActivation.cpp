@@ -51,14 +51,8 @@ void EraseInactiveTeams(Tournament& t) {
   for (int n = 1; n <= kMaxEntity; ++n) {
     if (t.TeamActivated[n] != 0) continue;
     recs[static_cast<std::size_t>(n - 1)] = Spaces(kTeamFile.length);
-    t.TeamName[n] = Spaces(24);
-    t.TeamCode[n] = Spaces(8);
+    BlankTeamFields(t, n);
     t.Speaker3Name[n] = Spaces(24);
-    t.TeamSchool[n] = 0;
-    t.RoomPriority[n] = 0;
-    t.StopScheduling[n] = 0;
-    t.FlightRequest[n] = 0;
-    t.TeamRating[n] = 0;
     erased.push_back(n);
   }
   file.writeRange(1, recs);
@@ -72,18 +66,7 @@ void EraseInactiveJudges(Tournament& t) {
   for (int n = 1; n <= kMaxEntity; ++n) {
     if (t.JudgeActivated[n] != 0) continue;
     recs[static_cast<std::size_t>(n - 1)] = Spaces(kJudgeFile.length);
-    t.JudgeName[n] = Spaces(16);
-    t.JudgeSchool[n] = 0;
-    t.JudgeRegion[n] = 0;
-    t.JudgeRating[n] = 0;
-    t.JudgeStop[n] = 0;
-    t.JudgeColumn[n] = 0;
-    t.JudgeHired[n] = 0;
-    for (int r = 1; r <= kMaxRound; ++r) t.PrelimAvailability(n, r) = 0;
-    for (int b = 1; b <= kMaxBlock; ++b) t.ElimAvailability(n, b) = 0;
-    for (int d = 1; d <= kMaxDivision; ++d) t.DivisionEligibility(n, d) = 0;
-    t.JudgeCommitment(n, 1) = 0;
-    t.JudgeCommitment(n, 2) = 0;
+    BlankJudgeFields(t, n);
     erased.push_back(n);
   }
   file.writeRange(1, recs);

@@ -8,6 +8,52 @@ namespace kalv {
 RecordFrame::RecordFrame(Tournament& tour, DialogService& d, FrameShape shape)
     : t(tour), dialogs(d), shape_(shape) {}
 
+bool RecordFrame::schoolFromSearchNumber(const std::string& searchBox, std::string& numberBox, std::string& nameBox,
+                                         const std::string& next) {
+  int n = ValInt(searchBox);
+  t.CurrentSchool = static_cast<Int>(n);
+  if (n < 401 || n > 800) return false;
+  numberBox = CStr(n);
+  nameBox = Trim(t.SchoolName[n - 400]);
+  requestFocus(next);
+  return true;
+}
+
+int RecordFrame::schoolFromSearchName(const std::string& searchBox, std::string& numberBox, std::string& nameBox,
+                                      const std::string& next) {
+  int s = SearchSchoolNames(t, t.RangeStart, UCase(Trim(searchBox)));
+  if (s == 0) {
+    numberBox.clear();
+    nameBox.clear();
+    return 0;
+  }
+  t.CurrentSchool = static_cast<Int>(s + 400);
+  numberBox = CStr(s + 400);
+  nameBox = Trim(t.SchoolName[s]);
+  requestFocus(next);
+  return s;
+}
+
+void RecordFrame::checkSchoolNumber(std::string& numberBox, std::string& nameBox, const std::string& numberControl,
+                                    const std::string& next) {
+  std::string s = Trim(numberBox);
+  if (s.empty()) return;
+  int n = ValInt(s);
+  t.CurrentSchool = static_cast<Int>(n);
+  if (n < 401 || n > 800) {
+    dialogs.message("Allowable school numbers are from 401 to 800.", Icon::Critical);
+    nameBox.clear();
+    requestFocus(numberControl);
+    return;
+  }
+  std::string name = Trim(t.SchoolName[n - 400]);
+  if (name.empty()) {
+    dialogs.message("Currently entered school list has no school name associated with this number.", Icon::Critical);
+    requestFocus(next);
+  }
+  nameBox = name;
+}
+
 SortList& RecordFrame::list(StripList which) { return which == StripList::Names ? t.SortList1 : t.SortList2; }
 
 std::string RecordFrame::searchText() const { return UCase(Trim(search)); }
@@ -37,17 +83,10 @@ void RecordFrame::nextFreeLowest() {
 
 bool RecordFrame::findByName() {
   std::string text = searchText();
-  int start = t.RangeStart;
-  if (start < 1 || start > kMaxEntity) start = 1;
-  for (int r = start; r <= kMaxEntity; ++r) {
-    if (r == kMaxEntity) t.RangeStart = 1;
-    if (nameMatches(numberOf(r), text)) {
-      setCurrent(numberOf(r));
-      t.RangeStart = static_cast<Int>(r == kMaxEntity ? 1 : r + 1);
-      return true;
-    }
-  }
-  return false;
+  int r = SearchOnFrom(t.RangeStart, [&](int record) { return nameMatches(numberOf(record), text); });
+  if (r == 0) return false;
+  setCurrent(numberOf(r));
+  return true;
 }
 
 void RecordFrame::strip(StripList which, StripMove move, double xTwips) {

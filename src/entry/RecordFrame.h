@@ -108,6 +108,22 @@ class RecordFrame {
   // none, the current number stays) and is shown.
   void nextFreeLowest();
 
+  // The school boxes of the contestant and judge screens. A school number
+  // typed into the search box: it becomes CurrentSchool and, when it is
+  // 401-800, fills the number and name boxes and moves the focus to `next`
+  // (true); otherwise false.
+  bool schoolFromSearchNumber(const std::string& searchBox, std::string& numberBox, std::string& nameBox,
+                              const std::string& next);
+  // The name search of those school boxes (from RangeStart): the first school
+  // whose name contains the trimmed search text fills the number and name
+  // boxes and moves the focus to `next`; without one both boxes are emptied.
+  // Returns the school's record number, or 0.
+  int schoolFromSearchName(const std::string& searchBox, std::string& numberBox, std::string& nameBox,
+                           const std::string& next);
+  // The check of the school number box when it loses the focus.
+  void checkSchoolNumber(std::string& numberBox, std::string& nameBox, const std::string& numberControl,
+                         const std::string& next);
+
   SortList& list(StripList which);
   FrameShape shape_;
 };

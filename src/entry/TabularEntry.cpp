@@ -365,7 +365,7 @@ void TabularEditor::activated() {
   f.activationVisible = EntryFormat(t) == 'B';
 }
 
-void TabularEditor::mainMenu() { SaveShownGrid(); }
+void TabularEditor::leave() { SaveShownGrid(); }
 
 void TabularEditor::deleteButton() {
   int school = t.CurrentSchool;

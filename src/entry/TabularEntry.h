@@ -97,7 +97,7 @@ class TabularEditor : public RecordFrame {
   void BuildSchoolLists();
 
   void activated();
-  void mainMenu();
+  void leave();
 
   // ---- events
   void schoolKeyUp(int key);

@@ -18,9 +18,6 @@ constexpr const char* kMissingSchool =
 constexpr const char* kRatingNotNumber =
     "KALV supports only numerical ratings for teams; it doesn't care if numbers are duplicated.  You could, for "
     "example, make all your A teams number 1; all B teams number two, etc.";
-constexpr const char* kSchoolRange = "Allowable school numbers are from 401 to 800.";
-constexpr const char* kSchoolUnnamed =
-    "Currently entered school list has no school name associated with this number.";
 
 int highestTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
 }  // namespace
@@ -184,13 +181,7 @@ void TeamEditor::ClearTeam() {
   int n = t.CurrentTeam;
   if (n < 1 || n > kMaxEntity) return;
   t.RangeStart = 1;
-  t.TeamName[n] = Spaces(24);
-  t.TeamCode[n] = Spaces(8);
-  t.TeamRating[n] = 0;
-  t.TeamSchool[n] = 0;
-  t.RoomPriority[n] = 0;
-  t.StopScheduling[n] = 0;
-  t.FlightRequest[n] = 0;
+  BlankTeamFields(t, n);
   openData(t, kTeamFile).write(n, ClearedTeamRecord());
   ForgetTeams(t, {n});
 }
@@ -256,22 +247,7 @@ void TeamEditor::ClearTeamScreen() {
 }
 
 void TeamEditor::FindSchoolByName() {
-  std::string text = UCase(Trim(f.schoolSearch));
-  int start = t.RangeStart;
-  if (start < 1 || start > kMaxEntity) start = 1;
-  for (int s = start; s <= kMaxEntity; ++s) {
-    if (s == kMaxEntity) t.RangeStart = 1;
-    if (UCase(t.SchoolName[s]).find(text) != std::string::npos) {
-      t.CurrentSchool = static_cast<Int>(s + 400);
-      f.schoolNumber = CStr(s + 400);
-      f.schoolName = Trim(t.SchoolName[s]);
-      requestFocus(team_controls::speaker(0));
-      t.RangeStart = static_cast<Int>(s == kMaxEntity ? 1 : s + 1);
-      return;
-    }
-    f.schoolNumber.clear();
-    f.schoolName.clear();
-  }
+  schoolFromSearchName(f.schoolSearch, f.schoolNumber, f.schoolName, team_controls::speaker(0));
 }
 
 // ------------------------------------------------------------------ lifecycle
@@ -405,14 +381,7 @@ void TeamEditor::schoolSearchKeyUp(int key) {
 void TeamEditor::schoolSearchButton() { schoolSearch(false); }
 
 void TeamEditor::schoolSearch(bool enter) {
-  int n = ValInt(f.schoolSearch);
-  t.CurrentSchool = static_cast<Int>(n);
-  if (n >= 401 && n <= 800) {
-    f.schoolNumber = CStr(n);
-    f.schoolName = Trim(t.SchoolName[n - 400]);
-    requestFocus(team_controls::speaker(0));
-    return;
-  }
+  if (schoolFromSearchNumber(f.schoolSearch, f.schoolNumber, f.schoolName, team_controls::speaker(0))) return;
   if (enter && Trim(f.schoolSearch).empty()) {
     requestFocus(team_controls::kSchoolNumber);
     return;
@@ -425,22 +394,7 @@ void TeamEditor::schoolNumberKeyUp(int) {
 }
 
 void TeamEditor::schoolNumberLostFocus() {
-  std::string s = Trim(f.schoolNumber);
-  if (s.empty()) return;
-  int n = ValInt(s);
-  t.CurrentSchool = static_cast<Int>(n);
-  if (n < 401 || n > 800) {
-    dialogs.message(kSchoolRange, Icon::Critical);
-    f.schoolName.clear();
-    requestFocus(team_controls::kSchoolNumber);
-    return;
-  }
-  std::string name = Trim(t.SchoolName[n - 400]);
-  if (name.empty()) {
-    dialogs.message(kSchoolUnnamed, Icon::Critical);
-    requestFocus(team_controls::speaker(0));
-  }
-  f.schoolName = name;
+  checkSchoolNumber(f.schoolNumber, f.schoolName, team_controls::kSchoolNumber, team_controls::speaker(0));
 }
 
 bool TeamEditor::speakerGotFocus(int) {

@@ -18,17 +18,13 @@ const FrameCaptions kJudgeFrame{"JUDGES", "1", "400", "Search Box (Number 1 to 4
 }
 
 frm3JudgeEntry::frm3JudgeEntry(Session& s)
-    : EntryScreen(s, "frm3JudgeEntry", "Enter Judges Form", editor_, kJudgeFrame), editor_(s.t, s.dialogs) {
+    : EditorScreen(s, "frm3JudgeEntry", "Enter Judges Form", kJudgeFrame) {
   JudgeBoxes& f = editor_.f;
   auto* grid = new QGridLayout(this);
 
-  auto* nameFrame = frameBox("fraName", "Enter Judge Name (last name first)");
-  auto* nameLay = new QHBoxLayout(nameFrame);
-  QLineEdit* number = edit(judge_controls::kNumber, &f.number, 3);
-  number->setMaximumWidth(60);
-  nameLay->addWidget(number);
-  nameLay->addWidget(edit(judge_controls::kName, &f.name, 16));
-  grid->addWidget(nameFrame, 0, 0, 1, 2);
+  grid->addWidget(nameFrame("Enter Judge Name (last name first)", judge_controls::kNumber, &f.number, true,
+                            judge_controls::kName, &f.name, 16),
+                  0, 0, 1, 2);
 
   auto* ratingFrame = frameBox("fraRating", QString());
   bindTitle(ratingFrame, &f.ratingCaption);
@@ -65,50 +61,19 @@ frm3JudgeEntry::frm3JudgeEntry(Session& s)
   regionLay->addWidget(showBox("txtRegionName", &f.regionName));
   grid->addWidget(regionFrame, 2, 2);
 
-  auto* prelimFrame = frameBox("fraPrelims", "Prelims Available");
-  auto* prelimLay = new QHBoxLayout(prelimFrame);
-  for (int i = 0; i < 9; ++i) {
-    QCheckBox* c = check(QStringLiteral("chkPrelim(%1)").arg(i), QString::number(i + 1), &f.prelim[static_cast<std::size_t>(i)]);
-    connect(c, &QCheckBox::clicked, this, [this, i] { run([this, i] { editor_.prelimChanged(i); }); });
-    prelimLay->addWidget(c);
-  }
-  grid->addWidget(prelimFrame, 3, 0, 1, 2);
-
-  auto* elimFrame = frameBox("fraElims", "Elims Available");
-  auto* elimLay = new QHBoxLayout(elimFrame);
-  const char* blocks[] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
-  for (int i = 0; i < 6; ++i) {
-    QCheckBox* c = check(QStringLiteral("chkElim(%1)").arg(i), blocks[i], &f.elim[static_cast<std::size_t>(i)]);
-    connect(c, &QCheckBox::clicked, this, [this, i] { run([this, i] { editor_.elimChanged(i); }); });
-    elimLay->addWidget(c);
-  }
-  elimLay->addWidget(button("cmdOn", "On In All Elims", [this] { editor_.allElims(true); }));
-  elimLay->addWidget(button("cmdOffAll", "Off In All Elims", [this] { editor_.allElims(false); }));
-  grid->addWidget(elimFrame, 3, 2);
-
-  auto* divFrame = frameBox("fraDivisions", "Judge Which Divisions?");
-  auto* divLay = new QHBoxLayout(divFrame);
-  for (int i = 0; i < 4; ++i) {
-    QCheckBox* c = check(QStringLiteral("chkDiv(%1)").arg(i), QString::number(i + 1), &f.division[static_cast<std::size_t>(i)]);
-    bindEnabled(c, &f.divisionEnabled[static_cast<std::size_t>(i)]);
-    connect(c, &QCheckBox::clicked, this, [this, i] { run([this, i] { editor_.divisionChanged(i); }); });
-    divLay->addWidget(c);
-  }
-  grid->addWidget(divFrame, 4, 0);
-
-  auto* columnFrame = frameBox("fraColumn", "Display Column");
-  std::vector<QWidget*> columns;
-  options("radCol", {"Column 1", "Column 2"}, &f.column, 1, &columns);
-  auto* columnLay = new QHBoxLayout(columnFrame);
-  for (QWidget* w : columns) columnLay->addWidget(w);
-  grid->addWidget(columnFrame, 4, 1);
-
-  auto* hiredFrame = frameBox("fraHired", "Hired Judge in Elims?");
-  std::vector<QWidget*> hired;
-  options("radHired", {"Yes", "No"}, &f.hiredOption, 0, &hired);
-  auto* hiredLay = new QHBoxLayout(hiredFrame);
-  for (QWidget* w : hired) hiredLay->addWidget(w);
-  grid->addWidget(hiredFrame, 4, 2);
+  grid->addWidget(checkRow("fraPrelims", "Prelims Available", "chkPrelim", kRoundCaptions, f.prelim.data(),
+                           [this](int i) { editor_.prelimChanged(i); }),
+                  3, 0, 1, 2);
+  QGroupBox* elims = checkRow("fraElims", "Elims Available", "chkElim", kBlockCaptions, f.elim.data(),
+                              [this](int i) { editor_.elimChanged(i); });
+  elims->layout()->addWidget(button("cmdOn", "On In All Elims", [this] { editor_.allElims(true); }));
+  elims->layout()->addWidget(button("cmdOffAll", "Off In All Elims", [this] { editor_.allElims(false); }));
+  grid->addWidget(elims, 3, 2);
+  grid->addWidget(checkRow("fraDivisions", "Judge Which Divisions?", "chkDiv", {"1", "2", "3", "4"}, f.division.data(),
+                           [this](int i) { editor_.divisionChanged(i); }, f.divisionEnabled.data()),
+                  4, 0);
+  grid->addWidget(optionFrame("fraColumn", "Display Column", "radCol", {"Column 1", "Column 2"}, &f.column, 1), 4, 1);
+  grid->addWidget(optionFrame("fraHired", "Hired Judge in Elims?", "radHired", {"Yes", "No"}, &f.hiredOption, 0), 4, 2);
 
   auto* stopFrame = frameBox("fraStop", "Scheduling Status");
   QCheckBox* stop = check("chkStopSched", "STOP Scheduling", &f.stop);
@@ -116,19 +81,7 @@ frm3JudgeEntry::frm3JudgeEntry(Session& s)
   (new QHBoxLayout(stopFrame))->addWidget(stop);
   grid->addWidget(stopFrame, 5, 0);
 
-  auto* notesFrame = frameBox("fraNotes", "NOTES");
-  auto* notesLay = new QGridLayout(notesFrame);
-  QPlainTextEdit* notes = noteBox("txtNotes", &f.notes);
-  bindEnabled(notes, &f.notesEnabled);
-  notesLay->addWidget(notes, 0, 0, 1, 9);
-  notesLay->addWidget(new QLabel("Display on Screen in:", notesFrame), 1, 0);
-  for (int r = 0; r < 8; ++r) {
-    QCheckBox* c = check(QStringLiteral("chkRd(%1)").arg(r), QStringLiteral("Rd %1").arg(r + 1),
-                         &f.noteRounds[static_cast<std::size_t>(r)]);
-    bindEnabled(c, &f.notesEnabled);
-    notesLay->addWidget(c, 1, r + 1);
-  }
-  grid->addWidget(notesFrame, 5, 1, 1, 2);
+  grid->addWidget(notesFrame(&f.notes, &f.noteRounds, &f.notesEnabled), 5, 1, 1, 2);
 
   auto* blockFrame = frameBox("fraBlocks", "Judge Blocks?");
   auto* blockLay = new QGridLayout(blockFrame);

@@ -6,22 +6,18 @@
 
 namespace kalv {
 
-class frm3JudgeEntry : public EntryScreen {
+class frm3JudgeEntry : public EditorScreen<JudgeEditor> {
   Q_OBJECT
  public:
   explicit frm3JudgeEntry(Session& s);
-  JudgeEditor& editor() { return editor_; }
 
  protected:
-  void activatedSteps() override { editor_.activated(); }
-  void leaveSteps() override { editor_.leave(); }
   void keyReleased(const std::string& control, int key) override;
   bool focusIn(const std::string& control) override;
   void focusOut(const std::string& control) override;
   void afterShow() override;
 
  private:
-  JudgeEditor editor_;
   QLineEdit* available_ = nullptr;
 };
 

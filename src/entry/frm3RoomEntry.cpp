@@ -18,17 +18,13 @@ const FrameCaptions kRoomFrame{"ROOMS", "1", "400", "Search Box (enter number 1 
 }
 
 frm3RoomEntry::frm3RoomEntry(Session& s)
-    : EntryScreen(s, "frm3RoomEntry", "Enter Rooms Form", editor_, kRoomFrame), editor_(s.t, s.dialogs) {
+    : EditorScreen(s, "frm3RoomEntry", "Enter Rooms Form", kRoomFrame) {
   RoomBoxes& f = editor_.f;
   auto* grid = new QGridLayout(this);
 
-  auto* nameFrame = frameBox("fraName", "Room Name (as it should appear on the schedule)");
-  auto* nameLay = new QHBoxLayout(nameFrame);
-  QLineEdit* number = showBox("txtRoomNum", &f.number);
-  number->setMaximumWidth(60);
-  nameLay->addWidget(number);
-  nameLay->addWidget(edit(room_controls::kName, &f.name, 16));
-  grid->addWidget(nameFrame, 0, 0, 1, 2);
+  grid->addWidget(nameFrame("Room Name (as it should appear on the schedule)", "txtRoomNum", &f.number, false,
+                            room_controls::kName, &f.name, 16),
+                  0, 0, 1, 2);
 
   auto* buildingFrame = frameBox("fraBuilding", "Building Number (1, 2, 3, etc.)");
   QLineEdit* building = edit(room_controls::kBuilding, &f.building, 1);
@@ -38,43 +34,20 @@ frm3RoomEntry::frm3RoomEntry(Session& s)
   (new QHBoxLayout(buildingFrame))->addWidget(building);
   grid->addWidget(buildingFrame, 0, 2);
 
-  auto* prelimFrame = frameBox("fraPrelims", "Use in Prelim Rounds");
-  auto* prelimLay = new QHBoxLayout(prelimFrame);
-  for (int i = 0; i < 9; ++i) {
-    QCheckBox* c = check(QStringLiteral("chkPrelim(%1)").arg(i), QString::number(i + 1), &f.prelim[static_cast<std::size_t>(i)]);
-    connect(c, &QCheckBox::clicked, this, [this, i] { run([this, i] { editor_.prelimChanged(i); }); });
-    prelimLay->addWidget(c);
-  }
-  grid->addWidget(prelimFrame, 1, 0, 1, 2);
-
-  auto* elimFrame = frameBox("fraElims", "Use in Elim Rounds");
-  auto* elimLay = new QHBoxLayout(elimFrame);
-  const char* blocks[] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
-  for (int i = 0; i < 6; ++i) {
-    QCheckBox* c = check(QStringLiteral("chkElim(%1)").arg(i), blocks[i], &f.elim[static_cast<std::size_t>(i)]);
-    connect(c, &QCheckBox::clicked, this, [this, i] { run([this, i] { editor_.elimChanged(i); }); });
-    elimLay->addWidget(c);
-  }
-  grid->addWidget(elimFrame, 1, 2);
+  grid->addWidget(checkRow("fraPrelims", "Use in Prelim Rounds", "chkPrelim", kRoundCaptions, f.prelim.data(),
+                           [this](int i) { editor_.prelimChanged(i); }),
+                  1, 0, 1, 2);
+  grid->addWidget(checkRow("fraElims", "Use in Elim Rounds", "chkElim", kBlockCaptions, f.elim.data(),
+                           [this](int i) { editor_.elimChanged(i); }),
+                  1, 2);
   grid->addWidget(button("Command6", "Uncheck All Rounds", [this] { editor_.uncheckAllRounds(); }), 2, 2);
-
-  auto* divFrame = frameBox("fraDivisions", "Division Availability");
-  auto* divLay = new QHBoxLayout(divFrame);
-  for (int i = 0; i < 4; ++i) {
-    QCheckBox* c = check(QStringLiteral("chkDiv(%1)").arg(i), QStringLiteral("Available for %1").arg(i + 1),
-                         &f.division[static_cast<std::size_t>(i)]);
-    bindEnabled(c, &f.divisionEnabled[static_cast<std::size_t>(i)]);
-    connect(c, &QCheckBox::clicked, this, [this, i] { run([this, i] { editor_.divisionChanged(i); }); });
-    divLay->addWidget(c);
-  }
-  grid->addWidget(divFrame, 2, 0, 1, 2);
-
-  auto* accessFrame = frameBox("fraAccess", "Accessibility");
-  std::vector<QWidget*> access;
-  options("radAccess", {"Best Access", "Normal Access", "Poor Access"}, &f.access, 1, &access);
-  auto* accessLay = new QHBoxLayout(accessFrame);
-  for (QWidget* w : access) accessLay->addWidget(w);
-  grid->addWidget(accessFrame, 3, 0);
+  grid->addWidget(checkRow("fraDivisions", "Division Availability", "chkDiv",
+                           {"Available for 1", "Available for 2", "Available for 3", "Available for 4"},
+                           f.division.data(), [this](int i) { editor_.divisionChanged(i); }, f.divisionEnabled.data()),
+                  2, 0, 1, 2);
+  grid->addWidget(optionFrame("fraAccess", "Accessibility", "radAccess", {"Best Access", "Normal Access", "Poor Access"},
+                              &f.access, 1),
+                  3, 0);
 
   auto* stopFrame = frameBox("fraStop", "Scheduling Status");
   QCheckBox* stop = check("chkStopSched", "STOP Scheduling", &f.stop);
@@ -82,15 +55,7 @@ frm3RoomEntry::frm3RoomEntry(Session& s)
   (new QHBoxLayout(stopFrame))->addWidget(stop);
   grid->addWidget(stopFrame, 3, 1);
 
-  auto* notesFrame = frameBox("fraNotes", "NOTES");
-  auto* notesLay = new QGridLayout(notesFrame);
-  notesLay->addWidget(noteBox("txtNotes", &f.notes), 0, 0, 1, 9);
-  notesLay->addWidget(new QLabel("Display on Screen in:", notesFrame), 1, 0);
-  for (int r = 0; r < 8; ++r)
-    notesLay->addWidget(check(QStringLiteral("chkRd(%1)").arg(r), QStringLiteral("Rd %1").arg(r + 1),
-                              &f.noteRounds[static_cast<std::size_t>(r)]),
-                        1, r + 1);
-  grid->addWidget(notesFrame, 3, 2);
+  grid->addWidget(notesFrame(&f.notes, &f.noteRounds), 3, 2);
 
   auto* neededFrame = frameBox("fraNeeded", "Enough Rooms?");
   auto* neededLay = new QGridLayout(neededFrame);

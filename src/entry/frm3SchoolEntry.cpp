@@ -16,17 +16,12 @@ const char* const kFeeLabels[] = {"Debate Entry Fee", "IE Entry Fee", "Transport
 }  // namespace
 
 frm3SchoolEntry::frm3SchoolEntry(Session& s)
-    : EntryScreen(s, "frm3SchoolEntry", "School Entry Form", editor_, kSchoolFrame), editor_(s.t, s.dialogs) {
+    : EditorScreen(s, "frm3SchoolEntry", "School Entry Form", kSchoolFrame) {
   SchoolBoxes& f = editor_.f;
   auto* grid = new QGridLayout(this);
 
-  auto* nameFrame = frameBox("fraName", "School Name");
-  auto* nameLay = new QHBoxLayout(nameFrame);
-  QLineEdit* number = showBox("txtSchoolNum", &f.number);
-  number->setMaximumWidth(60);
-  nameLay->addWidget(number);
-  nameLay->addWidget(edit(school_controls::kName, &f.name, 24));
-  grid->addWidget(nameFrame, 0, 0, 1, 2);
+  grid->addWidget(nameFrame("School Name", "txtSchoolNum", &f.number, false, school_controls::kName, &f.name, 24), 0, 0,
+                  1, 2);
 
   auto* cityFrame = frameBox("fraCity", "  State         City (Texas Forensic Association Only)");
   auto* cityLay = new QHBoxLayout(cityFrame);

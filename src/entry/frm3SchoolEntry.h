@@ -6,21 +6,15 @@
 
 namespace kalv {
 
-class frm3SchoolEntry : public EntryScreen {
+class frm3SchoolEntry : public EditorScreen<SchoolEditor> {
   Q_OBJECT
  public:
   explicit frm3SchoolEntry(Session& s);
-  SchoolEditor& editor() { return editor_; }
 
  protected:
-  void activatedSteps() override { editor_.activated(); }
-  void leaveSteps() override { editor_.leave(); }
   void keyReleased(const std::string& control, int key) override;
   bool focusIn(const std::string& control) override;
   void focusOut(const std::string& control) override;
-
- private:
-  SchoolEditor editor_;
 };
 
 }  // namespace kalv

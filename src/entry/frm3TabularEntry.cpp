@@ -21,7 +21,7 @@ using tabular_controls::row;
 }  // namespace
 
 frm3TabularEntry::frm3TabularEntry(Session& s)
-    : EntryScreen(s, "frm3TabularEntry", "Tabular Entry Format", editor_, kTabularFrame), editor_(s.t, s.dialogs) {
+    : EditorScreen(s, "frm3TabularEntry", "Tabular Entry Format", kTabularFrame) {
   TabularBoxes& f = editor_.f;
   auto* outer = new QVBoxLayout(this);
 

@@ -8,19 +8,16 @@ class QLabel;
 
 namespace kalv {
 
-class frm3TabularEntry : public EntryScreen {
+class frm3TabularEntry : public EditorScreen<TabularEditor> {
   Q_OBJECT
  public:
   explicit frm3TabularEntry(Session& s);
-  TabularEditor& editor() { return editor_; }
 
   // The page stays open behind the main menu; it has no steps for losing
   // activation.
   bool unloadsOnDeactivation() const override { return false; }
 
  protected:
-  void activatedSteps() override { editor_.activated(); }
-  void leaveSteps() override { editor_.mainMenu(); }
   void keyReleased(const std::string& control, int key) override;
   bool focusIn(const std::string& control) override;
   void focusOut(const std::string& control) override;
@@ -29,7 +26,6 @@ class frm3TabularEntry : public EntryScreen {
  private:
   void printPage();
 
-  TabularEditor editor_;
   QLabel* labSchool_ = nullptr;
 };
 

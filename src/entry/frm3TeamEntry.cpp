@@ -19,19 +19,13 @@ const FrameCaptions kTeamFrame{"TEAMS", "1", "400", "Search Box (Number 1 to 400
 }
 
 frm3TeamEntry::frm3TeamEntry(Session& s)
-    : EntryScreen(s, "frm3TeamEntry", "Enter Contestants", editor_, kTeamFrame), editor_(s.t, s.dialogs) {
+    : EditorScreen(s, "frm3TeamEntry", "Enter Contestants", kTeamFrame) {
   TeamBoxes& f = editor_.f;
   auto* grid = new QGridLayout(this);
 
-  auto* nameFrame = frameBox("fraName", "Contestant name as it should appear on the schedule");
-  auto* nameLay = new QHBoxLayout(nameFrame);
-  QLineEdit* number = edit("txtTeamNum", &f.number);
-  number->setReadOnly(true);
-  number->setFocusPolicy(Qt::NoFocus);
-  number->setMaximumWidth(60);
-  nameLay->addWidget(number);
-  nameLay->addWidget(edit("txtTeamName", &f.name, 24));
-  grid->addWidget(nameFrame, 0, 0, 1, 2);
+  grid->addWidget(nameFrame("Contestant name as it should appear on the schedule", "txtTeamNum", &f.number, false,
+                            team_controls::kName, &f.name, 24),
+                  0, 0, 1, 2);
 
   auto* abbrevFrame = frameBox("fraAbbrev", "8 Letter Abbreviation");
   (new QHBoxLayout(abbrevFrame))->addWidget(edit("txtAbbrev", &f.abbrev, 8));
@@ -81,12 +75,9 @@ frm3TeamEntry::frm3TeamEntry(Session& s)
   (new QHBoxLayout(stopFrame))->addWidget(stop);
   grid->addWidget(stopFrame, 3, 2);
 
-  auto* flightFrame = frameBox("fraFlight", " LD Flight (if applicable)  ");
-  std::vector<QWidget*> flights;
-  options("radFlt", {"Random", "Flight A", "Flight B"}, &f.flight, 0, &flights);
-  auto* flightLay = new QHBoxLayout(flightFrame);
-  for (QWidget* w : flights) flightLay->addWidget(w);
-  grid->addWidget(flightFrame, 3, 3);
+  grid->addWidget(optionFrame("fraFlight", " LD Flight (if applicable)  ", "radFlt", {"Random", "Flight A", "Flight B"},
+                              &f.flight, 0),
+                  3, 3);
 
   auto* lockFrame = frameBox("fraLock", "Optional 4 Person Tournament Information");
   auto* lockLay = new QGridLayout(lockFrame);
@@ -106,15 +97,7 @@ frm3TeamEntry::frm3TeamEntry(Session& s)
   lockLay->addWidget(showBox("txtTotSide(1)", &f.lockTotals[1]), 3, 1);
   grid->addWidget(lockFrame, 4, 0, 1, 2);
 
-  auto* notesFrame = frameBox("fraNotes", "NOTES");
-  auto* notesLay = new QGridLayout(notesFrame);
-  notesLay->addWidget(noteBox("txtNotes", &f.notes), 0, 0, 1, 9);
-  notesLay->addWidget(new QLabel("Display on Screen in:", notesFrame), 1, 0);
-  for (int r = 0; r < 8; ++r)
-    notesLay->addWidget(check(QStringLiteral("chkRd(%1)").arg(r), QStringLiteral("Rd %1").arg(r + 1),
-                              &f.noteRounds[static_cast<std::size_t>(r)]),
-                        1, r + 1);
-  grid->addWidget(notesFrame, 4, 2, 1, 2);
+  grid->addWidget(notesFrame(&f.notes, &f.noteRounds), 4, 2, 1, 2);
 
   auto* countFrame = frameBox("fraCount", "Total Entries in Each Division");
   auto* countLay = new QGridLayout(countFrame);

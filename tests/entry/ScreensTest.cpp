@@ -215,6 +215,51 @@ TEST_F(Screens, SchoolScreen) {
   EXPECT_EQ(d.text("txtCity"), "Austin");
 }
 
+TEST_F(Screens, DigitsOfTheMainKeyboardMoveOnButNotThoseOfTheKeypad) {
+  auto school = open<frm3SchoolEntry>();
+  ScreenDriver d(*school);
+  d.enter("txtRegion");
+  d.key("txtRegion", Qt::Key_3, Qt::KeypadModifier);
+  EXPECT_EQ(d.text("txtRegion"), "3");
+  EXPECT_NE(school->lastFocus(), "txtFee1");
+  d.key("txtRegion", Qt::Key_Backspace);
+  d.key("txtRegion", Qt::Key_3);
+  EXPECT_EQ(school->lastFocus(), "txtFee1");
+
+  auto judge = open<frm3JudgeEntry>();
+  ScreenDriver j(*judge);
+  j.key("txtPrelimRds", Qt::Key_2, Qt::KeypadModifier);
+  EXPECT_NE(judge->lastFocus(), "txtPrelimHired");
+  j.key("txtPrelimRds", Qt::Key_2);
+  EXPECT_EQ(judge->lastFocus(), "txtPrelimHired");
+}
+
+TEST_F(Screens, ComingBackFromAMessageBoxKeepsTheTabularPage) {
+  auto screen = open<frm3TabularEntry>();
+  ScreenDriver d(*screen);
+  screen->show();
+  screen->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+  d.type("txtSchool", "Typed But Not Saved");
+  // Another window that is not a screen of the program (a message box, say) and back.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  screen->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+  EXPECT_EQ(d.text("txtSchool"), "Typed But Not Saved");
+  // Coming from another screen of the program runs the opening steps again.
+  frm1ReadDUV menuLike(session);
+  menuLike.show();
+  menuLike.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&menuLike));
+  screen->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+  EXPECT_TRUE(d.text("txtSchool").isEmpty());
+  screen->hide();
+}
+
 TEST_F(Screens, RoomScreen) {
   auto screen = open<frm3RoomEntry>();
   ScreenDriver d(*screen);
