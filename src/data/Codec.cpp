@@ -29,37 +29,7 @@ std::string formatG(double v, int digits) {
 }
 }  // namespace
 
-namespace {
-// The usual field: blanks, digits, an optional point and digits, blanks.
-// Returns false when the text needs the general reading.
-bool quickVal(std::string_view s, double& out) {
-  std::size_t i = 0, n = s.size();
-  while (i < n && s[i] == ' ') ++i;
-  unsigned long long m = 0;
-  int digits = 0, scale = 0;
-  while (i < n && isDigit(s[i])) {
-    m = m * 10 + static_cast<unsigned>(s[i++] - '0');
-    ++digits;
-  }
-  if (i < n && s[i] == '.') {
-    ++i;
-    while (i < n && isDigit(s[i])) {
-      m = m * 10 + static_cast<unsigned>(s[i++] - '0');
-      ++digits;
-      ++scale;
-    }
-  }
-  while (i < n && s[i] == ' ') ++i;
-  if (i != n || digits == 0 || digits > 15) return false;
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  out = static_cast<double>(m) / kPow10[scale];
-  return true;
-}
-}  // namespace
-
-double Val(std::string_view s) {
-  double quick;
-  if (quickVal(s, quick)) return quick;
+double ValSlow(std::string_view s) {
   // Mantissa digits and the decimal exponent, collected without allocation;
   // an integer mantissa divided by an exact power of ten is correctly rounded.
   std::size_t i = 0;
@@ -136,9 +106,8 @@ std::int16_t CInt(double v) {
   return static_cast<std::int16_t>(r);
 }
 
-std::int16_t ValInt(std::string_view s) {
-  // Whole numbers, the common case, without going through floating point.
-  if (s.size() == 1 && isDigit(s[0])) return static_cast<std::int16_t>(s[0] - '0');
+std::int16_t ValIntSlow(std::string_view s) {
+  // Whole numbers without going through floating point.
   std::size_t i = 0;
   while (i < s.size() && isBlank(s[i])) ++i;
   bool negative = false;
@@ -149,12 +118,12 @@ std::int16_t ValInt(std::string_view s) {
     char c = s[i];
     if (isBlank(c)) continue;
     if (!isDigit(c)) break;
-    if (++digits > 9) return CInt(Val(s));
+    if (++digits > 9) return CInt(ValSlow(s));
     v = v * 10 + (c - '0');
   }
   if (i < s.size()) {
     char c = s[i];
-    if (c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd') return CInt(Val(s));
+    if (c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd') return CInt(ValSlow(s));
   }
   if (negative) v = -v;
   if (v > 32767) return 32767;

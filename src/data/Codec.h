@@ -10,11 +10,50 @@ namespace kalv {
 
 // Numeric value of a text: its leading number, blanks skipped; a blank or
 // non-numeric text is 0.
-double Val(std::string_view s);
+double ValSlow(std::string_view s);
+// The usual field (blanks, digits, a point and digits, blanks) is read inline.
+inline double Val(std::string_view s) {
+  std::size_t i = 0, n = s.size();
+  while (i < n && s[i] == ' ') ++i;
+  unsigned long long m = 0;
+  int digits = 0, scale = 0;
+  while (i < n && s[i] >= '0' && s[i] <= '9') {
+    m = m * 10 + static_cast<unsigned>(s[i++] - '0');
+    ++digits;
+  }
+  if (i < n && s[i] == '.') {
+    ++i;
+    while (i < n && s[i] >= '0' && s[i] <= '9') {
+      m = m * 10 + static_cast<unsigned>(s[i++] - '0');
+      ++digits;
+      ++scale;
+    }
+  }
+  while (i < n && s[i] == ' ') ++i;
+  if (i != n || digits > 15) return ValSlow(s);
+  if (digits == 0) return 0.0;
+  constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  return static_cast<double>(m) / kPow10[scale];
+}
 // Whole number nearest to v, halves to the even number, kept within 16 bits.
 std::int16_t CInt(double v);
-// CInt(Val(s)).
-std::int16_t ValInt(std::string_view s);
+// CInt(Val(s)); the usual whole-number field is read inline.
+std::int16_t ValIntSlow(std::string_view s);
+inline std::int16_t ValInt(std::string_view s) {
+  long v = 0;
+  std::size_t i = 0, n = s.size();
+  while (i < n && s[i] == ' ') ++i;
+  std::size_t digits = 0;
+  while (i < n && s[i] >= '0' && s[i] <= '9' && digits < 5) {
+    v = v * 10 + (s[i] - '0');
+    ++i;
+    ++digits;
+  }
+  while (i < n && s[i] == ' ') ++i;
+  if (i == n && digits > 0 && v <= 32767) return static_cast<std::int16_t>(v);
+  if (i == n && digits == 0) return 0;
+  return ValIntSlow(s);
+}
 
 // Decimal text of a whole number with a leading blank when not negative.
 std::string Str(long long v);
