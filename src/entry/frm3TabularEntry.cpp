@@ -52,6 +52,7 @@ frm3TabularEntry::frm3TabularEntry(Session& s)
     TabularTeamRow& r = f.teams[static_cast<std::size_t>(i)];
     if (i < kTabularTeamRows - 1) {
       QCheckBox* box = check(QStringLiteral("DeAct(%1)").arg(i), QString(), &r.active);
+      box->setFocusPolicy(Qt::ClickFocus);  // Tab runs along the row boxes only
       bindVisible(box, &f.activationVisible);
       connect(box, &QCheckBox::clicked, this, [this, i](bool ticked) {
         run([this, i, ticked] { editor_.teamActivationClicked(i, ticked); });
@@ -79,6 +80,7 @@ frm3TabularEntry::frm3TabularEntry(Session& s)
   for (int k = 0; k < kTabularJudgeRows; ++k) {
     TabularJudgeRow& r = f.judges[static_cast<std::size_t>(k)];
     QCheckBox* box = check(QStringLiteral("DeActJudge(%1)").arg(k), QString(), &r.active);
+    box->setFocusPolicy(Qt::ClickFocus);
     bindVisible(box, &f.activationVisible);
     connect(box, &QCheckBox::clicked, this, [this, k](bool ticked) {
       run([this, k, ticked] { editor_.judgeActivationClicked(k, ticked); });

@@ -51,6 +51,24 @@ TEST(EntryKeys, KeyCodes) {
   }
 }
 
+TEST_F(Screens, OpenedFromTheMenuUnderTheGuard) {
+  for (const char* name : {"frm3TeamEntry", "frm3JudgeEntry", "frm3SchoolEntry", "frm3RoomEntry", "frm3TabularEntry",
+                           "frm1ReadDUV", "frm1SaveDUV"})
+    EXPECT_TRUE(ScreenManager::isBuilt(name)) << name;
+  ScreenManager screens(session);
+  auto* team = dynamic_cast<frm3TeamEntry*>(screens.showGuarded("frm3TeamEntry"));
+  ASSERT_NE(team, nullptr);
+  EXPECT_EQ(t.ScreenOpen, 1);
+  ScreenDriver(*team).type("txtTeamName", "Menu AB");
+  QPointer<QWidget> watched(team);
+  ScreenDriver(*team).click("cmdMainMenu");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_EQ(t.ScreenOpen, 0);
+  EXPECT_EQ(t.TeamName[1], Left("Menu AB", 24));
+  delete screens.mainMenu();  // it holds the session of this test
+}
+
 TEST_F(Screens, ContestantScreen) {
   addSchool(412, "Central High");
   auto screen = open<frm3TeamEntry>();
