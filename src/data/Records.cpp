@@ -357,25 +357,33 @@ std::string EncodePrelimRecord(const Tournament& t, int team) {
 }
 
 void ApplyPrelimRecord(Tournament& t, int team, std::string_view rec) {
+  if (team < 1 || team > kMaxEntity) return;
+  // A record is read whole at start-up; the team was checked above, so the
+  // round and slot loops use the tables without a check per element.
+  std::string full;
+  if (rec.size() < static_cast<std::size_t>(kPResultFile.length)) {
+    full = Left(rec, kPResultFile.length);
+    rec = full;
+  }
+  auto field = [&](int col, int len) { return rec.substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(len)); };
   for (int r = 1; r <= 9; ++r) {
-    t.Opponent(team, r) = InRangeOr0(ValInt(FieldView(rec, 3 * r - 2, 3)), 1, kMaxEntity);
-    t.DebateRoom(team, r) = InRangeOr0(ValInt(FieldView(rec, 27 + 3 * r - 2, 3)), 1, kMaxEntity);
-    t.DebateSide(team, r) = letterValue(Col(rec, 54 + r), 'A', 'N');
-    t.RoundOutcome(team, r) = letterValue(Col(rec, 63 + r), 'B', 'F');
-    t.PullFlag(team, r) = letterValue(Col(rec, 72 + r), 'U', 'D');
-    t.DebateFlight(team, r) = ValInt(FieldView(rec, 513 + r, 1));
-    t.PairedBracket(team, r) = ValInt(FieldView(rec, 522 + r, 1));
-    t.BracketMark(team, r) = ValInt(FieldView(rec, 531 + r, 1));
+    t.Opponent.unchecked(team, r) = InRangeOr0(ValInt(field(3 * r - 2, 3)), 1, kMaxEntity);
+    t.DebateRoom.unchecked(team, r) = InRangeOr0(ValInt(field(27 + 3 * r - 2, 3)), 1, kMaxEntity);
+    t.DebateSide.unchecked(team, r) = letterValue(rec[static_cast<std::size_t>(53 + r)], 'A', 'N');
+    t.RoundOutcome.unchecked(team, r) = letterValue(rec[static_cast<std::size_t>(62 + r)], 'B', 'F');
+    t.PullFlag.unchecked(team, r) = letterValue(rec[static_cast<std::size_t>(71 + r)], 'U', 'D');
+    t.DebateFlight.unchecked(team, r) = ValInt(field(513 + r, 1));
+    t.PairedBracket.unchecked(team, r) = ValInt(field(522 + r, 1));
+    t.BracketMark.unchecked(team, r) = ValInt(field(531 + r, 1));
     for (int k = 1; k <= 3; ++k) {
-      int i = 3 * (r - 1) + k;       // ballot position 1..27
+      int i = 3 * (r - 1) + k;  // ballot position 1..27
       int p = 15 * (r - 1) + 5 * (k - 1);
-      t.BallotDecision(team, r, k) = ValInt(FieldView(rec, 81 + i, 1));
-      t.Speaker1Points(team, r, k) = static_cast<float>(Val(FieldView(rec, 109 + p, 5)));
-      t.Speaker2Points(team, r, k) = static_cast<float>(Val(FieldView(rec, 244 + p, 5)));
-      t.Speaker1Rank(team, r, k) = ValInt(FieldView(rec, 378 + i, 1));
-      t.Speaker2Rank(team, r, k) = ValInt(FieldView(rec, 405 + i, 1));
-      t.BallotJudge(team, r, k) =
-          InRangeOr0(ValInt(FieldView(rec, 433 + 9 * (r - 1) + 3 * (k - 1), 3)), 1, kMaxEntity);
+      t.BallotDecision.unchecked(team, r, k) = ValInt(field(81 + i, 1));
+      t.Speaker1Points.unchecked(team, r, k) = static_cast<float>(Val(field(109 + p, 5)));
+      t.Speaker2Points.unchecked(team, r, k) = static_cast<float>(Val(field(244 + p, 5)));
+      t.Speaker1Rank.unchecked(team, r, k) = ValInt(field(378 + i, 1));
+      t.Speaker2Rank.unchecked(team, r, k) = ValInt(field(405 + i, 1));
+      t.BallotJudge.unchecked(team, r, k) = InRangeOr0(ValInt(field(433 + 9 * (r - 1) + 3 * (k - 1), 3)), 1, kMaxEntity);
     }
   }
 }
@@ -389,12 +397,19 @@ std::string EncodeThirdSpeakerTail(const Tournament& t, int team) {
 }
 
 void ApplyThirdSpeakerPoints(Tournament& t, int team, std::string_view rec) {
+  if (team < 1 || team > kMaxEntity) return;
+  std::string full;
+  if (rec.size() < static_cast<std::size_t>(kSpeaker3File.length)) {
+    full = Left(rec, kSpeaker3File.length);
+    rec = full;
+  }
+  auto field = [&](int col, int len) { return rec.substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(len)); };
   for (int r = 1; r <= 9; ++r)
     for (int k = 1; k <= 3; ++k) {
       int p = 15 * (r - 1) + 5 * (k - 1);
-      t.Speaker3Points(team, r, k) = static_cast<float>(Val(FieldView(rec, 25 + p, 5)));
-      t.Speaker3Rank(team, r, k) = ValInt(FieldView(rec, 159 + 3 * (r - 1) + k, 1));
-      t.ReplyPoints(team, r, k) = static_cast<float>(Val(FieldView(rec, 187 + p, 5)));
+      t.Speaker3Points.unchecked(team, r, k) = static_cast<float>(Val(field(25 + p, 5)));
+      t.Speaker3Rank.unchecked(team, r, k) = ValInt(field(159 + 3 * (r - 1) + k, 1));
+      t.ReplyPoints.unchecked(team, r, k) = static_cast<float>(Val(field(187 + p, 5)));
     }
 }
 

@@ -18,36 +18,34 @@ class Table {
   static constexpr std::array<int, kRank> kExtents{Extents...};
 
   template <typename... I>
-  T& operator()(I... idx) {
+  [[gnu::always_inline]] T& operator()(I... idx) {
     static_assert(sizeof...(I) == kRank, "wrong number of indexes");
-    return data_[offset({static_cast<int>(idx)...})];
+    check(static_cast<int>(idx)...);
+    return data_[plainOffset(static_cast<std::size_t>(idx)...)];
   }
   template <typename... I>
-  const T& operator()(I... idx) const {
+  [[gnu::always_inline]] const T& operator()(I... idx) const {
     static_assert(sizeof...(I) == kRank, "wrong number of indexes");
-    return data_[offset({static_cast<int>(idx)...})];
+    check(static_cast<int>(idx)...);
+    return data_[plainOffset(static_cast<std::size_t>(idx)...)];
   }
   // One-dimensional tables may also be indexed with [].
   T& operator[](int i) {
     static_assert(kRank == 1, "use (i, j, ...) on tables of more than one dimension");
-    return data_[offset({i})];
+    check(i);
+    return data_[static_cast<std::size_t>(i)];
   }
   const T& operator[](int i) const {
     static_assert(kRank == 1, "use (i, j, ...) on tables of more than one dimension");
-    return data_[offset({i})];
+    check(i);
+    return data_[static_cast<std::size_t>(i)];
   }
 
   // Access without the range check, for hot loops whose indexes were
   // checked beforehand.
   template <typename... I>
-  T& unchecked(I... idx) {
-    const std::array<int, kRank> a{static_cast<int>(idx)...};
-    std::size_t off = 0, stride = 1;
-    for (int d = 0; d < kRank; ++d) {
-      off += static_cast<std::size_t>(a[d]) * stride;
-      stride *= static_cast<std::size_t>(kExtents[d]);
-    }
-    return data_[off];
+  [[gnu::always_inline]] T& unchecked(I... idx) {
+    return data_[plainOffset(static_cast<std::size_t>(idx)...)];
   }
 
   static constexpr int extent(int dim) { return kExtents[dim]; }
@@ -61,19 +59,24 @@ class Table {
   bool operator==(const Table&) const = default;
 
  private:
+  template <typename... Rest>
+  static constexpr std::size_t plainOffset(std::size_t first, Rest... rest) {
+    if constexpr (sizeof...(Rest) == 0) {
+      return first;
+    } else {
+      constexpr int dim = kRank - static_cast<int>(sizeof...(Rest)) - 1;
+      return first + static_cast<std::size_t>(kExtents[dim]) * plainOffset(rest...);
+    }
+  }
+  template <typename... Rest>
+  [[gnu::always_inline]] static void check(int first, Rest... rest) {
+    constexpr int dim = kRank - static_cast<int>(sizeof...(Rest)) - 1;
+    if (static_cast<unsigned>(first) >= static_cast<unsigned>(kExtents[dim])) [[unlikely]]
+      outOfRange(first, kExtents[dim]);
+    if constexpr (sizeof...(Rest) > 0) check(rest...);
+  }
   [[noreturn]] [[gnu::cold]] [[gnu::noinline]] static void outOfRange(int index, int extent) {
     throw std::out_of_range("table index " + std::to_string(index) + " outside 0.." + std::to_string(extent - 1));
-  }
-  // First index varies fastest.
-  static std::size_t offset(const std::array<int, kRank>& idx) {
-    std::size_t off = 0, stride = 1;
-    for (int d = 0; d < kRank; ++d) {
-      if (static_cast<unsigned>(idx[d]) >= static_cast<unsigned>(kExtents[d])) [[unlikely]]
-        outOfRange(idx[d], kExtents[d]);
-      off += static_cast<std::size_t>(idx[d]) * stride;
-      stride *= static_cast<std::size_t>(kExtents[d]);
-    }
-    return off;
   }
   std::array<T, kSize> data_{};
 };
