@@ -1,5 +1,5 @@
 #pragma once
-// Small shared pieces of the entry screens: list keys, settings read from
+// Small shared helpers of the entry screens: list keys, settings read from
 // TOURN.DAT lines, note records, external numbers and the fixed money formats.
 
 #include <array>
