@@ -1,5 +1,6 @@
 #include "data/Codec.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -21,9 +22,12 @@ std::string basicNumberText(std::string t) {
 
 std::string formatG(double v, int digits) {
   if (v == 0) return " 0";
+  // std::to_chars ignores the machine's locale: the point is always ".".
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*G", digits, v);
-  std::string t(buf);
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
+  std::string t(buf, res.ptr);
+  for (auto& c : t)
+    if (c == 'e') c = 'E';
   // A two-digit exponent as printed with a sign: 1E+07, 1E-05.
   return basicNumberText(t);
 }
@@ -87,7 +91,8 @@ double ValSlow(std::string_view s) {
     v = e >= 0 ? static_cast<double>(mantissa) * kPow10[e] : static_cast<double>(mantissa) / kPow10[-e];
   } else {
     std::string text = std::to_string(mantissa) + "e" + std::to_string(e);
-    v = std::strtod(text.c_str(), nullptr);
+    v = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
   }
   if (!std::isfinite(v)) v = 0.0;
   return negative ? -v : v;

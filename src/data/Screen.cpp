@@ -98,7 +98,10 @@ void KalvScreen::closeEvent(QCloseEvent* e) {
 void KalvScreen::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() == QEvent::ActivationChange && isActiveWindow() && !unloading_) {
-    if (s_.screens) s_.screens->screenActivated(this);
+    // Coming back from the screen's own message box or file dialog, or from
+    // another program, is no activation of the screen: only a change from
+    // another screen of the program (or the first showing) counts.
+    if (s_.screens && !s_.screens->becameActive(this)) return;
     guarded([this] { onActivated(); });
   }
 }
@@ -163,6 +166,8 @@ ScreenManager::~ScreenManager() {
   auto open = open_;
   open_.clear();
   for (auto& [name, scr] : open) delete scr;
+  delete mainMenu_;
+  mainMenu_ = nullptr;
   if (s_.screens == this) s_.screens = nullptr;
 }
 
@@ -217,6 +222,13 @@ void ScreenManager::showMainMenu() {
   mainMenu_->activateWindow();
 }
 
+bool ScreenManager::becameActive(KalvScreen* active) {
+  if (lastActive_ == active) return false;
+  lastActive_ = active;
+  screenActivated(active);
+  return true;
+}
+
 void ScreenManager::screenActivated(KalvScreen* active) {
   std::vector<KalvScreen*> others;
   for (auto& [name, scr] : open_)
@@ -230,6 +242,7 @@ void ScreenManager::screenDestroyed(KalvScreen* s) {
     else ++it;
   }
   if (mainMenu_ == s) mainMenu_ = nullptr;
+  if (lastActive_ == s) lastActive_ = nullptr;
 }
 
 }  // namespace kalv

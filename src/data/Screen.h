@@ -128,6 +128,9 @@ class ScreenManager : public QObject {
   KalvScreen* mainMenu() const { return mainMenu_; }
   // The open screen of that name, or nullptr.
   KalvScreen* find(const std::string& name) const;
+  // A screen became the active window: when it was not the last active
+  // screen, tells the others and returns true (the screen's activation).
+  bool becameActive(KalvScreen* active);
   // Tells every other open screen that `active` became the active window.
   void screenActivated(KalvScreen* active);
 
@@ -136,6 +139,7 @@ class ScreenManager : public QObject {
  private:
   Session& s_;
   KalvScreen* mainMenu_ = nullptr;
+  KalvScreen* lastActive_ = nullptr;
   std::map<std::string, KalvScreen*> open_;
 };
 

@@ -140,7 +140,9 @@ class TestScreen : public KalvScreen {
  public:
   explicit TestScreen(Session& s) : KalvScreen(s, "TestScreen", "Test") {}
   void saveOnUnload() override { ++saves; }
+  void onActivated() override { ++activations; }
   int saves = 0;
+  int activations = 0;
 };
 
 TEST_F(DispatchFixture, ScreensUnloadOnlyForAnotherScreenOfTheProgram) {
@@ -166,6 +168,10 @@ TEST_F(DispatchFixture, ScreensUnloadOnlyForAnotherScreenOfTheProgram) {
   EXPECT_EQ(screens.find("TestScreen"), screen);
   EXPECT_EQ(t->ScreenOpen, 1);
   own.hide();
+  // Coming back from its own dialog is no new activation of the screen.
+  QApplication::setActiveWindow(screen);
+  QApplication::processEvents();
+  EXPECT_EQ(screen->activations, 1);
 
   // The main menu becoming active unloads it, saving first.
   QApplication::setActiveWindow(screens.mainMenu());
