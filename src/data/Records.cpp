@@ -322,6 +322,22 @@ char outcomeLetter(int v) { return v == 1 ? 'B' : v == 2 ? 'F' : ' '; }
 char pullLetter(int v) { return v == 1 ? 'U' : v == 2 ? 'D' : ' '; }
 Int letterValue(char c, char one, char two) { return c == one ? 1 : c == two ? 2 : 0; }
 
+// A record padded to its full length, so that fixed columns can be read
+// without a check per field.
+struct WholeRecord {
+  std::string padded;
+  std::string_view text;
+  WholeRecord(std::string_view rec, int length) : text(rec) {
+    if (rec.size() < static_cast<std::size_t>(length)) {
+      padded = Left(rec, length);
+      text = padded;
+    }
+  }
+  std::string_view field(int col, int len) const {
+    return text.substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(len));
+  }
+};
+
 template <typename F>
 std::string perRound(F f) {
   std::string s;
@@ -360,12 +376,9 @@ void ApplyPrelimRecord(Tournament& t, int team, std::string_view rec) {
   if (team < 1 || team > kMaxEntity) return;
   // A record is read whole at start-up; the team was checked above, so the
   // round and slot loops use the tables without a check per element.
-  std::string full;
-  if (rec.size() < static_cast<std::size_t>(kPResultFile.length)) {
-    full = Left(rec, kPResultFile.length);
-    rec = full;
-  }
-  auto field = [&](int col, int len) { return rec.substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(len)); };
+  WholeRecord whole(rec, kPResultFile.length);
+  auto field = [&](int col, int len) { return whole.field(col, len); };
+  rec = whole.text;
   for (int r = 1; r <= 9; ++r) {
     t.Opponent.unchecked(team, r) = InRangeOr0(ValInt(field(3 * r - 2, 3)), 1, kMaxEntity);
     t.DebateRoom.unchecked(team, r) = InRangeOr0(ValInt(field(27 + 3 * r - 2, 3)), 1, kMaxEntity);
@@ -398,12 +411,8 @@ std::string EncodeThirdSpeakerTail(const Tournament& t, int team) {
 
 void ApplyThirdSpeakerPoints(Tournament& t, int team, std::string_view rec) {
   if (team < 1 || team > kMaxEntity) return;
-  std::string full;
-  if (rec.size() < static_cast<std::size_t>(kSpeaker3File.length)) {
-    full = Left(rec, kSpeaker3File.length);
-    rec = full;
-  }
-  auto field = [&](int col, int len) { return rec.substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(len)); };
+  WholeRecord whole(rec, kSpeaker3File.length);
+  auto field = [&](int col, int len) { return whole.field(col, len); };
   for (int r = 1; r <= 9; ++r)
     for (int k = 1; k <= 3; ++k) {
       int p = 15 * (r - 1) + 5 * (k - 1);
