@@ -24,40 +24,6 @@ namespace kalv {
 
 namespace {
 
-// Remembers which window of the program was active before the one that is
-// active now, so that a screen can tell a real activation (coming from
-// another screen of the program) from coming back from its own message box
-// or from another program.
-class ActivationTracker : public QObject {
- public:
-  static ActivationTracker& instance() {
-    static ActivationTracker* tracker = [] {
-      auto* t = new ActivationTracker;
-      qApp->installEventFilter(t);
-      return t;
-    }();
-    return *tracker;
-  }
-  bool cameFromAnotherScreen(const QObject* self) const { return previousWasScreen_ && previous_ != self; }
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::WindowActivate && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
-      previous_ = current_;
-      previousWasScreen_ = currentIsScreen_;
-      current_ = o;
-      currentIsScreen_ = qobject_cast<KalvScreen*>(o) != nullptr;
-    }
-    return false;
-  }
-
- private:
-  const QObject* previous_ = nullptr;  // compared only, never used
-  const QObject* current_ = nullptr;
-  bool previousWasScreen_ = false;
-  bool currentIsScreen_ = false;
-};
-
 std::string fromQtLines(const QString& s) {
   std::string text = fromQt(s);
   std::string out;
@@ -114,7 +80,6 @@ struct EntryScreen::Binding {
 EntryScreen::EntryScreen(Session& s, const std::string& name, const std::string& caption, RecordFrame& frame,
                          const FrameCaptions& captions)
     : KalvScreen(s, name, caption), frame_(frame), helpTopic_(captions.helpTopic) {
-  ActivationTracker::instance();
   buildFrame(captions);
 }
 
@@ -473,10 +438,10 @@ void EntryScreen::applyRequests() {
   }
 }
 
+// The screen base calls this only when the screen comes from another screen
+// of the program (or is first shown), never on returning from its own
+// message box or from another program.
 void EntryScreen::onActivated() {
-  // Coming back from a message box or from another program is no new activation.
-  if (activatedOnce_ && !ActivationTracker::instance().cameFromAnotherScreen(this)) return;
-  activatedOnce_ = true;
   run([this] { activatedSteps(); });
 }
 

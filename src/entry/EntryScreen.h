@@ -146,7 +146,6 @@ class EntryScreen : public KalvScreen {
   std::string lastFocus_;
   int beeps_ = 0;
   bool running_ = false;
-  bool activatedOnce_ = false;
   int helpTopic_ = 0;
 };
 

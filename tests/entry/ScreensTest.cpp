@@ -17,6 +17,7 @@ namespace {
 
 struct Screens : EntryFixture {
   Session session{t, dialogs, nullptr};
+  ScreenManager manager{session};  // tells the screens which window was active before
   template <typename Screen>
   std::unique_ptr<Screen> open() {
     auto s = std::make_unique<Screen>(session);
