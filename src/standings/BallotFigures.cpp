@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace kalv::standings {
 
@@ -21,12 +22,18 @@ struct TeamSheet {
   bool needsAverages = false;
 };
 
-const BallotTable<float>& SpeakerPoints(const Tournament& t, int k) {
-  return k == 1 ? t.Speaker1Points : k == 2 ? t.Speaker2Points : t.Speaker3Points;
-}
-const BallotTable<Int>& SpeakerRank(const Tournament& t, int k) {
-  return k == 1 ? t.Speaker1Rank : k == 2 ? t.Speaker2Rank : t.Speaker3Rank;
-}
+// The ballots of the team in hand: speakers' points and ranks (1-3) and
+// judges, read through views (a counted team, the run's rounds, at most
+// three slots).
+struct TeamBallotViews {
+  TeamBallotViews(const Tournament& t, int team)
+      : points{{{}, {t.Speaker1Points, team}, {t.Speaker2Points, team}, {t.Speaker3Points, team}}},
+        ranks{{{}, {t.Speaker1Rank, team}, {t.Speaker2Rank, team}, {t.Speaker3Rank, team}}},
+        judges(t.BallotJudge, team) {}
+  std::array<TeamBallots<const float>, 4> points;
+  std::array<TeamBallots<const Int>, 4> ranks;
+  TeamBallots<const Int> judges;
+};
 
 // A round decided by a forfeit or a sit-out without a decision leaves the
 // team without points there: it needs its averages.
@@ -35,16 +42,18 @@ bool ForfeitOrSitOut(const StandingsRun& run, int team, int r) {
 }
 
 // Each examined ballot counts the points and ranks typed on it.
-void CountBallots(const StandingsRun& run, int team, const BallotRules& rules, TeamSheet& sh) {
-  const Tournament& t = run.t;
-  for (int r = 1; r <= run.rounds; ++r) {
+void CountBallots(const StandingsRun& run, int team, const TeamBallotViews& b, const BallotRules& rules,
+                  TeamSheet& sh) {
+  const int rounds = run.rounds, slots = run.prelimSlots, speakers = rules.speakers;
+  const bool ranks = rules.ranks;
+  for (int r = 1; r <= rounds; ++r) {
     if (run.decidedByCode(team, r)) {
       if (ForfeitOrSitOut(run, team, r)) sh.needsAverages = true;
       continue;
     }
-    for (int s = 1; s <= run.prelimSlots; ++s)
-      for (int k = 1; k <= rules.speakers; ++k) {
-        const float p = SpeakerPoints(t, k)(team, r, s);
+    for (int s = 1; s <= slots; ++s)
+      for (int k = 1; k <= speakers; ++k) {
+        const float p = b.points[k](r, s);
         if (!(p < kAverageMarker)) {
           sh.needsAverages = true;
           continue;
@@ -53,8 +62,8 @@ void CountBallots(const StandingsRun& run, int team, const BallotRules& rules, T
         sh.points[k][r][s] = p;
         sh.pointSum[k] += p;
         ++sh.pointCount[k];
-        if (rules.ranks) {
-          const float q = SpeakerRank(t, k)(team, r, s);
+        if (ranks) {
+          const float q = b.ranks[k](r, s);
           sh.teamRank[r][s] += q;
           sh.rank[k][r][s] = q;
           sh.rankSum[k] += q;
@@ -66,7 +75,7 @@ void CountBallots(const StandingsRun& run, int team, const BallotRules& rules, T
 
 // APDA: a round counts the means of its judged ballots, once for each of
 // its ballots that the speaker's points count on.
-void CountPanelMeans(StandingsRun& run, int team, TeamSheet& sh) {
+void CountPanelMeans(StandingsRun& run, int team, const TeamBallotViews& b, TeamSheet& sh) {
   Tournament& t = run.t;
   const bool twoSpeakers = run.speakersCounted == 2;
   for (int r = 1; r <= run.rounds; ++r) {
@@ -80,16 +89,16 @@ void CountPanelMeans(StandingsRun& run, int team, TeamSheet& sh) {
     int count1 = 0, count2 = 0, rankSum1 = 0, rankSum2 = 0, pointsBallots = 0;
     float sum1 = 0.0f, sum2 = 0.0f;
     for (int s = 1; s <= panel; ++s) {
-      if (t.BallotJudge(team, r, s) <= 0) continue;
-      if (t.Speaker1Points(team, r, s) < kAverageMarker) {
+      if (b.judges(r, s) <= 0) continue;
+      if (b.points[1](r, s) < kAverageMarker) {
         ++count1;
-        sum1 += t.Speaker1Points(team, r, s);
-        rankSum1 += t.Speaker1Rank(team, r, s);
+        sum1 += b.points[1](r, s);
+        rankSum1 += b.ranks[1](r, s);
       }
-      if (t.Speaker2Points(team, r, s) < kAverageMarker) {
+      if (b.points[2](r, s) < kAverageMarker) {
         ++count2;
-        sum2 += t.Speaker2Points(team, r, s);
-        rankSum2 += t.Speaker2Rank(team, r, s);
+        sum2 += b.points[2](r, s);
+        rankSum2 += b.ranks[2](r, s);
       }
       if (count1 > 0 || count2 > 0) ++pointsBallots;
     }
@@ -101,7 +110,7 @@ void CountPanelMeans(StandingsRun& run, int team, TeamSheet& sh) {
     const float meanRank1 = count1 > 0 ? static_cast<float>(rankSum1) / static_cast<float>(count1) : 0.0f;
     const bool noMean1 = pointsBallots > 0 && count1 == 0;
     for (int s = 1; s <= panel; ++s) {
-      const bool counts1 = t.Speaker1Points(team, r, s) < kAverageMarker;
+      const bool counts1 = b.points[1](r, s) < kAverageMarker;
       if (counts1) {
         if (!noMean1) ++sh.pointCount[1];
         if (pointsBallots > 0) {
@@ -123,7 +132,7 @@ void CountPanelMeans(StandingsRun& run, int team, TeamSheet& sh) {
       } else {
         sh.needsAverages = true;
       }
-      if (t.Speaker2Points(team, r, s) < kAverageMarker) {
+      if (b.points[2](r, s) < kAverageMarker) {
         if (count2 > 0) {
           const float mean2 = sum2 / static_cast<float>(count2);
           const float meanRank2 = static_cast<float>(rankSum2) / static_cast<float>(count2);
@@ -142,7 +151,8 @@ void CountPanelMeans(StandingsRun& run, int team, TeamSheet& sh) {
 }
 
 // The speakers' averages, cut to hundredths, put in for byes and "A" points.
-void PutInAverages(StandingsRun& run, int team, const BallotRules& rules, int slots, TeamSheet& sh) {
+void PutInAverages(StandingsRun& run, int team, const TeamBallotViews& b, const BallotRules& rules, int slots,
+                   TeamSheet& sh) {
   Tournament& t = run.t;
   std::array<float, 4> avgPoints{}, avgRank{};
   for (int k = 1; k <= rules.averageSpeakers; ++k) {
@@ -151,15 +161,16 @@ void PutInAverages(StandingsRun& run, int team, const BallotRules& rules, int sl
     t.AveragePoints(team, k - 1) = avgPoints[k];
     t.AverageRank(team, k - 1) = avgRank[k];
   }
-  for (int r = 1; r <= run.rounds; ++r) {
+  const int rounds = run.rounds, speakers = rules.averageSpeakers;
+  for (int r = 1; r <= rounds; ++r) {
     const bool bye = run.isBye(team, r);
     for (int s = 1; s <= slots; ++s) {
       if (bye) {
         sh.teamPoints[r][s] = 0.0f;
         sh.teamRank[r][s] = 0.0f;
       }
-      for (int k = 1; k <= rules.averageSpeakers; ++k) {
-        if (!bye && SpeakerPoints(t, k)(team, r, s) != kAverageMarker) continue;
+      for (int k = 1; k <= speakers; ++k) {
+        if (!bye && b.points[k](r, s) != kAverageMarker) continue;
         sh.teamPoints[r][s] += avgPoints[k];
         sh.teamRank[r][s] += avgRank[k];
         sh.points[k][r][s] = avgPoints[k];
@@ -172,19 +183,24 @@ void PutInAverages(StandingsRun& run, int team, const BallotRules& rules, int sl
 // Levels 1 to `levels` of a points series: each level drops the highest and
 // the lowest ballot not yet dropped (the first found on equal values).
 void PointDrops(const PerBallot<float>& v, int rounds, int slots, int levels, float level0, float* level) {
-  PerBallot<bool> dropped{};
+  if (levels <= 0) return;
+  // The ballots in reading order, with one place past them for "none found";
+  // a dropped ballot becomes NaN, which neither search ever takes.
+  std::array<float, kRnd * kSlt + 1> value;
+  int n = 0;
+  for (int r = 1; r <= rounds; ++r)
+    for (int s = 1; s <= slots; ++s) value[static_cast<std::size_t>(n++)] = v[r][s];
   float previous = level0;
   for (int k = 1; k <= levels; ++k) {
     float high = 0.0f, low = 200.0f;
-    int hr = 0, hs = 0, lr = 0, ls = 0;
-    for (int r = 1; r <= rounds; ++r)
-      for (int s = 1; s <= slots; ++s) {
-        if (dropped[r][s]) continue;
-        if (v[r][s] > high) high = v[r][s], hr = r, hs = s;
-        if (v[r][s] < low) low = v[r][s], lr = r, ls = s;
-      }
-    dropped[lr][ls] = true;
-    dropped[hr][hs] = true;
+    int hi = n, lo = n;
+    for (int i = 0; i < n; ++i) {
+      const float x = value[static_cast<std::size_t>(i)];
+      if (x > high) high = x, hi = i;
+      if (x < low) low = x, lo = i;
+    }
+    value[static_cast<std::size_t>(lo)] = std::numeric_limits<float>::quiet_NaN();
+    value[static_cast<std::size_t>(hi)] = std::numeric_limits<float>::quiet_NaN();
     level[k] = previous;
     if (high + low != 200.0f) level[k] = previous - (high + low);
     previous = level[k];
@@ -227,21 +243,23 @@ void ComputeBallotFigures(StandingsRun& run, const BallotRules& rules) {
   const int slots = rules.panelMeans ? 1 : run.prelimSlots;
   // Only the drop levels that some letter reads are worked out.
   const int pointLevels = run.pointDropLevels(), rankLevels = run.rankDropLevels();
+  const int rounds = run.rounds, averageSpeakers = rules.averageSpeakers;
   for (int team : run.teams) {
     TeamSheet sh;
-    if (rules.panelMeans) CountPanelMeans(run, team, sh);
-    else CountBallots(run, team, rules, sh);
+    const TeamBallotViews ballots(run.t, team);
+    if (rules.panelMeans) CountPanelMeans(run, team, ballots, sh);
+    else CountBallots(run, team, ballots, rules, sh);
     for (int r = 1; r <= kMaxRound; ++r)
       if (run.isBye(team, r)) sh.needsAverages = true;
-    if (sh.needsAverages) PutInAverages(run, team, rules, slots, sh);
+    if (sh.needsAverages) PutInAverages(run, team, ballots, rules, slots, sh);
 
     float total = 0.0f, rankTotal = 0.0f;
     std::array<float, 4> spTotal{}, spRankTotal{};
-    for (int r = 1; r <= run.rounds; ++r)
+    for (int r = 1; r <= rounds; ++r)
       for (int s = 1; s <= slots; ++s) {
         total += sh.teamPoints[r][s];
         rankTotal += sh.teamRank[r][s];
-        for (int k = 1; k <= rules.averageSpeakers; ++k) {
+        for (int k = 1; k <= averageSpeakers; ++k) {
           spTotal[k] += sh.points[k][r][s];
           spRankTotal[k] += sh.rank[k][r][s];
         }
@@ -269,19 +287,24 @@ void ComputeJudgeAverages(StandingsRun& run, int slots, int speakers) {
   const Tournament& t = run.t;
   std::array<float, kEnt> sum{};
   std::array<int, kEnt> count{};
-  for (int team : run.teams)
-    for (int r = 1; r <= run.rounds; ++r)
+  slots = std::clamp(slots, 0, kMaxSlot);
+  speakers = std::clamp(speakers, 0, 3);
+  const int rounds = run.rounds;
+  for (int team : run.teams) {
+    const TeamBallotViews b(t, team);
+    for (int r = 1; r <= rounds; ++r)
       for (int s = 1; s <= slots; ++s) {
-        const int j = t.BallotJudge(team, r, s);
+        const int j = b.judges(r, s);
         if (j < 1 || j > kMaxEntity) continue;
         for (int k = 1; k <= speakers; ++k) {
-          const float p = SpeakerPoints(t, k)(team, r, s);
+          const float p = b.points[k](r, s);
           if (p > 0 && p < kAverageMarker) {
             sum[static_cast<std::size_t>(j)] += p;
             ++count[static_cast<std::size_t>(j)];
           }
         }
       }
+  }
   const int lastJudge = std::min<int>(t.MaxJudge, kMaxEntity);
   for (int j = 1; j <= lastJudge; ++j)
     if (count[static_cast<std::size_t>(j)] > 0 && run.isNamedJudge(j))

@@ -13,7 +13,8 @@ namespace kalv::standings {
 using MajorityMarks = BallotTable<Int>;
 
 // The record of one round, marking the ballots of a round decided by them.
-RoundResult KoreaRecord(const StandingsRun& run, MajorityMarks& marks, int team, int round);
+RoundResult KoreaRecord(const StandingsRun& run, MajorityMarks& marks, int team,
+                        const TeamBallots<const Int>& decisions, int round);
 
 // Passes 2 to 4: round points, averages, byes, totals, high-low drops and
 // margins of every counted team into run.fig; the speakers' averages into

@@ -23,6 +23,8 @@ enum class NumberForm {
 // left to eight characters; a longer text keeps its last eight. A rounded
 // three-decimal text is the two-decimal text with a 0 appended.
 std::string DecimalText(float v, int decimals, NumberForm form);
+// The same eight characters written to out[0..7], for keys built in place.
+void DecimalChars(float v, int decimals, NumberForm form, char* out);
 inline std::string TwoDecimals(float v, NumberForm form) { return DecimalText(v, 2, form); }
 inline std::string ThreeDecimals(float v, NumberForm form) { return DecimalText(v, 3, form); }
 

@@ -14,28 +14,28 @@ namespace {
 // The record of a round: a bye or forfeit without a decision is one win or
 // one loss. Otherwise one judge decides, two judges count ballot by ballot,
 // three by their majority; in APDA the majority of the panel that judged.
-RoundResult BallotRecord(StandingsRun& run, int team, int r) {
+RoundResult BallotRecord(StandingsRun& run, int team, const TeamBallots<const Int>& decisions, int r) {
   Tournament& t = run.t;
   const int panel = run.variant == Variant::Apda ? PanelSize(t, team, r) : t.PrelimJudges;
   if (run.variant == Variant::Apda) t.PanelJudgeCount = static_cast<Int>(panel);
   const int d = run.decision1(team, r);
   if (d == 0 && run.outcome(team, r) == 1) return {1, 0};
   if (d == 0 && run.outcome(team, r) == 2) return {0, 1};
-  if (run.variant == Variant::Apda) return MajorityOfBallots(t, team, r, 1, panel);
+  if (run.variant == Variant::Apda) return MajorityOfBallots(decisions, r, 1, panel);
   switch (panel) {
     case 1:
-      return MajorityOfBallots(t, team, r, 1, 1);
+      return MajorityOfBallots(decisions, r, 1, 1);
     case 2: {
       RoundResult res;
       for (int s = 1; s <= 2; ++s) {
-        const int ds = t.BallotDecision(team, r, s);
+        const int ds = decisions(r, s);
         if (ds == 1) ++res.wins;
         else if (ds == 2) ++res.losses;
       }
       return res;
     }
     case 3:
-      return MajorityOfBallots(t, team, r, 1, 3);
+      return MajorityOfBallots(decisions, r, 1, 3);
     default:
       return {};
   }
@@ -53,7 +53,9 @@ void RankBallotByBallot(Tournament& t, Variant variant) {
   const bool apda = variant == Variant::Apda, popper = variant == Variant::Popper;
   StandingsRun run(t, variant);
   run.prepare();
-  run.tallyRecords([&](int team, int r) { return BallotRecord(run, team, r); });
+  run.tallyRecords([&](int team, const TeamBallots<const Int>& decisions, int r) {
+    return BallotRecord(run, team, decisions, r);
+  });
   const int counted = popper ? 3 : run.speakersCounted;  // speakers whose points count
   const int written = popper ? 3 : 2;                     // speakers with columns and averages
   const int slots = apda ? 1 : run.prelimSlots;           // ballot slots read after the counting
@@ -105,7 +107,9 @@ void ComputeStandingsKorea(Tournament& t) {
   // The record: a bye or forfeit code decides the round before any ballot;
   // otherwise the majority, whose ballots alone give the round's points.
   auto marks = std::make_unique<MajorityMarks>();
-  run.tallyRecords([&](int team, int r) { return KoreaRecord(run, *marks, team, r); });
+  run.tallyRecords([&](int team, const TeamBallots<const Int>& decisions, int r) {
+    return KoreaRecord(run, *marks, team, decisions, r);
+  });
   ComputeKoreaFigures(run, *marks);
   RankAndKey(run, {.form = NumberForm::Cut,
                    .teamLetters = "XOYMPH",

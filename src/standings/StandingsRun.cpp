@@ -1,7 +1,12 @@
 #include "standings/StandingsRun.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
 
 #include "data/Codec.h"
 
@@ -22,10 +27,13 @@ int RoundedMean(int sum, int count) {
 
 }  // namespace
 
-RoundResult MajorityOfBallots(const Tournament& t, int team, int round, int first, int last) {
+RoundResult MajorityOfBallots(const TeamBallots<const Int>& decisions, int round, int first, int last) {
+  if (first < 0 || last > kMaxSlot || round < 0 || round > kMaxRound)
+    throw std::out_of_range("ballot slots " + std::to_string(first) + "-" + std::to_string(last) + " of round " +
+                            std::to_string(round));
   int won = 0, lost = 0;
   for (int s = first; s <= last; ++s) {
-    int d = t.BallotDecision(team, round, s);
+    int d = decisions(round, s);
     if (d == 1) ++won;
     else if (d == 2) ++lost;
   }
@@ -34,24 +42,29 @@ RoundResult MajorityOfBallots(const Tournament& t, int team, int round, int firs
   return {};
 }
 
+std::string RecordText(int wins, int losses) {
+  char text[32];
+  char* end = std::to_chars(text, text + 15, wins).ptr;
+  *end++ = '-';
+  end = std::to_chars(end, text + sizeof text, losses).ptr;
+  return std::string(text, end);
+}
+
 StandingsRun::StandingsRun(Tournament& tournament, Variant v) : t(tournament), variant(v) {}
 
 bool StandingsRun::isCountedTeam(int team) const {
   return t.TeamDivision[team] == division && t.StopScheduling[team] != 1 && !IsBlank(t.TeamName[team]);
 }
 
-bool StandingsRun::isRankedTeam(int team) const {
-  return team >= 1 && team <= kMaxEntity && !IsBlank(t.TeamName[team]);
+void BadTableLayout() { throw std::logic_error("a ballot table is not laid out team first"); }
+
+void StandingsRun::badRoundCode(int team, int round) {
+  throw std::out_of_range("round code of team " + std::to_string(team) + " round " + std::to_string(round));
 }
 
 int StandingsRun::opponent(int team, int round) const {
   int o = t.Opponent(team, round);
   return o >= 1 && o <= kMaxEntity ? o : 0;
-}
-
-int StandingsRun::namedJudge(int team, int round, int slot) const {
-  int j = t.BallotJudge(team, round, slot);
-  return isNamedJudge(j) ? j : 0;
 }
 
 bool StandingsRun::usesLetter(char letter) const {
@@ -103,6 +116,14 @@ void StandingsRun::prepare() {
   }
   t.ScratchTexts[13] = teamLetters;
   t.ScratchTexts[12] = speakerLetters;
+
+  roundCodes_.resize(static_cast<std::size_t>(kEnt * kRnd));
+  for (int team = 0; team <= kMaxEntity; ++team) {
+    const TeamBallots<const Int> decision(t.BallotDecision, team);
+    const TeamRounds<const Int> outcome(t.RoundOutcome, team);
+    for (int r = 0; r <= kMaxRound; ++r)
+      roundCodes_[static_cast<std::size_t>(team * kRnd + r)] = {decision(r, 1), outcome(r)};
+  }
 
   judgeNamed_.assign(kEnt, 0);
   for (int j = 1; j <= kMaxEntity; ++j) judgeNamed_[static_cast<std::size_t>(j)] = !IsBlank(t.JudgeName[j]);
@@ -162,47 +183,61 @@ void StandingsRun::computeOppositionFigures() {
 }
 
 int StandingsRun::ballotsWon(int team, const LetterRules& rules) const {
+  // A counted team, the run's rounds and at most three slots.
+  const TeamBallots<const Int> decision(t.BallotDecision, team);
+  const int slots = std::clamp(rules.ballotSlots, 0, kMaxSlot);
   int ballots = 0;
   for (int r = 1; r <= rounds; ++r) {
     if (decidedByCode(team, r)) {
       if (isBye(team, r)) ballots += rules.byeBallots;
       continue;
     }
-    for (int s = 1; s <= rules.ballotSlots; ++s)
-      if (t.BallotDecision(team, r, s) == 1) ++ballots;
+    for (int s = 1; s <= slots; ++s)
+      if (decision(r, s) == 1) ++ballots;
   }
   return ballots;
 }
 
 void StandingsRun::judgeVariances(int team, const LetterRules& rules, float& teamValue,
                                   std::array<float, 4>& speakerValue) const {
-  const BallotTable<float>* table[4] = {nullptr, &t.Speaker1Points, &t.Speaker2Points, &t.Speaker3Points};
-  const int speakersRead = std::max(rules.teamJudgeSpeakers, rules.judgeSpeakers);
+  // A counted team, the run's rounds and at most three slots.
+  const TeamBallots<const float> points[4] = {
+      {}, {t.Speaker1Points, team}, {t.Speaker2Points, team}, {t.Speaker3Points, team}};
+  const TeamBallots<const Int> judges(t.BallotJudge, team);
+  const int slots = std::clamp(rules.ballotSlots, 0, kMaxSlot);
+  const int teamSpeakers = rules.teamJudgeSpeakers, judgeSpeakers = rules.judgeSpeakers;
+  const int speakersRead = std::max(teamSpeakers, judgeSpeakers);
+  const bool averagesMarker = rules.varianceAveragesMarker;
+  // What an "A" counts as when it counts as the speaker's average.
+  std::array<float, 4> marked{};
+  if (averagesMarker)
+    for (int k = 1; k <= speakersRead; ++k) marked[static_cast<std::size_t>(k)] = t.AveragePoints(team, k - 1);
+  const float persons = static_cast<float>(personsPerTeam);
   float teamSum = 0.0f;
   int teamCount = 0;
   std::array<float, 4> sum{};
   std::array<int, 4> count{};
   for (int r = 1; r <= rounds; ++r) {
     const bool debated = !decidedByCode(team, r);
-    for (int s = 1; s <= rules.ballotSlots; ++s) {
-      const int j = namedJudge(team, r, s);
-      if (j == 0) continue;
+    for (int s = 1; s <= slots; ++s) {
+      const int j = judges(r, s);
+      if (!isNamedJudge(j)) continue;
       std::array<float, 4> p{};
       for (int k = 1; k <= speakersRead; ++k) {
-        p[k] = (*table[k])(team, r, s);
-        if (rules.varianceAveragesMarker && p[k] == 99.5f) p[k] = t.AveragePoints(team, k - 1);
+        p[k] = points[k](r, s);
+        if (averagesMarker && p[k] == 99.5f) p[k] = marked[static_cast<std::size_t>(k)];
       }
       const float avg = fig->JudgeAveragePoints[j];
       if (debated) {
         float pts = p[1];
-        for (int k = 2; k <= rules.teamJudgeSpeakers; ++k) pts += p[k];
-        teamSum += pts - static_cast<float>(personsPerTeam) * avg;
+        for (int k = 2; k <= teamSpeakers; ++k) pts += p[k];
+        teamSum += pts - persons * avg;
         ++teamCount;
         sum[1] += p[1] - avg;
         ++count[1];
       }
       // The later speakers count every round, decided by a code or not.
-      for (int k = 2; k <= rules.judgeSpeakers; ++k) {
+      for (int k = 2; k <= judgeSpeakers; ++k) {
         sum[k] += p[k] - avg;
         ++count[k];
       }
@@ -214,6 +249,66 @@ void StandingsRun::judgeVariances(int team, const LetterRules& rules, float& tea
     speakerValue[static_cast<std::size_t>(k)] =
         HundredthsDown(count[k] > 0 ? sum[k] / static_cast<float>(count[k]) : 0.0f);
 }
+
+namespace {
+
+// The decimal digits of a non-negative number, written backwards from end;
+// returns where they start.
+char* DigitsBackwards(unsigned long long v, char* end) {
+  do {
+    *--end = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v > 0);
+  return end;
+}
+
+// Whole-number texts: the plain digits (with a minus sign when negative),
+// and the signed text, whose sign place holds a blank when not negative.
+void WholeText(long long v, bool signPlace, KeyPiece& out) {
+  char buf[24];
+  char* end = buf + sizeof buf;
+  const unsigned long long magnitude = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  char* p = DigitsBackwards(magnitude, end);
+  if (v < 0) *--p = '-';
+  else if (signPlace) *--p = ' ';
+  out.length = static_cast<int>(end - p);
+  std::memcpy(out.text.data(), p, static_cast<std::size_t>(out.length));
+}
+
+std::string_view View(const KeyPiece& piece) {
+  return {piece.text.data(), static_cast<std::size_t>(piece.length)};
+}
+
+// The record piece: the last two characters of the signed text of the
+// losses plus 10.
+void RecordChars(int losses, KeyPiece& out) {
+  KeyPiece whole;
+  WholeText(static_cast<long long>(losses) + 10, true, whole);
+  out.length = 2;
+  std::memcpy(out.text.data(), whole.text.data() + whole.length - 2, 2);
+}
+
+void DecimalPiece(float v, int decimals, NumberForm form, KeyPiece& out) {
+  DecimalChars(v, decimals, form, out.text.data());
+  out.length = 8;
+}
+
+// Appends the key of one list in its slot: the pieces joined, blank-filled
+// or cut to `width`, then `tail` (the speaker digit and the team number).
+void AddKey(SortList& list, const KeyPiece* pieces, int first, int width, std::string_view tail) {
+  char key[8 * 24 + 8];
+  int n = 0;
+  for (int p = first; p <= 8; ++p) {
+    std::memcpy(key + n, pieces[p].text.data(), static_cast<std::size_t>(pieces[p].length));
+    n += pieces[p].length;
+  }
+  if (n < width) std::memset(key + n, ' ', static_cast<std::size_t>(width - n));
+  std::memcpy(key + width, tail.data(), tail.size());
+  list.setCount(list.count + 1);
+  list[list.count].assign(key, static_cast<std::size_t>(width) + tail.size());
+}
+
+}  // namespace
 
 void StandingsRun::keyTeams(const LetterRules& rules) {
   // The first position of each letter this format acts on, 0 for none.
@@ -228,139 +323,196 @@ void StandingsRun::keyTeams(const LetterRules& rules) {
   firstPositions(speakerLetters, rules.speakerLetters, speakerPos);
   auto tp = [&](char c) { return teamPos[static_cast<unsigned char>(c)]; };
   auto sp = [&](char c) { return speakerPos[static_cast<unsigned char>(c)]; };
+  // A team has speakers 1-3: the display values are written through views.
+  if (rules.speakers > 3 || rules.judgeSpeakers > 3 || rules.teamJudgeSpeakers > 3) throw std::logic_error("a team has at most three speakers");
+  const int keyed = std::min(rules.keyedSpeakers, 3);
+  keyOwners_.clear();
 
   for (int team : teams) {
-    for (auto& p : teamPieces_) p.clear();
+    for (auto& p : teamPieces_) p.length = 0;
     for (auto& s : speakerPieces_)
-      for (auto& p : s) p.clear();
-    teamPieces_[1] = RecordPiece(losses(team));
+      for (auto& p : s) p.length = 0;
+    RecordChars(losses(team), teamPieces_[1]);
 
-    auto putTeam = [&](int p, std::string shown, std::string piece) {
-      if (p == 0) return;
-      t.TeamTieValues(team, p) = std::move(shown);
-      teamPieces_[static_cast<std::size_t>(p)] = std::move(piece);
+    // Positions 1-8 and speakers 1-3 of the team's display values.
+    const TeamView<std::string, 9> teamShown(t.TeamTieValues, team);
+    const TeamView<std::string, 9, 4> speakerShown(t.SpeakerTieValues, team);
+    // A display value and a key piece at a team position (0 for none) or
+    // at a speaker position; a speaker's piece is kept only when its key is
+    // listed.
+    auto putTeam = [&](int p, const KeyPiece& shown, const KeyPiece& piece) {
+      teamShown(p) = std::string(View(shown));
+      teamPieces_[static_cast<std::size_t>(p)] = piece;
     };
-    auto putSpeaker = [&](int p, int s, std::string shown, std::string piece) {
-      if (p == 0) return;
-      t.SpeakerTieValues(team, p, s) = std::move(shown);
-      speakerPieces_[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)] = std::move(piece);
+    auto putSpeaker = [&](int p, int s, const KeyPiece& shown, const KeyPiece& piece) {
+      speakerShown(p, s) = std::string(View(shown));
+      if (s <= keyed) speakerPieces_[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)] = piece;
     };
+    KeyPiece shown, piece;
     // A count ranks more first: its piece counts down from a base.
     auto putCount = [&](char c, int value, int base) {
-      putTeam(tp(c), std::to_string(value), SignedText(base - value));
-      for (int s = 1; s <= rules.speakers; ++s) putSpeaker(sp(c), s, std::to_string(value), SignedText(base - value));
+      if (tp(c) == 0 && sp(c) == 0) return;
+      WholeText(value, false, shown);
+      WholeText(static_cast<long long>(base) - value, true, piece);
+      if (tp(c)) putTeam(tp(c), shown, piece);
+      if (sp(c))
+        for (int s = 1; s <= rules.speakers; ++s) putSpeaker(sp(c), s, shown, piece);
     };
-    auto pointsPiece = [&](float v, float base) { return TwoDecimals(base - v, rules.form); };
-    auto ranksPiece = [&](float v) { return TwoDecimals(v + 1000.0f, rules.form); };
+    // Points rank more first (their piece counts down from a base), ranks
+    // fewer first; the shown value has `decimals` decimals.
+    auto putFigure = [&](int p, int s, float v, float base, bool ranks, int decimals) {
+      DecimalPiece(v, decimals, rules.form, shown);
+      DecimalPiece(ranks ? v + 1000.0f : base - v, 2, rules.form, piece);
+      if (s == 0) putTeam(p, shown, piece);
+      else putSpeaker(p, s, shown, piece);
+    };
 
     // Speaker W: the team's wins, ranked by its losses.
-    for (int s = 1; s <= rules.speakers; ++s)
-      putSpeaker(sp('W'), s, std::to_string(wins(team)), RecordPiece(losses(team)));
+    if (sp('W')) {
+      WholeText(wins(team), false, shown);
+      RecordChars(losses(team), piece);
+      for (int s = 1; s <= rules.speakers; ++s) putSpeaker(sp('W'), s, shown, piece);
+    }
     // X: random numbers, the team's first, then each speaker's.
     if (tp('X')) {
       int r = t.rng.randomKey();
-      putTeam(tp('X'), std::to_string(r), SignedText(1000 - r));
+      WholeText(r, false, shown);
+      WholeText(1000 - r, true, piece);
+      putTeam(tp('X'), shown, piece);
     }
     if (sp('X'))
       for (int s = 1; s <= rules.speakers; ++s) {
         int r = t.rng.randomKey();
-        putSpeaker(sp('X'), s, std::to_string(r), SignedText(1000 - r));
+        WholeText(r, false, shown);
+        WholeText(1000 - r, true, piece);
+        putSpeaker(sp('X'), s, shown, piece);
       }
     // B: ballots won.
     if (tp('B') || sp('B')) putCount('B', ballotsWon(team, rules), 99);
     // O: opposition wins; the power matcher reads them from TeamOrder.
     putCount('O', oppositionWins_[team], oppositionWinsBase_);
     t.TeamOrder(team, 4) = static_cast<Int>(sp('O') ? oppositionWins_[team] : plainOppositionWins_[team]);
-    // Y: opposition points.
-    {
+    // Y: opposition points, the same for the team and its speakers.
+    if (tp('Y') || sp('Y')) {
       const float v = oppositionPoints_[team];
-      putTeam(tp('Y'), TwoDecimals(v, rules.form), pointsPiece(v, oppositionPointsBase_));
-      for (int s = 1; s <= rules.speakers; ++s)
-        putSpeaker(sp('Y'), s, TwoDecimals(v, rules.form), pointsPiece(v, oppositionPointsBase_));
+      DecimalPiece(v, 2, rules.form, shown);
+      DecimalPiece(oppositionPointsBase_ - v, 2, rules.form, piece);
+      if (tp('Y')) putTeam(tp('Y'), shown, piece);
+      if (sp('Y'))
+        for (int s = 1; s <= rules.speakers; ++s) putSpeaker(sp('Y'), s, shown, piece);
     }
     // M: the margin of the team's debates.
-    if (tp('M')) {
-      const float v = fig->MarginTotals[team];
-      putTeam(tp('M'), TwoDecimals(v, rules.form), pointsPiece(v, 9999.0f));
-    }
+    if (tp('M')) putFigure(tp('M'), 0, fig->MarginTotals[team], 9999.0f, false, 2);
     // Points by drop level.
     static constexpr std::pair<char, int> kPointLetters[] = {{'P', 0}, {'H', 1}, {'D', 2}, {'T', 3}, {'Q', 4}};
     for (auto [c, level] : kPointLetters) {
-      if (tp(c)) {
-        const float v = fig->TeamPointTotals(team, level);
-        putTeam(tp(c), TwoDecimals(v, rules.form), pointsPiece(v, 9999.0f));
-      }
+      if (tp(c)) putFigure(tp(c), 0, fig->TeamPointTotals(team, level), 9999.0f, false, 2);
       if (sp(c))
-        for (int s = 1; s <= rules.speakers; ++s) {
-          const float v = fig->SpeakerPointTotals(team, level, s);
-          putSpeaker(sp(c), s, TwoDecimals(v, rules.form), pointsPiece(v, 9999.0f));
-        }
+        for (int s = 1; s <= rules.speakers; ++s)
+          putFigure(sp(c), s, fig->SpeakerPointTotals(team, level, s), 9999.0f, false, 2);
     }
     // A: high-low points plus opposition wins.
-    if (tp('A')) {
-      const float v = static_cast<float>(oppositionWins_[team]) + fig->TeamPointTotals(team, 1);
-      putTeam(tp('A'), TwoDecimals(v, rules.form), pointsPiece(v, 9999.0f));
-    }
+    if (tp('A'))
+      putFigure(tp('A'), 0, static_cast<float>(oppositionWins_[team]) + fig->TeamPointTotals(team, 1), 9999.0f, false, 2);
     if (sp('A'))
-      for (int s = 1; s <= rules.speakers; ++s) {
-        const float v = static_cast<float>(oppositionWins_[team]) + fig->SpeakerPointTotals(team, 1, s);
-        putSpeaker(sp('A'), s, TwoDecimals(v, rules.form), pointsPiece(v, 9999.0f));
-      }
+      for (int s = 1; s <= rules.speakers; ++s)
+        putFigure(sp('A'), s, static_cast<float>(oppositionWins_[team]) + fig->SpeakerPointTotals(team, 1, s), 9999.0f,
+                  false, 2);
     // Ranks by drop level: fewer first.
     static constexpr std::pair<char, int> kRankLetters[] = {{'R', 0}, {'K', 1}, {'L', 2}};
     for (auto [c, level] : kRankLetters) {
-      if (tp(c)) {
-        const float v = fig->TeamRankTotals(team, level);
-        putTeam(tp(c), TwoDecimals(v, rules.form), ranksPiece(v));
-      }
+      if (tp(c)) putFigure(tp(c), 0, fig->TeamRankTotals(team, level), 0.0f, true, 2);
       if (sp(c))
-        for (int s = 1; s <= rules.speakers; ++s) {
-          const float v = fig->SpeakerRankTotals(team, level, s);
-          putSpeaker(sp(c), s, TwoDecimals(v, rules.form), ranksPiece(v));
-        }
+        for (int s = 1; s <= rules.speakers; ++s)
+          putFigure(sp(c), s, fig->SpeakerRankTotals(team, level, s), 0.0f, true, 2);
     }
     // J: judge variance.
     if (tp('J') || sp('J')) {
       float teamValue = 0.0f;
       std::array<float, 4> speakerValue{};
       judgeVariances(team, rules, teamValue, speakerValue);
-      putTeam(tp('J'), ThreeDecimals(teamValue, rules.form), pointsPiece(teamValue, 999.0f));
-      for (int s = 1; s <= rules.judgeSpeakers; ++s) {
-        const float v = speakerValue[static_cast<std::size_t>(s)];
-        putSpeaker(sp('J'), s, ThreeDecimals(v, rules.form), pointsPiece(v, 999.0f));
-      }
+      if (tp('J')) putFigure(tp('J'), 0, teamValue, 999.0f, false, 3);
+      if (sp('J'))
+        for (int s = 1; s <= rules.judgeSpeakers; ++s)
+          putFigure(sp('J'), s, speakerValue[static_cast<std::size_t>(s)], 999.0f, false, 3);
     }
 
     // The keys: the pieces joined, blank-filled or cut, then the numbers.
-    const std::string number = R3(team);
-    std::string key;
-    key.reserve(100);
-    for (int p = 1; p <= 8; ++p) key += teamPieces_[static_cast<std::size_t>(p)];
-    key.resize(97, ' ');
-    t.SortList1.add(key + number);
-    key.clear();
-    for (int p = 2; p <= 8; ++p) key += teamPieces_[static_cast<std::size_t>(p)];
-    key.resize(97, ' ');
-    t.SortList2.add(key + number);
-    for (int s = 1; s <= rules.keyedSpeakers; ++s) {
-      key.clear();
-      for (int p = 1; p <= 8; ++p) key += speakerPieces_[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)];
-      key.resize(96, ' ');
-      key += static_cast<char>('0' + s);
-      t.SortList6.add(key + number);
+    char number[4] = {' ', ' ', ' ', ' '};  // the speaker digit, then the team in three places
+    DigitsBackwards(static_cast<unsigned>(team), number + 4);
+    const std::string_view teamNumber(number + 1, 3);
+    AddKey(t.SortList1, teamPieces_.data(), 1, 97, teamNumber);
+    AddKey(t.SortList2, teamPieces_.data(), 2, 97, teamNumber);
+    for (int s = 1; s <= keyed; ++s) {
+      keyOwners_.push_back({team, s});
+      number[0] = static_cast<char>('0' + s);
+      AddKey(t.SortList6, speakerPieces_[static_cast<std::size_t>(s)].data(), 1, 96, std::string_view(number, 4));
     }
   }
 }
 
+namespace {
+
+// Sorts keys 1..count of a list ascending by character codes, keys that
+// compare equal keeping the order they were added in, as
+// SortList::sortAscending does; returns the position each key came from, in
+// the new order. The first eight characters of each key, read as one number,
+// decide most comparisons.
+std::vector<int> SortKeys(SortList& list) {
+  struct Entry {
+    std::uint64_t head;
+    const std::string* key;
+    int from;
+  };
+  const int count = std::max(list.count, 0);
+  std::vector<Entry> entries(static_cast<std::size_t>(count));
+  for (int i = 1; i <= count; ++i) {
+    const std::string& key = list[i];
+    std::uint64_t head = 0;
+    for (std::size_t c = 0; c < 8; ++c)
+      head = head << 8 | (c < key.size() ? static_cast<unsigned char>(key[c]) : 0u);
+    entries[static_cast<std::size_t>(i - 1)] = {head, &key, i};
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.head != b.head) return a.head < b.head;
+    const int c = a.key->compare(*b.key);
+    return c != 0 ? c < 0 : a.from < b.from;
+  });
+  std::vector<int> from(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < entries.size(); ++i) from[i] = entries[i].from;
+  // Put the keys in place, cycle by cycle: place p takes the key from
+  // from[p - 1].
+  std::vector<char> placed(static_cast<std::size_t>(count) + 1, 0);
+  for (int start = 1; start <= count; ++start) {
+    if (placed[static_cast<std::size_t>(start)]) continue;
+    std::string first = std::move(list[start]);
+    int p = start;
+    while (true) {
+      placed[static_cast<std::size_t>(p)] = 1;
+      const int source = from[static_cast<std::size_t>(p - 1)];
+      if (source == start) {
+        list[p] = std::move(first);
+        break;
+      }
+      list[p] = std::move(list[source]);
+      p = source;
+    }
+  }
+  return from;
+}
+
+}  // namespace
+
 void StandingsRun::sortAndReadBack() {
-  t.SortList1.sortAscending();
-  t.SortList2.sortAscending();
-  t.SortList6.sortAscending();
+  // Every key is of a counted team (a team of 1-400 with a name), added by
+  // keyTeams in the order of teams (lists 1 and 2) and of keyOwners_ (list 6).
+  const std::vector<int> teamOrder = SortKeys(t.SortList1);
+  const std::vector<int> orderWithoutRecord = SortKeys(t.SortList2);
+  const std::vector<int> speakerOrder = SortKeys(t.SortList6);
 
   t.TeamOrder(0, 0) = static_cast<Int>(t.SortList1.count);
   for (int r = 1; r <= t.SortList1.count; ++r) {
-    int team = t.SortList1.itemNumber(r);
-    if (!isRankedTeam(team)) continue;
+    const int team = teams[static_cast<std::size_t>(teamOrder[static_cast<std::size_t>(r - 1)] - 1)];
     t.TeamOrder(team, 1) = static_cast<Int>(r);
     t.TeamOrder(r, 0) = static_cast<Int>(team);
     t.TeamOrder(team, 3) = t.WorkTable(team, 0);
@@ -368,14 +520,11 @@ void StandingsRun::sortAndReadBack() {
   }
   t.TeamOrder(0, 2) = static_cast<Int>(t.SortList2.count);
   for (int i = 1; i <= t.SortList2.count; ++i) {
-    int team = t.SortList2.itemNumber(i);
-    if (isRankedTeam(team)) t.TeamOrder(team, 2) = static_cast<Int>(i);
+    const int team = teams[static_cast<std::size_t>(orderWithoutRecord[static_cast<std::size_t>(i - 1)] - 1)];
+    t.TeamOrder(team, 2) = static_cast<Int>(i);
   }
-  for (int p = 1; p <= t.SortList6.count; ++p) {
-    int team = t.SortList6.itemNumber(p);
-    const std::string& key = t.SortList6[p];
-    int s = key.size() >= 97 ? key[96] - '0' : 0;
-    if (!isRankedTeam(team) || s < 1 || s > 3 || p > StandingsTables::kSpeakerPlaces) continue;
+  for (int p = 1; p <= t.SortList6.count && p <= StandingsTables::kSpeakerPlaces; ++p) {
+    const auto [team, s] = keyOwners_[static_cast<std::size_t>(speakerOrder[static_cast<std::size_t>(p - 1)] - 1)];
     t.SpeakerOrder(team, s, 1) = static_cast<Int>(p);
     t.SpeakerOrder(p, 0, 0) = static_cast<Int>(team);
     t.SpeakerOrder(p, 1, 0) = static_cast<Int>(s);

@@ -5,8 +5,10 @@
 // and the reading back of the orders.
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,56 @@
 namespace kalv::standings {
 
 enum class Variant { Main, Apda, Korea, Popper };
+
+// One team's entries of a table whose first index is the team (1-400),
+// addressed by the remaining one or two indexes: a ballot table by (round,
+// slot), a round table by (round), a table of display values by (column) or
+// (column, speaker). The tables keep their first index fastest, so a team's
+// entries lie fixed strides apart; making the view checks the team and that
+// the team's last entry lies where those strides put it. The indexes given
+// later are the caller's to keep within the table, as a run's rounds (0-9),
+// slots (0-3), columns and speakers are. The loops over a team's ballots
+// and values read through these views instead of checking every index.
+[[noreturn]] void BadTableLayout();
+
+template <typename T, int Extent1, int... Extent2>
+class TeamView {
+  static_assert(sizeof...(Extent2) <= 1, "a view takes one or two indexes");
+
+ public:
+  using TableType = Table<std::remove_const_t<T>, kEnt, Extent1, Extent2...>;
+  using Source = std::conditional_t<std::is_const_v<T>, const TableType, TableType>;
+  static constexpr std::ptrdiff_t kStride1 = kEnt;
+  static constexpr std::ptrdiff_t kStride2 = static_cast<std::ptrdiff_t>(kEnt) * Extent1;
+
+  TeamView() = default;
+  TeamView(Source& table, int team) : first_(&table(team, 0, (Extent2 * 0)...)) {
+    if (&table(team, Extent1 - 1, (Extent2 - 1)...) != first_ + lastOffset()) BadTableLayout();
+  }
+  T& operator()(int i) const
+    requires(sizeof...(Extent2) == 0)
+  {
+    return first_[i * kStride1];
+  }
+  T& operator()(int i, int j) const
+    requires(sizeof...(Extent2) == 1)
+  {
+    return first_[i * kStride1 + j * kStride2];
+  }
+
+ private:
+  static constexpr std::ptrdiff_t lastOffset() {
+    if constexpr (sizeof...(Extent2) == 0) return (Extent1 - 1) * kStride1;
+    else return (Extent1 - 1) * kStride1 + ((Extent2 - 1) + ...) * kStride2;
+  }
+  T* first_ = nullptr;
+};
+
+// A team's ballots, (round, slot), and its rounds, (round).
+template <typename T>
+using TeamBallots = TeamView<T, kRnd, kSlt>;
+template <typename T>
+using TeamRounds = TeamView<T, kRnd>;
 
 // The figures the tie-break letters rank by, for every team of one run.
 struct Figures {
@@ -46,11 +98,25 @@ struct LetterRules {
   bool varianceAveragesMarker = false;
 };
 
+// One piece of a sort key, held in place: at most 23 characters.
+struct KeyPiece {
+  std::array<char, 24> text{};
+  int length = 0;
+};
+
 // Wins and losses one round adds to a record.
 struct RoundResult {
   int wins = 0;
   int losses = 0;
 };
+
+// The majority of a team's decisions in ballot slots first..last (within
+// 1-3) of a round: one win when the won ballots outnumber the lost, one loss
+// the other way, else nothing.
+RoundResult MajorityOfBallots(const TeamBallots<const Int>& decisions, int round, int first, int last);
+
+// The record text: wins "-" losses.
+std::string RecordText(int wins, int losses);
 
 class StandingsRun {
  public:
@@ -59,7 +125,8 @@ class StandingsRun {
   // Clears the outputs, settles ThroughRound and the tie-break orders and
   // lists the counted teams.
   void prepare();
-  // Pass 1: the record of every counted team, round by round.
+  // Pass 1: the record of every counted team, round by round:
+  // roundResult(team, decisions, round), with the team's ballot decisions.
   template <class Rule>
   void tallyRecords(Rule roundResult);
   // The opposition wins and points of every counted team; needs the records
@@ -77,17 +144,16 @@ class StandingsRun {
   int pointDropLevels() const;
   int rankDropLevels() const;
 
-  // Lookups that guard every index read from the ballot tables.
-  int decision1(int team, int round) const { return t.BallotDecision(team, round, 1); }
-  int outcome(int team, int round) const { return t.RoundOutcome(team, round); }
+  // The slot-1 decision and the outcome code of a round, as prepare()
+  // found them; every index is guarded.
+  int decision1(int team, int round) const { return roundCode(team, round).decision1; }
+  int outcome(int team, int round) const { return roundCode(team, round).outcome; }
   // A bye: no slot-1 decision and the bye code.
   bool isBye(int team, int round) const { return decision1(team, round) == 0 && outcome(team, round) == 1; }
   // A bye, forfeit or sit-out without a decision: its ballots are not read.
   bool decidedByCode(int team, int round) const { return decision1(team, round) <= 0 && outcome(team, round) != 0; }
   // The opponent of a round, 0 when the table holds no valid team number.
   int opponent(int team, int round) const;
-  // The judge of a ballot when it is a named judge, else 0.
-  int namedJudge(int team, int round, int slot) const;
   bool isNamedJudge(int judge) const { return judge >= 1 && judge <= kMaxEntity && judgeNamed_[static_cast<std::size_t>(judge)]; }
   int wins(int team) const { return t.WorkTable(team, 1); }
   int losses(int team) const { return t.WorkTable(team, 0); }
@@ -105,12 +171,24 @@ class StandingsRun {
 
  private:
   bool isCountedTeam(int team) const;
-  bool isRankedTeam(int team) const;
   int ballotsWon(int team, const LetterRules& rules) const;
   void judgeVariances(int team, const LetterRules& rules, float& teamValue, std::array<float, 4>& speakerValue) const;
   void keyTeam(int team, const LetterRules& rules);
 
+  struct RoundCode {
+    Int decision1 = 0, outcome = 0;
+  };
+  const RoundCode& roundCode(int team, int round) const {
+    if (static_cast<unsigned>(team) >= static_cast<unsigned>(kEnt) || static_cast<unsigned>(round) >= static_cast<unsigned>(kRnd))
+      [[unlikely]] badRoundCode(team, round);
+    return roundCodes_[static_cast<std::size_t>(team * kRnd + round)];
+  }
+  [[noreturn]] static void badRoundCode(int team, int round);
+
   std::vector<char> judgeNamed_;
+  // Slot-1 decisions and outcome codes of every team, [team * kRnd + round]:
+  // read round by round by every pass.
+  std::vector<RoundCode> roundCodes_;
   // Opposition figures by team.
   std::vector<int> oppositionWins_, plainOppositionWins_;
   std::vector<float> oppositionPoints_;
@@ -119,28 +197,28 @@ class StandingsRun {
   float oppositionPointsBase_ = 9999.0f;
   // Key pieces of the team in hand, positions 1-8: the team's own and its
   // speakers' 1-3.
-  std::array<std::string, 9> teamPieces_;
-  std::array<std::array<std::string, 9>, 4> speakerPieces_;
+  std::array<KeyPiece, 9> teamPieces_;
+  std::array<std::array<KeyPiece, 9>, 4> speakerPieces_;
+  // The team and speaker of each speaker key, in the order added.
+  std::vector<std::pair<int, int>> keyOwners_;
 };
 
 template <class Rule>
 void StandingsRun::tallyRecords(Rule roundResult) {
   for (int team : teams) {
+    const TeamBallots<const Int> decisions(t.BallotDecision, team);
+    const TeamRounds<Int> cumulative(t.CumulativeWins, team);
     int w = 0, l = 0;
     for (int r = 1; r <= rounds; ++r) {
-      RoundResult res = roundResult(team, r);
+      RoundResult res = roundResult(team, decisions, r);
       w += res.wins;
       l += res.losses;
-      t.CumulativeWins(team, r) = static_cast<Int>(w);
+      cumulative(r) = static_cast<Int>(w);
     }
-    t.TeamTieValues(team, 1) = std::to_string(w) + "-" + std::to_string(l);
+    t.TeamTieValues(team, 1) = RecordText(w, l);
     t.WorkTable(team, 0) = static_cast<Int>(l);
     t.WorkTable(team, 1) = static_cast<Int>(w);
   }
 }
-
-// The majority of the decisions of ballot slots first..last: one win when
-// the won ballots outnumber the lost, one loss the other way, else nothing.
-RoundResult MajorityOfBallots(const Tournament& t, int team, int round, int first, int last);
 
 }  // namespace kalv::standings
