@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <stdexcept>
 
 namespace kalv::standings {
 
@@ -41,18 +42,24 @@ bool ForfeitOrSitOut(const StandingsRun& run, int team, int r) {
   return run.decision1(team, r) == 0 && run.outcome(team, r) > 1;
 }
 
-// Each examined ballot counts the points and ranks typed on it.
+// Each examined ballot counts the points and ranks typed on it. Speaker by
+// speaker: every sum still adds its ballots in the order of rounds, slots
+// and speakers.
 void CountBallots(const StandingsRun& run, int team, const TeamBallotViews& b, const BallotRules& rules,
                   TeamSheet& sh) {
   const int rounds = run.rounds, slots = run.prelimSlots, speakers = rules.speakers;
   const bool ranks = rules.ranks;
+  std::array<bool, kRnd> examined{};
   for (int r = 1; r <= rounds; ++r) {
-    if (run.decidedByCode(team, r)) {
-      if (ForfeitOrSitOut(run, team, r)) sh.needsAverages = true;
-      continue;
-    }
-    for (int s = 1; s <= slots; ++s)
-      for (int k = 1; k <= speakers; ++k) {
+    examined[r] = !run.decidedByCode(team, r);
+    if (!examined[r] && ForfeitOrSitOut(run, team, r)) sh.needsAverages = true;
+  }
+  for (int k = 1; k <= speakers; ++k) {
+    float pointSum = 0.0f, rankSum = 0.0f;
+    int counted = 0;
+    for (int r = 1; r <= rounds; ++r) {
+      if (!examined[r]) continue;
+      for (int s = 1; s <= slots; ++s) {
         const float p = b.points[k](r, s);
         if (!(p < kAverageMarker)) {
           sh.needsAverages = true;
@@ -60,16 +67,22 @@ void CountBallots(const StandingsRun& run, int team, const TeamBallotViews& b, c
         }
         sh.teamPoints[r][s] += p;
         sh.points[k][r][s] = p;
-        sh.pointSum[k] += p;
-        ++sh.pointCount[k];
+        pointSum += p;
+        ++counted;
         if (ranks) {
           const float q = b.ranks[k](r, s);
           sh.teamRank[r][s] += q;
           sh.rank[k][r][s] = q;
-          sh.rankSum[k] += q;
-          ++sh.rankCount[k];
+          rankSum += q;
         }
       }
+    }
+    sh.pointSum[k] = pointSum;
+    sh.pointCount[k] = counted;
+    if (ranks) {
+      sh.rankSum[k] = rankSum;
+      sh.rankCount[k] = counted;
+    }
   }
 }
 
@@ -79,7 +92,7 @@ void CountPanelMeans(StandingsRun& run, int team, const TeamBallotViews& b, Team
   Tournament& t = run.t;
   const bool twoSpeakers = run.speakersCounted == 2;
   for (int r = 1; r <= run.rounds; ++r) {
-    const int panel = PanelSize(t, team, r);
+    const int panel = PanelSize(b.points[1], r);
     t.PanelJudgeCount = static_cast<Int>(panel);
     if (run.decidedByCode(team, r)) {
       if (ForfeitOrSitOut(run, team, r)) sh.needsAverages = true;
@@ -195,9 +208,13 @@ void PointDrops(const PerBallot<float>& v, int rounds, int slots, int levels, fl
     float high = 0.0f, low = 200.0f;
     int hi = n, lo = n;
     for (int i = 0; i < n; ++i) {
+      // Selects rather than branches: the ballots come in no order.
       const float x = value[static_cast<std::size_t>(i)];
-      if (x > high) high = x, hi = i;
-      if (x < low) low = x, lo = i;
+      const bool higher = x > high, lower = x < low;
+      high = higher ? x : high;
+      hi = higher ? i : hi;
+      low = lower ? x : low;
+      lo = lower ? i : lo;
     }
     value[static_cast<std::size_t>(lo)] = std::numeric_limits<float>::quiet_NaN();
     value[static_cast<std::size_t>(hi)] = std::numeric_limits<float>::quiet_NaN();
@@ -230,14 +247,21 @@ void RankDrops(const PerBallot<float>& v, int rounds, int slots, int levels, flo
 
 }  // namespace
 
-int PanelSize(const Tournament& t, int team, int round) {
+int PanelSize(const TeamBallots<const float>& speaker1, int round) {
   int size = 1;
-  if (t.Speaker1Points(team, round, 2) > 0) size = 2;
-  if (t.Speaker1Points(team, round, 3) > 0) size = 3;
+  if (speaker1(round, 2) > 0) size = 2;
+  if (speaker1(round, 3) > 0) size = 3;
   return size;
 }
 
+int PanelSize(const Tournament& t, int team, int round) {
+  (void)t.Speaker1Points(team, round, kMaxSlot);  // checks the team and the round
+  return PanelSize(TeamBallots<const float>(t.Speaker1Points, team), round);
+}
+
 void ComputeBallotFigures(StandingsRun& run, const BallotRules& rules) {
+  // A team has speakers 1-3: their ballots are read through views.
+  if (rules.speakers > 3 || rules.averageSpeakers > 3) throw std::logic_error("a team has at most three speakers");
   Figures& fig = *run.fig;
   // APDA reads every round through slot 1 once the counting is done.
   const int slots = rules.panelMeans ? 1 : run.prelimSlots;
@@ -253,16 +277,21 @@ void ComputeBallotFigures(StandingsRun& run, const BallotRules& rules) {
       if (run.isBye(team, r)) sh.needsAverages = true;
     if (sh.needsAverages) PutInAverages(run, team, ballots, rules, slots, sh);
 
+    // Each total adds its ballots round by round, slot by slot; the eight
+    // totals are added side by side (those of speakers past averageSpeakers
+    // are not read).
     float total = 0.0f, rankTotal = 0.0f;
     std::array<float, 4> spTotal{}, spRankTotal{};
     for (int r = 1; r <= rounds; ++r)
       for (int s = 1; s <= slots; ++s) {
         total += sh.teamPoints[r][s];
         rankTotal += sh.teamRank[r][s];
-        for (int k = 1; k <= averageSpeakers; ++k) {
-          spTotal[k] += sh.points[k][r][s];
-          spRankTotal[k] += sh.rank[k][r][s];
-        }
+        spTotal[1] += sh.points[1][r][s];
+        spTotal[2] += sh.points[2][r][s];
+        spTotal[3] += sh.points[3][r][s];
+        spRankTotal[1] += sh.rank[1][r][s];
+        spRankTotal[2] += sh.rank[2][r][s];
+        spRankTotal[3] += sh.rank[3][r][s];
       }
     float level[5] = {};
     fig.TeamPointTotals(team, 0) = total;
@@ -271,7 +300,7 @@ void ComputeBallotFigures(StandingsRun& run, const BallotRules& rules) {
     fig.TeamRankTotals(team, 0) = rankTotal;
     RankDrops(sh.teamRank, run.rounds, slots, rankLevels, rankTotal, level);
     for (int k = 1; k <= rankLevels; ++k) fig.TeamRankTotals(team, k) = level[k];
-    for (int sp = 1; sp <= rules.averageSpeakers; ++sp) {
+    for (int sp = 1; sp <= averageSpeakers; ++sp) {
       fig.SpeakerPointTotals(team, 0, sp) = spTotal[sp];
       fig.SpeakerRankTotals(team, 0, sp) = spRankTotal[sp];
       if (sp > rules.speakers) continue;  // a speaker not counted has no drops

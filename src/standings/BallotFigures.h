@@ -27,5 +27,7 @@ void ComputeJudgeAverages(StandingsRun& run, int slots, int speakers);
 // APDA: the panel of a debate: 1, then 2 when the first speaker has points
 // on ballot 2, then 3 when the first speaker has points on ballot 3.
 int PanelSize(const Tournament& t, int team, int round);
+// The same from a view of the team's first speakers' points (a round of 0-9).
+int PanelSize(const TeamBallots<const float>& speaker1, int round);
 
 }  // namespace kalv::standings

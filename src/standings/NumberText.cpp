@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "data/Codec.h"
-
 namespace kalv::standings {
 
 namespace {
@@ -98,9 +96,10 @@ inline std::uint64_t EightDigits(std::uint32_t x) {
 }
 
 // Writes the text [minus] whole "." decimals right-justified in eight
-// characters, from h = whole * 10^decimals + the decimals (h < 10^8): the
-// whole part shows as its last `wholeShown` digits (a whole part of 0 shows
-// as "0" or nothing). The caller has seen that the text fits.
+// characters, from h = whole * 10^decimals + the decimals: the whole part
+// shows as its `wholeShown` digits (a whole part of 0 shows as "0" or
+// nothing). The caller has seen that the text fits the eight characters, so
+// h is below 10^7.
 inline void FittedText(std::uint32_t h, int decimals, int wholeShown, bool minus, char* out) {
   const std::uint64_t digits = EightDigits(h);
   const int point = 7 - decimals;  // the place of the point
@@ -283,11 +282,37 @@ std::string DecimalText(float v, int decimals, NumberForm form) {
   return std::string(out, sizeof out);
 }
 
-std::string SignedText(long long v) { return Str(v); }
+int WholeChars(long long v, bool signPlace, char* out) {
+  char text[24];
+  char* const end = text + sizeof text;
+  char* p = end;
+  auto magnitude = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude > 0);
+  if (v < 0) *--p = '-';
+  else if (signPlace) *--p = ' ';
+  const auto length = static_cast<int>(end - p);
+  std::memcpy(out, p, static_cast<std::size_t>(length));
+  return length;
+}
+
+std::string SignedText(long long v) {
+  char text[24];
+  return std::string(text, static_cast<std::size_t>(WholeChars(v, true, text)));
+}
+
+void RecordChars(int losses, char* out) {
+  char text[24];
+  const int length = WholeChars(static_cast<long long>(losses) + 10, true, text);
+  std::memcpy(out, text + length - 2, 2);
+}
 
 std::string RecordPiece(int losses) {
-  std::string s = Str(losses + 10);
-  return s.substr(s.size() - 2);
+  char text[2];
+  RecordChars(losses, text);
+  return std::string(text, 2);
 }
 
 float HundredthsDown(float v) {

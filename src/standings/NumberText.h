@@ -36,9 +36,15 @@ std::string PlainText(float v, bool zeroBeforePoint);
 
 // The signed text of a whole number: a blank (or the minus sign) and its digits.
 std::string SignedText(long long v);
+// The text of a whole number written to out (room for 20 characters): its
+// signed text, or with signPlace false its plain text (a minus sign when
+// negative, else the digits alone). Returns the length.
+int WholeChars(long long v, bool signPlace, char* out);
 
 // The record piece of a key: the team's losses plus 10 as two digits.
 std::string RecordPiece(int losses);
+// The same two characters written to out[0..1].
+void RecordChars(int losses, char* out);
 
 // The figure rounded down to whole hundredths (27.356 gives 27.35, -0.561
 // gives -0.57), worked on the exact single-precision value: 0.29, held as

@@ -14,9 +14,10 @@ namespace {
 // The record of a round: a bye or forfeit without a decision is one win or
 // one loss. Otherwise one judge decides, two judges count ballot by ballot,
 // three by their majority; in APDA the majority of the panel that judged.
-RoundResult BallotRecord(StandingsRun& run, int team, const TeamBallots<const Int>& decisions, int r) {
+RoundResult BallotRecord(StandingsRun& run, int team, const TeamBallots<const Int>& decisions,
+                         const TeamBallots<const float>& speaker1, int r) {
   Tournament& t = run.t;
-  const int panel = run.variant == Variant::Apda ? PanelSize(t, team, r) : t.PrelimJudges;
+  const int panel = run.variant == Variant::Apda ? PanelSize(speaker1, r) : t.PrelimJudges;
   if (run.variant == Variant::Apda) t.PanelJudgeCount = static_cast<Int>(panel);
   const int d = run.decision1(team, r);
   if (d == 0 && run.outcome(team, r) == 1) return {1, 0};
@@ -53,8 +54,15 @@ void RankBallotByBallot(Tournament& t, Variant variant) {
   const bool apda = variant == Variant::Apda, popper = variant == Variant::Popper;
   StandingsRun run(t, variant);
   run.prepare();
+  // APDA reads each round's panel from the first speaker's points.
+  TeamBallots<const float> speaker1;
+  int speaker1Team = 0;
   run.tallyRecords([&](int team, const TeamBallots<const Int>& decisions, int r) {
-    return BallotRecord(run, team, decisions, r);
+    if (apda && team != speaker1Team) {
+      speaker1 = TeamBallots<const float>(t.Speaker1Points, team);
+      speaker1Team = team;
+    }
+    return BallotRecord(run, team, decisions, speaker1, r);
   });
   const int counted = popper ? 3 : run.speakersCounted;  // speakers whose points count
   const int written = popper ? 3 : 2;                     // speakers with columns and averages

@@ -1,6 +1,7 @@
 #include "standings/StandingsRun.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -33,9 +34,9 @@ RoundResult MajorityOfBallots(const TeamBallots<const Int>& decisions, int round
                             std::to_string(round));
   int won = 0, lost = 0;
   for (int s = first; s <= last; ++s) {
-    int d = decisions(round, s);
-    if (d == 1) ++won;
-    else if (d == 2) ++lost;
+    const int d = decisions(round, s);
+    won += d == 1;
+    lost += d == 2;
   }
   if (won > lost) return {1, 0};
   if (lost > won) return {0, 1};
@@ -56,7 +57,7 @@ bool StandingsRun::isCountedTeam(int team) const {
   return t.TeamDivision[team] == division && t.StopScheduling[team] != 1 && !IsBlank(t.TeamName[team]);
 }
 
-void BadTableLayout() { throw std::logic_error("a ballot table is not laid out team first"); }
+void BadTableLayout() { throw std::logic_error("a table is not laid out with its team index first"); }
 
 void StandingsRun::badRoundCode(int team, int round) {
   throw std::out_of_range("round code of team " + std::to_string(team) + " round " + std::to_string(round));
@@ -252,43 +253,18 @@ void StandingsRun::judgeVariances(int team, const LetterRules& rules, float& tea
 
 namespace {
 
-// The decimal digits of a non-negative number, written backwards from end;
-// returns where they start.
-char* DigitsBackwards(unsigned long long v, char* end) {
-  do {
-    *--end = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v > 0);
-  return end;
-}
-
-// Whole-number texts: the plain digits (with a minus sign when negative),
-// and the signed text, whose sign place holds a blank when not negative.
-void WholeText(long long v, bool signPlace, KeyPiece& out) {
-  char buf[24];
-  char* end = buf + sizeof buf;
-  const unsigned long long magnitude = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-  char* p = DigitsBackwards(magnitude, end);
-  if (v < 0) *--p = '-';
-  else if (signPlace) *--p = ' ';
-  out.length = static_cast<int>(end - p);
-  std::memcpy(out.text.data(), p, static_cast<std::size_t>(out.length));
-}
-
 std::string_view View(const KeyPiece& piece) {
   return {piece.text.data(), static_cast<std::size_t>(piece.length)};
 }
 
-// The record piece: the last two characters of the signed text of the
-// losses plus 10.
-void RecordChars(int losses, KeyPiece& out) {
-  KeyPiece whole;
-  WholeText(static_cast<long long>(losses) + 10, true, whole);
+void PutWhole(long long v, bool signPlace, KeyPiece& out) { out.length = WholeChars(v, signPlace, out.text.data()); }
+
+void PutRecord(int losses, KeyPiece& out) {
+  RecordChars(losses, out.text.data());
   out.length = 2;
-  std::memcpy(out.text.data(), whole.text.data() + whole.length - 2, 2);
 }
 
-void DecimalPiece(float v, int decimals, NumberForm form, KeyPiece& out) {
+void PutDecimal(float v, int decimals, NumberForm form, KeyPiece& out) {
   DecimalChars(v, decimals, form, out.text.data());
   out.length = 8;
 }
@@ -296,10 +272,11 @@ void DecimalPiece(float v, int decimals, NumberForm form, KeyPiece& out) {
 // Appends the key of one list in its slot: the pieces joined, blank-filled
 // or cut to `width`, then `tail` (the speaker digit and the team number).
 void AddKey(SortList& list, const KeyPiece* pieces, int first, int width, std::string_view tail) {
-  char key[8 * 24 + 8];
+  // Each piece is copied whole (its unused characters are overwritten next).
+  char key[9 * 24 + 8];
   int n = 0;
   for (int p = first; p <= 8; ++p) {
-    std::memcpy(key + n, pieces[p].text.data(), static_cast<std::size_t>(pieces[p].length));
+    std::memcpy(key + n, pieces[p].text.data(), sizeof pieces[p].text);
     n += pieces[p].length;
   }
   if (n < width) std::memset(key + n, ' ', static_cast<std::size_t>(width - n));
@@ -324,7 +301,8 @@ void StandingsRun::keyTeams(const LetterRules& rules) {
   auto tp = [&](char c) { return teamPos[static_cast<unsigned char>(c)]; };
   auto sp = [&](char c) { return speakerPos[static_cast<unsigned char>(c)]; };
   // A team has speakers 1-3: the display values are written through views.
-  if (rules.speakers > 3 || rules.judgeSpeakers > 3 || rules.teamJudgeSpeakers > 3) throw std::logic_error("a team has at most three speakers");
+  if (rules.speakers > 3 || rules.judgeSpeakers > 3 || rules.teamJudgeSpeakers > 3)
+    throw std::logic_error("a team has at most three speakers");
   const int keyed = std::min(rules.keyedSpeakers, 3);
   keyOwners_.clear();
 
@@ -332,7 +310,7 @@ void StandingsRun::keyTeams(const LetterRules& rules) {
     for (auto& p : teamPieces_) p.length = 0;
     for (auto& s : speakerPieces_)
       for (auto& p : s) p.length = 0;
-    RecordChars(losses(team), teamPieces_[1]);
+    PutRecord(losses(team), teamPieces_[1]);
 
     // Positions 1-8 and speakers 1-3 of the team's display values.
     const TeamView<std::string, 9> teamShown(t.TeamTieValues, team);
@@ -352,39 +330,41 @@ void StandingsRun::keyTeams(const LetterRules& rules) {
     // A count ranks more first: its piece counts down from a base.
     auto putCount = [&](char c, int value, int base) {
       if (tp(c) == 0 && sp(c) == 0) return;
-      WholeText(value, false, shown);
-      WholeText(static_cast<long long>(base) - value, true, piece);
+      PutWhole(value, false, shown);
+      PutWhole(static_cast<long long>(base) - value, true, piece);
       if (tp(c)) putTeam(tp(c), shown, piece);
       if (sp(c))
         for (int s = 1; s <= rules.speakers; ++s) putSpeaker(sp(c), s, shown, piece);
     };
-    // Points rank more first (their piece counts down from a base), ranks
-    // fewer first; the shown value has `decimals` decimals.
-    auto putFigure = [&](int p, int s, float v, float base, bool ranks, int decimals) {
-      DecimalPiece(v, decimals, rules.form, shown);
-      DecimalPiece(ranks ? v + 1000.0f : base - v, 2, rules.form, piece);
+    // A figure shown with `decimals` decimals, ranked by the piece of
+    // pieceValue: points rank more first (their piece counts down from a
+    // base), ranks fewer first (theirs counts up from 1000). Speaker 0 is the
+    // team.
+    auto putFigure = [&](int p, int s, float v, int decimals, float pieceValue) {
+      PutDecimal(v, decimals, rules.form, shown);
+      PutDecimal(pieceValue, 2, rules.form, piece);
       if (s == 0) putTeam(p, shown, piece);
       else putSpeaker(p, s, shown, piece);
     };
 
     // Speaker W: the team's wins, ranked by its losses.
     if (sp('W')) {
-      WholeText(wins(team), false, shown);
-      RecordChars(losses(team), piece);
+      PutWhole(wins(team), false, shown);
+      PutRecord(losses(team), piece);
       for (int s = 1; s <= rules.speakers; ++s) putSpeaker(sp('W'), s, shown, piece);
     }
     // X: random numbers, the team's first, then each speaker's.
     if (tp('X')) {
       int r = t.rng.randomKey();
-      WholeText(r, false, shown);
-      WholeText(1000 - r, true, piece);
+      PutWhole(r, false, shown);
+      PutWhole(1000 - r, true, piece);
       putTeam(tp('X'), shown, piece);
     }
     if (sp('X'))
       for (int s = 1; s <= rules.speakers; ++s) {
         int r = t.rng.randomKey();
-        WholeText(r, false, shown);
-        WholeText(1000 - r, true, piece);
+        PutWhole(r, false, shown);
+        PutWhole(1000 - r, true, piece);
         putSpeaker(sp('X'), s, shown, piece);
       }
     // B: ballots won.
@@ -395,51 +375,71 @@ void StandingsRun::keyTeams(const LetterRules& rules) {
     // Y: opposition points, the same for the team and its speakers.
     if (tp('Y') || sp('Y')) {
       const float v = oppositionPoints_[team];
-      DecimalPiece(v, 2, rules.form, shown);
-      DecimalPiece(oppositionPointsBase_ - v, 2, rules.form, piece);
+      PutDecimal(v, 2, rules.form, shown);
+      PutDecimal(oppositionPointsBase_ - v, 2, rules.form, piece);
       if (tp('Y')) putTeam(tp('Y'), shown, piece);
       if (sp('Y'))
         for (int s = 1; s <= rules.speakers; ++s) putSpeaker(sp('Y'), s, shown, piece);
     }
     // M: the margin of the team's debates.
-    if (tp('M')) putFigure(tp('M'), 0, fig->MarginTotals[team], 9999.0f, false, 2);
+    if (tp('M')) {
+      const float v = fig->MarginTotals[team];
+      putFigure(tp('M'), 0, v, 2, 9999.0f - v);
+    }
     // Points by drop level.
     static constexpr std::pair<char, int> kPointLetters[] = {{'P', 0}, {'H', 1}, {'D', 2}, {'T', 3}, {'Q', 4}};
     for (auto [c, level] : kPointLetters) {
-      if (tp(c)) putFigure(tp(c), 0, fig->TeamPointTotals(team, level), 9999.0f, false, 2);
+      if (tp(c)) {
+        const float v = fig->TeamPointTotals(team, level);
+        putFigure(tp(c), 0, v, 2, 9999.0f - v);
+      }
       if (sp(c))
-        for (int s = 1; s <= rules.speakers; ++s)
-          putFigure(sp(c), s, fig->SpeakerPointTotals(team, level, s), 9999.0f, false, 2);
+        for (int s = 1; s <= rules.speakers; ++s) {
+          const float v = fig->SpeakerPointTotals(team, level, s);
+          putFigure(sp(c), s, v, 2, 9999.0f - v);
+        }
     }
     // A: high-low points plus opposition wins.
-    if (tp('A'))
-      putFigure(tp('A'), 0, static_cast<float>(oppositionWins_[team]) + fig->TeamPointTotals(team, 1), 9999.0f, false, 2);
+    if (tp('A')) {
+      const float v = static_cast<float>(oppositionWins_[team]) + fig->TeamPointTotals(team, 1);
+      putFigure(tp('A'), 0, v, 2, 9999.0f - v);
+    }
     if (sp('A'))
-      for (int s = 1; s <= rules.speakers; ++s)
-        putFigure(sp('A'), s, static_cast<float>(oppositionWins_[team]) + fig->SpeakerPointTotals(team, 1, s), 9999.0f,
-                  false, 2);
+      for (int s = 1; s <= rules.speakers; ++s) {
+        const float v = static_cast<float>(oppositionWins_[team]) + fig->SpeakerPointTotals(team, 1, s);
+        putFigure(sp('A'), s, v, 2, 9999.0f - v);
+      }
     // Ranks by drop level: fewer first.
     static constexpr std::pair<char, int> kRankLetters[] = {{'R', 0}, {'K', 1}, {'L', 2}};
     for (auto [c, level] : kRankLetters) {
-      if (tp(c)) putFigure(tp(c), 0, fig->TeamRankTotals(team, level), 0.0f, true, 2);
+      if (tp(c)) {
+        const float v = fig->TeamRankTotals(team, level);
+        putFigure(tp(c), 0, v, 2, v + 1000.0f);
+      }
       if (sp(c))
-        for (int s = 1; s <= rules.speakers; ++s)
-          putFigure(sp(c), s, fig->SpeakerRankTotals(team, level, s), 0.0f, true, 2);
+        for (int s = 1; s <= rules.speakers; ++s) {
+          const float v = fig->SpeakerRankTotals(team, level, s);
+          putFigure(sp(c), s, v, 2, v + 1000.0f);
+        }
     }
     // J: judge variance.
     if (tp('J') || sp('J')) {
       float teamValue = 0.0f;
       std::array<float, 4> speakerValue{};
       judgeVariances(team, rules, teamValue, speakerValue);
-      if (tp('J')) putFigure(tp('J'), 0, teamValue, 999.0f, false, 3);
+      if (tp('J')) putFigure(tp('J'), 0, teamValue, 3, 999.0f - teamValue);
       if (sp('J'))
-        for (int s = 1; s <= rules.judgeSpeakers; ++s)
-          putFigure(sp('J'), s, speakerValue[static_cast<std::size_t>(s)], 999.0f, false, 3);
+        for (int s = 1; s <= rules.judgeSpeakers; ++s) {
+          const float v = speakerValue[static_cast<std::size_t>(s)];
+          putFigure(sp('J'), s, v, 3, 999.0f - v);
+        }
     }
 
     // The keys: the pieces joined, blank-filled or cut, then the numbers.
     char number[4] = {' ', ' ', ' ', ' '};  // the speaker digit, then the team in three places
-    DigitsBackwards(static_cast<unsigned>(team), number + 4);
+    char digits[24];
+    const int length = WholeChars(team, false, digits);  // teams 1-400: at most three
+    std::memcpy(number + 4 - length, digits, static_cast<std::size_t>(length));
     const std::string_view teamNumber(number + 1, 3);
     AddKey(t.SortList1, teamPieces_.data(), 1, 97, teamNumber);
     AddKey(t.SortList2, teamPieces_.data(), 2, 97, teamNumber);
@@ -460,7 +460,7 @@ namespace {
 // decide most comparisons.
 std::vector<int> SortKeys(SortList& list) {
   struct Entry {
-    std::uint64_t head;
+    std::uint64_t head[2];  // characters 0-7 and 8-15 (0 past the end), first in the highest byte
     const std::string* key;
     int from;
   };
@@ -468,13 +468,24 @@ std::vector<int> SortKeys(SortList& list) {
   std::vector<Entry> entries(static_cast<std::size_t>(count));
   for (int i = 1; i <= count; ++i) {
     const std::string& key = list[i];
-    std::uint64_t head = 0;
-    for (std::size_t c = 0; c < 8; ++c)
-      head = head << 8 | (c < key.size() ? static_cast<unsigned char>(key[c]) : 0u);
-    entries[static_cast<std::size_t>(i - 1)] = {head, &key, i};
+    Entry& e = entries[static_cast<std::size_t>(i - 1)];
+    for (std::size_t w = 0; w < 2; ++w) {
+      std::uint64_t head = 0;
+      if (key.size() >= 8 * w + 8 && std::endian::native == std::endian::little) {
+        std::memcpy(&head, key.data() + 8 * w, 8);
+        head = __builtin_bswap64(head);
+      } else {
+        for (std::size_t c = 8 * w; c < 8 * w + 8; ++c)
+          head = head << 8 | (c < key.size() ? static_cast<unsigned char>(key[c]) : 0u);
+      }
+      e.head[w] = head;
+    }
+    e.key = &key;
+    e.from = i;
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    if (a.head != b.head) return a.head < b.head;
+    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
     const int c = a.key->compare(*b.key);
     return c != 0 ? c < 0 : a.from < b.from;
   });

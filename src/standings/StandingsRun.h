@@ -23,11 +23,12 @@ enum class Variant { Main, Apda, Korea, Popper };
 // addressed by the remaining one or two indexes: a ballot table by (round,
 // slot), a round table by (round), a table of display values by (column) or
 // (column, speaker). The tables keep their first index fastest, so a team's
-// entries lie fixed strides apart; making the view checks the team and that
-// the team's last entry lies where those strides put it. The indexes given
-// later are the caller's to keep within the table, as a run's rounds (0-9),
-// slots (0-3), columns and speakers are. The loops over a team's ballots
-// and values read through these views instead of checking every index.
+// entries lie fixed strides apart. Making a view checks the team, and the
+// first view of each kind of table checks that the last entry lies where
+// those strides put it; the indexes given later are the caller's to keep
+// within the table, as a run's rounds (0-9), slots (0-3), columns and
+// speakers are. The loops over a team's ballots and values read through
+// these views instead of checking every index.
 [[noreturn]] void BadTableLayout();
 
 template <typename T, int Extent1, int... Extent2>
@@ -42,7 +43,8 @@ class TeamView {
 
   TeamView() = default;
   TeamView(Source& table, int team) : first_(&table(team, 0, (Extent2 * 0)...)) {
-    if (&table(team, Extent1 - 1, (Extent2 - 1)...) != first_ + lastOffset()) BadTableLayout();
+    static const bool laidOut = &table(team, Extent1 - 1, (Extent2 - 1)...) == first_ + lastOffset();
+    if (!laidOut) BadTableLayout();
   }
   T& operator()(int i) const
     requires(sizeof...(Extent2) == 0)

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "standings/NumberText.h"
 
 namespace kalv::standings {
@@ -93,6 +100,52 @@ TEST(NumberText, HundredthsDownAndRecordPiece) {
   EXPECT_EQ(RecordPiece(18), "28");
   EXPECT_EQ(SignedText(94), " 94");
   EXPECT_EQ(SignedText(-63), "-63");
+}
+
+// The eight-character texts against their definitions over a sweep of
+// figures of every size: a cut text is the plain text cut (or filled with
+// zeros) after its decimals, a rounded text the figure rounded to
+// hundredths, halves to even; either keeps its last eight characters,
+// blank-filled on the left.
+TEST(NumberText, DecimalFormsFollowTheirDefinitions) {
+  auto lastEight = [](const std::string& s) {
+    return s.size() >= 8 ? s.substr(s.size() - 8) : std::string(8 - s.size(), ' ') + s;
+  };
+  auto cut = [&](float v, int decimals, bool zeroBeforePoint) {
+    std::string text = PlainText(v, zeroBeforePoint);
+    std::size_t point = text.find('.');
+    if (point == std::string::npos) {
+      point = text.size();
+      text += '.';
+    }
+    text.resize(point + 1 + static_cast<std::size_t>(decimals), '0');
+    return lastEight(text);
+  };
+  auto rounded = [&](float v, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+    std::string s = text;
+    if (s == "-0.00") s = "0.00";
+    if (decimals == 3) s += '0';
+    return lastEight(s);
+  };
+  std::vector<float> values = {0.0f, -0.0f, 1e-3f, 9.999999e6f, 1e7f, 99999.995f, -9999.995f, 0.005f, -0.005f};
+  std::uint32_t bits = 1;
+  for (int i = 0; i < 60000; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    values.push_back(v);
+    values.push_back(static_cast<float>(static_cast<int>(bits % 2000000u) - 1000000) / 100.0f);  // hundredths
+    values.push_back(static_cast<float>(bits % 4000000u) / 64.0f);                                // binary fractions
+  }
+  for (float v : values)
+    for (int decimals : {2, 3}) {
+      ASSERT_EQ(DecimalText(v, decimals, NumberForm::Cut), cut(v, decimals, false)) << v;
+      ASSERT_EQ(DecimalText(v, decimals, NumberForm::CutWithZero), cut(v, decimals, true)) << v;
+      if (std::isfinite(v) && std::fabs(v) < 1e15f)
+        ASSERT_EQ(DecimalText(v, decimals, NumberForm::Rounded), rounded(v, decimals)) << v;
+    }
 }
 
 }  // namespace
