@@ -13,9 +13,9 @@
 #include "data/ShellState.h"
 #include "data/SortList.h"
 #include "data/Table.h"
-#include "entry/EntryState.h"
-#include "setup/SetupState.h"
-#include "standings/StandingsTables.h"
+#include "data/EntryState.h"
+#include "data/SetupState.h"
+#include "data/StandingsTables.h"
 
 namespace kalv {
 
