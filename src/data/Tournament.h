@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "data/Rng.h"
+#include "data/PairingState.h"
+#include "data/PlacementState.h"
+#include "data/PreferenceState.h"
+#include "data/SchedulingState.h"
 #include "data/ShellState.h"
 #include "data/SortList.h"
 #include "data/Table.h"
@@ -190,7 +194,16 @@ struct HandOver {
   Matrix TeamCodeConflict;
 };
 
-struct Tournament : DataTables, HandOver, ShellState, SetupState, EntryState, StandingsTables {
+struct Tournament : DataTables,
+                    HandOver,
+                    ShellState,
+                    SetupState,
+                    EntryState,
+                    StandingsTables,
+                    PairingState,
+                    SchedulingState,
+                    PreferenceState,
+                    PlacementState {
   Rng rng;  // the one random generator; seeded from the clock by the program
 
   Tournament();
