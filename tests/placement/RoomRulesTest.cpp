@@ -1,6 +1,8 @@
 // The room lists and the room assignment rules.
 
 #include "PlacementFixture.h"
+#include "Support.h"
+#include "data/FileSet.h"
 #include "placement/RoomRules.h"
 
 namespace kalv::test {
@@ -195,6 +197,35 @@ TEST_F(RoomRulesTest, EraseClearsTheDivisionOnly) {
   EXPECT_EQ(roomOf(1, 1), 0);
   EXPECT_EQ(roomOf(2, 1), 0);
   EXPECT_EQ(roomOf(3, 1), 2);
+}
+
+}  // namespace
+}  // namespace kalv::test
+
+namespace kalv::test {
+namespace {
+
+// The bracket order of a round ranks the teams on the rounds before it, even
+// when ballots of the round itself are already in.
+TEST_F(RoomRulesTest, BracketOrderRanksThroughTheRoundBefore) {
+  TempFolder folder;
+  FormatAllFiles(t, folder.path());  // the rooms are saved
+  PlacementFixture::SetUp();
+  t.AppFolder = folder.path();
+  campus();
+  for (int r = 1; r <= 3; ++r) pairRound(r, 2);
+  for (int r = 1; r <= 3; ++r) {
+    const bool firstWins = r < 3;  // team 1 won rounds 1 and 2 and lost round 3
+    t.BallotDecision(1, r, 1) = firstWins ? 1 : 2;
+    t.BallotDecision(2, r, 1) = firstWins ? 2 : 1;
+    t.BallotDecision(3, r, 1) = 1;
+    t.BallotDecision(4, r, 1) = 2;
+  }
+  t.CurrentRound = 3;
+  RunRoomAssignment(t, RoomRule::BracketOrder, false, 55);
+  EXPECT_EQ(t.TeamOrder(1, 3), 0);  // no loss through round 2
+  EXPECT_NE(roomOf(1, 3), 0);
+  EXPECT_NE(roomOf(3, 3), 0);
 }
 
 }  // namespace
