@@ -37,6 +37,43 @@ bool RequestsFlight(const Tournament& t, int team, int r, int flight) {
   const int o = Opp(t, team, r);
   return t.FlightRequest[team] == flight || (o && t.FlightRequest[o] == flight);
 }
+// The flights of the pairs of debates that share a slot-1 judge: for each
+// debate of the order, the first other first-listed team with its judge is
+// its mate. The debate starts in flight A, B or by a coin; then the flight
+// requests of its teams, and last those of the mate's teams, decide.
+enum class FirstFlight { A, B, Coin };
+void SetFlightsOfJudgePairs(const JudgeRun& run, const std::vector<int>& order, FirstFlight first) {
+  Tournament& t = run.t;
+  const int r = run.r;
+  std::vector<bool> marked(kEnt, false);
+  const int maxTeam = std::min<int>(t.MaxTeam, kMaxEntity);
+  for (int u : order) {
+    const int j = t.BallotJudge(u, r, 1);
+    if (t.DebateSide(u, r) != 1 || j <= 0) continue;
+    int mate = 0;
+    for (int i = 1; i <= maxTeam && !mate; ++i)
+      if (i != u && !marked[static_cast<std::size_t>(i)] && t.DebateSide(i, r) == 1 && t.BallotJudge(i, r, 1) == j)
+        mate = i;
+    if (!mate) continue;
+    int mine = first == FirstFlight::A ? 1 : first == FirstFlight::B ? 2 : (t.rng.randomKey() % 2 == 0 ? 1 : 2);
+    if (RequestsFlight(t, u, r, 1)) mine = 1;
+    if (RequestsFlight(t, u, r, 2)) mine = 2;
+    if (RequestsFlight(t, mate, r, 1)) mine = 2;
+    if (RequestsFlight(t, mate, r, 2)) mine = 1;
+    t.DebateFlight(u, r) = static_cast<Int>(mine);
+    t.DebateFlight(mate, r) = static_cast<Int>(3 - mine);
+    marked[static_cast<std::size_t>(u)] = marked[static_cast<std::size_t>(mate)] = true;
+  }
+}
+// Whether a debate (p, q) offered as a judge's second flight has a team of
+// the school of a team of the first debate (a, b).
+bool SchoolsMeet(const Tournament& t, int p, int q, int a, int b) {
+  if (t.TeamSchool[p] <= 0) return false;
+  for (int x : {p, q})
+    for (int y : {a, b})
+      if (x && y && SameSchool(t.TeamSchool[x], t.TeamSchool[y])) return true;
+  return false;
+}
 // The debates still needing judges in the order of the list's keys.
 std::vector<int> DebatesOf(const SortList& list) {
   std::vector<int> v;
@@ -172,26 +209,7 @@ void PlaceJudgesRandomFlighted(const JudgeRun& run) {
     if (PanelEmpty(panel)) continue;
     if (int p = FlightPartner(run, fit, order, panel, true)) CopyPanel(run, p, panel);
   }
-  std::vector<bool> marked(kEnt, false);
-  const int maxTeam = std::min<int>(t.MaxTeam, kMaxEntity);
-  for (int team : order) {
-    const int g = t.BallotJudge(team, run.r, 1);
-    if (t.DebateSide(team, run.r) != 1 || g <= 0) continue;
-    int mate = 0;
-    for (int i = 1; i <= maxTeam && !mate; ++i)
-      if (i != team && !marked[static_cast<std::size_t>(i)] && t.DebateSide(i, run.r) == 1 &&
-          t.BallotJudge(i, run.r, 1) == g)
-        mate = i;
-    if (!mate) continue;
-    int mine = 1, theirs = 2;
-    if (RequestsFlight(t, team, run.r, 1)) mine = 1, theirs = 2;
-    if (RequestsFlight(t, team, run.r, 2)) mine = 2, theirs = 1;
-    if (RequestsFlight(t, mate, run.r, 1)) mine = 2, theirs = 1;
-    if (RequestsFlight(t, mate, run.r, 2)) mine = 1, theirs = 2;
-    t.DebateFlight(team, run.r) = static_cast<Int>(mine);
-    t.DebateFlight(mate, run.r) = static_cast<Int>(theirs);
-    marked[static_cast<std::size_t>(team)] = marked[static_cast<std::size_t>(mate)] = true;
-  }
+  SetFlightsOfJudgePairs(run, order, FirstFlight::A);
 }
 
 void PlaceJudgesTripleFlight(const JudgeRun& run) {
@@ -285,13 +303,7 @@ void RatingPass(const JudgeRun& run, const JudgeFit& fit, const std::vector<int>
     for (int p : order) {
       const int q = Opp(t, p, run.r);
       if (!AllSlotsEmpty(t, p, run.r)) continue;
-      if (t.TeamSchool[p] > 0) {
-        bool clash = false;
-        for (int x : {p, q})
-          for (int y : {a, n})
-            if (x && y && SameSchool(t.TeamSchool[x], t.TeamSchool[y])) clash = true;
-        if (clash) continue;
-      }
+      if (SchoolsMeet(t, p, q, a, n)) continue;
       bool ok = true;
       for (int s = 1; s <= Slots(t) && ok; ++s) {
         const int j = panel[static_cast<std::size_t>(s)];
@@ -313,26 +325,7 @@ void PlaceByRating(const JudgeRun& run, bool flighted) {
   const std::vector<int> order = DebatesOf(t.SortList5);
   RatingPass(run, fit, order, JudgesOf(t.SortList3), order, flighted);
   RatingPass(run, fit, order, JudgesOf(t.SortList4), order, flighted);
-  if (!flighted) return;
-  std::vector<bool> marked(kEnt, false);
-  const int maxTeam = std::min<int>(t.MaxTeam, kMaxEntity);
-  for (int u : order) {
-    const int j = t.BallotJudge(u, run.r, 1);
-    if (j <= 0) continue;
-    int m = 0;
-    for (int i = 1; i <= maxTeam && !m; ++i)
-      if (i != u && !marked[static_cast<std::size_t>(i)] && t.DebateSide(i, run.r) == 1 && t.BallotJudge(i, run.r, 1) == j)
-        m = i;
-    if (!m) continue;
-    int mine = 2, theirs = 1;
-    if (RequestsFlight(t, u, run.r, 1)) mine = 1, theirs = 2;
-    if (RequestsFlight(t, u, run.r, 2)) mine = 2, theirs = 1;
-    if (RequestsFlight(t, m, run.r, 1)) mine = 2, theirs = 1;
-    if (RequestsFlight(t, m, run.r, 2)) mine = 1, theirs = 2;
-    t.DebateFlight(u, run.r) = static_cast<Int>(mine);
-    t.DebateFlight(m, run.r) = static_cast<Int>(theirs);
-    marked[static_cast<std::size_t>(u)] = marked[static_cast<std::size_t>(m)] = true;
-  }
+  if (flighted) SetFlightsOfJudgePairs(run, order, FirstFlight::B);
 }
 
 }  // namespace
@@ -440,13 +433,7 @@ void PlaceJudgesMutualPrefFlighted(const JudgeRun& run) {
       for (int p : order) {
         if (p == a) continue;
         const int q = Opp(t, p, r);
-        if (t.TeamSchool[p] > 0) {
-          bool clash = false;
-          for (int x : {p, q})
-            for (int y : {a, o})
-              if (x && y && SameSchool(t.TeamSchool[x], t.TeamSchool[y])) clash = true;
-          if (clash) continue;
-        }
+        if (SchoolsMeet(t, p, q, a, o)) continue;
         bool ok = true;
         for (int s = 1; s <= Slots(t) && ok; ++s) {
           const int j = chosen[static_cast<std::size_t>(s)];
@@ -481,25 +468,7 @@ void PlaceJudgesMutualPrefFlighted(const JudgeRun& run) {
   }
 
   // The flights of the first-listed teams of each judge's pair of debates.
-  std::vector<bool> marked(kEnt, false);
-  const int maxTeam = std::min<int>(t.MaxTeam, kMaxEntity);
-  for (int u : order) {
-    const int j = t.BallotJudge(u, r, 1);
-    if (t.DebateSide(u, r) != 1 || j <= 0) continue;
-    int v = 0;
-    for (int i = 1; i <= maxTeam && !v; ++i)
-      if (i != u && !marked[static_cast<std::size_t>(i)] && t.DebateSide(i, r) == 1 && t.BallotJudge(i, r, 1) == j) v = i;
-    if (!v) continue;
-    const bool even = t.rng.randomKey() % 2 == 0;
-    int mine = even ? 1 : 2;
-    if (RequestsFlight(t, u, r, 1)) mine = 1;
-    if (RequestsFlight(t, u, r, 2)) mine = 2;
-    if (RequestsFlight(t, v, r, 1)) mine = 2;
-    if (RequestsFlight(t, v, r, 2)) mine = 1;
-    t.DebateFlight(u, r) = static_cast<Int>(mine);
-    t.DebateFlight(v, r) = static_cast<Int>(3 - mine);
-    marked[static_cast<std::size_t>(u)] = marked[static_cast<std::size_t>(v)] = true;
-  }
+  SetFlightsOfJudgePairs(run, order, FirstFlight::Coin);
 }
 
 // ------------------------------------------------------------- dispatcher

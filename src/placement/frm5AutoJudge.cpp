@@ -241,14 +241,8 @@ bool frm5AutoJudge::eventFilter(QObject* watched, QEvent* e) {
   for (int i = 0; i < 8; ++i)
     if (order_[static_cast<std::size_t>(i)] == edit) box = i;
   if (box < 0) return false;
-  if (e->type() == QEvent::KeyPress) {
-    pressedKey_ = static_cast<QKeyEvent*>(e)->key();
-  } else if (e->type() == QEvent::KeyRelease) {
-    auto* ke = static_cast<QKeyEvent*>(e);
-    // Only a key pressed in the box counts, not one whose press closed a message box.
-    if (ke->isAutoRepeat() || ke->key() != pressedKey_) return false;
-    pressedKey_ = 0;
-    guarded([this, box, ke] { orderKeyReleased(box, ke->key()); });
+  if (const int key = keys_.released(e)) {
+    guarded([this, box, key] { orderKeyReleased(box, key); });
   } else if (e->type() == QEvent::FocusIn) {
     QTimer::singleShot(0, edit, &QLineEdit::selectAll);
   }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "data/Screen.h"
+#include "placement/KeyRelease.h"
 #include "placement/PlacementCommon.h"
 
 class QButtonGroup;
@@ -48,7 +49,7 @@ class frm5AutoJudge : public KalvScreen {
   QGroupBox* criticalFrame_;
   QGroupBox* orderFrame_;
   QPushButton* district_;
-  int pressedKey_ = 0;
+  placement::KeyPressedHere keys_;
 };
 
 }  // namespace kalv

@@ -156,13 +156,7 @@ void frm5ChangeRooms::returnToDisplay() {
 
 bool frm5ChangeRooms::eventFilter(QObject* watched, QEvent* e) {
   if (watched != roomNum_) return false;
-  if (e->type() == QEvent::KeyPress) {
-    pressedKey_ = static_cast<QKeyEvent*>(e)->key();
-  } else if (e->type() == QEvent::KeyRelease) {
-    auto* ke = static_cast<QKeyEvent*>(e);
-    if (ke->isAutoRepeat() || ke->key() != pressedKey_) return false;
-    pressedKey_ = 0;
-    const int key = ke->key();
+  if (const int key = typedKeys_.released(e)) {
     guarded([this, key] { typedKeyReleased(key); });
   } else if (e->type() == QEvent::FocusIn) {
     QTimer::singleShot(0, roomNum_, &QLineEdit::selectAll);

@@ -2,6 +2,7 @@
 // "Change Rooms": moves one debate of a round to another room by hand.
 
 #include "data/Screen.h"
+#include "placement/KeyRelease.h"
 #include "placement/RoomChoices.h"
 
 class QButtonGroup;
@@ -38,7 +39,7 @@ class frm5ChangeRooms : public KalvScreen {
   QListWidget* columns_[3];
   std::vector<std::string> keys_[3];
   QLineEdit* roomNum_;
-  int pressedKey_ = 0;
+  placement::KeyPressedHere typedKeys_;
 };
 
 }  // namespace kalv
