@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <vector>
@@ -50,9 +51,15 @@ void FillRound(Tournament& t, std::uint32_t seed) {
     for (int r = 1; r <= kalv::kMaxRound; ++r) t.PrelimAvailability(j, r) = 1;
     t.DivisionEligibility(j, 1) = 1;
   }
-  // Full sheets: each team spreads the judges over the six categories.
-  for (int team = 1; team <= 2 * kDebates; ++team)
-    for (int j = 1; j <= kJudges; ++j) t.TeamJudgePref(team, j) = static_cast<Int>(1 + gen() % 6);
+  // Full sheets: each team puts a tenth of the judges in "A+", 15 % in "A",
+  // a fifth in each of "B+", "B" and "C+", and strikes the rest.
+  std::vector<Int> sheet;
+  const int quota[] = {30, 45, 60, 60, 60, kJudges - 255};
+  for (int c = 0; c < 6; ++c) sheet.insert(sheet.end(), static_cast<std::size_t>(quota[c]), static_cast<Int>(c + 1));
+  for (int team = 1; team <= 2 * kDebates; ++team) {
+    std::shuffle(sheet.begin(), sheet.end(), gen);
+    for (int j = 1; j <= kJudges; ++j) t.TeamJudgePref(team, j) = sheet[static_cast<std::size_t>(j - 1)];
+  }
   t.MaxTeam = 2 * kDebates;
   t.MaxJudge = kJudges;
 }
@@ -146,6 +153,7 @@ void BM_MutualPreference200Debates(benchmark::State& state) {
   state.counters["debates_placed"] = static_cast<double>(placed);
   state.counters["placed_cost"] = static_cast<double>(placedCost);
   state.counters["placed_cost_per_debate"] = placed ? static_cast<double>(placedCost) / placed : 0.0;
+  state.counters["placed_cost_with_unplaced"] = static_cast<double>(placedCost + (kDebates - placed) * kUnplaced);
   state.counters["optimal_cost_all_debates"] = static_cast<double>(optimum);
   state.counters["optimal_cost_per_debate"] = static_cast<double>(optimum) / kDebates;
 }

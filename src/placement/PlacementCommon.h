@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of judge and room placement: the round plan of a division,
+// What judge and room placement shares: the round plan of a division,
 // the operator's placement options, and the one test of whether a judge may
 // hear a debate, which every automatic placement system applies.
 
