@@ -27,6 +27,7 @@ frm5District1::frm5District1(Session& s)
   grid->addWidget(spotsLabel, 0, 1);
   grid->addWidget(spots_, 0, 2);
   if (t().CurrentRound < 1 || t().CurrentRound > kMaxRound) t().CurrentRound = 1;
+  if (t().CurrentDivision < 1 || t().CurrentDivision > kMaxDivision) t().CurrentDivision = 1;
   rounds_ = new RoundFrame(t(), this);
   rounds_->setObjectName("frmRd");
   grid->addWidget(rounds_, 1, 1, 1, 3);

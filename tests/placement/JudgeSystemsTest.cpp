@@ -394,3 +394,40 @@ TEST_F(JudgeSystemsTest, MutualFlightedJudgeRatedAPlusHearsNoDebateAlone) {
 
 }  // namespace
 }  // namespace kalv::test
+
+namespace kalv::test {
+namespace {
+
+// Panels of two and three: every slot of both teams gets its own judge.
+TEST_F(JudgeSystemsTest, PanelsTakeOneJudgePerSlot) {
+  for (int judges : {2, 3})
+    for (JudgeSystem system : {JudgeSystem::Random, JudgeSystem::Rating, JudgeSystem::MutualPref,
+                               JudgeSystem::RandomFlighted, JudgeSystem::RatingFlighted,
+                               JudgeSystem::MutualPrefFlighted}) {
+      SetUp();
+      const bool flighted = system == JudgeSystem::RandomFlighted || system == JudgeSystem::RatingFlighted ||
+                            system == JudgeSystem::MutualPrefFlighted;
+      setSystem(system == JudgeSystem::Rating || system == JudgeSystem::RatingFlighted       ? '1'
+                : system == JudgeSystem::MutualPref || system == JudgeSystem::MutualPrefFlighted ? '2'
+                                                                                                  : '0',
+                flighted);
+      setFormat('1', judges);
+      pairRound(1, 2);
+      for (int j = 1; j <= 6; ++j) judge(j);
+      place(1, system);
+      std::set<int> used;
+      for (int aff : {1, 3})
+        for (int s = 1; s <= judges; ++s) {
+          EXPECT_NE(judgeOf(aff, 1, s), 0) << judges << " judges, system " << static_cast<int>(system);
+          EXPECT_EQ(judgeOf(aff + 1, 1, s), judgeOf(aff, 1, s));
+          used.insert(judgeOf(aff, 1, s));
+        }
+      // Unflighted every slot of the round has its own judge; flighted the two
+      // debates share their panel.
+      EXPECT_EQ(used.size(), static_cast<std::size_t>(flighted ? judges : 2 * judges))
+          << judges << " judges, system " << static_cast<int>(system);
+    }
+}
+
+}  // namespace
+}  // namespace kalv::test
