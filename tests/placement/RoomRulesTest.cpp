@@ -3,6 +3,7 @@
 #include "PlacementFixture.h"
 #include "Support.h"
 #include "data/FileSet.h"
+#include "placement/RoomChoices.h"
 #include "placement/RoomRules.h"
 
 namespace kalv::test {
@@ -226,6 +227,41 @@ TEST_F(RoomRulesTest, BracketOrderRanksThroughTheRoundBefore) {
   EXPECT_EQ(t.TeamOrder(1, 3), 0);  // no loss through round 2
   EXPECT_NE(roomOf(1, 3), 0);
   EXPECT_NE(roomOf(3, 3), 0);
+}
+
+}  // namespace
+}  // namespace kalv::test
+
+
+namespace kalv::test {
+namespace {
+
+TEST_F(RoomRulesTest, ManualRoomChoicesFollowCapacityAndAvailability) {
+  for (bool flighted : {false, true}) {
+    SetUp();
+    setSystem('0', flighted);
+    pairRound(2, 2);
+    room(1, "Held");
+    room(2, "Closed");
+    t.RoomPrelimAvailability(2, 2) = 0;
+    room(3, "Stopped");
+    t.RoomStop[3] = 1;
+    room(4, "Unclassed", 1, 0);
+    setRoom(1, 2, 1);
+    placement::MovedDebate m{3, 4, 0, 1, 2};
+    const placement::RoomColumns c = placement::ListRoomChoices(t, m, true);
+    std::vector<int> medium;
+    for (const std::string& key : c.medium) medium.push_back(ValInt(RightText(key, 3)));
+    EXPECT_EQ(medium, flighted ? (std::vector<int>{1, 4}) : (std::vector<int>{4})) << flighted;
+    EXPECT_EQ(placement::ListRoomChoices(t, m, false).medium.size(), flighted ? 3u : 2u);
+    // Typed numbers: a held room only where a flight is free; no number out of range.
+    EXPECT_EQ(placement::TypedRoom(t, m, "1"), flighted ? 1 : 0);
+    EXPECT_EQ(placement::TypedRoom(t, m, "2"), 2);  // not checked against availability
+    EXPECT_EQ(placement::TypedRoom(t, m, "3"), 0);
+    EXPECT_EQ(placement::TypedRoom(t, m, "0"), 0);
+    EXPECT_EQ(placement::TypedRoom(t, m, "401"), 0);
+    EXPECT_EQ(placement::TypedRoom(t, m, "9"), 0);  // no such room
+  }
 }
 
 }  // namespace
