@@ -73,7 +73,7 @@ void KalvScreen::guarded(const std::function<void()>& action) {
   try {
     action();
   } catch (const FileError& e) {
-    dialogs().message(e.message(), Icon::Critical);
+    dialogs().pathMessage(e.report(), Icon::Critical);
   } catch (const std::out_of_range& e) {
     dialogs().message(std::string("KALV refused a value outside its tables (") + e.what() +
                           ").  Nothing further was changed.",
