@@ -62,7 +62,11 @@ void KalvScreen::openHelp(int callerCode) {
 }
 
 void KalvScreen::otherScreenActivated() {
-  if (unloading_ || !unloadsOnDeactivation()) return;
+  if (unloading_) return;
+  if (!unloadsOnDeactivation()) {
+    guarded([this] { saveWhenLeftOpen(); });
+    return;
+  }
   guarded([this] { saveOnUnload(); });
   unload();
   t().ScreenOpen = 0;
