@@ -58,6 +58,14 @@ struct Deletion : EntryFixture {
     t.MaxJudge = kJudge;
   }
 
+  // The tabular page showing the school.
+  std::unique_ptr<TabularEditor> schoolPage() {
+    auto page = std::make_unique<TabularEditor>(t, dialogs);
+    t.CurrentSchool = kSchool;
+    page->ShowSchoolGrid();
+    return page;
+  }
+
   // The two numbers' own fields in memory against a start-up load of the folder.
   void expectAsLoaded(const char* path) {
     auto loaded = makeTournament();
@@ -120,22 +128,18 @@ TEST_F(Deletion, EveryPathLeavesTheNumbersAsAStartUpLoadWould) {
        }},
       {"the tabular page's emptied rows",
        [](Deletion& x) {
-         TabularEditor page(x.t, x.dialogs);
-         x.t.CurrentSchool = kSchool;
-         page.ShowSchoolGrid();
-         ASSERT_EQ(page.teamRowNumber[0], kTeam);
-         ASSERT_EQ(page.judgeRowNumber[0], kJudge);
-         page.f.teams[0].name.clear();
-         page.f.judges[0].name.clear();
-         page.SaveGridSchool();
+         auto page = x.schoolPage();
+         ASSERT_EQ(page->teamRowNumber[0], kTeam);
+         ASSERT_EQ(page->judgeRowNumber[0], kJudge);
+         page->f.teams[0].name.clear();
+         page->f.judges[0].name.clear();
+         page->SaveGridSchool();
        }},
       {"the tabular page's school deletion",
        [](Deletion& x) {
-         TabularEditor page(x.t, x.dialogs);
-         x.t.CurrentSchool = kSchool;
-         page.ShowSchoolGrid();
+         auto page = x.schoolPage();
          x.dialogs.yesNo.push_back(true);
-         page.deleteButton();
+         page->deleteButton();
        }},
       {"the league erase",
        [](Deletion& x) {
@@ -156,15 +160,13 @@ TEST_F(Deletion, EveryPathLeavesTheNumbersAsAStartUpLoadWould) {
 TEST_F(Deletion, AContestantTypedIntoAFreedRowIsScheduled) {
   for (int n = 1; n < kTeam; ++n) addTeam(n, "Other " + std::to_string(n));
   enterBoth();
-  TabularEditor page(t, dialogs);
-  t.CurrentSchool = kSchool;
-  page.ShowSchoolGrid();
-  page.f.teams[0].name.clear();
-  page.SaveGridSchool();
-  page.ShowSchoolGrid();
-  ASSERT_EQ(page.teamRowNumber[0], kTeam);  // the lowest free number again
-  page.f.teams[0] = {" North CD", " NCD", "", "", "", "1", false};
-  page.SaveGridSchool();
+  auto page = schoolPage();
+  page->f.teams[0].name.clear();
+  page->SaveGridSchool();
+  page->ShowSchoolGrid();
+  ASSERT_EQ(page->teamRowNumber[0], kTeam);  // the lowest free number again
+  page->f.teams[0] = {" North CD", " NCD", "", "", "", "1", false};
+  page->SaveGridSchool();
   EXPECT_EQ(t.TeamName[kTeam], Left("North CD", 24));
   EXPECT_EQ(t.StopScheduling[kTeam], 0);
   EXPECT_EQ(t.FlightRequest[kTeam], 0);
