@@ -21,7 +21,7 @@ class KalvApplication : public QApplication {
     try {
       return QApplication::notify(receiver, e);
     } catch (const kalv::FileError& err) {
-      QMessageBox::critical(activeWindow(), kalv::kProgramTitle, kalv::toQt(err.message()));
+      kalv::QtDialogService().pathMessage(err.report(), kalv::Icon::Critical);
     } catch (const std::exception& err) {
       QMessageBox::critical(activeWindow(), kalv::kProgramTitle,
                             QString("KALV stopped an action that failed: %1").arg(err.what()));

@@ -21,11 +21,25 @@ QMessageBox::Icon qtIcon(Icon icon) {
   }
   return QMessageBox::NoIcon;
 }
+
+void showMessage(const QString& text, Icon icon) {
+  QMessageBox box(qtIcon(icon), kProgramTitle, text, QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
 }  // namespace
 
-void QtDialogService::message(const std::string& text, Icon icon) {
-  QMessageBox box(qtIcon(icon), kProgramTitle, toQt(text), QMessageBox::Ok, QApplication::activeWindow());
-  box.exec();
+std::string PathMessage::joined() const {
+  std::string all;
+  for (const Piece& p : pieces_) all += p.text;
+  return all;
+}
+
+void QtDialogService::message(const std::string& text, Icon icon) { showMessage(toQt(text), icon); }
+
+void QtDialogService::pathMessage(const PathMessage& m, Icon icon) {
+  QString text;
+  for (const PathMessage::Piece& p : m.pieces()) text += p.isPath ? pathToQt(p.text) : toQt(p.text);
+  showMessage(text, icon);
 }
 
 bool QtDialogService::askYesNo(const std::string& text, Icon icon) {

@@ -5,16 +5,45 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kalv {
 
 enum class Icon { None, Critical, Exclamation, Information, Question };
+
+// A message that names files or folders. Its pieces are data text, except the
+// paths, which are not data text and are shown as the system gives them:
+//   PathMessage().text("KALV could not use the file ").path(p).text(": ...")
+class PathMessage {
+ public:
+  struct Piece {
+    std::string text;
+    bool isPath = false;
+  };
+  PathMessage& text(std::string dataText) {
+    pieces_.push_back({std::move(dataText), false});
+    return *this;
+  }
+  PathMessage& path(std::string path) {
+    pieces_.push_back({std::move(path), true});
+    return *this;
+  }
+  const std::vector<Piece>& pieces() const { return pieces_; }
+  // The pieces joined byte for byte.
+  std::string joined() const;
+
+ private:
+  std::vector<Piece> pieces_;
+};
 
 class DialogService {
  public:
   virtual ~DialogService() = default;
   // A message with an OK button.
   virtual void message(const std::string& text, Icon icon = Icon::None) = 0;
+  // The same for a message that names files or folders; unless a service
+  // shows the paths apart, it shows the pieces joined.
+  virtual void pathMessage(const PathMessage& m, Icon icon = Icon::None) { message(m.joined(), icon); }
   // A question with Yes and No buttons; true for Yes.
   virtual bool askYesNo(const std::string& text, Icon icon = Icon::None) = 0;
   // A line of text typed by the operator; nullopt when cancelled.
@@ -31,6 +60,7 @@ class DialogService {
 class QtDialogService : public DialogService {
  public:
   void message(const std::string& text, Icon icon) override;
+  void pathMessage(const PathMessage& m, Icon icon) override;
   bool askYesNo(const std::string& text, Icon icon) override;
   std::optional<std::string> inputText(const std::string& prompt, const std::string& initial) override;
   std::optional<std::string> openFileName(const std::string& title, const std::string& filter) override;

@@ -166,10 +166,10 @@ LoadResult LoadDataFiles(Tournament& t) {
   return result;
 }
 
-std::string LateFailureMessage(const LoadResult& r) {
-  return "KALV could not read the data file " + r.failedFile + " (" + r.reason +
+PathMessage LateFailureMessage(const LoadResult& r) {
+  return PathMessage().text("KALV could not read the data file ").path(r.failedFile).text(" (" + r.reason +
          ").  The files read before it are loaded; the main menu will now open with what was read.  Please check "
-         "the KALVData folder before entering more results.";
+         "the KALVData folder before entering more results.");
 }
 
 }  // namespace kalv

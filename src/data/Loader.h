@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/Dialogs.h"
 #include "data/Tournament.h"
 
 namespace kalv {
@@ -31,7 +32,7 @@ void LoadTeamActivation(Tournament& t);
 void LoadJudgeActivation(Tournament& t);
 
 // The message of a load that failed after PResult.DAT.
-std::string LateFailureMessage(const LoadResult& r);
+PathMessage LateFailureMessage(const LoadResult& r);
 // The question asked when the data files cannot be found.
 inline constexpr const char* kDataMissingQuestion =
     "KALV cannot find your tournament data files.  This could be because you have just started up KALV for the "

@@ -10,9 +10,11 @@ namespace kalv {
 
 namespace fs = std::filesystem;
 
-std::string FileError::message() const {
-  return "KALV could not use the file " + path_ + ": " + what();
+PathMessage FileError::report() const {
+  return PathMessage().text("KALV could not use the file ").path(path_).text(std::string(": ") + what());
 }
+
+std::string FileError::message() const { return report().joined(); }
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "data/Dialogs.h"
+
 namespace kalv {
 
 class FileError : public std::runtime_error {
@@ -17,7 +19,9 @@ class FileError : public std::runtime_error {
   FileError(std::string path, const std::string& what)
       : std::runtime_error(what), path_(std::move(path)) {}
   const std::string& path() const { return path_; }
-  // The message shown to the operator.
+  // The message shown to the operator, with the path apart from the text.
+  PathMessage report() const;
+  // The same joined into one string.
   std::string message() const;
 
  private:

@@ -62,7 +62,11 @@ void KalvScreen::openHelp(int callerCode) {
 }
 
 void KalvScreen::otherScreenActivated() {
-  if (unloading_ || !unloadsOnDeactivation()) return;
+  if (unloading_) return;
+  if (!unloadsOnDeactivation()) {
+    guarded([this] { saveWhenLeftOpen(); });
+    return;
+  }
   guarded([this] { saveOnUnload(); });
   unload();
   t().ScreenOpen = 0;
@@ -73,7 +77,7 @@ void KalvScreen::guarded(const std::function<void()>& action) {
   try {
     action();
   } catch (const FileError& e) {
-    dialogs().message(e.message(), Icon::Critical);
+    dialogs().pathMessage(e.report(), Icon::Critical);
   } catch (const std::out_of_range& e) {
     dialogs().message(std::string("KALV refused a value outside its tables (") + e.what() +
                           ").  Nothing further was changed.",

@@ -46,6 +46,9 @@ class KalvScreen : public QWidget {
   virtual bool unloadsOnDeactivation() const { return true; }
   // Saves what the screen holds open; called whenever it is left.
   virtual void saveOnUnload() {}
+  // A screen that stays open: what it saves when another screen of the
+  // program becomes active.
+  virtual void saveWhenLeftOpen() {}
   // Runs each time the screen becomes the active window.
   virtual void onActivated() {}
   // Whether leaving by deactivation also shows the main menu.

@@ -18,7 +18,7 @@ void QuitProgram(Tournament& t, DialogService& dialogs) {
   try {
     ClearInUseMarker(t);
   } catch (const FileError& e) {
-    dialogs.message(e.message(), Icon::Critical);
+    dialogs.pathMessage(e.report(), Icon::Critical);
   }
   dialogs.endProgram();
   std::terminate();  // endProgram does not return

@@ -40,4 +40,6 @@ std::string fromQt(const QString& s) {
   return out;
 }
 
+QString pathToQt(const std::string& path) { return QString::fromStdString(path); }
+
 }  // namespace kalv

@@ -11,4 +11,8 @@ QString toQt(const std::string& s);
 // Characters with no Windows-1252 byte become "?".
 std::string fromQt(const QString& s);
 
+// File paths are not data text: the program holds them as Qt hands them over
+// (UTF-8), and they are shown as the system gives them.
+QString pathToQt(const std::string& path);
+
 }  // namespace kalv

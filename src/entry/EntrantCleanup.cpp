@@ -72,6 +72,10 @@ void BlankTeamFields(Tournament& t, int team) {
   t.RoomPriority[team] = 0;
   t.StopScheduling[team] = 0;
   t.FlightRequest[team] = 0;
+  t.TeamDivision[team] = 0;
+  t.FourPersonLock[team] = 0;
+  t.PartnerTeam[team] = 0;
+  t.TeamExternalId[team] = 0;
 }
 
 void BlankJudgeFields(Tournament& t, int judge) {
@@ -87,6 +91,7 @@ void BlankJudgeFields(Tournament& t, int judge) {
   t.JudgeStop[judge] = 0;
   t.JudgeColumn[judge] = 0;
   t.JudgeHired[judge] = 0;
+  t.JudgeExternalId[judge] = 0;
 }
 
 void ForgetTeams(Tournament& t, const std::vector<int>& teamList) {

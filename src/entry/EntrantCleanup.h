@@ -10,13 +10,14 @@
 
 namespace kalv {
 
-// The contestant's own fields in memory back to a free number: name and
-// abbreviation blank; rating, school, room priority, stop and flight 0.
-// (Division, lock, partner and web number stay.)
+// The contestant's own fields in memory back to what a start-up load gives a
+// blank record: name and abbreviation blank; rating, school, room priority,
+// stop, flight, division, four-person lock, partner and web number 0.
 void BlankTeamFields(Tournament& t, int team);
-// The judge's fields in memory back to a free number: name blank; school,
-// availability, eligibility, commitments, region, rating, stop, column and
-// hired 0. (The web number stays.)
+// The judge's fields in memory back to what a start-up load gives a blank
+// record: name blank; school, prelim and elimination availability, division
+// eligibility, both commitments, region, rating, stop, column, hired and web
+// number 0.
 void BlankJudgeFields(Tournament& t, int judge);
 
 // For each contestant number: its round results and ballots (PResult.DAT),

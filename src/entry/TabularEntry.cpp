@@ -239,9 +239,7 @@ void TabularEditor::SaveGridTeam(int i) {
 
   if (name.empty()) {
     rec = Spaces(kTeamFile.length);
-    t.TeamSchool[n] = 0;
-    t.TeamDivision[n] = 0;
-    t.TeamCode[n] = Spaces(8);
+    BlankTeamFields(t, n);
   } else {
     // Columns 81-83 and 87-93 stay as the record holds them.
     rec.replace(0, 24, Left(name, 24));
@@ -310,8 +308,7 @@ void TabularEditor::SaveGridJudge(int k) {
 
   if (name.empty()) {
     rec = Spaces(kJudgeFile.length);
-    t.JudgeSchool[j] = 0;
-    t.JudgeRegion[j] = 0;
+    BlankJudgeFields(t, j);
   }
   file.write(j, rec);
   if (name.empty()) {

@@ -115,6 +115,10 @@ void frm3TabularEntry::printPage() {
   if (printer) PrintTabularPage(*printer, t(), editor_);
 }
 
+void frm3TabularEntry::saveWhenLeftOpen() {
+  run([this] { editor_.leave(); });
+}
+
 void frm3TabularEntry::afterShow() {
   bool fresh = editor_.f.newSchool;
   labSchool_->setText(fresh ? "Enter New School Name" : "School Name");

@@ -13,9 +13,11 @@ class frm3TabularEntry : public EditorScreen<TabularEditor> {
  public:
   explicit frm3TabularEntry(Session& s);
 
-  // The page stays open behind the main menu; it has no steps for losing
-  // activation.
+  // The page stays open behind the main menu; what was typed on it is saved
+  // when another screen of the program becomes active, as the other entry
+  // screens save when they are left.
   bool unloadsOnDeactivation() const override { return false; }
+  void saveWhenLeftOpen() override;
 
  protected:
   void keyReleased(const std::string& control, int key) override;

@@ -82,9 +82,12 @@ SettingLines frmSetup1::buildLines() {
   m.formatIndex = radFormat->checkedId();
   SettingLines out;
   if (m.formatIndex == kNdtDistrictFormat) {
-    // The district format brings its own division options and tie-breaks and
-    // three judges, which this same save stores in line 8.
-    out = DistrictFormatLines(lines());
+    // The district format brings three judges, which this same save stores
+    // in line 8, and its own division options and tie-breaks. Those are put
+    // in when the format is chosen, not on every save, so that what screens
+    // 2 and 5 changed afterwards stays.
+    const SettingsLines stored = lines();
+    if (FormatCodeOf(stored) != kFormatChoices[kNdtDistrictFormat].code) out = DistrictFormatLines(stored);
     radJud->button(kDistrictFormatJudges - 1)->setChecked(true);
     for (QAbstractButton* b : radJud->buttons()) b->setEnabled(false);
   }

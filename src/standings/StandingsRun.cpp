@@ -103,7 +103,9 @@ void StandingsRun::prepare() {
 
   division = t.CurrentDivision;
   personsPerTeam = division >= 1 && division <= kMaxDivision ? t.DivisionSettings(division, 3) : 2;
-  speakersCounted = personsPerTeam == 2 ? 2 : 1;
+  // A division of three persons counts its first two speakers as a division
+  // of two does.
+  speakersCounted = personsPerTeam >= 2 ? 2 : 1;
 
   teamLetters = Field(t.TournLines[12], 1, 8);
   speakerLetters = Field(t.TournLines[12], 9, 8);
@@ -213,7 +215,8 @@ void StandingsRun::judgeVariances(int team, const LetterRules& rules, float& tea
   std::array<float, 4> marked{};
   if (averagesMarker)
     for (int k = 1; k <= speakersRead; ++k) marked[static_cast<std::size_t>(k)] = t.AveragePoints(team, k - 1);
-  const float persons = static_cast<float>(personsPerTeam);
+  // The team's term takes the judge's average once for each speaker it sums.
+  const float persons = static_cast<float>(std::min(personsPerTeam, teamSpeakers));
   float teamSum = 0.0f;
   int teamCount = 0;
   std::array<float, 4> sum{};

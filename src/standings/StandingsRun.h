@@ -166,7 +166,7 @@ class StandingsRun {
   int rounds = 0;           // rounds counted: 1 to rounds
   int prelimSlots = 0;      // PrelimJudges within 0-3
   int personsPerTeam = 2;
-  int speakersCounted = 2;  // 2 when two persons a team, else 1
+  int speakersCounted = 2;  // 2 when two or more persons a team, else 1
   std::string teamLetters, speakerLetters;
   std::vector<int> teams;   // the counted teams, ascending
   std::unique_ptr<Figures> fig;

@@ -129,7 +129,7 @@ TEST_F(LoadFixture, AFailureAfterTheResultsKeepsWhatWasRead) {
   EXPECT_EQ(last.outcome, LoadOutcome::LateFailure);
   EXPECT_EQ(last.failedFile, t->dataPath("RoomNotes.DAT"));
   EXPECT_EQ(Trim(u->TeamName[1]), "Kept");
-  EXPECT_NE(LateFailureMessage(last).find("RoomNotes.DAT"), std::string::npos);
+  EXPECT_NE(LateFailureMessage(last).joined().find("RoomNotes.DAT"), std::string::npos);
 }
 
 }  // namespace

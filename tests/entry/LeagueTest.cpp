@@ -89,7 +89,7 @@ TEST_F(League, EraseKeepsOnlyTheActivated) {
   EXPECT_EQ(t.Opponent(3, 1), 5);  // the survivor's own rounds are untouched
   EXPECT_TRUE(IsBlankName(t.TeamName[5]));
   EXPECT_EQ(record(kTeamFile, 5), Spaces(100));
-  EXPECT_EQ(t.TeamDivision[5], 2);
+  EXPECT_EQ(t.TeamDivision[5], 0);
   // What an erased contestant leaves is blanked too.
   EXPECT_EQ(record(kSpeaker3File, 5), Spaces(350));
   EXPECT_EQ(record(kPResultFile, 5), Spaces(550));

@@ -279,6 +279,41 @@ TEST_F(Screens, ComingBackFromAMessageBoxKeepsTheTabularPage) {
   screen->hide();
 }
 
+TEST_F(Screens, TheTabularPageSavesWhatWasTypedWhenAnotherScreenBecomesActive) {
+  auto* screen = dynamic_cast<frm3TabularEntry*>(manager.show("frm3TabularEntry"));
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+  ScreenDriver d(*screen);
+  ASSERT_EQ(t.CurrentSchool, 401);
+  d.type("txtSchool", "Central High");
+  d.type("txtName(0)", "Central AB");
+  d.type("txtJudge(0)", "Lee, Al");
+  // A window that is no screen of the program (a message box, say) saves nothing.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_TRUE(IsBlankName(t.SchoolName[1]));
+  // Another screen of the program (the main menu, say) becoming active saves the page.
+  frm1ReadDUV menuLike(session);
+  menuLike.show();
+  menuLike.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&menuLike));
+  EXPECT_EQ(t.SchoolName[1], Left("Central High", 24));
+  EXPECT_EQ(t.TeamName[1], Left("Central AB", 24));
+  EXPECT_EQ(t.TeamSchool[1], 401);
+  EXPECT_EQ(t.JudgeName[1], Left("Lee, Al", 16));
+  EXPECT_EQ(record(kTeamFile, 1).substr(0, 10), "Central AB");
+  EXPECT_EQ(manager.find("frm3TabularEntry"), screen);  // the page stays open behind
+  EXPECT_EQ(d.text("txtLast"), "Last School: 401 Central High");
+  // Back on the page: it opens on the next empty school; the saved one is found again.
+  screen->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+  EXPECT_EQ(t.CurrentSchool, 402);
+  menuLike.hide();
+  delete screen;
+}
+
 TEST_F(Screens, RoomScreen) {
   auto screen = open<frm3RoomEntry>();
   ScreenDriver d(*screen);

@@ -181,7 +181,7 @@ TEST_F(Tabular, DeletingASchool) {
   EXPECT_EQ(record(kJudgeFile, 4), Spaces(50));
   EXPECT_EQ(t.TeamSchool[3], 0);
   EXPECT_EQ(t.JudgeSchool[4], 0);
-  EXPECT_EQ(t.PrelimAvailability(4, 1), 1);
+  EXPECT_EQ(t.PrelimAvailability(4, 1), 0);  // as a start-up load gives a blank record
   EXPECT_EQ(t.JudgeNotes[4], Spaces(240));
   EXPECT_EQ(t.CurrentSchool, 401);  // the first school number without a name
 }

@@ -52,9 +52,13 @@ TEST_F(EraseRatings, RatingsAndPreferencesGoEverythingElseStays) {
   EXPECT_EQ(t.TeamJudgePref(9, 1), 0);
   EXPECT_EQ(bytes(kPPrefFile), std::string(160000, ' '));
   EXPECT_EQ(bytes(kEPrefFile), std::string(160000, ' '));
-  // Judges' own ratings and every block survive.
-  EXPECT_EQ(bytes(kJudgeFile), judges);
-  EXPECT_EQ(t.JudgeRating[1], 2);
+  // The judges lose their own ratings (column 40) and nothing else.
+  std::string judgesWithoutRatings = judges;
+  for (int j = 1; j <= 6; ++j) judgesWithoutRatings[static_cast<std::size_t>((j - 1) * 50 + 39)] = ' ';
+  EXPECT_EQ(bytes(kJudgeFile), judgesWithoutRatings);
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(t.JudgeRating[j], 0) << j;
+  EXPECT_EQ(t.JudgeColumn[1], 1);
+  // Every block survives.
   EXPECT_EQ(bytes(kXPrefFile), blocks);
   EXPECT_EQ(bytes(kTBlockFile), teamBlocks);
   EXPECT_EQ(t.TeamJudgeBlock(2, 2), 1);
@@ -76,6 +80,7 @@ TEST_F(EraseRatings, WithoutTheWordOrAYesNothingHappens) {
   EXPECT_EQ(bytes(kTeamFile), teams);
   EXPECT_EQ(bytes(kPPrefFile), prefs);
   EXPECT_EQ(t.TeamRating[4], 4);
+  EXPECT_EQ(t.JudgeRating[4], 2);
   EXPECT_EQ(t.TeamJudgePref(4, 4), 4);
 }
 

@@ -52,10 +52,14 @@ TEST_F(MaintScreens, EveryScreenIsRegistered) {
 TEST_F(MaintScreens, EraseDataPreselectsAndErases) {
   t.CurrentRound = 0;
   t.CurrentDivision = 3;  // above the two divisions
+  t.ListCursor = 677;     // left by a result-packet printout
+  t.RangeStart = 12;
   auto s = open<frm1EraseData>();
   EXPECT_EQ(s->windowTitle(), "Erase Data for a Single Prelim Round");
   EXPECT_EQ(t.CurrentRound, 1);
   EXPECT_EQ(t.CurrentDivision, 1);
+  EXPECT_EQ(t.ListCursor, 0);
+  EXPECT_EQ(t.RangeStart, 1);
   EXPECT_TRUE(child<QRadioButton>(child(s, "frmRd"), "opt1")->isChecked());
   EXPECT_TRUE(child<QRadioButton>(child(s, "Frame3"), "opt1")->isChecked());
   EXPECT_FALSE(child<QRadioButton>(child(s, "Frame3"), "opt3")->isEnabled());

@@ -444,6 +444,34 @@ TEST_F(SetupScreensTest, DistrictFormatStoresItsDefaultsWithTheirDecodedValues) 
   EXPECT_TRUE(child<QRadioButton>(s, "radJud_2")->isChecked());
 }
 
+TEST_F(SetupScreensTest, DistrictFormatDefaultsComeOnlyWhenTheFormatIsChosen) {
+  storeLine(8, "031N");
+  // What screens 2 and 5 chose after the format.
+  const std::string options = "Y     2022      3140      3140      3140";
+  const std::string orders = Left("WHPRDOJXHPDROJYX", 40);
+  storeLine(9, options);
+  storeLine(12, orders);
+  KalvScreen* s = open(1);
+  activate(s);
+  auto* district = child<QRadioButton>(s, "radFormat_12");
+  ASSERT_TRUE(district->isChecked());
+  district->setFocus();
+  child<QLineEdit>(s, "txtTName_0")->setFocus();  // a save
+  type(s, "txtTName_0", "Spring Classic");
+  press(1, "cmdMainMenu", 0);  // another save
+  EXPECT_EQ(fileLine(9), options);
+  EXPECT_EQ(fileLine(12), orders);
+  EXPECT_EQ(t->DivisionSettings(1, 3), 2);
+  // Another format and back: the district format's defaults again.
+  s = open(1);
+  click(s, "radFormat_0");
+  static_cast<SetupScreen*>(s)->save();
+  click(s, "radFormat_12");
+  press(1, "cmdMainMenu", 0);
+  EXPECT_EQ(fileLine(9), Left("      3140      3140      3140      3140", 40));
+  EXPECT_EQ(fileLine(12), Left("WHPRDOJXPHOYXXXX", 40));
+}
+
 TEST_F(SetupScreensTest, FlipCoinAsksOnlyWhenChosenWithTheMouse) {
   storeLine(8, "0121");
   KalvScreen* s = open(2);

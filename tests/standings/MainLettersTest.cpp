@@ -105,6 +105,41 @@ TEST_F(MainLetters, OnePersonDivision) {
   EXPECT_EQ(t.SpeakerTieValues(1, 3, 2), "");
 }
 
+TEST_F(MainLetters, ThreePersonDivisionCountsTwoSpeakersAsATwoPersonOne) {
+  // Team 1 has the better first speaker, team 2 the better pair; each wins
+  // one round. Judge 1 gives 28, 25, 27, 27.5 twice (average 26.875).
+  addTeam(1);
+  addTeam(2);
+  addJudge(1);
+  for (int r = 1; r <= 2; ++r) {
+    pair(r, 1, 2);
+    ballot(1, r, 1, 1, r == 1 ? 1 : 2, 28, 1, 25, 4);
+    ballot(2, r, 1, 1, r == 1 ? 2 : 1, 27, 2, 27.5f, 3);
+  }
+  setLetters("PJ", "PRJ");
+  // The default format, the district format and APDA, each with two and with three persons a team.
+  for (char format : {' ', 'N', 'A'}) {
+    setFormat(format, 1);
+    t.DivisionSettings(1, 3) = 2;
+    run(2);
+    const auto teamColumns = t.TeamTieValues;
+    const auto speakerColumns = t.SpeakerTieValues;
+    t.DivisionSettings(1, 3) = 3;
+    run(2);
+    // Speaker 2's points decide: 106 against 109.
+    EXPECT_EQ(teamOrder(), (std::vector<int>{2, 1})) << format;
+    EXPECT_EQ(t.SortList6.count, 4) << format;
+    for (int team = 1; team <= 2; ++team)
+      for (int c = 1; c <= 3; ++c) {
+        EXPECT_EQ(t.TeamTieValues(team, c), teamColumns(team, c)) << format << " team " << team << " column " << c;
+        for (int s = 1; s <= 2; ++s)
+          EXPECT_EQ(t.SpeakerTieValues(team, c, s), speakerColumns(team, c, s))
+              << format << " team " << team << " speaker " << s << " column " << c;
+      }
+  }
+  EXPECT_EQ(t.TeamTieValues(2, 1), "  109.00");
+}
+
 TEST_F(MainLetters, ThreeJudgePanels) {
   setFormat(' ', 3);
   for (int n = 1; n <= 4; ++n) addTeam(n);

@@ -337,17 +337,23 @@ RestoreOutcome RunRestore(Tournament& t, DialogService& dialogs, bool wordTyped,
     return RestoreOutcome::Stay;
   }
   if (run.failed) {
-    std::string what = "KALV could not copy " + run.failedFile + " from the backup location (" + run.reason + ")";
+    auto what = [&] {
+      return PathMessage().text("KALV could not copy ").path(run.failedFile).text(" from the backup location (" +
+                                                                                   run.reason + ")");
+    };
     if (run.putBackFailed) {
-      dialogs.message(what + ", and could not put all of your previous KALVData files back. Copies of your previous "
-                             "files are kept in the folder " + run.keptIn +
-                          ". KALV will close down when you click OK; copy those files back into the KALVData folder "
-                          "before you re-start KALV.",
-                      Icon::Critical);
+      dialogs.pathMessage(what()
+                              .text(", and could not put all of your previous KALVData files back. Copies of your "
+                                    "previous files are kept in the folder ")
+                              .path(run.keptIn)
+                              .text(". KALV will close down when you click OK; copy those files back into the "
+                                    "KALVData folder before you re-start KALV."),
+                          Icon::Critical);
       dialogs.endProgram();
     }
-    dialogs.message(what + ". Your previous KALVData files have been put back, so nothing has been restored.",
-                    Icon::Critical);
+    dialogs.pathMessage(
+        what().text(". Your previous KALVData files have been put back, so nothing has been restored."),
+        Icon::Critical);
     return notAhead();
   }
   std::string text = ReportText(run.report, RunKind::Restore);

@@ -18,6 +18,24 @@ void EraseTeamRating(Tournament& t) {
   file.write(team, RatingErasedTeamRecord(file.read(team), t.TeamExternalId[team]));
 }
 
+void EraseJudgeRatings(Tournament& t) {
+  constexpr std::size_t kRatingColumn = 39;  // column 40
+  RecordFile file = openData(t, kJudgeFile);
+  std::vector<std::string> records = file.readRange(1, kMaxEntity);
+  bool changed = false;
+  for (int judge = 1; judge <= kMaxEntity; ++judge) {
+    if (Trim(t.JudgeName[judge]).empty()) continue;
+    std::string& rec = records[static_cast<std::size_t>(judge - 1)];
+    rec = Left(rec, kJudgeFile.length);
+    if (rec[kRatingColumn] == ' ') continue;
+    rec[kRatingColumn] = ' ';
+    changed = true;
+  }
+  if (changed) file.writeRange(1, records);
+  for (int judge = 1; judge <= kMaxEntity; ++judge)
+    if (!Trim(t.JudgeName[judge]).empty()) t.JudgeRating[judge] = 0;
+}
+
 void EraseRatings(Tournament& t) {
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (Trim(t.TeamName[team]).empty()) continue;
@@ -34,6 +52,7 @@ void EraseRatings(Tournament& t) {
     for (int team = 1; team <= kMaxEntity; ++team)
       for (int judge = 1; judge <= kMaxEntity; ++judge) m(team, judge) = 0;
   }
+  EraseJudgeRatings(t);
 }
 
 EraseRatingsOutcome ConfirmEraseRatings(Tournament& t, DialogService& dialogs, bool wordTyped) {

@@ -1,7 +1,8 @@
 #pragma once
-// The "sanitized" copy of a finished tournament: every contestant's rating
-// and every preference a contestant gave a judge (prelim and elim) removed
-// from the tables and the data files; everything else kept.
+// The "sanitized" copy of a finished tournament: every contestant's rating,
+// every judge's own rating and every preference a contestant gave a judge
+// (prelim and elim) removed from the tables and the data files; everything
+// else kept.
 
 #include <string>
 
@@ -16,6 +17,10 @@ std::string RatingErasedTeamRecord(const std::string& record, double externalId)
 
 // Rewrites TEAM.DAT record CurrentTeam without its rating.
 void EraseTeamRating(Tournament& t);
+
+// Blanks the rating column (40) of every named judge's JUDGE.DAT record and
+// sets its JudgeRating to 0; nothing else of the judges changes.
+void EraseJudgeRatings(Tournament& t);
 
 // The whole erase. Each file is written before its table is cleared, so a
 // file that cannot be written leaves its table as it was.

@@ -13,8 +13,12 @@
 namespace kalv {
 
 frm1EraseData::frm1EraseData(Session& s) : KalvScreen(s, "frm1EraseData", "Erase Data for a Single Prelim Round") {
-  // Opening: the division count and the judges per debate afresh from line 8.
+  // Opening: the division count and the judges per debate afresh from line 8;
+  // the name searches start over and the next printout takes the ordinary
+  // page-header fonts.
   DecodeFormatLine(t());
+  t().RangeStart = 1;
+  t().ListCursor = 0;
   t().IgnoreNextEnter = 0;
   if (t().CurrentRound < 1 || t().CurrentRound > kMaxRound) t().CurrentRound = 1;
   if (t().CurrentDivision < 1 || t().CurrentDivision > EraseScreenDivisionCount(t())) t().CurrentDivision = 1;

@@ -28,7 +28,7 @@ void ActivateMainMenu(Tournament& t, DialogService& dialogs, MainMenuLabels& lab
   try {
     WriteInUseMarker(t);
   } catch (const FileError& e) {
-    dialogs.message(e.message(), Icon::Critical);
+    dialogs.pathMessage(e.report(), Icon::Critical);
   }
 }
 
