@@ -75,7 +75,11 @@ void JudgePoolEditor::showLabel(int k, int j) {
       text = (r == 1 ? "A " : r == 2 ? "B " : r == 3 ? "C " : r == 10 ? "K " : "") + name + part;
       break;
     }
-    case PoolOrder::Number: text = RightText(" " + CStr(j), 3) + " " + name + part; break;
+    case PoolOrder::Number: {
+      std::string number = " " + CStr(j);
+      text = number.substr(number.size() > 3 ? number.size() - 3 : 0) + " " + name + part;
+      break;
+    }
   }
   auto& l = labels[static_cast<std::size_t>(k)];
   l.text = text + suffix[static_cast<std::size_t>(j)];
