@@ -181,63 +181,38 @@ void JudgeBlocksEditor::setBlock(int team, int judge, int value) {
   openData(t, kXPrefFile).write(team, EncodePrefRow(t, PrefKind::Block, team, std::max(highest(t.MaxJudge), judge)));
 }
 
-void JudgeBlocksEditor::store() {
-  const bool on = true;
-  switch (t.ModeCode) {
-    case 1: {
-      int team = t.CurrentTeam, judge = t.SelectedJudge1;
-      if (!isEntity(team) || !isEntity(judge)) return;
-      last = "Last Entry: " + Trim(t.TeamName[team]) + " blocked against " + Trim(t.JudgeName[judge]);
-      setBlock(team, judge, on);
-      ShowTeamJudgeBlocks();
-      break;
-    }
-    case 2: {
-      int team = t.SelectedAff, judge = t.CurrentJudge;
-      if (!isEntity(team) || !isEntity(judge)) return;
-      last = "Last Entry: " + Trim(t.JudgeName[judge]) + " blocked for " + Trim(t.TeamName[team]);
-      setBlock(team, judge, on);
-      ShowJudgeBlocks();
-      break;
-    }
-    case 3: {
-      int judge = t.CurrentJudge, school = t.CurrentSchool;
-      if (!isEntity(judge) || !isSchool(school)) return;
-      last = "Last Entry: " + Trim(t.JudgeName[judge]) + " blocked for " + Trim(t.SchoolName[school - 400]);
-      for (int team = 1; team <= highest(t.MaxTeam); ++team)
-        if (t.TeamSchool[team] == school) setBlock(team, judge, on);
-      ShowJudgeBlocks();
-      break;
-    }
-    default: break;
-  }
-}
+void JudgeBlocksEditor::store() { setBlocks(1); }
 
-void JudgeBlocksEditor::remove() {
+void JudgeBlocksEditor::remove() { setBlocks(0); }
+
+void JudgeBlocksEditor::setBlocks(int value) {
+  const bool on = value == 1;
   switch (t.ModeCode) {
     case 1: {
       int team = t.CurrentTeam, judge = t.SelectedJudge1;
       if (!isEntity(team) || !isEntity(judge)) return;
-      last = "Last Entry: " + Trim(t.TeamName[team]) + " block against " + Trim(t.JudgeName[judge]) + " removed";
-      setBlock(team, judge, 0);
+      last = "Last Entry: " + Trim(t.TeamName[team]) + (on ? " blocked against " : " block against ") +
+             Trim(t.JudgeName[judge]) + (on ? "" : " removed");
+      setBlock(team, judge, value);
       ShowTeamJudgeBlocks();
       break;
     }
     case 2: {
       int team = t.SelectedAff, judge = t.CurrentJudge;
       if (!isEntity(team) || !isEntity(judge)) return;
-      t.TeamJudgeBlock(team, judge) = 0;
+      last = "Last Entry: " + Trim(t.JudgeName[judge]) + (on ? " blocked for " : " block for ") +
+             Trim(t.TeamName[team]) + (on ? "" : " removed");
+      setBlock(team, judge, value);
       ShowJudgeBlocks();
-      last = "Last Entry: " + Trim(t.JudgeName[judge]) + " block for " + Trim(t.TeamName[team]) + " removed";
-      setBlock(team, judge, 0);
       break;
     }
     case 3: {
       int judge = t.CurrentJudge, school = t.CurrentSchool;
       if (!isEntity(judge) || !isSchool(school)) return;
-      last = "Last Entry: " + Trim(t.JudgeName[judge]) + " block for " + Trim(t.SchoolName[school - 400]) + " removed";
+      last = "Last Entry: " + Trim(t.JudgeName[judge]) + (on ? " blocked for " : " block for ") +
+             Trim(t.SchoolName[school - 400]) + (on ? "" : " removed");
       for (int team = 1; team <= highest(t.MaxTeam); ++team)
-        if (t.TeamSchool[team] == school) setBlock(team, judge, 0);
+        if (t.TeamSchool[team] == school) setBlock(team, judge, value);
       ShowJudgeBlocks();
       break;
     }

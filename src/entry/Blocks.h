@@ -68,6 +68,8 @@ class JudgeBlocksEditor : public BlockEditorBase {
   bool teamMatches(int team, const std::string& text) const;
   std::string teamLine(int team) const;
   void setBlock(int team, int judge, int value);
+  // Stores (1) or removes (0) the block of the current mode.
+  void setBlocks(int value);
   void afterBottomFound(const std::string& name, const std::string& result);
 };
 
