@@ -141,7 +141,6 @@ bool PrefScreen::eventFilter(QObject* watched, QEvent* e) {
       if (pressed_.erase({watched, ke->key()}) == 0) break;
       int key = EntryKeyCode(*ke);
       if (key == 0) break;
-      QPointer<QWidget> alive(w);
       keyReleased(w, key);
       break;
     }

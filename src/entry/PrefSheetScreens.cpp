@@ -31,9 +31,9 @@ PrefSheetScreen::PrefSheetScreen(Session& s, const std::string& name, const std:
     judge->setReadOnly(true);
     judge->setFocusPolicy(Qt::ClickFocus);
     setBold(judge, true);
-    judge->setMinimumWidth(150);
+    judge->setFixedWidth(150);
     auto* rate = box(QStringLiteral("txtRate(%1)").arg(i));
-    rate->setMaximumWidth(40);
+    rate->setFixedWidth(36);
     setRed(rate, false);
     if (scale == PrefScale::Six)
       connect(rate, &QLineEdit::textEdited, rate, [rate](const QString& typed) {
@@ -47,6 +47,7 @@ PrefSheetScreen::PrefSheetScreen(Session& s, const std::string& name, const std:
     rows->addWidget(rate, i % 16, (i / 16) * 2 + 1);
   }
   auto* left = new QVBoxLayout;
+  rows->setColumnStretch(8, 1);
   left->addLayout(rows);
   auto* messageRow = new QHBoxLayout;
   messageRow->addWidget(button("cmdOK", "OK", [this] { editor_.confirmCopy(); }));
@@ -101,14 +102,16 @@ PrefSheetScreen::PrefSheetScreen(Session& s, const std::string& name, const std:
   connect(chkNumber_, &QCheckBox::clicked, this, [this] { run([this] { editor_.orderClicked(); }); });
   opts->addWidget(chkNumber_);
   panel->addLayout(opts);
+  panel->addStretch();
   buttonGrid_ = new QGridLayout;
   buttonGrid_->addWidget(laterButton("Command1", "Print ALL Sheets"), 0, 0);
   cmdPrintThis_ = laterButton("cmdPrintThisSheet", "Print This Sheet");
   buttonGrid_->addWidget(cmdPrintThis_, 0, 1);
   buttonGrid_->addWidget(laterButton("cmdPrintInstructions", "Print Instructions"), 0, 2);
   buttonGrid_->addWidget(laterButton("cmdPrintMissingSheets", "Print List of Missing Sheets"), 0, 3);
-  panel->addLayout(buttonGrid_);
   left->addLayout(panel);
+  left->addLayout(buttonGrid_);
+  left->addStretch();
   main->addLayout(left, 1);
 
   // The right: HELP, team, division and copy frames, "Next", "Return to Main Menu".
