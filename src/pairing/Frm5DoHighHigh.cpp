@@ -78,6 +78,15 @@ void Frm5DoHighHigh::onActivated() {
   else timerTick();
 }
 
+void Frm5DoHighHigh::showEvent(QShowEvent* e) {
+  KalvScreen::showEvent(e);
+  // The screen has no buttons: should the window manager not make it the
+  // active window, the pairing still runs once it is shown.
+  QTimer::singleShot(0, this, [this] {
+    if (!ran_ && !isUnloading()) guarded([this] { onActivated(); });
+  });
+}
+
 void Frm5DoHighHigh::showPage() {
   const BracketPage& page = pager_->page();
   if (!page.caption.empty()) setWindowTitle(toQt(page.caption));

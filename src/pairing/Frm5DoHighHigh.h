@@ -44,6 +44,9 @@ class Frm5DoHighHigh : public KalvScreen {
   QTimer* timer() const { return timer1_; }
   BracketCanvas* canvas() const { return canvas_; }
 
+ protected:
+  void showEvent(QShowEvent* e) override;
+
  private:
   void showPage();
 

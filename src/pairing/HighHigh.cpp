@@ -30,11 +30,7 @@ PairingOutcome PairHighHighFree(Tournament& t, const MeetingRule& rule) {
   for (int k = 1; k <= run.n; ++k) {
     const int a = ranked[static_cast<std::size_t>(k)];
     if (!run.takesPart(a)) continue;
-    int h = 0;
-    for (int j = 1; j <= run.n && h == 0; ++j) {
-      const int x = ranked[static_cast<std::size_t>(j)];
-      if (x != a && run.takesPart(x)) h = x;
-    }
+    const int h = run.firstTakingPart(a);
     if (h == 0) continue;  // a lone team stays out rather than unseat another
     if (run.secondPullUp(a, h)) continue;
     for (int j = k; j >= 1; --j) {
@@ -79,11 +75,7 @@ PairingOutcome PairHighHighSideDue(Tournament& t, const MeetingRule& rule) {
   for (int k = 1; k <= run.n; ++k) {
     const int u = ranked[static_cast<std::size_t>(k)];
     if (!run.takesPart(u) || run.sideDue(u) != 1) continue;
-    int g = 0;
-    for (int j = 1; j <= run.n && g == 0; ++j) {
-      const int x = ranked[static_cast<std::size_t>(j)];
-      if (x != u && run.takesPart(x) && run.sideDue(x) == 2) g = x;
-    }
+    const int g = run.firstTakingPart(u, 2);
     if (g == 0) continue;
     for (int j = k; j >= 1; --j) {
       const int a = ranked[static_cast<std::size_t>(j)];

@@ -23,11 +23,7 @@ void RepairAcrossStandings(PairingRun& run) {
   for (int k = 1; k <= run.n; ++k) {
     const int a = ranked[static_cast<std::size_t>(k)];
     if (!run.takesPart(a)) continue;
-    int p = 0;
-    for (int j = 1; j <= run.n && p == 0; ++j) {
-      const int x = ranked[static_cast<std::size_t>(j)];
-      if (x != a && run.takesPart(x)) p = x;
-    }
+    const int p = run.firstTakingPart(a);
     if (p == 0) continue;  // a lone team stays out rather than unseat another
     for (int j = k - 1; j >= 1; --j) {
       const int top = ranked[static_cast<std::size_t>(j)];

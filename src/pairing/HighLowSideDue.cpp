@@ -126,11 +126,7 @@ struct SideDueBrackets {
     for (int k = 1; k <= run.n; ++k) {
       const int p = ranked[static_cast<std::size_t>(k)];
       if (!run.takesPart(p) || run.sideDue(p) != 1) continue;
-      int cneg = 0;
-      for (int j = 1; j <= run.n && cneg == 0; ++j) {
-        const int x = ranked[static_cast<std::size_t>(j)];
-        if (x != p && run.takesPart(x) && run.sideDue(x) == 2) cneg = x;
-      }
+      const int cneg = run.firstTakingPart(p, 2);
       if (cneg == 0) continue;
       for (int j = k; j >= 1; --j) {
         const int q = ranked[static_cast<std::size_t>(j)];

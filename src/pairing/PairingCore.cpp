@@ -192,6 +192,14 @@ void PairingRun::listBye() {
   t.RoundOutcome(bye, round) = 1;
 }
 
+int PairingRun::firstTakingPart(int except, int side) const {
+  for (int k = 1; k <= n; ++k) {
+    const int team = ranked[static_cast<std::size_t>(k)];
+    if (team != except && takesPart(team) && (side == 0 || sideDue(team) == side)) return team;
+  }
+  return 0;
+}
+
 PairingOutcome PairingRun::outcome() const {
   PairingOutcome o;
   for (int k = 1; k <= n; ++k) {

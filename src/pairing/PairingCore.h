@@ -101,6 +101,10 @@ class PairingRun {
   // Lists the bye after the last debate.
   void listBye();
 
+  // The first team in standings order that takes part, is not `except` and,
+  // when side is 1 or 2, is due that side; 0 when there is none.
+  int firstTakingPart(int except, int side = 0) const;
+
   // The teams that took part and ended without a debate, and the erased teams.
   PairingOutcome outcome() const;
 

@@ -77,11 +77,7 @@ PairingOutcome pairSideGroups(Tournament& t, const MeetingRule& rule, Sides side
   for (int k = 1; k <= run.n; ++k) {
     const int x = ranked[static_cast<std::size_t>(k)];
     if (!run.takesPart(x) || run.sideDue(x) != 1) continue;
-    int p = 0;
-    for (int j = 1; j <= run.n && p == 0; ++j) {
-      const int y = ranked[static_cast<std::size_t>(j)];
-      if (y != x && run.takesPart(y) && run.sideDue(y) == 2) p = y;
-    }
+    const int p = run.firstTakingPart(x, 2);
     if (p == 0) continue;  // a lone team stays out rather than unseat another
     for (int j = k - 1; j >= 1; --j) {
       const int v = ranked[static_cast<std::size_t>(j)];

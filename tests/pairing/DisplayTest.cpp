@@ -135,4 +135,21 @@ TEST_F(Display, ScreenPairsCommitsPagesAndHandsOver) {
   delete manager.mainMenu();
 }
 
+TEST_F(Display, ScreenPairsOnceWhenShown) {
+  Session session{t, dialogs, nullptr};
+  ScreenManager manager{session};
+  t.CurrentRound = 1;
+  standings(4);
+  auto* screen = dynamic_cast<Frm5DoHighHigh*>(manager.show("Frm5DoHighHigh"));
+  ASSERT_NE(screen, nullptr);
+  QCoreApplication::processEvents();
+  const int first = t.Opponent(1, 1);
+  EXPECT_GT(first, 0);
+  t.Opponent(1, 1) = 0;
+  screen->onActivated();  // a later activation pairs nothing again
+  EXPECT_EQ(t.Opponent(1, 1), 0);
+  delete screen;
+  delete manager.mainMenu();
+}
+
 }  // namespace

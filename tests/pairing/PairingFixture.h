@@ -34,6 +34,8 @@ struct PairingFixture : ::testing::Test {
   void reset() {
     for (auto* table : {&t.Opponent, &t.DebateSide, &t.RoundOutcome, &t.PullFlag}) table->fill(0);
     t.TeamSchool.fill(0);
+    t.TeamName.fill("");
+    t.TeamDivision.fill(0);
     t.TeamTeamBlock.fill(0);
     t.StopScheduling.fill(0);
     t.FourPersonLock.fill(0);
