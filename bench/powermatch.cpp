@@ -30,7 +30,6 @@ Tournament& Division() {
       }
     for (int n = 1; n <= 400; n += 4) t.TeamTeamBlock(n, 1 + (n * 7 + 13) % 400) = 1;
     t.TournLines[10] = "LLLLLLLLL";
-    t.TournLines[11] = "1";
     t.ThroughRound = 4;
     ComputeStandings(t);
     t.CurrentRound = 5;
@@ -42,6 +41,7 @@ Tournament& Division() {
 
 void Pair(benchmark::State& state, PairingOutcome (*procedure)(Tournament&, const MeetingRule&)) {
   Tournament& t = Division();
+  t.TournLines[11] = state.range(0) == 1 ? "1" : "0";  // pull up or pull down
   SchoolBlockRule rule;
   PairingOutcome out;
   for (auto _ : state) {
@@ -73,13 +73,14 @@ void BM_HighHighSideDue(benchmark::State& s) { Pair(s, PairHighHighSideDue); }
 void BM_SideDueGroups(benchmark::State& s) { Pair(s, PairSideDueGroups); }
 void BM_FourPersonFormat(benchmark::State& s) { Pair(s, PairFourPersonFormat); }
 
-BENCHMARK(BM_HighLowSideDue)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HighLowFree)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HighLowOddRound)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HighHighFree)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HighHighSideDue)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SideDueGroups)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FourPersonFormat)->Unit(benchmark::kMillisecond);
+// The argument is the evening rule of TOURN line 11: 1 pulls up, 0 pulls down.
+BENCHMARK(BM_HighLowSideDue)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HighLowFree)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HighLowOddRound)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HighHighFree)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HighHighSideDue)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SideDueGroups)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourPersonFormat)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -29,7 +29,7 @@ QPointF BracketCanvas::twips(double x, double y) const {
   return {x / kWidthTwips * width(), y / kHeightTwips * height()};
 }
 
-void BracketCanvas::show(const BracketPage& page) {
+void BracketCanvas::display(const BracketPage& page) {
   for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i]->setText(toQt(page.labels[i]));
   lines_ = page.lines;
   update();
@@ -90,7 +90,7 @@ void Frm5DoHighHigh::showEvent(QShowEvent* e) {
 void Frm5DoHighHigh::showPage() {
   const BracketPage& page = pager_->page();
   if (!page.caption.empty()) setWindowTitle(toQt(page.caption));
-  canvas_->show(page);
+  canvas_->display(page);
 }
 
 void Frm5DoHighHigh::timerTick() {

@@ -20,7 +20,7 @@ class BracketCanvas : public QWidget {
   Q_OBJECT
  public:
   explicit BracketCanvas(QWidget* parent = nullptr);
-  void show(const BracketPage& page);
+  void display(const BracketPage& page);
   const std::vector<QLabel*>& labels() const { return labels_; }
   const std::vector<std::pair<int, int>>& lines() const { return lines_; }
 

@@ -58,9 +58,10 @@ PairingOutcome RunPowerProcedure(Tournament& t, PowerProcedure p, const MeetingR
 }
 
 std::string UnpairedTeamsMessage(const Tournament& t, int round, const std::vector<int>& teams) {
-  std::string text = "No debate could be found in round " + CStr(round) + " for " +
-                     (teams.size() == 1 ? std::string("this team") : CStr(static_cast<long long>(teams.size())) + " teams") +
-                     ", which will have no debate in this round:";
+  const bool one = teams.size() == 1;
+  std::string text = "No opponent could be found in round " + CStr(round) + " for " +
+                     (one ? std::string("this team, so it has") : "these " + CStr(static_cast<long long>(teams.size())) + " teams, so they have") +
+                     " no debate in this round:";
   for (int team : teams) text += "\n" + Trim(t.TeamName[team]) + " (" + CStr(team) + ")";
   return text;
 }
