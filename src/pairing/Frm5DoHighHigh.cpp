@@ -70,9 +70,17 @@ Frm5DoHighHigh::Frm5DoHighHigh(Session& s)
 void Frm5DoHighHigh::onActivated() {
   if (ran_) return;
   ran_ = true;
-  PowerMatchRound(t(), dialogs(), rule_);
-  pager_ = std::make_unique<PowerMatchPager>(t());
-  pager_->start();
+  guarded([this] {
+    PowerMatchRound(t(), dialogs(), rule_);
+    auto pager = std::make_unique<PowerMatchPager>(t());
+    pager->start();
+    pager_ = std::move(pager);
+  });
+  if (!pager_) {
+    // The failure has been reported; a screen without buttons must not stay.
+    returnToMenu();
+    return;
+  }
   showPage();
   if (pager_->intervalMs() > 0) timer1_->start(pager_->intervalMs());
   else timerTick();

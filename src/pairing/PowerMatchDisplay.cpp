@@ -82,6 +82,7 @@ void PowerMatchPager::start() {
     interval_ = 10;
   } else if (letter_ == 'H') {
     std::vector<int> debates;
+    if (t_.RangeStart < 1) t_.RangeStart = 1;
     for (int k = t_.RangeStart; k < t_.RangeStart + BracketPage::kRows && k <= PairingState::kMaxDebates; ++k)
       debates.push_back(k);
     showDebates(debates, "High-High Power Match in Round" + Str(t_.CurrentRound) + divisionSuffix(), false);

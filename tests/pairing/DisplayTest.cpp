@@ -152,4 +152,23 @@ TEST_F(Display, ScreenPairsOnceWhenShown) {
   delete manager.mainMenu();
 }
 
+TEST_F(Display, FailedSaveIsReportedWithTheFileAndLeavesTheScreen) {
+  Session session{t, dialogs, nullptr};
+  ScreenManager manager{session};
+  t.CurrentRound = 1;
+  t.ScreenOpen = 1;
+  standings(2);
+  t.AppFolder = folder.file("missing/folder");
+  auto* screen = dynamic_cast<Frm5DoHighHigh*>(manager.show("Frm5DoHighHigh"));
+  ASSERT_NE(screen, nullptr);
+  QPointer<QWidget> watched(screen);
+  screen->onActivated();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_NE(dialogs.messages.front().text.find("PResult.DAT"), std::string::npos) << dialogs.messages.front().text;
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_EQ(t.ScreenOpen, 0);
+  delete manager.mainMenu();
+}
+
 }  // namespace
