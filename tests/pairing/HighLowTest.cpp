@@ -162,6 +162,39 @@ TEST_F(HighLowSides, UnevenBracketPulledUpOrDown) {
   }
 }
 
+TEST_F(HighLowSides, PullUpPhasesAndSkippedBrackets) {
+  struct Case {
+    const char* what;
+    std::vector<int> losses;
+    std::vector<int> aff, neg;
+    bool fourPulledBefore;
+    Debates expected;
+  };
+  const Case cases[] = {
+      // Phase 2 brings up 4 although it was pulled up before; the matching
+      // refuses it as a second pull-up, the repair (which makes no such test)
+      // seats it against 2 and 1 meets 3.
+      {"phase 2", {0, 0, 0, 1}, {1, 4}, {2, 3}, true, {{1, 3}, {4, 2}}},
+      // No team with one loss: phase 3 reaches the two-loss team.
+      {"phase 3", {0, 0, 0, 2}, {1, 4}, {2, 3}, false, {{4, 2}, {1, 3}}},
+      // Bracket 0 holds only a team due negative: it is carried into bracket 1.
+      {"no affirmative", {0, 1, 1, 1}, {2, 3}, {1, 4}, false, {{2, 4}, {3, 1}}},
+  };
+  for (const Case& c : cases) {
+    reset();
+    t.CurrentRound = 4;
+    eveningRule("1");
+    standings(4, c.losses);
+    for (int team : c.aff) t.DebateSide(team, 3) = 2;
+    for (int team : c.neg) t.DebateSide(team, 3) = 1;
+    if (c.fourPulledBefore) t.PullFlag(4, 2) = 1;
+    PairHighLowSideDue(t, rule);
+    EXPECT_EQ(debates(), c.expected) << c.what;
+  }
+  EXPECT_EQ(t.MaxBracketUsed, 1);
+  EXPECT_EQ(t.PairedBracket(1, 4), 1);
+}
+
 TEST_F(HighLowSides, InBracketRepair) {
   t.CurrentRound = 4;
   standings(4);

@@ -39,6 +39,7 @@ struct PairingFixture : ::testing::Test {
     t.TeamTeamBlock.fill(0);
     t.StopScheduling.fill(0);
     t.FourPersonLock.fill(0);
+    t.MaxBracketUsed = 0;
     t.TournLines[8] = "0111";
     eveningRule("");
     t.rng.seed(1);
