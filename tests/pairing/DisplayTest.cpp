@@ -132,6 +132,7 @@ TEST_F(Display, ScreenPairsCommitsPagesAndHandsOver) {
   EXPECT_TRUE(watched.isNull());
   EXPECT_EQ(t.PlacementMode, 55);
   EXPECT_EQ(t.ScreenOpen, 0);
+  if (ScreenManager::isBuilt("frm5AutoJudge")) EXPECT_NE(manager.find("frm5AutoJudge"), nullptr);
   delete manager.mainMenu();
 }
 
