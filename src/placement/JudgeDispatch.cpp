@@ -1,0 +1,45 @@
+#include "placement/JudgeDispatch.h"
+
+#include <algorithm>
+
+#include "data/Settings.h"
+#include "placement/JudgeRound.h"
+#include "placement/JudgeSystems.h"
+
+namespace kalv::placement {
+
+int DefaultCriticalPoint(const Tournament& t, int d, int round) {
+  int rounds = 0;
+  for (int r = 1; r <= kMaxRound; ++r)
+    if (RoundPlanLetter(t, d, r) == 'N') {
+      rounds = r - 1;
+      break;
+    }
+  if (rounds == 7 || rounds == 8) return round < 5 ? 1 : 2;
+  if (rounds == 5 || rounds == 6) return round < 4 ? 0 : 1;
+  return 0;
+}
+
+bool RunJudgeScheduling(Tournament& t, const JudgeOptions& o, int placementMode) {
+  const int d = std::clamp<int>(t.CurrentDivision, 1, kMaxDivision);
+  t.ThroughRound = t.CurrentRound;
+  // The district format counts how often each judge heard each team.
+  std::vector<Int> hearing;
+  const bool district = TournamentFormat(t) == 'N';
+  auto one = [&](int r) {
+    hearing = district && r > 1 ? CountHearings(t, r) : std::vector<Int>(static_cast<std::size_t>(kEnt) * kEnt, 0);
+    JudgeRun run{t, d, r, o, &hearing};
+    return PlaceJudgeRound(run, placementMode);
+  };
+  if (placementMode == 35 || placementMode == 45) {
+    const int n = LeadingPresetRounds(t, d);
+    for (int k = 1; k <= n; ++k) {
+      t.CurrentRound = t.ThroughRound = static_cast<Int>(k);
+      if (!one(k)) return false;
+    }
+    return true;
+  }
+  return one(std::clamp<int>(t.CurrentRound, 1, kMaxRound));
+}
+
+}  // namespace kalv::placement

@@ -1,0 +1,18 @@
+#pragma once
+// What the automatic judge screen does on Proceed, without its controls:
+// one round, or every leading preset round of the division, placed by the
+// division's system and saved.
+
+#include "placement/PlacementCommon.h"
+
+namespace kalv::placement {
+
+// The critical point (0-3 losses) the screen offers for a division and round.
+int DefaultCriticalPoint(const Tournament& t, int d, int round);
+
+// Places CurrentRound of CurrentDivision (every leading preset round with
+// placementMode 35 or 45). Returns false when a round of the plan does not
+// take place: the run stops there and nothing more is placed or saved.
+bool RunJudgeScheduling(Tournament& t, const JudgeOptions& o, int placementMode);
+
+}  // namespace kalv::placement

@@ -1,0 +1,505 @@
+#include "placement/JudgeSystems.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/Codec.h"
+#include "data/Settings.h"
+#include "data/Sorts.h"
+#include "placement/JudgeRound.h"
+
+namespace kalv::placement {
+
+namespace {
+
+int Slots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
+bool Named(const Tournament& t, int team) { return !Trim(t.TeamName[team]).empty(); }
+int Opp(const Tournament& t, int team, int r) {
+  const int o = t.Opponent(team, r);
+  return o >= 1 && o <= kMaxEntity ? o : 0;
+}
+bool HasEmptySlot(const Tournament& t, int team, int r) {
+  for (int s = 1; s <= Slots(t); ++s)
+    if (t.BallotJudge(team, r, s) == 0) return true;
+  return false;
+}
+bool AllSlotsEmpty(const Tournament& t, int team, int r) {
+  for (int s = 1; s <= Slots(t); ++s)
+    if (t.BallotJudge(team, r, s) != 0) return false;
+  return true;
+}
+// A debate of the round that the systems take up, named by its first-listed team.
+bool IsPlacedDebate(const Tournament& t, int d, int r, int team) {
+  return t.TeamDivision[team] == d && t.DebateSide(team, r) == 1 && t.RoundOutcome(team, r) == 0 && Named(t, team) &&
+         t.StopScheduling[team] != 1;
+}
+bool RequestsFlight(const Tournament& t, int team, int r, int flight) {
+  const int o = Opp(t, team, r);
+  return t.FlightRequest[team] == flight || (o && t.FlightRequest[o] == flight);
+}
+// The flights of the pairs of debates that share a slot-1 judge: for each
+// debate of the order, the first other first-listed team with its judge is
+// its mate. The debate starts in flight A, B or by a coin; then the flight
+// requests of its teams, and last those of the mate's teams, decide.
+enum class FirstFlight { A, B, Coin };
+void SetFlightsOfJudgePairs(const JudgeRun& run, const std::vector<int>& order, FirstFlight first) {
+  Tournament& t = run.t;
+  const int r = run.r;
+  std::vector<bool> marked(kEnt, false);
+  const int maxTeam = std::min<int>(t.MaxTeam, kMaxEntity);
+  for (int u : order) {
+    const int j = t.BallotJudge(u, r, 1);
+    if (t.DebateSide(u, r) != 1 || j <= 0) continue;
+    int mate = 0;
+    for (int i = 1; i <= maxTeam && !mate; ++i)
+      if (i != u && !marked[static_cast<std::size_t>(i)] && t.DebateSide(i, r) == 1 && t.BallotJudge(i, r, 1) == j)
+        mate = i;
+    if (!mate) continue;
+    int mine = first == FirstFlight::A ? 1 : first == FirstFlight::B ? 2 : (t.rng.randomKey() % 2 == 0 ? 1 : 2);
+    if (RequestsFlight(t, u, r, 1)) mine = 1;
+    if (RequestsFlight(t, u, r, 2)) mine = 2;
+    if (RequestsFlight(t, mate, r, 1)) mine = 2;
+    if (RequestsFlight(t, mate, r, 2)) mine = 1;
+    t.DebateFlight(u, r) = static_cast<Int>(mine);
+    t.DebateFlight(mate, r) = static_cast<Int>(3 - mine);
+    marked[static_cast<std::size_t>(u)] = marked[static_cast<std::size_t>(mate)] = true;
+  }
+}
+// Whether a debate (p, q) offered as a judge's second flight has a team of
+// the school of a team of the first debate (a, b).
+bool SchoolsMeet(const Tournament& t, int p, int q, int a, int b) {
+  if (t.TeamSchool[p] <= 0) return false;
+  for (int x : {p, q})
+    for (int y : {a, b})
+      if (x && y && SameSchool(t.TeamSchool[x], t.TeamSchool[y])) return true;
+  return false;
+}
+// The debates still needing judges in the order of the list's keys.
+std::vector<int> DebatesOf(const SortList& list) {
+  std::vector<int> v;
+  for (int k = 1; k <= list.count; ++k)
+    if (int team = KeyTeam(list[k])) v.push_back(team);
+  return v;
+}
+std::vector<int> JudgesOf(const SortList& list) {
+  std::vector<int> v;
+  for (int k = 1; k <= list.count; ++k)
+    if (int j = KeyJudge(list[k])) v.push_back(j);
+  return v;
+}
+
+// ------------------------------------------------------------------ random
+
+// The random order of the debates (SortList3); returns the number of debates
+// of the round whatever their slots.
+int RandomDebateOrder(const JudgeRun& run) {
+  Tournament& t = run.t;
+  t.SortList3.clear();
+  int all = 0;
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (!IsPlacedDebate(t, run.d, run.r, team)) continue;
+    ++all;
+    if (HasEmptySlot(t, team, run.r)) t.SortList3.add(R3(t.rng.randomKey()) + Spaces(14) + R3(team));
+  }
+  SortBuffer3(t);
+  return all;
+}
+
+// The first judge of the list that passes the test.
+template <typename Test>
+int FirstJudge(const std::vector<int>& judges, Test test) {
+  for (int j : judges)
+    if (test(j)) return j;
+  return 0;
+}
+
+// The diocese of a school, blank for no school.
+std::string DioceseOf(const Tournament& t, int school) {
+  return school > 400 && school <= 800 ? Trim(t.SchoolDiocese[school - 400]) : std::string();
+}
+
+// A second (and third) debate for a panel: the first debate of the order
+// with every slot empty that the panel's judges fit.
+int FlightPartner(const JudgeRun& run, const JudgeFit& fit, const std::vector<int>& order, const std::array<int, 4>& panel,
+                  bool geography) {
+  const Tournament& t = run.t;
+  for (int p : order) {
+    const int q = Opp(t, p, run.r);
+    if (!AllSlotsEmpty(t, p, run.r)) continue;
+    bool ok = true;
+    for (int s = 1; s <= Slots(t) && ok; ++s) {
+      const int j = panel[static_cast<std::size_t>(s)];
+      if (j == 0) continue;
+      ok = fit.fitsTeams(p, q, j) && (!geography || fit.geographyAllows(p, q, j));
+    }
+    if (ok) return p;
+  }
+  return 0;
+}
+
+void CopyPanel(const JudgeRun& run, int p, const std::array<int, 4>& panel) {
+  Tournament& t = run.t;
+  const int q = Opp(t, p, run.r);
+  for (int s = 1; s <= Slots(t); ++s) {
+    t.BallotJudge(p, run.r, s) = static_cast<Int>(panel[static_cast<std::size_t>(s)]);
+    if (q) t.BallotJudge(q, run.r, s) = static_cast<Int>(panel[static_cast<std::size_t>(s)]);
+  }
+}
+
+bool PanelEmpty(const std::array<int, 4>& panel) { return panel[1] == 0 && panel[2] == 0 && panel[3] == 0; }
+
+// Places judges on the empty slots of one debate; returns the panel placed.
+std::array<int, 4> PlaceDebateRandom(const JudgeRun& run, const JudgeFit& fit, const std::vector<int>& judges, int team,
+                                     bool geography) {
+  Tournament& t = run.t;
+  std::array<int, 4> panel{};
+  const int o = Opp(t, team, run.r);
+  for (int s = 1; s <= Slots(t); ++s) {
+    if (t.BallotJudge(team, run.r, s) != 0) continue;
+    const int j = FirstJudge(judges, [&](int c) { return fit.fits(team, o, c, geography); });
+    if (j) {
+      fit.place(team, o, s, j);
+      panel[static_cast<std::size_t>(s)] = j;
+    }
+  }
+  return panel;
+}
+
+}  // namespace
+
+void PlaceJudgesRandom(const JudgeRun& run) {
+  Tournament& t = run.t;
+  JudgeFit fit(run);
+  RandomDebateOrder(run);
+  const std::vector<int> order = DebatesOf(t.SortList3), judges = JudgesOf(t.SortList2);
+  if (TournamentFormat(t) != '3') {
+    for (int team : order) PlaceDebateRandom(run, fit, judges, team, true);
+    return;
+  }
+  // NCFL: one pass per ballot slot, keeping judges away from the dioceses of
+  // the teams and of the judges already on the debate.
+  for (int s = 1; s <= kMaxSlot; ++s) {
+    for (int team : order) {
+      if (t.BallotJudge(team, run.r, s) != 0) continue;
+      const int o = Opp(t, team, run.r);
+      std::vector<std::string> taken;
+      for (int x : {team, o})
+        if (x) taken.push_back(DioceseOf(t, t.TeamSchool[x]));
+      for (int k = 1; k < s; ++k) taken.push_back(DioceseOf(t, t.JudgeSchool[t.BallotJudge(team, run.r, k)]));
+      const int j = FirstJudge(judges, [&](int c) {
+        if (!fit.fits(team, o, c, false)) return false;
+        const std::string mine = DioceseOf(t, t.JudgeSchool[c]);
+        if (mine.empty()) return true;
+        for (const std::string& other : taken)
+          if (!other.empty() && other == mine) return false;
+        return true;
+      });
+      if (j) fit.place(team, o, s, j);
+    }
+  }
+}
+
+void PlaceJudgesRandomFlighted(const JudgeRun& run) {
+  Tournament& t = run.t;
+  JudgeFit fit(run);
+  RandomDebateOrder(run);
+  const std::vector<int> order = DebatesOf(t.SortList3), judges = JudgesOf(t.SortList2);
+  for (int team : order) {
+    const std::array<int, 4> panel = PlaceDebateRandom(run, fit, judges, team, true);
+    if (PanelEmpty(panel)) continue;
+    if (int p = FlightPartner(run, fit, order, panel, true)) CopyPanel(run, p, panel);
+  }
+  SetFlightsOfJudgePairs(run, order, FirstFlight::A);
+}
+
+void PlaceJudgesTripleFlight(const JudgeRun& run) {
+  Tournament& t = run.t;
+  JudgeFit fit(run);
+  const int n = RandomDebateOrder(run);
+  const std::vector<int> order = DebatesOf(t.SortList3);
+  std::vector<int> pool = JudgesOf(t.SortList2);
+  pool.resize(std::min<std::size_t>(pool.size(), static_cast<std::size_t>((n + 2) / 3)));
+  for (int team : order) {
+    const std::array<int, 4> panel = PlaceDebateRandom(run, fit, pool, team, false);
+    if (PanelEmpty(panel)) continue;
+    for (int k = 0; k < 2; ++k)
+      if (int p = FlightPartner(run, fit, order, panel, false)) CopyPanel(run, p, panel);
+  }
+}
+
+// ------------------------------------------------------------ by ratings
+
+namespace {
+
+char RatingDigit(int rating) {
+  switch (rating) {
+    case 1: return '1';
+    case 10: return '2';
+    case 2: return '3';
+    default: return '4';
+  }
+}
+
+// The debates that need a judge in slot 1; the judges needed for them.
+int JudgesNeeded(const Tournament& t, int d, int r, bool flighted) {
+  int count = 0;
+  for (int team = 1; team <= kMaxEntity; ++team)
+    if (t.TeamDivision[team] == d && Named(t, team) && t.DebateSide(team, r) == 1 && t.StopScheduling[team] == 0 &&
+        t.BallotJudge(team, r, 1) == 0)
+      ++count;
+  const int need = Slots(t) * count;
+  return flighted ? CInt(need / 2.0) : need;
+}
+
+// The first-call list (SortList3) and the reserve (SortList4): the first
+// `need` judges of the priority list and the rest, re-keyed and sorted.
+void SplitPriorityList(Tournament& t, int need, bool byRating) {
+  t.SortList3.clear();
+  t.SortList4.clear();
+  for (int k = 1; k <= t.SortList2.count; ++k) {
+    const std::string& key = t.SortList2[k];
+    const int j = KeyJudge(key);
+    std::string head = byRating ? std::string(1, RatingDigit(t.JudgeRating[j])) + key : Left(key, 20);
+    (k <= need ? t.SortList3 : t.SortList4).add(Left(head, 47) + R3(j));
+  }
+  SortBuffer3(t);
+  SortBuffer4(t);
+}
+
+// The bracket order of the debates for placement by ratings (SortList5).
+void BracketDebateOrder(const JudgeRun& run) {
+  Tournament& t = run.t;
+  bool ownOrder = true;
+  for (const std::string& box : run.opt.order)
+    if (Val(Trim(box)) == 0) ownOrder = false;
+  const int c = std::clamp(run.opt.critical, 0, 3);
+  t.SortList5.clear();
+  for (int a = 1; a <= kMaxEntity; ++a) {
+    if (!IsPlacedDebate(t, run.d, run.r, a) || !HasEmptySlot(t, a, run.r)) continue;
+    const int n = Opp(t, a, run.r);
+    const int la = t.WorkTable(a, 5), ln = t.WorkTable(n, 5);
+    const int l = std::min(la, ln);
+    std::string code;
+    if (ownOrder) {
+      code = l >= 0 && l <= 7 ? Trim(run.opt.order[static_cast<std::size_t>(l)]) : std::string();
+    } else {
+      code = la > c && ln > c ? "9" : std::string(1, static_cast<char>('4' - std::min(l, c)));
+    }
+    t.SortList5.add(Left(code + R3(t.rng.randomKey()), 17) + R3(a));
+  }
+  SortBuffer5(t);
+}
+
+// One pass of rating placement over the debates, judges from one list.
+void RatingPass(const JudgeRun& run, const JudgeFit& fit, const std::vector<int>& debates, const std::vector<int>& judges,
+                const std::vector<int>& order, bool flighted) {
+  Tournament& t = run.t;
+  for (int a : debates) {
+    const int n = Opp(t, a, run.r);
+    const std::array<int, 4> panel = PlaceDebateRandom(run, fit, judges, a, true);
+    if (!flighted || PanelEmpty(panel)) continue;
+    // The second flight: the first debate of the order with empty slots that
+    // every judge fits and whose teams share no school with this debate.
+    for (int p : order) {
+      const int q = Opp(t, p, run.r);
+      if (!AllSlotsEmpty(t, p, run.r)) continue;
+      if (SchoolsMeet(t, p, q, a, n)) continue;
+      bool ok = true;
+      for (int s = 1; s <= Slots(t) && ok; ++s) {
+        const int j = panel[static_cast<std::size_t>(s)];
+        if (j) ok = fit.fitsTeams(p, q, j) && fit.geographyAllows(p, q, j);
+      }
+      if (ok) {
+        CopyPanel(run, p, panel);
+        break;
+      }
+    }
+  }
+}
+
+void PlaceByRating(const JudgeRun& run, bool flighted) {
+  Tournament& t = run.t;
+  JudgeFit fit(run);
+  SplitPriorityList(t, JudgesNeeded(t, run.d, run.r, flighted), true);
+  BracketDebateOrder(run);
+  const std::vector<int> order = DebatesOf(t.SortList5);
+  RatingPass(run, fit, order, JudgesOf(t.SortList3), order, flighted);
+  RatingPass(run, fit, order, JudgesOf(t.SortList4), order, flighted);
+  if (flighted) SetFlightsOfJudgePairs(run, order, FirstFlight::B);
+}
+
+}  // namespace
+
+void PlaceJudgesByRating(const JudgeRun& run) { PlaceByRating(run, false); }
+void PlaceJudgesByRatingFlighted(const JudgeRun& run) { PlaceByRating(run, true); }
+
+// ------------------------------------------------------- mutual preference
+
+namespace {
+
+bool RatedAs(int pref, int category) { return pref == category || pref == 0; }
+
+// The mutual-preference tests of one judge for one debate in a category.
+struct MutualTest {
+  const JudgeRun& run;
+  const JudgeFit& fit;
+  bool operator()(int a, int b, int j, int category) const {
+    return RatedAs(fit.pref(a, j), category) && RatedAs(fit.pref(b, j), category) && fit.geographyAllows(a, b, j) &&
+           fit.isFree(j) && !fit.unfit(a, j) && !fit.unfit(b, j);
+  }
+};
+
+// The debate order of mutual preference (SortList5): the debates with the
+// fewest first-call judges both teams rate "A+" (or left unrated) first.
+void MutualDebateOrder(const JudgeRun& run, const JudgeFit& fit) {
+  Tournament& t = run.t;
+  const std::vector<int> firstCall = JudgesOf(t.SortList3);
+  t.SortList5.clear();
+  for (int a = 1; a <= kMaxEntity; ++a) {
+    if (!IsPlacedDebate(t, run.d, run.r, a) || !HasEmptySlot(t, a, run.r)) continue;
+    const int o = Opp(t, a, run.r);
+    int c = 0;
+    for (int j : firstCall)
+      if (!fit.unfit(a, j) && !fit.unfit(o, j) && fit.geographyAllows(a, o, j) && RatedAs(fit.pref(a, j), 1) &&
+          RatedAs(fit.pref(o, j), 1))
+        ++c;
+    t.SortList5.add(R3(c + 100) + R3(t.rng.randomKey()) + Spaces(11) + R3(a));
+  }
+  SortBuffer5(t);
+}
+
+JudgeFit::HeardRule MutualHeardRule(const JudgeRun& run) {
+  return TournamentFormat(run.t) == 'N' ? JudgeFit::HeardRule::HearingCounts : JudgeFit::HeardRule::OtherRounds;
+}
+
+}  // namespace
+
+void PlaceJudgesMutualPref(const JudgeRun& run) {
+  Tournament& t = run.t;
+  JudgeFit fit(run, MutualHeardRule(run));
+  SplitPriorityList(t, JudgesNeeded(t, run.d, run.r, false), false);
+  MutualDebateOrder(run, fit);
+  const std::vector<int> order = DebatesOf(t.SortList5);
+  const std::vector<int> lists[2] = {JudgesOf(t.SortList3), JudgesOf(t.SortList4)};
+  const MutualTest test{run, fit};
+  for (int pass = 1; pass <= 4; ++pass) {
+    const std::vector<int>& judges = lists[(pass - 1) % 2];
+    const int category = pass <= 2 ? 1 : 2;
+    for (int a : order) {
+      const int o = Opp(t, a, run.r);
+      for (int s = 1; s <= Slots(t); ++s) {
+        if (t.BallotJudge(a, run.r, s) != 0) continue;
+        if (int j = FirstJudge(judges, [&](int c) { return test(a, o, c, category); })) fit.place(a, o, s, j);
+      }
+    }
+  }
+}
+
+void PlaceJudgesMutualPrefFlighted(const JudgeRun& run) {
+  Tournament& t = run.t;
+  const int r = run.r;
+  JudgeFit fit(run);  // heard before in any other round, in every format
+  SplitPriorityList(t, JudgesNeeded(t, run.d, r, true), false);
+  MutualDebateOrder(run, fit);
+  const std::vector<int> order = DebatesOf(t.SortList5);
+  const std::vector<int> lists[2] = {JudgesOf(t.SortList3), JudgesOf(t.SortList4)};
+  const MutualTest test{run, fit};
+  auto setFlight = [&](int team, int flight) {
+    t.DebateFlight(team, r) = static_cast<Int>(flight);
+    if (int o = Opp(t, team, r)) t.DebateFlight(o, r) = static_cast<Int>(flight);
+  };
+  for (int pass = 1; pass <= 4; ++pass) {
+    const std::vector<int>& judges = lists[(pass - 1) % 2];
+    const int category = pass <= 2 ? 1 : 2;
+    for (int a : order) {
+      const int o = Opp(t, a, r);
+      if (!HasEmptySlot(t, a, r)) continue;
+      // One judge for each empty slot, never the same judge on two slots.
+      std::array<int, 4> chosen{};
+      for (int s = 1; s <= Slots(t); ++s) {
+        if (t.BallotJudge(a, r, s) != 0) continue;
+        chosen[static_cast<std::size_t>(s)] = FirstJudge(judges, [&](int c) {
+          return std::find(chosen.begin(), chosen.end(), c) == chosen.end() && test(a, o, c, category);
+        });
+      }
+      if (PanelEmpty(chosen)) continue;
+      if (pass >= 3) {
+        for (int s = 1; s <= Slots(t); ++s)
+          if (int j = chosen[static_cast<std::size_t>(s)]) fit.place(a, o, s, j);
+        continue;
+      }
+      // The second debate of the judges, in the other flight.
+      int partner = 0;
+      for (int p : order) {
+        if (p == a) continue;
+        const int q = Opp(t, p, r);
+        if (SchoolsMeet(t, p, q, a, o)) continue;
+        bool ok = true;
+        for (int s = 1; s <= Slots(t) && ok; ++s) {
+          const int j = chosen[static_cast<std::size_t>(s)];
+          if (!j) continue;
+          ok = t.BallotJudge(p, r, s) == 0 && !fit.unfit(p, j) && !fit.unfit(q, j) && RatedAs(fit.pref(p, j), 1) &&
+               RatedAs(fit.pref(q, j), 1) && fit.geographyAllows(p, q, j);
+        }
+        if (ok) {
+          partner = p;
+          break;
+        }
+      }
+      if (!partner) {
+        setFlight(a, 1);
+        continue;
+      }
+      const int q = Opp(t, partner, r);
+      for (int s = 1; s <= Slots(t); ++s) {
+        const int j = chosen[static_cast<std::size_t>(s)];
+        if (!j) continue;
+        fit.place(a, o, s, j);
+        fit.place(partner, q, s, j);
+      }
+      const bool even = t.rng.randomKey() % 2 == 0;
+      int first;
+      if (pass == 2) first = even ? 1 : 2;
+      else if (even) first = RequestsFlight(t, a, r, 2) || RequestsFlight(t, partner, r, 1) ? 2 : 1;
+      else first = RequestsFlight(t, partner, r, 2) || RequestsFlight(t, a, r, 1) ? 1 : 2;
+      setFlight(a, first);
+      setFlight(partner, 3 - first);
+    }
+  }
+
+  // The flights of the first-listed teams of each judge's pair of debates.
+  SetFlightsOfJudgePairs(run, order, FirstFlight::Coin);
+}
+
+// ------------------------------------------------------------- dispatcher
+
+JudgeSystem ChooseJudgeSystem(const Tournament& t, int d, bool tripleFlight) {
+  const char c = JudgeSystemOf(t, d);
+  const int system = c >= '0' && c <= '9' ? c - '0' : 0;
+  const bool flighted = IsFlighted(t, d);
+  if (system == 1) return flighted ? JudgeSystem::RatingFlighted : JudgeSystem::Rating;
+  if (system == 2) return flighted ? JudgeSystem::MutualPrefFlighted : JudgeSystem::MutualPref;
+  if (!flighted) return JudgeSystem::Random;
+  return tripleFlight ? JudgeSystem::TripleFlight : JudgeSystem::RandomFlighted;
+}
+
+void PlaceJudges(const JudgeRun& run, JudgeSystem system) {
+  switch (system) {
+    case JudgeSystem::Random: PlaceJudgesRandom(run); break;
+    case JudgeSystem::RandomFlighted: PlaceJudgesRandomFlighted(run); break;
+    case JudgeSystem::TripleFlight: PlaceJudgesTripleFlight(run); break;
+    case JudgeSystem::Rating: PlaceJudgesByRating(run); break;
+    case JudgeSystem::RatingFlighted: PlaceJudgesByRatingFlighted(run); break;
+    case JudgeSystem::MutualPref: PlaceJudgesMutualPref(run); break;
+    case JudgeSystem::MutualPrefFlighted: PlaceJudgesMutualPrefFlighted(run); break;
+  }
+}
+
+bool PlaceJudgeRound(const JudgeRun& run, int placementMode) {
+  if (!PrepareJudgeRound(run, placementMode)) return false;
+  PlaceJudges(run, ChooseJudgeSystem(run.t, run.d, run.opt.tripleFlight));
+  SaveDivisionRound(run.t, run.d);
+  return true;
+}
+
+}  // namespace kalv::placement

@@ -1,0 +1,115 @@
+#include "placement/PlacementCommon.h"
+
+#include "data/Codec.h"
+
+#include <algorithm>
+
+namespace kalv::placement {
+
+char RoundPlanLetter(const Tournament& t, int d, int r) { return Col(t.TournLines[10], 10 * (d - 1) + r); }
+
+int LeadingPresetRounds(const Tournament& t, int d) {
+  int n = 0;
+  while (n < kMaxRound && RoundPlanLetter(t, d, n + 1) == 'P') ++n;
+  return n;
+}
+
+int LastRoundOfDivision(const Tournament& t, int d) {
+  for (int r = 1; r <= kMaxRound; ++r)
+    if (RoundPlanLetter(t, d, r) == 'N') return r - 1;
+  return kMaxRound;
+}
+
+char JudgeSystemOf(const Tournament& t, int d) { return Col(t.TournLines[15], d); }
+
+bool IsFlighted(const Tournament& t, int d) { return d >= 1 && d <= kMaxDivision && t.DivisionSettings(d, 6) == 1; }
+
+int KeyJudge(const std::string& key) {
+  int n = ValInt(RightText(key, 3));
+  return n >= 1 && n <= kMaxEntity ? n : 0;
+}
+int KeyTeam(const std::string& key) { return KeyJudge(key); }
+
+JudgeFit::JudgeFit(const JudgeRun& run, HeardRule rule)
+    : run_(run), unfit_(static_cast<std::size_t>(kEnt) * kEnt, 0) {
+  Tournament& t = run.t;
+  const int maxJudge = std::min<int>(t.MaxJudge, kMaxEntity);
+  const int slots = std::clamp<int>(t.PrelimJudges, 0, kMaxSlot);
+  // The division's teams, and an opponent from another division as well.
+  std::vector<bool> listed(kEnt, false);
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (t.TeamDivision[team] != run.d) continue;
+    listed[static_cast<std::size_t>(team)] = true;
+    const int o = t.Opponent(team, run.r);
+    if (o >= 1 && o <= kMaxEntity) listed[static_cast<std::size_t>(o)] = true;
+  }
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (!listed[static_cast<std::size_t>(team)]) continue;
+    unsigned char* row = unfit_.data() + team;
+    const int school = t.TeamSchool[team];
+    for (int j = 1; j <= maxJudge; ++j) {
+      if (t.TeamJudgePref(team, j) > 5 || t.TeamJudgeBlock(team, j) > 0 || SameSchool(school, t.JudgeSchool[j]))
+        row[j * kEnt] = 1;
+    }
+    if (rule == HeardRule::OtherRounds) {
+      for (int r = 1; r <= kMaxRound; ++r) {
+        if (r == run.r) continue;
+        for (int s = 1; s <= slots; ++s) {
+          const int j = t.BallotJudge(team, r, s);
+          if (j >= 1 && j <= kMaxEntity) row[j * kEnt] = 1;
+        }
+      }
+    } else if (run.hearing) {
+      // District format: a judge the team rates 1 or 2 may hear it a fourth
+      // time, one it rates 3 or 4 a second time, any other only once.
+      for (int j = 1; j <= maxJudge; ++j) {
+        const int count = (*run.hearing)[static_cast<std::size_t>(team + j * kEnt)];
+        const int p = t.TeamJudgePref(team, j);
+        const int allowed = p == 1 || p == 2 ? 3 : p == 3 || p == 4 ? 1 : 0;
+        if (count > allowed) row[j * kEnt] = 1;
+      }
+    }
+  }
+}
+
+int JudgeFit::pref(int team, int judge) const {
+  if (team < 0 || team > kMaxEntity || judge < 0 || judge > kMaxEntity) return 0;
+  return run_.t.TeamJudgePref(team, judge);
+}
+
+bool JudgeFit::geographyAllows(int a, int b, int judge) const {
+  if (run_.opt.ignoreGeography) return true;
+  const Tournament& t = run_.t;
+  const int ra = a >= 0 && a <= kMaxEntity ? t.WorkTable(a, 8) : 0;
+  const int rb = b >= 0 && b <= kMaxEntity ? t.WorkTable(b, 8) : 0;
+  const int rj = t.JudgeRegion[judge];
+  return ra == rb || rj <= 0 || (rj != ra && rj != rb);
+}
+
+bool JudgeFit::isFree(int judge) const {
+  const Tournament& t = run_.t;
+  return judge >= 1 && judge <= kMaxEntity && t.WorkTable(judge, 7) == 0 &&
+         t.PrelimAvailability(judge, run_.r) == 1 && t.JudgeStop[judge] == 0;
+}
+
+bool JudgeFit::fitsTeams(int a, int b, int judge) const {
+  const Tournament& t = run_.t;
+  for (int team : {a, b}) {
+    if (team < 0 || team > kMaxEntity) return false;
+    if (unfit(team, judge) || t.TeamJudgePref(team, judge) > 5 || t.TeamJudgeBlock(team, judge) > 0) return false;
+  }
+  return true;
+}
+
+bool JudgeFit::fits(int a, int b, int judge, bool geography) const {
+  return isFree(judge) && fitsTeams(a, b, judge) && (!geography || geographyAllows(a, b, judge));
+}
+
+void JudgeFit::place(int a, int b, int slot, int judge) const {
+  Tournament& t = run_.t;
+  t.BallotJudge(a, run_.r, slot) = static_cast<Int>(judge);
+  if (b >= 1 && b <= kMaxEntity) t.BallotJudge(b, run_.r, slot) = static_cast<Int>(judge);
+  t.WorkTable(judge, 7) = 1;
+}
+
+}  // namespace kalv::placement

@@ -1,0 +1,79 @@
+#pragma once
+// What judge and room placement shares: the round plan of a division,
+// the operator's placement options, and the one test of whether a judge may
+// hear a debate, which every automatic placement system applies.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/Tournament.h"
+
+namespace kalv::placement {
+
+// The division's matching-system letter of round r (TOURN.DAT line 10).
+char RoundPlanLetter(const Tournament& t, int d, int r);
+// The number of leading preset ("P") rounds of the division, 0-9.
+int LeadingPresetRounds(const Tournament& t, int d);
+// The division's last preliminary round: the round before its first "N";
+// 9 when none of letters 1-9 is "N".
+int LastRoundOfDivision(const Tournament& t, int d);
+// The division's judge assignment system character (TOURN.DAT line 15).
+char JudgeSystemOf(const Tournament& t, int d);
+bool IsFlighted(const Tournament& t, int d);
+// The school of a team or judge as a conflict: 0 ("no school") never conflicts.
+inline bool SameSchool(int a, int b) { return a > 0 && a == b; }
+
+// What the operator chose on the automatic judge screen.
+struct JudgeOptions {
+  bool erase = false;            // "ERASE any existing assignments"
+  bool ignoreGeography = false;  // "Ignore Geography in Assigning Judges"
+  bool tripleFlight = false;     // the triple-flight variant of random placement
+  int critical = 0;              // the critical point in losses, 0-3
+  std::array<std::string, 8> order{};  // the bracket-order boxes, zero to seven losses
+};
+
+// One placement run: a division, a round, the options, and in the district
+// format the hearing counts of the rounds before (null elsewhere).
+struct JudgeRun {
+  Tournament& t;
+  int d;
+  int r;
+  JudgeOptions opt;
+  const std::vector<Int>* hearing = nullptr;  // [team + judge*401]
+};
+
+// Whether a judge may hear a team, and whether it may hear a debate, as the
+// automatic systems decide it. The unfit table is built once per run.
+class JudgeFit {
+ public:
+  enum class HeardRule { OtherRounds, HearingCounts };
+  explicit JudgeFit(const JudgeRun& run, HeardRule rule = HeardRule::OtherRounds);
+
+  bool unfit(int team, int judge) const {
+    return team >= 0 && team <= kMaxEntity && judge >= 0 && judge <= kMaxEntity &&
+           unfit_[static_cast<std::size_t>(team + judge * kEnt)] != 0;
+  }
+  // The geography rule: teams of different regions get no judge of either region.
+  bool geographyAllows(int a, int b, int judge) const;
+  // Not yet placed in this run, available in the round and not stopped.
+  bool isFree(int judge) const;
+  // Fit for both teams: not unfit, not struck (6 and above), not blocked.
+  bool fitsTeams(int a, int b, int judge) const;
+  // isFree, fitsTeams and (unless switched off) the geography rule.
+  bool fits(int a, int b, int judge, bool geography = true) const;
+  int pref(int team, int judge) const;
+  // Writes the judge into the slot for both teams and marks it placed.
+  void place(int a, int b, int slot, int judge) const;
+
+ private:
+  const JudgeRun& run_;
+  std::vector<unsigned char> unfit_;
+};
+
+// The judge number at the end of a key, or 0 when it is outside 1-400.
+int KeyJudge(const std::string& key);
+// The team of a debate key: 0 when outside 1-400.
+int KeyTeam(const std::string& key);
+
+}  // namespace kalv::placement

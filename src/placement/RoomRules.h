@@ -1,0 +1,37 @@
+#pragma once
+// The rooms a division may use in one preliminary round, and the rules that
+// put them on the division's debates. Every rule works on division d and
+// round r after BuildRoomLists(t, d, r); its only output is DebateRoom.
+
+#include "data/Tournament.h"
+
+namespace kalv::placement {
+
+// WorkTable row 1 marks the listed rooms, row 2 the rooms taken; SortList2 is
+// the building-order list and SortList3 the access-order list.
+void BuildRoomLists(Tournament& t, int d, int r);
+void AssignRoomsMinimizeMoves(Tournament& t, int d, int r);
+void AssignRoomsMinimizeMovesFlighted(Tournament& t, int d, int r);
+void AssignRoomsBracketOrder(Tournament& t, int d, int r);
+void AssignRoomsBracketOrderFlighted(Tournament& t, int d, int r);
+void doFlightMJPAlternate(Tournament& t, int d, int r);
+
+// The keys of the two room lists.
+std::string BuildingOrderKey(const Tournament& t, int room);
+std::string AccessOrderKey(const Tournament& t, int room);
+
+// Clears the rooms of the division's teams in the round.
+void EraseDivisionRooms(Tournament& t, int d, int r);
+
+enum class RoomRule { MinimizeMoves, BracketOrder };
+// The rule the room screen runs for one round, chosen by the division's
+// flights and judge system; allPresets is the all-preset mode.
+void AssignRooms(Tournament& t, int d, int r, RoomRule rule, bool allPresets);
+
+// The whole room assignment of the room screen's Proceed: the standings for
+// the bracket order (through the round before the first one assigned), then
+// each round (every leading preset round with placementMode 35): erase when
+// asked, list, assign, save.
+void RunRoomAssignment(Tournament& t, RoomRule rule, bool erase, int placementMode);
+
+}  // namespace kalv::placement

@@ -1,0 +1,433 @@
+// The automatic placement systems on small rounds.
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "PlacementFixture.h"
+#include "placement/JudgeRound.h"
+#include "placement/JudgeSystems.h"
+
+namespace kalv::test {
+namespace {
+
+using namespace placement;
+
+struct JudgeSystemsTest : PlacementFixture {
+  // Prepares the round and runs one system.
+  void place(int r, JudgeSystem system, JudgeOptions o = {}) {
+    JudgeRun jr = run(r, o);
+    ASSERT_TRUE(PrepareJudgeRound(jr, 0));
+    PlaceJudges(jr, system);
+  }
+  // How many debates (first-listed teams) of the round each judge hears.
+  std::map<int, int> debatesPerJudge(int r, int slot = 1) {
+    std::map<int, int> m;
+    for (int team = 1; team <= t.MaxTeam; ++team)
+      if (t.DebateSide(team, r) == 1 && t.BallotJudge(team, r, slot) > 0) ++m[t.BallotJudge(team, r, slot)];
+    return m;
+  }
+};
+
+// Every system keeps a judge off a debate of its school, struck, blocked or
+// heard in another round (later rounds too); school 0 is no school.
+TEST_F(JudgeSystemsTest, EverySystemKeepsUnfitJudgesAway) {
+  for (JudgeSystem system : {JudgeSystem::Random, JudgeSystem::Rating, JudgeSystem::MutualPref}) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+      SetUp();
+      t.rng.seed(seed);
+      pairRound(3, 1);
+      t.TeamSchool[1] = 401;
+      t.TeamSchool[2] = 402;
+      pairRound(5, 0);
+      debate(5, 1, 2);
+      judge(1, 401);  // the Aff team's school
+      judge(2);
+      t.TeamJudgePref(2, 2) = 6;  // struck by the Neg team
+      judge(3);
+      t.TeamJudgeBlock(1, 3) = 1;
+      judge(4);
+      judgeDebate(5, 1, 4);  // heard the teams in a later round already placed
+      judge(5);              // no school, like the teams' schools 0 of other debates
+      place(3, system);
+      EXPECT_EQ(judgeOf(1, 3), 5) << static_cast<int>(system) << " seed " << seed;
+      EXPECT_EQ(judgeOf(2, 3), 5);
+    }
+  }
+}
+
+TEST_F(JudgeSystemsTest, SchoolZeroNeverConflicts) {
+  pairRound(1, 1);  // teams without a school
+  judge(1);         // a judge without a school
+  place(1, JudgeSystem::Random);
+  EXPECT_EQ(judgeOf(1, 1), 1);
+}
+
+TEST_F(JudgeSystemsTest, GeographyKeepsJudgesOfEitherRegionAway) {
+  struct Case {
+    int regionA, regionB, judgeRegion;
+    bool ignore;
+    bool placed;
+  } cases[] = {
+      {1, 2, 1, false, false}, {1, 2, 2, false, false}, {1, 2, 3, false, true},
+      {1, 2, 0, false, true},  {2, 2, 2, false, true},  {1, 2, 1, true, true},
+  };
+  for (JudgeSystem system : {JudgeSystem::Random, JudgeSystem::Rating, JudgeSystem::MutualPref})
+    for (const Case& c : cases) {
+      SetUp();
+      pairRound(1, 1, 401);
+      region(401, c.regionA);
+      region(402, c.regionB);
+      judge(1, 0, 6, c.judgeRegion);
+      JudgeOptions o;
+      o.ignoreGeography = c.ignore;
+      place(1, system, o);
+      EXPECT_EQ(judgeOf(1, 1) == 1, c.placed)
+          << static_cast<int>(system) << ": " << c.regionA << "/" << c.regionB << " judge " << c.judgeRegion;
+    }
+}
+
+TEST_F(JudgeSystemsTest, LeaveExistingFillsOnlyEmptySlots) {
+  setFormat('1', 2);
+  pairRound(1, 2);
+  for (int j = 1; j <= 6; ++j) judge(j);
+  judgeDebate(1, 1, 1, 1);
+  judgeDebate(1, 3, 2, 1);
+  judgeDebate(1, 3, 3, 2);
+  place(1, JudgeSystem::Random);
+  EXPECT_EQ(judgeOf(1, 1, 1), 1);
+  EXPECT_GT(judgeOf(1, 1, 2), 3);
+  EXPECT_EQ(judgeOf(2, 1, 2), judgeOf(1, 1, 2));
+  EXPECT_EQ(judgeOf(3, 1, 1), 2);
+  EXPECT_EQ(judgeOf(3, 1, 2), 3);
+}
+
+TEST_F(JudgeSystemsTest, RandomLeavesTheLastDebatesEmptyWhenJudgesRunOut) {
+  pairRound(1, 3);
+  judge(1);
+  judge(2);
+  place(1, JudgeSystem::Random);
+  EXPECT_EQ(debatesPerJudge(1), (std::map<int, int>{{1, 1}, {2, 1}}));
+}
+
+TEST_F(JudgeSystemsTest, RandomFlightedPairsDebatesTwoByTwo) {
+  setSystem('0', true);
+  pairRound(1, 5);
+  for (int j = 1; j <= 5; ++j) judge(j);
+  place(1, JudgeSystem::RandomFlighted);
+  std::map<int, int> per = debatesPerJudge(1);
+  std::multiset<int> loads;
+  for (auto [j, n] : per) loads.insert(n);
+  EXPECT_EQ(loads, (std::multiset<int>{1, 2, 2}));
+  for (auto [j, n] : per) {
+    std::vector<int> flights;
+    for (int team = 1; team <= 10; team += 2)
+      if (judgeOf(team, 1) == j) flights.push_back(t.DebateFlight(team, 1));
+    std::sort(flights.begin(), flights.end());
+    EXPECT_EQ(flights, (n == 2 ? std::vector<int>{1, 2} : std::vector<int>{0})) << "judge " << j;
+  }
+}
+
+TEST_F(JudgeSystemsTest, FlightRequestsDecideTheFlights) {
+  for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+    for (JudgeSystem system : {JudgeSystem::RandomFlighted, JudgeSystem::RatingFlighted, JudgeSystem::MutualPrefFlighted}) {
+      SetUp();
+      t.rng.seed(seed);
+      setSystem(system == JudgeSystem::RatingFlighted ? '1' : system == JudgeSystem::MutualPrefFlighted ? '2' : '0', true);
+      pairRound(1, 2);
+      judge(1);
+      t.FlightRequest[4] = 2;  // the second debate asks for flight B
+      place(1, system);
+      ASSERT_EQ(judgeOf(3, 1), 1);
+      EXPECT_EQ(t.DebateFlight(3, 1), 2) << static_cast<int>(system);
+      EXPECT_EQ(t.DebateFlight(1, 1), 1);
+    }
+  }
+}
+
+TEST_F(JudgeSystemsTest, TripleFlightUsesOneJudgeForThreeDebates) {
+  setSystem('0', true);
+  pairRound(1, 11);
+  for (int j = 1; j <= 20; ++j) judge(j);
+  JudgeOptions o;
+  o.tripleFlight = true;
+  place(1, JudgeSystem::TripleFlight, o);
+  std::set<int> firstFour;
+  for (int k = 1; k <= 4; ++k) firstFour.insert(KeyJudge(t.SortList2[k]));
+  std::multiset<int> loads;
+  for (auto [j, n] : debatesPerJudge(1)) {
+    loads.insert(n);
+    EXPECT_TRUE(firstFour.count(j)) << j;
+  }
+  EXPECT_EQ(loads, (std::multiset<int>{2, 3, 3, 3}));
+  for (int team = 1; team <= 22; ++team) EXPECT_EQ(t.DebateFlight(team, 1), 0);
+}
+
+TEST_F(JudgeSystemsTest, NcflKeepsDiocesesApart) {
+  setFormat('3', 3);
+  for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    SetUp();
+    setFormat('3', 3);
+    t.rng.seed(seed);
+    pairRound(1, 1, 401);
+    const char* dioceses[] = {"X", "Y", "X  ", "Z", " Z", "W"};
+    for (int s = 0; s < 6; ++s) t.SchoolDiocese[1 + s] = dioceses[s];
+    judge(1, 403);  // diocese "X" of team 1
+    judge(2, 404);
+    judge(3, 405);  // the same diocese as judge 2
+    judge(4, 406);
+    judge(5);  // no school: no diocese
+    place(1, JudgeSystem::Random);
+    std::set<int> panel{judgeOf(1, 1, 1), judgeOf(1, 1, 2), judgeOf(1, 1, 3)};
+    EXPECT_EQ(panel.size(), 3u);
+    EXPECT_FALSE(panel.count(1));
+    EXPECT_FALSE(panel.count(2) && panel.count(3));
+    EXPECT_FALSE(panel.count(0));
+  }
+}
+
+// ------------------------------------------------------------- ratings
+
+TEST_F(JudgeSystemsTest, RatingsTakeTheCriticalBracketFirst) {
+  struct Case {
+    int critical;
+    std::array<std::string, 8> order;
+    std::vector<std::set<int>> groups;  // debates (by Aff team) in order
+  } cases[] = {
+      // debates: 1 (0-0 losses), 3 (1-1), 5 (2-2), 7 (3-3), 9 (1 against 3)
+      {2, {}, {{5}, {3, 9}, {1}, {7}}},
+      {0, {}, {{1}, {3, 5, 7, 9}}},
+      {0, {"3", "1", "2", "4", "5", "6", "7", "8"}, {{3, 9}, {5}, {1}, {7}}},
+      {1, {"3", "1", "2", "4", "5", "6", "7", ""}, {{3, 9}, {1}, {5, 7}}},
+  };
+  const int losses[] = {0, 0, 1, 1, 2, 2, 3, 3, 1, 3};
+  for (const Case& c : cases) {
+    SetUp();
+    setSystem('1');
+    pairRound(3, 5);
+    JudgeOptions o;
+    o.critical = c.critical;
+    o.order = c.order;
+    JudgeRun jr = run(3, o);
+    ASSERT_TRUE(PrepareJudgeRound(jr, 0));
+    for (int team = 1; team <= 10; ++team) t.WorkTable(team, 5) = static_cast<Int>(losses[team - 1]);
+    PlaceJudgesByRating(jr);
+    std::vector<int> got;
+    for (int k = 1; k <= t.SortList5.count; ++k) got.push_back(KeyTeam(t.SortList5[k]));
+    std::size_t at = 0;
+    for (const std::set<int>& g : c.groups) {
+      std::set<int> seen(got.begin() + static_cast<long>(at), got.begin() + static_cast<long>(at + g.size()));
+      EXPECT_EQ(seen, g) << "critical " << c.critical << " group at " << at;
+      at += g.size();
+    }
+  }
+}
+
+TEST_F(JudgeSystemsTest, RatingsDrawTheNeededJudgesBestClassFirst) {
+  setSystem('1');
+  pairRound(1, 2);
+  const int ratings[] = {3, 1, 10, 2, 5};
+  for (int j = 1; j <= 5; ++j) {
+    judge(j, 0, 7 - j);  // judge 1 owes most
+    t.JudgeRating[j] = static_cast<Int>(ratings[j - 1]);
+  }
+  place(1, JudgeSystem::Rating);
+  auto order = [&](const SortList& l) {
+    std::vector<int> v;
+    for (int k = 1; k <= l.count; ++k) v.push_back(KeyJudge(l[k]));
+    return v;
+  };
+  EXPECT_EQ(order(t.SortList3), (std::vector<int>{2, 1}));     // A before C
+  EXPECT_EQ(order(t.SortList4), (std::vector<int>{3, 4, 5}));  // K, B, then a 5 with the C judges
+  EXPECT_EQ(debatesPerJudge(1), (std::map<int, int>{{1, 1}, {2, 1}}));
+}
+
+TEST_F(JudgeSystemsTest, FlightedSystemsDrawHalfTheJudges) {
+  struct Case {
+    int debates, firstCall;
+  } cases[] = {{1, 0}, {3, 2}, {5, 2}, {7, 4}, {8, 4}};
+  for (JudgeSystem system : {JudgeSystem::RatingFlighted, JudgeSystem::MutualPrefFlighted})
+    for (const Case& c : cases) {
+      SetUp();
+      setSystem(system == JudgeSystem::RatingFlighted ? '1' : '2', true);
+      pairRound(1, c.debates);
+      for (int j = 1; j <= 12; ++j) judge(j);
+      place(1, system);
+      EXPECT_EQ(t.SortList3.count, c.firstCall) << c.debates << " debates";
+    }
+}
+
+TEST_F(JudgeSystemsTest, RatingsFlightedNeverPairDebatesOfOneSchool) {
+  for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+    SetUp();
+    t.rng.seed(seed);
+    setSystem('1', true);
+    pairRound(1, 3, 401);
+    t.TeamSchool[4] = 401;  // the second debate shares a school with the first
+    judge(1);
+    place(1, JudgeSystem::RatingFlighted);
+    std::set<int> heard;
+    for (int team : {1, 3, 5})
+      if (judgeOf(team, 1) == 1) heard.insert(team);
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_FALSE(heard.count(1) && heard.count(3));
+  }
+}
+
+// --------------------------------------------------- mutual preference
+
+TEST_F(JudgeSystemsTest, MutualPreferenceIsStrict) {
+  struct Case {
+    int prefA, prefB;
+    bool placed;
+  } cases[] = {{1, 1, true}, {0, 0, true}, {2, 2, true}, {0, 2, true}, {1, 2, false},
+               {3, 3, false}, {0, 3, false}, {6, 1, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    setSystem('2');
+    pairRound(1, 1);
+    judge(1);
+    t.TeamJudgePref(1, 1) = static_cast<Int>(c.prefA);
+    t.TeamJudgePref(2, 1) = static_cast<Int>(c.prefB);
+    place(1, JudgeSystem::MutualPref);
+    EXPECT_EQ(judgeOf(1, 1) == 1, c.placed) << c.prefA << "/" << c.prefB;
+  }
+}
+
+TEST_F(JudgeSystemsTest, MutualPreferenceServesTheScarceDebateAndTheFirstCategoryFirst) {
+  for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+    SetUp();
+    t.rng.seed(seed);
+    setSystem('2');
+    pairRound(1, 2);
+    judge(1, 0, 6);  // judges 1 and 2 owe most: the two first-call judges
+    judge(2, 0, 6);
+    judge(3, 0, 3);
+    // Debate 1-2 accepts judge 1 only; debate 3-4 accepts judge 1 and judge 2
+    // as "A+", and judge 3 as "A".
+    for (int team : {1, 2}) t.TeamJudgePref(team, 2) = t.TeamJudgePref(team, 3) = 3;
+    for (int team : {3, 4}) t.TeamJudgePref(team, 3) = 2;
+    place(1, JudgeSystem::MutualPref);
+    EXPECT_EQ(judgeOf(1, 1), 1);
+    EXPECT_EQ(judgeOf(3, 1), 2);
+  }
+}
+
+TEST_F(JudgeSystemsTest, MutualPreferencePanelsTakeDifferentJudges) {
+  setSystem('2');
+  setFormat('1', 2);
+  pairRound(1, 1);
+  for (int j = 1; j <= 3; ++j) judge(j);
+  t.TeamJudgePref(1, 3) = 1;
+  t.TeamJudgePref(2, 3) = 2;
+  place(1, JudgeSystem::MutualPref);
+  EXPECT_NE(judgeOf(1, 1, 1), 0);
+  EXPECT_NE(judgeOf(1, 1, 2), 0);
+  EXPECT_NE(judgeOf(1, 1, 1), judgeOf(1, 1, 2));
+  EXPECT_NE(judgeOf(1, 1, 1), 3);
+  EXPECT_NE(judgeOf(1, 1, 2), 3);
+}
+
+TEST_F(JudgeSystemsTest, DistrictFormatCountsHearingsByCategory) {
+  struct Case {
+    int pref, heard;
+    bool placed;
+  } cases[] = {{1, 3, true}, {1, 4, false}, {2, 3, true}, {0, 1, false}, {0, 0, true}};
+  for (const Case& c : cases) {
+    SetUp();
+    setFormat('N', 1);
+    setSystem('2');
+    t.TournLines[10] = "HHHHHHNNNN";
+    pairRound(5, 1);
+    judge(1);
+    t.TeamJudgePref(1, 1) = t.TeamJudgePref(2, 1) = static_cast<Int>(c.pref);
+    for (int r = 1; r <= c.heard; ++r) {
+      debate(r, 1, 2);
+      judgeDebate(r, 1, 1);
+    }
+    t.JudgeCommitment(1, 1) = 9;
+    const std::vector<Int> hearing = CountHearings(t, 5);
+    JudgeRun jr{t, 1, 5, {}, &hearing};
+    ASSERT_TRUE(PrepareJudgeRound(jr, 55));
+    PlaceJudgesMutualPref(jr);
+    EXPECT_EQ(judgeOf(1, 5) == 1, c.placed) << c.pref << " heard " << c.heard;
+  }
+}
+
+TEST_F(JudgeSystemsTest, MutualFlightedPairsDebatesOfDifferentSchools) {
+  for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    SetUp();
+    t.rng.seed(seed);
+    setSystem('2', true);
+    pairRound(1, 3, 401);
+    t.TeamSchool[4] = 401;
+    judge(1);
+    place(1, JudgeSystem::MutualPrefFlighted);
+    std::set<int> heard;
+    for (int team : {1, 3, 5})
+      if (judgeOf(team, 1) == 1) heard.insert(team);
+    EXPECT_EQ(heard.size(), 2u) << seed;
+    EXPECT_FALSE(heard.count(1) && heard.count(3));
+  }
+}
+
+TEST_F(JudgeSystemsTest, MutualFlightedSchoolZeroNeverPairsADebateWithItself) {
+  setSystem('2', true);
+  pairRound(1, 1);  // one debate, teams without a school
+  judge(1);
+  place(1, JudgeSystem::MutualPrefFlighted);
+  // No second debate: flight A, and the judge (unrated) hears it alone in the third pass.
+  EXPECT_EQ(judgeOf(1, 1), 1);
+  EXPECT_EQ(t.DebateFlight(1, 1), 1);
+  EXPECT_EQ(t.DebateFlight(2, 1), 1);
+}
+
+TEST_F(JudgeSystemsTest, MutualFlightedJudgeRatedAPlusHearsNoDebateAlone) {
+  setSystem('2', true);
+  pairRound(1, 1);
+  judge(1);
+  t.TeamJudgePref(1, 1) = t.TeamJudgePref(2, 1) = 1;
+  place(1, JudgeSystem::MutualPrefFlighted);
+  EXPECT_EQ(judgeOf(1, 1), 0);
+  EXPECT_EQ(t.DebateFlight(1, 1), 1);
+}
+
+}  // namespace
+}  // namespace kalv::test
+
+namespace kalv::test {
+namespace {
+
+// Panels of two and three: every slot of both teams gets its own judge.
+TEST_F(JudgeSystemsTest, PanelsTakeOneJudgePerSlot) {
+  for (int judges : {2, 3})
+    for (JudgeSystem system : {JudgeSystem::Random, JudgeSystem::Rating, JudgeSystem::MutualPref,
+                               JudgeSystem::RandomFlighted, JudgeSystem::RatingFlighted,
+                               JudgeSystem::MutualPrefFlighted}) {
+      SetUp();
+      const bool flighted = system == JudgeSystem::RandomFlighted || system == JudgeSystem::RatingFlighted ||
+                            system == JudgeSystem::MutualPrefFlighted;
+      setSystem(system == JudgeSystem::Rating || system == JudgeSystem::RatingFlighted       ? '1'
+                : system == JudgeSystem::MutualPref || system == JudgeSystem::MutualPrefFlighted ? '2'
+                                                                                                  : '0',
+                flighted);
+      setFormat('1', judges);
+      pairRound(1, 2);
+      for (int j = 1; j <= 6; ++j) judge(j);
+      place(1, system);
+      std::set<int> used;
+      for (int aff : {1, 3})
+        for (int s = 1; s <= judges; ++s) {
+          EXPECT_NE(judgeOf(aff, 1, s), 0) << judges << " judges, system " << static_cast<int>(system);
+          EXPECT_EQ(judgeOf(aff + 1, 1, s), judgeOf(aff, 1, s));
+          used.insert(judgeOf(aff, 1, s));
+        }
+      // Unflighted every slot of the round has its own judge; flighted the two
+      // debates share their panel.
+      EXPECT_EQ(used.size(), static_cast<std::size_t>(flighted ? judges : 2 * judges))
+          << judges << " judges, system " << static_cast<int>(system);
+    }
+}
+
+}  // namespace
+}  // namespace kalv::test

@@ -1,0 +1,222 @@
+// The judge and room screens and their hand-overs.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "PlacementFixture.h"
+#include "Support.h"
+#include "data/FileSet.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "data/Screen.h"
+#include "placement/JudgeDispatch.h"
+#include "placement/frm5AutoJudge.h"
+#include "placement/frm5ChangeRooms.h"
+#include "placement/frm5RoomAssignment.h"
+
+namespace kalv::test {
+namespace {
+
+struct PlacementScreens : PlacementFixture {
+  TempFolder folder;
+  ScriptedDialogs dialogs;
+  Session session{t, dialogs, nullptr};
+  std::unique_ptr<ScreenManager> screens;
+
+  void SetUp() override {
+    PlacementFixture::SetUp();
+    FormatAllFiles(t, folder.path());
+    PlacementFixture::SetUp();
+    t.AppFolder = folder.path();
+    screens = std::make_unique<ScreenManager>(session);
+    // Two debates in round 2, one judge placed, rooms held.
+    pairRound(2, 2);
+    for (int j = 1; j <= 4; ++j) judge(j);
+    room(1, "R1");
+    room(2, "R2");
+    room(3, "R3");
+    judgeDebate(2, 1, 4);
+    t.DebateRoom(1, 2) = t.DebateRoom(2, 2) = 3;
+    t.CurrentRound = 2;
+  }
+  void TearDown() override {
+    screens.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  template <typename W = QWidget>
+  W* child(QWidget* parent, const std::string& name) {
+    W* w = parent->findChild<W*>(QString::fromStdString(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  bool checked(QWidget* s, const std::string& name) { return child<QAbstractButton>(s, name)->isChecked(); }
+  bool enabled(QWidget* s, const std::string& name) { return child<QAbstractButton>(s, name)->isEnabled(); }
+  template <typename S>
+  S* open(const char* name) {
+    t.ScreenOpen = 1;
+    return static_cast<S*>(screens->show(name));
+  }
+};
+
+TEST_F(PlacementScreens, FromTheMenuRoomsAreKeptWhateverTheDisplayLeft) {
+  t.SelectedIndex = 1;  // the schedule display's row order
+  t.PlacementMode = 0;
+  const std::string before = openData(t, kPResultFile).read(3);
+  auto* judges = open<frm5AutoJudge>("frm5AutoJudge");
+  ASSERT_NE(judges, nullptr);
+  EXPECT_EQ(judges->windowTitle(), "Automatic Judge Scheduling");
+  EXPECT_TRUE(checked(judges, "optExisting_0"));
+  EXPECT_TRUE(enabled(judges, "optExisting_1"));
+  EXPECT_EQ(t.SelectedIndex, 0);
+  judges->proceed();
+  EXPECT_EQ(t.PlacementMode, 55);
+  EXPECT_EQ(judgeOf(1, 2), 4);  // kept
+  EXPECT_NE(judgeOf(3, 2), 0);  // placed
+  auto* rooms = static_cast<frm5RoomAssignment*>(screens->find("frm5RoomAssignment"));
+  ASSERT_NE(rooms, nullptr);
+  EXPECT_TRUE(checked(rooms, "optExisting_0"));
+  EXPECT_FALSE(enabled(rooms, "optExisting_1"));
+  rooms->proceed();
+  EXPECT_EQ(t.DebateRoom(1, 2), 3);  // the held room stays
+  EXPECT_NE(t.DebateRoom(3, 2), 0);
+  EXPECT_NE(t.DebateRoom(3, 2), 3);
+  EXPECT_EQ(dialogs.lastText(), kRoundPairedNotice);
+  EXPECT_EQ(t.ScreenOpen, 0);
+  // The placed debate is on disk.
+  EXPECT_NE(openData(t, kPResultFile).read(3), before);
+}
+
+TEST_F(PlacementScreens, AfterPairingTheEraseChoiceIsLocked) {
+  t.PlacementMode = 55;
+  t.SelectedIndex = 1;
+  auto* judges = open<frm5AutoJudge>("frm5AutoJudge");
+  EXPECT_TRUE(checked(judges, "optExisting_1"));
+  EXPECT_FALSE(enabled(judges, "optExisting_0"));
+  EXPECT_FALSE(enabled(child(judges, "frmRd"), "opt1"));
+  EXPECT_FALSE(enabled(child(judges, "frmDiv"), "opt1"));
+  EXPECT_TRUE(enabled(judges, "optCritical_1"));
+  judges->proceed();
+  auto* rooms = static_cast<frm5RoomAssignment*>(screens->find("frm5RoomAssignment"));
+  ASSERT_NE(rooms, nullptr);
+  EXPECT_TRUE(checked(rooms, "optExisting_1"));
+  EXPECT_FALSE(enabled(child(rooms, "frmRd"), "opt2"));
+  rooms->proceed();
+  EXPECT_NE(t.DebateRoom(1, 2), 0);
+  EXPECT_NE(t.DebateRoom(3, 2), 0);
+}
+
+TEST_F(PlacementScreens, PresetsPlaceEveryLeadingPresetRound) {
+  t.TournLines[10] = "PPPHHHNNNN";
+  for (int r : {1, 3}) pairRound(r, 2);
+  t.PlacementMode = 35;
+  auto* judges = open<frm5AutoJudge>("frm5AutoJudge");
+  EXPECT_FALSE(enabled(judges, "optCritical_0"));
+  judges->proceed();
+  EXPECT_EQ(t.PlacementMode, 35);
+  for (int r : {1, 3}) EXPECT_NE(judgeOf(3, r), 0) << r;
+  auto* rooms = static_cast<frm5RoomAssignment*>(screens->find("frm5RoomAssignment"));
+  ASSERT_NE(rooms, nullptr);
+  rooms->proceed();
+  for (int r : {1, 2, 3}) EXPECT_NE(t.DebateRoom(3, r), 0) << r;
+  EXPECT_EQ(t.CurrentRound, 3);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(PlacementScreens, RatingCellsReturnToTheMenu) {
+  t.PlacementMode = 45;
+  auto* judges = open<frm5AutoJudge>("frm5AutoJudge");
+  judges->proceed();
+  EXPECT_EQ(t.PlacementMode, 0);
+  EXPECT_EQ(screens->find("frm5RoomAssignment"), nullptr);
+  EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+TEST_F(PlacementScreens, NoRoundInThePlanPlacesNothing) {
+  t.TournLines[10] = "PNNNNNNNNN";
+  auto* judges = open<frm5AutoJudge>("frm5AutoJudge");
+  judges->proceed();
+  EXPECT_EQ(judgeOf(3, 2), 0);
+  EXPECT_EQ(screens->find("frm5RoomAssignment"), nullptr);
+  EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+TEST_F(PlacementScreens, NinePointSystemGoesToItsDisplay) {
+  setSystem('3');
+  auto* judges = open<frm5AutoJudge>("frm5AutoJudge");
+  judges->onActivated();
+  EXPECT_EQ(screens->find("frm5AutoJudge"), nullptr);
+  EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+TEST_F(PlacementScreens, AsianParliamentaryWorksWithOneJudgeWhileOpen) {
+  setFormat('K', 3);
+  auto* judges = open<frm5AutoJudge>("frm5AutoJudge");
+  judges->onActivated();
+  EXPECT_EQ(t.PrelimJudges, 1);
+  child<QAbstractButton>(judges, "cmdMainMenu")->click();
+  EXPECT_EQ(t.PrelimJudges, 3);
+  EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+TEST_F(PlacementScreens, BracketOrderBoxesTakeOneDigitEach) {
+  setSystem('1');
+  auto* judges = open<frm5AutoJudge>("frm5AutoJudge");
+  auto* box = child<QLineEdit>(judges, "txtOrder_0");
+  QTest::keyClick(box, Qt::Key_0);
+  EXPECT_EQ(box->text(), "9");
+  auto* box1 = child<QLineEdit>(judges, "txtOrder_1");
+  QTest::keyClick(box1, Qt::Key_3);
+  EXPECT_EQ(box1->text(), "3");
+  EXPECT_EQ(judges->options().order[1], "3");
+  EXPECT_TRUE(child(judges, "Command1")->isVisibleTo(judges));
+}
+
+TEST_F(PlacementScreens, DefaultCriticalPointFollowsTheRoundPlan) {
+  struct Case {
+    const char* plan;
+    int round, critical;
+  } cases[] = {{"PPPPPPNNNN", 3, 0}, {"PPPPPPNNNN", 4, 1}, {"PPPPPPPPNN", 5, 2},
+               {"PPPPPPPPNN", 4, 1}, {"PPPPPPPPPP", 8, 0}, {"PPPPNNNNNN", 4, 0}};
+  for (const Case& c : cases) {
+    t.TournLines[10] = c.plan;
+    EXPECT_EQ(placement::DefaultCriticalPoint(t, 1, c.round), c.critical) << c.plan << " round " << c.round;
+  }
+}
+
+TEST_F(PlacementScreens, ChangeRoomsListsAndMovesTheDebate) {
+  t.SelectedAff = 3;
+  t.CallerCode = 0;
+  t.DebateRoom(3, 1) = 2;  // the Aff team's room of round 1
+  room(4, "Poor", 1, 3);
+  auto* change = open<frm5ChangeRooms>("frm5ChangeRooms");
+  ASSERT_NE(change, nullptr);
+  EXPECT_EQ(child<QLabel>(change, "labTopLine")->text(), "Team 3 vs Team 4");
+  EXPECT_EQ(child<QLabel>(change, "labExistingRoom")->text(), " (Normal Access)");
+  auto* medium = child<QListWidget>(change, "labAccess2");
+  ASSERT_EQ(medium->count(), 2);  // room 3 holds the other debate
+  EXPECT_EQ(medium->item(0)->text(), "R2 Aff last rd");
+  EXPECT_EQ(child<QListWidget>(change, "labAccess3")->count(), 1);
+  change->chooseListed(1, 0);
+  EXPECT_EQ(t.DebateRoom(3, 2), 2);
+  EXPECT_EQ(t.DebateRoom(4, 2), 2);
+  EXPECT_EQ(child<QLabel>(change, "labRoomMessage")->text(), "Aff. team kept in same room");
+  // A typed room holding another debate is refused; a free one is taken.
+  auto* typed = child<QLineEdit>(change, "txtRoomNum");
+  typed->setText("3");
+  QTest::keyClick(typed, Qt::Key_Return);
+  EXPECT_EQ(t.DebateRoom(3, 2), 2);
+  typed->setText("1");
+  QTest::keyClick(typed, Qt::Key_Return);
+  EXPECT_EQ(t.DebateRoom(3, 2), 1);
+  change->returnToDisplay();  // the display is not built yet: the main menu
+  EXPECT_EQ(t.ScreenOpen, 0);
+  EXPECT_EQ(screens->find("frm5ChangeRooms"), nullptr);
+}
+
+}  // namespace
+}  // namespace kalv::test
