@@ -1,0 +1,54 @@
+#include "pairing/CommitPairList.h"
+
+#include "data/Savers.h"
+
+namespace kalv {
+
+void ClearTeamRound(Tournament& t, int team, int round) {
+  t.Opponent(team, round) = 0;
+  t.DebateSide(team, round) = 0;
+  t.DebateRoom(team, round) = 0;
+  t.RoundOutcome(team, round) = 0;
+  t.PullFlag(team, round) = 0;
+  t.DebateFlight(team, round) = 0;
+  for (int slot = 1; slot <= kMaxSlot; ++slot) {
+    t.BallotJudge(team, round, slot) = 0;
+    t.BallotDecision(team, round, slot) = 0;
+    t.Speaker1Points(team, round, slot) = 0;
+    t.Speaker2Points(team, round, slot) = 0;
+    t.Speaker3Points(team, round, slot) = 0;
+    t.ReplyPoints(team, round, slot) = 0;
+    t.Speaker1Rank(team, round, slot) = 0;
+    t.Speaker2Rank(team, round, slot) = 0;
+    t.Speaker3Rank(team, round, slot) = 0;
+  }
+}
+
+void CommitPairList(Tournament& t, int round) {
+  if (round < 1 || round > kMaxRound) return;
+  for (int k = 1; k <= PairingState::kMaxDebates; ++k) {
+    const int aff = t.PairList(k, 0), neg = t.PairList(k, 1);
+    if (aff <= 0 || aff > kMaxEntity) continue;
+    if (neg == 0) {
+      if (t.RoundOutcome(aff, round) != 1) continue;
+      ClearTeamRound(t, aff, round);
+      t.RoundOutcome(aff, round) = 1;
+      t.CurrentTeam = static_cast<Int>(aff);
+      SaveTeamResults(t);
+      continue;
+    }
+    if (neg < 0 || neg > kMaxEntity) continue;
+    ClearTeamRound(t, aff, round);
+    t.Opponent(aff, round) = static_cast<Int>(neg);
+    t.DebateSide(aff, round) = 1;
+    t.CurrentTeam = static_cast<Int>(aff);
+    SaveTeamResults(t);
+    ClearTeamRound(t, neg, round);
+    t.Opponent(neg, round) = static_cast<Int>(aff);
+    t.DebateSide(neg, round) = 2;
+    t.CurrentTeam = static_cast<Int>(neg);
+    SaveTeamResults(t);
+  }
+}
+
+}  // namespace kalv

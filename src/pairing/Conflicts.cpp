@@ -1,0 +1,49 @@
+#include "pairing/Conflicts.h"
+
+#include <map>
+#include <string>
+
+#include "data/Codec.h"
+
+namespace kalv {
+
+namespace {
+// Marks every pair within each group.
+template <typename Key>
+void markGroups(const std::map<Key, std::vector<int>>& groups, ConflictMatrix& m, ConflictMatrix::Reason why) {
+  for (const auto& [key, members] : groups)
+    for (std::size_t i = 0; i < members.size(); ++i)
+      for (std::size_t j = i + 1; j < members.size(); ++j) m.mark(members[i], members[j], why);
+}
+}  // namespace
+
+void SchoolBlockRule::build(const Tournament& t, int round, const std::vector<int>& teams, ConflictMatrix& m) const {
+  m.clear();
+  const bool ncfl = Col(t.TournLines[8], 4) == '3';
+  std::map<int, std::vector<int>> schools;
+  std::map<std::string, std::vector<int>> dioceses;
+  for (int a : teams) {
+    if (a < 1 || a > kMaxEntity) continue;
+    m.mark(a, a, ConflictMatrix::kConflict);
+    for (int j = 1; j < round && j <= kMaxRound; ++j) {
+      const int b = t.Opponent(a, j);
+      if (b >= 1 && b <= kMaxEntity) m.mark(a, b, ConflictMatrix::kConflict);
+    }
+    const int school = t.TeamSchool[a];
+    if (school != 0) schools[school].push_back(a);
+    if (ncfl && school > 400 && school <= 800) {
+      const std::string& code = t.SchoolDiocese[school - 400];
+      if (!Trim(code).empty()) dioceses[code].push_back(a);
+    }
+  }
+  markGroups(schools, m, ConflictMatrix::kConflict);
+  markGroups(dioceses, m, ConflictMatrix::kSameDiocese);
+  auto& block = const_cast<Matrix&>(t.TeamTeamBlock);  // read only; unchecked access to checked indexes
+  for (int a : teams) {
+    if (a < 1 || a > kMaxEntity) continue;
+    for (int b : teams)
+      if (b >= 1 && b <= kMaxEntity && b != a && block.unchecked(a, b) == 1) m.mark(a, b, ConflictMatrix::kConflict);
+  }
+}
+
+}  // namespace kalv

@@ -1,0 +1,60 @@
+#pragma once
+// The power-match screen: pairs the round as soon as it becomes active,
+// commits, pages the debates with its timer and hands the round on to judge
+// placement. It has no buttons.
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "data/Screen.h"
+#include "pairing/Conflicts.h"
+#include "pairing/PowerMatchDisplay.h"
+
+namespace kalv {
+
+// The drawing area: the two columns of labels and the lines between them.
+class BracketCanvas : public QWidget {
+  Q_OBJECT
+ public:
+  explicit BracketCanvas(QWidget* parent = nullptr);
+  void display(const BracketPage& page);
+  const std::vector<QLabel*>& labels() const { return labels_; }
+  const std::vector<std::pair<int, int>>& lines() const { return lines_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QPointF twips(double x, double y) const;
+  std::vector<QLabel*> labels_;
+  std::vector<std::pair<int, int>> lines_;
+};
+
+class Frm5DoHighHigh : public KalvScreen {
+  Q_OBJECT
+ public:
+  explicit Frm5DoHighHigh(Session& s);
+  void onActivated() override;
+  // The Timer1 tick (tests call it directly).
+  void timerTick();
+  QTimer* timer() const { return timer1_; }
+  BracketCanvas* canvas() const { return canvas_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void showPage();
+
+  SchoolBlockRule rule_;
+  std::unique_ptr<PowerMatchPager> pager_;
+  BracketCanvas* canvas_;
+  QTimer* timer1_;
+  bool ran_ = false;
+};
+
+}  // namespace kalv
