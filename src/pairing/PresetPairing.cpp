@@ -143,22 +143,37 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
     for (int team : s.teams)
       if (s.school[team]) ++schoolCount[static_cast<std::size_t>(s.school[team] - 400)];
 
-  auto met = [&](int a, int b) {
+  // Who met whom before: each team's earlier opponents, and the teams
+  // whose earlier opponent it was (the tables need not agree both ways).
+  std::vector<std::vector<int>> metBy(static_cast<std::size_t>(kEnt));
+  for (int m = 1; m <= kMaxEntity; ++m)
     for (int j = 1; j < round; ++j)
-      if (s.pastOpponent[a][j] == b || s.pastOpponent[b][j] == a) return true;
-    return false;
-  };
+      if (int o = s.pastOpponent[m][j]) metBy[static_cast<std::size_t>(o)].push_back(m);
+  std::vector<int> metStamp(static_cast<std::size_t>(kEnt), 0);
+  int stamp = 0;
+  // Diocese codes as numbers: equal numbers for exactly equal codes, 0 for a blank code.
+  std::array<int, 401> diocese{};
+  if (opt.separation && !fourPerson) {
+    std::vector<std::string> codes;
+    for (int school = 1; school <= 400; ++school) {
+      const std::string& code = t.SchoolDiocese[school];
+      if (Trim(code).empty()) continue;
+      auto it = std::find(codes.begin(), codes.end(), code);
+      if (it == codes.end()) it = codes.insert(codes.end(), code);
+      diocese[static_cast<std::size_t>(school)] = static_cast<int>(it - codes.begin()) + 1;
+    }
+  }
+  auto dioceseOf = [&](int team) { return diocese[static_cast<std::size_t>(s.school[team] - 400)]; };
+  // The hard tests, after the earlier meetings of `a` were stamped.
   auto passesHardTests = [&](int a, int b) {
     if (s.school[a] == s.school[b]) return false;
-    if (opt.separation && !fourPerson) {
-      const std::string& da = t.SchoolDiocese[s.school[a] - 400];
-      if (!Trim(da).empty() && da == t.SchoolDiocese[s.school[b] - 400]) return false;
-    }
-    if (met(a, b)) return false;
-    if (t.TeamTeamBlock(a, b) == 1 || t.TeamTeamBlock(b, a) == 1) return false;
+    if (int d = opt.separation && !fourPerson ? dioceseOf(a) : 0; d && dioceseOf(b) == d) return false;
+    if (metStamp[static_cast<std::size_t>(b)] == stamp) return false;
+    if (t.TeamTeamBlock.unchecked(a, b) == 1 || t.TeamTeamBlock.unchecked(b, a) == 1) return false;
     if (opt.separation && blockUsable && separationBlock[static_cast<std::size_t>(a + b * kEnt)] == 1) return false;
     return true;
   };
+  const bool allRatingTerms = round > 1 && !(opt.separation && !fourPerson);
 
   std::vector<ListEntry> l1, l2, l3;
   std::vector<int> list1, list2;
@@ -222,10 +237,37 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
     // Pair the teams.
     const std::vector<int>& candidates = (oddRound && !fourPerson) ? list1 : list2;
     const std::size_t firstCount = list1.size();
-    std::array<int, 5> quarterCount{};
     for (std::size_t place = 0; place < firstCount; ++place) {
       int a = list1[place];
       if (s.partner[a] != 0) continue;
+      // What does not depend on the candidate: the earlier meetings, the
+      // regions of the earlier opponents, and the rating terms by quarter.
+      ++stamp;
+      std::array<int, 10> opponentRegions{};
+      std::array<int, 5> quarterCount{}, ratingTerms{};
+      for (int j = 1; j < round; ++j) {
+        int o = s.pastOpponent[a][j];
+        if (!o) {
+          if (allRatingTerms)
+            for (int q = 1; q <= 4; ++q) {
+              int c = quarterCount[static_cast<std::size_t>(q)];
+              ratingTerms[static_cast<std::size_t>(q)] += (q == 1 && quarterCount[1] > 0 ? 60 : 0) + (c > 0 ? 10 : 0) +
+                                                          (c > 1 ? 20 : 0) + (c > 2 ? 30 : 0);
+            }
+          continue;
+        }
+        metStamp[static_cast<std::size_t>(o)] = stamp;
+        if (s.school[o] && s.region[o] > 0) ++opponentRegions[static_cast<std::size_t>(s.region[o])];
+        if (allRatingTerms) {
+          if (s.quarter[o] >= 1 && s.quarter[o] <= 4) ++quarterCount[static_cast<std::size_t>(s.quarter[o])];
+          for (int q = 1; q <= 4; ++q) {
+            int c = quarterCount[static_cast<std::size_t>(q)];
+            ratingTerms[static_cast<std::size_t>(q)] +=
+                (q == 1 && quarterCount[1] > 0 ? 60 : 0) + (c > 0 ? 10 : 0) + (c > 1 ? 20 : 0) + (c > 2 ? 30 : 0);
+          }
+        }
+      }
+      for (int m : metBy[static_cast<std::size_t>(a)]) metStamp[static_cast<std::size_t>(m)] = stamp;
       int best = 0, bestPenalty = 0;
       bool bestPerfect = false;
       for (int m : candidates) {
@@ -238,25 +280,11 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
         int rm = s.region[m];
         if (s.region[a] > 0 && s.region[a] == rm) penalty += 20, perfect = false;
         if (rm > 0)
-          for (int j = 1; j < round; ++j) {
-            int o = s.pastOpponent[a][j];
-            if (o && s.school[o] && s.region[o] == rm) penalty += 10, perfect = false;
-          }
+          if (int hits = opponentRegions[static_cast<std::size_t>(rm)]) penalty += 10 * hits, perfect = false;
         if (ratingsInUse) {
           int qm = s.quarter[m];
           if (s.quarter[a] == 1 && qm == 1) penalty += 60;
-          if (round > 1 && !(opt.separation && !fourPerson)) {
-            quarterCount.fill(0);
-            for (int j = 1; j < round; ++j) {
-              int o = s.pastOpponent[a][j];
-              if (o && s.quarter[o] >= 1 && s.quarter[o] <= 4) ++quarterCount[static_cast<std::size_t>(s.quarter[o])];
-              if (quarterCount[1] > 0 && qm == 1) penalty += 60;
-              int c = quarterCount[static_cast<std::size_t>(qm)];
-              if (c > 0) penalty += 10;
-              if (c > 1) penalty += 20;
-              if (c > 2) penalty += 30;
-            }
-          }
+          if (qm >= 1 && qm <= 4) penalty += ratingTerms[static_cast<std::size_t>(qm)];
         }
         if (perfect) {
           best = m, bestPenalty = penalty, bestPerfect = true;

@@ -120,6 +120,7 @@ void RoundSchedulerScreen::updateSchedulingOptions() {
 
 void RoundSchedulerScreen::proceed() {
   guarded([this] {
+    readOwnControls();
     SchedulerChoice choice;
     choice.type = types_->checkedId();
     choice.erase = existing_->checkedId() == 1;

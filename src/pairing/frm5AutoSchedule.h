@@ -37,6 +37,9 @@ class RoundSchedulerScreen : public KalvScreen {
   virtual void addOwnControls(QVBoxLayout*) {}
   // Called by initSchedulingScreen for the twin's own controls.
   virtual void initOwnControls() {}
+  // Called first on every Proceed: the twin takes its own controls into the
+  // tournament (before the variant's beforeDispatch runs).
+  virtual void readOwnControls() {}
   const SchedulerVariant& variant() const { return *variant_; }
   // Builds the controls; the twins call it from their constructors.
   void build();
