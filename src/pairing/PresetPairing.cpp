@@ -22,22 +22,6 @@ int regionOfSchool(const Tournament& t, int school) {
 
 int clampedSlots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
 
-// Clears one team's round as the preset erase and cancel do: room,
-// opponent, outcome and the ballots of the slots in use.
-void clearPresetEntries(Tournament& t, int team, int round) {
-  t.DebateRoom(team, round) = 0;
-  t.Opponent(team, round) = 0;
-  t.RoundOutcome(team, round) = 0;
-  for (int slot = 1; slot <= clampedSlots(t); ++slot) {
-    t.BallotJudge(team, round, slot) = 0;
-    t.Speaker1Points(team, round, slot) = 0;
-    t.Speaker1Rank(team, round, slot) = 0;
-    t.Speaker2Points(team, round, slot) = 0;
-    t.Speaker2Rank(team, round, slot) = 0;
-    t.BallotDecision(team, round, slot) = 0;
-  }
-}
-
 bool inDivision(const Tournament& t, int team, int division) { return t.TeamDivision[team] == division; }
 bool active(const Tournament& t, int team) { return t.StopScheduling[team] != 1; }
 
@@ -81,6 +65,20 @@ struct TrialScratch {
 };
 
 }  // namespace
+
+void ClearPresetEntries(Tournament& t, int team, int round) {
+  t.DebateRoom(team, round) = 0;
+  t.Opponent(team, round) = 0;
+  t.RoundOutcome(team, round) = 0;
+  for (int slot = 1; slot <= clampedSlots(t); ++slot) {
+    t.BallotJudge(team, round, slot) = 0;
+    t.Speaker1Points(team, round, slot) = 0;
+    t.Speaker1Rank(team, round, slot) = 0;
+    t.Speaker2Points(team, round, slot) = 0;
+    t.Speaker2Rank(team, round, slot) = 0;
+    t.BallotDecision(team, round, slot) = 0;
+  }
+}
 
 PresetOptions PresetOptionsFor(char format, int round, bool separation) {
   PresetOptions o;
@@ -364,7 +362,7 @@ PresetOutcome PairPresetRound(Tournament& t, DialogService& dialogs, const Prese
 
   if (t.SelectedIndex == 1)
     for (int team = 1; team <= kMaxEntity; ++team)
-      if (inDivision(t, team, division) && active(t, team)) clearPresetEntries(t, team, round);
+      if (inDivision(t, team, division) && active(t, team)) ClearPresetEntries(t, team, round);
 
   for (int team = 1; team <= kMaxEntity; ++team)
     if (inDivision(t, team, division) && active(t, team) && !Trim(t.TeamName[team]).empty() &&
@@ -436,7 +434,7 @@ void CancelPresetRound(Tournament& t) {
   if (round < 1 || round > kMaxRound) return;
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!inDivision(t, team, division) || !active(t, team) || t.ToSchedule[team] != 1) continue;
-    clearPresetEntries(t, team, round);
+    ClearPresetEntries(t, team, round);
     // No side may stay behind without a debate: it would decide the next side due.
     t.DebateSide(team, round) = 0;
     t.CurrentTeam = static_cast<Int>(team);

@@ -71,6 +71,10 @@ PresetOutcome PairPresetRound(Tournament& t, DialogService& dialogs, const Prese
 // Counts the four problems of the round as written into PresetProblems.
 void CountPresetProblems(Tournament& t, int division, int round);
 
+// Clears a team's room, opponent and outcome of the round and its ballots
+// of the slots in use (judges per debate); the side stays.
+void ClearPresetEntries(Tournament& t, int team, int round);
+
 // Clears and stores again every team of the division that the last run
 // marked, side of the round included.
 void CancelPresetRound(Tournament& t);

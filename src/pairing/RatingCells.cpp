@@ -10,6 +10,7 @@
 #include "data/Codec.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
+#include "pairing/PresetPairing.h"
 
 namespace kalv {
 
@@ -29,23 +30,11 @@ int regionOf(const Tournament& t, int team) {
   return r > 0 ? r : 0;
 }
 
-int clampedSlots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
-
 // Clears a preset round of a team. The side goes too: a side without a
 // debate would decide the team's next side due.
 void clearCellRound(Tournament& t, int team, int round) {
-  t.DebateRoom(team, round) = 0;
-  t.Opponent(team, round) = 0;
-  t.RoundOutcome(team, round) = 0;
+  ClearPresetEntries(t, team, round);
   t.DebateSide(team, round) = 0;
-  for (int slot = 1; slot <= clampedSlots(t); ++slot) {
-    t.BallotJudge(team, round, slot) = 0;
-    t.Speaker1Points(team, round, slot) = 0;
-    t.Speaker1Rank(team, round, slot) = 0;
-    t.Speaker2Points(team, round, slot) = 0;
-    t.Speaker2Rank(team, round, slot) = 0;
-    t.BallotDecision(team, round, slot) = 0;
-  }
 }
 
 int maxRoom(const Tournament& t) { return std::clamp<int>(t.MaxRoom, 0, kMaxEntity); }
@@ -375,37 +364,12 @@ void PresetRoundsSnapshot::take(const Tournament& t, int division, int rounds) {
   taken_ = true;
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != division || t.StopScheduling[team] == 1) continue;
-    for (int r = 1; r <= std::min(rounds, kMaxRound); ++r) {
-      Entry e{team, r, t.Opponent(team, r), t.DebateSide(team, r), t.DebateRoom(team, r), t.RoundOutcome(team, r),
-              {}, {}, {}, {}, {}, {}};
-      for (int s = 1; s <= kMaxSlot; ++s) {
-        e.judge[s] = t.BallotJudge(team, r, s);
-        e.decision[s] = t.BallotDecision(team, r, s);
-        e.rank1[s] = t.Speaker1Rank(team, r, s);
-        e.rank2[s] = t.Speaker2Rank(team, r, s);
-        e.points1[s] = t.Speaker1Points(team, r, s);
-        e.points2[s] = t.Speaker2Points(team, r, s);
-      }
-      entries_.push_back(e);
-    }
+    for (int r = 1; r <= std::min(rounds, kMaxRound); ++r) entries_.push_back({team, r, TakeRoundFields(t, team, r)});
   }
 }
 
 void PresetRoundsSnapshot::restore(Tournament& t) const {
-  for (const Entry& e : entries_) {
-    t.Opponent(e.team, e.round) = e.opponent;
-    t.DebateSide(e.team, e.round) = e.side;
-    t.DebateRoom(e.team, e.round) = e.room;
-    t.RoundOutcome(e.team, e.round) = e.outcome;
-    for (int s = 1; s <= kMaxSlot; ++s) {
-      t.BallotJudge(e.team, e.round, s) = e.judge[s];
-      t.BallotDecision(e.team, e.round, s) = e.decision[s];
-      t.Speaker1Rank(e.team, e.round, s) = e.rank1[s];
-      t.Speaker2Rank(e.team, e.round, s) = e.rank2[s];
-      t.Speaker1Points(e.team, e.round, s) = e.points1[s];
-      t.Speaker2Points(e.team, e.round, s) = e.points2[s];
-    }
-  }
+  for (const Entry& e : entries_) PutRoundFields(t, e.team, e.round, e.fields);
   int previous = 0;
   for (const Entry& e : entries_) {
     if (e.team == previous) continue;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/Tournament.h"
+#include "data/maint/EraseRound.h"
 
 namespace kalv {
 
@@ -66,9 +67,7 @@ class PresetRoundsSnapshot {
  private:
   struct Entry {
     int team, round;
-    Int opponent, side, room, outcome;
-    Int judge[kSlt], decision[kSlt], rank1[kSlt], rank2[kSlt];
-    float points1[kSlt], points2[kSlt];
+    RoundFields fields;
   };
   bool taken_ = false;
   std::vector<Entry> entries_;
