@@ -380,3 +380,50 @@ TEST_F(Preset, SeparationPairsOneWithFourAndKeepsDiocesesApart) {
 
 }  // namespace
 }  // namespace kalv::test
+
+namespace kalv::test {
+namespace {
+
+// Sixteen teams in four blocks of four, one block per rating quarter, all
+// schools of one region. In rounds 1 and 2 each team met the two others of
+// its block it does not meet in round 3, and teams of different blocks are
+// blocked: round 3 is forced, and each pair's penalty is known whatever
+// the order of the list.
+TEST_F(Preset, RatingTermsOfTheEarlierRoundsAddUp) {
+  for (int n = 1; n <= 16; ++n) {
+    addSchool(400 + n, 1);
+    addTeam(n, 400 + n, 1, n);
+  }
+  for (int a = 1; a <= 16; ++a)
+    for (int b = 1; b <= 16; ++b)
+      if ((a - 1) / 4 != (b - 1) / 4) t.TeamTeamBlock(a, b) = 1;
+  for (int k = 0; k < 4; ++k) {
+    int A = 4 * k + 1, B = A + 1, X = A + 2, Y = A + 3;
+    pair(1, A, X);
+    pair(1, B, Y);
+    pair(2, A, Y);
+    pair(2, B, X);
+  }
+  t.ToSchedule.fill(0);
+  for (int n = 1; n <= 16; ++n) t.ToSchedule[n] = 1;
+  // Every pair: region 20, two earlier opponents of the region 20. Quarter 1
+  // pairs: both top quarter 60, round 1 60 + 10, round 2 60 + 10 + 20; other
+  // quarters: round 1 10, round 2 10 + 20.
+  struct Case {
+    bool separation;
+    int score;
+  } cases[] = {{false, 2 * (40 + 220) + 6 * (40 + 40)}, {true, 2 * (40 + 60) + 6 * 40}};
+  for (const Case& c : cases) {
+    PresetOptions o;
+    o.member = PresetMember::LaterRound;
+    o.separation = c.separation;
+    PresetTrials trials = BuildPresetTrials(t, 1, 3, o, {});
+    EXPECT_EQ(trials.chosen, 1);
+    EXPECT_EQ(trials.trial[1].pairs.size(), 8u);
+    EXPECT_EQ(trials.trial[1].score, c.score) << c.separation;
+    EXPECT_EQ(trials.trial[20].score, c.score) << c.separation;
+  }
+}
+
+}  // namespace
+}  // namespace kalv::test
