@@ -298,3 +298,33 @@ TEST_F(CellScreen, APlanWithoutPresetRoundsIsRefused) {
 
 }  // namespace
 }  // namespace kalv::test
+
+namespace kalv::test {
+namespace {
+
+// The whole road of a preset round from the menu choice: the scheduler
+// hands over to the report, which pairs on opening; Proceed hands over to
+// judge placement (the menu while that screen is not part of the program).
+TEST_F(ReportScreens, FromTheMenuChoiceToThePairedRound) {
+  addTeamsOwnSchools(1, 8);
+  ScreenManager screens(session);
+  auto* scheduler = dynamic_cast<frm5AutoSchedule*>(screens.showGuarded("frm5AutoSchedule"));
+  ASSERT_NE(scheduler, nullptr);
+  EXPECT_EQ(t.ScreenOpen, 1);
+  click(scheduler, "cmdProceed");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(screens.find("frm5AutoSchedule"), nullptr);
+  auto* report = dynamic_cast<frm5AutoPreset*>(screens.find("frm5AutoPreset"));
+  ASSERT_NE(report, nullptr);
+  report->onActivated();  // whether or not the platform activated it already
+  for (int n = 1; n <= 8; ++n) EXPECT_NE(t.Opponent(n, 1), 0);
+  click(report, "cmdProceed");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(screens.find("frm5AutoPreset"), nullptr);
+  EXPECT_EQ(t.ScreenOpen, 0);
+  for (int n = 1; n <= 8; ++n) EXPECT_NE(t.Opponent(n, 1), 0);  // kept
+  EXPECT_TRUE(allStored(1, 8));
+}
+
+}  // namespace
+}  // namespace kalv::test
