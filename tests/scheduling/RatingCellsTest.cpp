@@ -62,9 +62,12 @@ TEST_F(Cells, SixteenTeamsTwoRoundsFormFourCellsOfFour) {
 }
 
 TEST_F(Cells, LeftoversJoinOneCell) {
+  // The leftovers come from the middle of the ranking (ratings = ranking
+  // positions here): position 8 for 17 teams, 8 and 9 for 18.
   struct Case {
     int teams, bigCell, byesPerRound;
-  } cases[] = {{18, 6, 0}, {17, 5, 1}};
+    std::vector<int> leftovers;
+  } cases[] = {{18, 6, 0, {8, 9}}, {17, 5, 1, {8}}};
   for (const Case& c : cases) {
     SetUp();
     division(c.teams, "PP");
@@ -73,6 +76,9 @@ TEST_F(Cells, LeftoversJoinOneCell) {
     std::multiset<std::size_t> sizes;
     for (int cell = 1; cell <= 4; ++cell) sizes.insert(TeamsOfCell(t, cell).size());
     EXPECT_EQ(sizes, (std::multiset<std::size_t>{4, 4, 4, static_cast<std::size_t>(c.bigCell)})) << c.teams;
+    std::vector<int> big = TeamsOfCell(t, CellOfTeam(t, c.leftovers[0]));
+    EXPECT_EQ(big.size(), static_cast<std::size_t>(c.bigCell));
+    for (int k : c.leftovers) EXPECT_EQ(CellOfTeam(t, k), CellOfTeam(t, c.leftovers[0])) << k;
     auto byes = checkCells(c.teams, 2);
     EXPECT_EQ(byes[1], c.byesPerRound);
     EXPECT_EQ(byes[2], c.byesPerRound);
