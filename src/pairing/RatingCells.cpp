@@ -10,6 +10,7 @@
 #include "data/Codec.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
+#include "entry/EntryCommon.h"
 #include "pairing/PresetPairing.h"
 
 namespace kalv {
@@ -45,11 +46,11 @@ constexpr int kFirstTeamColumn[8] = {1, 2, 2, 1, 2, 1, 2, 1};
 
 }  // namespace
 
-int PresetRoundCount(const Tournament& t, int division) {
+int LeadingPresetRounds(const Tournament& t, int division) {
   if (division < 1 || division > kMaxDivision) return 0;
   int p = 0;
   for (int r = 1; r <= kMaxRound; ++r) {
-    if (Col(t.TournLines[10], (division - 1) * 10 + r) != 'P') break;
+    if (RoundPlanLetter(t, division, r) != 'P') break;
     ++p;
   }
   return p;
@@ -75,7 +76,7 @@ void RankTeamsByRating(Tournament& t) {
 
 CellOutcome AssignTeamsToCells(Tournament& t) {
   const int division = t.CurrentDivision;
-  const int P = PresetRoundCount(t, division);
+  const int P = LeadingPresetRounds(t, division);
   if (P == 0) return CellOutcome::NoPresetRound;
   t.PlacementMode = 45;
   RankTeamsByRating(t);
