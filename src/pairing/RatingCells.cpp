@@ -46,7 +46,7 @@ constexpr int kFirstTeamColumn[8] = {1, 2, 2, 1, 2, 1, 2, 1};
 
 }  // namespace
 
-int LeadingPresetRounds(const Tournament& t, int division) {
+int PresetRoundCount(const Tournament& t, int division) {
   if (division < 1 || division > kMaxDivision) return 0;
   int p = 0;
   for (int r = 1; r <= kMaxRound; ++r) {
@@ -76,7 +76,7 @@ void RankTeamsByRating(Tournament& t) {
 
 CellOutcome AssignTeamsToCells(Tournament& t) {
   const int division = t.CurrentDivision;
-  const int P = LeadingPresetRounds(t, division);
+  const int P = PresetRoundCount(t, division);
   if (P == 0) return CellOutcome::NoPresetRound;
   t.PlacementMode = 45;
   RankTeamsByRating(t);

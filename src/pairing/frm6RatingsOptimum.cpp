@@ -70,7 +70,7 @@ frm6RatingsOptimum::frm6RatingsOptimum(Session& s) : KalvScreen(s, "frm6RatingsO
 
 void frm6RatingsOptimum::onActivated() {
   guarded([this] {
-    if (LeadingPresetRounds(t(), t().CurrentDivision) == 0) {
+    if (PresetRoundCount(t(), t().CurrentDivision) == 0) {
       dialogs().message(kNoPresetRoundForCells, Icon::Critical);
       accepted_ = true;  // nothing was cleared: nothing to put back
       returnToMenu();
@@ -82,7 +82,7 @@ void frm6RatingsOptimum::onActivated() {
 }
 
 void frm6RatingsOptimum::assignToCells() {
-  if (!before_.taken()) before_.take(t(), t().CurrentDivision, LeadingPresetRounds(t(), t().CurrentDivision));
+  if (!before_.taken()) before_.take(t(), t().CurrentDivision, PresetRoundCount(t(), t().CurrentDivision));
   if (AssignTeamsToCells(t()) != CellOutcome::Assigned) return;
   AssignCellRooms(t());
   rangeStart_ = 1;

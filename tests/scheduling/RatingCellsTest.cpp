@@ -96,11 +96,11 @@ TEST_F(Cells, APlanWithoutLeadingPresetRoundIsRefusedUntouched) {
   division(8, "LPP");
   pair(1, 1, 2);
   auto before = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
-  EXPECT_EQ(LeadingPresetRounds(t, 1), 0);
+  EXPECT_EQ(PresetRoundCount(t, 1), 0);
   EXPECT_EQ(AssignTeamsToCells(t), CellOutcome::NoPresetRound);
   EXPECT_TRUE(*before == static_cast<const DataTables&>(t));
   setPlan(1, "PPPPPPPPP");
-  EXPECT_EQ(LeadingPresetRounds(t, 1), 9);
+  EXPECT_EQ(PresetRoundCount(t, 1), 9);
 }
 
 TEST_F(Cells, CellsLargerThanSixteenTeamsStayInTheirTable) {
