@@ -1,4 +1,6 @@
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -235,6 +237,13 @@ TEST_F(CellScreen, TypedRoomMovesToItsCellOnForward) {
   EXPECT_EQ(text(s, "labCell35"), " Room 30");
   click(s, "Command2");
   EXPECT_EQ(CellOfRoom(t, 30), 3);
+  // A box that gets the focus has its whole text selected.
+  box->deselect();
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(box, &in);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(box->selectedText(), box->text());
+  EXPECT_FALSE(box->text().isEmpty());
   close(s);
 }
 
