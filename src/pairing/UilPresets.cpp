@@ -208,6 +208,30 @@ void PairUilLeftovers(Tournament& t, int division) {
       AssignUilDebate(t, team, p, 2);
     }
   }
+  // Leftovers the pass above could not pair (teams kept out because they
+  // already debate in round 2 unbalance it) meet each other, the round-1
+  // negative taking the affirmative; one left alone receives a bye.
+  std::vector<int> rest;
+  std::fill(done.begin(), done.end(), false);
+  for (int team : order)
+    if (IsTeam(team) && !holdsRound2(team)) rest.push_back(team);
+  for (int team : rest) {
+    if (done[static_cast<std::size_t>(team)]) continue;
+    done[static_cast<std::size_t>(team)] = true;
+    std::vector<int> candidates;
+    for (int u : rest)
+      if (!done[static_cast<std::size_t>(u)]) candidates.push_back(u);
+    int p = partner(candidates, team, RatingOf(t, t.Opponent(team, 1)));
+    if (!p) {
+      AssignUilDebate(t, team, kUilByeTeam, 2);
+      continue;
+    }
+    done[static_cast<std::size_t>(p)] = true;
+    if (affMark[static_cast<std::size_t>(team)] && !affMark[static_cast<std::size_t>(p)])
+      AssignUilDebate(t, p, team, 2);
+    else
+      AssignUilDebate(t, team, p, 2);
+  }
 }
 
 std::vector<int> SettleUilHalfDebates(Tournament& t, int division) {
