@@ -14,14 +14,9 @@ namespace {
 
 const char* const kNumberWords[] = {"", " One", " Two", " Three", " Four", " Five", " Six", " Seven", " Eight", " Nine"};
 
-// Every field of one team's round that an erase may clear.
-struct RoundFields {
-  Int opponent = 0, side = 0, room = 0, outcome = 0, pull = 0, flight = 0, bracket = 0, mark = 0;
-  std::array<Int, kSlt> judge{}, decision{}, rank1{}, rank2{};
-  std::array<float, kSlt> points1{}, points2{};
-};
+}  // namespace
 
-RoundFields take(const Tournament& t, int team, int r) {
+RoundFields TakeRoundFields(const Tournament& t, int team, int r) {
   RoundFields f;
   f.opponent = t.Opponent(team, r);
   f.side = t.DebateSide(team, r);
@@ -42,7 +37,7 @@ RoundFields take(const Tournament& t, int team, int r) {
   return f;
 }
 
-void put(Tournament& t, int team, int r, const RoundFields& f) {
+void PutRoundFields(Tournament& t, int team, int r, const RoundFields& f) {
   t.Opponent(team, r) = f.opponent;
   t.DebateSide(team, r) = f.side;
   t.DebateRoom(team, r) = f.room;
@@ -60,6 +55,8 @@ void put(Tournament& t, int team, int r, const RoundFields& f) {
     t.Speaker2Points(team, r, s) = f.points2[s];
   }
 }
+
+namespace {
 
 // The fields left after an erase at `level`.
 RoundFields erased(const RoundFields& before, EraseLevel level) {
@@ -114,8 +111,8 @@ void EraseRoundData(Tournament& t, int division, int round, EraseLevel level) {
   std::vector<RoundFields> before;
   before.reserve(teams.size());
   for (int team : teams) {
-    before.push_back(take(t, team, round));
-    put(t, team, round, erased(before.back(), level));
+    before.push_back(TakeRoundFields(t, team, round));
+    PutRoundFields(t, team, round, erased(before.back(), level));
   }
 
   // One write over the span of the division's records; the records of other
@@ -130,7 +127,7 @@ void EraseRoundData(Tournament& t, int division, int round, EraseLevel level) {
     }
     file.writeRange(first, recs);
   } catch (...) {
-    for (std::size_t i = 0; i < teams.size(); ++i) put(t, teams[i], round, before[i]);
+    for (std::size_t i = 0; i < teams.size(); ++i) PutRoundFields(t, teams[i], round, before[i]);
     throw;
   }
 }

@@ -3,6 +3,7 @@
 // pairings, judges, rooms and ballots of every team of the division are set
 // to 0 in the tables and written back to PResult.DAT.
 
+#include <array>
 #include <string>
 
 #include "data/Dialogs.h"
@@ -16,6 +17,16 @@ enum class EraseLevel {
   JudgesAndBallots = 2,  // rooms, judges and ballots; pairings kept
   Ballots = 3,         // decisions, points and ranks; pairings, rooms and judges kept
 };
+
+// Every field of one team's round that an erase may clear.
+struct RoundFields {
+  Int opponent = 0, side = 0, room = 0, outcome = 0, pull = 0, flight = 0, bracket = 0, mark = 0;
+  std::array<Int, kSlt> judge{}, decision{}, rank1{}, rank2{};
+  std::array<float, kSlt> points1{}, points2{};
+};
+// Reads or writes those fields of a team's round in the tables.
+RoundFields TakeRoundFields(const Tournament& t, int team, int r);
+void PutRoundFields(Tournament& t, int team, int r, const RoundFields& f);
 
 // The division count as the erase screen reads it: line 8 column 3, 0 (or
 // anything outside 1-4) counting as 1.

@@ -1,0 +1,411 @@
+#include "pairing/RatingCells.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "data/Codec.h"
+#include "data/Savers.h"
+#include "data/Sorts.h"
+#include "pairing/PresetPairing.h"
+
+namespace kalv {
+
+namespace {
+
+bool validTeam(int n) { return n >= 1 && n <= kMaxEntity; }
+
+int schoolOf(const Tournament& t, int team) {
+  int s = t.TeamSchool[team];
+  return s >= 401 && s <= 800 ? s : 0;
+}
+
+int regionOf(const Tournament& t, int team) {
+  int s = schoolOf(t, team);
+  if (!s) return 0;
+  int r = t.SchoolRegion[s - 400];
+  return r > 0 ? r : 0;
+}
+
+// Clears a preset round of a team. The side goes too: a side without a
+// debate would decide the team's next side due.
+void clearCellRound(Tournament& t, int team, int round) {
+  ClearPresetEntries(t, team, round);
+  t.DebateSide(team, round) = 0;
+}
+
+int maxRoom(const Tournament& t) { return std::clamp<int>(t.MaxRoom, 0, kMaxEntity); }
+
+// The columns of the rows of a cell (odd cell numbers): 1 = the row's first
+// team stands in column 1. The pattern repeats for cells of more than eight rows.
+constexpr int kFirstTeamColumn[8] = {1, 2, 2, 1, 2, 1, 2, 1};
+
+}  // namespace
+
+int PresetRoundCount(const Tournament& t, int division) {
+  if (division < 1 || division > kMaxDivision) return 0;
+  int p = 0;
+  for (int r = 1; r <= kMaxRound; ++r) {
+    if (Col(t.TournLines[10], (division - 1) * 10 + r) != 'P') break;
+    ++p;
+  }
+  return p;
+}
+
+int BlockedSchool(const Tournament& t, int team) {
+  int own = schoolOf(t, team);
+  int last = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
+  for (int n = 1; n <= last; ++n)
+    if (t.TeamTeamBlock(team, n) > 0 && schoolOf(t, n) != own) return schoolOf(t, n);
+  return 0;
+}
+
+void RankTeamsByRating(Tournament& t) {
+  t.SortList1.clear();
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (t.TeamDivision[team] != t.CurrentDivision || t.StopScheduling[team] == 1 || Trim(t.TeamName[team]).empty())
+      continue;
+    t.SortList1.add(RightNum(t.TeamRating[team] + 101, 3) + R3(t.rng.randomKey()) + R3(team));
+  }
+  SortBuffer1(t);
+}
+
+CellOutcome AssignTeamsToCells(Tournament& t) {
+  const int division = t.CurrentDivision;
+  const int P = PresetRoundCount(t, division);
+  if (P == 0) return CellOutcome::NoPresetRound;
+  t.PlacementMode = 45;
+  RankTeamsByRating(t);
+  t.SortList5.setCount(P);
+  const int N = t.SortList1.count;
+  const int S = N / (2 * P);
+  const int F = 2 * P * S;
+  const int g = N - F;
+
+  // Clear the preset rounds of the division and store each team.
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (t.TeamDivision[team] != division || t.StopScheduling[team] == 1) continue;
+    for (int r = 1; r <= P; ++r) clearCellRound(t, team, r);
+    t.CurrentTeam = static_cast<Int>(team);
+    SaveTeamResults(t);
+  }
+
+  std::array<int, kEnt> blocked{};
+  for (int k = 1; k <= N; ++k) {
+    int team = t.SortList1.itemNumber(k);
+    if (validTeam(team)) blocked[static_cast<std::size_t>(team)] = BlockedSchool(t, team);
+  }
+  auto teamAt = [&](int k) {
+    int team = t.SortList1.itemNumber(k);
+    return validTeam(team) ? team : 0;
+  };
+  auto blockedOf = [&](int team) { return team ? blocked[static_cast<std::size_t>(team)] : 0; };
+
+  // Take out the leftovers, from the middle of the ranking.
+  std::vector<int> leftovers;
+  if (g > 0) {
+    std::set<int> taken;
+    int M = CInt(N / 2.0 - std::floor(g / 2.0));
+    for (int k = std::max(M, 1); k <= N && static_cast<int>(leftovers.size()) < g; ++k) {
+      int team = teamAt(k);
+      int school = team ? schoolOf(t, team) : 0;
+      int bs = blockedOf(team);
+      if (!team || (school && taken.count(school)) || (bs && taken.count(bs))) continue;
+      if (school) taken.insert(school);
+      if (bs) taken.insert(bs);
+      leftovers.push_back(team);
+      t.SortList1[k] = "Z" + Spaces(49);
+    }
+    SortBuffer1(t);
+    t.SortList1.count = F;
+  }
+
+  // Same-school and blocked-school repair of the mirror pairs.
+  auto upperPos = [&](int o, int v) { return (o - 1) * 2 * S + v; };
+  auto lowerPos = [&](int o, int v) { return o * 2 * S + 1 - v; };
+  const int restartLimit = 4 * F + 16;
+  for (int restarts = 0; restarts < restartLimit; ++restarts) {
+    bool exchanged = false;
+    for (int o = 1; o <= P && !exchanged; ++o) {
+      for (int v = 1; v <= S && !exchanged; ++v) {
+        int up = upperPos(o, v), lo = lowerPos(o, v);
+        int upper = teamAt(up), lower = teamAt(lo);
+        int su = upper ? schoolOf(t, upper) : 0, sl = lower ? schoolOf(t, lower) : 0;
+        int bu = blockedOf(upper);
+        bool sameSchool = su && su == sl;
+        bool blockedPair = !sameSchool && sl && sl == bu;
+        if (!sameSchool && !blockedPair) continue;
+        for (int p = lo - 1; p >= 1; --p) {
+          int s = schoolOf(t, teamAt(p));
+          if (s == su || (blockedPair && s == bu)) continue;
+          std::swap(t.SortList1[p], t.SortList1[lo]);
+          exchanged = true;
+          break;
+        }
+      }
+    }
+    if (!exchanged) break;
+  }
+
+  // Fill the cells band by band.
+  std::vector<std::vector<int>> cell(static_cast<std::size_t>(S + 1));
+  auto teamCost = [&](int team, int x) {
+    int c = 0;
+    int r = regionOf(t, team);
+    if (r && r == regionOf(t, x)) c += 200;
+    int s = schoolOf(t, team), sx = schoolOf(t, x);
+    if (s && s == sx) c += 2100;
+    if (blockedOf(team) && blockedOf(team) == sx) c += 2100;
+    if (blockedOf(x) && s && blockedOf(x) == s) c += 4200;
+    return c;
+  };
+  for (int v = 1; v <= S; ++v) {
+    cell[static_cast<std::size_t>(v)].push_back(teamAt(upperPos(1, v)));
+    cell[static_cast<std::size_t>(v)].push_back(teamAt(lowerPos(1, v)));
+  }
+  std::vector<std::vector<int>> cost(static_cast<std::size_t>(S + 1), std::vector<int>(static_cast<std::size_t>(S + 1)));
+  std::vector<char> takenCell(static_cast<std::size_t>(S + 1));
+  auto cheapestFree = [&](const std::vector<int>& costs) {
+    int best = 0;
+    for (int c = 1; c <= S; ++c)
+      if (!takenCell[static_cast<std::size_t>(c)] && costs[static_cast<std::size_t>(c)] < 6000 &&
+          (!best || costs[static_cast<std::size_t>(c)] < costs[static_cast<std::size_t>(best)]))
+        best = c;
+    return best;
+  };
+  for (int o = 2; o <= P; ++o) {
+    for (int v = 1; v <= S; ++v) {
+      int U = teamAt(upperPos(o, v)), L = teamAt(lowerPos(o, v));
+      for (int c = 1; c <= S; ++c) {
+        int sum = 0;
+        for (int x : cell[static_cast<std::size_t>(c)]) sum += teamCost(U, x) + teamCost(L, x);
+        cost[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)] = sum;
+      }
+    }
+    std::fill(takenCell.begin(), takenCell.end(), 0);
+    std::vector<int> cellOfPair(static_cast<std::size_t>(S + 1), 0);
+    for (int pass = 1; pass <= 2; ++pass)
+      for (int v = 1; v <= S; ++v) {
+        const auto& costs = cost[static_cast<std::size_t>(v)];
+        if (cellOfPair[static_cast<std::size_t>(v)]) continue;
+        bool hard = std::any_of(costs.begin() + 1, costs.end(), [](int c) { return c >= 2000; });
+        if (pass == 1 && !hard) continue;
+        int c = cheapestFree(costs);
+        if (!c) {
+          cellOfPair[static_cast<std::size_t>(v)] = -1;
+          continue;
+        }
+        takenCell[static_cast<std::size_t>(c)] = 1;
+        cellOfPair[static_cast<std::size_t>(v)] = c;
+        cell[static_cast<std::size_t>(c)].push_back(teamAt(upperPos(o, v)));
+        cell[static_cast<std::size_t>(c)].push_back(teamAt(lowerPos(o, v)));
+      }
+  }
+
+  // Place the leftovers, two at a time.
+  std::fill(takenCell.begin(), takenCell.end(), 0);
+  for (std::size_t i = 0; i < leftovers.size() && S > 0; i += 2) {
+    std::vector<int> group{leftovers[i]};
+    if (i + 1 < leftovers.size()) group.push_back(leftovers[i + 1]);
+    std::vector<int> costs(static_cast<std::size_t>(S + 1), 0);
+    for (int c = 1; c <= S; ++c)
+      for (int x : cell[static_cast<std::size_t>(c)])
+        for (int member : group) {
+          int r = regionOf(t, member);
+          if (r && r == regionOf(t, x)) costs[static_cast<std::size_t>(c)] += 200;
+          int s = schoolOf(t, member);
+          if (s && s == schoolOf(t, x)) costs[static_cast<std::size_t>(c)] += 2100;
+        }
+    int c = cheapestFree(costs);
+    if (!c) continue;
+    takenCell[static_cast<std::size_t>(c)] = 1;
+    for (int member : group) cell[static_cast<std::size_t>(c)].push_back(member);
+  }
+
+  // Pair each cell.
+  auto meet = [&](int a, int b, int round) {
+    if (a && b) {
+      t.Opponent(a, round) = static_cast<Int>(b);
+      t.Opponent(b, round) = static_cast<Int>(a);
+      bool secondAffirmative = round == 2 || round == 4 || round == 6;
+      t.DebateSide(a, round) = secondAffirmative ? 2 : 1;
+      t.DebateSide(b, round) = secondAffirmative ? 1 : 2;
+    } else if (a || b) {
+      int team = a ? a : b;
+      t.RoundOutcome(team, round) = 1;
+      t.Opponent(team, round) = 0;
+    }
+  };
+  for (int c = 1; c <= S; ++c) {
+    auto& teams = cell[static_cast<std::size_t>(c)];
+    teams.erase(std::remove(teams.begin(), teams.end(), 0), teams.end());
+    const int m = (c - 1) % P + 1;
+    const int rows = (static_cast<int>(teams.size()) + 1) / 2;
+    if (rows == 0) continue;
+    std::vector<int> col1(static_cast<std::size_t>(rows + 1)), col2(static_cast<std::size_t>(rows + 1));
+    for (int v = 1; v <= rows; ++v) {
+      int first = teams[static_cast<std::size_t>(2 * v - 2)];
+      int second = 2 * v - 1 < static_cast<int>(teams.size()) ? teams[static_cast<std::size_t>(2 * v - 1)] : 0;
+      bool firstInColumn1 = kFirstTeamColumn[(v - 1) % 8] == 1;
+      if (c % 2 == 0) firstInColumn1 = !firstInColumn1;
+      col1[static_cast<std::size_t>(v)] = firstInColumn1 ? first : second;
+      col2[static_cast<std::size_t>(v)] = firstInColumn1 ? second : first;
+    }
+    const int offset = m == 1 ? 1 : rows - std::abs(m - 2);
+    for (int v = 1; v <= rows; ++v) {
+      // Brought into 1..rows: small cells may give an offset below 1.
+      int w = ((v - 1 + offset - 1) % rows + rows) % rows + 1;
+      for (int round = 1; round <= P; ++round) {
+        meet(col1[static_cast<std::size_t>(v)], col2[static_cast<std::size_t>(w)], round);
+        w = w % rows + 1;
+      }
+    }
+  }
+
+  // Publish the cells.
+  t.SortList2.clear();
+  int highest = 0;
+  for (int c = 1; c <= S; ++c)
+    for (int team : cell[static_cast<std::size_t>(c)]) {
+      t.SortList2[team] = Str(c);
+      highest = c;
+    }
+  t.SortList2.setCount(highest);
+  return CellOutcome::Assigned;
+}
+
+int CellOfTeam(const Tournament& t, int team) {
+  if (!validTeam(team)) return 0;
+  return ValInt(Trim(t.SortList2[team]));
+}
+
+int CellOfRoom(const Tournament& t, int room) {
+  if (!validTeam(room)) return 0;
+  return ValInt(Trim(t.SortList4[room]));
+}
+
+std::vector<int> TeamsOfCell(const Tournament& t, int cell) {
+  std::vector<int> v;
+  if (cell < 1) return v;
+  for (int team = 1; team <= kMaxEntity; ++team)
+    if (CellOfTeam(t, team) == cell) v.push_back(team);
+  return v;
+}
+
+std::vector<int> RoomsOfCell(const Tournament& t, int cell) {
+  std::vector<int> v;
+  if (cell < 1) return v;
+  for (int room = 1; room <= kMaxEntity; ++room)
+    if (CellOfRoom(t, room) == cell) v.push_back(room);
+  return v;
+}
+
+void AssignCellRooms(Tournament& t) {
+  t.SortList4.clear();
+  const int division = t.CurrentDivision;
+  if (division < 1 || division > kMaxDivision) return;
+  for (int c = 1; c <= t.SortList2.count; ++c) {
+    int quota = std::min<int>(6, static_cast<int>(TeamsOfCell(t, c).size()) / 2);
+    for (int room = 1; room <= maxRoom(t) && quota > 0; ++room) {
+      if (CellOfRoom(t, room) || t.RoomStop[room] != 0 || t.RoomDivisions(room, division) != 1 ||
+          t.RoomPrelimAvailability(room, 1) != 1 || Trim(t.RoomName[room]).empty())
+        continue;
+      t.SortList4[room] = Str(c);
+      --quota;
+    }
+  }
+}
+
+void AssignCellRoundRooms(Tournament& t) {
+  const int P = std::clamp(t.SortList5.count, 0, kMaxRound);
+  std::vector<std::array<char, kRnd>> used(static_cast<std::size_t>(kEnt));
+  auto isUsed = [&](int room, int round) -> char& { return used[static_cast<std::size_t>(room)][static_cast<std::size_t>(round)]; };
+  auto place = [&](int team, int room, int round) {
+    t.DebateRoom(team, round) = static_cast<Int>(room);
+    int o = t.Opponent(team, round);
+    if (validTeam(o)) t.DebateRoom(o, round) = static_cast<Int>(room);
+    isUsed(room, round) = 1;
+  };
+  auto hasBye = [&](int team, int round) { return t.RoundOutcome(team, round) == 1; };
+  for (int j = 1; j <= t.SortList2.count; ++j) {
+    std::vector<int> rooms = RoomsOfCell(t, j), teams = TeamsOfCell(t, j);
+    auto firstFree = [&](int round) {
+      for (int room : rooms)
+        if (!isUsed(room, round)) return room;
+      return 0;
+    };
+    for (int k : teams) {
+      if (t.RoomPriority[k] != 1 || t.DebateRoom(k, 1) != 0) continue;
+      int room = 0;
+      for (int r : rooms)
+        if (t.RoomAccess[r] == 1) { room = r; break; }
+      if (!room)
+        for (int r : rooms)
+          if (t.RoomAccess[r] < 3) { room = r; break; }
+      if (!room) continue;
+      for (int round = 1; round <= P; ++round)
+        if (!hasBye(k, round)) place(k, room, round);
+    }
+    for (int round = 1; round <= P; ++round)
+      for (int k : teams) {
+        if (t.DebateSide(k, round) != 2 || t.DebateRoom(k, round) != 0 || hasBye(k, round)) continue;
+        int before = round > 1 ? t.DebateRoom(k, round - 1) : 0;
+        int room = before >= 1 && before <= kMaxEntity && !isUsed(before, round) ? before : firstFree(round);
+        if (room) place(k, room, round);
+      }
+  }
+}
+
+void PresetRoundsSnapshot::take(const Tournament& t, int division, int rounds) {
+  entries_.clear();
+  taken_ = true;
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (t.TeamDivision[team] != division || t.StopScheduling[team] == 1) continue;
+    for (int r = 1; r <= std::min(rounds, kMaxRound); ++r) entries_.push_back({team, r, TakeRoundFields(t, team, r)});
+  }
+}
+
+void PresetRoundsSnapshot::restore(Tournament& t) const {
+  for (const Entry& e : entries_) PutRoundFields(t, e.team, e.round, e.fields);
+  int previous = 0;
+  for (const Entry& e : entries_) {
+    if (e.team == previous) continue;
+    previous = e.team;
+    t.CurrentTeam = static_cast<Int>(e.team);
+    SaveTeamResults(t);
+  }
+}
+
+std::string CellHeaderText(const Tournament& t, int cell) {
+  std::vector<int> teams = TeamsOfCell(t, cell);
+  if (teams.empty()) return "";
+  double sum = 0;
+  for (int team : teams) sum += t.TeamRating[team];
+  char mean[32];
+  std::snprintf(mean, sizeof mean, "%.1f", sum / static_cast<double>(teams.size()));
+  return R3(cell) + " Cell Avg. " + mean;
+}
+
+std::string CellTeamText(const Tournament& t, int team) {
+  return " " + std::to_string(t.TeamRating[team]) + " " + Trim(t.TeamCode[team]);
+}
+
+std::string CellRoomText(const Tournament& t, int room) {
+  if (!validTeam(room)) return " ";
+  return " " + Trim(t.RoomName[room]);
+}
+
+void ApplyTypedCellRooms(Tournament& t, int firstCell, const std::vector<std::array<int, 4>>& typed) {
+  for (std::size_t d = 0; d < typed.size(); ++d) {
+    int c = firstCell + static_cast<int>(d);
+    for (int room = 1; room <= maxRoom(t); ++room)
+      if (CellOfRoom(t, room) == c) t.SortList4[room] = "";
+    for (int r : typed[d])
+      if (r > 0 && r <= maxRoom(t)) t.SortList4[r] = Str(c);
+  }
+}
+
+}  // namespace kalv

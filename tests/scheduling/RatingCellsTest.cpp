@@ -1,0 +1,194 @@
+#include <set>
+
+#include "SchedulingFixture.h"
+#include "pairing/RatingCells.h"
+
+namespace kalv::test {
+namespace {
+
+struct Cells : SchedulingFixture {
+  // n teams of their own schools with ratings 1..n.
+  void division(int n, const std::string& plan) {
+    setPlan(1, plan);
+    for (int k = 1; k <= n; ++k) {
+      addSchool(400 + k);
+      addTeam(k, 400 + k, 1, k);
+    }
+  }
+  void addRooms(int n) {
+    for (int r = 1; r <= n; ++r) {
+      t.RoomName[r] = "Room " + std::to_string(r);
+      t.RoomDivisions(r, 1) = 1;
+      t.RoomPrelimAvailability(r, 1) = 1;
+      t.RoomAccess[r] = 2;
+    }
+    t.MaxRoom = static_cast<Int>(n);
+  }
+  // Every team meets in each round either one team of its own cell or has
+  // a bye, nobody twice; returns the byes per round.
+  std::vector<int> checkCells(int n, int rounds) {
+    std::vector<int> byes(static_cast<std::size_t>(rounds + 1));
+    for (int k = 1; k <= n; ++k) {
+      std::set<int> met;
+      for (int r = 1; r <= rounds; ++r) {
+        int o = t.Opponent(k, r);
+        if (o == 0) {
+          EXPECT_EQ(t.RoundOutcome(k, r), 1) << "team " << k << " round " << r;
+          ++byes[static_cast<std::size_t>(r)];
+          continue;
+        }
+        EXPECT_EQ(t.Opponent(o, r), k);
+        EXPECT_EQ(CellOfTeam(t, o), CellOfTeam(t, k));
+        EXPECT_EQ(t.DebateSide(k, r) + t.DebateSide(o, r), 3);
+        EXPECT_TRUE(met.insert(o).second) << "team " << k << " meets " << o << " twice";
+      }
+    }
+    return byes;
+  }
+};
+
+TEST_F(Cells, SixteenTeamsTwoRoundsFormFourCellsOfFour) {
+  division(16, "PPLL");
+  ASSERT_EQ(AssignTeamsToCells(t), CellOutcome::Assigned);
+  EXPECT_EQ(t.PlacementMode, 45);
+  EXPECT_EQ(t.SortList5.count, 2);
+  EXPECT_EQ(t.SortList2.count, 4);
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(TeamsOfCell(t, c).size(), 4u);
+  auto byes = checkCells(16, 2);
+  EXPECT_EQ(byes[1] + byes[2], 0);
+  // Round 2 gives the affirmative to the other column.
+  for (int k = 1; k <= 16; ++k) EXPECT_NE(t.DebateSide(k, 1), t.DebateSide(k, 2)) << k;
+  for (int k = 1; k <= 16; ++k) EXPECT_EQ(t.Opponent(k, 3), 0);
+}
+
+TEST_F(Cells, LeftoversJoinOneCell) {
+  // The leftovers come from the middle of the ranking (ratings = ranking
+  // positions here): position 8 for 17 teams, 8 and 9 for 18.
+  struct Case {
+    int teams, bigCell, byesPerRound;
+    std::vector<int> leftovers;
+  } cases[] = {{18, 6, 0, {8, 9}}, {17, 5, 1, {8}}};
+  for (const Case& c : cases) {
+    SetUp();
+    division(c.teams, "PP");
+    ASSERT_EQ(AssignTeamsToCells(t), CellOutcome::Assigned);
+    EXPECT_EQ(t.SortList2.count, 4);
+    std::multiset<std::size_t> sizes;
+    for (int cell = 1; cell <= 4; ++cell) sizes.insert(TeamsOfCell(t, cell).size());
+    EXPECT_EQ(sizes, (std::multiset<std::size_t>{4, 4, 4, static_cast<std::size_t>(c.bigCell)})) << c.teams;
+    std::vector<int> big = TeamsOfCell(t, CellOfTeam(t, c.leftovers[0]));
+    EXPECT_EQ(big.size(), static_cast<std::size_t>(c.bigCell));
+    for (int k : c.leftovers) EXPECT_EQ(CellOfTeam(t, k), CellOfTeam(t, c.leftovers[0])) << k;
+    auto byes = checkCells(c.teams, 2);
+    EXPECT_EQ(byes[1], c.byesPerRound);
+    EXPECT_EQ(byes[2], c.byesPerRound);
+  }
+}
+
+TEST_F(Cells, TooFewTeamsFormNoCells) {
+  division(3, "PP");
+  ASSERT_EQ(AssignTeamsToCells(t), CellOutcome::Assigned);
+  EXPECT_EQ(t.SortList2.count, 0);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(t.Opponent(k, 1), 0);
+}
+
+TEST_F(Cells, APlanWithoutLeadingPresetRoundIsRefusedUntouched) {
+  division(8, "LPP");
+  pair(1, 1, 2);
+  auto before = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+  EXPECT_EQ(PresetRoundCount(t, 1), 0);
+  EXPECT_EQ(AssignTeamsToCells(t), CellOutcome::NoPresetRound);
+  EXPECT_TRUE(*before == static_cast<const DataTables&>(t));
+  setPlan(1, "PPPPPPPPP");
+  EXPECT_EQ(PresetRoundCount(t, 1), 9);
+}
+
+TEST_F(Cells, CellsLargerThanSixteenTeamsStayInTheirTable) {
+  division(18, "PPPPPPPP");  // one cell of sixteen and both leftovers: nine rows
+  ASSERT_EQ(AssignTeamsToCells(t), CellOutcome::Assigned);
+  EXPECT_EQ(TeamsOfCell(t, 1).size(), 18u);
+  checkCells(18, 8);
+}
+
+TEST_F(Cells, SameSchoolMirrorPairIsBrokenUp) {
+  setPlan(1, "P");
+  addSchool(401);
+  addSchool(402);
+  addSchool(403);
+  addTeam(1, 401, 1, 1);
+  addTeam(2, 402, 1, 2);
+  addTeam(3, 403, 1, 3);
+  addTeam(4, 401, 1, 4);  // mirror of team 1
+  ASSERT_EQ(AssignTeamsToCells(t), CellOutcome::Assigned);
+  EXPECT_NE(t.Opponent(1, 1), 4);
+  EXPECT_NE(t.Opponent(1, 1), 0);
+}
+
+TEST_F(Cells, RoomsByQuotaAndNegativesKeepTheirRooms) {
+  division(16, "PPP");  // S = 16 / 6 = 2 cells of six, four leftovers in two groups
+  addRooms(4);
+  t.RoomStop[2] = 1;  // not usable
+  ASSERT_EQ(AssignTeamsToCells(t), CellOutcome::Assigned);
+  AssignCellRooms(t);
+  // Cell 1 (eight teams, quota 4) takes rooms 1, 3, 4; cell 2 finds none.
+  EXPECT_EQ(RoomsOfCell(t, 1), (std::vector<int>{1, 3, 4}));
+  EXPECT_TRUE(RoomsOfCell(t, 2).empty());
+  AssignCellRoundRooms(t);
+  int withoutRoom = 0;
+  for (int k : TeamsOfCell(t, 1))
+    for (int r = 1; r <= 3; ++r) {
+      if (t.Opponent(k, r) == 0) continue;
+      EXPECT_EQ(t.DebateRoom(k, r), t.DebateRoom(t.Opponent(k, r), r));
+      if (t.DebateSide(k, r) == 2 && t.DebateRoom(k, r) == 0) ++withoutRoom;
+    }
+  EXPECT_EQ(withoutRoom, 3);  // four debates a round, three rooms
+  for (int k : TeamsOfCell(t, 2))
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(t.DebateRoom(k, r), 0);
+}
+
+TEST_F(Cells, FixedRoomTeamTakesTheBestRoomOfItsCell) {
+  division(8, "PP");
+  addRooms(6);
+  t.RoomAccess[2] = 1;
+  t.RoomPriority[5] = 1;
+  ASSERT_EQ(AssignTeamsToCells(t), CellOutcome::Assigned);
+  AssignCellRooms(t);
+  int cell = CellOfTeam(t, 5);
+  std::vector<int> rooms = RoomsOfCell(t, cell);
+  AssignCellRoundRooms(t);
+  int expected = std::find(rooms.begin(), rooms.end(), 2) != rooms.end() ? 2 : rooms.front();
+  for (int r = 1; r <= 2; ++r) EXPECT_EQ(t.DebateRoom(5, r), expected) << r;
+}
+
+TEST_F(Cells, TypedRoomsMoveBetweenCells) {
+  division(16, "PP");
+  addRooms(8);
+  ASSERT_EQ(AssignTeamsToCells(t), CellOutcome::Assigned);
+  AssignCellRooms(t);
+  EXPECT_EQ(RoomsOfCell(t, 4), (std::vector<int>{7, 8}));
+  t.RoomStop[7] = 1;
+  ApplyTypedCellRooms(t, 3, {{7, 0, 0, 0}, {8, 0, 900, -1}});
+  EXPECT_EQ(RoomsOfCell(t, 3), (std::vector<int>{7}));
+  EXPECT_EQ(RoomsOfCell(t, 4), (std::vector<int>{8}));
+  EXPECT_EQ(CellHeaderText(t, 9), "");
+  EXPECT_EQ(CellRoomText(t, 3), " Room 3");
+  EXPECT_EQ(CellTeamText(t, 12), " 12 T12");
+}
+
+TEST_F(Cells, SnapshotPutsBackThePresetRounds) {
+  division(8, "PPL");
+  pair(1, 1, 2);
+  pair(2, 3, 4);
+  t.BallotJudge(1, 1, 1) = 3;
+  t.CurrentTeam = 1;
+  PresetRoundsSnapshot snap;
+  snap.take(t, 1, 2);
+  auto before = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+  AssignTeamsToCells(t);
+  snap.restore(t);
+  EXPECT_TRUE(*before == static_cast<const DataTables&>(t));
+  EXPECT_TRUE(allStored());
+}
+
+}  // namespace
+}  // namespace kalv::test
