@@ -6,6 +6,7 @@
 #include "data/Codec.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
+#include "pairing/RatingCells.h"
 #include "pairing/RoundRobinTables.h"
 
 namespace kalv {
@@ -94,14 +95,6 @@ std::vector<int> ActiveDivisionTeams(const Tournament& t, int division, int last
     if (t.TeamDivision[team] == division && !Trim(t.TeamName[team]).empty() && t.StopScheduling[team] != 1)
       teams.push_back(team);
   return teams;
-}
-
-int PresetRoundCount(const Tournament& t, int division) {
-  if (!ValidDivision(division)) return 0;
-  std::string plan = Field(t.TournLines[10], (division - 1) * 10 + 1, 10);
-  int p = 0;
-  while (p < kMaxRound && p < static_cast<int>(plan.size()) && plan[static_cast<std::size_t>(p)] == 'P') ++p;
-  return p;
 }
 
 // ---------------------------------------------------------------- templates

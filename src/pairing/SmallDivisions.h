@@ -21,8 +21,6 @@ enum class ScheduleResult {
 // The active teams of a division in ascending number: a name, not stopped,
 // team numbers 1 to lastTeam.
 std::vector<int> ActiveDivisionTeams(const Tournament& t, int division, int lastTeam = kMaxEntity);
-// The number of leading "P" letters of the division's round plan.
-int PresetRoundCount(const Tournament& t, int division);
 
 // All preset rounds of a division of up to sixteen teams from the slot
 // templates; teams of one school are kept apart where the template allows.
