@@ -8,6 +8,7 @@
 #include "data/Sorts.h"
 #include "pairing/RatingCells.h"
 #include "pairing/RoundRobinTables.h"
+#include "pairing/RoundScheduler.h"
 
 namespace kalv {
 
@@ -22,23 +23,10 @@ void SaveTeams(Tournament& t, const std::vector<int>& teams) {
   }
 }
 
-// Clears rounds 1-9 of a team: debate, room, bye and the judges, decisions,
-// points and ranks of the first two speakers in every ballot slot.
+// Clears rounds 1-9 of a team: debate, room, bye, flight, pull and the
+// ballots of the first two speakers; the third speaker's points stay.
 void ClearTeamSchedule(Tournament& t, int team) {
-  for (int r = 1; r <= kMaxRound; ++r) {
-    t.DebateSide(team, r) = 0;
-    t.DebateRoom(team, r) = 0;
-    t.Opponent(team, r) = 0;
-    t.RoundOutcome(team, r) = 0;
-    for (int s = 1; s <= kMaxSlot; ++s) {
-      t.BallotJudge(team, r, s) = 0;
-      t.BallotDecision(team, r, s) = 0;
-      t.Speaker1Points(team, r, s) = 0;
-      t.Speaker1Rank(team, r, s) = 0;
-      t.Speaker2Points(team, r, s) = 0;
-      t.Speaker2Rank(team, r, s) = 0;
-    }
-  }
+  for (int r = 1; r <= kMaxRound; ++r) ClearTeamRound(t, team, r);
 }
 
 // Draws the teams into positions: each gets the key prefix + RandomKey +

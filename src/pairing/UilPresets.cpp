@@ -6,6 +6,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
+#include "pairing/RoundScheduler.h"
 
 namespace kalv {
 
@@ -47,22 +48,9 @@ void ClearUilSchedule(Tournament& t, int division) {
   RecordFile results = openData(t, kPResultFile);
   for (int team : teams) {
     for (int r = 1; r <= kMaxRound; ++r) {
-      t.Opponent(team, r) = 0;
-      t.DebateSide(team, r) = 0;
-      t.DebateRoom(team, r) = 0;
-      t.RoundOutcome(team, r) = 0;
-      t.DebateFlight(team, r) = 0;
-      t.PullFlag(team, r) = 0;
+      ClearTeamRound(t, team, r);
       t.PairedBracket(team, r) = 0;
       t.BracketMark(team, r) = 0;
-      for (int s = 1; s <= kMaxSlot; ++s) {
-        t.BallotJudge(team, r, s) = 0;
-        t.BallotDecision(team, r, s) = 0;
-        t.Speaker1Points(team, r, s) = 0;
-        t.Speaker2Points(team, r, s) = 0;
-        t.Speaker1Rank(team, r, s) = 0;
-        t.Speaker2Rank(team, r, s) = 0;
-      }
     }
     results.write(team, EncodePrelimRecord(t, team));
   }

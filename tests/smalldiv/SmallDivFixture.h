@@ -1,47 +1,26 @@
 #pragma once
-// A formatted data folder and a tournament whose teams, schools, judges and
-// rooms are put straight into the tables, with helpers that read a schedule
-// back as debates.
-
-#include <gtest/gtest.h>
+// The scheduling fixture with judges and rooms put straight into the
+// tables, and helpers that read a schedule back as debates.
 
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "Support.h"
-#include "data/Codec.h"
-#include "data/FileSet.h"
-#include "data/RecordFile.h"
-#include "data/Records.h"
-#include "data/Settings.h"
+#include "../scheduling/SchedulingFixture.h"
 
 namespace kalv::test {
 
-struct SmallDivFixture : ::testing::Test {
-  TempFolder folder;
-  std::unique_ptr<Tournament> tp = makeTournament();
-  Tournament& t = *tp;
-  ScriptedDialogs dialogs;
-
+struct SmallDivFixture : SchedulingFixture {
   void SetUp() override {
-    FormatAllFiles(t, folder.path());
+    SchedulingFixture::SetUp();
     t.rng.seed(20261214);
     t.DivisionCount = 4;
   }
 
+  // A team with a code of its own ("T" and its number by default).
   void addTeam(int n, int division = 1, int school = 0, int rating = 0, const std::string& code = "") {
-    t.TeamName[n] = Left("Team " + std::to_string(n), 24);
-    t.TeamCode[n] = code.empty() ? "T" + std::to_string(n) : code;
-    t.TeamDivision[n] = static_cast<Int>(division);
-    t.TeamSchool[n] = static_cast<Int>(school);
-    t.TeamRating[n] = static_cast<Int>(rating);
-    if (n > t.MaxTeam) t.MaxTeam = static_cast<Int>(n);
-  }
-  void addSchool(int school, int region = 0) {
-    t.SchoolName[school - 400] = "School " + std::to_string(school);
-    t.SchoolRegion[school - 400] = static_cast<Int>(region);
+    SchedulingFixture::addTeam(n, school, division, rating);
+    if (!code.empty()) t.TeamCode[n] = code;
   }
   void addJudge(int n, int school = 0) {
     t.JudgeName[n] = "Judge " + std::to_string(n);
@@ -56,12 +35,6 @@ struct SmallDivFixture : ::testing::Test {
     for (int r = 1; r <= 9; ++r) t.RoomPrelimAvailability(n, r) = 1;
     for (int d = 1; d <= 4; ++d) t.RoomDivisions(n, d) = 1;
     if (n > t.MaxRoom) t.MaxRoom = static_cast<Int>(n);
-  }
-  // TOURN.DAT line 10: the round plan of a division.
-  void setPlan(int division, const std::string& letters) {
-    std::string line = Left(t.TournLines[10], 40);
-    line.replace(static_cast<std::size_t>((division - 1) * 10), letters.size(), letters);
-    StoreTournLine(t, 10, line);
   }
   std::string prelimRecord(int team) const { return openData(t, kPResultFile).read(team); }
 

@@ -22,7 +22,6 @@ struct Wiring : SmallDivFixture {
     c.erase = erase;
     return DispatchScheduling(t, dialogs, variant, c, [](const std::string&) { return true; });
   }
-  void setFormat(char format) { StoreTournLine(t, 8, std::string(" 11") + format); }
 };
 
 TEST_F(Wiring, SmallDivisionAsksBeforeReplacingASchedule) {
