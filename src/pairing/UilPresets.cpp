@@ -320,31 +320,37 @@ std::vector<std::string> ListUilRound(const Tournament& t, int division, int rou
 }
 
 namespace {
-std::string MeetsBoth(const Tournament& t, int team, int o1, int o2) {
-  return " " + CodeOf(t, team) + " meets " + CodeOf(t, o1) + " & " + CodeOf(t, o2);
-}
-}  // namespace
+using TeamValue = int (*)(const Tournament&, int);
 
-std::vector<std::string> CheckUilRegions(const Tournament& t, int division) {
+// A finding for each opponent (rounds 1 and 2) whose value equals the team's own (above 0).
+std::vector<std::string> MeetsOwn(const Tournament& t, int division, TeamValue value) {
   std::vector<std::string> lines;
   for (int team : UilDivisionTeams(t, division)) {
-    int own = TeamRegion(t, team);
+    int own = value(t, team);
     for (int round = 1; round <= 2; ++round) {
       int o = t.Opponent(team, round);
-      if (own > 0 && IsTeam(o) && TeamRegion(t, o) == own)
-        lines.push_back(" " + CodeOf(t, team) + " meets " + CodeOf(t, o));
+      if (own > 0 && IsTeam(o) && value(t, o) == own) lines.push_back(" " + CodeOf(t, team) + " meets " + CodeOf(t, o));
     }
   }
   return lines;
 }
 
-std::vector<std::string> CheckUilRatings(const Tournament& t, int division) {
+// A finding for each team whose two opponents share a value (above 0).
+std::vector<std::string> MeetsTwoAlike(const Tournament& t, int division, TeamValue value) {
   std::vector<std::string> lines;
   for (int team : UilDivisionTeams(t, division)) {
     int o1 = t.Opponent(team, 1), o2 = t.Opponent(team, 2);
-    if (RatingOf(t, o1) > 0 && RatingOf(t, o1) == RatingOf(t, o2)) lines.push_back(MeetsBoth(t, team, o1, o2));
+    if (value(t, o1) > 0 && value(t, o1) == value(t, o2))
+      lines.push_back(" " + CodeOf(t, team) + " meets " + CodeOf(t, o1) + " & " + CodeOf(t, o2));
   }
   return lines;
+}
+}  // namespace
+
+std::vector<std::string> CheckUilRegions(const Tournament& t, int division) { return MeetsOwn(t, division, TeamRegion); }
+
+std::vector<std::string> CheckUilRatings(const Tournament& t, int division) {
+  return MeetsTwoAlike(t, division, RatingOf);
 }
 
 std::vector<std::string> CheckUilOmissions(const Tournament& t, int division) {
@@ -375,24 +381,9 @@ std::vector<std::string> CheckUilSides(const Tournament& t, int division) {
 }
 
 std::vector<std::string> CheckUilSameSchool(const Tournament& t, int division) {
-  std::vector<std::string> lines;
-  for (int team : UilDivisionTeams(t, division)) {
-    int o1 = t.Opponent(team, 1), o2 = t.Opponent(team, 2);
-    if (SchoolOf(t, o1) > 0 && SchoolOf(t, o1) == SchoolOf(t, o2)) lines.push_back(MeetsBoth(t, team, o1, o2));
-  }
-  return lines;
+  return MeetsTwoAlike(t, division, SchoolOf);
 }
 
-std::vector<std::string> CheckUilOwnSchool(const Tournament& t, int division) {
-  std::vector<std::string> lines;
-  for (int team : UilDivisionTeams(t, division)) {
-    int own = SchoolOf(t, team);
-    for (int round = 1; round <= 2; ++round) {
-      int o = t.Opponent(team, round);
-      if (own > 0 && SchoolOf(t, o) == own) lines.push_back(" " + CodeOf(t, team) + " meets " + CodeOf(t, o));
-    }
-  }
-  return lines;
-}
+std::vector<std::string> CheckUilOwnSchool(const Tournament& t, int division) { return MeetsOwn(t, division, SchoolOf); }
 
 }  // namespace kalv
