@@ -74,11 +74,11 @@ frm5UILPair::frm5UILPair(Session& s) : KalvScreen(s, "frm5UILPair", "UIL Preset 
   lstRound2_ = addList(rounds, "Label6", "lstRound2", "ROUND 2");
   grid->addLayout(rounds, 1, 1, 3, 1);
 
-  struct Spec {
+  struct CheckControls {
     const char *labelName, *listName, *caption, *okLine;
     std::vector<std::string> (*run)(const Tournament&, int);
   };
-  const Spec specs[] = {
+  const CheckControls checks[] = {
       {"labRegion", "lstRegion", "Do any teams meet another team from their own region?", "OK: No Region Problems",
        CheckUilRegions},
       {"labRating", "lstRating", "Do any teams meet two teams with the same rating?", "OK: No Rating Problems",
@@ -91,7 +91,7 @@ frm5UILPair::frm5UILPair(Session& s) : KalvScreen(s, "frm5UILPair", "UIL Preset 
       {"labOwnSchool", "lstOwnSchool", "Does any team meet another team from its own school?",
        "OK: No team meets its own school", CheckUilOwnSchool}};
   int i = 0;
-  for (const Spec& sp : specs) {
+  for (const CheckControls& sp : checks) {
     auto* box = new QVBoxLayout;
     QLabel* label = nullptr;
     QListWidget* list = addList(box, sp.labelName, sp.listName, sp.caption, &label);
