@@ -10,6 +10,7 @@
 #include "data/Codec.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
+#include "entry/EntryCommon.h"
 #include "pairing/PresetPairing.h"
 
 namespace kalv {
@@ -49,7 +50,7 @@ int PresetRoundCount(const Tournament& t, int division) {
   if (division < 1 || division > kMaxDivision) return 0;
   int p = 0;
   for (int r = 1; r <= kMaxRound; ++r) {
-    if (Col(t.TournLines[10], (division - 1) * 10 + r) != 'P') break;
+    if (RoundPlanLetter(t, division, r) != 'P') break;
     ++p;
   }
   return p;

@@ -3,6 +3,7 @@
 #include "data/Codec.h"
 #include "data/Savers.h"
 #include "data/Settings.h"
+#include "entry/EntryCommon.h"
 #include "pairing/DivisionSchedules.h"
 #include "standings/Standings.h"
 
@@ -17,7 +18,7 @@ bool validRound(int r) { return r >= 1 && r <= kMaxRound; }
 void eraseDivisionRounds(Tournament& t, int division, int firstRound, int lastRound) {
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != division) continue;
-    for (int r = firstRound; r <= lastRound; ++r) ClearTeamRound(t, team, r);
+    for (int r = firstRound; r <= lastRound; ++r) EraseTeamRound(t, team, r);
     t.CurrentTeam = static_cast<Int>(team);
     SaveTeamResults(t);
   }
@@ -50,7 +51,7 @@ Guard divisionGuard(Tournament& t, DialogService& dialogs, const SchedulerChoice
 DispatchOutcome oneRound(Tournament& t, DialogService& dialogs, const SchedulerVariant& variant,
                          const SchedulerChoice& choice, const ScreenBuiltCheck& isBuilt) {
   const int division = t.CurrentDivision, round = t.CurrentRound;
-  char letter = RoundLetter(t, division, round);
+  char letter = RoundPlanLetter(t, division, round);
   std::string target;
   if (letter == 'L' || letter == 'H') target = variant.powerMatchScreen();
   else if (letter == 'P') target = variant.presetScreen(choice.type);
@@ -102,11 +103,6 @@ SchedulingOptions SchedulingOptionsFor(const Tournament& t, int division, int ro
   return o;
 }
 
-char RoundLetter(const Tournament& t, int division, int round) {
-  if (!validDivision(division) || !validRound(round)) return ' ';
-  return Col(t.TournLines[10], (division - 1) * 10 + round);
-}
-
 bool DivisionScheduled(const Tournament& t, int division) {
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != division) continue;
@@ -116,7 +112,7 @@ bool DivisionScheduled(const Tournament& t, int division) {
   return false;
 }
 
-void ClearTeamRound(Tournament& t, int team, int round) {
+void EraseTeamRound(Tournament& t, int team, int round) {
   t.Opponent(team, round) = 0;
   t.DebateSide(team, round) = 0;
   t.DebateRoom(team, round) = 0;

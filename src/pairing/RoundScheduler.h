@@ -36,13 +36,11 @@ struct SchedulingOptions {
 };
 SchedulingOptions SchedulingOptionsFor(const Tournament& t, int division, int round);
 
-// The round plan letter of a round of a division (blank when none).
-char RoundLetter(const Tournament& t, int division, int round);
 // Whether any team numbered in the division has an opponent in any round.
 bool DivisionScheduled(const Tournament& t, int division);
 // Clears a team's pairing, room, outcome, flight, pull and ballots of a
 // round; the third speaker's and reply points stay.
-void ClearTeamRound(Tournament& t, int team, int round);
+void EraseTeamRound(Tournament& t, int team, int round);
 
 // What the operator chose on the screen.
 struct SchedulerChoice {

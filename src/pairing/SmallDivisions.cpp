@@ -26,7 +26,7 @@ void SaveTeams(Tournament& t, const std::vector<int>& teams) {
 // Clears rounds 1-9 of a team: debate, room, bye, flight, pull and the
 // ballots of the first two speakers; the third speaker's points stay.
 void ClearTeamSchedule(Tournament& t, int team) {
-  for (int r = 1; r <= kMaxRound; ++r) ClearTeamRound(t, team, r);
+  for (int r = 1; r <= kMaxRound; ++r) EraseTeamRound(t, team, r);
 }
 
 // Draws the teams into positions: each gets the key prefix + RandomKey +

@@ -48,7 +48,7 @@ void ClearUilSchedule(Tournament& t, int division) {
   RecordFile results = openData(t, kPResultFile);
   for (int team : teams) {
     for (int r = 1; r <= kMaxRound; ++r) {
-      ClearTeamRound(t, team, r);
+      EraseTeamRound(t, team, r);
       t.PairedBracket(team, r) = 0;
       t.BracketMark(team, r) = 0;
     }

@@ -1,5 +1,6 @@
 #include "pairing/frm6RatingsOptimum.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
@@ -42,6 +44,7 @@ frm6RatingsOptimum::frm6RatingsOptimum(Session& s) : KalvScreen(s, "frm6RatingsO
       txtRoom_[static_cast<std::size_t>(box)] = e;
       lay->addWidget(e, i + 5, 1);
       connect(e, &QLineEdit::textEdited, this, [this, box] { roomTyped(box); });
+      e->installEventFilter(this);
     }
     grid->addWidget(block, d / 4, d % 4);
   }
@@ -66,6 +69,15 @@ frm6RatingsOptimum::frm6RatingsOptimum(Session& s) : KalvScreen(s, "frm6RatingsO
   connect(forwardButton, &QPushButton::clicked, this, [this] { forward(); });
   connect(proceed, &QPushButton::clicked, this, [this] { guarded([this] { accept(); }); });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
+}
+
+bool frm6RatingsOptimum::eventFilter(QObject* watched, QEvent* e) {
+  // A room box that gets the focus has its whole text selected (after the
+  // click that gave the focus has placed the cursor).
+  if (e->type() == QEvent::FocusIn)
+    if (auto* box = qobject_cast<QLineEdit*>(watched))
+      QTimer::singleShot(0, box, [box] { box->selectAll(); });
+  return KalvScreen::eventFilter(watched, e);
 }
 
 void frm6RatingsOptimum::onActivated() {

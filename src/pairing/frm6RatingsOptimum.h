@@ -35,6 +35,7 @@ class frm6RatingsOptimum : public KalvScreen {
 
  protected:
   void saveOnUnload() override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void showCells();

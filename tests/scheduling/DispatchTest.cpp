@@ -217,7 +217,7 @@ TEST_F(Dispatch, ClearTeamRoundKeepsOtherRoundsAndThirdSpeakers) {
   t.PullFlag(1, 2) = 1;
   t.RoundOutcome(1, 2) = 2;
   t.ReplyPoints(1, 2, 1) = 9;
-  ClearTeamRound(t, 1, 2);
+  EraseTeamRound(t, 1, 2);
   EXPECT_EQ(t.DebateFlight(1, 2), 0);
   EXPECT_EQ(t.PullFlag(1, 2), 0);
   EXPECT_EQ(t.RoundOutcome(1, 2), 0);
@@ -225,7 +225,7 @@ TEST_F(Dispatch, ClearTeamRoundKeepsOtherRoundsAndThirdSpeakers) {
   EXPECT_EQ(t.Opponent(1, 1), 2);
   EXPECT_TRUE(DivisionScheduled(t, 1));
   for (int n = 1; n <= 6; ++n)
-    for (int r = 1; r <= 2; ++r) ClearTeamRound(t, n, r);
+    for (int r = 1; r <= 2; ++r) EraseTeamRound(t, n, r);
   EXPECT_FALSE(DivisionScheduled(t, 1));
   EXPECT_TRUE(DivisionScheduled(t, 2));
 }

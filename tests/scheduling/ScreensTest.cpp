@@ -1,4 +1,6 @@
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -235,24 +237,35 @@ TEST_F(CellScreen, TypedRoomMovesToItsCellOnForward) {
   EXPECT_EQ(text(s, "labCell35"), " Room 30");
   click(s, "Command2");
   EXPECT_EQ(CellOfRoom(t, 30), 3);
+  // A box that gets the focus has its whole text selected.
+  box->deselect();
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(box, &in);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(box->selectedText(), box->text());
+  EXPECT_FALSE(box->text().isEmpty());
   close(s);
 }
 
-TEST_F(CellScreen, MainMenuPutsBackThePresetRounds) {
+TEST_F(CellScreen, LeavingWithoutAcceptancePutsBackThePresetRounds) {
   division(16);
   pair(1, 1, 2);
   pair(2, 1, 3);
   t.DebateRoom(1, 2) = t.DebateRoom(3, 2) = 9;
-  t.CurrentTeam = 1;
+  storeAll();
   auto before = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
-  auto s = open<frm6RatingsOptimum>();
-  s->onActivated();
-  click(s, "Command1");
-  click(s, "cmdMainMenu");
-  EXPECT_TRUE(*before == static_cast<const DataTables&>(t));
-  EXPECT_TRUE(allStored(1, 16));
-  EXPECT_EQ(t.ScreenOpen, 0);
-  close(s);
+  for (int way = 0; way < 2; ++way) {
+    auto s = open<frm6RatingsOptimum>();
+    s->onActivated();
+    click(s, "Command1");
+    EXPECT_NE(t.Opponent(5, 1), 0);
+    if (way == 0) click(s, "cmdMainMenu");
+    else s->otherScreenActivated();
+    EXPECT_TRUE(*before == static_cast<const DataTables&>(t)) << way;
+    EXPECT_TRUE(allStored(1, 16)) << way;
+    EXPECT_EQ(t.ScreenOpen, 0);
+    close(s);
+  }
 }
 
 TEST_F(CellScreen, AcceptancePlacesRoomsSavesAndHandsOver) {
