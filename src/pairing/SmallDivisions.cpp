@@ -160,8 +160,9 @@ ScheduleResult ScheduleSmallDivision(Tournament& t, DialogService& dialogs, int 
     for (int r = 1; r <= p; ++r) {
       int o = t.Opponent(team, r);
       if (o <= 0) continue;
+      // A block holds whether or not the teams have a school.
       int school = t.TeamSchool[team];
-      if (school > 0 && (t.TeamSchool[o] == school || t.TeamTeamBlock(team, o) == 1 || t.TeamTeamBlock(o, team) == 1))
+      if ((school > 0 && t.TeamSchool[o] == school) || t.TeamTeamBlock(team, o) == 1 || t.TeamTeamBlock(o, team) == 1)
         failed = true;
       for (int e = 1; e < r; ++e)
         if (t.Opponent(team, e) == o) failed = true;

@@ -89,10 +89,11 @@ TEST_F(Schedules, SmallDivisionKeepsASchoolApart) {
 TEST_F(Schedules, SmallDivisionWarnsOfBlockedMeetings) {
   setPlan(1, "PPPP");
   std::vector<int> teams = addTeams(6);
-  for (int team : teams) t.TeamSchool[team] = static_cast<Int>(400 + team);
   t.TeamTeamBlock(2, 5) = 1;
   bool warned = false, clean = false;
-  for (int seed = 1; seed <= 20; ++seed) {
+  // With schools, and without (a block holds all the same).
+  for (int seed = 1; seed <= 40; ++seed) {
+    for (int team : teams) t.TeamSchool[team] = static_cast<Int>(seed <= 20 ? 400 + team : 0);
     t.rng.seed(static_cast<std::uint32_t>(seed));
     dialogs.messages.clear();
     ScheduleSmallDivision(t, dialogs, 1);
