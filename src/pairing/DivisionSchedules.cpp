@@ -1,18 +1,38 @@
 #include "pairing/DivisionSchedules.h"
 
 #include "data/Savers.h"
+#include "data/Settings.h"
+#include "pairing/RoundRobinPlacement.h"
+#include "pairing/SmallDivisions.h"
 
 namespace kalv {
 
-bool SmallDivisionSchedulesBuilt() { return false; }
+bool SmallDivisionSchedulesBuilt() { return true; }
 
-void RunSmallDivision(Tournament&, DialogService&, int) {}
+void RunSmallDivision(Tournament& t, DialogService& dialogs, int teamCount) {
+  if (teamCount == 6)
+    ScheduleSixTeamDivision(t, dialogs, t.CurrentDivision);
+  else
+    ScheduleSmallDivision(t, dialogs, t.CurrentDivision);
+}
 
-bool RoundRobinSchedulesBuilt() { return false; }
+bool RoundRobinSchedulesBuilt() { return true; }
 
-void RunRoundRobin(Tournament& t, DialogService&) {
-  // The round robin of the format, its rooms and (not format "U") its
-  // judges are placed here; then every team record is saved, used or not.
+void RunRoundRobin(Tournament& t, DialogService& dialogs) {
+  const int division = t.CurrentDivision;
+  const bool quads = TournamentFormat(t) == 'U';
+  ScheduleResult result = quads ? ScheduleQuadRoundRobin(t, dialogs, division)
+                                : ScheduleNineTeamRoundRobin(t, dialogs, division);
+  // A refused or declined round robin leaves nothing to place.
+  if (result == ScheduleResult::Scheduled) {
+    PlaceRoundRobinRooms(t, division);
+    if (!quads)
+      for (int round = 1; round <= kRoundRobinPlacedRounds; ++round) {
+        t.ThroughRound = static_cast<Int>(round);
+        PlaceRoundRobinJudges(t, division, round);
+      }
+  }
+  // Every team record is saved, used or not.
   for (int team = 1; team <= kMaxEntity; ++team) {
     t.CurrentTeam = static_cast<Int>(team);
     SaveTeamResults(t);

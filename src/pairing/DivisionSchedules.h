@@ -1,8 +1,7 @@
 #pragma once
 // The whole-division schedules that the round scheduler starts: the small
 // division templates and the round robins. This is the one place where the
-// scheduler calls them; until they are part of the program, the scheduler
-// says plainly that these kinds cannot be scheduled yet and changes nothing.
+// scheduler calls them.
 
 #include "data/Dialogs.h"
 #include "data/Tournament.h"

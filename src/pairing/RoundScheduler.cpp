@@ -33,7 +33,7 @@ DispatchOutcome notYet(DialogService& dialogs) {
   return stay();
 }
 
-// The guard of the whole-division kinds (rating cells, round robin):
+// The guard of the whole-division kinds (rating cells, small division, round robin):
 // true when the work may go on (no schedule, or erased after Yes).
 enum class Guard { Proceed, Declined, Refused };
 Guard divisionGuard(Tournament& t, DialogService& dialogs, const SchedulerChoice& choice) {
@@ -157,6 +157,10 @@ DispatchOutcome DispatchScheduling(Tournament& t, DialogService& dialogs, const 
         return stay();
       }
       if (!SmallDivisionSchedulesBuilt()) return notYet(dialogs);
+      // An existing schedule is replaced only on the operator's word, as for every whole-division kind.
+      Guard g = divisionGuard(t, dialogs, choice);
+      if (g == Guard::Refused) return stay(true);
+      if (g == Guard::Declined) return menu();
       int count = 0;
       for (int team = 1; team <= kMaxEntity; ++team)
         if (t.TeamDivision[team] == t.CurrentDivision) ++count;

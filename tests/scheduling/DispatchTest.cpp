@@ -131,7 +131,7 @@ TEST_F(Dispatch, KindsNotBuiltYetAreRefusedBeforeAnythingIsErased) {
   auto before = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
   struct Case {
     int type, round;
-  } cases[] = {{kOneRound, 2}, {kOneRound, 3}, {kPowerSeparation, 2}, {kRoundRobin, 1}, {kUilPresets, 1}};
+  } cases[] = {{kOneRound, 2}, {kOneRound, 3}, {kPowerSeparation, 2}, {kUilPresets, 1}};
   for (const Case& c : cases) {
     dialogs.messages.clear();
     dialogs.yesNo = {true, true};
@@ -199,8 +199,8 @@ TEST_F(Dispatch, SmallDivisionIsCheckedAgainAtProceed) {
   EXPECT_EQ(proceed(kSmallDivision).kind, DispatchOutcome::StayOpen);
   EXPECT_EQ(dialogs.lastText(), kSmallDivisionRefused);
   t.CurrentRound = 1;
-  EXPECT_EQ(proceed(kSmallDivision).kind, DispatchOutcome::StayOpen);
-  EXPECT_EQ(dialogs.lastText(), kCannotScheduleYet);
+  EXPECT_EQ(proceed(kSmallDivision).kind, DispatchOutcome::MainMenu);
+  EXPECT_EQ(dialogs.lastText(), kSmallDivisionRefused);  // nothing more to say
 }
 
 TEST_F(Dispatch, UilPresetsOpenTheirScreen) {

@@ -1,0 +1,72 @@
+#pragma once
+// The UIL state tournament presets: rounds 1 and 2 of one division drawn
+// into cells by rating (1-2) and school region (1-4) and paired by a fixed
+// grid, with a fallback for the teams the grid leaves without a debate, and
+// the six questions of the report on the schedule.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/Tournament.h"
+#include "pairing/RoundRobinTables.h"
+
+namespace kalv {
+
+// The bye marker of the UIL draw: a number no team can hold.
+inline constexpr int kUilByeTeam = kMaxEntity + 1;
+// The cells hold regions and ratings 0-9 with slots 1-100.
+inline constexpr int kUilCellValues = 10;
+inline constexpr int kUilCellSlots = 100;
+
+// What one draw leaves for the pairing: the slot lists of each region 1-4
+// (positions 1-8: odd positions rating 1, even rating 2) and how many late
+// positions take part.
+struct UilDraw {
+  std::array<std::array<int, 9>, kUilRegions + 1> early{};  // [region][position]
+  std::array<std::array<int, 9>, kUilRegions + 1> late{};
+  int lateSlotCount = 0;
+  int drawn = 0;                      // teams drawn
+  std::vector<int> outsideGrid;       // teams whose rating or region lies outside 0-9
+};
+
+// The region of a team's school, 0 without a school.
+int TeamRegion(const Tournament& t, int team);
+// The teams of the division that take part: a name, not stopped.
+std::vector<int> UilDivisionTeams(const Tournament& t, int division);
+
+// Clears rounds 1-9 of every team of the division, in memory and in PResult.DAT.
+void ClearUilSchedule(Tournament& t, int division);
+// Draws the teams into their cells and fills the slot lists.
+void ScheduleUilPresets(Tournament& t, UilDraw& draw, int division);
+// One debate: the bye marker on one side gives the other a bye; an empty
+// place (0) leaves the other team its side without an opponent.
+void AssignUilDebate(Tournament& t, int aff, int neg, int round);
+// The debates of the fixed grid, round 1 then round 2.
+void PairUilSlots(Tournament& t, const UilDraw& draw);
+// Pairs the teams without a round-1 debate, in round 1 and round 2.
+void PairUilLeftovers(Tournament& t, int division);
+// A team left with a side but no opponent receives a bye instead; returns
+// those teams, in the order settled.
+std::vector<int> SettleUilHalfDebates(Tournament& t, int division);
+// Saves every team of the division once.
+void SaveUilSchedule(Tournament& t, int division);
+// The whole run in order; returns the notice for the operator (empty when
+// there is nothing to tell).
+std::string RunUilSchedule(Tournament& t, UilDraw& draw, int division);
+
+// ---- the report ------------------------------------------------------------
+
+// The statistics lines of the division.
+std::vector<std::string> UilStatistics(const Tournament& t, int division);
+// The debate and bye lines of a round.
+std::vector<std::string> ListUilRound(const Tournament& t, int division, int round);
+// The findings of each question; empty when all is well.
+std::vector<std::string> CheckUilRegions(const Tournament& t, int division);
+std::vector<std::string> CheckUilRatings(const Tournament& t, int division);
+std::vector<std::string> CheckUilOmissions(const Tournament& t, int division);
+std::vector<std::string> CheckUilSides(const Tournament& t, int division);
+std::vector<std::string> CheckUilSameSchool(const Tournament& t, int division);
+std::vector<std::string> CheckUilOwnSchool(const Tournament& t, int division);
+
+}  // namespace kalv
