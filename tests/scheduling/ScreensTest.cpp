@@ -11,6 +11,7 @@
 #include "data/Screen.h"
 #include "pairing/frm5AutoPreset.h"
 #include "pairing/frm5AutoSchedule.h"
+#include "pairing/Frm5DoHighHigh.h"
 #include "pairing/frm6RatingsOptimum.h"
 
 namespace kalv::test {
@@ -337,6 +338,45 @@ TEST_F(ReportScreens, FromTheMenuChoiceToThePairedRound) {
   EXPECT_EQ(t.ScreenOpen, 0);
   for (int n = 1; n <= 8; ++n) EXPECT_NE(t.Opponent(n, 1), 0);  // kept
   EXPECT_TRUE(allStored(1, 8));
+}
+
+
+// A power-matched round from the menu choice: the scheduler ranks the
+// division and hands over to the power matcher, which pairs, pages the
+// brackets and hands the round on to judge placement.
+TEST_F(Screens, APowerMatchedRoundGoesFromTheSchedulerToJudgePlacement) {
+  setPlan(1, "PL");
+  addTeamsOwnSchools(1, 8);
+  for (int k = 0; k < 4; ++k) pair(1, 2 * k + 1, 2 * k + 2);
+  storeAll();
+  t.CurrentRound = 2;
+  t.MatchDisplayDelay = 2;
+  ScreenManager screens(session);
+  auto* scheduler = dynamic_cast<frm5AutoSchedule*>(screens.showGuarded("frm5AutoSchedule"));
+  ASSERT_NE(scheduler, nullptr);
+  click(scheduler, "cmdProceed");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(screens.find("frm5AutoSchedule"), nullptr);
+  EXPECT_EQ(t.ThroughRound, 1);
+  auto* matcher = dynamic_cast<Frm5DoHighHigh*>(screens.find("Frm5DoHighHigh"));
+  ASSERT_NE(matcher, nullptr);
+  matcher->onActivated();  // whether or not the platform activated it already
+  for (int n = 1; n <= 8; ++n) {
+    const int o = t.Opponent(n, 2);
+    ASSERT_GE(o, 1) << n;
+    EXPECT_EQ(t.Opponent(o, 2), n);
+    EXPECT_NE(o, t.Opponent(n, 1)) << "no team meets its round-1 opponent again";
+  }
+  EXPECT_TRUE(allStored(1, 8));
+  for (int tick = 0; tick < 20 && screens.find("Frm5DoHighHigh"); ++tick) {
+    matcher->timerTick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(screens.find("Frm5DoHighHigh"), nullptr);
+  EXPECT_EQ(t.PlacementMode, 55);
+  EXPECT_NE(screens.find("frm5AutoJudge"), nullptr);
+  delete screens.find("frm5AutoJudge");
+  delete screens.mainMenu();
 }
 
 }  // namespace
