@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what KALV needs on a Debian machine (when missing) and builds it.
+# Usage: setup.sh [BUILD_FOLDER [CMAKE_OPTION...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,5 +17,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+# The build folder (default: build, the plain program) and any further CMake options.
+folder="${1:-build}"
+shift $(( $# > 0 ? 1 : 0 ))
+cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$folder" -j "$(nproc)"

@@ -1,6 +1,10 @@
 #include "data/Loader.h"
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "data/Codec.h"
 #include "data/RecordFile.h"
@@ -21,27 +25,78 @@ struct Block {
   }
 };
 
-Block readAll(const Tournament& t, const FileShape& f, int last) {
+// Damaged files found so far.
+using Damage = std::vector<DamagedFile>;
+
+void noteDamage(Damage& d, const FileShape& f, std::string problem) {
+  for (DamagedFile& x : d)
+    if (x.name == f.name) {
+      x.problem += "; " + problem;
+      return;
+    }
+  d.push_back({f.name, std::move(problem)});
+}
+
+// Whether the record holds a byte that never belongs in stored text: NUL
+// anywhere, and line breaks outside the notes (whose text may hold them).
+bool brokenRecord(std::string_view rec, bool notes) {
+  for (char c : rec)
+    if (c == '\0' || (!notes && (c == '\r' || c == '\n'))) return true;
+  return false;
+}
+
+// Records 1..last of a file in one read, checked on the way: a file that is
+// missing reads as blanks (it is not created); one that is not a regular file
+// is damaged and reads as blanks; of one whose size is not a whole number of
+// records only the whole records are read; a record holding bytes that never
+// belong in text reads as blanks. Damage is noted in `d`.
+Block readAll(const Tournament& t, const FileShape& f, int last, Damage& d) {
   Block b;
   b.length = f.length;
-  if (last >= 1) {
-    std::size_t size = static_cast<std::size_t>(last) * static_cast<std::size_t>(f.length);
-    b.data = std::make_unique_for_overwrite<char[]>(size);
-    openData(t, f).readInto(b.data.get(), 1, last);
-    b.bytes = std::string_view(b.data.get(), size);
+  if (last < 1) return b;
+  std::size_t size = static_cast<std::size_t>(last) * static_cast<std::size_t>(f.length);
+  b.data = std::make_unique_for_overwrite<char[]>(size);
+  b.bytes = std::string_view(b.data.get(), size);
+  std::string path = t.dataPath(f.name);
+  std::error_code ec;
+  auto status = std::filesystem::status(path, ec);
+  long long whole = 0;
+  if (std::filesystem::exists(status)) {
+    if (!std::filesystem::is_regular_file(status)) {
+      noteDamage(d, f, "it is not a regular file");
+    } else {
+      long long bytes = static_cast<long long>(std::filesystem::file_size(path, ec));
+      if (!ec && bytes % f.length != 0)
+        noteDamage(d, f, "its size, " + std::to_string(bytes) + " bytes, is not a whole number of " +
+                             std::to_string(f.length) + "-character records");
+      whole = std::min<long long>(ec ? 0 : bytes / f.length, last);
+    }
   }
+  if (whole > 0) openData(t, f).readInto(b.data.get(), 1, static_cast<int>(whole));
+  std::memset(b.data.get() + whole * f.length, ' ', size - static_cast<std::size_t>(whole * f.length));
+  bool notes = &f == &kTeamNotesFile || &f == &kJudgeNotesFile || &f == &kRoomNotesFile;
+  int broken = 0;
+  for (int n = 1; n <= whole; ++n) {
+    char* rec = b.data.get() + static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(f.length);
+    if (!brokenRecord(std::string_view(rec, static_cast<std::size_t>(f.length)), notes)) continue;
+    std::memset(rec, ' ', static_cast<std::size_t>(f.length));
+    ++broken;
+  }
+  if (broken > 0)
+    noteDamage(d, f, std::to_string(broken) + (broken == 1 ? " record holds" : " records hold") +
+                         (notes ? " NUL bytes" : " NUL bytes or line breaks") + " where text belongs");
   return b;
 }
 
-void loadTourn(Tournament& t) {
-  auto lines = readAll(t, kTournFile, kTournFile.records);
+void loadTourn(Tournament& t, Damage& d) {
+  auto lines = readAll(t, kTournFile, kTournFile.records, d);
   for (int n = 1; n <= kTournFile.records; ++n) t.TournLines[n] = std::string(lines.rec(n));
   DecodeSettings(t);
 }
 
-void loadSchools(Tournament& t) {
+void loadSchools(Tournament& t, Damage& d) {
   t.MaxSchool = 0;
-  auto recs = readAll(t, kSchoolFile, kSchoolFile.records);
+  auto recs = readAll(t, kSchoolFile, kSchoolFile.records, d);
   for (int s = 1; s <= kSchoolFile.records; ++s) {
     std::string_view rec = recs.rec(s);
     t.SchoolName[s] = Field(rec, 1, 24);
@@ -54,15 +109,15 @@ void loadSchools(Tournament& t) {
   }
 }
 
-void loadCities(Tournament& t) {
-  auto recs = readAll(t, kCityFile, kCityFile.records);
+void loadCities(Tournament& t, Damage& d) {
+  auto recs = readAll(t, kCityFile, kCityFile.records, d);
   for (int s = 1; s <= kCityFile.records; ++s) t.SchoolCity[s] = std::string(recs.rec(s));
 }
 
 template <typename Apply>
-Int loadEntities(Tournament& t, const FileShape& f, int nameLength, Apply apply) {
+Int loadEntities(Tournament& t, Damage& d, const FileShape& f, int nameLength, Apply apply) {
   Int highest = 0;
-  auto recs = readAll(t, f, f.records);
+  auto recs = readAll(t, f, f.records, d);
   for (int n = 1; n <= f.records; ++n) {
     std::string_view rec = recs.rec(n);
     apply(n, rec);
@@ -71,18 +126,18 @@ Int loadEntities(Tournament& t, const FileShape& f, int nameLength, Apply apply)
   return highest;
 }
 
-void loadPrefs(Tournament& t, PrefKind k, int columns) {
-  auto rows = readAll(t, PrefFile(k), t.MaxTeam);
+void loadPrefs(Tournament& t, Damage& d, PrefKind k, int columns) {
+  auto rows = readAll(t, PrefFile(k), t.MaxTeam, d);
   ApplyPrefRows(t, k, rows.bytes, t.MaxTeam, columns);
 }
 
-void loadResults(Tournament& t) {
-  auto recs = readAll(t, kPResultFile, t.MaxTeam);
+void loadResults(Tournament& t, Damage& d) {
+  auto recs = readAll(t, kPResultFile, t.MaxTeam, d);
   for (int team = 1; team <= t.MaxTeam; ++team) ApplyPrelimRecord(t, team, recs.rec(team));
 }
 
-void loadThirdSpeakers(Tournament& t) {
-  auto recs = readAll(t, kSpeaker3File, kSpeaker3File.records);
+void loadThirdSpeakers(Tournament& t, Damage& d) {
+  auto recs = readAll(t, kSpeaker3File, kSpeaker3File.records, d);
   for (int team = 1; team <= kSpeaker3File.records; ++team) {
     std::string_view rec = recs.rec(team);
     t.Speaker3Name[team] = Field(rec, 1, 24);
@@ -90,37 +145,50 @@ void loadThirdSpeakers(Tournament& t) {
   }
 }
 
-void loadNotes(Tournament& t, const FileShape& f, EntityTable<std::string>& notes) {
-  auto recs = readAll(t, f, f.records);
+void loadNotes(Tournament& t, Damage& d, const FileShape& f, EntityTable<std::string>& notes) {
+  auto recs = readAll(t, f, f.records, d);
   for (int n = 1; n <= f.records; ++n) notes[n] = std::string(recs.rec(n));
 }
 
-void loadActivation(Tournament& t, const FileShape& f, EntityTable<Int>& flags) {
-  auto recs = readAll(t, f, f.records);
+void loadActivation(Tournament& t, Damage& d, const FileShape& f, EntityTable<Int>& flags) {
+  auto recs = readAll(t, f, f.records, d);
   for (int n = 1; n <= f.records; ++n) flags[n] = Col(recs.rec(n), 1) == '1' ? 1 : 0;
 }
 
-}  // namespace
-
-void LoadElimFiles(Tournament& t) {
+void loadElims(Tournament& t, Damage& dmg) {
   // EREST.DAT holds the octafinals (1-8), quarterfinals (9-12), semifinals (13-14) and the final (15).
-  for (int level = 1; level <= kMaxElimLevel; ++level) {
-    ElimPlace first = ElimPlaceOf(level, 1);
-    int debates = level == 1 ? 1 : level == 2 ? 2 : level == 3 ? 4 : level == 4 ? 8 : level == 5 ? 16 : 32;
-    auto recs = openData(t, *first.file).readRange(first.record, first.record + debates - 1);
-    for (int debate = 1; debate <= debates; ++debate) {
-      std::string_view rec = recs[static_cast<std::size_t>(debate - 1)];
-      for (int d = 1; d <= kMaxDivision; ++d)
-        ApplyElimSegment(t, level, d, debate, Field(rec, (d - 1) * first.segmentLength + 1, first.segmentLength));
+  for (const FileShape* f : {&kETripFile, &kEDoubFile, &kERestFile}) {
+    auto recs = readAll(t, *f, f->records, dmg);
+    for (int level = 1; level <= kMaxElimLevel; ++level) {
+      ElimPlace first = ElimPlaceOf(level, 1);
+      if (first.file != f) continue;
+      int debates = level == 1 ? 1 : level == 2 ? 2 : level == 3 ? 4 : level == 4 ? 8 : level == 5 ? 16 : 32;
+      for (int debate = 1; debate <= debates; ++debate) {
+        std::string_view rec = recs.rec(first.record + debate - 1);
+        for (int d = 1; d <= kMaxDivision; ++d)
+          ApplyElimSegment(t, level, d, debate, Field(rec, (d - 1) * first.segmentLength + 1, first.segmentLength));
+      }
     }
   }
 }
 
-void LoadTeamNotes(Tournament& t) { loadNotes(t, kTeamNotesFile, t.TeamNotes); }
-void LoadJudgeNotes(Tournament& t) { loadNotes(t, kJudgeNotesFile, t.JudgeNotes); }
-void LoadRoomNotes(Tournament& t) { loadNotes(t, kRoomNotesFile, t.RoomNotes); }
-void LoadTeamActivation(Tournament& t) { loadActivation(t, kTeamActivationFile, t.TeamActivated); }
-void LoadJudgeActivation(Tournament& t) { loadActivation(t, kJudgeActivationFile, t.JudgeActivated); }
+}  // namespace
+
+namespace {
+// One file's load on its own, outside the start-up load (whose report is not made).
+template <typename Load, typename... Args>
+void loadAlone(Load load, Tournament& t, Args&&... args) {
+  Damage ignored;
+  load(t, ignored, std::forward<Args>(args)...);
+}
+}  // namespace
+
+void LoadElimFiles(Tournament& t) { loadAlone(loadElims, t); }
+void LoadTeamNotes(Tournament& t) { loadAlone(loadNotes, t, kTeamNotesFile, t.TeamNotes); }
+void LoadJudgeNotes(Tournament& t) { loadAlone(loadNotes, t, kJudgeNotesFile, t.JudgeNotes); }
+void LoadRoomNotes(Tournament& t) { loadAlone(loadNotes, t, kRoomNotesFile, t.RoomNotes); }
+void LoadTeamActivation(Tournament& t) { loadAlone(loadActivation, t, kTeamActivationFile, t.TeamActivated); }
+void LoadJudgeActivation(Tournament& t) { loadAlone(loadActivation, t, kJudgeActivationFile, t.JudgeActivated); }
 
 LoadResult LoadDataFiles(Tournament& t) {
   LoadResult result;
@@ -132,32 +200,33 @@ LoadResult LoadDataFiles(Tournament& t) {
     return result;
   }
   bool pastResults = false;
+  Damage& d = result.damaged;
   try {
-    loadTourn(t);
-    loadSchools(t);
-    loadCities(t);
-    t.MaxTeam = loadEntities(t, kTeamFile, 24, [&](int n, std::string_view rec) { ApplyTeamRecord(t, n, rec); });
-    t.MaxJudge = loadEntities(t, kJudgeFile, 16, [&](int n, std::string_view rec) {
+    loadTourn(t, d);
+    loadSchools(t, d);
+    loadCities(t, d);
+    t.MaxTeam = loadEntities(t, d, kTeamFile, 24, [&](int n, std::string_view rec) { ApplyTeamRecord(t, n, rec); });
+    t.MaxJudge = loadEntities(t, d, kJudgeFile, 16, [&](int n, std::string_view rec) {
       t.CurrentJudge = static_cast<Int>(n);
       ApplyJudgeRecord(t, n, rec);
     });
-    t.MaxRoom = loadEntities(t, kRoomFile, 16, [&](int n, std::string_view rec) {
+    t.MaxRoom = loadEntities(t, d, kRoomFile, 16, [&](int n, std::string_view rec) {
       t.CurrentRoom = static_cast<Int>(n);
       ApplyRoomRecord(t, n, rec);
     });
-    loadPrefs(t, PrefKind::Prelim, t.MaxJudge);
-    loadPrefs(t, PrefKind::Elim, t.MaxJudge);
-    loadPrefs(t, PrefKind::Block, t.MaxJudge);
-    loadPrefs(t, PrefKind::TeamBlock, t.MaxTeam);
-    loadResults(t);
+    loadPrefs(t, d, PrefKind::Prelim, t.MaxJudge);
+    loadPrefs(t, d, PrefKind::Elim, t.MaxJudge);
+    loadPrefs(t, d, PrefKind::Block, t.MaxJudge);
+    loadPrefs(t, d, PrefKind::TeamBlock, t.MaxTeam);
+    loadResults(t, d);
     pastResults = true;
-    loadThirdSpeakers(t);
-    LoadElimFiles(t);
-    LoadTeamNotes(t);
-    LoadJudgeNotes(t);
-    LoadRoomNotes(t);
-    LoadTeamActivation(t);
-    LoadJudgeActivation(t);
+    loadThirdSpeakers(t, d);
+    loadElims(t, d);
+    loadNotes(t, d, kTeamNotesFile, t.TeamNotes);
+    loadNotes(t, d, kJudgeNotesFile, t.JudgeNotes);
+    loadNotes(t, d, kRoomNotesFile, t.RoomNotes);
+    loadActivation(t, d, kTeamActivationFile, t.TeamActivated);
+    loadActivation(t, d, kJudgeActivationFile, t.JudgeActivated);
   } catch (const FileError& e) {
     result.outcome = pastResults ? LoadOutcome::LateFailure : LoadOutcome::DataMissing;
     result.failedFile = e.path();
@@ -170,6 +239,15 @@ PathMessage LateFailureMessage(const LoadResult& r) {
   return PathMessage().text("KALV could not read the data file ").path(r.failedFile).text(" (" + r.reason +
          ").  The files read before it are loaded; the main menu will now open with what was read.  Please check "
          "the KALVData folder before entering more results.");
+}
+
+std::string DamagedFilesQuestion(const LoadResult& r) {
+  std::string list;
+  for (const DamagedFile& f : r.damaged) list += (list.empty() ? "" : "; ") + f.name + " (" + f.problem + ")";
+  return "KALV found damage in these data files: " + list +
+         ".  If you click 'YES,' KALV will go on with what is whole in them: the damaged records read as blank, and "
+         "nothing is changed on the disk until you save.  If you click 'NO' the program will end, so that you can "
+         "restore your latest backup first.";
 }
 
 }  // namespace kalv

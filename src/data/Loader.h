@@ -3,6 +3,7 @@
 // fixed order, with the settings decoded on the way.
 
 #include <string>
+#include <vector>
 
 #include "data/Dialogs.h"
 #include "data/Tournament.h"
@@ -15,13 +16,25 @@ enum class LoadOutcome {
   LateFailure,  // a file after PResult.DAT could not be read; the rest was kept
 };
 
+// A data file the load found damaged, and what is wrong with it.
+struct DamagedFile {
+  std::string name;
+  std::string problem;
+};
+
 struct LoadResult {
   LoadOutcome outcome = LoadOutcome::Loaded;
   std::string failedFile;  // the file that could not be read
   std::string reason;
+  // Files that are not a regular file, whose size is not a whole number of
+  // records, or that hold NUL bytes (or line breaks outside the notes) where
+  // text belongs. Only their whole records were loaded; the others read as
+  // blank.
+  std::vector<DamagedFile> damaged;
 };
 
-// Loads from the data folder of t.AppFolder. Never throws for file faults.
+// Loads from the data folder of t.AppFolder. Never throws for file faults,
+// and changes nothing on the disk: a missing file reads as blank records.
 LoadResult LoadDataFiles(Tournament& t);
 
 void LoadElimFiles(Tournament& t);
@@ -33,6 +46,9 @@ void LoadJudgeActivation(Tournament& t);
 
 // The message of a load that failed after PResult.DAT.
 PathMessage LateFailureMessage(const LoadResult& r);
+// The one question of a load that found damaged files: Yes goes on with what
+// is whole, No ends the program.
+std::string DamagedFilesQuestion(const LoadResult& r);
 // The question asked when the data files cannot be found.
 inline constexpr const char* kDataMissingQuestion =
     "KALV cannot find your tournament data files.  This could be because you have just started up KALV for the "

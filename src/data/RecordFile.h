@@ -5,7 +5,15 @@
 // empty by its first open; a read past the end gives a blank record; a write
 // past the end pads the gap with blank records. A failure throws FileError
 // naming the file.
+//
+// Every write belongs to a save: the WriteTransaction open at the time, or
+// one of its own. A save either writes all it was asked to or leaves every
+// file it touched as it was (see WriteTransaction), and a completed save is
+// flushed to the disk before it reports success.
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,17 +24,77 @@ namespace kalv {
 
 class FileError : public std::runtime_error {
  public:
-  FileError(std::string path, const std::string& what)
-      : std::runtime_error(what), path_(std::move(path)) {}
+  // What became of the save the failure ended.
+  enum class Outcome {
+    NoSave,        // no save was under way (a read, a probe)
+    NothingSaved,  // every file of the save was put back as it was
+    NotPutBack,    // a file of the save could not be put back
+  };
+  FileError(std::string path, const std::string& what, Outcome outcome = Outcome::NoSave)
+      : std::runtime_error(what), path_(std::move(path)), outcome_(outcome) {}
   const std::string& path() const { return path_; }
-  // The message shown to the operator, with the path apart from the text.
+  Outcome outcome() const { return outcome_; }
+  // The message shown to the operator, with the path apart from the text:
+  // the file, the reason, and whether anything of the save reached the disk.
   PathMessage report() const;
   // The same joined into one string.
   std::string message() const;
 
  private:
   std::string path_;
+  Outcome outcome_;
 };
+
+// One save: every record and file written while it is open (by any
+// RecordFile or the whole-file writers below, in any function) joins it.
+// For every file it touches it keeps the length the file had and the bytes
+// each write overwrites; when a write fails, or the transaction ends without
+// commit() (an exception passed through), it writes those bytes back, cuts
+// each file back to its old length and removes the files it created, so that
+// every file is as it was before the save. commit() flushes every file it
+// wrote to the disk once (fsync), so a bulk save flushes once at its end.
+// Transactions nest: an inner one joins the outermost open one, which alone
+// puts back or flushes. A write made while none is open is a save of its own.
+class WriteTransaction {
+ public:
+  WriteTransaction();
+  ~WriteTransaction();
+  WriteTransaction(const WriteTransaction&) = delete;
+  WriteTransaction& operator=(const WriteTransaction&) = delete;
+  // Ends the save: flushes every file written (outermost only). Throws
+  // FileError (the files put back) when the flush fails or an earlier write
+  // of the save failed.
+  void commit();
+  // Whether any transaction is open.
+  static bool open();
+
+  struct Journal;
+
+ private:
+  std::unique_ptr<Journal> journal_;  // held by the outermost only
+  bool done_ = false;
+};
+
+// A test seam: consulted before each write the record layer makes. The
+// verdict gives how many of the bytes reach the file before the write fails
+// with `error` (ENOSPC for a full disk, EACCES for a read-only file); no
+// verdict lets the write through.
+struct WriteAttempt {
+  const std::string& path;
+  long long offset;  // where the write starts
+  std::size_t size;  // bytes to write
+  long long fileSize;  // the file's size before the write
+};
+struct WriteVerdict {
+  std::size_t written = 0;
+  int error = 0;
+};
+using WriteFaultHook = std::function<std::optional<WriteVerdict>(const WriteAttempt&)>;
+void SetWriteFaultHook(WriteFaultHook hook);
+// Whether completed saves are flushed to the disk (on unless turned off; the
+// tests turn it off, as a power cut is no part of them, and keep it on where
+// they check the flush).
+void SetDiskFlush(bool on);
 
 class RecordFile {
  public:
@@ -57,6 +125,8 @@ class RecordFile {
   void probe() const;
   // Number of whole records in the file.
   long long recordCount() const;
+  // Size in bytes; 0 when the file is missing (nothing is created).
+  long long byteSize() const;
 
  private:
   std::string path_;
@@ -66,9 +136,13 @@ class RecordFile {
 // Plain text files whose lines end with CR LF.
 void writeTextLines(const std::string& path, const std::vector<std::string>& lines);
 std::vector<std::string> readTextLines(const std::string& path);
-// Whole bytes of a file; throws FileError when it cannot be read.
+// Whole bytes of a file; throws FileError when it cannot be read or is not a
+// regular file.
 std::string readFileBytes(const std::string& path);
+// Replaces the whole file (created when missing), as a save.
 void writeFileBytes(const std::string& path, const std::string& bytes);
+// Flushes a file or a folder to the disk; throws FileError when it fails.
+void flushToDisk(const std::string& path);
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 

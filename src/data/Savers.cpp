@@ -3,6 +3,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 
 namespace kalv {
 
@@ -17,15 +18,18 @@ void SaveSchool(Tournament& t) {
             t.SchoolCredit,   t.JudgingFee, t.ChangeFee,         t.TotalFee};
   r.diocese = t.SchoolDiocese[rec];
   std::string text = r.encode();
+
+  // Both records or neither; memory follows once they are written.
+  WriteTransaction save;
+  openData(t, kSchoolFile).write(rec, text);
+  openData(t, kCityFile).write(rec, Left(t.SchoolCity[rec], 30));
+  save.commit();
+
   t.SchoolFeesText = text.substr(26, 64);
   t.SchoolDioceseText = text.substr(90, 10);
-
   t.SchoolName[rec] = Left(t.SchoolNameText, 24);
   t.SchoolRegion[rec] = ValInt(Left(t.SchoolRegionText, 2));
   if (!RTrim(t.SchoolName[rec]).empty() && rec > t.MaxSchool) t.MaxSchool = static_cast<Int>(rec);
-
-  openData(t, kSchoolFile).write(rec, text);
-  openData(t, kCityFile).write(rec, Left(t.SchoolCity[rec], 30));
 }
 
 void LoadSchool(Tournament& t) {
@@ -52,19 +56,25 @@ void LoadSchool(Tournament& t) {
 void SaveTeamResults(Tournament& t) {
   int team = t.CurrentTeam;
   if (team < 1 || team > kMaxEntity) return;
+  // The result record and the third-speaker record: both or neither.
+  WriteTransaction save;
   openData(t, kPResultFile).write(team, EncodePrelimRecord(t, team));
   RecordFile third = openData(t, kSpeaker3File);
   std::string name = third.read(team).substr(0, 24);
   std::string rec = name + EncodeThirdSpeakerTail(t, team);
   third.write(team, rec);
+  save.commit();
   t.ScratchTexts[1] = rec;
 }
 
 void SaveDebate(Tournament& t, int side1Team, int side2Team) {
+  // Both teams of the debate, or neither.
+  WriteTransaction save;
   t.CurrentTeam = static_cast<Int>(side1Team);
   SaveTeamResults(t);
   t.CurrentTeam = static_cast<Int>(side2Team);
   SaveTeamResults(t);
+  save.commit();
 }
 
 void BuildElimSegment(Tournament& t) {

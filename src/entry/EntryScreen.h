@@ -149,20 +149,28 @@ class EntryScreen : public KalvScreen {
   int helpTopic_ = 0;
 };
 
+// Holds the editor of an EditorScreen. As the screen's first base it is
+// built before the EntryScreen base, which keeps a reference to the editor.
+template <typename Editor>
+struct EditorHolder {
+  explicit EditorHolder(Session& s) : editor_(s.t, s.dialogs) {}
+  Editor editor_;
+};
+
 // An entry screen around its plain editor (which is built from the
 // session's tournament and dialogs and has activated() and leave()).
 template <typename Editor>
-class EditorScreen : public EntryScreen {
+class EditorScreen : private EditorHolder<Editor>, public EntryScreen {
  public:
-  Editor& editor() { return editor_; }
+  Editor& editor() { return this->editor_; }
 
  protected:
   EditorScreen(Session& s, const std::string& name, const std::string& caption, const FrameCaptions& captions)
-      : EntryScreen(s, name, caption, editor_, captions), editor_(s.t, s.dialogs) {}
-  void activatedSteps() override { editor_.activated(); }
-  void leaveSteps() override { editor_.leave(); }
+      : EditorHolder<Editor>(s), EntryScreen(s, name, caption, this->editor_, captions) {}
+  void activatedSteps() override { this->editor_.activated(); }
+  void leaveSteps() override { this->editor_.leave(); }
 
-  Editor editor_;
+  using EditorHolder<Editor>::editor_;
 };
 
 }  // namespace kalv

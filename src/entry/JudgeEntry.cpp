@@ -6,6 +6,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 #include "entry/EntrantCleanup.h"
 #include "entry/EntryCommon.h"
 
@@ -55,6 +56,9 @@ void JudgeEditor::SaveJudge() {
   t.CurrentJudge = static_cast<Int>(n);
   if (n < 1 || n > kMaxEntity) return;
 
+  // The judge's records and tables change together or not at all.
+  SaveOperation save(t);
+  bool warnZero = false;
   if (!Trim(f.name).empty()) {
     bool isNew = IsBlankName(t.JudgeName[n]) && ValInt(f.prelimRounds) == 0 && ValInt(f.hiredRounds) == 0;
     JudgeRecord r;
@@ -91,10 +95,9 @@ void JudgeEditor::SaveJudge() {
     t.JudgeCommitment(n, 1) = static_cast<Int>(r.committed);
     t.JudgeCommitment(n, 2) = static_cast<Int>(r.hiredRounds);
     r.externalId = ExternalIdText(t.JudgeExternalId[n], 5);
-    last = "Last entered: " + Trim(f.name);
     openData(t, kJudgeFile).write(n, r.encode());
     if (n > t.MaxJudge) t.MaxJudge = static_cast<Int>(n);
-    if (isNew) WarnZeroCommitment();
+    warnZero = isNew;
   }
   // Record 400 of the judges' notes holds the ballot instruction text.
   if (n < kMaxEntity) {
@@ -102,6 +105,9 @@ void JudgeEditor::SaveJudge() {
     openData(t, kJudgeNotesFile).write(n, note);
     t.JudgeNotes[n] = note;
   }
+  save.commit();
+  if (!Trim(f.name).empty()) last = "Last entered: " + Trim(f.name);
+  if (warnZero) WarnZeroCommitment();
 }
 
 void JudgeEditor::WarnZeroCommitment() { dialogs.message(kZeroCommitment, Icon::Critical); }
@@ -185,9 +191,11 @@ void JudgeEditor::ShowJudge() {
 void JudgeEditor::ClearJudge() {
   int n = t.CurrentJudge;
   if (n < 1 || n > kMaxEntity) return;
+  SaveOperation save(t);
   BlankJudgeFields(t, n);
   openData(t, kJudgeFile).write(n, Spaces(kJudgeFile.length));
   ForgetJudges(t, {n});
+  save.commit();
   BuildJudgeLists();
 }
 
@@ -519,10 +527,12 @@ void JudgeEditor::setBlocks(int value) {
   // A judge not saved yet widens the row to its own column.
   int columns = std::max<int>(highest(t.MaxJudge), j);
   RecordFile file = openData(t, kXPrefFile);
+  SaveOperation save(t);
   for (int team : teams) {
     t.TeamJudgeBlock(team, j) = static_cast<Int>(value);
     file.write(team, EncodePrefRow(t, PrefKind::Block, team, columns));
   }
+  save.commit();
 }
 
 void JudgeEditor::storeBlock() {

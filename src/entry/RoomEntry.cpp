@@ -5,6 +5,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 #include "entry/EntrantCleanup.h"
 #include "entry/EntryCommon.h"
 
@@ -75,10 +76,11 @@ void RoomEditor::ShowRoom() {
 void RoomEditor::SaveRoom() {
   int n = t.CurrentRoom;
   if (!inRange(n) || Trim(f.name).empty()) return;
+  // The room's records and tables change together or not at all.
+  SaveOperation save(t);
   RoomRecord r;
   r.name = Left(f.name, 16);
   t.RoomName[n] = r.name;
-  last = "Last entered: " + Trim(f.name);
   r.building = f.building.empty() ? ' ' : f.building[0];
   t.RoomBuilding[n] = ValInt(std::string(1, r.building));
   for (int i = 0; i < 9; ++i) {
@@ -102,11 +104,14 @@ void RoomEditor::SaveRoom() {
   std::string note = NoteRecordFromBoxes(f.noteRounds, f.notes);
   openData(t, kRoomNotesFile).write(n, note);
   t.RoomNotes[n] = note;
+  save.commit();
+  last = "Last entered: " + Trim(f.name);
 }
 
 void RoomEditor::ClearRoom() {
   int n = t.CurrentRoom;
   if (!inRange(n)) return;
+  SaveOperation save(t);
   t.RoomName[n] = Spaces(16);
   for (int r = 1; r <= kMaxRound; ++r) t.RoomPrelimAvailability(n, r) = 0;
   for (int b = 1; b <= kMaxBlock; ++b) t.RoomElimAvailability(n, b) = 0;
@@ -115,6 +120,7 @@ void RoomEditor::ClearRoom() {
   t.RoomStop[n] = 0;
   openData(t, kRoomFile).write(n, Spaces(kRoomFile.length));
   ForgetRooms(t, {n});
+  save.commit();
   BuildRoomNameLists();
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/Codec.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "entry/EntryCommon.h"
 
@@ -67,12 +68,15 @@ void SchoolEditor::SaveShownSchool() {
   int n = t.CurrentSchool;
   if (!inRange(n) || IsFreeSchoolName(f.name)) return;
   int rec = recordOf(n);
+  // SCHOOL.DAT, CITY.DAT and the school's tables change together or not at all.
+  SaveOperation save(t);
   t.SchoolCity[rec] = Left(UCase(Trim(f.state)), 2) + Left(f.city, 28);
   t.SchoolDiocese[rec] = RightText(Trim(f.diocese), 5);
   t.SchoolNameText = Left(f.name, 24);
   t.SchoolName[rec] = t.SchoolNameText;
   t.SchoolRegionText = Left(LTrim(f.region), 2);
   SaveSchool(t);
+  save.commit();
   last = "Last School: " + CStr(n) + " " + Trim(f.name);
 }
 
@@ -92,9 +96,11 @@ void SchoolEditor::ClearSchool() {
 void SchoolEditor::clearRecord() {
   int n = t.CurrentSchool;
   if (!inRange(n)) return;
+  SaveOperation save(t);
   t.SchoolDiocese[recordOf(n)] = Spaces(5);
   ClearSchool();
   SaveSchool(t);
+  save.commit();
 }
 
 void SchoolEditor::BuildSchoolLists() { f.count = CStr(BuildSchoolNameLists(t)); }

@@ -5,6 +5,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "data/print/Printer.h"
 #include "entry/EntrantCleanup.h"
@@ -198,6 +199,8 @@ bool TabularEditor::CheckSchoolNameUnique() {
 
 bool TabularEditor::SaveGridSchool() {
   if (CheckSchoolNameUnique()) return false;
+  // The school and every row of the page: all saved, or none.
+  SaveOperation save(t);
   LoadSchool(t);
   t.SchoolNameText = Left(Trim(f.school), 24);
   t.SchoolRegionText = Left(f.region, 2);
@@ -216,6 +219,7 @@ bool TabularEditor::SaveGridSchool() {
         (!judgeRowName[static_cast<std::size_t>(k)].empty() || !Trim(f.judges[static_cast<std::size_t>(k)].name).empty()))
       SaveGridJudge(k);
   }
+  save.commit();
   return true;
 }
 
@@ -370,9 +374,11 @@ void TabularEditor::deleteButton() {
   if (!inRange(school)) return;
   last = deleteLine();
   ClearGrid(true);
+  SaveOperation save(t);
   SaveGridSchool();
   t.SchoolName[recordOf(school)] = Spaces(24);
   t.SchoolRegion[recordOf(school)] = 0;
+  save.commit();
   BuildSchoolLists();
   nextFree();
 }

@@ -5,6 +5,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 #include "entry/EntrantCleanup.h"
 #include "entry/EntryCommon.h"
 
@@ -57,6 +58,8 @@ std::string TeamEditor::deleteLine() const {
 void TeamEditor::SaveTeam() {
   int n = t.CurrentTeam;
   if (n < 1 || n > kMaxEntity || Trim(f.name).empty()) return;
+  // The contestant's records and its tables change together or not at all.
+  SaveOperation save(t);
   TeamRecord r;
   r.name = Left(f.name, 24);
   t.TeamName[n] = r.name;
@@ -112,6 +115,7 @@ void TeamEditor::SaveTeam() {
     file.write(n, rec);
     t.Speaker3Name[n] = third;
   }
+  save.commit();
 
   std::string s1 = Trim(f.speaker[0]), s2 = Trim(f.speaker[1]);
   std::string speakers;
@@ -181,9 +185,11 @@ void TeamEditor::ClearTeam() {
   int n = t.CurrentTeam;
   if (n < 1 || n > kMaxEntity) return;
   t.RangeStart = 1;
+  SaveOperation save(t);
   BlankTeamFields(t, n);
   openData(t, kTeamFile).write(n, ClearedTeamRecord());
   ForgetTeams(t, {n});
+  save.commit();
 }
 
 void TeamEditor::BuildTeamLists() {

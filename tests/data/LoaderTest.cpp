@@ -11,6 +11,11 @@
 #include "data/Loader.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/Screen.h"
+#include "data/shell/StartUp.h"
+
+#include <functional>
+#include <map>
 
 using namespace kalv;
 using namespace kalv::test;
@@ -126,10 +131,107 @@ TEST_F(LoadFixture, AFailureAfterTheResultsKeepsWhatWasRead) {
   std::filesystem::remove(t->dataPath("RoomNotes.DAT"));
   std::filesystem::create_directories(t->dataPath("RoomNotes.DAT"));
   auto u = reload();
-  EXPECT_EQ(last.outcome, LoadOutcome::LateFailure);
-  EXPECT_EQ(last.failedFile, t->dataPath("RoomNotes.DAT"));
+  // A folder in a file's place is damage the operator is told of; the rest loads.
+  EXPECT_EQ(last.outcome, LoadOutcome::Loaded);
+  ASSERT_EQ(last.damaged.size(), 1u);
+  EXPECT_EQ(last.damaged[0].name, "RoomNotes.DAT");
   EXPECT_EQ(Trim(u->TeamName[1]), "Kept");
-  EXPECT_NE(LateFailureMessage(last).joined().find("RoomNotes.DAT"), std::string::npos);
+  LoadResult late;
+  late.outcome = LoadOutcome::LateFailure;
+  late.failedFile = t->dataPath("RoomNotes.DAT");
+  late.reason = "reading failed (Input/output error)";
+  EXPECT_NE(LateFailureMessage(late).joined().find("RoomNotes.DAT"), std::string::npos);
+}
+
+// Damaged files are named; only their whole records load, and a pipe in a
+// file's place never holds the start up.
+TEST_F(LoadFixture, DamagedFilesAreNamedAndOnlyWholeRecordsLoad) {
+  auto teamRecord = [](int n) { return Left("Team " + std::to_string(n), 100); };
+  const struct {
+    const char* what;
+    const char* file;
+    std::function<void(const std::string& path)> damage;
+    std::function<void(const Tournament& u)> check;
+  } cases[] = {
+      {"CR LF after every record", "TEAM.DAT",
+       [&](const std::string& path) {
+         std::string bytes;
+         for (int n = 1; n <= 400; ++n) bytes += teamRecord(n) + "\r\n";
+         putFile(path, bytes);
+       },
+       [](const Tournament& u) {
+         EXPECT_EQ(Trim(u.TeamName[1]), "Team 1");
+         EXPECT_EQ(Trim(u.TeamName[2]), "");
+       }},
+      {"zero-filled", "TEAM.DAT", [](const std::string& path) { putFile(path, std::string(40000, '\0')); },
+       [](const Tournament& u) {
+         EXPECT_EQ(u.MaxTeam, 0);
+         EXPECT_EQ(u.TeamName[1], Spaces(24));
+       }},
+      {"torn last record", "PResult.DAT",
+       [&](const std::string& path) {
+         std::string bytes = fileBytes(path).substr(0, 7 * 550) + Left("  3", 246);
+         putFile(path, bytes);
+       },
+       [](const Tournament& u) { EXPECT_EQ(u.Opponent(8, 1), 0); }},
+      {"a folder", "TEAM.DAT",
+       [](const std::string& path) {
+         std::filesystem::remove(path);
+         std::filesystem::create_directories(path);
+       },
+       [](const Tournament& u) { EXPECT_EQ(u.MaxTeam, 0); }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    for (int n = 1; n <= 8; ++n) openData(*t, kTeamFile).write(n, teamRecord(n));
+    c.damage(t->dataPath(c.file));
+    auto u = reload();
+    EXPECT_EQ(last.outcome, LoadOutcome::Loaded) << c.what;
+    ASSERT_EQ(last.damaged.size(), 1u) << c.what;
+    EXPECT_EQ(last.damaged[0].name, c.file) << c.what;
+    EXPECT_NE(DamagedFilesQuestion(last).find(c.file), std::string::npos) << c.what;
+    c.check(*u);
+    std::filesystem::remove_all(t->dataPath(c.file));
+  }
+  std::filesystem::remove(t->dataPath("TEAM.DAT"));
+  Fifo pipe(t->dataPath("TEAM.DAT"));
+  auto u = reload();
+  ASSERT_EQ(last.damaged.size(), 1u);
+  EXPECT_NE(last.damaged[0].problem.find("not a regular file"), std::string::npos);
+}
+
+TEST_F(LoadFixture, TheLoadChangesNothingOnTheDisk) {
+  for (const char* name : {"CITY.DAT", "Speaker3.DAT", "KestUDLJudge.DAT"}) std::filesystem::remove(t->dataPath(name));
+  auto listing = [&] {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() + "/KALVData"))
+      out[e.path().filename().string()] = fileBytes(e.path().string());
+    return out;
+  };
+  auto before = listing();
+  auto u = reload();
+  EXPECT_EQ(last.outcome, LoadOutcome::Loaded);
+  EXPECT_TRUE(last.damaged.empty());
+  EXPECT_EQ(listing(), before);
+}
+
+TEST_F(LoadFixture, TheStartUpAsksOnceAboutDamagedFiles) {
+  putFile(t->dataPath("TEAM.DAT"), std::string(40000, '\0'));
+  putFile(t->dataPath("JUDGE.DAT"), std::string(77, ' '));
+  for (bool goOn : {true, false}) {
+    auto u = makeTournament();
+    ScriptedDialogs dialogs;
+    dialogs.yesNo = {goOn};
+    Session session{*u, dialogs};
+    if (goOn) {
+      EXPECT_EQ(RunStartUp(session, dir.path()), "frmMainMenu");
+    } else {
+      EXPECT_THROW(RunStartUp(session, dir.path()), ProgramEnded);
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].text.find("TEAM.DAT"), std::string::npos);
+    EXPECT_NE(dialogs.messages[0].text.find("JUDGE.DAT"), std::string::npos);
+  }
 }
 
 }  // namespace

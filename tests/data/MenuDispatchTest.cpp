@@ -135,20 +135,30 @@ TEST_F(DispatchFixture, BallotsWithoutJudgesPerDebateOpenNothing) {
   EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
+// What the test screens did; kept outside them, as Qt deletes a screen
+// once it has unloaded.
+struct ScreenCounts {
+  int saves = 0;
+  int activations = 0;
+};
+ScreenCounts& counts() {
+  static ScreenCounts c;
+  return c;
+}
+
 // A screen that unloads when another screen of the program becomes active.
 class TestScreen : public KalvScreen {
  public:
   explicit TestScreen(Session& s) : KalvScreen(s, "TestScreen", "Test") {}
-  void saveOnUnload() override { ++saves; }
-  void onActivated() override { ++activations; }
-  int saves = 0;
-  int activations = 0;
+  void saveOnUnload() override { ++counts().saves; }
+  void onActivated() override { ++counts().activations; }
 };
 
 TEST_F(DispatchFixture, ScreensUnloadOnlyForAnotherScreenOfTheProgram) {
   TempFolder dir;
   FormatAllFiles(*t, dir.path());
   ScreenManager::registerScreen("TestScreen", [](Session& s) -> KalvScreen* { return new TestScreen(s); });
+  counts() = {};
   ScreenManager screens(session);
   screens.showMainMenu();
   QApplication::setActiveWindow(screens.mainMenu());
@@ -171,14 +181,14 @@ TEST_F(DispatchFixture, ScreensUnloadOnlyForAnotherScreenOfTheProgram) {
   // Coming back from its own dialog is no new activation of the screen.
   QApplication::setActiveWindow(screen);
   QApplication::processEvents();
-  EXPECT_EQ(screen->activations, 1);
+  EXPECT_EQ(counts().activations, 1);
 
   // The main menu becoming active unloads it, saving first.
   QApplication::setActiveWindow(screens.mainMenu());
   QApplication::processEvents();
   EXPECT_EQ(screens.find("TestScreen"), nullptr);
   EXPECT_EQ(t->ScreenOpen, 0);
-  EXPECT_EQ(screen->saves, 1);
+  EXPECT_EQ(counts().saves, 1);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "Support.h"
 #include "data/Codec.h"
@@ -100,4 +101,124 @@ TEST(RecordFile, TextLinesEndWithCrLf) {
   writeTextLines(dir.file("T"), {"one", "", "three"});
   EXPECT_EQ(fileBytes(dir.file("T")), "one\r\n\r\nthree\r\n");
   EXPECT_EQ(readTextLines(dir.file("T")), (std::vector<std::string>{"one", "", "three"}));
+}
+
+// ---- all-or-nothing saves under injected faults
+
+// These run with the flush to the disk, as the program does.
+struct RecordFileSave : ::testing::Test {
+  void SetUp() override { SetDiskFlush(true); }
+  void TearDown() override { SetDiskFlush(false); }
+};
+
+TEST_F(RecordFileSave, AFailedWriteLeavesTheFileAsItWas) {
+  TempFolder dir;
+  const std::string seven = std::string(7 * 10, 'r');
+  const struct {
+    const char* what;
+    std::function<void(WriteFaults&)> fault;
+    std::function<void(const RecordFile&)> save;
+  } cases[] = {
+      // A full disk while the file grows: the record would be torn.
+      {"full disk extending", [](WriteFaults& w) { w.fullAt("A.DAT", 75); },
+       [](const RecordFile& f) { f.write(8, "new record"); }},
+      {"full disk past a gap", [](WriteFaults& w) { w.fullAt("A.DAT", 95); },
+       [](const RecordFile& f) { f.write(10, "far record"); }},
+      {"read-only file", [](WriteFaults& w) { w.readOnly("A.DAT"); },
+       [](const RecordFile& f) { f.write(2, "overwrite"); }},
+      {"write failing halfway", [](WriteFaults& w) { w.failWrite(1); },
+       [](const RecordFile& f) { f.writeRange(3, {"aaaaaaaaaa", "bbbbbbbbbb", "cccccccccc"}); }},
+      {"whole file replaced", [](WriteFaults& w) { w.failWrite(1); },
+       [](const RecordFile& f) { f.replaceAll({"only one"}); }},
+  };
+  for (const auto& c : cases) {
+    putFile(dir.file("A.DAT"), seven);
+    RecordFile f(dir.file("A.DAT"), 10);
+    WriteFaults faults;
+    c.fault(faults);
+    try {
+      c.save(f);
+      ADD_FAILURE() << c.what << ": no failure";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.outcome(), FileError::Outcome::NothingSaved) << c.what;
+      EXPECT_NE(e.message().find(dir.file("A.DAT")), std::string::npos) << c.what;
+      EXPECT_NE(e.message().find("Nothing was saved"), std::string::npos) << c.what;
+    }
+    EXPECT_EQ(fileBytes(dir.file("A.DAT")), seven) << c.what;
+  }
+}
+
+TEST_F(RecordFileSave, ATransactionPutsBackEveryFileItTouched) {
+  TempFolder dir;
+  putFile(dir.file("A.DAT"), "aaaabbbb");
+  RecordFile a(dir.file("A.DAT"), 4), b(dir.file("B.DAT"), 4), c(dir.file("C.DAT"), 4);
+  putFile(dir.file("C.DAT"), "cccc");
+  WriteFaults faults;
+  faults.readOnly("C.DAT");
+  try {
+    WriteTransaction save;
+    a.write(1, "AAAA");
+    a.write(3, "CCCC");  // grows A.DAT
+    a.write(1, "XXXX");  // a second write over the same bytes
+    b.write(2, "new!");  // creates B.DAT
+    c.write(1, "CCCC");  // fails
+    save.commit();
+    FAIL() << "expected a failure";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.path(), dir.file("C.DAT"));
+    EXPECT_EQ(e.outcome(), FileError::Outcome::NothingSaved);
+  }
+  EXPECT_EQ(fileBytes(dir.file("A.DAT")), "aaaabbbb");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("B.DAT")));
+  EXPECT_EQ(fileBytes(dir.file("C.DAT")), "cccc");
+  EXPECT_FALSE(WriteTransaction::open());
+
+  // Any other exception puts the files back as well; a nested save joins
+  // the outer one and commits only with it.
+  try {
+    WriteTransaction outer;
+    {
+      WriteTransaction inner;
+      a.write(2, "ZZZZ");
+      inner.commit();
+    }
+    throw std::out_of_range("a value outside its table");
+  } catch (const std::out_of_range&) {
+  }
+  EXPECT_EQ(fileBytes(dir.file("A.DAT")), "aaaabbbb");
+
+  // A caught failure inside the save still ends it: nothing is committed.
+  try {
+    WriteTransaction save;
+    a.write(1, "1111");
+    try {
+      c.write(1, "CCCC");
+    } catch (const FileError&) {
+    }
+    a.write(2, "2222");
+    save.commit();
+    FAIL() << "a save with a failed write committed";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.path(), dir.file("C.DAT"));
+  }
+  EXPECT_EQ(fileBytes(dir.file("A.DAT")), "aaaabbbb");
+
+  WriteTransaction save;
+  a.write(1, "AAAA");
+  b.write(1, "BBBB");
+  save.commit();
+  EXPECT_EQ(fileBytes(dir.file("A.DAT")), "AAAAbbbb");
+  EXPECT_EQ(fileBytes(dir.file("B.DAT")), "BBBB");
+}
+
+TEST_F(RecordFileSave, OnlyRegularFilesAreOpened) {
+  TempFolder dir;
+  Fifo pipe(dir.file("P.DAT"));
+  // A pipe in a file's place is refused at once instead of waiting for a writer.
+  EXPECT_THROW(RecordFile(dir.file("P.DAT"), 4).read(1), FileError);
+  EXPECT_THROW(readFileBytes(dir.file("P.DAT")), FileError);
+  EXPECT_THROW(RecordFile(dir.file("P.DAT"), 4).write(1, "x"), FileError);
+  std::filesystem::create_directories(dir.file("D.DAT"));
+  EXPECT_THROW(RecordFile(dir.file("D.DAT"), 4).read(1), FileError);
+  EXPECT_THROW(readFileBytes(dir.file("D.DAT")), FileError);
 }

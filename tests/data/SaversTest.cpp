@@ -6,6 +6,11 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
+#include "data/Loader.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
 
 using namespace kalv;
 using namespace kalv::test;
@@ -94,6 +99,73 @@ TEST_F(SaverFixture, SaveElimDebateRewritesOnlyItsDivision) {
     SaveElimDebate(*t);
   }
   EXPECT_EQ(fileBytes(t->dataPath("EREST.DAT")), file);
+}
+
+// A save that fails on a full disk while it extends the file leaves no torn
+// record: the file keeps its length and the next start reads the team blank.
+TEST_F(SaverFixture, AFullDiskLeavesNoTornResultRecord) {
+  std::string path = t->dataPath("PResult.DAT");
+  std::filesystem::resize_file(path, 7 * 550);
+  std::string before = fileBytes(path);
+  t->Opponent(8, 1) = 3;
+  t->Speaker1Points(8, 1, 1) = 27.5f;
+  t->CurrentTeam = 8;
+  {
+    WriteFaults faults;
+    faults.fullAt("PResult.DAT", 7 * 550 + 246);
+    EXPECT_THROW(SaveTeamResults(*t), FileError);
+  }
+  EXPECT_EQ(fileBytes(path), before);
+  openData(*t, kTeamFile).write(8, "Team Eight");
+  auto u = makeTournament();
+  u->AppFolder = dir.path();
+  LoadResult r = LoadDataFiles(*u);
+  EXPECT_TRUE(r.damaged.empty());
+  EXPECT_EQ(u->Opponent(8, 1), 0);
+  EXPECT_EQ(u->Speaker1Points(8, 1, 1), 0.0f);
+}
+
+// Saves that write several records or files write all of them or none, and
+// change memory only with them.
+TEST_F(SaverFixture, SavesOfSeveralRecordsAreAllOrNothing) {
+  auto prepare = [&] {
+    t->Opponent(1, 1) = 2;
+    t->Opponent(2, 1) = 1;
+    t->Speaker3Points(1, 1, 1) = 26.5f;
+    t->CurrentSchool = 437;
+    t->SchoolNameText = "Central High";
+    t->SchoolRegionText = "3";
+    t->SchoolCity[37] = "Springfield";
+  };
+  const struct {
+    const char* what;
+    std::function<void(WriteFaults&)> fault;
+    std::function<void()> save;
+  } cases[] = {
+      {"result without its third-speaker record", [](WriteFaults& w) { w.readOnly("Speaker3.DAT"); },
+       [&] { t->CurrentTeam = 1; SaveTeamResults(*t); }},
+      {"a debate without the opponent", [](WriteFaults& w) { w.failWrite(3); },
+       [&] { SaveDebate(*t, 1, 2); }},
+      {"a school without its city", [](WriteFaults& w) { w.readOnly("CITY.DAT"); }, [&] { SaveSchool(*t); }},
+  };
+  for (const auto& c : cases) {
+    prepare();
+    std::map<std::string, std::string> before;
+    for (const char* name : {"PResult.DAT", "Speaker3.DAT", "SCHOOL.DAT", "CITY.DAT"})
+      before[name] = fileBytes(t->dataPath(name));
+    WriteFaults faults;
+    c.fault(faults);
+    try {
+      c.save();
+      ADD_FAILURE() << c.what << ": no failure";
+    } catch (const FileError& e) {
+      EXPECT_NE(e.message().find("Nothing was saved"), std::string::npos) << c.what;
+    }
+    for (const auto& [name, bytes] : before) EXPECT_EQ(fileBytes(t->dataPath(name)), bytes) << c.what << " " << name;
+    EXPECT_EQ(Trim(t->SchoolName[37]), "") << c.what;
+    EXPECT_EQ(t->MaxSchool, 0) << c.what;
+    EXPECT_EQ(t->SchoolRegion[37], 0) << c.what;
+  }
 }
 
 }  // namespace

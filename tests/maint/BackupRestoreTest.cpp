@@ -104,13 +104,38 @@ TEST_F(BackupRestore, BackupFailuresAreReportedAndEndTheProgram) {
   }
 }
 
-TEST_F(BackupRestore, AnUnlabelledFailureIsNotReportedAndTheRunGoesOn) {
+// Every failed copy of a backup is reported, the unlabelled files included.
+TEST_F(BackupRestore, AnUnlabelledFailureIsReported) {
   dialogs.files = {backup.path()};
-  EXPECT_EQ(RunBackup(t, dialogs, failingFor({"TeamIndex.DAT"})), BackupOutcome::ToMenu);
-  EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_TRUE(fs::exists(backup.file("KestUDLTeam.DAT")));
-  EXPECT_TRUE(fs::exists(backup.file("KestUDLJudge.DAT")));
-  EXPECT_FALSE(fs::exists(backup.file("TeamIndex.DAT")));
+  EXPECT_THROW(RunBackup(t, dialogs, failingFor({"TeamIndex.DAT", "KestUDLJudge.DAT"})), ProgramEnded);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Report on Backup Errors: TeamIndex.DAT; KestUDLJudge.DAT. Fortunately, none of these backup files are "
+            "essential to KALV operation. KALV will now close down. Re-start the program to read files into current "
+            "memory.");
+  EXPECT_TRUE(fs::is_empty(backup.path()));  // a failed backup puts nothing in place
+}
+
+// A backup that fails partway leaves the previous backup in that place whole.
+TEST_F(BackupRestore, AFailedBackupLeavesThePreviousOneWhole) {
+  makeBackup();
+  auto previous = snapshot(backup.path());
+  changeTournament();
+  StoreTournLine(t, 8, "012P");  // this backup would add Speaker3.DAT
+  for (const std::set<std::string>& failing :
+       std::vector<std::set<std::string>>{{"EPref.DAT"}, {"Speaker3.DAT"}, {"KestUDLJudge.DAT"}}) {
+    dialogs.files = {backup.path()};
+    EXPECT_THROW(RunBackup(t, dialogs, failingFor(failing)), ProgramEnded);
+    EXPECT_EQ(snapshot(backup.path()), previous);
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(backup.path())) ++entries;
+    EXPECT_EQ(entries, previous.size());  // no folder left beside it
+  }
+  dialogs.files = {backup.path()};
+  EXPECT_EQ(RunBackup(t, dialogs), BackupOutcome::ToMenu);
+  auto now = snapshot(backup.path());
+  EXPECT_EQ(now.size(), 25u);
+  EXPECT_EQ(now["TEAM.DAT"], bytes(kTeamFile));
 }
 
 TEST_F(BackupRestore, ReportOfManyFailures) {
@@ -235,6 +260,32 @@ TEST_F(BackupRestore, WhenThePreviousFilesCannotBePutBackTheyAreKeptAndTheProgra
   EXPECT_THROW(restore(copy), ProgramEnded);
   EXPECT_NE(dialogs.lastText().find(hold), std::string::npos);
   EXPECT_EQ(fileBytes(hold + "/TEAM.DAT").substr(600, 10), "Late Entry");
+}
+
+// A file-system error of the restore is its own message, never an escape.
+TEST_F(BackupRestore, AFileSystemErrorOfTheRestoreIsCaught) {
+  makeBackup();
+  fs::create_symlink("RestoreHold", data() + "/RestoreHold");  // a loop: looking at it fails
+  EXPECT_THROW(restore(), ProgramEnded);
+  EXPECT_EQ(dialogs.lastText(), kRestoreSuccess);
+}
+
+// Files the failed restore never changed are not reported as lost.
+TEST_F(BackupRestore, FilesThatAreAsTheyWereNeedNoPuttingBack) {
+  ClearInUseMarker(t);
+  makeBackup();
+  auto before = snapshot(data());
+  std::string hold = data() + "/RestoreHold";
+  CopyFileFn copy = [&](const std::string& from, const std::string& to) {
+    if (from == backup.file("PResult.DAT") || from.rfind(hold, 0) == 0) throw FileError(to, "copying refused");
+    CopyWholeFile(from, to);
+  };
+  EXPECT_EQ(restore(copy), RestoreOutcome::ToMenu);
+  EXPECT_NE(dialogs.lastText().find("have been put back"), std::string::npos);
+  auto after = snapshot(data());
+  after["TOURN.DAT"] = before["TOURN.DAT"];
+  EXPECT_EQ(after, before);
+  EXPECT_FALSE(fs::exists(hold));
 }
 
 TEST_F(BackupRestore, MissingFilesThatAreNotEssentialAreReported) {

@@ -2,7 +2,17 @@
 
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+
+#include "data/RecordFile.h"
 
 namespace kalv::test {
 
@@ -30,6 +40,45 @@ void putFile(const std::string& path, const std::string& bytes) {
   fs::create_directories(fs::path(path).parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+WriteFaults::WriteFaults() {
+  SetWriteFaultHook([this](const WriteAttempt& a) -> std::optional<WriteVerdict> {
+    ++writes;
+    std::string name = fs::path(a.path).filename().string();
+    for (const auto& r : readOnly_)
+      if (r == name) return WriteVerdict{0, EACCES};
+    if (failAt_ > 0 && --failAt_ == 0) return WriteVerdict{a.size / 2, EIO};
+    for (const auto& [file, limit] : full_) {
+      long long end = a.offset + static_cast<long long>(a.size);
+      if (file == name && end > limit && end > a.fileSize) {
+        long long room = std::max(0LL, limit - a.offset);
+        return WriteVerdict{static_cast<std::size_t>(room), ENOSPC};
+      }
+    }
+    return std::nullopt;
+  });
+}
+
+WriteFaults::~WriteFaults() { SetWriteFaultHook({}); }
+
+void WriteFaults::fullAt(const std::string& name, long long bytes) { full_.emplace_back(name, bytes); }
+void WriteFaults::readOnly(const std::string& name) { readOnly_.push_back(name); }
+void WriteFaults::failWrite(int n) { failAt_ = n; }
+
+Fifo::Fifo(std::string path) : path_(std::move(path)) {
+  if (mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("cannot make a pipe at " + path_);
+  watchdog_ = std::thread([this] {
+    for (int i = 0; i < 100 && !done_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (done_) return;
+    int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+}
+
+Fifo::~Fifo() {
+  done_ = true;
+  watchdog_.join();
 }
 
 }  // namespace kalv::test

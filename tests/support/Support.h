@@ -2,11 +2,13 @@
 // Shared test fixtures: a scripted dialog service, a temporary data folder,
 // and a tournament object whose AppFolder points at it.
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/Dialogs.h"
@@ -72,6 +74,46 @@ class TempFolder {
 
  private:
   std::string path_;
+};
+
+// Fault injection in the record layer for the life of the object: a full
+// disk, read-only files, a failing write. Files are named by file name.
+class WriteFaults {
+ public:
+  WriteFaults();
+  ~WriteFaults();
+  WriteFaults(const WriteFaults&) = delete;
+  WriteFaults& operator=(const WriteFaults&) = delete;
+  // The disk fills up once `name` would grow past `bytes`: a write puts in
+  // what fits and fails with ENOSPC.
+  void fullAt(const std::string& name, long long bytes);
+  // Every write to `name` fails with EACCES before a byte is written.
+  void readOnly(const std::string& name);
+  // The nth write from now on (1: the next) fails with EIO after writing
+  // half of its bytes.
+  void failWrite(int n);
+  int writes = 0;  // writes seen
+
+ private:
+  std::vector<std::pair<std::string, long long>> full_;
+  std::vector<std::string> readOnly_;
+  int failAt_ = 0;
+};
+
+// A named pipe made at `path` for the life of the object. A reader that
+// waits on it is let go after a few seconds, so that a test fails rather
+// than hangs.
+class Fifo {
+ public:
+  explicit Fifo(std::string path);
+  ~Fifo();
+  Fifo(const Fifo&) = delete;
+  Fifo& operator=(const Fifo&) = delete;
+
+ private:
+  std::string path_;
+  std::atomic<bool> done_{false};
+  std::thread watchdog_;
 };
 
 // Reads a whole file as bytes.

@@ -19,6 +19,87 @@ namespace {
 
 // The data folder's own files wait here while a restore copies.
 const std::string kHoldFolder = "RestoreHold";
+// A backup is written here first, beside the previous one; the files that
+// the new backup replaces wait in the second folder until it is in place.
+const std::string kBackupNew = "KALVBackup.new";
+const std::string kBackupOld = "KALVBackup.old";
+
+// Whether two files hold the same bytes (false when either cannot be read).
+bool sameBytes(const std::string& a, const std::string& b) {
+  try {
+    return readFileBytes(a) == readFileBytes(b);
+  } catch (const FileError&) {
+    return false;
+  }
+}
+
+// A folder of that name made afresh (emptied when it is left from an
+// earlier run).
+void freshFolder(const std::string& path) {
+  std::error_code ec;
+  fs::remove_all(path, ec);
+  if (!ec) fs::create_directories(path, ec);
+  if (ec) throw FileError(path, "preparing the folder failed (" + ec.message() + ")");
+}
+
+// Moves the staged files over their names in `folder`: each file of the
+// previous backup goes aside first (and so does one of the set that this
+// backup does not hold, so no file of an older backup stays among the
+// new ones). When a move fails, every name is put back as it was.
+void installBackup(const std::string& folder, const std::string& stage, const std::vector<const BackupFile*>& copied) {
+  std::string aside = PathIn(folder, kBackupOld);
+  freshFolder(aside);
+  struct Moved {
+    std::string name;
+    bool hadOld, placed;
+  };
+  std::vector<Moved> moved;
+  auto has = [](const std::string& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+  };
+  std::error_code ec;
+  std::string failedName;
+  for (const BackupFile& f : BackupFileList()) {
+    std::string name = f.shape->name;
+    bool inRun = std::find(copied.begin(), copied.end(), &f) != copied.end();
+    std::string target = PathIn(folder, name);
+    Moved m{name, false, false};
+    if (has(target)) {
+      fs::rename(target, PathIn(aside, name), ec);
+      if (ec) {
+        failedName = name;
+        break;
+      }
+      m.hadOld = true;
+    }
+    moved.push_back(m);
+    if (inRun) {
+      fs::rename(PathIn(stage, name), target, ec);
+      if (ec) {
+        failedName = name;
+        break;
+      }
+      moved.back().placed = true;
+    }
+  }
+  if (!failedName.empty()) {
+    std::string reason = ec.message();
+    for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+      std::error_code ignored;
+      if (it->placed) fs::remove(PathIn(folder, it->name), ignored);
+      if (it->hadOld) fs::rename(PathIn(aside, it->name), PathIn(folder, it->name), ignored);
+    }
+    fs::remove_all(aside, ec);
+    throw FileError(PathIn(folder, failedName), "putting the backup in place failed (" + reason + ")");
+  }
+  fs::remove_all(aside, ec);
+  try {
+    flushToDisk(folder);
+  } catch (const FileError&) {
+    // The files are flushed; a folder some file systems cannot flush is no failure.
+  }
+}
 
 std::vector<const BackupFile*> inOrder(int BackupFile::*place) {
   std::vector<const BackupFile*> out;
@@ -102,6 +183,11 @@ void CopyReport::add(const BackupFile& f) {
   if (f.essential) essential = true;
 }
 
+void CopyReport::addFailedCopy(const BackupFile& f) {
+  if (f.label) add(f);
+  else labels += std::string(f.shape->name) + "; ";
+}
+
 std::string ReportText(const CopyReport& report, RunKind kind) {
   if (report.labels.empty()) return {};
   bool backup = kind == RunKind::Backup;
@@ -159,14 +245,36 @@ CopyReport BackupDataFiles(const Tournament& t, const std::string& folder, const
                            const ProgressFn& progress) {
   CopyReport report;
   char format = TournamentFormat(t);
-  for (const BackupFile* f : BackupOrder(format == 'P' || format == 'K')) {
+  std::string stage = PathIn(folder, kBackupNew);
+  const std::vector<const BackupFile*> order = BackupOrder(format == 'P' || format == 'K');
+  try {
+    freshFolder(stage);
+  } catch (const FileError&) {
+    // Nothing can be written there: every file of the run fails.
+    for (const BackupFile* f : order) report.addFailedCopy(*f);
+    return report;
+  }
+  for (const BackupFile* f : order) {
     if (f->backupBar && progress) progress(f->backupBar);
     try {
-      copy(t.dataPath(f->shape->name), PathIn(folder, f->shape->name));
-    } catch (const FileError&) {
-      report.add(*f);
+      copy(t.dataPath(f->shape->name), PathIn(stage, f->shape->name));
+    } catch (const std::exception&) {
+      report.addFailedCopy(*f);
     }
   }
+  std::error_code ec;
+  if (!report.labels.empty()) {
+    // Nothing replaces the previous backup.
+    fs::remove_all(stage, ec);
+    return report;
+  }
+  try {
+    installBackup(folder, stage, order);
+  } catch (...) {
+    fs::remove_all(stage, ec);
+    throw;
+  }
+  fs::remove_all(stage, ec);
   return report;
 }
 
@@ -206,8 +314,13 @@ RestoreRun RestoreDataFiles(Tournament& t, const std::string& folder, const Copy
   const std::vector<const BackupFile*> order = RestoreOrder();
   // A folder of its own: one left by an earlier restore may still hold files.
   std::string hold = t.dataPath(kHoldFolder);
-  for (int n = 2; fs::exists(hold); ++n) hold = t.dataPath(kHoldFolder + std::to_string(n));
   std::error_code ec;
+  // A name that cannot even be looked at counts as taken.
+  auto taken = [&](const std::string& p) { return fs::symlink_status(p, ec).type() != fs::file_type::not_found; };
+  for (int n = 2; taken(hold); ++n) {
+    if (n > 999) throw FileError(hold, "no free name for a folder beside the data files");
+    hold = t.dataPath(kHoldFolder + std::to_string(n));
+  }
   fs::create_directories(hold, ec);
   if (ec) throw FileError(hold, "creating the folder failed (" + ec.message() + ")");
 
@@ -249,14 +362,16 @@ RestoreRun RestoreDataFiles(Tournament& t, const std::string& folder, const Copy
       std::string name = order[i]->shape->name;
       try {
         if (had[i]) {
-          copy(PathIn(hold, name), t.dataPath(name));
+          // A file the restore never reached is already as it was.
+          if (!sameBytes(PathIn(hold, name), t.dataPath(name))) copy(PathIn(hold, name), t.dataPath(name));
         } else {
           std::error_code rm;
           fs::remove(t.dataPath(name), rm);
           if (rm) throw FileError(t.dataPath(name), "removing the file failed (" + rm.message() + ")");
         }
       } catch (const std::exception&) {
-        run.putBackFailed = true;
+        // The copy may have failed after the bytes were in place.
+        if (!had[i] || !sameBytes(PathIn(hold, name), t.dataPath(name))) run.putBackFailed = true;
       }
     }
   }
@@ -291,7 +406,7 @@ BackupOutcome RunBackup(Tournament& t, DialogService& dialogs, const CopyFileFn&
       return BackupOutcome::Stay;
     }
     text = ReportText(BackupDataFiles(t, *folder, copy, progress), RunKind::Backup);
-  } catch (const FileError&) {
+  } catch (const std::exception&) {
     dialogs.message(kBackupError, Icon::Critical);
     return BackupOutcome::Stay;
   }
@@ -332,7 +447,7 @@ RestoreOutcome RunRestore(Tournament& t, DialogService& dialogs, bool wordTyped,
   RestoreRun run;
   try {
     run = RestoreDataFiles(t, *folder, copy, progress);
-  } catch (const FileError&) {
+  } catch (const std::exception&) {
     dialogs.message(kRestoreError, Icon::Critical);
     return RestoreOutcome::Stay;
   }

@@ -44,7 +44,11 @@ struct CopyReport {
   std::string labels;  // labels of the labelled files that failed, in run order
   int failed = 0;      // how many labelled files failed
   bool essential = false;
+  // A labelled file (nothing for the others).
   void add(const BackupFile& f);
+  // A failed copy of a backup: a labelled file as add(), an unlabelled one
+  // under its file name (not counted in `failed`).
+  void addFailedCopy(const BackupFile& f);
 };
 enum class RunKind { Backup, Restore };
 // The message closing a run whose report is not empty; empty otherwise.
@@ -58,8 +62,12 @@ std::string PathIn(const std::string& folder, const std::string& name);
 // Whether `folder` is the data folder or a folder inside it.
 bool IsInDataFolder(const Tournament& t, const std::string& folder);
 
-// Copies the backup set in backup order into `folder`; never stops at a
-// failed file.
+// Copies the backup set in backup order into a folder beside the files of
+// `folder` (never stopping at a failed file); only when every copy worked
+// do the new files replace those of the previous backup there, so a failed
+// backup leaves the previous one whole. Throws FileError when the folder
+// beside cannot be made or the files cannot be put in place (the previous
+// backup is then put back).
 CopyReport BackupDataFiles(const Tournament& t, const std::string& folder, const CopyFileFn& copy,
                            const ProgressFn& progress = {});
 

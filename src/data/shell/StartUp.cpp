@@ -16,6 +16,7 @@ std::string RunStartUp(Session& s, const std::string& folder) {
     if (s.screens) s.screens->show("frm1FormatNewFiles");
     return "frm1FormatNewFiles";
   }
+  if (!r.damaged.empty() && !s.dialogs.askYesNo(DamagedFilesQuestion(r), Icon::Critical)) s.dialogs.endProgram();
   if (r.outcome == LoadOutcome::LateFailure) s.dialogs.pathMessage(LateFailureMessage(r), Icon::Critical);
   t.ScreenOpen = 0;
   if (s.screens) s.screens->showMainMenu();

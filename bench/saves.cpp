@@ -1,0 +1,117 @@
+// Saves through the contestant editor's save path (400 contestants) and a
+// round of 200 debates through SaveTeamResults (both teams of each debate),
+// each entrant or debate a save of its own, and the same as one bulk save
+// that flushes once at its end. Goal: the bulk saves within twice the time
+// of writes that are neither all-or-nothing nor flushed.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "data/Codec.h"
+#include "data/FileSet.h"
+#include "data/Savers.h"
+#include "entry/TeamEntry.h"
+#if __has_include("data/SaveOperation.h")
+#include "data/SaveOperation.h"
+#define KALV_HAS_SAVE_OPERATION 1
+#endif
+
+using namespace kalv;
+
+namespace {
+
+struct NoDialogs : DialogService {
+  void message(const std::string&, Icon) override {}
+  bool askYesNo(const std::string&, Icon) override { return true; }
+  std::optional<std::string> inputText(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<std::string> openFileName(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<std::string> saveFileName(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<std::string> chooseFolder(const std::string&) override { return std::nullopt; }
+  [[noreturn]] void endProgram() override { std::abort(); }
+};
+
+struct Folder {
+  std::string path;
+  std::unique_ptr<Tournament> t = makeTournament();
+  NoDialogs dialogs;
+  explicit Folder(const char* name) {
+    path = (std::filesystem::temp_directory_path() / name).string();
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    FormatAllFiles(*t, path);
+  }
+  ~Folder() { std::filesystem::remove_all(path); }
+};
+
+void saveContestants(Tournament& t, TeamEditor& e, int pass) {
+  for (int n = 1; n <= 400; ++n) {
+    t.CurrentTeam = static_cast<Int>(n);
+    e.f.name = "Team " + std::to_string(n) + " " + std::to_string(pass);
+    e.f.abbrev = "T" + std::to_string(n);
+    e.f.speaker[0] = "First Speaker";
+    e.f.speaker[1] = "Second Speaker";
+    e.f.speaker[2] = n % 3 == 0 ? "Third Speaker" : "";
+    e.f.schoolNumber = std::to_string(401 + n % 50);
+    e.f.division = "1";
+    e.f.notes = "note " + std::to_string(pass);
+    e.SaveTeam();
+  }
+}
+
+void saveRound(Tournament& t, int pass) {
+  for (int d = 1; d <= 200; ++d) {
+    int a = 2 * d - 1, b = 2 * d;
+    t.Opponent(a, 3) = static_cast<Int>(b);
+    t.Opponent(b, 3) = static_cast<Int>(a);
+    t.Speaker1Points(a, 3, 1) = 27.5f + static_cast<float>(pass % 2);
+    t.Speaker2Points(b, 3, 1) = 28.0f;
+    SaveDebate(t, a, b);
+  }
+}
+
+template <typename Body>
+void bulk(Tournament& t, Body body) {
+#ifdef KALV_HAS_SAVE_OPERATION
+  SaveOperation save(t);
+  body();
+  save.commit();
+#else
+  (void)t;
+  body();
+#endif
+}
+
+void BM_Contestants400EachAlone(benchmark::State& state) {
+  Folder f("kalv-bench-saves-a");
+  TeamEditor e(*f.t, f.dialogs);
+  int pass = 0;
+  for (auto _ : state) saveContestants(*f.t, e, ++pass);
+}
+BENCHMARK(BM_Contestants400EachAlone)->Unit(benchmark::kMillisecond);
+
+void BM_Contestants400OneBulk(benchmark::State& state) {
+  Folder f("kalv-bench-saves-b");
+  TeamEditor e(*f.t, f.dialogs);
+  int pass = 0;
+  for (auto _ : state) bulk(*f.t, [&] { saveContestants(*f.t, e, ++pass); });
+}
+BENCHMARK(BM_Contestants400OneBulk)->Unit(benchmark::kMillisecond);
+
+void BM_Round200EachDebate(benchmark::State& state) {
+  Folder f("kalv-bench-saves-c");
+  int pass = 0;
+  for (auto _ : state) saveRound(*f.t, ++pass);
+}
+BENCHMARK(BM_Round200EachDebate)->Unit(benchmark::kMillisecond);
+
+void BM_Round200OneBulk(benchmark::State& state) {
+  Folder f("kalv-bench-saves-d");
+  int pass = 0;
+  for (auto _ : state) bulk(*f.t, [&] { saveRound(*f.t, ++pass); });
+}
+BENCHMARK(BM_Round200OneBulk)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,24 @@
+#include "data/SaveOperation.h"
+
+namespace kalv {
+
+SaveOperation::SaveOperation(Tournament& t)
+    : t_(t), kept_(WriteTransaction::open() ? nullptr : std::make_unique<DataTables>(static_cast<const DataTables&>(t))) {}
+
+SaveOperation::~SaveOperation() {
+  if (!committed_ && kept_) static_cast<DataTables&>(t_) = *kept_;
+}
+
+void SaveOperation::commit() {
+  if (committed_) return;
+  try {
+    files_.commit();
+  } catch (...) {
+    if (kept_) static_cast<DataTables&>(t_) = *kept_;
+    committed_ = true;
+    throw;
+  }
+  committed_ = true;
+}
+
+}  // namespace kalv
