@@ -3,6 +3,15 @@
 // going back to the menu, handing over to the next screen, unloading when
 // another screen of the program becomes active (never on the screen's own
 // message boxes or file dialogs), and the shared frames and checks.
+//
+// On a desktop the window manager activates windows on its own: when a
+// window hides or closes it hands the activation to another one, often the
+// main menu. So a screen leaving for another (a hand-over, the main menu,
+// help) saves, shows and activates the target first and only then hides;
+// and until a screen the program showed has become the active window, any
+// other screen's activation is taken for the window manager's own pick and
+// changes nothing. Only an activation of another screen after that (the
+// operator's, or the program's) unloads a screen.
 
 #include <QPointer>
 #include <QTimer>

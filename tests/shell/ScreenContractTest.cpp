@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 
@@ -46,6 +47,30 @@ struct ScreenContract : ::testing::Test {
     return s;
   }
 };
+
+// A window manager activates a window of its own choosing when one hides
+// (here the main menu, before the screen just shown gets its turn): that is
+// no activation of another screen, and the screen just shown stays.
+TEST_F(ScreenContract, AShownScreenOutlivesTheWindowManagersOwnPick) {
+  screens->showMainMenu();
+  QApplication::setActiveWindow(screens->mainMenu());
+  QCoreApplication::processEvents();
+  QPointer<KalvScreen> s = screens->showGuarded("frmSetup1");
+  ASSERT_FALSE(s.isNull());
+  EXPECT_EQ(screens->expected(), s.data());
+  QApplication::setActiveWindow(screens->mainMenu());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(s.isNull());
+  EXPECT_EQ(screens->find("frmSetup1"), s.data());
+  // Once it has been the active window, the operator bringing the menu
+  // forward unloads it.
+  QApplication::setActiveWindow(s);
+  EXPECT_EQ(screens->expected(), nullptr);
+  QApplication::setActiveWindow(screens->mainMenu());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(s.isNull());
+  EXPECT_EQ(tp->ScreenOpen, 0);
+}
 
 TEST(Captions, AmpersandsShowAsTyped) {
   EXPECT_EQ(CaptionText(QString("Teams & Speakers")), "Teams && Speakers");
