@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "data/Codec.h"
 #include "data/RecordFile.h"
@@ -40,20 +43,27 @@ void KalvScreen::unload() {
   deleteLater();
 }
 
+void KalvScreen::leaveFor(const std::string& screenName) {
+  unloading_ = true;
+  t().ScreenOpen = 0;
+  if (s_.screens) {
+    s_.screens->handOver(this, screenName);
+  } else {
+    hide();
+    deleteLater();
+  }
+}
+
 void KalvScreen::returnToMenu() {
   if (unloading_) return;
   guarded([this] { saveOnUnload(); });
-  unload();
-  t().ScreenOpen = 0;
-  if (s_.screens) s_.screens->showMainMenu();
+  if (!unloading_) leaveFor("frmMainMenu");
 }
 
 void KalvScreen::handOver(const std::string& screenName) {
   if (unloading_) return;
   guarded([this] { saveOnUnload(); });
-  unload();
-  t().ScreenOpen = 0;
-  if (s_.screens) s_.screens->show(screenName);
+  if (!unloading_) leaveFor(screenName);
 }
 
 void KalvScreen::openHelp(int callerCode) {
@@ -85,6 +95,46 @@ void KalvScreen::guarded(const std::function<void()>& action) {
   }
 }
 
+QWidget* KalvScreen::page() {
+  if (!page_) {
+    frame_ = new QVBoxLayout(this);
+    auto* area = new QScrollArea(this);
+    area->setObjectName("scrPage");
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    page_ = new QWidget;
+    page_->setObjectName("page");
+    area->setWidget(page_);
+    frame_->addWidget(area, 1);
+  }
+  return page_;
+}
+
+void KalvScreen::pinBelow(QWidget* w) {
+  page();
+  frame_->addWidget(w);
+}
+
+void KalvScreen::pinBelow(QLayout* l) {
+  page();
+  frame_->addLayout(l);
+}
+
+void KalvScreen::notePress(QObject* box, const QKeyEvent& e) { pressed_.insert({box, e.key()}); }
+
+void KalvScreen::forgetPresses(QObject* box) {
+  for (auto it = pressed_.begin(); it != pressed_.end();) {
+    if (it->first == box) it = pressed_.erase(it);
+    else ++it;
+  }
+}
+
+bool KalvScreen::ownsRelease(QObject* box, const QKeyEvent& e) {
+  if (pressed_.erase({box, e.key()}) != 0) return true;
+  if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) t().IgnoreNextEnter = 0;
+  return false;
+}
+
 bool KalvScreen::isProceed(const QString& typed) { return UCase(Trim(fromQt(typed))) == "PROCEED"; }
 
 void KalvScreen::closeEvent(QCloseEvent* e) {
@@ -110,18 +160,23 @@ void KalvScreen::changeEvent(QEvent* e) {
   }
 }
 
+QString CaptionText(const QString& text) {
+  QString shown = text;
+  return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 // ------------------------------------------------------------ option frames
 
 namespace {
 QButtonGroup* buildOptions(QWidget* owner, const QString& title, const QStringList& captions) {
-  auto* box = new QGroupBox(title, owner);
+  auto* box = new QGroupBox(CaptionText(title), owner);
   auto* outer = new QHBoxLayout(owner);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(box);
   auto* lay = new QHBoxLayout(box);
   auto* group = new QButtonGroup(owner);
   for (int i = 0; i < captions.size(); ++i) {
-    auto* b = new QRadioButton(captions[i], box);
+    auto* b = new QRadioButton(CaptionText(captions[i]), box);
     b->setObjectName(QStringLiteral("opt%1").arg(i + 1));
     lay->addWidget(b);
     group->addButton(b, i + 1);
@@ -164,7 +219,13 @@ void RoundFrame::refresh() {
 
 // ------------------------------------------------------------ ScreenManager
 
-ScreenManager::ScreenManager(Session& s) : s_(s) { s_.screens = this; }
+ScreenManager::ScreenManager(Session& s) : s_(s) {
+  s_.screens = this;
+  // A screen the window manager never activates stops being waited for.
+  settle_.setSingleShot(true);
+  settle_.setInterval(2000);
+  connect(&settle_, &QTimer::timeout, this, [this] { expected_ = nullptr; });
+}
 
 ScreenManager::~ScreenManager() {
   auto open = open_;
@@ -203,7 +264,22 @@ KalvScreen* ScreenManager::show(const std::string& name) {
   scr->showMaximized();
   scr->raise();
   scr->activateWindow();
+  expect(scr);
   return scr;
+}
+
+KalvScreen* ScreenManager::handOver(KalvScreen* from, const std::string& name) {
+  screenDestroyed(from);
+  KalvScreen* to = show(name);
+  from->hide();
+  from->deleteLater();
+  return to;
+}
+
+void ScreenManager::expect(KalvScreen* s) {
+  if (!s || s->isActiveWindow()) return;
+  expected_ = s;
+  settle_.start();
 }
 
 KalvScreen* ScreenManager::showGuarded(const std::string& name) {
@@ -224,9 +300,17 @@ void ScreenManager::showMainMenu() {
   mainMenu_->showMaximized();
   mainMenu_->raise();
   mainMenu_->activateWindow();
+  expect(mainMenu_);
 }
 
 bool ScreenManager::becameActive(KalvScreen* active) {
+  if (expected_ && active != expected_) {
+    expected_->raise();
+    expected_->activateWindow();
+    return false;
+  }
+  expected_ = nullptr;
+  settle_.stop();
   if (lastActive_ == active) return false;
   lastActive_ = active;
   screenActivated(active);

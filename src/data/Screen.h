@@ -3,10 +3,22 @@
 // going back to the menu, handing over to the next screen, unloading when
 // another screen of the program becomes active (never on the screen's own
 // message boxes or file dialogs), and the shared frames and checks.
+//
+// On a desktop the window manager activates windows on its own: when a
+// window hides or closes it hands the activation to another one, often the
+// main menu. So a screen leaving for another (a hand-over, the main menu,
+// help) saves, shows and activates the target first and only then hides;
+// and until a screen the program showed has become the active window, any
+// other screen's activation is taken for the window manager's own pick and
+// changes nothing. Only an activation of another screen after that (the
+// operator's, or the program's) unloads a screen.
 
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "data/Dialogs.h"
@@ -14,7 +26,10 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QKeyEvent;
+class QLayout;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace kalv {
 
@@ -54,9 +69,10 @@ class KalvScreen : public QWidget {
   // Whether leaving by deactivation also shows the main menu.
   virtual bool showsMenuAfterDeactivation() const { return false; }
 
-  // Save, unload, clear the guard and show the main menu.
+  // Save, clear the guard, show the main menu and unload.
   void returnToMenu();
-  // Unload, clear the guard and show the named screen (not guarded).
+  // Save, clear the guard, show the named screen (not guarded) and unload:
+  // the target is shown and activated before this screen goes away.
   void handOver(const std::string& screenName);
   // Sets CallerCode and hands over to the help screen.
   void openHelp(int callerCode);
@@ -76,10 +92,34 @@ class KalvScreen : public QWidget {
   // Unloads the screen; the caller decides what is shown next.
   void unload();
 
+  // The widget a screen lays its controls on. It lies in a scroll area, so a
+  // screen larger than the desktop scrolls instead of running off its edge.
+  QWidget* page();
+  // Places a widget or layout below the scrolled page, always in view: the
+  // buttons that leave the screen.
+  void pinBelow(QWidget* w);
+  void pinBelow(QLayout* l);
+
+  // Key releases of the screen's boxes. A box acts on a released key only
+  // when it saw the key's press: the release of a key pressed in a message
+  // box or dialog (or before the box had the focus) is no key of the box.
+  // Call notePress on each KeyPress and forgetPresses on FocusIn of a box;
+  // ownsRelease tells whether a KeyRelease belongs to the box. An Enter that
+  // does not is the one that closed a message box: it clears IgnoreNextEnter,
+  // which waits for exactly that key.
+  void notePress(QObject* box, const QKeyEvent& e);
+  void forgetPresses(QObject* box);
+  bool ownsRelease(QObject* box, const QKeyEvent& e);
+
  private:
+  void leaveFor(const std::string& screenName);
+
   Session& s_;
   std::string name_;
   bool unloading_ = false;
+  QVBoxLayout* frame_ = nullptr;
+  QWidget* page_ = nullptr;
+  std::set<std::pair<QObject*, int>> pressed_;
 };
 
 // The "Division?" frame: option buttons "Div 1" to "Div 4", those above the
@@ -131,16 +171,29 @@ class ScreenManager : public QObject {
   KalvScreen* mainMenu() const { return mainMenu_; }
   // The open screen of that name, or nullptr.
   KalvScreen* find(const std::string& name) const;
+  // Shows the named screen and makes it the active window, then lets `from`
+  // go (it has saved already): the target is up before the old screen hides.
+  KalvScreen* handOver(KalvScreen* from, const std::string& name);
   // A screen became the active window: when it was not the last active
   // screen, tells the others and returns true (the screen's activation).
+  // While a screen the program showed has not yet become active, any other
+  // screen's activation is the window manager's own pick (a window closed or
+  // hid under it): it changes nothing, and the shown screen is asked for again.
   bool becameActive(KalvScreen* active);
+  // The screen the program showed last that has not become active yet.
+  KalvScreen* expected() const { return expected_; }
   // Tells every other open screen that `active` became the active window.
   void screenActivated(KalvScreen* active);
 
   void screenDestroyed(KalvScreen* s);
 
  private:
+  // Waits for `s` to become the active window.
+  void expect(KalvScreen* s);
+
   Session& s_;
+  QPointer<KalvScreen> expected_;
+  QTimer settle_;
   KalvScreen* mainMenu_ = nullptr;
   KalvScreen* lastActive_ = nullptr;
   std::map<std::string, KalvScreen*> open_;
@@ -155,6 +208,11 @@ class ScreenManager : public QObject {
                                     }),                                                \
                                 true);                                                 \
   }
+
+// A caption as the program's text gives it, for a control that would take
+// "&" as the mark of a shortcut key (menu items, buttons, option buttons,
+// check boxes, frame titles): each "&" is doubled so that it shows.
+QString CaptionText(const QString& text);
 
 // Messages of the shell
 inline constexpr const char* kMenuRefusal =

@@ -81,6 +81,8 @@ EntryScreen::EntryScreen(Session& s, const std::string& name, const std::string&
                          const FrameCaptions& captions)
     : KalvScreen(s, name, caption), frame_(frame), helpTopic_(captions.helpTopic) {
   buildFrame(captions);
+  // The screen's own controls go on page(), which scrolls; the frame stays in view below it.
+  pinBelow(frameControls_);
 }
 
 EntryScreen::~EntryScreen() = default;
@@ -128,7 +130,7 @@ QPlainTextEdit* EntryScreen::noteBox(const QString& name, std::string* box) {
 }
 
 QCheckBox* EntryScreen::check(const QString& name, const QString& caption, bool* box) {
-  auto* c = new QCheckBox(caption, this);
+  auto* c = new QCheckBox(CaptionText(caption), this);
   c->setObjectName(name);
   Binding b{Binding::Check, c};
   b.flag = box;
@@ -144,7 +146,7 @@ QLabel* EntryScreen::label(const QString& name, std::string* box) {
 }
 
 QPushButton* EntryScreen::button(const QString& name, const QString& caption, const std::function<void()>& action) {
-  auto* b = new QPushButton(caption, this);
+  auto* b = new QPushButton(CaptionText(caption), this);
   b->setObjectName(name);
   if (action) connect(b, &QPushButton::clicked, this, [this, action] { run(action); });
   return b;
@@ -155,7 +157,7 @@ QButtonGroup* EntryScreen::options(const QString& name, const QStringList& capti
   auto* group = new QButtonGroup(this);
   group->setObjectName(name);
   for (int i = 0; i < captions.size(); ++i) {
-    auto* r = new QRadioButton(captions[i], this);
+    auto* r = new QRadioButton(CaptionText(captions[i]), this);
     r->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(i));
     group->addButton(r, firstId + i);
     if (made) made->push_back(r);
@@ -167,7 +169,7 @@ QButtonGroup* EntryScreen::options(const QString& name, const QStringList& capti
 }
 
 QGroupBox* EntryScreen::frameBox(const QString& name, const QString& title) {
-  auto* g = new QGroupBox(title);
+  auto* g = new QGroupBox(CaptionText(title));
   g->setObjectName(name);
   return g;
 }
@@ -320,7 +322,7 @@ void EntryScreen::scatter() {
         break;
       }
       case Binding::Label: static_cast<QLabel*>(b.widget)->setText(toQt(*b.text)); break;
-      case Binding::Title: static_cast<QGroupBox*>(b.widget)->setTitle(toQt(*b.text)); break;
+      case Binding::Title: static_cast<QGroupBox*>(b.widget)->setTitle(CaptionText(toQt(*b.text))); break;
       case Binding::Enabled: b.widget->setEnabled(*b.state); break;
       case Binding::Visible:
         if (b.widget->isHidden() == *b.state) b.widget->setVisible(*b.state);
@@ -465,9 +467,12 @@ bool EntryScreen::eventFilter(QObject* watched, QEvent* e) {
   if (!w) return false;
   std::string name = w->objectName().toStdString();
   switch (e->type()) {
+    case QEvent::KeyPress:
+      notePress(w, *static_cast<QKeyEvent*>(e));
+      break;
     case QEvent::KeyRelease: {
       auto* ke = static_cast<QKeyEvent*>(e);
-      if (ke->isAutoRepeat()) break;
+      if (ke->isAutoRepeat() || !ownsRelease(w, *ke)) break;
       int key = EntryKeyCode(*ke);
       if (key == 0) break;
       if (name == "txtSearch") {
@@ -478,6 +483,7 @@ bool EntryScreen::eventFilter(QObject* watched, QEvent* e) {
       break;
     }
     case QEvent::FocusIn: {
+      forgetPresses(w);
       Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
       bool select = false;

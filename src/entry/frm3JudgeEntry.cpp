@@ -20,7 +20,7 @@ const FrameCaptions kJudgeFrame{"JUDGES", "1", "400", "Search Box (Number 1 to 4
 frm3JudgeEntry::frm3JudgeEntry(Session& s)
     : EditorScreen(s, "frm3JudgeEntry", "Enter Judges Form", kJudgeFrame) {
   JudgeBoxes& f = editor_.f;
-  auto* grid = new QGridLayout(this);
+  auto* grid = new QGridLayout(page());
 
   grid->addWidget(nameFrame("Enter Judge Name (last name first)", judge_controls::kNumber, &f.number, true,
                             judge_controls::kName, &f.name, 16),
@@ -112,7 +112,6 @@ frm3JudgeEntry::frm3JudgeEntry(Session& s)
   grid->addWidget(unitsFrame, 7, 0, 1, 3);
   grid->addWidget(availabilityTable(" Judges Available", &f.table), 8, 0, 1, 3);
   grid->addWidget(label("labJOT", &f.webNumber), 9, 0);
-  grid->addWidget(frameControls(), 10, 0, 1, 3);
 
   run([this] { editor_.open(); });
 }

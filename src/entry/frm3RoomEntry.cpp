@@ -20,7 +20,7 @@ const FrameCaptions kRoomFrame{"ROOMS", "1", "400", "Search Box (enter number 1 
 frm3RoomEntry::frm3RoomEntry(Session& s)
     : EditorScreen(s, "frm3RoomEntry", "Enter Rooms Form", kRoomFrame) {
   RoomBoxes& f = editor_.f;
-  auto* grid = new QGridLayout(this);
+  auto* grid = new QGridLayout(page());
 
   grid->addWidget(nameFrame("Room Name (as it should appear on the schedule)", "txtRoomNum", &f.number, false,
                             room_controls::kName, &f.name, 16),
@@ -70,7 +70,6 @@ frm3RoomEntry::frm3RoomEntry(Session& s)
   }
   grid->addWidget(neededFrame, 4, 0, 1, 3);
   grid->addWidget(availabilityTable("Room Availability", &f.table), 5, 0, 1, 3);
-  grid->addWidget(frameControls(), 6, 0, 1, 3);
 
   // Enter released while the "Search" button has the focus.
   watch(control("cmdSearch"));

@@ -18,7 +18,7 @@ const char* const kFeeLabels[] = {"Debate Entry Fee", "IE Entry Fee", "Transport
 frm3SchoolEntry::frm3SchoolEntry(Session& s)
     : EditorScreen(s, "frm3SchoolEntry", "School Entry Form", kSchoolFrame) {
   SchoolBoxes& f = editor_.f;
-  auto* grid = new QGridLayout(this);
+  auto* grid = new QGridLayout(page());
 
   grid->addWidget(nameFrame("School Name", "txtSchoolNum", &f.number, false, school_controls::kName, &f.name, 24), 0, 0,
                   1, 2);
@@ -61,7 +61,6 @@ frm3SchoolEntry::frm3SchoolEntry(Session& s)
   (new QHBoxLayout(countFrame))->addWidget(showBox("txtCount", &f.count));
   grid->addWidget(countFrame, 3, 0);
   grid->addWidget(label("labJOT", &f.webNumber), 4, 0);
-  grid->addWidget(frameControls(), 5, 0, 1, 2);
 
   run([this] { editor_.open(); });
 }

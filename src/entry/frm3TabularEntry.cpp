@@ -23,15 +23,15 @@ using tabular_controls::row;
 frm3TabularEntry::frm3TabularEntry(Session& s)
     : EditorScreen(s, "frm3TabularEntry", "Tabular Entry Format", kTabularFrame) {
   TabularBoxes& f = editor_.f;
-  auto* outer = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(page());
 
   auto* top = new QGridLayout;
   labSchool_ = new QLabel("School Name", this);
   labSchool_->setObjectName("labSchool");
   top->addWidget(labSchool_, 0, 0);
-  top->addWidget(edit(tabular_controls::kSchool, &f.school), 1, 0);
+  top->addWidget(edit(tabular_controls::kSchool, &f.school, 24), 1, 0);
   top->addWidget(new QLabel("Region", this), 0, 1);
-  QLineEdit* region = edit(tabular_controls::kRegion, &f.region);
+  QLineEdit* region = edit(tabular_controls::kRegion, &f.region, 2);
   region->setMaximumWidth(40);
   top->addWidget(region, 1, 1);
   top->addWidget(new QLabel("Contestant Entry Fee", this), 0, 2);
@@ -59,13 +59,13 @@ frm3TabularEntry::frm3TabularEntry(Session& s)
       });
       teamGrid->addWidget(box, i + 1, 0);
     }
-    teamGrid->addWidget(edit(QString::fromStdString(row("txtName", i)), &r.name), i + 1, 1);
-    QLineEdit* abbrev = edit(QString::fromStdString(row("txtAbbrev", i)), &r.abbrev);
+    teamGrid->addWidget(edit(QString::fromStdString(row("txtName", i)), &r.name, 24), i + 1, 1);
+    QLineEdit* abbrev = edit(QString::fromStdString(row("txtAbbrev", i)), &r.abbrev, 8);
     abbrev->setMaximumWidth(90);
     teamGrid->addWidget(abbrev, i + 1, 2);
-    teamGrid->addWidget(edit(QString::fromStdString(row("txtSpeaker1", i)), &r.speaker1), i + 1, 3);
-    teamGrid->addWidget(edit(QString::fromStdString(row("txtSpeaker2", i)), &r.speaker2), i + 1, 4);
-    teamGrid->addWidget(edit(QString::fromStdString(row("txtSpeaker3", i)), &r.speaker3), i + 1, 5);
+    teamGrid->addWidget(edit(QString::fromStdString(row("txtSpeaker1", i)), &r.speaker1, 24), i + 1, 3);
+    teamGrid->addWidget(edit(QString::fromStdString(row("txtSpeaker2", i)), &r.speaker2, 24), i + 1, 4);
+    teamGrid->addWidget(edit(QString::fromStdString(row("txtSpeaker3", i)), &r.speaker3, 24), i + 1, 5);
     QLineEdit* division = edit(QString::fromStdString(row("txtDiv", i)), &r.division);
     division->setMaximumWidth(36);
     teamGrid->addWidget(division, i + 1, 6);
@@ -86,7 +86,7 @@ frm3TabularEntry::frm3TabularEntry(Session& s)
       run([this, k, ticked] { editor_.judgeActivationClicked(k, ticked); });
     });
     judgeGrid->addWidget(box, k + 1, 0);
-    judgeGrid->addWidget(edit(QString::fromStdString(row("txtJudge", k)), &r.name), k + 1, 1);
+    judgeGrid->addWidget(edit(QString::fromStdString(row("txtJudge", k)), &r.name, 16), k + 1, 1);
     judgeGrid->addWidget(edit(QString::fromStdString(row("txtComm", k)), &r.committed), k + 1, 2);
     judgeGrid->addWidget(edit(QString::fromStdString(row("txtRds", k)), &r.roundsOff), k + 1, 3);
     judgeGrid->addWidget(edit(QString::fromStdString(row("txtNoDiv", k)), &r.divisionsBlocked), k + 1, 4);
@@ -107,7 +107,6 @@ frm3TabularEntry::frm3TabularEntry(Session& s)
   }
   totals->addWidget(button("cmdPrint", "Print This Screen", [this] { printPage(); }));
   outer->addLayout(totals);
-  outer->addWidget(frameControls());
 }
 
 void frm3TabularEntry::printPage() {

@@ -21,7 +21,7 @@ const FrameCaptions kTeamFrame{"TEAMS", "1", "400", "Search Box (Number 1 to 400
 frm3TeamEntry::frm3TeamEntry(Session& s)
     : EditorScreen(s, "frm3TeamEntry", "Enter Contestants", kTeamFrame) {
   TeamBoxes& f = editor_.f;
-  auto* grid = new QGridLayout(this);
+  auto* grid = new QGridLayout(page());
 
   grid->addWidget(nameFrame("Contestant name as it should appear on the schedule", "txtTeamNum", &f.number, false,
                             team_controls::kName, &f.name, 24),
@@ -62,7 +62,7 @@ frm3TeamEntry::frm3TeamEntry(Session& s)
 
   auto* ratingFrame = frameBox("fraRating", QString());
   bindTitle(ratingFrame, &f.ratingCaption);
-  (new QHBoxLayout(ratingFrame))->addWidget(edit("txtRating", &f.rating));
+  (new QHBoxLayout(ratingFrame))->addWidget(edit("txtRating", &f.rating, 3));
   grid->addWidget(ratingFrame, 3, 0);
 
   auto* priorityFrame = frameBox("fraRoomPriority", "Room Priority");
@@ -111,7 +111,6 @@ frm3TeamEntry::frm3TeamEntry(Session& s)
   }
   grid->addWidget(countFrame, 5, 0, 1, 2);
   grid->addWidget(label("labJOT", &f.webNumber), 5, 2);
-  grid->addWidget(frameControls(), 6, 0, 1, 4);
 
   run([this] { editor_.open(); });
 }

@@ -17,11 +17,9 @@ namespace kalv {
 
 SetupScreen::SetupScreen(Session& s, int number, const std::string& caption, int helpTopic)
     : KalvScreen(s, screenNameOf(number), caption), number_(number) {
-  auto* outer = new QVBoxLayout(this);
-  body_ = new QVBoxLayout;
-  outer->addLayout(body_, 1);
+  body_ = new QVBoxLayout(page());
   auto* row = new QHBoxLayout;
-  outer->addLayout(row);
+  pinBelow(row);
   row->addStretch(1);
   if (helpTopic > 0) {
     cmdHelp = new QPushButton("HELP", this);
@@ -96,6 +94,7 @@ bool SetupScreen::eventFilter(QObject* watched, QEvent* e) {
   Field& f = it->second;
   switch (e->type()) {
     case QEvent::FocusIn: {
+      forgetPresses(box);
       auto select = [box, first = f.rule.selectFirst] {
         if (first)
           box->setSelection(0, 1);
@@ -119,6 +118,7 @@ bool SetupScreen::eventFilter(QObject* watched, QEvent* e) {
     }
     case QEvent::KeyPress: {
       auto* ke = static_cast<QKeyEvent*>(e);
+      notePress(box, *ke);
       QString typed = ke->text();
       bool plain = !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
       if (f.rule.upperCase && plain && !box->isReadOnly() && typed.size() == 1 && typed != typed.toUpper()) {
@@ -129,7 +129,7 @@ bool SetupScreen::eventFilter(QObject* watched, QEvent* e) {
     }
     case QEvent::KeyRelease: {
       auto* ke = static_cast<QKeyEvent*>(e);
-      if (!ke->isAutoRepeat()) keyReleased(box, f, ke->key());
+      if (!ke->isAutoRepeat() && ownsRelease(box, *ke)) keyReleased(box, f, ke->key());
       break;
     }
     default:
@@ -206,7 +206,7 @@ QButtonGroup* SetupScreen::makeOptions(QWidget* parent, QLayout* layout, const Q
                                        const QStringList& captions, int firstIndex) {
   auto* group = new QButtonGroup(parent);
   for (int i = 0; i < captions.size(); ++i) {
-    auto* b = new QRadioButton(captions[i], parent);
+    auto* b = new QRadioButton(CaptionText(captions[i]), parent);
     b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(firstIndex + i));
     if (layout) layout->addWidget(b);
     group->addButton(b, i);
@@ -215,7 +215,7 @@ QButtonGroup* SetupScreen::makeOptions(QWidget* parent, QLayout* layout, const Q
 }
 
 QGroupBox* SetupScreen::makeFrame(const QString& name, const QString& caption) {
-  auto* frame = new QGroupBox(caption);
+  auto* frame = new QGroupBox(CaptionText(caption));
   frame->setObjectName(name);
   return frame;
 }

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 
+#include "data/Settings.h"
 #include "data/Win1252.h"
 #include "setup/SetupScreens.h"
 
@@ -16,13 +17,13 @@ frmSetup1::frmSetup1(Session& s) : SetupScreen(s, 1, kSetupCaptions[1], 0) {
   auto* namesForm = new QFormLayout(names);
   const char* tournLabels[] = {"Tournament Name", "Tournament Location", "Tournament Dates"};
   for (int i = 0; i < 3; ++i) {
-    txtTName[i] = makeBox(names, QStringLiteral("txtTName_%1").arg(i));
+    txtTName[i] = makeBox(names, QStringLiteral("txtTName_%1").arg(i), kTournLineLength);
     namesForm->addRow(tournLabels[i], txtTName[i]);
   }
   auto* divNames = makeFrame("fraDivisionNames", "");
   auto* divForm = new QFormLayout(divNames);
   for (int i = 0; i < 4; ++i) {
-    txtDName[i] = makeBox(divNames, QStringLiteral("txtDName_%1").arg(i));
+    txtDName[i] = makeBox(divNames, QStringLiteral("txtDName_%1").arg(i), 24);
     divForm->addRow(QStringLiteral("Name of Division %1").arg(i + 1), txtDName[i]);
   }
   auto* top = new QHBoxLayout;

@@ -4,7 +4,11 @@
 #include "data/RecordFile.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Widget tests run offscreen unless a platform is asked for; the desktop
+  // tests ask for xcb and, without an X display, run offscreen and skip.
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.isEmpty() || (platform == "xcb" && qEnvironmentVariableIsEmpty("DISPLAY")))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   // Saves stay all or nothing; only the flush to the disk, which no test can

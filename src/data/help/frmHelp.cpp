@@ -13,7 +13,7 @@ namespace kalv {
 
 frmHelp::frmHelp(Session& s) : KalvScreen(s, "frmHelp", "Help Screen") {
   paintBackground(this, QColor(192, 255, 192));
-  auto* outer = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(page());
 
   auto* top = new QHBoxLayout;
   labDescribe = new QLabel(this);

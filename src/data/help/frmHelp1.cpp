@@ -39,9 +39,9 @@ const std::array<PairingHelpParagraph, 7> kPairingHelp = {{
 }};
 
 frmHelp1::frmHelp1(Session& s) : KalvScreen(s, "frmHelp1", "Help Screen") {
-  auto* outer = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(page());
   for (std::size_t k = 0; k < Frame1.size(); ++k) {
-    Frame1[k] = new QGroupBox(toQt(kPairingHelp[k].heading), this);
+    Frame1[k] = new QGroupBox(CaptionText(toQt(kPairingHelp[k].heading)), this);
     Frame1[k]->setObjectName(QStringLiteral("Frame1_%1").arg(k));
     auto* lay = new QVBoxLayout(Frame1[k]);
     Label1[k] = new QLabel(toQt(kPairingHelp[k].text), Frame1[k]);
@@ -52,8 +52,8 @@ frmHelp1::frmHelp1(Session& s) : KalvScreen(s, "frmHelp1", "Help Screen") {
   }
   Command1 = new QPushButton("Return to On-Screen Pairing Screen", this);
   Command1->setObjectName("Command1");
-  outer->addWidget(Command1);
   outer->addStretch(1);
+  pinBelow(Command1);
   connect(Command1, &QPushButton::clicked, this, [this] { returnToPairing(); });
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "data/Screen.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -40,7 +41,7 @@ QLabel* addLabel(QWidget* owner, QBoxLayout* layout, const char* name, const std
 }
 
 QPushButton* addButton(QWidget* owner, QBoxLayout* layout, const char* name, const std::string& caption) {
-  auto* button = new QPushButton(toQt(caption), owner);
+  auto* button = new QPushButton(CaptionText(toQt(caption)), owner);
   button->setObjectName(name);
   layout->addWidget(button);
   return button;

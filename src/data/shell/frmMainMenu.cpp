@@ -70,7 +70,7 @@ frmMainMenu::frmMainMenu(Session& s) : KalvScreen(s, "frmMainMenu", "KALV Main M
   QMenu* menu = nullptr;
   QMenu* submenu = nullptr;
   for (const MenuEntry& e : MainMenuEntries()) {
-    QString caption = toQt(e.caption);
+    QString caption = CaptionText(toQt(e.caption));
     switch (e.kind) {
       case MenuKind::Menu:
         menu = menuBar_->addMenu(caption);

@@ -1,0 +1,140 @@
+// One table of every screen built so far, opened as the program opens it and
+// left every way it can be left: its main-menu button, the close box, the
+// operator activating another screen of the program (the main menu: a
+// screen that stays open behind it is closed afterwards), and
+// each button that hands over to another screen. After each step the screen
+// that must be active is, and stays so.
+
+#include "Desktop.h"
+
+#include <vector>
+
+namespace kalv::test {
+namespace {
+
+struct Row {
+  const char* screen;
+  const char* item;        // the menu item that opens it; none: shown by name
+  int callerCode;          // CallerCode set before it is shown by name
+  const char* menuButton;  // the button back to the main menu; none: no such button
+  std::vector<std::pair<const char*, const char*>> handOvers;  // button caption, the screen it lands on
+};
+
+const char* kBack = "Previous Setup";
+const char* kNext = "Next Setup";
+
+const std::vector<Row>& rows() {
+  static const std::vector<Row> r = {
+      {"frmSetup1", "menu1b", 0, "Main Menu", {{kNext, "frmSetup2"}}},
+      {"frmSetup2", "menu1c", 0, "Main Menu", {{kBack, "frmSetup1"}, {kNext, "frmSetup3"}, {"HELP", "frmHelp"}}},
+      {"frmSetup3", "menu1d", 0, "Main Menu", {{kBack, "frmSetup2"}, {kNext, "frmSetup4"}, {"HELP", "frmHelp"}}},
+      {"frmSetup4", "menu1e", 0, "Main Menu", {{kBack, "frmSetup3"}, {kNext, "frmSetup5"}, {"HELP", "frmHelp"}}},
+      {"frmSetup5", "menu1f", 0, "Main Menu", {{kBack, "frmSetup4"}, {kNext, "frmSetup6"}, {"HELP", "frmHelp"}}},
+      {"frmSetup6", "menu1h", 0, "Main Menu", {{kBack, "frmSetup5"}, {kNext, "frmSetup7"}, {"HELP", "frmHelp"}}},
+      {"frmSetup7", "menu1i", 0, "Main Menu", {{kBack, "frmSetup6"}, {kNext, "frmSetup8"}, {"HELP", "frmHelp"}}},
+      {"frmSetup8", "menu1j", 0, "Main Menu", {{kBack, "frmSetup7"}, {kNext, "frmSetup9"}, {"HELP", "frmHelp"}}},
+      {"frmSetup9", "menu1k", 0, "Main Menu", {{kBack, "frmSetup8"}, {kNext, "frmSetup10"}, {"HELP", "frmHelp"}}},
+      {"frmSetup10", "menu1l", 0, "Main Menu", {{kBack, "frmSetup9"}, {kNext, "frmSetup11"}, {"HELP", "frmHelp"}}},
+      {"frmSetup11", "menu1m", 0, "Main Menu", {{kBack, "frmSetup10"}, {kNext, "frmSetup12"}}},
+      {"frmSetup12", "menu1n", 0, "Main Menu", {{kBack, "frmSetup11"}}},
+      {"frm3SchoolEntry", "menu3a", 0, "Main Menu", {{"HELP", "frmHelp"}}},
+      {"frm3TeamEntry", "menu3b", 0, "Main Menu", {{"HELP", "frmHelp"}}},
+      {"frm3JudgeEntry", "menu3c", 0, "Main Menu", {{"HELP", "frmHelp"}}},
+      {"frm3RoomEntry", "menu3d", 0, "Main Menu", {{"HELP", "frmHelp"}}},
+      {"frm3TabularEntry", "menuTab", 0, "Main Menu", {}},
+      {"frm1ReadDUV", "menuReadDUV", 0, "Cancel And Return to Main Menu", {}},
+      {"frm1SaveDUV", "menuSaveKALV", 0, "Cancel And Return to Main Menu", {}},
+      {"frm1FormatNewFiles", "menu1a", 0, "Cancel and Return to Main Menu",
+       {{"Additional Formatting Options", "frm0FormatSpecial"}}},
+      {"frm0FormatSpecial", nullptr, 0, "Cancel and Return to Main Menu", {}},
+      {"frm1EraseData", "menu1o", 0, "Cancel + Return to Main Menu", {}},
+      {"frm1EraseRatings", "menu1p", 0, "Cancel and Return to Main Menu", {}},
+      {"frm0Backup", "menu0Back1", 0, "Return to the Main Menu", {}},
+      {"frm0Restore", "menu0Back2", 0, "Return to the Main Menu Without Changing the Data Files", {}},
+      // Help returns to the screen that called it (here the judge screen).
+      {"frmHelp", nullptr, 1, nullptr, {{"Return to the KALV Program", "frm3JudgeEntry"}}},
+      // The pairing screen it returns to is not built yet: back to the menu.
+      {"frmHelp1", nullptr, 0, nullptr, {{"Return to On-Screen Pairing Screen", "frmMainMenu"}}},
+  };
+  return r;
+}
+
+struct LeaveTable : Desktop {
+  // Opens the row's screen as the program does; the screen, settled.
+  KalvScreen* open(const Row& row) {
+    if (row.item) {
+      choose(row.item);
+    } else {
+      tp->CallerCode = static_cast<Int>(row.callerCode);
+      screens->showGuarded(row.screen);
+    }
+    if (!settled(row.screen)) {
+      ADD_FAILURE() << "opening " << row.screen << ": " << activeName() << " is active";
+      return nullptr;
+    }
+    // Its ways out are on the desktop.
+    KalvScreen* s = activeScreen();
+    const QSize desktop = QGuiApplication::primaryScreen()->size();
+    if (row.menuButton) EXPECT_TRUE(shownWhole(button(s, row.menuButton), desktop)) << row.screen;
+    for (const auto& [caption, target] : row.handOvers)
+      EXPECT_TRUE(shownWhole(button(s, caption), desktop)) << row.screen;
+    return s;
+  }
+  // After leaving `left` the `expected` screen is active and settled, and
+  // `left` is gone.
+  void expectLeft(const QPointer<KalvScreen>& left, const std::string& expected, const std::string& how) {
+    EXPECT_TRUE(settled(expected)) << how << ": " << activeName() << " is active, not " << expected;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(left.isNull()) << how << ": the screen stayed open";
+    EXPECT_EQ(tp->ScreenOpen, 0) << how;
+  }
+  // Back to the main menu from wherever a hand-over landed.
+  void backToMenu() {
+    KalvScreen* s = activeScreen();
+    if (s && s != menu()) s->close();
+    ASSERT_TRUE(settled("frmMainMenu")) << activeName();
+  }
+};
+
+TEST_F(LeaveTable, EveryScreenLeftEveryWay) {
+  for (const Row& row : rows()) {
+    ASSERT_TRUE(ScreenManager::isBuilt(row.screen)) << row.screen;
+    const std::string name = row.screen;
+    if (row.menuButton) {
+      QPointer<KalvScreen> s = open(row);
+      if (!s) continue;
+      click(s, row.menuButton);
+      expectLeft(s, "frmMainMenu", name + " by its main-menu button");
+    }
+    {
+      QPointer<KalvScreen> s = open(row);
+      if (!s) continue;
+      s->close();
+      expectLeft(s, "frmMainMenu", name + " by the close box");
+    }
+    {
+      QPointer<KalvScreen> s = open(row);
+      if (!s) continue;
+      activate(menu());
+      if (s->unloadsOnDeactivation()) {
+        expectLeft(s, "frmMainMenu", name + " by activating the main menu");
+      } else {
+        // It stays open behind the menu until it is closed.
+        EXPECT_TRUE(settled("frmMainMenu")) << name << ": " << activeName();
+        EXPECT_FALSE(s.isNull()) << name;
+        if (s) s->close();
+        expectLeft(s, "frmMainMenu", name + " closed behind the main menu");
+      }
+    }
+    for (const auto& [caption, target] : row.handOvers) {
+      QPointer<KalvScreen> s = open(row);
+      if (!s) continue;
+      click(s, caption);
+      expectLeft(s, target, name + " by " + caption);
+      backToMenu();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kalv::test
