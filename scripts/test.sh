@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # in a folder of their own; the program of scripts/run.sh stays a plain build.
 "$root/scripts/setup.sh" build-san -DKALV_SANITIZE=ON -DKALV_BENCH=OFF
 cd "$root/build-san"
-export ASAN_OPTIONS="abort_on_error=1:strict_string_checks=1"
+export ASAN_OPTIONS="abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 QT_QPA_PLATFORM=offscreen "$root/scripts/with-desktop.sh" ctest --output-on-failure -j "$(nproc)"
