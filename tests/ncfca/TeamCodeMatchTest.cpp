@@ -186,4 +186,38 @@ TEST_F(NcfcaMatch, PowerMatchRoundCommitsUnderTheTeamCodeRule) {
   EXPECT_EQ(t.DebateSide(1, 3) + t.DebateSide(t.Opponent(1, 3), 3), 3);
 }
 
+// A side-constrained round never drops a team in silence: with teams that
+// debated no side last round, each team either debates or is named to the
+// operator before the commit.
+TEST_F(NcfcaMatch, SideConstrainedRoundsNameEveryTeamLeftOut) {
+  struct Case {
+    const char* what;
+    std::string letters;
+    int teams, listCursor;
+  };
+  const Case cases[] = {
+      {"side-due lists", "LLLL", 4, 0},
+      {"high-high side due", "HHHH", 4, 0},
+      {"high-low side due", "LLLL", 50, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset();
+    dialogs.messages.clear();
+    plan(c.letters);
+    standings(c.teams);
+    t.ListCursor = static_cast<Int>(c.listCursor);
+    dueAff({1});
+    dueNeg({2});  // every other team debated no side last round
+    PowerMatchRound(t, dialogs, codes);
+    std::string named;
+    for (const auto& m : dialogs.messages) named += m.text + "\n";
+    for (int team = 1; team <= c.teams; ++team) {
+      const bool debates = t.Opponent(team, 2) > 0 || t.RoundOutcome(team, 2) == 1;
+      const bool reported = named.find("Team " + std::to_string(team) + " (") != std::string::npos;
+      EXPECT_TRUE(debates || reported) << "team " << team;
+    }
+  }
+}
+
 }  // namespace kalv::test
