@@ -53,4 +53,12 @@ class SchoolBlockRule : public MeetingRule {
   void build(const Tournament& t, int round, const std::vector<int>& teams, ConflictMatrix& m) const override;
 };
 
+// The NCFCA rule: teams that met in an earlier round, teams whose team codes
+// conflict (TeamCodeConflict, as the scheduler last built it) and teams
+// blocked against each other, each either way. Teams of one school may meet.
+class TeamCodeRule : public MeetingRule {
+ public:
+  void build(const Tournament& t, int round, const std::vector<int>& teams, ConflictMatrix& m) const override;
+};
+
 }  // namespace kalv
