@@ -28,6 +28,27 @@ void markSelfAndRematches(const Tournament& t, int round, const std::vector<int>
 }
 }  // namespace
 
+namespace {
+bool isTeam(int n) { return n >= 1 && n <= kMaxEntity; }
+}  // namespace
+
+bool SameSchool(const Tournament& t, int a, int b) {
+  if (!isTeam(a) || !isTeam(b)) return false;
+  return t.TeamSchool[a] != 0 && t.TeamSchool[a] == t.TeamSchool[b];
+}
+
+bool MetInAnyRound(const Tournament& t, int a, int b, int skipRound) {
+  if (!isTeam(a) || !isTeam(b)) return false;
+  for (int r = 1; r <= kMaxRound; ++r)
+    if (r != skipRound && t.Opponent(a, r) == b) return true;
+  return false;
+}
+
+bool TeamsBlocked(const Tournament& t, int a, int b) {
+  if (!isTeam(a) || !isTeam(b)) return false;
+  return t.TeamTeamBlock(a, b) == 1 || t.TeamTeamBlock(b, a) == 1;
+}
+
 void SchoolBlockRule::build(const Tournament& t, int round, const std::vector<int>& teams, ConflictMatrix& m) const {
   m.clear();
   const bool ncfl = Col(t.TournLines[8], 4) == '3';
