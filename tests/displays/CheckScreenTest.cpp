@@ -1,26 +1,18 @@
 // The round check screen: its frames, its option buttons and its way out.
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 
-#include "../placement/PlacementFixture.h"
-#include "Support.h"
-#include "data/Screen.h"
+#include "../placement/PlacementScreenFixture.h"
 #include "displays/frm5Check.h"
 
 namespace kalv::test {
 namespace {
 
-struct CheckScreen : PlacementFixture {
-  ScriptedDialogs dialogs;
-  Session session{t, dialogs, nullptr};
-  std::unique_ptr<ScreenManager> screens;
-
+struct CheckScreen : PlacementScreenFixture {
   void SetUp() override {
-    PlacementFixture::SetUp();
-    screens = std::make_unique<ScreenManager>(session);
+    PlacementScreenFixture::SetUp();
     t.DivisionCount = 2;
     t.TournLines[5] = "JV";
     pairRound(2, 2);
@@ -32,10 +24,6 @@ struct CheckScreen : PlacementFixture {
     t.DebateRoom(1, 2) = t.DebateRoom(2, 2) = 1;
     t.CurrentRound = 2;
     t.CurrentDivision = 3;  // above the division count
-  }
-  void TearDown() override {
-    screens.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   QString text(QWidget* s, const char* name) {
     auto* l = s->findChild<QLabel*>(name);
