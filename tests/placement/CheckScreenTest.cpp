@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "../placement/PlacementScreenFixture.h"
-#include "displays/frm5Check.h"
+#include "PlacementScreenFixture.h"
+#include "placement/frm5Check.h"
 
 namespace kalv::test {
 namespace {

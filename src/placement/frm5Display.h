@@ -4,7 +4,7 @@
 // console that opens the team, room and judge change screens.
 
 #include "data/Screen.h"
-#include "displays/DisplayGrid.h"
+#include "placement/DisplayGrid.h"
 
 class QButtonGroup;
 

@@ -1,4 +1,4 @@
-#include "displays/FlightSwap.h"
+#include "placement/FlightSwap.h"
 
 #include "data/Codec.h"
 #include "data/RecordFile.h"

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QTest>
 
-#include "../placement/PlacementScreenFixture.h"
+#include "PlacementScreenFixture.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
-#include "displays/frm5Display.h"
+#include "placement/frm5Display.h"
 #include "placement/frm5ChangeRooms.h"
 
 namespace kalv::test {

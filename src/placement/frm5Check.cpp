@@ -1,4 +1,4 @@
-#include "displays/frm5Check.h"
+#include "placement/frm5Check.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "displays/frm5Display.h"
+#include "placement/frm5Display.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -12,7 +12,7 @@
 #include "data/Codec.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
-#include "displays/FlightSwap.h"
+#include "placement/FlightSwap.h"
 #include "placement/PlacementCommon.h"
 
 namespace kalv {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "displays/DisplayRows.h"
+#include "placement/DisplayRows.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "displays/RoundCheck.h"
+#include "placement/RoundCheck.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "displays/DisplayGrid.h"
+#include "placement/DisplayGrid.h"
 
 #include <QEvent>
 #include <QFont>

@@ -1,9 +1,9 @@
 // The flight swap of a flighted round and the save of the flight columns.
 
-#include "../placement/PlacementScreenFixture.h"
+#include "PlacementScreenFixture.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
-#include "displays/FlightSwap.h"
+#include "placement/FlightSwap.h"
 
 namespace kalv::test {
 namespace {

@@ -1,8 +1,8 @@
 // The schedule display's totals, row order, row texts and paging, on
 // hand-made rounds.
 
-#include "../placement/PlacementFixture.h"
-#include "displays/DisplayRows.h"
+#include "PlacementFixture.h"
+#include "placement/DisplayRows.h"
 
 namespace kalv::test {
 namespace {

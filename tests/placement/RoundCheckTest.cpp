@@ -1,7 +1,7 @@
 // The round check: each fault built into a small round and counted.
 
-#include "../placement/PlacementFixture.h"
-#include "displays/RoundCheck.h"
+#include "PlacementFixture.h"
+#include "placement/RoundCheck.h"
 
 namespace kalv::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "displays/DisplayRows.h"
+#include "placement/DisplayRows.h"
 
 #include <algorithm>
 #include <cstdlib>

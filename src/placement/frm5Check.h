@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/Screen.h"
-#include "displays/RoundCheck.h"
+#include "placement/RoundCheck.h"
 
 class QLabel;
 class QListWidget;
