@@ -16,6 +16,9 @@ struct PairingState {
   Table<std::int16_t, kMaxDebates + 1, 7> PairList;
   // The highest loss bracket in which the high-low pairing formed a debate.
   std::int16_t MaxBracketUsed = 0;
+  // The judges of slots 2 and 3 of a debate paired by hand (slot 1 is
+  // SelectedJudge1).
+  std::int16_t SelectedJudge2 = 0, SelectedJudge3 = 0;
 };
 
 }  // namespace kalv

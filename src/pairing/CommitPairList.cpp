@@ -4,13 +4,7 @@
 
 namespace kalv {
 
-void ClearTeamRound(Tournament& t, int team, int round) {
-  t.Opponent(team, round) = 0;
-  t.DebateSide(team, round) = 0;
-  t.DebateRoom(team, round) = 0;
-  t.RoundOutcome(team, round) = 0;
-  t.PullFlag(team, round) = 0;
-  t.DebateFlight(team, round) = 0;
+void ClearTeamBallots(Tournament& t, int team, int round) {
   for (int slot = 1; slot <= kMaxSlot; ++slot) {
     t.BallotJudge(team, round, slot) = 0;
     t.BallotDecision(team, round, slot) = 0;
@@ -22,6 +16,16 @@ void ClearTeamRound(Tournament& t, int team, int round) {
     t.Speaker2Rank(team, round, slot) = 0;
     t.Speaker3Rank(team, round, slot) = 0;
   }
+}
+
+void ClearTeamRound(Tournament& t, int team, int round) {
+  t.Opponent(team, round) = 0;
+  t.DebateSide(team, round) = 0;
+  t.DebateRoom(team, round) = 0;
+  t.RoundOutcome(team, round) = 0;
+  t.PullFlag(team, round) = 0;
+  t.DebateFlight(team, round) = 0;
+  ClearTeamBallots(t, team, round);
 }
 
 void CommitPairList(Tournament& t, int round) {

@@ -6,6 +6,10 @@
 
 namespace kalv {
 
+// Clears the team's three ballot slots of the round: judge, decision, the
+// points and ranks of all speakers and the reply. Memory only.
+void ClearTeamBallots(Tournament& t, int team, int round);
+
 // Clears everything the team holds for the round: opponent, side, room,
 // bye or forfeit, pull flag, flight, and every ballot field of the three
 // slots (judge, decision, the points and ranks of all speakers and the

@@ -15,13 +15,8 @@ void markGroups(const std::map<Key, std::vector<int>>& groups, ConflictMatrix& m
     for (std::size_t i = 0; i < members.size(); ++i)
       for (std::size_t j = i + 1; j < members.size(); ++j) m.mark(members[i], members[j], why);
 }
-}  // namespace
-
-void SchoolBlockRule::build(const Tournament& t, int round, const std::vector<int>& teams, ConflictMatrix& m) const {
-  m.clear();
-  const bool ncfl = Col(t.TournLines[8], 4) == '3';
-  std::map<int, std::vector<int>> schools;
-  std::map<std::string, std::vector<int>> dioceses;
+// Every team conflicts with itself and with its opponents of rounds before `round`.
+void markSelfAndRematches(const Tournament& t, int round, const std::vector<int>& teams, ConflictMatrix& m) {
   for (int a : teams) {
     if (a < 1 || a > kMaxEntity) continue;
     m.mark(a, a, ConflictMatrix::kConflict);
@@ -29,6 +24,39 @@ void SchoolBlockRule::build(const Tournament& t, int round, const std::vector<in
       const int b = t.Opponent(a, j);
       if (b >= 1 && b <= kMaxEntity) m.mark(a, b, ConflictMatrix::kConflict);
     }
+  }
+}
+}  // namespace
+
+namespace {
+bool isTeam(int n) { return n >= 1 && n <= kMaxEntity; }
+}  // namespace
+
+bool SameSchool(const Tournament& t, int a, int b) {
+  if (!isTeam(a) || !isTeam(b)) return false;
+  return t.TeamSchool[a] != 0 && t.TeamSchool[a] == t.TeamSchool[b];
+}
+
+bool MetInAnyRound(const Tournament& t, int a, int b, int skipRound) {
+  if (!isTeam(a) || !isTeam(b)) return false;
+  for (int r = 1; r <= kMaxRound; ++r)
+    if (r != skipRound && t.Opponent(a, r) == b) return true;
+  return false;
+}
+
+bool TeamsBlocked(const Tournament& t, int a, int b) {
+  if (!isTeam(a) || !isTeam(b)) return false;
+  return t.TeamTeamBlock(a, b) == 1 || t.TeamTeamBlock(b, a) == 1;
+}
+
+void SchoolBlockRule::build(const Tournament& t, int round, const std::vector<int>& teams, ConflictMatrix& m) const {
+  m.clear();
+  const bool ncfl = Col(t.TournLines[8], 4) == '3';
+  std::map<int, std::vector<int>> schools;
+  std::map<std::string, std::vector<int>> dioceses;
+  markSelfAndRematches(t, round, teams, m);
+  for (int a : teams) {
+    if (a < 1 || a > kMaxEntity) continue;
     const int school = t.TeamSchool[a];
     if (school != 0) schools[school].push_back(a);
     if (ncfl && school > 400 && school <= 800) {
@@ -43,6 +71,19 @@ void SchoolBlockRule::build(const Tournament& t, int round, const std::vector<in
     if (a < 1 || a > kMaxEntity) continue;
     for (int b : teams)
       if (b >= 1 && b <= kMaxEntity && b != a && block.unchecked(a, b) == 1) m.mark(a, b, ConflictMatrix::kConflict);
+  }
+}
+
+void TeamCodeRule::build(const Tournament& t, int round, const std::vector<int>& teams, ConflictMatrix& m) const {
+  m.clear();
+  markSelfAndRematches(t, round, teams, m);
+  auto& codes = const_cast<Matrix&>(t.TeamCodeConflict);  // read only; unchecked access to checked indexes
+  auto& block = const_cast<Matrix&>(t.TeamTeamBlock);
+  for (int a : teams) {
+    if (a < 1 || a > kMaxEntity) continue;
+    for (int b : teams)
+      if (b >= 1 && b <= kMaxEntity && (codes.unchecked(a, b) == 1 || block.unchecked(a, b) == 1))
+        m.mark(a, b, ConflictMatrix::kConflict);
   }
 }
 

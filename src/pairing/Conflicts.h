@@ -37,6 +37,13 @@ class ConflictMatrix {
   std::vector<std::uint8_t> m_;
 };
 
+// Whether two teams share a school; school 0 is no school and shares nothing.
+bool SameSchool(const Tournament& t, int a, int b);
+// Whether a met b in any round 1-9 other than `skipRound` (0 skips none).
+bool MetInAnyRound(const Tournament& t, int a, int b, int skipRound = 0);
+// Whether TeamTeamBlock holds a block between a and b in either direction.
+bool TeamsBlocked(const Tournament& t, int a, int b);
+
 // Marks the pairs of the given teams (1-400) that may not meet in `round`.
 // A team always conflicts with itself.
 class MeetingRule {
@@ -49,6 +56,14 @@ class MeetingRule {
 // school (school 0 is no school and conflicts with nobody), teams of one NCFL
 // diocese (format "3" only) and teams blocked against each other either way.
 class SchoolBlockRule : public MeetingRule {
+ public:
+  void build(const Tournament& t, int round, const std::vector<int>& teams, ConflictMatrix& m) const override;
+};
+
+// The NCFCA rule: teams that met in an earlier round, teams whose team codes
+// conflict (TeamCodeConflict, as the scheduler last built it) and teams
+// blocked against each other, each either way. Teams of one school may meet.
+class TeamCodeRule : public MeetingRule {
  public:
   void build(const Tournament& t, int round, const std::vector<int>& teams, ConflictMatrix& m) const override;
 };

@@ -54,8 +54,11 @@ void BracketCanvas::paintEvent(QPaintEvent*) {
     p.drawLine(twips(kLeftEnd, kRowTwips * (g - 1) + 112), twips(kRightStart, kRowTwips * (i - 1) + 112));
 }
 
-Frm5DoHighHigh::Frm5DoHighHigh(Session& s)
-    : KalvScreen(s, "Frm5DoHighHigh", "High Low Side Constrained Power Match"),
+Frm5DoHighHigh::Frm5DoHighHigh(Session& s) : Frm5DoHighHigh(s, "Frm5DoHighHigh", std::make_unique<SchoolBlockRule>()) {}
+
+Frm5DoHighHigh::Frm5DoHighHigh(Session& s, const std::string& name, std::unique_ptr<MeetingRule> rule)
+    : KalvScreen(s, name, "High Low Side Constrained Power Match"),
+      rule_(std::move(rule)),
       canvas_(new BracketCanvas),
       timer1_(new QTimer(this)) {
   auto* scroll = new QScrollArea(this);
@@ -71,7 +74,7 @@ void Frm5DoHighHigh::onActivated() {
   if (ran_) return;
   ran_ = true;
   guarded([this] {
-    PowerMatchRound(t(), dialogs(), rule_);
+    PowerMatchRound(t(), dialogs(), *rule_);
     auto pager = std::make_unique<PowerMatchPager>(t());
     pager->start();
     pager_ = std::move(pager);
@@ -120,6 +123,10 @@ void Frm5DoHighHigh::timerTick() {
   }
 }
 
+FrmHS5DoHighHighHS::FrmHS5DoHighHighHS(Session& s)
+    : Frm5DoHighHigh(s, "FrmHS5DoHighHighHS", std::make_unique<TeamCodeRule>()) {}
+
 KALV_REGISTER_SCREEN(Frm5DoHighHigh)
+KALV_REGISTER_SCREEN(FrmHS5DoHighHighHS)
 
 }  // namespace kalv

@@ -38,6 +38,8 @@ class Frm5DoHighHigh : public KalvScreen {
   Q_OBJECT
  public:
   explicit Frm5DoHighHigh(Session& s);
+  // The twin of another screen name that pairs under its own meeting rule.
+  Frm5DoHighHigh(Session& s, const std::string& name, std::unique_ptr<MeetingRule> rule);
   void onActivated() override;
   // The Timer1 tick (tests call it directly).
   void timerTick();
@@ -50,11 +52,19 @@ class Frm5DoHighHigh : public KalvScreen {
  private:
   void showPage();
 
-  SchoolBlockRule rule_;
+  std::unique_ptr<MeetingRule> rule_;
   std::unique_ptr<PowerMatchPager> pager_;
   BracketCanvas* canvas_;
   QTimer* timer1_;
   bool ran_ = false;
+};
+
+// The NCFCA power matcher: the same screen, keeping apart the teams whose
+// team codes conflict instead of teams of one school.
+class FrmHS5DoHighHighHS : public Frm5DoHighHigh {
+  Q_OBJECT
+ public:
+  explicit FrmHS5DoHighHighHS(Session& s);
 };
 
 }  // namespace kalv

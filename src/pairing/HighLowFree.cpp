@@ -43,41 +43,99 @@ void RepairAcrossStandings(PairingRun& run) {
   }
 }
 
+bool MeetsSomeone(const PairingRun& run, const std::vector<BracketEntry>& list, int x) {
+  return std::any_of(list.begin(), list.end(), [&](const BracketEntry& e) { return !run.conflicts.conflict(x, e.team); });
+}
+
+int WeakestOppositionPullUp(const PairingRun& run, const std::vector<BracketEntry>& list, int b) {
+  std::vector<std::tuple<int, int, int>> candidates;  // losses, opposition wins, team
+  for (int k = 1; k <= run.n; ++k) {
+    const int x = run.ranked[static_cast<std::size_t>(k)];
+    if (run.takesPart(x) && run.losses(x) > b) candidates.emplace_back(run.losses(x), run.oppositionWins(x) + 100, x);
+  }
+  std::stable_sort(candidates.begin(), candidates.end());
+  auto passes = [&](int x, int pass) {
+    if (!MeetsSomeone(run, list, x)) return false;
+    if (pass == 3) return true;
+    if (run.losses(x) != b + 1) return false;
+    return pass == 2 || b > 3 || !run.everPulledUp(x);
+  };
+  for (int pass = 1; pass <= 3; ++pass)
+    for (auto& [l, w, x] : candidates)
+      if (passes(x, pass)) return x;
+  return 0;
+}
+
+std::vector<BracketEntry> BracketTeams(const PairingRun& run, int b, const std::function<int(int)>& order) {
+  std::vector<BracketEntry> list;
+  for (int k = 1; k <= run.n; ++k) {
+    const int x = run.ranked[static_cast<std::size_t>(k)];
+    if (run.takesPart(x) && run.losses(x) <= b) list.push_back({order(x) + 100, x});
+  }
+  return list;
+}
+
+void MatchTopAgainstBottom(PairingRun& run, const std::vector<BracketEntry>& list, int b,
+                           const std::function<void(int, int)>& form) {
+  for (std::size_t j = 0; j < list.size(); ++j) {
+    const int a = list[j].team;
+    if (!run.takesPart(a)) continue;
+    for (std::size_t i = list.size(); i-- > 0;) {
+      const int x = list[i].team;
+      if (x == a || !run.takesPart(x)) continue;
+      if (b <= 3 && run.secondPullUp(a, x)) continue;
+      if (run.conflicts.conflict(a, x)) continue;
+      form(a, x);
+      break;
+    }
+  }
+}
+
+void RepairInsideBracket(PairingRun& run, const std::vector<BracketEntry>& list, int b) {
+  const auto& c = run.conflicts;
+  for (std::size_t j = 0; j < list.size(); ++j) {
+    const int a = list[j].team;
+    if (!run.takesPart(a)) continue;
+    int p = 0;
+    for (const BracketEntry& e : list)
+      if (e.team != a && run.takesPart(e.team)) {
+        p = e.team;
+        break;
+      }
+    if (p == 0) continue;
+    for (std::size_t i = j; i-- > 0;) {
+      const int top = list[i].team;
+      if (!run.paired(top)) continue;
+      const int u = run.partner(top), f = run.debateOf(top);
+      int withA = 0, withP = 0;
+      if (!c.conflict(a, top) && !c.conflict(p, u)) withA = top, withP = u;
+      else if (!c.conflict(a, u) && !c.conflict(p, top)) withA = u, withP = top;
+      else continue;
+      auto [aff1, neg1] = run.bySides(a, withA);
+      run.addDebate(aff1, neg1);
+      auto [aff2, neg2] = run.bySides(p, withP);
+      run.setDebate(f, aff2, neg2);
+      run.flipCoin();
+      for (int team : {a, withA, p, withP}) run.markBracket(team, b);
+      run.raiseMaxBracket(b);
+      break;
+    }
+  }
+}
+
 namespace {
 
-struct Entry {
-  int key;
-  int team;
-  bool operator<(const Entry& o) const { return std::tie(key, team) < std::tie(o.key, o.team); }
-};
+using Entry = BracketEntry;
 
 // Evens an odd bracket list by pulling one team up from below (rule 1) or
 // letting one fall to the next bracket.
 void evenFreeBracket(PairingRun& run, std::vector<Entry>& list, int b, int ruleValue) {
-  const auto& c = run.conflicts;
   if (ruleValue == 1) {
-    std::vector<std::tuple<int, int, int>> candidates;  // losses, opposition wins, team
-    for (int k = 1; k <= run.n; ++k) {
-      const int x = run.ranked[static_cast<std::size_t>(k)];
-      if (run.takesPart(x) && run.losses(x) > b) candidates.emplace_back(run.losses(x), run.oppositionWins(x) + 100, x);
+    const int x = WeakestOppositionPullUp(run, list, b);
+    if (x != 0) {
+      list.push_back({run.placeWithoutRecord(x) + 100, x});
+      std::stable_sort(list.begin(), list.end());
     }
-    std::stable_sort(candidates.begin(), candidates.end());
-    auto meetsSomeone = [&](int x) {
-      return std::any_of(list.begin(), list.end(), [&](const Entry& e) { return !c.conflict(x, e.team); });
-    };
-    auto passes = [&](int x, int pass) {
-      if (!meetsSomeone(x)) return false;
-      if (pass == 3) return true;
-      if (run.losses(x) != b + 1) return false;
-      return pass == 2 || b > 3 || !run.everPulledUp(x);
-    };
-    for (int pass = 1; pass <= 3; ++pass)
-      for (auto& [l, w, x] : candidates)
-        if (passes(x, pass)) {
-          list.push_back({run.placeWithoutRecord(x) + 100, x});
-          std::stable_sort(list.begin(), list.end());
-          return;
-        }
     return;
   }
   std::stable_sort(list.begin(), list.end());
@@ -97,17 +155,12 @@ PairingOutcome PairHighLowFree(Tournament& t, const MeetingRule& rule) {
   run.start();
   run.drawCoin();
   if (run.oddField()) run.chooseByeFree();
-  const auto& c = run.conflicts;
   const int ruleValue = EveningRuleValue(t);
   auto ordering = [&](int team) { return ruleValue == 0 ? run.rank(team) : run.placeWithoutRecord(team); };
 
   std::vector<Entry> list;
   for (int b = 0; b <= run.lastBracket(); ++b) {
-    list.clear();
-    for (int k = 1; k <= run.n; ++k) {
-      const int x = run.ranked[static_cast<std::size_t>(k)];
-      if (run.takesPart(x) && run.losses(x) <= b) list.push_back({ordering(x) + 100, x});
-    }
+    list = BracketTeams(run, b, ordering);
     if (list.empty()) continue;
     if (list.size() % 2 == 1) evenFreeBracket(run, list, b, ruleValue);
 
@@ -121,48 +174,13 @@ PairingOutcome PairHighLowFree(Tournament& t, const MeetingRule& rule) {
       run.raiseMaxBracket(b);
     };
 
-    // Top against bottom.
-    for (std::size_t j = 0; j < list.size(); ++j) {
-      const int a = list[j].team;
-      if (!run.takesPart(a)) continue;
-      for (std::size_t i = list.size(); i-- > 0;) {
-        const int x = list[i].team;
-        if (x == a || !run.takesPart(x)) continue;
-        if (b <= 3 && run.secondPullUp(a, x)) continue;
-        if (c.conflict(a, x)) continue;
-        form(a, x, 0);
-        run.flipCoin();
-        mark({a, x});
-        break;
-      }
-    }
+    MatchTopAgainstBottom(run, list, b, [&](int a, int x) {
+      form(a, x, 0);
+      run.flipCoin();
+      mark({a, x});
+    });
 
-    // Swap repair inside the bracket.
-    for (std::size_t j = 0; j < list.size(); ++j) {
-      const int a = list[j].team;
-      if (!run.takesPart(a)) continue;
-      int p = 0;
-      for (const Entry& e : list)
-        if (e.team != a && run.takesPart(e.team)) {
-          p = e.team;
-          break;
-        }
-      if (p == 0) continue;
-      for (std::size_t i = j; i-- > 0;) {
-        const int top = list[i].team;
-        if (!run.paired(top)) continue;
-        const int u = run.partner(top), f = run.debateOf(top);
-        int withA = 0, withP = 0;
-        if (!c.conflict(a, top) && !c.conflict(p, u)) withA = top, withP = u;
-        else if (!c.conflict(a, u) && !c.conflict(p, top)) withA = u, withP = top;
-        else continue;
-        form(a, withA, 0);
-        form(p, withP, f);
-        run.flipCoin();
-        mark({a, withA, p, withP});
-        break;
-      }
-    }
+    RepairInsideBracket(run, list, b);
   }
   RepairAcrossStandings(run);
   run.listBye();

@@ -88,6 +88,13 @@ PresetOptions PresetOptionsFor(char format, int round, bool separation) {
   return o;
 }
 
+PresetOptions NcfcaPresetOptions(int round) {
+  PresetOptions o;
+  o.member = round < 2 ? PresetMember::FirstRound : PresetMember::LaterRound;
+  o.teamCodes = true;
+  return o;
+}
+
 void BlockNonSeparatedRatings(const Tournament& t, std::vector<std::uint8_t>& block) {
   block.assign(static_cast<std::size_t>(kEnt) * kEnt, 0);
   std::vector<int> rated;
@@ -164,7 +171,11 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
   auto dioceseOf = [&](int team) { return diocese[static_cast<std::size_t>(s.school[team] - 400)]; };
   // The hard tests, after the earlier meetings of `a` were stamped.
   auto passesHardTests = [&](int a, int b) {
-    if (s.school[a] == s.school[b]) return false;
+    if (opt.teamCodes) {
+      if (t.TeamCodeConflict.unchecked(a, b) == 1 || t.TeamCodeConflict.unchecked(b, a) == 1) return false;
+    } else if (s.school[a] == s.school[b]) {
+      return false;
+    }
     if (int d = opt.separation && !fourPerson ? dioceseOf(a) : 0; d && dioceseOf(b) == d) return false;
     if (metStamp[static_cast<std::size_t>(b)] == stamp) return false;
     if (t.TeamTeamBlock.unchecked(a, b) == 1 || t.TeamTeamBlock.unchecked(b, a) == 1) return false;
@@ -172,6 +183,8 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
     return true;
   };
   const bool allRatingTerms = round > 1 && !(opt.separation && !fourPerson);
+  // The NCFCA first round takes the first candidate that passes the hard tests.
+  const bool firstPasses = opt.teamCodes && opt.member == PresetMember::FirstRound;
 
   std::vector<ListEntry> l1, l2, l3;
   std::vector<int> list1, list2;
@@ -271,6 +284,10 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
       for (int m : candidates) {
         if (m == a || m < 1 || s.partner[m] != 0) continue;
         if (!passesHardTests(a, m)) continue;
+        if (firstPasses) {
+          best = m, bestPenalty = 0, bestPerfect = true;
+          break;
+        }
         int penalty = 0;
         bool perfect = true;
         int sa = s.school[a], sm = s.school[m];
@@ -295,8 +312,10 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
       tr.pairs.emplace_back(static_cast<std::int16_t>(a), static_cast<std::int16_t>(best));
       s.partner[a] = best;
       s.partner[best] = a;
-      s.countMeeting(s.school[a], s.school[best]);
-      s.countMeeting(s.school[best], s.school[a]);
+      if (!firstPasses) {
+        s.countMeeting(s.school[a], s.school[best]);
+        s.countMeeting(s.school[best], s.school[a]);
+      }
       switch (opt.member) {
         case PresetMember::FirstRound:
           if (tr.score > 8999) tr.score = 8999;

@@ -26,11 +26,18 @@ struct PresetOptions {
   // are kept apart (not four-person), and of the rating terms only the one
   // for two top-quarter teams is charged (not four-person).
   bool separation = false;
+  // NCFCA: teams whose team codes conflict (TeamCodeConflict) are kept apart
+  // in place of teams of one school; the first round then charges no school,
+  // region or rating term and counts no school meetings.
+  bool teamCodes = false;
 };
 
 // The pairing the report screens run: format "8" four-person, else the
 // first-round member for round 1 and the later-round member after it.
 PresetOptions PresetOptionsFor(char format, int round, bool separation);
+// The pairing of the NCFCA report screen: the first-round member for round
+// 1, the later-round member after it, both under the team-code rule.
+PresetOptions NcfcaPresetOptions(int round);
 
 inline constexpr int kPresetTrials = 20;
 

@@ -3,6 +3,7 @@
 #include "data/Codec.h"
 #include "data/Savers.h"
 #include "data/Settings.h"
+#include "data/Sorts.h"
 #include "entry/EntryCommon.h"
 #include "pairing/DivisionSchedules.h"
 #include "standings/Standings.h"
@@ -183,5 +184,7 @@ DispatchOutcome DispatchScheduling(Tournament& t, DialogService& dialogs, const 
   }
   return stay();
 }
+
+void NcfcaSchedulerVariant::beforeDispatch(Tournament& t) const { BuildTeamCodeConflicts(t); }
 
 }  // namespace kalv

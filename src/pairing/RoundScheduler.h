@@ -69,6 +69,17 @@ class SchedulerVariant {
   }
 };
 
+// The NCFCA scheduler: team codes rebuilt from SeparateRegion, SeparateState
+// and SeparateClub on every Proceed, no power separation, and its own power
+// matcher and preset report screen.
+class NcfcaSchedulerVariant : public SchedulerVariant {
+ public:
+  void beforeDispatch(Tournament& t) const override;
+  bool offersType(int type) const override { return type >= kOneRound && type <= kUilPresets; }
+  std::string powerMatchScreen() const override { return "FrmHS5DoHighHighHS"; }
+  std::string presetScreen(int) const override { return "frmHS5AutoPresetHS"; }
+};
+
 using ScreenBuiltCheck = std::function<bool(const std::string&)>;
 
 // The Proceed of the round scheduler. `isBuilt` tells whether a screen is

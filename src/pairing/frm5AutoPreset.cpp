@@ -110,4 +110,11 @@ PresetOptions frm5AutoPresetTamsford::pairingOptions() {
 KALV_REGISTER_SCREEN(frm5AutoPreset)
 KALV_REGISTER_SCREEN(frm5AutoPresetTamsford)
 
+frmHS5AutoPresetHS::frmHS5AutoPresetHS(Session& s)
+    : PresetReportScreen(s, "frmHS5AutoPresetHS", "Report on the Scheduling of Preset Rounds") {}
+
+PresetOptions frmHS5AutoPresetHS::pairingOptions() { return NcfcaPresetOptions(t().CurrentRound); }
+
+KALV_REGISTER_SCREEN(frmHS5AutoPresetHS)
+
 }  // namespace kalv

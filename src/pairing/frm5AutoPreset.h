@@ -64,4 +64,15 @@ class frm5AutoPresetTamsford : public PresetReportScreen {
   PresetOptions pairingOptions() override;
 };
 
+// The NCFCA report screen: round 1 by the first-round member, later rounds
+// by the later-round member, both under the team-code rule.
+class frmHS5AutoPresetHS : public PresetReportScreen {
+  Q_OBJECT
+ public:
+  explicit frmHS5AutoPresetHS(Session& s);
+
+ protected:
+  PresetOptions pairingOptions() override;
+};
+
 }  // namespace kalv

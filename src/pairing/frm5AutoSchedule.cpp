@@ -148,4 +148,36 @@ frm5AutoSchedule::frm5AutoSchedule(Session& s)
 
 KALV_REGISTER_SCREEN(frm5AutoSchedule)
 
+frmHS5AutoScheduleHS::frmHS5AutoScheduleHS(Session& s)
+    : RoundSchedulerScreen(s, "frmHS5AutoScheduleHS", std::make_unique<NcfcaSchedulerVariant>()) {
+  build();
+}
+
+void frmHS5AutoScheduleHS::addOwnControls(QVBoxLayout* lay) {
+  auto box = [&](const char* name, const char* caption) {
+    auto* b = new QCheckBox(caption, this);
+    b->setObjectName(name);
+    lay->addWidget(b);
+    return b;
+  };
+  region_ = box("chkRegion", "Constrain same region matches (no same region matches allowed if checked)");
+  club_ = box("chkClub", "Constrain same club matches (no same club matches allowed if checked)");
+  state_ = box("chkState", "Constrain same state matches (no same state matches allowed if checked)");
+}
+
+void frmHS5AutoScheduleHS::initOwnControls() {
+  region_->setChecked(false);
+  club_->setChecked(true);
+  state_->setChecked(true);
+}
+
+void frmHS5AutoScheduleHS::readOwnControls() {
+  Tournament& tr = t();
+  tr.SeparateState = state_->isChecked() ? 1 : 0;
+  tr.SeparateClub = club_->isChecked() ? 1 : 0;
+  tr.SeparateRegion = region_->isChecked() ? 1 : 0;
+}
+
+KALV_REGISTER_SCREEN(frmHS5AutoScheduleHS)
+
 }  // namespace kalv

@@ -60,4 +60,22 @@ class frm5AutoSchedule : public RoundSchedulerScreen {
   explicit frm5AutoSchedule(Session& s);
 };
 
+// The NCFCA scheduler: the same screen with three check boxes choosing which
+// parts of the team codes keep teams apart.
+class frmHS5AutoScheduleHS : public RoundSchedulerScreen {
+  Q_OBJECT
+ public:
+  explicit frmHS5AutoScheduleHS(Session& s);
+
+ protected:
+  void addOwnControls(QVBoxLayout* lay) override;
+  void initOwnControls() override;
+  void readOwnControls() override;
+
+ private:
+  QCheckBox* region_ = nullptr;
+  QCheckBox* club_ = nullptr;
+  QCheckBox* state_ = nullptr;
+};
+
 }  // namespace kalv

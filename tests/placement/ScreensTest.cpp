@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "PlacementFixture.h"
+#include "PlacementScreenFixture.h"
 #include "Support.h"
 #include "data/FileSet.h"
 #include "data/RecordFile.h"
@@ -22,18 +22,9 @@
 namespace kalv::test {
 namespace {
 
-struct PlacementScreens : PlacementFixture {
-  TempFolder folder;
-  ScriptedDialogs dialogs;
-  Session session{t, dialogs, nullptr};
-  std::unique_ptr<ScreenManager> screens;
-
+struct PlacementScreens : PlacementScreenFixture {
   void SetUp() override {
-    PlacementFixture::SetUp();
-    FormatAllFiles(t, folder.path());
-    PlacementFixture::SetUp();
-    t.AppFolder = folder.path();
-    screens = std::make_unique<ScreenManager>(session);
+    PlacementScreenFixture::SetUp();
     // Two debates in round 2, one judge placed, rooms held.
     pairRound(2, 2);
     for (int j = 1; j <= 4; ++j) judge(j);
@@ -43,10 +34,6 @@ struct PlacementScreens : PlacementFixture {
     judgeDebate(2, 1, 4);
     t.DebateRoom(1, 2) = t.DebateRoom(2, 2) = 3;
     t.CurrentRound = 2;
-  }
-  void TearDown() override {
-    screens.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   template <typename W = QWidget>
   W* child(QWidget* parent, const std::string& name) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/Settings.h"
 #include "data/Win1252.h"
 #include "data/help/HelpTopics.h"
 #include "data/help/HelpStyle.h"
@@ -49,7 +50,10 @@ void frmHelp::showTopic() {
 }
 
 void frmHelp::returnToProgram() {
-  const std::string target = helpReturnScreen(t().CallerCode);
+  std::string target = helpReturnScreen(t().CallerCode);
+  // The scheduling topic serves both schedulers: an NCFCA tournament goes
+  // back to its own, which keeps teams apart by their team codes.
+  if (target == "frm5AutoSchedule" && TournamentFormat(t()) == 'H') target = "frmHS5AutoScheduleHS";
   if (target.empty())
     returnToMenu();
   else

@@ -1,0 +1,84 @@
+#include "pairing/ManualSave.h"
+
+#include <algorithm>
+
+#include "data/Codec.h"
+#include "data/Savers.h"
+#include "pairing/CommitPairList.h"
+#include "pairing/ManualChecks.h"
+
+namespace kalv {
+
+namespace {
+
+bool isEntity(int n) { return n >= 1 && n <= kMaxEntity; }
+
+void save(Tournament& t, int team) {
+  t.CurrentTeam = static_cast<Int>(team);
+  SaveTeamResults(t);
+}
+
+// Every team other than the given ones whose opponent in the round is one
+// of them loses its pairing (its bye or forfeit stays) and is saved.
+void freeFormerPartners(Tournament& t, int a, int b) {
+  const int r = t.CurrentRound;
+  for (int team = 1; team <= std::min<int>(t.MaxTeam, kMaxEntity); ++team) {
+    if (team == a || team == b) continue;
+    const int opp = t.Opponent(team, r);
+    if (opp == 0 || (opp != a && opp != b)) continue;
+    t.Opponent(team, r) = 0;
+    t.DebateSide(team, r) = 0;
+    t.DebateRoom(team, r) = 0;
+    ClearTeamBallots(t, team, r);
+    save(t, team);
+  }
+}
+
+}  // namespace
+
+std::string SaveManualDebate(Tournament& t) {
+  const int aff = t.SelectedAff, neg = t.SelectedNeg, r = t.CurrentRound;
+  if (!isEntity(aff) || !isEntity(neg) || r < 1 || r > kMaxRound) return "";
+  if (!isEntity(t.CurrentRoom)) t.CurrentRoom = 0;
+  for (int slot = 1; slot <= kMaxSlot; ++slot)
+    if (!isEntity(SelectedJudge(t, slot))) SelectedJudge(t, slot) = 0;
+  const int room = t.CurrentRoom;
+  const int judge1 = t.SelectedJudge1;
+  const std::string last = "Last:  " + Trim(t.TeamName[aff]) + " vs. " + Trim(t.TeamName[neg]) +
+                           "      Room: " + Trim(t.RoomName[room]) + "      Judge: " + Trim(t.JudgeName[judge1]);
+  // The ballots belong to the debate: they stay only when its teams stay.
+  const bool sameDebate = t.Opponent(aff, r) == neg && t.Opponent(neg, r) == aff;
+  for (int team : {aff, neg}) {
+    t.DebateSide(team, r) = team == aff ? 1 : 2;
+    t.RoundOutcome(team, r) = 0;
+    t.Opponent(team, r) = static_cast<Int>(team == aff ? neg : aff);
+    t.DebateRoom(team, r) = static_cast<Int>(room);
+    if (!sameDebate) ClearTeamBallots(t, team, r);
+    for (int slot = 1; slot <= kMaxSlot; ++slot) t.BallotJudge(team, r, slot) = SelectedJudge(t, slot);
+  }
+  if (room != 0) t.WorkTable(room, 2) = 1;
+  save(t, aff);
+  save(t, neg);
+  freeFormerPartners(t, aff, neg);
+  return last;
+}
+
+std::string AssignManualBye(Tournament& t, DialogService& d) {
+  const int team = t.SelectedAff, r = t.CurrentRound;
+  if (!isEntity(team) || r < 1 || r > kMaxRound) return "";
+  const std::string name = Trim(t.TeamName[team]);
+  if (!d.askYesNo("Are you sure you want to assign a bye to " + name + "?", Icon::Question))
+    return "You decided not to assign a bye.";
+  t.CurrentRoom = 0;
+  t.SelectedJudge1 = t.SelectedJudge2 = t.SelectedJudge3 = 0;
+  t.DebateSide(team, r) = 0;
+  t.RoundOutcome(team, r) = 1;
+  t.Opponent(team, r) = 0;
+  t.DebateRoom(team, r) = 0;
+  ClearTeamBallots(t, team, r);
+  save(t, team);
+  freeFormerPartners(t, team, team);
+  return "Bye Assigned:  " + name;
+}
+
+}  // namespace kalv

@@ -1,0 +1,302 @@
+#include "placement/DisplayRows.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "data/Codec.h"
+#include "data/Settings.h"
+#include "data/Sorts.h"
+#include "pairing/PairingCore.h"
+#include "placement/PlacementCommon.h"
+
+namespace kalv::displays {
+
+namespace {
+
+bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
+int Total(const Tournament& t, int n, int row) { return Entity(n) || n == 0 ? t.WorkTable(n, row) : 0; }
+int Slots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
+int Judge(const Tournament& t, int team, int r, int slot) {
+  const int j = t.BallotJudge(team, r, slot);
+  return Entity(j) ? j : 0;
+}
+int Pref(const Tournament& t, int team, int judge) {
+  return Entity(team) && judge >= 0 && judge <= kMaxEntity ? t.TeamJudgePref(team, judge) : 0;
+}
+bool Blocked(const Tournament& t, int team, int judge) {
+  return Entity(team) && Entity(judge) && t.TeamJudgeBlock(team, judge) == 1;
+}
+std::string RatingLetter(const Tournament& t, int judge) {
+  if (!Entity(judge)) return "";
+  switch (t.JudgeRating[judge]) {
+    case 1: return "A";
+    case 2: return "B";
+    case 3: return "C";
+    case 10: return "K";
+    default: return "";
+  }
+}
+int Region(const Tournament& t, int school) {
+  return school > 400 && school <= 400 + kMaxEntity ? t.SchoolRegion[school - 400] : 0;
+}
+int JudgeRegion(const Tournament& t, int judge) { return Entity(judge) ? t.JudgeRegion[judge] : 0; }
+bool PowerMatched(const Tournament& t, int d, int r) {
+  const char letter = placement::RoundPlanLetter(t, d, r);
+  return letter == 'L' || letter == 'H';
+}
+
+}  // namespace
+
+void CountRecords(Tournament& t, int r) {
+  const int slots = t.PrelimJudges;
+  for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity; ++team) {
+    if (!TeamNamed(t, team)) continue;
+    int wins = 0, losses = 0;
+    for (int k = 1; k < r && k <= kMaxRound; ++k) {
+      const int outcome = t.RoundOutcome(team, k);
+      if (outcome == 1) {
+        ++wins;
+        continue;
+      }
+      if (outcome == 2) {
+        ++losses;
+        continue;
+      }
+      if (slots < 1 || slots > 3) continue;
+      int won = 0, lost = 0;
+      for (int s = 1; s <= slots; ++s) {
+        won += t.BallotDecision(team, k, s) == 1;
+        lost += t.BallotDecision(team, k, s) == 2;
+      }
+      if (slots == 3) {
+        wins += won > lost;
+        losses += lost > won;
+      } else {
+        wins += won;
+        losses += lost;
+      }
+    }
+    t.WorkTable(team, kWins) = static_cast<Int>(wins);
+    t.WorkTable(team, kLosses) = static_cast<Int>(losses);
+  }
+}
+
+void CountDisplayTotals(Tournament& t, int r) {
+  t.WorkTable.fill(0);
+  const int slots = Slots(t);
+  // The rounds in which each judge sits on some slot.
+  std::vector<unsigned short> sitsIn(kEnt, 0);
+  for (int k = 1; k <= kMaxRound; ++k)
+    for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity; ++team)
+      for (int s = 1; s <= slots; ++s)
+        if (const int j = Judge(t, team, k, s)) sitsIn[static_cast<std::size_t>(j)] |= 1u << k;
+  for (int j = 1; j <= t.MaxJudge && j <= kMaxEntity; ++j) {
+    if (Trim(t.JudgeName[j]).empty()) continue;
+    for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity; ++team) {
+      if (t.TeamJudgePref(team, j) == 1) ++t.WorkTable(j, kFirstPrefs);
+      for (int s = 1; s <= slots; ++s) {
+        if (t.BallotJudge(team, r, s) != j) continue;
+        if (t.DebateSide(team, r) == 1) ++t.WorkTable(j, kHearsNow);
+        Int& first = t.WorkTable(j, kFirstHeard);
+        (first == 0 ? first : t.WorkTable(j, kOtherHeard)) = static_cast<Int>(team);
+      }
+    }
+    t.WorkTable(j, kOwed) = static_cast<Int>(t.JudgeCommitment(j, 1) + t.JudgeCommitment(j, 2));
+    int elsewhere = 0;
+    for (int k = 1; k <= kMaxRound; ++k)
+      if (k != r && (sitsIn[static_cast<std::size_t>(j)] >> k & 1u)) ++elsewhere;
+    t.WorkTable(j, kJudgedElsewhere) = static_cast<Int>(elsewhere);
+  }
+  if (r >= 2) CountRecords(t, r);
+}
+
+void BuildHeardBefore(const Tournament& t, int r, Matrix& heard) {
+  heard.fill(0);
+  for (int k = 1; k <= kMaxRound; ++k) {
+    if (k == r) continue;
+    for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity; ++team) {
+      const int opp = t.Opponent(team, k);
+      for (int s = 1; s <= kMaxSlot; ++s) {
+        if (const int j = Judge(t, team, k, s)) heard(team, j) = 1;
+        if (Entity(opp))
+          if (const int j = Judge(t, opp, k, s)) heard(team, j) = 1;
+      }
+    }
+  }
+}
+
+void BuildDisplayOrder(Tournament& t, int d, int r, int order) {
+  t.SortList1.clear();
+  auto inDivision = [&](int team) { return t.TeamDivision[team] == d && t.StopScheduling[team] != 1; };
+  for (int team = 1; team <= kMaxEntity; ++team)
+    if (inDivision(team) && t.Opponent(team, r) == 0 && t.RoundOutcome(team, r) > 0)
+      t.SortList1.add("zzz" + Spaces(44) + R3(team));
+  const bool seeded = TournamentFormat(t) == 'A' && placement::RoundPlanLetter(t, d, r) == 'P';
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (!inDivision(team) || t.DebateSide(team, r) != 1 || t.Opponent(team, r) <= 0) continue;
+    const int opp = t.Opponent(team, r);
+    std::string text;
+    switch (order) {
+      case kOrderAff: text = t.TeamCode[team]; break;
+      case kOrderRoom: {
+        const int room = t.DebateRoom(team, r);
+        text = Entity(room) ? t.RoomName[room] : "";
+        break;
+      }
+      case kOrderBracket: {
+        const int la = Total(t, team, kLosses), ln = Total(t, opp, kLosses);
+        const int l2 = std::max(la, ln);
+        if (seeded) {
+          const int ra = t.TeamRating[team], rn = Entity(opp) ? t.TeamRating[opp] : 0;
+          text = CStr(std::min(ra, rn)) + CStr(std::max(ra, rn)) + CStr(100 + l2);
+        } else {
+          text = CStr(100 + std::min(la, ln)) + CStr(100 + l2);
+        }
+        break;
+      }
+      case kOrderJudge: {
+        const int j = Judge(t, team, r, 1);
+        text = j ? t.JudgeName[j] : "ZZ";
+        break;
+      }
+      default: break;
+    }
+    t.SortList1.add(Left(text + Spaces(50), 47) + R3(team));
+  }
+  SortBuffer1(t);
+}
+
+int RowTeam(const Tournament& t, int p) {
+  const int entry = t.TopRow + p + 1;
+  if (entry < 1 || entry > t.SortList1.capacity()) return 0;
+  const int team = t.SortList1.itemNumber(entry);
+  return Entity(team) ? team : 0;
+}
+
+void PageDown(Tournament& t) {
+  const int entry = t.TopRow + kPageStep;
+  if (entry >= 1 && entry <= t.SortList1.capacity() && !Trim(t.SortList1[entry]).empty())
+    t.TopRow = static_cast<Int>(t.TopRow + kPageStep);
+}
+
+void PageUp(Tournament& t) { t.TopRow = static_cast<Int>(std::max(0, t.TopRow - kPageStep)); }
+
+std::string RecordText(const Tournament& t, int team, int r) {
+  if (r <= 1) return "";
+  return CStr(Total(t, team, kWins)) + "-" + CStr(Total(t, team, kLosses)) + " ";
+}
+
+std::string JudgeCaption(const Tournament& t, int judge) {
+  return Left(Entity(judge) ? std::string_view(t.JudgeName[judge]) : std::string_view(), 11);
+}
+
+std::string CountText(const Tournament& t, int judge) {
+  return Str(Total(t, judge, kJudgedElsewhere)) + "/" + CStr(Total(t, judge, kOwed));
+}
+
+std::string SeedWord(int seed) {
+  switch (seed) {
+    case 1: return "Full";
+    case 2: return "Half";
+    case 3: return "Free";
+    default: return "None";
+  }
+}
+
+std::string JudgeMarks(const Tournament& t, int a, int r) {
+  const int n = Entity(a) ? t.Opponent(a, r) : 0;
+  const int j1 = Judge(t, a, r, 1);
+  const int pa = Pref(t, a, j1), pn = Pref(t, n, j1);
+  const bool struck69 = pa == 6 || pa == 9 || pn == 6 || pn == 9;
+  std::string m = RatingLetter(t, j1);
+  if (m.empty()) m = "-";
+  if (pa > 5 || pn > 5) m = "S";
+  if (Blocked(t, a, j1) || Blocked(t, n, j1)) m = "X";
+  if (struck69) m = "S";
+  const int slots = t.PrelimJudges;
+  if (slots == 2 || slots == 3) {
+    const int j2 = Judge(t, a, r, 2);
+    m += "  " + (Blocked(t, a, j2) ? std::string("X") : RatingLetter(t, j2));
+    if (slots == 3) {
+      const int j3 = Judge(t, a, r, 3);
+      m += "  " + RatingLetter(t, j3) + (Blocked(t, a, j3) ? "X" : "");
+    }
+  }
+  return struck69 ? "S" : m;
+}
+
+std::string Geography(const Tournament& t, int a, int r, bool* conflict) {
+  *conflict = false;
+  const int n = Entity(a) ? t.Opponent(a, r) : 0;
+  if (!Entity(a) || !Entity(n) || t.TeamSchool[a] <= 400 || t.TeamSchool[n] <= 400) return "";
+  const int ra = Region(t, t.TeamSchool[a]), rn = Region(t, t.TeamSchool[n]);
+  const int g1 = JudgeRegion(t, Judge(t, a, r, 1));
+  std::string g = CStr(ra) + CStr(rn) + Str(g1);
+  if (t.PrelimJudges >= 2) g += CStr(JudgeRegion(t, Judge(t, a, r, 2)));
+  if (t.PrelimJudges >= 3) g += CStr(JudgeRegion(t, Judge(t, a, r, 3)));
+  *conflict = ra != rn && g1 > 0 && (g1 == ra || g1 == rn);
+  return g;
+}
+
+DisplayRow BuildDisplayRow(const Tournament& t, int d, int r, int p) {
+  DisplayRow row;
+  const int a = RowTeam(t, p);
+  if (!a) return row;
+  row.team = a;
+  auto& c = row.text;
+  c[DisplayRow::Aff] = RecordText(t, a, r) + t.TeamCode[a];
+  const int n = t.Opponent(a, r);
+  if (!Entity(n)) {
+    if (t.RoundOutcome(a, r) == 1) c[DisplayRow::Neg] = "BYE";
+    return row;
+  }
+  if (PowerMatched(t, d, r)) {
+    const int wa = Total(t, a, kWins), wn = Total(t, n, kWins);
+    if (wa > 0 || wn > 0) {
+      const int diff = std::abs(wa - wn);
+      if (diff == 1) row.back = kPullOne;
+      if (diff >= 2) row.back = kPullTwo;
+    }
+  }
+  c[DisplayRow::Neg] = RecordText(t, n, r) + t.TeamCode[n];
+  const int room = t.DebateRoom(a, r);
+  c[DisplayRow::Room] = Entity(room) ? t.RoomName[room] : "";
+  for (int s = 1; s <= kMaxSlot; ++s) c[DisplayRow::Jud1 + s - 1] = JudgeCaption(t, Judge(t, a, r, s));
+  if (placement::JudgeSystemOf(t, d) == '2') return row;
+
+  const int j1 = Judge(t, a, r, 1);
+  if (TournamentFormat(t) == 'A') {
+    c[DisplayRow::Rate] = placement::RoundPlanLetter(t, d, r) == 'P'
+                              ? SeedWord(t.TeamRating[a]) + "-" + SeedWord(t.TeamRating[n])
+                              : CountText(t, j1);
+    std::string ratings = j1 ? CStr(t.JudgeRating[j1]) : "";
+    for (int s = 2; s <= kMaxSlot; ++s)
+      if (const int j = Judge(t, a, r, s)) ratings += "  " + CStr(t.JudgeRating[j]);
+    c[DisplayRow::Geog] = ratings;
+    return row;
+  }
+  bool conflict = false;
+  const std::string marks = JudgeMarks(t, a, r);
+  const std::string geog = Geography(t, a, r, &conflict);
+  auto place = [&](int marksAt, int geogAt) {
+    c[marksAt] = marks;
+    c[geogAt] = geog;
+    row.geographyColumn = geogAt;
+    row.geographyConflict = conflict;
+  };
+  switch (t.PrelimJudges) {
+    case 1: {
+      place(DisplayRow::Jud2, DisplayRow::Jud3);
+      c[DisplayRow::Rate] = CountText(t, j1);
+      const int flight = t.DebateFlight(a, r);
+      c[DisplayRow::Geog] = flight == 1 ? "A" : flight == 2 ? "B" : "";
+      break;
+    }
+    case 2: place(DisplayRow::Jud3, DisplayRow::Rate); break;
+    case 3: place(DisplayRow::Rate, DisplayRow::Geog); break;
+    default: break;
+  }
+  return row;
+}
+
+}  // namespace kalv::displays

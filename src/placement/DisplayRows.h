@@ -1,0 +1,75 @@
+#pragma once
+// What every schedule display shares: the judging counts and records in
+// WorkTable, the ordered row list in SortList1 (one key per debate, ending in
+// the first-side team), the texts of a row, and paging through 39 rows.
+
+#include <array>
+#include <string>
+
+#include "data/Tournament.h"
+
+namespace kalv::displays {
+
+constexpr int kDisplayRows = 39;
+constexpr int kPageStep = 12;
+
+// WorkTable rows of the displays.
+enum TotalsRow {
+  kOwed = 1,          // judge: committed plus hired rounds
+  kJudgedElsewhere,   // judge: other rounds judged
+  kFirstPrefs,        // judge: teams that gave it preference 1
+  kHearsNow,          // judge: debates heard in the round
+  kWins,              // team: wins before the round
+  kLosses,            // team: losses before the round
+  kFirstHeard,        // judge: lowest-numbered team heard in the round
+  kOtherHeard,        // judge: the last other team heard in the round
+};
+
+// Row orders: the index of the "Order?" option.
+enum DisplayOrder { kOrderAff, kOrderBracket, kOrderRoom, kOrderJudge };
+
+// Clears WorkTable and fills the totals rows for round r.
+void CountDisplayTotals(Tournament& t, int r);
+// Writes every named team's wins and losses of rounds 1 to r-1 to rows 5 and 6.
+void CountRecords(Tournament& t, int r);
+// The heard-before table [team, judge] of the displays: 1 when the judge sits
+// on a ballot slot of the team or of its opponent in a round other than r.
+void BuildHeardBefore(const Tournament& t, int r, Matrix& heard);
+// Rebuilds SortList1 for division d, round r, in the given order, sorted.
+void BuildDisplayOrder(Tournament& t, int d, int r, int order);
+// The first-side team of row position p (0-38) of the window at TopRow; 0
+// for an empty row.
+int RowTeam(const Tournament& t, int p);
+// "Down Twelve" and "Up Twelve".
+void PageDown(Tournament& t);
+void PageUp(Tournament& t);
+
+// Texts of a row.
+std::string RecordText(const Tournament& t, int team, int r);  // "3-1 ", empty in round 1
+std::string JudgeCaption(const Tournament& t, int judge);      // 11 characters
+std::string CountText(const Tournament& t, int judge);         // " 2/6"
+std::string SeedWord(int seed);                                // "Full", "Half", "Free", "None"
+
+// Colours of a row, as BGR numbers.
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kPullOne = 255 * 65536 + 192 * 256 + 192;  // (192, 192, 255)
+constexpr int kPullTwo = 128 * 65536 + 128 * 256 + 255;  // (255, 128, 128)
+
+// One row of the display of the random and ratings systems.
+struct DisplayRow {
+  enum Column { Aff, Neg, Room, Jud1, Jud2, Jud3, Rate, Geog, kColumns };
+  std::array<std::string, kColumns> text{};
+  int back = kWhite;             // the colour of all eight labels
+  int geographyColumn = -1;      // the column that shows the regions, red on conflict
+  bool geographyConflict = false;
+  int team = 0;                  // the first-side team; 0 for an empty row
+};
+
+// The row of position p of division d, round r.
+DisplayRow BuildDisplayRow(const Tournament& t, int d, int r, int p);
+
+// The judge marks and the regions of a debate (first-side team a).
+std::string JudgeMarks(const Tournament& t, int a, int r);
+std::string Geography(const Tournament& t, int a, int r, bool* conflict);
+
+}  // namespace kalv::displays

@@ -1,0 +1,52 @@
+#include "placement/FlightSwap.h"
+
+#include "data/Codec.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+
+namespace kalv::displays {
+
+namespace {
+constexpr int kFlightColumn = 514;  // rounds 1-9 in columns 514-522
+constexpr int kTailColumn = 541;    // columns 541-550 are blank
+}  // namespace
+
+void SaveFlight(const Tournament& t, int team) {
+  if (team < 1 || team > kMaxEntity) return;
+  const RecordFile file = openData(t, kPResultFile);
+  std::string rec = Left(file.read(team), kPResultFile.length);
+  for (int r = 1; r <= kMaxRound; ++r) {
+    const std::string code = Str(t.DebateFlight(team, r));
+    rec[static_cast<std::size_t>(kFlightColumn - 2 + r)] = code.back();
+  }
+  rec.replace(static_cast<std::size_t>(kTailColumn - 1), std::string::npos, Spaces(kPResultFile.length - kTailColumn + 1));
+  file.write(team, rec);
+}
+
+int SwapFlights(Tournament& t, int a, int r, const std::string& caption) {
+  if (a < 1 || a > kMaxEntity) return 0;
+  const std::string letter = UCase(Trim(caption));
+  const int j = t.BallotJudge(a, r, 1);
+  if (j < 1) return 0;
+  const int opp = t.Opponent(a, r);
+  int mate = 0;
+  for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity && !mate; ++team)
+    if (team != a && team != opp && t.BallotJudge(team, r, 1) == j && t.DebateSide(team, r) == 1) mate = team;
+  Int mine, theirs;
+  if (letter == "A") {
+    mine = 2;
+    theirs = 1;
+  } else if (letter == "B") {
+    mine = 1;
+    theirs = 2;
+  } else {
+    return 0;
+  }
+  t.DebateFlight(a, r) = mine;
+  if (mate) t.DebateFlight(mate, r) = theirs;
+  SaveFlight(t, a);
+  SaveFlight(t, mate);
+  return mate;
+}
+
+}  // namespace kalv::displays

@@ -1,0 +1,22 @@
+#pragma once
+// Swapping the flights of the two debates one judge hears in a flighted
+// round, and saving only a team's flight columns.
+
+#include <string>
+
+#include "data/Tournament.h"
+
+namespace kalv::displays {
+
+// Rewrites the flight columns (rounds 1-9) of the team's PResult.DAT record
+// from DebateFlight and blanks the record's tail; the rest stays as read.
+// Teams outside 1-400 write nothing.
+void SaveFlight(const Tournament& t, int team);
+
+// The click on a debate's flight letter: swaps the flights of first-side team
+// a and of the other debate whose slot-1 judge is the same, and saves both.
+// Returns the other debate's first-side team (0 when there is none); nothing
+// changes without a slot-1 judge or for a caption other than "A" or "B".
+int SwapFlights(Tournament& t, int a, int r, const std::string& caption);
+
+}  // namespace kalv::displays

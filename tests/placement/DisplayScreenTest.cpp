@@ -1,0 +1,132 @@
+// The schedule display of the random and ratings systems: first showing,
+// paging, orders, flight swaps and the hand-overs to the change screens.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "PlacementScreenFixture.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "placement/frm5Display.h"
+#include "placement/frm5ChangeRooms.h"
+
+namespace kalv::test {
+namespace {
+
+struct DisplayScreen : PlacementScreenFixture {
+  void SetUp() override {
+    PlacementScreenFixture::SetUp();
+    pairRound(1, 20);
+    for (int j = 1; j <= 20; ++j) judge(j);
+    for (int k = 0; k < 20; ++k) judgeDebate(1, 2 * k + 1, k + 1);
+    room(1, "Hall");
+    t.DebateRoom(1, 1) = t.DebateRoom(2, 1) = 1;
+    t.CurrentRound = 1;
+    t.CurrentDivision = 1;
+    // As the main menu's "Display Schedule" leaves them.
+    t.SelectedIndex = 0;
+    t.TopRow = 0;
+    t.ScreenFlag = 1;
+    t.RebuildFlag = 1;
+  }
+  frm5Display* open() {
+    t.ScreenOpen = 1;
+    return static_cast<frm5Display*>(screens->show("frm5Display"));
+  }
+  QString text(QWidget* s, const QString& name) {
+    auto* l = s->findChild<QLabel*>(name);
+    EXPECT_NE(l, nullptr) << name.toStdString();
+    return l ? l->text() : QString();
+  }
+  void click(QWidget* s, const QString& name) {
+    auto* w = s->findChild<QWidget*>(name);
+    ASSERT_NE(w, nullptr) << name.toStdString();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
+    else QTest::mouseClick(w, Qt::LeftButton);
+  }
+};
+
+TEST_F(DisplayScreen, FirstShowingDrawsTheRoundAndPagesByTwelve) {
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(t.CallerCode, 20);
+  EXPECT_EQ(t.ScreenFlag, 0);
+  EXPECT_EQ(t.RebuildFlag, 0);
+  EXPECT_EQ(text(s, "labAff_0").toStdString(), t.TeamCode[1]);
+  EXPECT_EQ(text(s, "labNeg_0").toStdString(), t.TeamCode[2]);
+  EXPECT_EQ(text(s, "labRoom_0"), "Hall");
+  EXPECT_EQ(text(s, "labJud1_0"), "Judge 1    ");
+  EXPECT_EQ(text(s, "labRate_0"), " 0/6");
+  EXPECT_EQ(text(s, "labAff_20"), "");
+  EXPECT_TRUE(s->findChild<QAbstractButton*>("optOrder_0")->isChecked());
+  click(s, "cmdUp12");
+  EXPECT_EQ(t.TopRow, 0);
+  click(s, "cmdDown12");
+  EXPECT_EQ(t.TopRow, 12);
+  EXPECT_EQ(text(s, "labAff_0").toStdString(), t.TeamCode[31]);  // codes sort as text
+  click(s, "cmdDown12");
+  EXPECT_EQ(t.TopRow, 12);
+  click(s, "optOrder_3");
+  EXPECT_EQ(t.SelectedIndex, 3);
+  EXPECT_EQ(t.TopRow, 12);  // kept through a change of order
+  EXPECT_TRUE(s->findChild<QAbstractButton*>("optOrder_3")->isChecked());
+}
+
+TEST_F(DisplayScreen, AFlightedDivisionOpensInRoomOrderAndSwapsFlights) {
+  setSystem('0', true);
+  t.BallotJudge(3, 1, 1) = t.BallotJudge(4, 1, 1) = 1;  // judge 1 hears debates 1-2 and 3-4
+  t.DebateFlight(1, 1) = 1;
+  t.DebateFlight(3, 1) = 2;
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(t.SelectedIndex, 2);
+  EXPECT_TRUE(s->findChild<QAbstractButton*>("optOrder_2")->isChecked());
+  // Room order: the debates without a room (blank name) come first.
+  ASSERT_EQ(t.SortList1.itemNumber(20), 1);
+  t.TopRow = 12;
+  s->showDisplayRows();
+  EXPECT_EQ(text(s, "labGeog_7"), "A");
+  click(s, "labGeog_7");
+  EXPECT_EQ(t.DebateFlight(1, 1), 2);
+  EXPECT_EQ(t.DebateFlight(3, 1), 1);
+  EXPECT_EQ(text(s, "labGeog_7"), "B");
+  EXPECT_EQ(openData(t, kPResultFile).read(3).substr(513, 1), "1");
+}
+
+TEST_F(DisplayScreen, ClicksHandTheDebateToTheChangeScreens) {
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  click(s, "labRoom_1");
+  EXPECT_EQ(t.SelectedAff, 11);  // the second code as text: T11
+  auto* rooms = static_cast<frm5ChangeRooms*>(screens->find("frm5ChangeRooms"));
+  ASSERT_NE(rooms, nullptr);
+  rooms->returnToDisplay();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  s = static_cast<frm5Display*>(screens->find("frm5Display"));
+  ASSERT_NE(s, nullptr);  // shown again by the room screen
+  EXPECT_EQ(t.CallerCode, 20);
+
+  // A screen not built yet returns to the main menu; the hand-over values stand.
+  click(s, "labNeg_2");
+  EXPECT_EQ(t.SelectedNeg, 14);
+  EXPECT_EQ(t.SelectedAff, 0);
+  EXPECT_EQ(t.CallerCode, 20);
+  EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+TEST_F(DisplayScreen, ClicksOnEmptyRowsDoNothing) {
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  for (const char* name : {"labAff_30", "labNeg_30", "labRoom_30", "labJud2_30", "labGeog_30"}) {
+    t.ModeCode = 0;
+    click(s, name);
+    EXPECT_EQ(screens->find("frm5Display"), s) << name;  // nothing opened
+    EXPECT_EQ(t.ModeCode, 0) << name;
+  }
+  EXPECT_EQ(t.SelectedAff, 0);  // the empty row's team
+}
+
+}  // namespace
+}  // namespace kalv::test

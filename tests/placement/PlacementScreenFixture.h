@@ -1,0 +1,36 @@
+#pragma once
+// The small tournament of PlacementFixture with formatted data files in a
+// temporary folder and a screen manager, for the screen tests.
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <memory>
+
+#include "PlacementFixture.h"
+#include "Support.h"
+#include "data/FileSet.h"
+#include "data/Screen.h"
+
+namespace kalv::test {
+
+struct PlacementScreenFixture : PlacementFixture {
+  TempFolder folder;
+  ScriptedDialogs dialogs;
+  Session session{t, dialogs, nullptr};
+  std::unique_ptr<ScreenManager> screens;
+
+  void SetUp() override {
+    PlacementFixture::SetUp();
+    FormatAllFiles(t, folder.path());
+    PlacementFixture::SetUp();
+    t.AppFolder = folder.path();
+    screens = std::make_unique<ScreenManager>(session);
+  }
+  void TearDown() override {
+    screens.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+}  // namespace kalv::test
