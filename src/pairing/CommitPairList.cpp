@@ -1,6 +1,7 @@
 #include "pairing/CommitPairList.h"
 
 #include "data/Savers.h"
+#include "data/SaveOperation.h"
 
 namespace kalv {
 
@@ -30,6 +31,8 @@ void ClearTeamRound(Tournament& t, int team, int round) {
 
 void CommitPairList(Tournament& t, int round) {
   if (round < 1 || round > kMaxRound) return;
+  // The whole list is one save: every team written, or none and the tables as before.
+  SaveOperation save(t);
   for (int k = 1; k <= PairingState::kMaxDebates; ++k) {
     const int aff = t.PairList(k, 0), neg = t.PairList(k, 1);
     if (aff <= 0 || aff > kMaxEntity) continue;
@@ -53,6 +56,7 @@ void CommitPairList(Tournament& t, int round) {
     t.CurrentTeam = static_cast<Int>(neg);
     SaveTeamResults(t);
   }
+  save.commit();
 }
 
 }  // namespace kalv

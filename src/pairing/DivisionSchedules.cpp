@@ -1,6 +1,7 @@
 #include "pairing/DivisionSchedules.h"
 
 #include "data/Savers.h"
+#include "data/SaveOperation.h"
 #include "data/Settings.h"
 #include "pairing/RoundRobinPlacement.h"
 #include "pairing/SmallDivisions.h"
@@ -10,15 +11,18 @@ namespace kalv {
 bool SmallDivisionSchedulesBuilt() { return true; }
 
 void RunSmallDivision(Tournament& t, DialogService& dialogs, int teamCount) {
+  SaveOperation save(t);
   if (teamCount == 6)
     ScheduleSixTeamDivision(t, dialogs, t.CurrentDivision);
   else
     ScheduleSmallDivision(t, dialogs, t.CurrentDivision);
+  save.commit();
 }
 
 bool RoundRobinSchedulesBuilt() { return true; }
 
 void RunRoundRobin(Tournament& t, DialogService& dialogs) {
+  SaveOperation save(t);
   const int division = t.CurrentDivision;
   const bool quads = TournamentFormat(t) == 'U';
   ScheduleResult result = quads ? ScheduleQuadRoundRobin(t, dialogs, division)
@@ -37,6 +41,7 @@ void RunRoundRobin(Tournament& t, DialogService& dialogs) {
     t.CurrentTeam = static_cast<Int>(team);
     SaveTeamResults(t);
   }
+  save.commit();
 }
 
 }  // namespace kalv

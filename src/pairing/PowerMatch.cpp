@@ -2,6 +2,7 @@
 
 #include "data/Codec.h"
 #include "data/Savers.h"
+#include "data/SaveOperation.h"
 #include "pairing/CommitPairList.h"
 #include "pairing/PairingProcedures.h"
 
@@ -66,7 +67,9 @@ std::string UnpairedTeamsMessage(const Tournament& t, int round, const std::vect
   return text;
 }
 
-PowerProcedure PowerMatchRound(Tournament& t, DialogService& dialogs, const MeetingRule& rule) {
+// The run of a power-matched round, from the pull flags to the saved teams;
+// PowerMatchRound makes it one save.
+static PowerProcedure powerMatchSteps(Tournament& t, DialogService& dialogs, const MeetingRule& rule) {
   t.PlacementMode = 0;
   t.MaxBracketUsed = 0;
   t.RangeStart = 1;
@@ -80,6 +83,13 @@ PowerProcedure PowerMatchRound(Tournament& t, DialogService& dialogs, const Meet
     t.CurrentTeam = static_cast<Int>(team);
     SaveTeamResults(t);
   }
+  return p;
+}
+
+PowerProcedure PowerMatchRound(Tournament& t, DialogService& dialogs, const MeetingRule& rule) {
+  SaveOperation save(t);
+  const PowerProcedure p = powerMatchSteps(t, dialogs, rule);
+  save.commit();
   return p;
 }
 

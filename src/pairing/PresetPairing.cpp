@@ -5,6 +5,7 @@
 
 #include "data/Codec.h"
 #include "data/Savers.h"
+#include "data/SaveOperation.h"
 #include "data/Settings.h"
 
 namespace kalv {
@@ -365,7 +366,8 @@ std::string PresetResultsQuestion(const Tournament& t, int division, int round) 
   return q;
 }
 
-PresetOutcome PairPresetRound(Tournament& t, DialogService& dialogs, const PresetOptions& opt) {
+// The pairing of a preset round; PairPresetRound makes it one save.
+static PresetOutcome pairPresetSteps(Tournament& t, DialogService& dialogs, const PresetOptions& opt) {
   const int division = t.CurrentDivision, round = t.CurrentRound;
   std::vector<std::uint8_t> separationBlock;
   if (opt.separation) BlockNonSeparatedRatings(t, separationBlock);
@@ -414,6 +416,13 @@ PresetOutcome PairPresetRound(Tournament& t, DialogService& dialogs, const Prese
   return outcome;
 }
 
+PresetOutcome PairPresetRound(Tournament& t, DialogService& dialogs, const PresetOptions& opt) {
+  SaveOperation save(t);
+  const PresetOutcome outcome = pairPresetSteps(t, dialogs, opt);
+  save.commit();
+  return outcome;
+}
+
 void CountPresetProblems(Tournament& t, int division, int round) {
   t.PresetProblems.fill(0);
   std::vector<std::uint16_t> meetings(static_cast<std::size_t>(kEnt) * kEnt, 0);
@@ -451,6 +460,7 @@ void CountPresetProblems(Tournament& t, int division, int round) {
 void CancelPresetRound(Tournament& t) {
   const int division = t.CurrentDivision, round = t.CurrentRound;
   if (round < 1 || round > kMaxRound) return;
+  SaveOperation save(t);
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!inDivision(t, team, division) || !active(t, team) || t.ToSchedule[team] != 1) continue;
     ClearPresetEntries(t, team, round);
@@ -459,6 +469,7 @@ void CancelPresetRound(Tournament& t) {
     t.CurrentTeam = static_cast<Int>(team);
     SaveTeamResults(t);
   }
+  save.commit();
 }
 
 }  // namespace kalv

@@ -9,6 +9,7 @@
 
 #include "data/Codec.h"
 #include "data/Savers.h"
+#include "data/SaveOperation.h"
 #include "data/Sorts.h"
 #include "entry/EntryCommon.h"
 #include "pairing/PresetPairing.h"
@@ -74,7 +75,8 @@ void RankTeamsByRating(Tournament& t) {
   SortBuffer1(t);
 }
 
-CellOutcome AssignTeamsToCells(Tournament& t) {
+// The assignment itself; AssignTeamsToCells makes it one save.
+static CellOutcome assignCellsSteps(Tournament& t) {
   const int division = t.CurrentDivision;
   const int P = PresetRoundCount(t, division);
   if (P == 0) return CellOutcome::NoPresetRound;
@@ -278,6 +280,13 @@ CellOutcome AssignTeamsToCells(Tournament& t) {
   return CellOutcome::Assigned;
 }
 
+CellOutcome AssignTeamsToCells(Tournament& t) {
+  SaveOperation save(t);
+  const CellOutcome outcome = assignCellsSteps(t);
+  save.commit();
+  return outcome;
+}
+
 int CellOfTeam(const Tournament& t, int team) {
   if (!validTeam(team)) return 0;
   return ValInt(Trim(t.SortList2[team]));
@@ -370,6 +379,7 @@ void PresetRoundsSnapshot::take(const Tournament& t, int division, int rounds) {
 }
 
 void PresetRoundsSnapshot::restore(Tournament& t) const {
+  SaveOperation save(t);
   for (const Entry& e : entries_) PutRoundFields(t, e.team, e.round, e.fields);
   int previous = 0;
   for (const Entry& e : entries_) {
@@ -378,6 +388,7 @@ void PresetRoundsSnapshot::restore(Tournament& t) const {
     t.CurrentTeam = static_cast<Int>(e.team);
     SaveTeamResults(t);
   }
+  save.commit();
 }
 
 std::string CellHeaderText(const Tournament& t, int cell) {

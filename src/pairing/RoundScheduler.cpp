@@ -2,6 +2,7 @@
 
 #include "data/Codec.h"
 #include "data/Savers.h"
+#include "data/SaveOperation.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
 #include "entry/EntryCommon.h"
@@ -130,8 +131,10 @@ void EraseTeamRound(Tournament& t, int team, int round) {
   }
 }
 
-DispatchOutcome DispatchScheduling(Tournament& t, DialogService& dialogs, const SchedulerVariant& variant,
-                                   const SchedulerChoice& choice, const ScreenBuiltCheck& isBuilt) {
+// The choice carried out; DispatchScheduling makes the erasing of an old
+// schedule and the writing of the new one a single save.
+static DispatchOutcome dispatchSteps(Tournament& t, DialogService& dialogs, const SchedulerVariant& variant,
+                                     const SchedulerChoice& choice, const ScreenBuiltCheck& isBuilt) {
   variant.beforeDispatch(t);
   if (!variant.offersType(choice.type)) return stay();
   if (!validDivision(t.CurrentDivision) || !validRound(t.CurrentRound)) return stay();
@@ -183,6 +186,14 @@ DispatchOutcome DispatchScheduling(Tournament& t, DialogService& dialogs, const 
       return show("frm5UILPair");
   }
   return stay();
+}
+
+DispatchOutcome DispatchScheduling(Tournament& t, DialogService& dialogs, const SchedulerVariant& variant,
+                                   const SchedulerChoice& choice, const ScreenBuiltCheck& isBuilt) {
+  SaveOperation save(t);
+  DispatchOutcome outcome = dispatchSteps(t, dialogs, variant, choice, isBuilt);
+  save.commit();
+  return outcome;
 }
 
 void NcfcaSchedulerVariant::beforeDispatch(Tournament& t) const { BuildTeamCodeConflicts(t); }

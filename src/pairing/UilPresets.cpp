@@ -6,6 +6,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
+#include "data/SaveOperation.h"
 #include "pairing/RoundScheduler.h"
 
 namespace kalv {
@@ -242,12 +243,14 @@ void SaveUilSchedule(Tournament& t, int division) {
 }
 
 std::string RunUilSchedule(Tournament& t, UilDraw& draw, int division) {
+  SaveOperation save(t);
   ClearUilSchedule(t, division);
   ScheduleUilPresets(t, draw, division);
   PairUilSlots(t, draw);
   if (draw.lateSlotCount < 8) PairUilLeftovers(t, division);
   std::vector<int> settled = SettleUilHalfDebates(t, division);
   SaveUilSchedule(t, division);
+  save.commit();
 
   std::string notice;
   if (!draw.outsideGrid.empty()) {

@@ -13,6 +13,7 @@
 
 #include "data/Codec.h"
 #include "data/Savers.h"
+#include "data/SaveOperation.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -172,14 +173,19 @@ void frm6RatingsOptimum::accept() {
   if (division >= 1 && division <= kMaxDivision && tr.DivisionSettings(division, 6) == 1) {
     dialogs().message(kFlightedCellsMessage, Icon::Critical);
     // The teams are scheduled for all presets: the pairing is kept, so it is stored.
+    SaveOperation save(tr);
     saveDivision();
+    save.commit();
     accepted_ = true;
     returnToMenu();
     return;
   }
+  // The typed rooms, the rooms of the rounds and the division's teams: one save.
+  SaveOperation save(tr);
   applyTypedRooms();
   AssignCellRoundRooms(tr);
   saveDivision();
+  save.commit();
   accepted_ = true;
   char system = Col(tr.TournLines[15], division);
   tr.PlacementMode = 45;

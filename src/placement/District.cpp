@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
 #include "data/RecordFile.h"
 #include "data/Savers.h"
 #include "placement/PlacementCommon.h"
@@ -408,11 +409,13 @@ void DistrictBoard::saveAndExit(const std::string& toggleCaption) {
     out.flush();
     if (!out) throw FileError(path, "cannot write");
   }
+  SaveOperation save(t_);
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!inScope(team) || Trim(t_.TeamName[team]).empty()) continue;
     t_.CurrentTeam = static_cast<Int>(team);
     SaveTeamResults(t_);
   }
+  save.commit();
 }
 
 }  // namespace kalv::placement

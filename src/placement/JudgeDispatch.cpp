@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/SaveOperation.h"
 #include "data/Settings.h"
 #include "placement/JudgeRound.h"
 #include "placement/JudgeSystems.h"
@@ -20,7 +21,9 @@ int DefaultCriticalPoint(const Tournament& t, int d, int round) {
   return 0;
 }
 
-bool RunJudgeScheduling(Tournament& t, const JudgeOptions& o, int placementMode) {
+// The placement of the round, or of every preset round; RunJudgeScheduling
+// makes the whole run one save.
+static bool judgeSchedulingSteps(Tournament& t, const JudgeOptions& o, int placementMode) {
   const int d = std::clamp<int>(t.CurrentDivision, 1, kMaxDivision);
   t.ThroughRound = t.CurrentRound;
   // The district format counts how often each judge heard each team.
@@ -40,6 +43,13 @@ bool RunJudgeScheduling(Tournament& t, const JudgeOptions& o, int placementMode)
     return true;
   }
   return one(std::clamp<int>(t.CurrentRound, 1, kMaxRound));
+}
+
+bool RunJudgeScheduling(Tournament& t, const JudgeOptions& o, int placementMode) {
+  SaveOperation save(t);
+  const bool placed = judgeSchedulingSteps(t, o, placementMode);
+  save.commit();
+  return placed;
 }
 
 }  // namespace kalv::placement

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
 #include "placement/JudgeRound.h"
@@ -496,9 +497,16 @@ void PlaceJudges(const JudgeRun& run, JudgeSystem system) {
 }
 
 bool PlaceJudgeRound(const JudgeRun& run, int placementMode) {
-  if (!PrepareJudgeRound(run, placementMode)) return false;
+  // The judges placed and the division's teams written are one save: a failed
+  // write takes the placed judges back out of the tables.
+  SaveOperation save(run.t);
+  if (!PrepareJudgeRound(run, placementMode)) {
+    save.commit();
+    return false;
+  }
   PlaceJudges(run, ChooseJudgeSystem(run.t, run.d, run.opt.tripleFlight));
   SaveDivisionRound(run.t, run.d);
+  save.commit();
   return true;
 }
 

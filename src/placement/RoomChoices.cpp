@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "placement/PlacementCommon.h"
 
@@ -70,13 +71,16 @@ RoomNote RoomMessage(const Tournament& t, const MovedDebate& m) {
 }
 
 void MoveDebateToRoom(Tournament& t, MovedDebate& m, int room) {
-  m.room = room;
+  // Both teams of the debate, or neither, and the room in the tables only then.
+  SaveOperation save(t);
   for (int team : {m.aff, m.neg}) {
     if (team < 1 || team > kMaxEntity) continue;
     t.DebateRoom(team, m.round) = static_cast<Int>(room);
     t.CurrentTeam = static_cast<Int>(team);
     SaveTeamResults(t);
   }
+  save.commit();
+  m.room = room;
 }
 
 int TypedRoom(const Tournament& t, const MovedDebate& m, const std::string& text) {

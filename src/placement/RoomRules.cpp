@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
 #include "data/Sorts.h"
 #include "placement/JudgeRound.h"
 #include "placement/PlacementCommon.h"
@@ -244,6 +245,8 @@ void AssignRooms(Tournament& t, int d, int r, RoomRule rule, bool allPresets) {
 }
 
 void RunRoomAssignment(Tournament& t, RoomRule rule, bool erase, int placementMode) {
+  // Every round placed is one save, with the rooms in the tables.
+  SaveOperation save(t);
   const int d = t.CurrentDivision;
   const bool allPresets = placementMode == 35;
   if (rule == RoomRule::BracketOrder) {
@@ -268,6 +271,7 @@ void RunRoomAssignment(Tournament& t, RoomRule rule, bool erase, int placementMo
   } else {
     one(std::clamp<int>(t.CurrentRound, 1, kMaxRound));
   }
+  save.commit();
 }
 
 }  // namespace kalv::placement
