@@ -100,9 +100,12 @@ frm3EnterJudgeBlocks::frm3EnterJudgeBlocks(Session& s)
   connect(help, &QPushButton::clicked, this, [this] { openHelp(6); });
   auto* menu = button("cmdMainMenu", "Return to Main Menu", {});
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
-  right->addWidget(help);
-  right->addWidget(menu);
   right->addStretch();
+  // The ways out stay in view below the scrolled page.
+  auto* leave = new QHBoxLayout;
+  leave->addWidget(help);
+  leave->addWidget(menu);
+  pinBelow(leave);
   main->addLayout(right, 1);
 
   watch(txtSearchA_);
@@ -186,8 +189,8 @@ frm3EnterTeamBlocks::frm3EnterTeamBlocks(Session& s)
   right->addWidget(noteFrame);
   auto* menu = button("cmdMainMenu", "Return to Main Menu", {});
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
-  right->addWidget(menu);
   right->addStretch();
+  pinBelow(menu);
   main->addLayout(right, 1);
   main->addWidget(blockList(kTeamBlockRows));
 

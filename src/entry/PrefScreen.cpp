@@ -21,16 +21,7 @@ std::string NotAvailableMessage(const std::string& caption) {
 }
 
 PrefScreen::PrefScreen(Session& s, const std::string& name, const std::string& caption)
-    : KalvScreen(s, name, caption) {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  scroll_ = new QScrollArea(this);
-  scroll_->setWidgetResizable(true);
-  page_ = new QWidget;
-  page_->setObjectName("page");
-  scroll_->setWidget(page_);
-  outer->addWidget(scroll_);
-}
+    : KalvScreen(s, name, caption), page_(KalvScreen::page()) {}
 
 QWidget* PrefScreen::control(const std::string& name) const {
   return findChild<QWidget*>(QString::fromStdString(name));
@@ -130,7 +121,7 @@ bool PrefScreen::eventFilter(QObject* watched, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress: {
       auto* ke = static_cast<QKeyEvent*>(e);
-      if (!ke->isAutoRepeat()) pressed_.insert({watched, ke->key()});
+      if (!ke->isAutoRepeat()) notePress(watched, *ke);
       keyPressed(w, ke);
       break;
     }
@@ -138,13 +129,14 @@ bool PrefScreen::eventFilter(QObject* watched, QEvent* e) {
       auto* ke = static_cast<QKeyEvent*>(e);
       if (ke->isAutoRepeat()) break;
       // Only a release whose press this control saw is a key of the screen.
-      if (pressed_.erase({watched, ke->key()}) == 0) break;
+      if (!ownsRelease(watched, *ke)) break;
       int key = EntryKeyCode(*ke);
       if (key == 0) break;
       keyReleased(w, key);
       break;
     }
     case QEvent::FocusIn: {
+      forgetPresses(watched);
       Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
       focusIn(w);

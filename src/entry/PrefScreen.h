@@ -16,7 +16,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollArea;
 class QVBoxLayout;
 
 namespace kalv {
@@ -68,9 +67,7 @@ class PrefScreen : public KalvScreen {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  QScrollArea* scroll_;
   QWidget* page_;
-  std::set<std::pair<QObject*, int>> pressed_;
   std::string lastFocus_;
   int beeps_ = 0;
   bool running_ = false;

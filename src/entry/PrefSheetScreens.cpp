@@ -164,9 +164,10 @@ PrefSheetScreen::PrefSheetScreen(Session& s, const std::string& name, const std:
     run([this] { editor_.returnToMenu(); });
     returnToMenu();
   });
-  right->addWidget(menu);
   right->addStretch();
   main->addLayout(right);
+  // The way out stays in view below the scrolled page.
+  pinBelow(menu);
 }
 
 int PrefSheetScreen::rowOf(QWidget* w) const {

@@ -63,8 +63,9 @@ frm3EnterRatings::frm3EnterRatings(Session& s) : PrefScreen(s, "frm3EnterRatings
   buttons->addWidget(cmdPrevious_);
   buttons->addWidget(cmdNext_);
   buttons->addWidget(menu);
-  main->addLayout(buttons);
   main->addStretch();
+  // The ways out stay in view below the scrolled page.
+  pinBelow(buttons);
 }
 
 int frm3EnterRatings::rowOf(QWidget* w) const {
@@ -169,8 +170,9 @@ frm3SpeedJudgePrelim::frm3SpeedJudgePrelim(Session& s)
   auto* menu = button("cmdMenu", "Main Menu", {});
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
   buttons->addWidget(menu);
-  main->addLayout(buttons);
   main->addStretch();
+  // The ways out stay in view below the scrolled page.
+  pinBelow(buttons);
 }
 
 void frm3SpeedJudgePrelim::onActivated() {
@@ -214,7 +216,7 @@ void frm3SpeedJudgePrelim::scatter() {
   cmdThird_->setEnabled(e.page3On);
   cmdFirst_->setText(e.pageButtonsVisible ? "1" : "");
   cmdSecond_->setText(e.pageButtonsVisible ? "2" : "");
-  cmdThird_->setText(toQt(e.page3Caption));
+  cmdThird_->setText(CaptionText(toQt(e.page3Caption)));
 }
 
 bool frm3SpeedJudgePrelim::eventFilter(QObject* watched, QEvent* e) {

@@ -33,8 +33,8 @@ RoundSchedulerScreen::RoundSchedulerScreen(Session& s, const std::string& name,
 RoundSchedulerScreen::~RoundSchedulerScreen() = default;
 
 void RoundSchedulerScreen::build() {
-  auto* lay = new QVBoxLayout(this);
-  auto* frame1 = new QGroupBox("Choose the Desired Type of Round Scheduling From the Options Below", this);
+  auto* lay = new QVBoxLayout(page());
+  auto* frame1 = new QGroupBox("Choose the Desired Type of Round Scheduling From the Options Below", page());
   frame1->setObjectName("Frame1");
   auto* inner = new QVBoxLayout(frame1);
   types_ = new QButtonGroup(this);
@@ -84,8 +84,9 @@ void RoundSchedulerScreen::build() {
   buttons->addWidget(proceedButton);
   buttons->addWidget(help);
   buttons->addWidget(mainMenu);
-  lay->addLayout(buttons);
   lay->addStretch();
+  // The ways out stay in view below the scrolled page.
+  pinBelow(buttons);
 
   connect(divisions_, &DivisionFrame::changed, this, [this](int) { updateSchedulingOptions(); });
   connect(rounds_, &RoundFrame::changed, this, [this](int) { updateSchedulingOptions(); });

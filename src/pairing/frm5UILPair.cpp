@@ -25,12 +25,7 @@ void Fill(QListWidget* list, const std::vector<std::string>& lines) {
 }  // namespace
 
 frm5UILPair::frm5UILPair(Session& s) : KalvScreen(s, "frm5UILPair", "UIL Preset Pairings") {
-  auto* outer = new QVBoxLayout(this);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  outer->addWidget(scroll);
-  auto* body = new QWidget(scroll);
-  scroll->setWidget(body);
+  QWidget* body = page();
   auto* grid = new QGridLayout(body);
 
   labDivision_ = new QLabel(body);
@@ -50,7 +45,8 @@ frm5UILPair::frm5UILPair(Session& s) : KalvScreen(s, "frm5UILPair", "UIL Preset 
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
   buttons->addWidget(command1);
   buttons->addWidget(menu);
-  grid->addLayout(buttons, 0, 2, 1, 2);
+  // The ways out stay in view below the scrolled page.
+  pinBelow(buttons);
 
   auto* left = new QVBoxLayout;
   frmExisting_ = new QGroupBox("WARNING: KALV has determined that a schedule already exists for this division", body);

@@ -41,12 +41,7 @@ QLabel* wrapped(QWidget* parent, const char* name, const char* text) {
 }  // namespace
 
 frm5AutoJudge::frm5AutoJudge(Session& s) : KalvScreen(s, "frm5AutoJudge", "Automatic Judge Scheduling") {
-  auto* outer = new QVBoxLayout(this);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  outer->addWidget(scroll);
-  auto* body = new QWidget(scroll);
-  scroll->setWidget(body);
+  QWidget* body = page();
   auto* grid = new QGridLayout(body);
 
   divisions_ = new DivisionFrame(t(), body);
@@ -112,11 +107,14 @@ frm5AutoJudge::frm5AutoJudge(Session& s) : KalvScreen(s, "frm5AutoJudge", "Autom
   auto* proceedButton = button("cmdProceed", "Proceed With Judge Assignments");
   auto* help = button("cmdHelp", "HELP");
   auto* menu = button("cmdMainMenu", "Cancel and Return to Main Menu");
-  grid->addWidget(district_, 4, 0, 1, 2);
-  grid->addWidget(proceedButton, 5, 0, 1, 2);
-  grid->addWidget(help, 6, 0);
-  grid->addWidget(menu, 6, 1);
-  grid->setRowStretch(7, 1);
+  grid->setRowStretch(4, 1);
+  // The buttons that act and leave stay in view below the scrolled page.
+  auto* leave = new QGridLayout;
+  leave->addWidget(district_, 0, 0, 1, 2);
+  leave->addWidget(proceedButton, 1, 0, 1, 2);
+  leave->addWidget(help, 2, 0);
+  leave->addWidget(menu, 2, 1);
+  pinBelow(leave);
 
   connect(divisions_, &DivisionFrame::changed, this, [this] {
     applyDefaultCritical();
@@ -241,9 +239,17 @@ bool frm5AutoJudge::eventFilter(QObject* watched, QEvent* e) {
   for (int i = 0; i < 8; ++i)
     if (order_[static_cast<std::size_t>(i)] == edit) box = i;
   if (box < 0) return false;
-  if (const int key = keys_.released(e)) {
-    guarded([this, box, key] { orderKeyReleased(box, key); });
+  if (e->type() == QEvent::KeyPress) {
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (!ke->isAutoRepeat()) notePress(edit, *ke);
+  } else if (e->type() == QEvent::KeyRelease) {
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (!ke->isAutoRepeat() && ownsRelease(edit, *ke)) {
+      const int key = ke->key();
+      guarded([this, box, key] { orderKeyReleased(box, key); });
+    }
   } else if (e->type() == QEvent::FocusIn) {
+    forgetPresses(edit);
     QTimer::singleShot(0, edit, &QLineEdit::selectAll);
   }
   return false;

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "data/Screen.h"
-#include "placement/KeyRelease.h"
 #include "placement/PlacementCommon.h"
 
 class QButtonGroup;
@@ -49,7 +48,6 @@ class frm5AutoJudge : public KalvScreen {
   QGroupBox* criticalFrame_;
   QGroupBox* orderFrame_;
   QPushButton* district_;
-  placement::KeyPressedHere keys_;
 };
 
 }  // namespace kalv

@@ -156,9 +156,17 @@ void frm5ChangeRooms::returnToDisplay() {
 
 bool frm5ChangeRooms::eventFilter(QObject* watched, QEvent* e) {
   if (watched != roomNum_) return false;
-  if (const int key = typedKeys_.released(e)) {
-    guarded([this, key] { typedKeyReleased(key); });
+  if (e->type() == QEvent::KeyPress) {
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (!ke->isAutoRepeat()) notePress(roomNum_, *ke);
+  } else if (e->type() == QEvent::KeyRelease) {
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (!ke->isAutoRepeat() && ownsRelease(roomNum_, *ke)) {
+      const int key = ke->key();
+      guarded([this, key] { typedKeyReleased(key); });
+    }
   } else if (e->type() == QEvent::FocusIn) {
+    forgetPresses(roomNum_);
     QTimer::singleShot(0, roomNum_, &QLineEdit::selectAll);
   }
   return false;

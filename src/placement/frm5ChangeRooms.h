@@ -2,7 +2,6 @@
 // "Change Rooms": moves one debate of a round to another room by hand.
 
 #include "data/Screen.h"
-#include "placement/KeyRelease.h"
 #include "placement/RoomChoices.h"
 
 class QButtonGroup;
@@ -39,7 +38,6 @@ class frm5ChangeRooms : public KalvScreen {
   QListWidget* columns_[3];
   std::vector<std::string> keys_[3];
   QLineEdit* roomNum_;
-  placement::KeyPressedHere typedKeys_;
 };
 
 }  // namespace kalv

@@ -18,7 +18,14 @@ struct Row {
   int callerCode;          // CallerCode set before it is shown by name
   const char* menuButton;  // the button back to the main menu; none: no such button
   std::vector<std::pair<const char*, const char*>> handOvers;  // button caption, the screen it lands on
+  void (*prepare)(Tournament&) = nullptr;  // the data the screen needs to open
 };
+
+// Division 1 opens with two preset rounds.
+void presetRounds(Tournament& t) {
+  t.CurrentDivision = 1;
+  t.TournLines[10].replace(0, 2, "PP");
+}
 
 const char* kBack = "Previous Setup";
 const char* kNext = "Next Setup";
@@ -55,6 +62,20 @@ const std::vector<Row>& rows() {
       {"frmHelp", nullptr, 1, nullptr, {{"Return to the KALV Program", "frm3JudgeEntry"}}},
       // The pairing screen it returns to is not built yet: back to the menu.
       {"frmHelp1", nullptr, 0, nullptr, {{"Return to On-Screen Pairing Screen", "frmMainMenu"}}},
+      {"frm3EnterJudgeBlocks", "menu3e1", 0, "Return to Main Menu", {{"HELP", "frmHelp"}}},
+      {"frm3EnterTeamBlocks", "menu3e2", 0, "Return to Main Menu", {}},
+      {"frm3EnterPrefSheets", "menu3f", 0, "Return to Main Menu", {{"HELP", "frmHelp"}}},
+      {"frm3EnterPref9", nullptr, 0, "Return to Main Menu", {{"HELP", "frmHelp"}}},
+      {"frm3EnterRatings", "menuejr", 0, "Main Menu", {}},
+      {"frm3SpeedJudgePrelim", "menuSPJPR", 0, "Main Menu", {}},
+      {"frm5AutoJudge", "menu5b", 0, "Cancel and Return to Main Menu", {{"HELP", "frmHelp"}}},
+      {"frm5RoomAssignment", "menu5Rooms", 0, "Cancel and Return to Main Menu", {}},
+      {"frm5AutoSchedule", "menu5d", 0, "Cancel and Return to Main Menu", {{"HELP", "frmHelp"}}},
+      // The display screens they return to are not built yet: back to the menu.
+      {"frm5ChangeRooms", nullptr, 0, nullptr, {{" OK", "frmMainMenu"}}},
+      {"frm5District1", nullptr, 0, nullptr, {{"Save and Exit", "frmMainMenu"}}},
+      {"frm6RatingsOptimum", nullptr, 0, "Main Menu", {}, presetRounds},
+      {"frm5UILPair", nullptr, 0, " Main Menu", {}},
   };
   return r;
 }
@@ -62,6 +83,7 @@ const std::vector<Row>& rows() {
 struct LeaveTable : Desktop {
   // Opens the row's screen as the program does; the screen, settled.
   KalvScreen* open(const Row& row) {
+    if (row.prepare) row.prepare(*tp);
     if (row.item) {
       choose(row.item);
     } else {
