@@ -72,7 +72,7 @@ const std::vector<Row>& rows() {
       {"frm5RoomAssignment", "menu5Rooms", 0, "Cancel and Return to Main Menu", {}},
       {"frm5AutoSchedule", "menu5d", 0, "Cancel and Return to Main Menu", {{"HELP", "frmHelp"}}},
       // The display screens they return to are not built yet: back to the menu.
-      {"frm5ChangeRooms", nullptr, 0, nullptr, {{" OK", "frmMainMenu"}}},
+      {"frm5ChangeRooms", nullptr, 0, nullptr, {{" OK", "frm5Display"}}},
       {"frm5District1", nullptr, 0, nullptr, {{"Save and Exit", "frmMainMenu"}}},
       {"frm6RatingsOptimum", nullptr, 0, "Main Menu", {}, presetRounds},
       {"frm5UILPair", nullptr, 0, " Main Menu", {}},
