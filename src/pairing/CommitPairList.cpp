@@ -5,29 +5,38 @@
 
 namespace kalv {
 
-void ClearTeamBallots(Tournament& t, int team, int round) {
+namespace {
+// The ballots of one team's round; the third speaker's and reply fields only
+// when asked.
+void clearBallots(Tournament& t, int team, int round, bool thirdSpeakerAndReply) {
   for (int slot = 1; slot <= kMaxSlot; ++slot) {
     t.BallotJudge(team, round, slot) = 0;
     t.BallotDecision(team, round, slot) = 0;
     t.Speaker1Points(team, round, slot) = 0;
     t.Speaker2Points(team, round, slot) = 0;
-    t.Speaker3Points(team, round, slot) = 0;
-    t.ReplyPoints(team, round, slot) = 0;
     t.Speaker1Rank(team, round, slot) = 0;
     t.Speaker2Rank(team, round, slot) = 0;
+    if (!thirdSpeakerAndReply) continue;
+    t.Speaker3Points(team, round, slot) = 0;
+    t.ReplyPoints(team, round, slot) = 0;
     t.Speaker3Rank(team, round, slot) = 0;
   }
 }
+}  // namespace
 
-void ClearTeamRound(Tournament& t, int team, int round) {
+void ClearTeamBallots(Tournament& t, int team, int round) { clearBallots(t, team, round, true); }
+
+void ClearTeamSchedule(Tournament& t, int team, int round, bool thirdSpeakerAndReply) {
   t.Opponent(team, round) = 0;
   t.DebateSide(team, round) = 0;
   t.DebateRoom(team, round) = 0;
   t.RoundOutcome(team, round) = 0;
   t.PullFlag(team, round) = 0;
   t.DebateFlight(team, round) = 0;
-  ClearTeamBallots(t, team, round);
+  clearBallots(t, team, round, thirdSpeakerAndReply);
 }
+
+void ClearTeamRound(Tournament& t, int team, int round) { ClearTeamSchedule(t, team, round, true); }
 
 void CommitPairList(Tournament& t, int round) {
   if (round < 1 || round > kMaxRound) return;

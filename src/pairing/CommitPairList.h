@@ -10,6 +10,11 @@ namespace kalv {
 // points and ranks of all speakers and the reply. Memory only.
 void ClearTeamBallots(Tournament& t, int team, int round);
 
+// The round's schedule fields of one team (opponent, side, room, bye or
+// forfeit, pull flag, flight) and its ballots, the third speaker's and
+// reply fields included only when asked. Memory only.
+void ClearTeamSchedule(Tournament& t, int team, int round, bool thirdSpeakerAndReply);
+
 // Clears everything the team holds for the round: opponent, side, room,
 // bye or forfeit, pull flag, flight, and every ballot field of the three
 // slots (judge, decision, the points and ranks of all speakers and the

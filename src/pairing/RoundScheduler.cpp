@@ -6,6 +6,7 @@
 #include "data/Settings.h"
 #include "data/Sorts.h"
 #include "entry/EntryCommon.h"
+#include "pairing/CommitPairList.h"
 #include "pairing/DivisionSchedules.h"
 #include "standings/Standings.h"
 
@@ -114,22 +115,7 @@ bool DivisionScheduled(const Tournament& t, int division) {
   return false;
 }
 
-void EraseTeamRound(Tournament& t, int team, int round) {
-  t.Opponent(team, round) = 0;
-  t.DebateSide(team, round) = 0;
-  t.DebateRoom(team, round) = 0;
-  t.RoundOutcome(team, round) = 0;
-  t.DebateFlight(team, round) = 0;
-  t.PullFlag(team, round) = 0;
-  for (int slot = 1; slot <= kMaxSlot; ++slot) {
-    t.BallotJudge(team, round, slot) = 0;
-    t.BallotDecision(team, round, slot) = 0;
-    t.Speaker1Points(team, round, slot) = 0;
-    t.Speaker2Points(team, round, slot) = 0;
-    t.Speaker1Rank(team, round, slot) = 0;
-    t.Speaker2Rank(team, round, slot) = 0;
-  }
-}
+void EraseTeamRound(Tournament& t, int team, int round) { ClearTeamSchedule(t, team, round, false); }
 
 // The choice carried out; DispatchScheduling makes the erasing of an old
 // schedule and the writing of the new one a single save.
