@@ -1,6 +1,7 @@
 #include "pairing/Frm5DoHighHigh.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -10,40 +11,96 @@
 namespace kalv {
 
 namespace {
-// The page is laid out in twips of a 9600 x 7000 area.
-constexpr double kWidthTwips = 9600, kHeightTwips = 7000, kRowTwips = 225;
-constexpr double kLeftEnd = 3000, kRightStart = 6500;
+// The page is laid out in twips: 9600 wide, each row 225 high.
+constexpr double kWidthTwips = 9600, kRowTwips = 225;
+constexpr int kMinWidth = 640, kMinHeight = 480;
 }  // namespace
 
-BracketCanvas::BracketCanvas(QWidget* parent) : QWidget(parent) {
-  setMinimumSize(640, 480);
-  for (int i = 0; i < 2 * BracketPage::kRows; ++i) {
+BracketCanvas::BracketCanvas(QWidget* parent, const BracketLayout& layout)
+    : QWidget(parent), layout_(layout), rows_(0) {
+  setRows(layout_.rows);
+}
+
+void BracketCanvas::setRows(int rows) {
+  rows = std::max(rows, layout_.rows);
+  if (rows == rows_ && !labels_.empty()) return;
+  rows_ = rows;
+  // Labels labAff(0) to (stride - 1) are the left column, then the right
+  // column; rows past the layout's are numbered on after them.
+  const int extra = rows_ - layout_.rows;
+  const std::size_t wanted = static_cast<std::size_t>(2 * (layout_.stride + extra));
+  while (labels_.size() < wanted) {
     auto* l = new QLabel(this);
-    l->setObjectName(QStringLiteral("labAff%1").arg(i));
-    l->setAlignment((i < BracketPage::kRows ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    l->setObjectName(QStringLiteral("labAff%1").arg(labels_.size()));
+    l->show();
     labels_.push_back(l);
   }
+  const double scale = heightTwips() / layout_.heightTwips;
+  setMinimumSize(kMinWidth, static_cast<int>(kMinHeight * scale));
+  placeLabels();
+  updateGeometry();
+}
+
+double BracketCanvas::heightTwips() const {
+  return layout_.heightTwips + kRowTwips * (rows_ - layout_.rows);
+}
+
+// The label of row `row` (0-based) of column `col`.
+QLabel* BracketCanvas::label(int col, int row) const {
+  std::size_t i;
+  if (row < layout_.stride) i = static_cast<std::size_t>(col * layout_.stride + row);
+  else i = static_cast<std::size_t>(2 * layout_.stride + 2 * (row - layout_.stride) + col);
+  return i < labels_.size() ? labels_[i] : nullptr;
 }
 
 QPointF BracketCanvas::twips(double x, double y) const {
-  return {x / kWidthTwips * width(), y / kHeightTwips * height()};
+  return {x / kWidthTwips * width(), y / heightTwips() * height()};
+}
+
+void BracketCanvas::clear() {
+  for (QLabel* l : labels_) l->clear();
+  lines_.clear();
+  update();
 }
 
 void BracketCanvas::display(const BracketPage& page) {
-  for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i]->setText(toQt(page.labels[i]));
+  setRows(layout_.rows);
+  for (int col = 0; col < 2; ++col)
+    for (int row = 0; row < rows_; ++row)
+      if (QLabel* l = label(col, row)) l->setAlignment((col == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  for (QLabel* l : labels_) l->clear();
+  for (std::size_t i = 0; i < labels_.size() && i < page.labels.size(); ++i) labels_[i]->setText(toQt(page.labels[i]));
   lines_ = page.lines;
   update();
 }
 
+void BracketCanvas::showList(const std::vector<std::string>& lines) {
+  setRows(static_cast<int>((lines.size() + 1) / 2));
+  clear();
+  // Down the left column, then down the right one.
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const int col = static_cast<int>(k) / rows_, row = static_cast<int>(k) % rows_;
+    if (QLabel* l = label(col, row)) {
+      l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      l->setText(toQt(lines[k]));
+    }
+  }
+}
+
 void BracketCanvas::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  for (int i = 0; i < 2 * BracketPage::kRows; ++i) {
-    const int row = i % BracketPage::kRows;
-    const double x0 = i < BracketPage::kRows ? 100 : kRightStart + 50;
-    const double x1 = i < BracketPage::kRows ? kLeftEnd - 50 : kWidthTwips - 100;
-    const QPointF a = twips(x0, kRowTwips * row), b = twips(x1, kRowTwips * (row + 1));
-    labels_[static_cast<std::size_t>(i)]->setGeometry(QRectF(a, b).toRect());
-  }
+  placeLabels();
+}
+
+void BracketCanvas::placeLabels() {
+  for (int col = 0; col < 2; ++col)
+    for (int row = 0; row < rows_; ++row) {
+      QLabel* l = label(col, row);
+      if (!l) continue;
+      const double x0 = col == 0 ? 100 : layout_.rightStart + 50;
+      const double x1 = col == 0 ? layout_.leftEnd - 50 : kWidthTwips - 100;
+      l->setGeometry(QRectF(twips(x0, kRowTwips * row), twips(x1, kRowTwips * (row + 1))).toRect());
+    }
 }
 
 void BracketCanvas::paintEvent(QPaintEvent*) {
@@ -51,7 +108,8 @@ void BracketCanvas::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(0, 0, 255), 2));  // colour value &HFF0000: blue
   for (auto [g, i] : lines_)
-    p.drawLine(twips(kLeftEnd, kRowTwips * (g - 1) + 112), twips(kRightStart, kRowTwips * (i - 1) + 112));
+    p.drawLine(twips(layout_.leftEnd, kRowTwips * (g - 1) + 112),
+               twips(layout_.rightStart, kRowTwips * (i - 1) + 112));
 }
 
 Frm5DoHighHigh::Frm5DoHighHigh(Session& s) : Frm5DoHighHigh(s, "Frm5DoHighHigh", std::make_unique<SchoolBlockRule>()) {}

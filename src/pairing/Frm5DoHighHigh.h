@@ -16,13 +16,22 @@
 namespace kalv {
 
 // The drawing area: the two columns of labels and the lines between them.
+// Every row lies inside it: the area is as tall as its layout's rows, or as
+// a longer list shown on it.
 class BracketCanvas : public QWidget {
   Q_OBJECT
  public:
-  explicit BracketCanvas(QWidget* parent = nullptr);
+  explicit BracketCanvas(QWidget* parent = nullptr, const BracketLayout& layout = kPowerMatchLayout);
   void display(const BracketPage& page);
+  // A plain list down the left column and then the right one, without
+  // lines; a list longer than both columns makes the columns longer.
+  void showList(const std::vector<std::string>& lines);
+  // Blanks every label and line.
+  void clear();
   const std::vector<QLabel*>& labels() const { return labels_; }
   const std::vector<std::pair<int, int>>& lines() const { return lines_; }
+  // Rows in each column now.
+  int rows() const { return rows_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -30,6 +39,12 @@ class BracketCanvas : public QWidget {
 
  private:
   QPointF twips(double x, double y) const;
+  double heightTwips() const;
+  QLabel* label(int col, int row) const;
+  void setRows(int rows);
+  void placeLabels();
+  BracketLayout layout_;
+  int rows_;
   std::vector<QLabel*> labels_;
   std::vector<std::pair<int, int>> lines_;
 };

@@ -11,10 +11,50 @@ namespace kalv {
 
 namespace {
 std::string bracketTitle(int b) {
-  static const char* words[] = {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
-  return (b >= 0 && b <= 8 ? std::string(words[b]) : CStr(b)) + " Loss Bracket ";
+  const std::string word = LossBracketWord(b);
+  return (word.empty() ? CStr(b) : word) + " Loss Bracket ";
 }
 }  // namespace
+
+std::string LossBracketWord(int bracket) {
+  static const char* words[] = {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
+  return bracket >= 0 && bracket <= 9 ? words[bracket] : "";
+}
+
+std::string DivisionCaptionSuffix(const Tournament& t) {
+  if (t.DivisionCount <= 1) return {};
+  std::string s = " for Division" + Str(t.CurrentDivision);
+  const int line = 3 + t.CurrentDivision;
+  if (line >= 4 && line <= 7) {
+    const std::string name = Trim(t.TournLines[line]);
+    if (!name.empty()) s += ": " + name;
+  }
+  return s;
+}
+
+void LayBracketRows(BracketPage& page, const BracketLayout& layout, std::vector<BracketRow> left,
+                    std::vector<BracketRow> right, const std::function<std::string(int)>& leftText,
+                    const std::function<std::string(int)>& rightText) {
+  auto byKey = [](const BracketRow& a, const BracketRow& b) {
+    return std::tie(a.order, a.entry, a.team) < std::tie(b.order, b.entry, b.team);
+  };
+  std::stable_sort(left.begin(), left.end(), byKey);
+  std::stable_sort(right.begin(), right.end(), byKey);
+  page.labels.assign(static_cast<std::size_t>(2 * layout.stride), "");
+  page.lines.clear();
+  const int rows = std::min({static_cast<int>(left.size()), static_cast<int>(right.size()), layout.rows});
+  for (int i = 0; i < rows; ++i) {
+    const auto r = static_cast<std::size_t>(i);
+    page.labels[r] = leftText(left[r].team);
+    page.labels[r + static_cast<std::size_t>(layout.stride)] = rightText(right[r].team);
+  }
+  for (int g = 0; g < rows; ++g)
+    for (int i = 0; i < rows; ++i)
+      if (right[static_cast<std::size_t>(i)].entry == left[static_cast<std::size_t>(g)].entry) {
+        page.lines.emplace_back(g + 1, i + 1);
+        break;
+      }
+}
 
 PowerMatchPager::PowerMatchPager(Tournament& t)
     : t_(t), letter_(RoundLetter(t, t.CurrentDivision, t.CurrentRound)) {}
@@ -22,17 +62,6 @@ PowerMatchPager::PowerMatchPager(Tournament& t)
 int PowerMatchPager::delayMs() const {
   const int seconds = t_.MatchDisplayDelay > 0 ? t_.MatchDisplayDelay : kDefaultDelaySeconds;
   return seconds * 1000;
-}
-
-std::string PowerMatchPager::divisionSuffix() const {
-  if (t_.DivisionCount <= 1) return {};
-  std::string s = " for Division" + Str(t_.CurrentDivision);
-  const int line = 3 + t_.CurrentDivision;
-  if (line >= 4 && line <= 7) {
-    const std::string name = Trim(t_.TournLines[line]);
-    if (!name.empty()) s += ": " + name;
-  }
-  return s;
 }
 
 int PowerMatchPager::lastBracket() const {
@@ -49,30 +78,17 @@ void PowerMatchPager::showDebates(const std::vector<int>& debates, const std::st
   page_.caption = title;
   const int ruleValue = EveningRuleValue(t_);
   auto order = [&](int team) { return byBracket && ruleValue != 0 ? t_.TeamOrder(team, 2) : t_.TeamOrder(team, 1); };
-  using Row = std::tuple<int, int, int>;  // order, entry, team
-  std::vector<Row> left, right;
+  std::vector<BracketRow> left, right;
   for (std::size_t e = 0; e < debates.size(); ++e) {
     const int k = debates[e];
     const int a = t_.PairList(k, 0), n = t_.PairList(k, 1);
     if (a < 1 || a > kMaxEntity || n < 1 || n > kMaxEntity) continue;
     const int entry = byBracket ? static_cast<int>(e) + 1 : k;
-    left.emplace_back(order(a), entry, a);
-    right.emplace_back(order(n), entry, n);
+    left.push_back({order(a), entry, a});
+    right.push_back({order(n), entry, n});
   }
-  std::stable_sort(left.begin(), left.end());
-  std::stable_sort(right.begin(), right.end());
   auto label = [&](int team) { return Trim(t_.TeamName[team]) + " " + Trim(t_.TeamTieValues(team, 1)); };
-  const int rows = std::min<int>(static_cast<int>(left.size()), BracketPage::kRows);
-  for (int i = 0; i < rows; ++i) {
-    page_.labels[static_cast<std::size_t>(i)] = label(std::get<2>(left[static_cast<std::size_t>(i)]));
-    page_.labels[static_cast<std::size_t>(i + BracketPage::kRows)] = label(std::get<2>(right[static_cast<std::size_t>(i)]));
-  }
-  for (int g = 0; g < rows; ++g)
-    for (int i = 0; i < rows; ++i)
-      if (std::get<1>(right[static_cast<std::size_t>(i)]) == std::get<1>(left[static_cast<std::size_t>(g)])) {
-        page_.lines.emplace_back(g + 1, i + 1);
-        break;
-      }
+  LayBracketRows(page_, kPowerMatchLayout, std::move(left), std::move(right), label, label);
 }
 
 void PowerMatchPager::start() {
@@ -85,7 +101,7 @@ void PowerMatchPager::start() {
     if (t_.RangeStart < 1) t_.RangeStart = 1;
     for (int k = t_.RangeStart; k < t_.RangeStart + BracketPage::kRows && k <= PairingState::kMaxDebates; ++k)
       debates.push_back(k);
-    showDebates(debates, "High-High Power Match in Round" + Str(t_.CurrentRound) + divisionSuffix(), false);
+    showDebates(debates, "High-High Power Match in Round" + Str(t_.CurrentRound) + DivisionCaptionSuffix(t_), false);
     interval_ = delayMs();
   } else {
     interval_ = 0;
@@ -121,7 +137,7 @@ PowerMatchPager::Step PowerMatchPager::tick() {
       pending_.push_back(k);
   }
   if (!pending_.empty()) {
-    pendingTitle_ = bracketTitle(b) + "High-Low Power Match in Round" + Str(t_.CurrentRound) + divisionSuffix();
+    pendingTitle_ = bracketTitle(b) + "High-Low Power Match in Round" + Str(t_.CurrentRound) + DivisionCaptionSuffix(t_);
     return showChunk();
   }
   return b <= lastBracket() ? Step::Keep : Step::End;

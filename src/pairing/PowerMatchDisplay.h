@@ -5,7 +5,7 @@
 // each column in ranked order, with a line from every affirmative to its
 // opponent. Plain code; the power-match screen shows the pages.
 
-#include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,14 +14,53 @@
 
 namespace kalv {
 
+// Where a bracket page lies on its drawing area, in twips: `rows` rows of
+// 225 twips per column; the left column's labels are labAff(0) to
+// labAff(stride - 1), the right column's labAff(stride) on; a line runs from
+// x = leftEnd to x = rightStart.
+struct BracketLayout {
+  int rows;
+  int stride;
+  double leftEnd;
+  double rightStart;
+  double heightTwips;
+};
+// The power-match screen's pages: thirty rows a column.
+inline constexpr BracketLayout kPowerMatchLayout{30, 30, 3000, 6500, 7000};
+
 struct BracketPage {
-  static constexpr int kRows = 30;
+  static constexpr int kRows = kPowerMatchLayout.rows;
   std::string caption;
+  // The labels of both columns (2 x stride of the layout): by default
   // labAff(0-29) the affirmative column, labAff(30-59) the negative column.
-  std::array<std::string, 2 * kRows> labels;
-  // The lines to draw: (left row, right row), rows 1-30.
+  std::vector<std::string> labels = std::vector<std::string>(2 * kPowerMatchLayout.stride);
+  // The lines to draw: (left row, right row), rows from 1.
   std::vector<std::pair<int, int>> lines;
 };
+
+// A team of one column of a page: its sort value, the entry number of its
+// debate on the page, and its number.
+struct BracketRow {
+  int order;
+  int entry;
+  int team;
+};
+
+// Sorts each column by sort value, entry and team, labels at most
+// layout.rows rows of each (labels of the right column from layout.stride
+// on) and joins every left row to the first right row of the same entry.
+// The two columns are sorted apart, so a row of the right column is not
+// always the opponent of the same row on the left.
+void LayBracketRows(BracketPage& page, const BracketLayout& layout, std::vector<BracketRow> left,
+                    std::vector<BracketRow> right, const std::function<std::string(int)>& leftText,
+                    const std::function<std::string(int)>& rightText);
+
+// "Zero" to "Nine": the word of a loss bracket; empty past nine.
+std::string LossBracketWord(int bracket);
+
+// " for Division" and its number, with ": " and the division's name when it
+// has one; empty in a tournament of one division.
+std::string DivisionCaptionSuffix(const Tournament& t);
 
 class PowerMatchPager {
  public:
@@ -44,7 +83,6 @@ class PowerMatchPager {
 
  private:
   void showDebates(const std::vector<int>& debates, const std::string& title, bool byBracket);
-  std::string divisionSuffix() const;
   int delayMs() const;
   int lastBracket() const;
 

@@ -24,6 +24,20 @@ const char* const kTypeCaptions[] = {
 };
 }  // namespace
 
+QGroupBox* ExistingScheduleFrame(QWidget* parent, QButtonGroup* group) {
+  auto* frame = new QGroupBox("What about existing schedule?", parent);
+  frame->setObjectName("Frame2");
+  auto* lay = new QVBoxLayout(frame);
+  const char* captions[] = {"Leave any existing schedule", "ERASE any existing schedule"};
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new QRadioButton(captions[i], frame);
+    b->setObjectName(QStringLiteral("optExisting%1").arg(i));
+    lay->addWidget(b);
+    group->addButton(b, i);
+  }
+  return frame;
+}
+
 RoundSchedulerScreen::RoundSchedulerScreen(Session& s, const std::string& name,
                                            std::unique_ptr<SchedulerVariant> variant)
     : KalvScreen(s, name, "Automatic Round Scheduling"),
@@ -46,23 +60,14 @@ void RoundSchedulerScreen::build() {
     types_->addButton(b, i);
   }
 
-  auto* frame2 = new QGroupBox("What about existing schedule?", frame1);
-  frame2->setObjectName("Frame2");
-  auto* lay2 = new QVBoxLayout(frame2);
   existing_ = new QButtonGroup(this);
-  const char* existingCaptions[] = {"Leave any existing schedule", "ERASE any existing schedule"};
-  for (int i = 0; i < 2; ++i) {
-    auto* b = new QRadioButton(existingCaptions[i], frame2);
-    b->setObjectName(QStringLiteral("optExisting%1").arg(i));
-    lay2->addWidget(b);
-    existing_->addButton(b, i);
-  }
+  QGroupBox* frame2 = ExistingScheduleFrame(frame1, existing_);
   alternative_ = new QCheckBox(
       "Click Here to Use An Alternative Scheduling System Using Fewer Constraints (Does Not Block 2nd pullups or "
       "downs)",
       frame2);
   alternative_->setObjectName("chkAlternative");
-  lay2->addWidget(alternative_);
+  frame2->layout()->addWidget(alternative_);
   inner->addWidget(frame2);
   addOwnControls(inner);
 

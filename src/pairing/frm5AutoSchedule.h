@@ -11,9 +11,15 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QVBoxLayout;
 
 namespace kalv {
+
+// The frame "What about existing schedule?" of the round schedulers: the
+// options "Leave any existing schedule" (id 0) and "ERASE any existing
+// schedule" (id 1), added to `group`.
+QGroupBox* ExistingScheduleFrame(QWidget* parent, QButtonGroup* group);
 
 class RoundSchedulerScreen : public KalvScreen {
   Q_OBJECT

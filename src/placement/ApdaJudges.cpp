@@ -7,6 +7,7 @@
 #include "data/Codec.h"
 #include "data/Savers.h"
 #include "pairing/PairingCore.h"
+#include "placement/JudgeRound.h"
 #include "placement/PlacementCommon.h"
 
 namespace kalv {
@@ -113,11 +114,7 @@ void PlaceApdaJudges(Tournament& t, int division, int round, bool erase) {
   fill(primary);
   fill(reserve);
 
-  for (int team = 1; team <= kMaxEntity; ++team) {
-    if (t.TeamDivision[team] != division || !TeamNamed(t, team)) continue;
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
-  }
+  placement::SaveDivisionRound(t, division);
 }
 
 }  // namespace kalv

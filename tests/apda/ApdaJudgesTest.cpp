@@ -41,6 +41,22 @@ struct ApdaJudges : PairingFixture {
     }
   }
   int judgeOf(int team) const { return t.BallotJudge(team, 1, 1); }
+  // Judges 1..owed.size() who may judge round 1 only, judge j owing owed[j - 1]
+  // rounds: with one round left the more owed, the more needed.
+  void judges(const std::vector<int>& owed, const std::vector<int>& ratings = {}) {
+    t.MaxJudge = static_cast<Int>(owed.size());
+    for (int j = 1; j <= t.MaxJudge; ++j) {
+      const auto i = static_cast<std::size_t>(j - 1);
+      t.JudgeName[j] = Left("Judge " + std::to_string(j), 24);
+      t.JudgeCommitment(j, 1) = static_cast<Int>(owed[i]);
+      t.JudgeRating[j] = static_cast<Int>(i < ratings.size() ? ratings[i] : 0);
+      t.DivisionEligibility(j, 1) = 1;
+      t.PrelimAvailability(j, 1) = 1;
+    }
+  }
+  std::vector<int> panelOf(int team) const {
+    return {t.BallotJudge(team, 1, 1), t.BallotJudge(team, 1, 2), t.BallotJudge(team, 1, 3)};
+  }
 };
 
 TEST_F(ApdaJudges, BestSeedFirstRatingBeforeNeedAndNoJudgeOfTheTeamsSchool) {
@@ -66,6 +82,56 @@ TEST_F(ApdaJudges, AJudgeTheTeamStruckIsNotPlaced) {
   PlaceApdaJudges(t, 1, 1, false);
   EXPECT_EQ(judgeOf(1), 1);
   EXPECT_EQ(judgeOf(3), 0);
+}
+
+// Two debates to fill: the five most needed judges (2 + 3) form the
+// primary pool, judge 6 the reserve. Debate 1-2 (a full seed) is served
+// first, every slot of it before the next debate.
+TEST_F(ApdaJudges, PoolsRatingAndPanels) {
+  struct Case {
+    const char* what;
+    int judgesPerDebate;
+    std::vector<int> ratings;
+    std::vector<int> first, second;  // panels of debates 1-2 and 3-4
+  };
+  const std::vector<Case> cases = {
+      {"three a debate: 1-2 takes 1, 2, 3; 3-4 takes 4, 5 and then the reserve's 6", 3, {}, {1, 2, 3}, {4, 5, 6}},
+      {"rating before need in the pool: 5 (rated 2) before 1 (rated 3); 6 rated 1 stays in the reserve", 1,
+       {3, 3, 3, 3, 2, 1}, {5, 0, 0}, {1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    t.BallotJudge.fill(0);
+    t.TeamRating[1] = 1;
+    t.PrelimJudges = static_cast<Int>(c.judgesPerDebate);
+    judges({6, 5, 4, 3, 2, 1}, c.ratings);
+    PlaceApdaJudges(t, 1, 1, false);
+    EXPECT_EQ(panelOf(1), c.first) << c.what;
+    EXPECT_EQ(panelOf(2), c.first) << c.what;
+    EXPECT_EQ(panelOf(3), c.second) << c.what;
+    EXPECT_EQ(panelOf(4), c.second) << c.what;
+  }
+}
+
+// Debate 1-2 already has judge 2 and every debate a room. "Leave" keeps
+// both and fills 3-4 with the most needed free judge; "ERASE" clears the
+// round's judges and rooms and places again, the seeded debate first.
+TEST_F(ApdaJudges, EraseAgainstLeave) {
+  struct Case {
+    bool erase;
+    int judge12, judge34, room;
+  };
+  for (const Case& c : {Case{false, 2, 1, 7}, Case{true, 1, 2, 0}}) {
+    t.BallotJudge.fill(0);
+    t.BallotJudge(1, 1, 1) = t.BallotJudge(2, 1, 1) = 2;
+    for (int team = 1; team <= 4; ++team) t.DebateRoom(team, 1) = 7;
+    t.TeamRating[1] = 1;
+    judges({4, 3, 2, 1});
+    PlaceApdaJudges(t, 1, 1, c.erase);
+    EXPECT_EQ(judgeOf(1), c.judge12) << c.erase;
+    EXPECT_EQ(judgeOf(2), c.judge12) << c.erase;
+    EXPECT_EQ(judgeOf(3), c.judge34) << c.erase;
+    EXPECT_EQ(t.DebateRoom(3, 1), c.room) << c.erase;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // that must be active is, and stays so.
 
 #include "Desktop.h"
+#include "data/Codec.h"
 
 #include <vector>
 
@@ -25,6 +26,12 @@ struct Row {
 void presetRounds(Tournament& t) {
   t.CurrentDivision = 1;
   t.TournLines[10].replace(0, 2, "PP");
+}
+
+// The tournament is an APDA tournament (format "A"); the last rows use it.
+void apdaFormat(Tournament& t) {
+  t.TournLines[8] = Left(t.TournLines[8], 40);
+  t.TournLines[8][3] = 'A';
 }
 
 const char* kBack = "Previous Setup";
@@ -76,6 +83,7 @@ const std::vector<Row>& rows() {
       {"frm5District1", nullptr, 0, nullptr, {{"Save and Exit", "frmMainMenu"}}},
       {"frm6RatingsOptimum", nullptr, 0, "Main Menu", {}, presetRounds},
       {"frm5UILPair", nullptr, 0, " Main Menu", {}},
+      {"frm5AutoSchedAPDA", "menu5d", 0, "Cancel and Return to Main Menu", {}, apdaFormat},
   };
   return r;
 }
