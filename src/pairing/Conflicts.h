@@ -50,11 +50,6 @@ class MeetingRule {
  public:
   virtual ~MeetingRule() = default;
   virtual void build(const Tournament& t, int round, const std::vector<int>& teams, ConflictMatrix& m) const = 0;
-  // Where the matcher that keeps this rule pairs differently: whether an odd
-  // loss bracket into which no team could be pulled up is still put in the
-  // order of an evened bracket (by the rank without the record) rather than
-  // kept in standings order.
-  virtual bool sortsBracketLeftOdd() const { return false; }
 };
 
 // The power matcher's rule: teams that met in an earlier round, teams of one
@@ -71,7 +66,6 @@ class SchoolBlockRule : public MeetingRule {
 class TeamCodeRule : public MeetingRule {
  public:
   void build(const Tournament& t, int round, const std::vector<int>& teams, ConflictMatrix& m) const override;
-  bool sortsBracketLeftOdd() const override { return true; }
 };
 
 }  // namespace kalv

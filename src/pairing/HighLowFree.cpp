@@ -128,13 +128,13 @@ namespace {
 using Entry = BracketEntry;
 
 // Evens an odd bracket list by pulling one team up from below (rule 1) or
-// letting one fall to the next bracket. A list no team could be pulled up
-// into stays odd, sorted or not as the meeting rule's matcher does it.
-void evenFreeBracket(PairingRun& run, std::vector<Entry>& list, int b, int ruleValue, bool sortLeftOdd) {
+// letting one fall to the next bracket. Either way the list is then in the
+// order of its keys, also when no team could be pulled up and it stays odd.
+void evenFreeBracket(PairingRun& run, std::vector<Entry>& list, int b, int ruleValue) {
   if (ruleValue == 1) {
     const int x = WeakestOppositionPullUp(run, list, b);
     if (x != 0) list.push_back({run.placeWithoutRecord(x) + 100, x});
-    if (x != 0 || sortLeftOdd) std::stable_sort(list.begin(), list.end());
+    std::stable_sort(list.begin(), list.end());
     return;
   }
   std::stable_sort(list.begin(), list.end());
@@ -161,7 +161,7 @@ PairingOutcome PairHighLowFree(Tournament& t, const MeetingRule& rule) {
   for (int b = 0; b <= run.lastBracket(); ++b) {
     list = BracketTeams(run, b, ordering);
     if (list.empty()) continue;
-    if (list.size() % 2 == 1) evenFreeBracket(run, list, b, ruleValue, rule.sortsBracketLeftOdd());
+    if (list.size() % 2 == 1) evenFreeBracket(run, list, b, ruleValue);
 
     auto form = [&](int start, int other, int k) {
       auto [aff, neg] = run.bySides(start, other);

@@ -160,22 +160,13 @@ TEST_F(NcfcaMatch, SmallDivisionsPairAsTheRulesSay) {
 }
 
 // Pull-up rule, three unbeaten teams and no team that may be pulled up (the
-// one-loss team is blocked against all three): the NCFCA matcher still puts
-// the odd bracket in the order without the record (1, 3, 2), so 1 meets 2;
-// the general matcher keeps standings order, so 1 meets 3.
-TEST_F(NcfcaMatch, OddBracketWithoutAPullUpIsSortedOnlyUnderTeamCodes) {
-  struct Case {
-    const char* what;
-    const MeetingRule* rule;
-    Debates expected;
-    std::vector<int> unpaired;
-  };
-  const Case cases[] = {
-      {"team codes", &codes, {{1, 2}}, {3, 4}},
-      {"schools", &rule, {{1, 3}}, {2, 4}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+// one-loss team is blocked against all three): the bracket stays odd but is
+// still put in the order without the record (1, 3, 2), so 1 meets 2 and 3
+// is left over with the blocked team, under either meeting rule.
+TEST_F(NcfcaMatch, OddBracketWithoutAPullUpIsStillSorted) {
+  const std::pair<const char*, const MeetingRule*> rules[] = {{"team codes", &codes}, {"schools", &rule}};
+  for (const auto& [what, meetingRule] : rules) {
+    SCOPED_TRACE(what);
     reset();
     eveningRule("1");
     t.CurrentRound = 3;
@@ -183,9 +174,9 @@ TEST_F(NcfcaMatch, OddBracketWithoutAPullUpIsSortedOnlyUnderTeamCodes) {
     t.TeamOrder(2, 2) = 3;
     t.TeamOrder(3, 2) = 2;
     for (int team : {1, 2, 3}) block(4, team);
-    const PairingOutcome out = PairHighLowFree(t, *c.rule);
-    EXPECT_EQ(meetings(), c.expected);
-    EXPECT_EQ(out.unpaired, c.unpaired);
+    const PairingOutcome out = PairHighLowFree(t, *meetingRule);
+    EXPECT_EQ(meetings(), (Debates{{1, 2}}));
+    EXPECT_EQ(out.unpaired, (std::vector<int>{3, 4}));
   }
 }
 
