@@ -180,6 +180,31 @@ TEST_F(NcfcaMatch, OddBracketWithoutAPullUpIsStillSorted) {
   }
 }
 
+// The final repair across the standings: 3 (one loss) and 4 (two) may not
+// meet and are left over after 1 met 2; 3 takes 2 and 4 takes 1, and each
+// new debate is recorded in the bracket of its leftover team's losses.
+TEST_F(NcfcaMatch, RepairedDebatesTakeTheLossesOfTheirLeftoverTeam) {
+  const Named free[] = {{"HighLowFree", PairHighLowFree}, {"HighLowOddRound", PairHighLowOddRound}};
+  for (const Named& p : free) {
+    SCOPED_TRACE(p.name);
+    reset();
+    t.TeamCodeConflict.fill(0);
+    t.CurrentRound = 3;
+    standings(4, {0, 0, 1, 2});
+    t.TeamCodeConflict(3, 4) = 1;
+    const PairingOutcome out = p.run(t, codes);
+    EXPECT_TRUE(out.unpaired.empty());
+    EXPECT_EQ(meetings(), (Debates{{1, 4}, {2, 3}}));
+    const int expected[] = {0, 2, 1, 1, 2};  // by team
+    for (int team = 1; team <= 4; ++team) {
+      EXPECT_EQ(t.PairedBracket(team, 3), expected[team]) << "team " << team;
+      EXPECT_EQ(t.WorkTable(team, 4), expected[team]) << "team " << team;
+      EXPECT_EQ(t.BracketMark(team, 3), 9) << "team " << team;
+    }
+    EXPECT_EQ(t.MaxBracketUsed, 0);
+  }
+}
+
 TEST_F(NcfcaMatch, FourPersonByeGoesToTheLowestAffirmative) {
   // Five teams locked (or free, so) affirmative, three locked negative.
   standings(8);
