@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "data/Win1252.h"
+#include "data/print/ScreenImage.h"
 
 namespace kalv {
 
@@ -166,7 +167,7 @@ frm3SpeedJudgePrelim::frm3SpeedJudgePrelim(Session& s)
   buttons->addWidget(cmdThird_);
   buttons->addWidget(button("cmdSelectAll", "Select All", [this] { editor_.selectAll(true); }));
   buttons->addWidget(button("cmdUnselectAll", "Unselect All", [this] { editor_.selectAll(false); }));
-  buttons->addWidget(laterButton("cmdPrint", "Print Screen"));
+  buttons->addWidget(button("cmdPrint", "Print Screen", [this] { PrintScreenImage(*this); }));
   auto* menu = button("cmdMenu", "Main Menu", {});
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
   buttons->addWidget(menu);

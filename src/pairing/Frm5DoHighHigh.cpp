@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "data/Win1252.h"
@@ -119,11 +118,9 @@ Frm5DoHighHigh::Frm5DoHighHigh(Session& s, const std::string& name, std::unique_
       rule_(std::move(rule)),
       canvas_(new BracketCanvas),
       timer1_(new QTimer(this)) {
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(canvas_);
-  scroll->setWidgetResizable(true);
-  auto* lay = new QVBoxLayout(this);
-  lay->addWidget(scroll);
+  auto* lay = new QVBoxLayout(page());
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(canvas_);
   timer1_->setObjectName("Timer1");
   connect(timer1_, &QTimer::timeout, this, [this] { guarded([this] { timerTick(); }); });
 }

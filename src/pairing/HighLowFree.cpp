@@ -128,14 +128,13 @@ namespace {
 using Entry = BracketEntry;
 
 // Evens an odd bracket list by pulling one team up from below (rule 1) or
-// letting one fall to the next bracket.
+// letting one fall to the next bracket. Either way the list is then in the
+// order of its keys, also when no team could be pulled up and it stays odd.
 void evenFreeBracket(PairingRun& run, std::vector<Entry>& list, int b, int ruleValue) {
   if (ruleValue == 1) {
     const int x = WeakestOppositionPullUp(run, list, b);
-    if (x != 0) {
-      list.push_back({run.placeWithoutRecord(x) + 100, x});
-      std::stable_sort(list.begin(), list.end());
-    }
+    if (x != 0) list.push_back({run.placeWithoutRecord(x) + 100, x});
+    std::stable_sort(list.begin(), list.end());
     return;
   }
   std::stable_sort(list.begin(), list.end());

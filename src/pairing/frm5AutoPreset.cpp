@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,8 +27,8 @@ std::string PresetReportHeader(const Tournament& t, bool trialWritten) {
 
 PresetReportScreen::PresetReportScreen(Session& s, const std::string& name, const std::string& caption)
     : KalvScreen(s, name, caption) {
-  auto* lay = new QVBoxLayout(this);
-  auto* frame = new QGroupBox(this);
+  auto* lay = new QVBoxLayout(page());
+  auto* frame = new QGroupBox(page());
   frame->setObjectName("Frame1");
   auto* grid = new QGridLayout(frame);
   header_ = new QLabel(frame);
@@ -42,14 +43,17 @@ PresetReportScreen::PresetReportScreen(Session& s, const std::string& name, cons
     grid->addWidget(names_[static_cast<std::size_t>(i)], i, 0);
     grid->addWidget(counts_[static_cast<std::size_t>(i - 1)], i, 1);
   }
-  proceed_ = new QPushButton("Proceed With This Schedule", frame);
+  proceed_ = new QPushButton("Proceed With This Schedule", this);
   proceed_->setObjectName("cmdProceed");
-  auto* menu = new QPushButton("Cancel and Return to Main Menu", frame);
+  auto* menu = new QPushButton("Cancel and Return to Main Menu", this);
   menu->setObjectName("cmdMainMenu");
-  grid->addWidget(proceed_, 5, 0);
-  grid->addWidget(menu, 5, 1);
   lay->addWidget(frame);
   lay->addStretch();
+  // The ways out stay in view below the scrolled page.
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(proceed_);
+  buttons->addWidget(menu);
+  pinBelow(buttons);
   connect(proceed_, &QPushButton::clicked, this, [this] { keepSchedule(); });
   connect(menu, &QPushButton::clicked, this, [this] { cancelSchedule(); });
 }

@@ -34,6 +34,29 @@ void apdaFormat(Tournament& t) {
   t.TournLines[8][3] = 'A';
 }
 
+// An NCFCA tournament (format "H").
+void ncfca(Tournament& t) {
+  if (t.TournLines[8].size() < 4) t.TournLines[8].resize(4, ' ');
+  t.TournLines[8][3] = 'H';
+}
+// Its first preset round, replacing whatever the round holds.
+void ncfcaPresetRound(Tournament& t) {
+  ncfca(t);
+  presetRounds(t);
+  t.CurrentRound = 1;
+  t.SelectedIndex = 1;
+}
+// A high-high round 2 whose pages stay up long enough to be left by hand.
+void ncfcaPowerRound(Tournament& t) {
+  ncfca(t);
+  t.CurrentDivision = 1;
+  t.TournLines[10].replace(0, 2, "PH");
+  t.CurrentRound = 2;
+  t.ThroughRound = 1;
+  t.SelectedIndex = 1;
+  t.MatchDisplayDelay = 20;
+}
+
 const char* kBack = "Previous Setup";
 const char* kNext = "Next Setup";
 
@@ -83,6 +106,12 @@ const std::vector<Row>& rows() {
       {"frm5District1", nullptr, 0, nullptr, {{"Save and Exit", "frmMainMenu"}}},
       {"frm6RatingsOptimum", nullptr, 0, "Main Menu", {}, presetRounds},
       {"frm5UILPair", nullptr, 0, " Main Menu", {}},
+      // The NCFCA screens; the format stays "H" for any row below them.
+      {"frmHS5AutoScheduleHS", "menu5d", 0, "Cancel and Return to Main Menu", {{"HELP", "frmHelp"}}, ncfca},
+      {"frmHS5AutoPresetHS", nullptr, 0, "Cancel and Return to Main Menu",
+       {{"Proceed With This Schedule", "frm5AutoJudge"}}, ncfcaPresetRound},
+      // No buttons: it pairs as it opens and pages with its timer.
+      {"FrmHS5DoHighHighHS", nullptr, 0, nullptr, {}, ncfcaPowerRound},
       {"frm5AutoSchedAPDA", "menu5d", 0, "Cancel and Return to Main Menu", {}, apdaFormat},
   };
   return r;

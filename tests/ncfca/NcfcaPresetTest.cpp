@@ -1,6 +1,7 @@
 // The NCFCA preset pairing: the preset procedure under the team-code rule.
 
 #include "../scheduling/SchedulingFixture.h"
+#include "data/Sorts.h"
 #include "pairing/PresetPairing.h"
 
 namespace kalv::test {
@@ -96,6 +97,41 @@ TEST_F(NcfcaPreset, EveryTeamConflictingMakesNoDebate) {
   }
   runFor(1);
   EXPECT_EQ(t.PresetProblems[1], 2);
+}
+
+// With every check box clear the first round charges no school or region
+// term: three teams of one school and region make the bye and one debate at
+// the first trial; a fourth team blocked against the other three is left
+// out, and each trial then costs exactly its two teams left without a debate.
+TEST_F(NcfcaPreset, FirstRoundWithTheBoxesClearChargesOnlyTeamsLeftOut) {
+  addSchool(401, 3);
+  for (int n = 1; n <= 3; ++n) addTeam(n, 401);
+  t.TeamCode[1] = t.TeamCode[2] = t.TeamCode[3] = "RTXAB";
+  t.SeparateRegion = t.SeparateState = t.SeparateClub = 0;
+  BuildTeamCodeConflicts(t);
+  for (int a = 1; a <= 3; ++a)
+    for (int b = 1; b <= 3; ++b) EXPECT_EQ(t.TeamCodeConflict(a, b), 0);
+  markAll(3);
+  PresetTrials three = BuildPresetTrials(t, 1, 1, NcfcaPresetOptions(1), {});
+  EXPECT_EQ(three.chosen, 1);
+  EXPECT_EQ(three.trial[1].score, 0);
+  EXPECT_NE(three.trial[1].bye, 0);
+  EXPECT_EQ(three.trial[1].pairs.size(), 1u);
+  EXPECT_FALSE(three.trial[2].built);
+
+  addTeam(4, 401);
+  for (int n = 1; n <= 3; ++n) t.TeamTeamBlock(4, n) = 1;
+  markAll(4);
+  PresetTrials four = BuildPresetTrials(t, 1, 1, NcfcaPresetOptions(1), {});
+  for (int k = 1; k <= kPresetTrials; ++k) {
+    SCOPED_TRACE("trial " + std::to_string(k));
+    const PresetTrial& trial = four.trial[static_cast<std::size_t>(k)];
+    ASSERT_TRUE(trial.built);
+    EXPECT_EQ(trial.score, 800);
+    ASSERT_EQ(trial.pairs.size(), 1u);
+    EXPECT_NE(trial.pairs[0].first, 4);
+    EXPECT_NE(trial.pairs[0].second, 4);
+  }
 }
 
 }  // namespace

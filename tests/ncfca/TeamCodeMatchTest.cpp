@@ -4,6 +4,7 @@
 #include "../pairing/PairingFixture.h"
 #include "data/Sorts.h"
 #include "pairing/PowerMatch.h"
+#include "pairing/PowerMatchDisplay.h"
 
 namespace kalv::test {
 
@@ -158,6 +159,52 @@ TEST_F(NcfcaMatch, SmallDivisionsPairAsTheRulesSay) {
   EXPECT_EQ(debates(), (Debates{{1, 3}, {2, 4}}));
 }
 
+// Pull-up rule, three unbeaten teams and no team that may be pulled up (the
+// one-loss team is blocked against all three): the bracket stays odd but is
+// still put in the order without the record (1, 3, 2), so 1 meets 2 and 3
+// is left over with the blocked team, under either meeting rule.
+TEST_F(NcfcaMatch, OddBracketWithoutAPullUpIsStillSorted) {
+  const std::pair<const char*, const MeetingRule*> rules[] = {{"team codes", &codes}, {"schools", &rule}};
+  for (const auto& [what, meetingRule] : rules) {
+    SCOPED_TRACE(what);
+    reset();
+    eveningRule("1");
+    t.CurrentRound = 3;
+    standings(4, {0, 0, 0, 1});
+    t.TeamOrder(2, 2) = 3;
+    t.TeamOrder(3, 2) = 2;
+    for (int team : {1, 2, 3}) block(4, team);
+    const PairingOutcome out = PairHighLowFree(t, *meetingRule);
+    EXPECT_EQ(meetings(), (Debates{{1, 2}}));
+    EXPECT_EQ(out.unpaired, (std::vector<int>{3, 4}));
+  }
+}
+
+// The final repair across the standings: 3 (one loss) and 4 (two) may not
+// meet and are left over after 1 met 2; 3 takes 2 and 4 takes 1, and each
+// new debate is recorded in the bracket of its leftover team's losses.
+TEST_F(NcfcaMatch, RepairedDebatesTakeTheLossesOfTheirLeftoverTeam) {
+  const Named free[] = {{"HighLowFree", PairHighLowFree}, {"HighLowOddRound", PairHighLowOddRound}};
+  for (const Named& p : free) {
+    SCOPED_TRACE(p.name);
+    reset();
+    t.TeamCodeConflict.fill(0);
+    t.CurrentRound = 3;
+    standings(4, {0, 0, 1, 2});
+    t.TeamCodeConflict(3, 4) = 1;
+    const PairingOutcome out = p.run(t, codes);
+    EXPECT_TRUE(out.unpaired.empty());
+    EXPECT_EQ(meetings(), (Debates{{1, 4}, {2, 3}}));
+    const int expected[] = {0, 2, 1, 1, 2};  // by team
+    for (int team = 1; team <= 4; ++team) {
+      EXPECT_EQ(t.PairedBracket(team, 3), expected[team]) << "team " << team;
+      EXPECT_EQ(t.WorkTable(team, 4), expected[team]) << "team " << team;
+      EXPECT_EQ(t.BracketMark(team, 3), 9) << "team " << team;
+    }
+    EXPECT_EQ(t.MaxBracketUsed, 0);
+  }
+}
+
 TEST_F(NcfcaMatch, FourPersonByeGoesToTheLowestAffirmative) {
   // Five teams locked (or free, so) affirmative, three locked negative.
   standings(8);
@@ -184,6 +231,39 @@ TEST_F(NcfcaMatch, PowerMatchRoundCommitsUnderTheTeamCodeRule) {
   EXPECT_GT(t.Opponent(1, 3), 0);
   EXPECT_GT(t.Opponent(2, 3), 0);
   EXPECT_EQ(t.DebateSide(1, 3) + t.DebateSide(t.Opponent(1, 3), 3), 3);
+}
+
+// An even "L" round of a small division goes by the side-due lists, which
+// record each debate in the bracket of its affirmative's losses and raise
+// no highest bracket; the display still pages every bracket in use, from
+// no loss up, skipping the empty one, and hands over to judge placement.
+TEST_F(NcfcaMatch, DisplayPagesEveryBracketTheSideDueListsUsed) {
+  plan("PPPL");
+  t.CurrentRound = 4;
+  t.MatchDisplayDelay = 3;
+  standings(4, {0, 0, 2, 3});
+  dueAff({1, 3});
+  dueNeg({2, 4});
+  EXPECT_EQ(PowerMatchRound(t, dialogs, codes), PowerProcedure::SideDueGroups);
+  EXPECT_EQ(t.Opponent(1, 4), 2);
+  EXPECT_EQ(t.Opponent(3, 4), 4);
+  EXPECT_EQ(t.PairedBracket(4, 4), 2);  // the affirmative's two losses, not its own three
+  EXPECT_EQ(t.BracketMark(4, 4), 9);
+  EXPECT_EQ(t.MaxBracketUsed, 0);
+
+  using S = PowerMatchPager::Step;
+  PowerMatchPager pager(t);
+  pager.start();
+  EXPECT_EQ(pager.tick(), S::Page);
+  EXPECT_EQ(pager.page().caption, "Zero Loss Bracket High-Low Power Match in Round 4");
+  EXPECT_EQ(pager.intervalMs(), 3000);
+  EXPECT_EQ(pager.tick(), S::Keep);
+  EXPECT_EQ(pager.tick(), S::Page);
+  EXPECT_EQ(pager.page().caption, "Two Loss Bracket High-Low Power Match in Round 4");
+  EXPECT_EQ(pager.page().lines, (std::vector<std::pair<int, int>>{{1, 1}}));
+  EXPECT_EQ(pager.tick(), S::End);
+  EXPECT_EQ(pager.handOverTarget(), "frm5AutoJudge");
+  EXPECT_EQ(t.PlacementMode, 55);
 }
 
 // A side-constrained round never drops a team in silence: with teams that

@@ -12,6 +12,7 @@
 #include "entry/BlockScreens.h"
 #include "entry/PrefSheetScreens.h"
 #include "entry/RatingsScreens.h"
+#include "data/print/PrinterSource.h"
 
 using namespace kalv;
 using namespace kalv::test;
@@ -204,6 +205,35 @@ TEST_F(PrefScreens, PoolScreenClicksAJudge) {
   EXPECT_EQ(t.PrelimAvailability(100, 1), 0);
   EXPECT_EQ(d.get<QLabel>("labTot")->text(), "99");
   EXPECT_EQ(Col(record(kJudgeFile, 100), 20), 'N');
+  delete s;
+}
+
+// "Print Screen" prints the image of the pool screen as shown, on one page
+// as large as the page holds; cancelling the print dialog prints nothing.
+TEST_F(PrefScreens, PoolScreenPrintsItsImage) {
+  addJudges(3);
+  auto* s = open<frm3SpeedJudgePrelim>();
+  s->resize(1000, 600);
+  ScreenDriver d(*s);
+  RecordingPrinters printers;
+  printers.cancel = true;
+  d.click("cmdPrint");
+  EXPECT_EQ(printers.asked, 1);
+  EXPECT_TRUE(printers.runs.empty());
+  printers.cancel = false;
+  const std::size_t messages = dialogs.messages.size();
+  d.click("cmdPrint");
+  ASSERT_EQ(printers.runs.size(), 1u);
+  const PrintRecord& rec = printers.last();
+  ASSERT_EQ(rec.images.size(), 1u);
+  const PrintedImage& i = rec.images[0];
+  const QSize shown = s->grab().size();
+  EXPECT_EQ(i.pixelWidth, shown.width());
+  EXPECT_EQ(i.pixelHeight, shown.height());
+  EXPECT_EQ(rec.pageCount(), 1);
+  EXPECT_EQ(rec.documentsEnded, 1);
+  EXPECT_NEAR((i.x2 - i.x1) / (i.y2 - i.y1), static_cast<double>(shown.width()) / shown.height(), 0.01);
+  EXPECT_EQ(dialogs.messages.size(), messages);  // no "not available" any more
   delete s;
 }
 

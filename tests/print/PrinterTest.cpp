@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "PdfText.h"
 #include "Support.h"
@@ -192,4 +195,92 @@ TEST(PdfPrinter, AnUnwritableFileFailsWithoutPrinting) {
   p->newPage();
   EXPECT_TRUE(p->failed());
   EXPECT_EQ(p->page(), 1);
+}
+
+// Images: stretched over a box, or as large as the printable page holds with
+// their proportions kept (letter portrait: 11520 x 15120 twips).
+TEST(Printer, ImagesFillTheirBoxOrFitThePage) {
+  std::shared_ptr<PrintRecord> rec;
+  auto p = recording(rec);
+  QImage box(10, 10, QImage::Format_RGB32);
+  box.fill(Qt::white);
+  p->image(box, 100, 200, 1100, 700);
+  ASSERT_EQ(rec->images.size(), 1u);
+  const PrintedImage& b = rec->images[0];
+  EXPECT_EQ(b.page, 1);
+  EXPECT_DOUBLE_EQ(b.x1, 100);
+  EXPECT_DOUBLE_EQ(b.y2, 700);
+  EXPECT_DOUBLE_EQ(p->currentY(), 700);
+
+  struct Case {
+    int w, h;
+    double width, height;  // twips
+  };
+  const Case cases[] = {
+      {1366, 768, 11520, 11520.0 * 768 / 1366},  // a wide screen: the page width
+      {400, 1000, 15120.0 * 400 / 1000, 15120},  // a tall one: the page height
+      {20, 20, 11520, 11520},                    // a small one is enlarged
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    p->newPage();
+    QImage img(c.w, c.h, QImage::Format_RGB32);
+    img.fill(Qt::gray);
+    p->imageFitted(img);
+    const PrintedImage& i = rec->images.back();
+    EXPECT_EQ(i.page, p->page());
+    EXPECT_EQ(i.pixelWidth, c.w);
+    EXPECT_EQ(i.pixelHeight, c.h);
+    EXPECT_DOUBLE_EQ(i.x1, 0);
+    EXPECT_DOUBLE_EQ(i.y1, 0);
+    EXPECT_NEAR(i.x2, c.width, 0.01);
+    EXPECT_NEAR(i.y2, c.height, 0.01);
+    EXPECT_NEAR(p->currentY(), c.height, 0.01);
+  }
+  // A null image draws nothing.
+  const std::size_t drawn = rec->images.size();
+  p->imageFitted(QImage());
+  p->image(QImage(), 0, 0, 100, 100);
+  EXPECT_EQ(rec->images.size(), drawn);
+}
+
+// The image reaches the PDF page where the layout put it: a red picture half
+// as high as wide fills the printable width from the top margin, and the
+// page below it stays white.
+TEST(PdfPrinter, DrawsAnImageOnThePage) {
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+  test::TempFolder dir;
+  const std::string pdf = dir.file("image.pdf");
+  {
+    auto p = MakePdfPrinter(pdf);
+    QImage img(200, 100, QImage::Format_RGB32);
+    img.fill(QColor(255, 0, 0));
+    p->imageFitted(img);
+    p->endDoc();
+    EXPECT_FALSE(p->failed());
+  }
+  // 20 dots per inch: the page is 170 x 220, the margin 5, the picture
+  // 160 x 80 from (5, 5).
+  QProcess render;
+  render.start("pdftoppm", {"-r", "20", "-png", "-singlefile", QString::fromStdString(pdf),
+                            QString::fromStdString(dir.file("page"))});
+  ASSERT_TRUE(render.waitForFinished(30000));
+  ASSERT_EQ(render.exitCode(), 0);
+  QImage page(QString::fromStdString(dir.file("page.png")));
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(page.width(), 170);
+  auto red = [&](int x, int y) {
+    const QColor c = page.pixelColor(x, y);
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+  };
+  auto white = [&](int x, int y) {
+    const QColor c = page.pixelColor(x, y);
+    return c.red() > 200 && c.green() > 200 && c.blue() > 200;
+  };
+  EXPECT_TRUE(red(10, 10));
+  EXPECT_TRUE(red(85, 45));
+  EXPECT_TRUE(red(160, 80));
+  EXPECT_TRUE(white(85, 95));
+  EXPECT_TRUE(white(85, 200));
+  EXPECT_TRUE(white(2, 2));
 }

@@ -1,5 +1,6 @@
 #include "data/print/PagedBackend.h"
 
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -88,6 +89,13 @@ void PagedBackend::drawBox(int, double x1, double y1, double x2, double y2, doub
   painter_->setPen(QPen(Qt::black, width * k));
   painter_->setBrush(Qt::NoBrush);
   painter_->drawRect(r.normalized());
+}
+
+void PagedBackend::drawImage(int, double x1, double y1, double x2, double y2, const QImage& image) {
+  if (!painter_ || !painter_->isActive()) return;
+  const double k = scale();
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter_->drawImage(QRectF(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k)).normalized(), image);
 }
 
 void PagedBackend::endDocument() {

@@ -29,6 +29,7 @@ class PagedBackend : public PrintBackend {
                 const PrintFont& font) override;
   void drawLine(int page, double x1, double y1, double x2, double y2, double width) override;
   void drawBox(int page, double x1, double y1, double x2, double y2, double width, bool filled) override;
+  void drawImage(int page, double x1, double y1, double x2, double y2, const QImage& image) override;
   void endDocument() override;
 
  private:

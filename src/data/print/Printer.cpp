@@ -1,5 +1,6 @@
 #include "data/print/Printer.h"
 
+#include <algorithm>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -106,6 +107,19 @@ void Printer::line(double x1, double y1, double x2, double y2) {
 void Printer::box(double x1, double y1, double x2, double y2, bool filled) {
   if (ensureOpen()) backend_->drawBox(page_, x1, y1, x2, y2, lineWidth_, filled);
   x_ = x2, y_ = y2;
+}
+
+void Printer::image(const QImage& img, double x1, double y1, double x2, double y2) {
+  if (!img.isNull() && ensureOpen()) backend_->drawImage(page_, x1, y1, x2, y2, img);
+  x_ = x2, y_ = y2;
+}
+
+void Printer::imageFitted(const QImage& img) {
+  if (img.isNull() || img.width() <= 0 || img.height() <= 0) return;
+  const double w = width(), h = height();
+  const double k = std::min(w / img.width(), h / img.height());
+  image(img, 0, 0, img.width() * k, img.height() * k);
+  x_ = 0;
 }
 
 void Printer::newPage() {

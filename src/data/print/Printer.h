@@ -19,6 +19,7 @@
 #include <string>
 
 class QFont;
+class QImage;
 
 namespace kalv {
 
@@ -67,6 +68,8 @@ class PrintBackend {
                         const PrintFont& font) = 0;
   virtual void drawLine(int page, double x1, double y1, double x2, double y2, double width) = 0;
   virtual void drawBox(int page, double x1, double y1, double x2, double y2, double width, bool filled) = 0;
+  // An image stretched over the box (x1, y1)-(x2, y2).
+  virtual void drawImage(int page, double x1, double y1, double x2, double y2, const QImage& image) = 0;
   // Ends the document and hands it to the device.
   virtual void endDocument() = 0;
 };
@@ -110,6 +113,12 @@ class Printer {
   // thinnest line the device draws.
   void line(double x1, double y1, double x2, double y2);
   void box(double x1, double y1, double x2, double y2, bool filled = false);
+  // An image stretched over the box (x1, y1)-(x2, y2); the current position
+  // moves to (x2, y2). A null image draws nothing.
+  void image(const QImage& img, double x1, double y1, double x2, double y2);
+  // An image as large as the printable page holds with its proportions kept,
+  // from the top left corner; the current position moves below it.
+  void imageFitted(const QImage& img);
   void setLineWidth(double twips) { lineWidth_ = twips; }
   double lineWidth() const { return lineWidth_; }
 

@@ -1,5 +1,7 @@
 #include "data/print/RecordingBackend.h"
 
+#include <QImage>
+
 namespace kalv {
 
 SheetSize PaperSheet(const PageSetup& setup) {
@@ -61,6 +63,10 @@ void RecordingBackend::drawLine(int page, double x1, double y1, double x2, doubl
 
 void RecordingBackend::drawBox(int page, double x1, double y1, double x2, double y2, double width, bool filled) {
   record_->lines.push_back({record_->documents, page, x1, y1, x2, y2, width, true, filled});
+}
+
+void RecordingBackend::drawImage(int page, double x1, double y1, double x2, double y2, const QImage& image) {
+  record_->images.push_back({record_->documents, page, x1, y1, x2, y2, image.width(), image.height()});
 }
 
 void RecordingBackend::endDocument() { ++record_->documentsEnded; }

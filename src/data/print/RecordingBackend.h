@@ -1,7 +1,7 @@
 #pragma once
 // A printer back-end that draws nothing and records everything: each text
-// with its position, font and page, each line and box, each page started.
-// Tests read the record to check a printout's layout.
+// with its position, font and page, each line, box and image, each page
+// started. Tests read the record to check a printout's layout.
 
 #include <memory>
 #include <string>
@@ -32,6 +32,13 @@ struct PrintedLine {
   bool filled;
 };
 
+struct PrintedImage {
+  int document;
+  int page;
+  double x1, y1, x2, y2;        // the box it fills, twips
+  int pixelWidth, pixelHeight;  // of the image drawn
+};
+
 struct PrintedPage {
   int document;
   int page;
@@ -41,6 +48,7 @@ struct PrintedPage {
 struct PrintRecord {
   std::vector<PrintedText> texts;
   std::vector<PrintedLine> lines;
+  std::vector<PrintedImage> images;
   std::vector<PrintedPage> pages;  // every page started, in order
   int documents = 0;             // documents begun
   int documentsEnded = 0;
@@ -68,6 +76,7 @@ class RecordingBackend : public PrintBackend {
                 const PrintFont& font) override;
   void drawLine(int page, double x1, double y1, double x2, double y2, double width) override;
   void drawBox(int page, double x1, double y1, double x2, double y2, double width, bool filled) override;
+  void drawImage(int page, double x1, double y1, double x2, double y2, const QImage& image) override;
   void endDocument() override;
 
  private:
