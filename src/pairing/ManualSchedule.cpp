@@ -80,10 +80,7 @@ void ManualSchedule::affChosen() {
   CheckNegTeam(t, boxes);
   CheckTeamPair(t, boxes);
   CheckDebateRoom(t, boxes);
-  for (int s = 1; s <= judgeSlots(); ++s) {
-    t.ModeCode = static_cast<Int>(s);
-    CheckPanelJudge(t, boxes);
-  }
+  checkJudges();
 }
 
 void ManualSchedule::negChosen() {
@@ -92,6 +89,10 @@ void ManualSchedule::negChosen() {
   t.ListCursor = 0;
   CheckNegTeam(t, boxes);
   CheckTeamPair(t, boxes);
+  checkJudges();
+}
+
+void ManualSchedule::checkJudges() {
   for (int s = 1; s <= judgeSlots(); ++s) {
     t.ModeCode = static_cast<Int>(s);
     CheckPanelJudge(t, boxes);
@@ -104,10 +105,7 @@ void ManualSchedule::roomChosen() {
 
 void ManualSchedule::judgeChosen(int slot) {
   if (!isEntity(SelectedJudge(t, slot))) return;
-  for (int s = 1; s <= judgeSlots(); ++s) {
-    t.ModeCode = static_cast<Int>(s);
-    CheckPanelJudge(t, boxes);
-  }
+  checkJudges();
 }
 
 template <typename Name>

@@ -68,6 +68,8 @@ class ManualSchedule {
   void negChosen();
   void roomChosen();
   void judgeChosen(int slot);
+  // The judge checks of every slot in use, in order.
+  void checkJudges();
   // Name searches from RangeStart; the match, or 0.
   int findTeamByName(const std::string& text);
   int findRoomByName(const std::string& text);
