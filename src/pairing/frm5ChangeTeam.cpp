@@ -111,15 +111,8 @@ void frm5ChangeTeam::returnToDisplay() {
 }
 
 bool frm5ChangeTeam::eventFilter(QObject* watched, QEvent* e) {
-  // A click is a press and a release on the same line.
-  if (e->type() == QEvent::MouseButtonPress) {
-    pressed_ = watched;
-  } else if (e->type() == QEvent::MouseButtonRelease) {
-    const bool same = pressed_ == watched;
-    pressed_ = nullptr;
-    for (std::size_t n = 0; same && n < lines_.size(); ++n)
-      if (watched == lines_[n]) lineClicked(static_cast<int>(n));
-  }
+  const int line = click_.clicked(watched, e, lines_);
+  if (line >= 0) lineClicked(line);
   return false;
 }
 

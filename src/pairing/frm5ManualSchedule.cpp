@@ -275,14 +275,8 @@ bool frm5ManualSchedule::eventFilter(QObject* watched, QEvent* e) {
     }
     return false;
   }
-  if (e->type() == QEvent::MouseButtonPress) {
-    pressedLabel_ = watched;
-  } else if (e->type() == QEvent::MouseButtonRelease) {
-    const bool same = pressedLabel_ == watched;
-    pressedLabel_ = nullptr;
-    for (std::size_t k = 0; same && k < out_.size(); ++k)
-      if (watched == out_[k]) act([this, k] { m_.listClicked(static_cast<int>(k)); });
-  }
+  const int k = click_.clicked(watched, e, out_);
+  if (k >= 0) act([this, k] { m_.listClicked(k); });
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "data/LabelClick.h"
 #include "data/Screen.h"
 #include "pairing/ManualSchedule.h"
 
@@ -54,7 +55,7 @@ class frm5ManualSchedule : public KalvScreen {
   DivisionFrame* divisions_ = nullptr;
   RoundFrame* rounds_ = nullptr;
   QPushButton* save_ = nullptr;
-  QObject* pressedLabel_ = nullptr;
+  LabelClick click_;
 };
 
 }  // namespace kalv
