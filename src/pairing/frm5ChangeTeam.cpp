@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "data/Win1252.h"
@@ -19,8 +18,8 @@ const char* const kListCaption =
 }
 
 frm5ChangeTeam::frm5ChangeTeam(Session& s) : KalvScreen(s, "frm5ChangeTeam", "Change the Teams") {
-  auto* lay = new QVBoxLayout(this);
-  selection_ = new QGroupBox(this);
+  auto* lay = new QVBoxLayout(page());
+  selection_ = new QGroupBox(page());
   selection_->setObjectName("frmYourSelection");
   auto* selLay = new QVBoxLayout(selection_);
   name_ = new QLabel(selection_);
@@ -38,9 +37,9 @@ frm5ChangeTeam::frm5ChangeTeam(Session& s) : KalvScreen(s, "frm5ChangeTeam", "Ch
   auto* back = new QPushButton("Return to Display Screen", this);
   back->setObjectName("cmdMainMenu");
   for (auto* b : {reverse_, otherSide_, bye_, back}) buttons->addWidget(b);
-  lay->addLayout(buttons);
+  pinBelow(buttons);
 
-  contestants_ = new QGroupBox(kListCaption, this);
+  contestants_ = new QGroupBox(kListCaption, page());
   contestants_->setObjectName("frmContestants");
   auto* grid = new QGridLayout(contestants_);
   for (int n = 0; n < ChangeTeamList::kLines; ++n) {
@@ -50,10 +49,7 @@ frm5ChangeTeam::frm5ChangeTeam(Session& s) : KalvScreen(s, "frm5ChangeTeam", "Ch
     grid->addWidget(l, n % 26, n / 26);
     lines_.push_back(l);
   }
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setWidget(contestants_);
-  lay->addWidget(scroll, 1);
+  lay->addWidget(contestants_, 1);
 
   connect(reverse_, &QPushButton::clicked, this, [this] { reverseSides(); });
   connect(otherSide_, &QPushButton::clicked, this, [this] { showSwitchList(); });
@@ -115,15 +111,8 @@ void frm5ChangeTeam::returnToDisplay() {
 }
 
 bool frm5ChangeTeam::eventFilter(QObject* watched, QEvent* e) {
-  // A click is a press and a release on the same line.
-  if (e->type() == QEvent::MouseButtonPress) {
-    pressed_ = watched;
-  } else if (e->type() == QEvent::MouseButtonRelease) {
-    const bool same = pressed_ == watched;
-    pressed_ = nullptr;
-    for (std::size_t n = 0; same && n < lines_.size(); ++n)
-      if (watched == lines_[n]) lineClicked(static_cast<int>(n));
-  }
+  const int line = click_.clicked(watched, e, lines_);
+  if (line >= 0) lineClicked(line);
   return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "data/LabelClick.h"
 #include "data/Screen.h"
 #include "pairing/ChangeTeam.h"
 
@@ -42,7 +43,7 @@ class frm5ChangeTeam : public KalvScreen {
   QPushButton* reverse_ = nullptr;
   QPushButton* otherSide_ = nullptr;
   QPushButton* bye_ = nullptr;
-  QObject* pressed_ = nullptr;
+  LabelClick click_;
 };
 
 }  // namespace kalv

@@ -103,6 +103,8 @@ const std::vector<Row>& rows() {
       {"frm5AutoSchedule", "menu5d", 0, "Cancel and Return to Main Menu", {{"HELP", "frmHelp"}}},
       // The display screens they return to are not built yet: back to the menu.
       {"frm5ChangeRooms", nullptr, 0, nullptr, {{" OK", "frm5Display"}}},
+      {"frm5ChangeTeam", nullptr, 20, nullptr, {{"Return to Display Screen", "frm5Display"}}},
+      {"frm5ManualSchedule", "menu5e", 0, "Main Menu", {}},
       {"frm5District1", nullptr, 0, nullptr, {{"Save and Exit", "frmMainMenu"}}},
       {"frm6RatingsOptimum", nullptr, 0, "Main Menu", {}, presetRounds},
       {"frm5UILPair", nullptr, 0, " Main Menu", {}},
