@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "pairing/CommitPairList.h"
 #include "pairing/ManualChecks.h"
@@ -48,6 +49,9 @@ std::string SaveManualDebate(Tournament& t) {
                            "      Room: " + Trim(t.RoomName[room]) + "      Judge: " + Trim(t.JudgeName[judge1]);
   // The ballots belong to the debate: they stay only when its teams stay.
   const bool sameDebate = t.Opponent(aff, r) == neg && t.Opponent(neg, r) == aff;
+  // The debate and the partners it frees are one change: a failed write
+  // puts back every file and table it touched.
+  SaveOperation change(t);
   for (int team : {aff, neg}) {
     t.DebateSide(team, r) = team == aff ? 1 : 2;
     t.RoundOutcome(team, r) = 0;
@@ -60,6 +64,7 @@ std::string SaveManualDebate(Tournament& t) {
   save(t, aff);
   save(t, neg);
   freeFormerPartners(t, aff, neg);
+  change.commit();
   return last;
 }
 
@@ -69,6 +74,7 @@ std::string AssignManualBye(Tournament& t, DialogService& d) {
   const std::string name = Trim(t.TeamName[team]);
   if (!d.askYesNo("Are you sure you want to assign a bye to " + name + "?", Icon::Question))
     return "You decided not to assign a bye.";
+  SaveOperation change(t);
   t.CurrentRoom = 0;
   t.SelectedJudge1 = t.SelectedJudge2 = t.SelectedJudge3 = 0;
   t.DebateSide(team, r) = 0;
@@ -78,6 +84,7 @@ std::string AssignManualBye(Tournament& t, DialogService& d) {
   ClearTeamBallots(t, team, r);
   save(t, team);
   freeFormerPartners(t, team, team);
+  change.commit();
   return "Bye Assigned:  " + name;
 }
 

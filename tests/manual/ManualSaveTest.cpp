@@ -1,6 +1,10 @@
 #include "../scheduling/SchedulingFixture.h"
 #include "pairing/ManualSave.h"
 
+#include <functional>
+
+#include "data/RecordFile.h"
+
 namespace kalv::test {
 namespace {
 
@@ -89,6 +93,35 @@ TEST_F(ManualSave, ByeFreesThePartner) {
   EXPECT_TRUE(hasBallot(3));
   EXPECT_EQ(t.CurrentRoom, 0);
   EXPECT_TRUE(allStored());
+}
+
+// A write that fails part-way through a debate or a bye (after the new
+// debate's teams, before the partners it frees) leaves no half-changed round:
+// files and tables are as they were, and the same action then succeeds.
+TEST_F(ManualSave, AFailedWritePutsTheWholeRoundBack) {
+  const struct {
+    const char* what;
+    std::function<std::string()> action;
+  } cases[] = {
+      {"a new debate", [&] { debate(1, 3, 1, 1); return SaveManualDebate(t); }},
+      {"a bye", [&] { debate(2, 0, 1, 1); dialogs.yesNo = {true}; return AssignManualBye(t, dialogs); }},
+  };
+  for (const auto& c : cases) {
+    const DataTables tables = t;
+    const auto before = files();
+    {
+      WriteFaults faults;
+      faults.failWrite(2);
+      EXPECT_THROW(c.action(), FileError) << c.what;
+    }
+    EXPECT_TRUE(static_cast<const DataTables&>(t) == tables) << c.what;
+    EXPECT_TRUE(files() == before) << c.what;
+    EXPECT_FALSE(c.action().empty()) << c.what;
+    EXPECT_TRUE(allStored()) << c.what;
+    EXPECT_FALSE(files() == before) << c.what;
+    t = tables;
+    storeAll();
+  }
 }
 
 }  // namespace

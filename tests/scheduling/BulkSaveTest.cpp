@@ -2,9 +2,7 @@
 // partway leaves every data file and every table as before the action, and
 // without a failure the action stores every team it touched.
 
-#include <filesystem>
 #include <functional>
-#include <map>
 
 #include "SchedulingFixture.h"
 #include "pairing/CommitPairList.h"
@@ -18,12 +16,6 @@ namespace kalv::test {
 namespace {
 
 struct BulkSave : SchedulingFixture {
-  std::map<std::string, std::string> files() const {
-    std::map<std::string, std::string> all;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path()))
-      if (e.is_regular_file()) all[e.path().string()] = fileBytes(e.path().string());
-    return all;
-  }
   // Eight teams of their own schools, paired 1-2, 3-4, ... in rounds 1 and 2,
   // all stored; two judges and rooms enough for round 1.
   void division() {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -24,6 +26,14 @@ struct SchedulingFixture : ::testing::Test {
   std::unique_ptr<Tournament> tp = makeTournament();
   Tournament& t = *tp;
   ScriptedDialogs dialogs;
+
+  // Every file of the data folder, by path, with its bytes.
+  std::map<std::string, std::string> files() const {
+    std::map<std::string, std::string> all;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path()))
+      if (e.is_regular_file()) all[e.path().string()] = fileBytes(e.path().string());
+    return all;
+  }
 
   void SetUp() override {
     FormatAllFiles(t, folder.path());
