@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "PrefSheets.h"
 #include "data/Tournament.h"
 #include "placement/PrefDisplay.h"
 
@@ -21,32 +22,9 @@ constexpr int kDebates = 200, kJudges = 260, kSchools = 40, kRound = 2;
 
 void FillRound(Tournament& t, std::uint32_t seed) {
   std::mt19937 gen(seed);
-  t.TournLines[8] = " 11 ";
-  t.TournLines[10] = "PPPPPPNNNN";
-  t.TournLines[15] = "2000";
-  t.PrelimJudges = 1;
-  t.DivisionCount = 1;
-  t.MaxTeam = 2 * kDebates;
-  t.MaxJudge = kJudges;
-  for (int team = 1; team <= 2 * kDebates; ++team) {
-    t.TeamName[team] = "Team " + std::to_string(team);
-    t.TeamDivision[team] = 1;
-    t.TeamSchool[team] = static_cast<Int>(401 + gen() % kSchools);
-  }
-  for (int j = 1; j <= kJudges; ++j) {
-    t.JudgeName[j] = "Judge " + std::to_string(j);
-    t.JudgeSchool[j] = static_cast<Int>(401 + gen() % (kSchools + 20));
-    t.JudgeCommitment(j, 1) = 6;
-    for (int r = 1; r <= kalv::kMaxRound; ++r) t.PrelimAvailability(j, r) = 1;
-    t.DivisionEligibility(j, 1) = 1;
-  }
-  std::vector<Int> sheet;
-  const int quota[] = {26, 39, 52, 52, 52, kJudges - 221};
-  for (int c = 0; c < 6; ++c) sheet.insert(sheet.end(), static_cast<std::size_t>(quota[c]), static_cast<Int>(c + 1));
-  for (int team = 1; team <= 2 * kDebates; ++team) {
-    std::shuffle(sheet.begin(), sheet.end(), gen);
-    for (int j = 1; j <= kJudges; ++j) t.TeamJudgePref(team, j) = sheet[static_cast<std::size_t>(j - 1)];
-  }
+  FillBenchDivision(t, 2 * kDebates, kJudges, kSchools, gen);
+  for (int j = 1; j <= kJudges; ++j) t.JudgeCommitment(j, 1) = 6;
+  FillPreferenceSheets(t, 2 * kDebates, kJudges, gen);
   // Debates of round 2 with a judge each, taken at random.
   std::vector<int> judges(kJudges);
   for (int j = 0; j < kJudges; ++j) judges[static_cast<std::size_t>(j)] = j + 1;

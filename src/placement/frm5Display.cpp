@@ -80,8 +80,7 @@ frm5Display::frm5Display(Session& s) : KalvScreen(s, "frm5Display", "Display Sch
   connect(rounds_, &RoundFrame::changed, this, [this] { guarded([this] { roundChosen(); }); });
   connect(order_, &QButtonGroup::idClicked, this, [this](int i) {
     guarded([this, i] {
-      t().SelectedIndex = static_cast<Int>(i);
-      t().RebuildFlag = 1;
+      ChooseDisplayOrder(t(), i);
       showDisplayRows();
     });
   });
@@ -92,8 +91,7 @@ void frm5Display::onActivated() {
   Tournament& tt = t();
   tt.CallerCode = kCallerCode;
   setWindowState(windowState() | Qt::WindowMaximized);
-  if (tt.CurrentRound < 1 || tt.CurrentRound > kMaxRound) tt.CurrentRound = 1;
-  if (tt.CurrentDivision < 1 || tt.CurrentDivision > tt.DivisionCount) tt.CurrentDivision = 1;
+  ClampDisplaySelection(tt);
   rounds_->refresh();
   divisions_->refresh();
   if (placement::IsFlighted(tt, tt.CurrentDivision)) tt.SelectedIndex = kOrderRoom;
@@ -157,18 +155,11 @@ void frm5Display::clickCell(int column, int p) {
   const int r = tt.CurrentRound;
   switch (column) {
     case C::Aff:
-    case C::Neg: {
-      const int chosen = column == C::Aff ? team : team ? tt.Opponent(team, r) : 0;
-      tt.SelectedAff = static_cast<Int>(column == C::Aff ? chosen : 0);
-      tt.SelectedNeg = static_cast<Int>(column == C::Neg ? chosen : 0);
-      tt.CallerCode = kCallerCode;
-      if (chosen >= 1 && chosen <= kMaxEntity) handOver("frm5ChangeTeam");
+    case C::Neg:
+      if (const char* target = TeamClick(tt, team, r, column == C::Neg, kCallerCode)) handOver(target);
       return;
-    }
     case C::Room:
-      if (!team) return;
-      tt.SelectedAff = static_cast<Int>(team);
-      handOver("frm5ChangeRooms");
+      if (const char* target = RoomClick(tt, team)) handOver(target);
       return;
     case C::Jud1:
     case C::Jud2:

@@ -164,8 +164,7 @@ frm5Display1::frm5Display1(Session& s) : KalvScreen(s, "frm5Display1", "Display 
   });
   connect(order_, &QButtonGroup::idClicked, this, [this](int i) {
     guarded([this, i] {
-      t().SelectedIndex = static_cast<Int>(i);
-      t().RebuildFlag = 1;
+      ChooseDisplayOrder(t(), i);
       showDisplayPage();
     });
   });
@@ -180,8 +179,7 @@ void frm5Display1::onActivated() {
   if (QAbstractButton* b = schedule_->button(6)) b->setChecked(true);
   setWindowState(windowState() | Qt::WindowMaximized);
   tt.PendingDebateTeam = 0;
-  if (tt.CurrentRound < 1 || tt.CurrentRound > kMaxRound) tt.CurrentRound = 1;
-  if (tt.CurrentDivision < 1 || tt.CurrentDivision > tt.DivisionCount) tt.CurrentDivision = 1;
+  ClampDisplaySelection(tt);
   tt.ThroughRound = tt.CurrentRound;
   rounds_->refresh();
   // "Bracket" is shown chosen; the rows keep the order SelectedIndex holds
@@ -251,22 +249,14 @@ void frm5Display1::clickCell(int column, int p) {
   Tournament& tt = t();
   const int a = RowTeam(tt, p);
   const int r = tt.CurrentRound;
-  const int n = a ? tt.Opponent(a, r) : 0;
   switch (column) {
     case C::Aff:
-    case C::Neg: {
-      const int chosen = column == C::Aff ? a : n;
+    case C::Neg:
       tt.ScreenOption = 1;
-      tt.SelectedAff = static_cast<Int>(column == C::Aff ? chosen : 0);
-      tt.SelectedNeg = static_cast<Int>(column == C::Neg ? chosen : 0);
-      tt.CallerCode = kCallerCode;
-      if (chosen >= 1 && chosen <= kMaxEntity) handOver("frm5ChangeTeam");
+      if (const char* target = TeamClick(tt, a, r, column == C::Neg, kCallerCode)) handOver(target);
       return;
-    }
     case C::Room:
-      if (!a) return;
-      tt.SelectedAff = static_cast<Int>(a);
-      handOver("frm5ChangeRooms");
+      if (const char* target = RoomClick(tt, a)) handOver(target);
       return;
     case C::Jud1:
     case C::Jud2:
@@ -320,13 +310,16 @@ bool frm5Display1::eventFilter(QObject* watched, QEvent* e) {
   return KalvScreen::eventFilter(watched, e);
 }
 
+bool frm5Display1::roundClosed() {
+  if (placement::RoundPlanLetter(t(), t().CurrentDivision, t().CurrentRound) != 'N') return false;
+  returnToMenu();
+  return true;
+}
+
 void frm5Display1::placeJudges() {
+  if (roundClosed()) return;
   Tournament& tt = t();
   const int d = tt.CurrentDivision, r = tt.CurrentRound;
-  if (placement::RoundPlanLetter(tt, d, r) == 'N') {
-    returnToMenu();
-    return;
-  }
   int category = 0;
   for (const auto& o : kCategories)
     if (category_->checkedId() == o.index) category = o.category;
@@ -336,12 +329,9 @@ void frm5Display1::placeJudges() {
 }
 
 void frm5Display1::cascade() {
+  if (roundClosed()) return;
   Tournament& tt = t();
   const int d = tt.CurrentDivision, r = tt.CurrentRound;
-  if (placement::RoundPlanLetter(tt, d, r) == 'N') {
-    returnToMenu();
-    return;
-  }
   PlaceJudgesCascade(tt, d, r, ignoreGeography(), [this](int value, LossFilter shown) {
     progress_->setValue(value);
     for (const auto& o : kSchedule)

@@ -30,6 +30,8 @@ class frm5Display1 : public KalvScreen {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  // A round whose round-plan letter is "N" closes the screen.
+  bool roundClosed();
   void prepare();
   void countHaveNeed();
   void setDisplayFonts();

@@ -23,13 +23,7 @@ struct DisplayScreen : PlacementScreenFixture {
     for (int k = 0; k < 20; ++k) judgeDebate(1, 2 * k + 1, k + 1);
     room(1, "Hall");
     t.DebateRoom(1, 1) = t.DebateRoom(2, 1) = 1;
-    t.CurrentRound = 1;
-    t.CurrentDivision = 1;
-    // As the main menu's "Display Schedule" leaves them.
-    t.SelectedIndex = 0;
-    t.TopRow = 0;
-    t.ScreenFlag = 1;
-    t.RebuildFlag = 1;
+    asFromMenu(1);
   }
   frm5Display* open() {
     t.ScreenOpen = 1;

@@ -31,6 +31,16 @@ struct PrefDisplayTest : PlacementScreenFixture {
     BuildDisplayOrder(t, 1, r, kOrderAff);
     return BuildPrefRow(t, 1, r, 0);
   }
+  // Rounds 1 and 2 paired alike; in round 1 judge j gave team 1 the win
+  // over team 2.
+  void roundOneWonByTeamOne(int debates, int j) {
+    pairRound(1, debates);
+    pairRound(2, debates);
+    judge(j);
+    judgeDebate(1, 1, j);
+    t.BallotDecision(1, 1, 1) = 1;
+    t.BallotDecision(2, 1, 1) = 2;
+  }
   // The judge of the team's slot as the data folder holds it.
   int savedJudge(int team, int r, int slot = 1) {
     auto other = makeTournament();
@@ -117,12 +127,7 @@ TEST_F(PrefDisplayTest, RegionsOfTeamsAndJudges) {
 }
 
 TEST_F(PrefDisplayTest, RowShowsRecordsRoomUsageAndFlight) {
-  pairRound(1, 1);
-  pairRound(2, 1);
-  judge(7);
-  judgeDebate(1, 1, 7);
-  t.BallotDecision(1, 1, 1) = 1;
-  t.BallotDecision(2, 1, 1) = 2;
+  roundOneWonByTeamOne(1, 7);
   room(3, "Science Building 204");
   t.DebateRoom(1, 2) = t.DebateRoom(2, 2) = 3;
   t.DebateFlight(1, 2) = 2;
@@ -136,12 +141,7 @@ TEST_F(PrefDisplayTest, RowShowsRecordsRoomUsageAndFlight) {
 }
 
 TEST_F(PrefDisplayTest, PreparationKeepsWinsAndRebuildsHeardBefore) {
-  pairRound(1, 2);
-  pairRound(2, 2);
-  judge(5);
-  judgeDebate(1, 1, 5);
-  t.BallotDecision(1, 1, 1) = 1;
-  t.BallotDecision(2, 1, 1) = 2;
+  roundOneWonByTeamOne(2, 5);
   t.PlacementMode = 55;              // right after pairing
   t.TeamOrder(1, 3) = 4;             // losses a standings run left
   t.HeardBefore(3, 5) = 1;           // left from another round
@@ -448,14 +448,9 @@ TEST_F(PrefDisplayTest, ClearingOneDebate) {
 }
 
 TEST_F(PrefDisplayTest, AssigningRoomsKeepsTheJudgeRows) {
-  pairRound(1, 2);
-  pairRound(2, 2);
+  roundOneWonByTeamOne(2, 5);
   room(1, "Hall");
   room(2, "Gym");
-  judge(5);
-  judgeDebate(1, 1, 5);
-  t.BallotDecision(1, 1, 1) = 1;
-  t.BallotDecision(2, 1, 1) = 2;
   PrepareDisplayRound(t, 1, 2);
   const auto before = t.WorkTable;
   AssignDisplayRooms(t, 1, 2);

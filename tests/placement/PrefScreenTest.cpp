@@ -24,13 +24,7 @@ struct PrefScreen : PlacementScreenFixture {
       judge(j);
       for (int team = 1; team <= 6; ++team) t.TeamJudgePref(team, j) = 2;
     }
-    t.CurrentRound = 2;
-    t.CurrentDivision = 1;
-    // As the main menu's "Display Schedule" leaves them.
-    t.SelectedIndex = 0;
-    t.TopRow = 0;
-    t.ScreenFlag = 1;
-    t.RebuildFlag = 1;
+    asFromMenu(2);
   }
   KalvScreen* open(const char* name) {
     t.ScreenOpen = 1;
