@@ -124,3 +124,18 @@ TEST_F(DisplayScreen, ClicksOnEmptyRowsDoNothing) {
 
 }  // namespace
 }  // namespace kalv::test
+
+namespace kalv::test {
+namespace {
+
+TEST_F(DisplayScreen, FirstShowingRebuildsTheHeardBeforeTable) {
+  t.BallotJudge(5, 2, 1) = 3;  // judge 3 heard team 5 in round 2
+  t.HeardBefore(7, 9) = 1;     // left from another display
+  open();
+  EXPECT_EQ(t.HeardBefore(5, 3), 1);
+  EXPECT_EQ(t.HeardBefore(7, 9), 0);
+  EXPECT_EQ(t.HeardBefore(1, 1), 0);  // the shown round does not count
+}
+
+}  // namespace
+}  // namespace kalv::test
