@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "PrefSheets.h"
 #include "data/Tournament.h"
 #include "placement/JudgeRound.h"
 #include "placement/JudgeSystems.h"
@@ -26,17 +27,7 @@ constexpr int kDebates = 200, kJudges = 300, kSchools = 40;
 
 void FillRound(Tournament& t, std::uint32_t seed) {
   std::mt19937 gen(seed);
-  t.TournLines[8] = " 11 ";
-  t.TournLines[10] = "PPPPPPNNNN";
-  t.TournLines[15] = "2000";
-  t.PrelimJudges = 1;
-  t.DivisionCount = 1;
-  t.CurrentDivision = 1;
-  for (int team = 1; team <= 2 * kDebates; ++team) {
-    t.TeamName[team] = "Team " + std::to_string(team);
-    t.TeamDivision[team] = 1;
-    t.TeamSchool[team] = static_cast<Int>(401 + gen() % kSchools);
-  }
+  FillBenchDivision(t, 2 * kDebates, kJudges, kSchools, gen);
   for (int k = 0; k < kDebates; ++k) {
     const int a = 2 * k + 1, b = a + 1;
     t.Opponent(a, 1) = static_cast<Int>(b);
@@ -44,24 +35,8 @@ void FillRound(Tournament& t, std::uint32_t seed) {
     t.DebateSide(a, 1) = 1;
     t.DebateSide(b, 1) = 2;
   }
-  for (int j = 1; j <= kJudges; ++j) {
-    t.JudgeName[j] = "Judge " + std::to_string(j);
-    t.JudgeSchool[j] = static_cast<Int>(401 + gen() % (kSchools + 20));  // some hired judges of no team's school
-    t.JudgeCommitment(j, 1) = static_cast<Int>(1 + gen() % 6);
-    for (int r = 1; r <= kalv::kMaxRound; ++r) t.PrelimAvailability(j, r) = 1;
-    t.DivisionEligibility(j, 1) = 1;
-  }
-  // Full sheets: each team puts a tenth of the judges in "A+", 15 % in "A",
-  // a fifth in each of "B+", "B" and "C+", and strikes the rest.
-  std::vector<Int> sheet;
-  const int quota[] = {30, 45, 60, 60, 60, kJudges - 255};
-  for (int c = 0; c < 6; ++c) sheet.insert(sheet.end(), static_cast<std::size_t>(quota[c]), static_cast<Int>(c + 1));
-  for (int team = 1; team <= 2 * kDebates; ++team) {
-    std::shuffle(sheet.begin(), sheet.end(), gen);
-    for (int j = 1; j <= kJudges; ++j) t.TeamJudgePref(team, j) = sheet[static_cast<std::size_t>(j - 1)];
-  }
-  t.MaxTeam = 2 * kDebates;
-  t.MaxJudge = kJudges;
+  for (int j = 1; j <= kJudges; ++j) t.JudgeCommitment(j, 1) = static_cast<Int>(1 + gen() % 6);
+  FillPreferenceSheets(t, 2 * kDebates, kJudges, gen);
 }
 
 void ClearRound(Tournament& t) {

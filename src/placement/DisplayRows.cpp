@@ -125,6 +125,16 @@ void BuildHeardBefore(const Tournament& t, int r, Matrix& heard) {
   }
 }
 
+void ClampDisplaySelection(Tournament& t) {
+  if (t.CurrentRound < 1 || t.CurrentRound > kMaxRound) t.CurrentRound = 1;
+  if (t.CurrentDivision < 1 || t.CurrentDivision > t.DivisionCount) t.CurrentDivision = 1;
+}
+
+void ChooseDisplayOrder(Tournament& t, int order) {
+  t.SelectedIndex = static_cast<Int>(order);
+  t.RebuildFlag = 1;
+}
+
 void BuildDisplayOrder(Tournament& t, int d, int r, int order) {
   t.SortList1.clear();
   auto inDivision = [&](int team) { return t.TeamDivision[team] == d && t.StopScheduling[team] != 1; };
@@ -180,6 +190,20 @@ void PageDown(Tournament& t) {
 }
 
 void PageUp(Tournament& t) { t.TopRow = static_cast<Int>(std::max(0, t.TopRow - kPageStep)); }
+
+const char* TeamClick(Tournament& t, int a, int r, bool neg, int callerCode) {
+  const int chosen = !neg ? a : Entity(a) ? t.Opponent(a, r) : 0;
+  t.SelectedAff = static_cast<Int>(neg ? 0 : chosen);
+  t.SelectedNeg = static_cast<Int>(neg ? chosen : 0);
+  t.CallerCode = static_cast<Int>(callerCode);
+  return Entity(chosen) ? "frm5ChangeTeam" : nullptr;
+}
+
+const char* RoomClick(Tournament& t, int a) {
+  if (!Entity(a)) return nullptr;
+  t.SelectedAff = static_cast<Int>(a);
+  return "frm5ChangeRooms";
+}
 
 std::string RecordText(const Tournament& t, int team, int r) {
   if (r <= 1) return "";

@@ -35,6 +35,11 @@ void CountRecords(Tournament& t, int r);
 // The heard-before table [team, judge] of the displays: 1 when the judge sits
 // on a ballot slot of the team or of its opponent in a round other than r.
 void BuildHeardBefore(const Tournament& t, int r, Matrix& heard);
+// A display's selection on activation: a round outside 1-9 or a division
+// outside 1 to DivisionCount becomes 1.
+void ClampDisplaySelection(Tournament& t);
+// The operator chose row order `order`: the list is rebuilt before the next drawing.
+void ChooseDisplayOrder(Tournament& t, int order);
 // Rebuilds SortList1 for division d, round r, in the given order, sorted.
 void BuildDisplayOrder(Tournament& t, int d, int r, int order);
 // The first-side team of row position p (0-38) of the window at TopRow; 0
@@ -43,6 +48,12 @@ int RowTeam(const Tournament& t, int p);
 // "Down Twelve" and "Up Twelve".
 void PageDown(Tournament& t);
 void PageUp(Tournament& t);
+
+// A click on a row's team (the first side, or with neg its opponent) or on
+// its room: sets the selection the change screen reads and returns the
+// screen to show, or nullptr when the row has no such team.
+const char* TeamClick(Tournament& t, int a, int r, bool neg, int callerCode);
+const char* RoomClick(Tournament& t, int a);
 
 // Texts of a row.
 std::string RecordText(const Tournament& t, int team, int r);  // "3-1 ", empty in round 1

@@ -32,6 +32,10 @@ int SwapFlights(Tournament& t, int a, int r, const std::string& caption) {
   int mate = 0;
   for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity && !mate; ++team)
     if (team != a && team != opp && t.BallotJudge(team, r, 1) == j && t.DebateSide(team, r) == 1) mate = team;
+  return ExchangeFlights(t, a, mate, r, letter) ? mate : 0;
+}
+
+bool ExchangeFlights(Tournament& t, int a, int mate, int r, const std::string& letter) {
   Int mine, theirs;
   if (letter == "A") {
     mine = 2;
@@ -40,13 +44,13 @@ int SwapFlights(Tournament& t, int a, int r, const std::string& caption) {
     mine = 1;
     theirs = 2;
   } else {
-    return 0;
+    return false;
   }
   t.DebateFlight(a, r) = mine;
   if (mate) t.DebateFlight(mate, r) = theirs;
   SaveFlight(t, a);
   SaveFlight(t, mate);
-  return mate;
+  return true;
 }
 
 }  // namespace kalv::displays

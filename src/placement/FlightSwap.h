@@ -19,4 +19,8 @@ void SaveFlight(const Tournament& t, int team);
 // changes without a slot-1 judge or for a caption other than "A" or "B".
 int SwapFlights(Tournament& t, int a, int r, const std::string& caption);
 
+// Flight letter "A" puts first-side team a into flight B and the mate (when
+// not 0) into A; "B" the other way; both are saved. False for other letters.
+bool ExchangeFlights(Tournament& t, int a, int mate, int r, const std::string& letter);
+
 }  // namespace kalv::displays

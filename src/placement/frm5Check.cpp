@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "data/Settings.h"
@@ -52,12 +51,7 @@ QLabel* FrameLabel(QWidget* parent, const char* array, int index) {
 }  // namespace
 
 frm5Check::frm5Check(Session& s) : KalvScreen(s, "frm5Check", "Round Check") {
-  auto* outer = new QVBoxLayout(this);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  outer->addWidget(scroll);
-  auto* body = new QWidget(scroll);
-  scroll->setWidget(body);
+  QWidget* body = page();
   auto* grid = new QGridLayout(body);
 
   const char* groupCaptions[] = {"  Checking Teams  ", "  Checking Judges  ", "  Checking Rooms  "};
@@ -102,11 +96,12 @@ frm5Check::frm5Check(Session& s) : KalvScreen(s, "frm5Check", "Round Check") {
   auto* side = new QVBoxLayout;
   divisions_ = new DivisionFrame(t(), body);
   rounds_ = new RoundFrame(t(), body);
-  auto* menu = new QPushButton("Main Menu", body);
+  auto* menu = new QPushButton("Main Menu", this);
   menu->setObjectName("cmdMainMenu");
   side->addWidget(divisions_);
   side->addWidget(rounds_);
-  side->addWidget(menu);
+  // The way out stays in view below the scrolled page.
+  pinBelow(menu);
   side->addStretch();
   grid->addLayout(side, 0, 3, 2, 1);
 

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
@@ -25,13 +24,14 @@ constexpr int kCallerCode = 20;
 }  // namespace
 
 frm5Display::frm5Display(Session& s) : KalvScreen(s, "frm5Display", "Display Schedule") {
-  auto* outer = new QVBoxLayout(this);
+  QWidget* body = page();
+  auto* outer = new QVBoxLayout(body);
   auto* top = new QHBoxLayout;
-  divisions_ = new DivisionFrame(t(), this);
-  rounds_ = new RoundFrame(t(), this);
+  divisions_ = new DivisionFrame(t(), body);
+  rounds_ = new RoundFrame(t(), body);
   top->addWidget(divisions_);
   top->addWidget(rounds_);
-  auto* orderBox = new QGroupBox("Order?", this);
+  auto* orderBox = new QGroupBox("Order?", body);
   orderBox->setObjectName("fraOrder");
   auto* ol = new QHBoxLayout(orderBox);
   order_ = new QButtonGroup(orderBox);
@@ -43,11 +43,13 @@ frm5Display::frm5Display(Session& s) : KalvScreen(s, "frm5Display", "Display Sch
     order_->addButton(b, i);
   }
   top->addWidget(orderBox);
+  // The ways out stay in view below the scrolled page.
+  auto* leave = new QHBoxLayout;
   auto button = [&](const char* name, const char* caption, auto action) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
     connect(b, &QPushButton::clicked, this, [this, action] { guarded(action); });
-    top->addWidget(b);
+    leave->addWidget(b);
   };
   button("cmdUp12", "Up Twelve", [this] {
     PageUp(t());
@@ -60,15 +62,14 @@ frm5Display::frm5Display(Session& s) : KalvScreen(s, "frm5Display", "Display Sch
   button("cmdViewExtra", "View Extra", [this] { viewExtra(); });
   button("cmdHelp", "HELP", [this] { openHelp(kCallerCode); });
   button("cmdMainMenu", "Main Menu", [this] { returnToMenu(); });
+  pinBelow(leave);
+  top->addStretch(1);
   outer->addLayout(top);
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
   grid_ = new DisplayGrid({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate", "labGeog"},
-                          scroll);
+                          body);
   grid_->clicked = [this](int c, int p) { clickCell(c, p); };
-  scroll->setWidget(grid_);
-  outer->addWidget(scroll, 1);
+  outer->addWidget(grid_, 1);
 
   connect(divisions_, &DivisionFrame::changed, this, [this] {
     guarded([this] {
@@ -79,8 +80,7 @@ frm5Display::frm5Display(Session& s) : KalvScreen(s, "frm5Display", "Display Sch
   connect(rounds_, &RoundFrame::changed, this, [this] { guarded([this] { roundChosen(); }); });
   connect(order_, &QButtonGroup::idClicked, this, [this](int i) {
     guarded([this, i] {
-      t().SelectedIndex = static_cast<Int>(i);
-      t().RebuildFlag = 1;
+      ChooseDisplayOrder(t(), i);
       showDisplayRows();
     });
   });
@@ -91,8 +91,7 @@ void frm5Display::onActivated() {
   Tournament& tt = t();
   tt.CallerCode = kCallerCode;
   setWindowState(windowState() | Qt::WindowMaximized);
-  if (tt.CurrentRound < 1 || tt.CurrentRound > kMaxRound) tt.CurrentRound = 1;
-  if (tt.CurrentDivision < 1 || tt.CurrentDivision > tt.DivisionCount) tt.CurrentDivision = 1;
+  ClampDisplaySelection(tt);
   rounds_->refresh();
   divisions_->refresh();
   if (placement::IsFlighted(tt, tt.CurrentDivision)) tt.SelectedIndex = kOrderRoom;
@@ -100,6 +99,7 @@ void frm5Display::onActivated() {
   if (tt.ScreenFlag == 1) {
     setDisplayFonts();
     CountDisplayTotals(tt, tt.CurrentRound);
+    BuildHeardBefore(tt, tt.CurrentRound, tt.HeardBefore);
     tt.ScreenFlag = 0;
   }
   showDisplayRows();
@@ -121,6 +121,7 @@ void frm5Display::roundChosen() {
     return;
   }
   CountDisplayTotals(tt, tt.CurrentRound);
+  BuildHeardBefore(tt, tt.CurrentRound, tt.HeardBefore);
   tt.RebuildFlag = 1;
   showDisplayRows();
 }
@@ -154,18 +155,11 @@ void frm5Display::clickCell(int column, int p) {
   const int r = tt.CurrentRound;
   switch (column) {
     case C::Aff:
-    case C::Neg: {
-      const int chosen = column == C::Aff ? team : team ? tt.Opponent(team, r) : 0;
-      tt.SelectedAff = static_cast<Int>(column == C::Aff ? chosen : 0);
-      tt.SelectedNeg = static_cast<Int>(column == C::Neg ? chosen : 0);
-      tt.CallerCode = kCallerCode;
-      if (chosen >= 1 && chosen <= kMaxEntity) handOver("frm5ChangeTeam");
+    case C::Neg:
+      if (const char* target = TeamClick(tt, team, r, column == C::Neg, kCallerCode)) handOver(target);
       return;
-    }
     case C::Room:
-      if (!team) return;
-      tt.SelectedAff = static_cast<Int>(team);
-      handOver("frm5ChangeRooms");
+      if (const char* target = RoomClick(tt, team)) handOver(target);
       return;
     case C::Jud1:
     case C::Jud2:

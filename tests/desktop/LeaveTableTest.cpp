@@ -57,6 +57,18 @@ void ncfcaPowerRound(Tournament& t) {
   t.MatchDisplayDelay = 20;
 }
 
+// The schedule displays of the random and ratings systems (panels of two, so
+// "View Extra" opens the extra judges view) and of the preference system.
+void ratingsDisplay(Tournament& t) {
+  t.CurrentDivision = 1;
+  t.TournLines[15].replace(0, 1, "0");
+  t.PrelimJudges = 2;
+}
+void preferenceDisplay(Tournament& t) {
+  t.CurrentDivision = 1;
+  t.TournLines[15].replace(0, 1, "2");
+}
+
 const char* kBack = "Previous Setup";
 const char* kNext = "Next Setup";
 
@@ -101,13 +113,18 @@ const std::vector<Row>& rows() {
       {"frm5AutoJudge", "menu5b", 0, "Cancel and Return to Main Menu", {{"HELP", "frmHelp"}}},
       {"frm5RoomAssignment", "menu5Rooms", 0, "Cancel and Return to Main Menu", {}},
       {"frm5AutoSchedule", "menu5d", 0, "Cancel and Return to Main Menu", {{"HELP", "frmHelp"}}},
-      // The display screens they return to are not built yet: back to the menu.
       {"frm5ChangeRooms", nullptr, 0, nullptr, {{" OK", "frm5Display"}}},
       {"frm5ChangeTeam", nullptr, 20, nullptr, {{"Return to Display Screen", "frm5Display"}}},
       {"frm5ManualSchedule", "menu5e", 0, "Main Menu", {}},
-      {"frm5District1", nullptr, 0, nullptr, {{"Save and Exit", "frmMainMenu"}}},
+      {"frm5District1", nullptr, 0, nullptr, {{"Save and Exit", "frm5Display1"}}},
       {"frm6RatingsOptimum", nullptr, 0, "Main Menu", {}, presetRounds},
       {"frm5UILPair", nullptr, 0, " Main Menu", {}},
+      {"frm5Check", "menu5k", 0, "Main Menu", {}},
+      {"frm5Display", "menu5f", 0, "Main Menu", {{"HELP", "frmHelp"}, {"View Extra", "frm5ExtraView"}},
+       ratingsDisplay},
+      {"frm5Display1", "menu5f", 0, "Main Menu", {{"HELP", "frmHelp"}, {"View Extra", "frm5ExtraView"}},
+       preferenceDisplay},
+      {"frm5ExtraView", nullptr, 0, nullptr, {{"Save and Return", "frm5Display1"}}, preferenceDisplay},
       // The NCFCA screens; the format stays "H" for any row below them.
       {"frmHS5AutoScheduleHS", "menu5d", 0, "Cancel and Return to Main Menu", {{"HELP", "frmHelp"}}, ncfca},
       {"frmHS5AutoPresetHS", nullptr, 0, "Cancel and Return to Main Menu",

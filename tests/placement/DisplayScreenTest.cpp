@@ -23,13 +23,7 @@ struct DisplayScreen : PlacementScreenFixture {
     for (int k = 0; k < 20; ++k) judgeDebate(1, 2 * k + 1, k + 1);
     room(1, "Hall");
     t.DebateRoom(1, 1) = t.DebateRoom(2, 1) = 1;
-    t.CurrentRound = 1;
-    t.CurrentDivision = 1;
-    // As the main menu's "Display Schedule" leaves them.
-    t.SelectedIndex = 0;
-    t.TopRow = 0;
-    t.ScreenFlag = 1;
-    t.RebuildFlag = 1;
+    asFromMenu(1);
   }
   frm5Display* open() {
     t.ScreenOpen = 1;
@@ -126,6 +120,21 @@ TEST_F(DisplayScreen, ClicksOnEmptyRowsDoNothing) {
     EXPECT_EQ(t.ModeCode, 0) << name;
   }
   EXPECT_EQ(t.SelectedAff, 0);  // the empty row's team
+}
+
+}  // namespace
+}  // namespace kalv::test
+
+namespace kalv::test {
+namespace {
+
+TEST_F(DisplayScreen, FirstShowingRebuildsTheHeardBeforeTable) {
+  t.BallotJudge(5, 2, 1) = 3;  // judge 3 heard team 5 in round 2
+  t.HeardBefore(7, 9) = 1;     // left from another display
+  open();
+  EXPECT_EQ(t.HeardBefore(5, 3), 1);
+  EXPECT_EQ(t.HeardBefore(7, 9), 0);
+  EXPECT_EQ(t.HeardBefore(1, 1), 0);  // the shown round does not count
 }
 
 }  // namespace

@@ -27,6 +27,15 @@ struct PlacementScreenFixture : PlacementFixture {
     t.AppFolder = folder.path();
     screens = std::make_unique<ScreenManager>(session);
   }
+  // Division 1, round r, as the main menu's "Display Schedule" leaves them.
+  void asFromMenu(int r) {
+    t.CurrentRound = static_cast<Int>(r);
+    t.CurrentDivision = 1;
+    t.SelectedIndex = 0;
+    t.TopRow = 0;
+    t.ScreenFlag = 1;
+    t.RebuildFlag = 1;
+  }
   void TearDown() override {
     screens.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,0 +1,478 @@
+#include "placement/PrefDisplay.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "data/Codec.h"
+#include "data/SaveOperation.h"
+#include "data/Savers.h"
+#include "data/Sorts.h"
+#include "placement/DisplayRows.h"
+#include "placement/FlightSwap.h"
+#include "placement/JudgeRound.h"
+#include "placement/PlacementCommon.h"
+#include "placement/RoomRules.h"
+
+namespace kalv::displays {
+
+namespace {
+
+bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
+int MaxTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
+int MaxJudge(const Tournament& t) { return std::clamp<int>(t.MaxJudge, 0, kMaxEntity); }
+int Slots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
+bool Named(const std::string& name) { return !Trim(name).empty(); }
+int Judge(const Tournament& t, int team, int r, int slot) {
+  const int j = Entity(team) ? t.BallotJudge(team, r, slot) : 0;
+  return Entity(j) ? j : 0;
+}
+int Pref(const Tournament& t, int team, int judge) {
+  return Entity(team) && Entity(judge) ? t.TeamJudgePref(team, judge) : 0;
+}
+int Opp(const Tournament& t, int team, int r) {
+  const int o = Entity(team) ? t.Opponent(team, r) : 0;
+  return Entity(o) ? o : 0;
+}
+int SchoolRegionOf(const Tournament& t, int school) {
+  return school > 400 && school <= 400 + kMaxEntity ? t.SchoolRegion[school - 400] : 0;
+}
+bool InDivision(const Tournament& t, int team, int d) {
+  return t.TeamDivision[team] == d && t.StopScheduling[team] != 1 && Named(t.TeamName[team]);
+}
+int Row(const Tournament& t, int n, int row) { return n >= 0 && n <= kMaxEntity ? t.WorkTable(n, row) : 0; }
+std::string Digits3(int v) { return RightNum(std::clamp(v, 0, 999), 3); }
+
+// Both teams rate the judge in the pass category (the judge list and the
+// debate order).
+bool FitsCategory(int c, int pa, int pn) {
+  if (c >= 1 && c <= 5) return pa == c && pn == c;
+  if (c == kAnyA) return (pa == 1 || pa == 2) && (pn == 1 || pn == 2);
+  if (c == kAnyB) return (pa == 3 || pa == 4) && (pn == 3 || pn == 4);
+  return false;
+}
+// The placement itself: a team that gave no preference accepts any category.
+bool AcceptsCategory(int c, int pa, int pn) {
+  if (c >= 1 && c <= 5) return (pa == c || pa == 0) && (pn == c || pn == 0);
+  return FitsCategory(c, pa, pn);
+}
+bool Serves(LossFilter f, int la, int ln) {
+  switch (f) {
+    case LossFilter::All: return true;
+    case LossFilter::L0: return la == 0 || ln == 0;
+    case LossFilter::InIt: return la < 4 || ln < 4;
+    case LossFilter::L1: return la == 1 || ln == 1;
+    case LossFilter::L2: return la == 2 || ln == 2;
+    case LossFilter::L3: return la == 3 || ln == 3;
+    case LossFilter::AboveL3: return la > 3 && ln > 3;
+  }
+  return true;
+}
+
+int PrefSum(const Tournament& t, int team, int r) {
+  int sum = 0;
+  for (int s = 1; s <= kMaxSlot; ++s) sum += Pref(t, team, Judge(t, team, r, s));
+  return sum;
+}
+
+void SaveTeam(Tournament& t, int team) {
+  if (!Entity(team)) return;
+  t.CurrentTeam = static_cast<Int>(team);
+  SaveTeamResults(t);
+}
+
+}  // namespace
+
+void PrepareDisplayRound(Tournament& t, int d, int r) {
+  t.WorkTable.fill(0);
+  t.HeardBefore.fill(0);
+  t.JudgeTeamFit.fill(0);
+  CountRecords(t, r);
+  const int slots = Slots(t), maxTeam = MaxTeam(t), maxJudge = MaxJudge(t);
+  // Heard before, and the rounds each judge sits in (first-side rows).
+  std::vector<unsigned short> sitsIn(kEnt, 0);
+  for (int k = 1; k <= kMaxRound; ++k) {
+    if (k == r) continue;
+    for (int team = 1; team <= maxTeam; ++team)
+      for (int s = 1; s <= slots; ++s)
+        if (const int j = Judge(t, team, k, s)) {
+          t.HeardBefore(team, j) = 1;
+          if (t.DebateSide(team, k) == 1) sitsIn[static_cast<std::size_t>(j)] |= static_cast<unsigned short>(1u << k);
+        }
+  }
+  for (int j = 1; j <= maxJudge; ++j) {
+    int owed = t.JudgeCommitment(j, 1) + t.JudgeCommitment(j, 2);
+    if (t.PrelimAvailability(j, r) == 0) owed = 0;
+    t.WorkTable(j, kOwed) = static_cast<Int>(owed);
+    int elsewhere = 0;
+    for (int k = 1; k <= kMaxRound; ++k) elsewhere += (sitsIn[static_cast<std::size_t>(j)] >> k) & 1u;
+    t.WorkTable(j, kJudgedElsewhere) = static_cast<Int>(elsewhere);
+  }
+  // Row 5 keeps the wins whatever PlacementMode holds: the losses of the last
+  // standings run are never copied over them.
+  for (int a = 1; a <= kMaxEntity; ++a) {
+    if (!InDivision(t, a, d)) continue;
+    t.WorkTable(a, kTeamRegion) = static_cast<Int>(SchoolRegionOf(t, t.TeamSchool[a]));
+    if (t.DebateSide(a, r) != 1) continue;
+    const int o = Opp(t, a, r);
+    if (!o) continue;
+    t.WorkTable(o, kTeamRegion) = static_cast<Int>(SchoolRegionOf(t, t.TeamSchool[o]));
+    const int ra = t.WorkTable(a, kTeamRegion), ro = t.WorkTable(o, kTeamRegion);
+    for (int j = 1; j <= maxJudge; ++j) {
+      if (t.WorkTable(j, kJudgedElsewhere) >= t.WorkTable(j, kOwed)) continue;
+      if (t.TeamJudgePref(a, j) >= 6 || t.TeamJudgePref(o, j) >= 6) continue;
+      if (t.TeamJudgeBlock(a, j) > 0 || t.TeamJudgeBlock(o, j) > 0) continue;
+      if (placement::SameSchool(t.JudgeSchool[j], t.TeamSchool[a]) ||
+          placement::SameSchool(t.JudgeSchool[j], t.TeamSchool[o]))
+        continue;
+      if (t.HeardBefore(a, j) == 1 || t.HeardBefore(o, j) == 1) continue;
+      const int g = t.JudgeRegion[j];
+      const Int fit = ra != ro && g > 0 && (g == ra || g == ro) ? 2 : 1;
+      t.JudgeTeamFit(j, a) = fit;
+      t.JudgeTeamFit(j, o) = fit;
+    }
+  }
+}
+
+HaveNeed CountHaveNeed(Tournament& t, int r) {
+  HaveNeed h;
+  const int maxJudge = MaxJudge(t), slots = Slots(t);
+  for (int j = 1; j <= maxJudge; ++j) t.WorkTable(j, kHears) = t.WorkTable(j, kPlaced) = 0;
+  for (int a = 1; a <= MaxTeam(t); ++a) {
+    if (t.DebateSide(a, r) != 1) continue;
+    for (int s = 1; s <= slots; ++s) {
+      const int j = t.BallotJudge(a, r, s);
+      if (j < 1) ++h.need;
+      else if (Entity(j)) t.WorkTable(j, kPlaced) = t.WorkTable(j, kHears) = static_cast<Int>(a);
+    }
+  }
+  for (int j = 1; j <= maxJudge; ++j) {
+    if (!Named(t.JudgeName[j]) || t.WorkTable(j, kPlaced) != 0 || t.PrelimAvailability(j, r) != 1) continue;
+    if (t.WorkTable(j, kJudgedElsewhere) >= t.WorkTable(j, kOwed) || t.JudgeStop[j] == 1)
+      t.WorkTable(j, kPlaced) = kOutOfPlay;
+    else
+      ++h.have;
+  }
+  return h;
+}
+
+std::string HaveText(const HaveNeed& h) { return "Have:" + Str(h.have); }
+std::string NeedText(const HaveNeed& h) { return "Need:" + Str(h.need); }
+
+void SaveDisplayRound(Tournament& t, int d, int r) {
+  SaveOperation save(t);
+  for (int a = 1; a <= kMaxEntity; ++a) {
+    if (t.TeamDivision[a] != d || !Named(t.TeamName[a]) || t.DebateSide(a, r) != 1) continue;
+    if (const int o = Opp(t, a, r))
+      for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(o, r, s) = t.BallotJudge(a, r, s);
+  }
+  placement::SaveDivisionRound(t, d);
+  save.commit();
+}
+
+int RunPlacementPass(Tournament& t, int d, int r, int c, LossFilter filter, bool ignoreGeography) {
+  constexpr int s = 1;
+  const int maxJudge = MaxJudge(t);
+  // The judge list: scarcest first.
+  for (int j = 1; j <= kMaxEntity; ++j) t.WorkTable(j, kPassCount) = t.WorkTable(j, kPlaced) = 0;
+  for (int a = 1; a <= kMaxEntity; ++a) {
+    if (t.TeamDivision[a] != d || t.DebateSide(a, r) != 1 || t.BallotJudge(a, r, s) >= 1) continue;
+    const int n = Opp(t, a, r);
+    for (int j = 1; j <= maxJudge; ++j)
+      if (t.WorkTable(j, kOwed) > 0 && FitsCategory(c, Pref(t, a, j), Pref(t, n, j))) ++t.WorkTable(j, kPassCount);
+  }
+  t.SortList2.clear();
+  for (int j = 1; j <= maxJudge; ++j) {
+    if (!Named(t.JudgeName[j]) || t.WorkTable(j, kJudgedElsewhere) >= t.WorkTable(j, kOwed) || t.JudgeStop[j] == 1 ||
+        t.DivisionEligibility(j, d) != 1 || t.PrelimAvailability(j, r) != 1 || t.WorkTable(j, kHears) != 0 ||
+        t.WorkTable(j, kPassCount) <= 0)
+      continue;
+    t.SortList2.add(Digits3(t.WorkTable(j, kPassCount) + 100) + Digits3(t.rng.randomKey()) + Spaces(11) + R3(j));
+  }
+  SortBuffer2(t);
+  std::vector<int> judges;
+  for (int i = 1; i <= t.SortList2.count; ++i)
+    if (const int j = placement::KeyJudge(t.SortList2[i])) judges.push_back(j);
+
+  CountHaveNeed(t, r);
+  auto geographyAllows = [&](int j, int a, int n) {
+    return ignoreGeography || (t.JudgeTeamFit(j, a) != 2 && t.JudgeTeamFit(j, n) != 2);
+  };
+  // The debate order: the most fitting judges first.
+  t.SortList5.clear();
+  for (int a = 1; a <= kMaxEntity; ++a) {
+    if (!InDivision(t, a, d) || t.DebateSide(a, r) != 1 || t.RoundOutcome(a, r) != 0) continue;
+    const int n = Opp(t, a, r);
+    if (!n) continue;
+    int sum = 0;
+    if (c >= 1 && c <= 5)
+      for (int j : judges)
+        sum += t.JudgeTeamFit(j, a) > 0 && t.JudgeTeamFit(j, n) > 0 && t.HeardBefore(a, j) == 0 &&
+               t.HeardBefore(n, j) == 0 && geographyAllows(j, a, n) && Pref(t, a, j) == c && Pref(t, n, j) == c;
+    t.SortList5.add(Digits3(999 - sum) + Digits3(t.rng.randomKey()) + Spaces(11) + R3(a));
+  }
+  SortBuffer5(t);
+  int placed = 0;
+  for (int i = 1; i <= t.SortList5.count; ++i) {
+    const int a = placement::KeyTeam(t.SortList5[i]);
+    const int n = Opp(t, a, r);
+    if (!a || !n || t.BallotJudge(a, r, s) >= 1) continue;
+    if (!Serves(filter, Row(t, a, kLosses), Row(t, n, kLosses))) continue;
+    for (int j : judges) {
+      if (t.JudgeTeamFit(j, a) == 0 || t.JudgeTeamFit(j, n) == 0) continue;
+      if (!AcceptsCategory(c, Pref(t, a, j), Pref(t, n, j))) continue;
+      if (t.HeardBefore(a, j) == 1 || t.HeardBefore(n, j) == 1 || !geographyAllows(j, a, n)) continue;
+      if (t.WorkTable(j, kPlaced) != 0 || t.PrelimAvailability(j, r) != 1) continue;
+      t.BallotJudge(a, r, s) = t.BallotJudge(n, r, s) = static_cast<Int>(j);
+      t.WorkTable(j, kPlaced) = 1;
+      ++placed;
+      break;
+    }
+  }
+  return placed;
+}
+
+void PlaceJudges(Tournament& t, int d, int r, int category, LossFilter filter, bool ignoreGeography) {
+  RunPlacementPass(t, d, r, category, filter, ignoreGeography);
+  RunPlacementPass(t, d, r, category, filter, ignoreGeography);
+  SaveDisplayRound(t, d, r);
+}
+
+void PlaceJudgesCascade(Tournament& t, int d, int r, bool ignoreGeography,
+                        const std::function<void(int, LossFilter)>& progress) {
+  struct Group {
+    LossFilter filter;
+    int progress;
+    std::vector<int> categories;
+  };
+  const Group groups[] = {
+      {LossFilter::L3, 0, {1, 2, kAnyA}},
+      {LossFilter::L2, 10, {1, 2, kAnyA, 3, 4, kAnyB}},
+      {LossFilter::L1, 20, {1, 2, kAnyA, 3, 4, kAnyB}},
+      {LossFilter::L0, 40, {1, 2, kAnyA, 3, 4, kAnyB}},
+      {LossFilter::InIt, 60, {kAnyB}},
+      {LossFilter::AboveL3, 80, {1, 2, kAnyA, 3, 4, kAnyB, 5}},
+  };
+  for (const Group& g : groups) {
+    if (progress) progress(g.progress, g.filter);
+    for (int c : g.categories) RunPlacementPass(t, d, r, c, g.filter, ignoreGeography);
+  }
+  if (progress) progress(100, LossFilter::AboveL3);
+  SaveDisplayRound(t, d, r);
+}
+
+void BuildSwapEligibility(Tournament& t, int r, bool ignoreGeography) {
+  t.JudgeTeamFit.fill(0);
+  const int maxTeam = MaxTeam(t);
+  for (int j = 1; j <= MaxJudge(t); ++j) {
+    if (!Named(t.JudgeName[j]) || t.JudgeStop[j] == 1) continue;
+    for (int team = 1; team <= maxTeam; ++team) {
+      if (t.TeamJudgePref(team, j) >= 6 || t.TeamJudgeBlock(team, j) > 0) continue;
+      if (placement::SameSchool(t.TeamSchool[team], t.JudgeSchool[j])) continue;
+      bool before = false;
+      for (int k = 1; k <= kMaxRound && !before; ++k) before = k != r && t.BallotJudge(team, k, 1) == j;
+      if (before) continue;
+      Int fit = 1;
+      if (!ignoreGeography) {
+        const int o = Opp(t, team, r);
+        const int rt = Row(t, team, kTeamRegion), ro = Row(t, o, kTeamRegion), g = t.JudgeRegion[j];
+        if (rt != ro && g > 0 && (g == rt || g == ro)) fit = 2;
+      }
+      t.JudgeTeamFit(j, team) = fit;
+    }
+  }
+}
+
+int OptimizeJudgeSwaps(Tournament& t, int r) {
+  const int maxTeam = MaxTeam(t);
+  int exchanges = 0;
+  for (int a = 1; a <= maxTeam; ++a) {
+    const int n = Opp(t, a, r);
+    if (!n || t.DebateSide(a, r) != 1) continue;
+    const int x = Judge(t, a, r, 1);
+    if (!x) continue;
+    const int sa = PrefSum(t, a, r), sn = PrefSum(t, n, r);
+    t.SortList4.clear();
+    for (int b = 1; b <= maxTeam; ++b) {
+      if (b == a || t.DebateSide(b, r) != 1) continue;
+      const int m = Opp(t, b, r);
+      if (!m || t.JudgeTeamFit(x, m) != 1 || t.JudgeTeamFit(x, b) != 1) continue;
+      const int y = Judge(t, b, r, 1);
+      if (!y || t.JudgeTeamFit(y, n) != 1 || t.JudgeTeamFit(y, a) != 1) continue;
+      const int sb = PrefSum(t, b, r), sm = PrefSum(t, m, r);
+      const int na = sa - Pref(t, a, x) + Pref(t, a, y), nn = sn - Pref(t, n, x) + Pref(t, n, y);
+      const int nb = sb - Pref(t, b, y) + Pref(t, b, x), nm = sm - Pref(t, m, y) + Pref(t, m, x);
+      const int gain = sa + sn + sb + sm - (na + nn + nb + nm);
+      if (std::abs(na - nn) > 1 || std::abs(nb - nm) > 1 || na + nn > sa + sn || nb + nm > sb + sm || gain <= 0)
+        continue;
+      const int even = (na == nn) + (nb == nm);
+      const char cls = even == 2 ? 'A' : even == 1 ? 'B' : 'C';
+      t.SortList4.add(CStr(50 - gain) + cls + "1" + Spaces(3) + Str(b));
+    }
+    if (t.SortList4.count == 0) continue;
+    if (t.SortList4.count > 1) SortBuffer4(t);
+    const std::string& key = t.SortList4[1];
+    const int b = t.SortList4.itemNumber(1);
+    const int slot = key.size() >= 4 ? key[3] - '0' : 0;
+    if (!Entity(b) || slot < 1 || slot > 3) continue;
+    const int m = Opp(t, b, r);
+    const int y = Judge(t, b, r, 1);
+    t.BallotJudge(b, r, 1) = static_cast<Int>(x);
+    if (m) t.BallotJudge(m, r, 1) = static_cast<Int>(x);
+    t.BallotJudge(a, r, 1) = t.BallotJudge(n, r, 1) = static_cast<Int>(y);
+    ++exchanges;
+  }
+  return exchanges;
+}
+
+void OptimizeAndSave(Tournament& t, int d, int r, bool ignoreGeography) {
+  std::vector<Int> before(kEnt, 0);
+  for (int team = 1; team <= kMaxEntity; ++team) before[static_cast<std::size_t>(team)] = t.BallotJudge(team, r, 1);
+  BuildSwapEligibility(t, r, ignoreGeography);
+  OptimizeJudgeSwaps(t, r);
+  SaveOperation save(t);
+  SaveDisplayRound(t, d, r);
+  // An exchange with a debate of another division is saved like any other.
+  for (int team = 1; team <= kMaxEntity; ++team)
+    if (t.TeamDivision[team] != d && t.BallotJudge(team, r, 1) != before[static_cast<std::size_t>(team)])
+      SaveTeam(t, team);
+  save.commit();
+}
+
+void EraseDivisionJudges(Tournament& t, int d, int r) {
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (t.TeamDivision[team] != d) continue;
+    for (int s = 1; s <= kMaxSlot; ++s) {
+      t.BallotJudge(team, r, s) = 0;
+      t.Speaker1Points(team, r, s) = t.Speaker2Points(team, r, s) = 0;
+      t.Speaker1Rank(team, r, s) = t.Speaker2Rank(team, r, s) = 0;
+      t.BallotDecision(team, r, s) = 0;
+    }
+  }
+  PrepareDisplayRound(t, d, r);
+  SaveDisplayRound(t, d, r);
+}
+
+void EraseDivisionRoomsAndSave(Tournament& t, int d, int r) {
+  SaveOperation save(t);
+  placement::EraseDivisionRooms(t, d, r);
+  placement::SaveDivisionRound(t, d);
+  save.commit();
+}
+
+void ClearDebate(Tournament& t, int a, int r, bool room) {
+  if (!Entity(a)) return;
+  SaveOperation save(t);
+  for (int team : {a, Opp(t, a, r)}) {
+    if (!team) continue;
+    for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(team, r, s) = 0;
+    if (room) t.DebateRoom(team, r) = 0;
+    SaveTeam(t, team);
+  }
+  save.commit();
+}
+
+void AssignDisplayRooms(Tournament& t, int d, int r) {
+  // The room lists use the shared scratch rows; the display's judge rows and
+  // records are put back afterwards.
+  const auto kept = t.WorkTable;
+  SaveOperation save(t);
+  if (t.DivisionSettings(d, 3) == 1) {
+    placement::doFlightMJPAlternate(t, d, r);
+  } else {
+    placement::BuildRoomLists(t, d, r);
+    placement::AssignRoomsMinimizeMoves(t, d, r);
+  }
+  t.WorkTable = kept;
+  placement::SaveDivisionRound(t, d);
+  save.commit();
+}
+
+int SwapFlightsByRoom(Tournament& t, int a, int r, const std::string& caption) {
+  if (!Entity(a)) return 0;
+  std::string letter = UCase(Trim(caption));
+  const int room = t.DebateRoom(a, r);
+  if (letter.empty() && room > 0) letter = "A";
+  if (room < 1) return 0;
+  const int n = Opp(t, a, r);
+  int mate = 0;
+  for (int team = 1; team <= MaxTeam(t) && !mate; ++team)
+    if (team != a && team != n && t.DebateRoom(team, r) == room && t.DebateSide(team, r) == 1) mate = team;
+  return ExchangeFlights(t, a, mate, r, letter) ? mate : 0;
+}
+
+std::string PrefMark(const Tournament& t, int team, int judge) {
+  if (!Entity(judge)) return "- ";
+  if (Entity(team) && t.TeamJudgeBlock(team, judge) == 1) return "X ";
+  switch (Pref(t, team, judge)) {
+    case 0: return "- ";
+    case 1: return "A+";
+    case 2: return "A ";
+    case 3: return "B+";
+    case 4: return "B ";
+    case 5: return "C+";
+    default: return "S ";
+  }
+}
+
+PrefRowText BuildPrefRow(const Tournament& t, int d, int r, int p) {
+  (void)d;
+  PrefRowText row;
+  const int a = RowTeam(t, p);
+  if (!a) return row;
+  row.team = a;
+  auto& c = row.text;
+  using C = PrefRowText::Column;
+  c[C::Aff] = RecordText(t, a, r) + t.TeamCode[a];
+  const int n = Opp(t, a, r);
+  if (!n) {
+    if (t.RoundOutcome(a, r) == 1) c[C::Neg] = "BYE";
+    return row;
+  }
+  c[C::Neg] = RecordText(t, n, r) + t.TeamCode[n];
+  const int room = t.DebateRoom(n, r);
+  const std::string roomName = Entity(room) ? Trim(t.RoomName[room]) : "";
+  c[C::Room] = roomName.size() > 13 ? roomName.substr(roomName.size() - 13) : roomName;
+  const int j1 = Judge(t, a, r, 1);
+  c[C::Jud1] = JudgeCaption(t, j1);
+  c[C::Jud2] = CountText(t, j1);
+  row.prefTotal = Pref(t, a, j1) + Pref(t, n, j1);
+  if (placement::JudgeSystemOf(t, d) != '2') return row;
+
+  std::string marks;
+  for (int s = 1; s <= Slots(t); ++s) {
+    const int j = Judge(t, a, r, s);
+    if (s > 1) marks += "  ";
+    marks += PrefMark(t, a, j) + PrefMark(t, n, j);
+  }
+  c[C::Rate] = marks;
+  int bees[2] = {0, 0}, sums[2] = {0, 0};
+  for (int s = 1; s <= kMaxSlot; ++s) {
+    const int j = Judge(t, a, r, s);
+    const int pa = Pref(t, a, j), pn = Pref(t, n, j);
+    bees[0] += pa == 3 || pa == 4;
+    bees[1] += pn == 3 || pn == 4;
+    sums[0] += pa;
+    sums[1] += pn;
+  }
+  row.marksRed = std::abs(sums[0] - sums[1]) >= 2 ||
+                 (r >= 3 && (bees[0] >= 2 || bees[1] >= 2 || sums[0] > 8 || sums[1] > 8));
+  if (t.TeamSchool[a] > 400 && t.TeamSchool[n] > 400) {
+    const int ra = SchoolRegionOf(t, t.TeamSchool[a]), rn = SchoolRegionOf(t, t.TeamSchool[n]);
+    int g[3];
+    for (int s = 1; s <= kMaxSlot; ++s) {
+      const int j = Judge(t, a, r, s);
+      g[s - 1] = j ? t.JudgeRegion[j] : 0;
+    }
+    c[C::Geog] = CStr(ra) + CStr(rn) + Str(g[0]) + CStr(g[1]) + CStr(g[2]);
+    bool clash = false;
+    if (ra != rn)
+      for (int x : g) clash = clash || (x > 0 && (x == ra || x == rn));
+    row.regionsRed = clash || (g[0] > 0 && g[0] == g[1] && g[0] == g[2]);
+  }
+  const int flight = t.DebateFlight(a, r);
+  c[C::Flight] = flight == 1 ? "A" : flight == 2 ? "B" : "";
+  return row;
+}
+
+}  // namespace kalv::displays

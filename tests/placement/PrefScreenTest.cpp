@@ -1,0 +1,139 @@
+// The mutual-preference display and the extra judges view on the screen:
+// first showing, the placement buttons, the erase question, the hand-overs,
+// and placing an extra judge.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+#include "PlacementScreenFixture.h"
+#include "placement/frm5Display1.h"
+#include "placement/frm5ExtraView.h"
+
+namespace kalv::test {
+namespace {
+
+struct PrefScreen : PlacementScreenFixture {
+  void SetUp() override {
+    PlacementScreenFixture::SetUp();
+    setSystem('2');
+    pairRound(2, 3);
+    for (int j = 1; j <= 4; ++j) {
+      judge(j);
+      for (int team = 1; team <= 6; ++team) t.TeamJudgePref(team, j) = 2;
+    }
+    asFromMenu(2);
+  }
+  KalvScreen* open(const char* name) {
+    t.ScreenOpen = 1;
+    return screens->show(name);
+  }
+  template <typename W = QWidget>
+  W* child(QWidget* s, const QString& name) {
+    auto* w = s->findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+  }
+  QString text(QWidget* s, const QString& name) {
+    auto* l = child<QLabel>(s, name);
+    return l ? l->text() : QString();
+  }
+  void click(QWidget* s, const QString& name) {
+    QWidget* w = child(s, name);
+    if (!w) return;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
+    else QTest::mouseClick(w, Qt::LeftButton);
+  }
+};
+
+TEST_F(PrefScreen, FirstShowingAndTheCascade) {
+  KalvScreen* s = open("frm5Display1");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(t.CallerCode, 93);
+  EXPECT_EQ(t.ScreenFlag, 0);
+  EXPECT_EQ(t.ThroughRound, 2);
+  EXPECT_TRUE(child<QCheckBox>(s, "chkIgnoreGeog")->isChecked());
+  EXPECT_TRUE(child<QAbstractButton>(s, "optJ1_0")->isChecked());
+  EXPECT_TRUE(child<QAbstractButton>(s, "optOrder_6")->isChecked());
+  EXPECT_TRUE(child<QAbstractButton>(s, "optOrder_1")->isChecked());  // "Bracket" shown
+  EXPECT_EQ(text(s, "labHave"), "Have: 4");
+  EXPECT_EQ(text(s, "labNeed"), "Need: 3");
+  EXPECT_EQ(text(s, "labAff_0").toStdString(), "0-0 " + t.TeamCode[1]);
+  EXPECT_EQ(text(s, "labRate_0"), "- - ");
+
+  click(s, "cmdPlace3");
+  for (int a : {1, 3, 5}) EXPECT_GT(judgeOf(a, 2), 0) << a;
+  EXPECT_EQ(child<QProgressBar>(s, "ProgressBar1")->value(), 100);
+  EXPECT_TRUE(child<QAbstractButton>(s, "optOrder_10")->isChecked());
+  EXPECT_EQ(text(s, "labNeed"), "Need: 0");
+  EXPECT_EQ(text(s, "labRate_0"), "A A ");
+  EXPECT_EQ(text(s, "labRateTotal"), "12");
+}
+
+TEST_F(PrefScreen, EraseJudgesOnlyOnYes) {
+  for (int k = 0; k < 3; ++k) judgeDebate(2, 2 * k + 1, k + 1);
+  KalvScreen* s = open("frm5Display1");
+  dialogs.yesNo = {false};
+  click(s, "cmdErase");
+  EXPECT_EQ(judgeOf(1, 2), 1);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Are you sure you want to erase all of the judges for this round and start over?");
+  dialogs.yesNo = {true};
+  click(s, "cmdErase");
+  EXPECT_EQ(judgeOf(1, 2), 0);
+  EXPECT_EQ(text(s, "labNeed"), "Need: 3");
+}
+
+TEST_F(PrefScreen, RowEClearsJudgesAndRoom) {
+  judgeDebate(2, 1, 1);
+  t.DebateRoom(1, 2) = t.DebateRoom(2, 2) = 1;
+  room(1, "Hall");
+  KalvScreen* s = open("frm5Display1");
+  EXPECT_EQ(text(s, "labRoom_0"), "Hall");
+  click(s, "cmdE_0");
+  EXPECT_EQ(judgeOf(2, 2), 0);
+  EXPECT_EQ(t.DebateRoom(1, 2), 0);
+  EXPECT_EQ(t.SelectedNeg, 2);
+  EXPECT_EQ(text(s, "labRoom_0"), "");
+}
+
+TEST_F(PrefScreen, TeamClickOpensTheTeamChange) {
+  KalvScreen* s = open("frm5Display1");
+  click(s, "labNeg_0");
+  EXPECT_EQ(t.SelectedNeg, 2);
+  EXPECT_EQ(t.SelectedAff, 0);
+  EXPECT_EQ(t.ScreenOption, 1);
+  EXPECT_EQ(t.CallerCode, 93);
+  EXPECT_NE(screens->find("frm5ChangeTeam"), nullptr);
+}
+
+TEST_F(PrefScreen, AnExtraJudgeIsPlacedAndTheViewReturns) {
+  judgeDebate(2, 1, 1);
+  KalvScreen* s = open("frm5Display1");
+  click(s, "cmdViewExtra");
+  KalvScreen* v = screens->find("frm5ExtraView");
+  ASSERT_NE(v, nullptr);
+  // Judges 2-4 are extra; judge 1 sits on 1-2.
+  EXPECT_EQ(text(v, "labExtra_0"), "0/6 g0 Judge 2");
+  EXPECT_EQ(text(v, "labExtra_3"), "");
+  click(v, "labJud1_0");  // no judge chosen: nothing happens
+  EXPECT_EQ(judgeOf(3, 2), 0);
+  click(v, "labExtra_0");
+  EXPECT_EQ(t.CurrentJudge, 2);
+  // Everyone rates every judge 2: judge 2 matches judge 1 of 1-2, which
+  // comes first.
+  EXPECT_EQ(text(v, "labAff_0").toStdString(), "0-0 " + Trim(t.TeamCode[1]));
+  click(v, "labJud1_0");
+  EXPECT_EQ(judgeOf(1, 2), 2);
+  EXPECT_EQ(judgeOf(2, 2), 2);
+  EXPECT_EQ(text(v, "labAff_0"), "");  // the options are emptied
+  EXPECT_EQ(text(v, "labExtra_0"), "0/6 g0 Judge 1");  // the replaced judge is extra again
+  click(v, "cmdSave");
+  EXPECT_EQ(t.ScreenFlag, 0);
+  EXPECT_NE(screens->find("frm5Display1"), nullptr);
+}
+
+}  // namespace
+}  // namespace kalv::test
