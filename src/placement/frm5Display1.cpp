@@ -14,6 +14,7 @@
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
+#include "data/print/ScreenImage.h"
 #include "placement/DisplayRows.h"
 #include "placement/PlacementCommon.h"
 
@@ -144,6 +145,7 @@ frm5Display1::frm5Display1(Session& s) : KalvScreen(s, "frm5Display1", "Display 
   }));
   leave->addWidget(button(this, "cmdViewExtra", "View Extra", [this] { handOver("frm5ExtraView"); }));
   leave->addWidget(button(this, "cmdHelp", "HELP", [this] { openHelp(kCallerCode); }));
+  leave->addWidget(button(this, "Command5", "P", [this] { PrintScreenImage(*this); }));
   leave->addWidget(button(this, "cmdMainMenu", "Main Menu", [this] { returnToMenu(); }));
   pinBelow(leave);
 

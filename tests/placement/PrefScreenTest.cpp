@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "PlacementScreenFixture.h"
+#include "data/print/PrinterSource.h"
 #include "placement/frm5Display1.h"
 #include "placement/frm5ExtraView.h"
 
@@ -107,6 +108,22 @@ TEST_F(PrefScreen, TeamClickOpensTheTeamChange) {
   EXPECT_EQ(t.ScreenOption, 1);
   EXPECT_EQ(t.CallerCode, 93);
   EXPECT_NE(screens->find("frm5ChangeTeam"), nullptr);
+}
+
+// "P" prints the screen as it is shown; cancelling the print dialog prints
+// nothing and leaves the display up.
+TEST_F(PrefScreen, PPrintsTheScreenImage) {
+  KalvScreen* s = open("frm5Display1");
+  RecordingPrinters printers;
+  printers.cancel = true;
+  click(s, "Command5");
+  EXPECT_TRUE(printers.runs.empty());
+  EXPECT_EQ(screens->find("frm5Display1"), s);
+  printers.cancel = false;
+  click(s, "Command5");
+  ASSERT_EQ(printers.runs.size(), 1u);
+  EXPECT_EQ(printers.last().images.size(), 1u);
+  EXPECT_EQ(printers.last().pageCount(), 1);
 }
 
 TEST_F(PrefScreen, AnExtraJudgeIsPlacedAndTheViewReturns) {
