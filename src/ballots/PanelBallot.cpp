@@ -129,7 +129,8 @@ std::string WinLossText(const Tournament& t, int team, int round, int slots) {
 }
 
 PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots) {
-  PanelView v{PanelBoxes(f)};
+  PanelView v;
+  v.boxes = PanelBoxes(f);
   if (!IsEntity(aff) || !IsEntity(neg) || round < 1 || round > kMaxRound) return v;
   int division = t.TeamDivision[aff];
   if (division > t.DivisionCount) division = t.DivisionCount;
@@ -214,7 +215,7 @@ int ListPanelBallotsOut(Tournament& t, const PanelForm& f, int round, int slots)
     if (Trim(t.TeamName[team]).empty() || t.SortList6[team] == "1" || t.RoundOutcome(team, round) != 0 ||
         t.DebateSide(team, round) != 1 || !IsEntity(opp))
       continue;
-    const int d = std::clamp<int>(t.TeamDivision[team], 0, kMaxDivision);
+    const int d = std::clamp<int>(t.TeamDivision[team], 1, kMaxDivision);
     const bool onePerson = t.DivisionSettings(d, 3) == 1;
     const bool ranks = t.DivisionSettings(d, 4) == 0 && !(f.threeSpeakers && f.format == 'K');
     for (int s = 1; s <= slots; ++s) {

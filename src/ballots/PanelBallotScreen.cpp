@@ -360,7 +360,8 @@ PanelBoxes PanelBallotScreen::boxes() const {
 
 EntryRules PanelBallotScreen::rules() {
   const Tournament& tt = t();
-  const int d = std::clamp<int>(tt.CurrentDivision, 0, kMaxDivision);
+  // A team without a division takes the first division's settings.
+  const int d = std::clamp<int>(tt.CurrentDivision, 1, kMaxDivision);
   EntryRules r;
   r.form = form_;
   r.onePerson = tt.DivisionSettings(d, 3) == 1;
@@ -615,23 +616,12 @@ void PanelBallotScreen::decisionReleased(int k, const QKeyEvent& e) {
   else if (e.key() == Qt::Key_3 || e.key() == Qt::Key_N) decide(2);
 }
 
-bool PanelBallotScreen::pointsLeft(int i) {
-  const std::string msg = PointsLimitMessage(rules(), i, fromQt(pts_[static_cast<std::size_t>(i)]->text()));
-  if (msg.empty()) return true;
-  dialogs().message(msg, Icon::Critical);
+bool PanelBallotScreen::refuseLeft(QLineEdit* box, const std::string& message) {
+  if (message.empty()) return true;
+  dialogs().message(message, Icon::Critical);
   t().IgnoreNextEnter = 1;
   beep();
-  pts_[static_cast<std::size_t>(i)]->setFocus(Qt::OtherFocusReason);
-  return false;
-}
-
-bool PanelBallotScreen::ranksLeft(int i) {
-  const std::string msg = RankLimitMessage(rules(), fromQt(ranks_[static_cast<std::size_t>(i)]->text()));
-  if (msg.empty()) return true;
-  dialogs().message(msg, Icon::Critical);
-  t().IgnoreNextEnter = 1;
-  beep();
-  ranks_[static_cast<std::size_t>(i)]->setFocus(Qt::OtherFocusReason);
+  box->setFocus(Qt::OtherFocusReason);
   return false;
 }
 
@@ -691,8 +681,16 @@ bool PanelBallotScreen::eventFilter(QObject* watched, QEvent* e) {
       auto* fe = static_cast<QFocusEvent*>(e);
       // A message box or another window taking the activation is no leaving of the box.
       if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason || isUnloading()) break;
-      if (p >= 0) guarded([this, p] { pointsLeft(p); });
-      else if (r >= 0) guarded([this, r] { ranksLeft(r); });
+      if (p >= 0)
+        guarded([this, p] {
+          QLineEdit* b = pts_[static_cast<std::size_t>(p)];
+          refuseLeft(b, PointsLimitMessage(rules(), p, fromQt(b->text())));
+        });
+      else if (r >= 0)
+        guarded([this, r] {
+          QLineEdit* b = ranks_[static_cast<std::size_t>(r)];
+          refuseLeft(b, RankLimitMessage(rules(), fromQt(b->text())));
+        });
       break;
     }
     case QEvent::MouseButtonPress:

@@ -61,8 +61,8 @@ class PanelBallotScreen : public KalvScreen {
   void pointsReleased(int i, const QKeyEvent& e);
   void ranksReleased(int i, const QKeyEvent& e);
   void decisionReleased(int k, const QKeyEvent& e);
-  bool pointsLeft(int i);
-  bool ranksLeft(int i);
+  // The limit check of a box left: the message, and the focus back in it.
+  bool refuseLeft(QLineEdit* box, const std::string& message);
   void ctrlS();
 
   PanelForm form_;

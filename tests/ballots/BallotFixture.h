@@ -3,20 +3,11 @@
 // their panels straight into the tables, and a fresh load of the data folder
 // to compare what was saved.
 
-#include "../entry/EntryFixture.h"
-#include "data/FileSet.h"
-#include "data/Loader.h"
+#include "../prefs/PrefsFixture.h"
 
 namespace kalv::test {
 
-struct BallotFixture : EntryFixture {
-  std::unique_ptr<Tournament> reload() {
-    auto r = makeTournament();
-    SetAppFolder(*r, folder.path());
-    LoadResult res = LoadDataFiles(*r);
-    EXPECT_EQ(res.outcome, LoadOutcome::Loaded) << res.failedFile;
-    return r;
-  }
+struct BallotFixture : PrefsFixture {
   // TOURN line 9 for division 1: persons per team, ranks (0 recorded), maximum-points code (1-4).
   void setDivision(int persons, int noRanks, int maxCode) {
     std::string line = "          ";

@@ -27,6 +27,18 @@ void presetRounds(Tournament& t) {
   t.TournLines[10].replace(0, 2, "PP");
 }
 
+// The panel ballot screens read the format line (TOURN line 8:
+// tenths, judges per debate, divisions, format).
+void setFormatLine(Tournament& t, const char* columns) {
+  t.TournLines[8].replace(0, 4, columns);
+  t.PrelimJudges = static_cast<Int>(columns[1] - '0');
+  t.DivisionCount = static_cast<Int>(columns[2] - '0');
+}
+void panelBallots(Tournament& t) { setFormatLine(t, " 31N"); }
+void panelBallotsTenths(Tournament& t) { setFormatLine(t, "121N"); }
+void threeSpeakerBallots(Tournament& t) { setFormatLine(t, " 31K"); }
+void threeSpeakerBallotsTenths(Tournament& t) { setFormatLine(t, "111P"); }
+
 const char* kBack = "Previous Setup";
 const char* kNext = "Next Setup";
 
@@ -76,6 +88,11 @@ const std::vector<Row>& rows() {
       {"frm5District1", nullptr, 0, nullptr, {{"Save and Exit", "frmMainMenu"}}},
       {"frm6RatingsOptimum", nullptr, 0, "Main Menu", {}, presetRounds},
       {"frm5UILPair", nullptr, 0, " Main Menu", {}},
+      // The judge change screen is not built yet: "Change" returns to the menu.
+      {"frm5BallotEntryA", nullptr, 0, "Main Menu", {{"Change", "frmMainMenu"}}, panelBallots},
+      {"frm5BallotEntryAt", nullptr, 0, "Main Menu", {{"Change", "frmMainMenu"}}, panelBallotsTenths},
+      {"frm5BallotEntryA3", nullptr, 0, "Main Menu", {}, threeSpeakerBallots},
+      {"frm5BallotEntryA3t", nullptr, 0, "Main Menu", {}, threeSpeakerBallotsTenths},
   };
   return r;
 }
