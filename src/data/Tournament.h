@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/BallotEntryState.h"
 #include "data/Rng.h"
 #include "data/PairingState.h"
 #include "data/PlacementState.h"
@@ -203,7 +204,8 @@ struct Tournament : DataTables,
                     PairingState,
                     SchedulingState,
                     PreferenceState,
-                    PlacementState {
+                    PlacementState,
+                    BallotEntryState {
   Rng rng;  // the one random generator; seeded from the clock by the program
 
   Tournament();
