@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/Rng.h"
+#include "data/BallotState.h"
 #include "data/PairingState.h"
 #include "data/PlacementState.h"
 #include "data/PreferenceState.h"
@@ -203,7 +204,8 @@ struct Tournament : DataTables,
                     PairingState,
                     SchedulingState,
                     PreferenceState,
-                    PlacementState {
+                    PlacementState,
+                    BallotState {
   Rng rng;  // the one random generator; seeded from the clock by the program
 
   Tournament();

@@ -1,0 +1,87 @@
+#pragma once
+// The rules every ballot entry screen applies, as plain code: how a box's
+// text becomes stored points and ranks and back, the bye and forfeit
+// states, the decision labels, the plausibility warnings, and when a
+// debate's ballot counts as complete.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "data/Tournament.h"
+
+namespace kalv::ballots {
+
+// Points typed as "A" are stored as this and replaced by the speaker's average.
+inline constexpr float kAveragePoints = 99.5f;
+
+// The stored value of a points box: its leading number, or 99.5 for "A" in
+// either case; a blank or non-numeric box is 0.
+float PointsFromBox(const std::string& text);
+// The value a box counts for in the checks: its leading number ("A" is 0).
+double BoxNumber(const std::string& text);
+// The stored value of a rank box: its leading number rounded (halves to even).
+Int RankFromBox(const std::string& text);
+// The text a points box shows for a stored value: the shortest decimal text
+// above 0 and below 99.5, "A" for 99.5, otherwise nothing.
+std::string PointsShown(float v);
+// The text a rank box shows: the rank above 0, otherwise nothing.
+std::string RankShown(int rank);
+// A number as the shortest decimal text ("28", "28.5").
+std::string ShortNumber(double v);
+
+// The settings of a division that decide what a ballot must hold.
+struct DivisionRules {
+  int persons = 2;            // speakers a team
+  bool ranksRecorded = true;  // speaker ranks are recorded
+  int maxPoints = 30;
+};
+// The rules of division d (1-4); another number gives division 1's shape.
+DivisionRules RulesOf(const Tournament& t, int d);
+
+// The bye and forfeit options of a debate, as the option buttons order them.
+enum class ByeOption { Normal = 0, DoubleBye = 1, DoubleForfeit = 2, AffByeNegForfeit = 3, AffForfeitNegBye = 4 };
+struct OutcomeCodes {
+  int first, second;  // RoundOutcome of the first- and second-listed team
+};
+OutcomeCodes CodesOf(ByeOption o);
+// The option a pair of stored codes shows; none for a pair no option gives
+// (and for 0/0, which is shown as a normal decision).
+std::optional<ByeOption> OptionOfCodes(int first, int second);
+enum class Shade { Black, Blue, Red, Magenta };
+struct ByeCaption {
+  std::string text;
+  Shade shade;
+};
+// The decision box's caption of a bye or forfeit pair in a format.
+ByeCaption CaptionOf(ByeOption o, char format);
+
+// The labels of the first and second team's decision on the single-judge screens.
+struct DecisionLabels {
+  std::string first, second;
+};
+DecisionLabels SingleJudgeLabels(char format, bool proConLabels);
+// Whether a division has both FlipCoin and CombineSpeakerNames set.
+bool ProConDivision(const Tournament& t, int d);
+
+// The four points and four rank boxes of a two-team ballot, in the order
+// first team's speakers 1 and 2, second team's speakers 1 and 2.
+struct BallotBoxes {
+  std::array<std::string, 4> points, ranks;
+};
+// The plausibility warning of a ballot (empty when none holds): repeated
+// ranks, tied points (tenths entry only), a win with the worse ranks, a win
+// with fewer points; the last that holds is the one given.
+std::string CheckBallot(const BallotBoxes& b, bool firstTeamWon, bool tenths);
+
+// Whether slot `slot` of a debate (first-listed team t, opponent o) in a
+// round lacks anything division d requires: points, ranks, the decisions.
+bool BallotIncomplete(const Tournament& t, int team, int opp, int round, int slot, int d);
+// Whether the blind second entry (slot 3) of a debate differs from the
+// first (slot 1) in any value both entries hold.
+bool EntriesDisagree(const Tournament& t, int team, int opp, int round);
+
+// A team's record through a round, as "wins-losses".
+std::string WinLossText(const Tournament& t, int team, int throughRound);
+
+}  // namespace kalv::ballots
