@@ -27,6 +27,13 @@ void presetRounds(Tournament& t) {
   t.TournLines[10].replace(0, 2, "PP");
 }
 
+// One judge a debate, with or without tenths of points.
+void singleJudge(Tournament& t) {
+  t.TournLines[8].replace(0, 4, " 11C");
+  t.HelpFromTenths = 0;
+}
+void singleJudgeTenths(Tournament& t) { t.TournLines[8].replace(0, 4, "111C"); }
+
 const char* kBack = "Previous Setup";
 const char* kNext = "Next Setup";
 
@@ -76,6 +83,12 @@ const std::vector<Row>& rows() {
       {"frm5District1", nullptr, 0, nullptr, {{"Save and Exit", "frmMainMenu"}}},
       {"frm6RatingsOptimum", nullptr, 0, "Main Menu", {}, presetRounds},
       {"frm5UILPair", nullptr, 0, " Main Menu", {}},
+      // The judge change screen is not built yet: back to the menu.
+      {"frm5BallotEntryB", "menu5a", 0, "Main Menu",
+       {{"HELP", "frmHelp"}, {"Change Judge", "frmMainMenu"}}, singleJudge},
+      {"frm5BallotEntryBt", "menu5a", 0, "Main Menu",
+       {{"HELP", "frmHelp"}, {"Change Judge", "frmMainMenu"}}, singleJudgeTenths},
+      {"frmHelp", nullptr, 17, nullptr, {{"Return to the KALV Program", "frm5BallotEntryB"}}, singleJudge},
   };
   return r;
 }

@@ -1,0 +1,67 @@
+#pragma once
+// A formatted tournament of one-judge debates for the ballot entry tests:
+// teams, judges and rooms on file and in the tables, rounds paired by hand.
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <memory>
+
+#include "../entry/EntryFixture.h"
+#include "ballots/SingleBallot.h"
+#include "data/Screen.h"
+
+namespace kalv::test {
+
+struct BallotFixture : EntryFixture {
+  Session session{t, dialogs, nullptr};
+  std::unique_ptr<ScreenManager> screens;
+
+  void SetUp() override {
+    EntryFixture::SetUp();
+    setFormat('C', 1, 1);
+    division(1, 2, true, 2);
+  }
+  void TearDown() override {
+    screens.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void withScreens() { screens = std::make_unique<ScreenManager>(session); }
+
+  // Division d: persons a team, ranks recorded, maximum points code (1 = 20,
+  // 2 = 30, 3 = 50, 4 = 99), and the Pro/Con flags.
+  void division(int d, int persons, bool ranks, int maxCode, bool proCon = false) {
+    std::string line = Field(t.TournLines[9], 1, 40);
+    std::string seg = std::string(proCon ? "YY" : "NN") + "    " + std::to_string(persons) + (ranks ? "0" : "1") +
+                      std::to_string(maxCode) + "0";
+    line.replace(static_cast<std::size_t>(10 * (d - 1)), 10, seg);
+    setLine(9, line);
+    DecodeDivisionOptions(t, false);
+  }
+  // A debate of round r: aff first-listed, judged by judge j in room m.
+  void pair(int r, int aff, int neg, int judge, int room = 0) {
+    t.Opponent(aff, r) = static_cast<Int>(neg);
+    t.Opponent(neg, r) = static_cast<Int>(aff);
+    t.DebateSide(aff, r) = 1;
+    t.DebateSide(neg, r) = 2;
+    t.BallotJudge(aff, r, 1) = t.BallotJudge(neg, r, 1) = static_cast<Int>(judge);
+    t.DebateRoom(aff, r) = t.DebateRoom(neg, r) = static_cast<Int>(room);
+  }
+  // A whole ballot in slot s: the first team's speakers' points and ranks, then the second's.
+  void ballot(int r, int aff, int neg, int winner, float p1, float p2, float p3, float p4, int r1 = 0, int r2 = 0,
+              int r3 = 0, int r4 = 0, int s = 1) {
+    t.BallotDecision(aff, r, s) = static_cast<Int>(winner == aff ? 1 : 2);
+    t.BallotDecision(neg, r, s) = static_cast<Int>(winner == neg ? 1 : 2);
+    t.Speaker1Points(aff, r, s) = p1;
+    t.Speaker2Points(aff, r, s) = p2;
+    t.Speaker1Points(neg, r, s) = p3;
+    t.Speaker2Points(neg, r, s) = p4;
+    t.Speaker1Rank(aff, r, s) = static_cast<Int>(r1);
+    t.Speaker2Rank(aff, r, s) = static_cast<Int>(r2);
+    t.Speaker1Rank(neg, r, s) = static_cast<Int>(r3);
+    t.Speaker2Rank(neg, r, s) = static_cast<Int>(r4);
+  }
+  std::string prelim(int team) const { return record(kPResultFile, team); }
+};
+
+}  // namespace kalv::test
