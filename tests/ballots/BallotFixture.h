@@ -9,6 +9,8 @@
 
 #include "../entry/EntryFixture.h"
 #include "ballots/SingleBallot.h"
+#include "data/FileSet.h"
+#include "data/Loader.h"
 #include "data/Screen.h"
 
 namespace kalv::test {
@@ -62,6 +64,20 @@ struct BallotFixture : EntryFixture {
     t.Speaker2Rank(neg, r, s) = static_cast<Int>(r4);
   }
   std::string prelim(int team) const { return record(kPResultFile, team); }
+  // Teams 1, 2, ... of division 1 with their codes; the speakers are the
+  // prefixes followed by the code.
+  void addTeams(const std::vector<std::string>& names, const std::vector<std::string>& codes,
+                const std::string& speaker1, const std::string& speaker2) {
+    for (std::size_t k = 0; k < names.size(); ++k)
+      addTeam(static_cast<int>(k + 1), names[k], codes[k], 0, 1, speaker1 + codes[k], speaker2 + codes[k]);
+  }
+  // The tournament as a fresh start-up load of the data folder gives it.
+  std::unique_ptr<Tournament> reloaded() const {
+    auto again = makeTournament();
+    SetAppFolder(*again, folder.path());
+    LoadDataFiles(*again);
+    return again;
+  }
 };
 
 }  // namespace kalv::test

@@ -25,9 +25,7 @@ using namespace ballots;
 struct BallotScreen : BallotFixture {
   void SetUp() override {
     BallotFixture::SetUp();
-    const char* codes[] = {"", "AD", "BA", "CL", "DU"};
-    const char* names[] = {"", "Adams", "Baker", "Clark", "Dunn"};
-    for (int k = 1; k <= 4; ++k) addTeam(k, names[k], codes[k], 0, 1, std::string("A ") + codes[k], std::string("B ") + codes[k]);
+    addTeams({"Adams", "Baker", "Clark", "Dunn"}, {"AD", "BA", "CL", "DU"}, "A ", "B ");
     addJudge(12, "Judge Twelve");
     addJudge(7, "Judge Seven");
     addRoom(1, "Room One");
@@ -102,9 +100,7 @@ TEST_F(BallotScreen, ARoundTypedFromTheKeyboardIsStoredAndRanked) {
   EXPECT_EQ(d.text("txtTotOut"), "0");
 
   // The folder holds the round as typed.
-  auto again = makeTournament();
-  SetAppFolder(*again, folder.path());
-  LoadDataFiles(*again);
+  auto again = reloaded();
   EXPECT_EQ(again->BallotDecision(2, 1, 1), 1);
   EXPECT_EQ(again->BallotDecision(1, 1, 1), 2);
   EXPECT_EQ(again->Speaker2Points(2, 1, 1), 28.0f);
@@ -177,9 +173,7 @@ TEST_F(BallotScreen, ButtonsOptionsAndTheList) {
   EXPECT_EQ(t.RoundOutcome(4, 1), 1);
   EXPECT_EQ(t.RoundOutcome(3, 1), 2);
   EXPECT_EQ(d.text("txtDecision"), "Aff Bye Neg Fft");
-  auto again = makeTournament();
-  SetAppFolder(*again, folder.path());
-  LoadDataFiles(*again);
+  auto again = reloaded();
   EXPECT_EQ(again->RoundOutcome(4, 1), 1);
   EXPECT_EQ(again->DebateSide(4, 1), 1);
   // Leaving it for the other debate keeps the bye out of the list.

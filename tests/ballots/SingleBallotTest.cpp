@@ -16,9 +16,8 @@ struct SingleBallot : BallotFixture {
   void SetUp() override {
     BallotFixture::SetUp();
     addSchool(401, "Northside");
-    const char* names[] = {"", "Adams Smith", "Baker Jones", "Clark Hill", "Dunn Ross", "Evans Park", "Ford Lane"};
-    const char* codes[] = {"", "AD", "BA", "CL", "DU", "EV", "FO"};
-    for (int k = 1; k <= 6; ++k) addTeam(k, names[k], codes[k], 0, 1, std::string("First ") + codes[k], std::string("Second ") + codes[k]);
+    addTeams({"Adams Smith", "Baker Jones", "Clark Hill", "Dunn Ross", "Evans Park", "Ford Lane"},
+             {"AD", "BA", "CL", "DU", "EV", "FO"}, "First ", "Second ");
     addTeam(12, "Twelve Team", "TW");
     addJudge(12, "Judge Twelve", 401);
     addJudge(7, "Judge Seven");
@@ -34,6 +33,17 @@ struct SingleBallot : BallotFixture {
     t.SelectedAff = static_cast<Int>(aff);
     t.SelectedNeg = static_cast<Int>(neg);
     t.CurrentRoom = t.DebateRoom(aff, 2);
+  }
+  // Lists round r's ballots out and prints them on a recording printer.
+  std::shared_ptr<PrintRecord> printRound(int r, double* width = nullptr) {
+    t.CurrentRound = static_cast<Int>(r);
+    ListBallotsOut(t, 0);
+    BuildBallotsOutPrintList(t);
+    std::shared_ptr<PrintRecord> rec;
+    auto printer = MakeRecordingPrinter(&rec);
+    PrintBallotsOut(t, *printer);
+    if (width) *width = printer->width();
+    return rec;
   }
   std::vector<std::string> listedNames() {
     std::vector<std::string> v;
@@ -102,9 +112,7 @@ TEST_F(SingleBallot, SavingStoresTheBoxesInBothTeamsAndOnFile) {
   EXPECT_EQ(t.Speaker1Rank(1, 2, 1), 2);
   EXPECT_EQ(t.Speaker1Rank(2, 2, 1), 4);
   // A fresh load of the folder gives the same ballot and the new name.
-  auto again = makeTournament();
-  SetAppFolder(*again, folder.path());
-  LoadDataFiles(*again);
+  auto again = reloaded();
   EXPECT_EQ(again->BallotDecision(1, 2, 1), 2);
   EXPECT_EQ(again->Speaker2Points(1, 2, 1), 99.5f);
   EXPECT_EQ(again->Speaker1Rank(2, 2, 1), 4);
@@ -249,14 +257,10 @@ TEST_F(SingleBallot, AListLongerThanTheLabels) {
 }
 
 TEST_F(SingleBallot, ThePrintoutIsOrderedByRoom) {
-  ListBallotsOut(t, 0);
-  BuildBallotsOutPrintList(t);
-  std::shared_ptr<PrintRecord> rec;
-  auto printer = MakeRecordingPrinter(&rec);
-  PrintBallotsOut(t, *printer);
+  double w = 0;
+  std::shared_ptr<PrintRecord> rec = printRound(2, &w);
   EXPECT_EQ(t.ScratchTexts[4], "Ballots Out for Round  2 (3)");
   ASSERT_EQ(rec->pageCount(), 1);
-  const double w = printer->width();
   // The debate without a room first, then Room A, then Room B.
   std::vector<std::string> rows;
   for (const PrintedText& x : rec->onPage(1))
@@ -268,12 +272,7 @@ TEST_F(SingleBallot, ThePrintoutIsOrderedByRoom) {
   ASSERT_NE(rec->find("Room A"), nullptr);
   EXPECT_NEAR(rec->find("Room A")->y, team->y, 1);
   // An empty round prints the header only.
-  t.CurrentRound = 5;
-  ListBallotsOut(t, 0);
-  BuildBallotsOutPrintList(t);
-  std::shared_ptr<PrintRecord> empty;
-  auto p2 = MakeRecordingPrinter(&empty);
-  PrintBallotsOut(t, *p2);
+  std::shared_ptr<PrintRecord> empty = printRound(5);
   EXPECT_EQ(t.ScratchTexts[4], "Ballots Out for Round  5 (0)");
   EXPECT_EQ(empty->pageCount(), 1);
 }
