@@ -374,10 +374,9 @@ BallotCheck CheckPanelBallot(const PanelForm& f, const PanelBoxes& b, int slot, 
     return c;
   }
   if (f.tenths && !f.threeSpeakers) {
-    const double p[] = {pts(start), pts(start + 1), pts(start + 2), pts(start + 3)};
-    for (int x = 0; x < 4; ++x)
-      for (int y = x + 1; y < 4; ++y)
-        if (p[x] == p[y] && p[x] > 0) c.warning = "Tied Speaker Points";
+    std::array<std::string, 4> four;
+    for (std::size_t k = 0; k < 4; ++k) four[k] = b.pts[static_cast<std::size_t>(start) + k];
+    if (TiedPoints(four)) c.warning = "Tied Speaker Points";
   }
   const std::string w = DecisionWarning(secondSideWon, CInt(r1), CInt(r2), p1, p2);
   if (!w.empty()) c.warning = w;

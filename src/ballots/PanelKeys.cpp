@@ -46,8 +46,6 @@ KeyMove NextOfRow(int box) {
   return box % 4 == 3 ? MoveTo(Focus::Decision, box / 4) : MoveTo(Focus::Points, box + 1);
 }
 
-std::string HalfPoint(const std::string& text) { return NumberText(Val(text.substr(0, 2)) + 0.5); }
-
 KeyMove WholePointsTwoSpeakers(const EntryRules& r, int box, const std::string& raw, const std::string& typed,
                                bool enter, bool enterMoves) {
   const int b = box / 4 * 4, p = box - b + 1, c = b + 2, slot = box / 4 + 1;

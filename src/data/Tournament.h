@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "data/BallotEntryState.h"
 #include "data/Rng.h"
+#include "data/BallotState.h"
 #include "data/PairingState.h"
 #include "data/PlacementState.h"
 #include "data/PreferenceState.h"
@@ -205,7 +205,7 @@ struct Tournament : DataTables,
                     SchedulingState,
                     PreferenceState,
                     PlacementState,
-                    BallotEntryState {
+                    BallotState {
   Rng rng;  // the one random generator; seeded from the clock by the program
 
   Tournament();

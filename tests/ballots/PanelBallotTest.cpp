@@ -18,7 +18,7 @@ struct PanelTables : BallotFixture {
   void SetUp() override {
     BallotFixture::SetUp();
     setFormat('N', 1, 3);
-    setDivision(2, 0, 2);
+    division(1, 2, true, 2);
     addTeam(1, "Alpha", "AL");
     addTeam(2, "Beta", "BE");
     addTeam(3, "Gamma", "GA");
@@ -28,9 +28,9 @@ struct PanelTables : BallotFixture {
     addJudge(3, "Adams, Cy");
     addJudge(4, "Smithers, Di");
   }
-  std::vector<std::string> listed(const PanelForm& f, int slots) {
+  std::vector<std::string> listed(const PanelForm& f, int judges) {
     std::vector<std::string> v;
-    int n = ListPanelBallotsOut(t, f, 1, slots);
+    int n = ListPanelBallotsOut(t, f, 1, judges);
     for (int i = 1; i <= n; ++i) v.push_back(Trim(t.SortList1[i].substr(0, 46)) + "/" + t.SortList1[i].substr(46));
     return v;
   }
@@ -69,14 +69,14 @@ TEST_F(PanelTables, OutTestFollowsTheFormAndTheDivision) {
   t.Speaker2Rank(1, 1, 1) = 0;
   EXPECT_EQ(listed(kTwo, 1).size(), 1u);
   // Without ranks recorded, no rank is needed.
-  setDivision(2, 1, 2);
+  division(1, 2, false, 2);
   EXPECT_EQ(listed(kTwo, 1).size(), 0u);
   // One person a team: speaker 1 and the decision only.
-  setDivision(1, 0, 2);
+  division(1, 1, true, 2);
   t.Speaker2Points(2, 1, 1) = 0;
   EXPECT_EQ(listed(kTwo, 1).size(), 0u);
   // Three speakers: speaker 3 is needed, with its rank outside format K; the reply only in K.
-  setDivision(2, 0, 2);
+  division(1, 2, true, 2);
   fillBallot(1, 1, 2, 1, true);
   EXPECT_EQ(listed(kThreeP, 1).size(), 1u);
   for (int x : {1, 2}) t.Speaker3Points(x, 1, 1) = 27;
@@ -160,7 +160,7 @@ TEST_F(PanelTables, NameSearchReachesNumber400AndGoesOnAfterIt) {
 
 TEST_F(PanelTables, UnchangedBoxesKeepTheStoredValues) {
   pair(1, 1, 2, {1, 2});
-  setDivision(2, 0, 4);  // maximum 99
+  division(1, 2, true, 4);  // maximum 99
   t.Speaker1Points(1, 1, 1) = 100;
   t.Speaker2Points(1, 1, 1) = 28;
   t.Speaker1Rank(1, 1, 1) = 2;

@@ -20,12 +20,11 @@ using namespace kalv::test;
 namespace {
 
 struct PanelScreens : BallotFixture {
-  Session session{t, dialogs, nullptr};
   std::unique_ptr<PanelBallotScreen> screen;
 
   void SetUp() override {
     BallotFixture::SetUp();
-    setDivision(2, 0, 2);
+    division(1, 2, true, 2);
     addTeam(1, "Alpha", "AL", 0, 1, "Ann", "Al");
     addTeam(2, "Beta", "BE", 0, 1, "Bea", "Bo");
     addTeam(3, "Gamma", "GA");
@@ -36,7 +35,7 @@ struct PanelScreens : BallotFixture {
   }
   void TearDown() override {
     screen.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BallotFixture::TearDown();
   }
   template <typename S>
   void open() {
@@ -175,7 +174,7 @@ TEST_F(PanelScreens, ChecksRefuseOutOfRangeValuesAndWarnOnDecisions) {
 
 TEST_F(PanelScreens, AsianParliamentaryTypingFillsTheBallotAndShowsTotals) {
   setFormat('K', 1, 1);
-  setDivision(3, 0, 4);
+  division(1, 3, true, 4);
   pair(1, 1, 2, {1});
   open<frm5BallotEntryA3>();
   EXPECT_FALSE(d().get("Frame1")->isVisible());

@@ -67,6 +67,12 @@ void panelBallots(Tournament& t) { setFormatLine(t, " 31N"); }
 void panelBallotsTenths(Tournament& t) { setFormatLine(t, "121N"); }
 void threeSpeakerBallots(Tournament& t) { setFormatLine(t, " 31K"); }
 void threeSpeakerBallotsTenths(Tournament& t) { setFormatLine(t, "111P"); }
+// One judge a debate, with or without tenths of points.
+void singleJudge(Tournament& t) {
+  t.TournLines[8].replace(0, 4, " 11C");
+  t.HelpFromTenths = 0;
+}
+void singleJudgeTenths(Tournament& t) { t.TournLines[8].replace(0, 4, "111C"); }
 
 const char* kBack = "Previous Setup";
 const char* kNext = "Next Setup";
@@ -131,6 +137,12 @@ const std::vector<Row>& rows() {
       {"frm5BallotEntryAt", nullptr, 0, "Main Menu", {{"Change", "frmMainMenu"}}, panelBallotsTenths},
       {"frm5BallotEntryA3", nullptr, 0, "Main Menu", {}, threeSpeakerBallots},
       {"frm5BallotEntryA3t", nullptr, 0, "Main Menu", {}, threeSpeakerBallotsTenths},
+      // The judge change screen is not built yet: back to the menu.
+      {"frm5BallotEntryB", "menu5a", 0, "Main Menu",
+       {{"HELP", "frmHelp"}, {"Change Judge", "frmMainMenu"}}, singleJudge},
+      {"frm5BallotEntryBt", "menu5a", 0, "Main Menu",
+       {{"HELP", "frmHelp"}, {"Change Judge", "frmMainMenu"}}, singleJudgeTenths},
+      {"frmHelp", nullptr, 17, nullptr, {{"Return to the KALV Program", "frm5BallotEntryB"}}, singleJudge},
   };
   return r;
 }
