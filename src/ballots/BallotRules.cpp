@@ -162,6 +162,13 @@ bool EntriesDisagree(const Tournament& t, int team, int opp, int round) {
   return false;
 }
 
+void OpenBallotEntry(Tournament& t) {
+  t.RangeStart = 1;
+  t.PrelimJudges = ValInt(FieldView(t.TournLines[8], 2, 1));
+  t.ListCursor = 0;
+  t.IgnoreNextEnter = 0;
+}
+
 std::string WinLossText(const Tournament& t, int team, int throughRound) {
   int wins = 0, losses = 0;
   if (team >= 1 && team <= kMaxEntity) {

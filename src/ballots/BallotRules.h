@@ -102,6 +102,11 @@ bool BallotIncomplete(const Tournament& t, int team, int opp, int round, int slo
 // first (slot 1) in any value both entries hold.
 bool EntriesDisagree(const Tournament& t, int team, int opp, int round);
 
+// The working variables every ballot screen sets as it opens: the search
+// from number 1, the judges a debate from the format line, the list at its
+// top, no Enter to swallow.
+void OpenBallotEntry(Tournament& t);
+
 // A team's record through a round, as "wins-losses".
 std::string WinLossText(const Tournament& t, int team, int throughRound);
 

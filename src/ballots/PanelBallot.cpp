@@ -13,6 +13,15 @@
 namespace kalv {
 
 namespace {
+// The colour of a decision box for a caption's shade.
+TextColour ColourOf(Shade s) {
+  switch (s) {
+    case Shade::Blue: return TextColour::Blue;
+    case Shade::Red: return TextColour::Red;
+    case Shade::Magenta: return TextColour::Magenta;
+    default: return TextColour::Unchanged;
+  }
+}
 
 bool IsEntity(int n) { return n >= 1 && n <= kMaxEntity; }
 
@@ -85,19 +94,6 @@ int PanelSlots(const Tournament& t, const PanelForm& f) {
   return std::clamp<int>(t.PrelimJudges, 1, kMaxSlot);
 }
 
-int ByeOptionFor(int first, int second) {
-  if (first == 1 && second == 2) return 3;
-  if (first == 2 && second == 1) return 4;
-  if (first == 1 && second == 1) return 1;
-  if (first == 2 && second == 2) return 2;
-  return -1;
-}
-
-std::array<int, 2> ByeOptionCodes(int option) {
-  static constexpr std::array<std::array<int, 2>, 5> codes{{{0, 0}, {1, 1}, {2, 2}, {1, 2}, {2, 1}}};
-  return codes[static_cast<std::size_t>(std::clamp(option, 0, 4))];
-}
-
 bool ReverseAllowed(const Tournament& t, int round, int division) {
   if (round == 9) return true;
   if (round % 2 == 0 || division < 1 || division > kMaxDivision) return false;
@@ -140,13 +136,13 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
   const SideLabels labels = SideLabelsFor(f);
   const int first = t.RoundOutcome(aff, round);
   if (first != 0) {
-    v.byeOption = ByeOptionFor(first, t.RoundOutcome(neg, round));
-    static const char* captions[] = {"", "Double BYE", "Double FFT", "Aff Bye Neg Fft", "Neg Bye Aff Fft"};
-    static const TextColour colours[] = {TextColour::Unchanged, TextColour::Magenta, TextColour::Magenta,
-                                         TextColour::Blue, TextColour::Red};
-    if (v.byeOption > 0) {
-      v.boxes.decisions[0] = captions[v.byeOption];
-      v.decisionColour[0] = colours[v.byeOption];
+    const std::optional<ByeOption> option = OptionOfCodes(first, t.RoundOutcome(neg, round));
+    v.byeOption = option ? static_cast<int>(*option) : -1;
+    if (option) {
+      // The panel screens show the Aff/Neg captions in every format.
+      const ByeCaption c = CaptionOf(*option, 'N');
+      v.boxes.decisions[0] = c.text;
+      v.decisionColour[0] = ColourOf(c.shade);
     }
     // Judge 1's average marks; the tenth-point screens show no ballot at all.
     if (!f.tenths)

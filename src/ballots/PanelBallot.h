@@ -85,11 +85,6 @@ std::string WinLossText(const Tournament& t, int team, int round, int slots);
 // round in the division's plan.
 bool ReverseAllowed(const Tournament& t, int round, int division);
 
-// The bye/forfeit option for the two teams' outcome codes, -1 for none;
-// the codes an option writes; the caption shown in decision box 0.
-int ByeOptionFor(int firstCode, int secondCode);
-std::array<int, 2> ByeOptionCodes(int option);
-
 // Rebuilds the list of ballots still out in SortList1 (one 50-character
 // entry per missing ballot: judge name or team code, slot, first team) and
 // the listed-team marks in SortList6. Returns the count.

@@ -56,10 +56,7 @@ PanelBallotScreen::PanelBallotScreen(Session& s, const std::string& name, const 
   build();
   // Opening: the round choice and the list.
   Tournament& tt = t();
-  tt.RangeStart = 1;
-  tt.PrelimJudges = ValInt(FieldView(tt.TournLines[8], 2, 1));
-  tt.ListCursor = 0;
-  tt.IgnoreNextEnter = 0;
+  OpenBallotEntry(tt);
   if (tt.CurrentRound < 1 || tt.CurrentRound > kMaxRound) tt.CurrentRound = 1;
   rounds_->button(tt.CurrentRound)->setChecked(true);
   reverse_->setEnabled(!form_.threeSpeakers && form_.tenths);
@@ -480,9 +477,9 @@ void PanelBallotScreen::byeClicked(int option) {
   Tournament& tt = t();
   const int aff = tt.SelectedAff, neg = tt.SelectedNeg;
   if (aff < 1 || aff > kMaxEntity || neg < 1 || neg > kMaxEntity) return;
-  const auto codes = ByeOptionCodes(option);
-  tt.RoundOutcome(aff, round_) = static_cast<Int>(codes[0]);
-  tt.RoundOutcome(neg, round_) = static_cast<Int>(codes[1]);
+  const OutcomeCodes codes = CodesOf(static_cast<ByeOption>(option));
+  tt.RoundOutcome(aff, round_) = static_cast<Int>(codes.first);
+  tt.RoundOutcome(neg, round_) = static_cast<Int>(codes.second);
   SaveDebate(tt, aff, neg);
   showBallot();
 }

@@ -86,10 +86,7 @@ BallotEntryScreen::BallotEntryScreen(Session& s, const std::string& name, const 
   buildPage();
   // Opening.
   Tournament& tt = t();
-  tt.RangeStart = 1;
-  tt.PrelimJudges = ValInt(Field(tt.TournLines[8], 2, 1));
-  tt.ListCursor = 0;
-  tt.IgnoreNextEnter = 0;
+  OpenBallotEntry(tt);
   guarded([this] { initRoundAndDivision(); });
   reverseEnabled_ = false;
   cmdReverse_->setEnabled(false);

@@ -2,6 +2,7 @@
 // the search, storing the boxes and the speaker names.
 
 #include "BallotFixture.h"
+#include "ballots/BallotRules.h"
 #include "ballots/PanelBallot.h"
 #include "data/Codec.h"
 
@@ -205,7 +206,10 @@ TEST_F(PanelTables, ByeDebateShowsItsCaptionAndKeepsItsBallots) {
   struct Case {
     int first, second, option;
   } cases[] = {{1, 2, 3}, {2, 1, 4}, {1, 1, 1}, {2, 2, 2}, {0, 1, -1}, {3, 3, -1}};
-  for (const Case& c : cases) EXPECT_EQ(ByeOptionFor(c.first, c.second), c.option);
+  for (const Case& c : cases) {
+    const std::optional<ByeOption> o = OptionOfCodes(c.first, c.second);
+    EXPECT_EQ(o ? static_cast<int>(*o) : -1, c.option) << c.first << c.second;
+  }
 }
 
 TEST_F(PanelTables, ReverseSidesFollowsTheRoundPlan) {
