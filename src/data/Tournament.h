@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/Rng.h"
+#include "data/BallotState.h"
 #include "data/DisplayState.h"
 #include "data/PairingState.h"
 #include "data/PlacementState.h"
@@ -205,7 +206,8 @@ struct Tournament : DataTables,
                     SchedulingState,
                     PreferenceState,
                     PlacementState,
-                    DisplayState {
+                    DisplayState,
+                    BallotState {
   Rng rng;  // the one random generator; seeded from the clock by the program
 
   Tournament();

@@ -56,6 +56,23 @@ void ncfcaPowerRound(Tournament& t) {
   t.SelectedIndex = 1;
   t.MatchDisplayDelay = 20;
 }
+// The panel ballot screens read the format line (TOURN line 8:
+// tenths, judges per debate, divisions, format).
+void setFormatLine(Tournament& t, const char* columns) {
+  t.TournLines[8].replace(0, 4, columns);
+  t.PrelimJudges = static_cast<Int>(columns[1] - '0');
+  t.DivisionCount = static_cast<Int>(columns[2] - '0');
+}
+void panelBallots(Tournament& t) { setFormatLine(t, " 31N"); }
+void panelBallotsTenths(Tournament& t) { setFormatLine(t, "121N"); }
+void threeSpeakerBallots(Tournament& t) { setFormatLine(t, " 31K"); }
+void threeSpeakerBallotsTenths(Tournament& t) { setFormatLine(t, "111P"); }
+// One judge a debate, with or without tenths of points.
+void singleJudge(Tournament& t) {
+  t.TournLines[8].replace(0, 4, " 11C");
+  t.HelpFromTenths = 0;
+}
+void singleJudgeTenths(Tournament& t) { t.TournLines[8].replace(0, 4, "111C"); }
 
 // The schedule displays of the random and ratings systems (panels of two, so
 // "View Extra" opens the extra judges view) and of the preference system.
@@ -132,6 +149,17 @@ const std::vector<Row>& rows() {
       // No buttons: it pairs as it opens and pages with its timer.
       {"FrmHS5DoHighHighHS", nullptr, 0, nullptr, {}, ncfcaPowerRound},
       {"frm5AutoSchedAPDA", "menu5d", 0, "Cancel and Return to Main Menu", {}, apdaFormat},
+      // The judge change screen is not built yet: "Change" returns to the menu.
+      {"frm5BallotEntryA", nullptr, 0, "Main Menu", {{"Change", "frmMainMenu"}}, panelBallots},
+      {"frm5BallotEntryAt", nullptr, 0, "Main Menu", {{"Change", "frmMainMenu"}}, panelBallotsTenths},
+      {"frm5BallotEntryA3", nullptr, 0, "Main Menu", {}, threeSpeakerBallots},
+      {"frm5BallotEntryA3t", nullptr, 0, "Main Menu", {}, threeSpeakerBallotsTenths},
+      // The judge change screen is not built yet: back to the menu.
+      {"frm5BallotEntryB", "menu5a", 0, "Main Menu",
+       {{"HELP", "frmHelp"}, {"Change Judge", "frmMainMenu"}}, singleJudge},
+      {"frm5BallotEntryBt", "menu5a", 0, "Main Menu",
+       {{"HELP", "frmHelp"}, {"Change Judge", "frmMainMenu"}}, singleJudgeTenths},
+      {"frmHelp", nullptr, 17, nullptr, {{"Return to the KALV Program", "frm5BallotEntryB"}}, singleJudge},
   };
   return r;
 }

@@ -54,6 +54,8 @@ void frmHelp::returnToProgram() {
   // The scheduling topic serves both schedulers: an NCFCA tournament goes
   // back to its own, which keeps teams apart by their team codes.
   if (target == "frm5AutoSchedule" && TournamentFormat(t()) == 'H') target = "frmHS5AutoScheduleHS";
+  // The ballot entry topic serves both single-judge screens: back to the one that opened it.
+  if (target == "frm5BallotEntryB" && t().HelpFromTenths == 1) target = "frm5BallotEntryBt";
   if (target.empty())
     returnToMenu();
   else

@@ -1,0 +1,183 @@
+#include "ballots/BallotRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/Codec.h"
+#include "data/Settings.h"
+
+namespace kalv {
+
+float PointsFromBox(const std::string& text) {
+  if (UCase(text) == "A") return kAveragePointsMarker;
+  return static_cast<float>(Val(text));
+}
+
+double BoxValue(const std::string& text) { return Val(text); }
+
+Int RankFromBox(const std::string& text) { return CInt(Val(text)); }
+
+std::string NumberText(double v) { return Trim(StrDouble(v)); }
+
+std::string HalfPoint(const std::string& text) { return NumberText(Val(text.substr(0, 2)) + 0.5); }
+
+std::string PointsShown(float stored, bool showHigh) {
+  if (stored == kAveragePointsMarker) return "A";
+  if (stored > 0 && (showHigh || stored < kAveragePointsMarker)) return Trim(StrSingle(stored));
+  return "";
+}
+
+std::string RankShown(int rank) { return rank > 0 ? CStr(rank) : std::string(); }
+
+DivisionRules RulesOf(const Tournament& t, int d) {
+  if (d < 1 || d > kMaxDivision) d = 1;
+  DivisionRules r;
+  r.persons = t.DivisionSettings(d, 3);
+  r.ranksRecorded = t.DivisionSettings(d, 4) == 0;
+  r.maxPoints = t.DivisionSettings(d, 5);
+  return r;
+}
+
+OutcomeCodes CodesOf(ByeOption o) {
+  switch (o) {
+    case ByeOption::DoubleBye: return {1, 1};
+    case ByeOption::DoubleForfeit: return {2, 2};
+    case ByeOption::AffByeNegForfeit: return {1, 2};
+    case ByeOption::AffForfeitNegBye: return {2, 1};
+    default: return {0, 0};
+  }
+}
+
+std::optional<ByeOption> OptionOfCodes(int first, int second) {
+  if (first == 1 && second == 2) return ByeOption::AffByeNegForfeit;
+  if (first == 2 && second == 1) return ByeOption::AffForfeitNegBye;
+  if (first == 1 && second == 1) return ByeOption::DoubleBye;
+  if (first == 2 && second == 2) return ByeOption::DoubleForfeit;
+  return std::nullopt;
+}
+
+ByeCaption CaptionOf(ByeOption o, char format) {
+  const bool proOpp = format == '6' || format == 'K';
+  switch (o) {
+    case ByeOption::AffByeNegForfeit: return {proOpp ? "Pro Bye Opp Fft" : "Aff Bye Neg Fft", Shade::Blue};
+    case ByeOption::AffForfeitNegBye: return {proOpp ? "Opp Bye Gov Fft" : "Neg Bye Aff Fft", Shade::Red};
+    case ByeOption::DoubleBye: return {"Double BYE", Shade::Magenta};
+    case ByeOption::DoubleForfeit: return {"Double FFT", Shade::Magenta};
+    default: return {"", Shade::Black};
+  }
+}
+
+DecisionLabels SingleJudgeLabels(char format, bool proConLabels) {
+  if (format == '6' || format == 'K') return {"Pro: ", "Opp: "};
+  if (proConLabels) return {"Pro: ", "Con: "};
+  return {"Aff: ", "Neg: "};
+}
+
+bool ProConDivision(const Tournament& t, int d) {
+  if (d < 1 || d > kMaxDivision) return false;
+  return t.FlipCoin[d] == 1 && t.CombineSpeakerNames[d] == 1;
+}
+
+std::string DecisionWarning(bool secondSideWon, int firstRanks, int secondRanks, double firstPoints,
+                            double secondPoints) {
+  std::string w;
+  if (secondSideWon) {
+    if (firstRanks < secondRanks) w = "High Rank Win";
+    if (firstPoints > secondPoints) w = "Low Point Win?";
+  } else {
+    if (secondRanks < firstRanks) w = "High Rank Win?";
+    if (secondPoints > firstPoints) w = "Low Point Win?";
+  }
+  return w;
+}
+
+bool TiedPoints(const std::array<std::string, 4>& points) {
+  for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t j = i + 1; j < 4; ++j) {
+      const double v = BoxValue(points[i]);
+      if (v > 0 && v == BoxValue(points[j])) return true;
+    }
+  return false;
+}
+
+std::string CheckBallot(const BallotBoxes& b, bool firstTeamWon, bool tenths) {
+  const double firstPoints = BoxValue(b.points[0]) + BoxValue(b.points[1]);
+  const double secondPoints = BoxValue(b.points[2]) + BoxValue(b.points[3]);
+  const int firstRanks = CInt(BoxValue(b.ranks[0]) + BoxValue(b.ranks[1]));
+  const int secondRanks = CInt(BoxValue(b.ranks[2]) + BoxValue(b.ranks[3]));
+  std::array<int, 5> tally{};
+  for (const std::string& r : b.ranks) {
+    const int v = RankFromBox(r);
+    if (v >= 1 && v <= 4) ++tally[static_cast<std::size_t>(v)];
+  }
+  std::string warning;
+  if (std::any_of(tally.begin() + 1, tally.end(), [](int n) { return n > 1; })) warning = "Rank Repeated?";
+  if (tenths && TiedPoints(b.points)) warning = "Tied Speaker Points";
+  const std::string w = DecisionWarning(!firstTeamWon, firstRanks, secondRanks, firstPoints, secondPoints);
+  return w.empty() ? warning : w;
+}
+
+std::string MaxPointsMessage(int maximum) {
+  return "In the entry screen for this division, you set maximum speaker points at" + Str(maximum) + ".";
+}
+
+std::string TwoDigitPoints(const std::string& s) {
+  if (s.size() != 2) return s;
+  if (s[0] != '3') return std::string("2") + s[0] + "." + s[1];
+  if (s == "30") return "30.0";
+  return "";
+}
+
+namespace {
+// Division settings of any number the tables may hold; 0 beyond them.
+int setting(const Tournament& t, int d, int item) {
+  return d >= 0 && d <= kMaxDivision + 1 ? t.DivisionSettings(d, item) : 0;
+}
+}  // namespace
+
+bool BallotIncomplete(const Tournament& t, int team, int opp, int round, int slot, int d) {
+  if (t.Speaker1Points(team, round, slot) == 0 || t.Speaker1Points(opp, round, slot) == 0) return true;
+  if (setting(t, d, 3) != 1) {
+    if (setting(t, d, 4) == 0 && d != 5) {
+      for (int who : {team, opp}) {
+        if (t.Speaker1Points(who, round, slot) < kAveragePointsMarker && t.Speaker1Rank(who, round, slot) == 0) return true;
+        if (t.Speaker2Points(who, round, slot) < kAveragePointsMarker && t.Speaker2Rank(who, round, slot) == 0) return true;
+      }
+    }
+    if (t.Speaker2Points(team, round, slot) == 0 || t.Speaker2Points(opp, round, slot) == 0) return true;
+  }
+  return t.BallotDecision(team, round, slot) == 0 || t.BallotDecision(opp, round, slot) == 0;
+}
+
+bool EntriesDisagree(const Tournament& t, int team, int opp, int round) {
+  auto differs = [](double a, double b) { return a > 0 && b > 0 && a != b; };
+  for (int who : {team, opp}) {
+    if (differs(t.Speaker1Points(who, round, 1), t.Speaker1Points(who, round, 3)) ||
+        differs(t.Speaker2Points(who, round, 1), t.Speaker2Points(who, round, 3)) ||
+        differs(t.Speaker1Rank(who, round, 1), t.Speaker1Rank(who, round, 3)) ||
+        differs(t.Speaker2Rank(who, round, 1), t.Speaker2Rank(who, round, 3)) ||
+        differs(t.BallotDecision(who, round, 1), t.BallotDecision(who, round, 3)))
+      return true;
+  }
+  return false;
+}
+
+void OpenBallotEntry(Tournament& t) {
+  t.RangeStart = 1;
+  t.PrelimJudges = ValInt(FieldView(t.TournLines[8], 2, 1));
+  t.ListCursor = 0;
+  t.IgnoreNextEnter = 0;
+}
+
+std::string WinLossText(const Tournament& t, int team, int throughRound) {
+  int wins = 0, losses = 0;
+  if (team >= 1 && team <= kMaxEntity) {
+    for (int r = 1; r <= std::min(throughRound, kMaxRound); ++r) {
+      if (t.BallotDecision(team, r, 1) == 1 || t.RoundOutcome(team, r) == 1) ++wins;
+      if (t.BallotDecision(team, r, 1) == 2 || t.RoundOutcome(team, r) == 2) ++losses;
+    }
+  }
+  return CStr(wins) + "-" + CStr(losses);
+}
+
+}  // namespace kalv

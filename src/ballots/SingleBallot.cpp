@@ -1,0 +1,469 @@
+#include "ballots/SingleBallot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/Codec.h"
+#include "data/PageHeaders.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "data/SaveOperation.h"
+#include "data/Savers.h"
+#include "data/Settings.h"
+#include "data/Sorts.h"
+
+namespace kalv::ballots {
+
+namespace {
+bool isEntity(int n) { return n >= 1 && n <= kMaxEntity; }
+int maxTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
+int slotOf(const Tournament& t) { return t.BallotSlot == 3 ? 3 : 1; }
+bool contains(const std::string& name, const std::string& upperText) {
+  return UCase(name).find(upperText) != std::string::npos;
+}
+}  // namespace
+
+int BallotRound(const Tournament& t) { return t.CurrentRound >= 1 && t.CurrentRound <= kMaxRound ? t.CurrentRound : 1; }
+
+bool DebateSelected(const Tournament& t) { return isEntity(t.SelectedAff) && isEntity(t.SelectedNeg); }
+
+// ---- Finding a debate ----
+
+void MatchSearchName(Tournament& t, const std::string& text) {
+  const int r = BallotRound(t);
+  const std::string upper = UCase(text);
+  const int start = t.RangeStart >= 1 && t.RangeStart <= kMaxEntity ? t.RangeStart : 1;
+  auto judges = [&](int k) {
+    for (int team = 1; team <= kMaxEntity; ++team)
+      if (t.BallotJudge(team, r, 1) == k) return true;
+    return false;
+  };
+  auto tryNumber = [&](int k) {
+    const bool paired = t.Opponent(k, r) > 0;
+    if (paired && (contains(t.TeamName[k], upper) || contains(t.TeamCode[k], upper))) {
+      t.CurrentTeam = static_cast<Int>(k);
+    } else if (contains(t.JudgeName[k], upper) && judges(k)) {
+      t.CurrentJudge = static_cast<Int>(k);
+    } else {
+      return false;
+    }
+    t.RangeStart = static_cast<Int>(k + 1);
+    return true;
+  };
+  // From where the last search stopped to the last number, then from the first.
+  for (int k = start; k <= kMaxEntity; ++k)
+    if (tryNumber(k)) return;
+  for (int k = 1; k <= kMaxEntity; ++k)
+    if (tryNumber(k)) return;
+}
+
+Found FindBallot(Tournament& t, const std::string& searchText) {
+  const std::string text = Trim(searchText);
+  if (text.empty()) return Found::Nothing;
+  const int r = BallotRound(t);
+  t.SelectedAff = t.SelectedNeg = t.SelectedJudge1 = 0;
+  const double number = Val(text);
+  int judge = 0;
+  if (number >= 0.5 && number < kMaxEntity + 0.5) {
+    judge = CInt(number);
+  } else {
+    t.CurrentJudge = t.CurrentTeam = 0;
+    MatchSearchName(t, text);
+    if (isEntity(t.CurrentJudge)) {
+      judge = t.CurrentJudge;
+    } else if (isEntity(t.CurrentTeam)) {
+      const int team = t.CurrentTeam;
+      const int opp = t.Opponent(team, r);
+      const int side = t.DebateSide(team, r);
+      if (side == 1) {
+        t.SelectedAff = static_cast<Int>(team);
+        t.SelectedNeg = static_cast<Int>(opp);
+        t.SelectedJudge1 = t.BallotJudge(team, r, 1);
+      } else if (side == 2) {
+        t.SelectedNeg = static_cast<Int>(team);
+        t.SelectedAff = static_cast<Int>(opp);
+        t.SelectedJudge1 = isEntity(opp) ? t.BallotJudge(opp, r, 1) : Int{0};
+      } else {
+        return Found::Nothing;
+      }
+      t.CurrentRoom = t.DebateRoom(team, r);
+      return Found::Debate;
+    } else {
+      return Found::Beep;
+    }
+  }
+  t.CurrentJudge = static_cast<Int>(judge);
+  for (int team = 1; team <= maxTeam(t); ++team) {
+    if (t.BallotJudge(team, r, 1) == judge && t.DebateSide(team, r) == 1 && t.Opponent(team, r) > 0) {
+      t.SelectedAff = static_cast<Int>(team);
+      t.SelectedJudge1 = static_cast<Int>(judge);
+      t.SelectedNeg = t.Opponent(team, r);
+      t.CurrentRoom = t.DebateRoom(team, r);
+      return Found::Debate;
+    }
+  }
+  return Found::Nothing;
+}
+
+bool OpenListedDebate(Tournament& t, int label) {
+  if (label < 0 || label >= kOutLabels) return false;
+  const int team = t.SortList1.capacity() > label ? ValInt(RightText(t.SortList1[label + 1], 3)) : 0;
+  if (team < 1 || team > maxTeam(t)) return false;
+  const int r = BallotRound(t);
+  t.SelectedAff = static_cast<Int>(team);
+  t.SelectedNeg = t.Opponent(team, r);
+  t.SelectedJudge1 = t.BallotJudge(team, r, 1);
+  t.SelectedJudge2 = t.BallotJudge(team, r, 2);
+  t.SelectedJudge3 = t.BallotJudge(team, r, 3);
+  t.CurrentRoom = t.DebateRoom(team, r);
+  return true;
+}
+
+// ---- Showing a debate ----
+
+std::array<std::string, 4> LoadSpeakerNames(const Tournament& t) {
+  std::array<std::string, 4> names;
+  if (!DebateSelected(t)) return names;
+  RecordFile teams = openData(t, kTeamFile);
+  const std::string first = teams.read(t.SelectedAff), second = teams.read(t.SelectedNeg);
+  names[0] = Trim(Field(first, 33, 24));
+  names[1] = Trim(Field(first, 57, 24));
+  names[2] = Trim(Field(second, 33, 24));
+  names[3] = Trim(Field(second, 57, 24));
+  return names;
+}
+
+void SaveSpeakerNames(const Tournament& t, const std::array<std::string, 4>& names) {
+  if (!DebateSelected(t)) return;
+  RecordFile teams = openData(t, kTeamFile);
+  const int numbers[] = {t.SelectedAff, t.SelectedNeg};
+  for (int k = 0; k < 2; ++k) {
+    const std::string rec = Left(teams.read(numbers[k]), kTeamFile.length);
+    const std::string updated = rec.substr(0, 32) + Left(Trim(names[static_cast<std::size_t>(2 * k)]), 24) +
+                                Left(Trim(names[static_cast<std::size_t>(2 * k + 1)]), 24) + rec.substr(80);
+    teams.write(numbers[k], updated);
+  }
+}
+
+ShownBallot DescribeBallot(Tournament& t) {
+  ShownBallot s;
+  if (!DebateSelected(t)) return s;
+  const int r = BallotRound(t), slot = slotOf(t);
+  const int aff = t.SelectedAff, neg = t.SelectedNeg;
+  int d = t.TeamDivision[aff];
+  if (d == 0) d = 1;
+  if (d > t.DivisionCount) d = t.DivisionCount;
+  d = std::clamp(d, 1, kMaxDivision);
+  t.CurrentDivision = static_cast<Int>(d);
+  const std::string divisionName = Trim(t.TournLines[3 + d]);
+  if (!divisionName.empty()) s.divisionCaption = "Division: " + divisionName;
+  const char format = TournamentFormat(t);
+  const DecisionLabels labels = SingleJudgeLabels(format, ProConDivision(t, d));
+  const float* points[4] = {&t.Speaker1Points(aff, r, slot), &t.Speaker2Points(aff, r, slot),
+                            &t.Speaker1Points(neg, r, slot), &t.Speaker2Points(neg, r, slot)};
+  if (t.RoundOutcome(aff, r) != 0) {
+    s.option = OptionOfCodes(t.RoundOutcome(aff, r), t.RoundOutcome(neg, r));
+    if (s.option) {
+      const ByeCaption c = CaptionOf(*s.option, format);
+      s.decision = c.text;
+      s.shade = c.shade;
+    }
+    for (int i = 0; i < 4; ++i)
+      if (*points[i] == kAveragePointsMarker) s.boxes.points[static_cast<std::size_t>(i)] = "A";
+  } else {
+    s.option = ByeOption::Normal;
+    const int decision = t.BallotDecision(aff, r, slot);
+    if (decision == 1) {
+      s.decision = labels.first + Trim(t.TeamCode[aff]);
+      s.shade = Shade::Blue;
+    } else if (decision == 2) {
+      s.decision = labels.second + Trim(t.TeamCode[neg]);
+      s.shade = Shade::Red;
+    }
+    const Int ranks[4] = {t.Speaker1Rank(aff, r, slot), t.Speaker2Rank(aff, r, slot), t.Speaker1Rank(neg, r, slot),
+                          t.Speaker2Rank(neg, r, slot)};
+    for (std::size_t i = 0; i < 4; ++i) {
+      s.boxes.points[i] = PointsShown(*points[i]);
+      s.boxes.ranks[i] = RankShown(ranks[i]);
+    }
+  }
+  const int judge = t.BallotJudge(aff, r, 1);
+  if (isEntity(judge)) s.judge = Trim(t.JudgeName[judge]);
+  s.speakers = LoadSpeakerNames(t);
+  s.teamNames = {Trim(t.TeamName[aff]), Trim(t.TeamName[neg])};
+  s.records = {WinLossText(t, aff, r), WinLossText(t, neg, r)};
+  const int room = t.CurrentRoom;
+  s.room = "Room: " + (room >= 0 && room <= kMaxEntity ? Trim(t.RoomName[room]) : std::string());
+  return s;
+}
+
+// ---- Changing a debate ----
+
+void ApplyByeOption(Tournament& t, ByeOption o) {
+  if (!DebateSelected(t)) return;
+  const int r = BallotRound(t);
+  const OutcomeCodes c = CodesOf(o);
+  SaveOperation save(t);
+  t.RoundOutcome(t.SelectedAff, r) = static_cast<Int>(c.first);
+  t.RoundOutcome(t.SelectedNeg, r) = static_cast<Int>(c.second);
+  SaveDebate(t, t.SelectedAff, t.SelectedNeg);
+  save.commit();
+}
+
+ByeCaption RecordDecision(Tournament& t, bool firstTeamWins) {
+  const int r = BallotRound(t), slot = slotOf(t);
+  const int aff = t.SelectedAff, neg = t.SelectedNeg;
+  t.RoundOutcome(aff, r) = t.RoundOutcome(neg, r) = 0;
+  t.BallotDecision(aff, r, slot) = firstTeamWins ? 1 : 2;
+  t.BallotDecision(neg, r, slot) = firstTeamWins ? 2 : 1;
+  const DecisionLabels labels =
+      SingleJudgeLabels(TournamentFormat(t), ProConDivision(t, std::clamp<int>(t.CurrentDivision, 1, kMaxDivision)));
+  if (firstTeamWins) return {labels.first + Trim(t.TeamCode[aff]), Shade::Blue};
+  return {labels.second + Trim(t.TeamCode[neg]), Shade::Red};
+}
+
+bool ReverseSides(Tournament& t) {
+  if (!DebateSelected(t)) return false;
+  const int r = BallotRound(t);
+  t.DebateSide(t.SelectedAff, r) = 2;
+  t.DebateSide(t.SelectedNeg, r) = 1;
+  std::swap(t.SelectedAff, t.SelectedNeg);
+  return true;
+}
+
+bool SaveBallot(Tournament& t, const std::string& decisionText, const BallotBoxes& boxes,
+                const std::array<std::string, 4>& names) {
+  if (Trim(decisionText).empty() || !DebateSelected(t)) return false;
+  t.IgnoreNextEnter = 0;
+  const int r = BallotRound(t), slot = slotOf(t);
+  const int aff = t.SelectedAff, neg = t.SelectedNeg;
+  // A bye or forfeit debate shows no points: its blank boxes keep what is stored.
+  const bool keepBlank = t.RoundOutcome(aff, r) != 0;
+  SaveOperation save(t);
+  float* points[4] = {&t.Speaker1Points(aff, r, slot), &t.Speaker2Points(aff, r, slot),
+                      &t.Speaker1Points(neg, r, slot), &t.Speaker2Points(neg, r, slot)};
+  Int* ranks[4] = {&t.Speaker1Rank(aff, r, slot), &t.Speaker2Rank(aff, r, slot), &t.Speaker1Rank(neg, r, slot),
+                   &t.Speaker2Rank(neg, r, slot)};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (!(keepBlank && Trim(boxes.points[i]).empty())) *points[i] = PointsFromBox(boxes.points[i]);
+    if (!(keepBlank && Trim(boxes.ranks[i]).empty())) *ranks[i] = RankFromBox(boxes.ranks[i]);
+  }
+  if (t.ScreenOption == 94) SaveSpeakerNames(t, names);
+  SaveDebate(t, aff, neg);
+  save.commit();
+  t.ScreenOption = 0;
+  t.SelectedAff = t.SelectedNeg = 0;
+  return true;
+}
+
+// ---- Fast keyboard entry ----
+
+namespace {
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool allDigits(const std::string& s) { return std::all_of(s.begin(), s.end(), isDigit); }
+// On to the next speaker: through the speaker's rank box to the next points box.
+Move nextSpeaker(int i) { return {i < 3 ? i + 1 : kDecision, true}; }
+}  // namespace
+
+Move PointsKeyWhole(BallotBoxes& b, int i, char key, const DivisionRules& d, bool enterMoves) {
+  if (i < 0 || i > 3) return {};
+  const auto at = static_cast<std::size_t>(i);
+  std::string& box = b.points[at];
+  const bool one = d.persons == 1;
+  Move m;
+  if (key == '\r' && enterMoves) {
+    if (one) m = {i == 0 ? 2 : kDecision, false};
+    else if (d.ranksRecorded) m = {kRank + i, false};
+    else m = nextSpeaker(i);
+  }
+  const std::string text = Trim(box);
+  const std::size_t len = text.size();
+  if (!one && !d.ranksRecorded) {
+    // Four digits give the speaker and the partner their points.
+    if (box.size() == 4 && allDigits(box)) {
+      if (i == 3) return m;  // no partner box after the last one
+      b.points[at + 1] = box.substr(2, 2);
+      box = box.substr(0, 2);
+      return {i == 2 ? kDecision : 2, false};
+    }
+    if (!isDigit(key)) return m;
+    if (len == 3 && key == '5' && allDigits(text)) {
+      box = HalfPoint(text);
+      return nextSpeaker(i);
+    }
+    return m;
+  }
+  if (len == 3 && key == '.' && one) {
+    box = HalfPoint(text);
+    return {i == 0 ? 2 : kDecision, true};
+  }
+  if (!isDigit(key) || !allDigits(text)) return m;
+  if (d.maxPoints != 50) {
+    if (len == 3 && key != '5' && !one) {
+      b.ranks[at] = text.substr(2, 1);
+      box = text.substr(0, 2);
+      return nextSpeaker(i);
+    }
+    if (len == 3 && key == '5' && one) {
+      box = HalfPoint(text);
+      return {i == 0 ? 2 : kDecision, false};
+    }
+    if (len == 4 && one && text[2] != '5') {
+      b.points[0] = text.substr(0, 2);
+      b.points[2] = text.substr(2, 2);
+      return {kDecision, false};
+    }
+  } else {
+    if (len == 3 && !one) {
+      b.ranks[at] = text.substr(2, 1);
+      box = text.substr(0, 2);
+      return nextSpeaker(i);
+    }
+    if (len == 4 && one) {
+      b.points[0] = text.substr(0, 2);
+      b.points[2] = text.substr(2, 2);
+      return {kDecision, false};
+    }
+  }
+  if (len == 4 && !one && text[2] == '5') {
+    b.ranks[at] = text.substr(3, 1);
+    box = HalfPoint(text);
+    return nextSpeaker(i);
+  }
+  return m;
+}
+
+Move PointsKeyTenths(BallotBoxes& b, int i, char key, const DivisionRules& d, bool ranksRecorded, bool twoDigit) {
+  if (i < 0 || i > 3) return {};
+  std::string& box = b.points[static_cast<std::size_t>(i)];
+  Move on;
+  if (d.persons == 1) on = {i == 0 ? 2 : i == 2 ? kDecision : kStay, false};
+  else if (ranksRecorded) on = {kRank + i, false};
+  else on = {i < 3 ? i + 1 : kDecision, false};
+  if (key == '\r') return on;
+  if (twoDigit) {
+    if (box.size() != 2) return {};
+    box = TwoDigitPoints(box);
+    return on;
+  }
+  return box.size() == 4 ? on : Move{};
+}
+
+Move RankKey(int i, char key) {
+  if (i < 0 || i > 3) return {};
+  if (key == '\r' || isDigit(key)) return {i < 3 ? i + 1 : kDecision, false};
+  return {};
+}
+
+std::string PointsRefusal(const std::string& text, int maxPoints) {
+  return BoxValue(text) <= maxPoints ? "" : MaxPointsMessage(maxPoints);
+}
+
+std::string RankRefusal(const std::string& text) {
+  const double v = Val(text);
+  return v < 0 || v > 4 ? "Ranks must be between 0 and 4." : "";
+}
+
+// ---- Ballots out ----
+
+void ListBallotsOut(Tournament& t, int divisionFilter) {
+  if (t.BallotSlot == 0) t.BallotSlot = 1;
+  const int r = BallotRound(t), slot = slotOf(t);
+  const bool doubleCheck = t.DoubleCheckMode == 1;
+  t.SortList1.clear();
+  for (int i = 1; i <= t.SortList1.capacity(); ++i) t.SortList1[i] = Spaces(50);
+  t.SortList6.clear();
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    const int opp = t.Opponent(team, r);
+    if (divisionFilter != 0 && t.TeamDivision[team] != divisionFilter) continue;
+    if (Trim(t.TeamName[team]).empty() || t.SortList6[team] == "1") continue;
+    if (t.DebateSide(team, r) != 1 || !isEntity(opp) || t.RoundOutcome(team, r) != 0) continue;
+    int d = divisionFilter != 0 ? divisionFilter : t.TeamDivision[team];
+    if (divisionFilter == 0 && !doubleCheck && d > kMaxDivision && t.TeamDivision[opp] > 0) d = t.TeamDivision[opp];
+    const bool incomplete = BallotIncomplete(t, team, opp, r, slot, d);
+    const bool marked = doubleCheck && EntriesDisagree(t, team, opp, r);
+    if (!incomplete && !marked) continue;
+    t.SortList6[team] = t.SortList6[opp] = "1";
+    const int judge = t.BallotJudge(team, r, 1);
+    std::string name = isEntity(judge) ? Trim(t.JudgeName[judge]) : std::string();
+    if (name.empty()) name = t.TeamCode[team];
+    t.SortList1.add((marked ? "?" : "") + Left(name, 47) + R3(team));
+  }
+  SortBuffer1(t);
+}
+
+std::vector<OutLabel> BallotsOutLabels(const Tournament& t) {
+  std::vector<OutLabel> labels(kOutLabels);
+  for (int i = 0; i < kOutLabels && i + 1 <= t.SortList1.capacity(); ++i) {
+    std::string text = Trim(Field(t.SortList1[i + 1], 1, 13));
+    OutLabel& l = labels[static_cast<std::size_t>(i)];
+    if (!text.empty() && text[0] == '?') {
+      text.erase(0, 1);
+      l.red = true;
+    }
+    l.text = text;
+  }
+  return labels;
+}
+
+void BuildBallotsOutPrintList(Tournament& t) {
+  const int r = BallotRound(t);
+  t.SortList3.clear();
+  for (int i = 1; i <= std::min(t.SortList1.count, kOutLabels); ++i) {
+    const std::string number = RightText(t.SortList1[i], 3);
+    const int team = ValInt(number);
+    if (team < 1 || team > maxTeam(t) || t.Opponent(team, r) <= 0) continue;
+    const int room = t.DebateRoom(team, r);
+    const std::string roomName = room >= 0 && room <= kMaxEntity ? t.RoomName[room] : std::string();
+    t.SortList3.add(Left(roomName, 16) + number);
+  }
+  SortBuffer3(t);
+}
+
+void PrintBallotsOut(Tournament& t, Printer& p) {
+  const int r = BallotRound(t);
+  t.ScratchTexts[4] = "Ballots Out for Round " + Str(r) + " (" + CStr(t.SortList3.count) + ")";
+  p.setOrientation(Orientation::Portrait);
+  p.setCopies(1);
+  p.setFontSize(12);
+  PrintPageHeader(t, p);
+  const double w = p.width(), h = p.height();
+  const double columns[4] = {0.02 * w, 0.25 * w, 0.6 * w, 0.8 * w};
+  p.setCurrentY(0.2 * h);
+  for (int i = 1; i <= t.SortList3.count; ++i) {
+    const std::string& entry = t.SortList3[i];
+    const int team = ValInt(RightText(entry, 3));
+    p.setFontSize(9);
+    const int opp = isEntity(team) ? t.Opponent(team, r) : 0;
+    const int judge = isEntity(team) ? t.BallotJudge(team, r, 1) : 0;
+    std::string judgeText;
+    if (isEntity(judge)) {
+      judgeText = Trim(t.JudgeName[judge]) + " ";
+      const int school = t.JudgeSchool[judge];
+      if (school >= 401 && school <= 800 && !Trim(t.SchoolName[school - 400]).empty())
+        judgeText += " (" + Trim(t.SchoolName[school - 400]) + ")";
+    }
+    const std::string texts[4] = {Trim(Field(entry, 1, 16)), judgeText,
+                                  isEntity(team) ? Trim(t.TeamName[team]) : std::string(),
+                                  isEntity(opp) ? Trim(t.TeamName[opp]) : std::string()};
+    if (p.currentY() + p.textHeight() + 0.09 * h >= h && p.currentY() > 0.2 * h) {
+      p.newPage();
+      p.setFontSize(12);
+      PrintPageHeader(t, p);
+      p.setCurrentY(0.2 * h);
+      --i;
+      continue;
+    }
+    const double y = p.currentY();
+    for (int c = 0; c < 3; ++c) {
+      p.moveTo(columns[c], y);
+      p.printInline(texts[c]);
+    }
+    p.moveTo(columns[3], y);
+    p.printLine(texts[3]);
+    p.printLine();
+  }
+  p.endDoc();
+}
+
+}  // namespace kalv::ballots

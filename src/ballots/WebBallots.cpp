@@ -1,0 +1,105 @@
+#include "ballots/WebBallots.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QSslConfiguration>
+#include <QUrlQuery>
+
+namespace kalv::ballots {
+
+QUrl WebBallotUrl(const WebBallotRequest& r) {
+  QUrl url;
+  url.setScheme("https");
+  // The host may carry its port: "name:port".
+  QString host = r.host.trimmed();
+  int port = r.port;
+  const qsizetype colon = host.lastIndexOf(':');
+  if (colon > 0) {
+    bool ok = false;
+    const int p = host.mid(colon + 1).toInt(&ok);
+    if (ok && p > 0 && p < 65536) {
+      port = p;
+      host = host.left(colon);
+    }
+  }
+  url.setHost(host);
+  if (port != 443) url.setPort(port);
+  url.setPath(kWebBallotPath);
+  QUrlQuery q;
+  // Every value is encoded whole, so "&", "=" and blanks stay in their field.
+  auto add = [&q](const char* key, const QString& value) {
+    q.addQueryItem(key, QString::fromUtf8(QUrl::toPercentEncoding(value)));
+  };
+  add("username", r.userName);
+  add("password", r.password);
+  add("tourn_id", r.tournId);
+  add("round_id", r.roundId);
+  url.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
+  return url;
+}
+
+WebBallotDownload::WebBallotDownload(QObject* parent) : QObject(parent), net_(new QNetworkAccessManager(this)) {}
+
+WebBallotDownload::~WebBallotDownload() {
+  if (reply_) reply_->abort();
+}
+
+bool WebBallotDownload::start(const WebBallotRequest& r, const QString& filePath) {
+  if (running()) return false;
+  QNetworkRequest request(WebBallotUrl(r));
+  QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+  ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+  if (!extraCa_.isEmpty()) {
+    QList<QSslCertificate> cas = ssl.caCertificates();
+    cas.append(extraCa_);
+    ssl.setCaCertificates(cas);
+  }
+  request.setSslConfiguration(ssl);
+  request.setTransferTimeout(timeoutMs_);
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  body_.clear();
+  overflow_.clear();
+  filePath_ = filePath;
+  reply_ = net_->get(request);
+  connect(reply_, &QNetworkReply::readyRead, this, &WebBallotDownload::onReadyRead);
+  connect(reply_, &QNetworkReply::finished, this, &WebBallotDownload::onFinished);
+  return true;
+}
+
+void WebBallotDownload::onReadyRead() {
+  if (!reply_) return;
+  body_.append(reply_->readAll());
+  if (body_.size() > maxBytes_ && overflow_.isEmpty()) {
+    overflow_ = QString("the reply is larger than %1 bytes").arg(maxBytes_);
+    reply_->abort();
+  }
+}
+
+void WebBallotDownload::onFinished() {
+  QNetworkReply* reply = reply_;
+  if (!reply) return;
+  reply_ = nullptr;
+  reply->deleteLater();
+  if (overflow_.isEmpty()) body_.append(reply->readAll());
+  if (body_.size() > maxBytes_ && overflow_.isEmpty())
+    overflow_ = QString("the reply is larger than %1 bytes").arg(maxBytes_);
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  QString reason;
+  if (!overflow_.isEmpty()) reason = overflow_;
+  else if (reply->error() == QNetworkReply::OperationCanceledError) reason = "no reply in time";
+  else if (reply->error() != QNetworkReply::NoError && status == 0) reason = reply->errorString();
+  else if (status < 200 || status > 299) reason = QString("the service answered with status %1").arg(status);
+  if (reason.isEmpty()) {
+    QSaveFile file(filePath_);
+    if (!file.open(QIODevice::WriteOnly) || file.write(body_) != body_.size() || !file.commit())
+      reason = QString("the reply could not be written to %1").arg(filePath_);
+  }
+  body_.clear();
+  if (reason.isEmpty()) emit finished(true, "Downloaded");
+  else emit finished(false, "Download failed: " + reason);
+}
+
+}  // namespace kalv::ballots

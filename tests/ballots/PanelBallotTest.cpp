@@ -1,0 +1,249 @@
+// The panel ballot's tables: the list of ballots still out, the records,
+// the search, storing the boxes and the speaker names.
+
+#include "BallotFixture.h"
+#include "ballots/BallotRules.h"
+#include "ballots/PanelBallot.h"
+#include "data/Codec.h"
+
+using namespace kalv;
+using namespace kalv::test;
+
+namespace {
+
+const PanelForm kTwo{false, false, 'N'};
+const PanelForm kThreeP{true, false, 'P'};
+const PanelForm kThreeK{true, false, 'K'};
+
+struct PanelTables : BallotFixture {
+  void SetUp() override {
+    BallotFixture::SetUp();
+    setFormat('N', 1, 3);
+    division(1, 2, true, 2);
+    addTeam(1, "Alpha", "AL");
+    addTeam(2, "Beta", "BE");
+    addTeam(3, "Gamma", "GA");
+    addTeam(4, "Delta", "DE");
+    addJudge(1, "Smith, Ann");
+    addJudge(2, "Jones, Bob");
+    addJudge(3, "Adams, Cy");
+    addJudge(4, "Smithers, Di");
+  }
+  std::vector<std::string> listed(const PanelForm& f, int judges) {
+    std::vector<std::string> v;
+    int n = ListPanelBallotsOut(t, f, 1, judges);
+    for (int i = 1; i <= n; ++i) v.push_back(Trim(t.SortList1[i].substr(0, 46)) + "/" + t.SortList1[i].substr(46));
+    return v;
+  }
+};
+
+}  // namespace
+
+TEST_F(PanelTables, OutListNamesEachMissingBallotUnderItsJudge) {
+  pair(1, 1, 2, {1, 2, 3});
+  pair(1, 3, 4, {4, 0, 0});
+  fillBallot(1, 1, 2, 1, true);
+  fillBallot(1, 1, 2, 2, true);
+  // Judges 1 and 2 are in; Adams owes the third ballot. The debate without
+  // judges 2 and 3 is listed once, under its judge of slot 1.
+  EXPECT_EQ(listed(kTwo, 3), (std::vector<std::string>{"Adams, Cy/3  1", "Smithers, Di/1  3"}));
+  EXPECT_EQ(t.SortList6[1], "1");
+  EXPECT_EQ(t.SortList6[2], "1");
+  // With two judges a debate only the first two slots count.
+  EXPECT_EQ(listed(kTwo, 2), (std::vector<std::string>{"Smithers, Di/1  3"}));
+  // A slot 1 without a judge stands under the first team's code.
+  t.BallotJudge(3, 1, 1) = t.BallotJudge(4, 1, 1) = 0;
+  EXPECT_EQ(listed(kTwo, 2), (std::vector<std::string>{"GA/1  3"}));
+  // Byes and forfeits are never listed.
+  t.RoundOutcome(3, 1) = 1;
+  EXPECT_EQ(listed(kTwo, 2), (std::vector<std::string>{}));
+}
+
+TEST_F(PanelTables, OutTestFollowsTheFormAndTheDivision) {
+  pair(1, 1, 2, {1});
+  fillBallot(1, 1, 2, 1, true);
+  EXPECT_EQ(listed(kTwo, 1).size(), 0u);
+  // "A" points need no rank; other points do.
+  t.Speaker1Points(1, 1, 1) = 99.5f;
+  t.Speaker1Rank(1, 1, 1) = 0;
+  EXPECT_EQ(listed(kTwo, 1).size(), 0u);
+  t.Speaker2Rank(1, 1, 1) = 0;
+  EXPECT_EQ(listed(kTwo, 1).size(), 1u);
+  // Without ranks recorded, no rank is needed.
+  division(1, 2, false, 2);
+  EXPECT_EQ(listed(kTwo, 1).size(), 0u);
+  // One person a team: speaker 1 and the decision only.
+  division(1, 1, true, 2);
+  t.Speaker2Points(2, 1, 1) = 0;
+  EXPECT_EQ(listed(kTwo, 1).size(), 0u);
+  // Three speakers: speaker 3 is needed, with its rank outside format K; the reply only in K.
+  division(1, 2, true, 2);
+  fillBallot(1, 1, 2, 1, true);
+  EXPECT_EQ(listed(kThreeP, 1).size(), 1u);
+  for (int x : {1, 2}) t.Speaker3Points(x, 1, 1) = 27;
+  EXPECT_EQ(listed(kThreeP, 1).size(), 1u);  // ranks of speaker 3 missing
+  EXPECT_EQ(listed(kThreeK, 1).size(), 1u);  // replies missing
+  for (int x : {1, 2}) t.ReplyPoints(x, 1, 1) = 13;
+  EXPECT_EQ(listed(kThreeK, 1).size(), 0u);
+  for (int x : {1, 2}) t.Speaker3Rank(x, 1, 1) = 5;
+  EXPECT_EQ(listed(kThreeP, 1).size(), 0u);
+}
+
+TEST_F(PanelTables, OutListHoldsEveryBallotOfALargeRound) {
+  // 400 teams on three-judge panels: 600 ballots, more than the 400 a list nominally holds.
+  for (int n = 5; n <= 400; ++n) addTeam(n, "Team " + std::to_string(n), "T" + std::to_string(n));
+  for (int j = 5; j <= 400; ++j) addJudge(j, "Judge " + std::to_string(j));
+  for (int a = 1; a <= 399; a += 2) pair(1, a, a + 1, {a, a + 1, (a + 2) % 400 + 1});
+  EXPECT_EQ(ListPanelBallotsOut(t, kTwo, 1, 3), 600);
+  EXPECT_EQ(t.SortList1.count, 600);
+}
+
+TEST_F(PanelTables, RecordsCountBallotsOrTheMajority) {
+  pair(1, 1, 2, {1, 2, 3});
+  fillBallot(1, 1, 2, 1, true);
+  fillBallot(1, 1, 2, 2, false);
+  fillBallot(1, 1, 2, 3, true);
+  t.RoundOutcome(1, 2) = 1;
+  t.RoundOutcome(2, 2) = 2;
+  EXPECT_EQ(WinLossText(t, 1, 2, 3), "2-0");  // a 2-1 win and a bye
+  EXPECT_EQ(WinLossText(t, 2, 2, 3), "0-2");
+  EXPECT_EQ(WinLossText(t, 1, 1, 2), "1-1");  // two judges split: one each
+  EXPECT_EQ(WinLossText(t, 1, 1, 1), "1-0");
+  fillBallot(1, 1, 2, 3, false);
+  EXPECT_EQ(WinLossText(t, 1, 1, 3), "0-1");
+}
+
+TEST_F(PanelTables, SearchFindsJudgesByNumberAndNamesRoundTheList) {
+  pair(1, 1, 2, {1, 2, 3}, 7);
+  pair(1, 4, 3, {4, 1, 2});
+  // A number is a judge: the first debate (lowest first-side team) where the judge sits.
+  SearchResult r = FindPanelDebate(t, "3", 1);
+  EXPECT_TRUE(r.found);
+  EXPECT_EQ(r.slot, 3);
+  EXPECT_EQ(t.SelectedAff, 1);
+  EXPECT_EQ(t.SelectedNeg, 2);
+  EXPECT_EQ(t.ModeCode, 3);
+  EXPECT_EQ(t.CurrentRoom, 7);
+  // A team found on the second side shows with its opponent first.
+  r = FindPanelDebate(t, "gamma", 1);
+  EXPECT_TRUE(r.found);
+  EXPECT_EQ(t.SelectedAff, 4);
+  EXPECT_EQ(t.SelectedNeg, 3);
+  EXPECT_EQ(r.slot, 1);
+  // The same text again finds the next match.
+  t.RangeStart = 1;
+  FindPanelDebate(t, "smith", 1);
+  EXPECT_EQ(t.CurrentJudge, 1);
+  FindPanelDebate(t, "smith", 1);
+  EXPECT_EQ(t.CurrentJudge, 4);
+  FindPanelDebate(t, "smith", 1);
+  EXPECT_EQ(t.CurrentJudge, 1);
+  r = FindPanelDebate(t, "nobody", 1);
+  EXPECT_FALSE(r.found);
+  EXPECT_TRUE(r.beep);
+}
+
+TEST_F(PanelTables, NameSearchReachesNumber400AndGoesOnAfterIt) {
+  addTeam(400, "Last Team", "LT");
+  addTeam(399, "Other", "OT");
+  pair(1, 399, 400, {1});
+  pair(1, 1, 2, {2});
+  t.RangeStart = 1;
+  EXPECT_TRUE(FindPanelDebate(t, "last", 1).found);
+  EXPECT_EQ(t.CurrentTeam, 400);
+  EXPECT_EQ(t.RangeStart, 401);
+  // After number 400 the next search starts again at 1.
+  EXPECT_TRUE(FindPanelDebate(t, "last", 1).found);
+  EXPECT_EQ(t.CurrentTeam, 400);
+  EXPECT_TRUE(FindPanelDebate(t, "alpha", 1).found);
+  EXPECT_EQ(t.SelectedAff, 1);
+}
+
+TEST_F(PanelTables, UnchangedBoxesKeepTheStoredValues) {
+  pair(1, 1, 2, {1, 2});
+  division(1, 2, true, 4);  // maximum 99
+  t.Speaker1Points(1, 1, 1) = 100;
+  t.Speaker2Points(1, 1, 1) = 28;
+  t.Speaker1Rank(1, 1, 1) = 2;
+  PanelView v = ShowPanelDebate(t, kTwo, 1, 2, 1, 2);
+  EXPECT_EQ(v.boxes.pts[0], "");  // 100 cannot be shown here
+  EXPECT_EQ(v.boxes.pts[1], "28");
+  PanelBoxes now = v.boxes;
+  now.pts[2] = "A";
+  now.pts[3] = "27.5";
+  now.ranks[1] = "2.5";
+  StorePanelBoxes(t, kTwo, 1, 2, 1, 2, now, v.boxes);
+  EXPECT_FLOAT_EQ(t.Speaker1Points(1, 1, 1), 100);
+  EXPECT_FLOAT_EQ(t.Speaker2Points(1, 1, 1), 28);
+  EXPECT_FLOAT_EQ(t.Speaker1Points(2, 1, 1), 99.5f);
+  EXPECT_FLOAT_EQ(t.Speaker2Points(2, 1, 1), 27.5f);
+  EXPECT_EQ(t.Speaker2Rank(1, 1, 1), 2);
+  // A box the operator blanked stores 0.
+  now = v.boxes;
+  now.pts[1] = "";
+  StorePanelBoxes(t, kTwo, 1, 2, 1, 2, now, v.boxes);
+  EXPECT_FLOAT_EQ(t.Speaker2Points(1, 1, 1), 0);
+}
+
+TEST_F(PanelTables, ByeDebateShowsItsCaptionAndKeepsItsBallots) {
+  pair(1, 1, 2, {1, 2, 3});
+  fillBallot(1, 1, 2, 1, true);
+  t.Speaker1Points(1, 1, 1) = 99.5f;
+  t.RoundOutcome(1, 1) = 1;
+  t.RoundOutcome(2, 1) = 2;
+  PanelView v = ShowPanelDebate(t, kTwo, 1, 2, 1, 3);
+  EXPECT_EQ(v.byeOption, 3);
+  EXPECT_EQ(v.boxes.decisions[0], "Aff Bye Neg Fft");
+  EXPECT_EQ(v.decisionColour[0], TextColour::Blue);
+  EXPECT_EQ(v.boxes.pts[0], "A");
+  EXPECT_EQ(v.boxes.pts[1], "");
+  StorePanelBoxes(t, kTwo, 1, 2, 1, 3, v.boxes, v.boxes);
+  EXPECT_FLOAT_EQ(t.Speaker2Points(1, 1, 1), 27);
+  EXPECT_EQ(t.Speaker1Rank(2, 1, 1), 3);
+  // Other pairs select no option.
+  t.RoundOutcome(2, 1) = 0;
+  EXPECT_EQ(ShowPanelDebate(t, kTwo, 1, 2, 1, 3).byeOption, -1);
+  struct Case {
+    int first, second, option;
+  } cases[] = {{1, 2, 3}, {2, 1, 4}, {1, 1, 1}, {2, 2, 2}, {0, 1, -1}, {3, 3, -1}};
+  for (const Case& c : cases) {
+    const std::optional<ByeOption> o = OptionOfCodes(c.first, c.second);
+    EXPECT_EQ(o ? static_cast<int>(*o) : -1, c.option) << c.first << c.second;
+  }
+}
+
+TEST_F(PanelTables, ReverseSidesFollowsTheRoundPlan) {
+  setLine(10, "PPPPNPPPPP");
+  EXPECT_TRUE(ReverseAllowed(t, 9, 1));
+  EXPECT_FALSE(ReverseAllowed(t, 4, 1));
+  EXPECT_FALSE(ReverseAllowed(t, 3, 1));
+  EXPECT_FALSE(ReverseAllowed(t, 5, 1));
+  setLine(10, "PPPPPNPPPP");
+  EXPECT_TRUE(ReverseAllowed(t, 5, 1));
+}
+
+TEST_F(PanelTables, SpeakerNamesGoBackToTheirFiles) {
+  addTeam(1, "Alpha", "AL", 0, 1, "Ann One", "Al Two");
+  addTeam(2, "Beta", "BE", 0, 1, "Bea One", "Bo Two");
+  t.Speaker3Name[2] = "Old Third";
+  SpeakerNames n = LoadSpeakerNames(t, 1, 2);
+  EXPECT_EQ(n.names[0], "Ann One");
+  EXPECT_EQ(n.names[3], "Bo Two");
+  EXPECT_EQ(n.names[5], "Old Third");
+  const std::string before = record(kTeamFile, 1);
+  n.names[1] = "New Two";
+  n.names[4] = "Cal Three";
+  n.names[5] = "";
+  SaveSpeakerNames(t, 1, 2, n, true);
+  const std::string after = record(kTeamFile, 1);
+  EXPECT_EQ(after.substr(0, 32), before.substr(0, 32));
+  EXPECT_EQ(after.substr(80), before.substr(80));
+  EXPECT_EQ(Trim(after.substr(56, 24)), "New Two");
+  EXPECT_EQ(t.Speaker3Name[1], "Cal Three");
+  EXPECT_EQ(t.Speaker3Name[2], "");  // the other box was blank
+  EXPECT_EQ(Trim(record(kSpeaker3File, 1).substr(0, 24)), "Cal Three");
+  // Both third-speaker boxes blank: no third speaker changes.
+  n.names[4] = "";
+  SaveSpeakerNames(t, 1, 2, n, true);
+  EXPECT_EQ(t.Speaker3Name[1], "Cal Three");
+}

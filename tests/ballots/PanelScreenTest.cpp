@@ -1,0 +1,257 @@
+// The panel ballot screens offscreen, typed into as the operator would.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTest>
+
+#include "../entry/ScreenDriver.h"
+#include "BallotFixture.h"
+#include "ballots/PanelBallotScreen.h"
+#include "data/Codec.h"
+#include "data/MenuDispatch.h"
+#include "standings/Standings.h"
+
+using namespace kalv;
+using namespace kalv::test;
+
+namespace {
+
+struct PanelScreens : BallotFixture {
+  std::unique_ptr<PanelBallotScreen> screen;
+
+  void SetUp() override {
+    BallotFixture::SetUp();
+    division(1, 2, true, 2);
+    addTeam(1, "Alpha", "AL", 0, 1, "Ann", "Al");
+    addTeam(2, "Beta", "BE", 0, 1, "Bea", "Bo");
+    addTeam(3, "Gamma", "GA");
+    addTeam(4, "Delta", "DE");
+    for (int j = 1; j <= 6; ++j) addJudge(j, "Judge " + std::to_string(j));
+    addRoom(1, "Hall 101");
+    t.CurrentRound = 1;
+  }
+  void TearDown() override {
+    screen.reset();
+    BallotFixture::TearDown();
+  }
+  template <typename S>
+  void open() {
+    screen = std::make_unique<S>(session);
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QCoreApplication::processEvents();
+  }
+  ScreenDriver d() { return ScreenDriver(*screen); }
+  QWidget* focused() { return QApplication::focusWidget(); }
+  std::string focusName() { return focused() ? focused()->objectName().toStdString() : ""; }
+  // Types each character into whichever box has the focus, as fast typing does.
+  void typeKeys(const QString& keys) {
+    for (QChar c : keys) QTest::keyClick(focused(), c.toLatin1());
+  }
+  void enter() { QTest::keyClick(focused(), Qt::Key_Return); }
+  void pick(int label) {
+    QLabel* l = d().get<QLabel>("labOut(" + std::to_string(label) + ")");
+    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), l->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(l, &e);
+  }
+  void search(const QString& text) {
+    d().get<QLineEdit>("txtSearch")->setText(text);
+    d().click("cmdSearch");
+  }
+};
+
+}  // namespace
+
+TEST_F(PanelScreens, ARoundOfThreeJudgeBallotsReachesTheFilesAndTheStandings) {
+  setFormat('N', 1, 3);
+  pair(1, 1, 2, {1, 2, 3}, 1);
+  pair(1, 3, 4, {4, 5, 6});
+  open<frm5BallotEntryA>();
+  EXPECT_EQ(d().text("txtTotOut"), "6");
+  // Each ballot: four speakers as points and rank digits, then the decision and Enter.
+  const struct {
+    const char* keys;
+    const char* decision;
+  } ballots[] = {{"281272263254", "1"}, {"281272263254", "a"}, {"263254281272", "3"},
+                 {"281272263254", "1"}, {"263254281272", "n"}, {"281272263254", "1"}};
+  for (const auto& b : ballots) {
+    pick(0);
+    ASSERT_TRUE(focusName().rfind("txtPts(", 0) == 0) << focusName();
+    typeKeys(b.keys);
+    ASSERT_TRUE(focusName().rfind("txtDecision(", 0) == 0) << focusName();
+    typeKeys(b.decision);
+    enter();
+  }
+  EXPECT_EQ(d().text("txtTotOut"), "0");
+  auto r = reload();
+  // Alpha beat Beta 2-1; Gamma beat Delta 2-1.
+  EXPECT_EQ(r->BallotDecision(1, 1, 1) + r->BallotDecision(1, 1, 2) + r->BallotDecision(1, 1, 3), 1 + 1 + 2);
+  for (int s = 1; s <= 3; ++s)
+    for (int team = 1; team <= 4; ++team) {
+      const bool first = team == 1 || team == 3;
+      const bool firstWon = r->BallotDecision(first ? team : team - 1, 1, s) == 1;
+      // The winner's speakers got 28 and 27 with ranks 1 and 2.
+      const bool won = first == firstWon;
+      EXPECT_FLOAT_EQ(r->Speaker1Points(team, 1, s), won ? 28 : 26) << team << "/" << s;
+      EXPECT_FLOAT_EQ(r->Speaker2Points(team, 1, s), won ? 27 : 25) << team << "/" << s;
+      EXPECT_EQ(r->Speaker1Rank(team, 1, s), won ? 1 : 3);
+    }
+  EXPECT_EQ(r->BallotDecision(1, 1, 3), 2);
+  EXPECT_EQ(r->BallotDecision(3, 1, 2), 2);
+  t.CurrentDivision = 1;
+  t.ThroughRound = 1;
+  ComputeStandings(t);
+  EXPECT_EQ(t.CumulativeWins(1, 1), 1);
+  EXPECT_EQ(t.CumulativeWins(2, 1), 0);
+  EXPECT_EQ(t.CumulativeWins(3, 1), 1);
+  EXPECT_EQ(t.CumulativeWins(4, 1), 0);
+  const int top2 = t.TeamOrder(1, 0) + t.TeamOrder(2, 0);
+  EXPECT_EQ(top2, 1 + 3);
+}
+
+TEST_F(PanelScreens, ShowingAndLeavingAByeKeepsItsBallotsAndCodes) {
+  setFormat('N', 1, 3);
+  pair(1, 1, 2, {1, 2, 3});
+  fillBallot(1, 1, 2, 2, true);
+  t.Speaker1Points(1, 1, 1) = 99.5f;
+  t.RoundOutcome(1, 1) = 1;
+  t.RoundOutcome(2, 1) = 0;  // no option matches: showing must not write "Normal"
+  open<frm5BallotEntryA>();
+  search("2");
+  EXPECT_EQ(t.SelectedAff, 1);
+  EXPECT_EQ(d().text("txtPts(0)"), "A");
+  search("");  // leaves the debate: it is stored
+  EXPECT_EQ(t.SelectedAff, 0);
+  EXPECT_EQ(t.RoundOutcome(1, 1), 1);
+  EXPECT_EQ(t.RoundOutcome(2, 1), 0);
+  EXPECT_FLOAT_EQ(t.Speaker1Points(1, 1, 1), 99.5f);
+  EXPECT_FLOAT_EQ(t.Speaker1Points(1, 1, 2), 28);
+  EXPECT_EQ(t.Speaker2Rank(2, 1, 2), 4);
+  // The operator's own click on an option records it for both teams.
+  search("2");
+  d().click("optBye(2)");
+  EXPECT_EQ(t.RoundOutcome(1, 1), 2);
+  EXPECT_EQ(t.RoundOutcome(2, 1), 2);
+  EXPECT_EQ(d().text("txtDecision(0)"), "Double FFT");
+  EXPECT_EQ(reload()->RoundOutcome(2, 1), 2);
+  d().click("optBye(0)");
+  EXPECT_EQ(d().text("txtDecision(1)"), "Aff: AL");
+  EXPECT_EQ(d().text("txtPts(4)"), "28");
+}
+
+TEST_F(PanelScreens, ChecksRefuseOutOfRangeValuesAndWarnOnDecisions) {
+  setFormat('N', 1, 2);
+  pair(1, 1, 2, {1, 2});
+  open<frm5BallotEntryA>();
+  search("Alpha");
+  EXPECT_EQ(d().text("txtJudge(2)"), "");  // two judges a debate: no third row
+  EXPECT_EQ(d().text("txtJudge(1)"), "Judge 2");
+  EXPECT_EQ(d().text("txtWL(0)"), "0-0");
+  d().get<QLineEdit>("txtRanks(0)")->setFocus();
+  d().get<QLineEdit>("txtRanks(0)")->setText("5");
+  d().get<QLineEdit>("txtPts(1)")->setFocus();  // leaving the rank box
+  EXPECT_EQ(dialogs.lastText(), "Ranks must be between 0 and 4.");
+  EXPECT_EQ(focusName(), "txtRanks(0)");
+  EXPECT_EQ(t.IgnoreNextEnter, 1);
+  // Points 26+25 against 28+27 with the first side winning.
+  for (int i = 0; i < 4; ++i) d().get<QLineEdit>("txtPts(" + std::to_string(i) + ")")->setText(i < 2 ? "26" : "28");
+  d().get<QLineEdit>("txtRanks(0)")->setText("1");
+  d().get<QLineEdit>("txtDecision(0)")->setFocus();
+  typeKeys("1");
+  EXPECT_EQ(d().text("txtMessage"), "Low Point Win?");
+  EXPECT_EQ(d().text("txtDecision(0)"), "Aff: AL");
+  EXPECT_EQ(d().text("txtWL(0)"), "1-0");
+  EXPECT_EQ(t.BallotDecision(2, 1, 1), 2);
+  // Ctrl+S in a round where sides cannot be reversed.
+  QTest::keyClick(focused(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.lastText(), "Please click a ballot before attempting to switch sides");
+}
+
+TEST_F(PanelScreens, AsianParliamentaryTypingFillsTheBallotAndShowsTotals) {
+  setFormat('K', 1, 1);
+  division(1, 3, true, 4);
+  pair(1, 1, 2, {1});
+  open<frm5BallotEntryA3>();
+  EXPECT_FALSE(d().get("Frame1")->isVisible());
+  pick(0);
+  EXPECT_TRUE(d().get("Frame1")->isVisible());
+  EXPECT_EQ(focusName(), "txtPts(0)");
+  typeKeys("100272613");  // 100 stays whole where the maximum allows it
+  EXPECT_EQ(d().text("txtPts(0)"), "100");
+  EXPECT_EQ(d().text("txtPts(2)"), "26");
+  EXPECT_EQ(d().text("txtPts(18)"), "13");
+  EXPECT_EQ(focusName(), "txtPts(18)");  // waits for a third character or Enter
+  typeKeys("282726");
+  EXPECT_EQ(d().text("txtPts(3)"), "28");
+  EXPECT_EQ(focusName(), "txtPts(5)");
+  typeKeys("13a");
+  EXPECT_EQ(d().text("txtPts(21)"), "13");
+  EXPECT_EQ(focusName(), "txtDecision(0)");
+  EXPECT_EQ(d().text("txtDecision(0)"), "Gov: AL");
+  EXPECT_EQ(d().text("txtTotal(0)"), "166");
+  EXPECT_EQ(d().text("txtTotal(1)"), "94");
+  EXPECT_EQ(d().text("txtTotal(2)"), "72");
+  enter();
+  EXPECT_FLOAT_EQ(t.Speaker1Points(1, 1, 1), 100);
+  EXPECT_FLOAT_EQ(t.ReplyPoints(1, 1, 1), 13);
+  EXPECT_FLOAT_EQ(reload()->ReplyPoints(2, 1, 1), 13);
+  // The second side had 28 27 26: those typed after the carry went to boxes 3-5.
+  EXPECT_FLOAT_EQ(t.Speaker3Points(2, 1, 1), 26);
+}
+
+TEST_F(PanelScreens, AsianParliamentaryRefusesATieUntilDecidedAgain) {
+  setFormat('K', 1, 3);
+  pair(1, 1, 2, {1, 2, 3});
+  open<frm5BallotEntryA3>();
+  pick(0);
+  d().get<QLineEdit>("txtDecision(0)")->setFocus();
+  typeKeys("a");  // no points yet: totals 0 and 0
+  EXPECT_EQ(dialogs.lastText(), "The points are tied on this ballot; team total ties are not allowed.");
+  enter();
+  EXPECT_EQ(t.SelectedAff, 1);  // not stored
+  d().get<QLineEdit>("txtPts(0)")->setText("28");
+  d().get<QLineEdit>("txtDecision(0)")->setFocus();
+  typeKeys("a");
+  enter();
+  EXPECT_EQ(t.SelectedAff, 0);
+  EXPECT_FLOAT_EQ(t.Speaker1Points(1, 1, 1), 28);
+}
+
+TEST_F(PanelScreens, TenthsTwoDigitEntryConvertsOnlyTypedBoxes) {
+  setFormat('N', 1, 2);
+  setLine(8, "121N");
+  DecodeFormatLine(t);
+  pair(1, 1, 2, {1, 2});
+  t.Speaker1Points(1, 1, 1) = 28;
+  open<frm5BallotEntryAt>();
+  EXPECT_TRUE(d().get<QRadioButton>("TwoDigit")->isChecked());
+  pick(0);
+  EXPECT_EQ(d().text("txtPts(0)"), "28");
+  QTest::keyClick(focused(), Qt::Key_Right);
+  QTest::keyClick(focused(), Qt::Key_Shift);
+  EXPECT_EQ(d().text("txtPts(0)"), "28");
+  EXPECT_EQ(focusName(), "txtPts(0)");
+  d().get<QLineEdit>("txtPts(0)")->clear();
+  typeKeys("77");
+  EXPECT_EQ(d().text("txtPts(0)"), "27.7");
+  EXPECT_EQ(focusName(), "txtRanks(0)");
+}
+
+TEST_F(PanelScreens, EnterBallotsOpensThePanelScreens) {
+  struct Case {
+    const char* line8;
+    const char* screen;
+  } cases[] = {{" 31N", "frm5BallotEntryA"}, {" 11A", "frm5BallotEntryA"}, {" 11K", "frm5BallotEntryA3"},
+               {"121N", "frm5BallotEntryAt"}, {"111P", "frm5BallotEntryA3t"}};
+  for (const Case& c : cases) {
+    setLine(8, c.line8);
+    DecodeFormatLine(t);
+    EXPECT_EQ(ScreenForMenuItem(t, "menu5a"), c.screen) << c.line8;
+    EXPECT_TRUE(ScreenManager::isBuilt(c.screen)) << c.screen;
+  }
+}

@@ -1,0 +1,290 @@
+// The single-judge ballot screens worked from the keyboard, as the operator does.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "../entry/ScreenDriver.h"
+#include "BallotFixture.h"
+#include "QtPrint.h"
+#include "ballots/frm5BallotEntryB.h"
+#include "data/FileSet.h"
+#include "data/Loader.h"
+#include "data/MenuDispatch.h"
+#include "data/print/PrinterSource.h"
+#include "standings/Standings.h"
+
+namespace kalv::test {
+namespace {
+
+using namespace ballots;
+
+struct BallotScreen : BallotFixture {
+  void SetUp() override {
+    BallotFixture::SetUp();
+    addTeams({"Adams", "Baker", "Clark", "Dunn"}, {"AD", "BA", "CL", "DU"}, "A ", "B ");
+    addJudge(12, "Judge Twelve");
+    addJudge(7, "Judge Seven");
+    addRoom(1, "Room One");
+    t.CurrentRound = 1;
+    pair(1, 1, 2, 12, 1);
+    pair(1, 3, 4, 7, 1);
+    withScreens();
+  }
+  BallotEntryScreen* open(bool tenths = false) {
+    setLine(8, std::string(tenths ? "1" : " ") + "11C");
+    DecodeFormatLine(t);
+    t.ScreenOpen = 0;
+    SelectMenuItem(session, "menu5a");
+    auto* s = dynamic_cast<BallotEntryScreen*>(screens->find(tenths ? "frm5BallotEntryBt" : "frm5BallotEntryB"));
+    if (s) s->onActivated();
+    return s;
+  }
+  QLineEdit* focused(BallotEntryScreen* s) { return s->findChild<QLineEdit*>(s->focusName()); }
+  // Types keys into whichever box has the focus, following the focus as it moves.
+  void type(BallotEntryScreen* s, const std::string& keys) {
+    for (char k : keys) {
+      QLineEdit* box = focused(s);
+      ASSERT_NE(box, nullptr) << "no box has the focus";
+      if (k == '\r') QTest::keyClick(box, Qt::Key_Return);
+      else QTest::keyClick(box, k);
+    }
+  }
+  void find(BallotEntryScreen* s, const std::string& text) {
+    ScreenDriver d(*s);
+    d.get<QLineEdit>("txtSearch")->setText(QString::fromStdString(text));
+    d.pressEnter("txtSearch");
+  }
+  // The Enter that closes a message box: its key-up reaches the box without its key-down.
+  void releaseEnter(QWidget* box) {
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &up);
+  }
+};
+
+TEST_F(BallotScreen, ARoundTypedFromTheKeyboardIsStoredAndRanked) {
+  BallotEntryScreen* s = open();
+  ASSERT_NE(s, nullptr);
+  ScreenDriver d(*s);
+  EXPECT_EQ(s->windowTitle(), "Ballot Entry");
+  EXPECT_EQ(d.text("txtTotOut"), "2");
+  find(s, "12");
+  EXPECT_EQ(d.text("txtTeamName_0"), "Adams");
+  EXPECT_EQ(d.text("txtSkprName_1"), "B AD");
+  EXPECT_EQ(s->focusName(), "txtPts_0");
+  // Points with their ranks, speaker after speaker, then the decision.
+  type(s, "283274291282");
+  EXPECT_EQ(s->focusName(), "txtDecision");
+  EXPECT_EQ(d.text("txtPts_1"), "27");
+  EXPECT_EQ(d.text("txtRanks_1"), "4");
+  type(s, "3");
+  EXPECT_EQ(d.text("txtDecision"), "Neg: BA");
+  EXPECT_EQ(d.text("txtMessage"), "");
+  type(s, "\r");
+  EXPECT_EQ(s->focusName(), "txtSearch");
+  EXPECT_EQ(d.text("txtTotOut"), "1");
+  EXPECT_EQ(d.text("txtPts_0"), "");
+  // The second debate by a team's name; half points typed as 5.
+  find(s, "dunn");
+  EXPECT_EQ(d.text("txtTeamName_1"), "Dunn");
+  type(s, "2853");
+  type(s, "28\r4");
+  type(s, "271272");
+  EXPECT_EQ(d.text("txtPts_0"), "28.5");
+  type(s, "1");
+  EXPECT_EQ(d.text("txtDecision"), "Aff: CL");
+  type(s, "\r");
+  EXPECT_EQ(d.text("txtTotOut"), "0");
+
+  // The folder holds the round as typed.
+  auto again = reload();
+  EXPECT_EQ(again->BallotDecision(2, 1, 1), 1);
+  EXPECT_EQ(again->BallotDecision(1, 1, 1), 2);
+  EXPECT_EQ(again->Speaker2Points(2, 1, 1), 28.0f);
+  EXPECT_EQ(again->Speaker1Rank(2, 1, 1), 1);
+  EXPECT_EQ(again->Speaker1Points(3, 1, 1), 28.5f);
+  EXPECT_EQ(again->Speaker2Rank(3, 1, 1), 4);
+  EXPECT_EQ(again->BallotDecision(3, 1, 1), 1);
+  // The standings that follow: the two winners ahead, each loser with a loss.
+  t.CurrentDivision = 1;
+  t.ThroughRound = 1;
+  ComputeStandings(t);
+  EXPECT_EQ(t.TeamOrder(2, 3), 0);
+  EXPECT_EQ(t.TeamOrder(3, 3), 0);
+  EXPECT_EQ(t.TeamOrder(1, 3), 1);
+  EXPECT_EQ(t.TeamOrder(4, 3), 1);
+  EXPECT_LT(t.TeamOrder(2, 1), t.TeamOrder(1, 1));
+  EXPECT_LT(t.TeamOrder(3, 1), t.TeamOrder(4, 1));
+}
+
+TEST_F(BallotScreen, RefusedBoxesKeepTheFocusAndTheClosingEnter) {
+  BallotEntryScreen* s = open();
+  ScreenDriver d(*s);
+  find(s, "12");
+  type(s, "31\r");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastText(), "In the entry screen for this division, you set maximum speaker points at 30.");
+  EXPECT_EQ(dialogs.messages.back().icon, Icon::Critical);
+  EXPECT_EQ(s->focusName(), "txtPts_0");
+  EXPECT_EQ(t.IgnoreNextEnter, 1);
+  releaseEnter(d.get("txtPts_0"));
+  EXPECT_EQ(t.IgnoreNextEnter, 0);
+  EXPECT_EQ(s->focusName(), "txtPts_0");
+  EXPECT_EQ(d.text("txtPts_0"), "31");
+  // Corrected, the box lets the focus go on; a rank of 5 is refused when the rank box is left.
+  d.get<QLineEdit>("txtPts_0")->clear();
+  type(s, "28\r5");
+  EXPECT_EQ(dialogs.lastText(), "Ranks must be between 0 and 4.");
+  EXPECT_EQ(s->focusName(), "txtRanks_0");
+  // A warning of the check: the second team wins with the first holding ranks 1 and 2.
+  const char* points[] = {"26", "26", "27", "27"};
+  for (int i = 0; i < 4; ++i) d.get<QLineEdit>("txtPts_" + std::to_string(i))->setText(points[i]);
+  d.get<QLineEdit>("txtRanks_0")->setText("1");
+  d.get<QLineEdit>("txtRanks_1")->setText("2");
+  d.get<QLineEdit>("txtRanks_2")->setText("3");
+  d.get<QLineEdit>("txtRanks_3")->setText("4");
+  d.enter("txtDecision");
+  QTest::keyClick(d.get("txtDecision"), '3');
+  EXPECT_EQ(d.text("txtMessage"), "High Rank Win");
+  QTest::keyClick(d.get("txtDecision"), 'a');
+  EXPECT_EQ(d.text("txtDecision"), "Aff: AD");
+  EXPECT_EQ(d.text("txtMessage"), "Low Point Win?");
+  EXPECT_EQ(t.BallotDecision(1, 1, 1), 1);
+}
+
+TEST_F(BallotScreen, ButtonsOptionsAndTheList) {
+  BallotEntryScreen* s = open();
+  ScreenDriver d(*s);
+  // Ctrl+S with no debate shown yet.
+  QTest::keyClick(d.get("txtSearch"), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.lastText(), "Please click a ballot before attempting to switch sides");
+  // A click on the list opens the debate; Ctrl+S reverses it.
+  d.releaseOver("labOut_0", 10);
+  EXPECT_EQ(d.text("txtJudge"), "Judge Seven");
+  EXPECT_EQ(t.SelectedAff, 3);
+  QTest::keyClick(d.get("txtPts_0"), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(t.SelectedAff, 4);
+  EXPECT_EQ(d.text("txtTeamName_0"), "Dunn");
+  // A bye option records and saves both teams at once.
+  d.click("optBye_3");
+  EXPECT_EQ(t.RoundOutcome(4, 1), 1);
+  EXPECT_EQ(t.RoundOutcome(3, 1), 2);
+  EXPECT_EQ(d.text("txtDecision"), "Aff Bye Neg Fft");
+  auto again = reload();
+  EXPECT_EQ(again->RoundOutcome(4, 1), 1);
+  EXPECT_EQ(again->DebateSide(4, 1), 1);
+  // Leaving it for the other debate keeps the bye out of the list.
+  d.releaseOver("labOut_0", 10);
+  EXPECT_EQ(d.text("txtJudge"), "Judge Twelve");
+  EXPECT_EQ(d.text("txtTotOut"), "1");
+  // Another round: the list of round 2 is empty.
+  d.click("optRd_1");
+  EXPECT_EQ(t.CurrentRound, 2);
+  EXPECT_EQ(d.text("txtTotOut"), "0");
+  EXPECT_EQ(d.text("txtJudge"), "");
+  // The printout, through the print dialog's stand-in.
+  d.click("optRd_0");
+  RecordingPrinters printers;
+  d.click("Command1");
+  ASSERT_EQ(printers.runs.size(), 1u);
+  EXPECT_NE(printers.last().find("Judge Twelve "), nullptr);
+}
+
+TEST_F(BallotScreen, DoubleCheckModeAndItsEnd) {
+  BallotEntryScreen* s = open();
+  ScreenDriver d(*s);
+  find(s, "12");
+  type(s, "283274291282");
+  type(s, "3\r");
+  d.click("cmdDoubleCheck");
+  EXPECT_EQ(t.BallotSlot, 3);
+  EXPECT_EQ(d.get<QPushButton>("cmdDoubleCheck")->text(), "Double Check ON");
+  EXPECT_TRUE(d.get("labDouble")->isVisibleTo(s));
+  EXPECT_FALSE(d.get("cmdHelp")->isVisibleTo(s));
+  EXPECT_EQ(s->palette().color(QPalette::Window), QColor(255, 192, 192));
+  EXPECT_EQ(d.text("txtTotOut"), "2");
+  // The first entry is not shown; a different second entry stays listed in red.
+  find(s, "12");
+  EXPECT_EQ(d.text("txtPts_0"), "");
+  type(s, "283274291282");
+  type(s, "1\r");
+  EXPECT_EQ(t.BallotDecision(1, 1, 3), 1);
+  EXPECT_EQ(t.BallotDecision(1, 1, 1), 2);
+  // Marked entries sort before the names.
+  EXPECT_EQ(d.get<QLabel>("labOut_0")->text(), "Judge Twelve");
+  EXPECT_EQ(d.get<QLabel>("labOut_0")->palette().color(QPalette::WindowText), QColor(Qt::red));
+  // Corrected, it leaves the list.
+  find(s, "12");
+  EXPECT_EQ(d.text("txtPts_0"), "28");
+  type(s, "283274291282");
+  type(s, "3\r");
+  EXPECT_EQ(d.text("txtTotOut"), "1");
+  // The screen comes back with the mode off.
+  s->onActivated();
+  EXPECT_EQ(t.BallotSlot, 1);
+  EXPECT_EQ(d.get<QPushButton>("cmdDoubleCheck")->text(), " Click Here for Double Check ");
+  EXPECT_FALSE(d.get("labDouble")->isVisibleTo(s));
+}
+
+TEST_F(BallotScreen, LeavingSavesTheShownBallot) {
+  BallotEntryScreen* s = open();
+  ScreenDriver d(*s);
+  find(s, "12");
+  type(s, "283274291282");
+  type(s, "1");
+  QPointer<QWidget> watched(s);
+  d.click("cmdMainMenu");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_EQ(t.ScreenOpen, 0);
+  EXPECT_EQ(t.BallotDecision(1, 1, 1), 1);
+  EXPECT_EQ(t.Speaker2Points(2, 1, 1), 28.0f);
+  // Round 9 of a quads plan goes to the quads screen (the menu until it is built).
+  setLine(10, "        Q");
+  s = open();
+  watched = s;
+  ScreenDriver(*s).click("optRd_8");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_EQ(t.CurrentRound, 9);
+  EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+TEST_F(BallotScreen, TheTenthsFormAndItsHelp) {
+  BallotEntryScreen* s = open(true);
+  ASSERT_NE(s, nullptr);
+  ScreenDriver d(*s);
+  EXPECT_EQ(s->windowTitle(), "Ballot Entry Screen for Tenths of Point Entry");
+  EXPECT_TRUE(d.get<QRadioButton>("TwoDigit")->isChecked());
+  find(s, "12");
+  type(s, "77");
+  EXPECT_EQ(d.text("txtPts_0"), "27.7");
+  EXPECT_EQ(s->focusName(), "txtRanks_0");
+  type(s, "1");
+  EXPECT_EQ(s->focusName(), "txtPts_1");
+  type(s, "35");
+  EXPECT_EQ(d.text("txtPts_1"), "");
+  EXPECT_EQ(s->focusName(), "txtRanks_1");
+  // The download controls start with empty account boxes and a masked password.
+  EXPECT_EQ(d.text("txtUserName"), "");
+  EXPECT_EQ(d.text("txtPassWord"), "");
+  EXPECT_EQ(d.get<QLineEdit>("txtPassWord")->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(d.text("txtTournID"), "9122");
+  EXPECT_EQ(d.text("txtRoundID"), "93848");
+  EXPECT_EQ(d.get<QLabel>("Label2")->text(), "this one");
+  // HELP returns to the tenths form.
+  d.click("cmdHelp");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  KalvScreen* help = screens->find("frmHelp");
+  ASSERT_NE(help, nullptr);
+  ScreenDriver(*help).click("Command1");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_NE(screens->find("frm5BallotEntryBt"), nullptr);
+  EXPECT_EQ(screens->find("frm5BallotEntryB"), nullptr);
+}
+
+}  // namespace
+}  // namespace kalv::test

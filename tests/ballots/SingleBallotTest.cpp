@@ -1,0 +1,281 @@
+// Finding, showing, storing and listing single-judge ballots.
+
+#include <gtest/gtest.h>
+
+#include "BallotFixture.h"
+#include "data/FileSet.h"
+#include "data/Loader.h"
+#include "data/print/RecordingBackend.h"
+
+namespace kalv::test {
+namespace {
+
+using namespace ballots;
+
+struct SingleBallot : BallotFixture {
+  void SetUp() override {
+    BallotFixture::SetUp();
+    addSchool(401, "Northside");
+    addTeams({"Adams Smith", "Baker Jones", "Clark Hill", "Dunn Ross", "Evans Park", "Ford Lane"},
+             {"AD", "BA", "CL", "DU", "EV", "FO"}, "First ", "Second ");
+    addTeam(12, "Twelve Team", "TW");
+    addJudge(12, "Judge Twelve", 401);
+    addJudge(7, "Judge Seven");
+    addJudge(8, "Adamson");
+    addRoom(1, "Room B");
+    addRoom(2, "Room A");
+    t.CurrentRound = 2;
+    pair(2, 1, 2, 12, 1);
+    pair(2, 3, 4, 7, 2);
+    pair(2, 6, 5, 8, 0);
+  }
+  void select(int aff, int neg) {
+    t.SelectedAff = static_cast<Int>(aff);
+    t.SelectedNeg = static_cast<Int>(neg);
+    t.CurrentRoom = t.DebateRoom(aff, 2);
+  }
+  // Lists round r's ballots out and prints them on a recording printer.
+  std::shared_ptr<PrintRecord> printRound(int r, double* width = nullptr) {
+    t.CurrentRound = static_cast<Int>(r);
+    ListBallotsOut(t, 0);
+    BuildBallotsOutPrintList(t);
+    std::shared_ptr<PrintRecord> rec;
+    auto printer = MakeRecordingPrinter(&rec);
+    PrintBallotsOut(t, *printer);
+    if (width) *width = printer->width();
+    return rec;
+  }
+  std::vector<std::string> listedNames() {
+    std::vector<std::string> v;
+    for (const OutLabel& l : BallotsOutLabels(t))
+      if (!l.text.empty()) v.push_back(l.red ? "red " + l.text : l.text);
+    return v;
+  }
+};
+
+TEST_F(SingleBallot, ANumberIsAJudgeAndANameSearchMovesOn) {
+  // Team 12 has no debate; judge 12 judges teams 1 and 2.
+  EXPECT_EQ(FindBallot(t, " 12 "), Found::Debate);
+  EXPECT_EQ(t.SelectedAff, 1);
+  EXPECT_EQ(t.SelectedNeg, 2);
+  EXPECT_EQ(t.SelectedJudge1, 12);
+  EXPECT_EQ(t.CurrentRoom, 1);
+  // A team found on the second side shows its debate with the sides as paired.
+  EXPECT_EQ(FindBallot(t, "dunn"), Found::Debate);
+  EXPECT_EQ(t.SelectedAff, 3);
+  EXPECT_EQ(t.SelectedNeg, 4);
+  EXPECT_EQ(t.SelectedJudge1, 7);
+  // "ada" is in team 1's name and in judge 8's: the same search twice shows
+  // both, then starts again from the first.
+  t.RangeStart = 1;
+  EXPECT_EQ(FindBallot(t, "ada"), Found::Debate);
+  EXPECT_EQ(t.SelectedAff, 1);
+  EXPECT_EQ(FindBallot(t, "ada"), Found::Debate);
+  EXPECT_EQ(t.SelectedAff, 6);  // judge 8's debate
+  EXPECT_EQ(FindBallot(t, "ada"), Found::Debate);
+  EXPECT_EQ(t.SelectedAff, 1);
+  EXPECT_EQ(FindBallot(t, "nobody"), Found::Beep);
+  EXPECT_EQ(FindBallot(t, "99"), Found::Nothing);  // a judge with no debate
+  EXPECT_EQ(FindBallot(t, "   "), Found::Nothing);
+}
+
+TEST_F(SingleBallot, TheSearchReachesNumberFourHundredAndGoesOn) {
+  addTeam(400, "Last Team", "LT");
+  addTeam(399, "Near Last", "NL");
+  pair(2, 399, 400, 7, 2);
+  t.RangeStart = 1;
+  EXPECT_EQ(FindBallot(t, "last"), Found::Debate);
+  EXPECT_EQ(t.CurrentTeam, 399);
+  EXPECT_EQ(FindBallot(t, "last"), Found::Debate);
+  EXPECT_EQ(t.CurrentTeam, 400);
+  EXPECT_EQ(t.SelectedAff, 399);
+  EXPECT_EQ(t.SelectedNeg, 400);
+  EXPECT_EQ(FindBallot(t, "last"), Found::Debate);
+  EXPECT_EQ(t.CurrentTeam, 399);
+}
+
+TEST_F(SingleBallot, SavingStoresTheBoxesInBothTeamsAndOnFile) {
+  select(1, 2);
+  RecordDecision(t, false);
+  t.Speaker2Points(2, 2, 1) = 25;  // replaced by the empty box
+  const std::string teamBefore = record(kTeamFile, 1);
+  const BallotBoxes boxes{{"28.5", "a", "27", ""}, {"2.5", "1", "3.5", ""}};
+  t.ScreenOption = 94;
+  ASSERT_TRUE(SaveBallot(t, "Neg: BA", boxes, {"New One", "Second AD", "First BA", "Second BA"}));
+  EXPECT_EQ(t.SelectedAff, 0);
+  EXPECT_EQ(t.ScreenOption, 0);
+  EXPECT_EQ(t.BallotDecision(1, 2, 1), 2);
+  EXPECT_EQ(t.BallotDecision(2, 2, 1), 1);
+  EXPECT_EQ(t.Speaker1Points(1, 2, 1), 28.5f);
+  EXPECT_EQ(t.Speaker2Points(1, 2, 1), 99.5f);
+  EXPECT_EQ(t.Speaker2Points(2, 2, 1), 0.0f);
+  EXPECT_EQ(t.Speaker1Rank(1, 2, 1), 2);
+  EXPECT_EQ(t.Speaker1Rank(2, 2, 1), 4);
+  // A fresh load of the folder gives the same ballot and the new name.
+  auto again = reload();
+  EXPECT_EQ(again->BallotDecision(1, 2, 1), 2);
+  EXPECT_EQ(again->Speaker2Points(1, 2, 1), 99.5f);
+  EXPECT_EQ(again->Speaker1Rank(2, 2, 1), 4);
+  EXPECT_EQ(Field(record(kTeamFile, 1), 33, 24), Left("New One", 24));
+  EXPECT_EQ(Field(record(kTeamFile, 1), 1, 32), Field(teamBefore, 1, 32));
+  EXPECT_EQ(Field(record(kTeamFile, 1), 57, 44), Field(teamBefore, 57, 44));
+  // Without a decision, nothing is kept.
+  select(3, 4);
+  const std::string before = prelim(3);
+  EXPECT_FALSE(SaveBallot(t, " ", boxes, {}));
+  EXPECT_EQ(t.Speaker1Points(3, 2, 1), 0.0f);
+  EXPECT_EQ(prelim(3), before);
+}
+
+TEST_F(SingleBallot, ByeAndForfeitDebatesKeepTheirPoints) {
+  ballot(2, 1, 2, 1, 28, 27, 26, 25, 1, 2, 3, 4);
+  t.Speaker1Points(2, 2, 1) = 99.5f;
+  select(1, 2);
+  ApplyByeOption(t, ByeOption::AffByeNegForfeit);
+  EXPECT_EQ(t.RoundOutcome(1, 2), 1);
+  EXPECT_EQ(t.RoundOutcome(2, 2), 2);
+  const ShownBallot s = DescribeBallot(t);
+  EXPECT_EQ(s.decision, "Aff Bye Neg Fft");
+  EXPECT_EQ(s.shade, Shade::Blue);
+  EXPECT_EQ(s.boxes.points, (std::array<std::string, 4>{"", "", "A", ""}));
+  // Leaving the shown bye saves it as shown: the blank boxes keep the points.
+  ASSERT_TRUE(SaveBallot(t, s.decision, s.boxes, s.speakers));
+  EXPECT_EQ(t.Speaker1Points(1, 2, 1), 28.0f);
+  EXPECT_EQ(t.Speaker2Rank(2, 2, 1), 4);
+  EXPECT_EQ(t.Speaker1Points(2, 2, 1), 99.5f);
+  // Back to a normal decision: both codes 0, the ballot as it was.
+  select(1, 2);
+  ApplyByeOption(t, ByeOption::Normal);
+  EXPECT_EQ(t.RoundOutcome(2, 2), 0);
+  const ShownBallot n = DescribeBallot(t);
+  EXPECT_EQ(n.decision, "Aff: AD");
+  EXPECT_EQ(n.boxes.points, (std::array<std::string, 4>{"28", "27", "A", "25"}));
+  EXPECT_EQ(n.boxes.ranks, (std::array<std::string, 4>{"1", "2", "3", "4"}));
+}
+
+TEST_F(SingleBallot, ShowingADebate) {
+  setLine(4, "Open");
+  division(1, 2, true, 2, true);
+  ballot(1, 1, 3, 1, 28, 28, 27, 27, 1, 2, 3, 4);
+  t.RoundOutcome(2, 1) = 1;
+  t.TeamDivision[1] = 0;  // shown as division 1
+  select(1, 2);
+  const ShownBallot s = DescribeBallot(t);
+  EXPECT_EQ(t.CurrentDivision, 1);
+  EXPECT_EQ(s.divisionCaption, "Division: Open");
+  EXPECT_EQ(s.judge, "Judge Twelve");
+  EXPECT_EQ(s.room, "Room: Room B");
+  EXPECT_EQ(s.records[0], "1-0");
+  EXPECT_EQ(s.records[1], "1-0");
+  EXPECT_EQ(s.speakers[0], "First AD");
+  EXPECT_EQ(s.speakers[3], "Second BA");
+  RecordDecision(t, true);
+  EXPECT_EQ(DescribeBallot(t).decision, "Pro: AD");
+  // Reverse Sides exchanges the sides in memory; the decision stays with its team.
+  ASSERT_TRUE(ReverseSides(t));
+  EXPECT_EQ(t.SelectedAff, 2);
+  EXPECT_EQ(t.DebateSide(1, 2), 2);
+  EXPECT_EQ(DescribeBallot(t).decision, "Con: AD");
+}
+
+TEST_F(SingleBallot, TheBallotsOutList) {
+  // Debate 1-2 complete, 3-4 lacks a rank, 6-5 has nothing; a bye is never listed.
+  ballot(2, 1, 2, 1, 28, 27, 26, 25, 1, 2, 3, 4);
+  ballot(2, 3, 4, 3, 28, 27, 26, 25, 1, 2, 0, 4);
+  ListBallotsOut(t, 0);
+  EXPECT_EQ(t.SortList1.count, 2);
+  EXPECT_EQ(listedNames(), (std::vector<std::string>{"Adamson", "Judge Seven"}));
+  EXPECT_EQ(t.SortList1[1], Left("Adamson", 47) + "  6");
+  // An average marker needs no rank; a division without ranks needs none.
+  t.Speaker1Points(4, 2, 1) = 99.5f;
+  ListBallotsOut(t, 0);
+  EXPECT_EQ(listedNames(), (std::vector<std::string>{"Adamson"}));
+  t.RoundOutcome(6, 2) = 1;
+  t.RoundOutcome(5, 2) = 2;
+  ListBallotsOut(t, 0);
+  EXPECT_EQ(t.SortList1.count, 0);
+  // A debate with no judge is listed by the first team's code; names are cut to 13.
+  t.RoundOutcome(6, 2) = t.RoundOutcome(5, 2) = 0;
+  t.BallotJudge(6, 2, 1) = 0;
+  t.JudgeName[7] = "Judge Seventeen Long";
+  t.Speaker1Rank(4, 2, 1) = 0;
+  t.Speaker1Points(4, 2, 1) = 26;
+  ListBallotsOut(t, 0);
+  EXPECT_EQ(listedNames(), (std::vector<std::string>{"FO", "Judge Sevente"}));
+  // The division filter.
+  t.TeamDivision[3] = 2;
+  ListBallotsOut(t, 2);
+  EXPECT_EQ(listedNames(), (std::vector<std::string>{"Judge Sevente"}));
+  // One person a team: speaker 1 and the decisions only.
+  division(1, 1, true, 2);
+  t.TeamDivision[3] = 1;
+  ListBallotsOut(t, 1);
+  EXPECT_EQ(listedNames(), (std::vector<std::string>{"FO"}));
+}
+
+TEST_F(SingleBallot, DoubleCheckCompareSlotThreeWithSlotOne) {
+  ballot(2, 1, 2, 1, 28, 27, 26, 25, 1, 2, 3, 4);
+  ballot(2, 3, 4, 3, 28, 27, 26, 25, 1, 2, 3, 4);
+  t.DoubleCheckMode = 1;
+  t.BallotSlot = 3;
+  ListBallotsOut(t, 0);
+  EXPECT_EQ(listedNames(), (std::vector<std::string>{"Adamson", "Judge Seven", "Judge Twelve"}));
+  // An identical second entry leaves the list; a different one is red, and
+  // the second entry of a debate with no first entry is compared with nothing.
+  ballot(2, 1, 2, 1, 28, 27, 26, 25, 1, 2, 3, 4, 3);
+  ballot(2, 3, 4, 4, 28, 27, 26, 25, 1, 2, 3, 4, 3);
+  ballot(2, 6, 5, 6, 28, 27, 26, 25, 1, 2, 3, 4, 3);
+  ListBallotsOut(t, 0);
+  EXPECT_EQ(listedNames(), (std::vector<std::string>{"red Judge Seven"}));
+  // "A" against "A" agrees; "A" against points does not.
+  ballot(2, 3, 4, 3, 99.5f, 27, 26, 25, 1, 2, 3, 4, 3);
+  t.Speaker1Points(3, 2, 1) = 99.5f;
+  ListBallotsOut(t, 0);
+  EXPECT_TRUE(listedNames().empty());
+  t.Speaker1Points(3, 2, 3) = 28;
+  ListBallotsOut(t, 0);
+  EXPECT_EQ(listedNames(), (std::vector<std::string>{"red Judge Seven"}));
+  // Out of the mode the first entries decide: only 6-5 lacks one.
+  t.DoubleCheckMode = 0;
+  t.BallotSlot = 1;
+  ListBallotsOut(t, 0);
+  EXPECT_EQ(listedNames(), (std::vector<std::string>{"Adamson"}));
+}
+
+TEST_F(SingleBallot, AListLongerThanTheLabels) {
+  for (int k = 101; k <= 300; ++k) addTeam(k, "Team " + std::to_string(k), "T" + std::to_string(k));
+  t.CurrentRound = 3;
+  for (int k = 0; k < 100; ++k) pair(3, 101 + 2 * k, 102 + 2 * k, 7, k % 2 ? 1 : 2);
+  ListBallotsOut(t, 0);
+  EXPECT_EQ(t.SortList1.count, 100);
+  EXPECT_EQ(BallotsOutLabels(t)[91].text, "Judge Seven");
+  ASSERT_TRUE(OpenListedDebate(t, 91));
+  EXPECT_EQ(t.SelectedAff, 101 + 2 * 91);  // the same judge's debates by team number
+  BuildBallotsOutPrintList(t);
+  EXPECT_EQ(t.SortList3.count, 92);
+  EXPECT_EQ(t.SortList3[1], Left("Room A", 16) + "101");
+}
+
+TEST_F(SingleBallot, ThePrintoutIsOrderedByRoom) {
+  double w = 0;
+  std::shared_ptr<PrintRecord> rec = printRound(2, &w);
+  EXPECT_EQ(t.ScratchTexts[4], "Ballots Out for Round  2 (3)");
+  ASSERT_EQ(rec->pageCount(), 1);
+  // The debate without a room first, then Room A, then Room B.
+  std::vector<std::string> rows;
+  for (const PrintedText& x : rec->onPage(1))
+    if (x.font.size == 9 && std::abs(x.x - 0.25 * w) < 1) rows.push_back(x.text);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Adamson ", "Judge Seven ", "Judge Twelve  (Northside)"}));
+  const PrintedText* team = rec->find("Clark Hill");
+  ASSERT_NE(team, nullptr);
+  EXPECT_NEAR(team->x, 0.6 * w, 1);
+  ASSERT_NE(rec->find("Room A"), nullptr);
+  EXPECT_NEAR(rec->find("Room A")->y, team->y, 1);
+  // An empty round prints the header only.
+  std::shared_ptr<PrintRecord> empty = printRound(5);
+  EXPECT_EQ(t.ScratchTexts[4], "Ballots Out for Round  5 (0)");
+  EXPECT_EQ(empty->pageCount(), 1);
+}
+
+}  // namespace
+}  // namespace kalv::test
