@@ -105,8 +105,8 @@ const std::vector<Row>& rows() {
       {"frm5ChangeRooms", nullptr, 0, nullptr, {{" OK", "frm5Display"}}},
       {"frm5ChangeTeam", nullptr, 20, nullptr, {{"Return to Display Screen", "frm5Display"}}},
       {"frm5ManualSchedule", "menu5e", 0, "Main Menu", {}},
-      {"frm6OnScreen", "menu5h", 0, "Main Menu",
-       {{"Assign Judges to This Pairing", "frm5AutoJudge"}, {"HELP", "frmHelp1"}}},
+      // Its HELP leaves the board open beneath the help screen: no way out.
+      {"frm6OnScreen", "menu5h", 0, "Main Menu", {{"Assign Judges to This Pairing", "frm5AutoJudge"}}},
       {"frm5District1", nullptr, 0, nullptr, {{"Save and Exit", "frmMainMenu"}}},
       {"frm6RatingsOptimum", nullptr, 0, "Main Menu", {}, presetRounds},
       {"frm5UILPair", nullptr, 0, " Main Menu", {}},
