@@ -119,7 +119,7 @@ const std::vector<Row>& rows() {
       {"frm0Restore", "menu0Back2", 0, "Return to the Main Menu Without Changing the Data Files", {}},
       // Help returns to the screen that called it (here the judge screen).
       {"frmHelp", nullptr, 1, nullptr, {{"Return to the KALV Program", "frm3JudgeEntry"}}},
-      // The pairing screen it returns to is not built yet: back to the menu.
+      // Shown by name, with no pairing screen open beneath it: back to the menu.
       {"frmHelp1", nullptr, 0, nullptr, {{"Return to On-Screen Pairing Screen", "frmMainMenu"}}},
       {"frm3EnterJudgeBlocks", "menu3e1", 0, "Return to Main Menu", {{"HELP", "frmHelp"}}},
       {"frm3EnterTeamBlocks", "menu3e2", 0, "Return to Main Menu", {}},
@@ -133,6 +133,8 @@ const std::vector<Row>& rows() {
       {"frm5ChangeRooms", nullptr, 0, nullptr, {{" OK", "frm5Display"}}},
       {"frm5ChangeTeam", nullptr, 20, nullptr, {{"Return to Display Screen", "frm5Display"}}},
       {"frm5ManualSchedule", "menu5e", 0, "Main Menu", {}},
+      // Its HELP leaves the board open beneath the help screen: no way out.
+      {"frm6OnScreen", "menu5h", 0, "Main Menu", {{"Assign Judges to This Pairing", "frm5AutoJudge"}}},
       {"frm5District1", nullptr, 0, nullptr, {{"Save and Exit", "frm5Display1"}}},
       {"frm6RatingsOptimum", nullptr, 0, "Main Menu", {}, presetRounds},
       {"frm5UILPair", nullptr, 0, " Main Menu", {}},
