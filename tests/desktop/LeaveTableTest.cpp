@@ -76,6 +76,7 @@ const std::vector<Row>& rows() {
       {"frm5District1", nullptr, 0, nullptr, {{"Save and Exit", "frmMainMenu"}}},
       {"frm6RatingsOptimum", nullptr, 0, "Main Menu", {}, presetRounds},
       {"frm5UILPair", nullptr, 0, " Main Menu", {}},
+      {"frm5PrintBallots", "menuPAB", 0, "Main Menu", {}},
   };
   return r;
 }
