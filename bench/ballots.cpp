@@ -8,6 +8,7 @@
 
 #include "data/Settings.h"
 #include "data/print/PagedBackend.h"
+#include "data/print/RecordingBackend.h"
 #include "printouts/BallotList.h"
 #include "printouts/BallotPages.h"
 
@@ -15,7 +16,8 @@ using namespace kalv;
 
 namespace {
 
-void StandardBallotsToPdf(benchmark::State& state) {
+// A round of 200 debates with two judges each, listed by panel.
+std::unique_ptr<Tournament> Round() {
   auto tp = makeTournament();
   Tournament& t = *tp;
   t.TournLines[1] = "Spring Classic";
@@ -43,8 +45,19 @@ void StandardBallotsToPdf(benchmark::State& state) {
     t.BallotJudge(n, 2, 2) = static_cast<Int>(n + 1);
   }
   BuildBallotList(t, 1, true);
+  return tp;
+}
+
+BallotOptions Options() {
   BallotOptions o;
   o.instruction = "Resolved: that the tab room prints every ballot of the round before the debaters arrive.";
+  return o;
+}
+
+void StandardBallotsToPdf(benchmark::State& state) {
+  auto tp = Round();
+  Tournament& t = *tp;
+  const BallotOptions o = Options();
   BallotSources src;
   const std::string pdf = (std::filesystem::temp_directory_path() / "kalv_bench_ballots.pdf").string();
   for (auto _ : state) {
@@ -55,6 +68,19 @@ void StandardBallotsToPdf(benchmark::State& state) {
   std::filesystem::remove(pdf);
 }
 BENCHMARK(StandardBallotsToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The layout alone, on the recording printer.
+void StandardBallotsRecorded(benchmark::State& state) {
+  auto tp = Round();
+  const BallotOptions o = Options();
+  BallotSources src;
+  for (auto _ : state) {
+    std::shared_ptr<PrintRecord> rec;
+    auto p = MakeRecordingPrinter(&rec);
+    benchmark::DoNotOptimize(PrintStandardBallots(*tp, *p, o, src));
+  }
+}
+BENCHMARK(StandardBallotsRecorded)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -303,6 +303,31 @@ double TeamRow(Pen& pen, const Ballot& b, const std::string& aff, const std::str
   return rule;
 }
 
+// The heights the speaker rows of the two-speaker pages leave: below the
+// first row, and the bottom of the table (two-person layout only).
+struct RowMarks {
+  double first = 0, bottom = 0;
+};
+// The first speakers' row and, in the two-person layout, the second's; each
+// row ends with 6-point lines, `linesAfterFirst` of them after the mark of
+// the first row.
+RowMarks TwoSpeakerRows(Pen& pen, const Tournament& t, const Ballot& b, int linesAfterFirst) {
+  pen.bold(false);
+  const std::string blank = b.twoPerson ? "" : "_____";
+  RowMarks m;
+  SpeakerRow(pen, 12, Speaker(t, b.aff, 1), Speaker(t, b.neg, 1), blank, b.ranks);
+  pen.blank(6);
+  m.first = pen.y();
+  pen.blank(6, linesAfterFirst);
+  if (b.twoPerson) {
+    SpeakerRow(pen, 12, Speaker(t, b.aff, 2), Speaker(t, b.neg, 2), blank, b.ranks);
+    pen.blank(6);
+    m.bottom = pen.y();
+    pen.blank(6);
+  }
+  return m;
+}
+
 // Walks the list: one page for each ballot that passes.
 template <typename Page>
 int WalkBallots(Tournament& t, Printer& p, const BallotOptions& o, Page page) {
@@ -387,25 +412,11 @@ void StandardPage(Pen& pen, const Tournament& t, const Ballot& b, const BallotOp
   const double teamRule = pen.y();
   pen.blank(6);
 
-  // Speaker rows.
-  pen.bold(false);
-  const std::string blank = b.twoPerson ? "" : "_____";
-  SpeakerRow(pen, 12, Speaker(t, b.aff, 1), Speaker(t, b.neg, 1), blank, b.ranks);
-  pen.blank(6);
-  const double firstRule = pen.y();
-  pen.blank(6);
-  double bottom = 0;
-  if (b.twoPerson) {
-    SpeakerRow(pen, 12, Speaker(t, b.aff, 2), Speaker(t, b.neg, 2), blank, b.ranks);
-    pen.blank(6);
-    bottom = pen.y();
-    pen.blank(6);
-  }
-
+  const RowMarks rows = TwoSpeakerRows(pen, t, b, 1);
   PrepTime(pen, o.prepTime);
   DecisionAndComments(pen, o, 1, prop ? " PROP or OPP" : "  AFF or NEG");
   InstructionText(pen, o, instructionMark);
-  if (b.twoPerson) Cells(pen, kTenEdges, top, bottom, {top, bottom, firstRule, teamRule});
+  if (b.twoPerson) Cells(pen, kTenEdges, top, rows.bottom, {top, rows.bottom, rows.first, teamRule});
 
   // The maximum points under the points headings.
   const std::string caption = MaxPointsCaption(t, b.division);
@@ -423,26 +434,14 @@ void NdtPage(Pen& pen, const Tournament& t, const Ballot& b, const BallotOptions
   const double top = SideLabels(pen, b, "AFFIRMATIVE", "NEGATIVE");
   const double teamRule = TeamRow(pen, b, TeamNameWithCode(TeamName(t, b.aff), src.codes),
                                   TeamNameWithCode(TeamName(t, b.neg), src.codes));
-  pen.bold(false);
-  const std::string blank = b.twoPerson ? "" : "_____";
-  SpeakerRow(pen, 12, Speaker(t, b.aff, 1), Speaker(t, b.neg, 1), blank, b.ranks);
-  pen.blank(6);
-  const double firstMark = pen.y();
-  pen.blank(6, 2);
-  pen.size(12);
-  double bottomMark = 0;
-  if (b.twoPerson) {
-    SpeakerRow(pen, 12, Speaker(t, b.aff, 2), Speaker(t, b.neg, 2), blank, b.ranks);
-    pen.blank(6);
-    bottomMark = pen.y();
-    pen.blank(6);
-  }
+  // One more blank line after the first row; the rules lie a little below their marks.
+  const RowMarks rows = TwoSpeakerRows(pen, t, b, 2);
   PrepTime(pen, o.prepTime);
   DecisionAndComments(pen, o, 1, "  AFF or NEG");
   InstructionText(pen, o, instructionMark);
   if (b.twoPerson) {
-    const double bottom = bottomMark + 0.02 * pen.H;
-    Cells(pen, kNdtEdges, top, bottom, {top, bottom, firstMark + 0.015 * pen.H, teamRule});
+    const double bottom = rows.bottom + 0.02 * pen.H;
+    Cells(pen, kNdtEdges, top, bottom, {top, bottom, rows.first + 0.015 * pen.H, teamRule});
   }
 }
 
