@@ -136,6 +136,19 @@ bool PropositionWording(const Tournament& t) {
   return f == '6' || f == 'K';
 }
 
+// The start and division lines at the left edge (in the type size in
+// force), then the tournament's name, place and dates centred.
+void StartDivisionAndTitle(Pen& pen, const Tournament& t, const Ballot& b, const BallotOptions& o) {
+  pen.endX(1, StartLine(b.flighted, b.flight, t.CurrentRound, o.times));
+  pen.endX(1, DivisionLine(t, b.division));
+  pen.size(24);
+  pen.centred(0.5, UCase(Trim(t.TournLines[1])), true);
+  pen.size(18);
+  pen.centred(0.5, Trim(t.TournLines[2]), true);
+  pen.size(14);
+  pen.centred(0.5, Trim(t.TournLines[3]), true);
+}
+
 // The band at the top: round number, judge, (school codes,) room, start,
 // division, then the tournament's name, place and dates.
 void HeaderBand(Pen& pen, const Tournament& t, const Ballot& b, const BallotOptions& o,
@@ -150,14 +163,7 @@ void HeaderBand(Pen& pen, const Tournament& t, const Ballot& b, const BallotOpti
   if (schoolCodes) pen.rightTo(0.95, *schoolCodes, true);
   pen.setY(1);
   pen.endX(1, RoomLine(t, b));
-  pen.endX(1, StartLine(b.flighted, b.flight, t.CurrentRound, o.times));
-  pen.endX(1, DivisionLine(t, b.division));
-  pen.size(24);
-  pen.centred(0.5, UCase(Trim(t.TournLines[1])), true);
-  pen.size(18);
-  pen.centred(0.5, Trim(t.TournLines[2]), true);
-  pen.size(14);
-  pen.centred(0.5, Trim(t.TournLines[3]), true);
+  StartDivisionAndTitle(pen, t, b, o);
 }
 
 // The lines kept free under the title for the instruction text; returns
@@ -525,14 +531,7 @@ void PrintBlankBallot(Tournament& t, Printer& p, const BallotOptions& o) {
   pen.setY(1);
   pen.size(9);
   pen.endX(1, "");
-  pen.endX(1, StartLine(b.flighted, b.flight, round, o.times));
-  pen.endX(1, DivisionLine(t, b.division));
-  pen.size(24);
-  pen.centred(0.5, UCase(Trim(t.TournLines[1])), true);
-  pen.size(18);
-  pen.centred(0.5, Trim(t.TournLines[2]), true);
-  pen.size(14);
-  pen.centred(0.5, Trim(t.TournLines[3]), true);
+  StartDivisionAndTitle(pen, t, b, o);
 
   const double instructionMark = KeptFree(pen, o, 2);
 

@@ -2,43 +2,21 @@
 // A formatted data folder with a small round set straight into the tables:
 // debates, judges and rooms, and helpers that read a recorded ballot back.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
-#include "Support.h"
-#include "data/Codec.h"
-#include "data/FileSet.h"
-#include "data/RecordFile.h"
-#include "data/Records.h"
-#include "data/Settings.h"
-#include "data/Tournament.h"
+#include "../scheduling/SchedulingFixture.h"
 #include "data/print/RecordingBackend.h"
 #include "printouts/BallotList.h"
 #include "printouts/BallotPages.h"
 
 namespace kalv::test {
 
-struct BallotFixture : ::testing::Test {
-  TempFolder folder;
-  std::unique_ptr<Tournament> tp = makeTournament();
-  Tournament& t = *tp;
-  ScriptedDialogs dialogs;
-
+struct BallotFixture : SchedulingFixture {
   void SetUp() override {
-    FormatAllFiles(t, folder.path());
-    setFormat('1', 1, 1);
+    SchedulingFixture::SetUp();
     t.TournLines[1] = "  Spring Classic";
     t.TournLines[2] = " Lincoln, Nebraska ";
     t.TournLines[3] = "March 3-5";
-    t.CurrentDivision = 1;
     t.CurrentRound = 3;
     for (int d = 1; d <= 4; ++d) setDivision(d, 2, 0, 30, 0);
-  }
-  void setFormat(char format, int divisions, int judges) {
-    StoreTournLine(t, 8, " " + std::to_string(judges) + std::to_string(divisions) + std::string(1, format));
-    DecodeFormatLine(t);
   }
   void setDivision(int d, int persons, int noRanks, int maxPoints, int flighted) {
     t.DivisionSettings(d, 3) = static_cast<Int>(persons);
