@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "../entry/ScreenDriver.h"
 #include "BallotFixture.h"
 #include "data/Screen.h"
 #include "data/print/PrinterSource.h"
@@ -37,9 +38,7 @@ struct PrintBallotsScreen : BallotFixture {
   }
   template <typename W>
   W* get(const char* name) {
-    W* w = screen->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return ScreenDriver(*screen).get<W>(name);
   }
   bool checked(const char* name) { return get<QAbstractButton>(name)->isChecked(); }
   bool enabled(const char* name) { return get<QWidget>(name)->isEnabled(); }
