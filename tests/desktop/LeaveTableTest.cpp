@@ -138,6 +138,7 @@ const std::vector<Row>& rows() {
       {"frm5District1", nullptr, 0, nullptr, {{"Save and Exit", "frm5Display1"}}},
       {"frm6RatingsOptimum", nullptr, 0, "Main Menu", {}, presetRounds},
       {"frm5UILPair", nullptr, 0, " Main Menu", {}},
+      {"frm5PrintBallots", "menuPAB", 0, "Main Menu", {}},
       {"frm5Check", "menu5k", 0, "Main Menu", {}},
       {"frm5Display", "menu5f", 0, "Main Menu", {{"HELP", "frmHelp"}, {"View Extra", "frm5ExtraView"}},
        ratingsDisplay},

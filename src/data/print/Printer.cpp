@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
+#include <utility>
+#include <vector>
 
 #include "data/Win1252.h"
 
@@ -26,7 +28,16 @@ const QImage& twipsDevice() {
   return device;
 }
 
-QFontMetricsF metricsOf(const PrintFont& f) { return QFontMetricsF(ToQFont(f), &twipsDevice()); }
+// The metrics of the fonts a printout uses, kept: making them anew (a font
+// match for every text) costs more than the rest of a page together.
+const QFontMetricsF& metricsOf(const PrintFont& f) {
+  static std::vector<std::pair<PrintFont, QFontMetricsF>> known;
+  for (const auto& [font, metrics] : known)
+    if (font == f) return metrics;
+  if (known.size() >= 64) known.clear();
+  known.emplace_back(f, QFontMetricsF(ToQFont(f), &twipsDevice()));
+  return known.back().second;
+}
 
 }  // namespace
 
@@ -49,6 +60,11 @@ std::string ResolveFontFamily(const std::string& name) {
 }
 
 QFont ToQFont(const PrintFont& f) {
+  // Kept per font: the family lookup and the font match are the costly part
+  // of drawing a text.
+  static std::vector<std::pair<PrintFont, QFont>> known;
+  for (const auto& [font, q] : known)
+    if (font == f) return q;
   QFont q(toQt(ResolveFontFamily(f.name)));
   q.setPointSizeF(f.size > 0 ? f.size : 1);
   q.setBold(f.bold);
@@ -56,6 +72,8 @@ QFont ToQFont(const PrintFont& f) {
   q.setUnderline(f.underline);
   q.setHintingPreference(QFont::PreferNoHinting);
   q.setKerning(false);
+  if (known.size() >= 64) known.clear();
+  known.emplace_back(f, q);
   return q;
 }
 

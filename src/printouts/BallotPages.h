@@ -1,0 +1,45 @@
+#pragma once
+// The ballot pages of a preliminary round: the standard team ballot, the
+// NDT ballot, the three-speaker ballot and the blank ballot. Each full
+// layout walks the ballot list in SortList1 (see BallotList.h), prints one
+// portrait page per ballot whose judge lies in the range, and ends the
+// document; it returns the number of pages printed.
+
+#include <string>
+#include <vector>
+
+#include "data/Tournament.h"
+#include "data/print/Printer.h"
+#include "printouts/BallotList.h"
+
+namespace kalv {
+
+// The screen's choices that the pages print.
+struct BallotOptions {
+  StartTimes times;
+  std::string instruction;  // the instruction or topic text
+  bool signature = true;    // a line for the judge's signature
+  bool lowPointWin = true;  // a line to confirm a low-point win
+  int prepTime = 0;         // 0 no line, 1 ten minutes, 2 five minutes
+  std::string rangeStart, rangeEnd;  // the judge range
+};
+
+// What the screen loads for the pages besides the tables: the school codes
+// of the TextSchools file and the school prefixes (by school - 400). The
+// speaker names are in SortList6.
+struct BallotSources {
+  SchoolCodes codes;
+  std::vector<std::string> prefixes = std::vector<std::string>(kEnt);
+};
+
+int PrintStandardBallots(Tournament& t, Printer& p, const BallotOptions& o, const BallotSources& src);
+int PrintNDTBallots(Tournament& t, Printer& p, const BallotOptions& o, const BallotSources& src);
+int PrintThreeSpeakerBallots(Tournament& t, Printer& p, const BallotOptions& o);
+// One page for handwriting, laid out for the division of the first ballot.
+void PrintBlankBallot(Tournament& t, Printer& p, const BallotOptions& o);
+
+// The full-ballot layout of the tournament format: three-speaker for "P"
+// and "K", NDT for "5", else standard.
+int PrintFullBallots(Tournament& t, Printer& p, const BallotOptions& o, const BallotSources& src);
+
+}  // namespace kalv

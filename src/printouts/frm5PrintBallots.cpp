@@ -1,0 +1,271 @@
+#include "printouts/frm5PrintBallots.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "data/Codec.h"
+#include "data/Win1252.h"
+#include "data/print/PrinterSource.h"
+
+namespace kalv {
+
+namespace {
+
+constexpr int kAllOption = 5;
+constexpr const char* kStandardInstruction =
+    "Speaker names are listed here in the order the computer now has them (not speaker order). Be sure that you "
+    "list the correct points beside the desired speaker name.";
+
+// A framed row of option buttons named prefix0, prefix1, ... with ids from `firstId`.
+QButtonGroup* OptionFrame(QWidget* owner, QLayout* into, const QString& title, const char* prefix,
+                          const QStringList& captions, int firstId, bool vertical = false) {
+  auto* box = new QGroupBox(CaptionText(title), owner);
+  QBoxLayout* lay = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(box)) : new QHBoxLayout(box);
+  auto* group = new QButtonGroup(box);
+  for (int i = 0; i < captions.size(); ++i) {
+    auto* b = new QRadioButton(CaptionText(captions[i]), box);
+    b->setObjectName(QStringLiteral("%1%2").arg(prefix).arg(i));
+    lay->addWidget(b);
+    group->addButton(b, firstId + i);
+  }
+  into->addWidget(box);
+  return group;
+}
+
+// Sets one option of an exclusive group on or off without a click.
+void SetOption(QButtonGroup* g, int id, bool on) {
+  QAbstractButton* b = g->button(id);
+  if (b->isChecked() == on) return;
+  g->setExclusive(false);
+  b->setChecked(on);
+  g->setExclusive(true);
+}
+
+QLineEdit* Box(QWidget* owner, const char* name) {
+  auto* e = new QLineEdit(owner);
+  e->setObjectName(name);
+  return e;
+}
+
+QCheckBox* Check(QWidget* owner, const char* name, const char* caption) {
+  auto* c = new QCheckBox(CaptionText(caption), owner);
+  c->setObjectName(name);
+  return c;
+}
+
+QPushButton* Button(QWidget* owner, const char* name, const char* caption) {
+  auto* b = new QPushButton(CaptionText(caption), owner);
+  b->setObjectName(name);
+  return b;
+}
+
+// Selects a box's whole text when it gets the focus.
+class SelectOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn)
+      if (auto* box = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    return false;
+  }
+};
+
+}  // namespace
+
+frm5PrintBallots::frm5PrintBallots(Session& s)
+    : KalvScreen(s, "frm5PrintBallots", "Print Full Ballots for the Round") {
+  QWidget* body = page();
+  auto* grid = new QGridLayout(body);
+
+  auto* left = new QVBoxLayout;
+  rounds_ = new RoundFrame(t(), body, "Round?");
+  left->addWidget(rounds_);
+  divisions_ = OptionFrame(body, left, "Which Division?", "optDiv",
+                           {"Division One", "Division Two", "Division Three", "Division Four", "ALL"}, 1, true);
+  arrange_ = OptionFrame(body, left, "Arrangement?", "optArrange", {"By Judge", "By Panel"}, 0);
+
+  auto* range = new QGroupBox(CaptionText("Print a limited alphabetical range of judges "), body);
+  auto* rangeLay = new QGridLayout(range);
+  rangeStart_ = Box(range, "txtRange0");
+  rangeEnd_ = Box(range, "txtRange1");
+  rangeLay->addWidget(new QLabel("Start At:", range), 0, 0);
+  rangeLay->addWidget(rangeStart_, 0, 1);
+  rangeLay->addWidget(new QLabel("End At:", range), 1, 0);
+  rangeLay->addWidget(rangeEnd_, 1, 1);
+  left->addWidget(range);
+  left->addStretch();
+  grid->addLayout(left, 0, 0);
+
+  auto* right = new QVBoxLayout;
+  auto* start = new QGroupBox(CaptionText("Start Time?"), body);
+  auto* startLay = new QGridLayout(start);
+  startTime_ = Box(start, "txtStartTime");
+  startTimeB_ = Box(start, "txtStartTimeB");
+  startTimeC_ = Box(start, "txtStartTimeC");
+  startLay->addWidget(startTime_, 0, 0, 1, 2);
+  startLay->addWidget(new QLabel("Flight B Start Time (if applicable):", start), 1, 0);
+  startLay->addWidget(startTimeB_, 1, 1);
+  startLay->addWidget(new QLabel("Flight C Start Time (if applicable):", start), 2, 0);
+  startLay->addWidget(startTimeC_, 2, 1);
+  right->addWidget(start);
+
+  auto* instruction =
+      new QGroupBox(CaptionText("Enter instruction or wording of the topic for insertion on the ballot "), body);
+  auto* instructionLay = new QVBoxLayout(instruction);
+  schedBottom_ = Box(instruction, "txtSchedBottom");
+  instructionLay->addWidget(schedBottom_);
+  auto* command1 = Button(instruction, "Command1", "Insert Standard Instruction Line");
+  instructionLay->addWidget(command1);
+  right->addWidget(instruction);
+
+  auto* selectAll = new SelectOnFocus(this);
+  for (QLineEdit* e : {schedBottom_, startTime_, startTimeB_, startTimeC_}) e->installEventFilter(selectAll);
+
+  signature_ = Check(body, "chkSignature", "Include a line for judge signature");
+  lowPointWin_ = Check(body, "chkLowPointWin", "Include a line to check for low-point-win");
+  right->addWidget(signature_);
+  right->addWidget(lowPointWin_);
+  prep_ = OptionFrame(body, right, "Do you wish to include a prep time checkoff line?", "Preptime",
+                      {"No Line", "10 Minutes", "5 Minutes"}, 0);
+  uil_ = Check(body, "chkUIL", "Print the UIL ballot format");
+  prompt_ = Check(body, "chkPrompt", "Display Printer Setup");
+  right->addWidget(uil_);
+  right->addWidget(prompt_);
+  right->addStretch();
+  grid->addLayout(right, 0, 1);
+
+  // The league ballots are laid out elsewhere; until they are, their
+  // buttons and the UIL box stay disabled.
+  auto* league = new QGridLayout;
+  const char* leagueButtons[][2] = {{"Command3", "Print Blank UIL Ballot"},
+                                    {"Command4", "Print NFL Standard Public Forum Ballot"},
+                                    {"Command6", "Print NFL LD Letter Size"},
+                                    {"Command7", "Print NFL LD Legal Size"},
+                                    {"Command8", "Print Corvane PFD Ballot"}};
+  int i = 0;
+  for (auto& lb : leagueButtons) {
+    QPushButton* b = Button(body, lb[0], lb[1]);
+    b->setEnabled(false);
+    league->addWidget(b, i / 3, i % 3);
+    ++i;
+  }
+  uil_->setEnabled(false);
+  grid->addLayout(league, 1, 0, 1, 2);
+
+  auto* buttons = new QHBoxLayout;
+  auto* proceed = Button(this, "cmdProceed", "Begin Printing Ballots");
+  auto* blank = Button(this, "Command5", "Print Blank Ballot");
+  auto* menu = Button(this, "cmdMainMenu", "Main Menu");
+  buttons->addWidget(proceed);
+  buttons->addWidget(blank);
+  buttons->addWidget(menu);
+  pinBelow(buttons);
+
+  connect(rounds_, &RoundFrame::changed, this, [this](int) { guarded([this] { buildList(); }); });
+  connect(divisions_, &QButtonGroup::idClicked, this, [this](int id) {
+    if (id >= 1 && id <= kMaxDivision) t().CurrentDivision = static_cast<Int>(id);
+    guarded([this] { buildList(); });
+  });
+  connect(arrange_, &QButtonGroup::idClicked, this, [this](int) { guarded([this] { buildList(); }); });
+  connect(command1, &QPushButton::clicked, this, [this] { insertStandardInstruction(); });
+  connect(proceed, &QPushButton::clicked, this, [this] {
+    ExtractSchoolPrefixes(t(), sources_.prefixes);
+    printJob([this](Printer& p) { PrintFullBallots(t(), p, options(), sources_); });
+  });
+  connect(blank, &QPushButton::clicked, this,
+          [this] { printJob([this](Printer& p) { PrintBlankBallot(t(), p, options()); }); });
+  connect(menu, &QPushButton::clicked, this, [this] {
+    guarded([this] { storeInstruction(); });
+    returnToMenu();
+  });
+}
+
+void frm5PrintBallots::onActivated() {
+  initOptions();
+  LoadSpeakerNames(t());
+  schedBottom_->setText(toQt(ReadInstructionText(t())));
+  LoadSchoolCodes(t().dataPath("TextSchools"), sources_.codes);
+  SetOption(prep_, 0, true);
+}
+
+void frm5PrintBallots::initOptions() {
+  Tournament& tr = t();
+  if (tr.CurrentRound < 1 || tr.CurrentRound > kMaxRound) tr.CurrentRound = 1;
+  rounds_->refresh();
+  if (tr.CurrentDivision < 1 || tr.CurrentDivision > kMaxDivision || tr.DivisionCount == 1) tr.CurrentDivision = 1;
+  for (int d = kMaxDivision; d >= 1; --d) {
+    const bool offered = d == 1 || tr.DivisionCount >= d;
+    divisions_->button(d)->setEnabled(offered);
+    SetOption(divisions_, d, offered && tr.CurrentDivision == d);
+  }
+  const bool oneJudge = tr.PrelimJudges <= 1;
+  SetOption(arrange_, oneJudge ? 0 : 1, true);
+  arrange_->button(1)->setEnabled(!oneJudge);
+  prompt_->setChecked(false);
+  startTime_->setText("ASAP");
+  startTimeB_->clear();
+  startTimeC_->clear();
+  rangeStart_->clear();
+  rangeEnd_->clear();
+  buildList();
+  lowPointWin_->setChecked(true);
+  signature_->setChecked(true);
+  startTime_->setFocus();
+}
+
+int frm5PrintBallots::chosenDivision() {
+  return divisions_->checkedId() == kAllOption ? kAllDivisions : t().CurrentDivision;
+}
+
+void frm5PrintBallots::buildList() {
+  BuildBallotList(t(), chosenDivision(), arrange_->checkedId() == 1);
+}
+
+BallotOptions frm5PrintBallots::options() const {
+  BallotOptions o;
+  o.times = {fromQt(startTime_->text()), fromQt(startTimeB_->text()), fromQt(startTimeC_->text())};
+  o.instruction = fromQt(schedBottom_->text());
+  o.signature = signature_->isChecked();
+  o.lowPointWin = lowPointWin_->isChecked();
+  o.prepTime = std::max(0, prep_->checkedId());
+  o.rangeStart = fromQt(rangeStart_->text());
+  o.rangeEnd = fromQt(rangeEnd_->text());
+  return o;
+}
+
+void frm5PrintBallots::storeInstruction() { StoreInstructionText(t(), fromQt(schedBottom_->text())); }
+
+void frm5PrintBallots::insertStandardInstruction() {
+  schedBottom_->clear();
+  const int d = t().CurrentDivision;
+  const int persons = d >= 1 && d <= kMaxDivision ? Col(t().TournLines[9], 7 + 10 * (d - 1)) - '0' : 0;
+  if (persons != 1) schedBottom_->setText(kStandardInstruction);
+}
+
+void frm5PrintBallots::printJob(const std::function<void(Printer&)>& job) {
+  bool printed = false;
+  guarded([&] {
+    storeInstruction();
+    std::unique_ptr<Printer> printer = ChoosePrinter(this);
+    if (!printer) return;
+    job(*printer);
+    printer->endDoc();
+    printed = true;
+  });
+  if (printed) returnToMenu();
+}
+
+KALV_REGISTER_SCREEN(frm5PrintBallots)
+
+}  // namespace kalv

@@ -1,0 +1,162 @@
+// The screen "Print Full Ballots for the Round" offscreen.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "../entry/ScreenDriver.h"
+#include "BallotFixture.h"
+#include "data/Screen.h"
+#include "data/print/PrinterSource.h"
+#include "printouts/frm5PrintBallots.h"
+
+using namespace kalv;
+using namespace kalv::test;
+
+namespace {
+
+struct PrintBallotsScreen : BallotFixture {
+  Session session{t, dialogs, nullptr};
+  ScreenManager manager{session};
+  frm5PrintBallots* screen = nullptr;
+  RecordingPrinters printers;
+
+  void SetUp() override {
+    BallotFixture::SetUp();
+    addTeam(1, "Alpha");
+    addTeam(2, "Beta");
+    t.JudgeName[7] = "Moss, Ann";
+    debate(1, 2, 0, 0, 7);
+  }
+  void open() {
+    t.ScreenOpen = 1;
+    screen = static_cast<frm5PrintBallots*>(manager.show("frm5PrintBallots"));
+    ASSERT_NE(screen, nullptr);
+    screen->onActivated();
+  }
+  template <typename W>
+  W* get(const char* name) {
+    return ScreenDriver(*screen).get<W>(name);
+  }
+  bool checked(const char* name) { return get<QAbstractButton>(name)->isChecked(); }
+  bool enabled(const char* name) { return get<QWidget>(name)->isEnabled(); }
+  void click(const char* name) { get<QAbstractButton>(name)->click(); }
+  QLineEdit* box(const char* name) { return get<QLineEdit>(name); }
+  bool stillOpen() { return manager.find("frm5PrintBallots") != nullptr; }
+};
+
+TEST_F(PrintBallotsScreen, DefaultsOnActivation) {
+  setFormat('1', 2, 1);
+  t.CurrentRound = 0;
+  t.CurrentDivision = 2;
+  StoreInstructionText(t, "  Resolved: that  ");
+  open();
+  EXPECT_EQ(screen->windowTitle(), "Print Full Ballots for the Round");
+  EXPECT_EQ(t.CurrentRound, 1);
+  EXPECT_TRUE(checked("opt1"));
+  EXPECT_TRUE(checked("optDiv1"));
+  EXPECT_FALSE(checked("optDiv4"));
+  EXPECT_TRUE(enabled("optDiv1"));
+  EXPECT_FALSE(enabled("optDiv2"));
+  EXPECT_FALSE(checked("optDiv4"));
+  EXPECT_TRUE(checked("optArrange0"));
+  EXPECT_FALSE(enabled("optArrange1"));
+  EXPECT_TRUE(checked("Preptime0"));
+  EXPECT_TRUE(checked("chkSignature"));
+  EXPECT_TRUE(checked("chkLowPointWin"));
+  EXPECT_FALSE(checked("chkPrompt"));
+  EXPECT_EQ(box("txtStartTime")->text(), "ASAP");
+  EXPECT_EQ(box("txtStartTimeB")->text(), "");
+  EXPECT_EQ(box("txtSchedBottom")->text(), "Resolved: that");
+}
+
+TEST_F(PrintBallotsScreen, DivisionAboveTheCountSelectsNothingUntilPicked) {
+  setFormat('1', 2, 3);
+  t.CurrentDivision = 3;
+  addTeam(3, "Gamma", 2);
+  addTeam(4, "Delta", 2);
+  t.CurrentRound = 3;
+  debate(3, 4);
+  open();
+  for (const char* d : {"optDiv0", "optDiv1", "optDiv2", "optDiv3", "optDiv4"}) EXPECT_FALSE(checked(d)) << d;
+  EXPECT_TRUE(checked("optArrange1"));
+  EXPECT_EQ(t.SortList1.count, 0);
+  click("optDiv1");
+  EXPECT_EQ(t.CurrentDivision, 2);
+  EXPECT_EQ(t.SortList1.count, 3);
+  click("optDiv4");
+  EXPECT_EQ(t.SortList1.count, 6);
+  EXPECT_EQ(t.CurrentDivision, 2);
+  click("opt1");
+  EXPECT_EQ(t.CurrentRound, 1);
+  EXPECT_EQ(t.SortList1.count, 0);
+}
+
+TEST_F(PrintBallotsScreen, PrintingStoresTheTextPrintsAndReturnsToTheMenu) {
+  open();
+  box("txtSchedBottom")->setText(QString(300, 'x'));
+  box("txtStartTime")->setText("9:00");
+  get<QCheckBox>("chkSignature")->setChecked(false);
+  click("cmdProceed");
+  EXPECT_EQ(printers.asked, 1);
+  ASSERT_EQ(printers.runs.size(), 1u);
+  const PrintRecord& r = printers.last();
+  EXPECT_EQ(r.pageCount(), 1);
+  EXPECT_NE(r.find("Start: 9:00"), nullptr);
+  EXPECT_NE(r.find("Moss, Ann"), nullptr);
+  EXPECT_EQ(r.find("Signed: _________________________________________"), nullptr);
+  EXPECT_EQ(ReadInstructionText(t), std::string(240, 'x'));
+  EXPECT_FALSE(stillOpen());
+  EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+TEST_F(PrintBallotsScreen, CancelledPrintDialogKeepsTheScreen) {
+  open();
+  box("txtRange0")->setText("M");
+  printers.cancel = true;
+  click("Command5");
+  EXPECT_EQ(printers.asked, 1);
+  EXPECT_TRUE(printers.runs.empty());
+  EXPECT_TRUE(stillOpen());
+  EXPECT_EQ(box("txtRange0")->text(), "M");
+  printers.cancel = false;
+  click("Command5");
+  EXPECT_EQ(printers.last().pageCount(), 1);
+  EXPECT_NE(printers.last().find("School:______________________"), nullptr);
+  EXPECT_FALSE(stillOpen());
+}
+
+TEST_F(PrintBallotsScreen, MainMenuStoresTheInstructionText) {
+  open();
+  box("txtSchedBottom")->setText("  Topic  ");
+  click("cmdMainMenu");
+  EXPECT_EQ(ReadInstructionText(t), "Topic");
+  EXPECT_FALSE(stillOpen());
+}
+
+TEST_F(PrintBallotsScreen, StandardInstructionLineFollowsTeamSize) {
+  struct Case {
+    char persons;
+    bool line;
+  } cases[] = {{'2', true}, {'1', false}, {' ', true}};
+  for (const auto& c : cases) {
+    StoreTournLine(t, 9, std::string(6, ' ') + c.persons);
+    open();
+    box("txtSchedBottom")->setText("old");
+    click("Command1");
+    const QString text = box("txtSchedBottom")->text();
+    EXPECT_EQ(text.startsWith("Speaker names are listed here"), c.line) << c.persons;
+    if (!c.line) EXPECT_TRUE(text.isEmpty());
+    click("cmdMainMenu");
+  }
+}
+
+TEST_F(PrintBallotsScreen, LeagueBallotsWaitForTheirLayouts) {
+  open();
+  for (const char* b : {"Command3", "Command4", "Command6", "Command7", "Command8", "chkUIL"})
+    EXPECT_FALSE(enabled(b)) << b;
+}
+
+}  // namespace
