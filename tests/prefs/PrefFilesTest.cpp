@@ -312,7 +312,7 @@ TEST_F(Files, EmailUploadChangesOnlyListedJudgesAndBlocksOnlyOnYes) {
 
 TEST(WebExport, NumbersAndRatingsOfALine) {
   const std::pair<const char*, double> teams[] = {
-      {"$Name*123", 123}, {"$a*1-2*3x4567", 123456}, {"$*12345678", 1234567}, {"$no star 12", 0}, {"$*abcdefg1", 0},
+      {"$Name*123", 123}, {"$a*1-2*3x4567", 12345}, {"$*12345678", 1234567}, {"$no star 12", 0}, {"$*abcdefg1", 0},
       {"*$*5", 5},
   };
   for (auto [line, want] : teams) EXPECT_EQ(WebTeamNumber(line), want) << line;

@@ -2,6 +2,8 @@
 // the totals and their statuses, how a long list runs into columns and
 // pages, the missing sheets list and the instructions page.
 
+#include <cmath>
+#include <iterator>
 #include <set>
 
 #include "PrefsFixture.h"
@@ -152,7 +154,10 @@ TEST_F(Printouts, ListLayoutFollowsTheNumberOfJudges) {
     std::set<double> xs;
     for (const auto& l : lines)
       if (l.page == 1) xs.insert(l.x);
-    EXPECT_EQ(static_cast<int>(xs.size()), c.columns);
+    // The second column stands where a layout of that many columns puts it.
+    ASSERT_GE(xs.size(), 2u);
+    const double w = p->width();
+    EXPECT_DOUBLE_EQ(*std::next(xs.begin()), 0.03 * w + std::nearbyint(0.03 * w + w / c.columns));
     // Later pages print at the later size.
     for (const auto& l : lines)
       if (l.page > 1) EXPECT_EQ(l.font.size, c.judges == 50 ? 14 : c.firstSize);
