@@ -77,23 +77,6 @@ std::string ImportReport::message(const std::string& fileName) const {
   return m;
 }
 
-std::vector<std::string> SplitFileLines(std::string_view bytes, bool crOnly) {
-  std::vector<std::string> lines;
-  std::string cur;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    char c = bytes[i];
-    if (c == '\r' || (c == '\n' && !crOnly)) {
-      lines.push_back(cur);
-      cur.clear();
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) lines.push_back(cur);
-  return lines;
-}
-
 // ------------------------------------------------------------- blank sheets
 
 std::vector<int> BlankSheetJudges(const Tournament& t, int division) {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/RecordFile.h"
 #include "data/Tournament.h"
 #include "entry/PrefSheets.h"
 
@@ -35,11 +36,6 @@ struct ImportReport {
   // empty when nothing was skipped.
   std::string message(const std::string& fileName) const;
 };
-
-// The lines of a file's bytes. With `crOnly` only a carriage return ends a
-// line (a line feed right after it belongs to that end); otherwise CR, LF and
-// CR LF each end one.
-std::vector<std::string> SplitFileLines(std::string_view bytes, bool crOnly = false);
 
 // ---- blank sheets ----------------------------------------------------------
 

@@ -195,6 +195,21 @@ void TwoLinesBelow(Printer& p, double size, double y0) {
 
 int UnitsOf(const Tournament& t, int judge) { return JudgeRounds(t, judge) >= 6 ? 2 : 1; }
 
+// Counts the team's values 1..top over the judges of the sheet's list into
+// the grid, a judge of six rounds or more as two when `byUnits`; returns the
+// list's last position.
+int CountSheet(Tournament& t, int team, Grid& g, int top, bool byUnits) {
+  const int count = std::clamp<int>(t.SortList1.count, 0, t.SortList1.capacity());
+  for (int pos = 0; pos <= count; ++pos) {
+    int j = PrefListJudge(t, pos);
+    if (j == 0) continue;
+    t.CurrentJudge = static_cast<Int>(j);
+    int v = PrefOf(t, team, j);
+    if (v >= 1 && v <= top) g.count[static_cast<std::size_t>(v)] += byUnits ? UnitsOf(t, j) : 1;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::string PrefSheetLine(const Tournament& t, int team, int judge, bool sixScreen) {
@@ -255,14 +270,7 @@ void PrintPrefSheet(Tournament& t, Printer& p, const std::array<std::string, 9>&
   g.filled = {1, 2, 3, 4, 5, 6};
   static const char* const kDigitHeads[] = {"ONES", "TWOS", "THREES", "FOURS", "FIVES", "SIXES"};
   static const char* const kLetterHeads[] = {"  A+", "  A", "  B+", "  B", "  C+", "STRIKE"};
-  const int count = std::clamp<int>(t.SortList1.count, 0, t.SortList1.capacity());
-  for (int pos = 0; pos <= count; ++pos) {
-    int j = PrefListJudge(t, pos);
-    if (j == 0) continue;
-    t.CurrentJudge = static_cast<Int>(j);
-    int c = PrefOf(t, team, j);
-    if (c >= 1 && c <= 6) g.count[static_cast<std::size_t>(c)] += letters ? UnitsOf(t, j) : 1;
-  }
+  const int count = CountSheet(t, team, g, 6, letters);
   for (int i = 1; i <= 6; ++i) {
     auto k = static_cast<std::size_t>(i);
     g.heading[k] = letters ? kLetterHeads[i - 1] : kDigitHeads[i - 1];
@@ -293,14 +301,7 @@ void PrintNineForm(Tournament& t, Printer& p, const std::array<std::string, 9>* 
   g.statusSize = 5.5;
   static const char* const kHeads[] = {"ONES", "TWOS", "THREES", "FOURS", "FIVES", "SIXES", "SEVENS", "EIGHTS", "NINES"};
   g.filled = ndt ? std::vector<int>{1, 2, 3, 4, 5, 7} : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
-  const int count = std::clamp<int>(t.SortList1.count, 0, t.SortList1.capacity());
-  for (int pos = 0; pos <= count; ++pos) {
-    int j = PrefListJudge(t, pos);
-    if (j == 0) continue;
-    t.CurrentJudge = static_cast<Int>(j);
-    int r = PrefOf(t, team, j);
-    if (r >= 1 && r <= 9) g.count[static_cast<std::size_t>(r)] += ndt ? UnitsOf(t, j) : 1;
-  }
+  const int count = CountSheet(t, team, g, 9, ndt);
   for (int k = 1; k <= 9; ++k) {
     auto i = static_cast<std::size_t>(k);
     g.heading[i] = ndt && k == 7 ? "STRIKES" : kHeads[k - 1];

@@ -160,20 +160,38 @@ void UploadEmailSheet(PrefSheetEditor& e, DialogService& d) {
 
 // ----------------------------------------------------------- web imports
 
+namespace {
+
+struct WebPrefsRead {
+  WebPrefs web;
+  std::string path;
+};
+
+// Saves the sheet on screen, asks before a whole-file web import and reads
+// the file the operator picks; nothing when a question or the dialog is
+// declined.
+std::optional<WebPrefsRead> AskAndReadWebPrefs(PrefSheetEditor& e, DialogService& d) {
+  e.SavePrefSheet();
+  if (!d.askYesNo(kWebPrefsQuestion)) return std::nullopt;
+  auto path = AskFile(e, d, "Open the JOT_JP.txt File");
+  if (!path) return std::nullopt;
+  return WebPrefsRead{ParseWebPrefs(e.t, readFileBytes(*path)), *path};
+}
+
+}  // namespace
+
 void ImportWebPrefs(PrefSheetEditor& e, DialogService& d) {
   Tournament& t = e.t;
-  e.SavePrefSheet();
-  if (!d.askYesNo(kWebPrefsQuestion)) return;
-  auto path = AskFile(e, d, "Open the JOT_JP.txt File");
-  if (!path) return;
-  WebPrefs web = ParseWebPrefs(t, readFileBytes(*path));
+  auto read = AskAndReadWebPrefs(e, d);
+  if (!read) return;
+  const WebPrefs& web = read->web;
   auto prefs = std::make_unique<Matrix>();
   for (const WebRating& r : web.ratings)
     (*prefs)(r.team, r.judge) = static_cast<Int>(r.rating ? r.rating : e.scale == PrefScale::Six ? 5 : 8);
   ClearThinWebSheets(t, *prefs, e.scale);
   ReplaceAllSheets(t, *prefs, kMaxEntity, kMaxEntity);
   ShowAfterWebImport(e);
-  ShowReport(d, web.report, *path);
+  ShowReport(d, web.report, read->path);
 }
 
 void ImportWebPrefsForJudge(PrefSheetEditor& e, DialogService& d, const std::string& kalvNumber,
@@ -208,11 +226,9 @@ void ImportWebPrefsForJudge(PrefSheetEditor& e, DialogService& d, const std::str
 
 void ImportWebPrefsAndJudgeList(PrefSheetEditor& e, DialogService& d, WebRatingTotals& totals) {
   Tournament& t = e.t;
-  e.SavePrefSheet();
-  if (!d.askYesNo(kWebPrefsQuestion)) return;
-  auto path = AskFile(e, d, "Open the JOT_JP.txt File");
-  if (!path) return;
-  WebPrefs web = ParseWebPrefs(t, readFileBytes(*path));
+  auto read = AskAndReadWebPrefs(e, d);
+  if (!read) return;
+  const WebPrefs& web = read->web;
   auto prefs = std::make_unique<Matrix>();
   WebRatingTotals next = totals;
   for (const WebRating& r : web.ratings) {
@@ -238,7 +254,7 @@ void ImportWebPrefsAndJudgeList(PrefSheetEditor& e, DialogService& d, WebRatingT
   }
   totals = next;
   ShowAfterWebImport(e);
-  ShowReport(d, web.report, *path);
+  ShowReport(d, web.report, read->path);
 }
 
 // ----------------------------------------------------------- strike list
