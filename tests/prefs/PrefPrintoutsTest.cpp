@@ -3,6 +3,7 @@
 // pages, the missing sheets list and the instructions page.
 
 #include <cmath>
+#include <map>
 #include <iterator>
 #include <set>
 
@@ -282,6 +283,76 @@ TEST_F(Printouts, InstructionsTakeTheStrikeBoxOfEachScreen) {
   // One more empty line after line 18.
   const double lineStep = rec->find(lines[14])->y - rec->find(lines[13])->y;
   EXPECT_NEAR(rec->find(lines[19])->y - rec->find(lines[18])->y, 2 * lineStep, 1);
+}
+
+// Judge lines by page and column (x), in printing order.
+std::map<std::pair<int, double>, std::vector<PrintedText>> ByColumn(const std::vector<PrintedText>& lines) {
+  std::map<std::pair<int, double>, std::vector<PrintedText>> out;
+  for (const auto& l : lines) out[{l.page, l.x}].push_back(l);
+  return out;
+}
+
+TEST_F(Printouts, LongListRunsOverLaterPagesEachUnderTheTournamentName) {
+  listJudges(400);
+  PrintThisPrefSheet(t, *p, true, boxes);
+  auto lines = judgeLines();
+  ASSERT_EQ(lines.size(), 400u);
+  ASSERT_EQ(rec->pageCount(), 3);
+  // Every page starts with the tournament name.
+  std::set<int> named;
+  for (const auto& x : rec->texts)
+    if (x.text == "Spring Open") named.insert(x.page);
+  EXPECT_EQ(named, (std::set<int>{1, 2, 3}));
+  // The judges come in list order, down each column, columns left to right,
+  // pages in turn; no line reaches into the bottom margin.
+  const double h = p->height();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string number = std::to_string(i + 1);
+    EXPECT_NE(lines[i].text.find("Judge " + std::string(3 - number.size(), '0') + number), std::string::npos) << i;
+    if (i == 0) continue;
+    const auto& a = lines[i - 1];
+    const auto& b = lines[i];
+    EXPECT_TRUE(std::tie(a.page, a.x, a.y) < std::tie(b.page, b.x, b.y)) << i;
+  }
+  auto columns = ByColumn(lines);
+  for (const auto& [key, col] : columns) {
+    const double step = col.size() > 1 ? col[1].y - col[0].y : 0;
+    EXPECT_LE(col.back().y + step, 0.94 * h + 1) << "page " << key.first;
+  }
+  // The third page is laid out as the second: same top, the first column first.
+  const PrintedText* firstOf2 = nullptr;
+  const PrintedText* firstOf3 = nullptr;
+  for (const auto& l : lines) {
+    if (l.page == 2 && !firstOf2) firstOf2 = &l;
+    if (l.page == 3 && !firstOf3) firstOf3 = &l;
+  }
+  ASSERT_TRUE(firstOf2 && firstOf3);
+  EXPECT_DOUBLE_EQ(firstOf3->y, firstOf2->y);
+  EXPECT_DOUBLE_EQ(firstOf3->x, firstOf2->x);
+  EXPECT_EQ(firstOf3->font.size, 8);
+}
+
+TEST_F(Printouts, FiftyToSixtyNineJudgesEndAColumnOnlyAfterAWholeGroup) {
+  for (int n : {60, 69}) {
+    SCOPED_TRACE(n);
+    listJudges(n);
+    rec.reset();
+    p = MakeRecordingPrinter(&rec);
+    PrintThisPrefSheet(t, *p, true, boxes);
+    auto lines = judgeLines();
+    ASSERT_EQ(static_cast<int>(lines.size()), n);
+    auto columns = ByColumn(lines);
+    ASSERT_GE(columns.size(), 2u);
+    // A column breaks only before the first line of a group of four, so the
+    // group in hand is finished first, even when its last line runs into the
+    // bottom tenth of the page.
+    const auto& first = columns.begin()->second;
+    EXPECT_EQ(first.size() % 4, 0u) << first.size();
+    const double step = first[1].y - first[0].y;
+    EXPECT_GT(first.back().y + step, 0.9 * p->height());
+    for (auto it = columns.begin(); std::next(it) != columns.end(); ++it)
+      EXPECT_EQ(it->second.size() % 4, 0u) << "page " << it->first.first;
+  }
 }
 
 }  // namespace
