@@ -62,6 +62,14 @@ std::optional<std::string> QtDialogService::openFileName(const std::string& titl
   return f.toStdString();
 }
 
+std::optional<std::string> QtDialogService::openFileIn(const std::string& title, const std::string& filter,
+                                                       const std::string& folder) {
+  QString f = QFileDialog::getOpenFileName(QApplication::activeWindow(), toQt(title), QString::fromStdString(folder),
+                                           toQt(filter));
+  if (f.isEmpty()) return std::nullopt;
+  return f.toStdString();
+}
+
 std::optional<std::string> QtDialogService::saveFileName(const std::string& title, const std::string& filter) {
   QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), toQt(title), QString(), toQt(filter));
   if (f.isEmpty()) return std::nullopt;

@@ -51,6 +51,12 @@ class DialogService {
   // File dialogs; nullopt when cancelled (an ordinary outcome).
   virtual std::optional<std::string> openFileName(const std::string& title, const std::string& filter) = 0;
   virtual std::optional<std::string> saveFileName(const std::string& title, const std::string& filter) = 0;
+  // An open dialog that starts in `folder`; a service that places no start
+  // folder asks as openFileName does.
+  virtual std::optional<std::string> openFileIn(const std::string& title, const std::string& filter,
+                                                const std::string& /*folder*/) {
+    return openFileName(title, filter);
+  }
   virtual std::optional<std::string> chooseFolder(const std::string& title) = 0;
   // Ends the program at once: no screen's closing steps run.
   [[noreturn]] virtual void endProgram() = 0;
@@ -65,6 +71,8 @@ class QtDialogService : public DialogService {
   std::optional<std::string> inputText(const std::string& prompt, const std::string& initial) override;
   std::optional<std::string> openFileName(const std::string& title, const std::string& filter) override;
   std::optional<std::string> saveFileName(const std::string& title, const std::string& filter) override;
+  std::optional<std::string> openFileIn(const std::string& title, const std::string& filter,
+                                        const std::string& folder) override;
   std::optional<std::string> chooseFolder(const std::string& title) override;
   [[noreturn]] void endProgram() override;
 };

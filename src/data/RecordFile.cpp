@@ -411,13 +411,12 @@ void writeTextLines(const std::string& path, const std::vector<std::string>& lin
   writeFileBytes(path, bytes);
 }
 
-std::vector<std::string> readTextLines(const std::string& path) {
-  std::string bytes = readFileBytes(path);
+std::vector<std::string> SplitFileLines(std::string_view bytes, bool crOnly) {
   std::vector<std::string> lines;
   std::string cur;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     char c = bytes[i];
-    if (c == '\r' || c == '\n') {
+    if (c == '\r' || (c == '\n' && !crOnly)) {
       lines.push_back(cur);
       cur.clear();
       if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
@@ -428,6 +427,8 @@ std::vector<std::string> readTextLines(const std::string& path) {
   if (!cur.empty()) lines.push_back(cur);
   return lines;
 }
+
+std::vector<std::string> readTextLines(const std::string& path) { return SplitFileLines(readFileBytes(path)); }
 
 std::string readFileBytes(const std::string& path) {
   Fd f = openChecked(path, O_RDONLY, false);

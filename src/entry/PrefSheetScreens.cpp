@@ -15,6 +15,10 @@
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
+#include "data/print/PrinterSource.h"
+#include "entry/EntryCommon.h"
+#include "entry/PrefPrintouts.h"
+#include "entry/PrefSheetFiles.h"
 
 namespace kalv {
 
@@ -104,11 +108,28 @@ PrefSheetScreen::PrefSheetScreen(Session& s, const std::string& name, const std:
   panel->addLayout(opts);
   panel->addStretch();
   buttonGrid_ = new QGridLayout;
-  buttonGrid_->addWidget(laterButton("Command1", "Print ALL Sheets"), 0, 0);
-  cmdPrintThis_ = laterButton("cmdPrintThisSheet", "Print This Sheet");
+  const bool six = scale == PrefScale::Six;
+  buttonGrid_->addWidget(button("Command1", "Print ALL Sheets",
+                                [this, six] {
+                                  if (six) editor_.BuildList();
+                                  if (auto p = ChoosePrinter(this)) PrintAllPrefSheets(t(), *p, six, editor_.ratings);
+                                }),
+                         0, 0);
+  cmdPrintThis_ = button("cmdPrintThisSheet", "Print This Sheet", [this, six] {
+    if (auto p = ChoosePrinter(this)) PrintThisPrefSheet(t(), *p, six, editor_.ratings);
+  });
   buttonGrid_->addWidget(cmdPrintThis_, 0, 1);
-  buttonGrid_->addWidget(laterButton("cmdPrintInstructions", "Print Instructions"), 0, 2);
-  buttonGrid_->addWidget(laterButton("cmdPrintMissingSheets", "Print List of Missing Sheets"), 0, 3);
+  buttonGrid_->addWidget(button("cmdPrintInstructions", "Print Instructions",
+                                [this, six] {
+                                  if (auto p = ChoosePrinter(this))
+                                    PrintSheetInstructions(*p, InstructionNumbers(editor_.ratings, six));
+                                }),
+                         0, 2);
+  buttonGrid_->addWidget(button("cmdPrintMissingSheets", "Print List of Missing Sheets",
+                                [this] {
+                                  if (auto p = ChoosePrinter(this)) PrintMissingSheets(t(), *p);
+                                }),
+                         0, 3);
   left->addLayout(panel);
   left->addLayout(buttonGrid_);
   left->addStretch();
@@ -168,6 +189,20 @@ PrefSheetScreen::PrefSheetScreen(Session& s, const std::string& name, const std:
   main->addLayout(right);
   // The way out stays in view below the scrolled page.
   pinBelow(menu);
+}
+
+QPushButton* PrefSheetScreen::sheetWriter(const QString& name, const QString& caption, bool email) {
+  auto* b = button(name, caption, {});
+  connect(b, &QPushButton::clicked, this, [this, email] {
+    bool written = false;
+    run([this, email, &written] { written = email ? CreateEmailBlankSheet(editor_) : CreateBlankSheets(editor_); });
+    if (written) returnToMenu();
+  });
+  return b;
+}
+
+QPushButton* PrefSheetScreen::importButton(const QString& name, const QString& caption) {
+  return button(name, caption, [this] { ImportPrefTextFile(editor_, dialogs()); });
 }
 
 int PrefSheetScreen::rowOf(QWidget* w) const {
@@ -273,12 +308,14 @@ void PrefSheetScreen::doubleClicked(QWidget* w) {
 
 frm3EnterPrefSheets::frm3EnterPrefSheets(Session& s)
     : PrefSheetScreen(s, "frm3EnterPrefSheets", "Enter Judge Preference Sheets", PrefScale::Six) {
-  buttonGrid_->addWidget(laterButton("cmdCreateFolder", "Create Blank Preference Sheet for the NDT"), 1, 0);
-  buttonGrid_->addWidget(laterButton("cmdCreateEmail", "Create Email Blank Sheet Saved to C:\\EmailBlank"), 1, 1);
-  cmdImport_ = laterButton("cmdImportFloppy", "Import NDT Pref");
+  buttonGrid_->addWidget(sheetWriter("cmdCreateFolder", "Create Blank Preference Sheet for the NDT", false), 1, 0);
+  buttonGrid_->addWidget(sheetWriter("cmdCreateEmail", "Create Email Blank Sheet Saved to C:\\EmailBlank", true), 1, 1);
+  cmdImport_ = importButton("cmdImportFloppy", "Import NDT Pref");
   buttonGrid_->addWidget(cmdImport_, 1, 2);
-  buttonGrid_->addWidget(laterButton("cmdUploadEmail", "Upload Email Text"), 1, 3);
-  buttonGrid_->addWidget(laterButton("cmdJOT", "Upload Joy of Tournaments"), 2, 0);
+  buttonGrid_->addWidget(button("cmdUploadEmail", "Upload Email Text", [this] { UploadEmailSheet(editor_, dialogs()); }),
+                         1, 3);
+  buttonGrid_->addWidget(button("cmdJOT", "Upload Joy of Tournaments", [this] { ImportWebPrefs(editor_, dialogs()); }),
+                         2, 0);
   auto* jot = new QGroupBox("Upload a Single Judge From JP_JOT.txt File", page());
   jot->setObjectName("frmJOT_Transfer");
   auto* jl = new QGridLayout(jot);
@@ -286,8 +323,18 @@ frm3EnterPrefSheets::frm3EnterPrefSheets(Session& s)
   auto* kalvNumber = box("txtKALV_Number");
   jl->addWidget(kalvNumber, 0, 1);
   jl->addWidget(new QLabel("JOTJudge Number", jot), 1, 0);
-  jl->addWidget(box("txtJOT_Number"), 1, 1);
-  jl->addWidget(laterButton("Command3", "Extract Judge Prefs "), 2, 0, 1, 2);
+  auto* jotNumber = box("txtJOT_Number");
+  jl->addWidget(jotNumber, 1, 1);
+  auto* extract = button("Command3", "Extract Judge Prefs ", {});
+  connect(extract, &QPushButton::clicked, this, [this, kalvNumber, jotNumber] {
+    std::string kalv = textOf(kalvNumber), web = textOf(jotNumber);
+    if (CInt(ReadDecimal(kalv)) <= 0 || CInt(ReadDecimal(web)) <= 0) return;
+    run([this, kalv, web] { ImportWebPrefsForJudge(editor_, dialogs(), kalv, web); });
+    kalvNumber->clear();
+    jotNumber->clear();
+    focusControl(kalvNumber);
+  });
+  jl->addWidget(extract, 2, 0, 1, 2);
   jot->hide();
   auto* advanced = button("Command4", "JOT Advanced", {});
   connect(advanced, &QPushButton::clicked, this, [jot, kalvNumber] {
@@ -295,21 +342,27 @@ frm3EnterPrefSheets::frm3EnterPrefSheets(Session& s)
     kalvNumber->setFocus(Qt::OtherFocusReason);
   });
   buttonGrid_->addWidget(advanced, 2, 1);
-  buttonGrid_->addWidget(laterButton("Command2", "Upload Tallowmere Strikes"), 2, 2);
+  buttonGrid_->addWidget(
+      button("Command2", "Upload Tallowmere Strikes", [this] { ImportStrikeList(editor_, dialogs()); }), 2, 2);
   buttonGrid_->addWidget(jot, 3, 0, 1, 4);
 }
 
 frm3EnterPref9::frm3EnterPref9(Session& s)
     : PrefSheetScreen(s, "frm3EnterPref9", "Enter Judge Preference", PrefScale::Nine) {
   buttonGrid_->addWidget(
-      laterButton("cmdCreateFolder", "Create Blank Judge Preference Files for ALL teams stored in a folder called Jpref"),
+      sheetWriter("cmdCreateFolder", "Create Blank Judge Preference Files for ALL teams stored in a folder called Jpref",
+                  false),
       1, 0, 1, 2);
-  buttonGrid_->addWidget(laterButton("cmdCreateEmail", "Create Email Blank Sheet saved to C:\\EmailBlank"), 1, 2);
-  cmdImport_ = laterButton("cmdImportFloppy", "Import File");
+  buttonGrid_->addWidget(sheetWriter("cmdCreateEmail", "Create Email Blank Sheet saved to C:\\EmailBlank", true), 1, 2);
+  cmdImport_ = importButton("cmdImportFloppy", "Import File");
   buttonGrid_->addWidget(cmdImport_, 2, 0);
-  buttonGrid_->addWidget(laterButton("cmdUploadEmail", "Upload Email Text"), 2, 1);
-  buttonGrid_->addWidget(laterButton("cmdPolicyCorvane", "Upload JOT Corvane Policy"), 2, 2);
-  buttonGrid_->addWidget(laterButton("cmdJOTCorvaneLD", "Upload JOT Corvane LD"), 2, 3);
+  buttonGrid_->addWidget(button("cmdUploadEmail", "Upload Email Text", [this] { UploadEmailSheet(editor_, dialogs()); }),
+                         2, 1);
+  buttonGrid_->addWidget(
+      button("cmdPolicyCorvane", "Upload JOT Corvane Policy", [this] { ImportWebPrefs(editor_, dialogs()); }), 2, 2);
+  buttonGrid_->addWidget(button("cmdJOTCorvaneLD", "Upload JOT Corvane LD",
+                                [this] { ImportWebPrefsAndJudgeList(editor_, dialogs(), webTotals_); }),
+                         2, 3);
   // Kept hidden, as the screen always had it.
   auto* equalize = button("cmdEqualize", "Equalize", [this] { editor_.equalize(); });
   equalize->hide();

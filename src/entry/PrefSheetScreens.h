@@ -6,6 +6,7 @@
 #include <array>
 
 #include "entry/PrefScreen.h"
+#include "entry/PrefSheetFiles.h"
 #include "entry/PrefSheets.h"
 
 class QButtonGroup;
@@ -45,6 +46,10 @@ class PrefSheetScreen : public PrefScreen {
   QRadioButton* optUnits0_ = nullptr;  // six categories
   QCheckBox* chkUnits_ = nullptr;      // nine points
 
+  // A blank-sheet button: writes the files, then returns to the main menu.
+  QPushButton* sheetWriter(const QString& name, const QString& caption, bool email);
+  QPushButton* importButton(const QString& name, const QString& caption);
+
  private:
   int rowOf(QWidget* w) const;
 };
@@ -59,6 +64,10 @@ class frm3EnterPref9 : public PrefSheetScreen {
   Q_OBJECT
  public:
   explicit frm3EnterPref9(Session& s);
+
+ private:
+  // The web ratings added up for the judge list while the screen is open.
+  WebRatingTotals webTotals_;
 };
 
 }  // namespace kalv

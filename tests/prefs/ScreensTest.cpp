@@ -9,6 +9,7 @@
 #include "PrefsFixture.h"
 #include "data/Codec.h"
 #include "data/MenuDispatch.h"
+#include "data/print/PrinterSource.h"
 #include "entry/BlockScreens.h"
 #include "entry/PrefSheetScreens.h"
 #include "entry/RatingsScreens.h"
@@ -117,8 +118,21 @@ TEST_F(PrefScreens, NinePointSheetAndTheLaterButtons) {
   d.type("txtRate(0)", "9");
   EXPECT_EQ(d.text("txtRate(0)"), "9");
   d.type("txtRate(1)", "4");
-  d.click("Command1");
-  EXPECT_EQ(dialogs.lastText(), NotAvailableMessage("Print ALL Sheets"));
+  {
+    // Printing every sheet goes to the printer the operator picks; a cancelled
+    // print dialog prints nothing and keeps the screen.
+    RecordingPrinters printers;
+    printers.cancel = true;
+    d.click("Command1");
+    EXPECT_EQ(printers.asked, 1);
+    EXPECT_TRUE(printers.runs.empty());
+    printers.cancel = false;
+    d.click("Command1");
+    ASSERT_EQ(printers.runs.size(), 1u);
+    std::string text;
+    for (const PrintedText& item : printers.last().texts) text += item.text + "\n";
+    EXPECT_NE(text.find("Alpha"), std::string::npos) << text;
+  }
   // Leaving by the activation of another screen saves the sheet.
   s->otherScreenActivated();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

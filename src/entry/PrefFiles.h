@@ -1,0 +1,156 @@
+#pragma once
+// Preference sheets as text files: the blank sheets written for the teams
+// (slash, bracket and NDT layouts), the returned sheets read back, the web
+// service's preference export, and the strike list.
+//
+// Everything read here comes from outside. Each reader parses the whole
+// file first, checking every number before it names a team, a judge or a
+// category, and gives what it found plus the lines it skipped (line number
+// and reason); only then do the apply steps change the tables, and a sheet
+// file that cannot be written puts the tables back as they were.
+
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/RecordFile.h"
+#include "data/Tournament.h"
+#include "entry/PrefSheets.h"
+
+namespace kalv {
+
+// ---- what a reader skipped -------------------------------------------------
+
+struct SkippedLine {
+  int line;  // 1-based line of the file
+  std::string reason;
+};
+
+struct ImportReport {
+  std::vector<SkippedLine> skipped;
+  void skip(int line, std::string reason) { skipped.push_back({line, std::move(reason)}); }
+  // One message listing the skipped lines (the first 25, then how many more);
+  // empty when nothing was skipped.
+  std::string message(const std::string& fileName) const;
+};
+
+// ---- blank sheets ----------------------------------------------------------
+
+// The judges listed on a division's blank sheets, in name order (equal names
+// in number order): named, not stopped, eligible for the division, with
+// committed or hired rounds or a prelim round available.
+std::vector<int> BlankSheetJudges(const Tournament& t, int division);
+
+// A sheet file's name from a team abbreviation: only letters, digits, blank,
+// "_" and "-" are kept, blanks at the ends dropped; an empty result becomes
+// "Team" and the team number. A name already in `used` (compared without
+// regard to case) gets "_" and the team number added until it is free; the
+// name given is added to `used`.
+std::string SheetFileName(const std::string& teamCode, int team, std::set<std::string>& used);
+
+struct SheetFile {
+  std::string path;
+  std::string bytes;
+};
+
+// What the two blank-sheet buttons write. `ratings` are the screen's
+// "Number Required" boxes; `useUnits` its units choice (six-category e-mail
+// sheet only). Files go into the data folder: JPREF/<name> and EmailBlank.
+std::vector<SheetFile> BlankSheetFiles(const Tournament& t, PrefScale scale, const std::array<std::string, 9>& ratings);
+SheetFile EmailBlankSheet(const Tournament& t, PrefScale scale, const std::array<std::string, 9>& ratings,
+                          bool useUnits);
+// Writes the files as one save (creating the JPREF folder when missing).
+// Throws FileError naming the file that failed.
+void WriteSheetFiles(const std::vector<SheetFile>& files);
+
+// ---- returned sheets -------------------------------------------------------
+
+struct SheetValue {
+  int team, judge, value;
+};
+
+struct ReturnedSheet {
+  int team = 0;  // the team the file leaves current (its last team line), 0 when none
+  std::vector<SheetValue> values;  // category 1-9 for a team and judge of 1-400, in file order
+  ImportReport report;
+};
+
+// Reads a returned blank sheet: the NDT layout when `ndt`, else the slash
+// layout. Judge lines before any team line belong to `currentTeam`. A team
+// line outside 1-400 is skipped and so are its judge lines.
+ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTeam);
+
+// The category a returned e-mail sheet asks to block the judge with.
+inline constexpr int kBlockRequest = 10;
+
+struct EmailSheet {
+  std::vector<std::pair<int, int>> values;  // judge, category 1-9 or kBlockRequest; the last line of a judge wins
+  ImportReport report;
+};
+
+// Reads a returned e-mail sheet (bracket layout).
+EmailSheet ParseEmailSheet(std::string_view bytes);
+
+// ---- the web preference export ---------------------------------------------
+
+struct WebRating {
+  int team;    // the program's team, 1-400
+  int judge;   // the program's judge, 1-400
+  int rating;  // 1-9, or 0 when the line gives none
+};
+
+struct WebPrefs {
+  std::vector<WebRating> ratings;  // in file order
+  ImportReport report;
+};
+
+// Reads the web export. Team lines are matched against TeamExternalId; judge
+// lines against JudgeExternalId, or, with `webJudge` above 0, only the lines
+// of that web judge number count and they all go to `judge`.
+WebPrefs ParseWebPrefs(const Tournament& t, std::string_view bytes, double webJudge = 0, int judge = 0);
+
+// The web number of a team line (digits among the seven characters after
+// the first "*", a further "*" not counted) and of a judge line (digits among
+// characters 2-6), and a judge line's rating (first digit 1-9 after the
+// first "[", before a "]"; 0 for none).
+double WebTeamNumber(std::string_view line);
+double WebJudgeNumber(std::string_view line);
+int WebLineRating(std::string_view line);
+
+// Clears the sheets too thin to use, keeping their strikes: six-category, a
+// team with fewer judges rated 1-4 than half of MaxJudge keeps only 6 and
+// above; nine-point, fewer rated 1-7 than half the named judges keeps only 9.
+void ClearThinWebSheets(const Tournament& t, Matrix& prefs, PrefScale scale);
+
+// The average of a judge's web ratings as the judge list prints it: at most
+// two decimals, no leading zero, no trailing zeros, the point always written.
+std::string WebAverageText(int sum, int count);
+// The lines of the judge list file: name, average, school, teams of the
+// school, and an empty last field (the judges' notes stay in the program).
+std::vector<std::string> WebJudgeListLines(const Tournament& t, const std::array<int, kMaxEntity + 1>& sum,
+                                           const std::array<int, kMaxEntity + 1>& count);
+inline constexpr const char* kWebJudgeListFile = "CorvaneJudgeList.txt";
+
+// ---- the strike list -------------------------------------------------------
+
+struct StrikeList {
+  std::vector<std::pair<int, int>> strikes;  // team, judge
+  ImportReport report;
+};
+
+// Reads a strike list: "team name; judge name; judge name ..." a line, at
+// most 30 judges a line, names compared trimmed and in capitals, the lowest
+// number of that name taken. An empty field strikes nobody.
+StrikeList ParseStrikeList(const Tournament& t, std::string_view bytes);
+
+// ---- writing the sheets ----------------------------------------------------
+
+// Replaces TeamJudgePref with `prefs` and rewrites PPref.DAT records
+// 1..`records` (judge columns 1..`columns`) as one save; when the save fails the old sheets are put back
+// in memory (the file is left as it was) and the FileError passes on.
+void ReplaceAllSheets(Tournament& t, const Matrix& prefs, int records, int columns);
+
+}  // namespace kalv
