@@ -17,6 +17,7 @@
 #include "data/ShellState.h"
 #include "data/SortList.h"
 #include "data/Table.h"
+#include "data/DisplayState.h"
 #include "data/EntryState.h"
 #include "data/SetupState.h"
 #include "data/StandingsTables.h"
@@ -203,7 +204,8 @@ struct Tournament : DataTables,
                     PairingState,
                     SchedulingState,
                     PreferenceState,
-                    PlacementState {
+                    PlacementState,
+                    DisplayState {
   Rng rng;  // the one random generator; seeded from the clock by the program
 
   Tournament();

@@ -100,6 +100,7 @@ void frm5Display::onActivated() {
   if (tt.ScreenFlag == 1) {
     setDisplayFonts();
     CountDisplayTotals(tt, tt.CurrentRound);
+    BuildHeardBefore(tt, tt.CurrentRound, tt.HeardBefore);
     tt.ScreenFlag = 0;
   }
   showDisplayRows();

@@ -7,6 +7,7 @@
 
 #include "Desktop.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kalv::test {
@@ -25,6 +26,22 @@ struct Row {
 void presetRounds(Tournament& t) {
   t.CurrentDivision = 1;
   t.TournLines[10].replace(0, 2, "PP");
+}
+
+// Division 1 places its judges on the nine-point scale, or by the random system.
+void nineSystem(Tournament& t) {
+  t.CurrentDivision = 1;
+  t.TournLines[15].resize(std::max<std::size_t>(t.TournLines[15].size(), 4), ' ');
+  t.TournLines[15][0] = '3';
+}
+void randomSystem(Tournament& t) {
+  nineSystem(t);
+  t.TournLines[15][0] = '0';
+}
+// An NCFL tournament.
+void ncflFormat(Tournament& t) {
+  t.TournLines[8].resize(std::max<std::size_t>(t.TournLines[8].size(), 4), ' ');
+  t.TournLines[8][3] = '3';
 }
 
 const char* kBack = "Previous Setup";
@@ -76,6 +93,12 @@ const std::vector<Row>& rows() {
       {"frm5District1", nullptr, 0, nullptr, {{"Save and Exit", "frmMainMenu"}}},
       {"frm6RatingsOptimum", nullptr, 0, "Main Menu", {}, presetRounds},
       {"frm5UILPair", nullptr, 0, " Main Menu", {}},
+      {"frm5ExtraView2", nullptr, 20, nullptr, {{"Save and Return", "frm5Display"}}, randomSystem},
+      {"frm5Display9", "menu5f", 0, "Main Menu",
+       {{"View Extra", "frm5ExtraView9"}, {"HELP", "frmHelp"}, {"Varnholt Alternative", "frm5District1"}},
+       nineSystem},
+      {"frm5ExtraView9", nullptr, 1093, nullptr, {{"Save and Return", "frm5Display9"}}, nineSystem},
+      {"frm5Display2", "menu5f", 0, "Main Menu", {}, ncflFormat},
   };
   return r;
 }

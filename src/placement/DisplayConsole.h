@@ -1,0 +1,54 @@
+#pragma once
+// What the NCFL and nine-point schedule displays share: the "Order?" and
+// "Round?" frames, paging by twelve, and the clicks that open the team and
+// room change screens for a row.
+
+#include "data/Screen.h"
+#include "placement/DisplayGrid.h"
+
+class QAbstractButton;
+class QBoxLayout;
+class QButtonGroup;
+
+namespace kalv {
+
+class DisplayConsole : public KalvScreen {
+  Q_OBJECT
+ public:
+  DisplayConsole(Session& s, std::string name, const std::string& caption, int callerCode);
+  // Repaints the rows (rebuilding the order first when RebuildFlag is 1).
+  virtual void showRows() = 0;
+  int callerCode() const { return callerCode_; }
+  // A double click on the given column of row position p.
+  virtual void doubleClicked(int p) = 0;
+
+ protected:
+  // The "Order?" frame; choosing an order sets SelectedIndex and RebuildFlag.
+  QWidget* makeOrderFrame(QWidget* parent);
+  // The round frame; choosing a round runs roundChosen.
+  RoundFrame* makeRoundFrame(QWidget* parent);
+  virtual void roundChosen() = 0;
+  QAbstractButton* makeButton(QWidget* parent, const char* name, const char* caption,
+                              const std::function<void()>& action);
+  // Paging buttons "Up ..." and "Down ..." added to a layout.
+  void addPaging(QBoxLayout* l, QWidget* parent, const char* up, const char* down);
+  // Shows "Bracket" in the order frame (SelectedIndex is left as it is).
+  void showBracketOption();
+  // A click on the first (aff) or second team of the row of team `row`.
+  void openTeam(bool first, int row);
+  // A click on the room of the row of team `row`.
+  void openRoom(int row);
+
+  // Double clicks on one column of the grid run doubleClicked.
+  void watchDoubleClicks(displays::DisplayGrid* grid, int column);
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+  RoundFrame* rounds_ = nullptr;
+  QButtonGroup* order_ = nullptr;
+
+ private:
+  int callerCode_;
+  std::vector<QObject*> doubleClickCells_;
+};
+
+}  // namespace kalv
