@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "placement/DisplayRows.h"
+#include "placement/PrefDisplay.h"
 
 namespace kalv {
 
@@ -102,6 +103,21 @@ void DisplayConsole::openTeam(bool first, int row) {
   tt.SelectedNeg = static_cast<Int>(first ? 0 : chosen);
   tt.CallerCode = static_cast<Int>(callerCode_);
   if (chosen >= 1 && chosen <= kMaxEntity) handOver("frm5ChangeTeam");
+}
+
+void DisplayConsole::openJudge(int row, int screenOption, const char* screen) {
+  Tournament& tt = t();
+  tt.ModeCode = 1;
+  tt.ScreenOption = static_cast<Int>(screenOption);
+  tt.SelectedAff = static_cast<Int>(row);
+  handOver(screen);
+}
+
+void DisplayConsole::doubleClicked(int p) {
+  Tournament& tt = t();
+  displays::ClearDebateJudges(tt, displays::RowTeam(tt, p), tt.CurrentRound);
+  showRows();
+  recountJudges();
 }
 
 void DisplayConsole::openRoom(int row) {

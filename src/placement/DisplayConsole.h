@@ -19,8 +19,9 @@ class DisplayConsole : public KalvScreen {
   // Repaints the rows (rebuilding the order first when RebuildFlag is 1).
   virtual void showRows() = 0;
   int callerCode() const { return callerCode_; }
-  // A double click on the given column of row position p.
-  virtual void doubleClicked(int p) = 0;
+  // A double click on the watched column of row position p: clears the
+  // judges of the row's debate, saving its teams, and repaints.
+  void doubleClicked(int p);
 
  protected:
   // The "Order?" frame; choosing an order sets SelectedIndex and RebuildFlag.
@@ -38,6 +39,10 @@ class DisplayConsole : public KalvScreen {
   void openTeam(bool first, int row);
   // A click on the room of the row of team `row`.
   void openRoom(int row);
+  // A click on a judge of the row of team `row`: the judge change screen.
+  void openJudge(int row, int screenOption, const char* screen);
+  // Recounts what a change of judges alters.
+  virtual void recountJudges() = 0;
 
   // Double clicks on one column of the grid run doubleClicked.
   void watchDoubleClicks(displays::DisplayGrid* grid, int column);

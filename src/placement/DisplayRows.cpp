@@ -238,18 +238,27 @@ std::string Geography(const Tournament& t, int a, int r, bool* conflict) {
   return g;
 }
 
+int DebateTexts(const Tournament& t, int a, int r, std::string& aff, std::string& neg, std::string& room) {
+  aff = RecordText(t, a, r) + t.TeamCode[a];
+  const int n = t.Opponent(a, r);
+  if (!Entity(n)) {
+    if (t.RoundOutcome(a, r) == 1) neg = "BYE";
+    return 0;
+  }
+  neg = RecordText(t, n, r) + t.TeamCode[n];
+  const int at = t.DebateRoom(a, r);
+  room = Entity(at) ? t.RoomName[at] : "";
+  return n;
+}
+
 DisplayRow BuildDisplayRow(const Tournament& t, int d, int r, int p) {
   DisplayRow row;
   const int a = RowTeam(t, p);
   if (!a) return row;
   row.team = a;
   auto& c = row.text;
-  c[DisplayRow::Aff] = RecordText(t, a, r) + t.TeamCode[a];
-  const int n = t.Opponent(a, r);
-  if (!Entity(n)) {
-    if (t.RoundOutcome(a, r) == 1) c[DisplayRow::Neg] = "BYE";
-    return row;
-  }
+  const int n = DebateTexts(t, a, r, c[DisplayRow::Aff], c[DisplayRow::Neg], c[DisplayRow::Room]);
+  if (!n) return row;
   if (PowerMatched(t, d, r)) {
     const int wa = Total(t, a, kWins), wn = Total(t, n, kWins);
     if (wa > 0 || wn > 0) {
@@ -258,9 +267,6 @@ DisplayRow BuildDisplayRow(const Tournament& t, int d, int r, int p) {
       if (diff >= 2) row.back = kPullTwo;
     }
   }
-  c[DisplayRow::Neg] = RecordText(t, n, r) + t.TeamCode[n];
-  const int room = t.DebateRoom(a, r);
-  c[DisplayRow::Room] = Entity(room) ? t.RoomName[room] : "";
   for (int s = 1; s <= kMaxSlot; ++s) c[DisplayRow::Jud1 + s - 1] = JudgeCaption(t, Judge(t, a, r, s));
   if (placement::JudgeSystemOf(t, d) == '2') return row;
 

@@ -44,6 +44,9 @@ int RowTeam(const Tournament& t, int p);
 void PageDown(Tournament& t);
 void PageUp(Tournament& t);
 
+// The first team, opponent ("BYE" for a bye) and room texts of the row of
+// first-side team a; returns the opponent, 0 when the row has none.
+int DebateTexts(const Tournament& t, int a, int r, std::string& aff, std::string& neg, std::string& room);
 // Texts of a row.
 std::string RecordText(const Tournament& t, int team, int r);  // "3-1 ", empty in round 1
 std::string JudgeCaption(const Tournament& t, int judge);      // 11 characters

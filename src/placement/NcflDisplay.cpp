@@ -48,19 +48,11 @@ DisplayRow BuildNcflRow(const Tournament& t, int r, int p) {
   if (!a) return row;
   row.team = a;
   auto& c = row.text;
-  c[DisplayRow::Aff] = RecordText(t, a, r) + t.TeamCode[a];
-  const int n = t.Opponent(a, r);
-  if (Entity(n)) {
-    c[DisplayRow::Neg] = RecordText(t, n, r) + t.TeamCode[n];
-    const int room = t.DebateRoom(a, r);
-    c[DisplayRow::Room] = Entity(room) ? t.RoomName[room] : "";
+  if (DebateTexts(t, a, r, c[DisplayRow::Aff], c[DisplayRow::Neg], c[DisplayRow::Room]))
     for (int s = 1; s <= kMaxSlot; ++s) {
       const int j = t.BallotJudge(a, r, s);
       c[DisplayRow::Jud1 + s - 1] = JudgeCaption(t, Entity(j) ? j : 0);
     }
-  } else if (t.RoundOutcome(a, r) == 1) {
-    c[DisplayRow::Neg] = "BYE";
-  }
   c[DisplayRow::Rate] = DioceseText(t, a, r, &row.geographyConflict);
   row.geographyColumn = DisplayRow::Rate;
   return row;

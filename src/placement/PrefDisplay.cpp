@@ -170,15 +170,8 @@ PrefLine BuildPrefLine(const Tournament& t, int r, int p) {
   if (!a) return line;
   line.team = a;
   auto& c = line.text;
-  c[PrefLine::Aff] = RecordText(t, a, r) + t.TeamCode[a];
-  const int n = t.Opponent(a, r);
-  if (!Entity(n)) {
-    if (t.RoundOutcome(a, r) == 1) c[PrefLine::Neg] = "BYE";
-    return line;
-  }
-  c[PrefLine::Neg] = RecordText(t, n, r) + t.TeamCode[n];
-  const int room = t.DebateRoom(a, r);
-  c[PrefLine::Room] = Entity(room) ? t.RoomName[room] : "";
+  const int n = DebateTexts(t, a, r, c[PrefLine::Aff], c[PrefLine::Neg], c[PrefLine::Room]);
+  if (!n) return line;
   const int j = Entity(t.BallotJudge(a, r, 1)) ? t.BallotJudge(a, r, 1) : 0;
   const int pa = PrefOf(t, a, j), pn = PrefOf(t, n, j);
   line.total = pa + pn;

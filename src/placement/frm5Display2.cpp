@@ -50,7 +50,7 @@ void frm5Display2::onActivated() {
   if (tt.ScreenFlag == 1) {
     setColumnFonts();
     PrepareNcflTables(tt, tt.CurrentDivision, tt.CurrentRound);
-    CountHaveNeed(tt, tt.CurrentRound);
+    recountJudges();
     tt.ScreenFlag = 0;
   }
   showRows();
@@ -68,7 +68,7 @@ void frm5Display2::setColumnFonts() {
 void frm5Display2::roundChosen() {
   Tournament& tt = t();
   PrepareNcflTables(tt, tt.CurrentDivision, tt.CurrentRound);
-  CountHaveNeed(tt, tt.CurrentRound);
+  recountJudges();
   tt.RebuildFlag = 1;
   showRows();
 }
@@ -99,22 +99,13 @@ void frm5Display2::clickCell(int column, int p) {
     case C::Jud1:
     case C::Jud2:
     case C::Jud3:
-      if (!team) return;
-      tt.ModeCode = 1;
-      tt.ScreenOption = 1;
-      tt.SelectedAff = static_cast<Int>(team);
-      handOver("frm5ChangeJudgeD");
+      if (team) openJudge(team, 1, "frm5ChangeJudgeD");
       return;
     default: return;
   }
 }
 
-void frm5Display2::doubleClicked(int p) {
-  Tournament& tt = t();
-  ClearDebateJudges(tt, RowTeam(tt, p), tt.CurrentRound);
-  showRows();
-  CountHaveNeed(tt, tt.CurrentRound);
-}
+void frm5Display2::recountJudges() { CountHaveNeed(t(), t().CurrentRound); }
 
 KALV_REGISTER_SCREEN(frm5Display2)
 

@@ -15,10 +15,10 @@ class frm5Display2 : public DisplayConsole {
   void onActivated() override;
   void showRows() override;
   void clickCell(int column, int p);
-  void doubleClicked(int p) override;
 
  private:
   void roundChosen() override;
+  void recountJudges() override;
   void setColumnFonts();
 
   displays::DisplayGrid* grid_;

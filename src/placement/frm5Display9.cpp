@@ -127,32 +127,28 @@ void frm5Display9::onActivated() {
   showBracketOption();
   if (tt.ScreenFlag == 1) {
     RebuildPrefRows(tt, tt.CurrentDivision, tt.CurrentRound);
-    countHaveNeed();
+    recountJudges();
     tt.ScreenFlag = 0;
   }
   divisions_->refresh();
   showRows();
 }
 
-void frm5Display9::countHaveNeed() {
+void frm5Display9::recountJudges() {
   const HaveNeed hn = CountHaveNeed(t(), t().CurrentRound);
   have_->setText(toQt("Have:" + Str(hn.have)));
   need_->setText(toQt("Need:" + Str(hn.need)));
 }
 
 void frm5Display9::roundChosen() {
-  Tournament& tt = t();
-  SumTeamPrefs(tt, tt.CurrentRound);
-  RebuildPrefRows(tt, tt.CurrentDivision, tt.CurrentRound);
-  countHaveNeed();
-  tt.RebuildFlag = 1;
-  showRows();
+  SumTeamPrefs(t(), t().CurrentRound);
+  divisionChosen();
 }
 
 void frm5Display9::divisionChosen() {
   Tournament& tt = t();
   RebuildPrefRows(tt, tt.CurrentDivision, tt.CurrentRound);
-  countHaveNeed();
+  recountJudges();
   tt.RebuildFlag = 1;
   showRows();
 }
@@ -186,21 +182,9 @@ void frm5Display9::clickCell(int column, int p) {
     case L::Aff:
     case L::Neg: openTeam(column == L::Aff, team); return;
     case L::Room: openRoom(team); return;
-    case L::Jud1:
-      tt.ModeCode = 1;
-      tt.ScreenOption = 0;
-      tt.SelectedAff = static_cast<Int>(team);
-      handOver("frm5ChangeJudge9");
-      return;
+    case L::Jud1: openJudge(team, 0, "frm5ChangeJudge9"); return;
     default: return;
   }
-}
-
-void frm5Display9::doubleClicked(int p) {
-  Tournament& tt = t();
-  ClearDebateJudges(tt, RowTeam(tt, p), tt.CurrentRound);
-  showRows();
-  countHaveNeed();
 }
 
 void frm5Display9::assignJudges() {
@@ -210,21 +194,21 @@ void frm5Display9::assignJudges() {
   o.savePartial = whichJudges_->checkedId() != 0;
   o.bracket = std::max(0, bracket_->checkedId());
   AssignJudgesByDifference(tt, tt.CurrentDivision, tt.CurrentRound, o);
-  countHaveNeed();
+  recountJudges();
   showRows();
 }
 
 void frm5Display9::optimize() {
   Tournament& tt = t();
   OptimizeDisplayRound(tt, tt.CurrentDivision, tt.CurrentRound);
-  countHaveNeed();
+  recountJudges();
   showRows();
 }
 
 void frm5Display9::assignRooms() {
   Tournament& tt = t();
   AssignDisplayRooms(tt, tt.CurrentDivision, tt.CurrentRound);
-  countHaveNeed();
+  recountJudges();
   CountBallotRecords(tt, tt.CurrentDivision, tt.CurrentRound, false);
   showRows();
 }
@@ -235,7 +219,7 @@ void frm5Display9::eraseJudges() {
                          Icon::Question)) {
     EraseRoundJudges(tt, tt.CurrentDivision, tt.CurrentRound);
     RebuildPrefRows(tt, tt.CurrentDivision, tt.CurrentRound);
-    countHaveNeed();
+    recountJudges();
     showRows();
     SaveDisplayRound(tt, tt.CurrentDivision, tt.CurrentRound);
   }

@@ -17,7 +17,6 @@ class frm5Display9 : public DisplayConsole {
   void onActivated() override;
   void showRows() override;
   void clickCell(int column, int p);
-  void doubleClicked(int p) override;
   // The buttons.
   void assignJudges();
   void optimize();
@@ -28,7 +27,7 @@ class frm5Display9 : public DisplayConsole {
  private:
   void roundChosen() override;
   void divisionChosen();
-  void countHaveNeed();
+  void recountJudges() override;
 
   displays::DisplayGrid* grid_;
   DivisionFrame* divisions_;
