@@ -70,7 +70,15 @@ void DisplayConsole::addPaging(QBoxLayout* l, QWidget* parent, const char* up, c
   }));
 }
 
-void DisplayConsole::showBracketOption() {
+void DisplayConsole::beginActivation() {
+  Tournament& tt = t();
+  tt.CallerCode = static_cast<Int>(callerCode_);
+  setWindowState(windowState() | Qt::WindowMaximized);
+  tt.PendingDebateTeam = 0;
+  if (tt.CurrentRound < 1 || tt.CurrentRound > kMaxRound) tt.CurrentRound = 1;
+  if (tt.CurrentDivision < 1 || tt.CurrentDivision > tt.DivisionCount) tt.CurrentDivision = 1;
+  rounds_->refresh();
+  tt.ThroughRound = tt.CurrentRound;
   if (QAbstractButton* b = order_->button(displays::kOrderBracket)) b->setChecked(true);
 }
 

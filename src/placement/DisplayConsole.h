@@ -33,8 +33,11 @@ class DisplayConsole : public KalvScreen {
                               const std::function<void()>& action);
   // Paging buttons "Up ..." and "Down ..." added to a layout.
   void addPaging(QBoxLayout* l, QWidget* parent, const char* up, const char* down);
-  // Shows "Bracket" in the order frame (SelectedIndex is left as it is).
-  void showBracketOption();
+  // The start of every activation: the display's code, the window
+  // maximized, no pending debate, round and division in range, the round
+  // shown and ThroughRound set to it, and "Bracket" shown in the order
+  // frame (SelectedIndex is left as it is).
+  void beginActivation();
   // A click on the first (aff) or second team of the row of team `row`.
   void openTeam(bool first, int row);
   // A click on the room of the row of team `row`.

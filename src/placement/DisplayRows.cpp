@@ -8,6 +8,7 @@
 #include "data/Sorts.h"
 #include "pairing/PairingCore.h"
 #include "placement/PlacementCommon.h"
+#include "placement/PrefDisplay.h"
 
 namespace kalv::displays {
 
@@ -47,39 +48,7 @@ bool PowerMatched(const Tournament& t, int d, int r) {
 
 }  // namespace
 
-void CountRecords(Tournament& t, int r) {
-  const int slots = t.PrelimJudges;
-  for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity; ++team) {
-    if (!TeamNamed(t, team)) continue;
-    int wins = 0, losses = 0;
-    for (int k = 1; k < r && k <= kMaxRound; ++k) {
-      const int outcome = t.RoundOutcome(team, k);
-      if (outcome == 1) {
-        ++wins;
-        continue;
-      }
-      if (outcome == 2) {
-        ++losses;
-        continue;
-      }
-      if (slots < 1 || slots > 3) continue;
-      int won = 0, lost = 0;
-      for (int s = 1; s <= slots; ++s) {
-        won += t.BallotDecision(team, k, s) == 1;
-        lost += t.BallotDecision(team, k, s) == 2;
-      }
-      if (slots == 3) {
-        wins += won > lost;
-        losses += lost > won;
-      } else {
-        wins += won;
-        losses += lost;
-      }
-    }
-    t.WorkTable(team, kWins) = static_cast<Int>(wins);
-    t.WorkTable(team, kLosses) = static_cast<Int>(losses);
-  }
-}
+void CountRecords(Tournament& t, int r) { CountBallotRecords(t, 0, r, true); }
 
 void CountDisplayTotals(Tournament& t, int r) {
   t.WorkTable.fill(0);

@@ -36,7 +36,7 @@ bool BlocksJudge(const Tournament& t, int team, int judge) {
 void CountBallotRecords(Tournament& t, int d, int r, bool majorityOfThree) {
   const int slots = t.PrelimJudges;
   for (int team = 1; team <= MaxTeam(t); ++team) {
-    if (!Scheduled(t, team, d) || !TeamNamed(t, team)) continue;
+    if ((d != 0 && !Scheduled(t, team, d)) || !TeamNamed(t, team)) continue;
     int wins = 0, losses = 0;
     for (int k = 1; k < r && k <= kMaxRound; ++k) {
       const int outcome = t.RoundOutcome(team, k);

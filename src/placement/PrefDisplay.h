@@ -21,7 +21,7 @@ enum PrefTotalsRow {
 };
 
 // Wins and losses of rounds 1 to r-1 of every named, scheduled team of
-// division d into rows 5 and 6. With three judges and majorityOfThree a
+// division d (of every named team when d is 0) into rows 5 and 6. With three judges and majorityOfThree a
 // round counts once, by its majority; otherwise each ballot counts.
 void CountBallotRecords(Tournament& t, int d, int r, bool majorityOfThree);
 // HeardBefore(team, judge) = 1 for the judges of slots 1 to `slots` of the

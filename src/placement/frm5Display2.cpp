@@ -39,14 +39,7 @@ frm5Display2::frm5Display2(Session& s) : DisplayConsole(s, "frm5Display2", "Disp
 
 void frm5Display2::onActivated() {
   Tournament& tt = t();
-  tt.CallerCode = kCallerCode;
-  setWindowState(windowState() | Qt::WindowMaximized);
-  tt.PendingDebateTeam = 0;
-  if (tt.CurrentRound < 1 || tt.CurrentRound > kMaxRound) tt.CurrentRound = 1;
-  if (tt.CurrentDivision < 1 || tt.CurrentDivision > tt.DivisionCount) tt.CurrentDivision = 1;
-  rounds_->refresh();
-  tt.ThroughRound = tt.CurrentRound;
-  showBracketOption();
+  beginActivation();
   if (tt.ScreenFlag == 1) {
     setColumnFonts();
     PrepareNcflTables(tt, tt.CurrentDivision, tt.CurrentRound);

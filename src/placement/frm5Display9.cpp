@@ -113,18 +113,11 @@ frm5Display9::frm5Display9(Session& s)
 
 void frm5Display9::onActivated() {
   Tournament& tt = t();
-  tt.CallerCode = kCallerCode;
-  setWindowState(windowState() | Qt::WindowMaximized);
-  tt.PendingDebateTeam = 0;
-  if (tt.CurrentRound < 1 || tt.CurrentRound > kMaxRound) tt.CurrentRound = 1;
-  if (tt.CurrentDivision < 1 || tt.CurrentDivision > tt.DivisionCount) tt.CurrentDivision = 1;
+  beginActivation();
   SumTeamPrefs(tt, tt.CurrentRound);
   whichJudges_->button(1)->setChecked(true);
   bracket_->button(kAllBrackets)->setChecked(true);
   priority_->button(kWithinOne)->setChecked(true);
-  rounds_->refresh();
-  tt.ThroughRound = tt.CurrentRound;
-  showBracketOption();
   if (tt.ScreenFlag == 1) {
     RebuildPrefRows(tt, tt.CurrentDivision, tt.CurrentRound);
     recountJudges();
