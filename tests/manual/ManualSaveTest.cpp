@@ -119,7 +119,7 @@ TEST_F(ManualSave, AFailedWritePutsTheWholeRoundBack) {
     EXPECT_FALSE(c.action().empty()) << c.what;
     EXPECT_TRUE(allStored()) << c.what;
     EXPECT_FALSE(files() == before) << c.what;
-    t = tables;
+    static_cast<DataTables&>(t) = tables;
     storeAll();
   }
 }
