@@ -141,11 +141,12 @@ const std::vector<Row>& rows() {
       {"frm5Display1", "menu5f", 0, "Main Menu", {{"HELP", "frmHelp"}, {"View Extra", "frm5ExtraView"}},
        preferenceDisplay},
       {"frm5ExtraView", nullptr, 0, nullptr, {{"Save and Return", "frm5Display1"}}, preferenceDisplay},
-      {"frm5ExtraView2", nullptr, 20, nullptr, {{"Save and Return", "frm5Display"}}, randomSystem},
       {"frm5Display9", "menu5f", 0, "Main Menu",
        {{"View Extra", "frm5ExtraView9"}, {"HELP", "frmHelp"}, {"Varnholt Alternative", "frm5District1"}},
        nineSystem},
       {"frm5ExtraView9", nullptr, 1093, nullptr, {{"Save and Return", "frm5Display9"}}, nineSystem},
+      // The random system again, so the rows below do not open the nine-point display.
+      {"frm5ExtraView2", nullptr, 20, nullptr, {{"Save and Return", "frm5Display"}}, randomSystem},
       // The NCFL display; the format stays "3" until the rows below change it.
       {"frm5Display2", "menu5f", 0, "Main Menu", {}, ncflFormat},
       // The NCFCA screens; the format stays "H" for any row below them.
