@@ -145,7 +145,12 @@ PowerMatchPager::Step PowerMatchPager::tick() {
 
 std::string PowerMatchPager::handOverTarget() {
   if (letter_ != 'L' && letter_ != 'H') return "frmMainMenu";
-  if (Col(t_.TournLines[15], t_.CurrentDivision) == '3') return "frm5Display9";
+  if (Col(t_.TournLines[15], t_.CurrentDivision) == '3') {
+    // The display builds its rows for the new pairing on this first showing.
+    t_.ScreenFlag = 1;
+    t_.RebuildFlag = 1;
+    return "frm5Display9";
+  }
   t_.PlacementMode = 55;
   return "frm5AutoJudge";
 }

@@ -191,6 +191,8 @@ void frm6RatingsOptimum::accept() {
   tr.PlacementMode = 45;
   if (system == '3') {
     tr.CurrentRound = 1;
+    tr.ScreenFlag = 1;
+    tr.RebuildFlag = 1;
     handOver("frm5Display9");
   } else {
     handOver("frm5AutoJudge");

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
+#include "data/Savers.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
 #include "pairing/PairingCore.h"
@@ -47,28 +49,26 @@ bool PowerMatched(const Tournament& t, int d, int r) {
 
 }  // namespace
 
-void CountRecords(Tournament& t, int r) {
+void CountBallotRecords(Tournament& t, int d, int r, bool majorityOfThree) {
   const int slots = t.PrelimJudges;
-  for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity; ++team) {
-    if (!TeamNamed(t, team)) continue;
+  const int maxTeam = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
+  for (int team = 1; team <= maxTeam; ++team) {
+    const bool scheduled = t.TeamDivision[team] == d && t.StopScheduling[team] != 1;
+    if ((d != 0 && !scheduled) || !TeamNamed(t, team)) continue;
     int wins = 0, losses = 0;
     for (int k = 1; k < r && k <= kMaxRound; ++k) {
       const int outcome = t.RoundOutcome(team, k);
-      if (outcome == 1) {
-        ++wins;
+      if (outcome == 1 || outcome == 2) {
+        (outcome == 1 ? wins : losses) += 1;
         continue;
       }
-      if (outcome == 2) {
-        ++losses;
-        continue;
-      }
-      if (slots < 1 || slots > 3) continue;
+      if (slots < 1 || slots > kMaxSlot) continue;
       int won = 0, lost = 0;
       for (int s = 1; s <= slots; ++s) {
         won += t.BallotDecision(team, k, s) == 1;
         lost += t.BallotDecision(team, k, s) == 2;
       }
-      if (slots == 3) {
+      if (majorityOfThree && slots == 3) {
         wins += won > lost;
         losses += lost > won;
       } else {
@@ -80,6 +80,53 @@ void CountRecords(Tournament& t, int r) {
     t.WorkTable(team, kLosses) = static_cast<Int>(losses);
   }
 }
+
+HaveNeed CountHaveNeed(Tournament& t, int r) {
+  HaveNeed hn;
+  const int maxTeam = std::clamp<int>(t.MaxTeam, 0, kMaxEntity), maxJudge = std::clamp<int>(t.MaxJudge, 0, kMaxEntity);
+  const int slots = std::clamp<int>(t.PrelimJudges, 0, kMaxSlot);
+  for (int j = 1; j <= maxJudge; ++j) t.WorkTable(j, kHearsNow) = t.WorkTable(j, kFirstHeard) = 0;
+  if (r < 1 || r > kMaxRound) return hn;
+  for (int team = 1; team <= maxTeam; ++team) {
+    if (t.DebateSide(team, r) != 1) continue;
+    for (int s = 1; s <= slots; ++s) {
+      const int j = t.BallotJudge(team, r, s);
+      if (j < 1) ++hn.need;
+      else if (Entity(j)) t.WorkTable(j, kHearsNow) = t.WorkTable(j, kFirstHeard) = static_cast<Int>(team);
+    }
+  }
+  for (int j = 1; j <= maxJudge; ++j) {
+    if (Trim(t.JudgeName[j]).empty() || t.WorkTable(j, kFirstHeard) != 0 || t.PrelimAvailability(j, r) != 1)
+      continue;
+    if (t.WorkTable(j, kJudgedElsewhere) >= t.WorkTable(j, kOwed) || t.JudgeStop[j] == 1)
+      t.WorkTable(j, kFirstHeard) = 300;
+    else
+      ++hn.have;
+  }
+  return hn;
+}
+
+void SaveDisplayRound(Tournament& t, int d, int r, bool stoppedToo) {
+  if (r < 1 || r > kMaxRound) return;
+  auto saved = [&](int team) {
+    return t.TeamDivision[team] == d && TeamNamed(t, team) && (stoppedToo || t.StopScheduling[team] != 1);
+  };
+  SaveOperation save(t);
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (!saved(team) || t.DebateSide(team, r) != 1) continue;
+    const int opp = t.Opponent(team, r);
+    if (!Entity(opp)) continue;
+    for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(opp, r, s) = t.BallotJudge(team, r, s);
+  }
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (!saved(team)) continue;
+    t.CurrentTeam = static_cast<Int>(team);
+    SaveTeamResults(t);
+  }
+  save.commit();
+}
+
+void CountRecords(Tournament& t, int r) { CountBallotRecords(t, 0, r, true); }
 
 void CountDisplayTotals(Tournament& t, int r) {
   t.WorkTable.fill(0);
@@ -262,18 +309,27 @@ std::string Geography(const Tournament& t, int a, int r, bool* conflict) {
   return g;
 }
 
+int DebateTexts(const Tournament& t, int a, int r, std::string& aff, std::string& neg, std::string& room) {
+  aff = RecordText(t, a, r) + t.TeamCode[a];
+  const int n = t.Opponent(a, r);
+  if (!Entity(n)) {
+    if (t.RoundOutcome(a, r) == 1) neg = "BYE";
+    return 0;
+  }
+  neg = RecordText(t, n, r) + t.TeamCode[n];
+  const int at = t.DebateRoom(a, r);
+  room = Entity(at) ? t.RoomName[at] : "";
+  return n;
+}
+
 DisplayRow BuildDisplayRow(const Tournament& t, int d, int r, int p) {
   DisplayRow row;
   const int a = RowTeam(t, p);
   if (!a) return row;
   row.team = a;
   auto& c = row.text;
-  c[DisplayRow::Aff] = RecordText(t, a, r) + t.TeamCode[a];
-  const int n = t.Opponent(a, r);
-  if (!Entity(n)) {
-    if (t.RoundOutcome(a, r) == 1) c[DisplayRow::Neg] = "BYE";
-    return row;
-  }
+  const int n = DebateTexts(t, a, r, c[DisplayRow::Aff], c[DisplayRow::Neg], c[DisplayRow::Room]);
+  if (!n) return row;
   if (PowerMatched(t, d, r)) {
     const int wa = Total(t, a, kWins), wn = Total(t, n, kWins);
     if (wa > 0 || wn > 0) {
@@ -282,9 +338,6 @@ DisplayRow BuildDisplayRow(const Tournament& t, int d, int r, int p) {
       if (diff >= 2) row.back = kPullTwo;
     }
   }
-  c[DisplayRow::Neg] = RecordText(t, n, r) + t.TeamCode[n];
-  const int room = t.DebateRoom(a, r);
-  c[DisplayRow::Room] = Entity(room) ? t.RoomName[room] : "";
   for (int s = 1; s <= kMaxSlot; ++s) c[DisplayRow::Jud1 + s - 1] = JudgeCaption(t, Judge(t, a, r, s));
   if (placement::JudgeSystemOf(t, d) == '2') return row;
 

@@ -55,6 +55,30 @@ void PageUp(Tournament& t);
 const char* TeamClick(Tournament& t, int a, int r, bool neg, int callerCode);
 const char* RoomClick(Tournament& t, int a);
 
+// The first team, opponent ("BYE" for a bye) and room texts of the row of
+// first-side team a; returns the opponent, 0 when the row has none.
+int DebateTexts(const Tournament& t, int a, int r, std::string& aff, std::string& neg, std::string& room);
+// Wins and losses of rounds 1 to r-1 of every named, scheduled team of
+// division d (of every named team when d is 0) into rows kWins and kLosses.
+// With three judges and majorityOfThree a round counts once, by its
+// majority; otherwise each ballot counts.
+void CountBallotRecords(Tournament& t, int d, int r, bool majorityOfThree);
+
+// Rows kHearsNow and kFirstHeard (the first-side team a judge hears in round
+// r; 300 = free but not to be used) and the free judges who still owe
+// rounds and the empty judge slots of the round.
+struct HaveNeed {
+  int have = 0;
+  int need = 0;
+};
+HaveNeed CountHaveNeed(Tournament& t, int r);
+
+// Copies each first-side team's judges of round r onto its opponent and
+// saves every named team of division d, as one save. The six-category
+// display saves the teams no longer scheduled too (stoppedToo); the
+// nine-point and NCFL displays leave them alone.
+void SaveDisplayRound(Tournament& t, int d, int r, bool stoppedToo);
+
 // Texts of a row.
 std::string RecordText(const Tournament& t, int team, int r);  // "3-1 ", empty in round 1
 std::string JudgeCaption(const Tournament& t, int judge);      // 11 characters

@@ -134,41 +134,8 @@ void PrepareDisplayRound(Tournament& t, int d, int r) {
   }
 }
 
-HaveNeed CountHaveNeed(Tournament& t, int r) {
-  HaveNeed h;
-  const int maxJudge = MaxJudge(t), slots = Slots(t);
-  for (int j = 1; j <= maxJudge; ++j) t.WorkTable(j, kHears) = t.WorkTable(j, kPlaced) = 0;
-  for (int a = 1; a <= MaxTeam(t); ++a) {
-    if (t.DebateSide(a, r) != 1) continue;
-    for (int s = 1; s <= slots; ++s) {
-      const int j = t.BallotJudge(a, r, s);
-      if (j < 1) ++h.need;
-      else if (Entity(j)) t.WorkTable(j, kPlaced) = t.WorkTable(j, kHears) = static_cast<Int>(a);
-    }
-  }
-  for (int j = 1; j <= maxJudge; ++j) {
-    if (!Named(t.JudgeName[j]) || t.WorkTable(j, kPlaced) != 0 || t.PrelimAvailability(j, r) != 1) continue;
-    if (t.WorkTable(j, kJudgedElsewhere) >= t.WorkTable(j, kOwed) || t.JudgeStop[j] == 1)
-      t.WorkTable(j, kPlaced) = kOutOfPlay;
-    else
-      ++h.have;
-  }
-  return h;
-}
-
 std::string HaveText(const HaveNeed& h) { return "Have:" + Str(h.have); }
 std::string NeedText(const HaveNeed& h) { return "Need:" + Str(h.need); }
-
-void SaveDisplayRound(Tournament& t, int d, int r) {
-  SaveOperation save(t);
-  for (int a = 1; a <= kMaxEntity; ++a) {
-    if (t.TeamDivision[a] != d || !Named(t.TeamName[a]) || t.DebateSide(a, r) != 1) continue;
-    if (const int o = Opp(t, a, r))
-      for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(o, r, s) = t.BallotJudge(a, r, s);
-  }
-  placement::SaveDivisionRound(t, d);
-  save.commit();
-}
 
 int RunPlacementPass(Tournament& t, int d, int r, int c, LossFilter filter, bool ignoreGeography) {
   constexpr int s = 1;
@@ -235,7 +202,7 @@ int RunPlacementPass(Tournament& t, int d, int r, int c, LossFilter filter, bool
 void PlaceJudges(Tournament& t, int d, int r, int category, LossFilter filter, bool ignoreGeography) {
   RunPlacementPass(t, d, r, category, filter, ignoreGeography);
   RunPlacementPass(t, d, r, category, filter, ignoreGeography);
-  SaveDisplayRound(t, d, r);
+  SaveDisplayRound(t, d, r, true);
 }
 
 void PlaceJudgesCascade(Tournament& t, int d, int r, bool ignoreGeography,
@@ -258,7 +225,7 @@ void PlaceJudgesCascade(Tournament& t, int d, int r, bool ignoreGeography,
     for (int c : g.categories) RunPlacementPass(t, d, r, c, g.filter, ignoreGeography);
   }
   if (progress) progress(100, LossFilter::AboveL3);
-  SaveDisplayRound(t, d, r);
+  SaveDisplayRound(t, d, r, true);
 }
 
 void BuildSwapEligibility(Tournament& t, int r, bool ignoreGeography) {
@@ -331,7 +298,7 @@ void OptimizeAndSave(Tournament& t, int d, int r, bool ignoreGeography) {
   BuildSwapEligibility(t, r, ignoreGeography);
   OptimizeJudgeSwaps(t, r);
   SaveOperation save(t);
-  SaveDisplayRound(t, d, r);
+  SaveDisplayRound(t, d, r, true);
   // An exchange with a debate of another division is saved like any other.
   for (int team = 1; team <= kMaxEntity; ++team)
     if (t.TeamDivision[team] != d && t.BallotJudge(team, r, 1) != before[static_cast<std::size_t>(team)])
@@ -350,7 +317,7 @@ void EraseDivisionJudges(Tournament& t, int d, int r) {
     }
   }
   PrepareDisplayRound(t, d, r);
-  SaveDisplayRound(t, d, r);
+  SaveDisplayRound(t, d, r, true);
 }
 
 void EraseDivisionRoomsAndSave(Tournament& t, int d, int r) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/Tournament.h"
+#include "placement/DisplayRows.h"
 
 namespace kalv::displays {
 
@@ -33,17 +34,8 @@ enum class LossFilter { All, L0, InIt, L1, L2, L3, AboveL3 };
 
 // Records, usage, heard-before and the judge-team fit of round r.
 void PrepareDisplayRound(Tournament& t, int d, int r);
-// Rows 4 and 7 and the have and need counts of the round.
-struct HaveNeed {
-  int have = 0;
-  int need = 0;
-};
-HaveNeed CountHaveNeed(Tournament& t, int r);
 std::string HaveText(const HaveNeed& h);
 std::string NeedText(const HaveNeed& h);
-// Copies every first-side team's judges onto its opponent and saves every
-// named team of the division, as one save.
-void SaveDisplayRound(Tournament& t, int d, int r);
 
 // One pass: fills slot 1 of the debates of d, round r, that the filter
 // serves with judges both teams rate in the category. Returns the number of

@@ -174,6 +174,9 @@ void frm5AutoJudge::showAdvanced() {
 
 void frm5AutoJudge::onActivated() {
   if (placement::JudgeSystemOf(t(), std::clamp<int>(t().CurrentDivision, 1, kMaxDivision)) == '3') {
+    if (formatK()) t().PrelimJudges = 3;
+    t().ScreenFlag = 1;
+    t().RebuildFlag = 1;
     handOver("frm5Display9");
     return;
   }

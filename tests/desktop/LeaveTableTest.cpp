@@ -8,6 +8,7 @@
 #include "Desktop.h"
 #include "data/Codec.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kalv::test {
@@ -85,6 +86,21 @@ void preferenceDisplay(Tournament& t) {
   t.CurrentDivision = 1;
   t.TournLines[15].replace(0, 1, "2");
 }
+// Division 1 places its judges on the nine-point scale, or by the random system.
+void nineSystem(Tournament& t) {
+  t.CurrentDivision = 1;
+  t.TournLines[15].resize(std::max<std::size_t>(t.TournLines[15].size(), 4), ' ');
+  t.TournLines[15][0] = '3';
+}
+void randomSystem(Tournament& t) {
+  nineSystem(t);
+  t.TournLines[15][0] = '0';
+}
+// An NCFL tournament.
+void ncflFormat(Tournament& t) {
+  t.TournLines[8].resize(std::max<std::size_t>(t.TournLines[8].size(), 4), ' ');
+  t.TournLines[8][3] = '3';
+}
 
 const char* kBack = "Previous Setup";
 const char* kNext = "Next Setup";
@@ -152,6 +168,14 @@ const std::vector<Row>& rows() {
       {"frm5Display1", "menu5f", 0, "Main Menu", {{"HELP", "frmHelp"}, {"View Extra", "frm5ExtraView"}},
        preferenceDisplay},
       {"frm5ExtraView", nullptr, 0, nullptr, {{"Save and Return", "frm5Display1"}}, preferenceDisplay},
+      {"frm5Display9", "menu5f", 0, "Main Menu",
+       {{"View Extra", "frm5ExtraView9"}, {"HELP", "frmHelp"}, {"Varnholt Alternative", "frm5District1"}},
+       nineSystem},
+      {"frm5ExtraView9", nullptr, 1093, nullptr, {{"Save and Return", "frm5Display9"}}, nineSystem},
+      // The random system again, so the rows below do not open the nine-point display.
+      {"frm5ExtraView2", nullptr, 20, nullptr, {{"Save and Return", "frm5Display"}}, randomSystem},
+      // The NCFL display; the format stays "3" until the rows below change it.
+      {"frm5Display2", "menu5f", 0, "Main Menu", {}, ncflFormat},
       // The NCFCA screens; the format stays "H" for any row below them.
       {"frmHS5AutoScheduleHS", "menu5d", 0, "Cancel and Return to Main Menu", {{"HELP", "frmHelp"}}, ncfca},
       {"frmHS5AutoPresetHS", nullptr, 0, "Cancel and Return to Main Menu",

@@ -105,8 +105,11 @@ TEST_F(Display, DelayZeroUsesTheDefaultAndOneToNineSystemOpensItsDisplay) {
   EXPECT_EQ(p.intervalMs(), PowerMatchPager::kDefaultDelaySeconds * 1000);
   EXPECT_EQ(p.tick(), S::End);
   t.PlacementMode = 3;
+  t.ScreenFlag = 0;
   EXPECT_EQ(p.handOverTarget(), "frm5Display9");
   EXPECT_EQ(t.PlacementMode, 3);
+  EXPECT_EQ(t.ScreenFlag, 1);  // the display builds its rows for the new pairing
+  EXPECT_EQ(t.RebuildFlag, 1);
 }
 
 TEST_F(Display, ScreenPairsCommitsPagesAndHandsOver) {

@@ -29,17 +29,6 @@ struct DisplayScreen : PlacementScreenFixture {
     t.ScreenOpen = 1;
     return static_cast<frm5Display*>(screens->show("frm5Display"));
   }
-  QString text(QWidget* s, const QString& name) {
-    auto* l = s->findChild<QLabel*>(name);
-    EXPECT_NE(l, nullptr) << name.toStdString();
-    return l ? l->text() : QString();
-  }
-  void click(QWidget* s, const QString& name) {
-    auto* w = s->findChild<QWidget*>(name);
-    ASSERT_NE(w, nullptr) << name.toStdString();
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-    else QTest::mouseClick(w, Qt::LeftButton);
-  }
 };
 
 TEST_F(DisplayScreen, FirstShowingDrawsTheRoundAndPagesByTwelve) {

@@ -2,8 +2,11 @@
 // The small tournament of PlacementFixture with formatted data files in a
 // temporary folder and a screen manager, for the screen tests.
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QTest>
 
 #include <memory>
 
@@ -35,6 +38,18 @@ struct PlacementScreenFixture : PlacementFixture {
     t.TopRow = 0;
     t.ScreenFlag = 1;
     t.RebuildFlag = 1;
+  }
+  // The text of a label of a screen, and a click on a control of it.
+  QString text(QWidget* s, const QString& name) {
+    auto* l = s->findChild<QLabel*>(name);
+    EXPECT_NE(l, nullptr) << name.toStdString();
+    return l ? l->text() : QString();
+  }
+  void click(QWidget* s, const QString& name) {
+    auto* w = s->findChild<QWidget*>(name);
+    ASSERT_NE(w, nullptr) << name.toStdString();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
+    else QTest::mouseClick(w, Qt::LeftButton);
   }
   void TearDown() override {
     screens.reset();

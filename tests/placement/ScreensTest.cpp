@@ -138,6 +138,8 @@ TEST_F(PlacementScreens, NinePointSystemGoesToItsDisplay) {
   judges->onActivated();
   EXPECT_EQ(screens->find("frm5AutoJudge"), nullptr);
   EXPECT_EQ(t.ScreenOpen, 0);
+  EXPECT_NE(screens->find("frm5Display9"), nullptr);
+  EXPECT_EQ(t.ScreenFlag, 0);  // it built its rows on this first showing
 }
 
 TEST_F(PlacementScreens, AsianParliamentaryWorksWithOneJudgeWhileOpen) {

@@ -1,0 +1,61 @@
+#include "placement/NcflDisplay.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "data/Codec.h"
+#include "placement/NinePointDisplay.h"
+
+namespace kalv::displays {
+
+namespace {
+bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
+}  // namespace
+
+void PrepareNcflTables(Tournament& t, int d, int r) {
+  t.WorkTable.fill(0);
+  t.HeardBefore.fill(0);
+  CountBallotRecords(t, d, r, true);
+  CountJudgedRounds(t, r, kMaxRound, t.PrelimJudges, false);
+  MarkHeardBefore(t, r, kMaxRound, kMaxSlot);
+}
+
+std::string DioceseText(const Tournament& t, int a, int r, bool* clash) {
+  *clash = false;
+  if (!Entity(a) || r < 1 || r > kMaxRound) return Spaces(19);
+  const int n = t.Opponent(a, r);
+  const int schools[5] = {t.TeamSchool[a], Entity(n) ? t.TeamSchool[n] : 0,
+                          Entity(t.BallotJudge(a, r, 1)) ? t.JudgeSchool[t.BallotJudge(a, r, 1)] : 0,
+                          Entity(t.BallotJudge(a, r, 2)) ? t.JudgeSchool[t.BallotJudge(a, r, 2)] : 0,
+                          Entity(t.BallotJudge(a, r, 3)) ? t.JudgeSchool[t.BallotJudge(a, r, 3)] : 0};
+  std::string text;
+  std::vector<std::string> seen;
+  for (int k = 0; k < 5; ++k) {
+    const int school = schools[k];
+    const std::string diocese = school > 400 && school <= 400 + kMaxEntity ? t.SchoolDiocese[school - 400] : "";
+    text += Left(diocese + Spaces(4), k < 4 ? 4 : 3);
+    const std::string key = Trim(diocese);
+    if (key.empty()) continue;
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) *clash = true;
+    seen.push_back(key);
+  }
+  return text;
+}
+
+DisplayRow BuildNcflRow(const Tournament& t, int r, int p) {
+  DisplayRow row;
+  const int a = RowTeam(t, p);
+  if (!a) return row;
+  row.team = a;
+  auto& c = row.text;
+  if (DebateTexts(t, a, r, c[DisplayRow::Aff], c[DisplayRow::Neg], c[DisplayRow::Room]))
+    for (int s = 1; s <= kMaxSlot; ++s) {
+      const int j = t.BallotJudge(a, r, s);
+      c[DisplayRow::Jud1 + s - 1] = JudgeCaption(t, Entity(j) ? j : 0);
+    }
+  c[DisplayRow::Rate] = DioceseText(t, a, r, &row.geographyConflict);
+  row.geographyColumn = DisplayRow::Rate;
+  return row;
+}
+
+}  // namespace kalv::displays

@@ -1,0 +1,172 @@
+#include "placement/NinePointDisplay.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "data/Codec.h"
+#include "data/RecordFile.h"
+#include "data/Savers.h"
+#include "pairing/PairingCore.h"
+#include "placement/PlacementCommon.h"
+
+namespace kalv::displays {
+
+namespace {
+
+bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
+int Slots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
+int MaxTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
+int MaxJudge(const Tournament& t) { return std::clamp<int>(t.MaxJudge, 0, kMaxEntity); }
+bool Scheduled(const Tournament& t, int team, int d) {
+  return t.TeamDivision[team] == d && t.StopScheduling[team] != 1;
+}
+int Row(const Tournament& t, int n, int row) { return n >= 0 && n <= kMaxEntity ? t.WorkTable(n, row) : 0; }
+
+}  // namespace
+
+int PrefOf(const Tournament& t, int team, int judge) {
+  return Entity(team) && Entity(judge) ? t.TeamJudgePref(team, judge) : 0;
+}
+
+bool BlocksJudge(const Tournament& t, int team, int judge) {
+  return Entity(team) && Entity(judge) && t.TeamJudgeBlock(team, judge) > 0;
+}
+
+void MarkHeardBefore(Tournament& t, int r, int lastRound, int slots) {
+  slots = std::clamp(slots, 0, kMaxSlot);
+  for (int team = 1; team <= MaxTeam(t); ++team)
+    for (int k = 1; k <= std::min(lastRound, kMaxRound); ++k) {
+      if (k == r) continue;
+      for (int s = 1; s <= slots; ++s) {
+        const int j = t.BallotJudge(team, k, s);
+        if (j >= 0 && j <= kMaxEntity) t.HeardBefore(team, j) = 1;
+      }
+    }
+}
+
+void CountJudgedRounds(Tournament& t, int r, int lastRound, int slots, bool markNow) {
+  slots = std::clamp(slots, 0, kMaxSlot);
+  lastRound = std::min(lastRound, kMaxRound);
+  // The rounds in which each judge sits on a first-side team's ballot.
+  std::vector<unsigned short> sits(kEnt, 0);
+  for (int k = 1; k <= lastRound; ++k)
+    for (int team = 1; team <= MaxTeam(t); ++team) {
+      if (t.DebateSide(team, k) != 1) continue;
+      for (int s = 1; s <= slots; ++s)
+        if (const int j = t.BallotJudge(team, k, s); Entity(j)) sits[static_cast<std::size_t>(j)] |= 1u << k;
+    }
+  for (int j = 1; j <= MaxJudge(t); ++j) {
+    const bool available = r >= 1 && r <= kMaxRound && t.PrelimAvailability(j, r) == 1;
+    t.WorkTable(j, kOwed) = static_cast<Int>(available ? t.JudgeCommitment(j, 1) + t.JudgeCommitment(j, 2) : 0);
+    int other = 0;
+    for (int k = 1; k <= lastRound; ++k) {
+      if (!(sits[static_cast<std::size_t>(j)] >> k & 1u)) continue;
+      if (k != r) ++other;
+      else if (markNow) t.WorkTable(j, kJudgesNow) = 1;
+    }
+    t.WorkTable(j, kJudgedElsewhere) = static_cast<Int>(other);
+  }
+}
+
+void SumTeamPrefs(Tournament& t, int r) {
+  t.TeamPrefTotal.fill(0);
+  t.TeamPrefCount.fill(0);
+  for (int team = 1; team <= MaxTeam(t); ++team)
+    for (int k = 1; k < r && k <= kMaxRound; ++k) {
+      const int j = t.BallotJudge(team, k, 1);
+      if (!Entity(j)) continue;
+      t.TeamPrefTotal[team] += t.TeamJudgePref(team, j);
+      ++t.TeamPrefCount[team];
+    }
+}
+
+void RebuildPrefRows(Tournament& t, int d, int r) {
+  const int held = placement::LastRoundOfDivision(t, d);
+  t.JudgeTeamFit.fill(0);
+  t.WorkTable.fill(0);
+  t.HeardBefore.fill(0);
+  CountBallotRecords(t, d, r, false);
+  MarkHeardBefore(t, r, held, t.PrelimJudges);
+  CountJudgedRounds(t, r, held, 1, true);
+  for (int j = 1; j <= MaxJudge(t); ++j)
+    if (held > r && t.PrelimAvailability(j, held) != 1) t.WorkTable(j, kMissesLastRound) = 1;
+  if (t.PlacementMode == 55)
+    // The standings' losses go to the losses row, which the brackets read;
+    // the wins row keeps the ballots won.
+    for (int team = 1; team <= MaxTeam(t); ++team)
+      if (Scheduled(t, team, d)) t.WorkTable(team, kLosses) = t.TeamOrder(team, 3);
+}
+
+std::string AverageText(const Tournament& t, int team, int judge, int r) {
+  if (!Entity(team) || t.TeamPrefCount[team] <= 0) return "";
+  double average = 0;
+  if (Entity(judge))
+    average = static_cast<double>(t.TeamPrefTotal[team] + PrefOf(t, team, judge)) / (t.TeamPrefCount[team] + 1);
+  else if (r > 1)
+    average = static_cast<double>(t.TeamPrefTotal[team]) / t.TeamPrefCount[team];
+  if (average <= 0) return " ";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, " %.1f", average);
+  return buf;
+}
+
+PrefLine BuildPrefLine(const Tournament& t, int r, int p) {
+  PrefLine line;
+  const int a = RowTeam(t, p);
+  if (!a) return line;
+  line.team = a;
+  auto& c = line.text;
+  const int n = DebateTexts(t, a, r, c[PrefLine::Aff], c[PrefLine::Neg], c[PrefLine::Room]);
+  if (!n) return line;
+  const int j = Entity(t.BallotJudge(a, r, 1)) ? t.BallotJudge(a, r, 1) : 0;
+  const int pa = PrefOf(t, a, j), pn = PrefOf(t, n, j);
+  line.total = pa + pn;
+  c[PrefLine::Jud1] = Left(j ? std::string_view(t.JudgeName[j]) : std::string_view(), 9) + " " +
+                      Str(Row(t, j, kJudgedElsewhere)) + "/" + CStr(Row(t, j, kOwed));
+  c[PrefLine::Rate] = AverageText(t, a, j, r);
+  c[PrefLine::RateN] = AverageText(t, n, j, r);
+  const bool ba = BlocksJudge(t, a, j), bn = BlocksJudge(t, n, j);
+  auto part = [&](int value, bool blocked) { return (value == 0 ? "  " : Str(value)) + (blocked ? " X" : ""); };
+  line.flagged = ba || bn || (pa > 0 && pn > 0 && std::abs(pa - pn) > 1);
+  c[PrefLine::Geog] = (line.flagged ? "  " : "") + part(pa, ba) + " " + part(pn, bn);
+  return line;
+}
+
+void ClearDebateJudges(Tournament& t, int team, int r) {
+  if (!Entity(team) || r < 1 || r > kMaxRound) return;
+  const int opp = t.Opponent(team, r);
+  for (int x : {team, opp}) {
+    if (!Entity(x)) continue;
+    for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(x, r, s) = 0;
+    t.CurrentTeam = static_cast<Int>(x);
+    SaveTeamResults(t);
+  }
+}
+
+void EraseRoundJudges(Tournament& t, int d, int r) {
+  if (r < 1 || r > kMaxRound) return;
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (!Scheduled(t, team, d)) continue;
+    for (int s = 1; s <= kMaxSlot; ++s) {
+      t.BallotJudge(team, r, s) = 0;
+      t.BallotDecision(team, r, s) = 0;
+      t.Speaker1Points(team, r, s) = 0;
+      t.Speaker2Points(team, r, s) = 0;
+      t.Speaker1Rank(team, r, s) = 0;
+      t.Speaker2Rank(team, r, s) = 0;
+    }
+  }
+}
+
+void SaveDivisionTeams(Tournament& t, int d) {
+  WriteTransaction save;
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (!Scheduled(t, team, d) || !TeamNamed(t, team)) continue;
+    t.CurrentTeam = static_cast<Int>(team);
+    SaveTeamResults(t);
+  }
+  save.commit();
+}
+
+}  // namespace kalv::displays

@@ -1,0 +1,107 @@
+#include "placement/PrefSwaps.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "data/Codec.h"
+#include "data/RecordFile.h"
+#include "data/Savers.h"
+#include "data/Sorts.h"
+#include "pairing/PairingCore.h"
+#include "placement/PlacementCommon.h"
+#include "placement/NinePointDisplay.h"
+
+namespace kalv::displays {
+
+namespace {
+
+bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
+int MaxTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
+bool Eligible(const Tournament& t, int j, int team) {
+  return Entity(j) && Entity(team) && t.JudgeTeamFit(j, team) == 1;
+}
+
+}  // namespace
+
+void BuildSwapEligibility(Tournament& t, int r) {
+  t.JudgeTeamFit.fill(0);
+  for (int j = 1; j <= std::clamp<int>(t.MaxJudge, 0, kMaxEntity); ++j) {
+    if (Trim(t.JudgeName[j]).empty() || t.JudgeStop[j] == 1) continue;
+    for (int team = 1; team <= MaxTeam(t); ++team) {
+      if (t.TeamJudgePref(team, j) > 8 || t.TeamJudgeBlock(team, j) > 0) continue;
+      if (placement::SameSchool(t.TeamSchool[team], t.JudgeSchool[j])) continue;
+      bool heard = false;
+      for (int k = 1; k <= kMaxRound && !heard; ++k) heard = k != r && t.BallotJudge(team, k, 1) == j;
+      if (!heard) t.JudgeTeamFit(j, team) = 1;
+    }
+  }
+}
+
+int PanelValue(const Tournament& t, int team, int r) {
+  int sum = 0;
+  for (int s = 1; s <= kMaxSlot; ++s) sum += PrefOf(t, team, t.BallotJudge(team, r, s));
+  return sum;
+}
+
+std::vector<int> OptimizeNinePointSwaps(Tournament& t, int r) {
+  std::vector<int> changed;
+  if (r < 1 || r > kMaxRound) return changed;
+  for (int e = 1; e <= kMaxEntity; ++e)
+    for (int row : {3, 7, 10}) t.WorkTable(e, row) = 0;
+  auto p = [&](int team, int j) { return PrefOf(t, team, j); };
+  for (int i = 1; i <= MaxTeam(t); ++i) {
+    const int c = t.Opponent(i, r);
+    if (!Entity(c) || t.DebateSide(i, r) != 1) continue;
+    const int m = t.BallotJudge(i, r, 1);
+    if (!Entity(m)) continue;
+    const int y = PanelValue(t, i, r), z = PanelValue(t, c, r);
+    t.SortList4.clear();
+    for (int u = 1; u <= MaxTeam(t); ++u) {
+      if (u == i || t.DebateSide(u, r) != 1) continue;
+      const int w = t.Opponent(u, r);
+      if (!Eligible(t, m, w) || !Eligible(t, m, u)) continue;
+      const int g = t.BallotJudge(u, r, 1);
+      if (!Eligible(t, g, i) || !Eligible(t, g, c)) continue;
+      const int rv = PanelValue(t, u, r), wv = PanelValue(t, w, r);
+      const int mm = p(i, g) + y - p(i, m), q = p(c, g) + z - p(c, m);
+      const int pp = p(u, m) + rv - p(u, g), nn = p(w, m) + wv - p(w, g);
+      const int gain = (y + z + rv + wv) - (mm + q + pp + nn);
+      if (std::abs(mm - q) >= 2 || std::abs(pp - nn) >= 2 || mm + q > y + z || pp + nn > rv + wv || gain <= 0)
+        continue;
+      const int equal = (mm == q) + (pp == nn);
+      const char cls = equal == 2 ? 'A' : equal == 1 ? 'B' : 'C';
+      t.SortList4.add(CStr(50 - gain) + cls + "1" + "   " + Str(u));
+    }
+    if (t.SortList4.count == 0) continue;
+    if (t.SortList4.count >= 2) SortBuffer4(t);
+    const std::string& best = t.SortList4[1];
+    const int u = t.SortList4.itemNumber(1);
+    const int slot = best.size() > 3 ? best[3] - '0' : 0;
+    if (!Entity(u) || slot < 1 || slot > kMaxSlot) continue;
+    const int w = t.Opponent(u, r);
+    const int g = t.BallotJudge(u, r, 1);
+    t.BallotJudge(u, r, slot) = t.BallotJudge(w, r, slot) = static_cast<Int>(m);
+    t.BallotJudge(i, r, 1) = t.BallotJudge(c, r, 1) = static_cast<Int>(g);
+    for (int x : {i, c, u, w})
+      if (std::find(changed.begin(), changed.end(), x) == changed.end()) changed.push_back(x);
+  }
+  return changed;
+}
+
+void OptimizeDisplayRound(Tournament& t, int d, int r) {
+  BuildSwapEligibility(t, r);
+  const std::vector<int> changed = OptimizeNinePointSwaps(t, r);
+  WriteTransaction save;
+  SaveDisplayRound(t, d, r, false);
+  // A partner debate of another division is saved too, so the stored round
+  // never shows one judge on two debates.
+  for (int team : changed) {
+    if (t.TeamDivision[team] == d && t.StopScheduling[team] != 1 && TeamNamed(t, team)) continue;
+    t.CurrentTeam = static_cast<Int>(team);
+    SaveTeamResults(t);
+  }
+  save.commit();
+  CountHaveNeed(t, r);
+}
+
+}  // namespace kalv::displays

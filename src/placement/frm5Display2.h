@@ -1,0 +1,27 @@
+#pragma once
+// "Display NCFL Round": the debates of one round of an NCFL division with
+// the dioceses of their parties, and the console that opens the team, room
+// and NCFL judge change screens.
+
+#include "placement/DisplayConsole.h"
+#include "placement/DisplayGrid.h"
+
+namespace kalv {
+
+class frm5Display2 : public DisplayConsole {
+  Q_OBJECT
+ public:
+  explicit frm5Display2(Session& s);
+  void onActivated() override;
+  void showRows() override;
+  void clickCell(int column, int p);
+
+ private:
+  void roundChosen() override;
+  void recountJudges() override;
+  void setColumnFonts();
+
+  displays::DisplayGrid* grid_;
+};
+
+}  // namespace kalv
