@@ -182,6 +182,12 @@ void ChooseDisplayOrder(Tournament& t, int order) {
   t.RebuildFlag = 1;
 }
 
+void RefreshDisplayOrder(Tournament& t, int d, int r) {
+  if (t.RebuildFlag != 1) return;
+  BuildDisplayOrder(t, d, r, t.SelectedIndex);
+  t.RebuildFlag = 0;
+}
+
 void BuildDisplayOrder(Tournament& t, int d, int r, int order) {
   t.SortList1.clear();
   auto inDivision = [&](int team) { return t.TeamDivision[team] == d && t.StopScheduling[team] != 1; };

@@ -42,6 +42,9 @@ void ClampDisplaySelection(Tournament& t);
 void ChooseDisplayOrder(Tournament& t, int order);
 // Rebuilds SortList1 for division d, round r, in the given order, sorted.
 void BuildDisplayOrder(Tournament& t, int d, int r, int order);
+// Before a display draws its rows: rebuilds the order in SelectedIndex when
+// RebuildFlag asks for it, and clears the flag.
+void RefreshDisplayOrder(Tournament& t, int d, int r);
 // The first-side team of row position p (0-38) of the window at TopRow; 0
 // for an empty row.
 int RowTeam(const Tournament& t, int p);

@@ -129,10 +129,7 @@ void frm5Display::roundChosen() {
 void frm5Display::showDisplayRows() {
   Tournament& tt = t();
   const int d = tt.CurrentDivision, r = tt.CurrentRound;
-  if (tt.RebuildFlag == 1) {
-    BuildDisplayOrder(tt, d, r, tt.SelectedIndex);
-    tt.RebuildFlag = 0;
-  }
+  RefreshDisplayOrder(tt, d, r);
   grid_->blank();
   for (int p = 0; p < kDisplayRows; ++p) {
     const DisplayRow row = BuildDisplayRow(tt, d, r, p);

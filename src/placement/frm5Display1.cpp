@@ -222,10 +222,7 @@ void frm5Display1::setDisplayFonts() {
 void frm5Display1::showDisplayPage() {
   Tournament& tt = t();
   const int d = tt.CurrentDivision, r = tt.CurrentRound;
-  if (tt.RebuildFlag == 1) {
-    BuildDisplayOrder(tt, d, r, tt.SelectedIndex);
-    tt.RebuildFlag = 0;
-  }
+  RefreshDisplayOrder(tt, d, r);
   grid_->blank();
   int total = 0;
   for (int p = 0; p < kDisplayRows; ++p) {

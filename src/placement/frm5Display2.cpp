@@ -69,10 +69,7 @@ void frm5Display2::roundChosen() {
 void frm5Display2::showRows() {
   Tournament& tt = t();
   const int r = tt.CurrentRound;
-  if (tt.RebuildFlag == 1) {
-    BuildDisplayOrder(tt, tt.CurrentDivision, r, tt.SelectedIndex);
-    tt.RebuildFlag = 0;
-  }
+  RefreshDisplayOrder(tt, tt.CurrentDivision, r);
   grid_->blank();
   for (int p = 0; p < kDisplayRows; ++p) {
     const DisplayRow row = BuildNcflRow(tt, r, p);

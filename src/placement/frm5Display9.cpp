@@ -149,10 +149,7 @@ void frm5Display9::divisionChosen() {
 void frm5Display9::showRows() {
   Tournament& tt = t();
   const int r = tt.CurrentRound;
-  if (tt.RebuildFlag == 1) {
-    BuildDisplayOrder(tt, tt.CurrentDivision, r, tt.SelectedIndex);
-    tt.RebuildFlag = 0;
-  }
+  RefreshDisplayOrder(tt, tt.CurrentDivision, r);
   grid_->blank();
   int total = 0;
   for (int p = 0; p < kPrefRows; ++p) {
