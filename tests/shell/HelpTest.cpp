@@ -154,7 +154,8 @@ class HelpScreen : public ::testing::Test {
   }
   void TearDown() override {
     delete screens;
-    QApplication::processEvents();
+    // Screens unloaded by the test go while their session still exists.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   test::TempFolder dir;
   std::unique_ptr<Tournament> t = makeTournament();
