@@ -19,6 +19,19 @@ namespace kalv {
 DisplayConsole::DisplayConsole(Session& s, std::string name, const std::string& caption, int callerCode, Kind kind)
     : KalvScreen(s, std::move(name), caption), callerCode_(callerCode), kind_(kind) {}
 
+QHBoxLayout* DisplayConsole::beginPage(QVBoxLayout*& outer) {
+  outer = new QVBoxLayout(page());
+  auto* top = new QHBoxLayout;
+  outer->addLayout(top);
+  return top;
+}
+
+void DisplayConsole::addScheduleFrames(QBoxLayout* row) {
+  row->addWidget(makeDivisionFrame(page()));
+  row->addWidget(makeRoundFrame(page(), "fraRound"));
+  row->addWidget(makeOrderFrame(page(), "fraOrder"));
+}
+
 displays::DisplayGrid* DisplayConsole::makeGrid(const std::vector<const char*>& columns, QWidget* parent) {
   grid_ = new displays::DisplayGrid(columns, parent);
   grid_->clicked = [this](int c, int p) { guarded([this, c, p] { clickCell(c, p); }); };

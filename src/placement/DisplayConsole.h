@@ -15,6 +15,8 @@ class QBoxLayout;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace kalv {
 
@@ -39,6 +41,10 @@ class DisplayConsole : public KalvScreen {
   void doubleClicked(int p);
 
  protected:
+  // The page's column layout (into outer) and its first row, for the frames.
+  QHBoxLayout* beginPage(QVBoxLayout*& outer);
+  // The division, round and order frames of the schedule displays, in a row.
+  void addScheduleFrames(QBoxLayout* row);
   // The rows: a grid of these label columns whose clicks run clickCell.
   displays::DisplayGrid* makeGrid(const std::vector<const char*>& columns, QWidget* parent);
   // The "Order?" frame; choosing an order sets SelectedIndex and RebuildFlag.

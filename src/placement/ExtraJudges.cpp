@@ -5,8 +5,6 @@
 #include <cstdlib>
 
 #include "data/Codec.h"
-#include "data/SaveOperation.h"
-#include "data/Savers.h"
 #include "data/Sorts.h"
 #include "placement/DisplayRows.h"
 #include "placement/PlacementCommon.h"

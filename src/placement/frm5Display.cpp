@@ -1,11 +1,8 @@
 #include "placement/frm5Display.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
@@ -25,12 +22,9 @@ constexpr int kCallerCode = 20;
 
 frm5Display::frm5Display(Session& s)
     : DisplayConsole(s, "frm5Display", "Display Schedule", kCallerCode, Kind::Schedule) {
-  QWidget* body = page();
-  auto* outer = new QVBoxLayout(body);
-  auto* top = new QHBoxLayout;
-  top->addWidget(makeDivisionFrame(body));
-  top->addWidget(makeRoundFrame(body, "fraRound"));
-  top->addWidget(makeOrderFrame(body, "fraOrder"));
+  QVBoxLayout* outer;
+  QHBoxLayout* top = beginPage(outer);
+  addScheduleFrames(top);
   // The ways out stay in view below the scrolled page.
   auto* leave = new QHBoxLayout;
   addPaging(leave, this, "Up Twelve", "Down Twelve");
@@ -39,9 +33,8 @@ frm5Display::frm5Display(Session& s)
   leave->addWidget(makeMenuButton(this));
   pinBelow(leave);
   top->addStretch(1);
-  outer->addLayout(top);
   outer->addWidget(
-      makeGrid({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate", "labGeog"}, body), 1);
+      makeGrid({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate", "labGeog"}, page()), 1);
   guarded([this] { onActivated(); });
 }
 

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,11 +48,9 @@ constexpr CategoryOption kCategories[] = {
 
 frm5Display1::frm5Display1(Session& s) : DisplayConsole(s, "frm5Display1", "Display Schedule", kCallerCode) {
   QWidget* body = page();
-  auto* outer = new QVBoxLayout(body);
-  auto* top = new QHBoxLayout;
-  top->addWidget(makeDivisionFrame(body));
-  top->addWidget(makeRoundFrame(body, "fraRound"));
-  top->addWidget(makeOrderFrame(body, "fraOrder"));
+  QVBoxLayout* outer;
+  QHBoxLayout* top = beginPage(outer);
+  addScheduleFrames(top);
   std::vector<std::pair<int, const char*>> schedules, categories;
   for (const auto& o : kSchedule) schedules.emplace_back(o.index, o.caption);
   for (const auto& o : kCategories) categories.emplace_back(o.index, o.caption);
@@ -64,7 +61,6 @@ frm5Display1::frm5Display1(Session& s) : DisplayConsole(s, "frm5Display1", "Disp
       ->addWidget(makeButton(place, "cmdPlace1", "Place Judges", [this] { placeJudges(); }), 2, 0, 1, 4);
   top->addWidget(static_cast<QWidget*>(schedule_->parent()));
   top->addWidget(place);
-  outer->addLayout(top);
 
   auto* actions = new QHBoxLayout;
   cascade_ = makeButton(body, "cmdPlace3", "Automatic Judges/Rooms", [this] { cascade(); });

@@ -19,12 +19,11 @@ constexpr int kCallerCode = 1001;
 
 frm5Display2::frm5Display2(Session& s) : DisplayConsole(s, "frm5Display2", "Display NCFL Round", kCallerCode) {
   QWidget* body = page();
-  auto* outer = new QVBoxLayout(body);
-  auto* top = new QHBoxLayout;
+  QVBoxLayout* outer;
+  QHBoxLayout* top = beginPage(outer);
   top->addWidget(makeOrderFrame(body));
   top->addWidget(makeRoundFrame(body));
   top->addStretch(1);
-  outer->addLayout(top);
   makeGrid({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate"}, body);
   watchDoubleClicks(grid_, C::Rate);
   outer->addWidget(grid_, 1);

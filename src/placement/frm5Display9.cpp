@@ -32,8 +32,8 @@ constexpr int kCallerCode = 1093;
 frm5Display9::frm5Display9(Session& s)
     : DisplayConsole(s, "frm5Display9", "Assign Judges for a 1-9 Mutual Preference System", kCallerCode) {
   QWidget* body = page();
-  auto* outer = new QVBoxLayout(body);
-  auto* top = new QHBoxLayout;
+  QVBoxLayout* outer;
+  QHBoxLayout* top = beginPage(outer);
   top->addWidget(makeDivisionFrame(body, "frmDiv"));
   top->addWidget(makeRoundFrame(body));
   top->addWidget(makeOrderFrame(body));
@@ -55,7 +55,6 @@ frm5Display9::frm5Display9(Session& s)
   addCountLabels(counts, body);
   top->addLayout(counts);
   top->addStretch(1);
-  outer->addLayout(top);
 
   makeGrid({"labAff", "labNeg", "labRoom", "labJud1", "labRate", "labRateN", "labGeog"}, body);
   watchDoubleClicks(grid_, L::Rate);
