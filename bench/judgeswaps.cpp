@@ -50,11 +50,11 @@ void BM_OptimizeJudgeSwaps(benchmark::State& state) {
     for (int team = 1; team <= 2 * kDebates; ++team) t->BallotJudge(team, kRound, 1) = base->BallotJudge(team, kRound, 1);
     if (t->MaxTeam == 0) *t = *base;
     state.ResumeTiming();
-    kalv::displays::BuildSwapEligibility(*t, kRound, true);
-    exchanges = kalv::displays::OptimizeJudgeSwaps(*t, kRound);
+    kalv::displays::BuildSwapEligibility(*t, kRound, kalv::displays::SixCategorySwaps(true));
+    exchanges = static_cast<int>(kalv::displays::OptimizeJudgeSwaps(*t, kRound).size());
     benchmark::DoNotOptimize(exchanges);
   }
-  state.counters["exchanges"] = exchanges;
+  state.counters["changed_teams"] = exchanges;
 }
 BENCHMARK(BM_OptimizeJudgeSwaps)->Unit(benchmark::kMillisecond);
 

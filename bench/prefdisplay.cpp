@@ -101,8 +101,8 @@ void BM_SwapWalk(benchmark::State& state) {
     PlaceAtRandom(t, 11);
     before = RoundValue(t);
     state.ResumeTiming();
-    kalv::displays::BuildSwapEligibility(t, kRound);
-    kalv::displays::OptimizeNinePointSwaps(t, kRound);
+    kalv::displays::BuildSwapEligibility(t, kRound, kalv::displays::kNinePointSwaps);
+    kalv::displays::OptimizeJudgeSwaps(t, kRound);
     after = RoundValue(t);
   }
   state.counters["value_before"] = static_cast<double>(before);

@@ -1,25 +1,46 @@
 #include "placement/DisplayConsole.h"
 
 #include <QBoxLayout>
-#include <QEvent>
-#include <QLabel>
-#include <algorithm>
 #include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
+#include "data/Codec.h"
+#include "data/Win1252.h"
 #include "placement/DisplayRows.h"
-#include "placement/NinePointDisplay.h"
 
 namespace kalv {
 
-DisplayConsole::DisplayConsole(Session& s, std::string name, const std::string& caption, int callerCode)
-    : KalvScreen(s, std::move(name), caption), callerCode_(callerCode) {}
+DisplayConsole::DisplayConsole(Session& s, std::string name, const std::string& caption, int callerCode, Kind kind)
+    : KalvScreen(s, std::move(name), caption), callerCode_(callerCode), kind_(kind) {}
 
-QWidget* DisplayConsole::makeOrderFrame(QWidget* parent) {
+QHBoxLayout* DisplayConsole::beginPage(QVBoxLayout*& outer) {
+  outer = new QVBoxLayout(page());
+  auto* top = new QHBoxLayout;
+  outer->addLayout(top);
+  return top;
+}
+
+void DisplayConsole::addScheduleFrames(QBoxLayout* row) {
+  row->addWidget(makeDivisionFrame(page()));
+  row->addWidget(makeRoundFrame(page(), "fraRound"));
+  row->addWidget(makeOrderFrame(page(), "fraOrder"));
+}
+
+displays::DisplayGrid* DisplayConsole::makeGrid(const std::vector<const char*>& columns, QWidget* parent) {
+  grid_ = new displays::DisplayGrid(columns, parent);
+  grid_->clicked = [this](int c, int p) { guarded([this, c, p] { clickCell(c, p); }); };
+  return grid_;
+}
+
+QWidget* DisplayConsole::makeOrderFrame(QWidget* parent, const char* name) {
   auto* box = new QGroupBox("Order?", parent);
-  box->setObjectName("frmOrder");
+  box->setObjectName(name);
   auto* l = new QHBoxLayout(box);
   order_ = new QButtonGroup(box);
   const char* orders[] = {"AFF", "Bracket", "Room", "Judge"};
@@ -31,24 +52,58 @@ QWidget* DisplayConsole::makeOrderFrame(QWidget* parent) {
   }
   connect(order_, &QButtonGroup::idClicked, this, [this](int i) {
     guarded([this, i] {
-      t().SelectedIndex = static_cast<Int>(i);
-      t().RebuildFlag = 1;
+      displays::ChooseDisplayOrder(t(), i);
       showRows();
     });
   });
   return box;
 }
 
-RoundFrame* DisplayConsole::makeRoundFrame(QWidget* parent) {
+void DisplayConsole::showOrder(int order) {
+  if (QAbstractButton* b = order_ ? order_->button(order) : nullptr) b->setChecked(true);
+}
+
+RoundFrame* DisplayConsole::makeRoundFrame(QWidget* parent, const char* name) {
   rounds_ = new RoundFrame(t(), parent);
-  rounds_->setObjectName("frmRd");
+  rounds_->setObjectName(name);
   connect(rounds_, &RoundFrame::changed, this, [this] {
     guarded([this] {
-      t().ThroughRound = t().CurrentRound;
+      if (kind_ == Kind::Placement) t().ThroughRound = t().CurrentRound;
       roundChosen();
     });
   });
   return rounds_;
+}
+
+DivisionFrame* DisplayConsole::makeDivisionFrame(QWidget* parent, const char* name) {
+  divisions_ = new DivisionFrame(t(), parent);
+  if (name) divisions_->setObjectName(name);
+  connect(divisions_, &DivisionFrame::changed, this, [this] { guarded([this] { divisionChosen(); }); });
+  return divisions_;
+}
+
+void DisplayConsole::divisionChosen() {
+  prepareRound();
+  t().RebuildFlag = 1;
+  showRows();
+}
+
+QButtonGroup* DisplayConsole::makeOptionFrame(QWidget* parent, const char* frameName, const char* title,
+                                              const char* optionName,
+                                              const std::vector<std::pair<int, const char*>>& options, int perRow) {
+  auto* box = new QGroupBox(CaptionText(title), parent);
+  box->setObjectName(frameName);
+  auto* l = new QGridLayout(box);
+  auto* group = new QButtonGroup(box);
+  int k = 0;
+  for (const auto& [id, caption] : options) {
+    auto* b = new QRadioButton(CaptionText(caption), box);
+    b->setObjectName(QStringLiteral("%1_%2").arg(optionName).arg(id));
+    l->addWidget(b, k / perRow, k % perRow);
+    group->addButton(b, id);
+    ++k;
+  }
+  return group;
 }
 
 QAbstractButton* DisplayConsole::makeButton(QWidget* parent, const char* name, const char* caption,
@@ -57,6 +112,20 @@ QAbstractButton* DisplayConsole::makeButton(QWidget* parent, const char* name, c
   b->setObjectName(name);
   connect(b, &QPushButton::clicked, this, [this, action] { guarded(action); });
   return b;
+}
+
+QAbstractButton* DisplayConsole::makeHelpButton(QWidget* parent) {
+  return makeButton(parent, "cmdHelp", "HELP", [this] { openHelp(callerCode_); });
+}
+
+QAbstractButton* DisplayConsole::makeMenuButton(QWidget* parent) {
+  return makeButton(parent, "cmdMainMenu", "Main Menu", [this] { returnToMenu(); });
+}
+
+void DisplayConsole::fixMarkColumns(const std::vector<std::vector<int>>& byPanel) {
+  const int k = t().PrelimJudges - 1;
+  if (k < 0 || k >= static_cast<int>(byPanel.size())) return;
+  for (int column : byPanel[static_cast<std::size_t>(k)]) grid_->setFixedWidth(column);
 }
 
 void DisplayConsole::addPaging(QBoxLayout* l, QWidget* parent, const char* up, const char* down) {
@@ -70,16 +139,31 @@ void DisplayConsole::addPaging(QBoxLayout* l, QWidget* parent, const char* up, c
   }));
 }
 
+void DisplayConsole::addCountLabels(QBoxLayout* l, QWidget* parent) {
+  have_ = new QLabel(parent);
+  have_->setObjectName("labHave");
+  need_ = new QLabel(parent);
+  need_->setObjectName("labNeed");
+  l->addWidget(have_);
+  l->addWidget(need_);
+}
+
+void DisplayConsole::recountJudges() {
+  const displays::HaveNeed hn = displays::CountHaveNeed(t(), t().CurrentRound);
+  if (have_) have_->setText(toQt(displays::HaveText(hn)));
+  if (need_) need_->setText(toQt(displays::NeedText(hn)));
+}
+
 void DisplayConsole::beginActivation() {
   Tournament& tt = t();
   tt.CallerCode = static_cast<Int>(callerCode_);
   setWindowState(windowState() | Qt::WindowMaximized);
   tt.PendingDebateTeam = 0;
-  if (tt.CurrentRound < 1 || tt.CurrentRound > kMaxRound) tt.CurrentRound = 1;
-  if (tt.CurrentDivision < 1 || tt.CurrentDivision > tt.DivisionCount) tt.CurrentDivision = 1;
+  displays::ClampDisplaySelection(tt);
   rounds_->refresh();
+  if (kind_ != Kind::Placement) return;
   tt.ThroughRound = tt.CurrentRound;
-  if (QAbstractButton* b = order_->button(displays::kOrderBracket)) b->setChecked(true);
+  showOrder(displays::kOrderBracket);
 }
 
 void DisplayConsole::watchDoubleClicks(displays::DisplayGrid* grid, int column) {
@@ -105,17 +189,24 @@ bool DisplayConsole::eventFilter(QObject* watched, QEvent* e) {
 
 void DisplayConsole::openTeam(bool first, int row) {
   Tournament& tt = t();
-  const int chosen = first ? row : row ? tt.Opponent(row, tt.CurrentRound) : 0;
   tt.ScreenOption = 1;
-  tt.SelectedAff = static_cast<Int>(first ? chosen : 0);
-  tt.SelectedNeg = static_cast<Int>(first ? 0 : chosen);
-  tt.CallerCode = static_cast<Int>(callerCode_);
-  if (chosen >= 1 && chosen <= kMaxEntity) handOver("frm5ChangeTeam");
+  if (const char* target = displays::TeamClick(tt, row, tt.CurrentRound, !first, callerCode_)) handOver(target);
 }
 
-void DisplayConsole::openJudge(int row, int screenOption, const char* screen) {
+void DisplayConsole::clickCell(int column, int p) {
+  if (p < 0 || p >= rowsShown()) return;
+  const int team = displays::RowTeam(t(), p);
+  switch (column) {
+    case 0:
+    case 1: openTeam(column == 0, team); return;
+    case 2: openRoom(team); return;
+    default: clickColumn(column, p, team); return;
+  }
+}
+
+void DisplayConsole::openJudge(int row, int modeCode, int screenOption, const char* screen) {
   Tournament& tt = t();
-  tt.ModeCode = 1;
+  tt.ModeCode = static_cast<Int>(modeCode);
   tt.ScreenOption = static_cast<Int>(screenOption);
   tt.SelectedAff = static_cast<Int>(row);
   handOver(screen);
@@ -123,15 +214,15 @@ void DisplayConsole::openJudge(int row, int screenOption, const char* screen) {
 
 void DisplayConsole::doubleClicked(int p) {
   Tournament& tt = t();
-  displays::ClearDebateJudges(tt, displays::RowTeam(tt, p), tt.CurrentRound);
+  const int a = displays::RowTeam(tt, p);
+  if (!a) return;
+  displays::ClearDebate(tt, a, tt.CurrentRound, false);
   showRows();
   recountJudges();
 }
 
 void DisplayConsole::openRoom(int row) {
-  if (!row) return;
-  t().SelectedAff = static_cast<Int>(row);
-  handOver("frm5ChangeRooms");
+  if (const char* target = displays::RoomClick(t(), row)) handOver(target);
 }
 
 }  // namespace kalv

@@ -126,6 +126,22 @@ void SaveDisplayRound(Tournament& t, int d, int r, bool stoppedToo) {
   save.commit();
 }
 
+std::string HaveText(const HaveNeed& h) { return "Have:" + Str(h.have); }
+std::string NeedText(const HaveNeed& h) { return "Need:" + Str(h.need); }
+
+void ClearDebate(Tournament& t, int a, int r, bool room) {
+  if (!Entity(a) || r < 1 || r > kMaxRound) return;
+  SaveOperation save(t);
+  for (int team : {a, static_cast<int>(t.Opponent(a, r))}) {
+    if (!Entity(team)) continue;
+    for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(team, r, s) = 0;
+    if (room) t.DebateRoom(team, r) = 0;
+    t.CurrentTeam = static_cast<Int>(team);
+    SaveTeamResults(t);
+  }
+  save.commit();
+}
+
 void CountRecords(Tournament& t, int r) { CountBallotRecords(t, 0, r, true); }
 
 void CountDisplayTotals(Tournament& t, int r) {
@@ -330,12 +346,10 @@ int DebateTexts(const Tournament& t, int a, int r, std::string& aff, std::string
 
 DisplayRow BuildDisplayRow(const Tournament& t, int d, int r, int p) {
   DisplayRow row;
-  const int a = RowTeam(t, p);
-  if (!a) return row;
-  row.team = a;
-  auto& c = row.text;
-  const int n = DebateTexts(t, a, r, c[DisplayRow::Aff], c[DisplayRow::Neg], c[DisplayRow::Room]);
+  const int n = StartRow(t, r, p, row);
   if (!n) return row;
+  const int a = row.team;
+  auto& c = row.text;
   if (PowerMatched(t, d, r)) {
     const int wa = Total(t, a, kWins), wn = Total(t, n, kWins);
     if (wa > 0 || wn > 0) {

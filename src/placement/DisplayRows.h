@@ -61,6 +61,15 @@ const char* RoomClick(Tournament& t, int a);
 // The first team, opponent ("BYE" for a bye) and room texts of the row of
 // first-side team a; returns the opponent, 0 when the row has none.
 int DebateTexts(const Tournament& t, int a, int r, std::string& aff, std::string& neg, std::string& room);
+// The start of every display's row builder: the row's first-side team (0
+// for an empty row) and its team and room texts in the row's Aff, Neg and
+// Room columns; returns the opponent, 0 when the row has none.
+template <class Row>
+int StartRow(const Tournament& t, int r, int p, Row& row) {
+  row.team = RowTeam(t, p);
+  if (!row.team) return 0;
+  return DebateTexts(t, row.team, r, row.text[Row::Aff], row.text[Row::Neg], row.text[Row::Room]);
+}
 // Wins and losses of rounds 1 to r-1 of every named, scheduled team of
 // division d (of every named team when d is 0) into rows kWins and kLosses.
 // With three judges and majorityOfThree a round counts once, by its
@@ -75,12 +84,20 @@ struct HaveNeed {
   int need = 0;
 };
 HaveNeed CountHaveNeed(Tournament& t, int r);
+// The count labels' texts: "Have: 4", "Need: 3".
+std::string HaveText(const HaveNeed& h);
+std::string NeedText(const HaveNeed& h);
 
 // Copies each first-side team's judges of round r onto its opponent and
 // saves every named team of division d, as one save. The six-category
 // display saves the teams no longer scheduled too (stoppedToo); the
 // nine-point and NCFL displays leave them alone.
 void SaveDisplayRound(Tournament& t, int d, int r, bool stoppedToo);
+
+// Clears slots 1-3 of round r of the debate of first-side team a (of a
+// alone for a bye), with `room` its room too, and saves its teams at once:
+// the "E" of a row and the double click on a row's marks.
+void ClearDebate(Tournament& t, int a, int r, bool room);
 
 // Texts of a row.
 std::string RecordText(const Tournament& t, int team, int r);  // "3-1 ", empty in round 1

@@ -5,8 +5,6 @@
 #include <cstdlib>
 
 #include "data/Codec.h"
-#include "data/SaveOperation.h"
-#include "data/Savers.h"
 #include "data/Sorts.h"
 #include "placement/DisplayRows.h"
 #include "placement/PlacementCommon.h"
@@ -22,11 +20,6 @@ int Row(const Tournament& t, int n, int row) { return n >= 0 && n <= kMaxEntity 
 int Pref(const Tournament& t, int team, int judge) {
   return Entity(team) && Entity(judge) ? t.TeamJudgePref(team, judge) : 0;
 }
-int SchoolRegionOf(const Tournament& t, int school) {
-  return school > 400 && school <= 400 + kMaxEntity ? t.SchoolRegion[school - 400] : 0;
-}
-int JudgeSchoolRegion(const Tournament& t, int j) { return Entity(j) ? SchoolRegionOf(t, t.JudgeSchool[j]) : 0; }
-int TeamRegion(const Tournament& t, int team) { return SchoolRegionOf(t, t.TeamSchool[team]); }
 bool PreferenceSystem(const Tournament& t, int d) { return placement::JudgeSystemOf(t, d) == '2'; }
 int SlotJudge(const Tournament& t, int team, int r, int s) {
   if (s > Slots(t)) return 0;
@@ -49,45 +42,8 @@ bool RowDebate(const Tournament& t, int i, int r, int& a, int& o) {
   o = Entity(a) ? t.Opponent(a, r) : 0;
   return Entity(a) && Entity(o);
 }
-bool SitsWith(const Tournament& t, int team, int j) {
-  for (int k = 1; k <= kMaxRound; ++k)
-    for (int s = 1; s <= Slots(t); ++s)
-      if (t.BallotJudge(team, k, s) == j) return true;
-  return false;
-}
-// Struck, blocked, same school or heard in any round.
-bool Excluded(const Tournament& t, int a, int o, int j) {
-  return placement::SameSchool(t.JudgeSchool[j], t.TeamSchool[a]) ||
-         placement::SameSchool(t.JudgeSchool[j], t.TeamSchool[o]) || SitsWith(t, a, j) || SitsWith(t, o, j) ||
-         Pref(t, a, j) > 5 || Pref(t, o, j) > 5 || t.TeamJudgeBlock(a, j) >= 1 || t.TeamJudgeBlock(o, j) >= 1;
-}
-bool GeographyClash(const Tournament& t, int a, int o, int j) {
-  const int g = JudgeSchoolRegion(t, j), ra = TeamRegion(t, a), ro = TeamRegion(t, o);
-  return g > 0 && ra != ro && (g == ra || g == ro);
-}
-bool Fits(const Tournament& t, int d, int a, int o, int j) {
-  if (Excluded(t, a, o, j) || GeographyClash(t, a, o, j)) return false;
-  if (t.HeardBefore(a, j) == 1 || t.HeardBefore(o, j) == 1) return false;
-  if (PreferenceSystem(t, d)) {
-    const int pa = Pref(t, a, j), po = Pref(t, o, j);
-    if (pa > 1 || po > 1) return false;
-  }
-  return true;
-}
 
 }  // namespace
-
-int JudgeColour(const Tournament& t, int d, int judge) {
-  if (!Entity(judge)) return kBlack;
-  const int last = placement::LastRoundOfDivision(t, d);
-  const int from = std::max<int>(t.ThroughRound, 1);
-  const int toCome = t.ThroughRound > last ? 0 : last - t.ThroughRound + 1;
-  int available = 0;
-  for (int k = from; k <= last && k <= kMaxRound; ++k) available += t.PrelimAvailability(judge, k) == 1;
-  const int owed = Row(t, judge, kOwed) - Row(t, judge, kJudgedElsewhere);
-  if (owed >= available || owed >= toCome) return kBlack;
-  return t.JudgeColumn[judge] == 2 ? kRed : kBlue;
-}
 
 std::string HashPattern(double v) {
   const long long hundredths = std::llround(std::fabs(v) * 100.0);
@@ -113,37 +69,7 @@ void FillAveragePrefs(const Tournament& t, std::array<std::string, kEnt>& avg) {
 }
 
 void CountJudgeFits(Tournament& t) {
-  const int d = t.CurrentDivision, r = t.CurrentRound;
-  for (int j = 1; j <= kMaxEntity; ++j) t.WorkTable(j, kFitCount) = 0;
-  for (int j = 1; j <= std::clamp<int>(t.MaxJudge, 0, kMaxEntity); ++j) {
-    if (Trim(t.JudgeName[j]).empty()) continue;
-    int fits = 0;
-    for (int i = 1; i <= t.SortList1.count; ++i) {
-      int a, o;
-      if (RowDebate(t, i, r, a, o) && Fits(t, d, a, o, j)) ++fits;
-    }
-    t.WorkTable(j, kFitCount) = static_cast<Int>(fits);
-  }
-}
-
-void BuildExtraList(Tournament& t, int d, int r) {
-  t.SortList5.clear();
-  for (int j = 1; j <= std::clamp<int>(t.MaxJudge, 0, kMaxEntity); ++j) {
-    if (Trim(t.JudgeName[j]).empty() || Row(t, j, kPlaced) != 0 || t.JudgeStop[j] != 0) continue;
-    const int owed = Row(t, j, kOwed) - Row(t, j, kJudgedElsewhere);
-    if (owed <= 0 || t.PrelimAvailability(j, r) != 1 || t.DivisionEligibility(j, d) != 1) continue;
-    t.SortList5.add(RightText(Str(99 - owed), 2) + R3(j));
-  }
-  SortBuffer5(t);
-}
-
-std::string ExtraCaption(const Tournament& t, int j) {
-  if (!Entity(j)) return "";
-  std::string s = D1(Row(t, j, kJudgedElsewhere)) + "/" + D1(Row(t, j, kOwed)) + " g" + D1(t.JudgeRegion[j]) + " " +
-                  Trim(t.JudgeName[j]);
-  const int school = t.JudgeSchool[j];
-  if (school > 400 && school <= 400 + kMaxEntity) s += " (" + Trim(t.SchoolName[school - 400]) + ")";
-  return s;
+  CountPossibleDebates(t, t.CurrentRound, 5, PreferenceSystem(t, t.CurrentDivision));
 }
 
 void BuildJudgeOptions(Tournament& t, int d, int r, int c) {
@@ -153,8 +79,8 @@ void BuildJudgeOptions(Tournament& t, int d, int r, int c) {
   const int slots = Slots(t);
   for (int i = 1; i <= t.SortList1.count; ++i) {
     int a, o;
-    if (!RowDebate(t, i, r, a, o) || Excluded(t, a, o, c)) continue;
-    const std::string geog = GeographyClash(t, a, o, c) ? "B" : "A";
+    if (!RowDebate(t, i, r, a, o) || !ExtraMayHear(t, c, a, o, 5)) continue;
+    const std::string geog = GeographicProblem(t, c, a, o) ? "B" : "A";
     std::string key;
     if (prefs) {
       const std::string mine = PairCode(t, a, o, c);
@@ -214,26 +140,6 @@ OptionRow BuildOptionRow(const Tournament& t, int d, int r, int c, int i,
              (first ? Spaces(3) + Left(firstJudgeText, 26) : std::string()) + Spaces(3) +
              (first ? avg[static_cast<std::size_t>(first)] : std::string());
   return row;
-}
-
-bool PlaceExtraJudge(Tournament& t, int r, int c, int i, int slot) {
-  if (t.SortList4.count <= 0 || !Entity(c) || Trim(t.JudgeName[c]).empty() || i < 1 || i > t.SortList4.count)
-    return false;
-  const int s = std::clamp(std::min(slot, Slots(t)), 1, kMaxSlot);
-  const int a = t.SortList4.itemNumber(i);
-  const int o = Entity(a) ? t.Opponent(a, r) : 0;
-  if (!Entity(a) || !Entity(o)) return false;
-  const int replaced = t.BallotJudge(a, r, s);
-  SaveOperation save(t);
-  t.BallotJudge(a, r, s) = t.BallotJudge(o, r, s) = static_cast<Int>(c);
-  if (Entity(replaced)) t.WorkTable(replaced, kPlaced) = 0;
-  t.WorkTable(c, kPlaced) = static_cast<Int>(a);
-  for (int team : {a, o}) {
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
-  }
-  save.commit();
-  return true;
 }
 
 }  // namespace kalv::displays

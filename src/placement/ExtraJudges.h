@@ -8,33 +8,21 @@
 #include <string>
 
 #include "data/Tournament.h"
+#include "placement/ExtraJudgeList.h"
 
 namespace kalv::displays {
 
 constexpr int kExtraLabels = 68;
 constexpr int kOptionRows = 22;
 
-constexpr int kBlack = 0;
-constexpr int kRed = 255;
-constexpr int kBlue = 0xFF0000;
-constexpr int kOptionBack = 12640511;  // light orange
-constexpr int kEqualBack = 8454016;    // light green
-
-// The caption colour of a judge of division d from ThroughRound on: black
-// when it must judge every round left, else red for judge column 2, blue.
-int JudgeColour(const Tournament& t, int d, int judge);
-
 // A mean preference as the pattern "#.##" writes it: "2.", ".5", "2.33".
 std::string HashPattern(double v);
 // Fills avg[j] for the judges some team rated; others keep their text.
 void FillAveragePrefs(const Tournament& t, std::array<std::string, kEnt>& avg);
 
-// WorkTable row 9: the debates of SortList1 each judge fits.
+// WorkTable row 9: the debates of SortList1 each judge fits (the shared
+// count; under the preference system only judges both teams rate 0 or 1).
 void CountJudgeFits(Tournament& t);
-
-// The extra list of division d, round r in SortList5, the most owing first.
-void BuildExtraList(Tournament& t, int d, int r);
-std::string ExtraCaption(const Tournament& t, int judge);
 
 // The options of judge c in SortList4, in the order they are offered.
 void BuildJudgeOptions(Tournament& t, int d, int r, int c);
@@ -49,9 +37,5 @@ struct OptionRow {
   std::string line;       // the line of the list box
 };
 OptionRow BuildOptionRow(const Tournament& t, int d, int r, int c, int i, const std::array<std::string, kEnt>& avg);
-
-// Puts judge c into slot `slot` of option i (1-based) for both teams, marks
-// row 7 and saves both teams. False when the click does not apply.
-bool PlaceExtraJudge(Tournament& t, int r, int c, int i, int slot);
 
 }  // namespace kalv::displays

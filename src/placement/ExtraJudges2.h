@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/Tournament.h"
+#include "placement/ExtraJudgeList.h"
 
 namespace kalv::displays {
 
@@ -15,28 +16,13 @@ enum class ExtraScale {
   NinePoint,   // the nine-point scale: 9 a strike
 };
 
-// Colours of the views, as BGR numbers.
-constexpr int kExtraBack = 12640511;    // RGB(255, 224, 192)
-constexpr int kProblemBack = 8438015;   // RGB(255, 192, 128)
-constexpr int kEqualSwapBack = 8454016; // RGB(128, 255, 128)
-constexpr int kBlue = 0xFF0000;
-constexpr int kRed = 255;
-
-// Whether judge j could take the debate of a and n. With `listing` the
-// nine-point view's list test (only a 9 strikes); otherwise values above 5
-// keep the judge out (the six-category count of possible debates).
-bool ExtraMayHear(const Tournament& t, int j, int a, int n, ExtraScale scale, bool listing);
-// j's region is one of the two teams' different regions.
-bool GeographicProblem(const Tournament& t, int j, int a, int n);
-
-// WorkTable row 9: the debates of SortList1 each named judge could take.
+// The highest value either team may give a judge of the view's debates
+// (and of the count of possible debates): 5, or 8 on the nine-point scale.
+int WorstValue(ExtraScale scale);
+// WorkTable row 9 on the view's scale (CountPossibleDebates).
 void CountPossibleDebates(Tournament& t, ExtraScale scale);
-// SortList5: the extra judges, those owing most first.
-void ListExtraJudges(Tournament& t);
-std::string ExtraCaption(const Tournament& t, int j, ExtraScale scale);
-// The judge must judge every remaining round it can (nine-point view).
-bool UrgentJudge(const Tournament& t, int j);
-// The text colour of an extra judge's label.
+// The text colour of an extra judge's label: red for judge column 2, else
+// black; on the nine-point scale the preference views' JudgeColour.
 int ExtraColour(const Tournament& t, int j, ExtraScale scale);
 
 // SortList4: the debates judge j could take, in the view's order.
@@ -53,9 +39,9 @@ struct ExtraDebate {
 };
 ExtraDebate PaintExtraDebate(const Tournament& t, int q, int j, ExtraScale scale);
 
-// Puts CurrentJudge on `slot` (lowered to PrelimJudges) of the debate of
-// list entry q (1-based), saving both teams; teamColumn: the click was on
-// a team, which places only in one-judge divisions. Returns whether placed.
+// Puts CurrentJudge on `slot` of the debate of list entry q (1-based) as the
+// shared PlaceExtraJudge does, then lists the extra judges again; teamColumn:
+// the click was on a team, which places only in one-judge divisions.
 bool PlaceExtraJudge(Tournament& t, int q, int slot, bool teamColumn);
 // The display the views return to.
 std::string ExtraReturnScreen(const Tournament& t);

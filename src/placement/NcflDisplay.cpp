@@ -44,11 +44,11 @@ std::string DioceseText(const Tournament& t, int a, int r, bool* clash) {
 
 DisplayRow BuildNcflRow(const Tournament& t, int r, int p) {
   DisplayRow row;
-  const int a = RowTeam(t, p);
+  const bool debate = StartRow(t, r, p, row) != 0;
+  const int a = row.team;
   if (!a) return row;
-  row.team = a;
   auto& c = row.text;
-  if (DebateTexts(t, a, r, c[DisplayRow::Aff], c[DisplayRow::Neg], c[DisplayRow::Room]))
+  if (debate)
     for (int s = 1; s <= kMaxSlot; ++s) {
       const int j = t.BallotJudge(a, r, s);
       c[DisplayRow::Jud1 + s - 1] = JudgeCaption(t, Entity(j) ? j : 0);

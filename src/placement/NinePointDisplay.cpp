@@ -15,7 +15,6 @@ namespace kalv::displays {
 namespace {
 
 bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
-int Slots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
 int MaxTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
 int MaxJudge(const Tournament& t) { return std::clamp<int>(t.MaxJudge, 0, kMaxEntity); }
 bool Scheduled(const Tournament& t, int team, int d) {
@@ -113,12 +112,10 @@ std::string AverageText(const Tournament& t, int team, int judge, int r) {
 
 PrefLine BuildPrefLine(const Tournament& t, int r, int p) {
   PrefLine line;
-  const int a = RowTeam(t, p);
-  if (!a) return line;
-  line.team = a;
-  auto& c = line.text;
-  const int n = DebateTexts(t, a, r, c[PrefLine::Aff], c[PrefLine::Neg], c[PrefLine::Room]);
+  const int n = StartRow(t, r, p, line);
   if (!n) return line;
+  const int a = line.team;
+  auto& c = line.text;
   const int j = Entity(t.BallotJudge(a, r, 1)) ? t.BallotJudge(a, r, 1) : 0;
   const int pa = PrefOf(t, a, j), pn = PrefOf(t, n, j);
   line.total = pa + pn;
@@ -131,17 +128,6 @@ PrefLine BuildPrefLine(const Tournament& t, int r, int p) {
   line.flagged = ba || bn || (pa > 0 && pn > 0 && std::abs(pa - pn) > 1);
   c[PrefLine::Geog] = (line.flagged ? "  " : "") + part(pa, ba) + " " + part(pn, bn);
   return line;
-}
-
-void ClearDebateJudges(Tournament& t, int team, int r) {
-  if (!Entity(team) || r < 1 || r > kMaxRound) return;
-  const int opp = t.Opponent(team, r);
-  for (int x : {team, opp}) {
-    if (!Entity(x)) continue;
-    for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(x, r, s) = 0;
-    t.CurrentTeam = static_cast<Int>(x);
-    SaveTeamResults(t);
-  }
 }
 
 void EraseRoundJudges(Tournament& t, int d, int r) {

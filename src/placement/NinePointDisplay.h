@@ -52,8 +52,6 @@ std::string AverageText(const Tournament& t, int team, int judge, int r);
 int PrefOf(const Tournament& t, int team, int judge);
 bool BlocksJudge(const Tournament& t, int team, int judge);
 
-// Clears slots 1-3 of round r of the team and of its opponent, saving each.
-void ClearDebateJudges(Tournament& t, int team, int r);
 // Zeroes the judges and ballots of round r of every scheduled team of d.
 void EraseRoundJudges(Tournament& t, int d, int r);
 // Saves every named, scheduled team of division d.

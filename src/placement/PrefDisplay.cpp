@@ -69,18 +69,6 @@ bool Serves(LossFilter f, int la, int ln) {
   return true;
 }
 
-int PrefSum(const Tournament& t, int team, int r) {
-  int sum = 0;
-  for (int s = 1; s <= kMaxSlot; ++s) sum += Pref(t, team, Judge(t, team, r, s));
-  return sum;
-}
-
-void SaveTeam(Tournament& t, int team) {
-  if (!Entity(team)) return;
-  t.CurrentTeam = static_cast<Int>(team);
-  SaveTeamResults(t);
-}
-
 }  // namespace
 
 void PrepareDisplayRound(Tournament& t, int d, int r) {
@@ -134,8 +122,6 @@ void PrepareDisplayRound(Tournament& t, int d, int r) {
   }
 }
 
-std::string HaveText(const HaveNeed& h) { return "Have:" + Str(h.have); }
-std::string NeedText(const HaveNeed& h) { return "Need:" + Str(h.need); }
 
 int RunPlacementPass(Tournament& t, int d, int r, int c, LossFilter filter, bool ignoreGeography) {
   constexpr int s = 1;
@@ -228,82 +214,9 @@ void PlaceJudgesCascade(Tournament& t, int d, int r, bool ignoreGeography,
   SaveDisplayRound(t, d, r, true);
 }
 
-void BuildSwapEligibility(Tournament& t, int r, bool ignoreGeography) {
-  t.JudgeTeamFit.fill(0);
-  const int maxTeam = MaxTeam(t);
-  for (int j = 1; j <= MaxJudge(t); ++j) {
-    if (!Named(t.JudgeName[j]) || t.JudgeStop[j] == 1) continue;
-    for (int team = 1; team <= maxTeam; ++team) {
-      if (t.TeamJudgePref(team, j) >= 6 || t.TeamJudgeBlock(team, j) > 0) continue;
-      if (placement::SameSchool(t.TeamSchool[team], t.JudgeSchool[j])) continue;
-      bool before = false;
-      for (int k = 1; k <= kMaxRound && !before; ++k) before = k != r && t.BallotJudge(team, k, 1) == j;
-      if (before) continue;
-      Int fit = 1;
-      if (!ignoreGeography) {
-        const int o = Opp(t, team, r);
-        const int rt = Row(t, team, kTeamRegion), ro = Row(t, o, kTeamRegion), g = t.JudgeRegion[j];
-        if (rt != ro && g > 0 && (g == rt || g == ro)) fit = 2;
-      }
-      t.JudgeTeamFit(j, team) = fit;
-    }
-  }
-}
-
-int OptimizeJudgeSwaps(Tournament& t, int r) {
-  const int maxTeam = MaxTeam(t);
-  int exchanges = 0;
-  for (int a = 1; a <= maxTeam; ++a) {
-    const int n = Opp(t, a, r);
-    if (!n || t.DebateSide(a, r) != 1) continue;
-    const int x = Judge(t, a, r, 1);
-    if (!x) continue;
-    const int sa = PrefSum(t, a, r), sn = PrefSum(t, n, r);
-    t.SortList4.clear();
-    for (int b = 1; b <= maxTeam; ++b) {
-      if (b == a || t.DebateSide(b, r) != 1) continue;
-      const int m = Opp(t, b, r);
-      if (!m || t.JudgeTeamFit(x, m) != 1 || t.JudgeTeamFit(x, b) != 1) continue;
-      const int y = Judge(t, b, r, 1);
-      if (!y || t.JudgeTeamFit(y, n) != 1 || t.JudgeTeamFit(y, a) != 1) continue;
-      const int sb = PrefSum(t, b, r), sm = PrefSum(t, m, r);
-      const int na = sa - Pref(t, a, x) + Pref(t, a, y), nn = sn - Pref(t, n, x) + Pref(t, n, y);
-      const int nb = sb - Pref(t, b, y) + Pref(t, b, x), nm = sm - Pref(t, m, y) + Pref(t, m, x);
-      const int gain = sa + sn + sb + sm - (na + nn + nb + nm);
-      if (std::abs(na - nn) > 1 || std::abs(nb - nm) > 1 || na + nn > sa + sn || nb + nm > sb + sm || gain <= 0)
-        continue;
-      const int even = (na == nn) + (nb == nm);
-      const char cls = even == 2 ? 'A' : even == 1 ? 'B' : 'C';
-      t.SortList4.add(CStr(50 - gain) + cls + "1" + Spaces(3) + Str(b));
-    }
-    if (t.SortList4.count == 0) continue;
-    if (t.SortList4.count > 1) SortBuffer4(t);
-    const std::string& key = t.SortList4[1];
-    const int b = t.SortList4.itemNumber(1);
-    const int slot = key.size() >= 4 ? key[3] - '0' : 0;
-    if (!Entity(b) || slot < 1 || slot > 3) continue;
-    const int m = Opp(t, b, r);
-    const int y = Judge(t, b, r, 1);
-    t.BallotJudge(b, r, 1) = static_cast<Int>(x);
-    if (m) t.BallotJudge(m, r, 1) = static_cast<Int>(x);
-    t.BallotJudge(a, r, 1) = t.BallotJudge(n, r, 1) = static_cast<Int>(y);
-    ++exchanges;
-  }
-  return exchanges;
-}
-
 void OptimizeAndSave(Tournament& t, int d, int r, bool ignoreGeography) {
-  std::vector<Int> before(kEnt, 0);
-  for (int team = 1; team <= kMaxEntity; ++team) before[static_cast<std::size_t>(team)] = t.BallotJudge(team, r, 1);
-  BuildSwapEligibility(t, r, ignoreGeography);
-  OptimizeJudgeSwaps(t, r);
-  SaveOperation save(t);
-  SaveDisplayRound(t, d, r, true);
-  // An exchange with a debate of another division is saved like any other.
-  for (int team = 1; team <= kMaxEntity; ++team)
-    if (t.TeamDivision[team] != d && t.BallotJudge(team, r, 1) != before[static_cast<std::size_t>(team)])
-      SaveTeam(t, team);
-  save.commit();
+  BuildSwapEligibility(t, r, SixCategorySwaps(ignoreGeography));
+  SaveSwappedRound(t, d, r, OptimizeJudgeSwaps(t, r), true);
 }
 
 void EraseDivisionJudges(Tournament& t, int d, int r) {
@@ -324,18 +237,6 @@ void EraseDivisionRoomsAndSave(Tournament& t, int d, int r) {
   SaveOperation save(t);
   placement::EraseDivisionRooms(t, d, r);
   placement::SaveDivisionRound(t, d);
-  save.commit();
-}
-
-void ClearDebate(Tournament& t, int a, int r, bool room) {
-  if (!Entity(a)) return;
-  SaveOperation save(t);
-  for (int team : {a, Opp(t, a, r)}) {
-    if (!team) continue;
-    for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(team, r, s) = 0;
-    if (room) t.DebateRoom(team, r) = 0;
-    SaveTeam(t, team);
-  }
   save.commit();
 }
 

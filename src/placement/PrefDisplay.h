@@ -11,6 +11,7 @@
 
 #include "data/Tournament.h"
 #include "placement/DisplayRows.h"
+#include "placement/PrefSwaps.h"
 
 namespace kalv::displays {
 
@@ -34,8 +35,6 @@ enum class LossFilter { All, L0, InIt, L1, L2, L3, AboveL3 };
 
 // Records, usage, heard-before and the judge-team fit of round r.
 void PrepareDisplayRound(Tournament& t, int d, int r);
-std::string HaveText(const HaveNeed& h);
-std::string NeedText(const HaveNeed& h);
 
 // One pass: fills slot 1 of the debates of d, round r, that the filter
 // serves with judges both teams rate in the category. Returns the number of
@@ -48,19 +47,14 @@ void PlaceJudges(Tournament& t, int d, int r, int category, LossFilter filter, b
 void PlaceJudgesCascade(Tournament& t, int d, int r, bool ignoreGeography,
                         const std::function<void(int progress, LossFilter shown)>& progress = {});
 
-// The swap optimiser.
-void BuildSwapEligibility(Tournament& t, int r, bool ignoreGeography);
-// One sweep over the round's debates (every division); returns the number of
-// exchanges. Nothing is saved.
-int OptimizeJudgeSwaps(Tournament& t, int r);
-// The button: eligibility, the sweep, then the save of the division and of
+// The swap optimiser's button (the walk is in PrefSwaps.h): eligibility on
+// the six-category scale, the walk, then the save of the division and of
 // every team of another division whose judge changed.
 void OptimizeAndSave(Tournament& t, int d, int r, bool ignoreGeography);
 
 // Erasing and editing.
 void EraseDivisionJudges(Tournament& t, int d, int r);  // judges, ballots, points
 void EraseDivisionRoomsAndSave(Tournament& t, int d, int r);
-void ClearDebate(Tournament& t, int a, int r, bool room);  // "E" (room too) or the marks' double click
 // "Assign Rooms": the judge rows of WorkTable survive the room lists.
 void AssignDisplayRooms(Tournament& t, int d, int r);
 // The flight letter's click: swaps with the other debate in the same room.

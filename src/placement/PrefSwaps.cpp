@@ -4,12 +4,14 @@
 #include <cstdlib>
 
 #include "data/Codec.h"
-#include "data/RecordFile.h"
+#include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
 #include "pairing/PairingCore.h"
-#include "placement/PlacementCommon.h"
+#include "placement/DisplayRows.h"
 #include "placement/NinePointDisplay.h"
+#include "placement/PlacementCommon.h"
+#include "placement/PrefDisplay.h"
 
 namespace kalv::displays {
 
@@ -17,22 +19,31 @@ namespace {
 
 bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
 int MaxTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
+int Row(const Tournament& t, int n, int row) { return n >= 0 && n <= kMaxEntity ? t.WorkTable(n, row) : 0; }
 bool Eligible(const Tournament& t, int j, int team) {
   return Entity(j) && Entity(team) && t.JudgeTeamFit(j, team) == 1;
 }
 
 }  // namespace
 
-void BuildSwapEligibility(Tournament& t, int r) {
+void BuildSwapEligibility(Tournament& t, int r, const SwapRules& rules) {
   t.JudgeTeamFit.fill(0);
   for (int j = 1; j <= std::clamp<int>(t.MaxJudge, 0, kMaxEntity); ++j) {
     if (Trim(t.JudgeName[j]).empty() || t.JudgeStop[j] == 1) continue;
     for (int team = 1; team <= MaxTeam(t); ++team) {
-      if (t.TeamJudgePref(team, j) > 8 || t.TeamJudgeBlock(team, j) > 0) continue;
+      if (t.TeamJudgePref(team, j) >= rules.strike || t.TeamJudgeBlock(team, j) > 0) continue;
       if (placement::SameSchool(t.TeamSchool[team], t.JudgeSchool[j])) continue;
       bool heard = false;
       for (int k = 1; k <= kMaxRound && !heard; ++k) heard = k != r && t.BallotJudge(team, k, 1) == j;
-      if (!heard) t.JudgeTeamFit(j, team) = 1;
+      if (heard) continue;
+      Int fit = 1;
+      if (rules.regions) {
+        const int o = t.Opponent(team, r);
+        const int rt = Row(t, team, kTeamRegion), ro = Entity(o) ? Row(t, o, kTeamRegion) : 0;
+        const int g = t.JudgeRegion[j];
+        if (rt != ro && g > 0 && (g == rt || g == ro)) fit = 2;
+      }
+      t.JudgeTeamFit(j, team) = fit;
     }
   }
 }
@@ -43,11 +54,9 @@ int PanelValue(const Tournament& t, int team, int r) {
   return sum;
 }
 
-std::vector<int> OptimizeNinePointSwaps(Tournament& t, int r) {
+std::vector<int> OptimizeJudgeSwaps(Tournament& t, int r) {
   std::vector<int> changed;
   if (r < 1 || r > kMaxRound) return changed;
-  for (int e = 1; e <= kMaxEntity; ++e)
-    for (int row : {3, 7, 10}) t.WorkTable(e, row) = 0;
   auto p = [&](int team, int j) { return PrefOf(t, team, j); };
   for (int i = 1; i <= MaxTeam(t); ++i) {
     const int c = t.Opponent(i, r);
@@ -88,19 +97,25 @@ std::vector<int> OptimizeNinePointSwaps(Tournament& t, int r) {
   return changed;
 }
 
-void OptimizeDisplayRound(Tournament& t, int d, int r) {
-  BuildSwapEligibility(t, r);
-  const std::vector<int> changed = OptimizeNinePointSwaps(t, r);
-  WriteTransaction save;
-  SaveDisplayRound(t, d, r, false);
-  // A partner debate of another division is saved too, so the stored round
-  // never shows one judge on two debates.
+void SaveSwappedRound(Tournament& t, int d, int r, const std::vector<int>& changed, bool stoppedToo) {
+  SaveOperation save(t);
+  SaveDisplayRound(t, d, r, stoppedToo);
   for (int team : changed) {
-    if (t.TeamDivision[team] == d && t.StopScheduling[team] != 1 && TeamNamed(t, team)) continue;
+    if (!Entity(team)) continue;
+    const bool written =
+        t.TeamDivision[team] == d && TeamNamed(t, team) && (stoppedToo || t.StopScheduling[team] != 1);
+    if (written) continue;
     t.CurrentTeam = static_cast<Int>(team);
     SaveTeamResults(t);
   }
   save.commit();
+}
+
+void OptimizeDisplayRound(Tournament& t, int d, int r) {
+  BuildSwapEligibility(t, r, kNinePointSwaps);
+  for (int e = 1; e <= kMaxEntity; ++e)
+    for (int row : {3, 7, 10}) t.WorkTable(e, row) = 0;
+  SaveSwappedRound(t, d, r, OptimizeJudgeSwaps(t, r), false);
   CountHaveNeed(t, r);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,66 +46,37 @@ constexpr CategoryOption kCategories[] = {
 };
 }  // namespace
 
-frm5Display1::frm5Display1(Session& s) : KalvScreen(s, "frm5Display1", "Display Schedule") {
+frm5Display1::frm5Display1(Session& s) : DisplayConsole(s, "frm5Display1", "Display Schedule", kCallerCode) {
   QWidget* body = page();
-  auto* outer = new QVBoxLayout(body);
-  auto* top = new QHBoxLayout;
-  divisions_ = new DivisionFrame(t(), body);
-  rounds_ = new RoundFrame(t(), body);
-  top->addWidget(divisions_);
-  top->addWidget(rounds_);
-  auto radioFrame = [&](const char* title, const char* name, auto&& options, QButtonGroup*& group) {
-    auto* box = new QGroupBox(title, body);
-    box->setObjectName(name);
-    auto* lay = new QGridLayout(box);
-    group = new QButtonGroup(box);
-    int k = 0;
-    for (const auto& [index, caption] : options) {
-      auto* b = new QRadioButton(caption, box);
-      lay->addWidget(b, k / 4, k % 4);
-      group->addButton(b, index);
-      ++k;
-    }
-    top->addWidget(box);
-    return box;
-  };
-  std::vector<std::pair<int, const char*>> orders{{0, "AFF"}, {1, "Bracket"}, {2, "Room"}, {3, "Judge"}};
+  QVBoxLayout* outer;
+  QHBoxLayout* top = beginPage(outer);
+  addScheduleFrames(top);
   std::vector<std::pair<int, const char*>> schedules, categories;
   for (const auto& o : kSchedule) schedules.emplace_back(o.index, o.caption);
   for (const auto& o : kCategories) categories.emplace_back(o.index, o.caption);
-  radioFrame("Order?", "fraOrder", orders, order_);
-  radioFrame("Schedule", "fraSchedule", schedules, schedule_);
-  QGroupBox* place = radioFrame("Place Judges", "fraPlace", categories, category_);
-  for (QAbstractButton* b : order_->buttons()) b->setObjectName(QStringLiteral("optOrder_%1").arg(order_->id(b)));
-  for (QAbstractButton* b : schedule_->buttons()) b->setObjectName(QStringLiteral("optOrder_%1").arg(schedule_->id(b)));
-  for (QAbstractButton* b : category_->buttons()) b->setObjectName(QStringLiteral("optJ1_%1").arg(category_->id(b)));
-  auto button = [&](QWidget* parent, const char* name, const char* caption, auto action) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    connect(b, &QPushButton::clicked, this, [this, action] { guarded(action); });
-    return b;
-  };
+  schedule_ = makeOptionFrame(body, "fraSchedule", "Schedule", "optOrder", schedules, 4);
+  category_ = makeOptionFrame(body, "fraPlace", "Place Judges", "optJ1", categories, 4);
+  auto* place = static_cast<QGroupBox*>(category_->parent());
   static_cast<QGridLayout*>(place->layout())
-      ->addWidget(button(place, "cmdPlace1", "Place Judges", [this] { placeJudges(); }), 2, 0, 1, 4);
-  outer->addLayout(top);
+      ->addWidget(makeButton(place, "cmdPlace1", "Place Judges", [this] { placeJudges(); }), 2, 0, 1, 4);
+  top->addWidget(static_cast<QWidget*>(schedule_->parent()));
+  top->addWidget(place);
 
   auto* actions = new QHBoxLayout;
-  cascade_ = button(body, "cmdPlace3", "Automatic Judges/Rooms", [this] { cascade(); });
+  cascade_ = makeButton(body, "cmdPlace3", "Automatic Judges/Rooms", [this] { cascade(); });
   actions->addWidget(cascade_);
-  actions->addWidget(button(body, "cmdRooms", "Assign Rooms", [this] { assignRooms(); }));
-  actions->addWidget(button(body, "cmdErase", "Erase Judges", [this] { eraseJudges(); }));
-  actions->addWidget(button(body, "Command1", "Erase Rooms", [this] { eraseRooms(); }));
+  actions->addWidget(makeButton(body, "cmdRooms", "Assign Rooms", [this] { assignRooms(); }));
+  actions->addWidget(makeButton(body, "cmdErase", "Erase Judges", [this] { eraseJudges(); }));
+  actions->addWidget(makeButton(body, "Command1", "Erase Rooms", [this] { eraseRooms(); }));
   actions->addWidget(
-      button(body, "Command4", "Optimize the Placement of This Same Pool of Judges", [this] { optimize(); }));
+      makeButton(body, "Command4", "Optimize the Placement of This Same Pool of Judges", [this] { optimize(); }));
   outer->addLayout(actions);
 
   auto* counts = new QHBoxLayout;
   ignoreGeog_ = new QCheckBox("Ignore Geography ", body);
   ignoreGeog_->setObjectName("chkIgnoreGeog");
-  have_ = new QLabel(body);
-  have_->setObjectName("labHave");
-  need_ = new QLabel(body);
-  need_->setObjectName("labNeed");
+  counts->addWidget(ignoreGeog_);
+  addCountLabels(counts, body);
   auto* totalCaption = new QLabel("Total of All Judge Ratings Assigned This Round", body);
   rateTotal_ = new QLabel(body);
   rateTotal_->setObjectName("labRateTotal");
@@ -114,14 +84,10 @@ frm5Display1::frm5Display1(Session& s) : KalvScreen(s, "frm5Display1", "Display 
   progress_->setObjectName("ProgressBar1");
   progress_->setRange(0, 100);
   progress_->setValue(0);
-  for (QWidget* w : std::initializer_list<QWidget*>{ignoreGeog_, have_, need_, totalCaption, rateTotal_, progress_})
-    counts->addWidget(w);
+  for (QWidget* w : std::initializer_list<QWidget*>{totalCaption, rateTotal_, progress_}) counts->addWidget(w);
   outer->addLayout(counts);
 
-  grid_ = new DisplayGrid({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate", "labGeog",
-                           "labFlight"},
-                          body);
-  grid_->clicked = [this](int c, int p) { guarded([this, c, p] { clickCell(c, p); }); };
+  makeGrid({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate", "labGeog", "labFlight"}, body);
   auto* rows = static_cast<QGridLayout*>(grid_->layout());
   for (int p = 0; p < kDisplayRows; ++p) {
     auto* e = new QPushButton("E", grid_);
@@ -129,97 +95,49 @@ frm5Display1::frm5Display1(Session& s) : KalvScreen(s, "frm5Display1", "Display 
     e->setMaximumWidth(24);
     connect(e, &QPushButton::clicked, this, [this, p] { guarded([this, p] { clearRow(p); }); });
     rows->addWidget(e, p, grid_->columns());
-    grid_->cell(C::Rate, p)->installEventFilter(this);
   }
+  watchDoubleClicks(grid_, C::Rate);
   outer->addWidget(grid_, 1);
 
   // The ways out stay in view below the scrolled page.
   auto* leave = new QHBoxLayout;
-  leave->addWidget(button(this, "cmdUp12", "Up Twelve", [this] {
-    PageUp(t());
-    showDisplayPage();
-  }));
-  leave->addWidget(button(this, "cmdDown12", "Down Twelve", [this] {
-    PageDown(t());
-    showDisplayPage();
-  }));
-  leave->addWidget(button(this, "cmdViewExtra", "View Extra", [this] { handOver("frm5ExtraView"); }));
-  leave->addWidget(button(this, "cmdHelp", "HELP", [this] { openHelp(kCallerCode); }));
-  leave->addWidget(button(this, "Command5", "P", [this] { PrintScreenImage(*this); }));
-  leave->addWidget(button(this, "cmdMainMenu", "Main Menu", [this] { returnToMenu(); }));
+  addPaging(leave, this, "Up Twelve", "Down Twelve");
+  leave->addWidget(makeButton(this, "cmdViewExtra", "View Extra", [this] { handOver("frm5ExtraView"); }));
+  leave->addWidget(makeHelpButton(this));
+  leave->addWidget(makeButton(this, "Command5", "P", [this] { PrintScreenImage(*this); }));
+  leave->addWidget(makeMenuButton(this));
   pinBelow(leave);
-
-  connect(divisions_, &DivisionFrame::changed, this, [this] {
-    guarded([this] {
-      prepare();
-      t().RebuildFlag = 1;
-      showDisplayPage();
-    });
-  });
-  connect(rounds_, &RoundFrame::changed, this, [this] {
-    guarded([this] {
-      t().ThroughRound = t().CurrentRound;
-      prepare();
-      t().RebuildFlag = 1;
-      showDisplayPage();
-    });
-  });
-  connect(order_, &QButtonGroup::idClicked, this, [this](int i) {
-    guarded([this, i] {
-      ChooseDisplayOrder(t(), i);
-      showDisplayPage();
-    });
-  });
   guarded([this] { onActivated(); });
 }
 
 void frm5Display1::onActivated() {
   Tournament& tt = t();
   ignoreGeog_->setChecked(true);
-  tt.CallerCode = kCallerCode;
   if (QAbstractButton* b = category_->button(0)) b->setChecked(true);
   if (QAbstractButton* b = schedule_->button(6)) b->setChecked(true);
-  setWindowState(windowState() | Qt::WindowMaximized);
-  tt.PendingDebateTeam = 0;
-  ClampDisplaySelection(tt);
-  tt.ThroughRound = tt.CurrentRound;
-  rounds_->refresh();
   // "Bracket" is shown chosen; the rows keep the order SelectedIndex holds
   // until the operator chooses one.
-  if (QAbstractButton* b = order_->button(kOrderBracket)) b->setChecked(true);
+  beginActivation();
+  setDisplayFonts();
   if (tt.ScreenFlag == 1) {
-    setDisplayFonts();
     PrepareDisplayRound(tt, tt.CurrentDivision, tt.CurrentRound);
     tt.ScreenFlag = 0;
-  } else {
-    setDisplayFonts();
   }
-  countHaveNeed();
+  recountJudges();
   divisions_->refresh();
-  showDisplayPage();
+  showRows();
 }
 
-void frm5Display1::prepare() {
+void frm5Display1::prepareRound() {
   PrepareDisplayRound(t(), t().CurrentDivision, t().CurrentRound);
-  countHaveNeed();
-}
-
-void frm5Display1::countHaveNeed() {
-  const HaveNeed h = CountHaveNeed(t(), t().CurrentRound);
-  have_->setText(toQt(HaveText(h)));
-  need_->setText(toQt(NeedText(h)));
+  recountJudges();
 }
 
 void frm5Display1::setDisplayFonts() {
-  switch (t().PrelimJudges) {
-    case 1: grid_->setFixedWidth(C::Jud2), grid_->setFixedWidth(C::Jud3), grid_->setFixedWidth(C::Flight); break;
-    case 2: grid_->setFixedWidth(C::Jud3), grid_->setFixedWidth(C::Rate), grid_->setFixedWidth(C::Flight); break;
-    case 3: grid_->setFixedWidth(C::Flight), grid_->setFixedWidth(C::Rate), grid_->setFixedWidth(C::Geog); break;
-    default: break;
-  }
+  fixMarkColumns({{C::Jud2, C::Jud3, C::Flight}, {C::Jud3, C::Rate, C::Flight}, {C::Flight, C::Rate, C::Geog}});
 }
 
-void frm5Display1::showDisplayPage() {
+void frm5Display1::showRows() {
   Tournament& tt = t();
   const int d = tt.CurrentDivision, r = tt.CurrentRound;
   RefreshDisplayOrder(tt, d, r);
@@ -244,35 +162,21 @@ LossFilter frm5Display1::filter() const {
   return LossFilter::All;
 }
 
-void frm5Display1::clickCell(int column, int p) {
+void frm5Display1::clickColumn(int column, int p, int a) {
   Tournament& tt = t();
-  const int a = RowTeam(tt, p);
-  const int r = tt.CurrentRound;
   switch (column) {
-    case C::Aff:
-    case C::Neg:
-      tt.ScreenOption = 1;
-      if (const char* target = TeamClick(tt, a, r, column == C::Neg, kCallerCode)) handOver(target);
-      return;
-    case C::Room:
-      if (const char* target = RoomClick(tt, a)) handOver(target);
-      return;
     case C::Jud1:
     case C::Jud2:
     case C::Jud3:
-      if (!a) return;
-      tt.ModeCode = 1;
-      tt.ScreenOption = 1;
-      tt.SelectedAff = static_cast<Int>(a);
-      handOver("frm5ChangeJudgePref");
+      if (a) openJudge(a, 1, 1, "frm5ChangeJudgePref");
       return;
     case C::Flight:
       if (!a) return;
       tt.ModeCode = 1;
       tt.ScreenOption = 1;
       tt.SelectedAff = static_cast<Int>(a);
-      SwapFlightsByRoom(tt, a, r, fromQt(grid_->cell(C::Flight, p)->text()));
-      showDisplayPage();
+      SwapFlightsByRoom(tt, a, tt.CurrentRound, fromQt(grid_->cell(C::Flight, p)->text()));
+      showRows();
       return;
     default: return;
   }
@@ -287,26 +191,8 @@ void frm5Display1::clearRow(int p) {
   tt.SelectedAff = static_cast<Int>(a);
   tt.SelectedNeg = tt.Opponent(a, tt.CurrentRound);
   ClearDebate(tt, a, tt.CurrentRound, true);
-  countHaveNeed();
-  showDisplayPage();
-}
-
-void frm5Display1::clearRowJudges(int p) {
-  const int a = RowTeam(t(), p);
-  if (!a) return;
-  ClearDebate(t(), a, t().CurrentRound, false);
-  showDisplayPage();
-  countHaveNeed();
-}
-
-bool frm5Display1::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonDblClick)
-    for (int p = 0; p < kDisplayRows; ++p)
-      if (grid_->cell(C::Rate, p) == watched) {
-        guarded([this, p] { clearRowJudges(p); });
-        return true;
-      }
-  return KalvScreen::eventFilter(watched, e);
+  recountJudges();
+  showRows();
 }
 
 bool frm5Display1::roundClosed() {
@@ -323,8 +209,8 @@ void frm5Display1::placeJudges() {
   for (const auto& o : kCategories)
     if (category_->checkedId() == o.index) category = o.category;
   PlaceJudges(tt, d, r, category, filter(), ignoreGeography());
-  countHaveNeed();
-  showDisplayPage();
+  recountJudges();
+  showRows();
 }
 
 void frm5Display1::cascade() {
@@ -337,21 +223,21 @@ void frm5Display1::cascade() {
       if (o.filter == shown)
         if (QAbstractButton* b = schedule_->button(o.index)) b->setChecked(true);
   });
-  countHaveNeed();
-  showDisplayPage();
+  recountJudges();
+  showRows();
 }
 
 void frm5Display1::optimize() {
   OptimizeAndSave(t(), t().CurrentDivision, t().CurrentRound, ignoreGeography());
-  countHaveNeed();
-  showDisplayPage();
+  recountJudges();
+  showRows();
 }
 
 void frm5Display1::eraseJudges() {
   if (dialogs().askYesNo("Are you sure you want to erase all of the judges for this round and start over?")) {
     EraseDivisionJudges(t(), t().CurrentDivision, t().CurrentRound);
-    countHaveNeed();
-    showDisplayPage();
+    recountJudges();
+    showRows();
   }
   cascade_->setEnabled(true);
 }
@@ -359,13 +245,13 @@ void frm5Display1::eraseJudges() {
 void frm5Display1::eraseRooms() {
   if (!dialogs().askYesNo("Are you sure you want to erase all of the rooms for this round and start over?")) return;
   EraseDivisionRoomsAndSave(t(), t().CurrentDivision, t().CurrentRound);
-  showDisplayPage();
+  showRows();
 }
 
 void frm5Display1::assignRooms() {
   AssignDisplayRooms(t(), t().CurrentDivision, t().CurrentRound);
-  countHaveNeed();
-  showDisplayPage();
+  recountJudges();
+  showRows();
 }
 
 KALV_REGISTER_SCREEN(frm5Display1)

@@ -4,7 +4,7 @@
 // usage, regions and flights, and the console that places judges by passes,
 // improves them by swaps, erases and edits judges, rooms and flights.
 
-#include "data/Screen.h"
+#include "placement/DisplayConsole.h"
 #include "placement/DisplayGrid.h"
 #include "placement/PrefDisplay.h"
 
@@ -12,28 +12,22 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QProgressBar;
-class QPushButton;
 
 namespace kalv {
 
-class frm5Display1 : public KalvScreen {
+class frm5Display1 : public DisplayConsole {
   Q_OBJECT
  public:
   explicit frm5Display1(Session& s);
   void onActivated() override;
-  void showDisplayPage();
-  void clickCell(int column, int p);
-  void clearRowJudges(int p);  // the double click on a row's marks
-  void clearRow(int p);        // "E"
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override;
+  void showRows() override;
+  void clearRow(int p);  // "E"
 
  private:
   // A round whose round-plan letter is "N" closes the screen.
   bool roundClosed();
-  void prepare();
-  void countHaveNeed();
+  void prepareRound() override;
+  void clickColumn(int column, int p, int team) override;
   void setDisplayFonts();
   void placeJudges();
   void cascade();
@@ -44,18 +38,12 @@ class frm5Display1 : public KalvScreen {
   bool ignoreGeography() const;
   displays::LossFilter filter() const;
 
-  displays::DisplayGrid* grid_;
-  DivisionFrame* divisions_;
-  RoundFrame* rounds_;
-  QButtonGroup* order_;
   QButtonGroup* schedule_;
   QButtonGroup* category_;
   QCheckBox* ignoreGeog_;
-  QLabel* have_;
-  QLabel* need_;
   QLabel* rateTotal_;
   QProgressBar* progress_;
-  QPushButton* cascade_;
+  QAbstractButton* cascade_;
 };
 
 }  // namespace kalv

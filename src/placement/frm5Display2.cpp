@@ -19,20 +19,18 @@ constexpr int kCallerCode = 1001;
 
 frm5Display2::frm5Display2(Session& s) : DisplayConsole(s, "frm5Display2", "Display NCFL Round", kCallerCode) {
   QWidget* body = page();
-  auto* outer = new QVBoxLayout(body);
-  auto* top = new QHBoxLayout;
+  QVBoxLayout* outer;
+  QHBoxLayout* top = beginPage(outer);
   top->addWidget(makeOrderFrame(body));
   top->addWidget(makeRoundFrame(body));
   top->addStretch(1);
-  outer->addLayout(top);
-  grid_ = new DisplayGrid({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate"}, body);
-  grid_->clicked = [this](int c, int p) { guarded([this, c, p] { clickCell(c, p); }); };
+  makeGrid({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate"}, body);
   watchDoubleClicks(grid_, C::Rate);
   outer->addWidget(grid_, 1);
   auto* leave = new QHBoxLayout;
   addPaging(leave, this, "Up Twelve", "Down Twelve");
   leave->addStretch(1);
-  leave->addWidget(makeButton(this, "cmdMainMenu", "Main Menu", [this] { returnToMenu(); }));
+  leave->addWidget(makeMenuButton(this));
   pinBelow(leave);
   guarded([this] { onActivated(); });
 }
@@ -42,28 +40,17 @@ void frm5Display2::onActivated() {
   beginActivation();
   if (tt.ScreenFlag == 1) {
     setColumnFonts();
-    PrepareNcflTables(tt, tt.CurrentDivision, tt.CurrentRound);
-    recountJudges();
+    prepareRound();
     tt.ScreenFlag = 0;
   }
   showRows();
 }
 
-void frm5Display2::setColumnFonts() {
-  switch (t().PrelimJudges) {
-    case 1: grid_->setFixedWidth(C::Jud2), grid_->setFixedWidth(C::Jud3); break;
-    case 2: grid_->setFixedWidth(C::Jud3), grid_->setFixedWidth(C::Rate); break;
-    case 3: grid_->setFixedWidth(C::Rate); break;
-    default: break;
-  }
-}
+void frm5Display2::setColumnFonts() { fixMarkColumns({{C::Jud2, C::Jud3}, {C::Jud3, C::Rate}, {C::Rate}}); }
 
-void frm5Display2::roundChosen() {
-  Tournament& tt = t();
-  PrepareNcflTables(tt, tt.CurrentDivision, tt.CurrentRound);
+void frm5Display2::prepareRound() {
+  PrepareNcflTables(t(), t().CurrentDivision, t().CurrentRound);
   recountJudges();
-  tt.RebuildFlag = 1;
-  showRows();
 }
 
 void frm5Display2::showRows() {
@@ -79,23 +66,9 @@ void frm5Display2::showRows() {
   }
 }
 
-void frm5Display2::clickCell(int column, int p) {
-  Tournament& tt = t();
-  const int team = RowTeam(tt, p);
-  switch (column) {
-    case C::Aff:
-    case C::Neg: openTeam(column == C::Aff, team); return;
-    case C::Room: openRoom(team); return;
-    case C::Jud1:
-    case C::Jud2:
-    case C::Jud3:
-      if (team) openJudge(team, 1, "frm5ChangeJudgeD");
-      return;
-    default: return;
-  }
+void frm5Display2::clickColumn(int column, int, int team) {
+  if (team && column >= C::Jud1 && column <= C::Jud3) openJudge(team, 1, 1, "frm5ChangeJudgeD");
 }
-
-void frm5Display2::recountJudges() { CountHaveNeed(t(), t().CurrentRound); }
 
 KALV_REGISTER_SCREEN(frm5Display2)
 

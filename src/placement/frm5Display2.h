@@ -14,14 +14,11 @@ class frm5Display2 : public DisplayConsole {
   explicit frm5Display2(Session& s);
   void onActivated() override;
   void showRows() override;
-  void clickCell(int column, int p);
 
  private:
-  void roundChosen() override;
-  void recountJudges() override;
+  void prepareRound() override;
+  void clickColumn(int column, int p, int team) override;
   void setColumnFonts();
-
-  displays::DisplayGrid* grid_;
 };
 
 }  // namespace kalv

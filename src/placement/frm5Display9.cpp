@@ -26,56 +26,37 @@ using namespace displays;
 using L = PrefLine::Column;
 
 namespace {
-
 constexpr int kCallerCode = 1093;
-
-QButtonGroup* OptionFrame(QWidget* parent, QLayout* into, const char* frameName, const char* title,
-                          const char* optionName, const std::vector<const char*>& captions) {
-  auto* box = new QGroupBox(CaptionText(title), parent);
-  box->setObjectName(frameName);
-  auto* l = new QVBoxLayout(box);
-  auto* group = new QButtonGroup(box);
-  for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
-    auto* b = new QRadioButton(CaptionText(captions[static_cast<std::size_t>(i)]), box);
-    b->setObjectName(QStringLiteral("%1_%2").arg(optionName).arg(i));
-    l->addWidget(b);
-    group->addButton(b, i);
-  }
-  into->addWidget(box);
-  return group;
-}
-
 }  // namespace
 
 frm5Display9::frm5Display9(Session& s)
     : DisplayConsole(s, "frm5Display9", "Assign Judges for a 1-9 Mutual Preference System", kCallerCode) {
   QWidget* body = page();
-  auto* outer = new QVBoxLayout(body);
-  auto* top = new QHBoxLayout;
-  divisions_ = new DivisionFrame(t(), body);
-  divisions_->setObjectName("frmDiv");
-  top->addWidget(divisions_);
+  QVBoxLayout* outer;
+  QHBoxLayout* top = beginPage(outer);
+  top->addWidget(makeDivisionFrame(body, "frmDiv"));
   top->addWidget(makeRoundFrame(body));
   top->addWidget(makeOrderFrame(body));
-  priority_ = OptionFrame(body, top, "Frame3", "Difference Allowed ", "optPriority", {"None", "1 or Less", "<=2", "<=3"});
-  whichJudges_ = OptionFrame(body, top, "Frame1", " Place Which Judges? ", "optWhichJudges",
-                             {"Use all available", "Save parial judges"});
-  bracket_ = OptionFrame(body, top, "Frame2", " Which Bracket?  ", "optBracket",
+  auto optionFrame = [&](const char* frameName, const char* title, const char* optionName,
+                         const std::vector<const char*>& captions) {
+    std::vector<std::pair<int, const char*>> options;
+    for (const char* c : captions) options.emplace_back(static_cast<int>(options.size()), c);
+    QButtonGroup* group = makeOptionFrame(body, frameName, title, optionName, options, 1);
+    top->addWidget(static_cast<QWidget*>(group->parent()));
+    return group;
+  };
+  priority_ = optionFrame("Frame3", "Difference Allowed ", "optPriority", {"None", "1 or Less", "<=2", "<=3"});
+  whichJudges_ =
+      optionFrame("Frame1", " Place Which Judges? ", "optWhichJudges", {"Use all available", "Save parial judges"});
+  bracket_ = optionFrame("Frame2", " Which Bracket?  ", "optBracket",
                          {"All", "Down 2 or Less", "Down 3 or Less", "Undefeated Only", "Down 1 Only", "Down 2 Only",
                           "Down 3 Only"});
   auto* counts = new QVBoxLayout;
-  have_ = new QLabel(body);
-  have_->setObjectName("labHave");
-  need_ = new QLabel(body);
-  need_->setObjectName("labNeed");
-  counts->addWidget(have_);
-  counts->addWidget(need_);
+  addCountLabels(counts, body);
   top->addLayout(counts);
   top->addStretch(1);
-  outer->addLayout(top);
 
-  grid_ = new DisplayGrid({"labAff", "labNeg", "labRoom", "labJud1", "labRate", "labRateN", "labGeog"}, body);
-  grid_->clicked = [this](int c, int p) { guarded([this, c, p] { clickCell(c, p); }); };
+  makeGrid({"labAff", "labNeg", "labRoom", "labJud1", "labRate", "labRateN", "labGeog"}, body);
   watchDoubleClicks(grid_, L::Rate);
   outer->addWidget(grid_, 1);
   auto* totalRow = new QHBoxLayout;
@@ -103,11 +84,10 @@ frm5Display9::frm5Display9(Session& s)
   leave->addLayout(paging, 1, 0);
   leave->addWidget(makeButton(this, "cmdViewExtra", "View Extra", [this] { handOver("frm5ExtraView9"); }), 1, 1);
   leave->addWidget(makeButton(this, "Command5", "Print", [this] { printScreen(); }), 1, 2);
-  leave->addWidget(makeButton(this, "cmdHelp", "HELP", [this] { openHelp(kCallerCode); }), 1, 3);
-  leave->addWidget(makeButton(this, "cmdMainMenu", "Main Menu", [this] { returnToMenu(); }), 1, 4);
+  leave->addWidget(makeHelpButton(this), 1, 3);
+  leave->addWidget(makeMenuButton(this), 1, 4);
   pinBelow(leave);
 
-  connect(divisions_, &DivisionFrame::changed, this, [this] { guarded([this] { divisionChosen(); }); });
   guarded([this] { onActivated(); });
 }
 
@@ -119,18 +99,11 @@ void frm5Display9::onActivated() {
   bracket_->button(kAllBrackets)->setChecked(true);
   priority_->button(kWithinOne)->setChecked(true);
   if (tt.ScreenFlag == 1) {
-    RebuildPrefRows(tt, tt.CurrentDivision, tt.CurrentRound);
-    recountJudges();
+    prepareRound();
     tt.ScreenFlag = 0;
   }
   divisions_->refresh();
   showRows();
-}
-
-void frm5Display9::recountJudges() {
-  const HaveNeed hn = CountHaveNeed(t(), t().CurrentRound);
-  have_->setText(toQt("Have:" + Str(hn.have)));
-  need_->setText(toQt("Need:" + Str(hn.need)));
 }
 
 void frm5Display9::roundChosen() {
@@ -138,13 +111,12 @@ void frm5Display9::roundChosen() {
   divisionChosen();
 }
 
-void frm5Display9::divisionChosen() {
-  Tournament& tt = t();
-  RebuildPrefRows(tt, tt.CurrentDivision, tt.CurrentRound);
+void frm5Display9::prepareRound() {
+  RebuildPrefRows(t(), t().CurrentDivision, t().CurrentRound);
   recountJudges();
-  tt.RebuildFlag = 1;
-  showRows();
 }
+
+int frm5Display9::rowsShown() const { return kPrefRows; }
 
 void frm5Display9::showRows() {
   Tournament& tt = t();
@@ -164,17 +136,8 @@ void frm5Display9::showRows() {
   total_->setText(toQt(CStr(total)));
 }
 
-void frm5Display9::clickCell(int column, int p) {
-  Tournament& tt = t();
-  if (p >= kPrefRows) return;
-  const int team = RowTeam(tt, p);
-  switch (column) {
-    case L::Aff:
-    case L::Neg: openTeam(column == L::Aff, team); return;
-    case L::Room: openRoom(team); return;
-    case L::Jud1: openJudge(team, 0, "frm5ChangeJudge9"); return;
-    default: return;
-  }
+void frm5Display9::clickColumn(int column, int, int team) {
+  if (column == L::Jud1) openJudge(team, 1, 0, "frm5ChangeJudge9");
 }
 
 void frm5Display9::assignJudges() {

@@ -16,7 +16,6 @@ class frm5Display9 : public DisplayConsole {
   explicit frm5Display9(Session& s);
   void onActivated() override;
   void showRows() override;
-  void clickCell(int column, int p);
   // The buttons.
   void assignJudges();
   void optimize();
@@ -26,16 +25,13 @@ class frm5Display9 : public DisplayConsole {
 
  private:
   void roundChosen() override;
-  void divisionChosen();
-  void recountJudges() override;
+  void prepareRound() override;
+  void clickColumn(int column, int p, int team) override;
+  int rowsShown() const override;
 
-  displays::DisplayGrid* grid_;
-  DivisionFrame* divisions_;
   QButtonGroup* priority_;
   QButtonGroup* whichJudges_;
   QButtonGroup* bracket_;
-  QLabel* have_;
-  QLabel* need_;
   QLabel* total_;
   QAbstractButton* place_;
 };

@@ -110,7 +110,7 @@ void frm5ExtraView::blankOptions(int judgeTextColour) {
     for (int c = 0; c < OptionRow::kColumns; ++c) {
       QLabel* l = row[static_cast<std::size_t>(c)];
       l->clear();
-      Paint(l, kOptionBack, c >= OptionRow::Jud1 ? judgeTextColour : kBlack);
+      Paint(l, kExtraBack, c >= OptionRow::Jud1 ? judgeTextColour : kBlack);
     }
 }
 
@@ -118,7 +118,7 @@ void frm5ExtraView::showExtraJudges() {
   Tournament& tt = t();
   tt.SortList4.clear();
   blankOptions(kBlack);
-  BuildExtraList(tt, tt.CurrentDivision, tt.CurrentRound);
+  ListExtraJudges(tt, tt.CurrentDivision, tt.CurrentRound);
   for (int k = 0; k < kExtraLabels; ++k) {
     QLabel* l = extra_[static_cast<std::size_t>(k)];
     l->clear();
@@ -126,7 +126,7 @@ void frm5ExtraView::showExtraJudges() {
     Paint(l, kWhiteBack, kBlack);
     if (k + 1 > tt.SortList5.count) continue;
     const int j = placement::KeyJudge(tt.SortList5[k + 1]);
-    l->setText(toQt(ExtraCaption(tt, j)));
+    l->setText(toQt(ExtraCaption(tt, j, false)));
     extraFore_[static_cast<std::size_t>(k)] = JudgeColour(tt, tt.CurrentDivision, j);
     Paint(l, kWhiteBack, extraFore_[static_cast<std::size_t>(k)]);
     if (j >= 1 && j <= kMaxEntity && tt.JudgeSchool[j] > 400) tt.CurrentSchool = tt.JudgeSchool[j];
@@ -159,7 +159,7 @@ void frm5ExtraView::showJudgeOptions() {
     for (int col = 0; col < OptionRow::kColumns; ++col) {
       QLabel* l = labels[static_cast<std::size_t>(col)];
       l->setText(toQt(row.text[static_cast<std::size_t>(col)]));
-      int back = kOptionBack, fore = kBlack;
+      int back = kExtraBack, fore = kBlack;
       if (col >= OptionRow::Jud1) {
         fore = row.judgeColour[static_cast<std::size_t>(col - OptionRow::Jud1)];
         if (row.equalSlot == col - OptionRow::Jud1 + 1) back = kEqualBack;

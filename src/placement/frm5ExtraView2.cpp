@@ -84,13 +84,13 @@ void ExtraViewBase::onActivated() {
 
 void ExtraViewBase::listExtras() {
   Tournament& tt = t();
-  ListExtraJudges(tt);
+  ListExtraJudges(tt, tt.CurrentDivision, tt.CurrentRound);
   clearDebateRows();
   for (std::size_t i = 0; i < extra_.size(); ++i) {
     QLabel* l = extra_[i];
     const int q = static_cast<int>(i) + 1;
     const int j = q <= tt.SortList5.count ? tt.SortList5.itemNumber(q) : 0;
-    l->setText(toQt(ExtraCaption(tt, j, scale_)));
+    l->setText(toQt(ExtraCaption(tt, j, scale_ == ExtraScale::Categories)));
     Paint(l, 0xFFFFFF, ExtraColour(tt, j, scale_));
   }
 }

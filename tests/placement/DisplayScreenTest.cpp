@@ -69,7 +69,7 @@ TEST_F(DisplayScreen, AFlightedDivisionOpensInRoomOrderAndSwapsFlights) {
   // Room order: the debates without a room (blank name) come first.
   ASSERT_EQ(t.SortList1.itemNumber(20), 1);
   t.TopRow = 12;
-  s->showDisplayRows();
+  s->showRows();
   EXPECT_EQ(text(s, "labGeog_7"), "A");
   click(s, "labGeog_7");
   EXPECT_EQ(t.DebateFlight(1, 1), 2);
@@ -124,6 +124,29 @@ TEST_F(DisplayScreen, FirstShowingRebuildsTheHeardBeforeTable) {
   EXPECT_EQ(t.HeardBefore(5, 3), 1);
   EXPECT_EQ(t.HeardBefore(7, 9), 0);
   EXPECT_EQ(t.HeardBefore(1, 1), 0);  // the shown round does not count
+}
+
+}  // namespace
+}  // namespace kalv::test
+
+namespace kalv::test {
+namespace {
+
+// What the change screens read: no debate pending after activation, and
+// ScreenOption 1 from a team or judge click, as on the placement consoles.
+TEST_F(DisplayScreen, ActivationAndClicksSetWhatTheChangeScreensRead) {
+  t.PendingDebateTeam = 7;
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(t.PendingDebateTeam, 0);
+  for (const char* name : {"labAff_2", "labJud3_2"}) {
+    s = open();
+    ASSERT_NE(s, nullptr);
+    t.ScreenOption = 0;
+    click(s, name);
+    EXPECT_EQ(t.ScreenOption, 1) << name;
+  }
+  EXPECT_EQ(t.ModeCode, 3);  // the slot of the judge column
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(ExtraJudges2Test, ExtraJudgesAreFreeEligibleAndStillOwing) {
   t.DivisionEligibility(9, 1) = 0;
   judge(10, 0, 3);
   display();
-  ListExtraJudges(t);
+  ListExtraJudges(t, t.CurrentDivision, t.CurrentRound);
   EXPECT_EQ(extras(), (std::vector<int>{5, 4, 10}));  // owing most first, then by number
 }
 
@@ -71,10 +71,10 @@ TEST_F(ExtraJudges2Test, CaptionsOfEitherView) {
   debate(1, 1, 2);
   t.BallotJudge(1, 1, 1) = 4;
   display();
-  EXPECT_EQ(ExtraCaption(t, 4, ExtraScale::Categories), "1/3 g4  B Judge 4 (Central High)");
-  EXPECT_EQ(ExtraCaption(t, 4, ExtraScale::NinePoint), "1/3 g4 Judge 4 (Central High)");
+  EXPECT_EQ(ExtraCaption(t, 4, true), "1/3 g4  B Judge 4 (Central High)");
+  EXPECT_EQ(ExtraCaption(t, 4, false), "1/3 g4 Judge 4 (Central High)");
   t.JudgeRating[4] = 7;
-  EXPECT_EQ(ExtraCaption(t, 4, ExtraScale::Categories), "1/3 g4    Judge 4 (Central High)");
+  EXPECT_EQ(ExtraCaption(t, 4, true), "1/3 g4    Judge 4 (Central High)");
 }
 
 TEST_F(ExtraJudges2Test, CategoryViewListsEmptyDebatesFirstAndGeographicProblemsLater) {
@@ -105,7 +105,7 @@ TEST_F(ExtraJudges2Test, NinePointViewOrdersByTheTwoValuesAndMarksEqualSwaps) {
   ListDebatesForJudge(t, 4, ExtraScale::NinePoint);
   EXPECT_EQ(debates(), (std::vector<int>{3, 1}));
   ExtraDebate d = PaintExtraDebate(t, 1, 4, ExtraScale::NinePoint);
-  EXPECT_EQ(d.judgeBack, kEqualSwapBack);
+  EXPECT_EQ(d.judgeBack, kEqualBack);
   EXPECT_EQ(d.whoFor, "1  2 ");
   EXPECT_EQ(d.judgeText, "0/6   1 2  Judge 2");
   d = PaintExtraDebate(t, 2, 4, ExtraScale::NinePoint);
@@ -136,14 +136,14 @@ TEST_F(ExtraJudges2Test, UrgentJudgesOweEveryRoundLeft) {
     for (int r = c.awayFrom; r <= kMaxRound; ++r) t.PrelimAvailability(4, r) = 0;
     t.WorkTable(4, kOwed) = static_cast<Int>(c.owed);
     t.WorkTable(4, kJudgedElsewhere) = static_cast<Int>(c.judged);
-    EXPECT_EQ(UrgentJudge(t, 4), c.urgent) << c.plan << " owed " << c.owed;
+    EXPECT_EQ(UrgentJudge(t, t.CurrentDivision, 4), c.urgent) << c.plan << " owed " << c.owed;
   }
 }
 
 TEST_F(ExtraJudges2Test, PlacingAnExtraJudgeReplacesTheJudgeOfTheClickedSlot) {
   judge(4);
   display();
-  ListExtraJudges(t);
+  ListExtraJudges(t, t.CurrentDivision, t.CurrentRound);
   EXPECT_EQ(extras(), (std::vector<int>{4}));
   t.CurrentJudge = 4;
   ListDebatesForJudge(t, 4, ExtraScale::NinePoint);

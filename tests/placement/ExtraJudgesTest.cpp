@@ -26,7 +26,7 @@ struct ExtraJudgesTest : PlacementScreenFixture {
     t.WorkTable(j, kOwed) = static_cast<Int>(owed);
   }
   std::vector<int> extraList() {
-    BuildExtraList(t, 1, 2);
+    ListExtraJudges(t, 1, 2);
     std::vector<int> judges;
     for (int i = 1; i <= t.SortList5.count; ++i) judges.push_back(t.SortList5.itemNumber(i));
     return judges;
@@ -92,10 +92,10 @@ TEST_F(ExtraJudgesTest, Captions) {
   judge(7, 401, 10, 12);
   t.SchoolName[1] = "Central   ";
   usage(7, 3, 10);
-  EXPECT_EQ(ExtraCaption(t, 7), "3/0 g2 Judge 7 (Central)");
+  EXPECT_EQ(ExtraCaption(t, 7, false), "3/0 g2 Judge 7 (Central)");
   judge(8);
   usage(8, 0, 4);
-  EXPECT_EQ(ExtraCaption(t, 8), "0/4 g0 Judge 8");
+  EXPECT_EQ(ExtraCaption(t, 8, false), "0/4 g0 Judge 8");
 }
 
 TEST_F(ExtraJudgesTest, ColourRule) {
@@ -177,7 +177,7 @@ TEST_F(ExtraJudgesTest, PlacingFillsOrReplacesAndSaves) {
   EXPECT_TRUE(PlaceExtraJudge(t, 2, 10, option, 3));  // one judge a debate: slot 1
   EXPECT_EQ(judgeOf(3, 2), 10);
   EXPECT_EQ(t.WorkTable(1, kPlaced), 0);
-  BuildExtraList(t, 1, 2);
+  ListExtraJudges(t, 1, 2);
   bool listed = false;
   for (int i = 1; i <= t.SortList5.count; ++i) listed = listed || t.SortList5.itemNumber(i) == 1;
   EXPECT_TRUE(listed);  // the replaced judge is extra again

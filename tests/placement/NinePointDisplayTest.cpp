@@ -151,7 +151,7 @@ TEST_F(NinePointDisplayTest, LastHeldRoundAndHeardBeforeFollowTheRoundPlan) {
 
 TEST_F(NinePointDisplayTest, ClearingADebateSavesBothTeamsAndAByeOnlyItself) {
   judgeDebate(2, 1, 1);
-  ClearDebateJudges(t, 1, 2);
+  ClearDebate(t, 1, 2, false);
   EXPECT_EQ(t.BallotJudge(1, 2, 1), 0);
   EXPECT_EQ(t.BallotJudge(2, 2, 1), 0);
   EXPECT_TRUE(saved(1));
@@ -160,7 +160,7 @@ TEST_F(NinePointDisplayTest, ClearingADebateSavesBothTeamsAndAByeOnlyItself) {
   t.Opponent(3, 2) = t.Opponent(4, 2) = 0;
   t.RoundOutcome(3, 2) = 1;
   t.BallotJudge(3, 2, 1) = 4;
-  ClearDebateJudges(t, 3, 2);
+  ClearDebate(t, 3, 2, false);
   EXPECT_EQ(t.BallotJudge(3, 2, 1), 0);
   EXPECT_TRUE(saved(3));
   EXPECT_FALSE(saved(4));

@@ -320,7 +320,7 @@ struct SwapTest : PrefDisplayTest {
   }
   void sweep(bool ignoreGeography = true) {
     PrepareDisplayRound(t, 1, 2);
-    BuildSwapEligibility(t, 2, ignoreGeography);
+    BuildSwapEligibility(t, 2, SixCategorySwaps(ignoreGeography));
     OptimizeJudgeSwaps(t, 2);
   }
 };
@@ -363,7 +363,7 @@ TEST_F(SwapTest, OnlyAnEarlierFirstSlotKeepsAJudgeFromATeam) {
     twoDebates();
     table({{1, 1, 2}, {1, 2, 1}, {2, 1, 3}, {2, 2, 2}, {3, 2, 3}, {3, 1, 2}, {4, 2, 3}, {4, 1, 2}});
     t.BallotJudge(1, 1, slot) = 2;  // judge 2 sat on team 1 in round 1
-    BuildSwapEligibility(t, 2, true);
+    BuildSwapEligibility(t, 2, SixCategorySwaps(true));
     OptimizeJudgeSwaps(t, 2);
     EXPECT_EQ(judgeOf(1, 2), slot == 1 ? 1 : 2) << slot;
   }

@@ -51,8 +51,8 @@ TEST_F(PrefSwapsTest, ExchangesOnlyWhenBothDebatesStayCloseAndNeitherGetsWorse) 
     judgeDebate(2, 1, 1);
     judgeDebate(2, 3, 2);
     values(c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5], c.v[6], c.v[7]);
-    BuildSwapEligibility(t, 2);
-    OptimizeNinePointSwaps(t, 2);
+    BuildSwapEligibility(t, 2, kNinePointSwaps);
+    OptimizeJudgeSwaps(t, 2);
     EXPECT_EQ(swapped(), c.swap) << c.what;
   }
 }
@@ -60,8 +60,8 @@ TEST_F(PrefSwapsTest, ExchangesOnlyWhenBothDebatesStayCloseAndNeitherGetsWorse) 
 TEST_F(PrefSwapsTest, AJudgeWhoHeardATeamInSlotOneIsNotExchangedToIt) {
   values(5, 5, 2, 2, 2, 3, 5, 4);
   t.BallotJudge(3, 1, 1) = 1;  // A heard team 3 in round 1
-  BuildSwapEligibility(t, 2);
-  OptimizeNinePointSwaps(t, 2);
+  BuildSwapEligibility(t, 2, kNinePointSwaps);
+  OptimizeJudgeSwaps(t, 2);
   EXPECT_FALSE(swapped());
 }
 
