@@ -169,27 +169,22 @@ std::string RatingMark(const Tournament& t, System s, int j) {
 
 std::string Use(const Tournament& t, int j) { return Str(Work(t, j, 2)) + "/" + CStr(Work(t, j, 1)); }
 
-// Six-category marks: two characters in the candidate labels.
-std::string PrefMark2(const Tournament& t, int team, int j) {
-  if (Blocked(t, team, j)) return "X ";
+// A team's six-category mark for a judge: the blocked mark, else the
+// category's digit followed by `tail`, "S"-style strike text, or the text of
+// no category; each screen's labels spell these a little differently.
+std::string CategoryMark(const Tournament& t, int team, int j, const char* blocked, const char* tail,
+                         const char* strike, const char* none) {
+  if (Blocked(t, team, j)) return blocked;
   const int p = Pref(t, team, j);
-  if (p >= 1 && p <= 5) return CStr(p) + " ";
-  return p == 6 ? "S " : "- ";
+  if (p >= 1 && p <= 5) return CStr(p) + tail;
+  return p == 6 ? strike : none;
 }
+// Two characters in the candidate labels.
+std::string PrefMark2(const Tournament& t, int team, int j) { return CategoryMark(t, team, j, "X ", " ", "S ", "- "); }
 // One character in the flighted labels ("- " keeps two).
-std::string PrefMark1(const Tournament& t, int team, int j) {
-  if (Blocked(t, team, j)) return "X";
-  const int p = Pref(t, team, j);
-  if (p >= 1 && p <= 5) return CStr(p);
-  return p == 6 ? "S" : "- ";
-}
+std::string PrefMark1(const Tournament& t, int team, int j) { return CategoryMark(t, team, j, "X", "", "S", "- "); }
 // The marks of the present-judge lines.
-std::string PresentMark(const Tournament& t, int team, int j) {
-  if (Blocked(t, team, j)) return "X";
-  const int p = Pref(t, team, j);
-  if (p >= 1 && p <= 5) return CStr(p) + " ";
-  return p == 6 ? "S" : "-";
-}
+std::string PresentMark(const Tournament& t, int team, int j) { return CategoryMark(t, team, j, "X", " ", "S", "-"); }
 // The 1-9 marks: the value, "-" when none, "X" when blocked.
 std::string NineMark(const Tournament& t, int team, int j) {
   if (Blocked(t, team, j)) return "X";

@@ -10,6 +10,7 @@ struct BallotChangeJudgeDesktop : Desktop {};
 
 TEST_F(BallotChangeJudgeDesktop, OpensOverTheBallotScreenAndReturnsToIt) {
   tp->TournLines[8].replace(0, 4, " 11C");
+  tp->PrelimJudges = 1;
   choose("menu5a");
   ASSERT_TRUE(settled("frm5BallotEntryB")) << activeName();
   QPointer<KalvScreen> ballots = activeScreen();
