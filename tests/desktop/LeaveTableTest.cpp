@@ -183,7 +183,7 @@ const std::vector<Row>& rows() {
       // No buttons: it pairs as it opens and pages with its timer.
       {"FrmHS5DoHighHighHS", nullptr, 0, nullptr, {}, ncfcaPowerRound},
       {"frm5AutoSchedAPDA", "menu5d", 0, "Cancel and Return to Main Menu", {}, apdaFormat},
-      // "Change" opens the judge change over the ballot screen: BallotChangeJudgeDesktopTest.
+      // "Change" opens the judge change over the ballot screen, which stays open (not a leave).
       {"frm5BallotEntryA", nullptr, 0, "Main Menu", {}, panelBallots},
       {"frm5BallotEntryAt", nullptr, 0, "Main Menu", {}, panelBallotsTenths},
       {"frm5BallotEntryA3", nullptr, 0, "Main Menu", {}, threeSpeakerBallots},
