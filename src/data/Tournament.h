@@ -12,6 +12,7 @@
 #include "data/Rng.h"
 #include "data/BallotState.h"
 #include "data/DisplayState.h"
+#include "data/JudgeChangeState.h"
 #include "data/PairingState.h"
 #include "data/PlacementState.h"
 #include "data/PreferenceState.h"
@@ -207,7 +208,8 @@ struct Tournament : DataTables,
                     PreferenceState,
                     PlacementState,
                     DisplayState,
-                    BallotState {
+                    BallotState,
+                    JudgeChangeState {
   Rng rng;  // the one random generator; seeded from the clock by the program
 
   Tournament();

@@ -183,17 +183,27 @@ const std::vector<Row>& rows() {
       // No buttons: it pairs as it opens and pages with its timer.
       {"FrmHS5DoHighHighHS", nullptr, 0, nullptr, {}, ncfcaPowerRound},
       {"frm5AutoSchedAPDA", "menu5d", 0, "Cancel and Return to Main Menu", {}, apdaFormat},
-      // The judge change screen is not built yet: "Change" returns to the menu.
-      {"frm5BallotEntryA", nullptr, 0, "Main Menu", {{"Change", "frmMainMenu"}}, panelBallots},
-      {"frm5BallotEntryAt", nullptr, 0, "Main Menu", {{"Change", "frmMainMenu"}}, panelBallotsTenths},
+      // "Change" opens the judge change over the ballot screen, which stays open (not a leave).
+      {"frm5BallotEntryA", nullptr, 0, "Main Menu", {}, panelBallots},
+      {"frm5BallotEntryAt", nullptr, 0, "Main Menu", {}, panelBallotsTenths},
       {"frm5BallotEntryA3", nullptr, 0, "Main Menu", {}, threeSpeakerBallots},
       {"frm5BallotEntryA3t", nullptr, 0, "Main Menu", {}, threeSpeakerBallotsTenths},
-      // The judge change screen is not built yet: back to the menu.
-      {"frm5BallotEntryB", "menu5a", 0, "Main Menu",
-       {{"HELP", "frmHelp"}, {"Change Judge", "frmMainMenu"}}, singleJudge},
-      {"frm5BallotEntryBt", "menu5a", 0, "Main Menu",
-       {{"HELP", "frmHelp"}, {"Change Judge", "frmMainMenu"}}, singleJudgeTenths},
+      {"frm5BallotEntryB", "menu5a", 0, "Main Menu", {{"HELP", "frmHelp"}}, singleJudge},
+      {"frm5BallotEntryBt", "menu5a", 0, "Main Menu", {{"HELP", "frmHelp"}}, singleJudgeTenths},
       {"frmHelp", nullptr, 17, nullptr, {{"Return to the KALV Program", "frm5BallotEntryB"}}, singleJudge},
+      // Shown by name with no ballot screen beneath: both buttons return to the menu.
+      {"frm5BallotChangeJudge", nullptr, 0, nullptr,
+       {{"Changes are Complete -- Return to Ballot Entry Screen", "frmMainMenu"},
+        {"Cancel -- Return Without Change", "frmMainMenu"}}},
+      // The judge change screens, opened as a display opens them (CallerCode).
+      {"frm5ChangeJudgeRating", nullptr, 20, nullptr, {{"OK ", "frm5Display"}, {"HELP", "frmHelp"}}, ratingsDisplay},
+      {"frm5ChangeJudgePref", nullptr, 93, nullptr, {{"OK ", "frm5Display1"}, {"HELP", "frmHelp"}},
+       preferenceDisplay},
+      {"frm5ChangeJudge9", nullptr, 1093, nullptr, {{"OK ", "frm5Display9"}, {"HELP", "frmHelp"}}, nineSystem},
+      {"frm5ChangeJudgeD", nullptr, 1001, nullptr, {{"OK ", "frm5Display2"}}, ncflFormat},
+      {"frm5ChangeJudgeAPDA", nullptr, 20, nullptr, {{"OK ", "frm5Display"}, {"HELP", "frmHelp"}}, apdaFormat},
+      // Help asked from a change screen returns to it.
+      {"frmHelp", nullptr, 1022, nullptr, {{"Return to the KALV Program", "frm5ChangeJudge9"}}, nineSystem},
   };
   return r;
 }

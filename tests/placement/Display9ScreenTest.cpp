@@ -158,8 +158,10 @@ TEST_F(Display9Screen, NcflDisplayShowsDiocesesAndClearsADebateOnDoubleClick) {
   EXPECT_EQ(text(s, "labJud1_0"), "Judge 1    ");
   click(s, "labJud2_0");
   EXPECT_EQ(t.ModeCode, 1);
-  EXPECT_EQ(t.ScreenOption, 1);
   EXPECT_EQ(t.SelectedAff, 1);
+  // The NCFL change screen took the debate; it starts without a rating filter.
+  EXPECT_NE(screens->find("frm5ChangeJudgeD"), nullptr);
+  EXPECT_EQ(t.ScreenOption, 0);
   s = open<frm5Display2>("frm5Display2");
   QTest::mouseDClick(s->findChild<QLabel*>("labRate_0"), Qt::LeftButton);
   EXPECT_EQ(judgeOf(1, 2), 0);

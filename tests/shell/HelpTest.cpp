@@ -44,6 +44,8 @@ TEST(HelpTopics, EachCallerCodeReturnsToItsScreen) {
       {20, "frm5Display", "HELP: DISPLAY SCHEDULE"},
       {21, "frm5ChangeJudgeRating", "HELP: CHANGE JUDGES"},
       {22, "frm5ChangeJudgePref", "HELP: CHANGE JUDGES"},
+      {1021, "frm5ChangeJudgeAPDA", "HELP: CHANGE JUDGES"},
+      {1022, "frm5ChangeJudge9", "HELP: CHANGE JUDGES"},
       {23, "frm5Display3", "HELP: NDT DISPLAY SCHEDULE"},
       {93, "frm5Display1", ""},
       {1093, "frm5Display9", "HELP: MUTUAL PREFERENCE DISPLAY"},

@@ -388,6 +388,9 @@ const HelpTopic kTopics[] = {
      "frm5Display"},
     {21, "Help: Change Judges", kChangeJudges, "frm5ChangeJudgeRating"},
     {22, "Help: Change Judges", kChangeJudges, "frm5ChangeJudgePref"},
+    // The APDA and 1-9 change screens: help returns to the screen that asked for it.
+    {1021, "Help: Change Judges", kChangeJudges, "frm5ChangeJudgeAPDA"},
+    {1022, "Help: Change Judges", kChangeJudges, "frm5ChangeJudge9"},
     {23, "Help: NDT Display Schedule",
      {
          "What can I do from this screen?  At the NDT this screen places the judges and rooms, and changes single "

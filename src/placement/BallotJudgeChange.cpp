@@ -1,0 +1,83 @@
+#include "placement/BallotJudgeChange.h"
+
+#include <algorithm>
+
+#include "data/Codec.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "data/Savers.h"
+
+namespace kalv::ballotjudge {
+
+namespace {
+bool IsEntity(int n) { return n >= 1 && n <= kMaxEntity; }
+bool HasName(const Tournament& t, int j) { return IsEntity(j) && !Trim(t.JudgeName[j]).empty(); }
+void SaveTeam(Tournament& t, int team) {
+  if (!IsEntity(team)) return;
+  t.CurrentTeam = static_cast<Int>(team);
+  SaveTeamResults(t);
+}
+}  // namespace
+
+int SearchJudge(Tournament& t, const std::string& text) {
+  const double v = Val(text);
+  if (v >= 0.5 && v < 400.5) {
+    const int j = CInt(v);
+    return HasName(t, j) ? j : 0;
+  }
+  const std::string wanted = UCase(Trim(text));
+  int start = std::clamp<int>(t.RangeStart, 1, kMaxEntity);
+  for (int j = start; j <= kMaxEntity; ++j) {
+    if (HasName(t, j) && UCase(t.JudgeName[j]).find(wanted) != std::string::npos) {
+      t.RangeStart = static_cast<Int>(j == kMaxEntity ? 1 : j + 1);
+      return j;
+    }
+  }
+  t.RangeStart = 1;
+  return 0;
+}
+
+int OtherFlightDebate(const Tournament& t) {
+  const int judge = t.SelectedJudge1;
+  if (!IsEntity(judge)) return 0;
+  const int maxTeam = std::min<int>(t.MaxTeam, kMaxEntity);
+  for (int n = 1; n <= maxTeam; ++n)
+    if (t.DebateSide(n, t.CurrentRound) == 1 && n != t.SelectedAff && t.BallotJudge(n, t.CurrentRound, 1) == judge)
+      return n;
+  return 0;
+}
+
+bool FlightOptionShown(const Tournament& t) { return t.DivisionSettings(1, 3) == 1 && t.PrelimJudges <= 1; }
+
+bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight) {
+  if (slot < 1 || slot > kMaxSlot || !HasName(t, judge) || t.CurrentRound < 1 || t.CurrentRound > kMaxRound)
+    return false;
+  const int round = t.CurrentRound;
+  (slot == 1 ? t.SelectedJudge1 : slot == 2 ? t.SelectedJudge2 : t.SelectedJudge3) = static_cast<Int>(judge);
+  for (int team : {static_cast<int>(t.SelectedAff), static_cast<int>(t.SelectedNeg)})
+    if (IsEntity(team)) t.BallotJudge(team, round, slot) = static_cast<Int>(judge);
+  SaveTeam(t, t.SelectedAff);
+  SaveTeam(t, t.SelectedNeg);
+  if (IsEntity(otherFlight)) {
+    const int opp = t.Opponent(otherFlight, round);
+    t.BallotJudge(otherFlight, round, slot) = static_cast<Int>(judge);
+    if (IsEntity(opp)) t.BallotJudge(opp, round, slot) = static_cast<Int>(judge);
+    SaveTeam(t, otherFlight);
+    SaveTeam(t, opp);
+  }
+  return true;
+}
+
+bool SaveJudgeSpelling(Tournament& t, int judge, const std::string& typed) {
+  const std::string text = Trim(typed);
+  if (!IsEntity(judge) || text.empty() || text == Trim(t.JudgeName[judge])) return false;
+  const RecordFile file(t.dataPath(kJudgeFile.name), kJudgeFile.length);
+  std::string rec = file.read(judge);
+  const std::string name = Left(text, 16);
+  rec.replace(0, 16, name);
+  file.write(judge, rec);
+  t.JudgeName[judge] = name;
+  return true;
+}
+
+}  // namespace kalv::ballotjudge

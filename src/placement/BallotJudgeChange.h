@@ -1,0 +1,38 @@
+#pragma once
+// The judge change of the ballot-entry screens: one panel slot of the debate
+// on the ballot screen gets a judge found by number or by part of a name, the
+// present judge's spelling may be corrected, and in single-judge rounds of
+// one-person divisions the other flight's debate may change with it.
+
+#include <string>
+
+#include "data/Tournament.h"
+
+namespace kalv::ballotjudge {
+
+// The judge a search text finds: a leading number 1-400, else the next judge
+// from RangeStart up to 400 whose name holds the text (RangeStart moves past
+// him; back to 1 after judge 400 or when nothing is found). Only a judge with
+// a name is found; 0 when none is.
+int SearchJudge(Tournament& t, const std::string& text);
+
+// The first-listed team of the other flight's debate: the first Aff of the
+// round, other than SelectedAff, whose slot-1 judge is SelectedJudge1; 0 when
+// there is none.
+int OtherFlightDebate(const Tournament& t);
+
+// Whether the flight option shows: division 1 is a one-person division and
+// the round has one judge per debate.
+bool FlightOptionShown(const Tournament& t);
+
+// Puts `judge` (1-400 with a name) into slot `slot` of the shown debate and,
+// when `otherFlight` is a team, of that debate too; saves the teams changed.
+// Returns false, changing nothing, for a judge or slot that is no such.
+bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight);
+
+// Corrects the name of judge `judge` in JUDGE.DAT (characters 1-16) and in
+// memory; nothing for an empty or unchanged text or a slot without a judge.
+// Returns whether it wrote.
+bool SaveJudgeSpelling(Tournament& t, int judge, const std::string& typed);
+
+}  // namespace kalv::ballotjudge

@@ -1,0 +1,124 @@
+#pragma once
+// The judge change screens' engine: which judges may replace or join the
+// judges of one debate of the current round, in which of the four columns
+// each is offered and in what order, and the panel edits (put, remove, move a
+// judge from another debate, draw the flights of a shared room). Each judge
+// system (six-category preference, rating, APDA, NCFL, 1-9) is one rule table
+// read by the one candidate builder.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/Tournament.h"
+
+namespace kalv::judgechange {
+
+enum class System { Pref, Rating, Apda, Ncfl, Nine };
+
+// How a system's candidate key begins.
+enum class KeyKind {
+  SortOption,  // the sort field chosen by "Random", "Least Pref", "Most Pref"
+  Random,      // a RandomKey
+  PrefSum,     // the sum of the two teams' 1-9 values, then a RandomKey
+};
+
+struct Rules {
+  System system;
+  int strikeAbove;            // a team's value above this strikes the judge (5, or 8 on the 1-9 scale)
+  bool hasFlightMate;         // the room's other debate is looked for
+  bool regionColumn;          // column 3 "Region Constraint" exists
+  bool slotOneJudging;        // unflighted division: a slot-1 judge of the division is already judging
+  bool diocese;               // the NCFL diocese conflict
+  bool allSlots;              // every panel loop covers slots 1-3 whatever PrelimJudges holds
+  bool mateOnlyWhenFlighted;  // the flight-mate debate takes the judge only in a flighted division
+  bool slotOneReplace;        // ModeCode 1 replaces the slot-1 judge (APDA)
+  KeyKind key;
+};
+
+const Rules& RulesOf(System s);
+
+// What the operator chose on the screen.
+struct Options {
+  int filter = 0;            // ScreenOption
+  bool availableOnly = true; // "Available Only" (else "ALL")
+  int sort = -1;             // 0 "Random", 1 "Least Pref", 2 "Most Pref", -1 none
+  // DistrictMode of the six-category screen: its repeat limits by category
+  // (PriorHearings [team + judge*401]); null outside it.
+  const std::vector<Int>* prior = nullptr;
+};
+
+// Whether a system's category or rating filter admits the judge.
+bool FilterPasses(const Tournament& t, System s, int filter, int affValue, int negValue, int judge);
+
+// One listed judge.
+struct Candidate {
+  int judge = 0;
+  int column = 0;           // 1-4
+  bool geography = false;   // " (G)"
+  std::string key;          // the 50-character sort key
+  std::string text;         // the label caption
+  bool red = false;         // the other rounds fill the commitment
+  bool yellow = false;      // a present judge
+  bool redBack = false;     // column 4 of the six-category screen: a school-region conflict
+};
+
+struct Columns {
+  // Every listed judge of each column in sorted order (index 0 = column 1);
+  // the screen shows the first kShown.
+  std::array<std::vector<Candidate>, 4> col;
+};
+inline constexpr int kShown = 20;
+
+// The debate of SelectedAff: its opponent, flight mate, room and panel into
+// the module variables.
+void SetUpDebate(Tournament& t, const Rules& r);
+// The header line: records, teams, room, and the flight-mate debate.
+std::string DebateHeader(const Tournament& t, const Rules& r);
+// A team's won-lost record through the current round ("3-1").
+std::string WonLost(const Tournament& t, const Rules& r, int team);
+// The line of the present judge of panel slot k, or nullopt-like "" for none
+// (see PresentLine below); `setUp` selects the set-up form of the
+// six-category screen.
+std::string PresentLine(const Tournament& t, const Rules& r, int judge, bool setUp);
+// The slots the screen shows and clicks reach.
+int PanelSlots(const Tournament& t, const Rules& r);
+
+// Fills the columns (SortList2-5 too: column 1 in SortList2 ... column 4 in
+// SortList5) for the shown debate.
+Columns BuildCandidates(Tournament& t, const Rules& r, const Options& o);
+
+// Panel edits. Each saves every team whose panel or flight it changed.
+// Puts CurrentJudge on the shown panel.
+void PutJudge(Tournament& t, const Rules& r);
+// Empties panel slot `slot` of the shown debate (and of the flight mate where
+// a put would have written it).
+void RemoveJudge(Tournament& t, const Rules& r, int slot);
+// Whether a put of another judge has a seat to fill: an empty slot, or the
+// slot a put replaces. A move onto a full panel is refused with this first.
+bool PanelTakesJudge(const Tournament& t, const Rules& r);
+// Takes `judge` off the debate he sits on this round. `typed`: the typed-
+// number move (the shown room is passed over and only the found debate
+// emptied); otherwise the column-4 move (both debates of his room emptied).
+// The Aff of that debate becomes PendingDebateTeam.
+void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed);
+// Gives the shown debate and its flight mate flights A and B.
+void ChooseDebateFlights(Tournament& t);
+// WorkTable row 4 [judge] := the debates he sits on this round; row 7 := SelectedAff.
+void RecountJudgeUse(Tournament& t, const Rules& r, int judge);
+// The check of a typed judge number (1-400 with a name).
+bool TypedJudgeFits(const Tournament& t, const Rules& r, int judge, const std::vector<Int>* prior);
+// Whether the flight-mate debate takes part in the edits.
+bool MateJoins(const Tournament& t, const Rules& r);
+
+// PriorHearings of the six-category screen in DistrictMode.
+std::vector<Int> PriorHearings(const Tournament& t);
+// WorkTable row 7 [judge] := a team of his debate this round, as the screens
+// refresh it at activation.
+void MarkJudgeTeams(Tournament& t);
+
+// The display a change screen goes back to for a display's CallerCode; empty
+// for a code that is no display's.
+std::string DisplayOfCaller(int callerCode);
+
+}  // namespace kalv::judgechange

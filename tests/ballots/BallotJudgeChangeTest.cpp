@@ -1,0 +1,154 @@
+// "Change a Judge" over the single-judge ballot screen: the search by number
+// and by name, both flights, cancel and failed searches, the spelling
+// correction in JUDGE.DAT, and the guard of the ballot screen left open.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "../entry/ScreenDriver.h"
+#include "BallotFixture.h"
+#include "ballots/frm5BallotEntryB.h"
+#include "data/MenuDispatch.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "data/Settings.h"
+#include "placement/BallotJudgeChange.h"
+#include "placement/frm5BallotChangeJudge.h"
+
+namespace kalv::test {
+namespace {
+
+struct BallotJudgeChange : BallotFixture {
+  void SetUp() override {
+    BallotFixture::SetUp();
+    addTeams({"Adams", "Baker", "Clark", "Dunn"}, {"AD", "BA", "CL", "DU"}, "A ", "B ");
+    addJudge(12, "Judge Twelve");
+    addJudge(7, "Judge Seven");
+    addJudge(400, "Last Judge");
+    addJudge(30, "Seventy");
+    t.CurrentRound = 1;
+    // One judge hears both flights of the room.
+    pair(1, 1, 2, 12, 1);
+    pair(1, 3, 4, 12, 1);
+    withScreens();
+  }
+  // The ballot screen with the debate of judge 12 chosen, and the change screen over it.
+  frm5BallotChangeJudge* openChange(bool onePerson = true) {
+    setLine(8, " 11C");
+    DecodeFormatLine(t);
+    t.ScreenOpen = 0;
+    SelectMenuItem(session, "menu5a");
+    auto* s = dynamic_cast<BallotEntryScreen*>(screens->find("frm5BallotEntryB"));
+    EXPECT_NE(s, nullptr);
+    if (!s) return nullptr;
+    s->onActivated();
+    ScreenDriver d(*s);
+    d.get<QLineEdit>("txtSearch")->setText("12");
+    d.pressEnter("txtSearch");
+    EXPECT_EQ(t.SelectedAff, 1);
+    t.DivisionSettings(1, 3) = static_cast<Int>(onePerson ? 1 : 2);
+    s->findChild<QPushButton*>("cmdJudgeChange")->click();
+    return static_cast<frm5BallotChangeJudge*>(screens->find("frm5BallotChangeJudge"));
+  }
+  void search(frm5BallotChangeJudge* c, const char* text) {
+    c->txtSearch->setText(text);
+    c->search();
+  }
+  int judgeOf(int team) { return t.BallotJudge(team, 1, 1); }
+};
+
+TEST_F(BallotJudgeChange, AFoundJudgeTakesBothFlightsAndTheBallotScreenKeepsTheGuard) {
+  const std::string before = openData(t, kPResultFile).read(3);
+  auto* c = openChange();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->windowTitle(), "Change a Judge");
+  EXPECT_TRUE(c->chkFlight->isChecked());
+  EXPECT_EQ(t.PendingDebateTeam, 3);  // the other flight's debate
+  EXPECT_EQ(t.IgnoreNextEnter, 12);
+  EXPECT_EQ(c->txtSpelling->text(), "Judge Twelve");
+  search(c, "seven");
+  EXPECT_EQ(c->found(), 7);
+  EXPECT_EQ(c->txtFound->text().trimmed(), "Judge Seven");
+  c->complete();
+  for (int team : {1, 2, 3, 4}) EXPECT_EQ(judgeOf(team), 7) << team;
+  EXPECT_EQ(t.SelectedJudge1, 7);
+  EXPECT_NE(openData(t, kPResultFile).read(3), before);  // the other flight saved
+  // Back on the ballot screen, which is still open: the guard stays set.
+  EXPECT_EQ(screens->find("frm5BallotChangeJudge"), nullptr);
+  EXPECT_NE(screens->find("frm5BallotEntryB"), nullptr);
+  EXPECT_EQ(t.ScreenOpen, 1);
+}
+
+TEST_F(BallotJudgeChange, OnlyTheShownDebateWithoutTheFlightOption) {
+  auto* c = openChange(false);
+  ASSERT_NE(c, nullptr);
+  EXPECT_FALSE(c->chkFlight->isChecked());
+  search(c, "7");
+  c->complete();
+  EXPECT_EQ(judgeOf(1), 7);
+  EXPECT_EQ(judgeOf(3), 12);
+}
+
+TEST_F(BallotJudgeChange, AFailedSearchCancelOrClosingChangesNothing) {
+  struct Case {
+    const char* search;
+    bool cancel;
+  } cases[] = {
+      {"zzz", false},  // no name holds it
+      {"450", false},  // no judge number
+      {"55", false},   // a number without a judge
+      {"-3", false},
+      {"7", true},     // found, then cancelled
+  };
+  for (const Case& k : cases) {
+    auto* c = openChange();
+    ASSERT_NE(c, nullptr) << k.search;
+    search(c, k.search);
+    if (k.cancel) {
+      EXPECT_EQ(c->found(), 7);
+      c->cancel();
+      EXPECT_EQ(t.IgnoreNextEnter, 599);
+    } else {
+      EXPECT_EQ(c->found(), 0) << k.search;
+      EXPECT_EQ(c->beeps(), 1) << k.search;
+      c->complete();
+    }
+    for (int team : {1, 2, 3, 4}) EXPECT_EQ(judgeOf(team), 12) << k.search;
+    EXPECT_EQ(t.ScreenOpen, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The close box drops the change as well.
+  auto* c = openChange();
+  ASSERT_NE(c, nullptr);
+  search(c, "7");
+  c->close();
+  EXPECT_EQ(judgeOf(1), 12);
+  EXPECT_NE(screens->find("frm5BallotEntryB"), nullptr);
+}
+
+TEST_F(BallotJudgeChange, TheNameSearchResumesAndStartsAgainAfterTheLastJudge) {
+  t.RangeStart = 1;
+  const int expected[] = {7, 12, 400, 7};
+  for (int j : expected) EXPECT_EQ(ballotjudge::SearchJudge(t, "judge"), j);
+  EXPECT_EQ(t.RangeStart, 8);
+  EXPECT_EQ(ballotjudge::SearchJudge(t, "nobody"), 0);
+  EXPECT_EQ(t.RangeStart, 1);
+  EXPECT_EQ(ballotjudge::SearchJudge(t, "12"), 12);
+}
+
+TEST_F(BallotJudgeChange, TheSpellingIsCorrectedInMemoryAndInJudgeDat) {
+  const std::string before = openData(t, kJudgeFile).read(12);
+  EXPECT_FALSE(ballotjudge::SaveJudgeSpelling(t, 12, "  Judge Twelve "));  // unchanged
+  EXPECT_FALSE(ballotjudge::SaveJudgeSpelling(t, 0, "Nobody"));            // no present judge
+  EXPECT_FALSE(ballotjudge::SaveJudgeSpelling(t, 12, "   "));
+  EXPECT_EQ(openData(t, kJudgeFile).read(12), before);
+  EXPECT_TRUE(ballotjudge::SaveJudgeSpelling(t, 12, "Judge Twelve Spelled Long"));
+  const std::string after = openData(t, kJudgeFile).read(12);
+  EXPECT_EQ(after.substr(0, 16), "Judge Twelve Spe");
+  EXPECT_EQ(after.substr(16), before.substr(16));
+  EXPECT_EQ(t.JudgeName[12], "Judge Twelve Spe");
+}
+
+}  // namespace
+}  // namespace kalv::test

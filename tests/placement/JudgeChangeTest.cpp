@@ -1,0 +1,539 @@
+// The judge change engine: the filters of each judge system, the fit rules
+// and columns as tables of cases, the order and texts of the candidates,
+// and the panel edits with their saves and flights.
+
+#include <algorithm>
+
+#include "PlacementScreenFixture.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "placement/JudgeChange.h"
+
+namespace kalv::test {
+namespace {
+
+using namespace judgechange;
+
+struct JudgeChange : PlacementScreenFixture {
+  // Round 2: 1 v 2 in the Hall, 3 v 4 in the Annex; judges 1-12, six rounds
+  // committed each, none judging another round.
+  void SetUp() override {
+    PlacementScreenFixture::SetUp();
+    scenario();
+  }
+  // The same round in memory only, for the cases of a table.
+  void reset() {
+    PlacementFixture::SetUp();
+    scenario();
+  }
+  void scenario() {
+    pairRound(2, 2);
+    for (int j = 1; j <= 12; ++j) judge(j);
+    room(1, "Hall");
+    room(2, "Annex");
+    t.DebateRoom(1, 2) = t.DebateRoom(2, 2) = 1;
+    t.DebateRoom(3, 2) = t.DebateRoom(4, 2) = 2;
+    for (int j = 1; j <= 12; ++j) t.WorkTable(j, 1) = 6;
+    t.CurrentRound = 2;
+    t.CurrentDivision = 1;
+    t.SelectedAff = 1;
+  }
+  static int DefaultFilter(System s) { return s == System::Pref ? 1 : 0; }
+  Columns build(System s, Options o) {
+    SetUpDebate(t, RulesOf(s));
+    return BuildCandidates(t, RulesOf(s), o);
+  }
+  // The column that lists judge j, 0 when none does.
+  int columnOf(System s, int j, Options o) {
+    const Columns c = build(s, o);
+    for (int k = 0; k < 4; ++k)
+      for (const Candidate& x : c.col[static_cast<std::size_t>(k)])
+        if (x.judge == j) return k + 1;
+    return 0;
+  }
+  const Candidate* find(const Columns& c, int j) {
+    for (const auto& col : c.col)
+      for (const Candidate& x : col)
+        if (x.judge == j) return &x;
+    return nullptr;
+  }
+  std::vector<int> order(const Columns& c, int column) {
+    std::vector<int> v;
+    for (const Candidate& x : c.col[static_cast<std::size_t>(column - 1)]) v.push_back(x.judge);
+    return v;
+  }
+  static int Position(const std::vector<int>& v, int j) {
+    return static_cast<int>(std::find(v.begin(), v.end(), j) - v.begin());
+  }
+  // Third debate 5 v 6 in the Hall: the flight mate of 1 v 2.
+  void flightMate() {
+    team(5);
+    team(6);
+    debate(2, 5, 6);
+    t.DebateRoom(5, 2) = t.DebateRoom(6, 2) = 1;
+  }
+  std::string savedResult(int team) { return openData(t, kPResultFile).read(team); }
+};
+
+TEST_F(JudgeChange, FiltersOfEachSystem) {
+  judge(20);
+  struct Case {
+    System s;
+    int filter, a, n, rating;
+    bool passes;
+  } cases[] = {
+      // Six categories: a team that gave no category never keeps a judge out.
+      {System::Pref, 1, 6, 6, 0, true},
+      {System::Pref, 4, 1, 1, 0, true},
+      {System::Pref, 4, 1, 0, 0, true},
+      {System::Pref, 4, 1, 2, 0, false},
+      {System::Pref, 12, 0, 0, 0, true},
+      {System::Pref, 12, 4, 5, 0, false},
+      {System::Pref, 13, 2, 5, 0, true},
+      {System::Pref, 13, 3, 5, 0, false},
+      {System::Pref, 14, 5, 2, 0, true},
+      {System::Pref, 7, 2, 4, 0, true},
+      {System::Pref, 7, 2, 2, 0, false},
+      {System::Pref, 99, 1, 1, 0, true},
+      {System::Pref, 99, 2, 2, 0, false},
+      // Ratings: K covers 4-9 and 10; rating 0 only without a filter.
+      {System::Rating, 0, 0, 0, 0, true},
+      {System::Rating, 1, 0, 0, 1, true},
+      {System::Rating, 1, 0, 0, 0, false},
+      {System::Rating, 4, 0, 0, 7, true},
+      {System::Rating, 4, 0, 0, 10, true},
+      {System::Rating, 2, 0, 0, 3, false},
+      // APDA: the rating number itself.
+      {System::Apda, 5, 0, 0, 5, true},
+      {System::Apda, 5, 0, 0, 4, false},
+      {System::Apda, 0, 0, 0, 10, true},
+      {System::Apda, 9, 0, 0, 10, false},
+      // 1-9 scale.
+      {System::Nine, 0, 8, 8, 0, true},
+      {System::Nine, 1, 0, 1, 0, true},
+      {System::Nine, 1, 2, 0, 0, false},
+      {System::Nine, 2, 0, 0, 0, true},
+      {System::Nine, 2, 2, 0, 0, true},
+      {System::Nine, 2, 1, 2, 0, false},
+      {System::Nine, 7, 3, 0, 0, true},
+      {System::Nine, 7, 4, 0, 0, false},
+      {System::Nine, 10, 4, 0, 0, true},
+      {System::Nine, 10, 4, 5, 0, false},
+      {System::Nine, 10, 0, 0, 0, true},
+      {System::Nine, 12, 1, 3, 0, true},
+      {System::Nine, 12, 1, 4, 0, false},
+      {System::Nine, 13, 1, 4, 0, true},   // "<=3" admits a difference of three
+      {System::Nine, 13, 1, 5, 0, false},  // and no more
+      {System::Nine, 13, 1, 9, 0, false},
+      {System::Nine, 99, 1, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    t.JudgeRating[20] = static_cast<Int>(c.rating);
+    EXPECT_EQ(FilterPasses(t, c.s, c.filter, c.a, c.n, 20), c.passes)
+        << static_cast<int>(c.s) << " filter " << c.filter << " values " << c.a << "," << c.n << " rating "
+        << c.rating;
+  }
+}
+
+TEST_F(JudgeChange, FitRulesAndColumnsOfEachSystem) {
+  using Setup = void (*)(Tournament&);
+  struct Case {
+    const char* what;
+    System s;
+    Setup setup;
+    int column;  // of judge 5; 0 = not listed
+    bool all = false;  // "ALL" instead of "Available Only"
+  };
+  const Setup none = [](Tournament&) {};
+  const Setup struckByNeg = [](Tournament& t) { t.TeamJudgePref(2, 5) = 6; };
+  const Setup nineByAff = [](Tournament& t) { t.TeamJudgePref(1, 5) = 9; };
+  const Setup blocked = [](Tournament& t) { t.TeamJudgeBlock(1, 5) = 1; };
+  const Setup ownSchool = [](Tournament& t) {
+    t.TeamSchool[1] = 401;
+    t.JudgeSchool[5] = 401;
+  };
+  const Setup unavailable = [](Tournament& t) { t.PrelimAvailability(5, 2) = 0; };
+  const Setup notEligible = [](Tournament& t) { t.DivisionEligibility(5, 1) = 0; };
+  const Setup overCommitted = [](Tournament& t) { t.WorkTable(5, 2) = 7; };
+  const Setup usedUp = [](Tournament& t) { t.WorkTable(5, 2) = 6; };
+  const Setup usedUpFormat5 = [](Tournament& t) {
+    t.WorkTable(5, 2) = 6;
+    t.TournLines[8][3] = '5';
+  };
+  const Setup stopped = [](Tournament& t) { t.JudgeStop[5] = 1; };
+  const Setup heardAffEarlier = [](Tournament& t) { t.BallotJudge(1, 1, 1) = 5; };
+  const Setup heardNegLater = [](Tournament& t) { t.BallotJudge(2, 3, 1) = 5; };
+  const Setup columnTwo = [](Tournament& t) { t.JudgeColumn[5] = 2; };
+  const Setup regionTie = [](Tournament& t) {
+    t.TeamSchool[1] = 401;
+    t.TeamSchool[2] = 402;
+    t.SchoolRegion[1] = 1;
+    t.SchoolRegion[2] = 2;
+    t.JudgeRegion[5] = 1;
+  };
+  const Setup sameRegion = [](Tournament& t) {
+    t.TeamSchool[1] = 401;
+    t.TeamSchool[2] = 402;
+    t.SchoolRegion[1] = 1;
+    t.SchoolRegion[2] = 1;
+    t.JudgeRegion[5] = 1;
+  };
+  const Setup judgingElsewhere = [](Tournament& t) {
+    t.BallotJudge(3, 2, 1) = t.BallotJudge(4, 2, 1) = 5;
+    t.WorkTable(5, 4) = 1;
+  };
+  const Setup presentSlotOne = [](Tournament& t) {
+    t.BallotJudge(1, 2, 1) = t.BallotJudge(2, 2, 1) = 5;
+    t.WorkTable(5, 4) = 1;
+  };
+  const Setup sameDiocese = [](Tournament& t) {
+    t.TeamSchool[1] = 401;
+    t.JudgeSchool[5] = 403;
+    t.SchoolDiocese[1] = "D1   ";
+    t.SchoolDiocese[3] = "D1   ";
+  };
+  const Setup otherDiocese = [](Tournament& t) {
+    t.TeamSchool[1] = 401;
+    t.JudgeSchool[5] = 403;
+    t.SchoolDiocese[1] = "D1   ";
+    t.SchoolDiocese[3] = "D2   ";
+  };
+  const Case cases[] = {
+      {"fits", System::Pref, none, 1},
+      {"fits", System::Rating, none, 1},
+      {"fits", System::Apda, none, 1},
+      {"fits", System::Ncfl, none, 1},
+      {"fits", System::Nine, none, 1},
+      {"struck (6) by the neg", System::Pref, struckByNeg, 0},
+      {"struck (6) by the neg", System::Rating, struckByNeg, 0},
+      {"a 6 is no strike on the 1-9 scale", System::Nine, struckByNeg, 1},
+      {"struck (9) on the 1-9 scale", System::Nine, nineByAff, 0},
+      {"blocked", System::Rating, blocked, 0},
+      {"blocked", System::Nine, blocked, 0},
+      {"own school", System::Pref, ownSchool, 0},
+      {"own school", System::Apda, ownSchool, 0},
+      {"not available", System::Ncfl, unavailable, 0},
+      {"not available, ALL", System::Ncfl, unavailable, 1, true},
+      {"not eligible", System::Pref, notEligible, 0},
+      {"past the commitment", System::Apda, overCommitted, 0},
+      {"past the commitment, ALL", System::Pref, overCommitted, 0, true},
+      {"commitment used up", System::Rating, usedUp, 1},
+      {"commitment used up, format 5", System::Pref, usedUpFormat5, 0},
+      {"commitment used up, format 5, ALL", System::Pref, usedUpFormat5, 1, true},
+      {"stopped", System::Nine, stopped, 0},
+      {"heard the aff in round 1", System::Rating, heardAffEarlier, 0},
+      {"heard the neg in a later round", System::Pref, heardNegLater, 0},
+      {"heard the neg in a later round", System::Nine, heardNegLater, 0},
+      {"judge column 2", System::Pref, columnTwo, 2},
+      {"judge column 2", System::Nine, columnTwo, 2},
+      {"region of the aff", System::Pref, regionTie, 3},
+      {"region of the aff", System::Rating, regionTie, 3},
+      {"region of the aff", System::Ncfl, regionTie, 3},
+      {"no region column on the 1-9 scale", System::Nine, regionTie, 1},
+      {"teams of one region", System::Pref, sameRegion, 1},
+      {"judging another debate", System::Pref, judgingElsewhere, 4},
+      {"judging another debate", System::Nine, judgingElsewhere, 4},
+      {"judging another debate", System::Apda, judgingElsewhere, 4},
+      {"present slot-1 judge", System::Pref, presentSlotOne, 1},
+      {"present slot-1 judge, unflighted division", System::Rating, presentSlotOne, 4},
+      {"present slot-1 judge, unflighted division", System::Ncfl, presentSlotOne, 4},
+      {"same diocese as the aff", System::Ncfl, sameDiocese, 0},
+      {"another diocese", System::Ncfl, otherDiocese, 1},
+  };
+  for (const Case& c : cases) {
+    reset();
+    c.setup(t);
+    Options o;
+    o.filter = DefaultFilter(c.s);
+    o.availableOnly = !c.all;
+    EXPECT_EQ(columnOf(c.s, 5, o), c.column) << c.what << " (system " << static_cast<int>(c.s) << ")";
+  }
+}
+
+TEST_F(JudgeChange, SchoolNumberZeroNeverConflicts) {
+  // Neither the teams nor the judge have a school, and the teams' schools
+  // have no diocese: every judge is offered, on every screen.
+  for (System s : {System::Pref, System::Rating, System::Apda, System::Ncfl, System::Nine}) {
+    Options o;
+    o.filter = DefaultFilter(s);
+    const Columns c = build(s, o);
+    EXPECT_EQ(c.col[0].size(), 12u) << static_cast<int>(s);
+  }
+}
+
+TEST_F(JudgeChange, OrderOfTheColumns) {
+  // 1-9: the smaller sum of the two values first; unrated counts 0.
+  t.TeamJudgePref(1, 6) = t.TeamJudgePref(2, 6) = 1;
+  t.TeamJudgePref(1, 7) = 4;
+  Options nine;
+  const auto ninth = order(build(System::Nine, nine), 1);
+  EXPECT_LT(Position(ninth, 8), Position(ninth, 6));
+  EXPECT_LT(Position(ninth, 6), Position(ninth, 7));
+
+  // Six categories without a sort option: judge-number order.
+  Options pref;
+  pref.filter = 1;
+  EXPECT_EQ(order(build(System::Pref, pref), 1), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  // "Least Pref" and "Most Pref" by WorkTable row 3.
+  t.WorkTable(9, 3) = 1;
+  t.WorkTable(8, 3) = 5;
+  pref.sort = 1;
+  auto least = order(build(System::Pref, pref), 1);
+  EXPECT_LT(Position(least, 9), Position(least, 8));
+  EXPECT_EQ(least.front(), 1);  // row 3 of 0 first
+  pref.sort = 2;
+  auto most = order(build(System::Pref, pref), 1);
+  EXPECT_EQ(most.front(), 8);
+  EXPECT_EQ(most[1], 9);
+  // The lists hold every listed judge; the keys end in the judge number.
+  EXPECT_EQ(t.SortList2.count, 12);
+  EXPECT_EQ(t.SortList2.itemNumber(1), 8);
+  EXPECT_EQ(t.SortList2[1].size(), 50u);
+}
+
+TEST_F(JudgeChange, LabelTexts) {
+  t.TeamJudgePref(1, 5) = 1;
+  t.TeamJudgePref(2, 5) = 2;
+  t.WorkTable(5, 2) = 3;
+  t.WorkTable(5, 1) = 5;
+  Options pref;
+  pref.filter = 1;
+  EXPECT_EQ(find(build(System::Pref, pref), 5)->text, "1 2  3/5 Judge 5");
+
+  t.JudgeRating[5] = 1;
+  t.WorkTable(5, 2) = 2;
+  t.WorkTable(5, 1) = 4;
+  EXPECT_EQ(find(build(System::Rating, {}), 5)->text, Left("A 2/4 Judge 5", 30));
+  t.JudgeRating[5] = 10;
+  EXPECT_EQ(find(build(System::Apda, {}), 5)->text, Left("10 2/4 Judge 5", 30));
+
+  // Column 4 from round 2 on: the records of the debate the judge sits on.
+  t.BallotJudge(3, 2, 1) = t.BallotJudge(4, 2, 1) = 5;
+  t.WorkTable(5, 4) = 1;
+  t.WorkTable(5, 7) = 3;
+  t.WorkTable(3, 5) = 1;
+  t.WorkTable(4, 6) = 1;
+  const Columns rating = build(System::Rating, {});
+  const Candidate* c = find(rating, 5);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->column, 4);
+  EXPECT_EQ(c->text, Left(Left("K 2/4 Judge 5", 12) + "  1-0 0-1 ", 32));
+
+  // The 1-9 present-judge line: values 3 and 5, one round of three.
+  t.TeamJudgePref(1, 5) = 3;
+  t.TeamJudgePref(2, 5) = 5;
+  t.WorkTable(5, 2) = 1;
+  t.WorkTable(5, 1) = 3;
+  EXPECT_EQ(PresentLine(t, RulesOf(System::Nine), 5, false), "35 1/3 Judge 5");
+}
+
+TEST_F(JudgeChange, HeaderAndRecords) {
+  flightMate();
+  t.RoundOutcome(1, 1) = 1;        // a bye: a win
+  t.BallotDecision(2, 1, 1) = 2;   // a loss
+  t.BallotDecision(2, 2, 1) = 1;   // this round's result counts
+  t.PrelimJudges = 1;
+  SetUpDebate(t, RulesOf(System::Pref));
+  EXPECT_EQ(t.FlightMateTeam, 5);
+  EXPECT_EQ(t.FlightMateOpponent, 6);
+  EXPECT_EQ(DebateHeader(t, RulesOf(System::Pref)), "1-0 Team 1 vs 1-1 Team 2  --  Hall   0-0 Team 5 vs 0-0 Team 6");
+  // The 1-9 screen has no flight mate.
+  SetUpDebate(t, RulesOf(System::Nine));
+  EXPECT_EQ(t.FlightMateTeam, 0);
+  // Three judges: the majority of the ballots.
+  t.PrelimJudges = 3;
+  t.BallotDecision(3, 1, 1) = t.BallotDecision(3, 1, 2) = 1;
+  t.BallotDecision(3, 1, 3) = 2;
+  EXPECT_EQ(WonLost(t, RulesOf(System::Pref), 3), "1-0");
+  t.PrelimJudges = 2;
+  EXPECT_EQ(WonLost(t, RulesOf(System::Pref), 3), "2-0");
+}
+
+TEST_F(JudgeChange, OneJudgePutReplacesThePresentJudge) {
+  t.PrelimJudges = 1;
+  judgeDebate(2, 1, 4);
+  t.WorkTable(4, 4) = 1;
+  SetUpDebate(t, RulesOf(System::Pref));
+  const std::string before = savedResult(1);
+  t.CurrentJudge = 5;
+  PutJudge(t, RulesOf(System::Pref));
+  EXPECT_EQ(judgeOf(1, 2), 5);
+  EXPECT_EQ(judgeOf(2, 2), 5);
+  EXPECT_EQ(t.SelectedJudge1, 5);
+  EXPECT_EQ(t.WorkTable(4, 4), 0);  // the replaced judge recounted
+  EXPECT_EQ(t.WorkTable(5, 4), 1);
+  EXPECT_EQ(t.WorkTable(5, 7), 1);
+  EXPECT_NE(savedResult(1), before);
+  EXPECT_EQ(t.DebateFlight(1, 2), 0);  // no flight mate: flights untouched
+}
+
+TEST_F(JudgeChange, AFullPanelTakesNoJudge) {
+  t.PrelimJudges = 3;
+  for (int s = 1; s <= 3; ++s) judgeDebate(2, 1, s, s);
+  SetUpDebate(t, RulesOf(System::Pref));
+  EXPECT_FALSE(PanelTakesJudge(t, RulesOf(System::Pref)));
+  t.CurrentJudge = 5;
+  PutJudge(t, RulesOf(System::Pref));
+  for (int s = 1; s <= 3; ++s) EXPECT_EQ(judgeOf(1, 2, s), s);
+  // With a slot emptied the next put fills it.
+  RemoveJudge(t, RulesOf(System::Pref), 2);
+  EXPECT_TRUE(PanelTakesJudge(t, RulesOf(System::Pref)));
+  PutJudge(t, RulesOf(System::Pref));
+  EXPECT_EQ(judgeOf(2, 2, 2), 5);
+  // APDA: coming for slot 1 replaces the slot-1 judge even on a full panel.
+  t.ModeCode = 1;
+  EXPECT_TRUE(PanelTakesJudge(t, RulesOf(System::Apda)));
+  t.ModeCode = 2;
+  EXPECT_FALSE(PanelTakesJudge(t, RulesOf(System::Apda)));
+}
+
+TEST_F(JudgeChange, AFlightedRoomChangesBothDebates) {
+  flightMate();
+  t.PrelimJudges = 2;
+  SetUpDebate(t, RulesOf(System::Pref));
+  t.CurrentJudge = 5;
+  PutJudge(t, RulesOf(System::Pref));
+  for (int team : {1, 2, 5, 6}) EXPECT_EQ(judgeOf(team, 2), 5) << team;
+  const int f = t.DebateFlight(1, 2);
+  EXPECT_TRUE(f == 1 || f == 2);
+  EXPECT_EQ(t.DebateFlight(2, 2), f);
+  EXPECT_EQ(t.DebateFlight(5, 2), 3 - f);
+  EXPECT_EQ(t.DebateFlight(6, 2), 3 - f);
+  // A removal empties both debates of the room, as the put filled both.
+  const std::string before = savedResult(5);
+  RemoveJudge(t, RulesOf(System::Pref), 1);
+  for (int team : {1, 2, 5, 6}) EXPECT_EQ(judgeOf(team, 2), 0) << team;
+  EXPECT_NE(savedResult(5), before);
+  EXPECT_EQ(t.WorkTable(5, 4), 0);
+}
+
+TEST_F(JudgeChange, AnUnflightedRoomMateKeepsItsPanelAndFlights) {
+  flightMate();
+  t.PrelimJudges = 2;
+  for (System s : {System::Rating, System::Ncfl, System::Apda}) {
+    t.DivisionSettings(1, 6) = 0;
+    for (int team : {1, 2, 5, 6}) {
+      t.BallotJudge(team, 2, 1) = 0;
+      t.DebateFlight(team, 2) = 0;
+    }
+    SetUpDebate(t, RulesOf(s));
+    t.ModeCode = 2;
+    t.CurrentJudge = 5;
+    PutJudge(t, RulesOf(s));
+    EXPECT_EQ(judgeOf(1, 2), 5);
+    EXPECT_EQ(judgeOf(5, 2), 0) << static_cast<int>(s);
+    // Flights are drawn again only where all four teams are saved.
+    for (int team : {1, 2, 5, 6}) EXPECT_EQ(t.DebateFlight(team, 2), 0) << static_cast<int>(s);
+    RemoveJudge(t, RulesOf(s), 1);
+    // In a flighted division the mate takes the judge and the flights are drawn.
+    t.DivisionSettings(1, 6) = 1;
+    SetUpDebate(t, RulesOf(s));
+    PutJudge(t, RulesOf(s));
+    EXPECT_EQ(judgeOf(5, 2), 5) << static_cast<int>(s);
+    EXPECT_NE(t.DebateFlight(1, 2), 0);
+    RemoveJudge(t, RulesOf(s), 1);
+    EXPECT_EQ(judgeOf(5, 2), 0);
+  }
+}
+
+TEST_F(JudgeChange, FlightsByParityAndRequests) {
+  flightMate();
+  SetUpDebate(t, RulesOf(System::Pref));
+  auto seedFor = [](int parity) {
+    for (std::uint32_t seed = 1;; ++seed) {
+      Rng r;
+      r.seed(seed);
+      if (r.randomKey() % 2 == parity) return seed;
+    }
+  };
+  struct Case {
+    const char* what;
+    int request1, request5;  // the flight requests of the shown Aff and the mate's Aff
+    int parity;
+    int flight;  // of the shown debate
+  } cases[] = {
+      {"no requests, odd", 0, 0, 1, 2},
+      {"no requests, even", 0, 0, 0, 1},
+      {"shown asks A, odd", 1, 0, 1, 1},
+      {"shown asks B, even", 2, 0, 0, 2},
+      {"mate asks A, even", 0, 1, 0, 2},
+      {"mate asks B, odd", 0, 2, 1, 1},
+      {"both ask A, odd", 1, 1, 1, 1},
+      {"both ask A, even", 1, 1, 0, 2},
+  };
+  for (const Case& c : cases) {
+    t.FlightRequest[1] = static_cast<Int>(c.request1);
+    t.FlightRequest[5] = static_cast<Int>(c.request5);
+    t.rng.seed(seedFor(c.parity));
+    ChooseDebateFlights(t);
+    EXPECT_EQ(t.DebateFlight(1, 2), c.flight) << c.what;
+    EXPECT_EQ(t.DebateFlight(6, 2), 3 - c.flight) << c.what;
+  }
+}
+
+TEST_F(JudgeChange, TakingAJudgeOffHisDebate) {
+  // Judge 5 sits in slot 1 of 3 v 4 and of 7 v 8, both in the Annex.
+  team(7);
+  team(8);
+  debate(2, 7, 8);
+  t.DebateRoom(7, 2) = t.DebateRoom(8, 2) = 2;
+  for (int team : {3, 4, 7, 8}) t.BallotJudge(team, 2, 1) = 5;
+  t.WorkTable(5, 4) = 2;
+  SetUpDebate(t, RulesOf(System::Pref));
+  TakeJudgeOff(t, RulesOf(System::Pref), 5, false);
+  for (int team : {3, 4, 7, 8}) EXPECT_EQ(judgeOf(team, 2), 0) << team;
+  EXPECT_EQ(t.PendingDebateTeam, 3);
+  EXPECT_EQ(t.WorkTable(5, 4), 1);
+  // The typed move empties the found debate only.
+  for (int team : {3, 4, 7, 8}) t.BallotJudge(team, 2, 1) = 5;
+  t.PendingDebateTeam = 0;
+  TakeJudgeOff(t, RulesOf(System::Pref), 5, true);
+  EXPECT_EQ(judgeOf(3, 2), 0);
+  EXPECT_EQ(judgeOf(7, 2), 5);
+  EXPECT_EQ(t.PendingDebateTeam, 3);
+}
+
+TEST_F(JudgeChange, TypedJudgeCheck) {
+  using Setup = void (*)(Tournament&);
+  struct Case {
+    const char* what;
+    Setup setup;
+    bool fits;
+  } cases[] = {
+      {"fits", [](Tournament&) {}, true},
+      {"struck", [](Tournament& t) { t.TeamJudgePref(1, 5) = 6; }, false},
+      {"blocked", [](Tournament& t) { t.TeamJudgeBlock(2, 5) = 1; }, false},
+      {"own school", [](Tournament& t) { t.TeamSchool[2] = t.JudgeSchool[5] = 402; }, false},
+      {"heard before", [](Tournament& t) { t.BallotJudge(1, 4, 1) = 5; }, false},
+      {"stopped", [](Tournament& t) { t.JudgeStop[5] = 1; }, false},
+      // Availability and the commitment are not part of the check.
+      {"not available", [](Tournament& t) { t.PrelimAvailability(5, 2) = 0; }, true},
+      {"past the commitment", [](Tournament& t) { t.WorkTable(5, 2) = 9; }, true},
+  };
+  for (const Case& c : cases) {
+    reset();
+    c.setup(t);
+    SetUpDebate(t, RulesOf(System::Pref));
+    EXPECT_EQ(TypedJudgeFits(t, RulesOf(System::Pref), 5, nullptr), c.fits) << c.what;
+  }
+  // The district format's repeat limits by category.
+  reset();
+  t.CurrentRound = 4;
+  for (int r : {1, 2}) {
+    debate(r, 1, 2);
+    judgeDebate(r, 1, 5);
+  }
+  t.CurrentRound = 4;
+  debate(4, 1, 2);
+  t.SelectedAff = 1;
+  SetUpDebate(t, RulesOf(System::Pref));
+  const std::vector<Int> prior = PriorHearings(t);
+  EXPECT_EQ(prior[static_cast<std::size_t>(1 + 5 * kEnt)], 2);
+  t.TeamJudgePref(1, 5) = t.TeamJudgePref(2, 5) = 2;
+  EXPECT_TRUE(TypedJudgeFits(t, RulesOf(System::Pref), 5, &prior));
+  t.TeamJudgePref(2, 5) = 3;
+  EXPECT_FALSE(TypedJudgeFits(t, RulesOf(System::Pref), 5, &prior));
+}
+
+}  // namespace
+}  // namespace kalv::test
