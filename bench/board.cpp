@@ -1,5 +1,5 @@
 // The panel placement board's automatic panels of three on one round of
-// 200 debates: 400 teams, 400 judges with six-category sheets, judge 1 of
+// 200 debates: 400 teams, 400 judges on full six-category sheets, judge 1 of
 // half the debates placed and judges 2 and 3 of every debate open, as
 // "Automatic Judges/Rooms" finds them when it runs the automatic panels.
 // Goal: one run under 50 ms.
@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "PrefSheets.h"
 #include "data/Tournament.h"
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
@@ -22,42 +23,22 @@ constexpr int kDebates = 200, kJudges = 400, kSchools = 40, kRound = 4;
 
 void FillRound(Tournament& t, std::uint32_t seed) {
   std::mt19937 gen(seed);
+  FillBenchDivision(t, 2 * kDebates, kJudges, kSchools, gen);
+  FillPreferenceSheets(t, 2 * kDebates, kJudges, gen);
   t.TournLines[8] = " 31N";
   t.TournLines[10] = "HHHHHHHHNN";
-  t.TournLines[15] = "2000";
   t.PrelimJudges = 3;
-  t.DivisionCount = 1;
-  t.CurrentDivision = 1;
   t.CurrentRound = t.ThroughRound = kRound;
-  for (int team = 1; team <= 2 * kDebates; ++team) {
-    t.TeamName[team] = "Team " + std::to_string(team);
-    t.TeamCode[team] = "T" + std::to_string(team);
-    t.TeamDivision[team] = 1;
-    t.TeamSchool[team] = static_cast<Int>(401 + gen() % kSchools);
-  }
+  for (int j = 1; j <= kJudges; ++j) t.JudgeCommitment(j, 1) = 6;
+  // Judge 1 of the first 100 debates, judge 2 of the next 100 (slot 2 of
+  // those closes them to the automatic panels, but their judges can move).
   for (int k = 0; k < kDebates; ++k) {
-    const int a = 2 * k + 1, b = a + 1;
+    const int a = 2 * k + 1, b = a + 1, slot = k < 100 ? 1 : 2;
     t.Opponent(a, kRound) = static_cast<Int>(b);
     t.Opponent(b, kRound) = static_cast<Int>(a);
     t.DebateSide(a, kRound) = 1;
     t.DebateSide(b, kRound) = 2;
-  }
-  for (int j = 1; j <= kJudges; ++j) {
-    t.JudgeName[j] = "Judge " + std::to_string(j);
-    t.JudgeSchool[j] = static_cast<Int>(401 + gen() % (kSchools + 20));
-    t.JudgeCommitment(j, 1) = 6;
-    for (int r = 1; r <= kalv::kMaxRound; ++r) t.PrelimAvailability(j, r) = 1;
-    t.DivisionEligibility(j, 1) = 1;
-  }
-  for (int team = 1; team <= 2 * kDebates; ++team)
-    for (int j = 1; j <= kJudges; ++j) t.TeamJudgePref(team, j) = static_cast<Int>(1 + gen() % 5);
-  t.MaxTeam = 2 * kDebates;
-  t.MaxJudge = kJudges;
-  // Judge 1 of the first 100 debates, judge 2 of the next 100 (slot 2 of
-  // those closes them to the automatic panels but their judges can move).
-  for (int k = 0; k < kDebates; ++k) {
-    const int a = 2 * k + 1, slot = k < 100 ? 1 : 2;
-    t.BallotJudge(a, kRound, slot) = t.BallotJudge(a + 1, kRound, slot) = static_cast<Int>(k + 1);
+    t.BallotJudge(a, kRound, slot) = t.BallotJudge(b, kRound, slot) = static_cast<Int>(k + 1);
   }
   kalv::board::BuildJudgeEligibility(t, 1, kRound);
 }

@@ -51,6 +51,13 @@ bool PlacePairCommand(Tournament& t, int d, int r, const PassSettings& p);
 bool HardToPlaceCommand(Tournament& t, int d, int r, bool ignoreGeography);
 bool AutomaticPanelsCommand(Tournament& t, int d, int r, bool ignoreGeography);
 
+// Judges exchanged between two debates of round r (every division) where
+// the exchange lowers the preference sums and keeps both debates within one
+// of mutual; returns the exchanges. The command builds the eligibility
+// first and saves the division after.
+int OptimizePanelSwaps(Tournament& t, int r);
+void OptimizeSwapsCommand(Tournament& t, int d, int r);
+
 // "Automatic Judges/Rooms": the fixed sequence of category passes (and, from
 // round 3 on, the automatic panels with geography ignored), then the save.
 // progress receives 0 to 100 along the way. Returns false when the round is

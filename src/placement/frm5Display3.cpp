@@ -159,6 +159,8 @@ frm5Display3::frm5Display3(Session& s)
   leave->addWidget(makeButton(this, "cmdRooms", "Assign Rooms", [this] { assignRooms(); }), 1, 0);
   leave->addWidget(makeButton(this, "cmdErase", "Erase All Judges and Start Over", [this] { eraseJudges(); }), 1, 1,
                    1, 2);
+  leave->addWidget(makeButton(this, "Command4", "Optimize Placement of Judges in Round", [this] { optimizeSwaps(); }),
+                   2, 0, 1, 2);
   auto* paging = new QHBoxLayout;
   addPaging(paging, this, "Up Twelve", "Down Twelve");
   leave->addLayout(paging, 1, 3);
@@ -318,6 +320,13 @@ void frm5Display3::assignRooms() {
   Tournament& tt = t();
   AssignRoomsToDebates(tt, tt.CurrentDivision, tt.CurrentRound);
   SaveBoardRound(tt, tt.CurrentDivision, tt.CurrentRound);
+  recountJudges();
+  showRows();
+}
+
+void frm5Display3::optimizeSwaps() {
+  Tournament& tt = t();
+  OptimizeSwapsCommand(tt, tt.CurrentDivision, tt.CurrentRound);
   recountJudges();
   showRows();
 }

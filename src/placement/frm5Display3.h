@@ -32,6 +32,7 @@ class frm5Display3 : public DisplayConsole {
   void automaticJudges();     // "Automatic Judges/Rooms"
   void hardToPlace();
   void assignRooms();
+  void optimizeSwaps();  // "Optimize Placement of Judges in Round"
   void eraseJudges();
   int placementCategory() const { return category_; }
   int placementLimit() const { return limit_; }

@@ -435,6 +435,32 @@ TEST_F(BoardTest, AutomaticPanelsNeverMoveAJudgeFromSlotOneOfAnotherDivision) {
   expectNoJudgeTwice(4);
 }
 
+TEST_F(BoardTest, SwapsLowerTheSumsAndKeepDebatesMutual) {
+  setFormat('N', 1);
+  pairRound(2, 2);
+  judge(1);
+  judge(2);
+  judgeDebate(2, 1, 1);
+  judgeDebate(2, 3, 2);
+  struct Case {
+    const char* what;
+    int neg2, swaps;  // team 2's preference for judge 2
+  };
+  const Case cases[] = {{"both debates better and mutual", 1, 1}, {"debate 1-2 would be two apart", 3, 0}};
+  for (const Case& c : cases) {
+    judgeDebate(2, 1, 1);
+    judgeDebate(2, 3, 2);
+    prefs(1, 2, 1, 3, 3);
+    prefs(1, 2, 2, 1, c.neg2);
+    prefs(3, 4, 1, 1, 1);
+    prefs(3, 4, 2, 3, 3);
+    OptimizeSwapsCommand(t, 1, 2);
+    EXPECT_EQ(judgeOf(1, 2), c.swaps ? 2 : 1) << c.what;
+    EXPECT_EQ(judgeOf(3, 2), c.swaps ? 1 : 2) << c.what;
+    EXPECT_EQ(savedJudge(4, 2, 1), judgeOf(3, 2)) << c.what;
+  }
+}
+
 TEST_F(BoardTest, EraseClearsTheWholeBallotAndSaves) {
   pairRound(2, 1);
   for (int j = 1; j <= 3; ++j) judge(j);
