@@ -50,36 +50,7 @@ int Pref(const Tournament& t, int team, int judge) {
 
 bool RoundClosed(const Tournament& t, int d, int r) { return placement::RoundPlanLetter(t, d, r) == 'N'; }
 
-void CountTeamRecords(Tournament& t, int d, int r) {
-  const int slots = t.PrelimJudges;
-  for (int team = 1; team <= kMaxEntity; ++team) {
-    if (!InDivision(t, team, d)) continue;
-    int wins = 0, losses = 0;
-    for (int k = 1; k < r && k <= kMaxRound; ++k) {
-      if (t.BallotDecision(team, k, 1) == 0) {
-        const int outcome = t.RoundOutcome(team, k);
-        wins += outcome == 1;
-        losses += outcome == 2;
-        continue;
-      }
-      if (slots < 1 || slots > kMaxSlot) continue;
-      int won = 0, lost = 0;
-      for (int s = 1; s <= slots; ++s) {
-        won += t.BallotDecision(team, k, s) == 1;
-        lost += t.BallotDecision(team, k, s) == 2;
-      }
-      if (slots == 3) {
-        wins += won > lost;
-        losses += lost > won;
-      } else {
-        wins += won;
-        losses += lost;
-      }
-    }
-    t.WorkTable(team, kWins) = static_cast<Int>(wins);
-    t.WorkTable(team, kLosses) = static_cast<Int>(losses);
-  }
-}
+void CountTeamRecords(Tournament& t, int d, int r) { displays::CountBallotRecords(t, d, r, true); }
 
 void BuildJudgeEligibility(Tournament& t, int d, int r, bool district) {
   if (r < 1 || r > kMaxRound || d < 1 || d > kMaxDivision) return;

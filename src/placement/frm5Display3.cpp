@@ -266,19 +266,22 @@ PassSettings frm5Display3::settings() const {
   return p;
 }
 
-void frm5Display3::placeJudge(int slot) {
+void frm5Display3::runCommand(const std::function<bool(Tournament&, int, int)>& command) {
   Tournament& tt = t();
-  PassSettings p = settings();
-  p.slot = slot;
-  p.category = p.limit = OneJudgeClass(oneJudge_->checkedId());
-  category_ = limit_ = p.category;
-  if (!PlaceSlotCommand(tt, tt.CurrentDivision, tt.CurrentRound, p)) return closeOnNoRound();
+  if (!command(tt, tt.CurrentDivision, tt.CurrentRound)) return closeOnNoRound();
   recountJudges();
   showRows();
 }
 
+void frm5Display3::placeJudge(int slot) {
+  PassSettings p = settings();
+  p.slot = slot;
+  p.category = p.limit = OneJudgeClass(oneJudge_->checkedId());
+  category_ = limit_ = p.category;
+  runCommand([p](Tournament& x, int d, int r) { return PlaceSlotCommand(x, d, r, p); });
+}
+
 void frm5Display3::placePair() {
-  Tournament& tt = t();
   switch (pairJudges_->checkedId()) {
     case 4: category_ = 1, limit_ = 2; break;
     case 5: category_ = 2, limit_ = 3; break;
@@ -291,9 +294,7 @@ void frm5Display3::placePair() {
   PassSettings p = settings();
   p.category = category_;
   p.limit = limit_;
-  if (!PlacePairCommand(tt, tt.CurrentDivision, tt.CurrentRound, p)) return closeOnNoRound();
-  recountJudges();
-  showRows();
+  runCommand([p](Tournament& x, int d, int r) { return PlacePairCommand(x, d, r, p); });
 }
 
 void frm5Display3::automaticJudges() {
@@ -309,26 +310,23 @@ void frm5Display3::automaticJudges() {
 }
 
 void frm5Display3::hardToPlace() {
-  Tournament& tt = t();
-  if (!HardToPlaceCommand(tt, tt.CurrentDivision, tt.CurrentRound, ignoreGeography_->isChecked()))
-    return closeOnNoRound();
-  recountJudges();
-  showRows();
+  const bool ignore = ignoreGeography_->isChecked();
+  runCommand([ignore](Tournament& x, int d, int r) { return HardToPlaceCommand(x, d, r, ignore); });
 }
 
 void frm5Display3::assignRooms() {
-  Tournament& tt = t();
-  AssignRoomsToDebates(tt, tt.CurrentDivision, tt.CurrentRound);
-  SaveBoardRound(tt, tt.CurrentDivision, tt.CurrentRound);
-  recountJudges();
-  showRows();
+  runCommand([](Tournament& x, int d, int r) {
+    AssignRoomsToDebates(x, d, r);
+    SaveBoardRound(x, d, r);
+    return true;
+  });
 }
 
 void frm5Display3::optimizeSwaps() {
-  Tournament& tt = t();
-  OptimizeSwapsCommand(tt, tt.CurrentDivision, tt.CurrentRound);
-  recountJudges();
-  showRows();
+  runCommand([](Tournament& x, int d, int r) {
+    OptimizeSwapsCommand(x, d, r);
+    return true;
+  });
 }
 
 void frm5Display3::eraseJudges() {

@@ -44,6 +44,9 @@ class frm5Display3 : public DisplayConsole {
   board::PassSettings settings() const;
   // A pass found the round marked "N": the board closes.
   void closeOnNoRound();
+  // Runs a command on the board's division and round: the board closes when
+  // it reports the round closed, else the seats are recounted and redrawn.
+  void runCommand(const std::function<bool(Tournament&, int d, int r)>& command);
   void setDefaults();
 
   displays::DisplayGrid* grid_;
