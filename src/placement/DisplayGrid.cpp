@@ -77,6 +77,13 @@ void DisplayGrid::setTextColour(int column, int p, int bgr) {
   }
 }
 
+void DisplayGrid::setBackColour(int column, int p, int bgr) {
+  if (QLabel* l = cell(column, p)) {
+    l->setProperty(kBack, bgr);
+    restyle(l);
+  }
+}
+
 void DisplayGrid::setFixedWidth(int column) {
   for (int p = 0; p < kDisplayRows; ++p)
     if (QLabel* l = cell(column, p)) l->setFont(QFont("Liberation Mono", 8));

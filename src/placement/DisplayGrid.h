@@ -25,6 +25,7 @@ class DisplayGrid : public QWidget {
   // The background of a whole row and the text colour of one label, as BGR numbers.
   void paintRow(int p, int bgr);
   void setTextColour(int column, int p, int bgr);
+  void setBackColour(int column, int p, int bgr);
   // The fixed-width face of the mark columns.
   void setFixedWidth(int column);
 

@@ -102,6 +102,15 @@ void ncflFormat(Tournament& t) {
   t.TournLines[8][3] = '3';
 }
 
+// The panel placement board: a panel format on the preference system, round 1 held.
+void ndtBoard(Tournament& t) {
+  setFormatLine(t, " 31N");
+  preferenceDisplay(t);
+  t.CurrentRound = 1;
+  t.TournLines[10].resize(std::max<std::size_t>(t.TournLines[10].size(), 10), ' ');
+  t.TournLines[10][0] = 'P';
+}
+
 const char* kBack = "Previous Setup";
 const char* kNext = "Next Setup";
 
@@ -204,6 +213,7 @@ const std::vector<Row>& rows() {
       {"frm5ChangeJudgeAPDA", nullptr, 20, nullptr, {{"OK ", "frm5Display"}, {"HELP", "frmHelp"}}, apdaFormat},
       // Help asked from a change screen returns to it.
       {"frmHelp", nullptr, 1022, nullptr, {{"Return to the KALV Program", "frm5ChangeJudge9"}}, nineSystem},
+      {"frm5Display3", "menu5f", 0, "Main Menu", {{"HELP", "frmHelp"}}, ndtBoard},
   };
   return r;
 }

@@ -1,0 +1,144 @@
+// The panel placement board as a screen: the first showing and its
+// defaults, the placement buttons, the erase question, paging, the clicks
+// that hand over, and a round marked "N".
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+#include "PlacementScreenFixture.h"
+#include "placement/BoardRound.h"
+#include "placement/frm5Display3.h"
+
+namespace kalv::test {
+namespace {
+
+struct BoardScreen : PlacementScreenFixture {
+  void SetUp() override {
+    PlacementScreenFixture::SetUp();
+    setFormat('5', 3);
+    setSystem('2');
+    t.TournLines[10] = "HHHHHHHHNN";
+    pairRound(2, 3);
+    for (int j = 1; j <= 9; ++j) judge(j);
+    for (int a : {1, 3, 5})
+      for (int j = 1; j <= 9; ++j) {
+        t.TeamJudgePref(a, j) = static_cast<Int>(1 + (j - 1) / 3);  // judges 1-3 A+, 4-6 A, 7-9 B+
+        t.TeamJudgePref(a + 1, j) = static_cast<Int>(1 + (j - 1) / 3);
+      }
+    asFromMenu(2);
+  }
+  frm5Display3* open() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    t.ScreenOpen = 1;
+    return static_cast<frm5Display3*>(screens->show("frm5Display3"));
+  }
+  bool checked(QWidget* s, const char* name) { return s->findChild<QAbstractButton*>(name)->isChecked(); }
+};
+
+TEST_F(BoardScreen, FirstShowingDefaultsRowsAndCounts) {
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(t.CallerCode, 23);
+  EXPECT_EQ(t.ScreenFlag, 0);
+  EXPECT_EQ(t.ThroughRound, 2);
+  for (const char* name : {"optOrder_1", "optOrder_6", "optJ1_0", "optJ1_4", "Option1_1"})
+    EXPECT_TRUE(checked(s, name)) << name;
+  EXPECT_TRUE(s->findChild<QGroupBox*>("Frame3")->isVisibleTo(s));
+  EXPECT_EQ(text(s, "labNeed"), "Need: 9");
+  EXPECT_EQ(text(s, "labHave"), "Have: 9");
+  EXPECT_EQ(text(s, "labAff_0").toStdString(), "0-0 " + t.TeamCode[1]);
+  EXPECT_EQ(text(s, "labRate_0"), "- -   - -   - - ");
+  EXPECT_EQ(text(s, "labAff_3"), "");
+}
+
+TEST_F(BoardScreen, PlacementButtonsFillThePanels) {
+  auto* s = open();
+  click(s, "cmdPlace1");  // "A+"
+  EXPECT_EQ(text(s, "labNeed"), "Need: 6");
+  for (int a : {1, 3, 5}) EXPECT_LE(judgeOf(a, 2, 1), 3);
+  click(s, "optJ1_5");  // "AB+": judges 2 and 3 rated A and B+
+  click(s, "cmd22");
+  EXPECT_EQ(text(s, "labNeed"), "Need: 0");
+  for (int a : {1, 3, 5}) {
+    EXPECT_EQ(t.TeamJudgePref(a, judgeOf(a, 2, 2)), 2);
+    EXPECT_EQ(t.TeamJudgePref(a, judgeOf(a, 2, 3)), 3);
+  }
+  EXPECT_EQ(s->placementCategory(), 2);
+  EXPECT_EQ(s->placementLimit(), 3);
+  click(s, "optJ1_10");  // "Any A/B" keeps the second value
+  click(s, "cmd22");
+  EXPECT_EQ(s->placementCategory(), 11);
+  EXPECT_EQ(s->placementLimit(), 3);
+  EXPECT_EQ(text(s, "labRate_0"), "1 1   2 2   3 3 ");
+  EXPECT_EQ(text(s, "labTotal_0"), "0 - 12");
+  EXPECT_EQ(text(s, "labRateTotal"), "36");
+}
+
+TEST_F(BoardScreen, AutomaticJudgesAndRooms) {
+  room(1, "Hall");
+  room(2, "Annex");
+  room(3, "Gym");
+  auto* s = open();
+  click(s, "cmdPlace3");
+  EXPECT_EQ(text(s, "labNeed"), "Need: 0");
+  click(s, "cmdRooms");
+  for (int a : {1, 3, 5}) EXPECT_NE(t.DebateRoom(a, 2), 0);
+  EXPECT_FALSE(text(s, "labRoom_0").isEmpty());
+}
+
+TEST_F(BoardScreen, EraseAsksFirstAndNamesWhatItErases) {
+  judgeDebate(2, 1, 1);
+  auto* s = open();
+  s->findChild<QAbstractButton*>("cmdPlace3")->setEnabled(false);
+  click(s, "cmdErase");  // answered No
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text.rfind("Are you sure you want to erase all of the judges for this round", 0), 0u);
+  EXPECT_NE(dialogs.messages[0].text.find("decisions, speaker points and ranks"), std::string::npos);
+  EXPECT_EQ(judgeOf(1, 2), 1);
+  EXPECT_TRUE(s->findChild<QAbstractButton*>("cmdPlace3")->isEnabled());
+  dialogs.yesNo.push_back(true);
+  click(s, "cmdErase");
+  EXPECT_EQ(judgeOf(1, 2), 0);
+  EXPECT_EQ(text(s, "labNeed"), "Need: 9");
+}
+
+TEST_F(BoardScreen, PagingByTwelve) {
+  pairRound(2, 15);  // 15 debates
+  auto* s = open();
+  click(s, "cmdDown12");
+  EXPECT_EQ(t.TopRow, 12);
+  // AFF order sorts the codes as text: T1, T11, ..., T29, T3, T5, ...
+  EXPECT_EQ(text(s, "labAff_0").toStdString(), "0-0 " + t.TeamCode[5]);
+  click(s, "cmdDown12");
+  EXPECT_EQ(t.TopRow, 12);  // the twelfth row below is empty
+  click(s, "cmdUp12");
+  EXPECT_EQ(t.TopRow, 0);
+}
+
+TEST_F(BoardScreen, ClicksHandOverByName) {
+  auto* s = open();
+  click(s, "labJud2_1");
+  EXPECT_EQ(t.SelectedAff, 3);
+  EXPECT_EQ(t.ModeCode, 1);
+  EXPECT_EQ(t.ScreenOption, 1);
+  s = open();
+  click(s, "labNeg_0");
+  EXPECT_EQ(t.SelectedNeg, 2);
+  EXPECT_EQ(t.CallerCode, 23);
+}
+
+TEST_F(BoardScreen, ARoundMarkedNClosesTheBoard) {
+  t.TournLines[10] = "HNNNNNNNNN";
+  open();
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(screens->find("frm5Display3"), nullptr);
+  EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+}  // namespace
+}  // namespace kalv::test

@@ -1,0 +1,550 @@
+// The panel placement board's engine on hand-made rounds: the eligibility,
+// records and save of a round, the row texts, the one-slot, pair,
+// hard-to-place and automatic panel passes, the erase and the "N" round.
+
+#include <set>
+
+#include "PlacementScreenFixture.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "placement/BoardPasses.h"
+#include "placement/BoardRound.h"
+
+namespace kalv::test {
+namespace {
+
+using namespace board;
+using C = BoardRowText::Column;
+
+struct BoardTest : PlacementScreenFixture {
+  void SetUp() override {
+    PlacementScreenFixture::SetUp();
+    setFormat('N', 3);
+    setSystem('2');
+    t.TournLines[10] = "HHHHHHHHNN";
+  }
+  void prefs(int a, int n, int judge, int pa, int pn) {
+    t.TeamJudgePref(a, judge) = static_cast<Int>(pa);
+    t.TeamJudgePref(n, judge) = static_cast<Int>(pn);
+  }
+  void panel(int r, int a, int j1, int j2, int j3) {
+    judgeDebate(r, a, j1, 1);
+    judgeDebate(r, a, j2, 2);
+    judgeDebate(r, a, j3, 3);
+  }
+  // Every judge placed in round r sits on one debate only (first-listed teams).
+  void expectNoJudgeTwice(int r) {
+    std::set<int> seen;
+    for (int a = 1; a <= kMaxEntity; ++a) {
+      if (t.DebateSide(a, r) != 1) continue;
+      for (int s = 1; s <= 3; ++s)
+        if (const int j = t.BallotJudge(a, r, s)) {
+          EXPECT_TRUE(seen.insert(j).second) << "judge " << j << " sits twice";
+          EXPECT_EQ(t.BallotJudge(t.Opponent(a, r), r, s), j);
+        }
+    }
+  }
+  int savedJudge(int team, int r, int slot) {
+    auto other = makeTournament();
+    ApplyPrelimRecord(*other, team, openData(t, kPResultFile).read(team));
+    return other->BallotJudge(team, r, slot);
+  }
+};
+
+TEST_F(BoardTest, EligibilityByCommitmentConflictsAndRegions) {
+  pairRound(3, 2, 401);  // teams 1-4 of schools 401-404
+  region(401, 3);
+  region(402, 5);
+  region(403, 3);
+  region(404, 3);
+  struct Case {
+    const char* what;
+    std::function<void()> setup;
+    int fit12, fit34;  // fit of judge 1 for debate 1-2 and debate 3-4
+    int fit12District;
+  };
+  const Case cases[] = {
+      {"plain judge", [] {}, 1, 1, 1},
+      {"committed 2 + hired 1, judged 3 others",
+       [&] {
+         t.JudgeCommitment(1, 1) = 2;
+         t.JudgeCommitment(1, 2) = 1;
+         for (int r : {1, 2, 4}) {
+           debate(r, 5, 6);
+           judgeDebate(r, 5, 1);
+         }
+       },
+       0, 0, 0},
+      {"committed 2 + hired 1, judged 2 others",
+       [&] {
+         t.JudgeCommitment(1, 1) = 2;
+         t.JudgeCommitment(1, 2) = 1;
+         for (int r : {1, 2}) {
+           debate(r, 5, 6);
+           judgeDebate(r, 5, 1);
+         }
+       },
+       1, 1, 1},
+      {"unavailable in the round", [&] { t.PrelimAvailability(1, 3) = 0; }, 0, 0, 0},
+      {"team 2 strikes", [&] { t.TeamJudgePref(2, 1) = 6; }, 0, 1, 0},
+      {"team 1 blocks", [&] { t.TeamJudgeBlock(1, 1) = 1; }, 0, 1, 0},
+      {"school of team 4", [&] { t.JudgeSchool[1] = 404; }, 1, 0, 1},
+      {"heard team 2 before",
+       [&] {
+         debate(1, 2, 5);
+         judgeDebate(1, 2, 1);
+       },
+       0, 1, 0},
+      {"region of one side, sides differ", [&] { t.JudgeRegion[1] = 3; }, 2, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    pairRound(3, 2, 401);
+    region(401, 3);
+    region(402, 5);
+    region(403, 3);
+    region(404, 3);
+    team(5);
+    team(6);
+    judge(1);
+    c.setup();
+    BuildJudgeEligibility(t, 1, 3);
+    EXPECT_EQ(t.JudgeTeamFit(1, 1), c.fit12) << c.what;
+    EXPECT_EQ(t.JudgeTeamFit(1, 2), c.fit12) << c.what;
+    EXPECT_EQ(t.JudgeTeamFit(1, 3), c.fit34) << c.what;
+    EXPECT_EQ(t.WorkTable(1, kTeamRegion), 3) << c.what;
+    EXPECT_EQ(t.WorkTable(2, kTeamRegion), 5) << c.what;
+    BuildJudgeEligibility(t, 1, 3, true);
+    EXPECT_EQ(t.JudgeTeamFit(1, 1), c.fit12District) << c.what;
+  }
+}
+
+TEST_F(BoardTest, RecordsCountMajoritiesSplitsAndByes) {
+  pairRound(1, 2);
+  pairRound(2, 2);
+  // Round 1: team 1 wins 2-1 on three ballots; team 3 has a bye.
+  for (int s = 1; s <= 3; ++s) {
+    t.BallotDecision(1, 1, s) = s == 3 ? 2 : 1;
+    t.BallotDecision(2, 1, s) = s == 3 ? 1 : 2;
+  }
+  t.Opponent(3, 1) = 0;
+  t.RoundOutcome(3, 1) = 1;
+  CountTeamRecords(t, 1, 2);
+  EXPECT_EQ(t.WorkTable(1, kWins), 1);
+  EXPECT_EQ(t.WorkTable(1, kLosses), 0);
+  EXPECT_EQ(t.WorkTable(2, kLosses), 1);
+  EXPECT_EQ(t.WorkTable(3, kWins), 1);
+  // Two judges split 1-1: a win and a loss.
+  setFormat('N', 2);
+  t.BallotDecision(1, 1, 2) = 2;
+  CountTeamRecords(t, 1, 2);
+  EXPECT_EQ(t.WorkTable(1, kWins), 1);
+  EXPECT_EQ(t.WorkTable(1, kLosses), 1);
+}
+
+TEST_F(BoardTest, SaveCopiesThePanelToTheOpponentAndWritesTheFiles) {
+  pairRound(2, 1);
+  for (int j = 1; j <= 3; ++j) judge(j);
+  for (int s = 1; s <= 3; ++s) t.BallotJudge(1, 2, s) = static_cast<Int>(s);
+  SaveBoardRound(t, 1, 2);
+  for (int s = 1; s <= 3; ++s) {
+    EXPECT_EQ(t.BallotJudge(2, 2, s), s);
+    EXPECT_EQ(savedJudge(2, 2, s), s);
+  }
+}
+
+TEST_F(BoardTest, RowMarksTotalsAndColours) {
+  struct Case {
+    const char* what;
+    int round;
+    std::vector<int> aff, neg;  // preferences for judges 1-3 (0 = seat empty when -1)
+    std::string marks, total;
+    bool warning;
+  };
+  const Case cases[] = {
+      {"balanced", 2, {1, 2, 3}, {2, 1, 3}, "1 2   2 1   3 3 ", "0 - 12", false},
+      {"three B judges for aff in round 3", 3, {3, 4, 3}, {3, 4, 3}, "3 3   4 4   3 3 ", "0 - 20", true},
+      {"totals 4 and 8 in round 2", 2, {1, 1, 2}, {3, 3, 2}, "1 3   1 3   2 2 ", "4 - 12", true},
+      {"seat 2 empty", 2, {1, -1, 1}, {1, -1, 1}, "1 1   - -   1 1 ", "0 - 4", false},
+      {"not rated", 2, {0, 0, 0}, {0, 0, 0}, "- -   - -   - - ", "0 - 0", false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    pairRound(c.round, 1);
+    for (int j = 1; j <= 3; ++j) {
+      judge(j);
+      if (c.aff[j - 1] < 0) continue;
+      prefs(1, 2, j, c.aff[j - 1], c.neg[j - 1]);
+      judgeDebate(c.round, 1, j, j);
+    }
+    BuildRowOrder(t, 1, c.round, 0);
+    const BoardRowText row = BuildBoardRow(t, 1, c.round, 0);
+    EXPECT_EQ(row.text[C::Rate], c.marks) << c.what;
+    EXPECT_EQ(row.text[C::Total], c.total) << c.what;
+    EXPECT_EQ(row.warning, c.warning) << c.what;
+    EXPECT_EQ(row.text[C::Jud1], c.aff[0] < 0 ? Spaces(11) : "Judge 1    ") << c.what;
+  }
+  // A block and the record text.
+  t.TeamJudgeBlock(1, 1) = 1;
+  BoardRowText row = BuildBoardRow(t, 1, 2, 0);
+  EXPECT_EQ(row.text[C::Rate].substr(0, 4), "X - ");
+  EXPECT_EQ(row.text[C::Aff], "0-0 " + t.TeamCode[1]);
+}
+
+TEST_F(BoardTest, RegionsRedAndYellow) {
+  setFormat('5', 3);
+  struct Case {
+    int j1, j2, j3;
+    std::string text;
+    bool red, yellow;
+  };
+  const Case cases[] = {{3, 3, 5, "35 335", false, false}, {3, 3, 3, "35 333", true, true}, {3, 3, 0, "35 330", true, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    setFormat('5', 3);
+    pairRound(2, 1, 401);
+    region(401, 3);
+    region(402, 5);
+    const int regions[] = {c.j1, c.j2, c.j3};
+    for (int j = 1; j <= 3; ++j) {
+      judge(j, 0, 6, regions[j - 1]);
+      judgeDebate(2, 1, j, j);
+    }
+    BuildRowOrder(t, 1, 2, 0);
+    const BoardRowText row = BuildBoardRow(t, 1, 2, 0);
+    EXPECT_EQ(row.text[C::Geog], c.text);
+    EXPECT_EQ(row.regionsRed, c.red) << c.text;
+    EXPECT_EQ(row.regionsYellow, c.yellow) << c.text;
+  }
+}
+
+TEST_F(BoardTest, NeedAndHaveCountSeatsAndUsableJudges) {
+  pairRound(2, 2);
+  for (int j = 1; j <= 4; ++j) judge(j);
+  t.JudgeStop[4] = 1;
+  t.JudgeName[3] = "";
+  judgeDebate(2, 1, 1);
+  BuildJudgeEligibility(t, 1, 2);
+  const displays::HaveNeed hn = CountNeedAndHave(t, 2);
+  EXPECT_EQ(hn.need, 5);
+  EXPECT_EQ(hn.have, 1);  // judge 2; 1 sits, 3 has no name, 4 is stopped
+  EXPECT_EQ(t.WorkTable(1, kSeated), 1);
+  EXPECT_EQ(t.WorkTable(4, kSeated), kOutOfPlay);
+  EXPECT_EQ(HaveCaption(hn), "Have: 1");
+}
+
+TEST_F(BoardTest, OneSlotPassPlacesEachJudgeOnceInTheCategory) {
+  pairRound(2, 3);
+  for (int j = 1; j <= 4; ++j) judge(j);
+  // Judges 1 and 2 are A+ for everyone, judge 3 A+ for debate 5-6 only, judge 4 B.
+  for (int a : {1, 3, 5}) {
+    prefs(a, a + 1, 1, 1, 1);
+    prefs(a, a + 1, 2, 1, 1);
+    prefs(a, a + 1, 3, 2, 2);
+    prefs(a, a + 1, 4, 4, 4);
+  }
+  prefs(5, 6, 3, 1, 1);
+  BuildJudgeEligibility(t, 1, 2);
+  PassSettings p;
+  p.category = p.limit = 1;
+  ASSERT_TRUE(PlaceSlotCommand(t, 1, 2, p));
+  std::set<int> placed;
+  for (int a : {1, 3, 5}) placed.insert(judgeOf(a, 2));
+  EXPECT_EQ(placed, (std::set<int>{1, 2, 3}));
+  expectNoJudgeTwice(2);
+  EXPECT_EQ(savedJudge(6, 2, 1), judgeOf(5, 2));
+
+  // Slot 2 under "B": judge 4 once, the others are seated already.
+  p.slot = 2;
+  p.category = p.limit = 4;
+  ASSERT_TRUE(PlaceSlotCommand(t, 1, 2, p));
+  int withFour = 0;
+  for (int a : {1, 3, 5}) withFour += judgeOf(a, 2, 2) == 4;
+  EXPECT_EQ(withFour, 1);
+  expectNoJudgeTwice(2);
+
+  // Class 13 lists nobody.
+  p.category = 13;
+  ListCandidateJudges(t, 1, 2, p);
+  EXPECT_EQ(t.SortList2.count, 0);
+}
+
+TEST_F(BoardTest, OneSlotPassSkipsByesFilledSlotsAndTheBracketFilter) {
+  pairRound(3, 2);
+  judge(1);
+  judge(2);
+  for (int a : {1, 3}) {
+    prefs(a, a + 1, 1, 1, 1);
+    prefs(a, a + 1, 2, 1, 1);
+  }
+  // Teams 3 and 4 both carry 4 losses before round 3.
+  for (int r : {1, 2}) {
+    debate(r, 3, 4);
+    t.RoundOutcome(3, r) = 2;
+    t.RoundOutcome(4, r) = 2;
+  }
+  BuildJudgeEligibility(t, 1, 3);
+  t.WorkTable(3, kLosses) = t.WorkTable(4, kLosses) = 4;
+  PassSettings p;
+  p.category = p.limit = 1;
+  p.bracket = Bracket::InIt;
+  ASSERT_TRUE(ListCandidateJudges(t, 1, 3, p));
+  PlaceOneJudgeSlot(t, 1, 3, p);
+  EXPECT_NE(judgeOf(1, 3), 0);
+  EXPECT_EQ(judgeOf(3, 3), 0);  // both teams above 3 losses
+  p.bracket = Bracket::AboveL3;
+  ASSERT_TRUE(ListCandidateJudges(t, 1, 3, p));
+  const int before = judgeOf(1, 3);
+  PlaceOneJudgeSlot(t, 1, 3, p);
+  EXPECT_EQ(judgeOf(1, 3), before);  // filled slot unchanged
+  EXPECT_NE(judgeOf(3, 3), 0);
+  expectNoJudgeTwice(3);
+}
+
+TEST_F(BoardTest, PairPassEvenSplitThenCrossed) {
+  pairRound(2, 2);
+  for (int j = 1; j <= 4; ++j) judge(j);
+  // Debate 1-2: judge 1 rated 1 by both, judge 2 rated 2 by both: even split.
+  prefs(1, 2, 1, 1, 1);
+  prefs(1, 2, 2, 2, 2);
+  prefs(1, 2, 3, 6, 6);
+  prefs(1, 2, 4, 6, 6);
+  // Debate 3-4: judge 3 rated 1/2, judge 4 rated 2/1: crossed split only.
+  prefs(3, 4, 3, 1, 2);
+  prefs(3, 4, 4, 2, 1);
+  prefs(3, 4, 1, 6, 6);
+  prefs(3, 4, 2, 6, 6);
+  BuildJudgeEligibility(t, 1, 2);
+  PassSettings p;
+  p.category = 1;
+  p.limit = 2;
+  ASSERT_TRUE(PlacePairCommand(t, 1, 2, p));
+  EXPECT_EQ(judgeOf(1, 2, 2), 1);
+  EXPECT_EQ(judgeOf(1, 2, 3), 2);
+  EXPECT_EQ(judgeOf(3, 2, 2), 3);
+  EXPECT_EQ(judgeOf(3, 2, 3), 4);
+  EXPECT_EQ(judgeOf(1, 2, 1), 0);  // seat 1 untouched
+  expectNoJudgeTwice(2);
+}
+
+TEST_F(BoardTest, PairPassNeedsThreeSeats) {
+  setFormat('N', 2);
+  pairRound(2, 1);
+  judge(1);
+  judge(2);
+  prefs(1, 2, 1, 1, 1);
+  prefs(1, 2, 2, 2, 2);
+  BuildJudgeEligibility(t, 1, 2);
+  PassSettings p;
+  p.category = 1;
+  p.limit = 2;
+  ASSERT_TRUE(PlacePairCommand(t, 1, 2, p));
+  EXPECT_EQ(judgeOf(1, 2, 3), 0);
+  p.slot = 3;
+  p.category = p.limit = 1;
+  ASSERT_TRUE(PlaceSlotCommand(t, 1, 2, p));
+  EXPECT_EQ(judgeOf(1, 2, 3), 0);
+}
+
+TEST_F(BoardTest, HardToPlaceFillsWholePanelsAndLeavesThreeLossDebates) {
+  pairRound(3, 2);
+  for (int j = 1; j <= 6; ++j) judge(j);
+  for (int a : {1, 3}) {
+    prefs(a, a + 1, 1, 3, 4);  // weak judges: 3/4, acceptable from round 3 on
+    prefs(a, a + 1, 4, 3, 4);
+    prefs(a, a + 1, 2, 1, 2);
+    prefs(a, a + 1, 3, 2, 1);
+    prefs(a, a + 1, 5, 1, 1);
+    prefs(a, a + 1, 6, 2, 2);
+  }
+  BuildJudgeEligibility(t, 1, 3);
+  t.WorkTable(3, kLosses) = 3;  // team 3 comes in with exactly three losses
+  EXPECT_EQ(PlaceHardToPlacePanels(t, 1, 3, false), 1);
+  EXPECT_EQ(judgeOf(3, 3, 1), 0);
+  const int j1 = judgeOf(1, 3, 1);
+  EXPECT_TRUE(j1 == 1 || j1 == 4) << j1;
+  for (int s : {2, 3}) {
+    EXPECT_NE(judgeOf(1, 3, s), 0);
+    EXPECT_LE(t.TeamJudgePref(1, judgeOf(1, 3, s)), 2);
+    EXPECT_LE(t.TeamJudgePref(2, judgeOf(1, 3, s)), 2);
+  }
+  expectNoJudgeTwice(3);
+  // With two losses the other debate is served by the judges left; the
+  // filled panel is not touched again.
+  const int panelBefore[] = {judgeOf(1, 3, 1), judgeOf(1, 3, 2), judgeOf(1, 3, 3)};
+  t.WorkTable(3, kLosses) = 2;
+  EXPECT_EQ(PlaceHardToPlacePanels(t, 1, 3, false), 1);
+  for (int s = 1; s <= 3; ++s) EXPECT_EQ(judgeOf(1, 3, s), panelBefore[s - 1]);
+  EXPECT_NE(judgeOf(3, 3, 1), 0);
+  expectNoJudgeTwice(3);
+}
+
+TEST_F(BoardTest, HardToPlaceRoundOneWantsAWeakFirstJudge) {
+  pairRound(1, 1);
+  for (int j = 1; j <= 3; ++j) judge(j);
+  prefs(1, 2, 1, 4, 5);  // 4 and 5: not both 5
+  prefs(1, 2, 2, 1, 1);
+  prefs(1, 2, 3, 2, 2);
+  BuildJudgeEligibility(t, 1, 1);
+  EXPECT_EQ(PlaceHardToPlacePanels(t, 1, 1, false), 0);
+  prefs(1, 2, 1, 5, 5);
+  BuildJudgeEligibility(t, 1, 1);
+  // Judge 1 (both 5) is not in the hard-to-place list: it counts no debate.
+  EXPECT_EQ(PlaceHardToPlacePanels(t, 1, 1, false), 0);
+}
+
+TEST_F(BoardTest, AutomaticPanelsMoveAJudgeAndBackfillIt) {
+  // Debate 1-2 (o) lacks judges 2 and 3. Debate 3-4 (f) has judge 3 in
+  // slot 2. Free judge 1 weighs 3 for o; judge 3 weighs 4 for o; free
+  // judge 2 weighs for f what judge 3 does there.
+  pairRound(4, 2);
+  for (int j = 1; j <= 6; ++j) judge(j);
+  for (int j = 1; j <= 6; ++j) prefs(1, 2, j, 6, 6), prefs(3, 4, j, 0, 0);
+  prefs(1, 2, 1, 3, 3);
+  prefs(1, 2, 3, 1, 1);
+  prefs(3, 4, 3, 1, 2);  // weight 4 at f
+  prefs(3, 4, 2, 2, 1);  // weight 4 at f
+  prefs(1, 2, 5, 1, 1);
+  judgeDebate(4, 1, 5, 1);  // o's judge 1
+  judgeDebate(4, 3, 6, 1);
+  judgeDebate(4, 3, 3, 2);
+  prefs(3, 4, 1, 6, 6);
+  BuildJudgeEligibility(t, 1, 4);
+  EXPECT_EQ(PlaceAutomaticPanels(t, 1, 4, false), 1);
+  EXPECT_EQ(judgeOf(1, 4, 2), 1);
+  EXPECT_EQ(judgeOf(1, 4, 3), 3);
+  EXPECT_EQ(judgeOf(3, 4, 2), 2);
+  EXPECT_EQ(judgeOf(3, 4, 1), 6);
+  SaveBoardRound(t, 1, 4);
+  expectNoJudgeTwice(4);
+}
+
+TEST_F(BoardTest, AutomaticPanelsNeverMoveAJudgeFromSlotOneOfAnotherDivision) {
+  pairRound(4, 1);
+  team(3, 0, 2);
+  team(4, 0, 2);
+  debate(4, 3, 4);
+  for (int j = 1; j <= 3; ++j) judge(j);
+  prefs(1, 2, 1, 3, 3);
+  prefs(1, 2, 2, 1, 1);
+  judgeDebate(4, 3, 2, 1);  // judge 2 sits in slot 1 of a division 2 debate
+  BuildJudgeEligibility(t, 1, 4);
+  PlaceAutomaticPanels(t, 1, 4, false);
+  EXPECT_EQ(judgeOf(1, 4, 3), 0);
+  EXPECT_EQ(judgeOf(3, 4, 1), 2);
+  expectNoJudgeTwice(4);
+}
+
+TEST_F(BoardTest, SwapsLowerTheSumsAndKeepDebatesMutual) {
+  setFormat('N', 1);
+  pairRound(2, 2);
+  judge(1);
+  judge(2);
+  judgeDebate(2, 1, 1);
+  judgeDebate(2, 3, 2);
+  struct Case {
+    const char* what;
+    int neg2, swaps;  // team 2's preference for judge 2
+  };
+  const Case cases[] = {{"both debates better and mutual", 1, 1}, {"debate 1-2 would be two apart", 3, 0}};
+  for (const Case& c : cases) {
+    judgeDebate(2, 1, 1);
+    judgeDebate(2, 3, 2);
+    prefs(1, 2, 1, 3, 3);
+    prefs(1, 2, 2, 1, c.neg2);
+    prefs(3, 4, 1, 1, 1);
+    prefs(3, 4, 2, 3, 3);
+    OptimizeSwapsCommand(t, 1, 2);
+    EXPECT_EQ(judgeOf(1, 2), c.swaps ? 2 : 1) << c.what;
+    EXPECT_EQ(judgeOf(3, 2), c.swaps ? 1 : 2) << c.what;
+    EXPECT_EQ(savedJudge(4, 2, 1), judgeOf(3, 2)) << c.what;
+  }
+}
+
+TEST_F(BoardTest, EraseClearsTheWholeBallotAndSaves) {
+  pairRound(2, 1);
+  for (int j = 1; j <= 3; ++j) judge(j);
+  panel(2, 1, 1, 2, 3);
+  for (int team : {1, 2})
+    for (int s = 1; s <= 3; ++s) {
+      t.BallotDecision(team, 2, s) = static_cast<Int>(team);
+      t.Speaker1Points(team, 2, s) = t.Speaker3Points(team, 2, s) = t.ReplyPoints(team, 2, s) = 27;
+      t.Speaker1Rank(team, 2, s) = t.Speaker3Rank(team, 2, s) = 2;
+    }
+  SaveBoardRound(t, 1, 2);
+  EraseBoardJudges(t, 1, 2);
+  for (int team : {1, 2})
+    for (int s = 1; s <= 3; ++s) {
+      EXPECT_EQ(t.BallotJudge(team, 2, s), 0);
+      EXPECT_EQ(t.BallotDecision(team, 2, s), 0);
+      EXPECT_EQ(t.Speaker1Points(team, 2, s), 0);
+      EXPECT_EQ(t.Speaker3Points(team, 2, s), 0);
+      EXPECT_EQ(t.ReplyPoints(team, 2, s), 0);
+      EXPECT_EQ(t.Speaker3Rank(team, 2, s), 0);
+      EXPECT_EQ(savedJudge(team, 2, s), 0);
+    }
+  EXPECT_EQ(CountNeedAndHave(t, 2).need, 3);
+}
+
+TEST_F(BoardTest, PassesStopOnARoundMarkedN) {
+  t.TournLines[10] = "HHHHNNNNNN";
+  pairRound(5, 1);
+  judge(1);
+  prefs(1, 2, 1, 1, 1);
+  BuildJudgeEligibility(t, 1, 5);
+  PassSettings p;
+  p.category = p.limit = 1;
+  EXPECT_FALSE(PlaceSlotCommand(t, 1, 5, p));
+  EXPECT_FALSE(PlacePairCommand(t, 1, 5, p));
+  EXPECT_FALSE(HardToPlaceCommand(t, 1, 5, false));
+  EXPECT_FALSE(AutomaticPanelsCommand(t, 1, 5, false));
+  bool ignore = false;
+  EXPECT_FALSE(AutomaticJudgesCommand(t, 1, 5, ignore));
+  EXPECT_EQ(judgeOf(1, 5), 0);
+}
+
+TEST_F(BoardTest, PlacementStillWorksAfterAssigningRooms) {
+  pairRound(2, 2);
+  room(1, "Hall");
+  room(2, "Annex");
+  judge(1);
+  prefs(1, 2, 1, 1, 1);
+  BuildJudgeEligibility(t, 1, 2);
+  AssignRoomsToDebates(t, 1, 2);
+  EXPECT_NE(t.DebateRoom(1, 2), 0);
+  EXPECT_NE(t.DebateRoom(3, 2), t.DebateRoom(1, 2));
+  PassSettings p;
+  p.category = p.limit = 1;
+  ASSERT_TRUE(PlaceSlotCommand(t, 1, 2, p));
+  EXPECT_EQ(judgeOf(1, 2), 1);
+}
+
+TEST_F(BoardTest, AFourHundredTeamDivisionIsListedAndStaffedWhole) {
+  pairRound(3, 200);
+  for (int j = 1; j <= 400; ++j) judge(j);
+  for (int a = 1; a <= 400; a += 2)
+    for (int j = 1; j <= 400; ++j) prefs(a, a + 1, j, 1, 1);
+  BuildJudgeEligibility(t, 1, 3);
+  BuildRowOrder(t, 1, 3, 0);
+  EXPECT_EQ(t.SortList1.count, 200);
+  PassSettings p;
+  p.category = p.limit = 1;
+  ASSERT_TRUE(PlaceSlotCommand(t, 1, 3, p));
+  EXPECT_EQ(CountNeedAndHave(t, 3).need, 400);  // every slot 1 of the 200 debates filled
+  expectNoJudgeTwice(3);
+}
+
+TEST_F(BoardTest, AutomaticJudgesInRoundTwoFillsAllSlots) {
+  pairRound(2, 2);
+  for (int j = 1; j <= 6; ++j) judge(j);
+  for (int j = 1; j <= 6; ++j) prefs(1, 2, j, 1, 1), prefs(3, 4, j, 2, 2);
+  BuildJudgeEligibility(t, 1, 2);
+  bool ignore = true;
+  ASSERT_TRUE(AutomaticJudgesCommand(t, 1, 2, ignore));
+  EXPECT_TRUE(ignore);  // rounds 1 and 2 leave the box alone
+  EXPECT_EQ(CountNeedAndHave(t, 2).need, 0);
+  expectNoJudgeTwice(2);
+}
+
+}  // namespace
+}  // namespace kalv::test
