@@ -1,0 +1,65 @@
+#include "printouts/PrintScreenControls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "data/Screen.h"
+
+namespace kalv {
+
+QButtonGroup* OptionFrame(QWidget* owner, QLayout* into, const QString& title, const char* prefix,
+                          const QStringList& captions, int firstId, bool vertical) {
+  auto* box = new QGroupBox(CaptionText(title), owner);
+  QBoxLayout* lay = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(box)) : new QHBoxLayout(box);
+  auto* group = new QButtonGroup(box);
+  for (int i = 0; i < captions.size(); ++i) {
+    auto* b = new QRadioButton(CaptionText(captions[i]), box);
+    b->setObjectName(QStringLiteral("%1%2").arg(prefix).arg(i));
+    lay->addWidget(b);
+    group->addButton(b, firstId + i);
+  }
+  into->addWidget(box);
+  return group;
+}
+
+void SetOption(QButtonGroup* g, int id, bool on) {
+  QAbstractButton* b = g->button(id);
+  if (b->isChecked() == on) return;
+  g->setExclusive(false);
+  b->setChecked(on);
+  g->setExclusive(true);
+}
+
+QLineEdit* Box(QWidget* owner, const char* name) {
+  auto* e = new QLineEdit(owner);
+  e->setObjectName(name);
+  return e;
+}
+
+QCheckBox* Check(QWidget* owner, const char* name, const char* caption) {
+  auto* c = new QCheckBox(CaptionText(caption), owner);
+  c->setObjectName(name);
+  return c;
+}
+
+QPushButton* Button(QWidget* owner, const char* name, const char* caption) {
+  auto* b = new QPushButton(CaptionText(caption), owner);
+  b->setObjectName(name);
+  return b;
+}
+
+bool SelectOnFocus::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::FocusIn)
+    if (auto* box = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
+  return false;
+}
+
+}  // namespace kalv

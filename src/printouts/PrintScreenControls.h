@@ -1,0 +1,37 @@
+#pragma once
+// Controls the print screens build alike: framed rows of option buttons,
+// named boxes, check boxes and buttons, and boxes that select their whole
+// text when they get the focus.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace kalv {
+
+// A framed row (or column) of option buttons named prefix0, prefix1, ...
+// with ids from `firstId`, added to `into`.
+QButtonGroup* OptionFrame(QWidget* owner, QLayout* into, const QString& title, const char* prefix,
+                          const QStringList& captions, int firstId, bool vertical = false);
+// Sets one option of an exclusive group on or off without a click.
+void SetOption(QButtonGroup* g, int id, bool on);
+QLineEdit* Box(QWidget* owner, const char* name);
+QCheckBox* Check(QWidget* owner, const char* name, const char* caption);
+QPushButton* Button(QWidget* owner, const char* name, const char* caption);
+
+// Selects a box's whole text when it gets the focus.
+class SelectOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+}  // namespace kalv
