@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <filesystem>
 
-#include "data/Settings.h"
 #include "data/print/PagedBackend.h"
+#include "RoundOfDebates.h"
 #include "printouts/RoundLabels.h"
 #include "printouts/TournSchedule.h"
 
@@ -15,35 +15,9 @@ using namespace kalv;
 
 namespace {
 
-// 400 teams in 200 debates of round 2, two judges each.
 std::unique_ptr<Tournament> Round() {
-  auto tp = makeTournament();
-  Tournament& t = *tp;
-  t.TournLines[1] = "Spring Classic";
-  t.TournLines[2] = "Lincoln, Nebraska";
-  t.TournLines[3] = "March 3-5";
-  t.TournLines[4] = "Open";
-  t.TournLines[8] = " 21 ";
-  DecodeFormatLine(t);
-  t.CurrentDivision = 1;
-  t.CurrentRound = 2;
-  for (int n = 1; n <= 400; ++n) {
-    t.TeamName[n] = "Team " + std::to_string(n);
-    t.TeamDivision[n] = 1;
-    t.JudgeName[n] = "Judge " + std::to_string(n);
-    t.RoomName[n] = "Room " + std::to_string(n);
-  }
-  for (int n = 1; n <= 400; n += 2) {
-    t.Opponent(n, 2) = static_cast<Int>(n + 1);
-    t.Opponent(n + 1, 2) = static_cast<Int>(n);
-    t.DebateSide(n, 2) = 1;
-    t.DebateSide(n + 1, 2) = 2;
-    for (int team : {n, n + 1}) {
-      t.DebateRoom(team, 2) = static_cast<Int>(n);
-      t.BallotJudge(team, 2, 1) = static_cast<Int>(n);
-      t.BallotJudge(team, 2, 2) = static_cast<Int>(n + 1);
-    }
-  }
+  auto tp = bench::TwoJudgeRound(2);
+  tp->TournLines[4] = "Open";
   return tp;
 }
 

@@ -3,7 +3,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "data/Screen.h"
+#include "data/print/PrinterSource.h"
 
 namespace kalv {
 
@@ -54,6 +57,43 @@ QPushButton* Button(QWidget* owner, const char* name, const char* caption) {
   auto* b = new QPushButton(CaptionText(caption), owner);
   b->setObjectName(name);
   return b;
+}
+
+StartTimeBoxes StartTimeFrame(QWidget* owner, QLayout* into) {
+  auto* start = new QGroupBox(CaptionText("Start Time?"), owner);
+  auto* lay = new QGridLayout(start);
+  StartTimeBoxes boxes{Box(start, "txtStartTime"), Box(start, "txtStartTimeB"), Box(start, "txtStartTimeC")};
+  lay->addWidget(boxes.a, 0, 0, 1, 2);
+  lay->addWidget(new QLabel("Flight B Start Time (if applicable):", start), 1, 0);
+  lay->addWidget(boxes.b, 1, 1);
+  lay->addWidget(new QLabel("Flight C Start Time (if applicable):", start), 2, 0);
+  lay->addWidget(boxes.c, 2, 1);
+  into->addWidget(start);
+  return boxes;
+}
+
+std::pair<QLineEdit*, QLineEdit*> RangeFrame(QWidget* owner, QLayout* into, const QString& title) {
+  auto* range = new QGroupBox(CaptionText(title), owner);
+  auto* lay = new QGridLayout(range);
+  std::pair<QLineEdit*, QLineEdit*> boxes{Box(range, "txtRange0"), Box(range, "txtRange1")};
+  lay->addWidget(new QLabel("Start At:", range), 0, 0);
+  lay->addWidget(boxes.first, 0, 1);
+  lay->addWidget(new QLabel("End At:", range), 1, 0);
+  lay->addWidget(boxes.second, 1, 1);
+  into->addWidget(range);
+  return boxes;
+}
+
+bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)>& job) {
+  bool printed = false;
+  screen.guarded([&] {
+    std::unique_ptr<Printer> printer = ChoosePrinter(&screen);
+    if (!printer) return;
+    job(*printer);
+    printer->endDoc();
+    printed = true;
+  });
+  return printed;
 }
 
 bool SelectOnFocus::eventFilter(QObject* o, QEvent* e) {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -17,6 +18,9 @@ class QWidget;
 
 namespace kalv {
 
+class KalvScreen;
+class Printer;
+
 // A framed row (or column) of option buttons named prefix0, prefix1, ...
 // with ids from `firstId`, added to `into`.
 QButtonGroup* OptionFrame(QWidget* owner, QLayout* into, const QString& title, const char* prefix,
@@ -26,6 +30,18 @@ void SetOption(QButtonGroup* g, int id, bool on);
 QLineEdit* Box(QWidget* owner, const char* name);
 QCheckBox* Check(QWidget* owner, const char* name, const char* caption);
 QPushButton* Button(QWidget* owner, const char* name, const char* caption);
+
+// The "Start Time?" frame: txtStartTime and the flight B and C boxes.
+struct StartTimeBoxes {
+  QLineEdit *a, *b, *c;
+};
+StartTimeBoxes StartTimeFrame(QWidget* owner, QLayout* into);
+// A framed pair of boxes txtRange0 ("Start At:") and txtRange1 ("End At:").
+std::pair<QLineEdit*, QLineEdit*> RangeFrame(QWidget* owner, QLayout* into, const QString& title);
+
+// Asks for a printer and runs the job on it (a file failure is reported);
+// false when the operator cancelled or the job failed.
+bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)>& job);
 
 // Selects a box's whole text when it gets the focus.
 class SelectOnFocus : public QObject {

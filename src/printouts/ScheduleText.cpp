@@ -10,6 +10,17 @@ namespace kalv {
 
 using namespace sheets;
 
+const char* const kScheduleDiskCopyNote =
+    "NOTE: If you create a disk copy of the schedule, you will find the file inside your KALVData folder; the name "
+    "of the file will be SchedD1 (in the case of division one).  Whenever you click on the yellow button above, you "
+    "will cause this file to be created, overwriting whatever was the last schedule you stored for the same "
+    "division.  If, for whatever reason, you wish to load up this file in your word processor, you can then word "
+    "process the schedule.  Be sure to tell your word processor that you wish to open \"All\" files -- many word "
+    "processors default to opening only those files created by the word processor.  Once in your word processor, "
+    "be sure to use a nonproportional font (such as courier) to keep everything lined up properly.  If you attempt "
+    "to create this file at the same time that your word processor has the file open, KALV will report a "
+    "\"Permission Denied\" error and shut down.";
+
 namespace {
 
 std::string Padded(const EntityTable<std::string>& names, int n, int width) {

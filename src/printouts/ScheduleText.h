@@ -9,6 +9,9 @@
 
 namespace kalv {
 
+// The note both schedule screens show beside their disk copy button.
+extern const char* const kScheduleDiskCopyNote;
+
 struct ScheduleFileOptions {
   bool roomFirst = false;       // room, team, opponent, judges
   bool tournamentCopy = false;  // the tournament schedule's copy: start time,

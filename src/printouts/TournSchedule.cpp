@@ -61,6 +61,14 @@ Row RowOf(const Tournament& t, int team) {
   return row;
 }
 
+// Team, opponent, room and first judge of a row at four columns moved by `off`.
+void PrintFourColumns(Printer& p, const Row& row, double off, const std::array<double, 4>& x) {
+  At(p, off + x[0], row.team);
+  At(p, off + x[1], row.opponent);
+  At(p, off + x[2], row.room);
+  At(p, off + x[3], row.judges[0]);
+}
+
 // The three judge names in ascending order (blank names first).
 std::array<std::string, 3> SortedJudges(Tournament& t, const Row& row) {
   t.SortList5.clear();
@@ -396,11 +404,7 @@ void PrintCompressedSchedule(Tournament& t, Printer& p, const TournScheduleOptio
       }
       group = 0;
     }
-    const Row row = RowOf(t, team);
-    At(p, offset + g.X0, row.team);
-    At(p, offset + g.X1, row.opponent);
-    At(p, offset + g.X2, row.room);
-    At(p, offset + g.X3, row.judges[0]);
+    PrintFourColumns(p, RowOf(t, team), offset, {g.X0, g.X1, g.X2, g.X3});
     EndLine(p);
     if (++group == 4) {
       BlankLine(p, n > 125 ? 4 : rowSize);
@@ -438,10 +442,7 @@ void PrintFlightedSchedule(Tournament& t, Printer& p, const TournScheduleOptions
 
   auto printRow = [&](int team, double off) {
     const Row row = RowOf(t, team);
-    At(p, off + c.team, row.team);
-    At(p, off + c.opp, row.opponent);
-    At(p, off + c.room, row.room);
-    At(p, off + c.j1, row.judges[0]);
+    PrintFourColumns(p, row, off, {c.team, c.opp, c.room, c.j1});
     if (twoJudges) At(p, off + c.j2, row.judges[1]);
     EndLine(p);
   };
@@ -551,11 +552,7 @@ void PrintFlightedSchedule(Tournament& t, Printer& p, const TournScheduleOptions
         }
       }
       const double off = onPage < kFlightCColumnRows ? 0 : right;
-      const Row row = RowOf(t, team);
-      At(p, off + c.team, row.team);
-      At(p, off + c.opp, row.opponent);
-      At(p, off + c.room, row.room);
-      At(p, off + c.j1, row.judges[0]);
+      PrintFourColumns(p, RowOf(t, team), off, {c.team, c.opp, c.room, c.j1});
       EndLine(p);
       ++onPage;
     }

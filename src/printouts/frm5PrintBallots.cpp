@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
@@ -42,30 +43,15 @@ frm5PrintBallots::frm5PrintBallots(Session& s)
                            {"Division One", "Division Two", "Division Three", "Division Four", "ALL"}, 1, true);
   arrange_ = OptionFrame(body, left, "Arrangement?", "optArrange", {"By Judge", "By Panel"}, 0);
 
-  auto* range = new QGroupBox(CaptionText("Print a limited alphabetical range of judges "), body);
-  auto* rangeLay = new QGridLayout(range);
-  rangeStart_ = Box(range, "txtRange0");
-  rangeEnd_ = Box(range, "txtRange1");
-  rangeLay->addWidget(new QLabel("Start At:", range), 0, 0);
-  rangeLay->addWidget(rangeStart_, 0, 1);
-  rangeLay->addWidget(new QLabel("End At:", range), 1, 0);
-  rangeLay->addWidget(rangeEnd_, 1, 1);
-  left->addWidget(range);
+  std::tie(rangeStart_, rangeEnd_) = RangeFrame(body, left, "Print a limited alphabetical range of judges ");
   left->addStretch();
   grid->addLayout(left, 0, 0);
 
   auto* right = new QVBoxLayout;
-  auto* start = new QGroupBox(CaptionText("Start Time?"), body);
-  auto* startLay = new QGridLayout(start);
-  startTime_ = Box(start, "txtStartTime");
-  startTimeB_ = Box(start, "txtStartTimeB");
-  startTimeC_ = Box(start, "txtStartTimeC");
-  startLay->addWidget(startTime_, 0, 0, 1, 2);
-  startLay->addWidget(new QLabel("Flight B Start Time (if applicable):", start), 1, 0);
-  startLay->addWidget(startTimeB_, 1, 1);
-  startLay->addWidget(new QLabel("Flight C Start Time (if applicable):", start), 2, 0);
-  startLay->addWidget(startTimeC_, 2, 1);
-  right->addWidget(start);
+  const StartTimeBoxes times = StartTimeFrame(body, right);
+  startTime_ = times.a;
+  startTimeB_ = times.b;
+  startTimeC_ = times.c;
 
   auto* instruction =
       new QGroupBox(CaptionText("Enter instruction or wording of the topic for insertion on the ballot "), body);
@@ -201,16 +187,12 @@ void frm5PrintBallots::insertStandardInstruction() {
 }
 
 void frm5PrintBallots::printJob(const std::function<void(Printer&)>& job) {
-  bool printed = false;
+  bool stored = false;
   guarded([&] {
     storeInstruction();
-    std::unique_ptr<Printer> printer = ChoosePrinter(this);
-    if (!printer) return;
-    job(*printer);
-    printer->endDoc();
-    printed = true;
+    stored = true;
   });
-  if (printed) returnToMenu();
+  if (stored && PrintOnChosenPrinter(*this, job)) returnToMenu();
 }
 
 KALV_REGISTER_SCREEN(frm5PrintBallots)

@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "data/Codec.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
-#include "data/print/PrinterSource.h"
 #include "printouts/BallotList.h"
 #include "printouts/PrintScreenControls.h"
 
@@ -54,29 +54,14 @@ frm5PrintLabels::frm5PrintLabels(Session& s) : KalvScreen(s, "frm5PrintLabels", 
   grid->addLayout(left, 0, 0);
 
   auto* right = new QVBoxLayout;
-  auto* start = new QGroupBox(CaptionText("Start Time?"), body);
-  auto* startLay = new QGridLayout(start);
-  startTime_ = Box(start, "txtStartTime");
-  startTimeB_ = Box(start, "txtStartTimeB");
-  startTimeC_ = Box(start, "txtStartTimeC");
-  startLay->addWidget(startTime_, 0, 0, 1, 2);
-  startLay->addWidget(new QLabel("Flight B Start Time (if applicable):", start), 1, 0);
-  startLay->addWidget(startTimeB_, 1, 1);
-  startLay->addWidget(new QLabel("Flight C Start Time (if applicable):", start), 2, 0);
-  startLay->addWidget(startTimeC_, 2, 1);
-  right->addWidget(start);
+  const StartTimeBoxes times = StartTimeFrame(body, right);
+  startTime_ = times.a;
+  startTimeB_ = times.b;
+  startTimeC_ = times.c;
   auto* selectAll = new SelectOnFocus(this);
   for (QLineEdit* e : {startTime_, startTimeB_, startTimeC_}) e->installEventFilter(selectAll);
 
-  auto* range = new QGroupBox(CaptionText("Print a Limited Page Range?"), body);
-  auto* rangeLay = new QGridLayout(range);
-  rangeStart_ = Box(range, "txtRange0");
-  rangeEnd_ = Box(range, "txtRange1");
-  rangeLay->addWidget(new QLabel("Start At:", range), 0, 0);
-  rangeLay->addWidget(rangeStart_, 0, 1);
-  rangeLay->addWidget(new QLabel("End At:", range), 1, 0);
-  rangeLay->addWidget(rangeEnd_, 1, 1);
-  right->addWidget(range);
+  std::tie(rangeStart_, rangeEnd_) = RangeFrame(body, right, "Print a Limited Page Range?");
 
   prompt_ = Check(body, "chkPrompt", "Display Printer Setup");
   right->addWidget(prompt_);
@@ -119,15 +104,8 @@ frm5PrintLabels::frm5PrintLabels(Session& s) : KalvScreen(s, "frm5PrintLabels", 
     guarded([this] { saveOnUnload(); });
   });
   connect(proceed, &QPushButton::clicked, this, [this] {
-    bool printed = false;
-    guarded([&] {
-      std::unique_ptr<Printer> printer = ChoosePrinter(this);
-      if (!printer) return;
-      PrintBallotLabels(t(), *printer, printSettings());
-      printer->endDoc();
-      printed = true;
-    });
-    if (printed) returnToMenu();
+    if (PrintOnChosenPrinter(*this, [this](Printer& p) { PrintBallotLabels(t(), p, printSettings()); }))
+      returnToMenu();
   });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
 }

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "data/print/PrinterSource.h"
 #include "printouts/PrintScreenControls.h"
 
 namespace kalv {
@@ -37,14 +36,7 @@ frm5PrintPresets::frm5PrintPresets(Session& s) : KalvScreen(s, "frm5PrintPresets
   pinBelow(buttons);
 
   connect(proceed, &QPushButton::clicked, this, [this] {
-    bool printed = false;
-    guarded([&] {
-      std::unique_ptr<Printer> printer = ChoosePrinter(this);
-      if (!printer) return;
-      PrintPresetReport(t(), *printer, options());
-      printed = true;
-    });
-    if (printed) returnToMenu();
+    if (PrintOnChosenPrinter(*this, [this](Printer& p) { PrintPresetReport(t(), p, options()); })) returnToMenu();
   });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
 }

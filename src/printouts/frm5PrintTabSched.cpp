@@ -12,26 +12,10 @@
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
-#include "data/print/PrinterSource.h"
 #include "printouts/PrintScreenControls.h"
 #include "printouts/ScheduleText.h"
 
 namespace kalv {
-
-namespace {
-
-const char* const kDiskCopyNote =
-    "NOTE: If you create a disk copy of the schedule, you will find the file inside your KALVData folder; the name "
-    "of the file will be SchedD1 (in the case of division one).  Whenever you click on the yellow button above, you "
-    "will cause this file to be created, overwriting whatever was the last schedule you stored for the same "
-    "division.  If, for whatever reason, you wish to load up this file in your word processor, you can then word "
-    "process the schedule.  Be sure to tell your word processor that you wish to open \"All\" files -- many word "
-    "processors default to opening only those files created by the word processor.  Once in your word processor, "
-    "be sure to use a nonproportional font (such as courier) to keep everything lined up properly.  If you attempt "
-    "to create this file at the same time that your word processor has the file open, KALV will report a "
-    "\"Permission Denied\" error and shut down.";
-
-}  // namespace
 
 frm5PrintTabSched::frm5PrintTabSched(Session& s) : KalvScreen(s, "frm5PrintTabSched", "Print Tab Room Schedule") {
   QWidget* body = page();
@@ -83,7 +67,7 @@ frm5PrintTabSched::frm5PrintTabSched(Session& s) : KalvScreen(s, "frm5PrintTabSc
   right->addWidget(diskCopy);
   auto* noteFrame = new QGroupBox(body);
   auto* noteLay = new QVBoxLayout(noteFrame);
-  auto* note = new QLabel(kDiskCopyNote, noteFrame);
+  auto* note = new QLabel(kScheduleDiskCopyNote, noteFrame);
   note->setObjectName("Label2");
   note->setWordWrap(true);
   noteLay->addWidget(note);
@@ -103,11 +87,11 @@ frm5PrintTabSched::frm5PrintTabSched(Session& s) : KalvScreen(s, "frm5PrintTabSc
   connect(proceed, &QPushButton::clicked, this, [this] { printSchedule(false); });
   connect(pref, &QPushButton::clicked, this, [this] { printSchedule(true); });
   connect(pullUp, &QPushButton::clicked, this,
-          [this] { printInPlace([this](Printer& p) { PrintPullUpCheck(t(), p); }); });
+          [this] { PrintOnChosenPrinter(*this, [this](Printer& p) { PrintPullUpCheck(t(), p); }); });
   connect(buildingButton, &QPushButton::clicked, this, [this] {
     BuildingNames names;
     for (int i = 0; i < 6; ++i) names[static_cast<std::size_t>(i)] = fromQt(buildings_[i]->text());
-    printInPlace([this, names](Printer& p) { PrintBuildingList(t(), p, names); });
+    PrintOnChosenPrinter(*this, [this, &names](Printer& p) { PrintBuildingList(t(), p, names); });
   });
   connect(diskCopy, &QPushButton::clicked, this, [this] {
     bool written = false;
@@ -149,26 +133,15 @@ TabScheduleOptions frm5PrintTabSched::options() const {
 
 void frm5PrintTabSched::printSchedule(bool prefCheck) {
   t().ModeCode = prefCheck ? 1 : 0;
-  bool printed = false;
-  guarded([&] {
-    TabScheduleOptions o = options();
-    o.prefCheck = prefCheck;
+  TabScheduleOptions o = options();
+  o.prefCheck = prefCheck;
+  const std::string typed = fromQt(copies_->text());
+  if (Val(typed) > 50) copies_->setText("50");
+  const bool printed = PrintOnChosenPrinter(*this, [&](Printer& p) {
     BuildTabScheduleList(t(), o.arrange);
-    std::unique_ptr<Printer> printer = ChoosePrinter(this);
-    if (!printer) return;
-    const int copies = TabScheduleCopies(fromQt(copies_->text()));
-    if (Val(fromQt(copies_->text())) > 50) copies_->setText("50");
-    PrintTabSchedule(t(), *printer, o, copies);
-    printed = true;
+    PrintTabSchedule(t(), p, o, TabScheduleCopies(typed));
   });
   if (printed) handOver("frm5Check");
-}
-
-void frm5PrintTabSched::printInPlace(const std::function<void(Printer&)>& job) {
-  guarded([&] {
-    std::unique_ptr<Printer> printer = ChoosePrinter(this);
-    if (printer) job(*printer);
-  });
 }
 
 KALV_REGISTER_SCREEN(frm5PrintTabSched)

@@ -2,8 +2,6 @@
 // "Print Tab Room Schedule": the tab room's copy of a round, the NDT pref
 // check, the pull-up check, the building list and the disk copy.
 
-#include <functional>
-
 #include "data/Screen.h"
 #include "printouts/TabSchedule.h"
 
@@ -22,8 +20,6 @@ class frm5PrintTabSched : public KalvScreen {
 
  private:
   void printSchedule(bool prefCheck);
-  // Runs a short printout; the screen stays open.
-  void printInPlace(const std::function<void(Printer&)>& job);
 
   DivisionFrame* divisions_ = nullptr;
   RoundFrame* rounds_ = nullptr;

@@ -11,29 +11,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/Codec.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
-#include "data/print/PrinterSource.h"
 #include "printouts/PrintScreenControls.h"
 #include "printouts/RoundSheets.h"
 #include "printouts/ScheduleText.h"
 
 namespace kalv {
-
-namespace {
-
-const char* const kDiskCopyNote =
-    "NOTE: If you create a disk copy of the schedule, you will find the file inside your KALVData folder; the name "
-    "of the file will be SchedD1 (in the case of division one).  Whenever you click on the yellow button above, you "
-    "will cause this file to be created, overwriting whatever was the last schedule you stored for the same "
-    "division.  If, for whatever reason, you wish to load up this file in your word processor, you can then word "
-    "process the schedule.  Be sure to tell your word processor that you wish to open \"All\" files -- many word "
-    "processors default to opening only those files created by the word processor.  Once in your word processor, "
-    "be sure to use a nonproportional font (such as courier) to keep everything lined up properly.  If you attempt "
-    "to create this file at the same time that your word processor has the file open, KALV will report a "
-    "\"Permission Denied\" error and shut down.";
-
-}  // namespace
 
 frm5PrintTournSched::frm5PrintTournSched(Session& s)
     : KalvScreen(s, "frm5PrintTournSched", "Print Schedule for Tournament") {
@@ -94,7 +79,7 @@ frm5PrintTournSched::frm5PrintTournSched(Session& s)
   auto* noteFrame = new QGroupBox(body);
   noteFrame->setObjectName("Frame2");
   auto* noteLay = new QVBoxLayout(noteFrame);
-  auto* note = new QLabel(kDiskCopyNote, noteFrame);
+  auto* note = new QLabel(kScheduleDiskCopyNote, noteFrame);
   note->setObjectName("Label2");
   note->setWordWrap(true);
   noteLay->addWidget(note);
@@ -185,25 +170,23 @@ void frm5PrintTournSched::saveOnUnload() {
 }
 
 void frm5PrintTournSched::print() {
-  bool printed = false;
-  guarded([&] {
-    Tournament& tr = t();
-    flightC_ = flightC_ || RoundHasFlightC(tr, tr.CurrentRound);
-    TournScheduleOptions o = options();
+  Tournament& tr = t();
+  flightC_ = flightC_ || RoundHasFlightC(tr, tr.CurrentRound);
+  const TournScheduleOptions o = options();
+  const std::string typed = fromQt(copies_->text());
+  if (Val(typed) > 300) copies_->setText("300");
+  const bool printed = PrintOnChosenPrinter(*this, [&](Printer& p) {
     if (sheets::Flighted(tr, tr.CurrentDivision))
       BuildFlightedScheduleList(tr, o.arrange);
     else
       BuildScheduleList(tr, o.arrange);
-    std::unique_ptr<Printer> printer = ChoosePrinter(this);
-    if (!printer) return;
-    const std::string typed = fromQt(copies_->text());
-    if (Val(typed) > 300) copies_->setText("300");
-    PrintTournamentSchedule(tr, *printer, o, ScheduleCopies(typed));
-    printed = true;
+    PrintTournamentSchedule(tr, p, o, ScheduleCopies(typed));
+  });
+  if (!printed) return;
+  guarded([&] {
     StoreScheduleMessage(tr, o.message);
     WriteScheduleFile(tr, fileOptions());
   });
-  if (!printed) return;
   if (options_[3]->isChecked())
     handOver("frm5Check");
   else

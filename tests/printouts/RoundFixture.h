@@ -45,6 +45,29 @@ struct RoundFixture : BallotFixture {
       debate(n, n + 1, n, 0, n, judges > 1 ? n + 1 : 0, judges > 2 ? n + 2 : 0);
     }
   }
+  // Six teams of division 1 in round 3: Zeta (1) v Beta (2) in Hall before
+  // Moss, Alpha (3) v Gamma (4) without room or judge; Omega (5) and Delta
+  // (6) unscheduled; judge Adams (8) and room Annex (6) free.
+  void sixTeams() {
+    for (auto [n, name] : {std::pair{1, "Zeta"}, {2, "Beta"}, {3, "Alpha"}, {4, "Gamma"}, {5, "Omega"}, {6, "Delta"}})
+      team(n, name);
+    judge(7, "Moss");
+    judge(8, "Adams");
+    room(5, "Hall");
+    room(6, "Annex");
+    debate(1, 2, 5, 0, 7);
+    debate(3, 4, 0, 0, 0);
+  }
+  // Debates of teams 1..2*count named "A<n>" and "B<n>", without rooms or
+  // judges; the first `split` in flight `early`, the rest in `late`.
+  void flightedDebates(int count, int split, int early, int late) {
+    for (int k = 0; k < count; ++k) {
+      const int n = 2 * k + 1;
+      team(n, "A" + std::to_string(n));
+      team(n + 1, "B" + std::to_string(n));
+      debate(n, n + 1, 0, k < split ? early : late, 0);
+    }
+  }
   Printer& fresh() {
     printer = MakeRecordingPrinter(&rec);
     return *printer;

@@ -11,16 +11,7 @@ namespace {
 struct ScheduleText : RoundFixture {
   void SetUp() override {
     RoundFixture::SetUp();
-    team(1, "Zeta");
-    team(2, "Beta");
-    team(3, "Alpha");
-    team(4, "Gamma");
-    team(5, "Omega");
-    judge(7, "Moss");
-    judge(8, "Adams");
-    room(5, "Hall");
-    debate(1, 2, 5, 0, 7);
-    debate(3, 4, 0, 0, 0);
+    sixTeams();
     bye(5);
   }
   std::vector<std::string> body(const ScheduleFileOptions& o) {
@@ -76,7 +67,6 @@ TEST_F(ScheduleText, ThreeJudgesSortedOnlyOnTheTournamentCopy) {
 
 TEST_F(ScheduleText, FourColumnsInParliamentaryFormats) {
   setFormat('6', 1, 1);
-  team(6, "Delta");
   debate(5, 6, 5, 0, 8);
   ScheduleFileOptions o;
   o.tournamentCopy = true;

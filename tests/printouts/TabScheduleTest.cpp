@@ -17,18 +17,7 @@ struct TabSched : RoundFixture {
   TabScheduleOptions o;
   void SetUp() override {
     RoundFixture::SetUp();
-    team(1, "Zeta");
-    team(2, "Beta");
-    team(3, "Alpha");
-    team(4, "Gamma");
-    team(5, "Omega");
-    team(6, "Delta");
-    judge(7, "Moss");
-    judge(8, "Adams");
-    room(5, "Hall");
-    room(6, "Annex");
-    debate(1, 2, 5, 0, 7);
-    debate(3, 4, 0, 0, 0);
+    sixTeams();
     debate(6, 5, 6, 0, 8);
   }
   std::vector<int> listed() const {

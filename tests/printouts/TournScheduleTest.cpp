@@ -23,19 +23,9 @@ struct TournSched : RoundFixture {
   TournScheduleOptions o;
   void SetUp() override {
     RoundFixture::SetUp();
-    team(1, "Zeta");
-    team(2, "Beta");
-    team(3, "alpha");
-    team(4, "Gamma");
-    team(5, "Omega");
-    team(6, "Delta");
-    judge(7, "Moss");
-    judge(8, "Adams");
+    sixTeams();
+    t.TeamName[3] = "alpha";
     judge(9, "Kay");
-    room(5, "Hall");
-    room(6, "Annex");
-    debate(1, 2, 5, 0, 7);
-    debate(3, 4, 0, 0, 0);
     debate(6, 5, 6, 0, 8);
   }
   std::vector<int> listed(const SortList& l) const {
@@ -309,11 +299,7 @@ TEST_F(TournSched, FlightedPagesPairFlightsAndPrintFlightC) {
 
 TEST_F(TournSched, LongFlightCSectionContinuesOnANewPage) {
   setDivision(1, 2, 0, 30, 1);
-  for (int n = 1; n <= 200; n += 2) {
-    team(n, "A" + std::to_string(n));
-    team(n + 1, "B" + std::to_string(n));
-    debate(n, n + 1, 0, n <= 100 ? 1 : 3, 0);
-  }
+  flightedDebates(100, 50, 1, 3);
   BuildFlightedScheduleList(t, ScheduleArrange::Team);
   ASSERT_EQ(t.SortList3.count, 50);
   o.flightC = true;
@@ -326,11 +312,7 @@ TEST_F(TournSched, LongFlightCSectionContinuesOnANewPage) {
 
 TEST_F(TournSched, EveryCopyKeepsTheFirstCopysLayout) {
   setDivision(1, 2, 0, 30, 1);
-  for (int n = 1; n <= 140; n += 2) {
-    team(n, "A" + std::to_string(n));
-    team(n + 1, "B" + std::to_string(n));
-    debate(n, n + 1, 0, n <= 20 ? 1 : 2, 0);
-  }
+  flightedDebates(70, 10, 1, 2);
   BuildFlightedScheduleList(t, ScheduleArrange::Team);
   ASSERT_EQ(t.SortList1.count, 10);
   ASSERT_EQ(t.SortList2.count, 60);
