@@ -84,6 +84,11 @@ std::pair<QLineEdit*, QLineEdit*> RangeFrame(QWidget* owner, QLayout* into, cons
   return boxes;
 }
 
+void OpenOnRoundAndDivision(Tournament& t) {
+  if (t.CurrentRound < 1 || t.CurrentRound > kMaxRound) t.CurrentRound = 1;
+  if (t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision || t.DivisionCount == 1) t.CurrentDivision = 1;
+}
+
 bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)>& job) {
   bool printed = false;
   screen.guarded([&] {

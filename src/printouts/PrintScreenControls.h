@@ -20,6 +20,7 @@ namespace kalv {
 
 class KalvScreen;
 class Printer;
+struct Tournament;
 
 // A framed row (or column) of option buttons named prefix0, prefix1, ...
 // with ids from `firstId`, added to `into`.
@@ -38,6 +39,10 @@ struct StartTimeBoxes {
 StartTimeBoxes StartTimeFrame(QWidget* owner, QLayout* into);
 // A framed pair of boxes txtRange0 ("Start At:") and txtRange1 ("End At:").
 std::pair<QLineEdit*, QLineEdit*> RangeFrame(QWidget* owner, QLayout* into, const QString& title);
+
+// The round and division a print screen opens on: a round outside 1-9 and a
+// division outside 1-4 (or any in a one-division tournament) become 1.
+void OpenOnRoundAndDivision(Tournament& t);
 
 // Asks for a printer and runs the job on it (a file failure is reported);
 // false when the operator cancelled or the job failed.

@@ -116,9 +116,8 @@ void frm5PrintLabels::onActivated() {
   const LabelPosition pos = ReadLabelPosition(tr);
   vertical_->setValue(pos.vertical);
   horizontal_->setValue(pos.horizontal);
-  if (tr.CurrentRound < 1 || tr.CurrentRound > kMaxRound) tr.CurrentRound = 1;
+  OpenOnRoundAndDivision(tr);
   rounds_->refresh();
-  if (tr.CurrentDivision < 1 || tr.CurrentDivision > kMaxDivision || tr.DivisionCount == 1) tr.CurrentDivision = 1;
   for (int d = kMaxDivision; d >= 1; --d) {
     const bool offered = d == 1 || tr.DivisionCount >= d;
     divisions_->button(d)->setEnabled(offered);

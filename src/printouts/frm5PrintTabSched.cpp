@@ -108,9 +108,8 @@ frm5PrintTabSched::frm5PrintTabSched(Session& s) : KalvScreen(s, "frm5PrintTabSc
 
 void frm5PrintTabSched::onActivated() {
   Tournament& tr = t();
-  if (tr.CurrentRound < 1 || tr.CurrentRound > kMaxRound) tr.CurrentRound = 1;
+  OpenOnRoundAndDivision(tr);
   rounds_->refresh();
-  if (tr.CurrentDivision < 1 || tr.CurrentDivision > kMaxDivision || tr.DivisionCount == 1) tr.CurrentDivision = 1;
   divisions_->refresh();
   SetOption(arrange_, static_cast<int>(TabArrange::Wins), true);
   for (int i = 0; i < 6; ++i) include_[i]->setChecked(i >= 1 && i <= 3);

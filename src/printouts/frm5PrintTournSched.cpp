@@ -105,9 +105,8 @@ frm5PrintTournSched::frm5PrintTournSched(Session& s)
 
 void frm5PrintTournSched::onActivated() {
   Tournament& tr = t();
-  if (tr.CurrentRound < 1 || tr.CurrentRound > kMaxRound) tr.CurrentRound = 1;
+  OpenOnRoundAndDivision(tr);
   rounds_->refresh();
-  if (tr.CurrentDivision < 1 || tr.CurrentDivision > kMaxDivision || tr.DivisionCount == 1) tr.CurrentDivision = 1;
   divisions_->refresh();
   const bool threeJudges = tr.PrelimJudges == 3;
   const bool roomFirst = sheets::Flighted(tr, tr.CurrentDivision) || threeJudges;
