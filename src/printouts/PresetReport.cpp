@@ -1,6 +1,7 @@
 #include "printouts/PresetReport.h"
 
 #include "data/Settings.h"
+#include "pairing/RatingCells.h"
 #include "printouts/RoundSheets.h"
 
 namespace kalv {
@@ -34,13 +35,6 @@ std::string RatingMark(int rating) {
 }
 
 }  // namespace
-
-int PresetRoundCount(const Tournament& t, int division) {
-  if (division < 1 || division > kMaxDivision) return 0;
-  int n = 0;
-  while (n < kMaxRound && Col(t.TournLines[10], 10 * (division - 1) + n + 1) == 'P') ++n;
-  return n;
-}
 
 void PrintPresetReport(Tournament& t, Printer& p, const PresetReportOptions& o) {
   const int d = t.CurrentDivision;

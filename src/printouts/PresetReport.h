@@ -14,9 +14,6 @@ struct PresetReportOptions {
   bool teamRatings = true;   // "Include Team Ratings"
 };
 
-// The number of leading preset ("P") rounds of the division's round plan.
-int PresetRoundCount(const Tournament& t, int division);
-
 // Prints the report of CurrentDivision and ends the document.
 void PrintPresetReport(Tournament& t, Printer& p, const PresetReportOptions& o);
 

@@ -1,6 +1,7 @@
 // The report on preset rounds.
 
 #include "RoundFixture.h"
+#include "pairing/RatingCells.h"
 #include "printouts/PresetReport.h"
 
 using namespace kalv;
@@ -62,9 +63,14 @@ TEST_F(Presets, TeamsAlphabeticallyWithTheirRounds) {
   EXPECT_NE(find("Preset Round Schedules For Division One: Open"), nullptr);
   EXPECT_EQ(find("Gone"), nullptr);
   EXPECT_EQ(find("Other"), nullptr);
-  const PrintedText* alpha = find("Alpha");
-  const PrintedText* beta = find("Beta");
-  const PrintedText* zeta = find("Zeta");
+  auto name = [this](const std::string& text) -> const PrintedText* {
+    for (const auto& p : rec->texts)
+      if (p.text == text && p.x == 0.003 * W) return &p;
+    return nullptr;
+  };
+  const PrintedText* alpha = name("Alpha");
+  const PrintedText* beta = name("Beta");
+  const PrintedText* zeta = name("Zeta");
   ASSERT_TRUE(alpha && beta && zeta);
   EXPECT_LT(alpha->y, beta->y);
   EXPECT_LT(beta->y, zeta->y);

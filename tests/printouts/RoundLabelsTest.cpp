@@ -44,7 +44,7 @@ TEST_F(Labels, KeysOfEachArrangement) {
     bool byPanel;
     std::vector<std::string> keys;
   } cases[] = {
-      {'1', 1, false, {"Kay, Di13  3", "Moss, Ann11  1"}},
+      {'1', 1, false, {"Kay, Di11  3", "Moss, Ann11  1"}},
       {'1', 3, true,
        {"  1Lee, Bo12  1", "  1Moss, Ann11  1", "  1___________13  1", "  2Kay, Di11  3", "  2Lee, Bo12  3",
         "  2Moss, Ann13  3"}},

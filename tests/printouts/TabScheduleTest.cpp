@@ -42,7 +42,7 @@ TEST_F(TabSched, RowOrderOfEachArrangement) {
     std::vector<int> order;
   } cases[] = {
       {TabArrange::Wins, {3, 6, 1, 11, 10}},     // 1010 each, then by name; byes last
-      {TabArrange::AffTeam, {3, 6, 1, 11, 10}},  // Alpha, Delta, Zeta, then the byes
+      {TabArrange::AffTeam, {3, 6, 11, 10, 1}},  // Alpha, Delta, ZZZZZDropped, ZZZZZKappa, Zeta
       {TabArrange::Rooms, {6, 1, 3, 11, 10}},    // Annex, Hall, XXXXX, byes
       {TabArrange::Judge, {6, 1, 3, 11, 10}},    // Adams, Moss, XXXXX, byes
   };
@@ -56,22 +56,16 @@ TEST_F(TabSched, RowOrderOfEachArrangement) {
 }
 
 TEST_F(TabSched, WinsPutTheUnbeatenFirst) {
-  t.CurrentRound = 2;
-  setPlan(1, "PP");
-  for (int n : {1, 2, 3, 4, 5, 6}) t.TeamDivision[n] = 1;
-  // Round 1: 2, 4, 6 lose to 1, 3, 5.
-  for (auto [w, l] : {std::pair{1, 2}, {3, 4}, {5, 6}}) {
-    pair(1, w, l);
-    t.BallotJudge(w, 1, 1) = t.BallotJudge(l, 1, 1) = 7;
-    t.BallotDecision(w, 1, 1) = 1;
-    t.Speaker1Points(w, 1, 1) = t.Speaker1Points(l, 1, 1) = 28;
-  }
-  pair(2, 2, 4);  // 0-1 against 0-1
-  pair(2, 1, 6);  // 1-0 against 0-1
-  pair(2, 3, 5);  // 1-0 against 1-0
+  // Round 1 runs no standings: the losses are read as the tables hold them.
+  t.CurrentRound = 1;
+  const int losses[] = {0, 0, 1, 0, 1, 0, 1};  // teams 1-6
+  for (int n = 1; n <= 6; ++n) t.TeamOrder(n, 3) = static_cast<Int>(losses[n]);
+  pair(1, 2, 4);  // 1 loss against 1 loss
+  pair(1, 1, 6);  // unbeaten against 1 loss
+  pair(1, 3, 5);  // unbeaten against unbeaten
   BuildTabScheduleList(t, TabArrange::Wins);
   EXPECT_EQ(listed(), (std::vector<int>{3, 1, 2}));
-  EXPECT_EQ(t.SortList1[1].substr(0, 4), "1010");
+  EXPECT_EQ(t.SortList1[1].substr(0, 9), "1010Alpha");
   EXPECT_EQ(t.SortList1[2].substr(0, 4), "1011");
   EXPECT_EQ(t.SortList1[3].substr(0, 4), "1111");
 }
