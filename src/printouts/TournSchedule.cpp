@@ -606,11 +606,11 @@ void PrintTournamentSchedule(Tournament& t, Printer& p, const TournScheduleOptio
 void PrintScheduleMessage(Printer& p, const std::string& message, double left, double usable) {
   EndLine(p);
   // The message's first four lines; a line break is a carriage return and
-  // the character after it.
+  // the character after it. An empty line counts as a line of its own.
   std::vector<std::string> lines;
   std::string rest = message;
   while (static_cast<int>(lines.size()) < kMessageLines) {
-    const std::size_t cr = rest.size() > 1 ? rest.find('\r', 1) : std::string::npos;
+    const std::size_t cr = rest.find('\r');
     if (cr == std::string::npos) {
       lines.push_back(rest);
       rest.clear();

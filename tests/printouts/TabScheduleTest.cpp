@@ -19,6 +19,7 @@ struct TabSched : RoundFixture {
     RoundFixture::SetUp();
     sixTeams();
     debate(6, 5, 6, 0, 8);
+    o.records = false;  // the tests that print records ask for them
   }
   std::vector<int> listed() const {
     std::vector<int> v;
@@ -76,6 +77,7 @@ TEST_F(TabSched, OneJudgeRowsWithTheirExtras) {
   t.JudgeRating[7] = 1;
   t.JudgeRating[8] = 6;
   t.BallotDecision(1, 3, 1) = 1;
+  o.records = true;
   o.numbers = true;
   o.asterisk = true;
   BuildTabScheduleList(t, TabArrange::AffTeam);
