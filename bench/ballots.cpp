@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <filesystem>
 
-#include "data/Settings.h"
+#include "RoundOfDebates.h"
 #include "data/print/PagedBackend.h"
 #include "data/print/RecordingBackend.h"
 #include "printouts/BallotList.h"
@@ -18,32 +18,11 @@ namespace {
 
 // A round of 200 debates with two judges each, listed by panel.
 std::unique_ptr<Tournament> Round() {
-  auto tp = makeTournament();
+  auto tp = bench::TwoJudgeRound(2);
   Tournament& t = *tp;
-  t.TournLines[1] = "Spring Classic";
-  t.TournLines[2] = "Lincoln, Nebraska";
-  t.TournLines[3] = "March 3-5";
-  t.TournLines[8] = " 21 ";
-  DecodeFormatLine(t);
-  t.CurrentRound = 2;
   t.DivisionSettings(1, 3) = 2;
   t.DivisionSettings(1, 5) = 30;
-  for (int n = 1; n <= 400; ++n) {
-    t.TeamName[n] = "Team " + std::to_string(n);
-    t.TeamDivision[n] = 1;
-    t.JudgeName[n] = "Judge " + std::to_string(n);
-    t.RoomName[n] = "Room " + std::to_string(n);
-    t.SortList6[n] = "First Speaker " + std::to_string(n) + std::string(10, ' ');
-  }
-  for (int n = 1; n <= 400; n += 2) {
-    t.Opponent(n, 2) = static_cast<Int>(n + 1);
-    t.Opponent(n + 1, 2) = static_cast<Int>(n);
-    t.DebateSide(n, 2) = 1;
-    t.DebateSide(n + 1, 2) = 2;
-    t.DebateRoom(n, 2) = static_cast<Int>(n);
-    t.BallotJudge(n, 2, 1) = static_cast<Int>(n);
-    t.BallotJudge(n, 2, 2) = static_cast<Int>(n + 1);
-  }
+  for (int n = 1; n <= 400; ++n) t.SortList6[n] = "First Speaker " + std::to_string(n) + std::string(10, ' ');
   BuildBallotList(t, 1, true);
   return tp;
 }

@@ -13,10 +13,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
 #include "data/print/PrinterSource.h"
+#include "printouts/PrintScreenControls.h"
 
 namespace kalv {
 
@@ -26,60 +28,6 @@ constexpr int kAllOption = 5;
 constexpr const char* kStandardInstruction =
     "Speaker names are listed here in the order the computer now has them (not speaker order). Be sure that you "
     "list the correct points beside the desired speaker name.";
-
-// A framed row of option buttons named prefix0, prefix1, ... with ids from `firstId`.
-QButtonGroup* OptionFrame(QWidget* owner, QLayout* into, const QString& title, const char* prefix,
-                          const QStringList& captions, int firstId, bool vertical = false) {
-  auto* box = new QGroupBox(CaptionText(title), owner);
-  QBoxLayout* lay = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(box)) : new QHBoxLayout(box);
-  auto* group = new QButtonGroup(box);
-  for (int i = 0; i < captions.size(); ++i) {
-    auto* b = new QRadioButton(CaptionText(captions[i]), box);
-    b->setObjectName(QStringLiteral("%1%2").arg(prefix).arg(i));
-    lay->addWidget(b);
-    group->addButton(b, firstId + i);
-  }
-  into->addWidget(box);
-  return group;
-}
-
-// Sets one option of an exclusive group on or off without a click.
-void SetOption(QButtonGroup* g, int id, bool on) {
-  QAbstractButton* b = g->button(id);
-  if (b->isChecked() == on) return;
-  g->setExclusive(false);
-  b->setChecked(on);
-  g->setExclusive(true);
-}
-
-QLineEdit* Box(QWidget* owner, const char* name) {
-  auto* e = new QLineEdit(owner);
-  e->setObjectName(name);
-  return e;
-}
-
-QCheckBox* Check(QWidget* owner, const char* name, const char* caption) {
-  auto* c = new QCheckBox(CaptionText(caption), owner);
-  c->setObjectName(name);
-  return c;
-}
-
-QPushButton* Button(QWidget* owner, const char* name, const char* caption) {
-  auto* b = new QPushButton(CaptionText(caption), owner);
-  b->setObjectName(name);
-  return b;
-}
-
-// Selects a box's whole text when it gets the focus.
-class SelectOnFocus : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::FocusIn)
-      if (auto* box = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    return false;
-  }
-};
 
 }  // namespace
 
@@ -95,30 +43,15 @@ frm5PrintBallots::frm5PrintBallots(Session& s)
                            {"Division One", "Division Two", "Division Three", "Division Four", "ALL"}, 1, true);
   arrange_ = OptionFrame(body, left, "Arrangement?", "optArrange", {"By Judge", "By Panel"}, 0);
 
-  auto* range = new QGroupBox(CaptionText("Print a limited alphabetical range of judges "), body);
-  auto* rangeLay = new QGridLayout(range);
-  rangeStart_ = Box(range, "txtRange0");
-  rangeEnd_ = Box(range, "txtRange1");
-  rangeLay->addWidget(new QLabel("Start At:", range), 0, 0);
-  rangeLay->addWidget(rangeStart_, 0, 1);
-  rangeLay->addWidget(new QLabel("End At:", range), 1, 0);
-  rangeLay->addWidget(rangeEnd_, 1, 1);
-  left->addWidget(range);
+  std::tie(rangeStart_, rangeEnd_) = RangeFrame(body, left, "Print a limited alphabetical range of judges ");
   left->addStretch();
   grid->addLayout(left, 0, 0);
 
   auto* right = new QVBoxLayout;
-  auto* start = new QGroupBox(CaptionText("Start Time?"), body);
-  auto* startLay = new QGridLayout(start);
-  startTime_ = Box(start, "txtStartTime");
-  startTimeB_ = Box(start, "txtStartTimeB");
-  startTimeC_ = Box(start, "txtStartTimeC");
-  startLay->addWidget(startTime_, 0, 0, 1, 2);
-  startLay->addWidget(new QLabel("Flight B Start Time (if applicable):", start), 1, 0);
-  startLay->addWidget(startTimeB_, 1, 1);
-  startLay->addWidget(new QLabel("Flight C Start Time (if applicable):", start), 2, 0);
-  startLay->addWidget(startTimeC_, 2, 1);
-  right->addWidget(start);
+  const StartTimeBoxes times = StartTimeFrame(body, right);
+  startTime_ = times.a;
+  startTimeB_ = times.b;
+  startTimeC_ = times.c;
 
   auto* instruction =
       new QGroupBox(CaptionText("Enter instruction or wording of the topic for insertion on the ballot "), body);
@@ -254,16 +187,12 @@ void frm5PrintBallots::insertStandardInstruction() {
 }
 
 void frm5PrintBallots::printJob(const std::function<void(Printer&)>& job) {
-  bool printed = false;
+  bool stored = false;
   guarded([&] {
     storeInstruction();
-    std::unique_ptr<Printer> printer = ChoosePrinter(this);
-    if (!printer) return;
-    job(*printer);
-    printer->endDoc();
-    printed = true;
+    stored = true;
   });
-  if (printed) returnToMenu();
+  if (stored && PrintOnChosenPrinter(*this, job)) returnToMenu();
 }
 
 KALV_REGISTER_SCREEN(frm5PrintBallots)

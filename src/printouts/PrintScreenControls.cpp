@@ -1,0 +1,110 @@
+#include "printouts/PrintScreenControls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "data/Screen.h"
+#include "data/print/PrinterSource.h"
+
+namespace kalv {
+
+QButtonGroup* OptionFrame(QWidget* owner, QLayout* into, const QString& title, const char* prefix,
+                          const QStringList& captions, int firstId, bool vertical) {
+  auto* box = new QGroupBox(CaptionText(title), owner);
+  QBoxLayout* lay = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(box)) : new QHBoxLayout(box);
+  auto* group = new QButtonGroup(box);
+  for (int i = 0; i < captions.size(); ++i) {
+    auto* b = new QRadioButton(CaptionText(captions[i]), box);
+    b->setObjectName(QStringLiteral("%1%2").arg(prefix).arg(i));
+    lay->addWidget(b);
+    group->addButton(b, firstId + i);
+  }
+  into->addWidget(box);
+  return group;
+}
+
+void SetOption(QButtonGroup* g, int id, bool on) {
+  QAbstractButton* b = g->button(id);
+  if (b->isChecked() == on) return;
+  g->setExclusive(false);
+  b->setChecked(on);
+  g->setExclusive(true);
+}
+
+QLineEdit* Box(QWidget* owner, const char* name) {
+  auto* e = new QLineEdit(owner);
+  e->setObjectName(name);
+  return e;
+}
+
+QCheckBox* Check(QWidget* owner, const char* name, const char* caption) {
+  auto* c = new QCheckBox(CaptionText(caption), owner);
+  c->setObjectName(name);
+  return c;
+}
+
+QPushButton* Button(QWidget* owner, const char* name, const char* caption) {
+  auto* b = new QPushButton(CaptionText(caption), owner);
+  b->setObjectName(name);
+  return b;
+}
+
+StartTimeBoxes StartTimeFrame(QWidget* owner, QLayout* into) {
+  auto* start = new QGroupBox(CaptionText("Start Time?"), owner);
+  auto* lay = new QGridLayout(start);
+  StartTimeBoxes boxes{Box(start, "txtStartTime"), Box(start, "txtStartTimeB"), Box(start, "txtStartTimeC")};
+  lay->addWidget(boxes.a, 0, 0, 1, 2);
+  lay->addWidget(new QLabel("Flight B Start Time (if applicable):", start), 1, 0);
+  lay->addWidget(boxes.b, 1, 1);
+  lay->addWidget(new QLabel("Flight C Start Time (if applicable):", start), 2, 0);
+  lay->addWidget(boxes.c, 2, 1);
+  into->addWidget(start);
+  return boxes;
+}
+
+std::pair<QLineEdit*, QLineEdit*> RangeFrame(QWidget* owner, QLayout* into, const QString& title) {
+  auto* range = new QGroupBox(CaptionText(title), owner);
+  auto* lay = new QGridLayout(range);
+  std::pair<QLineEdit*, QLineEdit*> boxes{Box(range, "txtRange0"), Box(range, "txtRange1")};
+  lay->addWidget(new QLabel("Start At:", range), 0, 0);
+  lay->addWidget(boxes.first, 0, 1);
+  lay->addWidget(new QLabel("End At:", range), 1, 0);
+  lay->addWidget(boxes.second, 1, 1);
+  into->addWidget(range);
+  return boxes;
+}
+
+void OpenOnRoundAndDivision(Tournament& t) {
+  if (t.CurrentRound < 1 || t.CurrentRound > kMaxRound) t.CurrentRound = 1;
+  if (t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision || t.DivisionCount == 1) t.CurrentDivision = 1;
+}
+
+bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)>& job) {
+  bool printed = false;
+  screen.guarded([&] {
+    std::unique_ptr<Printer> printer = ChoosePrinter(&screen);
+    if (!printer) return;
+    job(*printer);
+    printer->endDoc();
+    printed = true;
+  });
+  return printed;
+}
+
+bool SelectOnFocus::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::FocusIn)
+    if (auto* box = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
+  return false;
+}
+
+}  // namespace kalv

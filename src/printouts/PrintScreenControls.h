@@ -1,0 +1,58 @@
+#pragma once
+// Controls the print screens build alike: framed rows of option buttons,
+// named boxes, check boxes and buttons, and boxes that select their whole
+// text when they get the focus.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace kalv {
+
+class KalvScreen;
+class Printer;
+struct Tournament;
+
+// A framed row (or column) of option buttons named prefix0, prefix1, ...
+// with ids from `firstId`, added to `into`.
+QButtonGroup* OptionFrame(QWidget* owner, QLayout* into, const QString& title, const char* prefix,
+                          const QStringList& captions, int firstId, bool vertical = false);
+// Sets one option of an exclusive group on or off without a click.
+void SetOption(QButtonGroup* g, int id, bool on);
+QLineEdit* Box(QWidget* owner, const char* name);
+QCheckBox* Check(QWidget* owner, const char* name, const char* caption);
+QPushButton* Button(QWidget* owner, const char* name, const char* caption);
+
+// The "Start Time?" frame: txtStartTime and the flight B and C boxes.
+struct StartTimeBoxes {
+  QLineEdit *a, *b, *c;
+};
+StartTimeBoxes StartTimeFrame(QWidget* owner, QLayout* into);
+// A framed pair of boxes txtRange0 ("Start At:") and txtRange1 ("End At:").
+std::pair<QLineEdit*, QLineEdit*> RangeFrame(QWidget* owner, QLayout* into, const QString& title);
+
+// The round and division a print screen opens on: a round outside 1-9 and a
+// division outside 1-4 (or any in a one-division tournament) become 1.
+void OpenOnRoundAndDivision(Tournament& t);
+
+// Asks for a printer and runs the job on it (a file failure is reported);
+// false when the operator cancelled or the job failed.
+bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)>& job);
+
+// Selects a box's whole text when it gets the focus.
+class SelectOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+}  // namespace kalv

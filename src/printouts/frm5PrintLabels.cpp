@@ -1,0 +1,167 @@
+#include "printouts/frm5PrintLabels.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <tuple>
+
+#include "data/Codec.h"
+#include "data/Settings.h"
+#include "data/Win1252.h"
+#include "printouts/BallotList.h"
+#include "printouts/PrintScreenControls.h"
+
+namespace kalv {
+
+namespace {
+
+constexpr int kAllOption = 5;
+
+QSlider* PositionSlider(QWidget* owner, QLayout* into, const char* frame, const char* name, Qt::Orientation o) {
+  auto* box = new QGroupBox(CaptionText(frame), owner);
+  auto* lay = new QVBoxLayout(box);
+  auto* s = new QSlider(o, box);
+  s->setObjectName(name);
+  s->setRange(0, 10);
+  s->setSingleStep(1);
+  s->setPageStep(5);
+  s->setTickPosition(o == Qt::Vertical ? QSlider::TicksRight : QSlider::TicksBelow);
+  lay->addWidget(s);
+  into->addWidget(box);
+  return s;
+}
+
+}  // namespace
+
+frm5PrintLabels::frm5PrintLabels(Session& s) : KalvScreen(s, "frm5PrintLabels", "Print Ballot Labels") {
+  QWidget* body = page();
+  auto* grid = new QGridLayout(body);
+
+  auto* left = new QVBoxLayout;
+  divisions_ = OptionFrame(body, left, "Which Division?", "optDiv",
+                           {"Division One", "Division Two", "Division Three", "Division Four", "ALL"}, 1, true);
+  rounds_ = new RoundFrame(t(), body, "Round?");
+  left->addWidget(rounds_);
+  arrange_ = OptionFrame(body, left, "Arrangement?", "optArrange", {"By Judge", "By Panel"}, 0);
+  left->addStretch();
+  grid->addLayout(left, 0, 0);
+
+  auto* right = new QVBoxLayout;
+  const StartTimeBoxes times = StartTimeFrame(body, right);
+  startTime_ = times.a;
+  startTimeB_ = times.b;
+  startTimeC_ = times.c;
+  auto* selectAll = new SelectOnFocus(this);
+  for (QLineEdit* e : {startTime_, startTimeB_, startTimeC_}) e->installEventFilter(selectAll);
+
+  std::tie(rangeStart_, rangeEnd_) = RangeFrame(body, right, "Print a Limited Page Range?");
+
+  prompt_ = Check(body, "chkPrompt", "Display Printer Setup");
+  right->addWidget(prompt_);
+
+  auto* position = new QGroupBox(body);
+  auto* positionLay = new QGridLayout(position);
+  auto* note = new QLabel(
+      "Are your labels printing in the wrong location?  Try changing the horizontal or vertical position bars "
+      "below to fix the problem.",
+      position);
+  note->setObjectName("Label4");
+  note->setWordWrap(true);
+  positionLay->addWidget(note, 0, 0, 1, 2);
+  auto* sliders = new QHBoxLayout;
+  vertical_ = PositionSlider(position, sliders, "Vertical Position", "Slider1", Qt::Vertical);
+  horizontal_ = PositionSlider(position, sliders, "Horizontal Position", "Slider2", Qt::Horizontal);
+  positionLay->addLayout(sliders, 1, 0, 1, 2);
+  auto* restore = Button(position, "cmdRestoreDefaults", "Restore Printer Defaults in Label Location");
+  positionLay->addWidget(restore, 2, 0, 1, 2);
+  right->addWidget(position);
+  right->addStretch();
+  grid->addLayout(right, 0, 1);
+
+  auto* buttons = new QHBoxLayout;
+  auto* proceed = Button(this, "cmdProceed", "Begin Printing Ballot Labels");
+  auto* menu = Button(this, "cmdMainMenu", "Main Menu");
+  buttons->addWidget(proceed);
+  buttons->addWidget(menu);
+  pinBelow(buttons);
+
+  connect(divisions_, &QButtonGroup::idClicked, this, [this](int id) {
+    if (id >= 1 && id <= kMaxDivision) t().CurrentDivision = static_cast<Int>(id);
+    guarded([this] { buildList(); });
+  });
+  connect(rounds_, &RoundFrame::changed, this, [this](int) { guarded([this] { buildList(); }); });
+  connect(arrange_, &QButtonGroup::idClicked, this, [this](int) { guarded([this] { buildList(); }); });
+  connect(restore, &QPushButton::clicked, this, [this] {
+    vertical_->setValue(5);
+    horizontal_->setValue(5);
+    guarded([this] { saveOnUnload(); });
+  });
+  connect(proceed, &QPushButton::clicked, this, [this] {
+    if (PrintOnChosenPrinter(*this, [this](Printer& p) { PrintBallotLabels(t(), p, printSettings()); }))
+      returnToMenu();
+  });
+  connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
+}
+
+void frm5PrintLabels::onActivated() {
+  Tournament& tr = t();
+  asian_ = asian_ || TournamentFormat(tr) == 'K';
+  const LabelPosition pos = ReadLabelPosition(tr);
+  vertical_->setValue(pos.vertical);
+  horizontal_->setValue(pos.horizontal);
+  OpenOnRoundAndDivision(tr);
+  rounds_->refresh();
+  for (int d = kMaxDivision; d >= 1; --d) {
+    const bool offered = d == 1 || tr.DivisionCount >= d;
+    divisions_->button(d)->setEnabled(offered);
+    SetOption(divisions_, d, offered && tr.CurrentDivision == d);
+  }
+  SetOption(divisions_, kAllOption, false);
+  const bool panels = tr.PrelimJudges > 1;
+  SetOption(arrange_, panels && !asian_ ? 1 : 0, true);
+  arrange_->button(1)->setEnabled(panels);
+  prompt_->setChecked(false);
+  startTime_->setText("ASAP");
+  startTimeB_->clear();
+  startTimeC_->clear();
+  rangeStart_->clear();
+  rangeEnd_->clear();
+  guarded([this] { buildList(); });
+  startTime_->setFocus();
+}
+
+int frm5PrintLabels::chosenDivision() {
+  return divisions_->checkedId() == kAllOption ? kAllDivisions : t().CurrentDivision;
+}
+
+void frm5PrintLabels::buildList() {
+  const int labels = BuildLabelList(t(), chosenDivision(), arrange_->checkedId() == 1);
+  const int sheets = LabelSheetCount(labels);
+  rangeStart_->setText(labels > 0 ? "1" : "0");
+  rangeEnd_->setText(toQt(CStr(sheets)));
+}
+
+LabelPrint frm5PrintLabels::printSettings() const {
+  LabelPrint o;
+  o.startA = fromQt(startTime_->text());
+  o.startB = fromQt(startTimeB_->text());
+  o.startC = fromQt(startTimeC_->text());
+  o.firstSheet = fromQt(rangeStart_->text());
+  o.lastSheet = fromQt(rangeEnd_->text());
+  o.vertical = vertical_->value();
+  o.horizontal = horizontal_->value();
+  return o;
+}
+
+void frm5PrintLabels::saveOnUnload() { SaveLabelPosition(t(), {vertical_->value(), horizontal_->value()}); }
+
+KALV_REGISTER_SCREEN(frm5PrintLabels)
+
+}  // namespace kalv
