@@ -17,6 +17,7 @@
 #include "data/Codec.h"
 #include "data/Win1252.h"
 #include "data/print/PrinterSource.h"
+#include "printouts/PrintoutControls.h"
 
 namespace kalv {
 
@@ -26,49 +27,6 @@ constexpr int kAllOption = 5;
 constexpr const char* kStandardInstruction =
     "Speaker names are listed here in the order the computer now has them (not speaker order). Be sure that you "
     "list the correct points beside the desired speaker name.";
-
-// A framed row of option buttons named prefix0, prefix1, ... with ids from `firstId`.
-QButtonGroup* OptionFrame(QWidget* owner, QLayout* into, const QString& title, const char* prefix,
-                          const QStringList& captions, int firstId, bool vertical = false) {
-  auto* box = new QGroupBox(CaptionText(title), owner);
-  QBoxLayout* lay = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(box)) : new QHBoxLayout(box);
-  auto* group = new QButtonGroup(box);
-  for (int i = 0; i < captions.size(); ++i) {
-    auto* b = new QRadioButton(CaptionText(captions[i]), box);
-    b->setObjectName(QStringLiteral("%1%2").arg(prefix).arg(i));
-    lay->addWidget(b);
-    group->addButton(b, firstId + i);
-  }
-  into->addWidget(box);
-  return group;
-}
-
-// Sets one option of an exclusive group on or off without a click.
-void SetOption(QButtonGroup* g, int id, bool on) {
-  QAbstractButton* b = g->button(id);
-  if (b->isChecked() == on) return;
-  g->setExclusive(false);
-  b->setChecked(on);
-  g->setExclusive(true);
-}
-
-QLineEdit* Box(QWidget* owner, const char* name) {
-  auto* e = new QLineEdit(owner);
-  e->setObjectName(name);
-  return e;
-}
-
-QCheckBox* Check(QWidget* owner, const char* name, const char* caption) {
-  auto* c = new QCheckBox(CaptionText(caption), owner);
-  c->setObjectName(name);
-  return c;
-}
-
-QPushButton* Button(QWidget* owner, const char* name, const char* caption) {
-  auto* b = new QPushButton(CaptionText(caption), owner);
-  b->setObjectName(name);
-  return b;
-}
 
 // Selects a box's whole text when it gets the focus.
 class SelectOnFocus : public QObject {
