@@ -30,15 +30,11 @@ QButtonGroup* OptionFrame(QWidget* owner, QLayout* into, const QString& title, c
 }
 
 void SetOption(QButtonGroup* g, int id, bool on) {
-  QAbstractButton* b = g->button(id);
-  if (b->isChecked() == on) return;
   g->setExclusive(false);
-  b->setChecked(on);
+  for (QAbstractButton* b : g->buttons())
+    if (g->id(b) == id) b->setChecked(on);
+    else if (on) b->setChecked(false);
   g->setExclusive(true);
-}
-
-void ClearOptions(QButtonGroup* g) {
-  for (QAbstractButton* b : g->buttons()) SetOption(g, g->id(b), false);
 }
 
 QLineEdit* Box(QWidget* owner, const char* name) {

@@ -22,10 +22,8 @@ class Printer;
 // with ids from `firstId`, added to `into`.
 QButtonGroup* OptionFrame(QWidget* owner, QLayout* into, const QString& title, const char* prefix,
                           const QStringList& captions, int firstId, bool vertical = false);
-// Sets one option of an exclusive group on or off without a click.
+// Sets one option of an exclusive group on (the others off) or off, without a click.
 void SetOption(QButtonGroup* g, int id, bool on);
-// Clears every option of an exclusive group without a click.
-void ClearOptions(QButtonGroup* g);
 QLineEdit* Box(QWidget* owner, const char* name);
 QCheckBox* Check(QWidget* owner, const char* name, const char* caption);
 QPushButton* Button(QWidget* owner, const char* name, const char* caption);
