@@ -34,10 +34,11 @@ QButtonGroup* OptionFrame(QWidget* owner, QLayout* into, const QString& title, c
 }
 
 void SetOption(QButtonGroup* g, int id, bool on) {
-  QAbstractButton* b = g->button(id);
-  if (b->isChecked() == on) return;
+  // The others of the group go off too, so a group never shows two choices.
   g->setExclusive(false);
-  b->setChecked(on);
+  for (QAbstractButton* b : g->buttons())
+    if (g->id(b) == id) b->setChecked(on);
+    else if (on) b->setChecked(false);
   g->setExclusive(true);
 }
 
@@ -99,6 +100,10 @@ bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)
     printed = true;
   });
   return printed;
+}
+
+void PrintAndReturn(KalvScreen& screen, const std::function<void(Printer&)>& job) {
+  if (PrintOnChosenPrinter(screen, job)) screen.returnToMenu();
 }
 
 bool SelectOnFocus::eventFilter(QObject* o, QEvent* e) {

@@ -26,7 +26,7 @@ struct Tournament;
 // with ids from `firstId`, added to `into`.
 QButtonGroup* OptionFrame(QWidget* owner, QLayout* into, const QString& title, const char* prefix,
                           const QStringList& captions, int firstId, bool vertical = false);
-// Sets one option of an exclusive group on or off without a click.
+// Sets one option of an exclusive group on (the others off) or off, without a click.
 void SetOption(QButtonGroup* g, int id, bool on);
 QLineEdit* Box(QWidget* owner, const char* name);
 QCheckBox* Check(QWidget* owner, const char* name, const char* caption);
@@ -47,6 +47,9 @@ void OpenOnRoundAndDivision(Tournament& t);
 // Asks for a printer and runs the job on it (a file failure is reported);
 // false when the operator cancelled or the job failed.
 bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)>& job);
+// The same, then back to the main menu when something was printed; a
+// cancelled print dialog leaves the screen as it is.
+void PrintAndReturn(KalvScreen& screen, const std::function<void(Printer&)>& job);
 
 // Selects a box's whole text when it gets the focus.
 class SelectOnFocus : public QObject {
