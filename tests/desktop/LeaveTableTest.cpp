@@ -194,6 +194,15 @@ const std::vector<Row>& rows() {
       {"frm5BallotEntryBt", "menu5a", 0, "Main Menu",
        {{"HELP", "frmHelp"}, {"Change Judge", "frmMainMenu"}}, singleJudgeTenths},
       {"frmHelp", nullptr, 17, nullptr, {{"Return to the KALV Program", "frm5BallotEntryB"}}, singleJudge},
+      // The registration printouts; the notes screen stays open behind the menu.
+      {"frm2PrintSchools", "menu2a1", 0, "Cancel and Return to Main Menu", {}},
+      {"frm2RegSheets", "menu2a2", 0, "Cancel and Return to Main Menu", {}},
+      {"frm2PrintTeams", "menu2b1", 0, "Cancel and Return to Main Menu", {{"NDT District Textfile", "frmMainMenu"}}},
+      {"frm2PrintTeamCards", "menu2b2", 0, "Cancel and Return to Main Menu", {}},
+      {"frm2PrintJudges", "menu2c1", 0, "Cancel and Return to Main Menu", {}},
+      {"frm2PrintJudgeCards", "menu2c2", 0, "Cancel and Return to Main Menu", {}},
+      {"frm2PrintRooms", "menu2d1", 0, "Cancel Printing and Return to Main Menu", {}},
+      {"frm2NotesPrint", "meupn", 0, "Main Menu", {}},
   };
   return r;
 }
