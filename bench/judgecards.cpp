@@ -1,14 +1,12 @@
 // Judge cards: the cards of 400 judges (100 pages) to a PDF file, each judge
 // on ballots of several rounds with a few barred teams. Goal: under 2 s.
 
-#include <benchmark/benchmark.h>
+#include "GuiBenchMain.h"
 
-#include <QGuiApplication>
 #include <filesystem>
 
 #include "data/Settings.h"
 #include "data/print/PagedBackend.h"
-#include "data/print/RecordingBackend.h"
 #include "printouts/JudgeCardPrints.h"
 
 using namespace kalv;
@@ -18,10 +16,6 @@ namespace {
 std::unique_ptr<Tournament> Tournament400() {
   auto tp = makeTournament();
   Tournament& t = *tp;
-  t.TournLines[1] = "Spring Classic";
-  t.TournLines[8] = " 21 ";
-  t.TournLines[14] = "FSQODT";
-  DecodeFormatLine(t);
   t.MaxTeam = t.MaxJudge = 400;
   for (int n = 1; n <= 400; ++n) {
     t.TeamName[n] = "Team " + std::to_string(n);
@@ -33,6 +27,11 @@ std::unique_ptr<Tournament> Tournament400() {
     t.JudgeCommitment(n, 2) = 2;
     for (int r = 1; r <= 6; ++r) t.PrelimAvailability(n, r) = 1;
   }
+  // Two judges a debate, one division, blocks in the usual order.
+  t.TournLines[8] = " 21 ";
+  DecodeFormatLine(t);
+  t.TournLines[14] = "FSQODT";
+  t.TournLines[1] = "Spring Classic";
   for (int s = 401; s <= 460; ++s) t.SchoolName[s - 400] = "School " + std::to_string(s);
   for (int r = 1; r <= 6; ++r)
     for (int n = 1; n <= 400; n += 2) {
@@ -59,27 +58,6 @@ void JudgeCardsToPdf(benchmark::State& state) {
 }
 BENCHMARK(JudgeCardsToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The layout alone, on the recording printer.
-void JudgeCardsRecorded(benchmark::State& state) {
-  auto tp = Tournament400();
-  JudgeCardOptions o;
-  for (auto _ : state) {
-    std::shared_ptr<PrintRecord> rec;
-    auto p = MakeRecordingPrinter(&rec);
-    PrintJudgeCards(*tp, *p, o);
-    p->endDoc();
-    benchmark::DoNotOptimize(rec->texts.size());
-  }
-}
-BENCHMARK(JudgeCardsRecorded)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+KALV_GUI_BENCHMARK_MAIN()

@@ -119,9 +119,7 @@ class JudgeCard {
     const double ratingX = R_ - u - p_.textWidth("AA");
     const double ratingY = y_[1] - (p_.textHeight("TEXT") + u);
     if (o_.ratings) {
-      const int r = t_.JudgeRating[j_];
-      const char* letter = r == 1 ? "A" : r == 2 ? "B" : r == 3 ? "C" : r == 10 ? "K" : "";
-      at(ratingX, ratingY, letter);
+      at(ratingX, ratingY, JudgeRatingLetter(t_.JudgeRating[j_]));
     }
   }
 
@@ -304,22 +302,6 @@ class JudgeCard {
 };
 
 }  // namespace
-
-void ReadJudgeCardRange(const Tournament& t, const std::string& startText, const std::string& endText, int& start,
-                        int& end) {
-  const int highest = std::clamp<int>(t.MaxJudge, 1, kMaxEntity);
-  auto value = [](const std::string& s) {
-    return static_cast<long long>(std::clamp(std::nearbyint(Val(s)), -1e9, 1e9));
-  };
-  long long s = value(startText), e = value(endText);
-  if (s == 0) s = 1;
-  if (e == 0) e = highest;
-  s = std::clamp<long long>(s, 1, highest);
-  e = std::clamp<long long>(e, 1, highest);
-  if (e < s) s = e;
-  start = static_cast<int>(s);
-  end = static_cast<int>(e);
-}
 
 std::vector<int> SelectJudgesForCards(Tournament& t, const JudgeCardOptions& o) {
   SortList& keys = t.SortList1;

@@ -21,12 +21,6 @@ struct JudgeCardOptions {
   bool ratings = true;                 // the rating letter on the cards
 };
 
-// The range of the "Start At" and "End At" boxes: blank or 0 gives 1 and
-// the highest judge number in use; both are kept within 1 and that number,
-// and an end below the start pulls the start down to it.
-void ReadJudgeCardRange(const Tournament& t, const std::string& startText, const std::string& endText, int& start,
-                        int& end);
-
 // The judges selected, in card order (by name as held, then number).
 std::vector<int> SelectJudgesForCards(Tournament& t, const JudgeCardOptions& o);
 

@@ -12,11 +12,6 @@ namespace {
 
 double rounded(double v) { return std::nearbyint(v); }
 
-bool listedName(const std::string& name) {
-  const std::string n = Trim(name);
-  return !n.empty() && n != "0";
-}
-
 // The name of a list key: its first 24 characters, trimmed.
 std::string keyName(const std::string& key) { return Trim(key.substr(0, std::min<std::size_t>(24, key.size()))); }
 std::string keyNumberText(const std::string& key) { return key.size() >= 3 ? key.substr(key.size() - 3) : key; }
@@ -50,7 +45,7 @@ std::vector<ListedTeam> listTeams(const Tournament& t, int division, bool threeS
   std::vector<ListedTeam> teams;
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (division != 0 && t.TeamDivision[team] != division) continue;
-    if (t.StopScheduling[team] == 1 || !listedName(t.TeamName[team])) continue;
+    if (t.StopScheduling[team] == 1 || !IsListedName(t.TeamName[team])) continue;
     ListedTeam lt{team, {}, ReadTeamSpeakerNames(t, team)};
     std::string third = Trim(t.Speaker3Name[team]);
     if (!threeSpeakerStyle && !FirstDivisionHasThreePersons(t)) third.clear();
@@ -224,30 +219,29 @@ int judgeRoundsJudged(const Tournament& t, int judge) {
   return rounds;
 }
 
-std::string ratingLetter(int rating) {
-  switch (rating) {
-    case 1: return "A";
-    case 2: return "B";
-    case 3: return "C";
-    case 10: return "K";
-    default: return "";
-  }
-}
-
 bool validSchool(int school) { return school >= 401 && school <= 800; }
 
-void buildJudgeKeys(Tournament& t) {
+// The sorted keys of the listed entries of a name table (judges or rooms)
+// in SortList1, and the page title with their count.
+void buildNameKeys(Tournament& t, const EntityTable<std::string>& names, const std::string& what) {
+  UsePlainPageHeader(t);
   t.SortList1.clear();
-  for (int j = 1; j <= kMaxEntity; ++j)
-    if (listedName(t.JudgeName[j])) t.SortList1.add(Trim(t.JudgeName[j]) + Spaces(24) + R3(j));
+  for (int n = 1; n <= kMaxEntity; ++n)
+    if (IsListedName(names[n])) t.SortList1.add(Trim(names[n]) + Spaces(24) + R3(n));
   t.SortList1.sortAscending();
+  t.ScratchTexts[4] = what + " Entered (" + CStr(t.SortList1.count) + ")";
 }
 
-void buildRoomKeys(Tournament& t) {
-  t.SortList1.clear();
-  for (int r = 1; r <= kMaxEntity; ++r)
-    if (listedName(t.RoomName[r])) t.SortList1.add(Trim(t.RoomName[r]) + Spaces(24) + R3(r));
-  t.SortList1.sortAscending();
+// The names list of the keys in SortList1: each number before its name.
+void printNumberedNames(Tournament& t, Printer& p) {
+  t.SelectedIndex = kTabRoomLayout;
+  p.setOrientation(Orientation::Portrait);
+  std::vector<std::string> lines;
+  for (int i = 1; i <= t.SortList1.count; ++i) {
+    const std::string name = keyName(t.SortList1[i]);
+    if (!name.empty()) lines.push_back(keyNumberText(t.SortList1[i]) + " " + name);
+  }
+  printNamesList(t, p, lines);
 }
 
 }  // namespace
@@ -258,7 +252,7 @@ void PrintSchoolList(Tournament& t, Printer& p, int layout) {
   SortList& list = t.SortList1;
   list.clear();
   for (int s = 401; s <= 800; ++s)
-    if (listedName(t.SchoolName[s - 400])) list.add(Trim(t.SchoolName[s - 400]) + Spaces(24) + R3(s));
+    if (IsListedName(t.SchoolName[s - 400])) list.add(Trim(t.SchoolName[s - 400]) + Spaces(24) + R3(s));
   list.sortAscending();
   const bool tab = layout == kTabRoomLayout;
   t.ScratchTexts[4] = "Schools in Attendance" + (tab ? " (" + CStr(list.count) + ")" : std::string());
@@ -345,17 +339,8 @@ void WriteDistrictTeamFile(Tournament& t, const ContestantListOptions& o) {
 }
 
 void PrintJudgeNames(Tournament& t, Printer& p) {
-  UsePlainPageHeader(t);
-  t.SelectedIndex = kTabRoomLayout;
-  buildJudgeKeys(t);
-  t.ScratchTexts[4] = "Judges Entered (" + CStr(t.SortList1.count) + ")";
-  p.setOrientation(Orientation::Portrait);
-  std::vector<std::string> lines;
-  for (int i = 1; i <= t.SortList1.count; ++i) {
-    const std::string name = keyName(t.SortList1[i]);
-    if (!name.empty()) lines.push_back(keyNumberText(t.SortList1[i]) + " " + name);
-  }
-  printNamesList(t, p, lines);
+  buildNameKeys(t, t.JudgeName, "Judges");
+  printNumberedNames(t, p);
 }
 
 void PrintJudgeColumns(Tournament& t, Printer& p) {
@@ -364,7 +349,7 @@ void PrintJudgeColumns(Tournament& t, Printer& p) {
   SortList* groups[] = {&t.SortList1, &t.SortList2};
   for (SortList* g : groups) g->clear();
   for (int j = 1; j <= kMaxEntity; ++j) {
-    if (!listedName(t.JudgeName[j])) continue;
+    if (!IsListedName(t.JudgeName[j])) continue;
     const int column = t.JudgeColumn[j];
     if (column == 1 || column == 2) groups[column - 1]->add(Trim(t.JudgeName[j]) + Spaces(24) + R3(j));
   }
@@ -392,9 +377,7 @@ void PrintJudgeColumns(Tournament& t, Printer& p) {
 }
 
 void PrintJudgeGrid(Tournament& t, Printer& p, const QDateTime& now) {
-  UsePlainPageHeader(t);
-  buildJudgeKeys(t);
-  t.ScratchTexts[4] = "Judges Entered (" + CStr(t.SortList1.count) + ")";
+  buildNameKeys(t, t.JudgeName, "Judges");
   p.setOrientation(Orientation::Portrait);
   p.setCopies(1);
   GridShape shape{33, 10, {"Rate", "Geog", "Col"}, 0.09, true, 11};
@@ -419,7 +402,7 @@ void PrintJudgeGrid(Tournament& t, Printer& p, const QDateTime& now) {
     fileLines.push_back(Left(Trim(t.JudgeName[j]), 17) + (withSchool ? t.SchoolName[school - 400] : std::string()));
 
     auto& c = row.cells;
-    c.push_back(ratingLetter(t.JudgeRating[j]));
+    c.push_back(JudgeRatingLetter(t.JudgeRating[j]));
     c.push_back(D1(t.JudgeRegion[j]));
     c.push_back(t.JudgeColumn[j] == 2 ? "2" : "");
     for (int r = 1; r <= 8; ++r) c.push_back(t.PrelimAvailability(j, r) == 1 ? "A" : "");
@@ -447,21 +430,12 @@ void PrintJudgeGrid(Tournament& t, Printer& p, const QDateTime& now) {
 }
 
 void PrintRoomNames(Tournament& t, Printer& p) {
-  UsePlainPageHeader(t);
-  t.SelectedIndex = kTabRoomLayout;
-  buildRoomKeys(t);
-  t.ScratchTexts[4] = "Rooms Entered (" + CStr(t.SortList1.count) + ")";
-  p.setOrientation(Orientation::Portrait);
-  std::vector<std::string> lines;
-  for (int i = 1; i <= t.SortList1.count; ++i)
-    lines.push_back(keyNumberText(t.SortList1[i]) + " " + keyName(t.SortList1[i]));
-  printNamesList(t, p, lines);
+  buildNameKeys(t, t.RoomName, "Rooms");
+  printNumberedNames(t, p);
 }
 
 void PrintRoomGrid(Tournament& t, Printer& p, const QDateTime& now) {
-  UsePlainPageHeader(t);
-  buildRoomKeys(t);
-  t.ScratchTexts[4] = "Rooms Entered (" + CStr(t.SortList1.count) + ")";
+  buildNameKeys(t, t.RoomName, "Rooms");
   p.setOrientation(Orientation::Portrait);
   p.setCopies(1);
   GridShape shape{30, 8, {"Bldg", "Access"}, 0.06, false};

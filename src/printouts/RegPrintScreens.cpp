@@ -20,6 +20,7 @@
 #include "printouts/JudgeCardPrints.h"
 #include "printouts/NotesPrint.h"
 #include "printouts/RegListPrints.h"
+#include "printouts/RegPrintShared.h"
 #include "printouts/RegSheetPrints.h"
 #include "printouts/TeamCardPrints.h"
 
@@ -277,7 +278,7 @@ class frm2PrintTeamCards : public RegistrationPrintScreen {
     });
     printButton("cmdPrintRange", "Print All Teams in the Range Selected Below", [this](Printer& p) {
       TeamCardOptions o = options();
-      ReadTeamCardRange(t(), fromQt(start_->text()), fromQt(end_->text()), o.firstTeam, o.lastTeam);
+      ReadNumberRange(t().MaxTeam, fromQt(start_->text()), fromQt(end_->text()), o.firstTeam, o.lastTeam);
       PrintTeamCards(t(), p, o);
     });
   }
@@ -348,7 +349,8 @@ class frm2PrintJudgeCards : public RegistrationPrintScreen {
         o.selection = sel;
         o.rangeStart = 1;
         o.rangeEnd = std::clamp<int>(t().MaxJudge, 0, kMaxEntity);
-        if (typedRange) ReadJudgeCardRange(t(), fromQt(start_->text()), fromQt(end_->text()), o.rangeStart, o.rangeEnd);
+        if (typedRange)
+          ReadNumberRange(t().MaxJudge, fromQt(start_->text()), fromQt(end_->text()), o.rangeStart, o.rangeEnd);
         o.round = t().CurrentRound;
         o.division = divisions_->checkedId() >= 1 ? t().CurrentDivision : 0;
         o.unusedOnly = unused_->isChecked();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 #include "data/Codec.h"
@@ -9,6 +10,36 @@
 #include "data/Records.h"
 
 namespace kalv {
+
+bool IsListedName(const std::string& name) {
+  const std::string n = Trim(name);
+  return !n.empty() && n != "0";
+}
+
+std::string JudgeRatingLetter(int rating) {
+  switch (rating) {
+    case 1: return "A";
+    case 2: return "B";
+    case 3: return "C";
+    case 10: return "K";
+    default: return "";
+  }
+}
+
+void ReadNumberRange(int highest, const std::string& startText, const std::string& endText, int& first, int& last) {
+  highest = std::clamp(highest, 1, kMaxEntity);
+  auto value = [](const std::string& s) {
+    return static_cast<long long>(std::clamp(std::nearbyint(Val(s)), -1e9, 1e9));
+  };
+  long long s = value(startText), e = value(endText);
+  if (s == 0) s = 1;
+  if (e == 0) e = highest;
+  s = std::clamp<long long>(s, 1, highest);
+  e = std::clamp<long long>(e, 1, highest);
+  if (e < s) s = e;
+  first = static_cast<int>(s);
+  last = static_cast<int>(e);
+}
 
 bool FirstDivisionHasThreePersons(const Tournament& t) { return Col(t.TournLines[9], 7) == '3'; }
 

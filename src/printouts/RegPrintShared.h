@@ -13,6 +13,18 @@
 
 namespace kalv {
 
+// Whether an entry is listed: its trimmed name is neither blank nor "0".
+bool IsListedName(const std::string& name);
+
+// The letter of a judge rating on the printouts: A, B, C or K for 1, 2, 3
+// and 10; nothing for any other rating.
+std::string JudgeRatingLetter(int rating);
+
+// The "Start At" and "End At" boxes of a numbered range: blank or 0 gives 1
+// and `highest` (the highest number in use); both are kept within 1 and
+// `highest`, and an end below the start pulls the start down to it.
+void ReadNumberRange(int highest, const std::string& startText, const std::string& endText, int& first, int& last);
+
 // Whether the first division is set for three persons a team (TOURN line 9
 // column 7): third speakers show on the two-speaker printouts only then.
 bool FirstDivisionHasThreePersons(const Tournament& t);

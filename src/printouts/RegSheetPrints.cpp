@@ -14,11 +14,6 @@ namespace {
 
 double rounded(double v) { return std::nearbyint(v); }
 
-bool listedName(const std::string& name) {
-  const std::string n = Trim(name);
-  return !n.empty() && n != "0";
-}
-
 long long rangeValue(const std::string& text) {
   const double v = std::nearbyint(Val(text));
   return static_cast<long long>(std::clamp(v, -1e9, 1e9));
@@ -49,7 +44,7 @@ class SheetPrinter {
     std::vector<std::string> keys;
     const int last = std::clamp<int>(t_.MaxTeam, 0, kMaxEntity);
     for (int team = 1; team <= last; ++team) {
-      if (!listedName(t_.TeamName[team]) || t_.TeamSchool[team] != school) continue;
+      if (!IsListedName(t_.TeamName[team]) || t_.TeamSchool[team] != school) continue;
       const int d = t_.TeamDivision[team];
       const int digit = d >= 2 && d <= kMaxDivision && t_.DivisionCount >= d ? d : 1;
       keys.push_back(CStr(digit) + R3(team));
@@ -314,7 +309,7 @@ void PrintRegistrationSheets(Tournament& t, Printer& p, const RegSheetOptions& o
   schools.clear();
   if (o.rangeStart >= 401 && o.rangeStart <= 800 && o.rangeEnd >= 401 && o.rangeEnd <= 800) {
     for (int s = o.rangeStart; s <= o.rangeEnd; ++s) {
-      if (!listedName(t.SchoolName[s - 400])) continue;
+      if (!IsListedName(t.SchoolName[s - 400])) continue;
       bool entered = false;
       for (int team = 1; team <= kMaxEntity && !entered; ++team) entered = t.TeamSchool[team] == s;
       if (entered) schools.add(Trim(t.SchoolName[s - 400]) + R3(s));

@@ -45,11 +45,6 @@ CardGeometry cardGeometry(const Printer& p, bool three) {
   return g;
 }
 
-bool listedName(const std::string& name) {
-  const std::string n = Trim(name);
-  return !n.empty() && n != "0";
-}
-
 class TeamCard {
  public:
   TeamCard(Tournament& t, Printer& p, const TeamCardOptions& o, bool three, const std::vector<int>& ranks,
@@ -261,22 +256,6 @@ bool rankDivision(Tournament& t, int d) {
 
 }  // namespace
 
-void ReadTeamCardRange(const Tournament& t, const std::string& startText, const std::string& endText, int& first,
-                       int& last) {
-  const int highest = std::clamp<int>(t.MaxTeam, 1, kMaxEntity);
-  auto value = [](const std::string& s) {
-    return static_cast<long long>(std::clamp(std::nearbyint(Val(s)), -1e9, 1e9));
-  };
-  long long s = value(startText), e = value(endText);
-  if (s == 0) s = 1;
-  if (e == 0) e = highest;
-  s = std::clamp<long long>(s, 1, highest);
-  e = std::clamp<long long>(e, 1, highest);
-  if (e < s) s = e;
-  first = static_cast<int>(s);
-  last = static_cast<int>(e);
-}
-
 std::string CardPointsEntry(float points, int rank, float averagePoints, float averageRank) {
   if (points == kAveragePointsMarker) {
     points = averagePoints;
@@ -326,7 +305,7 @@ void PrintTeamCards(Tournament& t, Printer& p, const TeamCardOptions& o) {
   std::vector<SortList> keys(kDiv, SortList(400));
   const int lastTeam = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
   for (int team = 1; team <= lastTeam; ++team) {
-    if (!listedName(t.TeamName[team])) continue;
+    if (!IsListedName(t.TeamName[team])) continue;
     const int d = t.TeamDivision[team];
     const int list = d >= 2 && d <= kMaxDivision && divisions >= d ? d : 1;
     keys[static_cast<std::size_t>(list)].add(Str(ranks[static_cast<std::size_t>(team)] + 100) + Trim(t.TeamName[team]) +

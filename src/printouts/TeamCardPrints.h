@@ -18,12 +18,6 @@ struct TeamCardOptions {
   bool ratings = true;                // the rating line
 };
 
-// The range of the "Start At" and "End At" boxes: blank or 0 gives 1 and
-// the highest team number in use; both are kept within 1 and that number,
-// and an end below the start pulls the start down to it.
-void ReadTeamCardRange(const Tournament& t, const std::string& startText, const std::string& endText, int& first,
-                       int& last);
-
 // A speaker's points and rank as a card prints them: "##.#" with a
 // fraction, else the whole points and two blanks, then the rank's number
 // text when it is not 0. Points of 99.5 stand for the speaker's average,

@@ -24,22 +24,6 @@ struct JudgeCards : RegFixture {
   }
 };
 
-TEST_F(JudgeCards, RangeBoxes) {
-  for (int j = 1; j <= 20; ++j) judge(j, "J" + std::to_string(j));
-  struct Case {
-    const char* start;
-    const char* end;
-    int s, e;
-  } cases[] = {{"5", "3", 3, 3}, {"", "", 1, 20}, {"0", "0", 1, 20}, {"4", "", 4, 20},
-               {"-7", "900", 1, 20}, {"2.5", "7.5", 2, 8}};
-  for (const auto& c : cases) {
-    int s = 0, e = 0;
-    ReadJudgeCardRange(t, c.start, c.end, s, e);
-    EXPECT_EQ(s, c.s) << c.start << ".." << c.end;
-    EXPECT_EQ(e, c.e) << c.start << ".." << c.end;
-  }
-}
-
 TEST_F(JudgeCards, Selections) {
   judge(1, "Able, A");  // school rounds only
   t.JudgeCommitment(1, 1) = 3;

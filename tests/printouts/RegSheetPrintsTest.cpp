@@ -48,6 +48,25 @@ TEST_F(RegSheets, RangeBoxes) {
   }
 }
 
+// The numbered ranges of the team and judge cards.
+TEST_F(RegSheets, NumberRangeBoxes) {
+  struct Case {
+    int highest;
+    const char* start;
+    const char* end;
+    int first, last;
+  } cases[] = {{20, "5", "3", 3, 3},       {20, "", "", 1, 20},        {20, "0", "0", 1, 20},
+               {20, "4", "", 4, 20},       {20, "-7", "900", 1, 20},   {20, "2.5", "7.5", 2, 8},
+               {120, "12", "5", 5, 5},     {120, "350", "400", 120, 120}, {120, "350", "120", 120, 120},
+               {0, "", "", 1, 1}};
+  for (const auto& c : cases) {
+    int f = 0, l = 0;
+    ReadNumberRange(c.highest, c.start, c.end, f, l);
+    EXPECT_EQ(f, c.first) << c.highest << ": " << c.start << ".." << c.end;
+    EXPECT_EQ(l, c.last) << c.highest << ": " << c.start << ".." << c.end;
+  }
+}
+
 TEST_F(RegSheets, PrelimRoundCountIsTheLargestOverTheDivisions) {
   divisions(2);
   setPlan(1, "PPPPPPNNN");
@@ -282,7 +301,9 @@ TEST_F(RegSheets, BottomMessageWrapsAndStopsAtTheMargin) {
     EXPECT_LT(x.y + p.textHeight(x.text), 0.97 * H()) << x.text;
     EXPECT_EQ(x.x, std::nearbyint(0.05 * W()));
     EXPECT_LE(x.x + p.textWidth(x.text), std::nearbyint(W() - 0.04 * W()) - 10) << x.text;
-    if (pieces == 2) EXPECT_EQ(x.text.rfind("word0 word1 ", 0), 0u) << x.text;
+    if (pieces == 2) {
+      EXPECT_EQ(x.text.rfind("word0 word1 ", 0), 0u) << x.text;
+    }
   }
   EXPECT_GE(pieces, 3);
   // A word wider than the page never stalls the sheet.

@@ -41,21 +41,6 @@ TEST_F(TeamCards, PointsEntries) {
   for (const auto& c : cases) EXPECT_EQ(CardPointsEntry(c.points, c.rank, c.avg, c.avgRank), c.text) << c.text;
 }
 
-TEST_F(TeamCards, RangeBoxes) {
-  for (int n = 1; n <= 120; ++n) team(n, "T" + std::to_string(n));
-  struct Case {
-    const char* start;
-    const char* end;
-    int first, last;
-  } cases[] = {{"", "", 1, 120}, {"12", "5", 5, 5}, {"350", "400", 120, 120}, {"350", "120", 120, 120}, {"-3", "7", 1, 7}};
-  for (const auto& c : cases) {
-    int f = 0, l = 0;
-    ReadTeamCardRange(t, c.start, c.end, f, l);
-    EXPECT_EQ(f, c.first) << c.start << ".." << c.end;
-    EXPECT_EQ(l, c.last) << c.start << ".." << c.end;
-  }
-}
-
 TEST_F(TeamCards, BeforeResultsCardsComeAlphabeticallyThreeToAPage) {
   team(1, "delta");
   team(2, "Charlie", 0, 1, "Lee", "Kim");
