@@ -1,9 +1,8 @@
 // Ballot printing: 400 standard ballots (200 debates, two judges each) to a
 // PDF file. Goal: under 2 s.
 
-#include <benchmark/benchmark.h>
+#include "GuiBenchMain.h"
 
-#include <QGuiApplication>
 #include <filesystem>
 
 #include "RoundOfDebates.h"
@@ -63,11 +62,4 @@ BENCHMARK(StandardBallotsRecorded)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+KALV_GUI_BENCHMARK_MAIN()

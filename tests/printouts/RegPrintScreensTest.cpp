@@ -1,0 +1,171 @@
+// The registration printout screens offscreen: their defaults, the print
+// run that ends at the main menu, a cancelled print dialog, a text copy that
+// cannot be written, and the notes screen that stays open.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "../entry/ScreenDriver.h"
+#include "RegFixture.h"
+#include "data/Screen.h"
+#include "data/print/PrinterSource.h"
+
+using namespace kalv;
+using namespace kalv::test;
+
+namespace {
+
+struct RegScreens : RegFixture {
+  Session session{t, dialogs, nullptr};
+  ScreenManager manager{session};
+  KalvScreen* screen = nullptr;
+  RecordingPrinters printers;
+
+  void open(const char* name) {
+    t.ScreenOpen = 1;
+    screen = manager.show(name);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->screenName(), name);
+    screen->onActivated();
+  }
+  template <typename W>
+  W* get(const char* name) {
+    return ScreenDriver(*screen).get<W>(name);
+  }
+  bool checked(const char* name) { return get<QAbstractButton>(name)->isChecked(); }
+  void click(const char* name) { get<QAbstractButton>(name)->click(); }
+  bool stillOpen(const char* name) { return manager.find(name) != nullptr; }
+};
+
+TEST_F(RegScreens, EveryScreenPrintsOnceAndReturnsToTheMenu) {
+  school(401, "Central");
+  team(1, "Alpha", 401);
+  judge(1, "Moss, Ann", 401);
+  room(1, "Hall");
+  t.TeamNotes[1] = Left("", 8) + "A note";
+  struct Case {
+    const char* screen;
+    const char* button;
+    const char* caption;
+    const char* printed;
+  } cases[] = {{"frm2PrintSchools", "cmdTab", "Print List of Schools", "Schools in Attendance (1)"},
+               {"frm2RegSheets", "cmdAll", "Print Registration Sheets", "CENTRAL"},
+               {"frm2PrintTeams", "cmdPrintTab", "Print List of Contestants", "Contestants Entered (1)"},
+               {"frm2PrintJudges", "cmdPrintShort", "Print List of Judges", "Judges Entered (1)"},
+               {"frm2PrintJudgeCards", "cmdAll", "Print Judge Cards", "1 Moss, Ann"},
+               {"frm2PrintRooms", "cmdPrintAll", "Print List of Rooms", "Rooms Entered (1)"},
+               {"frm2NotesPrint", "cmdTeam", "Print Notes", "SPRING CLASSIC CONTESTANT NOTES"}};
+  for (const auto& c : cases) {
+    open(c.screen);
+    EXPECT_EQ(screen->windowTitle(), c.caption);
+    const int before = printers.asked;
+    click(c.button);
+    EXPECT_EQ(printers.asked, before + 1) << c.screen;
+    EXPECT_NE(printers.last().find(c.printed), nullptr) << c.screen << ": " << c.printed;
+    EXPECT_EQ(printers.last().documentsEnded, 1) << c.screen;
+    EXPECT_EQ(t.ScreenOpen, 0) << c.screen;
+    EXPECT_FALSE(stillOpen(c.screen)) << c.screen;
+  }
+}
+
+TEST_F(RegScreens, CancelledPrintDialogKeepsTheScreen) {
+  open("frm2PrintRooms");
+  printers.cancel = true;
+  click("cmdPrintPart");
+  EXPECT_TRUE(stillOpen("frm2PrintRooms"));
+  EXPECT_EQ(t.ScreenOpen, 1);
+}
+
+TEST_F(RegScreens, TextCopyThatCannotBeWrittenIsReportedWithItsName) {
+  school(401, "Central");
+  std::filesystem::create_directory(t.dataPath("TextSchools"));
+  open("frm2PrintSchools");
+  click("cmdTab");
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_NE(dialogs.lastText().find("TextSchools"), std::string::npos) << dialogs.lastText();
+  EXPECT_TRUE(stillOpen("frm2PrintSchools"));
+}
+
+TEST_F(RegScreens, RegistrationSheetDefaultsAndRange) {
+  school(401, "Alpha");
+  school(402, "Bravo");
+  team(1, "A1", 401);
+  team(2, "B1", 402);
+  open("frm2RegSheets");
+  for (const char* c : {"Check10", "Check11", "Check12", "Check13"}) EXPECT_TRUE(checked(c)) << c;
+  EXPECT_EQ(get<QLineEdit>("txtRange0")->text(), "401");
+  EXPECT_EQ(get<QLineEdit>("txtRange1")->text(), "800");
+  EXPECT_EQ(get<QPlainTextEdit>("txtMessage")->toPlainText(), "");
+  EXPECT_FALSE(checked("chkPrompt"));
+  get<QLineEdit>("txtRange0")->setText("402");
+  get<QPlainTextEdit>("txtMessage")->setPlainText("Welcome\nto the tournament");
+  click("cmdRange");
+  const PrintRecord& r = printers.last();
+  EXPECT_EQ(r.find("ALPHA"), nullptr);
+  EXPECT_NE(r.find("BRAVO"), nullptr);
+  EXPECT_NE(r.find("Welcome"), nullptr);
+  EXPECT_NE(r.find("to the tournament"), nullptr);
+}
+
+TEST_F(RegScreens, ContestantScreenDivisionsAndDistrictFile) {
+  divisions(2);
+  t.CurrentDivision = 0;
+  school(401, "North", 3);
+  team(1, "Alpha", 401, 2, "Lee", "Kim");
+  open("frm2PrintTeams");
+  EXPECT_TRUE(checked("optDiv4"));
+  EXPECT_TRUE(get<QWidget>("optDiv1")->isEnabled());
+  EXPECT_FALSE(get<QWidget>("optDiv2")->isEnabled());
+  click("optDiv1");
+  EXPECT_EQ(t.CurrentDivision, 2);
+  const int asked = printers.asked;
+  click("Command1");
+  EXPECT_EQ(printers.asked, asked);
+  EXPECT_EQ(fileText("TextContestants"), "3  Alpha (Lee & Kim)\r\n");
+  EXPECT_FALSE(stillOpen("frm2PrintTeams"));
+}
+
+TEST_F(RegScreens, JudgeCardDefaultsAndRange) {
+  for (int j = 1; j <= 6; ++j) judge(j, "J" + std::to_string(j));
+  t.CurrentRound = 0;
+  open("frm2PrintJudgeCards");
+  EXPECT_TRUE(checked("chkUnused"));
+  EXPECT_TRUE(checked("chkRatings"));
+  EXPECT_TRUE(checked("optRd0"));
+  EXPECT_TRUE(checked("optDiv0"));
+  EXPECT_EQ(t.CurrentRound, 1);
+  EXPECT_EQ(get<QLineEdit>("txtRange1")->text(), "6");
+  get<QLineEdit>("txtRange0")->setText("5");
+  get<QLineEdit>("txtRange1")->setText("3");
+  click("cmdRange");
+  EXPECT_NE(printers.last().find("3 J3"), nullptr);
+  EXPECT_EQ(printers.last().find("4 J4"), nullptr);
+  EXPECT_EQ(printers.last().find("5 J5"), nullptr);
+}
+
+TEST_F(RegScreens, NotesScreenStaysOpenAndPrintsThreeDocuments) {
+  t.CurrentRound = 9;
+  open("frm2NotesPrint");
+  EXPECT_FALSE(screen->unloadsOnDeactivation());
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(checked(("optRd" + std::to_string(i)).c_str()));
+  click("optRd2");
+  EXPECT_EQ(t.CurrentRound, 3);
+  click("cmdAll");
+  EXPECT_EQ(printers.last().documents, 3);
+  EXPECT_EQ(printers.last().documentsEnded, 3);
+  EXPECT_FALSE(stillOpen("frm2NotesPrint"));
+}
+
+TEST_F(RegScreens, SchoolScreenShowsTheMenuWhenLeftByDeactivation) {
+  open("frm2PrintSchools");
+  EXPECT_TRUE(screen->showsMenuAfterDeactivation());
+  open("frm2PrintRooms");
+  EXPECT_FALSE(screen->showsMenuAfterDeactivation());
+  EXPECT_TRUE(screen->unloadsOnDeactivation());
+}
+
+}  // namespace
