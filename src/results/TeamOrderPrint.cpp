@@ -49,29 +49,35 @@ void TeamBreak(Tournament& t, Printer& p, const ColumnGrid& g, const std::string
 
 int Limit(const Tournament& t, const TeamPrintOptions& o) { return std::min(LimitOf(o.limit), RankedTeams(t)); }
 
-}  // namespace
-
-void PrintTeamOrder(Tournament& t, Printer& p, const TeamPrintOptions& o) {
-  if (LimitIsZero(o.limit)) return;
-  const std::string title = "Prelim Contestants";
-  t.SelectedIndex = 8;
+// The ranked lines of the team order and the top teams page: ranks 1..last,
+// lines cut at `cut`, `columns` values, an extra half line after each rank up
+// to 64 and a further one after ranks 8, 16, 32 and 64.
+void RankedLines(Tournament& t, Printer& p, const std::string& title, int columns, int last, std::size_t cut,
+                 bool schools) {
+  t.SelectedIndex = static_cast<Int>(columns);
   ColumnGrid g = StartTeamPages(t, p, title);
-  PrintHeadingLine(p, g, TeamTieLetters(t), 8, false);
+  PrintHeadingLine(p, g, TeamTieLetters(t), columns, false);
   const double h = std::round(p.textHeight("TEST") / 2);
-  const int limit = Limit(t, o);
-  for (int r = 1; r <= limit; ++r) {
+  for (int r = 1; r <= last; ++r) {
     const int team = TeamAtRank(t, r);
     if (team == 0) continue;
-    const std::string line = TeamLine(t, team, r, o.schools, 65);
-    TeamBreak(t, p, g, line, title, 8);
+    const std::string line = TeamLine(t, team, r, schools, cut);
+    TeamBreak(t, p, g, line, title, columns);
     p.setCurrentX(p.width() * 0.02);
     p.printInline(line);
-    Values(t, p, g, team, 8);
+    Values(t, p, g, team, columns);
     p.printLine();
     if (r <= 64) p.setCurrentY(p.currentY() + h);
     if (r == 8 || r == 16 || r == 32 || r == 64) p.setCurrentY(p.currentY() + h);
   }
   p.endDoc();
+}
+
+}  // namespace
+
+void PrintTeamOrder(Tournament& t, Printer& p, const TeamPrintOptions& o) {
+  if (LimitIsZero(o.limit)) return;
+  RankedLines(t, p, "Prelim Contestants", 8, Limit(t, o), 65, o.schools);
 }
 
 void PrintPodOrder(Tournament& t, Printer& p, const TeamPrintOptions& o, int pod) {
@@ -124,24 +130,7 @@ int BracketPlaces(char letter) {
 
 void PrintTopTeams(Tournament& t, Printer& p, const TeamPrintOptions& o) {
   const int n = TopTeamCount(FirstElimLetter(t, t.CurrentDivision));
-  const std::string title = "Top " + CStr(n) + " Prelim Contestants";
-  t.SelectedIndex = 5;
-  ColumnGrid g = StartTeamPages(t, p, title);
-  PrintHeadingLine(p, g, TeamTieLetters(t), 5, false);
-  const double h = std::round(p.textHeight("TEST") / 2);
-  for (int r = 1; r <= n; ++r) {
-    const int team = TeamAtRank(t, r);
-    if (team == 0) continue;
-    const std::string line = TeamLine(t, team, r, o.schools, 55);
-    TeamBreak(t, p, g, line, title, 5);
-    p.setCurrentX(p.width() * 0.02);
-    p.printInline(line);
-    Values(t, p, g, team, 5);
-    p.printLine();
-    if (r <= 64) p.setCurrentY(p.currentY() + h);
-    if (r == 8 || r == 16 || r == 32 || r == 64) p.setCurrentY(p.currentY() + h);
-  }
-  p.endDoc();
+  RankedLines(t, p, "Top " + CStr(n) + " Prelim Contestants", 5, n, 55, o.schools);
 }
 
 void PrintElimQualifiers(Tournament& t, Printer& p, const TeamPrintOptions& o) {
