@@ -35,6 +35,18 @@ void apdaFormat(Tournament& t) {
   t.TournLines[8][3] = 'A';
 }
 
+// A two-person format ("1") for the standings screens.
+void standingsFormat(Tournament& t) {
+  t.TournLines[8] = Left(t.TournLines[8], 40);
+  t.TournLines[8][3] = '1';
+}
+
+// The four-person format ("8").
+void fourPersonFormat(Tournament& t) {
+  t.TournLines[8] = Left(t.TournLines[8], 40);
+  t.TournLines[8][3] = '8';
+}
+
 // An NCFCA tournament (format "H").
 void ncfca(Tournament& t) {
   if (t.TournLines[8].size() < 4) t.TournLines[8].resize(4, ' ');
@@ -231,6 +243,14 @@ const std::vector<Row>& rows() {
       // Help asked from a change screen returns to it.
       {"frmHelp", nullptr, 1022, nullptr, {{"Return to the KALV Program", "frm5ChangeJudge9"}}, nineSystem},
       {"frm5Display3", "menu5f", 0, "Main Menu", {{"HELP", "frmHelp"}}, ndtBoard},
+      // The standings screens, in a two-person format.
+      {"frm6TeamOrder", "menu6b", 0, "Cancel and Return to Main Menu",
+       {{"Display Simple List On-Screen", "frmResDisplay"}}, standingsFormat},
+      {"frm6SpeakerOrder", "menu6c", 0, "Cancel and Return to Main Menu",
+       {{"Display Speakers on Screen", "frmResDisplay"}}},
+      {"frmResDisplay", nullptr, 101, "Return to Main Menu", {}},
+      {"frm6JudgeReport", "menu6d", 0, "Cancel and Return to Main Menu", {}},
+      {"frm6Teams4InOrder", "menu6b", 0, "Cancel and Return to Main Menu", {}, fourPersonFormat},
   };
   return r;
 }

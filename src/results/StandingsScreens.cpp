@@ -1,0 +1,125 @@
+#include "results/StandingsScreens.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "data/Screen.h"
+#include "data/print/PrinterSource.h"
+
+namespace kalv::results {
+
+namespace {
+
+class SelectOnFocusFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn)
+      if (auto* box = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    return false;
+  }
+};
+
+}  // namespace
+
+void ScanRounds(Tournament& t, bool firstTeamOnly) {
+  if (t.DivisionCount == 1 || t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) t.CurrentDivision = 1;
+  for (int r = 1; r <= kMaxRound; ++r) {
+    bool scheduled = false, complete = false;
+    for (int team = 1; team <= kMaxEntity && !complete; ++team) {
+      if (t.TeamDivision[team] != t.CurrentDivision || t.DebateSide(team, r) != 1) continue;
+      if (!firstTeamOnly && t.StopScheduling[team] == 1) continue;
+      scheduled = true;
+      complete = t.Speaker1Points(team, r, 1) > 0;
+      if (firstTeamOnly) break;
+    }
+    if (scheduled) t.CurrentRound = static_cast<Int>(r);
+    if (complete) t.ThroughRound = static_cast<Int>(r);
+  }
+  if (t.ThroughRound < 1 || t.ThroughRound > kMaxRound) t.ThroughRound = 1;
+  if (t.CurrentRound < 1 || t.CurrentRound > kMaxRound) t.CurrentRound = 1;
+}
+
+void ThroughRoundChosen(Tournament& t, int round, Int scannedRound) {
+  t.ThroughRound = static_cast<Int>(round);
+  t.CurrentRound = scannedRound;
+}
+
+void ShowThroughRound(RoundFrame* frame, const Tournament& t) {
+  if (QAbstractButton* b = frame->group()->button(t.ThroughRound)) b->setChecked(true);
+}
+
+QPushButton* NamedButton(QWidget* owner, const char* name, const char* caption) {
+  auto* b = new QPushButton(CaptionText(caption), owner);
+  b->setObjectName(name);
+  return b;
+}
+
+QCheckBox* NamedCheck(QWidget* owner, const char* name, const char* caption) {
+  auto* c = new QCheckBox(CaptionText(caption), owner);
+  c->setObjectName(name);
+  return c;
+}
+
+QLineEdit* NamedBox(QWidget* owner, const char* name) {
+  auto* e = new QLineEdit(owner);
+  e->setObjectName(name);
+  return e;
+}
+
+void SelectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectOnFocusFilter(box)); }
+
+std::vector<QCheckBox*> CheckFrame(QWidget* owner, QLayout* into, const char* frameName, const QString& title,
+                                   const char* prefix, const std::vector<const char*>& captions) {
+  auto* frame = new QGroupBox(CaptionText(title), owner);
+  frame->setObjectName(frameName);
+  auto* lay = new QVBoxLayout(frame);
+  std::vector<QCheckBox*> boxes;
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const std::string name = prefix + std::to_string(i);
+    boxes.push_back(NamedCheck(frame, name.c_str(), captions[i]));
+    lay->addWidget(boxes.back());
+  }
+  into->addWidget(frame);
+  return boxes;
+}
+
+QLineEdit* LabelledBox(QWidget* owner, QLayout* into, const char* labelName, const char* caption,
+                       const char* boxName) {
+  auto* row = new QWidget(owner);
+  auto* lay = new QHBoxLayout(row);
+  lay->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(CaptionText(caption), row);
+  label->setObjectName(labelName);
+  QLineEdit* box = NamedBox(row, boxName);
+  SelectAllOnFocus(box);
+  lay->addWidget(label);
+  lay->addWidget(box);
+  into->addWidget(row);
+  return box;
+}
+
+bool RunPrintJob(KalvScreen& screen, const std::function<void(Printer&)>& job) {
+  bool ran = false;
+  screen.guarded([&] {
+    std::unique_ptr<Printer> printer = ChoosePrinter(&screen);
+    if (!printer) return;
+    job(*printer);
+    ran = true;
+  });
+  return ran;
+}
+
+void SetOption(QButtonGroup* g, int id) {
+  if (QAbstractButton* b = g->button(id)) b->setChecked(true);
+}
+
+}  // namespace kalv::results
