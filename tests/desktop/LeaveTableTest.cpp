@@ -102,6 +102,16 @@ void ncflFormat(Tournament& t) {
   t.TournLines[8][3] = '3';
 }
 
+// The team card screens: two speakers (format "C") or three (format "P").
+void twoSpeakerCards(Tournament& t) {
+  t.TournLines[8].resize(std::max<std::size_t>(t.TournLines[8].size(), 4), ' ');
+  t.TournLines[8][3] = 'C';
+}
+void threeSpeakerCards(Tournament& t) {
+  twoSpeakerCards(t);
+  t.TournLines[8][3] = 'P';
+}
+
 const char* kBack = "Previous Setup";
 const char* kNext = "Next Setup";
 
@@ -194,6 +204,11 @@ const std::vector<Row>& rows() {
       {"frm5BallotEntryBt", "menu5a", 0, "Main Menu",
        {{"HELP", "frmHelp"}, {"Change Judge", "frmMainMenu"}}, singleJudgeTenths},
       {"frmHelp", nullptr, 17, nullptr, {{"Return to the KALV Program", "frm5BallotEntryB"}}, singleJudge},
+      {"frm4Change", "menu4a", 0, "Main Menu", {{"HELP", "frmHelp"}}, twoSpeakerCards},
+      {"frmHelp", nullptr, 5, nullptr, {{"Return to the KALV Program", "frm4Change"}}, twoSpeakerCards},
+      {"frm4Change3", "menu4a", 0, "Main Menu", {}, threeSpeakerCards},
+      {"frm5JudgeCards", "menujc", 0, "Main Menu", {}},
+      {"frm4RegistrationShow", "menuvrs", 0, "Main Menu", {}},
   };
   return r;
 }
