@@ -122,6 +122,15 @@ void ndtBoard(Tournament& t) {
   t.TournLines[10].resize(std::max<std::size_t>(t.TournLines[10].size(), 10), ' ');
   t.TournLines[10][0] = 'P';
 }
+// The team card screens: two speakers (format "C") or three (format "P").
+void twoSpeakerCards(Tournament& t) {
+  t.TournLines[8].resize(std::max<std::size_t>(t.TournLines[8].size(), 4), ' ');
+  t.TournLines[8][3] = 'C';
+}
+void threeSpeakerCards(Tournament& t) {
+  twoSpeakerCards(t);
+  t.TournLines[8][3] = 'P';
+}
 
 const char* kBack = "Previous Setup";
 const char* kNext = "Next Setup";
@@ -251,6 +260,11 @@ const std::vector<Row>& rows() {
       {"frmResDisplay", nullptr, 101, "Return to Main Menu", {}},
       {"frm6JudgeReport", "menu6d", 0, "Cancel and Return to Main Menu", {}},
       {"frm6Teams4InOrder", "menu6b", 0, "Cancel and Return to Main Menu", {}, fourPersonFormat},
+      {"frm4Change", "menu4a", 0, "Main Menu", {{"HELP", "frmHelp"}}, twoSpeakerCards},
+      {"frmHelp", nullptr, 5, nullptr, {{"Return to the KALV Program", "frm4Change"}}, twoSpeakerCards},
+      {"frm4Change3", "menu4a", 0, "Main Menu", {}, threeSpeakerCards},
+      {"frm5JudgeCards", "menujc", 0, "Main Menu", {}},
+      {"frm4RegistrationShow", "menuvrs", 0, "Main Menu", {}},
   };
   return r;
 }
