@@ -242,21 +242,10 @@ void frm5Display3::closeOnNoRound() {
   if (!isUnloading()) returnToMenu();
 }
 
-void frm5Display3::clickCell(int column, int p) {
-  Tournament& tt = t();
-  const int team = displays::RowTeam(tt, p);
-  switch (column) {
-    case C::Aff:
-    case C::Neg: openTeam(column == C::Aff, team); return;
-    case C::Room:
-      tt.SelectedAff = static_cast<Int>(team);
-      handOver("frm5ChangeRooms");
-      return;
-    case C::Jud1:
-    case C::Jud2:
-    case C::Jud3: openJudge(team, 1, "frm5ChangeJudgePref"); return;
-    default: return;
-  }
+void frm5Display3::clickColumn(int column, int /*p*/, int team) {
+  // The teams and the room are the shared display clicks; a judge seat opens
+  // the six-category judge change.
+  if (column == C::Jud1 || column == C::Jud2 || column == C::Jud3) openJudge(team, 1, 1, "frm5ChangeJudgePref");
 }
 
 PassSettings frm5Display3::settings() const {

@@ -24,7 +24,6 @@ class frm5Display3 : public DisplayConsole {
   explicit frm5Display3(Session& s);
   void onActivated() override;
   void showRows() override;
-  void clickCell(int column, int p);
 
   // The buttons.
   void placeJudge(int slot);  // "Place Judge 1", "Place Judge 2", "Place Judge 3"
@@ -39,6 +38,7 @@ class frm5Display3 : public DisplayConsole {
 
  private:
   void roundChosen() override;
+  void clickColumn(int column, int p, int team) override;
   void recountJudges() override;
   // The settings of the chosen options.
   board::PassSettings settings() const;

@@ -132,21 +132,22 @@ TEST_F(DisplayScreen, FirstShowingRebuildsTheHeardBeforeTable) {
 namespace kalv::test {
 namespace {
 
-// What the change screens read: no debate pending after activation, and
-// ScreenOption 1 from a team or judge click, as on the placement consoles.
+// What the change screens read: no debate pending after activation,
+// ScreenOption 1 from a team click, as on the placement consoles, and the
+// judge's slot from a judge click, which opens the rating change screen.
 TEST_F(DisplayScreen, ActivationAndClicksSetWhatTheChangeScreensRead) {
   t.PendingDebateTeam = 7;
   auto* s = open();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(t.PendingDebateTeam, 0);
-  for (const char* name : {"labAff_2", "labJud3_2"}) {
-    s = open();
-    ASSERT_NE(s, nullptr);
-    t.ScreenOption = 0;
-    click(s, name);
-    EXPECT_EQ(t.ScreenOption, 1) << name;
-  }
+  t.ScreenOption = 0;
+  click(s, "labAff_2");
+  EXPECT_EQ(t.ScreenOption, 1);
+  s = open();
+  ASSERT_NE(s, nullptr);
+  click(s, "labJud3_2");
   EXPECT_EQ(t.ModeCode, 3);  // the slot of the judge column
+  EXPECT_NE(screens->find("frm5ChangeJudgeRating"), nullptr);
 }
 
 }  // namespace
