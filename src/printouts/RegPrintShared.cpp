@@ -7,6 +7,7 @@
 
 #include "data/Codec.h"
 #include "data/RecordFile.h"
+#include "data/print/WrapWords.h"
 #include "data/Records.h"
 
 namespace kalv {
@@ -146,41 +147,11 @@ void cutWord(const Printer& p, const std::string& word, double width, std::vecto
 
 std::vector<std::string> WrapToWidth(const Printer& p, const std::string& text, double width, double hardWidth) {
   std::vector<std::string> pieces;
-  std::string rest = Trim(text);
-  while (!rest.empty()) {
-    std::size_t accepted = 0, from = 0, blank = std::string::npos;
-    bool last = false;
-    for (;;) {
-      blank = rest.find(' ', from);
-      if (blank == std::string::npos) {
-        last = true;
-        break;
-      }
-      if (p.textWidth(rest.substr(0, blank + 1)) > width) break;
-      accepted = blank + 1;
-      from = blank + 1;
-    }
-    if (last) {
-      // The whole remaining text is the last piece; only a piece wider than
-      // the page is cut.
-      if (p.textWidth(rest) > hardWidth)
-        cutWord(p, rest, hardWidth, pieces);
-      else
-        pieces.push_back(rest);
-      break;
-    }
-    if (accepted == 0) {
-      // A first word wider than the line stands on a line of its own.
-      accepted = blank + 1;
-      const std::string word = rest.substr(0, blank);
-      if (p.textWidth(word) > hardWidth)
-        cutWord(p, word, hardWidth, pieces);
-      else
-        pieces.push_back(word);
-    } else {
-      pieces.push_back(RTrim(rest.substr(0, accepted)));
-    }
-    rest = LTrim(rest.substr(accepted));
+  for (const std::string& line : WrapWords(text, width, p, LastWord::StaysOnLine)) {
+    if (p.textWidth(line) > hardWidth)
+      cutWord(p, line, hardWidth, pieces);
+    else
+      pieces.push_back(line);
   }
   return pieces;
 }

@@ -10,6 +10,7 @@
 
 #include "../entry/ScreenDriver.h"
 #include "JudgeFormsFixture.h"
+#include "PrintScreenDriver.h"
 #include "data/Screen.h"
 #include "data/Settings.h"
 #include "data/print/PrinterSource.h"
@@ -20,28 +21,7 @@ using namespace kalv::test;
 
 namespace {
 
-struct JudgeFormScreens : JudgeFormsFixture {
-  Session session{t, dialogs, nullptr};
-  ScreenManager manager{session};
-  KalvScreen* screen = nullptr;
-  RecordingPrinters printers;
-
-  void open(const char* name) {
-    t.ScreenOpen = 1;
-    screen = manager.show(name);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(screen->screenName(), name);
-    screen->onActivated();
-  }
-  template <typename W>
-  W* get(const char* name) {
-    return ScreenDriver(*screen).get<W>(name);
-  }
-  bool checked(const char* name) { return get<QAbstractButton>(name)->isChecked(); }
-  bool enabled(const char* name) { return get<QWidget>(name)->isEnabled(); }
-  void click(const char* name) { get<QAbstractButton>(name)->click(); }
-  bool stillOpen(const char* name) { return manager.find(name) != nullptr; }
-};
+using JudgeFormScreens = PrintScreenDriver<JudgeFormsFixture>;
 
 TEST_F(JudgeFormScreens, SelectionSheetScreen) {
   setFormat('1', 2);

@@ -11,6 +11,7 @@
 
 #include "../entry/ScreenDriver.h"
 #include "RegFixture.h"
+#include "PrintScreenDriver.h"
 #include "data/Screen.h"
 #include "data/print/PrinterSource.h"
 
@@ -19,27 +20,7 @@ using namespace kalv::test;
 
 namespace {
 
-struct RegScreens : RegFixture {
-  Session session{t, dialogs, nullptr};
-  ScreenManager manager{session};
-  KalvScreen* screen = nullptr;
-  RecordingPrinters printers;
-
-  void open(const char* name) {
-    t.ScreenOpen = 1;
-    screen = manager.show(name);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(screen->screenName(), name);
-    screen->onActivated();
-  }
-  template <typename W>
-  W* get(const char* name) {
-    return ScreenDriver(*screen).get<W>(name);
-  }
-  bool checked(const char* name) { return get<QAbstractButton>(name)->isChecked(); }
-  void click(const char* name) { get<QAbstractButton>(name)->click(); }
-  bool stillOpen(const char* name) { return manager.find(name) != nullptr; }
-};
+using RegScreens = PrintScreenDriver<RegFixture>;
 
 TEST_F(RegScreens, EveryScreenPrintsOnceAndReturnsToTheMenu) {
   school(401, "Central");
