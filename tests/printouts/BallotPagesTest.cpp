@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "../print/PdfText.h"
+#include "PdfText.h"
 #include "BallotFixture.h"
 #include "data/print/PagedBackend.h"
 

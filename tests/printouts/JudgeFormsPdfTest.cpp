@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../print/PdfText.h"
+#include "PdfText.h"
 #include "JudgeFormsFixture.h"
 #include "data/print/PagedBackend.h"
 #include "printouts/ConflictForms.h"

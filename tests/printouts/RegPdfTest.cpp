@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "../print/PdfText.h"
+#include "PdfText.h"
 #include "RegFixture.h"
 #include "data/print/PagedBackend.h"
 #include "printouts/JudgeCardPrints.h"

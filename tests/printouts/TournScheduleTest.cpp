@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "../print/PdfText.h"
+#include "PdfText.h"
 #include "RoundFixture.h"
 #include "data/print/PagedBackend.h"
 #include "printouts/TournSchedule.h"

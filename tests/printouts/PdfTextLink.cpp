@@ -1,2 +1,0 @@
-// The PDF text helper of the print tests, built into this program too.
-#include "../print/PdfText.cpp"
