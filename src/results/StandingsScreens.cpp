@@ -2,33 +2,17 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 
 #include "data/Screen.h"
 #include "data/print/PrinterSource.h"
+#include "printouts/PrintScreenControls.h"
 
 namespace kalv::results {
-
-namespace {
-
-class SelectOnFocusFilter : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::FocusIn)
-      if (auto* box = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    return false;
-  }
-};
-
-}  // namespace
 
 void ScanRounds(Tournament& t, bool firstTeamOnly) {
   if (t.DivisionCount == 1 || t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) t.CurrentDivision = 1;
@@ -57,25 +41,7 @@ void ShowThroughRound(RoundFrame* frame, const Tournament& t) {
   if (QAbstractButton* b = frame->group()->button(t.ThroughRound)) b->setChecked(true);
 }
 
-QPushButton* NamedButton(QWidget* owner, const char* name, const char* caption) {
-  auto* b = new QPushButton(CaptionText(caption), owner);
-  b->setObjectName(name);
-  return b;
-}
-
-QCheckBox* NamedCheck(QWidget* owner, const char* name, const char* caption) {
-  auto* c = new QCheckBox(CaptionText(caption), owner);
-  c->setObjectName(name);
-  return c;
-}
-
-QLineEdit* NamedBox(QWidget* owner, const char* name) {
-  auto* e = new QLineEdit(owner);
-  e->setObjectName(name);
-  return e;
-}
-
-void SelectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectOnFocusFilter(box)); }
+void SelectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectOnFocus(box)); }
 
 std::vector<QCheckBox*> CheckFrame(QWidget* owner, QLayout* into, const char* frameName, const QString& title,
                                    const char* prefix, const std::vector<const char*>& captions) {
@@ -85,7 +51,7 @@ std::vector<QCheckBox*> CheckFrame(QWidget* owner, QLayout* into, const char* fr
   std::vector<QCheckBox*> boxes;
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const std::string name = prefix + std::to_string(i);
-    boxes.push_back(NamedCheck(frame, name.c_str(), captions[i]));
+    boxes.push_back(Check(frame, name.c_str(), captions[i]));
     lay->addWidget(boxes.back());
   }
   into->addWidget(frame);
@@ -99,7 +65,7 @@ QLineEdit* LabelledBox(QWidget* owner, QLayout* into, const char* labelName, con
   lay->setContentsMargins(0, 0, 0, 0);
   auto* label = new QLabel(CaptionText(caption), row);
   label->setObjectName(labelName);
-  QLineEdit* box = NamedBox(row, boxName);
+  QLineEdit* box = Box(row, boxName);
   SelectAllOnFocus(box);
   lay->addWidget(label);
   lay->addWidget(box);
@@ -116,10 +82,6 @@ bool RunPrintJob(KalvScreen& screen, const std::function<void(Printer&)>& job) {
     ran = true;
   });
   return ran;
-}
-
-void SetOption(QButtonGroup* g, int id) {
-  if (QAbstractButton* b = g->button(id)) b->setChecked(true);
 }
 
 }  // namespace kalv::results

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/Tournament.h"
+#include "printouts/PrintScreenControls.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -38,9 +39,6 @@ void ScanRounds(Tournament& t, bool firstTeamOnly);
 void ThroughRoundChosen(Tournament& t, int round, Int scannedRound);
 void ShowThroughRound(RoundFrame* frame, const Tournament& t);
 
-QPushButton* NamedButton(QWidget* owner, const char* name, const char* caption);
-QCheckBox* NamedCheck(QWidget* owner, const char* name, const char* caption);
-QLineEdit* NamedBox(QWidget* owner, const char* name);
 // Selects the box's whole text whenever it gets the focus.
 void SelectAllOnFocus(QLineEdit* box);
 // A framed column of check boxes named prefix0, prefix1, ... added to `into`.
@@ -53,7 +51,5 @@ QLineEdit* LabelledBox(QWidget* owner, QLayout* into, const char* labelName, con
 // when it ran (false when the print dialog was cancelled or a file failed).
 bool RunPrintJob(KalvScreen& screen, const std::function<void(Printer&)>& job);
 
-// Sets one option of an exclusive group without a click.
-void SetOption(QButtonGroup* g, int id);
 
 }  // namespace kalv::results

@@ -35,16 +35,16 @@ frm6JudgeReport::frm6JudgeReport(Session& s) : KalvScreen(s, "frm6JudgeReport", 
   omitRatings_ = CheckFrame(body, lay, "frmRatingInfo", "Should rating information be included?", "chkRatingInfo",
                             {"Omit rating information"})[0];
   omitRatings_->setObjectName("chkRatingInfo");
-  prompt_ = NamedCheck(body, "chkPrompt", "Display Printer Prompt");
+  prompt_ = Check(body, "chkPrompt", "Display Printer Prompt");
   lay->addWidget(prompt_);
   lay->addStretch();
 
   auto* buttons = new QHBoxLayout;
-  auto* proceed = NamedButton(this, "cmdProceed", "Print Judge Report");
-  auto* fit = NamedButton(this, "Command2", "Save Pref Report to c:\\JudgeFit");
-  auto* side = NamedButton(this, "cmdSideReport", "Side Report");
-  auto* experience = NamedButton(this, "Command1", "Judge Preference Experience Report");
-  auto* menu = NamedButton(this, "cmdMainMenu", "Cancel and Return to Main Menu");
+  auto* proceed = Button(this, "cmdProceed", "Print Judge Report");
+  auto* fit = Button(this, "Command2", "Save Pref Report to c:\\JudgeFit");
+  auto* side = Button(this, "cmdSideReport", "Side Report");
+  auto* experience = Button(this, "Command1", "Judge Preference Experience Report");
+  auto* menu = Button(this, "cmdMainMenu", "Cancel and Return to Main Menu");
   for (QPushButton* b : {proceed, fit, side, experience, menu}) buttons->addWidget(b);
   pinBelow(buttons);
 
@@ -68,7 +68,7 @@ frm6JudgeReport::frm6JudgeReport(Session& s) : KalvScreen(s, "frm6JudgeReport", 
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
 }
 
-void frm6JudgeReport::onActivated() { SetOption(arrange_, kAlphabetical); }
+void frm6JudgeReport::onActivated() { SetOption(arrange_, kAlphabetical, true); }
 
 void frm6JudgeReport::printAndLeave(const std::function<void(Printer&)>& job) {
   if (RunPrintJob(*this, job)) returnToMenu();

@@ -38,9 +38,9 @@ frm6SpeakerOrder::frm6SpeakerOrder(Session& s) : KalvScreen(s, "frm6SpeakerOrder
   lay->addStretch();
 
   auto* buttons = new QHBoxLayout;
-  auto* proceed = NamedButton(this, "cmdProceed", "Print Speakers in Order");
-  auto* display = NamedButton(this, "Command1", "Display Speakers on Screen");
-  auto* menu = NamedButton(this, "cmdMainMenu", "Cancel and Return to Main Menu");
+  auto* proceed = Button(this, "cmdProceed", "Print Speakers in Order");
+  auto* display = Button(this, "Command1", "Display Speakers on Screen");
+  auto* menu = Button(this, "cmdMainMenu", "Cancel and Return to Main Menu");
   for (QPushButton* b : {proceed, display, menu}) buttons->addWidget(b);
   pinBelow(buttons);
 

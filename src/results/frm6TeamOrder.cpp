@@ -60,7 +60,7 @@ frm6TeamOrder::frm6TeamOrder(Session& s) : KalvScreen(s, "frm6TeamOrder", "Print
                  {"School names as well as team names", "Printout suitable for packet stuffing",
                   "Alphabetical list of clearing teams"});
   std::copy(include.begin(), include.end(), include_);
-  npda_ = NamedCheck(body, "chkNPDA", "NPDA  option: Posting alpha list");
+  npda_ = Check(body, "chkNPDA", "NPDA  option: Posting alpha list");
   left->addWidget(npda_);
   limit_ = LabelledBox(body, left, "Label1", "Limit printing of contestants to:", "txtLimitPrint");
 
@@ -76,7 +76,7 @@ frm6TeamOrder::frm6TeamOrder(Session& s) : KalvScreen(s, "frm6TeamOrder", "Print
   auto* label2 = new QLabel("Type PROCEED in this box to erase all elim records and set the elim bracket:", body);
   label2->setObjectName("Label2");
   label2->setWordWrap(true);
-  proceedWord_ = NamedBox(body, "txtProceed");
+  proceedWord_ = Box(body, "txtProceed");
   SelectAllOnFocus(proceedWord_);
   right->addWidget(label2);
   right->addWidget(proceedWord_);
@@ -99,10 +99,10 @@ frm6TeamOrder::frm6TeamOrder(Session& s) : KalvScreen(s, "frm6TeamOrder", "Print
   right->addStretch();
 
   auto* buttons = new QHBoxLayout;
-  auto* proceed = NamedButton(this, "cmdProceed", "Proceed With Printing of Contestants in Order");
-  auto* display = NamedButton(this, "cmdDisplay", "Display Simple List On-Screen");
-  auto* command1 = NamedButton(this, "Command1", "Click Here to Export a Comma-Delimited List for Excel");
-  auto* menu = NamedButton(this, "cmdMainMenu", "Cancel and Return to Main Menu");
+  auto* proceed = Button(this, "cmdProceed", "Proceed With Printing of Contestants in Order");
+  auto* display = Button(this, "cmdDisplay", "Display Simple List On-Screen");
+  auto* command1 = Button(this, "Command1", "Click Here to Export a Comma-Delimited List for Excel");
+  auto* menu = Button(this, "cmdMainMenu", "Cancel and Return to Main Menu");
   for (QPushButton* b : {proceed, display, command1, menu}) buttons->addWidget(b);
   pinBelow(buttons);
 
@@ -123,8 +123,8 @@ void frm6TeamOrder::onActivated() {
   scannedRound_ = t().CurrentRound;
   divisions_->refresh();
   ShowThroughRound(rounds_, t());
-  SetOption(setBracket_, 0);
-  SetOption(fillOut_, 0);
+  SetOption(setBracket_, 0, true);
+  SetOption(fillOut_, 0, true);
   include_[0]->setChecked(false);
   include_[1]->setChecked(true);
   include_[2]->setChecked(true);

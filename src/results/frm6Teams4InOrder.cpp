@@ -29,8 +29,8 @@ frm6Teams4InOrder::frm6Teams4InOrder(Session& s)
   lay->addStretch();
 
   auto* buttons = new QHBoxLayout;
-  auto* proceed = NamedButton(this, "cmdProceed", "Proceed With Printing of Contestants in Order");
-  auto* menu = NamedButton(this, "cmdMainMenu", "Cancel and Return to Main Menu");
+  auto* proceed = Button(this, "cmdProceed", "Proceed With Printing of Contestants in Order");
+  auto* menu = Button(this, "cmdMainMenu", "Cancel and Return to Main Menu");
   buttons->addWidget(proceed);
   buttons->addWidget(menu);
   pinBelow(buttons);

@@ -46,10 +46,10 @@ frmResDisplay::frmResDisplay(Session& s) : KalvScreen(s, "frmResDisplay", "Conte
   body->setMinimumSize(Px(11300), Px(360 * kRows + 60));
 
   auto* buttons = new QHBoxLayout;
-  auto* menu = NamedButton(this, "cmdMainMenu", "Return to Main Menu");
-  auto* up = NamedButton(this, "Command2", "Up Twenty");
-  auto* down = NamedButton(this, "Command1", "Down Twenty");
-  auto* print = NamedButton(this, "Command3", "Print Screen");
+  auto* menu = Button(this, "cmdMainMenu", "Return to Main Menu");
+  auto* up = Button(this, "Command2", "Up Twenty");
+  auto* down = Button(this, "Command1", "Down Twenty");
+  auto* print = Button(this, "Command3", "Print Screen");
   QFont buttonFont("Arial");
   buttonFont.setPointSize(12);
   buttonFont.setBold(true);
