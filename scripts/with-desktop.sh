@@ -13,10 +13,6 @@ if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
   exit 1
 fi
 
-# The first free display number from 90 on.
-display=90
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-
 xvfb_pid=""
 wm_pid=""
 stop() {
@@ -27,19 +23,38 @@ stop() {
 trap stop EXIT
 trap "exit 143" TERM INT
 
-Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X${display}" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "with-desktop: Xvfb did not start" >&2; exit 1; }
-  sleep 0.1
+# The first free display number from 90 on. Desktops started at the same
+# time can pick the same number: the one whose Xvfb holds the display's lock
+# keeps it, the other tries the next number.
+display=90
+while :; do
+  while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
+  Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  started=""
+  for _ in $(seq 300); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    if [ -e "/tmp/.X11-unix/X${display}" ] &&
+       [ "$(tr -dc 0-9 < "/tmp/.X${display}-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
+      started=1
+      break
+    fi
+    sleep 0.1
+  done
+  [ -n "$started" ] && break
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+  display=$((display + 1))
+  [ "$display" -lt 190 ] || { echo "with-desktop: Xvfb did not start" >&2; exit 1; }
 done
 export DISPLAY=":$display"
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 # Openbox has taken over when the root window names it as the window manager.
-for _ in $(seq 50); do
+for _ in $(seq 300); do
+  kill -0 "$wm_pid" 2>/dev/null || { echo "with-desktop: openbox did not start" >&2; exit 1; }
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
   sleep 0.1
 done

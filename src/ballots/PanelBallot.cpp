@@ -9,6 +9,7 @@
 #include "data/Records.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
@@ -23,7 +24,6 @@ TextColour ColourOf(Shade s) {
   }
 }
 
-bool IsEntity(int n) { return n >= 1 && n <= kMaxEntity; }
 
 float& PointsCell(Tournament& t, int team, int round, int slot, int speaker) {
   switch (speaker) {

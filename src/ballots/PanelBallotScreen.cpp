@@ -23,7 +23,7 @@ namespace kalv {
 
 namespace {
 
-constexpr int kOutLabels = 122;
+constexpr int kPanelOutLabels = 122;
 
 bool IsEnter(const QKeyEvent& e) { return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter; }
 
@@ -240,7 +240,7 @@ void PanelBallotScreen::build() {
   auto* frmListOut = new QGroupBox("Ballots out for the selected round: ", page());
   frmListOut->setObjectName("frmListOut");
   auto* ol = new QGridLayout(frmListOut);
-  for (int i = 0; i < kOutLabels; ++i) {
+  for (int i = 0; i < kPanelOutLabels; ++i) {
     auto* l = new QLabel(frmListOut);
     l->setObjectName(QStringLiteral("labOut(%1)").arg(i));
     l->setMinimumWidth(90);
@@ -374,7 +374,7 @@ void PanelBallotScreen::listBallotsOut() {
   Tournament& tt = t();
   for (QLabel* l : out_) l->clear();
   const int count = ListPanelBallotsOut(tt, form_, tt.CurrentRound, form_.threeSpeakers ? 3 : slots_);
-  for (int i = 0; i < kOutLabels && i < count; ++i) {
+  for (int i = 0; i < kPanelOutLabels && i < count; ++i) {
     const std::string text = Trim(tt.SortList1[i + 1].substr(0, 10));
     if (!text.empty()) out_[static_cast<std::size_t>(i)]->setText(toQt(text));
   }

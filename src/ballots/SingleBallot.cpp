@@ -11,11 +11,11 @@
 #include "data/Savers.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::ballots {
 
 namespace {
-bool isEntity(int n) { return n >= 1 && n <= kMaxEntity; }
 int maxTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
 int slotOf(const Tournament& t) { return t.BallotSlot == 3 ? 3 : 1; }
 bool contains(const std::string& name, const std::string& upperText) {
@@ -25,7 +25,7 @@ bool contains(const std::string& name, const std::string& upperText) {
 
 int BallotRound(const Tournament& t) { return t.CurrentRound >= 1 && t.CurrentRound <= kMaxRound ? t.CurrentRound : 1; }
 
-bool DebateSelected(const Tournament& t) { return isEntity(t.SelectedAff) && isEntity(t.SelectedNeg); }
+bool DebateSelected(const Tournament& t) { return IsEntity(t.SelectedAff) && IsEntity(t.SelectedNeg); }
 
 // ---- Finding a debate ----
 
@@ -69,9 +69,9 @@ Found FindBallot(Tournament& t, const std::string& searchText) {
   } else {
     t.CurrentJudge = t.CurrentTeam = 0;
     MatchSearchName(t, text);
-    if (isEntity(t.CurrentJudge)) {
+    if (IsEntity(t.CurrentJudge)) {
       judge = t.CurrentJudge;
-    } else if (isEntity(t.CurrentTeam)) {
+    } else if (IsEntity(t.CurrentTeam)) {
       const int team = t.CurrentTeam;
       const int opp = t.Opponent(team, r);
       const int side = t.DebateSide(team, r);
@@ -82,7 +82,7 @@ Found FindBallot(Tournament& t, const std::string& searchText) {
       } else if (side == 2) {
         t.SelectedNeg = static_cast<Int>(team);
         t.SelectedAff = static_cast<Int>(opp);
-        t.SelectedJudge1 = isEntity(opp) ? t.BallotJudge(opp, r, 1) : Int{0};
+        t.SelectedJudge1 = IsEntity(opp) ? t.BallotJudge(opp, r, 1) : Int{0};
       } else {
         return Found::Nothing;
       }
@@ -188,7 +188,7 @@ ShownBallot DescribeBallot(Tournament& t) {
     }
   }
   const int judge = t.BallotJudge(aff, r, 1);
-  if (isEntity(judge)) s.judge = Trim(t.JudgeName[judge]);
+  if (IsEntity(judge)) s.judge = Trim(t.JudgeName[judge]);
   s.speakers = LoadSpeakerNames(t);
   s.teamNames = {Trim(t.TeamName[aff]), Trim(t.TeamName[neg])};
   s.records = {WinLossText(t, aff, r), WinLossText(t, neg, r)};
@@ -259,8 +259,7 @@ bool SaveBallot(Tournament& t, const std::string& decisionText, const BallotBoxe
 // ---- Fast keyboard entry ----
 
 namespace {
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool allDigits(const std::string& s) { return std::all_of(s.begin(), s.end(), isDigit); }
+bool allDigits(const std::string& s) { return std::all_of(s.begin(), s.end(), IsAsciiDigit); }
 // On to the next speaker: through the speaker's rank box to the next points box.
 Move nextSpeaker(int i) { return {i < 3 ? i + 1 : kDecision, true}; }
 }  // namespace
@@ -286,7 +285,7 @@ Move PointsKeyWhole(BallotBoxes& b, int i, char key, const DivisionRules& d, boo
       box = box.substr(0, 2);
       return {i == 2 ? kDecision : 2, false};
     }
-    if (!isDigit(key)) return m;
+    if (!IsAsciiDigit(key)) return m;
     if (len == 3 && key == '5' && allDigits(text)) {
       box = HalfPoint(text);
       return nextSpeaker(i);
@@ -297,7 +296,7 @@ Move PointsKeyWhole(BallotBoxes& b, int i, char key, const DivisionRules& d, boo
     box = HalfPoint(text);
     return {i == 0 ? 2 : kDecision, true};
   }
-  if (!isDigit(key) || !allDigits(text)) return m;
+  if (!IsAsciiDigit(key) || !allDigits(text)) return m;
   if (d.maxPoints != 50) {
     if (len == 3 && key != '5' && !one) {
       b.ranks[at] = text.substr(2, 1);
@@ -351,7 +350,7 @@ Move PointsKeyTenths(BallotBoxes& b, int i, char key, const DivisionRules& d, bo
 
 Move RankKey(int i, char key) {
   if (i < 0 || i > 3) return {};
-  if (key == '\r' || isDigit(key)) return {i < 3 ? i + 1 : kDecision, false};
+  if (key == '\r' || IsAsciiDigit(key)) return {i < 3 ? i + 1 : kDecision, false};
   return {};
 }
 
@@ -377,7 +376,7 @@ void ListBallotsOut(Tournament& t, int divisionFilter) {
     const int opp = t.Opponent(team, r);
     if (divisionFilter != 0 && t.TeamDivision[team] != divisionFilter) continue;
     if (Trim(t.TeamName[team]).empty() || t.SortList6[team] == "1") continue;
-    if (t.DebateSide(team, r) != 1 || !isEntity(opp) || t.RoundOutcome(team, r) != 0) continue;
+    if (t.DebateSide(team, r) != 1 || !IsEntity(opp) || t.RoundOutcome(team, r) != 0) continue;
     int d = divisionFilter != 0 ? divisionFilter : t.TeamDivision[team];
     if (divisionFilter == 0 && !doubleCheck && d > kMaxDivision && t.TeamDivision[opp] > 0) d = t.TeamDivision[opp];
     const bool incomplete = BallotIncomplete(t, team, opp, r, slot, d);
@@ -385,7 +384,7 @@ void ListBallotsOut(Tournament& t, int divisionFilter) {
     if (!incomplete && !marked) continue;
     t.SortList6[team] = t.SortList6[opp] = "1";
     const int judge = t.BallotJudge(team, r, 1);
-    std::string name = isEntity(judge) ? Trim(t.JudgeName[judge]) : std::string();
+    std::string name = IsEntity(judge) ? Trim(t.JudgeName[judge]) : std::string();
     if (name.empty()) name = t.TeamCode[team];
     t.SortList1.add((marked ? "?" : "") + Left(name, 47) + R3(team));
   }
@@ -434,18 +433,18 @@ void PrintBallotsOut(Tournament& t, Printer& p) {
     const std::string& entry = t.SortList3[i];
     const int team = ValInt(RightText(entry, 3));
     p.setFontSize(9);
-    const int opp = isEntity(team) ? t.Opponent(team, r) : 0;
-    const int judge = isEntity(team) ? t.BallotJudge(team, r, 1) : 0;
+    const int opp = IsEntity(team) ? t.Opponent(team, r) : 0;
+    const int judge = IsEntity(team) ? t.BallotJudge(team, r, 1) : 0;
     std::string judgeText;
-    if (isEntity(judge)) {
+    if (IsEntity(judge)) {
       judgeText = Trim(t.JudgeName[judge]) + " ";
       const int school = t.JudgeSchool[judge];
       if (school >= 401 && school <= 800 && !Trim(t.SchoolName[school - 400]).empty())
         judgeText += " (" + Trim(t.SchoolName[school - 400]) + ")";
     }
     const std::string texts[4] = {Trim(Field(entry, 1, 16)), judgeText,
-                                  isEntity(team) ? Trim(t.TeamName[team]) : std::string(),
-                                  isEntity(opp) ? Trim(t.TeamName[opp]) : std::string()};
+                                  IsEntity(team) ? Trim(t.TeamName[team]) : std::string(),
+                                  IsEntity(opp) ? Trim(t.TeamName[opp]) : std::string()};
     if (p.currentY() + p.textHeight() + 0.09 * h >= h && p.currentY() > 0.2 * h) {
       p.newPage();
       p.setFontSize(12);

@@ -98,8 +98,8 @@ void WebBallotDownload::onFinished() {
       reason = QString("the reply could not be written to %1").arg(filePath_);
   }
   body_.clear();
-  if (reason.isEmpty()) emit finished(true, "Downloaded");
-  else emit finished(false, "Download failed: " + reason);
+  if (reason.isEmpty()) Q_EMIT finished(true, "Downloaded");
+  else Q_EMIT finished(false, "Download failed: " + reason);
 }
 
 }  // namespace kalv::ballots

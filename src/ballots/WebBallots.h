@@ -46,7 +46,7 @@ class WebBallotDownload : public QObject {
   bool start(const WebBallotRequest& r, const QString& filePath);
   bool running() const { return !reply_.isNull(); }
 
- signals:
+ Q_SIGNALS:
   // ok: the whole reply arrived with a success status and was saved;
   // message: "Downloaded", or "Download failed" with the reason.
   void finished(bool ok, const QString& message);

@@ -6,6 +6,9 @@
 
 namespace kalv {
 
+// Speaker points typed as "A" (the speaker's average) are stored as this value.
+constexpr float kAverageMarker = 99.5f;
+
 struct BallotState {
   // The ballot slot the single-judge screens show and store: 1, or 3 while
   // the blind second entry is taken.

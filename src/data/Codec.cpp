@@ -9,7 +9,6 @@ namespace kalv {
 
 namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Removes the zero before the point ("0.5" -> ".5", "-0.5" -> "-.5") and adds
 // the sign column.
@@ -49,7 +48,7 @@ double ValSlow(std::string_view s) {
   for (; i < s.size(); ++i) {
     char c = s[i];
     if (isBlank(c)) continue;
-    if (isDigit(c)) {
+    if (IsAsciiDigit(c)) {
       seenDigit = true;
       if (digits < 18) {
         mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
@@ -76,7 +75,7 @@ double ValSlow(std::string_view s) {
     bool expDigit = false;
     for (; j < s.size(); ++j) {
       if (isBlank(s[j])) continue;
-      if (!isDigit(s[j])) break;
+      if (!IsAsciiDigit(s[j])) break;
       if (exponent < 10000) exponent = exponent * 10 + (s[j] - '0');
       expDigit = true;
     }
@@ -122,7 +121,7 @@ std::int16_t ValIntSlow(std::string_view s) {
   for (; i < s.size(); ++i) {
     char c = s[i];
     if (isBlank(c)) continue;
-    if (!isDigit(c)) break;
+    if (!IsAsciiDigit(c)) break;
     if (++digits > 9) return CInt(ValSlow(s));
     v = v * 10 + (c - '0');
   }

@@ -91,6 +91,8 @@ inline char Col(std::string_view rec, int col) {
   return col < 1 || static_cast<std::size_t>(col) > rec.size() ? ' ' : rec[static_cast<std::size_t>(col - 1)];
 }
 
+// A character 0-9.
+inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 std::string Trim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string LTrim(std::string_view s);

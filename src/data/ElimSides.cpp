@@ -6,6 +6,7 @@
 #include "data/Codec.h"
 #include "data/Savers.h"
 #include "data/Settings.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
@@ -16,7 +17,6 @@ constexpr int kUndecided = 0;
 constexpr int kSide1Aff = 1;
 constexpr int kSide2Aff = 2;
 
-bool isTeam(int team) { return team >= 1 && team <= kMaxEntity; }
 
 // The decision a prelim meeting gives: the sides of the meeting reversed.
 // kUndecided when the side-1 team's recorded side is neither 1 nor 2.
@@ -113,7 +113,7 @@ void recordDecision(Tournament& t, int debate, int decision) {
 }  // namespace
 
 int ElimAffirmativeSides(const Tournament& t, int team, int division, int level, bool skipPartial) {
-  if (!isTeam(team) || division < 1 || division > kMaxDivision || level < 0) return 0;
+  if (!IsEntity(team) || division < 1 || division > kMaxDivision || level < 0) return 0;
   int count = 0;
   for (int l = level + 1; l <= kMaxElimLevel; ++l) {
     if (skipPartial && partialLevel(t, l, division)) continue;
@@ -134,12 +134,12 @@ void AssignElimSides(Tournament& t) {
   const int coin = t.rng.coin();  // drawn on every call
 
   const int side1 = t.SelectedAff, side2 = t.SelectedNeg;
-  const bool bothPresent = isTeam(side1) && isTeam(side2);
+  const bool bothPresent = IsEntity(side1) && IsEntity(side2);
   Outcome outcome;
   if (!bothPresent) {
     if (side1 > 0 || side2 > 0) {
       st[9] = kAdvancesCaption;
-      if (!isTeam(side1)) t.SelectedAff = t.SelectedNeg;
+      if (!IsEntity(side1)) t.SelectedAff = t.SelectedNeg;
     }
   } else {
     outcome = decideBothPresent(t, side1, side2, coin, affCaption);

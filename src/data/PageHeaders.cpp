@@ -8,14 +8,13 @@ namespace kalv {
 
 namespace {
 
-double rounded(double v) { return std::nearbyint(v); }
 
 // Headers centre on 48 % of the printable width, not on the middle.
 double centredX(const Printer& p, const std::string& text) { return 0.48 * p.width() - p.textWidth(text) / 2; }
 
 // The page number ends at 93 % of the width, measured in the current font.
 double pageNumberX(const Printer& p, const std::string& text) {
-  return rounded(0.96 * p.width() - p.textWidth(text) - 0.03 * p.width());
+  return Rnd(0.96 * p.width() - p.textWidth(text) - 0.03 * p.width());
 }
 
 void printCentred(Printer& p, const std::string& text) {
@@ -30,7 +29,7 @@ double printFirstLine(Printer& p, const std::string& text) {
   p.setCurrentX(centredX(p, text));
   p.setCurrentY(h);
   p.printLine(text);
-  return rounded(h);
+  return Rnd(h);
 }
 
 std::string divisionName(const Tournament& t, int division) { return Trim(t.TournLines[3 + division]); }
@@ -68,11 +67,11 @@ void PrintPageHeader(Tournament& t, Printer& p) {
   const double bodySize = small ? 7 : 8;
   p.setFontSize(bodySize);
   p.setFontBold(false);
-  const double bottom = rounded(p.currentY());
+  const double bottom = Rnd(p.currentY());
   p.moveTo(pageNumberX(p, st[2]), top);
   p.setFontSize(bodySize);
   if (Val(st[16]) != kNoPageNumberCode && page > 1) p.printLine(st[2]);
-  p.setCurrentY(rounded(bottom + 0.03 * p.height()));
+  p.setCurrentY(Rnd(bottom + 0.03 * p.height()));
 }
 
 void PrintSchedulePageHeader(Tournament& t, Printer& p) {
@@ -94,10 +93,10 @@ void PrintSchedulePageHeader(Tournament& t, Printer& p) {
 
   p.setFontSize(8);
   p.setFontBold(false);
-  const double bottom = rounded(p.currentY());
+  const double bottom = Rnd(p.currentY());
   p.moveTo(pageNumberX(p, st[2]), top);
   if (page > 1) p.printLine(st[2]);
-  p.setCurrentY(rounded(bottom + 0.01 * p.height()));
+  p.setCurrentY(Rnd(bottom + 0.01 * p.height()));
 }
 
 }  // namespace kalv

@@ -191,7 +191,7 @@ DivisionFrame::DivisionFrame(Tournament& t, QWidget* parent, const QString& titl
   refresh();
   connect(group_, &QButtonGroup::idClicked, this, [this](int d) {
     t_.CurrentDivision = static_cast<Int>(d);
-    emit changed(d);
+    Q_EMIT changed(d);
   });
 }
 
@@ -208,7 +208,7 @@ RoundFrame::RoundFrame(Tournament& t, QWidget* parent, const QString& title)
   refresh();
   connect(group_, &QButtonGroup::idClicked, this, [this](int r) {
     t_.CurrentRound = static_cast<Int>(r);
-    emit changed(r);
+    Q_EMIT changed(r);
   });
 }
 

@@ -130,7 +130,7 @@ class DivisionFrame : public QWidget {
   DivisionFrame(Tournament& t, QWidget* parent = nullptr, const QString& title = "Division?");
   void refresh();  // re-reads DivisionCount and CurrentDivision
   QButtonGroup* group() const { return group_; }
- signals:
+ Q_SIGNALS:
   void changed(int division);
 
  private:
@@ -145,7 +145,7 @@ class RoundFrame : public QWidget {
   RoundFrame(Tournament& t, QWidget* parent = nullptr, const QString& title = "Round?");
   void refresh();
   QButtonGroup* group() const { return group_; }
- signals:
+ Q_SIGNALS:
   void changed(int round);
 
  private:

@@ -7,15 +7,12 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "entry/EntryCommon.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
-int highest(Int count) { return std::clamp<int>(count, 0, kMaxEntity); }
-bool named(const std::string& name) { return !Trim(name).empty(); }
-bool isEntity(int n) { return n >= 1 && n <= kMaxEntity; }
-bool isSchool(int n) { return n >= 401 && n <= 800; }
 
 }  // namespace
 
@@ -27,14 +24,14 @@ int SearchBoxNumber(const std::string& text) {
 
 int BlockEditorBase::findEntity(const std::string& box, const std::function<bool(int, const std::string&)>& matches) {
   int n = SearchBoxNumber(box);
-  if (isEntity(n)) return n;
+  if (IsEntity(n)) return n;
   std::string text = UCase(Trim(box));
   return SearchOnFrom(t.RangeStart, [&](int e) { return matches(e, text); });
 }
 
 int BlockEditorBase::findSchool(const std::string& box) {
   int n = SearchBoxNumber(box);
-  if (isSchool(n)) return n;
+  if (IsSchoolNumber(n)) return n;
   int r = SearchSchoolNames(t, t.RangeStart, UCase(Trim(box)));
   return r > 0 ? r + 400 : 0;
 }
@@ -76,11 +73,11 @@ void JudgeBlocksEditor::activated() {
 void JudgeBlocksEditor::ShowTeamJudgeBlocks() {
   for (auto& b : blocks) b.clear();
   int team = t.CurrentTeam;
-  if (!isEntity(team) || !named(t.TeamName[team])) return;
+  if (!IsEntity(team) || !IsNamed(t.TeamName[team])) return;
   resultA = CStr(team) + " " + Trim(t.TeamName[team]) + " " + teamLine(team);
   std::vector<std::string> keys;
   int school = t.TeamSchool[team];
-  for (int j = 1; j <= highest(t.MaxJudge); ++j)
+  for (int j = 1; j <= CountInTables(t.MaxJudge); ++j)
     if (t.TeamJudgeBlock(team, j) == 1 || (school > 0 && school == t.JudgeSchool[j]))
       keys.push_back(Left(Trim(t.JudgeName[j]), 50));
   fillList(keys, blocks.data(), kJudgeBlockRows);
@@ -89,11 +86,11 @@ void JudgeBlocksEditor::ShowTeamJudgeBlocks() {
 void JudgeBlocksEditor::ShowJudgeBlocks() {
   for (auto& b : blocks) b.clear();
   int judge = t.CurrentJudge;
-  if (!isEntity(judge) || !named(t.JudgeName[judge])) return;
+  if (!IsEntity(judge) || !IsNamed(t.JudgeName[judge])) return;
   resultA = CStr(judge) + " " + Trim(t.JudgeName[judge]);
   std::vector<std::string> keys;
   int school = t.JudgeSchool[judge];
-  for (int team = 1; team <= highest(t.MaxTeam); ++team)
+  for (int team = 1; team <= CountInTables(t.MaxTeam); ++team)
     if (t.TeamJudgeBlock(team, judge) == 1 || (t.TeamSchool[team] > 0 && t.TeamSchool[team] == school))
       keys.push_back(Left(Trim(t.TeamName[team]), 50));
   fillList(keys, blocks.data(), kJudgeBlockRows);
@@ -105,7 +102,7 @@ void JudgeBlocksEditor::teamSearch() {
   t.ModeCode = 0;
   int team = findEntity(searchA, [this](int e, const std::string& text) { return teamMatches(e, text); });
   t.CurrentTeam = static_cast<Int>(team ? team : SearchBoxNumber(searchA));
-  if (!isEntity(t.CurrentTeam)) {
+  if (!IsEntity(t.CurrentTeam)) {
     for (auto& b : blocks) b.clear();
     resultA.clear();
     beep = true;
@@ -123,7 +120,7 @@ void JudgeBlocksEditor::judgeSearch() {
     return UCase(t.JudgeName[e]).find(text) != std::string::npos;
   });
   t.CurrentJudge = static_cast<Int>(judge ? judge : SearchBoxNumber(searchA));
-  if (!isEntity(t.CurrentJudge)) {
+  if (!IsEntity(t.CurrentJudge)) {
     for (auto& b : blocks) b.clear();
     resultA.clear();
     beep = true;
@@ -134,7 +131,7 @@ void JudgeBlocksEditor::judgeSearch() {
 
 void JudgeBlocksEditor::afterBottomFound(const std::string& name, const std::string& result) {
   resultB = result;
-  if (named(name)) storeOn = removeOn = true;
+  if (IsNamed(name)) storeOn = removeOn = true;
 }
 
 void JudgeBlocksEditor::judgeBlockSearch() {
@@ -178,7 +175,7 @@ void JudgeBlocksEditor::searchButtonLeft() { t.RangeStart = 1; }
 
 void JudgeBlocksEditor::setBlock(int team, int judge, int value) {
   t.TeamJudgeBlock(team, judge) = static_cast<Int>(value);
-  openData(t, kXPrefFile).write(team, EncodePrefRow(t, PrefKind::Block, team, std::max(highest(t.MaxJudge), judge)));
+  openData(t, kXPrefFile).write(team, EncodePrefRow(t, PrefKind::Block, team, std::max(CountInTables(t.MaxJudge), judge)));
 }
 
 void JudgeBlocksEditor::store() { setBlocks(1); }
@@ -190,7 +187,7 @@ void JudgeBlocksEditor::setBlocks(int value) {
   switch (t.ModeCode) {
     case 1: {
       int team = t.CurrentTeam, judge = t.SelectedJudge1;
-      if (!isEntity(team) || !isEntity(judge)) return;
+      if (!IsEntity(team) || !IsEntity(judge)) return;
       last = "Last Entry: " + Trim(t.TeamName[team]) + (on ? " blocked against " : " block against ") +
              Trim(t.JudgeName[judge]) + (on ? "" : " removed");
       setBlock(team, judge, value);
@@ -199,7 +196,7 @@ void JudgeBlocksEditor::setBlocks(int value) {
     }
     case 2: {
       int team = t.SelectedAff, judge = t.CurrentJudge;
-      if (!isEntity(team) || !isEntity(judge)) return;
+      if (!IsEntity(team) || !IsEntity(judge)) return;
       last = "Last Entry: " + Trim(t.JudgeName[judge]) + (on ? " blocked for " : " block for ") +
              Trim(t.TeamName[team]) + (on ? "" : " removed");
       setBlock(team, judge, value);
@@ -208,10 +205,10 @@ void JudgeBlocksEditor::setBlocks(int value) {
     }
     case 3: {
       int judge = t.CurrentJudge, school = t.CurrentSchool;
-      if (!isEntity(judge) || !isSchool(school)) return;
+      if (!IsEntity(judge) || !IsSchoolNumber(school)) return;
       last = "Last Entry: " + Trim(t.JudgeName[judge]) + (on ? " blocked for " : " block for ") +
              Trim(t.SchoolName[school - 400]) + (on ? "" : " removed");
-      for (int team = 1; team <= highest(t.MaxTeam); ++team)
+      for (int team = 1; team <= CountInTables(t.MaxTeam); ++team)
         if (t.TeamSchool[team] == school) setBlock(team, judge, value);
       ShowJudgeBlocks();
       break;
@@ -244,10 +241,10 @@ void TeamBlocksEditor::activated() {
 
 void TeamBlocksEditor::ShowTeamBlocks() {
   int top = t.CurrentTeam;
-  if (!isEntity(top) || !named(t.TeamName[top])) return;
+  if (!IsEntity(top) || !IsNamed(t.TeamName[top])) return;
   for (auto& b : blocks) b.clear();
   int shown = 0;
-  for (int j = 1; j <= highest(t.MaxTeam) && shown < kTeamBlockRows; ++j)
+  for (int j = 1; j <= CountInTables(t.MaxTeam) && shown < kTeamBlockRows; ++j)
     if (t.TeamTeamBlock(top, j) == 1 || t.TeamTeamBlock(j, top) == 1)
       blocks[static_cast<std::size_t>(shown++)] = Trim(t.TeamName[j]);
 }
@@ -255,14 +252,14 @@ void TeamBlocksEditor::ShowTeamBlocks() {
 void TeamBlocksEditor::topSearch() {
   int team = findEntity(searchA, [this](int e, const std::string& text) { return teamMatches(e, text); });
   t.CurrentTeam = static_cast<Int>(team ? team : SearchBoxNumber(searchA));
-  if (!isEntity(t.CurrentTeam)) {
+  if (!IsEntity(t.CurrentTeam)) {
     resultA.clear();
     for (auto& b : blocks) b.clear();
     beep = true;
     return;
   }
   ShowTeamBlocks();
-  if (!named(t.TeamName[t.CurrentTeam])) return;
+  if (!IsNamed(t.TeamName[t.CurrentTeam])) return;
   resultA = CStr(t.CurrentTeam) + " " + Trim(t.TeamName[t.CurrentTeam]);
   storeSchoolOn = removeSchoolOn = storeTeamOn = removeTeamOn = false;
   schoolSearchOn = teamSearchOn = true;
@@ -277,7 +274,7 @@ void TeamBlocksEditor::schoolSearch() {
     return;
   }
   resultB = CStr(school) + " " + t.SchoolName[school - 400];
-  if (named(t.SchoolName[school - 400])) storeSchoolOn = removeSchoolOn = true;
+  if (IsNamed(t.SchoolName[school - 400])) storeSchoolOn = removeSchoolOn = true;
 }
 
 void TeamBlocksEditor::otherTeamSearch() {
@@ -289,12 +286,12 @@ void TeamBlocksEditor::otherTeamSearch() {
     return;
   }
   resultT = CStr(team) + " " + t.TeamName[team];
-  if (named(t.TeamName[team])) storeTeamOn = removeTeamOn = true;
+  if (IsNamed(t.TeamName[team])) storeTeamOn = removeTeamOn = true;
 }
 
 void TeamBlocksEditor::setPairs(const std::vector<int>& others, int value) {
   int top = t.CurrentTeam;
-  int columns = highest(t.MaxTeam);
+  int columns = CountInTables(t.MaxTeam);
   for (int o : others) {
     t.TeamTeamBlock(top, o) = static_cast<Int>(value);
     t.TeamTeamBlock(o, top) = static_cast<Int>(value);
@@ -313,7 +310,7 @@ void TeamBlocksEditor::setPairs(const std::vector<int>& others, int value) {
 namespace {
 std::vector<int> schoolTeams(const Tournament& t, int school) {
   std::vector<int> teams;
-  for (int i = 1; i <= highest(t.MaxTeam); ++i)
+  for (int i = 1; i <= CountInTables(t.MaxTeam); ++i)
     if (t.TeamSchool[i] == school) teams.push_back(i);
   return teams;
 }
@@ -321,25 +318,25 @@ std::vector<int> schoolTeams(const Tournament& t, int school) {
 
 void TeamBlocksEditor::storeSchoolBlock() {
   int school = t.CurrentSchool;
-  if (!isEntity(t.CurrentTeam) || !isSchool(school) || !named(t.SchoolName[school - 400])) return;
+  if (!IsEntity(t.CurrentTeam) || !IsSchoolNumber(school) || !IsNamed(t.SchoolName[school - 400])) return;
   setPairs(schoolTeams(t, school), 1);
 }
 
 void TeamBlocksEditor::clearSchoolBlock() {
   int school = t.CurrentSchool;
-  if (!isEntity(t.CurrentTeam) || !isSchool(school) || !named(t.SchoolName[school - 400])) return;
+  if (!IsEntity(t.CurrentTeam) || !IsSchoolNumber(school) || !IsNamed(t.SchoolName[school - 400])) return;
   setPairs(schoolTeams(t, school), 0);
 }
 
 void TeamBlocksEditor::storeTeamBlock() {
   int other = t.SelectedAff;
-  if (!isEntity(t.CurrentTeam) || !isEntity(other) || !named(t.TeamName[other])) return;
+  if (!IsEntity(t.CurrentTeam) || !IsEntity(other) || !IsNamed(t.TeamName[other])) return;
   setPairs({other}, 1);
 }
 
 void TeamBlocksEditor::clearTeamBlock() {
   int other = t.SelectedAff;
-  if (!isEntity(t.CurrentTeam) || !isEntity(other) || !named(t.TeamName[other])) return;
+  if (!IsEntity(t.CurrentTeam) || !IsEntity(other) || !IsNamed(t.TeamName[other])) return;
   setPairs({other}, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "data/SaveOperation.h"
 #include "entry/EntrantCleanup.h"
 #include "entry/EntryCommon.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
@@ -23,7 +24,6 @@ constexpr const char* kZeroCommitment =
 constexpr const char* kRatingApda = "Allowable entries are numbers from 1 to 9, where 1 is best.";
 constexpr const char* kRatingLetters = "Allowable entries are 'A' 'B'  'C'  'K'";
 
-int highest(Int count) { return std::clamp<int>(count, 0, kMaxEntity); }
 }  // namespace
 
 JudgeEditor::JudgeEditor(Tournament& tour, DialogService& d) : RecordFrame(tour, d, FrameShape{1, 1000, true}) {}
@@ -252,7 +252,7 @@ void JudgeEditor::CountJudgesAvailable() {
   std::array<int, kDiv> rounds{};
   for (int d = 1; d <= divisions; ++d) rounds[static_cast<std::size_t>(d)] = PairedRoundCount(t, d);
   long long units = 0;
-  for (int j = 1; j <= highest(t.MaxJudge); ++j) {
+  for (int j = 1; j <= CountInTables(t.MaxJudge); ++j) {
     if (IsBlankName(t.JudgeName[j]) || t.JudgeStop[j] != 0) continue;
     int counted = 0;
     for (int r = 1; r <= kMaxRound; ++r) {
@@ -294,7 +294,7 @@ void JudgeEditor::ShowJudgeBlocks() {
   if (Trim(f.name).empty() && IsBlankName(t.JudgeName[j])) return;
   std::vector<std::string> keys;
   int school = t.JudgeSchool[j];
-  for (int team = 1; team <= highest(t.MaxTeam); ++team)
+  for (int team = 1; team <= CountInTables(t.MaxTeam); ++team)
     if (t.TeamJudgeBlock(team, j) == 1 || (school > 0 && t.TeamSchool[team] == school))
       keys.push_back(Left(Trim(t.TeamCode[team]), 8));
   std::stable_sort(keys.begin(), keys.end());
@@ -345,7 +345,7 @@ void JudgeEditor::nameLostFocus() {
   std::string name = Trim(f.name);
   if (name.empty()) return;
   int shown = ValInt(f.number);
-  for (int n = 1; n <= highest(t.MaxJudge); ++n) {
+  for (int n = 1; n <= CountInTables(t.MaxJudge); ++n) {
     if (n == shown || UCase(Trim(t.JudgeName[n])) != UCase(name)) continue;
     dialogs.message("This entry duplicates " + CStr(n) + " " + Trim(t.JudgeName[n]) +
                         ".  KALV will not allow two identical judge names. You must either delete this judge record "
@@ -521,11 +521,11 @@ void JudgeEditor::setBlocks(int value) {
   } else if (blockMode == 3) {
     int school = t.CurrentSchool;
     if (school >= 401 && school <= 800)
-      for (int team = 1; team <= highest(t.MaxTeam); ++team)
+      for (int team = 1; team <= CountInTables(t.MaxTeam); ++team)
         if (t.TeamSchool[team] == school) teams.push_back(team);
   }
   // A judge not saved yet widens the row to its own column.
-  int columns = std::max<int>(highest(t.MaxJudge), j);
+  int columns = std::max<int>(CountInTables(t.MaxJudge), j);
   RecordFile file = openData(t, kXPrefFile);
   SaveOperation save(t);
   for (int team : teams) {

@@ -7,12 +7,11 @@
 #include "data/Records.h"
 #include "data/Sorts.h"
 #include "entry/EntryCommon.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
-int highest(Int count) { return std::clamp<int>(count, 0, kMaxEntity); }
-bool named(const std::string& s) { return !Trim(s).empty(); }
 
 std::string schoolName(const Tournament& t, int j) {
   int s = t.JudgeSchool[j];
@@ -40,7 +39,7 @@ void JudgePoolEditor::CountRoundsJudged() {
   for (int r = 1; r <= kMaxRound; ++r) {
     if (r == round) continue;
     std::vector<bool> sat(kMaxEntity + 1, false);
-    for (int team = 1; team <= highest(t.MaxTeam); ++team) {
+    for (int team = 1; team <= CountInTables(t.MaxTeam); ++team) {
       if (t.DebateSide(team, r) != 1) continue;
       for (int slot = 1; slot <= kMaxSlot; ++slot) {
         int j = t.BallotJudge(team, r, slot);
@@ -51,13 +50,13 @@ void JudgePoolEditor::CountRoundsJudged() {
       if (sat[static_cast<std::size_t>(j)]) ++judged[static_cast<std::size_t>(j)];
   }
   suffix.assign(kMaxEntity + 1, std::string());
-  for (int j = 1; j <= highest(t.MaxJudge); ++j)
+  for (int j = 1; j <= CountInTables(t.MaxJudge); ++j)
     suffix[static_cast<std::size_t>(j)] = " " + CStr(judged[static_cast<std::size_t>(j)]) + "/" +
                                           CStr(t.JudgeCommitment(j, 1) + t.JudgeCommitment(j, 2));
 }
 
 bool JudgePoolEditor::listed(int j) const {
-  if (!named(t.JudgeName[j]) || t.JudgeStop[j] == 1) return false;
+  if (!IsNamed(t.JudgeName[j]) || t.JudgeStop[j] == 1) return false;
   return division == 0 || t.DivisionEligibility(j, division) == 1;
 }
 
@@ -163,7 +162,7 @@ void JudgePoolEditor::clickLabel(int k) {
   int pos = positionOf(k);
   if (k >= 0 && k < static_cast<int>(labels.size()) && pos <= t.SortList2.count) {
     int j = ListKeyNumber(t.SortList2[pos]);
-    if (j >= 1 && j <= kMaxEntity && named(t.JudgeName[j])) {
+    if (j >= 1 && j <= kMaxEntity && IsNamed(t.JudgeName[j])) {
       Int& flag = t.PrelimAvailability(j, round);
       flag = flag == 1 ? 0 : 1;
       int n = ValInt(total) + (flag == 1 ? 1 : -1);
@@ -177,7 +176,7 @@ void JudgePoolEditor::clickLabel(int k) {
 
 void JudgePoolEditor::SaveJudgeAvailability() {
   int j = t.CurrentJudge;
-  if (j < 1 || j > kMaxEntity || !named(t.JudgeName[j])) return;
+  if (j < 1 || j > kMaxEntity || !IsNamed(t.JudgeName[j])) return;
   std::string flags;
   for (int r = 1; r <= kMaxRound; ++r) flags += t.PrelimAvailability(j, r) == 1 ? 'Y' : 'N';
   RecordFile file = openData(t, kJudgeFile);
@@ -188,7 +187,7 @@ void JudgePoolEditor::SaveJudgeAvailability() {
 
 void JudgePoolEditor::selectAll(bool available) {
   for (int j = 1; j <= kMaxEntity; ++j) {
-    if (!named(t.JudgeName[j])) continue;
+    if (!IsNamed(t.JudgeName[j])) continue;
     t.PrelimAvailability(j, round) = available ? 1 : 0;
     t.CurrentJudge = static_cast<Int>(j);
     SaveJudgeAvailability();

@@ -12,14 +12,12 @@
 #include "data/Records.h"
 #include "data/Settings.h"
 #include "entry/EntryCommon.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
-int highest(Int count) { return std::clamp<int>(count, 0, kMaxEntity); }
-bool named(const std::string& s) { return !Trim(s).empty(); }
-bool inRange(int n) { return n >= 1 && n <= kMaxEntity; }
 
 // A text's numeric value taken as a whole number (halves to even, 16 bits).
 int WholeValue(std::string_view s) { return CInt(ReadDecimal(s)); }
@@ -82,8 +80,8 @@ std::string ImportReport::message(const std::string& fileName) const {
 std::vector<int> BlankSheetJudges(const Tournament& t, int division) {
   division = std::clamp(division, 1, 4);
   std::vector<std::pair<std::string, int>> keys;
-  for (int j = 1; j <= highest(t.MaxJudge); ++j) {
-    if (!named(t.JudgeName[j]) || t.JudgeStop[j] == 1 || t.DivisionEligibility(j, division) != 1) continue;
+  for (int j = 1; j <= CountInTables(t.MaxJudge); ++j) {
+    if (!IsNamed(t.JudgeName[j]) || t.JudgeStop[j] == 1 || t.DivisionEligibility(j, division) != 1) continue;
     bool rounds = t.JudgeCommitment(j, 1) > 0 || t.JudgeCommitment(j, 2) > 0;
     for (int r = 1; r <= kMaxRound && !rounds; ++r) rounds = t.PrelimAvailability(j, r) == 1;
     if (rounds) keys.push_back({Trim(t.JudgeName[j]) + R3(j), j});
@@ -120,7 +118,7 @@ std::vector<SheetFile> BlankSheetFiles(const Tournament& t, PrefScale scale, con
     std::vector<int> judges = BlankSheetJudges(t, d);
     for (int team = 1; team <= kMaxEntity; ++team) {
       if (six ? team != 1 : t.TeamDivision[team] != d) continue;
-      if (!named(t.TeamName[team]) || !named(t.TeamCode[team])) continue;
+      if (!IsNamed(t.TeamName[team]) || !IsNamed(t.TeamCode[team])) continue;
       std::vector<std::string> lines;
       if (ndt) lines = {"", "", NdtHeader(t, team, counts, units)};
       else lines = {R3(team + 400) + " " + Left(t.TeamName[team], 24)};
@@ -179,7 +177,7 @@ ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTe
     if (ndt) {
       if (head == "FFF") {
         team = WholeValue(Field(line, 16, 3));
-        badTeamLine = inRange(team) ? 0 : n;
+        badTeamLine = IsEntity(team) ? 0 : n;
         if (badTeamLine) out.report.skip(n, "team number " + CStr(team) + " is outside 1-400");
         continue;
       }
@@ -190,7 +188,7 @@ ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTe
       double v = ReadDecimal(head);
       if (v > 400) {
         team = CInt(v - 400);
-        badTeamLine = inRange(team) ? 0 : n;
+        badTeamLine = IsEntity(team) ? 0 : n;
         if (badTeamLine) out.report.skip(n, "team number " + CStr(team) + " is outside 1-400");
         continue;
       }
@@ -204,17 +202,17 @@ ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTe
       out.report.skip(n, "it belongs to the team of line " + CStr(badTeamLine) + ", which is outside 1-400");
       continue;
     }
-    if (!inRange(judge)) {
+    if (!IsEntity(judge)) {
       out.report.skip(n, "judge number " + CStr(judge) + " is outside 1-400");
       continue;
     }
-    if (!inRange(team)) {
+    if (!IsEntity(team)) {
       out.report.skip(n, "no team line names the team of this judge");
       continue;
     }
     out.values.push_back({team, judge, value == 0 ? 5 : value});
   }
-  out.team = inRange(team) ? team : 0;
+  out.team = IsEntity(team) ? team : 0;
   return out;
 }
 
@@ -231,7 +229,7 @@ EmailSheet ParseEmailSheet(std::string_view bytes) {
     std::string judgeText = Trim(Field(line, static_cast<int>(pct) + 2, 3));
     if (ReadDecimal(judgeText) == 0 && !judgeText.empty()) judgeText = judgeText.substr(judgeText.size() - 1);
     int judge = WholeValue(judgeText);
-    if (!inRange(judge)) {
+    if (!IsEntity(judge)) {
       out.report.skip(n, "judge number " + CStr(judge) + " is outside 1-400");
       continue;
     }
@@ -334,7 +332,7 @@ WebPrefs ParseWebPrefs(const Tournament& t, std::string_view bytes, double webJu
       out.report.skip(n, teamLineSeen ? "its team line matched no team" : "no team line comes before it");
       continue;
     }
-    if (!inRange(j)) {
+    if (!IsEntity(j)) {
       out.report.skip(n, number > 0 ? "web judge number " + WebNumberText(number) + " matches no judge"
                                     : "the judge line gives no web judge number");
       continue;
@@ -346,14 +344,14 @@ WebPrefs ParseWebPrefs(const Tournament& t, std::string_view bytes, double webJu
 
 void ClearThinWebSheets(const Tournament& t, Matrix& prefs, PrefScale scale) {
   const bool six = scale == PrefScale::Six;
-  const int maxJudge = highest(t.MaxJudge);
+  const int maxJudge = CountInTables(t.MaxJudge);
   double half = 0;
   if (six) {
     half = t.MaxJudge * 0.5;
   } else {
     int namedJudges = 0;
     for (int j = 1; j <= kMaxEntity; ++j)
-      if (named(t.JudgeName[j])) ++namedJudges;
+      if (IsNamed(t.JudgeName[j])) ++namedJudges;
     half = namedJudges * 0.5;
   }
   const int topCounted = six ? 4 : 7, keepFrom = six ? 6 : 9;
@@ -387,13 +385,13 @@ std::string WebAverageText(int sum, int count) {
 std::vector<std::string> WebJudgeListLines(const Tournament& t, const std::array<int, kMaxEntity + 1>& sum,
                                            const std::array<int, kMaxEntity + 1>& count) {
   std::vector<std::string> lines;
-  for (int j = 1; j <= highest(t.MaxJudge); ++j) {
-    if (!named(t.JudgeName[j])) continue;
+  for (int j = 1; j <= CountInTables(t.MaxJudge); ++j) {
+    if (!IsNamed(t.JudgeName[j])) continue;
     int school = t.JudgeSchool[j];
     std::string schoolName = school >= 401 && school <= 800 ? Trim(t.SchoolName[school - 400]) : std::string();
     int teams = 0;
     if (school > 0)
-      for (int team = 1; team <= highest(t.MaxTeam); ++team)
+      for (int team = 1; team <= CountInTables(t.MaxTeam); ++team)
         if (t.TeamSchool[team] == school) ++teams;
     auto idx = static_cast<std::size_t>(j);
     lines.push_back(Trim(t.JudgeName[j]) + "#" + WebAverageText(sum[idx], count[idx]) + "#" + schoolName + "#" +
@@ -408,7 +406,7 @@ StrikeList ParseStrikeList(const Tournament& t, std::string_view bytes) {
   StrikeList out;
   auto find = [](const EntityTable<std::string>& names, int highestNumber, const std::string& key) {
     for (int n = 1; n <= highestNumber; ++n)
-      if (named(names[n]) && UCase(Trim(names[n])) == key) return n;
+      if (IsNamed(names[n]) && UCase(Trim(names[n])) == key) return n;
     return 0;
   };
   std::vector<std::string> lines = SplitFileLines(bytes, true);
@@ -417,11 +415,11 @@ StrikeList ParseStrikeList(const Tournament& t, std::string_view bytes) {
     const std::string& line = lines[i];
     std::size_t semi = line.find(';');
     if (semi == std::string::npos) {
-      if (named(line)) out.report.skip(n, "it holds no \";\"");
+      if (IsNamed(line)) out.report.skip(n, "it holds no \";\"");
       continue;
     }
     std::string teamKey = UCase(Trim(line.substr(0, semi)));
-    int team = teamKey.empty() ? 0 : find(t.TeamName, highest(t.MaxTeam), teamKey);
+    int team = teamKey.empty() ? 0 : find(t.TeamName, CountInTables(t.MaxTeam), teamKey);
     if (team == 0) {
       out.report.skip(n, teamKey.empty() ? "it names no team" : "no team is named " + Trim(line.substr(0, semi)));
       continue;
@@ -437,7 +435,7 @@ StrikeList ParseStrikeList(const Tournament& t, std::string_view bytes) {
       }
       std::string key = UCase(Trim(field));
       if (!key.empty()) {
-        int judge = find(t.JudgeName, highest(t.MaxJudge), key);
+        int judge = find(t.JudgeName, CountInTables(t.MaxJudge), key);
         if (judge == 0) out.report.skip(n, "no judge is named " + Trim(field));
         else out.strikes.push_back({team, judge});
       }

@@ -9,13 +9,13 @@
 #include "data/SortList.h"
 #include "entry/EntryCommon.h"
 #include "entry/PrefSheets.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
 double Round(double v) { return std::nearbyint(v); }
-bool named(const std::string& s) { return !Trim(s).empty(); }
 
 // A "Number Required" box as a 16-bit number (its leading number, 0 when none).
 int Required(const std::string& box) { return CInt(ReadDecimal(box)); }
@@ -454,7 +454,7 @@ void PrintAllPrefSheets(Tournament& t, Printer& p, bool sixScreen, const std::ar
   p.printLine();
   bool first = true;
   for (int team : teams) {
-    if (!named(t.TeamName[team])) continue;
+    if (!IsNamed(t.TeamName[team])) continue;
     if (!first) p.newPage();
     first = false;
     t.CurrentTeam = static_cast<Int>(team);

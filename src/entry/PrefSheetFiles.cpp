@@ -10,13 +10,12 @@
 #include "data/Settings.h"
 #include "entry/EntryCommon.h"
 #include "entry/PrefFiles.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
-bool named(const std::string& s) { return !Trim(s).empty(); }
-bool inRange(int n) { return n >= 1 && n <= kMaxEntity; }
 
 std::string DataFolder(const Tournament& t) { return t.AppFolder + "/KALVData"; }
 
@@ -45,7 +44,7 @@ void ShowTeam(PrefSheetEditor& e, int team) {
   t.CurrentTeam = static_cast<Int>(team);
   t.RebuildFlag = 1;
   e.ShowPrefPage();
-  if (!named(t.TeamName[team])) return;
+  if (!IsNamed(t.TeamName[team])) return;
   e.caption = "Enter Mutual Preference Sheet for " + CStr(team) + " " + Trim(t.TeamName[team]);
   e.backEnabled = e.forwardEnabled = e.copyEnabled = e.importEnabled = e.printThisEnabled = true;
 }
@@ -59,7 +58,7 @@ void ShowAfterWebImport(PrefSheetEditor& e) {
   if (e.scale == PrefScale::Six) {
     e.search = "1";
     ShowTeam(e, 1);
-  } else if (inRange(t.CurrentTeam)) {
+  } else if (IsEntity(t.CurrentTeam)) {
     t.RebuildFlag = 1;
     e.ShowPrefPage();
   } else {
@@ -129,7 +128,7 @@ void ImportPrefTextFile(PrefSheetEditor& e, DialogService& d) {
 void UploadEmailSheet(PrefSheetEditor& e, DialogService& d) {
   Tournament& t = e.t;
   const int team = t.CurrentTeam;
-  if (!inRange(team)) return;
+  if (!IsEntity(team)) return;
   auto path = AskFile(e, d, "Find Your Entry File -- Click Open.");
   if (!path) return;
   EmailSheet sheet = ParseEmailSheet(readFileBytes(*path));
@@ -267,7 +266,7 @@ void ImportStrikeList(PrefSheetEditor& e, DialogService& d) {
   auto prefs = std::make_unique<Matrix>(t.TeamJudgePref);
   for (auto [team, judge] : list.strikes) (*prefs)(team, judge) = 9;
   ReplaceAllSheets(t, *prefs, t.MaxTeam, t.MaxJudge);
-  if (inRange(t.CurrentTeam)) e.ShowPrefPage();
+  if (IsEntity(t.CurrentTeam)) e.ShowPrefPage();
   ShowReport(d, list.report, *path);
 }
 

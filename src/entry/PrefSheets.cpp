@@ -10,14 +10,13 @@
 #include "data/Sorts.h"
 #include "entry/EntryCommon.h"
 #include "entry/Equalize.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
-int highest(Int count) { return std::clamp<int>(count, 0, kMaxEntity); }
 
-bool named(const std::string& name) { return !Trim(name).empty(); }
 
 const char* const kSixLabels[] = {"", "A+", "A", "B+", "B", "C+"};
 
@@ -60,18 +59,18 @@ Int UnitsThresholdOf(const Tournament& t, int division, bool nineUnchecked) {
 }
 
 bool WritePrefSheet(const Tournament& t, int team) {
-  if (team < 1 || team > kMaxEntity || !named(t.TeamName[team])) return false;
-  openData(t, kPPrefFile).write(team, EncodePrefRow(t, PrefKind::Prelim, team, highest(t.MaxJudge)));
+  if (team < 1 || team > kMaxEntity || !IsNamed(t.TeamName[team])) return false;
+  openData(t, kPPrefFile).write(team, EncodePrefRow(t, PrefKind::Prelim, team, CountInTables(t.MaxJudge)));
   return true;
 }
 
 bool IsSheetMissing(const Tournament& t, int team) {
   if (team < 1 || team > kMaxEntity) return false;
-  if (t.TeamDivision[team] != t.CurrentDivision || !named(t.TeamName[team]) || t.StopScheduling[team] == 1)
+  if (t.TeamDivision[team] != t.CurrentDivision || !IsNamed(t.TeamName[team]) || t.StopScheduling[team] == 1)
     return false;
   int judges = 0, rated = 0;
-  for (int j = 1; j <= highest(t.MaxJudge); ++j) {
-    if (!named(t.JudgeName[j])) continue;
+  for (int j = 1; j <= CountInTables(t.MaxJudge); ++j) {
+    if (!IsNamed(t.JudgeName[j])) continue;
     ++judges;
     if (t.TeamJudgePref(team, j) > 0) ++rated;
   }
@@ -95,8 +94,8 @@ int PrefOf(const Tournament& t, int team, int judge) {
 void BuildPrefJudgeList(Tournament& t, bool byNumber) {
   t.SortList1.clear();
   int division = std::clamp<int>(t.CurrentDivision, 1, 4);
-  for (int j = 1; j <= highest(t.MaxJudge); ++j) {
-    if (!named(t.JudgeName[j]) || t.JudgeStop[j] == 1) continue;
+  for (int j = 1; j <= CountInTables(t.MaxJudge); ++j) {
+    if (!IsNamed(t.JudgeName[j]) || t.JudgeStop[j] == 1) continue;
     if (t.DivisionCount > 1 && t.DivisionEligibility(j, division) == 0) continue;
     bool hasRounds = JudgeRounds(t, j) > 0;
     for (int r = 1; r <= kMaxRound && !hasRounds; ++r) hasRounds = t.PrelimAvailability(j, r) == 1;
@@ -190,7 +189,7 @@ void PrefSheetEditor::CountPrefCategories() {
   const int top = categories();
   if (scale == PrefScale::Six && useUnits) t.ModeCode = 6;
   const bool format5 = TournamentFormat(t) == '5';
-  for (int j = 1; j <= highest(t.MaxJudge); ++j) {
+  for (int j = 1; j <= CountInTables(t.MaxJudge); ++j) {
     if (t.JudgeStop[j] == 1) continue;
     int v = PrefOf(t, t.CurrentTeam, j);
     if (v >= 1 && v <= top) ++count[static_cast<std::size_t>(v)];
@@ -260,7 +259,7 @@ void PrefSheetEditor::searchForTeam() {
     return;
   }
   ShowPrefPage();
-  if (!named(t.TeamName[t.CurrentTeam])) return;
+  if (!IsNamed(t.TeamName[t.CurrentTeam])) return;
   caption = "Enter Mutual Preference Sheet for " + CStr(t.CurrentTeam) + " " + Trim(t.TeamName[t.CurrentTeam]);
   backEnabled = forwardEnabled = copyEnabled = importEnabled = printThisEnabled = true;
 }
@@ -269,7 +268,7 @@ void PrefSheetEditor::nextTeam() {
   SavePrefSheet();
   if (t.CurrentTeam >= kMaxEntity || t.CurrentTeam < 0) return;
   ++t.CurrentTeam;
-  if (!named(t.TeamName[t.CurrentTeam])) return;
+  if (!IsNamed(t.TeamName[t.CurrentTeam])) return;
   caption = "Enter Mutual Preference Sheet for " + CStr(t.CurrentTeam) + " " + Trim(t.TeamName[t.CurrentTeam]);
   ShowPrefPage();
 }
@@ -297,7 +296,7 @@ void PrefSheetEditor::rateGotFocus(int row) {
   int j = PrefListJudge(t, t.TopRow + row + 1);
   t.CurrentJudge = static_cast<Int>(j);
   message.clear();
-  if (j == 0 || !named(t.JudgeName[j])) return;
+  if (j == 0 || !IsNamed(t.JudgeName[j])) return;
   int school = t.JudgeSchool[j];
   if (school >= 401 && school <= 800)
     message = Trim(t.JudgeName[j]) + " is from " + Trim(t.SchoolName[school - 400]);
@@ -316,7 +315,7 @@ void PrefSheetEditor::rateKeyReleased(int row) {
   if (row < 0 || row >= kSheetRows) return;
   int j = PrefListJudge(t, t.TopRow + row + 1);
   t.CurrentJudge = static_cast<Int>(j);
-  if (teamChosen() && j != 0 && named(t.JudgeName[j])) {
+  if (teamChosen() && j != 0 && IsNamed(t.JudgeName[j])) {
     std::string typed = Trim(rateText[static_cast<std::size_t>(row)]);
     int v = -1;
     if (typed.empty()) v = 0;
@@ -331,7 +330,7 @@ void PrefSheetEditor::rateKeyReleased(int row) {
 void PrefSheetEditor::rateDoubleClicked(int row) {
   if (!teamChosen() || row < 0 || row >= kSheetRows) return;
   int j = PrefListJudge(t, t.TopRow + row + 1);
-  if (j != 0 && named(t.JudgeName[j])) {
+  if (j != 0 && IsNamed(t.JudgeName[j])) {
     t.TeamJudgePref(t.CurrentTeam, j) = static_cast<Int>(scale == PrefScale::Six ? 6 : 9);
     showCategory(row, t.TeamJudgePref(t.CurrentTeam, j));
   }
@@ -341,7 +340,7 @@ void PrefSheetEditor::rateDoubleClicked(int row) {
 
 void PrefSheetEditor::copy() {
   int n = BoxNumber(copyNum);
-  if (n < 1 || n > kMaxEntity || !teamChosen() || !named(t.TeamName[t.CurrentTeam]) || !named(t.TeamName[n])) return;
+  if (n < 1 || n > kMaxEntity || !teamChosen() || !IsNamed(t.TeamName[t.CurrentTeam]) || !IsNamed(t.TeamName[n])) return;
   messageQuestion = true;
   message = "Make " + Trim(t.TeamName[t.CurrentTeam]) + " the same as " + Trim(t.TeamName[n]) +
             "? Click OK at left if Yes";
@@ -354,7 +353,7 @@ void PrefSheetEditor::confirmCopy() {
   t.ScreenFlag = 0;
   int n = BoxNumber(copyNum);
   if (!teamChosen() || n < 1 || n > kMaxEntity) return;
-  for (int j = 1; j <= highest(t.MaxJudge); ++j) t.TeamJudgePref(t.CurrentTeam, j) = t.TeamJudgePref(n, j);
+  for (int j = 1; j <= CountInTables(t.MaxJudge); ++j) t.TeamJudgePref(t.CurrentTeam, j) = t.TeamJudgePref(n, j);
   copyNum.clear();
   messageQuestion = false;
   ShowPrefPage();

@@ -9,12 +9,9 @@
 #include "data/Settings.h"
 #include "data/Sorts.h"
 #include "entry/EntryCommon.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
-
-namespace {
-int highest(Int count) { return std::clamp<int>(count, 0, kMaxEntity); }
-}  // namespace
 
 std::string ApdaSeedWord(const std::string& stored) {
   switch (ValInt(Trim(stored))) {
@@ -66,7 +63,7 @@ void RatingsEditor::ClearRatingGroup() {
 
 void RatingsEditor::LoadJudgeRatings() {
   t.SortList5.clear();
-  int last = highest(t.MaxJudge);
+  int last = CountInTables(t.MaxJudge);
   std::vector<std::string> records = last > 0 ? openData(t, kJudgeFile).readRange(1, last) : std::vector<std::string>{};
   for (int j = 1; j <= last; ++j) {
     const std::string& rec = records[static_cast<std::size_t>(j - 1)];
@@ -92,7 +89,7 @@ void RatingsEditor::LoadTeamRatings() {
   ClearRatingGroup();
   t.SortList5.clear();
   t.SortList2.clear();
-  int last = highest(t.MaxTeam);
+  int last = CountInTables(t.MaxTeam);
   std::vector<std::string> records = last > 0 ? openData(t, kTeamFile).readRange(1, last) : std::vector<std::string>{};
   for (int n = 1; n <= last; ++n) {
     if (divisionOption != 0 && t.TeamDivision[n] != t.CurrentDivision) continue;

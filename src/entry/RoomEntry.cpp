@@ -8,12 +8,9 @@
 #include "data/SaveOperation.h"
 #include "entry/EntrantCleanup.h"
 #include "entry/EntryCommon.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
-
-namespace {
-int highest(Int count) { return std::clamp<int>(count, 0, kMaxEntity); }
-}  // namespace
 
 RoomEditor::RoomEditor(Tournament& tour, DialogService& d) : RecordFrame(tour, d, FrameShape{1, 1000, false}) {}
 
@@ -159,7 +156,7 @@ void RoomEditor::ShowRoomsNeeded() {
 void RoomEditor::ShowRoomAvailability() {
   AvailabilityTable table{};
   int divisions = EntryDivisionCount(t);
-  for (int n = 1; n <= highest(t.MaxRoom); ++n) {
+  for (int n = 1; n <= CountInTables(t.MaxRoom); ++n) {
     if (IsBlankName(t.RoomName[n]) || t.RoomStop[n] != 0) continue;
     for (int col = 0; col < 15; ++col) {
       bool usable = col < 9 ? t.RoomPrelimAvailability(n, col + 1) == 1 : t.RoomElimAvailability(n, col - 8) == 1;
@@ -202,7 +199,7 @@ void RoomEditor::nameLostFocus() {
     SaveRoom();
     ShowRoomAvailability();
     int shown = ValInt(f.number);
-    for (int n = 1; n <= highest(t.MaxRoom); ++n) {
+    for (int n = 1; n <= CountInTables(t.MaxRoom); ++n) {
       if (n == shown || UCase(Trim(t.RoomName[n])) != UCase(name)) continue;
       dialogs.message("This entry duplicates " + CStr(n) + " " + Trim(t.RoomName[n]) +
                           ".  KALV will not allow two identical room names. You must either delete this room record "
@@ -214,7 +211,7 @@ void RoomEditor::nameLostFocus() {
   }
   if (Trim(f.building).empty()) {
     std::string start = UCase(Left(f.name, 3));
-    for (int n = 1; n <= highest(t.MaxRoom); ++n)
+    for (int n = 1; n <= CountInTables(t.MaxRoom); ++n)
       if (UCase(Left(t.RoomName[n], 3)) == start && t.RoomBuilding[n] > 0) {
         f.building = D1(t.RoomBuilding[n]);
         break;

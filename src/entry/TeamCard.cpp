@@ -12,7 +12,6 @@ namespace kalv::cards {
 
 namespace {
 
-constexpr float kAverageMarker = 99.5f;
 
 bool InTeams(double n) { return n >= 1 && n <= kMaxEntity; }
 

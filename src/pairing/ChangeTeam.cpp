@@ -7,14 +7,12 @@
 #include "data/Sorts.h"
 #include "pairing/CommitPairList.h"
 #include "pairing/Conflicts.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
-bool isTeam(int n) { return n >= 1 && n <= kMaxEntity; }
-int cur(const Tournament& t) { return t.CurrentRound; }
-bool roundValid(const Tournament& t) { return t.CurrentRound >= 1 && t.CurrentRound <= kMaxRound; }
 
 int wins(const Tournament& t, int team) { return t.WorkTable(team, 5); }
 int losses(const Tournament& t, int team) { return t.WorkTable(team, 6); }
@@ -23,7 +21,7 @@ std::string name(const Tournament& t, int team) { return Trim(t.TeamName[team]);
 
 // " in " and the room's name when the team has a room in the round.
 std::string roomText(const Tournament& t, int team) {
-  const int room = t.DebateRoom(team, cur(t));
+  const int room = t.DebateRoom(team, t.CurrentRound);
   if (room < 1 || room > kMaxEntity) return "";
   return " in " + Trim(t.RoomName[room]);
 }
@@ -33,7 +31,7 @@ void save(Tournament& t, int team) {
   SaveTeamResults(t);
 }
 
-bool holdsBye(const Tournament& t, int team) { return isTeam(team) && t.RoundOutcome(team, cur(t)) == 1; }
+bool holdsBye(const Tournament& t, int team) { return IsEntity(team) && t.RoundOutcome(team, t.CurrentRound) == 1; }
 
 // A bye or a forfeit in any round.
 bool hadByeOrForfeit(const Tournament& t, int team) {
@@ -50,12 +48,12 @@ bool inDivision(const Tournament& t, int team) { return t.TeamDivision[team] == 
 void selectedDebate(const Tournament& t, int& a, int& d) {
   a = t.SelectedAff;
   d = t.SelectedNeg;
-  if (!isTeam(a)) a = 0;
-  if (!isTeam(d)) d = 0;
-  if (a == 0 && d != 0) a = t.Opponent(d, cur(t));
-  if (d == 0 && a != 0) d = t.Opponent(a, cur(t));
-  if (!isTeam(a)) a = 0;
-  if (!isTeam(d)) d = 0;
+  if (!IsEntity(a)) a = 0;
+  if (!IsEntity(d)) d = 0;
+  if (a == 0 && d != 0) a = t.Opponent(d, t.CurrentRound);
+  if (d == 0 && a != 0) d = t.Opponent(a, t.CurrentRound);
+  if (!IsEntity(a)) a = 0;
+  if (!IsEntity(d)) d = 0;
 }
 
 // Sorts the candidates of SortList5 and fills the list lines from them.
@@ -65,9 +63,9 @@ void fillList(Tournament& t, ChangeTeamList& list, bool withRooms) {
   list.lines.clear();
   for (int k = 1; k <= t.SortList5.count && k <= ChangeTeamList::kLines; ++k) {
     const int team = t.SortList5.itemNumber(k);
-    if (!isTeam(team)) continue;
+    if (!IsEntity(team)) continue;
     std::string line = " ";
-    if (cur(t) > 1) line += record(t, team) + " ";
+    if (t.CurrentRound > 1) line += record(t, team) + " ";
     line += name(t, team);
     if (withRooms) line += roomText(t, team);
     list.teams.push_back(team);
@@ -91,11 +89,11 @@ template <typename Rule>
 void listByeCandidates(Tournament& t, ChangeTeamList& list, int wantedSide, const std::string& caption, Rule extra) {
   startList(t, list, 1, caption);
   const int b = t.SelectedAff;
-  if (roundValid(t) && isTeam(b)) {
+  if (IsRound(t.CurrentRound) && IsEntity(b)) {
     for (int x = 1; x <= lastTeam(t); ++x) {
-      if (!inDivision(t, x) || t.DebateSide(x, cur(t)) != wantedSide) continue;
-      const int opp = t.Opponent(x, cur(t));
-      if (!isTeam(opp) || x == b || opp == b) continue;
+      if (!inDivision(t, x) || t.DebateSide(x, t.CurrentRound) != wantedSide) continue;
+      const int opp = t.Opponent(x, t.CurrentRound);
+      if (!IsEntity(opp) || x == b || opp == b) continue;
       if (TeamsBlocked(t, b, opp) || hadByeOrForfeit(t, x) || MetInAnyRound(t, opp, b)) continue;
       if (SameSchool(t, x, b) || !extra(x)) continue;
       addCandidate(t, x);
@@ -108,9 +106,9 @@ void listByeCandidates(Tournament& t, ChangeTeamList& list, int wantedSide, cons
 
 ChangeTeamSelection DescribeChangeSelection(const Tournament& t) {
   ChangeTeamSelection s;
-  const int a = isTeam(t.SelectedAff) ? t.SelectedAff : 0;
-  const int team = a != 0 ? a : (isTeam(t.SelectedNeg) ? t.SelectedNeg : 0);
-  if (team == 0 || !roundValid(t)) return s;
+  const int a = IsEntity(t.SelectedAff) ? t.SelectedAff : 0;
+  const int team = a != 0 ? a : (IsEntity(t.SelectedNeg) ? t.SelectedNeg : 0);
+  if (team == 0 || !IsRound(t.CurrentRound)) return s;
   s.line = record(t, team) + " " + name(t, team);
   if (a == 0) {
     s.caption = "You have selected the following contestant now on the Negative: ";
@@ -131,15 +129,15 @@ void ListSwitchOpponents(Tournament& t, ChangeTeamList& list) {
   startList(t, list, 3, "");
   int a = 0, d = 0;
   selectedDebate(t, a, d);
-  const bool affSelected = isTeam(t.SelectedAff);
-  if (roundValid(t) && a != 0 && d != 0) {
+  const bool affSelected = IsEntity(t.SelectedAff);
+  if (IsRound(t.CurrentRound) && a != 0 && d != 0) {
     for (int c = 1; c <= lastTeam(t); ++c) {
       if (!inDivision(t, c)) continue;
-      const int other = t.Opponent(c, cur(t));
-      if (!isTeam(other)) continue;
+      const int other = t.Opponent(c, t.CurrentRound);
+      if (!IsEntity(other)) continue;
       // With a selected the candidates are negatives e (opponent f); with d
       // selected, affirmatives f (opponent e).
-      if (t.DebateSide(c, cur(t)) != (affSelected ? 2 : 1)) continue;
+      if (t.DebateSide(c, t.CurrentRound) != (affSelected ? 2 : 1)) continue;
       const int e = affSelected ? c : other;
       const int f = affSelected ? other : c;
       if (f == a || e == d) continue;
@@ -154,8 +152,8 @@ void ListSwitchOpponents(Tournament& t, ChangeTeamList& list) {
 
 void ListByeCandidatesEven(Tournament& t, ChangeTeamList& list) {
   const int b = t.SelectedAff;
-  const int before = cur(t) - 1;
-  const bool wasAff = isTeam(b) && before >= 1 && before <= kMaxRound && t.DebateSide(b, before) == 1;
+  const int before = t.CurrentRound - 1;
+  const bool wasAff = IsEntity(b) && before >= 1 && before <= kMaxRound && t.DebateSide(b, before) == 1;
   listByeCandidates(t, list, wasAff ? 2 : 1,
                     " Contestants not yet receiving any byes who could switch with the team above: ",
                     [](int) { return true; });
@@ -164,14 +162,14 @@ void ListByeCandidatesEven(Tournament& t, ChangeTeamList& list) {
 void ListByeCandidatesOdd(Tournament& t, ChangeTeamList& list) {
   const int b = t.SelectedAff;
   // After the last round there is no next side: the affirmative is wanted.
-  const int next = cur(t) + 1;
-  const bool affNext = isTeam(b) && next >= 1 && next <= kMaxRound && t.DebateSide(b, next) == 1;
+  const int next = t.CurrentRound + 1;
+  const bool affNext = IsEntity(b) && next >= 1 && next <= kMaxRound && t.DebateSide(b, next) == 1;
   listByeCandidates(t, list, affNext ? 2 : 1, " Following is a list of contestants who could switch with the bye team: ",
                     [&t, b](int x) { return !MetInAnyRound(t, x, b, t.CurrentRound); });
 }
 
 void ListByeCandidates(Tournament& t, ChangeTeamList& list) {
-  if (cur(t) % 2 == 0)
+  if (t.CurrentRound % 2 == 0)
     ListByeCandidatesEven(t, list);
   else
     ListByeCandidatesOdd(t, list);
@@ -180,14 +178,14 @@ void ListByeCandidates(Tournament& t, ChangeTeamList& list) {
 bool ReverseDebateSides(Tournament& t, DialogService& dlg) {
   int a = 0, d = 0;
   selectedDebate(t, a, d);
-  if (!roundValid(t) || a == 0 || d == 0) return false;
-  if (cur(t) % 2 == 0 &&
+  if (!IsRound(t.CurrentRound) || a == 0 || d == 0) return false;
+  if (t.CurrentRound % 2 == 0 &&
       !dlg.askYesNo("This is an even numbered round; if you reverse sides in this debate, both teams will likely be "
                     "uneven on sides. Are you sure you wish to proceed?",
                     Icon::Question))
     return false;
-  t.DebateSide(a, cur(t)) = 2;
-  t.DebateSide(d, cur(t)) = 1;
+  t.DebateSide(a, t.CurrentRound) = 2;
+  t.DebateSide(d, t.CurrentRound) = 1;
   save(t, a);
   save(t, d);
   return true;
@@ -198,10 +196,10 @@ namespace {
 bool applySwitch(Tournament& t, DialogService& dlg, int clicked) {
   int a = 0, d = 0;
   selectedDebate(t, a, d);
-  const int r = cur(t);
+  const int r = t.CurrentRound;
   const int other = t.Opponent(clicked, r);
-  if (a == 0 || d == 0 || !isTeam(other)) return false;
-  const bool affSelected = isTeam(t.SelectedAff);
+  if (a == 0 || d == 0 || !IsEntity(other)) return false;
+  const bool affSelected = IsEntity(t.SelectedAff);
   const int e = affSelected ? clicked : other;
   const int f = affSelected ? other : clicked;
   const std::string question =
@@ -230,10 +228,10 @@ bool applySwitch(Tournament& t, DialogService& dlg, int clicked) {
 }
 
 bool applyByeChange(Tournament& t, DialogService& dlg, int x) {
-  const int r = cur(t);
+  const int r = t.CurrentRound;
   const int b = t.SelectedAff;
   const int y = t.Opponent(x, r);
-  if (!holdsBye(t, b) || !isTeam(y)) return false;
+  if (!holdsBye(t, b) || !IsEntity(y)) return false;
   if (!dlg.askYesNo("If you proceed, " + name(t, b) + " will debate " + name(t, y) + " and " + name(t, x) +
                         " will receive a bye. Are you certain that this what you wish to do? ",
                     Icon::Question))
@@ -255,7 +253,7 @@ bool applyByeChange(Tournament& t, DialogService& dlg, int x) {
 }  // namespace
 
 bool ApplyChangeLine(Tournament& t, DialogService& dlg, const ChangeTeamList& list, int line) {
-  if (!roundValid(t) || line < 0 || line >= static_cast<int>(list.teams.size())) return false;
+  if (!IsRound(t.CurrentRound) || line < 0 || line >= static_cast<int>(list.teams.size())) return false;
   const int team = list.teams[static_cast<std::size_t>(line)];
   if (list.mode == 3) return applySwitch(t, dlg, team);
   if (list.mode == 1) return applyByeChange(t, dlg, team);

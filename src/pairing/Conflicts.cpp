@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
@@ -28,24 +29,20 @@ void markSelfAndRematches(const Tournament& t, int round, const std::vector<int>
 }
 }  // namespace
 
-namespace {
-bool isTeam(int n) { return n >= 1 && n <= kMaxEntity; }
-}  // namespace
-
 bool SameSchool(const Tournament& t, int a, int b) {
-  if (!isTeam(a) || !isTeam(b)) return false;
+  if (!IsEntity(a) || !IsEntity(b)) return false;
   return t.TeamSchool[a] != 0 && t.TeamSchool[a] == t.TeamSchool[b];
 }
 
 bool MetInAnyRound(const Tournament& t, int a, int b, int skipRound) {
-  if (!isTeam(a) || !isTeam(b)) return false;
+  if (!IsEntity(a) || !IsEntity(b)) return false;
   for (int r = 1; r <= kMaxRound; ++r)
     if (r != skipRound && t.Opponent(a, r) == b) return true;
   return false;
 }
 
 bool TeamsBlocked(const Tournament& t, int a, int b) {
-  if (!isTeam(a) || !isTeam(b)) return false;
+  if (!IsEntity(a) || !IsEntity(b)) return false;
   return t.TeamTeamBlock(a, b) == 1 || t.TeamTeamBlock(b, a) == 1;
 }
 

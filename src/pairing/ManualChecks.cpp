@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
-bool isEntity(int n) { return n >= 1 && n <= kMaxEntity; }
-bool isSchool(int s) { return s >= 401 && s <= 800; }
-int cur(const Tournament& t) { return t.CurrentRound; }
-bool roundValid(const Tournament& t) { return cur(t) >= 1 && cur(t) <= kMaxRound; }
 std::string teamName(const Tournament& t, int team) { return Trim(t.TeamName[team]); }
 
 // The warning of a check: each condition that holds replaces the message.
@@ -50,7 +47,7 @@ Warning teamWarnings(const Tournament& t, int team, int side, const char* sideWo
                      const char* missing) {
   Warning w;
   const std::string name = teamName(t, team);
-  const int r = cur(t);
+  const int r = t.CurrentRound;
   if (SideWarnings(t)) {
     if (t.DebateSide(team, r) == 3 - side)
       w.set("SIDE SWITCH: " + name + " is currently scheduled to be " + sideWord + ".  ");
@@ -68,7 +65,7 @@ Warning teamWarnings(const Tournament& t, int team, int side, const char* sideWo
 template <typename F>
 void forOtherDebates(const Tournament& t, F f) {
   for (int team = 1; team <= kMaxEntity; ++team)
-    if (team != t.SelectedAff && !Trim(t.TeamName[team]).empty() && t.DebateSide(team, cur(t)) == 1) f(team);
+    if (team != t.SelectedAff && !Trim(t.TeamName[team]).empty() && t.DebateSide(team, t.CurrentRound) == 1) f(team);
 }
 
 void useWarning(const Tournament& t, Warning& w, const std::string& name, int count) {
@@ -88,10 +85,10 @@ std::int16_t& SelectedJudge(Tournament& t, int slot) {
 }
 
 bool SideWarnings(const Tournament& t) {
-  const int r = cur(t);
+  const int r = t.CurrentRound;
   if (r != 2 && r != 4 && r != 6 && r != 8) return false;
   const int aff = t.SelectedAff;
-  const int division = isEntity(aff) ? t.TeamDivision[aff] : 0;
+  const int division = IsEntity(aff) ? t.TeamDivision[aff] : 0;
   const int flip = division >= 0 && division < Table<Int, 6>::extent(0) ? t.FlipCoin[division] : 0;
   return flip != 1;
 }
@@ -105,14 +102,14 @@ bool DivisionFlighted(const Tournament& t) {
 std::string JudgeText(const Tournament& t, int judge) {
   std::string text = Trim(t.JudgeName[judge]);
   const int school = t.JudgeSchool[judge];
-  if (isSchool(school)) text += " (" + Trim(t.SchoolName[school - 400]) + ")";
+  if (IsSchoolNumber(school)) text += " (" + Trim(t.SchoolName[school - 400]) + ")";
   return text;
 }
 
 void CheckAffTeam(Tournament& t, ManualBoxes& b) {
   const int aff = t.SelectedAff;
-  if (!isEntity(aff) || !roundValid(t)) return;
-  const int r = cur(t);
+  if (!IsEntity(aff) || !IsRound(t.CurrentRound)) return;
+  const int r = t.CurrentRound;
   const bool normal = t.ListCursor == 0;
   if (normal) {
     t.SelectedNeg = 0;
@@ -122,17 +119,17 @@ void CheckAffTeam(Tournament& t, ManualBoxes& b) {
   }
   b.team = b.room = b.judge = ReportBox{};
   const int opp = t.Opponent(aff, r);
-  if (normal && isEntity(opp)) {
+  if (normal && IsEntity(opp)) {
     t.SelectedNeg = static_cast<Int>(opp);
     showRow(b, 1, opp, teamName(t, opp));
     const int room = t.DebateRoom(aff, r);
-    if (isEntity(room)) {
+    if (IsEntity(room)) {
       t.CurrentRoom = static_cast<Int>(room);
       showRow(b, 2, room, Trim(t.RoomName[room]));
     }
     for (int slot = 1; slot <= judgeSlotsInUse(t); ++slot) {
       const int judge = t.BallotJudge(aff, r, slot);
-      if (!isEntity(judge)) continue;
+      if (!IsEntity(judge)) continue;
       SelectedJudge(t, slot) = static_cast<Int>(judge);
       showRow(b, slot + 2, judge, JudgeText(t, judge));
     }
@@ -145,10 +142,10 @@ void CheckAffTeam(Tournament& t, ManualBoxes& b) {
 
 void CheckNegTeam(Tournament& t, ManualBoxes& b) {
   const int neg = t.SelectedNeg;
-  if (!isEntity(neg) || !roundValid(t)) return;
+  if (!IsEntity(neg) || !IsRound(t.CurrentRound)) return;
   Warning w;
-  const int opp = t.Opponent(neg, cur(t));
-  if (isEntity(opp) && opp != t.SelectedAff)
+  const int opp = t.Opponent(neg, t.CurrentRound);
+  if (IsEntity(opp) && opp != t.SelectedAff)
     w.set(teamName(t, neg) + " is already scheduled to meet " + teamName(t, opp) + ".  ", 0);
   Warning rest = teamWarnings(t, neg, 2, "affirmative", "negative",
                               "This negative team has not been entered -- No team name associated with this number.  ");
@@ -160,8 +157,8 @@ void CheckNegTeam(Tournament& t, ManualBoxes& b) {
 
 void CheckTeamPair(Tournament& t, ManualBoxes& b) {
   const int aff = t.SelectedAff, neg = t.SelectedNeg;
-  if (!isEntity(aff) || !isEntity(neg) || !roundValid(t)) return;
-  const int r = cur(t);
+  if (!IsEntity(aff) || !IsEntity(neg) || !IsRound(t.CurrentRound)) return;
+  const int r = t.CurrentRound;
   Warning w;
   // School 0 is no school: teams without one are never of the same school.
   if (t.TeamSchool[aff] != 0 && t.TeamSchool[aff] == t.TeamSchool[neg]) w.set("TEAMS ARE FROM THE SAME SCHOOL.  ", 2);
@@ -184,8 +181,8 @@ void CheckTeamPair(Tournament& t, ManualBoxes& b) {
 
 void CheckDebateRoom(Tournament& t, ManualBoxes& b) {
   const int room = t.CurrentRoom;
-  if (!isEntity(room) || !roundValid(t)) return;
-  const int r = cur(t);
+  if (!IsEntity(room) || !IsRound(t.CurrentRound)) return;
+  const int r = t.CurrentRound;
   const std::string name = Trim(t.RoomName[room]);
   int count = 0;
   forOtherDebates(t, [&](int team) { count += t.DebateRoom(team, r) == room ? 1 : 0; });
@@ -203,10 +200,10 @@ void CheckDebateRoom(Tournament& t, ManualBoxes& b) {
 
 void CheckPanelJudge(Tournament& t, ManualBoxes& b) {
   const int slot = t.ModeCode;
-  if (slot < 1 || slot > kMaxSlot || !roundValid(t)) return;
+  if (slot < 1 || slot > kMaxSlot || !IsRound(t.CurrentRound)) return;
   const int judge = SelectedJudge(t, slot);
-  if (!isEntity(judge)) return;
-  const int r = cur(t);
+  if (!IsEntity(judge)) return;
+  const int r = t.CurrentRound;
   const int aff = t.SelectedAff, neg = t.SelectedNeg;
   if (slot == 1) b.judge = ReportBox{};
   const std::string name = Trim(t.JudgeName[judge]);
@@ -218,7 +215,7 @@ void CheckPanelJudge(Tournament& t, ManualBoxes& b) {
   const int slots = judgeSlotsInUse(t);
   auto heard = [&](int from, int to) {
     for (int team : {aff, neg}) {
-      if (!isEntity(team)) continue;
+      if (!IsEntity(team)) continue;
       for (int j = from; j <= to; ++j)
         for (int s = 1; s <= slots; ++s)
           if (t.BallotJudge(team, j, s) == judge) return true;
@@ -227,7 +224,7 @@ void CheckPanelJudge(Tournament& t, ManualBoxes& b) {
   };
   auto eitherTeam = [&](auto pred) {
     for (int team : {aff, neg})
-      if (isEntity(team) && pred(team)) return true;
+      if (IsEntity(team) && pred(team)) return true;
     return false;
   };
   Warning w;

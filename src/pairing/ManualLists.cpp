@@ -5,14 +5,12 @@
 #include "data/Codec.h"
 #include "data/Sorts.h"
 #include "pairing/Conflicts.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
-bool isEntity(int n) { return n >= 1 && n <= kMaxEntity; }
-int cur(const Tournament& t) { return t.CurrentRound; }
-bool roundValid(const Tournament& t) { return cur(t) >= 1 && cur(t) <= kMaxRound; }
 int upTo(int max) { return std::clamp(max, 0, kMaxEntity); }
 
 std::string countTitle(int count, const char* what) { return Trim(CStr(count) + what); }
@@ -42,8 +40,8 @@ bool onBallotInRound(const Tournament& t, int judge, int team, int r, int slots)
 
 void ListUnscheduledTeams(Tournament& t, ManualList& list) {
   startList(t, list);
-  if (!roundValid(t)) return;
-  const int r = cur(t);
+  if (!IsRound(t.CurrentRound)) return;
+  const int r = t.CurrentRound;
   const bool evenRound = r % 2 == 0;
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != t.CurrentDivision || Trim(t.TeamName[team]).empty()) continue;
@@ -69,12 +67,12 @@ void ListUnscheduledTeams(Tournament& t, ManualList& list) {
 
 void ListFreeRooms(Tournament& t, ManualList& list) {
   startList(t, list);
-  if (!roundValid(t) || t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) return;
-  const int r = cur(t);
+  if (!IsRound(t.CurrentRound) || t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) return;
+  const int r = t.CurrentRound;
   std::vector<bool> used(kEnt, false);
   for (int team = 1; team <= upTo(t.MaxTeam); ++team) {
     const int room = t.DebateRoom(team, r);
-    if (t.DebateSide(team, r) == 1 && isEntity(room)) used[static_cast<std::size_t>(room)] = true;
+    if (t.DebateSide(team, r) == 1 && IsEntity(room)) used[static_cast<std::size_t>(room)] = true;
   }
   for (int room = 1; room <= upTo(t.MaxRoom); ++room) {
     if (Trim(t.RoomName[room]).empty() || t.RoomDivisions(room, t.CurrentDivision) != 1) continue;
@@ -90,10 +88,10 @@ void ListFreeRooms(Tournament& t, ManualList& list) {
 }
 
 void ListAvailableJudges(Tournament& t, ManualList& list, int aff, int neg, bool judgedBefore) {
-  if (!isEntity(aff) || !isEntity(neg)) return;
+  if (!IsEntity(aff) || !IsEntity(neg)) return;
   startList(t, list);
-  if (!roundValid(t) || t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) return;
-  const int r = cur(t);
+  if (!IsRound(t.CurrentRound) || t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) return;
+  const int r = t.CurrentRound;
   const int affRegion = schoolRegion(t, t.TeamSchool[aff]);
   const int negRegion = schoolRegion(t, t.TeamSchool[neg]);
   for (int judge = 1; judge <= upTo(t.MaxJudge); ++judge) {
@@ -157,10 +155,10 @@ void CountJudgeLoads(Tournament& t) {
 }
 
 void MarkTeamsMetBy(const Tournament& t, ManualList& list, int aff) {
-  if (!isEntity(aff) || t.SortList5.count < 1 || t.SortList5[1].size() != static_cast<std::size_t>(kTeamKey)) return;
+  if (!IsEntity(aff) || t.SortList5.count < 1 || t.SortList5[1].size() != static_cast<std::size_t>(kTeamKey)) return;
   for (int k = 1; k <= t.SortList5.count && k <= static_cast<int>(list.entries.size()); ++k) {
     const int team = t.SortList5.itemNumber(k);
-    if (team == aff || !isEntity(team)) continue;
+    if (team == aff || !IsEntity(team)) continue;
     if (MetInAnyRound(t, aff, team, t.CurrentRound) || SameSchool(t, aff, team))
       list.entries[static_cast<std::size_t>(k - 1)].struck = true;
   }

@@ -5,17 +5,16 @@
 #include "data/Codec.h"
 #include "data/Sorts.h"
 #include "placement/RoomRules.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
-bool isEntity(int n) { return n >= 1 && n <= kMaxEntity; }
-bool roundValid(int r) { return r >= 1 && r <= kMaxRound; }
 
 // Free at the preparation and not taken since.
 bool open(const Tournament& t, int room) {
-  return isEntity(room) && t.WorkTable(room, 1) == 1 && t.WorkTable(room, 2) == 0;
+  return IsEntity(room) && t.WorkTable(room, 1) == 1 && t.WorkTable(room, 2) == 0;
 }
 
 void take(Tournament& t, int room) { t.WorkTable(room, 2) = 1; }
@@ -43,7 +42,7 @@ std::string RoomReserveKey(const Tournament& t, int room) {
 void PrepareRoomChoice(Tournament& t) {
   t.ThroughRound = t.CurrentRound;
   const int r = t.ThroughRound, d = t.CurrentDivision;
-  if (!roundValid(r) || d < 1 || d > kMaxDivision) {
+  if (!IsRound(r) || d < 1 || d > kMaxDivision) {
     t.SortList2.clear();
     t.SortList3.clear();
     t.WorkTable.fill(0);
@@ -68,7 +67,7 @@ void PrepareRoomChoice(Tournament& t) {
 
 int PickDebateRoom(Tournament& t) {
   const int aff = t.SelectedAff, neg = t.SelectedNeg, r = t.ThroughRound;
-  if (!isEntity(aff) || !isEntity(neg) || !roundValid(r)) return 0;
+  if (!IsEntity(aff) || !IsEntity(neg) || !IsRound(r)) return 0;
   int room = 0;
   if (t.RoomPriority[aff] == 1 || t.RoomPriority[neg] == 1)
     for (int n = 1; n <= std::min<int>(t.MaxRoom, kMaxEntity) && room == 0; ++n)

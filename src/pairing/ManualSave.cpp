@@ -7,12 +7,12 @@
 #include "data/Savers.h"
 #include "pairing/CommitPairList.h"
 #include "pairing/ManualChecks.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
-bool isEntity(int n) { return n >= 1 && n <= kMaxEntity; }
 
 void save(Tournament& t, int team) {
   t.CurrentTeam = static_cast<Int>(team);
@@ -39,10 +39,10 @@ void freeFormerPartners(Tournament& t, int a, int b) {
 
 std::string SaveManualDebate(Tournament& t) {
   const int aff = t.SelectedAff, neg = t.SelectedNeg, r = t.CurrentRound;
-  if (!isEntity(aff) || !isEntity(neg) || r < 1 || r > kMaxRound) return "";
-  if (!isEntity(t.CurrentRoom)) t.CurrentRoom = 0;
+  if (!IsEntity(aff) || !IsEntity(neg) || r < 1 || r > kMaxRound) return "";
+  if (!IsEntity(t.CurrentRoom)) t.CurrentRoom = 0;
   for (int slot = 1; slot <= kMaxSlot; ++slot)
-    if (!isEntity(SelectedJudge(t, slot))) SelectedJudge(t, slot) = 0;
+    if (!IsEntity(SelectedJudge(t, slot))) SelectedJudge(t, slot) = 0;
   const int room = t.CurrentRoom;
   const int judge1 = t.SelectedJudge1;
   const std::string last = "Last:  " + Trim(t.TeamName[aff]) + " vs. " + Trim(t.TeamName[neg]) +
@@ -70,7 +70,7 @@ std::string SaveManualDebate(Tournament& t) {
 
 std::string AssignManualBye(Tournament& t, DialogService& d) {
   const int team = t.SelectedAff, r = t.CurrentRound;
-  if (!isEntity(team) || r < 1 || r > kMaxRound) return "";
+  if (!IsEntity(team) || r < 1 || r > kMaxRound) return "";
   const std::string name = Trim(t.TeamName[team]);
   if (!d.askYesNo("Are you sure you want to assign a bye to " + name + "?", Icon::Question))
     return "You decided not to assign a bye.";

@@ -6,12 +6,12 @@
 #include "data/Settings.h"
 #include "pairing/ManualRooms.h"
 #include "pairing/ManualSave.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
-bool isEntity(int n) { return n >= 1 && n <= kMaxEntity; }
 
 bool contains(const std::string& haystack, const std::string& upperNeedle) {
   return UCase(haystack).find(upperNeedle) != std::string::npos;
@@ -100,11 +100,11 @@ void ManualSchedule::checkJudges() {
 }
 
 void ManualSchedule::roomChosen() {
-  if (isEntity(t.CurrentRoom)) CheckDebateRoom(t, boxes);
+  if (IsEntity(t.CurrentRoom)) CheckDebateRoom(t, boxes);
 }
 
 void ManualSchedule::judgeChosen(int slot) {
-  if (!isEntity(SelectedJudge(t, slot))) return;
+  if (!IsEntity(SelectedJudge(t, slot))) return;
   checkJudges();
 }
 
@@ -149,7 +149,7 @@ int ManualSchedule::typedNumber(int row) const {
   if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return 0;
   const int n = std::stoi(text);
-  return isEntity(n) ? n : 0;
+  return IsEntity(n) ? n : 0;
 }
 
 void ManualSchedule::notFound(const char* what) {
@@ -178,7 +178,7 @@ void ManualSchedule::negStep(int neg, bool showList, bool byName) {
     focus = ManualFocus::Room;
   }
   if (!showList) return;
-  if (byName || isEntity(t.CurrentRoom))
+  if (byName || IsEntity(t.CurrentRoom))
     ListAvailableJudges(t, list, ValInt(boxes.number[kAffRow]), ValInt(boxes.number[kNegRow]), judgedBefore);
   else
     ListFreeRooms(t, list);
@@ -227,7 +227,7 @@ void ManualSchedule::enterPressed(int row) {
     }
     case kRoomRow: {
       if (text.empty()) {
-        if (!isEntity(t.CurrentRoom) && autoRooms) {
+        if (!IsEntity(t.CurrentRoom) && autoRooms) {
           pickRoom();
           focus = ManualFocus::Judge1;
         }
@@ -322,7 +322,7 @@ void ManualSchedule::listClicked(int k) {
   const int entry = k + 1;
   if (k < 0 || entry > std::min(t.SortList5.count, ManualList::kShown)) return;
   const int n = t.SortList5.itemNumber(entry);
-  if (!isEntity(n)) return;
+  if (!IsEntity(n)) return;
   switch (listKind(t)) {
     case kTeamKey:
       if (boxes.number[kAffRow].empty()) {
@@ -352,7 +352,7 @@ void ManualSchedule::listClicked(int k) {
 }
 
 void ManualSchedule::save() {
-  if (isEntity(t.SelectedAff) && t.SelectedAff == t.SelectedNeg) {
+  if (IsEntity(t.SelectedAff) && t.SelectedAff == t.SelectedNeg) {
     // A team cannot be its own opponent: nothing is written and the boxes
     // stay for the operator to correct.
     d.message("The same team is in the AFF and NEG boxes. The debate was not saved.", Icon::Exclamation);
@@ -366,7 +366,7 @@ void ManualSchedule::save() {
 }
 
 void ManualSchedule::bye() {
-  if (isEntity(t.SelectedAff)) last = AssignManualBye(t, d);
+  if (IsEntity(t.SelectedAff)) last = AssignManualBye(t, d);
   clearSelection();
   clearDebateBoxes();
   focus = ManualFocus::Aff;

@@ -7,13 +7,13 @@
 #include "data/Savers.h"
 #include "data/SaveOperation.h"
 #include "data/Settings.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
 bool validSchool(int s) { return s >= 401 && s <= 800; }
-bool validTeam(int n) { return n >= 1 && n <= kMaxEntity; }
 
 int regionOfSchool(const Tournament& t, int school) {
   if (!validSchool(school)) return 0;
@@ -33,11 +33,11 @@ bool hadByeOrForfeit(const Tournament& t, int team) {
 }
 
 // One side list entry: sorted on (size part, random key, team).
-struct ListEntry {
+struct PresetListEntry {
   int size = 0;
   int key = 0;
   int team = 0;
-  bool operator<(const ListEntry& o) const {
+  bool operator<(const PresetListEntry& o) const {
     if (size != o.size) return size < o.size;
     if (key != o.key) return key < o.key;
     return team < o.team;
@@ -130,7 +130,7 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
     if (t.ToSchedule[team] == 1 && inDivision(t, team, division) && active(t, team)) s.teams.push_back(team);
     for (int j = 1; j < round; ++j) {
       int o = t.Opponent(team, j);
-      s.pastOpponent[team][j] = validTeam(o) ? o : 0;
+      s.pastOpponent[team][j] = IsEntity(o) ? o : 0;
     }
   }
   // Rating order: unrated first, equal ratings by team number.
@@ -187,7 +187,7 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
   // The NCFCA first round takes the first candidate that passes the hard tests.
   const bool firstPasses = opt.teamCodes && opt.member == PresetMember::FirstRound;
 
-  std::vector<ListEntry> l1, l2, l3;
+  std::vector<PresetListEntry> l1, l2, l3;
   std::vector<int> list1, list2;
   l1.reserve(kEnt);
   l2.reserve(kEnt);
@@ -203,7 +203,7 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
     l3.clear();
     for (int team : s.teams) {
       if (!s.school[team]) continue;  // never in a side list
-      ListEntry e{fourPerson ? 999 - schoolCount[static_cast<std::size_t>(s.school[team] - 400)] : 0,
+      PresetListEntry e{fourPerson ? 999 - schoolCount[static_cast<std::size_t>(s.school[team] - 400)] : 0,
                   t.rng.randomKey(), team};
       if (fourPerson) {
         (t.FourPersonLock[team] == 2 ? l2 : l1).push_back(e);
@@ -406,7 +406,7 @@ static PresetOutcome pairPresetSteps(Tournament& t, DialogService& dialogs, cons
       t.RoundOutcome(m, round) = 0;
       SaveDebate(t, a, m);
     }
-    if (validTeam(tr.bye)) {
+    if (IsEntity(tr.bye)) {
       t.RoundOutcome(tr.bye, round) = 1;
       t.CurrentTeam = static_cast<Int>(tr.bye);
       SaveTeamResults(t);
@@ -435,7 +435,7 @@ void CountPresetProblems(Tournament& t, int division, int round) {
     int rs = regionOfSchool(t, s);
     for (int j = 1; j <= round; ++j) {
       int o = t.Opponent(team, j);
-      if (!validTeam(o)) continue;
+      if (!IsEntity(o)) continue;
       int s2 = t.TeamSchool[o];
       if (!validSchool(s2)) continue;
       auto& m1 = meetings[static_cast<std::size_t>((s - 400) + (s2 - 400) * kEnt)];

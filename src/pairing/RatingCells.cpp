@@ -13,12 +13,12 @@
 #include "data/Sorts.h"
 #include "entry/EntryCommon.h"
 #include "pairing/PresetPairing.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
-bool validTeam(int n) { return n >= 1 && n <= kMaxEntity; }
 
 int schoolOf(const Tournament& t, int team) {
   int s = t.TeamSchool[team];
@@ -99,11 +99,11 @@ static CellOutcome assignCellsSteps(Tournament& t) {
   std::array<int, kEnt> blocked{};
   for (int k = 1; k <= N; ++k) {
     int team = t.SortList1.itemNumber(k);
-    if (validTeam(team)) blocked[static_cast<std::size_t>(team)] = BlockedSchool(t, team);
+    if (IsEntity(team)) blocked[static_cast<std::size_t>(team)] = BlockedSchool(t, team);
   }
   auto teamAt = [&](int k) {
     int team = t.SortList1.itemNumber(k);
-    return validTeam(team) ? team : 0;
+    return IsEntity(team) ? team : 0;
   };
   auto blockedOf = [&](int team) { return team ? blocked[static_cast<std::size_t>(team)] : 0; };
 
@@ -288,12 +288,12 @@ CellOutcome AssignTeamsToCells(Tournament& t) {
 }
 
 int CellOfTeam(const Tournament& t, int team) {
-  if (!validTeam(team)) return 0;
+  if (!IsEntity(team)) return 0;
   return ValInt(Trim(t.SortList2[team]));
 }
 
 int CellOfRoom(const Tournament& t, int room) {
-  if (!validTeam(room)) return 0;
+  if (!IsEntity(room)) return 0;
   return ValInt(Trim(t.SortList4[room]));
 }
 
@@ -336,7 +336,7 @@ void AssignCellRoundRooms(Tournament& t) {
   auto place = [&](int team, int room, int round) {
     t.DebateRoom(team, round) = static_cast<Int>(room);
     int o = t.Opponent(team, round);
-    if (validTeam(o)) t.DebateRoom(o, round) = static_cast<Int>(room);
+    if (IsEntity(o)) t.DebateRoom(o, round) = static_cast<Int>(room);
     isUsed(room, round) = 1;
   };
   auto hasBye = [&](int team, int round) { return t.RoundOutcome(team, round) == 1; };
@@ -406,7 +406,7 @@ std::string CellTeamText(const Tournament& t, int team) {
 }
 
 std::string CellRoomText(const Tournament& t, int room) {
-  if (!validTeam(room)) return " ";
+  if (!IsEntity(room)) return " ";
   return " " + Trim(t.RoomName[room]);
 }
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
-bool ValidDivision(int division) { return division >= 1 && division <= kMaxDivision; }
 bool ValidRound(int round) { return round >= 1 && round <= kMaxRound; }
 
 std::string RoomKeyPart(std::string s) {
@@ -33,7 +33,7 @@ void GiveRoom(Tournament& t, int round, int team, int opponent, int room) {
 void ListRoundRobinRooms(Tournament& t, int division, int round) {
   t.SortList2.clear();
   t.SortList3.clear();
-  if (!ValidDivision(division) || !ValidRound(round)) return;
+  if (!IsDivision(division) || !ValidRound(round)) return;
   std::set<int> used;
   const int lastTeam = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
   for (int team = 1; team <= lastTeam; ++team) used.insert(t.DebateRoom(team, round));
@@ -56,7 +56,7 @@ void ListRoundRobinRooms(Tournament& t, int division, int round) {
 }
 
 void PlaceRoundRobinRooms(Tournament& t, int division) {
-  if (!ValidDivision(division)) return;
+  if (!IsDivision(division)) return;
   for (int rd = 1; rd <= kRoundRobinPlacedRounds; ++rd) {
     t.ThroughRound = static_cast<Int>(rd);
     ListRoundRobinRooms(t, division, rd);
@@ -107,7 +107,7 @@ void PlaceRoundRobinRooms(Tournament& t, int division) {
 }
 
 void PlaceRoundRobinJudges(Tournament& t, int division, int round) {
-  if (!ValidDivision(division) || !ValidRound(round)) return;
+  if (!IsDivision(division) || !ValidRound(round)) return;
   for (SortList* l : {&t.SortList2, &t.SortList3, &t.SortList4, &t.SortList5}) l->clear();
 
   struct Debate {

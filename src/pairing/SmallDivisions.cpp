@@ -9,12 +9,12 @@
 #include "pairing/RatingCells.h"
 #include "pairing/RoundRobinTables.h"
 #include "pairing/RoundScheduler.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
-bool ValidDivision(int division) { return division >= 1 && division <= kMaxDivision; }
 
 void SaveTeams(Tournament& t, const std::vector<int>& teams) {
   for (int team : teams) {
@@ -88,7 +88,7 @@ std::vector<int> ActiveDivisionTeams(const Tournament& t, int division, int last
 // ---------------------------------------------------------------- templates
 
 ScheduleResult ScheduleSmallDivision(Tournament& t, DialogService& dialogs, int division) {
-  if (!ValidDivision(division)) return ScheduleResult::Refused;
+  if (!IsDivision(division)) return ScheduleResult::Refused;
   std::vector<int> teams = ActiveDivisionTeams(t, division);
   const int n = static_cast<int>(teams.size());
   if (n > 16) {
@@ -181,7 +181,7 @@ ScheduleResult ScheduleSmallDivision(Tournament& t, DialogService& dialogs, int 
 // ------------------------------------------------------------------ six teams
 
 ScheduleResult ScheduleSixTeamDivision(Tournament& t, DialogService& dialogs, int division) {
-  if (!ValidDivision(division)) return ScheduleResult::Refused;
+  if (!IsDivision(division)) return ScheduleResult::Refused;
   t.PlacementMode = 35;
   std::vector<int> teams = ActiveDivisionTeams(t, division);
   for (int team : teams) ClearTeamSchedule(t, team);
@@ -197,7 +197,7 @@ ScheduleResult ScheduleSixTeamDivision(Tournament& t, DialogService& dialogs, in
 // ---------------------------------------------------------------- quad pools
 
 ScheduleResult ScheduleQuadRoundRobin(Tournament& t, DialogService& dialogs, int division) {
-  if (!ValidDivision(division)) return ScheduleResult::Refused;
+  if (!IsDivision(division)) return ScheduleResult::Refused;
   const int last = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
   for (int team = 1; team <= last; ++team) {
     if (t.TeamDivision[team] != division) continue;
@@ -235,7 +235,7 @@ ScheduleResult ScheduleQuadRoundRobin(Tournament& t, DialogService& dialogs, int
 // ------------------------------------------------------- nine and sixteen teams
 
 ScheduleResult ScheduleNineTeamRoundRobin(Tournament& t, DialogService& dialogs, int division) {
-  if (!ValidDivision(division)) return ScheduleResult::Refused;
+  if (!IsDivision(division)) return ScheduleResult::Refused;
   std::vector<int> active;
   for (int team : ActiveDivisionTeams(t, division, t.MaxTeam))
     if (t.StopScheduling[team] == 0) active.push_back(team);

@@ -148,11 +148,11 @@ void OnScreenBoardView::display(const OnScreenBoard& board) {
 bool OnScreenBoardView::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::MouseButtonDblClick) {
     const auto [c, r] = find(watched);
-    if (c >= 0) emit doubleClicked(c, r);
+    if (c >= 0) Q_EMIT doubleClicked(c, r);
     return true;
   }
   const int k = click_.clicked(watched, e, team_);
-  if (k >= 0) emit clicked(k / rows_, k % rows_);
+  if (k >= 0) Q_EMIT clicked(k / rows_, k % rows_);
   return false;
 }
 

@@ -38,7 +38,7 @@ class OnScreenBoardView : public QWidget {
   std::pair<int, int> find(QObject* label) const;
   const std::vector<QLabel*>& teamLabels() const { return team_; }
 
- signals:
+ Q_SIGNALS:
   void clicked(int column, int row);
   void doubleClicked(int column, int row);
 

@@ -6,11 +6,11 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::ballotjudge {
 
 namespace {
-bool IsEntity(int n) { return n >= 1 && n <= kMaxEntity; }
 bool HasName(const Tournament& t, int j) { return IsEntity(j) && !Trim(t.JudgeName[j]).empty(); }
 void SaveTeam(Tournament& t, int team) {
   if (!IsEntity(team)) return;

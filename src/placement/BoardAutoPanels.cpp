@@ -34,7 +34,7 @@ struct AutoPanels {
   std::vector<int> judges{};  // the judge list in order
 
   int w(int j, int debate) const {
-    return Entity(j) && Entity(debate) ? weight[static_cast<std::size_t>(j + debate * kEnt)] : 0;
+    return IsEntity(j) && IsEntity(debate) ? weight[static_cast<std::size_t>(j + debate * kEnt)] : 0;
   }
   int debateOf(int j) const { return t.WorkTable(j, kDebateNow); }
   bool isFree(int j) const { return debateOf(j) == 0; }
@@ -42,14 +42,14 @@ struct AutoPanels {
   // so the backfill takes its seat and it never sits in two debates.
   int movableSlot(int g) const {
     const int f = debateOf(g);
-    if (!Entity(f) || r < 1) return 0;
+    if (!IsEntity(f) || r < 1) return 0;
     if (t.BallotJudge(f, r, 2) == g) return 2;
     if (t.BallotJudge(f, r, 3) == g) return 3;
     return 0;
   }
   void setSlot(int a, int slot, int j) {
     t.BallotJudge(a, r, slot) = static_cast<Int>(j);
-    if (const int n = t.Opponent(a, r); Entity(n)) t.BallotJudge(n, r, slot) = static_cast<Int>(j);
+    if (const int n = t.Opponent(a, r); IsEntity(n)) t.BallotJudge(n, r, slot) = static_cast<Int>(j);
   }
   void mark(int j, int debate) { t.WorkTable(j, kDebateNow) = t.WorkTable(j, kSeated) = static_cast<Int>(debate); }
   // The first free listed judge, other than the excluded ones, with weight k there.
@@ -149,7 +149,7 @@ int PlaceAutomaticPanels(Tournament& t, int d, int r, bool ignoreGeography) {
   }
   SortBuffer2(t);
   for (int i = 1; i <= t.SortList2.count; ++i)
-    if (const int j = t.SortList2.itemNumber(i); Entity(j)) run.judges.push_back(j);
+    if (const int j = t.SortList2.itemNumber(i); IsEntity(j)) run.judges.push_back(j);
 
   t.SortList5.clear();
   for (int e : debates) {
@@ -173,7 +173,7 @@ int PlaceAutomaticPanels(Tournament& t, int d, int r, bool ignoreGeography) {
   for (const Phase& ph : phases)
     for (int i = 1; i <= t.SortList5.count; ++i) {
       const int o = t.SortList5.itemNumber(i);
-      if (!Entity(o)) continue;
+      if (!IsEntity(o)) continue;
       if (ph.twoMoves ? run.doubleMove(o, ph.k1, ph.k2) : run.singleMove(o, ph.k1, ph.k2))
         served[static_cast<std::size_t>(o)] = 1;
     }

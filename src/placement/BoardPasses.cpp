@@ -6,14 +6,12 @@
 #include "data/Codec.h"
 #include "data/Sorts.h"
 #include "placement/BoardRound.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::board {
 
 namespace {
 
-int MaxJudge(const Tournament& t) { return std::clamp<int>(t.MaxJudge, 0, kMaxEntity); }
-bool Named(const std::string& s) { return !Trim(s).empty(); }
-int Row(const Tournament& t, int n, int row) { return n >= 0 && n <= kMaxEntity ? t.WorkTable(n, row) : 0; }
 std::string Key(int figure, int randomKey, int number) {
   return Left(CStr(figure) + R3(randomKey) + Spaces(20), 17) + R3(number);
 }
@@ -22,13 +20,13 @@ bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), s
 // Writes a judge into a slot of a debate for both teams.
 void SetSlot(Tournament& t, int a, int r, int slot, int judge) {
   t.BallotJudge(a, r, slot) = static_cast<Int>(judge);
-  if (const int n = t.Opponent(a, r); Entity(n)) t.BallotJudge(n, r, slot) = static_cast<Int>(judge);
+  if (const int n = t.Opponent(a, r); IsEntity(n)) t.BallotJudge(n, r, slot) = static_cast<Int>(judge);
 }
 
 // A debate the passes serve: first-listed team of the division, named, with
 // an opponent, and not a bye or forfeit without a ballot.
 int ServedOpponent(const Tournament& t, int a, int d, int r) {
-  if (!InDivision(t, a, d) || !Named(t.TeamName[a])) return 0;
+  if (!InDivision(t, a, d) || !IsNamed(t.TeamName[a])) return 0;
   if (t.BallotDecision(a, r, 1) <= 0 && t.RoundOutcome(a, r) != 0) return 0;
   return DebateOpponent(t, a, r);
 }
@@ -40,7 +38,7 @@ bool Fits(const Tournament& t, int j, int a, int n, bool ignoreGeography) {
 bool HeardNeither(const Tournament& t, int j, int a, int n) {
   return t.HeardBefore(a, j) != 1 && t.HeardBefore(n, j) != 1;
 }
-bool Usable(const Tournament& t, int j, int r) { return Row(t, j, kSeated) == 0 && t.PrelimAvailability(j, r) == 1; }
+bool Usable(const Tournament& t, int j, int r) { return WorkRow(t, j, kSeated) == 0 && t.PrelimAvailability(j, r) == 1; }
 
 // The counting test of the one-slot list.
 bool SlotCounts(int c, int l, int pa, int pn) {
@@ -78,7 +76,7 @@ template <typename Open, typename Counts>
 bool ListCandidates(Tournament& t, int d, int r, Open open, Counts counts) {
   if (r < 1 || r > kMaxRound || RoundClosed(t, d, r)) return false;
   for (int j = 1; j <= kMaxEntity; ++j) t.WorkTable(j, kCandidates) = t.WorkTable(j, kSeated) = 0;
-  const int maxJudge = MaxJudge(t);
+  const int maxJudge = LastJudge(t);
   for (int a = 1; a <= kMaxEntity; ++a) {
     const int n = InDivision(t, a, d) ? DebateOpponent(t, a, r) : 0;
     if (!n || !open(a, n)) continue;
@@ -88,7 +86,7 @@ bool ListCandidates(Tournament& t, int d, int r, Open open, Counts counts) {
   }
   t.SortList2.clear();
   for (int j = 1; j <= maxJudge; ++j) {
-    if (!Named(t.JudgeName[j]) || t.WorkTable(j, kJudged) >= t.WorkTable(j, kCommitment) || t.JudgeStop[j] == 1 ||
+    if (!IsNamed(t.JudgeName[j]) || t.WorkTable(j, kJudged) >= t.WorkTable(j, kCommitment) || t.JudgeStop[j] == 1 ||
         t.DivisionEligibility(j, d) != 1 || t.PrelimAvailability(j, r) != 1 || t.WorkTable(j, kDebateNow) != 0 ||
         t.WorkTable(j, kCandidates) <= 0)
       continue;
@@ -101,7 +99,7 @@ bool ListCandidates(Tournament& t, int d, int r, Open open, Counts counts) {
 std::vector<int> ListedJudges(const Tournament& t) {
   std::vector<int> list;
   for (int i = 1; i <= t.SortList2.count; ++i)
-    if (const int j = t.SortList2.itemNumber(i); Entity(j)) list.push_back(j);
+    if (const int j = t.SortList2.itemNumber(i); IsEntity(j)) list.push_back(j);
   return list;
 }
 
@@ -147,7 +145,7 @@ bool ListHardToPlaceCandidates(Tournament& t, int d, int r) {
       t, d, r,
       [&](int a, int n) {
         const bool full = t.BallotJudge(a, r, 1) > 0 && t.BallotJudge(a, r, 2) > 0 && t.BallotJudge(a, r, 3) > 0;
-        return Row(t, a, kLosses) != 3 && Row(t, n, kLosses) != 3 && !full;
+        return WorkRow(t, a, kLosses) != 3 && WorkRow(t, n, kLosses) != 3 && !full;
       },
       [](int pa, int pn) { return pa < 5 && pn < 5; });
 }
@@ -170,8 +168,8 @@ int PlaceOneJudgeSlot(Tournament& t, int d, int r, const PassSettings& p) {
   int placed = 0;
   for (int i = 1; i <= t.SortList5.count; ++i) {
     const int a = t.SortList5.itemNumber(i);
-    const int n = Entity(a) ? t.Opponent(a, r) : 0;
-    if (!Entity(n) || !BracketTakes(p.bracket, Row(t, a, kLosses), Row(t, n, kLosses)) || t.BallotJudge(a, r, s) != 0)
+    const int n = IsEntity(a) ? t.Opponent(a, r) : 0;
+    if (!IsEntity(n) || !BracketTakes(p.bracket, WorkRow(t, a, kLosses), WorkRow(t, n, kLosses)) || t.BallotJudge(a, r, s) != 0)
       continue;
     for (int j : list) {
       if (!Fits(t, j, a, n, p.ignoreGeography) || !SlotPlaces(p.category, p.limit, Pref(t, a, j), Pref(t, n, j)) ||
@@ -208,9 +206,9 @@ int PlaceSecondAndThirdJudges(Tournament& t, int d, int r, const PassSettings& p
   int placed = 0;
   for (int i = 1; i <= t.SortList5.count; ++i) {
     const int a = t.SortList5.itemNumber(i);
-    const int n = Entity(a) ? t.Opponent(a, r) : 0;
-    if (!Entity(n) || t.BallotJudge(a, r, 2) != 0 || t.BallotJudge(a, r, 3) != 0 ||
-        !BracketTakes(p.bracket, Row(t, a, kLosses), Row(t, n, kLosses)))
+    const int n = IsEntity(a) ? t.Opponent(a, r) : 0;
+    if (!IsEntity(n) || t.BallotJudge(a, r, 2) != 0 || t.BallotJudge(a, r, 3) != 0 ||
+        !BracketTakes(p.bracket, WorkRow(t, a, kLosses), WorkRow(t, n, kLosses)))
       continue;
     auto third = [&](std::size_t skip, bool crossed) {
       for (std::size_t k = 0; k < list.size(); ++k)
@@ -241,7 +239,7 @@ int PlaceHardToPlacePanels(Tournament& t, int d, int r, bool ignoreGeography) {
   t.SortList5.clear();
   for (int a = 1; a <= kMaxEntity; ++a) {
     const int n = ServedOpponent(t, a, d, r);
-    if (!n || Row(t, a, kLosses) == 3 || Row(t, n, kLosses) == 3) continue;
+    if (!n || WorkRow(t, a, kLosses) == 3 || WorkRow(t, n, kLosses) == 3) continue;
     int count = 0;
     for (int j : list) count += Fits(t, j, a, n, ignoreGeography) && Pref(t, a, j) < 5 && Pref(t, n, j) < 5;
     t.SortList5.add(Key(999 - std::min(count, 999), t.rng.randomKey(), a));
@@ -251,8 +249,8 @@ int PlaceHardToPlacePanels(Tournament& t, int d, int r, bool ignoreGeography) {
   int filled = 0;
   for (int i = 1; i <= t.SortList5.count; ++i) {
     const int a = t.SortList5.itemNumber(i);
-    const int n = Entity(a) ? t.Opponent(a, r) : 0;
-    if (!Entity(n) || t.BallotJudge(a, r, 1) != 0 || t.BallotJudge(a, r, 2) != 0 || t.BallotJudge(a, r, 3) != 0)
+    const int n = IsEntity(a) ? t.Opponent(a, r) : 0;
+    if (!IsEntity(n) || t.BallotJudge(a, r, 1) != 0 || t.BallotJudge(a, r, 2) != 0 || t.BallotJudge(a, r, 3) != 0)
       continue;
     auto usable = [&](int j) { return Usable(t, j, r) && Fits(t, j, a, n, ignoreGeography); };
     auto strong = [&](int j) { return usable(j) && Pref(t, a, j) <= 2 && Pref(t, n, j) <= 2; };

@@ -12,40 +12,34 @@
 #include "placement/PlacementCommon.h"
 #include "placement/PrefRooms.h"
 #include "standings/Standings.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::board {
 
 namespace {
 
-int MaxTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
-int MaxJudge(const Tournament& t) { return std::clamp<int>(t.MaxJudge, 0, kMaxEntity); }
-int Slots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
-bool Named(const std::string& s) { return !Trim(s).empty(); }
-int SchoolRegionOf(const Tournament& t, int school) {
-  return school > 400 && school <= 400 + kMaxEntity ? t.SchoolRegion[school - 400] : 0;
-}
-int JudgeRegionOf(const Tournament& t, int judge) { return Entity(judge) ? t.JudgeRegion[judge] : 0; }
+int JudgeRegionOf(const Tournament& t, int judge) { return IsEntity(judge) ? t.JudgeRegion[judge] : 0; }
 
 }  // namespace
 
 bool InDivision(const Tournament& t, int team, int d) {
-  return Entity(team) && t.TeamDivision[team] == d && t.StopScheduling[team] != 1;
+  return IsEntity(team) && t.TeamDivision[team] == d && t.StopScheduling[team] != 1;
 }
 
 int DebateOpponent(const Tournament& t, int a, int r) {
-  if (!Entity(a) || r < 1 || r > kMaxRound || t.DebateSide(a, r) != 1) return 0;
+  if (!IsEntity(a) || r < 1 || r > kMaxRound || t.DebateSide(a, r) != 1) return 0;
   const int n = t.Opponent(a, r);
-  return Entity(n) ? n : 0;
+  return IsEntity(n) ? n : 0;
 }
 
 int SlotJudge(const Tournament& t, int team, int r, int slot) {
-  if (!Entity(team) || r < 1 || r > kMaxRound || slot < 1 || slot > kMaxSlot) return 0;
+  if (!IsEntity(team) || r < 1 || r > kMaxRound || slot < 1 || slot > kMaxSlot) return 0;
   const int j = t.BallotJudge(team, r, slot);
-  return Entity(j) ? j : 0;
+  return IsEntity(j) ? j : 0;
 }
 
 int Pref(const Tournament& t, int team, int judge) {
-  return Entity(team) && Entity(judge) ? t.TeamJudgePref(team, judge) : 0;
+  return IsEntity(team) && IsEntity(judge) ? t.TeamJudgePref(team, judge) : 0;
 }
 
 bool RoundClosed(const Tournament& t, int d, int r) { return placement::RoundPlanLetter(t, d, r) == 'N'; }
@@ -70,7 +64,7 @@ void BuildJudgeEligibility(Tournament& t, int d, int r, bool district) {
   t.WorkTable.fill(0);
   CountTeamRecords(t, d, r);
 
-  const int slots = Slots(t), maxTeam = MaxTeam(t), maxJudge = MaxJudge(t);
+  const int slots = PrelimSlots(t), maxTeam = LastTeam(t), maxJudge = LastJudge(t);
   // sat[team + judge*401]: the judge sits on a slot 1..PrelimJudges of the
   // team in another round; rounds[judge]: the rounds it sits in.
   std::vector<unsigned char> sat(static_cast<std::size_t>(kEnt) * kEnt, 0);
@@ -100,7 +94,7 @@ void BuildJudgeEligibility(Tournament& t, int d, int r, bool district) {
       if (InDivision(t, team, d)) t.WorkTable(team, kWins) = t.TeamOrder(team, 3);
 
   for (int a = 1; a <= kMaxEntity; ++a) {
-    if (!InDivision(t, a, d) || !Named(t.TeamName[a])) continue;
+    if (!InDivision(t, a, d) || !IsNamed(t.TeamName[a])) continue;
     t.WorkTable(a, kTeamRegion) = static_cast<Int>(SchoolRegionOf(t, t.TeamSchool[a]));
     const int n = DebateOpponent(t, a, r);
     if (!n) continue;
@@ -133,7 +127,7 @@ void SaveBoardRound(Tournament& t, int d, int r) {
       for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(n, r, s) = t.BallotJudge(a, r, s);
   }
   for (int team = 1; team <= kMaxEntity; ++team) {
-    if (t.TeamDivision[team] != d || !Named(t.TeamName[team])) continue;
+    if (t.TeamDivision[team] != d || !IsNamed(t.TeamName[team])) continue;
     t.CurrentTeam = static_cast<Int>(team);
     SaveTeamResults(t);
   }
@@ -152,8 +146,8 @@ void BuildRowOrder(Tournament& t, int d, int r, int order) {
   for (int i = 1; i <= t.SortList1.count; ++i) {
     if (t.SortList1[i].rfind("zzz", 0) == 0) continue;
     const int a = t.SortList1.itemNumber(i);
-    const int room = Entity(a) ? t.DebateRoom(a, r) : 0;
-    const std::string text = Entity(room) ? CStr(t.RoomBuilding[room]) + t.RoomName[room] : "";
+    const int room = IsEntity(a) ? t.DebateRoom(a, r) : 0;
+    const std::string text = IsEntity(room) ? CStr(t.RoomBuilding[room]) + t.RoomName[room] : "";
     t.SortList1[i] = Left(text + Spaces(50), 47) + R3(a);
   }
   SortBuffer1(t);
@@ -181,7 +175,7 @@ void EraseBoardJudges(Tournament& t, int d, int r) {
 }
 
 std::string BoardMark(const Tournament& t, int team, int judge) {
-  if (!Entity(team) || !Entity(judge)) return "";
+  if (!IsEntity(team) || !IsEntity(judge)) return "";
   if (t.TeamJudgeBlock(team, judge) == 1) return "X ";
   const int p = t.TeamJudgePref(team, judge);
   if (p == 0) return "- ";
@@ -199,13 +193,13 @@ BoardRowText BuildBoardRow(const Tournament& t, int d, int r, int p) {
   auto& x = row.text;
   x[C::Aff] = displays::RecordText(t, a, r) + t.TeamCode[a];
   const int n = r >= 1 && r <= kMaxRound ? t.Opponent(a, r) : 0;
-  if (!Entity(n)) {
+  if (!IsEntity(n)) {
     if (r >= 1 && r <= kMaxRound && t.BallotDecision(a, r, 1) == 0 && t.RoundOutcome(a, r) == 1) x[C::Neg] = "BYE";
     return row;
   }
   x[C::Neg] = displays::RecordText(t, n, r) + t.TeamCode[n];
   const int m = t.DebateRoom(a, r);
-  if (Entity(m)) {
+  if (IsEntity(m)) {
     const std::string name = Trim(t.RoomName[m]);
     x[C::Room] = name.size() > 13 ? name.substr(name.size() - 13) : name;
   }
@@ -224,7 +218,7 @@ BoardRowText BuildBoardRow(const Tournament& t, int d, int r, int p) {
   if (placement::JudgeSystemOf(t, d) != '2') return row;
 
   std::string marks;
-  for (int s = 1; s <= Slots(t); ++s) {
+  for (int s = 1; s <= PrelimSlots(t); ++s) {
     const int judge = j[static_cast<std::size_t>(s - 1)];
     std::string cell = "- - ";
     if (judge) {

@@ -9,6 +9,7 @@
 
 #include "data/Tournament.h"
 #include "placement/DisplayRows.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::board {
 
@@ -25,8 +26,6 @@ enum BoardRow {
   kSlotOneOf = 10,   // judge: the division's debate it sits on in slot 1
 };
 constexpr int kOutOfPlay = 300;
-
-inline bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
 
 // A team of division d that is scheduled (not stopped).
 bool InDivision(const Tournament& t, int team, int d);

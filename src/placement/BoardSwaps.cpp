@@ -60,8 +60,8 @@ int OptimizePanelSwaps(Tournament& t, int r) {
       SortBuffer4(t);
       const std::string& first = t.SortList4[1];
       const int b = t.SortList4.itemNumber(1), v = first.size() > 3 ? first[3] - '0' : 0;
-      const int m = Entity(b) ? t.Opponent(b, r) : 0;
-      if (!Entity(b) || v < 1 || v > kMaxSlot || !Entity(m)) continue;
+      const int m = IsEntity(b) ? t.Opponent(b, r) : 0;
+      if (!IsEntity(b) || v < 1 || v > kMaxSlot || !IsEntity(m)) continue;
       const int x = t.BallotJudge(b, r, v);
       t.BallotJudge(b, r, v) = t.BallotJudge(m, r, v) = static_cast<Int>(tj);
       t.BallotJudge(a, r, s) = t.BallotJudge(n, r, s) = static_cast<Int>(x);

@@ -10,26 +10,25 @@
 #include "data/Sorts.h"
 #include "pairing/PairingCore.h"
 #include "placement/PlacementCommon.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::displays {
 
 namespace {
 
-bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
-int Total(const Tournament& t, int n, int row) { return Entity(n) || n == 0 ? t.WorkTable(n, row) : 0; }
-int Slots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
-int Judge(const Tournament& t, int team, int r, int slot) {
+int Total(const Tournament& t, int n, int row) { return IsEntity(n) || n == 0 ? t.WorkTable(n, row) : 0; }
+int DisplaySlotJudge(const Tournament& t, int team, int r, int slot) {
   const int j = t.BallotJudge(team, r, slot);
-  return Entity(j) ? j : 0;
+  return IsEntity(j) ? j : 0;
 }
 int Pref(const Tournament& t, int team, int judge) {
-  return Entity(team) && judge >= 0 && judge <= kMaxEntity ? t.TeamJudgePref(team, judge) : 0;
+  return IsEntity(team) && judge >= 0 && judge <= kMaxEntity ? t.TeamJudgePref(team, judge) : 0;
 }
 bool Blocked(const Tournament& t, int team, int judge) {
-  return Entity(team) && Entity(judge) && t.TeamJudgeBlock(team, judge) == 1;
+  return IsEntity(team) && IsEntity(judge) && t.TeamJudgeBlock(team, judge) == 1;
 }
 std::string RatingLetter(const Tournament& t, int judge) {
-  if (!Entity(judge)) return "";
+  if (!IsEntity(judge)) return "";
   switch (t.JudgeRating[judge]) {
     case 1: return "A";
     case 2: return "B";
@@ -41,7 +40,7 @@ std::string RatingLetter(const Tournament& t, int judge) {
 int Region(const Tournament& t, int school) {
   return school > 400 && school <= 400 + kMaxEntity ? t.SchoolRegion[school - 400] : 0;
 }
-int JudgeRegion(const Tournament& t, int judge) { return Entity(judge) ? t.JudgeRegion[judge] : 0; }
+int JudgeRegion(const Tournament& t, int judge) { return IsEntity(judge) ? t.JudgeRegion[judge] : 0; }
 bool PowerMatched(const Tournament& t, int d, int r) {
   const char letter = placement::RoundPlanLetter(t, d, r);
   return letter == 'L' || letter == 'H';
@@ -92,7 +91,7 @@ HaveNeed CountHaveNeed(Tournament& t, int r) {
     for (int s = 1; s <= slots; ++s) {
       const int j = t.BallotJudge(team, r, s);
       if (j < 1) ++hn.need;
-      else if (Entity(j)) t.WorkTable(j, kHearsNow) = t.WorkTable(j, kFirstHeard) = static_cast<Int>(team);
+      else if (IsEntity(j)) t.WorkTable(j, kHearsNow) = t.WorkTable(j, kFirstHeard) = static_cast<Int>(team);
     }
   }
   for (int j = 1; j <= maxJudge; ++j) {
@@ -115,7 +114,7 @@ void SaveDisplayRound(Tournament& t, int d, int r, bool stoppedToo) {
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!saved(team) || t.DebateSide(team, r) != 1) continue;
     const int opp = t.Opponent(team, r);
-    if (!Entity(opp)) continue;
+    if (!IsEntity(opp)) continue;
     for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(opp, r, s) = t.BallotJudge(team, r, s);
   }
   for (int team = 1; team <= kMaxEntity; ++team) {
@@ -130,10 +129,10 @@ std::string HaveText(const HaveNeed& h) { return "Have:" + Str(h.have); }
 std::string NeedText(const HaveNeed& h) { return "Need:" + Str(h.need); }
 
 void ClearDebate(Tournament& t, int a, int r, bool room) {
-  if (!Entity(a) || r < 1 || r > kMaxRound) return;
+  if (!IsEntity(a) || r < 1 || r > kMaxRound) return;
   SaveOperation save(t);
   for (int team : {a, static_cast<int>(t.Opponent(a, r))}) {
-    if (!Entity(team)) continue;
+    if (!IsEntity(team)) continue;
     for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(team, r, s) = 0;
     if (room) t.DebateRoom(team, r) = 0;
     t.CurrentTeam = static_cast<Int>(team);
@@ -146,13 +145,13 @@ void CountRecords(Tournament& t, int r) { CountBallotRecords(t, 0, r, true); }
 
 void CountDisplayTotals(Tournament& t, int r) {
   t.WorkTable.fill(0);
-  const int slots = Slots(t);
+  const int slots = PrelimSlots(t);
   // The rounds in which each judge sits on some slot.
   std::vector<unsigned short> sitsIn(kEnt, 0);
   for (int k = 1; k <= kMaxRound; ++k)
     for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity; ++team)
       for (int s = 1; s <= slots; ++s)
-        if (const int j = Judge(t, team, k, s)) sitsIn[static_cast<std::size_t>(j)] |= 1u << k;
+        if (const int j = DisplaySlotJudge(t, team, k, s)) sitsIn[static_cast<std::size_t>(j)] |= 1u << k;
   for (int j = 1; j <= t.MaxJudge && j <= kMaxEntity; ++j) {
     if (Trim(t.JudgeName[j]).empty()) continue;
     for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity; ++team) {
@@ -180,9 +179,9 @@ void BuildHeardBefore(const Tournament& t, int r, Matrix& heard) {
     for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity; ++team) {
       const int opp = t.Opponent(team, k);
       for (int s = 1; s <= kMaxSlot; ++s) {
-        if (const int j = Judge(t, team, k, s)) heard(team, j) = 1;
-        if (Entity(opp))
-          if (const int j = Judge(t, opp, k, s)) heard(team, j) = 1;
+        if (const int j = DisplaySlotJudge(t, team, k, s)) heard(team, j) = 1;
+        if (IsEntity(opp))
+          if (const int j = DisplaySlotJudge(t, opp, k, s)) heard(team, j) = 1;
       }
     }
   }
@@ -219,14 +218,14 @@ void BuildDisplayOrder(Tournament& t, int d, int r, int order) {
       case kOrderAff: text = t.TeamCode[team]; break;
       case kOrderRoom: {
         const int room = t.DebateRoom(team, r);
-        text = Entity(room) ? t.RoomName[room] : "";
+        text = IsEntity(room) ? t.RoomName[room] : "";
         break;
       }
       case kOrderBracket: {
         const int la = Total(t, team, kLosses), ln = Total(t, opp, kLosses);
         const int l2 = std::max(la, ln);
         if (seeded) {
-          const int ra = t.TeamRating[team], rn = Entity(opp) ? t.TeamRating[opp] : 0;
+          const int ra = t.TeamRating[team], rn = IsEntity(opp) ? t.TeamRating[opp] : 0;
           text = CStr(std::min(ra, rn)) + CStr(std::max(ra, rn)) + CStr(100 + l2);
         } else {
           text = CStr(100 + std::min(la, ln)) + CStr(100 + l2);
@@ -234,7 +233,7 @@ void BuildDisplayOrder(Tournament& t, int d, int r, int order) {
         break;
       }
       case kOrderJudge: {
-        const int j = Judge(t, team, r, 1);
+        const int j = DisplaySlotJudge(t, team, r, 1);
         text = j ? t.JudgeName[j] : "ZZ";
         break;
       }
@@ -249,7 +248,7 @@ int RowTeam(const Tournament& t, int p) {
   const int entry = t.TopRow + p + 1;
   if (entry < 1 || entry > t.SortList1.capacity()) return 0;
   const int team = t.SortList1.itemNumber(entry);
-  return Entity(team) ? team : 0;
+  return IsEntity(team) ? team : 0;
 }
 
 void PageDown(Tournament& t) {
@@ -261,15 +260,15 @@ void PageDown(Tournament& t) {
 void PageUp(Tournament& t) { t.TopRow = static_cast<Int>(std::max(0, t.TopRow - kPageStep)); }
 
 const char* TeamClick(Tournament& t, int a, int r, bool neg, int callerCode) {
-  const int chosen = !neg ? a : Entity(a) ? t.Opponent(a, r) : 0;
+  const int chosen = !neg ? a : IsEntity(a) ? t.Opponent(a, r) : 0;
   t.SelectedAff = static_cast<Int>(neg ? 0 : chosen);
   t.SelectedNeg = static_cast<Int>(neg ? chosen : 0);
   t.CallerCode = static_cast<Int>(callerCode);
-  return Entity(chosen) ? "frm5ChangeTeam" : nullptr;
+  return IsEntity(chosen) ? "frm5ChangeTeam" : nullptr;
 }
 
 const char* RoomClick(Tournament& t, int a) {
-  if (!Entity(a)) return nullptr;
+  if (!IsEntity(a)) return nullptr;
   t.SelectedAff = static_cast<Int>(a);
   return "frm5ChangeRooms";
 }
@@ -280,7 +279,7 @@ std::string RecordText(const Tournament& t, int team, int r) {
 }
 
 std::string JudgeCaption(const Tournament& t, int judge) {
-  return Left(Entity(judge) ? std::string_view(t.JudgeName[judge]) : std::string_view(), 11);
+  return Left(IsEntity(judge) ? std::string_view(t.JudgeName[judge]) : std::string_view(), 11);
 }
 
 std::string CountText(const Tournament& t, int judge) {
@@ -297,8 +296,8 @@ std::string SeedWord(int seed) {
 }
 
 std::string JudgeMarks(const Tournament& t, int a, int r) {
-  const int n = Entity(a) ? t.Opponent(a, r) : 0;
-  const int j1 = Judge(t, a, r, 1);
+  const int n = IsEntity(a) ? t.Opponent(a, r) : 0;
+  const int j1 = DisplaySlotJudge(t, a, r, 1);
   const int pa = Pref(t, a, j1), pn = Pref(t, n, j1);
   const bool struck69 = pa == 6 || pa == 9 || pn == 6 || pn == 9;
   std::string m = RatingLetter(t, j1);
@@ -308,10 +307,10 @@ std::string JudgeMarks(const Tournament& t, int a, int r) {
   if (struck69) m = "S";
   const int slots = t.PrelimJudges;
   if (slots == 2 || slots == 3) {
-    const int j2 = Judge(t, a, r, 2);
+    const int j2 = DisplaySlotJudge(t, a, r, 2);
     m += "  " + (Blocked(t, a, j2) ? std::string("X") : RatingLetter(t, j2));
     if (slots == 3) {
-      const int j3 = Judge(t, a, r, 3);
+      const int j3 = DisplaySlotJudge(t, a, r, 3);
       m += "  " + RatingLetter(t, j3) + (Blocked(t, a, j3) ? "X" : "");
     }
   }
@@ -320,13 +319,13 @@ std::string JudgeMarks(const Tournament& t, int a, int r) {
 
 std::string Geography(const Tournament& t, int a, int r, bool* conflict) {
   *conflict = false;
-  const int n = Entity(a) ? t.Opponent(a, r) : 0;
-  if (!Entity(a) || !Entity(n) || t.TeamSchool[a] <= 400 || t.TeamSchool[n] <= 400) return "";
+  const int n = IsEntity(a) ? t.Opponent(a, r) : 0;
+  if (!IsEntity(a) || !IsEntity(n) || t.TeamSchool[a] <= 400 || t.TeamSchool[n] <= 400) return "";
   const int ra = Region(t, t.TeamSchool[a]), rn = Region(t, t.TeamSchool[n]);
-  const int g1 = JudgeRegion(t, Judge(t, a, r, 1));
+  const int g1 = JudgeRegion(t, DisplaySlotJudge(t, a, r, 1));
   std::string g = CStr(ra) + CStr(rn) + Str(g1);
-  if (t.PrelimJudges >= 2) g += CStr(JudgeRegion(t, Judge(t, a, r, 2)));
-  if (t.PrelimJudges >= 3) g += CStr(JudgeRegion(t, Judge(t, a, r, 3)));
+  if (t.PrelimJudges >= 2) g += CStr(JudgeRegion(t, DisplaySlotJudge(t, a, r, 2)));
+  if (t.PrelimJudges >= 3) g += CStr(JudgeRegion(t, DisplaySlotJudge(t, a, r, 3)));
   *conflict = ra != rn && g1 > 0 && (g1 == ra || g1 == rn);
   return g;
 }
@@ -334,13 +333,13 @@ std::string Geography(const Tournament& t, int a, int r, bool* conflict) {
 int DebateTexts(const Tournament& t, int a, int r, std::string& aff, std::string& neg, std::string& room) {
   aff = RecordText(t, a, r) + t.TeamCode[a];
   const int n = t.Opponent(a, r);
-  if (!Entity(n)) {
+  if (!IsEntity(n)) {
     if (t.RoundOutcome(a, r) == 1) neg = "BYE";
     return 0;
   }
   neg = RecordText(t, n, r) + t.TeamCode[n];
   const int at = t.DebateRoom(a, r);
-  room = Entity(at) ? t.RoomName[at] : "";
+  room = IsEntity(at) ? t.RoomName[at] : "";
   return n;
 }
 
@@ -358,17 +357,17 @@ DisplayRow BuildDisplayRow(const Tournament& t, int d, int r, int p) {
       if (diff >= 2) row.back = kPullTwo;
     }
   }
-  for (int s = 1; s <= kMaxSlot; ++s) c[DisplayRow::Jud1 + s - 1] = JudgeCaption(t, Judge(t, a, r, s));
+  for (int s = 1; s <= kMaxSlot; ++s) c[DisplayRow::Jud1 + s - 1] = JudgeCaption(t, DisplaySlotJudge(t, a, r, s));
   if (placement::JudgeSystemOf(t, d) == '2') return row;
 
-  const int j1 = Judge(t, a, r, 1);
+  const int j1 = DisplaySlotJudge(t, a, r, 1);
   if (TournamentFormat(t) == 'A') {
     c[DisplayRow::Rate] = placement::RoundPlanLetter(t, d, r) == 'P'
                               ? SeedWord(t.TeamRating[a]) + "-" + SeedWord(t.TeamRating[n])
                               : CountText(t, j1);
     std::string ratings = j1 ? CStr(t.JudgeRating[j1]) : "";
     for (int s = 2; s <= kMaxSlot; ++s)
-      if (const int j = Judge(t, a, r, s)) ratings += "  " + CStr(t.JudgeRating[j]);
+      if (const int j = DisplaySlotJudge(t, a, r, s)) ratings += "  " + CStr(t.JudgeRating[j]);
     c[DisplayRow::Geog] = ratings;
     return row;
   }

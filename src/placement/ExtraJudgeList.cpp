@@ -8,18 +8,13 @@
 #include "data/Sorts.h"
 #include "placement/DisplayRows.h"
 #include "placement/PlacementCommon.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::displays {
 
 namespace {
 
-bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
-int MaxJudge(const Tournament& t) { return std::clamp<int>(t.MaxJudge, 0, kMaxEntity); }
-bool Named(const Tournament& t, int j) { return Entity(j) && !Trim(t.JudgeName[j]).empty(); }
-int Pref(const Tournament& t, int team, int j) { return Entity(team) && Entity(j) ? t.TeamJudgePref(team, j) : 0; }
-int SchoolRegionOf(const Tournament& t, int school) {
-  return school > 400 && school <= 400 + kMaxEntity ? t.SchoolRegion[school - 400] : 0;
-}
+bool Named(const Tournament& t, int j) { return IsEntity(j) && !Trim(t.JudgeName[j]).empty(); }
 
 }  // namespace
 
@@ -34,19 +29,19 @@ std::string RatingLetter(int rating) {
 }
 
 bool ExtraMayHear(const Tournament& t, int j, int a, int n, int worst) {
-  if (!Entity(j) || !Entity(a) || !Entity(n)) return false;
+  if (!IsEntity(j) || !IsEntity(a) || !IsEntity(n)) return false;
   const int school = t.JudgeSchool[j];
   if (placement::SameSchool(school, t.TeamSchool[a]) || placement::SameSchool(school, t.TeamSchool[n])) return false;
   const int slots = std::clamp<int>(t.PrelimJudges, 0, kMaxSlot);
   for (int k = 1; k <= kMaxRound; ++k)
     for (int s = 1; s <= slots; ++s)
       if (t.BallotJudge(a, k, s) == j || t.BallotJudge(n, k, s) == j) return false;
-  if (Pref(t, a, j) > worst || Pref(t, n, j) > worst) return false;
+  if (TeamJudgePrefOf(t, a, j) > worst || TeamJudgePrefOf(t, n, j) > worst) return false;
   return t.TeamJudgeBlock(a, j) <= 0 && t.TeamJudgeBlock(n, j) <= 0;
 }
 
 bool GeographicProblem(const Tournament& t, int j, int a, int n) {
-  const int g = Entity(j) ? SchoolRegionOf(t, t.JudgeSchool[j]) : 0;
+  const int g = IsEntity(j) ? SchoolRegionOf(t, t.JudgeSchool[j]) : 0;
   const int ra = SchoolRegionOf(t, t.TeamSchool[a]), rn = SchoolRegionOf(t, t.TeamSchool[n]);
   return g > 0 && ra != rn && (g == ra || g == rn);
 }
@@ -54,15 +49,15 @@ bool GeographicProblem(const Tournament& t, int j, int a, int n) {
 void CountPossibleDebates(Tournament& t, int r, int worst, bool firstChoiceOnly) {
   for (int j = 1; j <= kMaxEntity; ++j) t.WorkTable(j, 9) = 0;
   if (r < 1 || r > kMaxRound) return;
-  for (int j = 1; j <= MaxJudge(t); ++j) {
+  for (int j = 1; j <= LastJudge(t); ++j) {
     if (!Named(t, j)) continue;
     int count = 0;
     for (int i = 1; i <= t.SortList1.count && i <= t.SortList1.capacity(); ++i) {
       const int a = placement::KeyTeam(t.SortList1[i]);
-      const int n = Entity(a) ? t.Opponent(a, r) : 0;
+      const int n = IsEntity(a) ? t.Opponent(a, r) : 0;
       if (!ExtraMayHear(t, j, a, n, worst) || GeographicProblem(t, j, a, n)) continue;
       if (t.HeardBefore(a, j) == 1 || t.HeardBefore(n, j) == 1) continue;
-      if (firstChoiceOnly && (Pref(t, a, j) > 1 || Pref(t, n, j) > 1)) continue;
+      if (firstChoiceOnly && (TeamJudgePrefOf(t, a, j) > 1 || TeamJudgePrefOf(t, n, j) > 1)) continue;
       ++count;
     }
     t.WorkTable(j, 9) = static_cast<Int>(count);
@@ -73,7 +68,7 @@ void ListExtraJudges(Tournament& t, int d, int r) {
   t.SortList4.clear();
   t.SortList5.clear();
   if (r < 1 || r > kMaxRound || d < 1 || d > kMaxDivision) return;
-  for (int j = 1; j <= MaxJudge(t); ++j) {
+  for (int j = 1; j <= LastJudge(t); ++j) {
     if (!Named(t, j) || t.WorkTable(j, kFirstHeard) != 0 || t.JudgeStop[j] != 0) continue;
     if (t.WorkTable(j, kJudgedElsewhere) >= t.WorkTable(j, kOwed)) continue;
     if (t.PrelimAvailability(j, r) != 1 || t.DivisionEligibility(j, d) != 1) continue;
@@ -84,7 +79,7 @@ void ListExtraJudges(Tournament& t, int d, int r) {
 }
 
 std::string ExtraCaption(const Tournament& t, int j, bool ratingLetter) {
-  if (!Entity(j)) return "";
+  if (!IsEntity(j)) return "";
   std::string c = D1(t.WorkTable(j, kJudgedElsewhere)) + "/" + D1(t.WorkTable(j, kOwed)) + " g" +
                   D1(t.JudgeRegion[j]);
   if (ratingLetter) {
@@ -98,7 +93,7 @@ std::string ExtraCaption(const Tournament& t, int j, bool ratingLetter) {
 }
 
 bool UrgentJudge(const Tournament& t, int d, int j) {
-  if (!Entity(j)) return false;
+  if (!IsEntity(j)) return false;
   const int held = placement::LastRoundOfDivision(t, std::clamp(d, 1, kMaxDivision));
   const int from = std::max<int>(t.ThroughRound, 1);
   const int remaining = from > held ? 0 : held - from + 1;
@@ -109,7 +104,7 @@ bool UrgentJudge(const Tournament& t, int d, int j) {
 }
 
 int JudgeColour(const Tournament& t, int d, int j) {
-  if (!Entity(j) || UrgentJudge(t, d, j)) return kBlack;
+  if (!IsEntity(j) || UrgentJudge(t, d, j)) return kBlack;
   return t.JudgeColumn[j] == 2 ? kRed : kBlue;
 }
 
@@ -119,12 +114,12 @@ bool PlaceExtraJudge(Tournament& t, int r, int c, int q, int slot) {
   if (r < 1 || r > kMaxRound) return false;
   const int s = std::clamp(std::min<int>(slot, t.PrelimJudges), 1, kMaxSlot);
   const int a = placement::KeyTeam(t.SortList4[q]);
-  const int o = Entity(a) ? t.Opponent(a, r) : 0;
-  if (!Entity(a) || !Entity(o)) return false;
+  const int o = IsEntity(a) ? t.Opponent(a, r) : 0;
+  if (!IsEntity(a) || !IsEntity(o)) return false;
   const int replaced = t.BallotJudge(a, r, s);
   SaveOperation save(t);
   t.BallotJudge(a, r, s) = t.BallotJudge(o, r, s) = static_cast<Int>(c);
-  if (Entity(replaced)) t.WorkTable(replaced, kFirstHeard) = 0;
+  if (IsEntity(replaced)) t.WorkTable(replaced, kFirstHeard) = 0;
   t.WorkTable(c, kFirstHeard) = static_cast<Int>(a);
   SaveDebate(t, a, o);
   save.commit();

@@ -9,22 +9,17 @@
 #include "placement/DisplayRows.h"
 #include "placement/PlacementCommon.h"
 #include "placement/PrefDisplay.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::displays {
 
 namespace {
 
-bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
-int Slots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
-int Row(const Tournament& t, int n, int row) { return n >= 0 && n <= kMaxEntity ? t.WorkTable(n, row) : 0; }
-int Pref(const Tournament& t, int team, int judge) {
-  return Entity(team) && Entity(judge) ? t.TeamJudgePref(team, judge) : 0;
-}
 bool PreferenceSystem(const Tournament& t, int d) { return placement::JudgeSystemOf(t, d) == '2'; }
 int SlotJudge(const Tournament& t, int team, int r, int s) {
-  if (s > Slots(t)) return 0;
+  if (s > PrelimSlots(t)) return 0;
   const int j = t.BallotJudge(team, r, s);
-  return Entity(j) ? j : 0;
+  return IsEntity(j) ? j : 0;
 }
 std::string Code(int pref) {
   if (pref == 0) return "- ";
@@ -32,15 +27,15 @@ std::string Code(int pref) {
   if (pref == 6) return "S ";
   return " ";
 }
-std::string PairCode(const Tournament& t, int a, int o, int j) { return Code(Pref(t, a, j)) + Code(Pref(t, o, j)); }
+std::string PairCode(const Tournament& t, int a, int o, int j) { return Code(TeamJudgePrefOf(t, a, j)) + Code(TeamJudgePrefOf(t, o, j)); }
 std::string TeamText(const Tournament& t, int team) {
-  return CStr(Row(t, team, kWins)) + "-" + CStr(Row(t, team, kLosses)) + " " + Trim(t.TeamCode[team]);
+  return CStr(WorkRow(t, team, kWins)) + "-" + CStr(WorkRow(t, team, kLosses)) + " " + Trim(t.TeamCode[team]);
 }
 // The debate of row i of SortList1: its two teams, or false.
 bool RowDebate(const Tournament& t, int i, int r, int& a, int& o) {
   a = t.SortList1.itemNumber(i);
-  o = Entity(a) ? t.Opponent(a, r) : 0;
-  return Entity(a) && Entity(o);
+  o = IsEntity(a) ? t.Opponent(a, r) : 0;
+  return IsEntity(a) && IsEntity(o);
 }
 
 }  // namespace
@@ -74,9 +69,9 @@ void CountJudgeFits(Tournament& t) {
 
 void BuildJudgeOptions(Tournament& t, int d, int r, int c) {
   t.SortList4.clear();
-  if (!Entity(c)) return;
+  if (!IsEntity(c)) return;
   const bool prefs = PreferenceSystem(t, d);
-  const int slots = Slots(t);
+  const int slots = PrelimSlots(t);
   for (int i = 1; i <= t.SortList1.count; ++i) {
     int a, o;
     if (!RowDebate(t, i, r, a, o) || !ExtraMayHear(t, c, a, o, 5)) continue;
@@ -87,15 +82,15 @@ void BuildJudgeOptions(Tournament& t, int d, int r, int c) {
       int e = 0;
       for (int s = 1; s <= slots && !e; ++s) {
         const int j = t.BallotJudge(a, r, s);
-        if (s == 3 && !Entity(j)) break;
-        if (PairCode(t, a, o, Entity(j) ? j : 0) == mine) e = s;
+        if (s == 3 && !IsEntity(j)) break;
+        if (PairCode(t, a, o, IsEntity(j) ? j : 0) == mine) e = s;
       }
       const int ref = e ? SlotJudge(t, a, r, e) : 0;
-      key = geog + (e ? "B" : "D") + RightNum(999 - Row(t, ref, kFitCount), 3) + std::to_string(e) + R3(a);
+      key = geog + (e ? "B" : "D") + RightNum(999 - WorkRow(t, ref, kFitCount), 3) + std::to_string(e) + R3(a);
     } else {
       int ref = 0;
-      for (int s = 1; s <= kMaxSlot && !ref; ++s) ref = Entity(t.BallotJudge(a, r, s)) ? t.BallotJudge(a, r, s) : 0;
-      key = geog + RightNum(999 - Row(t, ref, kFitCount), 3) + R3(a);
+      for (int s = 1; s <= kMaxSlot && !ref; ++s) ref = IsEntity(t.BallotJudge(a, r, s)) ? t.BallotJudge(a, r, s) : 0;
+      key = geog + RightNum(999 - WorkRow(t, ref, kFitCount), 3) + R3(a);
     }
     t.SortList4.add(key);
   }
@@ -108,8 +103,8 @@ OptionRow BuildOptionRow(const Tournament& t, int d, int r, int c, int i,
   if (i < 1 || i > t.SortList4.count) return row;
   const std::string& key = t.SortList4[i];
   const int a = t.SortList4.itemNumber(i);
-  const int o = Entity(a) ? t.Opponent(a, r) : 0;
-  if (!Entity(a) || !Entity(o)) return row;
+  const int o = IsEntity(a) ? t.Opponent(a, r) : 0;
+  if (!IsEntity(a) || !IsEntity(o)) return row;
   const bool prefs = PreferenceSystem(t, d);
   row.geography = !key.empty() && key[0] == 'B';
   const int e = key.size() >= 4 ? key[key.size() - 4] - '0' : 0;
@@ -120,11 +115,11 @@ OptionRow BuildOptionRow(const Tournament& t, int d, int r, int c, int i,
   for (int s = 1; s <= kMaxSlot; ++s) {
     const int j = SlotJudge(t, a, r, s);
     if (!j) continue;
-    const int pa = Pref(t, a, j), po = Pref(t, o, j);
+    const int pa = TeamJudgePrefOf(t, a, j), po = TeamJudgePrefOf(t, o, j);
     total += pa + po;
     diff += pa - po;
     const std::string codes = !prefs && s == 2 ? "" : PairCode(t, a, o, j);
-    const std::string text = D1(Row(t, j, kJudgedElsewhere)) + "/" + D1(Row(t, j, kOwed)) + Spaces(3) +
+    const std::string text = D1(WorkRow(t, j, kJudgedElsewhere)) + "/" + D1(WorkRow(t, j, kOwed)) + Spaces(3) +
                              Left(codes + " " + Trim(t.JudgeName[j]) + Spaces(16), 16);
     row.text[static_cast<std::size_t>(OptionRow::Jud1 + s - 1)] = RTrim(text);
     row.judgeColour[static_cast<std::size_t>(s - 1)] = JudgeColour(t, d, j);

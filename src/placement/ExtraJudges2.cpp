@@ -7,28 +7,27 @@
 #include "data/Sorts.h"
 #include "placement/DisplayRows.h"
 #include "placement/PlacementCommon.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::displays {
 
 namespace {
 
-bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
 int Round(const Tournament& t) { return std::clamp<int>(t.CurrentRound, 1, kMaxRound); }
 int Division(const Tournament& t) { return std::clamp<int>(t.CurrentDivision, 1, kMaxDivision); }
-int Pref(const Tournament& t, int team, int j) { return Entity(team) && Entity(j) ? t.TeamJudgePref(team, j) : 0; }
 std::string Mark(const Tournament& t, int team, int j) {
-  const int v = Pref(t, team, j);
+  const int v = TeamJudgePrefOf(t, team, j);
   return v == 0 ? "- " : CStr(v) + " ";
 }
 // The debate of a row key: its first team, and the opponent; 0 when not a debate.
 int DebateOf(const Tournament& t, const std::string& key, int* neg) {
   const int a = placement::KeyTeam(key);
   *neg = a ? t.Opponent(a, Round(t)) : 0;
-  return a && Entity(*neg) ? a : 0;
+  return a && IsEntity(*neg) ? a : 0;
 }
 int FirstJudge(const Tournament& t, int a) {
   for (int s = 1; s <= kMaxSlot; ++s)
-    if (Entity(t.BallotJudge(a, Round(t), s))) return t.BallotJudge(a, Round(t), s);
+    if (IsEntity(t.BallotJudge(a, Round(t), s))) return t.BallotJudge(a, Round(t), s);
   return 0;
 }
 std::string RecordCaption(const Tournament& t, int team) {
@@ -51,25 +50,25 @@ void CountPossibleDebates(Tournament& t, ExtraScale scale) {
 }
 
 int ExtraColour(const Tournament& t, int j, ExtraScale scale) {
-  if (!Entity(j)) return 0;
+  if (!IsEntity(j)) return 0;
   if (scale == ExtraScale::Categories) return t.JudgeColumn[j] == 2 ? kRed : 0;
   return JudgeColour(t, Division(t), j);
 }
 
 void ListDebatesForJudge(Tournament& t, int j, ExtraScale scale) {
   t.SortList4.clear();
-  if (!Entity(j)) return;
+  if (!IsEntity(j)) return;
   const int r = Round(t);
   const bool ratings = placement::JudgeSystemOf(t, Division(t)) == '1';
   for (int i = 1; i <= t.SortList1.count && i <= t.SortList1.capacity(); ++i) {
     int n = 0;
     const int a = DebateOf(t, t.SortList1[i], &n);
     if (!a || !ExtraMayHear(t, j, a, n, WorstValue(scale))) continue;
-    const int k = Entity(t.BallotJudge(a, r, 1)) ? t.BallotJudge(a, r, 1) : 0;
+    const int k = IsEntity(t.BallotJudge(a, r, 1)) ? t.BallotJudge(a, r, 1) : 0;
     std::string key;
     if (scale == ExtraScale::NinePoint) {
       const bool equal = Mark(t, a, j) + Mark(t, n, j) == Mark(t, a, k) + Mark(t, n, k);
-      key = CStr(Pref(t, a, j) + Pref(t, n, j) + 100) + "Z" + (equal ? "B" : "D") +
+      key = CStr(TeamJudgePrefOf(t, a, j) + TeamJudgePrefOf(t, n, j) + 100) + "Z" + (equal ? "B" : "D") +
             (equal ? CStr(999 - (k ? t.WorkTable(k, 9) : 0)) : "999") + (equal ? "1" : "0");
     } else {
       const int first = FirstJudge(t, a);
@@ -90,12 +89,12 @@ ExtraDebate PaintExtraDebate(const Tournament& t, int q, int j, ExtraScale scale
   const int r = Round(t);
   const int a = placement::KeyTeam(key);
   const int n = a ? t.Opponent(a, r) : 0;
-  if (!a || !Entity(n)) return d;
+  if (!a || !IsEntity(n)) return d;
   d.shown = true;
   d.aff = a;
   d.affText = RecordCaption(t, a);
   d.negText = RecordCaption(t, n);
-  const int k = Entity(t.BallotJudge(a, r, 1)) ? t.BallotJudge(a, r, 1) : 0;
+  const int k = IsEntity(t.BallotJudge(a, r, 1)) ? t.BallotJudge(a, r, 1) : 0;
   const std::string counts = k ? D1(t.WorkTable(k, kJudgedElsewhere)) + "/" + D1(t.WorkTable(k, kOwed)) + "   " : "";
   if (scale == ExtraScale::NinePoint) {
     d.judgeColour = kBlue;

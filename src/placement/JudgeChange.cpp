@@ -6,6 +6,7 @@
 #include "data/Savers.h"
 #include "pairing/ChangeTeam.h"
 #include "placement/PlacementCommon.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::judgechange {
 
@@ -18,7 +19,6 @@ const Rules kApda{System::Apda, 5, true, true, true, false, true, true, true, Ke
 const Rules kNcfl{System::Ncfl, 5, true, true, true, true, false, true, false, KeyKind::Random};
 const Rules kNine{System::Nine, 8, false, false, false, false, false, false, false, KeyKind::PrefSum};
 
-bool IsEntity(int n) { return n >= 1 && n <= kMaxEntity; }
 
 bool HasName(const Tournament& t, int j) { return IsEntity(j) && !Trim(t.JudgeName[j]).empty(); }
 

@@ -7,17 +7,17 @@
 #include "data/Savers.h"
 #include "data/Sorts.h"
 #include "standings/Standings.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::placement {
 
 namespace {
-bool Named(const Tournament& t, int team) { return !Trim(t.TeamName[team]).empty(); }
 }  // namespace
 
 void CountTeamLosses(Tournament& t, int d, int r) {
   const int slots = t.PrelimJudges;
   for (int team = 1; team <= kMaxEntity; ++team) {
-    if (t.TeamDivision[team] != d || !Named(t, team) || t.StopScheduling[team] == 1) continue;
+    if (t.TeamDivision[team] != d || !IsNamed(t.TeamName[team]) || t.StopScheduling[team] == 1) continue;
     int losses = 0;
     for (int k = 1; k <= std::min(r, kMaxRound); ++k) {
       const int first = t.BallotDecision(team, k, 1);
@@ -135,7 +135,7 @@ bool PrepareJudgeRound(const JudgeRun& run, int placementMode) {
 
 void SaveDivisionRound(Tournament& t, int d) {
   for (int team = 1; team <= kMaxEntity; ++team) {
-    if (t.TeamDivision[team] != d || !Named(t, team)) continue;
+    if (t.TeamDivision[team] != d || !IsNamed(t.TeamName[team])) continue;
     t.CurrentTeam = static_cast<Int>(team);
     SaveTeamResults(t);
   }

@@ -8,30 +8,29 @@
 #include "data/Settings.h"
 #include "data/Sorts.h"
 #include "placement/JudgeRound.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::placement {
 
 namespace {
 
-int Slots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
-bool Named(const Tournament& t, int team) { return !Trim(t.TeamName[team]).empty(); }
 int Opp(const Tournament& t, int team, int r) {
   const int o = t.Opponent(team, r);
   return o >= 1 && o <= kMaxEntity ? o : 0;
 }
 bool HasEmptySlot(const Tournament& t, int team, int r) {
-  for (int s = 1; s <= Slots(t); ++s)
+  for (int s = 1; s <= PrelimSlots(t); ++s)
     if (t.BallotJudge(team, r, s) == 0) return true;
   return false;
 }
 bool AllSlotsEmpty(const Tournament& t, int team, int r) {
-  for (int s = 1; s <= Slots(t); ++s)
+  for (int s = 1; s <= PrelimSlots(t); ++s)
     if (t.BallotJudge(team, r, s) != 0) return false;
   return true;
 }
 // A debate of the round that the systems take up, named by its first-listed team.
 bool IsPlacedDebate(const Tournament& t, int d, int r, int team) {
-  return t.TeamDivision[team] == d && t.DebateSide(team, r) == 1 && t.RoundOutcome(team, r) == 0 && Named(t, team) &&
+  return t.TeamDivision[team] == d && t.DebateSide(team, r) == 1 && t.RoundOutcome(team, r) == 0 && IsNamed(t.TeamName[team]) &&
          t.StopScheduling[team] != 1;
 }
 bool RequestsFlight(const Tournament& t, int team, int r, int flight) {
@@ -128,7 +127,7 @@ int FlightPartner(const JudgeRun& run, const JudgeFit& fit, const std::vector<in
     const int q = Opp(t, p, run.r);
     if (!AllSlotsEmpty(t, p, run.r)) continue;
     bool ok = true;
-    for (int s = 1; s <= Slots(t) && ok; ++s) {
+    for (int s = 1; s <= PrelimSlots(t) && ok; ++s) {
       const int j = panel[static_cast<std::size_t>(s)];
       if (j == 0) continue;
       ok = fit.fitsTeams(p, q, j) && (!geography || fit.geographyAllows(p, q, j));
@@ -141,7 +140,7 @@ int FlightPartner(const JudgeRun& run, const JudgeFit& fit, const std::vector<in
 void CopyPanel(const JudgeRun& run, int p, const std::array<int, 4>& panel) {
   Tournament& t = run.t;
   const int q = Opp(t, p, run.r);
-  for (int s = 1; s <= Slots(t); ++s) {
+  for (int s = 1; s <= PrelimSlots(t); ++s) {
     t.BallotJudge(p, run.r, s) = static_cast<Int>(panel[static_cast<std::size_t>(s)]);
     if (q) t.BallotJudge(q, run.r, s) = static_cast<Int>(panel[static_cast<std::size_t>(s)]);
   }
@@ -155,7 +154,7 @@ std::array<int, 4> PlaceDebateRandom(const JudgeRun& run, const JudgeFit& fit, c
   Tournament& t = run.t;
   std::array<int, 4> panel{};
   const int o = Opp(t, team, run.r);
-  for (int s = 1; s <= Slots(t); ++s) {
+  for (int s = 1; s <= PrelimSlots(t); ++s) {
     if (t.BallotJudge(team, run.r, s) != 0) continue;
     const int j = FirstJudge(judges, [&](int c) { return fit.fits(team, o, c, geography); });
     if (j) {
@@ -245,10 +244,10 @@ char RatingDigit(int rating) {
 int JudgesNeeded(const Tournament& t, int d, int r, bool flighted) {
   int count = 0;
   for (int team = 1; team <= kMaxEntity; ++team)
-    if (t.TeamDivision[team] == d && Named(t, team) && t.DebateSide(team, r) == 1 && t.StopScheduling[team] == 0 &&
+    if (t.TeamDivision[team] == d && IsNamed(t.TeamName[team]) && t.DebateSide(team, r) == 1 && t.StopScheduling[team] == 0 &&
         t.BallotJudge(team, r, 1) == 0)
       ++count;
-  const int need = Slots(t) * count;
+  const int need = PrelimSlots(t) * count;
   return flighted ? CInt(need / 2.0) : need;
 }
 
@@ -306,7 +305,7 @@ void RatingPass(const JudgeRun& run, const JudgeFit& fit, const std::vector<int>
       if (!AllSlotsEmpty(t, p, run.r)) continue;
       if (SchoolsMeet(t, p, q, a, n)) continue;
       bool ok = true;
-      for (int s = 1; s <= Slots(t) && ok; ++s) {
+      for (int s = 1; s <= PrelimSlots(t) && ok; ++s) {
         const int j = panel[static_cast<std::size_t>(s)];
         if (j) ok = fit.fitsTeams(p, q, j) && fit.geographyAllows(p, q, j);
       }
@@ -388,7 +387,7 @@ void PlaceJudgesMutualPref(const JudgeRun& run) {
     const int category = pass <= 2 ? 1 : 2;
     for (int a : order) {
       const int o = Opp(t, a, run.r);
-      for (int s = 1; s <= Slots(t); ++s) {
+      for (int s = 1; s <= PrelimSlots(t); ++s) {
         if (t.BallotJudge(a, run.r, s) != 0) continue;
         if (int j = FirstJudge(judges, [&](int c) { return test(a, o, c, category); })) fit.place(a, o, s, j);
       }
@@ -417,7 +416,7 @@ void PlaceJudgesMutualPrefFlighted(const JudgeRun& run) {
       if (!HasEmptySlot(t, a, r)) continue;
       // One judge for each empty slot, never the same judge on two slots.
       std::array<int, 4> chosen{};
-      for (int s = 1; s <= Slots(t); ++s) {
+      for (int s = 1; s <= PrelimSlots(t); ++s) {
         if (t.BallotJudge(a, r, s) != 0) continue;
         chosen[static_cast<std::size_t>(s)] = FirstJudge(judges, [&](int c) {
           return std::find(chosen.begin(), chosen.end(), c) == chosen.end() && test(a, o, c, category);
@@ -425,7 +424,7 @@ void PlaceJudgesMutualPrefFlighted(const JudgeRun& run) {
       }
       if (PanelEmpty(chosen)) continue;
       if (pass >= 3) {
-        for (int s = 1; s <= Slots(t); ++s)
+        for (int s = 1; s <= PrelimSlots(t); ++s)
           if (int j = chosen[static_cast<std::size_t>(s)]) fit.place(a, o, s, j);
         continue;
       }
@@ -436,7 +435,7 @@ void PlaceJudgesMutualPrefFlighted(const JudgeRun& run) {
         const int q = Opp(t, p, r);
         if (SchoolsMeet(t, p, q, a, o)) continue;
         bool ok = true;
-        for (int s = 1; s <= Slots(t) && ok; ++s) {
+        for (int s = 1; s <= PrelimSlots(t) && ok; ++s) {
           const int j = chosen[static_cast<std::size_t>(s)];
           if (!j) continue;
           ok = t.BallotJudge(p, r, s) == 0 && !fit.unfit(p, j) && !fit.unfit(q, j) && RatedAs(fit.pref(p, j), 1) &&
@@ -452,7 +451,7 @@ void PlaceJudgesMutualPrefFlighted(const JudgeRun& run) {
         continue;
       }
       const int q = Opp(t, partner, r);
-      for (int s = 1; s <= Slots(t); ++s) {
+      for (int s = 1; s <= PrelimSlots(t); ++s) {
         const int j = chosen[static_cast<std::size_t>(s)];
         if (!j) continue;
         fit.place(a, o, s, j);

@@ -5,12 +5,9 @@
 
 #include "data/Codec.h"
 #include "placement/NinePointDisplay.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::displays {
-
-namespace {
-bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
-}  // namespace
 
 void PrepareNcflTables(Tournament& t, int d, int r) {
   t.WorkTable.fill(0);
@@ -22,12 +19,12 @@ void PrepareNcflTables(Tournament& t, int d, int r) {
 
 std::string DioceseText(const Tournament& t, int a, int r, bool* clash) {
   *clash = false;
-  if (!Entity(a) || r < 1 || r > kMaxRound) return Spaces(19);
+  if (!IsEntity(a) || r < 1 || r > kMaxRound) return Spaces(19);
   const int n = t.Opponent(a, r);
-  const int schools[5] = {t.TeamSchool[a], Entity(n) ? t.TeamSchool[n] : 0,
-                          Entity(t.BallotJudge(a, r, 1)) ? t.JudgeSchool[t.BallotJudge(a, r, 1)] : 0,
-                          Entity(t.BallotJudge(a, r, 2)) ? t.JudgeSchool[t.BallotJudge(a, r, 2)] : 0,
-                          Entity(t.BallotJudge(a, r, 3)) ? t.JudgeSchool[t.BallotJudge(a, r, 3)] : 0};
+  const int schools[5] = {t.TeamSchool[a], IsEntity(n) ? t.TeamSchool[n] : 0,
+                          IsEntity(t.BallotJudge(a, r, 1)) ? t.JudgeSchool[t.BallotJudge(a, r, 1)] : 0,
+                          IsEntity(t.BallotJudge(a, r, 2)) ? t.JudgeSchool[t.BallotJudge(a, r, 2)] : 0,
+                          IsEntity(t.BallotJudge(a, r, 3)) ? t.JudgeSchool[t.BallotJudge(a, r, 3)] : 0};
   std::string text;
   std::vector<std::string> seen;
   for (int k = 0; k < 5; ++k) {
@@ -51,7 +48,7 @@ DisplayRow BuildNcflRow(const Tournament& t, int r, int p) {
   if (debate)
     for (int s = 1; s <= kMaxSlot; ++s) {
       const int j = t.BallotJudge(a, r, s);
-      c[DisplayRow::Jud1 + s - 1] = JudgeCaption(t, Entity(j) ? j : 0);
+      c[DisplayRow::Jud1 + s - 1] = JudgeCaption(t, IsEntity(j) ? j : 0);
     }
   c[DisplayRow::Rate] = DioceseText(t, a, r, &row.geographyConflict);
   row.geographyColumn = DisplayRow::Rate;

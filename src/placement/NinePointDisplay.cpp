@@ -9,32 +9,29 @@
 #include "data/Savers.h"
 #include "pairing/PairingCore.h"
 #include "placement/PlacementCommon.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::displays {
 
 namespace {
 
-bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
-int MaxTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
-int MaxJudge(const Tournament& t) { return std::clamp<int>(t.MaxJudge, 0, kMaxEntity); }
 bool Scheduled(const Tournament& t, int team, int d) {
   return t.TeamDivision[team] == d && t.StopScheduling[team] != 1;
 }
-int Row(const Tournament& t, int n, int row) { return n >= 0 && n <= kMaxEntity ? t.WorkTable(n, row) : 0; }
 
 }  // namespace
 
 int PrefOf(const Tournament& t, int team, int judge) {
-  return Entity(team) && Entity(judge) ? t.TeamJudgePref(team, judge) : 0;
+  return IsEntity(team) && IsEntity(judge) ? t.TeamJudgePref(team, judge) : 0;
 }
 
 bool BlocksJudge(const Tournament& t, int team, int judge) {
-  return Entity(team) && Entity(judge) && t.TeamJudgeBlock(team, judge) > 0;
+  return IsEntity(team) && IsEntity(judge) && t.TeamJudgeBlock(team, judge) > 0;
 }
 
 void MarkHeardBefore(Tournament& t, int r, int lastRound, int slots) {
   slots = std::clamp(slots, 0, kMaxSlot);
-  for (int team = 1; team <= MaxTeam(t); ++team)
+  for (int team = 1; team <= LastTeam(t); ++team)
     for (int k = 1; k <= std::min(lastRound, kMaxRound); ++k) {
       if (k == r) continue;
       for (int s = 1; s <= slots; ++s) {
@@ -50,12 +47,12 @@ void CountJudgedRounds(Tournament& t, int r, int lastRound, int slots, bool mark
   // The rounds in which each judge sits on a first-side team's ballot.
   std::vector<unsigned short> sits(kEnt, 0);
   for (int k = 1; k <= lastRound; ++k)
-    for (int team = 1; team <= MaxTeam(t); ++team) {
+    for (int team = 1; team <= LastTeam(t); ++team) {
       if (t.DebateSide(team, k) != 1) continue;
       for (int s = 1; s <= slots; ++s)
-        if (const int j = t.BallotJudge(team, k, s); Entity(j)) sits[static_cast<std::size_t>(j)] |= 1u << k;
+        if (const int j = t.BallotJudge(team, k, s); IsEntity(j)) sits[static_cast<std::size_t>(j)] |= 1u << k;
     }
-  for (int j = 1; j <= MaxJudge(t); ++j) {
+  for (int j = 1; j <= LastJudge(t); ++j) {
     const bool available = r >= 1 && r <= kMaxRound && t.PrelimAvailability(j, r) == 1;
     t.WorkTable(j, kOwed) = static_cast<Int>(available ? t.JudgeCommitment(j, 1) + t.JudgeCommitment(j, 2) : 0);
     int other = 0;
@@ -71,10 +68,10 @@ void CountJudgedRounds(Tournament& t, int r, int lastRound, int slots, bool mark
 void SumTeamPrefs(Tournament& t, int r) {
   t.TeamPrefTotal.fill(0);
   t.TeamPrefCount.fill(0);
-  for (int team = 1; team <= MaxTeam(t); ++team)
+  for (int team = 1; team <= LastTeam(t); ++team)
     for (int k = 1; k < r && k <= kMaxRound; ++k) {
       const int j = t.BallotJudge(team, k, 1);
-      if (!Entity(j)) continue;
+      if (!IsEntity(j)) continue;
       t.TeamPrefTotal[team] += t.TeamJudgePref(team, j);
       ++t.TeamPrefCount[team];
     }
@@ -88,19 +85,19 @@ void RebuildPrefRows(Tournament& t, int d, int r) {
   CountBallotRecords(t, d, r, false);
   MarkHeardBefore(t, r, held, t.PrelimJudges);
   CountJudgedRounds(t, r, held, 1, true);
-  for (int j = 1; j <= MaxJudge(t); ++j)
+  for (int j = 1; j <= LastJudge(t); ++j)
     if (held > r && t.PrelimAvailability(j, held) != 1) t.WorkTable(j, kMissesLastRound) = 1;
   if (t.PlacementMode == 55)
     // The standings' losses go to the losses row, which the brackets read;
     // the wins row keeps the ballots won.
-    for (int team = 1; team <= MaxTeam(t); ++team)
+    for (int team = 1; team <= LastTeam(t); ++team)
       if (Scheduled(t, team, d)) t.WorkTable(team, kLosses) = t.TeamOrder(team, 3);
 }
 
 std::string AverageText(const Tournament& t, int team, int judge, int r) {
-  if (!Entity(team) || t.TeamPrefCount[team] <= 0) return "";
+  if (!IsEntity(team) || t.TeamPrefCount[team] <= 0) return "";
   double average = 0;
-  if (Entity(judge))
+  if (IsEntity(judge))
     average = static_cast<double>(t.TeamPrefTotal[team] + PrefOf(t, team, judge)) / (t.TeamPrefCount[team] + 1);
   else if (r > 1)
     average = static_cast<double>(t.TeamPrefTotal[team]) / t.TeamPrefCount[team];
@@ -116,11 +113,11 @@ PrefLine BuildPrefLine(const Tournament& t, int r, int p) {
   if (!n) return line;
   const int a = line.team;
   auto& c = line.text;
-  const int j = Entity(t.BallotJudge(a, r, 1)) ? t.BallotJudge(a, r, 1) : 0;
+  const int j = IsEntity(t.BallotJudge(a, r, 1)) ? t.BallotJudge(a, r, 1) : 0;
   const int pa = PrefOf(t, a, j), pn = PrefOf(t, n, j);
   line.total = pa + pn;
   c[PrefLine::Jud1] = Left(j ? std::string_view(t.JudgeName[j]) : std::string_view(), 9) + " " +
-                      Str(Row(t, j, kJudgedElsewhere)) + "/" + CStr(Row(t, j, kOwed));
+                      Str(WorkRow(t, j, kJudgedElsewhere)) + "/" + CStr(WorkRow(t, j, kOwed));
   c[PrefLine::Rate] = AverageText(t, a, j, r);
   c[PrefLine::RateN] = AverageText(t, n, j, r);
   const bool ba = BlocksJudge(t, a, j), bn = BlocksJudge(t, n, j);

@@ -13,34 +13,23 @@
 #include "placement/JudgeRound.h"
 #include "placement/PlacementCommon.h"
 #include "placement/RoomRules.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::displays {
 
 namespace {
 
-bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
-int MaxTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
-int MaxJudge(const Tournament& t) { return std::clamp<int>(t.MaxJudge, 0, kMaxEntity); }
-int Slots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
-bool Named(const std::string& name) { return !Trim(name).empty(); }
-int Judge(const Tournament& t, int team, int r, int slot) {
-  const int j = Entity(team) ? t.BallotJudge(team, r, slot) : 0;
-  return Entity(j) ? j : 0;
-}
-int Pref(const Tournament& t, int team, int judge) {
-  return Entity(team) && Entity(judge) ? t.TeamJudgePref(team, judge) : 0;
+int PrefSlotJudge(const Tournament& t, int team, int r, int slot) {
+  const int j = IsEntity(team) ? t.BallotJudge(team, r, slot) : 0;
+  return IsEntity(j) ? j : 0;
 }
 int Opp(const Tournament& t, int team, int r) {
-  const int o = Entity(team) ? t.Opponent(team, r) : 0;
-  return Entity(o) ? o : 0;
-}
-int SchoolRegionOf(const Tournament& t, int school) {
-  return school > 400 && school <= 400 + kMaxEntity ? t.SchoolRegion[school - 400] : 0;
+  const int o = IsEntity(team) ? t.Opponent(team, r) : 0;
+  return IsEntity(o) ? o : 0;
 }
 bool InDivision(const Tournament& t, int team, int d) {
-  return t.TeamDivision[team] == d && t.StopScheduling[team] != 1 && Named(t.TeamName[team]);
+  return t.TeamDivision[team] == d && t.StopScheduling[team] != 1 && IsNamed(t.TeamName[team]);
 }
-int Row(const Tournament& t, int n, int row) { return n >= 0 && n <= kMaxEntity ? t.WorkTable(n, row) : 0; }
 std::string Digits3(int v) { return RightNum(std::clamp(v, 0, 999), 3); }
 
 // Both teams rate the judge in the pass category (the judge list and the
@@ -76,14 +65,14 @@ void PrepareDisplayRound(Tournament& t, int d, int r) {
   t.HeardBefore.fill(0);
   t.JudgeTeamFit.fill(0);
   CountRecords(t, r);
-  const int slots = Slots(t), maxTeam = MaxTeam(t), maxJudge = MaxJudge(t);
+  const int slots = PrelimSlots(t), maxTeam = LastTeam(t), maxJudge = LastJudge(t);
   // Heard before, and the rounds each judge sits in (first-side rows).
   std::vector<unsigned short> sitsIn(kEnt, 0);
   for (int k = 1; k <= kMaxRound; ++k) {
     if (k == r) continue;
     for (int team = 1; team <= maxTeam; ++team)
       for (int s = 1; s <= slots; ++s)
-        if (const int j = Judge(t, team, k, s)) {
+        if (const int j = PrefSlotJudge(t, team, k, s)) {
           t.HeardBefore(team, j) = 1;
           if (t.DebateSide(team, k) == 1) sitsIn[static_cast<std::size_t>(j)] |= static_cast<unsigned short>(1u << k);
         }
@@ -125,18 +114,18 @@ void PrepareDisplayRound(Tournament& t, int d, int r) {
 
 int RunPlacementPass(Tournament& t, int d, int r, int c, LossFilter filter, bool ignoreGeography) {
   constexpr int s = 1;
-  const int maxJudge = MaxJudge(t);
+  const int maxJudge = LastJudge(t);
   // The judge list: scarcest first.
   for (int j = 1; j <= kMaxEntity; ++j) t.WorkTable(j, kPassCount) = t.WorkTable(j, kPlaced) = 0;
   for (int a = 1; a <= kMaxEntity; ++a) {
     if (t.TeamDivision[a] != d || t.DebateSide(a, r) != 1 || t.BallotJudge(a, r, s) >= 1) continue;
     const int n = Opp(t, a, r);
     for (int j = 1; j <= maxJudge; ++j)
-      if (t.WorkTable(j, kOwed) > 0 && FitsCategory(c, Pref(t, a, j), Pref(t, n, j))) ++t.WorkTable(j, kPassCount);
+      if (t.WorkTable(j, kOwed) > 0 && FitsCategory(c, TeamJudgePrefOf(t, a, j), TeamJudgePrefOf(t, n, j))) ++t.WorkTable(j, kPassCount);
   }
   t.SortList2.clear();
   for (int j = 1; j <= maxJudge; ++j) {
-    if (!Named(t.JudgeName[j]) || t.WorkTable(j, kJudgedElsewhere) >= t.WorkTable(j, kOwed) || t.JudgeStop[j] == 1 ||
+    if (!IsNamed(t.JudgeName[j]) || t.WorkTable(j, kJudgedElsewhere) >= t.WorkTable(j, kOwed) || t.JudgeStop[j] == 1 ||
         t.DivisionEligibility(j, d) != 1 || t.PrelimAvailability(j, r) != 1 || t.WorkTable(j, kHears) != 0 ||
         t.WorkTable(j, kPassCount) <= 0)
       continue;
@@ -161,7 +150,7 @@ int RunPlacementPass(Tournament& t, int d, int r, int c, LossFilter filter, bool
     if (c >= 1 && c <= 5)
       for (int j : judges)
         sum += t.JudgeTeamFit(j, a) > 0 && t.JudgeTeamFit(j, n) > 0 && t.HeardBefore(a, j) == 0 &&
-               t.HeardBefore(n, j) == 0 && geographyAllows(j, a, n) && Pref(t, a, j) == c && Pref(t, n, j) == c;
+               t.HeardBefore(n, j) == 0 && geographyAllows(j, a, n) && TeamJudgePrefOf(t, a, j) == c && TeamJudgePrefOf(t, n, j) == c;
     t.SortList5.add(Digits3(999 - sum) + Digits3(t.rng.randomKey()) + Spaces(11) + R3(a));
   }
   SortBuffer5(t);
@@ -170,10 +159,10 @@ int RunPlacementPass(Tournament& t, int d, int r, int c, LossFilter filter, bool
     const int a = placement::KeyTeam(t.SortList5[i]);
     const int n = Opp(t, a, r);
     if (!a || !n || t.BallotJudge(a, r, s) >= 1) continue;
-    if (!Serves(filter, Row(t, a, kLosses), Row(t, n, kLosses))) continue;
+    if (!Serves(filter, WorkRow(t, a, kLosses), WorkRow(t, n, kLosses))) continue;
     for (int j : judges) {
       if (t.JudgeTeamFit(j, a) == 0 || t.JudgeTeamFit(j, n) == 0) continue;
-      if (!AcceptsCategory(c, Pref(t, a, j), Pref(t, n, j))) continue;
+      if (!AcceptsCategory(c, TeamJudgePrefOf(t, a, j), TeamJudgePrefOf(t, n, j))) continue;
       if (t.HeardBefore(a, j) == 1 || t.HeardBefore(n, j) == 1 || !geographyAllows(j, a, n)) continue;
       if (t.WorkTable(j, kPlaced) != 0 || t.PrelimAvailability(j, r) != 1) continue;
       t.BallotJudge(a, r, s) = t.BallotJudge(n, r, s) = static_cast<Int>(j);
@@ -257,22 +246,22 @@ void AssignDisplayRooms(Tournament& t, int d, int r) {
 }
 
 int SwapFlightsByRoom(Tournament& t, int a, int r, const std::string& caption) {
-  if (!Entity(a)) return 0;
+  if (!IsEntity(a)) return 0;
   std::string letter = UCase(Trim(caption));
   const int room = t.DebateRoom(a, r);
   if (letter.empty() && room > 0) letter = "A";
   if (room < 1) return 0;
   const int n = Opp(t, a, r);
   int mate = 0;
-  for (int team = 1; team <= MaxTeam(t) && !mate; ++team)
+  for (int team = 1; team <= LastTeam(t) && !mate; ++team)
     if (team != a && team != n && t.DebateRoom(team, r) == room && t.DebateSide(team, r) == 1) mate = team;
   return ExchangeFlights(t, a, mate, r, letter) ? mate : 0;
 }
 
 std::string PrefMark(const Tournament& t, int team, int judge) {
-  if (!Entity(judge)) return "- ";
-  if (Entity(team) && t.TeamJudgeBlock(team, judge) == 1) return "X ";
-  switch (Pref(t, team, judge)) {
+  if (!IsEntity(judge)) return "- ";
+  if (IsEntity(team) && t.TeamJudgeBlock(team, judge) == 1) return "X ";
+  switch (TeamJudgePrefOf(t, team, judge)) {
     case 0: return "- ";
     case 1: return "A+";
     case 2: return "A ";
@@ -299,25 +288,25 @@ PrefRowText BuildPrefRow(const Tournament& t, int d, int r, int p) {
   }
   c[C::Neg] = RecordText(t, n, r) + t.TeamCode[n];
   const int room = t.DebateRoom(n, r);
-  const std::string roomName = Entity(room) ? Trim(t.RoomName[room]) : "";
+  const std::string roomName = IsEntity(room) ? Trim(t.RoomName[room]) : "";
   c[C::Room] = roomName.size() > 13 ? roomName.substr(roomName.size() - 13) : roomName;
-  const int j1 = Judge(t, a, r, 1);
+  const int j1 = PrefSlotJudge(t, a, r, 1);
   c[C::Jud1] = JudgeCaption(t, j1);
   c[C::Jud2] = CountText(t, j1);
-  row.prefTotal = Pref(t, a, j1) + Pref(t, n, j1);
+  row.prefTotal = TeamJudgePrefOf(t, a, j1) + TeamJudgePrefOf(t, n, j1);
   if (placement::JudgeSystemOf(t, d) != '2') return row;
 
   std::string marks;
-  for (int s = 1; s <= Slots(t); ++s) {
-    const int j = Judge(t, a, r, s);
+  for (int s = 1; s <= PrelimSlots(t); ++s) {
+    const int j = PrefSlotJudge(t, a, r, s);
     if (s > 1) marks += "  ";
     marks += PrefMark(t, a, j) + PrefMark(t, n, j);
   }
   c[C::Rate] = marks;
   int bees[2] = {0, 0}, sums[2] = {0, 0};
   for (int s = 1; s <= kMaxSlot; ++s) {
-    const int j = Judge(t, a, r, s);
-    const int pa = Pref(t, a, j), pn = Pref(t, n, j);
+    const int j = PrefSlotJudge(t, a, r, s);
+    const int pa = TeamJudgePrefOf(t, a, j), pn = TeamJudgePrefOf(t, n, j);
     bees[0] += pa == 3 || pa == 4;
     bees[1] += pn == 3 || pn == 4;
     sums[0] += pa;
@@ -329,7 +318,7 @@ PrefRowText BuildPrefRow(const Tournament& t, int d, int r, int p) {
     const int ra = SchoolRegionOf(t, t.TeamSchool[a]), rn = SchoolRegionOf(t, t.TeamSchool[n]);
     int g[3];
     for (int s = 1; s <= kMaxSlot; ++s) {
-      const int j = Judge(t, a, r, s);
+      const int j = PrefSlotJudge(t, a, r, s);
       g[s - 1] = j ? t.JudgeRegion[j] : 0;
     }
     c[C::Geog] = CStr(ra) + CStr(rn) + Str(g[0]) + CStr(g[1]) + CStr(g[2]);

@@ -8,13 +8,12 @@
 #include "pairing/PairingCore.h"
 #include "placement/PlacementCommon.h"
 #include "placement/NinePointDisplay.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::displays {
 
 namespace {
 
-bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
-int MaxJudge(const Tournament& t) { return std::clamp<int>(t.MaxJudge, 0, kMaxEntity); }
 
 // sat[team + judge * kEnt]: the judge is on slots 1 to PrelimJudges of the
 // team in a round 1-9 other than r.
@@ -25,7 +24,7 @@ std::vector<unsigned char> SatBefore(const Tournament& t, int r) {
     for (int k = 1; k <= kMaxRound; ++k) {
       if (k == r) continue;
       for (int s = 1; s <= slots; ++s)
-        if (const int j = t.BallotJudge(team, k, s); Entity(j)) sat[static_cast<std::size_t>(team + j * kEnt)] = 1;
+        if (const int j = t.BallotJudge(team, k, s); IsEntity(j)) sat[static_cast<std::size_t>(team + j * kEnt)] = 1;
     }
   return sat;
 }
@@ -67,8 +66,8 @@ void BuildPassFit(Tournament& t, int d, int r, int low, int high, bool saveParti
   for (int a = 1; a <= kMaxEntity; ++a) {
     if (t.TeamDivision[a] != d || t.StopScheduling[a] == 1 || !TeamNamed(t, a) || t.DebateSide(a, r) != 1) continue;
     const int n = t.Opponent(a, r);
-    if (!Entity(n)) continue;
-    for (int j = 1; j <= MaxJudge(t); ++j) {
+    if (!IsEntity(n)) continue;
+    for (int j = 1; j <= LastJudge(t); ++j) {
       if (t.WorkTable(j, kJudgedElsewhere) >= t.WorkTable(j, kOwed) || t.WorkTable(j, kJudgesNow) != 0) continue;
       if (!InWindow(t.TeamJudgePref(a, j), low, high) || !InWindow(t.TeamJudgePref(n, j), low, high)) continue;
       if (BlocksJudge(t, a, j) || BlocksJudge(t, n, j)) continue;
@@ -80,7 +79,7 @@ void BuildPassFit(Tournament& t, int d, int r, int low, int high, bool saveParti
     }
   }
   t.SortList6.clear();
-  for (int j = 1; j <= MaxJudge(t); ++j) {
+  for (int j = 1; j <= LastJudge(t); ++j) {
     if (t.JudgeTeamFit(j, 0) <= 0) continue;
     std::string key;
     if (savePartial)
@@ -97,13 +96,13 @@ void BuildDebateQueue(Tournament& t, int r, int bracket) {
   t.SortList4.clear();
   for (int row = 1; row <= t.SortList1.count && row <= t.SortList1.capacity(); ++row) {
     const int a = t.SortList1.itemNumber(row);
-    if (!Entity(a)) continue;
+    if (!IsEntity(a)) continue;
     const int n = t.Opponent(a, r);
-    if (!Entity(n) || t.BallotJudge(a, r, 1) != 0) continue;
+    if (!IsEntity(n) || t.BallotJudge(a, r, 1) != 0) continue;
     if (!BracketPasses(t.WorkTable(a, kLosses), bracket) && !BracketPasses(t.WorkTable(n, kLosses), bracket))
       continue;
     int fresh = 0;
-    for (int j = 1; j <= MaxJudge(t); ++j) fresh += t.WorkTable(j, kJudgedElsewhere) == 0 && Fits(t, j, a, n);
+    for (int j = 1; j <= LastJudge(t); ++j) fresh += t.WorkTable(j, kJudgedElsewhere) == 0 && Fits(t, j, a, n);
     t.SortList4.add(Str(fresh + 100) + R3(t.rng.randomKey()) + R3(row));
   }
   SortBuffer4(t);
@@ -118,9 +117,9 @@ int PlaceJudgesForPass(Tournament& t, int r) {
       const int row = t.SortList4.itemNumber(q);
       if (row < 1 || row > t.SortList1.count || row > t.SortList1.capacity()) continue;
       const int a = t.SortList1.itemNumber(row);
-      if (!Entity(a)) continue;
+      if (!IsEntity(a)) continue;
       const int n = t.Opponent(a, r);
-      if (!Entity(n) || t.BallotJudge(a, r, 1) != 0 || !Fits(t, j, a, n)) continue;
+      if (!IsEntity(n) || t.BallotJudge(a, r, 1) != 0 || !Fits(t, j, a, n)) continue;
       if (t.TeamJudgeBlock(a, j) != 0 || t.TeamJudgeBlock(n, j) != 0) continue;
       t.CurrentJudge = static_cast<Int>(j);
       t.BallotJudge(a, r, 1) = t.BallotJudge(n, r, 1) = static_cast<Int>(j);

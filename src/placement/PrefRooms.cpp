@@ -8,13 +8,12 @@
 #include "data/Sorts.h"
 #include "pairing/PairingCore.h"
 #include "placement/NinePointDisplay.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::displays {
 
 namespace {
 
-bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
-int MaxTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
 bool Scheduled(const Tournament& t, int team, int d) {
   return t.TeamDivision[team] == d && t.StopScheduling[team] != 1;
 }
@@ -26,9 +25,9 @@ struct RoomGiver {
   RoomPool pool;
 
   void give(int team, int room) {
-    if (!Entity(team) || !pool.isFree(room)) return;
+    if (!IsEntity(team) || !pool.isFree(room)) return;
     t.DebateRoom(team, r) = static_cast<Int>(room);
-    if (const int opp = t.Opponent(team, r); Entity(opp)) t.DebateRoom(opp, r) = static_cast<Int>(room);
+    if (const int opp = t.Opponent(team, r); IsEntity(opp)) t.DebateRoom(opp, r) = static_cast<Int>(room);
     pool.taken[static_cast<std::size_t>(room)] = 1;
   }
   int firstFree(const SortList& list) const {
@@ -36,7 +35,7 @@ struct RoomGiver {
       if (const int room = list.itemNumber(i); pool.isFree(room)) return room;
     return 0;
   }
-  int lastRoom(int team) const { return r >= 2 && Entity(team) ? t.DebateRoom(team, r - 1) : 0; }
+  int lastRoom(int team) const { return r >= 2 && IsEntity(team) ? t.DebateRoom(team, r - 1) : 0; }
   // Last round's room of the team when free, else the first free of the list.
   int lastOrFirst(int team, const SortList& list) const {
     const int last = lastRoom(team);
@@ -54,8 +53,8 @@ RoomPool BuildRoomLists(Tournament& t, int d, int r) {
   t.SortList3.clear();
   if (r < 1 || r > kMaxRound || d < 1 || d > kMaxDivision) return pool;
   std::vector<unsigned char> used(kEnt, 0);
-  for (int team = 1; team <= MaxTeam(t); ++team)
-    if (const int room = t.DebateRoom(team, r); Entity(room)) used[static_cast<std::size_t>(room)] = 1;
+  for (int team = 1; team <= LastTeam(t); ++team)
+    if (const int room = t.DebateRoom(team, r); IsEntity(room)) used[static_cast<std::size_t>(room)] = 1;
   for (int room = 1; room <= std::clamp<int>(t.MaxRoom, 0, kMaxEntity); ++room) {
     if (Trim(t.RoomName[room]).empty() || t.RoomDivisions(room, d) != 1 || t.RoomStop[room] != 0 ||
         t.RoomPrelimAvailability(room, r) != 1 || used[static_cast<std::size_t>(room)])
@@ -78,15 +77,15 @@ void AssignRoomsKeepLast(Tournament& t, int d, int r) {
   RoomGiver g{t, r, BuildRoomLists(t, d, r)};
   if (r < 1 || r > kMaxRound) return;
   auto waiting = [&](int team) { return Scheduled(t, team, d) && t.DebateRoom(team, r) == 0; };
-  for (int team = 1; team <= MaxTeam(t); ++team)
+  for (int team = 1; team <= LastTeam(t); ++team)
     if (waiting(team) && t.RoomPriority[team] == 1) g.give(team, g.lastOrFirst(team, t.SortList3));
   if (r >= 2)
-    for (int team = 1; team <= MaxTeam(t); ++team) {
+    for (int team = 1; team <= LastTeam(t); ++team) {
       if (!waiting(team) || t.DebateSide(team, r) != 2) continue;
       const int own = g.lastRoom(team), first = g.lastRoom(t.Opponent(team, r));
       g.give(team, g.pool.isFree(own) ? own : first);
     }
-  for (int team = 1; team <= MaxTeam(t); ++team)
+  for (int team = 1; team <= LastTeam(t); ++team)
     if (waiting(team) && t.DebateSide(team, r) == 2) g.give(team, g.firstFree(t.SortList2));
 }
 
@@ -98,9 +97,9 @@ void AssignRoomsByJudge(Tournament& t, int d, int r) {
   auto giveWithJudge = [&](int team, int room) {
     if (!g.pool.isFree(room)) return;
     const int a = firstTeam(team);
-    const int judge = Entity(a) ? t.BallotJudge(a, r, 1) : 0;
+    const int judge = IsEntity(a) ? t.BallotJudge(a, r, 1) : 0;
     int other = 0;
-    for (int u = 1; u <= MaxTeam(t) && !other; ++u)
+    for (int u = 1; u <= LastTeam(t) && !other; ++u)
       if (u != a && t.DebateSide(u, r) == 1 && t.TeamDivision[u] == d && t.BallotJudge(u, r, 1) == judge) other = u;
     g.give(team, room);
     if (other) {
@@ -110,11 +109,11 @@ void AssignRoomsByJudge(Tournament& t, int d, int r) {
   };
   auto waiting = [&](int team) {
     const int a = firstTeam(team);
-    return Scheduled(t, team, d) && t.DebateRoom(team, r) == 0 && Entity(a) && Entity(t.BallotJudge(a, r, 1));
+    return Scheduled(t, team, d) && t.DebateRoom(team, r) == 0 && IsEntity(a) && IsEntity(t.BallotJudge(a, r, 1));
   };
-  for (int team = 1; team <= MaxTeam(t); ++team)
+  for (int team = 1; team <= LastTeam(t); ++team)
     if (waiting(team) && t.RoomPriority[team] == 1) giveWithJudge(team, g.lastOrFirst(team, t.SortList3));
-  for (int team = 1; team <= MaxTeam(t); ++team)
+  for (int team = 1; team <= LastTeam(t); ++team)
     if (waiting(team) && t.DebateSide(team, r) == 1) giveWithJudge(team, g.firstFree(t.SortList2));
 }
 

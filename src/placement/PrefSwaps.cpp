@@ -12,16 +12,14 @@
 #include "placement/NinePointDisplay.h"
 #include "placement/PlacementCommon.h"
 #include "placement/PrefDisplay.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::displays {
 
 namespace {
 
-bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
-int MaxTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
-int Row(const Tournament& t, int n, int row) { return n >= 0 && n <= kMaxEntity ? t.WorkTable(n, row) : 0; }
 bool Eligible(const Tournament& t, int j, int team) {
-  return Entity(j) && Entity(team) && t.JudgeTeamFit(j, team) == 1;
+  return IsEntity(j) && IsEntity(team) && t.JudgeTeamFit(j, team) == 1;
 }
 
 }  // namespace
@@ -30,7 +28,7 @@ void BuildSwapEligibility(Tournament& t, int r, const SwapRules& rules) {
   t.JudgeTeamFit.fill(0);
   for (int j = 1; j <= std::clamp<int>(t.MaxJudge, 0, kMaxEntity); ++j) {
     if (Trim(t.JudgeName[j]).empty() || t.JudgeStop[j] == 1) continue;
-    for (int team = 1; team <= MaxTeam(t); ++team) {
+    for (int team = 1; team <= LastTeam(t); ++team) {
       if (t.TeamJudgePref(team, j) >= rules.strike || t.TeamJudgeBlock(team, j) > 0) continue;
       if (placement::SameSchool(t.TeamSchool[team], t.JudgeSchool[j])) continue;
       bool heard = false;
@@ -39,7 +37,7 @@ void BuildSwapEligibility(Tournament& t, int r, const SwapRules& rules) {
       Int fit = 1;
       if (rules.regions) {
         const int o = t.Opponent(team, r);
-        const int rt = Row(t, team, kTeamRegion), ro = Entity(o) ? Row(t, o, kTeamRegion) : 0;
+        const int rt = WorkRow(t, team, kTeamRegion), ro = IsEntity(o) ? WorkRow(t, o, kTeamRegion) : 0;
         const int g = t.JudgeRegion[j];
         if (rt != ro && g > 0 && (g == rt || g == ro)) fit = 2;
       }
@@ -58,14 +56,14 @@ std::vector<int> OptimizeJudgeSwaps(Tournament& t, int r) {
   std::vector<int> changed;
   if (r < 1 || r > kMaxRound) return changed;
   auto p = [&](int team, int j) { return PrefOf(t, team, j); };
-  for (int i = 1; i <= MaxTeam(t); ++i) {
+  for (int i = 1; i <= LastTeam(t); ++i) {
     const int c = t.Opponent(i, r);
-    if (!Entity(c) || t.DebateSide(i, r) != 1) continue;
+    if (!IsEntity(c) || t.DebateSide(i, r) != 1) continue;
     const int m = t.BallotJudge(i, r, 1);
-    if (!Entity(m)) continue;
+    if (!IsEntity(m)) continue;
     const int y = PanelValue(t, i, r), z = PanelValue(t, c, r);
     t.SortList4.clear();
-    for (int u = 1; u <= MaxTeam(t); ++u) {
+    for (int u = 1; u <= LastTeam(t); ++u) {
       if (u == i || t.DebateSide(u, r) != 1) continue;
       const int w = t.Opponent(u, r);
       if (!Eligible(t, m, w) || !Eligible(t, m, u)) continue;
@@ -86,7 +84,7 @@ std::vector<int> OptimizeJudgeSwaps(Tournament& t, int r) {
     const std::string& best = t.SortList4[1];
     const int u = t.SortList4.itemNumber(1);
     const int slot = best.size() > 3 ? best[3] - '0' : 0;
-    if (!Entity(u) || slot < 1 || slot > kMaxSlot) continue;
+    if (!IsEntity(u) || slot < 1 || slot > kMaxSlot) continue;
     const int w = t.Opponent(u, r);
     const int g = t.BallotJudge(u, r, 1);
     t.BallotJudge(u, r, slot) = t.BallotJudge(w, r, slot) = static_cast<Int>(m);
@@ -101,7 +99,7 @@ void SaveSwappedRound(Tournament& t, int d, int r, const std::vector<int>& chang
   SaveOperation save(t);
   SaveDisplayRound(t, d, r, stoppedToo);
   for (int team : changed) {
-    if (!Entity(team)) continue;
+    if (!IsEntity(team)) continue;
     const bool written =
         t.TeamDivision[team] == d && TeamNamed(t, team) && (stoppedToo || t.StopScheduling[team] != 1);
     if (written) continue;

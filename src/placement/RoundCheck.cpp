@@ -6,12 +6,12 @@
 #include "data/Settings.h"
 #include "pairing/PairingCore.h"
 #include "placement/PlacementCommon.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::displays {
 
 namespace {
 
-bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
 
 // One division's round as the checks see it.
 class RoundChecker {
@@ -120,7 +120,7 @@ class RoundChecker {
     f.kind = Marks::Teams;
     for (int team : teams_) {
       const int opp = t_.Opponent(team, r_);
-      if (Entity(opp) && t_.TeamSchool[team] > 400 && t_.TeamSchool[team] == t_.TeamSchool[opp]) mark(f, team);
+      if (IsEntity(opp) && t_.TeamSchool[team] > 400 && t_.TeamSchool[team] == t_.TeamSchool[opp]) mark(f, team);
     }
   }
 
@@ -140,7 +140,7 @@ class RoundChecker {
     for (int aff : debates_)
       for (int s = 1; s <= slots(); ++s) {
         const int j = t_.BallotJudge(aff, r_, s);
-        if (Entity(j)) ++uses[static_cast<std::size_t>(j)];
+        if (IsEntity(j)) ++uses[static_cast<std::size_t>(j)];
       }
     const int limit = flighted_ ? 2 : 1;
     for (int j = 1; j <= t_.MaxJudge && j <= kMaxEntity; ++j)
@@ -148,7 +148,7 @@ class RoundChecker {
   }
 
   bool barred(int team, int judge) const {
-    if (!Entity(team)) return false;
+    if (!IsEntity(team)) return false;
     const int limit = placement::JudgeSystemOf(t_, d_) == '3' ? 8 : 5;
     return t_.TeamJudgeBlock(team, judge) > 0 || t_.TeamJudgePref(team, judge) > limit;
   }
@@ -160,7 +160,7 @@ class RoundChecker {
     for (int aff : debates_)
       for (int s = 1; s <= slots(); ++s) {
         const int j = t_.BallotJudge(aff, r_, s);
-        if (Entity(j) && fails(aff, j)) mark(f, j);
+        if (IsEntity(j) && fails(aff, j)) mark(f, j);
       }
   }
 
@@ -174,13 +174,13 @@ class RoundChecker {
         for (int k = 1; k < r_; ++k)
           for (int s = 1; s <= kMaxSlot; ++s) {
             const int j = t_.BallotJudge(team, k, s);
-            if (Entity(j)) ++hearing[static_cast<std::size_t>(team + j * kEnt)];
+            if (IsEntity(j)) ++hearing[static_cast<std::size_t>(team + j * kEnt)];
           }
     }
     for (int team : teams_)
       for (int s = 1; s <= slots(); ++s) {
         const int j = t_.BallotJudge(team, r_, s);
-        if (!Entity(j)) continue;
+        if (!IsEntity(j)) continue;
         if (format_ == 'N') {
           const int count = hearing[static_cast<std::size_t>(team + j * kEnt)];
           const int pref = t_.TeamJudgePref(team, j);
@@ -203,7 +203,7 @@ class RoundChecker {
     for (int aff : debates_) {
       const int room = t_.DebateRoom(aff, r_);
       if (room == 0) ++none.problems;
-      if (!Entity(room)) continue;
+      if (!IsEntity(room)) continue;
       ++uses[static_cast<std::size_t>(room)];
       if (t_.RoomPrelimAvailability(room, r_) == 0 || t_.RoomStop[room] == 1) mark(notToUse, room);
     }
@@ -221,7 +221,7 @@ class RoundChecker {
         if (k == r_) continue;
         for (int other = 1; other <= kMaxEntity; ++other)
           if (t_.BallotJudge(other, k, 1) == j && placement::SameSchool(t_.TeamSchool[other], t_.TeamSchool[team]))
-            rows.push_back(Entity(j) ? t_.JudgeName[j] : std::string());
+            rows.push_back(IsEntity(j) ? t_.JudgeName[j] : std::string());
       }
     }
     if (rows.empty()) rows.push_back("OK");

@@ -17,11 +17,11 @@ using namespace displays;
 using C = DisplayRow::Column;
 
 namespace {
-constexpr int kCallerCode = 20;
+constexpr int kCallerOfDisplay = 20;
 }  // namespace
 
 frm5Display::frm5Display(Session& s)
-    : DisplayConsole(s, "frm5Display", "Display Schedule", kCallerCode, Kind::Schedule) {
+    : DisplayConsole(s, "frm5Display", "Display Schedule", kCallerOfDisplay, Kind::Schedule) {
   QVBoxLayout* outer;
   QHBoxLayout* top = beginPage(outer);
   addScheduleFrames(top);

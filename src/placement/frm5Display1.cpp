@@ -20,10 +20,10 @@
 namespace kalv {
 
 using namespace displays;
-using C = PrefRowText::Column;
+using PrefCol = PrefRowText::Column;
 
 namespace {
-constexpr int kCallerCode = 93;
+constexpr int kCallerOfDisplay1 = 93;
 // "Schedule" options 4-10 and the filter each stands for.
 struct ScheduleOption {
   int index;
@@ -46,7 +46,7 @@ constexpr CategoryOption kCategories[] = {
 };
 }  // namespace
 
-frm5Display1::frm5Display1(Session& s) : DisplayConsole(s, "frm5Display1", "Display Schedule", kCallerCode) {
+frm5Display1::frm5Display1(Session& s) : DisplayConsole(s, "frm5Display1", "Display Schedule", kCallerOfDisplay1) {
   QWidget* body = page();
   QVBoxLayout* outer;
   QHBoxLayout* top = beginPage(outer);
@@ -96,7 +96,7 @@ frm5Display1::frm5Display1(Session& s) : DisplayConsole(s, "frm5Display1", "Disp
     connect(e, &QPushButton::clicked, this, [this, p] { guarded([this, p] { clearRow(p); }); });
     rows->addWidget(e, p, grid_->columns());
   }
-  watchDoubleClicks(grid_, C::Rate);
+  watchDoubleClicks(grid_, PrefCol::Rate);
   outer->addWidget(grid_, 1);
 
   // The ways out stay in view below the scrolled page.
@@ -134,7 +134,7 @@ void frm5Display1::prepareRound() {
 }
 
 void frm5Display1::setDisplayFonts() {
-  fixMarkColumns({{C::Jud2, C::Jud3, C::Flight}, {C::Jud3, C::Rate, C::Flight}, {C::Flight, C::Rate, C::Geog}});
+  fixMarkColumns({{PrefCol::Jud2, PrefCol::Jud3, PrefCol::Flight}, {PrefCol::Jud3, PrefCol::Rate, PrefCol::Flight}, {PrefCol::Flight, PrefCol::Rate, PrefCol::Geog}});
 }
 
 void frm5Display1::showRows() {
@@ -148,8 +148,8 @@ void frm5Display1::showRows() {
     if (!row.team) continue;
     total += row.prefTotal;
     for (int c = 0; c < PrefRowText::kColumns; ++c) grid_->setText(c, p, row.text[static_cast<std::size_t>(c)]);
-    if (row.marksRed) grid_->setTextColour(C::Rate, p, 255);
-    if (row.regionsRed) grid_->setTextColour(C::Geog, p, 255);
+    if (row.marksRed) grid_->setTextColour(PrefCol::Rate, p, 255);
+    if (row.regionsRed) grid_->setTextColour(PrefCol::Geog, p, 255);
   }
   rateTotal_->setText(toQt(CStr(total)));
 }
@@ -165,17 +165,17 @@ LossFilter frm5Display1::filter() const {
 void frm5Display1::clickColumn(int column, int p, int a) {
   Tournament& tt = t();
   switch (column) {
-    case C::Jud1:
-    case C::Jud2:
-    case C::Jud3:
+    case PrefCol::Jud1:
+    case PrefCol::Jud2:
+    case PrefCol::Jud3:
       if (a) openJudge(a, 1, 1, "frm5ChangeJudgePref");
       return;
-    case C::Flight:
+    case PrefCol::Flight:
       if (!a) return;
       tt.ModeCode = 1;
       tt.ScreenOption = 1;
       tt.SelectedAff = static_cast<Int>(a);
-      SwapFlightsByRoom(tt, a, tt.CurrentRound, fromQt(grid_->cell(C::Flight, p)->text()));
+      SwapFlightsByRoom(tt, a, tt.CurrentRound, fromQt(grid_->cell(PrefCol::Flight, p)->text()));
       showRows();
       return;
     default: return;

@@ -14,10 +14,10 @@ using namespace displays;
 using C = DisplayRow::Column;
 
 namespace {
-constexpr int kCallerCode = 1001;
+constexpr int kCallerOfDisplay2 = 1001;
 }  // namespace
 
-frm5Display2::frm5Display2(Session& s) : DisplayConsole(s, "frm5Display2", "Display NCFL Round", kCallerCode) {
+frm5Display2::frm5Display2(Session& s) : DisplayConsole(s, "frm5Display2", "Display NCFL Round", kCallerOfDisplay2) {
   QWidget* body = page();
   QVBoxLayout* outer;
   QHBoxLayout* top = beginPage(outer);

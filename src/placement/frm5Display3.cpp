@@ -22,13 +22,13 @@
 namespace kalv {
 
 using namespace board;
-using C = BoardRowText::Column;
+using BoardCol = BoardRowText::Column;
 
 namespace {
 
-constexpr int kCallerCode = 23;
-constexpr int kRed = 255;
-constexpr int kYellow = 0x00FFFF;  // BGR
+constexpr int kCallerOfDisplay3 = 23;
+constexpr int kBoardRed = 255;
+constexpr int kBoardYellow = 0x00FFFF;  // BGR
 
 // A frame of option buttons; each button's id is its index in the array.
 QButtonGroup* Options(QWidget* parent, QBoxLayout* into, const char* frameName, const char* title,
@@ -76,7 +76,7 @@ int OneJudgeClass(int id) {
 }  // namespace
 
 frm5Display3::frm5Display3(Session& s)
-    : DisplayConsole(s, "frm5Display3", "Display Schedule", kCallerCode) {
+    : DisplayConsole(s, "frm5Display3", "Display Schedule", kCallerOfDisplay3) {
   QWidget* body = page();
   auto* outer = new QVBoxLayout(body);
   auto* top = new QHBoxLayout;
@@ -136,7 +136,7 @@ frm5Display3::frm5Display3(Session& s)
   grid_ = new displays::DisplayGrid(
       {"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate", "labGeog", "labTotal"}, body);
   grid_->clicked = [this](int c, int p) { guarded([this, c, p] { clickCell(c, p); }); };
-  watchDoubleClicks(grid_, C::Rate);
+  watchDoubleClicks(grid_, BoardCol::Rate);
   outer->addWidget(grid_, 1);
   auto* totalRow = new QHBoxLayout;
   auto* label1 = new QLabel(CaptionText("Total of All Judge Ratings Assigned This Round"), body);
@@ -164,7 +164,7 @@ frm5Display3::frm5Display3(Session& s)
   auto* paging = new QHBoxLayout;
   addPaging(paging, this, "Up Twelve", "Down Twelve");
   leave->addLayout(paging, 1, 3);
-  leave->addWidget(makeButton(this, "cmdHelp", "HELP", [this] { openHelp(kCallerCode); }), 1, 4);
+  leave->addWidget(makeButton(this, "cmdHelp", "HELP", [this] { openHelp(kCallerOfDisplay3); }), 1, 4);
   leave->addWidget(makeButton(this, "cmdMainMenu", "Main Menu", [this] { returnToMenu(); }), 1, 5);
   pinBelow(leave);
 
@@ -216,9 +216,9 @@ void frm5Display3::showRows() {
   grid_->blank();
   // The fixed-width face of the mark columns by the judges of a debate.
   switch (tt.PrelimJudges) {
-    case 1: for (int c : {C::Jud2, C::Jud3}) grid_->setFixedWidth(c); break;
-    case 2: for (int c : {C::Jud3, C::Rate}) grid_->setFixedWidth(c); break;
-    case 3: for (int c : {C::Rate, C::Geog, C::Total}) grid_->setFixedWidth(c); break;
+    case 1: for (int c : {BoardCol::Jud2, BoardCol::Jud3}) grid_->setFixedWidth(c); break;
+    case 2: for (int c : {BoardCol::Jud3, BoardCol::Rate}) grid_->setFixedWidth(c); break;
+    case 3: for (int c : {BoardCol::Rate, BoardCol::Geog, BoardCol::Total}) grid_->setFixedWidth(c); break;
     default: break;
   }
   int total = 0;
@@ -227,10 +227,10 @@ void frm5Display3::showRows() {
     if (!row.team) continue;
     for (int c = 0; c < BoardRowText::kColumns; ++c) grid_->setText(c, p, row.text[static_cast<std::size_t>(c)]);
     total += row.prefTotal;
-    grid_->setTextColour(C::Rate, p, row.warning ? kRed : 0);
-    grid_->setTextColour(C::Total, p, row.warning ? kRed : 0);
-    grid_->setTextColour(C::Geog, p, row.regionsRed ? kRed : 0);
-    if (row.regionsYellow) grid_->setBackColour(C::Geog, p, kYellow);
+    grid_->setTextColour(BoardCol::Rate, p, row.warning ? kBoardRed : 0);
+    grid_->setTextColour(BoardCol::Total, p, row.warning ? kBoardRed : 0);
+    grid_->setTextColour(BoardCol::Geog, p, row.regionsRed ? kBoardRed : 0);
+    if (row.regionsYellow) grid_->setBackColour(BoardCol::Geog, p, kBoardYellow);
   }
   total_->setText(toQt(CStr(total)));
   // A round the division's plan marks "N" closes the board once the redraw
@@ -245,7 +245,7 @@ void frm5Display3::closeOnNoRound() {
 void frm5Display3::clickColumn(int column, int /*p*/, int team) {
   // The teams and the room are the shared display clicks; a judge seat opens
   // the six-category judge change.
-  if (column == C::Jud1 || column == C::Jud2 || column == C::Jud3) openJudge(team, 1, 1, "frm5ChangeJudgePref");
+  if (column == BoardCol::Jud1 || column == BoardCol::Jud2 || column == BoardCol::Jud3) openJudge(team, 1, 1, "frm5ChangeJudgePref");
 }
 
 PassSettings frm5Display3::settings() const {

@@ -26,11 +26,11 @@ using namespace displays;
 using L = PrefLine::Column;
 
 namespace {
-constexpr int kCallerCode = 1093;
+constexpr int kCallerOfDisplay9 = 1093;
 }  // namespace
 
 frm5Display9::frm5Display9(Session& s)
-    : DisplayConsole(s, "frm5Display9", "Assign Judges for a 1-9 Mutual Preference System", kCallerCode) {
+    : DisplayConsole(s, "frm5Display9", "Assign Judges for a 1-9 Mutual Preference System", kCallerOfDisplay9) {
   QWidget* body = page();
   QVBoxLayout* outer;
   QHBoxLayout* top = beginPage(outer);

@@ -27,7 +27,7 @@ void Paint(QLabel* l, int back, int fore) {
   l->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(Rgb(back), Rgb(fore)));
 }
 constexpr int kWhiteBack = 0xFFFFFF;
-constexpr int kYellow = 0x00FFFF;
+constexpr int kExtraViewYellow = 0x00FFFF;
 constexpr const char* kOptionNames[] = {"labWhoFor", "labAff", "labNeg", "labJud1", "labJud2", "labJud3"};
 }  // namespace
 
@@ -137,7 +137,7 @@ void frm5ExtraView::chooseJudge(int k) {
   Tournament& tt = t();
   if (k < 0 || k + 1 > tt.SortList5.count || k >= kExtraLabels) return;
   for (std::size_t i = 0; i < extra_.size(); ++i)
-    Paint(extra_[i], static_cast<int>(i) == k ? kYellow : kWhiteBack, extraFore_[i]);
+    Paint(extra_[i], static_cast<int>(i) == k ? kExtraViewYellow : kWhiteBack, extraFore_[i]);
   const int j = placement::KeyJudge(tt.SortList5[k + 1]);
   tt.CurrentJudge = static_cast<Int>(j);
   if (!j) return;

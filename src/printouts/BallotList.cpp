@@ -8,13 +8,12 @@
 #include "data/Records.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
 namespace {
 
-bool ValidDivision(int d) { return d >= 1 && d <= kMaxDivision; }
-bool ValidEntity(int n) { return n >= 1 && n <= kMaxEntity; }
 
 // The placeholder of a slot without a judge; its length decides where such
 // ballots sort.
@@ -56,7 +55,7 @@ void BuildBallotList(Tournament& t, int division, bool byPanel) {
     const int teamDivision = t.TeamDivision[team];
     if (!all && teamDivision != division) continue;
     const int d = all ? teamDivision : division;
-    if (ValidDivision(d) && t.DivisionSettings(d, 6) == 1) flightFlag = true;
+    if (IsDivision(d) && t.DivisionSettings(d, 6) == 1) flightFlag = true;
     const std::string name = Trim(t.TeamName[team]);
     if (name.empty() || name == "0" || t.DebateSide(team, round) != 1) continue;
     ++counter;
@@ -65,20 +64,20 @@ void BuildBallotList(Tournament& t, int division, bool byPanel) {
     for (int slot = 1; slot <= std::min(judges, kMaxSlot); ++slot) {
       int judge = t.BallotJudge(team, round, slot);
       t.CurrentJudge = static_cast<Int>(judge);
-      if (ValidEntity(judge)) judgeNames[slot] = Trim(t.JudgeName[judge]);
+      if (IsEntity(judge)) judgeNames[slot] = Trim(t.JudgeName[judge]);
     }
     std::string flight;
     if (flightFlag) {
       const int f = t.DebateFlight(team, round);
       flight = f == 2 ? "B" : f == 3 ? "C" : "A";
     }
-    const std::string tail = std::to_string(ValidDivision(d) ? d : 0);
+    const std::string tail = std::to_string(IsDivision(d) ? d : 0);
     const std::string number = R3(team);
     std::string panel = R3(counter);
     if (ndt) {
       const int room = t.DebateRoom(team, round);
       t.CurrentRoom = static_cast<Int>(room);
-      const bool known = ValidEntity(room);
+      const bool known = IsEntity(room);
       panel = std::to_string(known ? t.RoomBuilding[room] : 0) + (known ? Trim(t.RoomName[room]) : "") + panel;
     }
     if (!byPanel) panel.clear();
@@ -103,7 +102,7 @@ BallotRef ReadBallotKey(std::string_view key) {
   r.division = Digits(last.substr(0, 1));
   r.slot = Digits(last.substr(1, 1));
   const int team = Digits(last.substr(2));
-  r.team = ValidEntity(team) ? team : 0;
+  r.team = IsEntity(team) ? team : 0;
   return r;
 }
 
@@ -149,7 +148,7 @@ void ExtractSchoolPrefixes(const Tournament& t, std::vector<std::string>& prefix
 }
 
 std::string MaxPointsCaption(const Tournament& t, int division) {
-  if (!ValidDivision(division)) return {};
+  if (!IsDivision(division)) return {};
   const int max = t.DivisionSettings(division, 5);
   if (max == 20 || max == 30 || max == 50 || max == 99) return "Max = " + std::to_string(max);
   return {};

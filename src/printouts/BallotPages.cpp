@@ -2,6 +2,7 @@
 
 #include "data/Codec.h"
 #include "data/Settings.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
@@ -28,8 +29,6 @@ constexpr const char* kSummary = "Summary Speech Points: ________";
 const std::vector<double> kTenEdges = {0.001, 0.047, 0.29, 0.37, 0.44, 0.501, 0.547, 0.79, 0.87, 0.94};
 const std::vector<double> kNdtEdges = {0.001, 0.047, 0.29, 0.44, 0.501, 0.547, 0.79, 0.94};
 
-bool ValidDivision(int d) { return d >= 1 && d <= kMaxDivision; }
-bool ValidEntity(int n) { return n >= 1 && n <= kMaxEntity; }
 
 // Composes a page at the printer's position: horizontal positions are
 // fractions of the printable width read once per run.
@@ -85,7 +84,7 @@ struct Ballot {
 };
 
 int Setting(const Tournament& t, int division, int item) {
-  return ValidDivision(division) ? t.DivisionSettings(division, item) : 0;
+  return IsDivision(division) ? t.DivisionSettings(division, item) : 0;
 }
 
 // The layout values of a division.
@@ -105,11 +104,11 @@ bool LookUp(const Tournament& t, const std::string& key, const BallotOptions& o,
   b.slot = ref.slot;
   b.aff = ref.team;
   const int neg = t.Opponent(b.aff, round);
-  b.neg = ValidEntity(neg) ? neg : 0;
+  b.neg = IsEntity(neg) ? neg : 0;
   const int judge = b.slot >= 1 && b.slot <= kMaxSlot ? t.BallotJudge(b.aff, round, b.slot) : 0;
-  b.judge = ValidEntity(judge) ? judge : 0;
+  b.judge = IsEntity(judge) ? judge : 0;
   const int room = t.DebateRoom(b.aff, round);
-  b.room = ValidEntity(room) ? room : 0;
+  b.room = IsEntity(room) ? room : 0;
   b.flight = t.DebateFlight(b.aff, round);
   return JudgeInRange(b.judge ? t.JudgeName[b.judge] : std::string(), o.rangeStart, o.rangeEnd);
 }
@@ -121,7 +120,7 @@ std::string RoomLine(const Tournament& t, const Ballot& b) {
   return b.room ? "Room: " + Trim(t.RoomName[b.room]) : std::string("Room: Check with Tab Room");
 }
 std::string DivisionLine(const Tournament& t, int division) {
-  std::string name = ValidDivision(division) ? Trim(t.TournLines[3 + division]) : std::string();
+  std::string name = IsDivision(division) ? Trim(t.TournLines[3 + division]) : std::string();
   return name.empty() ? Trim(t.TournLines[1]) : name;
 }
 std::string TeamName(const Tournament& t, int team) { return team ? Trim(t.TeamName[team]) : std::string(); }
@@ -520,7 +519,7 @@ void PrintBlankBallot(Tournament& t, Printer& p, const BallotOptions& o) {
   const BallotRef first = t.SortList1.count >= 1 ? ReadBallotKey(t.SortList1[1]) : BallotRef{};
   Ballot b;
   ApplyDivision(t, first.division, b);
-  if (!ValidDivision(first.division)) b.flighted = Setting(t, t.CurrentDivision, 6) == 1;
+  if (!IsDivision(first.division)) b.flighted = Setting(t, t.CurrentDivision, 6) == 1;
   const bool roundKnown = round >= 1 && round <= kMaxRound;
   b.flight = first.team && roundKnown ? t.DebateFlight(first.team, round) : 0;
 

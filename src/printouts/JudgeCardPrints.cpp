@@ -12,7 +12,6 @@ namespace kalv {
 
 namespace {
 
-double rounded(double v) { return std::nearbyint(v); }
 
 constexpr char kLevelLetters[] = " FSQODT";  // level 1 final .. 6 triple octafinals
 constexpr int kLevelDebates[] = {0, 1, 2, 4, 8, 16, 32};
@@ -25,13 +24,13 @@ struct PageGeometry {
 PageGeometry pageGeometry(const Printer& p) {
   const double W = p.width(), H = p.height();
   PageGeometry g{};
-  g.u = rounded(0.005 * H);
-  g.cw = rounded(W / 2 - 2 * g.u);
-  g.ch = rounded(H / 2 - 2 * g.u);
-  g.rh = rounded(g.ch / 20);
-  g.q = rounded(g.cw * 0.25);
-  g.tcol = rounded(g.cw * 0.5 * 0.333);
-  const double halfW = rounded(W / 2), halfH = rounded(H / 2);
+  g.u = Rnd(0.005 * H);
+  g.cw = Rnd(W / 2 - 2 * g.u);
+  g.ch = Rnd(H / 2 - 2 * g.u);
+  g.rh = Rnd(g.ch / 20);
+  g.q = Rnd(g.cw * 0.25);
+  g.tcol = Rnd(g.cw * 0.5 * 0.333);
+  const double halfW = Rnd(W / 2), halfH = Rnd(H / 2);
   const double xs[] = {0, 0, 0, halfW, halfW}, ys[] = {0, 0, halfH, 0, halfH};
   for (int s = 1; s <= 4; ++s) g.originX[s] = xs[s], g.originY[s] = ys[s];
   return g;
@@ -51,8 +50,8 @@ class JudgeCard {
     X_ = g_.originX[slot];
     Y_ = g_.originY[slot];
     const double W = p_.width(), H = p_.height(), u = g_.u;
-    R_ = rounded(W / 2 - 2 * u + X_);
-    B_ = rounded(H / 2 - 5 * u + Y_);
+    R_ = Rnd(W / 2 - 2 * u + X_);
+    B_ = Rnd(H / 2 - 5 * u + Y_);
     for (int k = 1; k <= 16; ++k) y_[k] = Y_ + 3 * g_.rh + (k - 1) * g_.rh;
     p_.setFontName("Times New Roman");
     setFont(12, true);

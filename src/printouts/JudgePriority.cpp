@@ -7,6 +7,7 @@
 #include "data/Codec.h"
 #include "data/Sorts.h"
 #include "printouts/JudgeFormText.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
@@ -14,14 +15,13 @@ namespace {
 
 constexpr int kHiddenMark = 12;
 
-int highest(Int count) { return std::clamp<int>(count, 0, kMaxEntity); }
 int slots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
 
 // "###" and "##": a zero prints as nothing.
 std::string Hash(long long v) { return v == 0 ? std::string() : CStr(v); }
 
 bool judgedIn(const Tournament& t, int judge, int round, bool firstListedOnly) {
-  for (int team = 1; team <= highest(t.MaxTeam); ++team) {
+  for (int team = 1; team <= CountInTables(t.MaxTeam); ++team) {
     if (firstListedOnly && t.DebateSide(team, round) != 1) continue;
     for (int s = 1; s <= slots(t); ++s)
       if (t.BallotJudge(team, round, s) == judge) return true;
@@ -227,7 +227,7 @@ void PrintJudgePriority(Tournament& t, Printer& p, const PriorityOptions& o) {
   t.SortList2.clear();
 
   const int round = t.CurrentRound;
-  for (int j = 1; j <= highest(t.MaxJudge); ++j) {
+  for (int j = 1; j <= CountInTables(t.MaxJudge); ++j) {
     if (Trim(t.JudgeName[j]).empty() || t.JudgeStop[j] != 0) continue;
     char section = 'A';
     bool hidden = false;

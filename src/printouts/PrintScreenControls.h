@@ -28,6 +28,10 @@ QButtonGroup* OptionFrame(QWidget* owner, QLayout* into, const QString& title, c
                           const QStringList& captions, int firstId, bool vertical = false);
 // Sets one option of an exclusive group on (the others off) or off, without a click.
 void SetOption(QButtonGroup* g, int id, bool on);
+// The id of the "ALL" button of a division frame whose four division
+// buttons take ids 0-3, and of one whose buttons take ids 1-4.
+constexpr int kAllAfterDivisionIds0 = 4;
+constexpr int kAllAfterDivisionIds1 = 5;
 QLineEdit* Box(QWidget* owner, const char* name);
 QCheckBox* Check(QWidget* owner, const char* name, const char* caption);
 QPushButton* Button(QWidget* owner, const char* name, const char* caption);

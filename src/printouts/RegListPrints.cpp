@@ -10,7 +10,6 @@ namespace kalv {
 
 namespace {
 
-double rounded(double v) { return std::nearbyint(v); }
 
 // The name of a list key: its first 24 characters, trimmed.
 std::string keyName(const std::string& key) { return Trim(key.substr(0, std::min<std::size_t>(24, key.size()))); }
@@ -121,11 +120,11 @@ class RuledGrid {
 
  private:
   void geometry() {
-    W_ = rounded(p_.width());
-    H_ = rounded(p_.height());
-    mX_ = rounded(0.02 * W_);
-    mY_ = rounded(0.02 * H_);
-    const double u = rounded((W_ - 2 * mX_) / shape_.units);
+    W_ = Rnd(p_.width());
+    H_ = Rnd(p_.height());
+    mX_ = Rnd(0.02 * W_);
+    mY_ = Rnd(0.02 * H_);
+    const double u = Rnd((W_ - 2 * mX_) / shape_.units);
     const std::size_t cells = shape_.titles.size();
     edges_.assign(cells + 2, 0);
     edges_[0] = mX_;
@@ -137,13 +136,13 @@ class RuledGrid {
   void heading() {
     geometry();
     PrintPageHeader(t_, p_);
-    top_ = rounded(p_.currentY());
+    top_ = Rnd(p_.currentY());
     t_.PlacementMode = static_cast<Int>(std::clamp(top_, -32768.0, 32767.0));
     rowsOnPage_ = 0;
     p_.setFontSize(9);
     rule(p_.currentY());
     p_.setCurrentY(p_.currentY() + 0.2 * mY_);
-    const double band = rounded(p_.currentY());
+    const double band = Rnd(p_.currentY());
     p_.setFontSize(8);
     p_.moveTo(1.5 * mX_, band + 0.1 * mY_);
     p_.printInline("Date: " + RegDateText(now_) + Spaces(5) + "Time: " + RegTimeText(now_));
@@ -161,7 +160,7 @@ class RuledGrid {
 
   void printRow(const GridRow& row) {
     p_.setFontSize(9);
-    const double r = rounded(p_.currentY());
+    const double r = Rnd(p_.currentY());
     p_.moveTo(1.5 * mX_, p_.currentY());
     p_.printInline(row.label);
     for (std::size_t k = 0; k < row.cells.size() && k + 1 < edges_.size(); ++k) {
@@ -173,7 +172,7 @@ class RuledGrid {
     p_.moveTo(0, r + 0.1 * mY_);
     p_.printLine();
     p_.setCurrentY(p_.currentY() + 0.2 * mY_);
-    bottom_ = rounded(p_.currentY());
+    bottom_ = Rnd(p_.currentY());
     rule(bottom_);
     p_.setCurrentY(p_.currentY() + 0.2 * mY_);
     ++rowsOnPage_;
@@ -301,14 +300,14 @@ void PrintContestantList(Tournament& t, Printer& p, const ContestantListOptions&
   std::function<void()> startPage;
   if (n <= 40) {
     size = three ? 10 : 12;
-    xs = {rounded(0.2 * W)};
+    xs = {Rnd(0.2 * W)};
     startPage = [&] {
       listPageStart(t, p, 12);
-      flowPtr->setColumns({rounded(0.1 * W)});
+      flowPtr->setColumns({Rnd(0.1 * W)});
     };
   } else {
     size = 10;
-    xs = {rounded(0.01 * W) + 0.01 * W, rounded(0.52 * W) + 0.01 * W};
+    xs = {Rnd(0.01 * W) + 0.01 * W, Rnd(0.52 * W) + 0.01 * W};
     startPage = [&] { listPageStart(t, p, 10); };
   }
   p.setFontSize(size);

@@ -12,7 +12,6 @@ namespace kalv {
 
 namespace {
 
-double rounded(double v) { return std::nearbyint(v); }
 
 long long rangeValue(const std::string& text) {
   const double v = std::nearbyint(Val(text));
@@ -20,7 +19,7 @@ long long rangeValue(const std::string& text) {
 }
 
 void printCentred(Printer& p, const std::string& text) {
-  p.setCurrentX(rounded(p.width()) / 2 - p.textWidth(text) / 2);
+  p.setCurrentX(Rnd(p.width()) / 2 - p.textWidth(text) / 2);
   p.printLine(text);
 }
 
@@ -59,12 +58,12 @@ class SheetPrinter {
     heading(name);
 
     // Contestant entries
-    const double entriesTop = rounded(0.22 * H);
-    p_.moveTo(rounded(0.03 * W), 0.22 * H);
+    const double entriesTop = Rnd(0.22 * H);
+    p_.moveTo(Rnd(0.03 * W), 0.22 * H);
     p_.setFontSize(12);
     p_.setFontBold(true);
     p_.printLine("Contestant Entries");
-    t_.ScreenFlag = static_cast<Int>(rounded(W - 0.04 * W));
+    t_.ScreenFlag = static_cast<Int>(Rnd(W - 0.04 * W));
     p_.setFontSize(9);
     p_.setFontBold(false);
     t_.SortList4.clear();
@@ -77,14 +76,14 @@ class SheetPrinter {
       if (key[0] != lastDigit) p_.printLine();
       lastDigit = key[0];
       const std::string line = Trim(t_.TournLines[3 + (key[0] - '0')]) + " " + entryText(team);
-      p_.setCurrentX(rounded(0.05 * W));
+      p_.setCurrentX(Rnd(0.05 * W));
       rightEnd = std::max(rightEnd, p_.currentX() + p_.textWidth(line));
       p_.printLine(line);
     }
-    rightEnd = rounded(rightEnd);
+    rightEnd = Rnd(rightEnd);
 
     // Judges
-    const double columnX = rounded(0.04 * W + rounded(0.05 * W) + rounded(0.15 * W + rightEnd));
+    const double columnX = Rnd(0.04 * W + Rnd(0.05 * W) + Rnd(0.15 * W + rightEnd));
     p_.moveTo(columnX - 0.03 * W, entriesTop);
     p_.setFontSize(12);
     p_.setFontBold(true);
@@ -109,7 +108,7 @@ class SheetPrinter {
       }
     }
 
-    t_.PlacementMode = static_cast<Int>(rounded(0.05 * W));
+    t_.PlacementMode = static_cast<Int>(Rnd(0.05 * W));
     if (o_.receipt) receipt(school, name);
     p_.setCurrentY(H - 0.12 * H);
     bottomMessage();
@@ -154,8 +153,8 @@ class SheetPrinter {
 
   void receipt(int school, const std::string& name) {
     const double W = p_.width(), H = p_.height();
-    const double L = rounded(0.05 * W), R = rounded(W - 0.05 * W);
-    const double T = rounded(0.62 * H), B = rounded(H - 0.13 * H);
+    const double L = Rnd(0.05 * W), R = Rnd(W - 0.05 * W);
+    const double T = Rnd(0.62 * H), B = Rnd(H - 0.13 * H);
     p_.setLineWidth(PrinterDots(10));
     p_.line(L, T, R, T);
     p_.line(L, B, R, B);
@@ -173,8 +172,8 @@ class SheetPrinter {
     p_.printLine("RECEIVED OF ");
 
     p_.setCurrentY(p_.currentY() + 0.005 * H);
-    const double payer = rounded(p_.currentY());
-    ruleAt(rounded(L + 0.2 * W), 0.6 * W, payer);
+    const double payer = Rnd(p_.currentY());
+    ruleAt(Rnd(L + 0.2 * W), 0.6 * W, payer);
     ruleAt(0.65 * W, 0.8 * W, payer);
     p_.setCurrentX(0.665 * W);
     p_.setFontSize(6);
@@ -182,9 +181,9 @@ class SheetPrinter {
     p_.printLine("TOTAL AMOUNT PAID");
 
     const double ruleY = B - 0.02 * H;
-    ruleAt(rounded(0.1 * W + rounded(L + 0.2 * W)), 0.9 * W, ruleY);
-    ruleAt(rounded(L + 0.04 * W), L + 0.15 * W, ruleY);
-    p_.moveTo(rounded(L + 0.04 * W) + 0.028 * W, ruleY + 0.005 * H);
+    ruleAt(Rnd(0.1 * W + Rnd(L + 0.2 * W)), 0.9 * W, ruleY);
+    ruleAt(Rnd(L + 0.04 * W), L + 0.15 * W, ruleY);
+    p_.moveTo(Rnd(L + 0.04 * W) + 0.028 * W, ruleY + 0.005 * H);
     p_.printInline("DATE");
     p_.setCurrentX(L + 0.47 * W);
     p_.printLine("SIGNATURE OF TOURNAMENT OFFICIAL");
@@ -192,7 +191,7 @@ class SheetPrinter {
     p_.setFontName("Courier");
     p_.setFontSize(12);
     const std::string date = RegDateText(o_.now);
-    p_.moveTo(rounded(L + 0.04 * W) + 0.012 * W, ruleY - (p_.textHeight(date) + 0.005 * H));
+    p_.moveTo(Rnd(L + 0.04 * W) + 0.012 * W, ruleY - (p_.textHeight(date) + 0.005 * H));
     if (o_.autoDate) p_.printInline(date);
     p_.moveTo(0.3 * W, payer - (p_.textHeight(name) + 0.003 * H));
     p_.printInline(name);
@@ -213,14 +212,14 @@ class SheetPrinter {
     p_.moveTo(L + 0.018 * W, B - 0.11 * H);
     if (t_.SchoolCredit > 0) p_.printLine(FormatMoney(t_.SchoolCredit) + " Credit");
 
-    double columnX = rounded(0.32 * W);
-    const double columnTop = rounded(B - 0.11 * H);
+    double columnX = Rnd(0.32 * W);
+    const double columnTop = Rnd(B - 0.11 * H);
     p_.setCurrentY(columnTop);
     int count = 0;
     for (const auto& f : fees) {
       if (f.amount <= 0) continue;
       if (++count == 4) {
-        columnX = rounded(0.67 * W);
+        columnX = Rnd(0.67 * W);
         p_.setCurrentY(columnTop);
         count = 1;
       }

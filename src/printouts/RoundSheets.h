@@ -9,13 +9,10 @@
 #include "data/Codec.h"
 #include "data/Tournament.h"
 #include "data/print/Printer.h"
+#include "data/EntityRanges.h"
+#include "entry/EntryCommon.h"
 
 namespace kalv::sheets {
-
-// Whole units, halves to the even number.
-inline double Rnd(double v) { return std::nearbyint(v); }
-
-inline bool IsEntity(int n) { return n >= 1 && n <= kMaxEntity; }
 
 // A name of a 0-400 table trimmed; an out-of-range number reads as entry 0 (blank).
 inline std::string NameOf(const EntityTable<std::string>& names, int n) {
@@ -61,13 +58,15 @@ inline bool Flighted(const Tournament& t, int d) { return d >= 1 && d <= kMaxDiv
 std::string OpponentText(const Tournament& t, int team, int round);
 
 // The trimmed division name of TOURN.DAT line 3 + d (blank outside 1-4).
-inline std::string DivisionName(const Tournament& t, int d) {
-  return d >= 1 && d <= kMaxDivision ? Trim(t.TournLines[3 + d]) : std::string();
-}
-
 // The digit of a school's region for the geography checks: the last digit of
 // the region of the team's school, or " 0" when the team has no school.
 std::string TeamRegionDigit(const Tournament& t, int team);
 int TeamRegion(const Tournament& t, int team);
+
+// Whether the current division flips a coin for sides.
+inline bool FlipsForSides(const Tournament& t) {
+  const int d = t.CurrentDivision;
+  return d >= 0 && d <= 5 && t.FlipCoin[d] != 0;
+}
 
 }  // namespace kalv::sheets

@@ -25,11 +25,6 @@ int JudgeSystem(const Tournament& t) {
   return d >= 1 && d <= kMaxDivision ? Col(t.TournLines[15], d) - '0' : 0;
 }
 
-bool FlipsForSides(const Tournament& t) {
-  const int d = t.CurrentDivision;
-  return d >= 0 && d <= 5 && t.FlipCoin[d] != 0;
-}
-
 std::string TwoDigits(int losses) { return CStr(10 + losses); }
 
 struct Geometry {

@@ -15,7 +15,6 @@ namespace kalv {
 
 namespace {
 
-double rounded(double v) { return std::nearbyint(v); }
 constexpr float kAveragePointsMarker = 99.5f;
 
 struct CardGeometry {
@@ -28,20 +27,20 @@ struct CardGeometry {
 CardGeometry cardGeometry(const Printer& p, bool three) {
   const double W = p.width(), H = p.height();
   CardGeometry g{};
-  g.m = rounded(H * 0.005);
-  g.h = rounded(H * 0.333);
+  g.m = Rnd(H * 0.005);
+  g.h = Rnd(H * 0.333);
   g.slotTop[1] = g.m;
-  g.slotTop[2] = rounded(H * 0.323 + g.m);
-  g.slotTop[3] = rounded(H * 0.647 + g.m);
-  g.slotTop[4] = rounded(H * 0.969 + g.m);
-  g.y[1] = rounded(g.h * 0.15);
-  const double step = rounded(rounded(g.h * 0.6) * 0.1);
+  g.slotTop[2] = Rnd(H * 0.323 + g.m);
+  g.slotTop[3] = Rnd(H * 0.647 + g.m);
+  g.slotTop[4] = Rnd(H * 0.969 + g.m);
+  g.y[1] = Rnd(g.h * 0.15);
+  const double step = Rnd(Rnd(g.h * 0.6) * 0.1);
   for (int k = 2; k <= 11; ++k) g.y[k] = g.y[1] + (k - 1) * step;
   const std::vector<double> two = {0.08, 0.16, 0.24, 0.48, 0.66, 0.84, 0.94};
   const std::vector<double> threeCols = {0.08, 0.16, 0.26, 0.48, 0.60, 0.72, 0.84, 0.94};
   g.c.push_back(0);
-  for (double f : three ? threeCols : two) g.c.push_back(rounded(W * f));
-  g.s = rounded(W * 0.2 * 0.33);
+  for (double f : three ? threeCols : two) g.c.push_back(Rnd(W * f));
+  g.s = Rnd(W * 0.2 * 0.33);
   return g;
 }
 

@@ -25,11 +25,6 @@ bool TakesPart(const Tournament& t, int team) {
 
 bool IsBye(const Tournament& t, int team, int r) { return t.DebateSide(team, r) == 0 && t.RoundOutcome(team, r) == 1; }
 
-bool FlipsForSides(const Tournament& t) {
-  const int d = Division(t);
-  return d >= 0 && d <= 5 && t.FlipCoin[d] != 0;
-}
-
 std::string RoomPrefix(const Tournament& t, int team, int r, bool building) {
   const int room = t.DebateRoom(team, r);
   std::string name = NameOf(t.RoomName, room);

@@ -14,15 +14,11 @@
 
 namespace kalv {
 
-namespace {
-constexpr int kAll = 4;
-}
-
 frm2PrintConForm::frm2PrintConForm(Session& s) : KalvScreen(s, "frm2PrintConForm", "Print Judge Conflict Forms") {
   QWidget* body = page();
   auto* lay = new QVBoxLayout(body);
   division_ = OptionFrame(body, lay, "Division?", "optDiv", {"Div 1", "Div 2", "Div 3", "Div 4", "ALL"}, 0);
-  division_->button(kAll)->parentWidget()->setObjectName("frmDiv");
+  division_->button(kAllAfterDivisionIds0)->parentWidget()->setObjectName("frmDiv");
   auto* frame = new QGroupBox(CaptionText("Select the instructions you wish to have printed on the form:"), body);
   frame->setObjectName("Frame1");
   auto* frameLay = new QVBoxLayout(frame);
@@ -43,7 +39,7 @@ frm2PrintConForm::frm2PrintConForm(Session& s) : KalvScreen(s, "frm2PrintConForm
   pinBelow(buttons);
 
   connect(division_, &QButtonGroup::idClicked, this,
-          [this](int id) { t().CurrentDivision = static_cast<Int>(id == kAll ? 0 : id + 1); });
+          [this](int id) { t().CurrentDivision = static_cast<Int>(id == kAllAfterDivisionIds0 ? 0 : id + 1); });
   connect(proceed, &QPushButton::clicked, this, [this] { print(); });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
 }
@@ -57,9 +53,9 @@ void frm2PrintConForm::InitConflictScreen() {
   if (tr.CurrentDivision != 0) {
     SetOption(division_, tr.CurrentDivision - 1, true);
     for (int d = 2; d <= kMaxDivision; ++d) division_->button(d - 1)->setEnabled(d <= count);
-    division_->button(kAll)->setEnabled(count != 1);
+    division_->button(kAllAfterDivisionIds0)->setEnabled(count != 1);
   } else {
-    SetOption(division_, kAll, true);
+    SetOption(division_, kAllAfterDivisionIds0, true);
     for (QAbstractButton* b : division_->buttons()) b->setEnabled(true);
   }
   instructions_->setPlainText(kConflictInstructions);

@@ -13,7 +13,6 @@
 namespace kalv {
 
 namespace {
-constexpr int kAllDivisions = 4;
 constexpr int kAllRounds = 9;
 }  // namespace
 
@@ -57,7 +56,7 @@ frm2PrintJPrior::frm2PrintJPrior(Session& s) : KalvScreen(s, "frm2PrintJPrior", 
   pinBelow(buttons);
 
   connect(division_, &QButtonGroup::idClicked, this, [this](int id) {
-    if (id != kAllDivisions) t().CurrentDivision = static_cast<Int>(id + 1);
+    if (id != kAllAfterDivisionIds0) t().CurrentDivision = static_cast<Int>(id + 1);
   });
   connect(round_, &QButtonGroup::idClicked, this, [this](int id) {
     if (id != kAllRounds) t().CurrentRound = static_cast<Int>(id + 1);
@@ -80,13 +79,13 @@ void frm2PrintJPrior::InitPriorityScreen() {
   if (tr.CurrentDivision < 1 || tr.CurrentDivision > kMaxDivision) tr.CurrentDivision = 1;
   SetOption(division_, tr.CurrentDivision - 1, true);
   const int count = tr.DivisionCount;
-  division_->button(kAllDivisions)->setEnabled(count >= 3);
+  division_->button(kAllAfterDivisionIds0)->setEnabled(count >= 3);
   for (int d = 2; d <= kMaxDivision; ++d) division_->button(d - 1)->setEnabled(count >= d);
 }
 
 PriorityOptions frm2PrintJPrior::options() const {
   PriorityOptions o;
-  o.allDivisions = division_->checkedId() == kAllDivisions;
+  o.allDivisions = division_->checkedId() == kAllAfterDivisionIds0;
   o.allRounds = round_->checkedId() == kAllRounds;
   o.unusedOnly = unused_->isChecked();
   o.showUnavailable = avail_->isChecked();

@@ -12,10 +12,6 @@
 
 namespace kalv {
 
-namespace {
-constexpr int kAll = 4;
-}
-
 frm2PrintRmMove::frm2PrintRmMove(Session& s) : KalvScreen(s, "frm2PrintRmMove", "Print Room Move Notices") {
   QWidget* body = page();
   auto* lay = new QVBoxLayout(body);
@@ -48,10 +44,10 @@ frm2PrintRmMove::frm2PrintRmMove(Session& s) : KalvScreen(s, "frm2PrintRmMove", 
   pinBelow(buttons);
 
   connect(division_, &QButtonGroup::idClicked, this, [this](int id) {
-    if (id != kAll) t().CurrentDivision = static_cast<Int>(id + 1);
+    if (id != kAllAfterDivisionIds0) t().CurrentDivision = static_cast<Int>(id + 1);
   });
   connect(proceed, &QPushButton::clicked, this, [this] {
-    const bool all = division_->checkedId() == kAll;
+    const bool all = division_->checkedId() == kAllAfterDivisionIds0;
     const auto order = static_cast<MoveOrder>(std::max(0, arrange_->checkedId()));
     const bool buildingOnly = building_->isChecked();
     PrintAndReturn(*this, [this, all, order, buildingOnly](Printer& p) {
@@ -69,7 +65,7 @@ void frm2PrintRmMove::InitRoomMoveScreen() {
   rounds_->refresh();
   SetOption(arrange_, static_cast<int>(MoveOrder::LargestMove), true);
   if (tr.CurrentDivision < 1 || tr.CurrentDivision > tr.DivisionCount) tr.CurrentDivision = 1;
-  SetOption(division_, kAll, true);
+  SetOption(division_, kAllAfterDivisionIds0, true);
   for (int d = 2; d <= kMaxDivision; ++d) division_->button(d - 1)->setEnabled(tr.DivisionCount >= d);
 }
 

@@ -17,10 +17,6 @@
 
 namespace kalv {
 
-namespace {
-constexpr int kAll = 4;  // the "ALL" division button
-}
-
 frm2PrintSelSheet::frm2PrintSelSheet(Session& s)
     : KalvScreen(s, "frm2PrintSelSheet", "Print Judge Selection Sheets"), editor_(s.t) {
   QWidget* body = page();
@@ -91,7 +87,7 @@ frm2PrintSelSheet::frm2PrintSelSheet(Session& s)
   connect(prelim_, &QButtonGroup::idClicked, this,
           [this](int id) { event([this, id] { editor_.roundKindChosen(id == 1); }); });
   connect(division_, &QButtonGroup::idClicked, this,
-          [this](int id) { event([this, id] { editor_.divisionChosen(id == kAll ? 0 : id + 1); }); });
+          [this](int id) { event([this, id] { editor_.divisionChosen(id == kAllAfterDivisionIds0 ? 0 : id + 1); }); });
   connect(head_, &QButtonGroup::idClicked, this, [this](int id) { event([this, id] { editor_.unitsChosen(id == 1); }); });
   connect(user_[5], &QLineEdit::textEdited, this, [this] { event([this] { editor_.strikesEdited(); }); });
   connect(proceed, &QPushButton::clicked, this, [this] { print(); });
@@ -109,7 +105,7 @@ void frm2PrintSelSheet::onActivated() {
   event([this] { editor_.activated(); });
   const int count = t().DivisionCount;
   for (int d = 2; d <= kMaxDivision; ++d) division_->button(d - 1)->setEnabled(count >= d);
-  division_->button(kAll)->setEnabled(count > 1);
+  division_->button(kAllAfterDivisionIds0)->setEnabled(count > 1);
 }
 
 void frm2PrintSelSheet::event(const std::function<void()>& step) {
@@ -132,7 +128,7 @@ void frm2PrintSelSheet::fromEditor() {
   SetOption(type_, static_cast<int>(editor_.type), true);
   SetOption(prelim_, editor_.elims ? 1 : 0, true);
   const int d = t().CurrentDivision;
-  if (d >= 0 && d <= kMaxDivision) SetOption(division_, d == 0 ? kAll : d - 1, true);
+  if (d >= 0 && d <= kMaxDivision) SetOption(division_, d == 0 ? kAllAfterDivisionIds0 : d - 1, true);
   SetOption(head_, editor_.units ? 1 : 0, true);
   for (int k = 0; k < 2; ++k) head_->button(k)->setEnabled(editor_.unitsEnabled);
   filled_->setText(toQt(editor_.pool));

@@ -24,7 +24,6 @@ namespace kalv {
 
 namespace {
 
-constexpr int kAllOption = 5;
 constexpr const char* kStandardInstruction =
     "Speaker names are listed here in the order the computer now has them (not speaker order). Be sure that you "
     "list the correct points beside the desired speaker name.";
@@ -158,7 +157,7 @@ void frm5PrintBallots::initOptions() {
 }
 
 int frm5PrintBallots::chosenDivision() {
-  return divisions_->checkedId() == kAllOption ? kAllDivisions : t().CurrentDivision;
+  return divisions_->checkedId() == kAllAfterDivisionIds1 ? kAllDivisions : t().CurrentDivision;
 }
 
 void frm5PrintBallots::buildList() {

@@ -22,7 +22,6 @@ namespace kalv {
 
 namespace {
 
-constexpr int kAllOption = 5;
 
 QSlider* PositionSlider(QWidget* owner, QLayout* into, const char* frame, const char* name, Qt::Orientation o) {
   auto* box = new QGroupBox(CaptionText(frame), owner);
@@ -123,7 +122,7 @@ void frm5PrintLabels::onActivated() {
     divisions_->button(d)->setEnabled(offered);
     SetOption(divisions_, d, offered && tr.CurrentDivision == d);
   }
-  SetOption(divisions_, kAllOption, false);
+  SetOption(divisions_, kAllAfterDivisionIds1, false);
   const bool panels = tr.PrelimJudges > 1;
   SetOption(arrange_, panels && !asian_ ? 1 : 0, true);
   arrange_->button(1)->setEnabled(panels);
@@ -138,7 +137,7 @@ void frm5PrintLabels::onActivated() {
 }
 
 int frm5PrintLabels::chosenDivision() {
-  return divisions_->checkedId() == kAllOption ? kAllDivisions : t().CurrentDivision;
+  return divisions_->checkedId() == kAllAfterDivisionIds1 ? kAllDivisions : t().CurrentDivision;
 }
 
 void frm5PrintLabels::buildList() {

@@ -11,15 +11,14 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "results/StandingsLines.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::results {
 
 namespace {
 
-constexpr float kAverageMarker = 99.5f;
 
-bool Named(const std::string& name) { return !Trim(name).empty(); }
-int PrelimSlots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 1, kMaxSlot); }
+int JudgeReportSlots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 1, kMaxSlot); }
 int ElimSeats(int level) { return level == 6 ? 3 : level == 5 ? 5 : kMaxElimSeat; }
 
 float Points(const Tournament& t, int team, int round, int slot, int speaker) {
@@ -38,7 +37,7 @@ std::string Fixed(double v, int decimals) {
 
 std::string Money(double v) { return "$" + Fixed(v, 2); }
 
-void Header(Tournament& t, Printer& p, const std::string& title) {
+void JudgeReportHeader(Tournament& t, Printer& p, const std::string& title) {
   t.ScratchTexts[4] = title;
   t.ScratchTexts[14].clear();
   PrintPageHeader(t, p);
@@ -50,10 +49,10 @@ int StrikeCategory(const Tournament& t) { return Col(t.TournLines[8], 4) == '5' 
 
 JudgeStats ComputeJudgeStats(const Tournament& t) {
   JudgeStats s;
-  const int ballotSlots = PrelimSlots(t);
+  const int ballotSlots = JudgeReportSlots(t);
   const int maxTeam = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
   for (int team = 1; team <= maxTeam; ++team) {
-    if (!Named(t.TeamName[team])) continue;
+    if (!IsNamed(t.TeamName[team])) continue;
     for (int r = 1; r <= kMaxRound; ++r) {
       if (t.DebateSide(team, r) != 1) continue;
       std::array<bool, kEnt> sat{};
@@ -98,7 +97,7 @@ JudgeStats ComputeJudgeStats(const Tournament& t) {
   std::array<float, kEnt> average{};
   for (int pass = 0; pass < 2; ++pass)
     for (int team = 1; team <= maxTeam; ++team) {
-      if (!Named(t.TeamName[team])) continue;
+      if (!IsNamed(t.TeamName[team])) continue;
       int entries = 0;
       float total = 0;
       for (int r = 1; r <= kMaxRound; ++r)
@@ -136,7 +135,7 @@ Eligible EligibleTeams(const Tournament& t, int judge, int strike) {
   Eligible e;
   const int maxTeam = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
   for (int team = 1; team <= maxTeam; ++team) {
-    if (!Named(t.TeamName[team]) || t.TeamSchool[team] == t.JudgeSchool[judge]) continue;
+    if (!IsNamed(t.TeamName[team]) || t.TeamSchool[team] == t.JudgeSchool[judge]) continue;
     const int pref = t.TeamJudgePref(team, judge);
     ++e.teams;
     e.sum += pref;
@@ -214,7 +213,7 @@ void PrintJudgeReport(Tournament& t, Printer& p, int arrangement, bool omitRatin
     for (double x : {w * 0.01, w * 0.99}) p.line(x, gridTop, x, gridBottom);
     for (int k = 1; k <= 11; ++k) p.line(column(k), gridTop, column(k), gridBottom);
   };
-  Header(t, p, title);
+  JudgeReportHeader(t, p, title);
   gridTop = std::round(p.currentY());
   headings();
   p.setFontSize(9);
@@ -229,14 +228,14 @@ void PrintJudgeReport(Tournament& t, Printer& p, int arrangement, bool omitRatin
     if (p.currentY() + 2 * p.textHeight("TEST") > p.height()) {
       grid();
       p.newPage();
-      Header(t, p, title);
+      JudgeReportHeader(t, p, title);
       headings();
       p.setFontSize(9);
       gridBottom = gridTop;
     }
     std::string name = Trim(t.JudgeName[j]);
     const int school = t.JudgeSchool[j];
-    if (school >= 401 && school <= 800 && Named(t.SchoolName[school - 400]))
+    if (school >= 401 && school <= 800 && IsNamed(t.SchoolName[school - 400]))
       name += " (" + Trim(t.SchoolName[school - 400]) + ")";
     const double rowY = p.currentY();
     at(w * 0.015, name);
@@ -284,7 +283,7 @@ std::vector<std::string> JudgeFitLines(Tournament& t) {
   std::array<int, kEnt> withinOne{}, same{}, quotaAWithin{}, quotaASame{}, quotaBWithin{}, quotaBSame{};
   int named = 0, debates = 0;
   for (int j = 1; j <= kMaxEntity; ++j)
-    if (Named(t.JudgeName[j])) ++named;
+    if (IsNamed(t.JudgeName[j])) ++named;
   // Each debate of rounds 1-8 once, through its first-listed team.
   struct Debate {
     int aff, neg;
@@ -298,7 +297,7 @@ std::vector<std::string> JudgeFitLines(Tournament& t) {
   debates = static_cast<int>(list.size());
   auto count = [&](const Matrix& prefs, std::array<int, kEnt>& within, std::array<int, kEnt>& equal) {
     for (int j = 1; j <= kMaxEntity; ++j) {
-      if (!Named(t.JudgeName[j])) continue;
+      if (!IsNamed(t.JudgeName[j])) continue;
       for (const Debate& d : list) {
         if (t.TeamJudgeBlock(d.aff, j) == 1 || t.TeamJudgeBlock(d.neg, j) == 1) continue;
         const int p = prefs(d.aff, j), q = prefs(d.neg, j);
@@ -312,7 +311,7 @@ std::vector<std::string> JudgeFitLines(Tournament& t) {
   // The order of the file.
   t.SortList2.clear();
   for (int j = 1; j <= kMaxEntity; ++j)
-    if (Named(t.JudgeName[j]))
+    if (IsNamed(t.JudgeName[j]))
       t.SortList2.add(Str(withinOne[static_cast<std::size_t>(j)] + 1000) + t.JudgeName[j] + "     " + Str(j));
   t.SortList2.sortAscending();
   // The quota sheets: each team's judges spread over the categories by fixed shares.
@@ -325,7 +324,7 @@ std::vector<std::string> JudgeFitLines(Tournament& t) {
   for (int pass = 0; pass < 2; ++pass) {
     *sheet = Matrix();
     for (int team = 1; team <= maxTeam; ++team) {
-      if (!Named(t.TeamName[team])) continue;
+      if (!IsNamed(t.TeamName[team])) continue;
       t.SortList3.clear();
       for (int j = 1; j <= maxJudge; ++j) {
         const int pref = t.TeamJudgePref(team, j);
@@ -380,7 +379,7 @@ std::vector<SideEntry> SideDistribution(Tournament& t) {
   const bool government = Col(t.TournLines[8], 4) == '6' || Col(t.TournLines[8], 4) == 'K';
   const std::string wins = government ? " Percent of Government Wins" : " Percent of Affirmative Wins";
   std::vector<SideEntry> entries;
-  const int ballotSlots = PrelimSlots(t);
+  const int ballotSlots = JudgeReportSlots(t);
   const int maxTeam = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
   // A debate counts for the side that won the majority of its ballots.
   for (int r = 1; r <= 8; ++r) {
@@ -442,7 +441,7 @@ void PrintSideReport(Tournament& t, Printer& p) {
   const std::string side = government ? "Government" : "Affirmative";
   p.setOrientation(Orientation::Portrait);
   p.printLine();
-  Header(t, p, "Distribution of Wins by Side and Round");
+  JudgeReportHeader(t, p, "Distribution of Wins by Side and Round");
   p.setFontName("Arial");
   p.setFontSize(12);
   auto line = [&p](int affWon, int decided, const std::string& label) {
@@ -469,7 +468,7 @@ void PrintSideReport(Tournament& t, Printer& p) {
 PrefExperience TeamPrefExperience(const Tournament& t, int team, int division) {
   PrefExperience x;
   if (team < 1 || team > kMaxEntity || division < 1 || division > kMaxDivision) return x;
-  const int ballotSlots = PrelimSlots(t);
+  const int ballotSlots = JudgeReportSlots(t);
   int losses = 0, before = 0;
   for (int r = 1; r <= kMaxRound; ++r) {
     const char plan = Col(t.TournLines[10], 10 * (division - 1) + r);
@@ -509,14 +508,14 @@ void PrintPrefExperienceReport(Tournament& t, Printer& p) {
   const int divisions = std::clamp<int>(t.DivisionCount, 0, kMaxDivision);
   for (int d = 1; d <= divisions; ++d)
     for (int team = 1; team <= kMaxEntity; ++team)
-      if (t.TeamDivision[team] == d && Named(t.TeamName[team]))
+      if (t.TeamDivision[team] == d && IsNamed(t.TeamName[team]))
         t.SortList1.add(std::to_string(d) + Left(t.TeamName[team], 24) + R3(team));
   t.SortList1.sortAscending();
   const std::string title = "Average Judge Preference Prior to Fourth Loss";
   const double w = p.width();
   p.setOrientation(Orientation::Portrait);
   p.printLine();
-  Header(t, p, title);
+  JudgeReportHeader(t, p, title);
   double offset = 0;
   auto divisionName = [&t](int d) { return Trim(t.TournLines[3 + std::clamp(d, 1, kMaxDivision)]); };
   auto heading = [&](int d) {
@@ -555,7 +554,7 @@ void PrintPrefExperienceReport(Tournament& t, Printer& p) {
         p.setCurrentY(columnTop);
       } else {
         p.newPage();
-        Header(t, p, title);
+        JudgeReportHeader(t, p, title);
         offset = 0;
       }
     }

@@ -12,7 +12,7 @@ namespace kalv::results {
 
 namespace {
 
-void Header(Tournament& t, Printer& p, const std::string& title) {
+void TeamOrderHeader(Tournament& t, Printer& p, const std::string& title) {
   t.ScratchTexts[4] = title;
   t.ScratchTexts[14] = "24";
   PrintPageHeader(t, p);
@@ -33,7 +33,7 @@ void Values(Tournament& t, Printer& p, const ColumnGrid& g, int team, int column
 // The starting part of the team order and the pod pages.
 ColumnGrid StartTeamPages(Tournament& t, Printer& p, const std::string& title) {
   p.setOrientation(Orientation::Portrait);
-  Header(t, p, title);
+  TeamOrderHeader(t, p, title);
   Body(p, 9);
   return TeamGrid(p);
 }
@@ -42,7 +42,7 @@ void TeamBreak(Tournament& t, Printer& p, const ColumnGrid& g, const std::string
                int columns) {
   if (!NeedsNewPage(p, line)) return;
   p.newPage();
-  Header(t, p, title);
+  TeamOrderHeader(t, p, title);
   Body(p, 9);
   PrintHeadingLine(p, g, TeamTieLetters(t), columns, false);
 }
@@ -143,7 +143,7 @@ void PrintElimQualifiers(Tournament& t, Printer& p, const TeamPrintOptions& o) {
   }
   t.SortList5.sortAscending();
   const double gap = std::round(p.textHeight("TEST") * 0.2);
-  Header(t, p, "Qualifiers for Elimination Rounds");
+  TeamOrderHeader(t, p, "Qualifiers for Elimination Rounds");
   const double top = std::round(p.currentY());
   const double second = std::round(p.width() / 2);
   Body(p, 12);
@@ -182,7 +182,7 @@ void PrintPostingList(Tournament& t, Printer& p, const TeamPrintOptions& o) {
     p.setFontBold(false);
   };
   p.setOrientation(Orientation::Portrait);
-  Header(t, p, title);
+  TeamOrderHeader(t, p, title);
   body();
   const double right = p.width() * 0.13, text = p.width() * 0.15;
   for (int i = 1; i <= t.SortList6.count; ++i) {
@@ -193,7 +193,7 @@ void PrintPostingList(Tournament& t, Printer& p, const TeamPrintOptions& o) {
     if (o.schools) line += SchoolSuffix(t, team);
     if (NeedsNewPage(p, line)) {
       p.newPage();
-      Header(t, p, title);
+      TeamOrderHeader(t, p, title);
       body();
     }
     p.setCurrentX(right - p.textWidth(record));

@@ -10,15 +10,12 @@ namespace kalv {
 namespace {
 FieldVerdict refuse(const char* message) { return {FieldVerdict::Refused, message}; }
 FieldVerdict warn(const char* message) { return {FieldVerdict::Warned, message}; }
-bool isOneOf(const std::string& text, std::string_view letters) {
-  return text.size() == 1 && letters.find(text[0]) != std::string_view::npos;
-}
 }  // namespace
 
 FieldVerdict CheckRoundLetter(int division, int round, const std::string& text) {
   std::string c = UCase(text);
   bool quads = division == 1 && round == 9;
-  if (!isOneOf(c, quads ? "PHNLQ" : "PHNL")) return refuse(kRoundLetterRefusal);
+  if (!IsOneLetterOf(c, quads ? "PHNLQ" : "PHNL")) return refuse(kRoundLetterRefusal);
   if (round == 1 && (c == "H" || c == "L")) return refuse(kFirstRoundPowerRefusal);
   return {};
 }

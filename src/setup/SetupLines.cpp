@@ -17,10 +17,6 @@ int columnValue(const std::string& line, int col) { return ValInt(std::string(1,
 
 std::string upperChar(char c) { return UCase(std::string(1, c)); }
 
-bool isOneOf(const std::string& text, std::string_view letters) {
-  return text.size() == 1 && letters.find(text[0]) != std::string_view::npos;
-}
-
 constexpr std::string_view kElimLetters = "TDOQSF";
 
 }  // namespace
@@ -175,7 +171,7 @@ RoundPlan ReadRoundPlan(const SettingsLines& l) {
     if (d == 1 && FormatCodeOf(l) == 'A') block = std::string(kApdaRoundPlan) + " ";
     for (int r = 1; r <= 9; ++r) {
       std::string c = upperChar(block[r - 1]);
-      p.rounds[d - 1][r - 1] = isOneOf(c, d == 1 ? "PHLQ" : "PHL") ? c : "N";
+      p.rounds[d - 1][r - 1] = IsOneLetterOf(c, d == 1 ? "PHLQ" : "PHL") ? c : "N";
     }
   }
   std::string delay = Trim(Field(l[35], 1, 5));
@@ -191,7 +187,7 @@ SettingLines WriteRoundPlan(const RoundPlan& p) {
   for (int d = 1; d <= 4; ++d) {
     for (int r = 1; r <= 9; ++r) {
       std::string c = UCase(p.rounds[d - 1][r - 1]);
-      plan += isOneOf(c, d == 1 ? "PHLQ" : "PHL") ? c : "N";
+      plan += IsOneLetterOf(c, d == 1 ? "PHLQ" : "PHL") ? c : "N";
     }
     plan += ' ';
   }
@@ -262,9 +258,9 @@ TieBreaks ReadTieBreaks(const SettingsLines& l) {
   if (speaker == Spaces(8)) speaker = kSpeakerTieBreakDefault;
   for (int p = 0; p < 8; ++p) {
     std::string tc = upperChar(team[p]), sc = upperChar(speaker[p]);
-    b.team[p] = isOneOf(tc, kTeamCriteria) ? tc : "W";
+    b.team[p] = IsOneLetterOf(tc, kTeamCriteria) ? tc : "W";
     b.teamExplain[p] = TieBreakExplanation(tc);
-    b.speaker[p] = isOneOf(sc, kTeamCriteria) ? sc : "H";
+    b.speaker[p] = IsOneLetterOf(sc, kTeamCriteria) ? sc : "H";
     b.speakerExplain[p] = TieBreakExplanation(sc);
   }
   return b;
@@ -274,11 +270,11 @@ SettingLine WriteTieBreaks(const TieBreaks& b) {
   std::string line;
   for (const std::string& box : b.team) {
     std::string c = UCase(box);
-    line += isOneOf(c, kTeamCriteria) ? c : "X";
+    line += IsOneLetterOf(c, kTeamCriteria) ? c : "X";
   }
   for (const std::string& box : b.speaker) {
     std::string c = UCase(box);
-    line += isOneOf(c, kSpeakerCriteria) ? c : "X";
+    line += IsOneLetterOf(c, kSpeakerCriteria) ? c : "X";
   }
   return {12, line40(line)};
 }
@@ -292,7 +288,7 @@ std::string ElimRoundShortName(const std::string& letter) {
 }
 
 int ElimRoundOrder(const std::string& letter) {
-  if (!isOneOf(letter, kElimLetters)) return 0;
+  if (!IsOneLetterOf(letter, kElimLetters)) return 0;
   return static_cast<int>(kElimLetters.find(letter[0])) + 1;
 }
 
@@ -301,7 +297,7 @@ ElimBreak ReadElimBreak(const SettingsLines& l) {
   bool blank = Field(l[13], 1, 5) == Spaces(5);
   for (int d = 1; d <= 4; ++d) {
     std::string c = blank ? "Q" : upperChar(Col(l[13], d));
-    b.first[d - 1] = isOneOf(c, kElimLetters) ? c : "Q";
+    b.first[d - 1] = IsOneLetterOf(c, kElimLetters) ? c : "Q";
     b.roundName[d - 1] = ElimRoundShortName(c);
   }
   b.notSimultaneous = Col(l[13], 5) == 'Y';
@@ -312,7 +308,7 @@ SettingLine WriteElimBreak(const ElimBreak& b) {
   std::string line;
   for (const std::string& box : b.first) {
     std::string c = UCase(box);
-    line += isOneOf(c, kElimLetters) ? c : "Q";
+    line += IsOneLetterOf(c, kElimLetters) ? c : "Q";
   }
   line += b.notSimultaneous ? 'Y' : 'N';
   return {13, line40(line)};
@@ -333,7 +329,7 @@ TimeBlocks ReadTimeBlocks(const SettingsLines& l) {
     if (group == Spaces(6)) group = DefaultTimeBlocks(Col(l[13], d));
     for (int k = 0; k < 6; ++k) {
       std::string c = upperChar(group[k]);
-      b[d - 1][k] = isOneOf(c, kElimLetters) ? c : " ";
+      b[d - 1][k] = IsOneLetterOf(c, kElimLetters) ? c : " ";
     }
   }
   return b;
@@ -344,7 +340,7 @@ SettingLine WriteTimeBlocks(const TimeBlocks& boxes) {
   for (const auto& division : boxes)
     for (const std::string& box : division) {
       std::string c = UCase(box);
-      line += isOneOf(c, kElimLetters) ? c : " ";
+      line += IsOneLetterOf(c, kElimLetters) ? c : " ";
     }
   return {14, line40(line)};
 }

@@ -6,11 +6,17 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/Tournament.h"
 
 namespace kalv {
+
+// Whether the text is one character, one of the letters.
+inline bool IsOneLetterOf(const std::string& text, std::string_view letters) {
+  return text.size() == 1 && letters.find(text[0]) != std::string_view::npos;
+}
 
 // The settings lines as the screens read them; element n is line n (0 unused).
 using SettingsLines = std::array<std::string, kTournLines + 1>;

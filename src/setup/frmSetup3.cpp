@@ -10,7 +10,7 @@
 namespace kalv {
 
 namespace {
-inline constexpr const char* kDirections =
+inline constexpr const char* kRoundPlanDirections =
     "Directions: For each round indicate one of four scheduling instructions:\n"
     "(N=no round, P=preset round, H=High-High Power Match,\n"
     "L=High-Low Power Match within win-loss brackets)";
@@ -44,7 +44,7 @@ frmSetup3::frmSetup3(Session& s) : SetupScreen(s, 3, kSetupCaptions[3], 9) {
     }
     body()->addWidget(frame);
   }
-  auto* directions = new QLabel(kDirections);
+  auto* directions = new QLabel(kRoundPlanDirections);
   directions->setObjectName("lblDirections");
   body()->addWidget(directions);
   auto* delayFrame = makeFrame("fraDelay", "How much delay?");

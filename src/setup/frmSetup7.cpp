@@ -9,7 +9,7 @@
 namespace kalv {
 
 namespace {
-inline constexpr const char* kDirections =
+inline constexpr const char* kElimBlockDirections =
     "Directions: Think of your elim rounds in time blocks.  Number these time blocks with one for the first elim "
     "round.  Example: if octafinals of division one happen at the same time as quarterfinals in division two, then "
     "both should be listed as happening int he same time block (perhaps time block one).  The computer needs to "
@@ -45,7 +45,7 @@ frmSetup7::frmSetup7(Session& s) : SetupScreen(s, 7, kSetupCaptions[7], 13) {
   for (const char* text : {"T = Triple Octafinals", "D = Double Octafinals", "O = Octafinals", "Q = Quarterfinals",
                            "S = Semifinals", "F = Finals"})
     legendLay->addWidget(new QLabel(text, legend));
-  auto* directions = new QLabel(kDirections, legend);
+  auto* directions = new QLabel(kElimBlockDirections, legend);
   directions->setWordWrap(true);
   legendLay->addWidget(directions);
   body()->addWidget(legend);

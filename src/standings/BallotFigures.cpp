@@ -9,7 +9,6 @@ namespace kalv::standings {
 
 namespace {
 
-constexpr float kAverageMarker = 99.5f;  // points typed as "A"
 
 template <typename T>
 using PerBallot = std::array<std::array<T, kSlt>, kRnd>;  // [round][slot]

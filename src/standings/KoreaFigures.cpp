@@ -7,7 +7,6 @@ namespace kalv::standings {
 
 namespace {
 
-constexpr float kAverageMarker = 99.5f;
 constexpr int kSpeeches = 4;  // speakers 1-3 and the reply
 
 // Points that count: above 0 and not the "A" marker.

@@ -14,7 +14,7 @@ namespace kalv::test {
 namespace {
 
 using namespace board;
-using C = BoardRowText::Column;
+using BoardCol = BoardRowText::Column;
 
 struct BoardTest : PlacementScreenFixture {
   void SetUp() override {
@@ -179,16 +179,16 @@ TEST_F(BoardTest, RowMarksTotalsAndColours) {
     }
     BuildRowOrder(t, 1, c.round, 0);
     const BoardRowText row = BuildBoardRow(t, 1, c.round, 0);
-    EXPECT_EQ(row.text[C::Rate], c.marks) << c.what;
-    EXPECT_EQ(row.text[C::Total], c.total) << c.what;
+    EXPECT_EQ(row.text[BoardCol::Rate], c.marks) << c.what;
+    EXPECT_EQ(row.text[BoardCol::Total], c.total) << c.what;
     EXPECT_EQ(row.warning, c.warning) << c.what;
-    EXPECT_EQ(row.text[C::Jud1], c.aff[0] < 0 ? Spaces(11) : "Judge 1    ") << c.what;
+    EXPECT_EQ(row.text[BoardCol::Jud1], c.aff[0] < 0 ? Spaces(11) : "Judge 1    ") << c.what;
   }
   // A block and the record text.
   t.TeamJudgeBlock(1, 1) = 1;
   BoardRowText row = BuildBoardRow(t, 1, 2, 0);
-  EXPECT_EQ(row.text[C::Rate].substr(0, 4), "X - ");
-  EXPECT_EQ(row.text[C::Aff], "0-0 " + t.TeamCode[1]);
+  EXPECT_EQ(row.text[BoardCol::Rate].substr(0, 4), "X - ");
+  EXPECT_EQ(row.text[BoardCol::Aff], "0-0 " + t.TeamCode[1]);
 }
 
 TEST_F(BoardTest, RegionsRedAndYellow) {
@@ -212,7 +212,7 @@ TEST_F(BoardTest, RegionsRedAndYellow) {
     }
     BuildRowOrder(t, 1, 2, 0);
     const BoardRowText row = BuildBoardRow(t, 1, 2, 0);
-    EXPECT_EQ(row.text[C::Geog], c.text);
+    EXPECT_EQ(row.text[BoardCol::Geog], c.text);
     EXPECT_EQ(row.regionsRed, c.red) << c.text;
     EXPECT_EQ(row.regionsYellow, c.yellow) << c.text;
   }

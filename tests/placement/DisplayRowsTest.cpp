@@ -8,7 +8,7 @@ namespace kalv::test {
 namespace {
 
 using namespace displays;
-using C = DisplayRow::Column;
+using RowCol = DisplayRow::Column;
 
 struct DisplayRowsTest : PlacementFixture {
   void ballot(int team, int r, int slot, int decision) {
@@ -52,8 +52,8 @@ TEST_F(DisplayRowsTest, RecordsCountBallotsByTheNumberOfJudges) {
     t.RoundOutcome(1, 1) = static_cast<Int>(c.outcome);
     for (std::size_t s = 0; s < c.decisions.size(); ++s) ballot(1, 1, static_cast<int>(s) + 1, c.decisions[s]);
     CountDisplayTotals(t, 2);
-    EXPECT_EQ(t.WorkTable(1, kWins), c.wins) << c.judges << " " << c.outcome;
-    EXPECT_EQ(t.WorkTable(1, kLosses), c.losses) << c.judges << " " << c.outcome;
+    EXPECT_EQ(t.WorkTable(1, displays::kWins), c.wins) << c.judges << " " << c.outcome;
+    EXPECT_EQ(t.WorkTable(1, displays::kLosses), c.losses) << c.judges << " " << c.outcome;
   }
 }
 
@@ -104,12 +104,12 @@ TEST_F(DisplayRowsTest, OrdersPutDebatesFirstAndByesAfterInTeamOrder) {
   judgeDebate(3, 5, 2);
   EXPECT_EQ(order(3, kOrderJudge), (std::vector<int>{5, 1, 3, 7, 9}));  // no judge is "ZZ"
   // Bracket: the better team's losses, then the worse team's.
-  t.WorkTable(1, kLosses) = 0;
-  t.WorkTable(2, kLosses) = 2;
-  t.WorkTable(3, kLosses) = 1;
-  t.WorkTable(4, kLosses) = 1;
-  t.WorkTable(5, kLosses) = 0;
-  t.WorkTable(6, kLosses) = 1;
+  t.WorkTable(1, displays::kLosses) = 0;
+  t.WorkTable(2, displays::kLosses) = 2;
+  t.WorkTable(3, displays::kLosses) = 1;
+  t.WorkTable(4, displays::kLosses) = 1;
+  t.WorkTable(5, displays::kLosses) = 0;
+  t.WorkTable(6, displays::kLosses) = 1;
   EXPECT_EQ(order(3, kOrderBracket), (std::vector<int>{5, 1, 3, 7, 9}));
   EXPECT_EQ(t.SortList1[1].size(), 50u);
   // Round 1: every debate has the same bracket text; team order stays.
@@ -134,14 +134,14 @@ TEST_F(DisplayRowsTest, ByeAndForfeitRowsShowTheTeamAlone) {
   team(4);
   t.RoundOutcome(3, 2) = 1;
   t.RoundOutcome(4, 2) = 2;
-  t.WorkTable(3, kWins) = 1;
+  t.WorkTable(3, displays::kWins) = 1;
   BuildDisplayOrder(t, 1, 2, kOrderAff);
   const DisplayRow bye = row(2, 1), forfeit = row(2, 2);
-  EXPECT_EQ(bye.text[C::Aff], "1-0 " + t.TeamCode[3]);
-  EXPECT_EQ(bye.text[C::Neg], "BYE");
-  EXPECT_EQ(forfeit.text[C::Aff], "0-0 " + t.TeamCode[4]);
-  for (int c = C::Neg; c < C::kColumns; ++c) {
-    if (c != C::Neg) EXPECT_EQ(bye.text[c], "") << c;
+  EXPECT_EQ(bye.text[RowCol::Aff], "1-0 " + t.TeamCode[3]);
+  EXPECT_EQ(bye.text[RowCol::Neg], "BYE");
+  EXPECT_EQ(forfeit.text[RowCol::Aff], "0-0 " + t.TeamCode[4]);
+  for (int c = RowCol::Neg; c < RowCol::kColumns; ++c) {
+    if (c != RowCol::Neg) EXPECT_EQ(bye.text[c], "") << c;
     EXPECT_EQ(forfeit.text[c], "") << c;
   }
   EXPECT_EQ(row(2, 3).team, 0);  // past the list
@@ -159,22 +159,22 @@ TEST_F(DisplayRowsTest, OneJudgeLayoutShowsMarksRegionsCountsAndFlight) {
   room(4, "Lab");
   t.DebateRoom(1, 1) = 4;
   DisplayRow d = row(1);
-  EXPECT_EQ(d.text[C::Aff], t.TeamCode[1]);  // no record in round 1
-  EXPECT_EQ(d.text[C::Neg], t.TeamCode[2]);
-  EXPECT_EQ(d.text[C::Room], "Lab");
-  EXPECT_EQ(d.text[C::Jud1], "Judge 1    ");
-  EXPECT_EQ(d.text[C::Jud2], "B");
-  EXPECT_EQ(d.text[C::Jud3], "12 3");
+  EXPECT_EQ(d.text[RowCol::Aff], t.TeamCode[1]);  // no record in round 1
+  EXPECT_EQ(d.text[RowCol::Neg], t.TeamCode[2]);
+  EXPECT_EQ(d.text[RowCol::Room], "Lab");
+  EXPECT_EQ(d.text[RowCol::Jud1], "Judge 1    ");
+  EXPECT_EQ(d.text[RowCol::Jud2], "B");
+  EXPECT_EQ(d.text[RowCol::Jud3], "12 3");
   EXPECT_FALSE(d.geographyConflict);
-  EXPECT_EQ(d.text[C::Rate], " 0/6");
-  EXPECT_EQ(d.text[C::Geog], "B");
+  EXPECT_EQ(d.text[RowCol::Rate], " 0/6");
+  EXPECT_EQ(d.text[RowCol::Geog], "B");
   t.JudgeRegion[1] = 2;
   d = row(1);
   EXPECT_TRUE(d.geographyConflict);
-  EXPECT_EQ(d.geographyColumn, C::Jud3);
+  EXPECT_EQ(d.geographyColumn, RowCol::Jud3);
   t.TeamSchool[2] = 0;
   d = row(1);
-  EXPECT_EQ(d.text[C::Jud3], "");
+  EXPECT_EQ(d.text[RowCol::Jud3], "");
   EXPECT_FALSE(d.geographyConflict);
 }
 
@@ -212,20 +212,20 @@ TEST_F(DisplayRowsTest, LayoutByNumberOfJudgesAndSystem) {
   t.TeamSchool[1] = 401;
   t.TeamSchool[2] = 402;
   DisplayRow d = row(1);
-  EXPECT_EQ(d.text[C::Jud3], "Judge 3    ");
-  EXPECT_EQ(d.text[C::Rate], "-    ");
-  EXPECT_EQ(d.text[C::Geog], "00 000");
+  EXPECT_EQ(d.text[RowCol::Jud3], "Judge 3    ");
+  EXPECT_EQ(d.text[RowCol::Rate], "-    ");
+  EXPECT_EQ(d.text[RowCol::Geog], "00 000");
   setFormat('1', 2);
   d = row(1);
-  EXPECT_EQ(d.text[C::Jud3], "-  ");
-  EXPECT_EQ(d.text[C::Rate], "00 00");
-  EXPECT_EQ(d.text[C::Geog], "");
+  EXPECT_EQ(d.text[RowCol::Jud3], "-  ");
+  EXPECT_EQ(d.text[RowCol::Rate], "00 00");
+  EXPECT_EQ(d.text[RowCol::Geog], "");
   setSystem('2');
   d = row(1);
-  EXPECT_EQ(d.text[C::Jud2], "Judge 2    ");
-  EXPECT_EQ(d.text[C::Jud3], "Judge 3    ");
-  EXPECT_EQ(d.text[C::Rate], "");
-  EXPECT_EQ(d.text[C::Geog], "");
+  EXPECT_EQ(d.text[RowCol::Jud2], "Judge 2    ");
+  EXPECT_EQ(d.text[RowCol::Jud3], "Judge 3    ");
+  EXPECT_EQ(d.text[RowCol::Rate], "");
+  EXPECT_EQ(d.text[RowCol::Geog], "");
 }
 
 TEST_F(DisplayRowsTest, FormatAShowsSeedsInPresetRoundsAndRatings) {
@@ -234,13 +234,13 @@ TEST_F(DisplayRowsTest, FormatAShowsSeedsInPresetRoundsAndRatings) {
   t.JudgeRating[1] = 4;
   t.JudgeRating[2] = 10;
   DisplayRow d = row(1);
-  EXPECT_EQ(d.text[C::Rate], "None-None");
-  EXPECT_EQ(d.text[C::Geog], "4  10");
+  EXPECT_EQ(d.text[RowCol::Rate], "None-None");
+  EXPECT_EQ(d.text[RowCol::Geog], "4  10");
   t.TeamRating[1] = 1;
   t.TeamRating[2] = 2;
-  EXPECT_EQ(row(1).text[C::Rate], "Full-Half");
+  EXPECT_EQ(row(1).text[RowCol::Rate], "Full-Half");
   t.TournLines[10] = "HHHHHHNNNN";
-  EXPECT_EQ(row(1).text[C::Rate], " 0/6");
+  EXPECT_EQ(row(1).text[RowCol::Rate], " 0/6");
 }
 
 TEST_F(DisplayRowsTest, PullUpsPaintPowerMatchedRowsOnly) {
@@ -256,8 +256,8 @@ TEST_F(DisplayRowsTest, PullUpsPaintPowerMatchedRowsOnly) {
     SetUp();
     oneDebate(3);
     t.TournLines[10] = c.plan;
-    t.WorkTable(1, kWins) = static_cast<Int>(c.winsAff);
-    t.WorkTable(2, kWins) = static_cast<Int>(c.winsNeg);
+    t.WorkTable(1, displays::kWins) = static_cast<Int>(c.winsAff);
+    t.WorkTable(2, displays::kWins) = static_cast<Int>(c.winsNeg);
     EXPECT_EQ(row(3).back, c.back) << c.plan << c.winsAff << c.winsNeg;
   }
   EXPECT_EQ(kPullOne & 0xFF, 192);  // red part first in the BGR number

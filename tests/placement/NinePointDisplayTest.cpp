@@ -92,16 +92,16 @@ TEST_F(NinePointDisplayTest, RecordsCountBallotsOrMajorities) {
   t.PrelimJudges = 3;
   for (int s = 1; s <= 3; ++s) t.BallotDecision(1, 1, s) = s == 3 ? 2 : 1;  // 2-1 ballots
   CountBallotRecords(t, 1, 2, false);
-  EXPECT_EQ(t.WorkTable(1, kWins), 2);
-  EXPECT_EQ(t.WorkTable(1, kLosses), 1);
+  EXPECT_EQ(t.WorkTable(1, displays::kWins), 2);
+  EXPECT_EQ(t.WorkTable(1, displays::kLosses), 1);
   CountBallotRecords(t, 1, 2, true);
-  EXPECT_EQ(t.WorkTable(1, kWins), 1);
-  EXPECT_EQ(t.WorkTable(1, kLosses), 0);
+  EXPECT_EQ(t.WorkTable(1, displays::kWins), 1);
+  EXPECT_EQ(t.WorkTable(1, displays::kLosses), 0);
   t.RoundOutcome(3, 1) = 1;  // a bye is a win whatever the ballots
   t.BallotDecision(3, 1, 1) = 2;
   CountBallotRecords(t, 1, 2, false);
-  EXPECT_EQ(t.WorkTable(3, kWins), 1);
-  EXPECT_EQ(t.WorkTable(3, kLosses), 0);
+  EXPECT_EQ(t.WorkTable(3, displays::kWins), 1);
+  EXPECT_EQ(t.WorkTable(3, displays::kLosses), 0);
 }
 
 TEST_F(NinePointDisplayTest, HaveAndNeedCountUsableFreeJudgesAndEmptySlots) {
@@ -130,8 +130,8 @@ TEST_F(NinePointDisplayTest, AfterAPowerMatchTheStandingsLossesGoToTheLossesRow)
   t.TeamOrder(1, 3) = 4;
   t.PlacementMode = 55;
   RebuildPrefRows(t, 1, 2);
-  EXPECT_EQ(t.WorkTable(1, kWins), 1);  // the ballots won stay
-  EXPECT_EQ(t.WorkTable(1, kLosses), 4);
+  EXPECT_EQ(t.WorkTable(1, displays::kWins), 1);  // the ballots won stay
+  EXPECT_EQ(t.WorkTable(1, displays::kLosses), 4);
 }
 
 TEST_F(NinePointDisplayTest, LastHeldRoundAndHeardBeforeFollowTheRoundPlan) {

@@ -14,7 +14,7 @@ namespace kalv::test {
 namespace {
 
 using namespace displays;
-using C = PrefRowText::Column;
+using PrefCol = PrefRowText::Column;
 
 struct PrefDisplayTest : PlacementScreenFixture {
   void SetUp() override {
@@ -77,7 +77,7 @@ TEST_F(PrefDisplayTest, MarksAndTheirRedRule) {
       prefs(1, 2, j, c.aff[s], c.neg[s]);
     }
     const PrefRowText r = row(c.round);
-    EXPECT_EQ(r.text[C::Rate], c.marks) << c.marks << " round " << c.round;
+    EXPECT_EQ(r.text[PrefCol::Rate], c.marks) << c.marks << " round " << c.round;
     EXPECT_EQ(r.marksRed, c.red) << c.marks << " round " << c.round;
   }
 }
@@ -88,7 +88,7 @@ TEST_F(PrefDisplayTest, ABlockShowsXWhateverThePreference) {
   judgeDebate(2, 1, 1);
   prefs(1, 2, 1, 2, 2);
   t.TeamJudgeBlock(1, 1) = 1;
-  EXPECT_EQ(row(2).text[C::Rate], "X A ");
+  EXPECT_EQ(row(2).text[PrefCol::Rate], "X A ");
 }
 
 TEST_F(PrefDisplayTest, RegionsOfTeamsAndJudges) {
@@ -118,12 +118,12 @@ TEST_F(PrefDisplayTest, RegionsOfTeamsAndJudges) {
       judgeDebate(2, 1, j, j);
     }
     const PrefRowText r = row(2);
-    EXPECT_EQ(r.text[C::Geog], c.text);
+    EXPECT_EQ(r.text[PrefCol::Geog], c.text);
     EXPECT_EQ(r.regionsRed, c.red) << c.text;
   }
   SetUp();
   pairRound(2, 1);  // teams without a school show no regions
-  EXPECT_EQ(row(2).text[C::Geog], "");
+  EXPECT_EQ(row(2).text[PrefCol::Geog], "");
 }
 
 TEST_F(PrefDisplayTest, RowShowsRecordsRoomUsageAndFlight) {
@@ -132,12 +132,12 @@ TEST_F(PrefDisplayTest, RowShowsRecordsRoomUsageAndFlight) {
   t.DebateRoom(1, 2) = t.DebateRoom(2, 2) = 3;
   t.DebateFlight(1, 2) = 2;
   const PrefRowText r = row(2);
-  EXPECT_EQ(r.text[C::Aff], "1-0 " + t.TeamCode[1]);
-  EXPECT_EQ(r.text[C::Neg], "0-1 " + t.TeamCode[2]);
-  EXPECT_EQ(r.text[C::Room], " Building 204");
-  EXPECT_EQ(r.text[C::Jud1], Spaces(11));  // no judge yet
-  EXPECT_EQ(r.text[C::Jud2], " 0/0");
-  EXPECT_EQ(r.text[C::Flight], "B");
+  EXPECT_EQ(r.text[PrefCol::Aff], "1-0 " + t.TeamCode[1]);
+  EXPECT_EQ(r.text[PrefCol::Neg], "0-1 " + t.TeamCode[2]);
+  EXPECT_EQ(r.text[PrefCol::Room], " Building 204");
+  EXPECT_EQ(r.text[PrefCol::Jud1], Spaces(11));  // no judge yet
+  EXPECT_EQ(r.text[PrefCol::Jud2], " 0/0");
+  EXPECT_EQ(r.text[PrefCol::Flight], "B");
 }
 
 TEST_F(PrefDisplayTest, PreparationKeepsWinsAndRebuildsHeardBefore) {

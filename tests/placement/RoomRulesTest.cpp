@@ -45,7 +45,7 @@ TEST_F(RoomRulesTest, ListsOfferBuildingsAndAccessInOrder) {
   team(12, 0, 2);
   debate(1, 11, 12);
   setRoom(11, 1, 9);  // held by another division's debate
-  BuildRoomLists(t, 1, 1);
+  placement::BuildRoomLists(t, 1, 1);
   EXPECT_EQ(listOrder(t.SortList2), (std::vector<int>{2, 1, 5, 3, 4}));  // building order, poor access last
   EXPECT_EQ(listOrder(t.SortList3), (std::vector<int>{3, 2, 1, 4, 5}));  // best access first, unclassed last
   EXPECT_EQ(BuildingOrderKey(t, 4), "Z13P" + Spaces(13) + "  4");
@@ -55,7 +55,7 @@ TEST_F(RoomRulesTest, RoundOnePriorityTeamsTakeTheBestAccess) {
   campus();
   pairRound(1, 3);
   t.RoomPriority[5] = 1;
-  BuildRoomLists(t, 1, 1);
+  placement::BuildRoomLists(t, 1, 1);
   AssignRoomsMinimizeMoves(t, 1, 1);
   EXPECT_EQ(roomOf(5, 1), 3);
   EXPECT_EQ(roomOf(6, 1), 3);
@@ -70,7 +70,7 @@ TEST_F(RoomRulesTest, MinimizeMovesKeepsTheNegRoomThenTheAffRoom) {
   setRoom(3, 1, 2);
   debate(2, 1, 4);
   debate(2, 3, 2);
-  BuildRoomLists(t, 1, 2);
+  placement::BuildRoomLists(t, 1, 2);
   AssignRoomsMinimizeMoves(t, 1, 2);
   EXPECT_EQ(roomOf(1, 2), 2);  // Neg team 4 debated in room 2
   EXPECT_EQ(roomOf(3, 2), 1);
@@ -79,7 +79,7 @@ TEST_F(RoomRulesTest, MinimizeMovesKeepsTheNegRoomThenTheAffRoom) {
   // debate 1-4 finds both its rooms gone and takes the first of the list.
   for (int team = 1; team <= 4; ++team) t.DebateRoom(team, 2) = 0;
   t.RoomPrelimAvailability(1, 2) = 0;
-  BuildRoomLists(t, 1, 2);
+  placement::BuildRoomLists(t, 1, 2);
   AssignRoomsMinimizeMoves(t, 1, 2);
   EXPECT_EQ(roomOf(3, 2), 2);
   EXPECT_EQ(roomOf(1, 2), 5);
@@ -89,7 +89,7 @@ TEST_F(RoomRulesTest, LeaveExistingKeepsRoomsAndOffersThemToNobody) {
   campus();
   pairRound(1, 2);
   setRoom(3, 1, 2);
-  BuildRoomLists(t, 1, 1);
+  placement::BuildRoomLists(t, 1, 1);
   AssignRoomsMinimizeMoves(t, 1, 1);
   EXPECT_EQ(roomOf(3, 1), 2);
   EXPECT_EQ(roomOf(1, 1), 1);
@@ -98,7 +98,7 @@ TEST_F(RoomRulesTest, LeaveExistingKeepsRoomsAndOffersThemToNobody) {
 TEST_F(RoomRulesTest, BracketOrderGivesTheBestTeamsTheFirstRooms) {
   campus();
   pairRound(2, 2);
-  BuildRoomLists(t, 1, 2);
+  placement::BuildRoomLists(t, 1, 2);
   t.TeamOrder(0, 0) = 4;
   const int ranks[] = {4, 3, 2, 1};
   for (int k = 1; k <= 4; ++k) t.TeamOrder(k, 0) = static_cast<Int>(ranks[k - 1]);
@@ -110,7 +110,7 @@ TEST_F(RoomRulesTest, BracketOrderGivesTheBestTeamsTheFirstRooms) {
 TEST_F(RoomRulesTest, MoreDebatesThanRoomsLeavesTheLastWithout) {
   room(1, "Only");
   pairRound(1, 2);
-  BuildRoomLists(t, 1, 1);
+  placement::BuildRoomLists(t, 1, 1);
   AssignRoomsMinimizeMoves(t, 1, 1);
   EXPECT_EQ(roomOf(1, 1), 1);
   EXPECT_EQ(roomOf(3, 1), 0);
@@ -128,7 +128,7 @@ TEST_F(RoomRulesTest, FlightedRulesPutAJudgesDebatesInOneRoom) {
   judgeDebate(1, 7, 2);
   for (bool bracket : {false, true}) {
     for (int team = 1; team <= 8; ++team) t.DebateRoom(team, 1) = 0;
-    BuildRoomLists(t, 1, 1);
+    placement::BuildRoomLists(t, 1, 1);
     t.TeamOrder(0, 0) = 8;
     for (int k = 1; k <= 8; ++k) t.TeamOrder(k, 0) = static_cast<Int>(k);
     if (bracket) AssignRoomsBracketOrderFlighted(t, 1, 1);
@@ -163,7 +163,7 @@ TEST_F(RoomRulesTest, FlightedRulesNeverMoveAPriorityTeamOrAHeldRoom) {
     if (rule == 0) {
       doFlightMJPAlternate(t, 1, 2);
     } else {
-      BuildRoomLists(t, 1, 2);
+      placement::BuildRoomLists(t, 1, 2);
       AssignRoomsMinimizeMovesFlighted(t, 1, 2);
     }
     EXPECT_EQ(roomOf(1, 2), 8) << rule;

@@ -9,6 +9,9 @@
 
 namespace kalv::test {
 
+// The recording back-end's letter page, in twips.
+constexpr double kLetterW = 11520, kLetterH = 15120;
+
 struct BallotFixture : SchedulingFixture {
   void SetUp() override {
     SchedulingFixture::SetUp();

@@ -11,7 +11,6 @@ using namespace kalv::test;
 
 namespace {
 
-constexpr double W = 11520, H = 15120;  // the recording's letter page
 const std::string kLowPoint = "Please check on this line if a low-point win was intended: _______";
 const std::string kSigned = "Signed: _________________________________________";
 const std::string kComments = " COMMENTS & REASON FOR DECISION:";
@@ -144,12 +143,12 @@ TEST_F(Ballots, StandardPagePositionsAndFonts) {
     double size;
     bool bold;
   } where[] = {
-      {"AFFIRMATIVE", 1, 12, true},          {"NEGATIVE", W / 2, 12, true},
-      {"Lincoln High AB", 0.05 * W, 12, true}, {"East West JK", 0.55 * W, 12, true},
-      {"Ann First", 0.07 * W, 12, false},    {"Bea First", 0.57 * W, 12, false},
-      {"Al Second", 0.07 * W, 12, false},    {"Room: Room 101", 1, 12, true},
-      {"Max = 30", 0.3 * W, 5, false},       {kComments, 1, 8, false},
-      {"Resolved: that the ballot is clear.", 0.025 * W, 12, false},
+      {"AFFIRMATIVE", 1, 12, true},          {"NEGATIVE", kLetterW / 2, 12, true},
+      {"Lincoln High AB", 0.05 * kLetterW, 12, true}, {"East West JK", 0.55 * kLetterW, 12, true},
+      {"Ann First", 0.07 * kLetterW, 12, false},    {"Bea First", 0.57 * kLetterW, 12, false},
+      {"Al Second", 0.07 * kLetterW, 12, false},    {"Room: Room 101", 1, 12, true},
+      {"Max = 30", 0.3 * kLetterW, 5, false},       {kComments, 1, 8, false},
+      {"Resolved: that the ballot is clear.", 0.025 * kLetterW, 12, false},
   };
   for (const auto& w : where) {
     const PrintedText* p = page.find(w.text);
@@ -160,28 +159,28 @@ TEST_F(Ballots, StandardPagePositionsAndFonts) {
     EXPECT_EQ(p->font.name, "Arial") << w.text;
   }
   const PrintedText* judge = page.find("Moss, Ann");
-  EXPECT_NEAR(judge->x + width("Moss, Ann", 24, true), 0.95 * W, 1);
+  EXPECT_NEAR(judge->x + width("Moss, Ann", 24, true), 0.95 * kLetterW, 1);
   const PrintedText* round = page.find("3");
-  EXPECT_NEAR(round->x + width("3", 24, true) / 2, W / 2, 1);
+  EXPECT_NEAR(round->x + width("3", 24, true) / 2, kLetterW / 2, 1);
   EXPECT_EQ(round->y, judge->y);
   // Captions 0.5 % of the page above the team names; the maximum points
   // 3 % below the side labels; the instruction above the side labels.
   std::vector<double> pointsX;
   for (const auto& p : r.texts)
     if (p.text == "POINTS") {
-      EXPECT_NEAR(p.y, page.find("Lincoln High AB")->y - 0.005 * H, 0.5);
+      EXPECT_NEAR(p.y, page.find("Lincoln High AB")->y - 0.005 * kLetterH, 0.5);
       EXPECT_EQ(p.font.size, 6);
       pointsX.push_back(p.x);
     }
-  EXPECT_EQ(pointsX, (std::vector<double>{0.3 * W, 0.8 * W}));
-  EXPECT_NEAR(page.find("Max = 30")->y, page.find("AFFIRMATIVE")->y + 0.03 * H, 0.5);
+  EXPECT_EQ(pointsX, (std::vector<double>{0.3 * kLetterW, 0.8 * kLetterW}));
+  EXPECT_NEAR(page.find("Max = 30")->y, page.find("AFFIRMATIVE")->y + 0.03 * kLetterH, 0.5);
   EXPECT_LT(page.find("Resolved: that the ballot is clear.")->y, page.find("AFFIRMATIVE")->y);
   // The heavy rule above the comments, across the page.
   const PrintedLine* rule = nullptr;
   for (const auto& l : r.lines)
-    if (l.y1 == l.y2 && l.x1 == 0.01 * W) rule = &l;
+    if (l.y1 == l.y2 && l.x1 == 0.01 * kLetterW) rule = &l;
   ASSERT_NE(rule, nullptr);
-  EXPECT_EQ(rule->x2, 0.95 * W);
+  EXPECT_EQ(rule->x2, 0.95 * kLetterW);
   EXPECT_LT(rule->y1, page.find(kComments)->y);
   EXPECT_GT(rule->y1, page.find(kSigned)->y);
 }

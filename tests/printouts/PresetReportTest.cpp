@@ -9,7 +9,6 @@ using namespace kalv::test;
 
 namespace {
 
-constexpr double W = 11520, H = 15120;
 
 struct Presets : RoundFixture {
   PresetReportOptions o;
@@ -65,7 +64,7 @@ TEST_F(Presets, TeamsAlphabeticallyWithTheirRounds) {
   EXPECT_EQ(find("Other"), nullptr);
   auto name = [this](const std::string& text) -> const PrintedText* {
     for (const auto& p : rec->texts)
-      if (p.text == text && p.x == 0.003 * W) return &p;
+      if (p.text == text && p.x == 0.003 * kLetterW) return &p;
     return nullptr;
   };
   const PrintedText* alpha = name("Alpha");
@@ -74,12 +73,12 @@ TEST_F(Presets, TeamsAlphabeticallyWithTheirRounds) {
   ASSERT_TRUE(alpha && beta && zeta);
   EXPECT_LT(alpha->y, beta->y);
   EXPECT_LT(beta->y, zeta->y);
-  EXPECT_EQ(zeta->x, 0.003 * W);
+  EXPECT_EQ(zeta->x, 0.003 * kLetterW);
   EXPECT_EQ(zeta->font.size, 9);
   EXPECT_NE(find("2. BYE"), nullptr);
   EXPECT_NE(find("1. AFF vs."), nullptr);
   EXPECT_NE(find("2. NEG vs."), nullptr);
-  EXPECT_EQ(find("A Moss")->x, 0.58 * W);
+  EXPECT_EQ(find("A Moss")->x, 0.58 * kLetterW);
   // Zeta: own rating 4, opponents' total 4 (Beta twice), own region 3, Beta's 5.
   EXPECT_NE(find(" 4 "), nullptr);
   EXPECT_NE(find(" 2 "), nullptr);
@@ -123,7 +122,7 @@ TEST_F(Presets, TeamsNeverSplitAcrossPages) {
   for (int n = 10; n <= 120; ++n) team(n, "Team " + std::to_string(100 + n));
   print();
   EXPECT_GT(rec->pageCount(), 1);
-  for (const auto& p : rec->texts) EXPECT_LT(p.y, H) << p.text;
+  for (const auto& p : rec->texts) EXPECT_LT(p.y, kLetterH) << p.text;
   // Each page's box is closed by two side rules.
   int sides = 0;
   for (const auto& l : rec->lines) sides += l.x1 == l.x2;

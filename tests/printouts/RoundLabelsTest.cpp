@@ -11,7 +11,6 @@ using namespace kalv::test;
 
 namespace {
 
-constexpr double W = 11520, H = 15120;  // the recording's letter page
 
 struct Labels : RoundFixture {
   void SetUp() override {
@@ -86,8 +85,8 @@ TEST_F(Labels, LabelTextsAndGrid) {
   LabelPrint o;
   o.startA = " 9:00 ";
   print(o);
-  const double m = std::nearbyint(W * 0.05), top = std::nearbyint(H * 0.03);
-  const double pitch = std::nearbyint(std::nearbyint(H - 2 * top) / 10 * 0.99);
+  const double m = std::nearbyint(kLetterW * 0.05), top = std::nearbyint(kLetterH * 0.03);
+  const double pitch = std::nearbyint(std::nearbyint(kLetterH - 2 * top) / 10 * 0.99);
   const PrintedText* name = find("Moss, Ann");
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->x, m);
@@ -173,7 +172,7 @@ TEST_F(ManyLabels, ThirtyToASheetAndPageRanges) {
     // The first label printed stands at the top left of the first sheet.
     const PrintedText* first = find("J" + std::to_string(1000 + c.firstLabel));
     EXPECT_EQ(first->page, 1);
-    EXPECT_EQ(first->x, std::nearbyint(W * 0.05));
+    EXPECT_EQ(first->x, std::nearbyint(kLetterW * 0.05));
     EXPECT_EQ(rec->pageCount(), (printed + 29) / 30);
   }
   LabelPrint all;
@@ -205,7 +204,7 @@ TEST_F(Labels, SliderPositionsMoveTheGrid) {
   o.vertical = 7;
   o.horizontal = 3;
   print(o);
-  const double h = H * 1.044, w = W * (1 - 0.044);
+  const double h = kLetterH * 1.044, w = kLetterW * (1 - 0.044);
   const double offset = std::nearbyint(h * 0.014);
   const PrintedText* name = find("Moss, Ann");
   ASSERT_NE(name, nullptr);

@@ -11,7 +11,6 @@ using namespace kalv::test;
 
 namespace {
 
-constexpr double W = 11520, H = 15120;
 
 struct TabSched : RoundFixture {
   TabScheduleOptions o;
@@ -84,7 +83,7 @@ TEST_F(TabSched, OneJudgeRowsWithTheirExtras) {
   t.TeamTieValues(1, 1) = "2-0";
   t.TeamTieValues(2, 1) = "1-1";
   print();
-  const double m = std::nearbyint(0.1 * W), e = std::nearbyint(std::nearbyint(W - 2 * m) / 4);
+  const double m = std::nearbyint(0.1 * kLetterW), e = std::nearbyint(std::nearbyint(kLetterW - 2 * m) / 4);
   const double x1 = std::nearbyint(m + 1.2 * e), x2 = std::nearbyint(x1 + 1.2 * e), x3 = std::nearbyint(x2 + 0.7 * e);
   const PrintedText* zeta = find("1  2-0 Zeta*");
   ASSERT_NE(zeta, nullptr);
@@ -129,7 +128,7 @@ TEST_F(TabSched, TwoJudgesAndSmallFonts) {
   o.reduce = true;
   BuildTabScheduleList(t, TabArrange::AffTeam);
   print();
-  const double m = std::nearbyint(0.03 * W), e = std::nearbyint(std::nearbyint(W - 2 * m) / 5);
+  const double m = std::nearbyint(0.03 * kLetterW), e = std::nearbyint(std::nearbyint(kLetterW - 2 * m) / 5);
   const double x3 = std::nearbyint(std::nearbyint(std::nearbyint(m + 1.2 * e) + 1.2 * e) + 0.7 * e);
   EXPECT_EQ(find("Moss")->x, x3);
   EXPECT_EQ(find("Adams")->x, x3 + e);
@@ -207,7 +206,7 @@ TEST_F(TabSched, LongScheduleBreaksPages) {
   BuildTabScheduleList(t, TabArrange::AffTeam);
   print();
   EXPECT_GT(rec->pageCount(), 1);
-  for (const auto& p : rec->texts) EXPECT_LT(p.y, H) << p.text;
+  for (const auto& p : rec->texts) EXPECT_LT(p.y, kLetterH) << p.text;
   EXPECT_EQ(count("AFFIRMATIVE"), rec->pageCount());
 }
 
@@ -255,8 +254,8 @@ TEST_F(TabSched, BuildingListNamesBuildingsAndContinues) {
   EXPECT_NE(find("DEBATE LOCATIONS FOR ROUND 3"), nullptr);
   const PrintedText* south = find("South");
   ASSERT_NE(south, nullptr);
-  EXPECT_EQ(south->x, 0.02 * W);
-  EXPECT_DOUBLE_EQ(find("Beta")->x, 0.02 * W + 0.1 * W);
+  EXPECT_EQ(south->x, 0.02 * kLetterW);
+  EXPECT_DOUBLE_EQ(find("Beta")->x, 0.02 * kLetterW + 0.1 * kLetterW);
   EXPECT_EQ(find("Beta")->y, south->y);
   EXPECT_NE(find("7"), nullptr);  // a building without a name box prints its number
   manyDebates(50);
@@ -264,10 +263,10 @@ TEST_F(TabSched, BuildingListNamesBuildingsAndContinues) {
   PrintBuildingList(t, fresh(), names);
   EXPECT_EQ(rec->pageCount(), 2);
   EXPECT_EQ(count("DEBATE LOCATIONS FOR ROUND 3"), 2);
-  EXPECT_EQ(find("Team 1041")->x, 0.52 * W + 0.1 * W);
+  EXPECT_EQ(find("Team 1041")->x, 0.52 * kLetterW + 0.1 * kLetterW);
   EXPECT_EQ(find("Team 1041")->y, find("Team 1001")->y);
   EXPECT_EQ(find("Team 1081")->page, 2);
-  for (const auto& p : rec->texts) EXPECT_LT(p.y, H) << p.text;
+  for (const auto& p : rec->texts) EXPECT_LT(p.y, kLetterH) << p.text;
 }
 
 }  // namespace

@@ -14,10 +14,7 @@ using namespace kalv::test;
 
 namespace {
 
-constexpr double W = 11520, H = 15120;  // the recording's letter page, portrait
 constexpr double LW = 15120, LH = 11520;  // landscape
-
-double Rnd(double v) { return std::nearbyint(v); }
 
 struct TournSched : RoundFixture {
   TournScheduleOptions o;
@@ -92,7 +89,7 @@ TEST_F(TournSched, StandardPageColumnsAndHeadings) {
   BuildScheduleList(t, ScheduleArrange::Team);
   o.message = "Bring ballots back";
   printWith(PrintStandardSchedule);
-  const double a = Rnd(0.1 * W), u = Rnd(Rnd(W - 2 * a) / 4);
+  const double a = Rnd(0.1 * kLetterW), u = Rnd(Rnd(kLetterW - 2 * a) / 4);
   const double X1 = Rnd(a + 1.2 * u), X2 = Rnd(X1 + 1.2 * u);
   const PrintedText* zeta = find("Zeta");
   ASSERT_NE(zeta, nullptr);
@@ -141,7 +138,7 @@ TEST_F(TournSched, ThreeJudgesSortedExceptInAsianParliamentary) {
   debate(6, 5, 6, 0, 0);
   BuildScheduleList(t, ScheduleArrange::Team);
   printWith(PrintThreeJudgeSchedule);
-  const double a = Rnd(0.03 * W), u = Rnd(Rnd(W - 2 * a) / 6);
+  const double a = Rnd(0.03 * kLetterW), u = Rnd(Rnd(kLetterW - 2 * a) / 6);
   const double X2 = Rnd(Rnd(a + 1.2 * u) + 1.2 * u);
   EXPECT_EQ(find("Adams")->x, X2 + 2 * u);  // the blank name sorts first
   EXPECT_EQ(find("Moss")->x, X2 + 3 * u);
@@ -152,8 +149,8 @@ TEST_F(TournSched, ThreeJudgesSortedExceptInAsianParliamentary) {
   EXPECT_EQ(find("Adams")->x, X2 + 3 * u);
   printWith(PrintReadingCopy);
   EXPECT_EQ(find("Hall")->x, a);
-  EXPECT_EQ(find("Zeta")->x, Rnd(0.17 * W));
-  EXPECT_EQ(find("Adams")->x, Rnd(0.72 * W));
+  EXPECT_EQ(find("Zeta")->x, Rnd(0.17 * kLetterW));
+  EXPECT_EQ(find("Adams")->x, Rnd(0.72 * kLetterW));
   EXPECT_NE(find("ROOM"), nullptr);
 }
 
@@ -184,7 +181,7 @@ TEST_F(TournSched, LongListsShrinkBreakAndGroup) {
   const int pages = rec->pageCount();
   EXPECT_GT(pages, 1);
   EXPECT_EQ(count("AFFIRMATIVE"), pages);
-  for (const auto& p : rec->texts) EXPECT_LT(p.y, H) << p.text;
+  for (const auto& p : rec->texts) EXPECT_LT(p.y, kLetterH) << p.text;
 }
 
 TEST_F(TournSched, CompressedPageFillsTwoBlocks) {
@@ -273,7 +270,7 @@ TEST_F(TournSched, FlightedPagesPairFlightsAndPrintFlightC) {
   for (bool longLayout : {false, true}) {
     PrintFlightedSchedule(t, fresh(), o, longLayout);
     printer->endDoc();
-    const double w = longLayout ? W : LW;
+    const double w = longLayout ? kLetterW : LW;
     EXPECT_EQ(rec->pages[0].setup.orientation, longLayout ? Orientation::Portrait : Orientation::Landscape);
     EXPECT_NE(find("FLIGHT A: 8:00"), nullptr);
     EXPECT_NE(find("FLIGHT B: 10:00"), nullptr);

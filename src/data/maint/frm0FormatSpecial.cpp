@@ -16,7 +16,7 @@
 namespace kalv {
 
 namespace {
-constexpr const char* kDirections =
+constexpr const char* kFormatSpecialDirections =
     "If you proceed, you will create all NEW data files for certain segments of KALV Data.  "
     "This action is appropriate if you need to clear out phantom entries.  Sometimes an error in original file "
     "formatting may create a situation where your tournament seems to have 400 team entries even though you know "
@@ -32,7 +32,7 @@ frm0FormatSpecial::frm0FormatSpecial(Session& s)
     : KalvScreen(s, "frm0FormatSpecial", "Special Formatting Options") {
   auto* lay = new QVBoxLayout(this);
   labWarn_ = addLabel(this, lay, "labWarn", "Read Carefully !");
-  labDirect_ = addLabel(this, lay, "labDirect", kDirections);
+  labDirect_ = addLabel(this, lay, "labDirect", kFormatSpecialDirections);
 
   auto* frame = new QGroupBox(this);
   frame->setObjectName("Frame2");

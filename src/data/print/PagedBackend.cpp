@@ -14,7 +14,6 @@ namespace kalv {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 
 QPageLayout layoutFor(QPageLayout layout, const PageSetup& setup) {
   if (setup.paper == PaperSize::Letter) layout.setPageSize(QPageSize(QPageSize::Letter));

@@ -23,6 +23,11 @@ class QImage;
 
 namespace kalv {
 
+// Twips per inch of the page.
+constexpr double kTwipsPerInch = 1440.0;
+// Whole units, halves to the even number.
+inline double Rnd(double v) { return std::nearbyint(v); }
+
 enum class Orientation { Portrait, Landscape };
 // AsDevice: the paper the printer was set up with (A4, say) is kept.
 enum class PaperSize { Letter, Legal, AsDevice };
