@@ -14,6 +14,7 @@
 #include "data/Codec.h"
 #include "elims/BracketEditor.h"
 #include "elims/ElimBracket.h"
+#include "elims/ElimPrintouts.h"
 #include "elims/ElimScreenParts.h"
 #include "printouts/PrintScreenControls.h"
 
@@ -117,6 +118,7 @@ frm7Bracket::frm7Bracket(Session& s) : KalvScreen(s, "frm7Bracket", "Set/Change 
 
 void frm7Bracket::onActivated() {
   InitBracketForm();
+  WendlowEvent = elims::WendlowEventOf(t());
   ShowBracket();
 }
 
@@ -207,7 +209,12 @@ void frm7Bracket::SaveChanges() {
   guarded([&] { elims::StoreLevelSeeds(t(), dialogs(), level, t().CurrentDivision, texts); });
 }
 
-void frm7Bracket::PrintAlphaList() {}
+void frm7Bracket::PrintAlphaList() {
+  const int level = t().CurrentElimRound, division = t().CurrentDivision, event = WendlowEvent;
+  PrintOnChosenPrinter(*this, [this, level, division, event](Printer& p) {
+    elims::PrintQualifierList(t(), p, level, division, event);
+  });
+}
 
 bool frm7Bracket::eventFilter(QObject* o, QEvent* e) {
   for (int b = 0; b < kBracketBoxes; ++b) {

@@ -270,6 +270,7 @@ const std::vector<Row>& rows() {
       {"frm7ChooseElim", "menu7c", 0, "Cancel and Return to Main Menu",
        {{"Proceed to Judge Selection", "frmMainMenu"}}},
       {"frm7Results", "menu7d", 0, "Main Menu", {}},
+      {"frm7ElimResults", "menu7h", 0, "Cancel and Return to Main Menu", {}},
   };
   return r;
 }

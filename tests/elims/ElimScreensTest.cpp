@@ -10,6 +10,7 @@
 #include "elims/BracketEditor.h"
 #include "elims/frm7Bracket.h"
 #include "elims/frm7ChooseElim.h"
+#include "elims/frm7ElimResults.h"
 #include "elims/frm7Results.h"
 
 using namespace kalv;
@@ -241,6 +242,26 @@ TEST_F(Results, JudgeAndRoomBoxesKeepToTheTables) {
   setBox("txtSearch", "t7");
   click("cmdTeamSearch");
   EXPECT_EQ(t.SelectedIndex, 2);
+}
+
+TEST_F(ElimScreens, ResultPrintScreenOpensOnTheFirstLevel) {
+  setFormat('1', 3);
+  StoreTournLine(t, 1, "Wendlow Forum");
+  StoreTournLine(t, 4, "Varsity LD");
+  StoreTournLine(t, 13, "QOS");
+  t.CurrentDivision = 2;
+  open("frm7ElimResults");
+  auto* s = static_cast<frm7ElimResults*>(screen);
+  EXPECT_TRUE(checked("optRd2"));  // "Octafinals"
+  EXPECT_EQ(s->chosenLevel(), 4);
+  EXPECT_EQ(s->copies(), 1);
+  EXPECT_EQ(s->WendlowEvent, 2);
+  EXPECT_FALSE(enabled("optDiv3"));
+  EXPECT_TRUE(enabled("optDiv2"));
+  setBox("txtNumber", "2.6 copies");
+  EXPECT_EQ(s->copies(), 3);
+  setBox("txtNumber", "none");
+  EXPECT_EQ(s->copies(), 0);
 }
 
 }  // namespace
