@@ -57,6 +57,16 @@ std::string RightNumber(int n, std::size_t width) {
   return s.size() < width ? std::string(width - s.size(), ' ') + s : s;
 }
 
+// The debate keys of a level: a random part and the debate number, for the
+// debates with a side-1 team; sorted into a random order when scrambling.
+void ElimDebateKeys(Tournament& t, int level, int division, bool scramble) {
+  SortList& keys = t.SortList5;
+  keys.clear();
+  for (int i = 1; i <= ElimDebateCount(level); ++i)
+    if (t.ElimTeam(level, division, i, 1) > 0) keys.add(RightNumber(t.rng.randomKey(), 3) + RightNumber(i, 3));
+  if (scramble) SortBuffer5(t);
+}
+
 }  // namespace
 
 int WendlowEventOf(const Tournament& t) {
@@ -185,13 +195,9 @@ void PrintReadingCopy(Tournament& t, Printer& p, int division, const ReadingCopy
   const double w = p.width();
   const double m = std::round(0.05 * w);
   const int level = o.level;
-  const int debates = ElimDebateCount(level);
   const int seats = ElimStoredSeats(level);
+  ElimDebateKeys(t, level, division, o.scramble);
   SortList& keys = t.SortList5;
-  keys.clear();
-  for (int i = 1; i <= debates; ++i)
-    if (t.ElimTeam(level, division, i, 1) > 0) keys.add(RightNumber(t.rng.randomKey(), 3) + RightNumber(i, 3));
-  if (o.scramble) SortBuffer5(t);
   if (keys.count > 0) {
     p.setCurrentX(m * 0.5);
     p.setFontSize(14);
@@ -257,6 +263,162 @@ void PrintReadingCopy(Tournament& t, Printer& p, int division, const ReadingCopy
     }
   }
   if (keys.count > 0) p.printLine();
+  p.endDoc();
+}
+
+namespace {
+
+struct SheetDebate {
+  std::string result, score;
+  std::vector<std::string> judges;
+};
+
+SheetDebate SheetDebateTexts(const Tournament& t, int level, int division, int i, int seats, bool names,
+                             const std::string& aff, const std::string& neg) {
+  SheetDebate out;
+  const int a = t.ElimTeam(level, division, i, 1), b = t.ElimTeam(level, division, i, 2);
+  const ElimVotes v = CountElimVotes(t, level, division, i, seats);
+  std::string ta = ElimTeamName(t, a), tb = b > 0 ? ElimTeamName(t, b) : std::string();
+  if (names && (level == 6 || b > 0)) {
+    ta += ElimSpeakerText(t, a);
+    if (b > 0) tb += ElimSpeakerText(t, b);
+  }
+  // A decided debate without sides reads as side 1 affirmative; the stored
+  // flag is left as it is.
+  int f = t.ElimSideFlag(level, division, i);
+  if (v.winnerSide != 0 && f == 0) f = 1;
+  if (v.winnerSide == 1) {
+    out.score = std::to_string(v.forSide1) + "-" + std::to_string(v.forSide2);
+    out.result = ta + (f == 1 ? " (" + aff + ") defeated " : f == 2 ? " (" + neg + ") defeated " : " defeated ") + tb;
+  } else if (v.winnerSide == 2) {
+    out.score = std::to_string(v.forSide2) + "-" + std::to_string(v.forSide1);
+    out.result = tb + (f == 1 ? " (" + neg + ") defeated " : f == 2 ? " (" + aff + ") defeated " : " defeated ") + ta;
+  } else {
+    const int room = t.ElimRoom(level, division, i);
+    const std::string roomName = room >= 1 && room <= kMaxEntity ? Trim(t.RoomName[room]) : std::string();
+    const std::string roomText = roomName.empty() ? std::string() : " in room " + roomName;
+    const std::string label = f == 1 ? " (" + aff + ") debating" : f == 2 ? " (" + neg + ") debating" : " & ";
+    const int code = t.ElimAdvance(level, division, i);
+    if (b <= 0) out.result = ta + " Advances without debating";
+    else if (code < 2) out.result = ta + label + (label.back() == ' ' ? "" : " ") + tb + roomText;
+    else if (code == 2) out.result = ta + " Advances Over " + tb;
+    else if (code == 3) out.result = tb + " Advances Over " + ta;
+    else if (code == 4) out.result = ta + " & " + tb + " Close Out";
+    else out.result = ta;
+  }
+  for (int s = 1; s <= seats; ++s) {
+    const int judge = t.ElimJudge(level, division, i, s);
+    if (judge < 1 || judge > kMaxEntity) continue;
+    const std::string name = Trim(t.JudgeName[judge]);
+    if (name.empty()) continue;
+    const bool against = v.winnerSide != 0 && t.ElimVote(level, division, i, s) != v.winnerSide;
+    out.judges.push_back(name + (against ? "*" : ""));
+  }
+  return out;
+}
+
+}  // namespace
+
+void PrintElimResultSheet(Tournament& t, Printer& p, int division, const ResultSheetOptions& o) {
+  const char format = Col(t.TournLines[8], 4);
+  const bool proCon = division >= 1 && division <= kMaxDivision && t.FlipCoin[division] == 1 &&
+                      t.CombineSpeakerNames[division] == 1;
+  std::string aff = "Aff", neg = "Neg";
+  if (format == '6' || format == 'K') aff = "Gov", neg = "Opp";
+  else if (proCon) aff = "Pro", neg = "Con";
+  p.setOrientation(Orientation::Portrait);
+  if (format == '5') PrintElimTops(t, p);
+  else PrintElimPageHeader(t, p, ElimResultsPageTitle(t, division));
+  const double w = p.width();
+  const double m = std::round(0.05 * w);
+  const double x1 = std::round(0.58 * w), x2 = std::round(x1 + 0.14 * w), x3 = std::round(x2 + 0.14 * w);
+  const int first = FirstElimLevel(t, division);
+  if (first != 0) t.PrintElimRound = static_cast<Int>(first);
+  auto printDebates = [&](int level, int seats) {
+    for (int k = 1; k <= t.SortList5.count; ++k) {
+      const int i = t.SortList5.itemNumber(k);
+      const SheetDebate d = SheetDebateTexts(t, level, division, i, seats, o.names, aff, neg);
+      if (o.names) {
+        p.setFontBold(false);
+        p.setFontSize(9);
+        p.setCurrentX(m);
+        p.printInline(d.score);
+        if (format == '5' && level <= 5) {
+          p.setCurrentX(0.1 * w);
+          p.printInline("In Seed Slot " + std::to_string(i) + " ");
+          p.setCurrentX(0.2 * w);
+        } else {
+          p.setCurrentX(0.1 * w);
+        }
+        p.printLine(d.result);
+        p.setFontSize(5);
+        p.printLine();
+        if (format == '5' && level <= 5) p.printLine(), p.printLine();
+        p.setFontSize(9);
+        continue;
+      }
+      p.setFontSize(9);
+      const double row1 = p.currentY();
+      const double lineHeight = p.textHeight("TEST");
+      p.setCurrentX(m);
+      p.printInline(d.result);
+      p.setCurrentX(x1 - 0.6 * m);
+      p.printLine(d.score);
+      const std::size_t n = d.judges.size();
+      std::vector<std::pair<double, int>> places;  // x and row of each entry
+      const double cols[] = {x1, x2, x3};
+      for (std::size_t e = 0; e < n && e < 3; ++e) places.emplace_back(cols[e], 1);
+      if (level <= 5) {
+        if (n == 5 || n == 7) {
+          for (std::size_t e = 3; e < n; ++e) places.emplace_back(e % 2 == 1 ? x2 : x3, e < 5 ? 2 : 3);
+        } else {
+          for (std::size_t e = 3; e < n && e < 9; ++e) places.emplace_back(cols[e % 3], e < 6 ? 2 : 3);
+          for (std::size_t e = 9; e < n && e < 11; ++e) places.emplace_back(e == 9 ? x2 : x3, 4);
+        }
+      }
+      int lowest = 1;
+      for (std::size_t e = 0; e < places.size(); ++e) {
+        p.moveTo(places[e].first, row1 + (places[e].second - 1) * lineHeight);
+        p.printLine(d.judges[e]);
+        lowest = std::max(lowest, places[e].second);
+      }
+      p.moveTo(0, row1 + lowest * lineHeight);
+      if (format == '5' && level <= 5) {
+        p.setFontSize(8);
+        p.printLine();
+        p.setFontSize(9);
+      }
+    }
+  };
+  if (t.PrintElimRound == 6) {
+    p.setCurrentX(0);
+    p.setFontSize(14);
+    p.setFontBold(true);
+    p.printLine("Triple Octafinal Round Results");
+    ElimDebateKeys(t, 6, division, o.scramble);
+    printDebates(6, 3);
+    p.newPage();
+  }
+  for (int level = 5; level >= 1; --level) {
+    if (t.PrintElimRound < level) continue;
+    ElimDebateKeys(t, level, division, o.scramble);
+    if (t.SortList5.count == 0) continue;
+    p.setCurrentX(m / 2);
+    p.setFontSize(14);
+    p.setFontBold(true);
+    p.printLine(ElimResultsTitle(t, level, o.wendlowEvent));
+    if (format == '5') {
+      p.setFontSize(8);
+      p.printLine();
+      p.setFontSize(9);
+    }
+    printDebates(level, level == 5 ? 5 : kMaxElimSeat);
+    p.printLine();
+    if (format == '5' && level == 5) {
+      p.newPage();
+      PrintElimTops(t, p);
+    }
+  }
   p.endDoc();
 }
 

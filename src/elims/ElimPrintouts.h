@@ -42,6 +42,14 @@ struct ReadingCopyOptions {
 // One level as sentences for reading out; a new page every four debates.
 void PrintReadingCopy(Tournament& t, Printer& p, int division, const ReadingCopyOptions& o);
 
+struct ResultSheetOptions {
+  bool names = false;     // omit judges and print the debaters' names
+  bool scramble = false;  // each level's debates in random order
+  int wendlowEvent = 0;
+};
+// The results of the division's levels from its first level to the final.
+void PrintElimResultSheet(Tournament& t, Printer& p, int division, const ResultSheetOptions& o);
+
 // The judges seated on the panels of a level, in `copies` copies.
 void PrintJudgesOnCards(Tournament& t, Printer& p, int division, int level, int copies);
 

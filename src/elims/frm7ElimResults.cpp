@@ -46,7 +46,9 @@ frm7ElimResults::frm7ElimResults(Session& s) : KalvScreen(s, "frm7ElimResults", 
   lay->addWidget(reading);
   lay->addStretch();
   auto* buttons = new QHBoxLayout;
+  auto* proceed = Button(this, "cmdProceed", "Begin Printing the Elim Result Sheet");
   auto* menu = Button(this, "cmdMainMenu", "Cancel and Return to Main Menu");
+  buttons->addWidget(proceed);
   buttons->addWidget(menu);
   pinBelow(buttons);
 
@@ -61,6 +63,10 @@ frm7ElimResults::frm7ElimResults(Session& s) : KalvScreen(s, "frm7ElimResults", 
     names_->setChecked(true);
     const elims::ReadingCopyOptions o{chosenLevel(), scramble_->isChecked(), WendlowEvent};
     PrintAndReturn(*this, [this, o](Printer& p) { elims::PrintReadingCopy(t(), p, t().CurrentDivision, o); });
+  });
+  connect(proceed, &QPushButton::clicked, this, [this] {
+    const elims::ResultSheetOptions o{names_->isChecked(), scramble_->isChecked(), WendlowEvent};
+    PrintAndReturn(*this, [this, o](Printer& p) { elims::PrintElimResultSheet(t(), p, t().CurrentDivision, o); });
   });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
 }

@@ -121,6 +121,69 @@ TEST_F(ElimPrints, HeaderOptionsAreThePrintoutsOwn) {
   EXPECT_FALSE(has(page(1), "Spring Classic -- Novice"));
 }
 
+TEST_F(ElimPrints, ResultSheetLinesAndPanels) {
+  for (int j = 1; j <= 20; ++j) t.JudgeName[j] = "J" + std::to_string(j);
+  StoreTournLine(t, 13, "O");
+  pair(4, 2, 2, 15);
+  t.ElimSideFlag(4, 1, 2) = 1;
+  for (int s = 1; s <= 5; ++s) {
+    t.ElimJudge(4, 1, 2, s) = static_cast<Int>(s);
+    t.ElimVote(4, 1, 2, s) = static_cast<Int>(s <= 2 ? 1 : 2);
+  }
+  pair(4, 3, 3, 14);  // 1-1, flag 0: decided by nobody
+  t.ElimVote(4, 1, 3, 1) = 1;
+  t.ElimVote(4, 1, 3, 2) = 2;
+  t.RoomName[9] = "B12";
+  t.ElimRoom(4, 1, 3) = 9;
+  pair(4, 4, 4, 0);   // a bye
+  pair(4, 5, 5, 12);  // four judges, 3-1 for side 1, flag 0
+  for (int s = 1; s <= 4; ++s) {
+    t.ElimJudge(4, 1, 5, s) = static_cast<Int>(10 + s);
+    t.ElimVote(4, 1, 5, s) = static_cast<Int>(s == 4 ? 2 : 1);
+  }
+  pair(3, 1, 5, 15);
+  PrintElimResultSheet(t, printer, 1, {});
+  auto texts = page(1);
+  EXPECT_TRUE(has(texts, "Team O (Neg) defeated Team B"));
+  EXPECT_TRUE(has(texts, "3-2"));
+  EXPECT_TRUE(has(texts, "J1*"));
+  EXPECT_TRUE(has(texts, "J3"));
+  EXPECT_TRUE(has(texts, "Team C & Team N in room B12"));
+  EXPECT_TRUE(has(texts, "Team D Advances without debating"));
+  EXPECT_TRUE(has(texts, "Team E (Aff) defeated Team L"));
+  EXPECT_EQ(t.ElimSideFlag(4, 1, 5), 0);  // printing changes no data
+  EXPECT_TRUE(has(texts, "Quarterfinal Round Results"));
+  EXPECT_FALSE(has(texts, "Semifinal Round Results"));  // no debates there
+  // Five judges: 4 and 5 under the second and third columns; four: the
+  // fourth under the first.
+  const PrintedText* j1 = record->find("J1*");
+  const PrintedText* j4 = record->find("J4");
+  const PrintedText* j5 = record->find("J5");
+  const PrintedText* j2 = record->find("J2*");
+  const PrintedText* j3 = record->find("J3");
+  ASSERT_TRUE(j1 && j2 && j3 && j4 && j5);
+  EXPECT_DOUBLE_EQ(j4->x, j2->x);
+  EXPECT_DOUBLE_EQ(j5->x, j3->x);
+  EXPECT_GT(j4->y, j1->y);
+  const PrintedText* k1 = record->find("J11");
+  const PrintedText* k4 = record->find("J14*");
+  ASSERT_TRUE(k1 && k4);
+  EXPECT_DOUBLE_EQ(k4->x, k1->x);
+  EXPECT_GT(k4->y, k1->y);
+}
+
+TEST_F(ElimPrints, ResultSheetNamesLayout) {
+  StoreTournLine(t, 13, "F");
+  pair(1, 1, 1, 2);
+  speakers(1, "Ann", "Bo");
+  t.ElimVote(1, 1, 1, 1) = 2;
+  PrintElimResultSheet(t, printer, 1, {true, false, 0});
+  auto texts = page(1);
+  EXPECT_TRUE(has(texts, "Team B defeated Team A (Ann & Bo)"));
+  EXPECT_TRUE(has(texts, "1-0"));
+  EXPECT_TRUE(has(texts, "Final Round Results"));
+}
+
 TEST_F(ElimPrints, JudgesOnCards) {
   for (int j = 1; j <= 100; ++j) t.JudgeName[j] = "Judge " + std::string(j < 10 ? "0" : "") + std::to_string(j);
   for (int d = 1; d <= 8; ++d) {
