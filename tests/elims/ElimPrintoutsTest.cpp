@@ -179,7 +179,7 @@ TEST_F(ElimPrints, ResultSheetNamesLayout) {
   t.ElimVote(1, 1, 1, 1) = 2;
   PrintElimResultSheet(t, printer, 1, {true, false, 0});
   auto texts = page(1);
-  EXPECT_TRUE(has(texts, "Team B defeated Team A (Ann & Bo)"));
+  EXPECT_TRUE(has(texts, "Team B (Neg) defeated Team A (Ann & Bo)"));
   EXPECT_TRUE(has(texts, "1-0"));
   EXPECT_TRUE(has(texts, "Final Round Results"));
 }
