@@ -271,6 +271,7 @@ const std::vector<Row>& rows() {
        {{"Proceed to Judge Selection", "frmMainMenu"}}},
       {"frm7Results", "menu7d", 0, "Main Menu", {}},
       {"frm7ElimResults", "menu7h", 0, "Cancel and Return to Main Menu", {}},
+      {"frm7PrintBracket", "menu7g", 0, "Cancel and Return to Main Menu", {}},
   };
   return r;
 }
