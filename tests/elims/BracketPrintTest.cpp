@@ -1,6 +1,7 @@
 // The printed bracket: seed order, first-level texts, codes and champion.
 
 #include <algorithm>
+#include <cctype>
 
 #include "ElimFixture.h"
 #include "elims/BracketPrint.h"
@@ -31,7 +32,8 @@ struct BracketPage : ElimFixture {
   std::vector<int> seedsFromTop() {
     std::vector<std::pair<double, int>> found;
     for (const auto& x : record->texts)
-      if (x.text.rfind("Team ", 0) != std::string::npos && x.text.find(" Team ") != std::string::npos)
+      if (!x.text.empty() && std::isdigit(static_cast<unsigned char>(x.text[0])) &&
+          x.text.find(" Team ") != std::string::npos)
         found.emplace_back(x.y, std::stoi(x.text));
     std::sort(found.begin(), found.end());
     std::vector<int> seeds;
@@ -77,7 +79,7 @@ TEST_F(BracketPage, FinalOnlyWithSpeakersAndChampion) {
 TEST_F(BracketPage, LaterLevelsShowCodesAndATieHasNoChampion) {
   StoreTournLine(t, 13, "O");
   seedLevel(4, 16);
-  pair(3, 2, 2, 7);
+  pair(3, 2, 10, 7);
   pair(1, 1, 1, 2);
   panel(1, 1, {1, 2});
   PrintElimBracket(t, printer, 1);
