@@ -67,6 +67,17 @@ void ElimDebateKeys(Tournament& t, int level, int division, bool scramble) {
   if (scramble) SortBuffer5(t);
 }
 
+
+// The words of the two sides: Gov/Opp in formats "6" and "K", Pro/Con when
+// the division flips coins and combines speaker names, else Aff/Neg.
+std::pair<std::string, std::string> ElimSideWords(const Tournament& t, int division) {
+  const char format = Col(t.TournLines[8], 4);
+  if (format == '6' || format == 'K') return {"Gov", "Opp"};
+  if (division >= 1 && division <= kMaxDivision && t.FlipCoin[division] == 1 && t.CombineSpeakerNames[division] == 1)
+    return {"Pro", "Con"};
+  return {"Aff", "Neg"};
+}
+
 }  // namespace
 
 int WendlowEventOf(const Tournament& t) {
@@ -138,6 +149,14 @@ void PrintElimTops(Tournament& t, Printer& p) {
   p.moveTo(0, std::round(bottom + 0.03 * h));
 }
 
+namespace {
+// The first header of the result printouts: without a title in format "5".
+void PrintElimResultsHeader(Tournament& t, Printer& p, int division) {
+  if (Col(t.TournLines[8], 4) == '5') PrintElimTops(t, p);
+  else PrintElimPageHeader(t, p, ElimResultsPageTitle(t, division));
+}
+}  // namespace
+
 void PrintQualifierList(Tournament& t, Printer& p, int level, int division, int wendlowEvent) {
   SortList& keys = t.SortList5;
   keys.clear();
@@ -184,14 +203,9 @@ void PrintReadingCopy(Tournament& t, Printer& p, int division, const ReadingCopy
                                               "Double Octafinalist ",
                                               "Triple Octafinalist "};
   const char format = Col(t.TournLines[8], 4);
-  const bool proCon = division >= 1 && division <= kMaxDivision && t.CombineSpeakerNames[division] == 1 &&
-                      t.FlipCoin[division] == 1;
-  std::string first = "Aff", second = "Neg";
-  if (format == '6' || format == 'K') first = "Gov", second = "Opp";
-  else if (proCon) first = "Pro", second = "Con";
+  const auto [first, second] = ElimSideWords(t, division);
   p.setOrientation(Orientation::Landscape);
-  if (format == '5') PrintElimTops(t, p);
-  else PrintElimPageHeader(t, p, ElimResultsPageTitle(t, division));
+  PrintElimResultsHeader(t, p, division);
   const double w = p.width();
   const double m = std::round(0.05 * w);
   const int level = o.level;
@@ -321,14 +335,9 @@ SheetDebate SheetDebateTexts(const Tournament& t, int level, int division, int i
 
 void PrintElimResultSheet(Tournament& t, Printer& p, int division, const ResultSheetOptions& o) {
   const char format = Col(t.TournLines[8], 4);
-  const bool proCon = division >= 1 && division <= kMaxDivision && t.FlipCoin[division] == 1 &&
-                      t.CombineSpeakerNames[division] == 1;
-  std::string aff = "Aff", neg = "Neg";
-  if (format == '6' || format == 'K') aff = "Gov", neg = "Opp";
-  else if (proCon) aff = "Pro", neg = "Con";
+  const auto [aff, neg] = ElimSideWords(t, division);
   p.setOrientation(Orientation::Portrait);
-  if (format == '5') PrintElimTops(t, p);
-  else PrintElimPageHeader(t, p, ElimResultsPageTitle(t, division));
+  PrintElimResultsHeader(t, p, division);
   const double w = p.width();
   const double m = std::round(0.05 * w);
   const double x1 = std::round(0.58 * w), x2 = std::round(x1 + 0.14 * w), x3 = std::round(x2 + 0.14 * w);

@@ -1,5 +1,7 @@
 #include "elims/frm7Results.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
@@ -450,32 +452,37 @@ void frm7Results::Step() {
   ShowElimDebate();
 }
 
+namespace {
+// The circular name search: from RangeStart up to 400 (back to 1 at the
+// highest number in use), the first number whose texts hold `text`.
+int SearchNamesFrom(Int& rangeStart, int highest, const std::string& text,
+                    const std::function<std::vector<std::string>(int)>& namesOf) {
+  for (int j = rangeStart; j >= 1 && j <= kMaxEntity; ++j) {
+    if (j == highest) rangeStart = 1;
+    for (const std::string& name : namesOf(j))
+      if (UCase(name).find(text) != std::string::npos) {
+        rangeStart = static_cast<Int>(j + 1);
+        return j;
+      }
+  }
+  return 0;
+}
+}  // namespace
+
 bool frm7Results::SearchJudgeName() {
   Tournament& tr = t();
-  const std::string text = UCase(Trim(search_->text().toStdString()));
-  for (int j = tr.RangeStart; j >= 1 && j <= kMaxEntity; ++j) {
-    if (j == tr.MaxJudge) tr.RangeStart = 1;
-    if (UCase(tr.JudgeName[j]).find(text) != std::string::npos) {
-      tr.CurrentJudge = static_cast<Int>(j);
-      tr.RangeStart = static_cast<Int>(j + 1);
-      return true;
-    }
-  }
-  return false;
+  const int j = SearchNamesFrom(tr.RangeStart, tr.MaxJudge, UCase(Trim(search_->text().toStdString())),
+                                [&tr](int n) { return std::vector<std::string>{tr.JudgeName[n]}; });
+  if (j != 0) tr.CurrentJudge = static_cast<Int>(j);
+  return j != 0;
 }
 
 bool frm7Results::SearchTeamName() {
   Tournament& tr = t();
-  const std::string text = UCase(Trim(search_->text().toStdString()));
-  for (int j = tr.RangeStart; j >= 1 && j <= kMaxEntity; ++j) {
-    if (j == tr.MaxTeam) tr.RangeStart = 1;
-    if (UCase(tr.TeamName[j]).find(text) != std::string::npos || UCase(tr.TeamCode[j]).find(text) != std::string::npos) {
-      tr.CurrentTeam = static_cast<Int>(j);
-      tr.RangeStart = static_cast<Int>(j + 1);
-      return true;
-    }
-  }
-  return false;
+  const int j = SearchNamesFrom(tr.RangeStart, tr.MaxTeam, UCase(Trim(search_->text().toStdString())),
+                                [&tr](int n) { return std::vector<std::string>{tr.TeamName[n], tr.TeamCode[n]}; });
+  if (j != 0) tr.CurrentTeam = static_cast<Int>(j);
+  return j != 0;
 }
 
 void frm7Results::JudgeSearch() {
