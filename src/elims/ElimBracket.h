@@ -1,0 +1,93 @@
+#pragma once
+// The elimination bracket of a division: its levels (1 final up to 6 triple
+// octafinals), seeds and the debate and side of each seed, where a winner
+// goes at the next level, how a debate is decided, and writing a level's
+// debates to the elimination files. Plain functions over the tables of
+// Tournament; the division and level are always parameters.
+
+#include <string>
+
+#include "data/Tournament.h"
+
+namespace kalv::elims {
+
+// Debates of a level: 1, 2, 4, 8, 16, 32 for levels 1-6; 0 for no level.
+int ElimDebateCount(int level);
+// Panel seats the elimination files keep for a level: 3 at level 6, 5 at
+// level 5, 11 below; 0 for no level.
+int ElimStoredSeats(int level);
+// The level of a letter T, D, O, Q, S, F (6 down to 1); 0 for any other.
+int ElimLevelOfLetter(char letter);
+// The letter of a level; ' ' for no level.
+char ElimLetterOfLevel(int level);
+// The level at which a division's bracket begins (TOURN line 13, column of
+// the division); 0 when its letter names none.
+int FirstElimLevel(const Tournament& t, int division);
+// The time block 1-6 in which `level` of `division` is held (TOURN line 14,
+// six letters per division); 0 when the line names no block for it.
+int ElimTimeBlock(const Tournament& t, int division, int level);
+
+// A place of a level: debate 1-32 and side 1-2; debate 0 is no place.
+struct ElimSlot {
+  int debate = 0;
+  int side = 0;
+  bool operator==(const ElimSlot&) const = default;
+};
+// Seed k <= D is side 1 of debate k, seed k > D side 2 of debate N + 1 - k.
+ElimSlot SlotOfSeed(int level, int seed);
+// The seed of a place; 0 for no place of the level.
+int SeedOfSlot(int level, ElimSlot slot);
+// The team in a seed (0 for an empty place or no seed).
+int TeamOfSeed(const Tournament& t, int level, int division, int seed);
+// Where the winner of `debate` goes at level - 1: debate i <= D/2 to side 1
+// of debate i, else side 2 of debate D + 1 - i. No place from the final.
+ElimSlot NextLevelSlot(int level, int debate);
+
+// The bracket editor's box (0-63) of a seed, -1 when the seed is no place of
+// the level; and the seed shown in a box, 0 when the box holds none.
+int SeedBox(int level, int seed);
+int SeedOfBox(int level, int box);
+
+// Two teams of one school (school numbers equal and above 400); an empty
+// place never forms one.
+bool SameSchoolPair(const Tournament& t, int teamA, int teamB);
+
+// The votes of one debate over seats 1 to `seats`.
+struct ElimVotes {
+  int forSide1 = 0;
+  int forSide2 = 0;
+  int winnerSide = 0;     // 1, 2, or 0 on a tie (no votes included)
+  bool complete = true;   // every seat with a judge has a vote
+  bool anyVote() const { return forSide1 + forSide2 > 0; }
+};
+ElimVotes CountElimVotes(const Tournament& t, int level, int division, int debate, int seats = kMaxElimSeat);
+// The two counts joined by "-", the larger first ("3-2", "1-1").
+std::string ElimScoreText(const ElimVotes& v);
+// The score text, then " for " and the winner's trimmed name; on a tie the
+// score text alone.
+std::string ElimDecisionText(const Tournament& t, int level, int division, int debate);
+
+// The team a tally of the debate places in the next level, in the order of
+// the rules (later ones overwrite): a bye, a pair of one school with code 0,
+// codes 2 and 3, then a decision by votes. `placed` is false when no rule
+// applies (a tie or no votes on a normal debate), and the next level is then
+// left as it is.
+struct ElimAdvanceResult {
+  bool placed = false;
+  int team = 0;
+};
+ElimAdvanceResult AdvancingTeam(const Tournament& t, int level, int division, int debate);
+
+// Tallies every debate of a level and writes each placed team into its slot
+// of the next level (memory only). When a decision is undone (votes erased
+// or the code set back to "Normal Debate") and the team placed earlier still
+// stands in the next level's slot with nothing entered for that debate yet,
+// the slot is emptied again.
+void AdvanceElimLevel(Tournament& t, int level, int division);
+
+// Writes debates 1 to D of a level of a division through SaveElimDebate.
+void SaveElimLevel(Tournament& t, int level, int division);
+// Writes all 63 debates of a division, final first.
+void SaveElimDivision(Tournament& t, int division);
+
+}  // namespace kalv::elims

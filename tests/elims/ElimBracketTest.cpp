@@ -1,0 +1,218 @@
+// The bracket model: seeds, places, boxes, advancement and the tally.
+
+#include "ElimFixture.h"
+
+using namespace kalv;
+using namespace kalv::test;
+using namespace kalv::elims;
+
+namespace {
+
+struct Bracket : ElimFixture {};
+
+TEST_F(Bracket, SeedsPlacesAndBoxes) {
+  struct Case {
+    int level, seed;
+    ElimSlot slot;
+    int box;
+  } cases[] = {
+      {4, 1, {1, 1}, 0},    {4, 16, {1, 2}, 31},  {4, 9, {8, 2}, 24},   {4, 8, {8, 1}, 7},
+      {2, 3, {2, 2}, 30},   {2, 4, {1, 2}, 31},   {1, 2, {1, 2}, 31},   {6, 17, {17, 1}, 32},
+      {6, 48, {17, 2}, 63}, {6, 32, {32, 1}, 47}, {6, 33, {32, 2}, 48}, {6, 64, {1, 2}, 31},
+      {6, 49, {16, 2}, 16}, {5, 17, {16, 2}, 16}, {3, 9, {}, -1},       {0, 1, {}, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SlotOfSeed(c.level, c.seed), c.slot) << c.level << " " << c.seed;
+    EXPECT_EQ(SeedBox(c.level, c.seed), c.box) << c.level << " " << c.seed;
+    if (c.box >= 0) {
+      EXPECT_EQ(SeedOfBox(c.level, c.box), c.seed);
+      EXPECT_EQ(SeedOfSlot(c.level, c.slot), c.seed);
+    }
+  }
+  EXPECT_EQ(SeedOfBox(4, 40), 0);  // the right pair of columns holds no octafinal
+}
+
+TEST_F(Bracket, LevelsLettersBlocksAndNextPlaces) {
+  firstLevels("OTQ ");
+  EXPECT_EQ(FirstElimLevel(t, 1), 4);
+  EXPECT_EQ(FirstElimLevel(t, 2), 6);
+  EXPECT_EQ(FirstElimLevel(t, 4), 0);
+  EXPECT_EQ(ElimDebateCount(4), 8);
+  EXPECT_EQ(ElimDebateCount(7), 0);
+  EXPECT_EQ(ElimStoredSeats(6), 3);
+  EXPECT_EQ(ElimStoredSeats(5), 5);
+  EXPECT_EQ(ElimStoredSeats(1), 11);
+  // Quarterfinal 2 is the winners of octafinals 2 and 7; semifinal 1 of
+  // quarterfinals 1 and 4.
+  EXPECT_EQ(NextLevelSlot(4, 2), (ElimSlot{2, 1}));
+  EXPECT_EQ(NextLevelSlot(4, 7), (ElimSlot{2, 2}));
+  EXPECT_EQ(NextLevelSlot(3, 4), (ElimSlot{1, 2}));
+  EXPECT_EQ(NextLevelSlot(6, 17), (ElimSlot{16, 2}));
+  EXPECT_EQ(NextLevelSlot(1, 1), ElimSlot{});
+  // Time blocks: division 2's quarterfinals in block 3.
+  StoreTournLine(t, 14, "OQSF  DOQSF ");
+  EXPECT_EQ(ElimTimeBlock(t, 1, 3), 2);
+  EXPECT_EQ(ElimTimeBlock(t, 2, 3), 3);
+  EXPECT_EQ(ElimTimeBlock(t, 2, 6), 0);
+}
+
+// Every bracket size from 2 to 64 teams, run to the final with split panels
+// of 3, 5 and 7 judges in which the better seed always wins. By the bracket
+// rules the better seed then meets seed 2D + 1 - i in debate i of every level
+// (a missing seed gives its opponent a bye) and team 1 wins the final.
+TEST_F(Bracket, EverySizeRunsToTheFinal) {
+  for (int i = 1; i <= 64; ++i) addTeam(i, "Team " + std::to_string(i), 1, 400 + i);
+  for (int n = 2; n <= 64; ++n) {
+    for (int l = 1; l <= 6; ++l)
+      for (int d = 1; d <= 32; ++d) {
+        pair(l, d, 0, 0);
+        t.ElimAdvance(l, 1, d) = 0;
+        for (int s = 1; s <= 11; ++s) t.ElimVote(l, 1, d, s) = t.ElimJudge(l, 1, d, s) = 0;
+      }
+    int first = 1;
+    while ((2 << (first - 1)) < n) ++first;
+    const int teams = 2 * ElimDebateCount(first);
+    for (int k = 1; k <= n; ++k) {
+      const ElimSlot s = SlotOfSeed(first, k);
+      t.ElimTeam(first, 1, s.debate, s.side) = static_cast<Int>(k);
+    }
+    for (int l = first; l >= 1; --l) {
+      const int d = ElimDebateCount(l);
+      for (int i = 1; i <= d; ++i) {
+        const int worse = 2 * d + 1 - i;
+        ASSERT_EQ(teamsOf(l, i), std::make_pair(i, worse <= n ? worse : 0))
+            << n << " teams, level " << l << " debate " << i;
+        if (worse > n) continue;  // a bye
+        const int judges = 3 + 2 * (i % 3);
+        std::vector<int> votes;
+        for (int j = 0; j < judges; ++j) votes.push_back(j < judges / 2 ? 2 : 1);  // 2-1, 3-2, 4-3
+        panel(l, i, votes);
+      }
+      AdvanceElimLevel(t, l, 1);
+    }
+    EXPECT_EQ(teamsOf(1, 1), std::make_pair(1, 2)) << n;
+    EXPECT_EQ(CountElimVotes(t, 1, 1, 1).winnerSide, 1);
+    EXPECT_EQ(teams, 2 * ElimDebateCount(first));
+  }
+}
+
+TEST_F(Bracket, SplitDecisionsForTheSecondSide) {
+  for (int i = 1; i <= 8; ++i) addTeam(i, "Team " + std::to_string(i), 1, 400 + i);
+  struct Case {
+    std::vector<int> votes;
+    int advancing;
+    std::string score;
+  } cases[] = {
+      {{2, 2, 1}, 6, "2-1"},
+      {{2, 1, 2, 1, 2}, 6, "3-2"},
+      {{1, 2, 2, 1, 2, 1, 2}, 6, "4-3"},
+      {{1, 1, 2, 2, 1}, 3, "3-2"},
+      {{1, 2, 0, 0, 0, 0, 0}, -1, "1-1"},  // a tie places nobody
+  };
+  for (const Case& c : cases) {
+    pair(3, 3, 3, 6);
+    pair(2, 2, 0, 0);
+    for (int s = 1; s <= 11; ++s) t.ElimVote(3, 1, 3, s) = t.ElimJudge(3, 1, 3, s) = 0;
+    panel(3, 3, c.votes);
+    AdvanceElimLevel(t, 3, 1);
+    // Quarterfinal 3 feeds semifinal 2 on side 2.
+    EXPECT_EQ(t.ElimTeam(2, 1, 2, 2), c.advancing < 0 ? 0 : c.advancing) << c.score;
+    EXPECT_EQ(ElimScoreText(CountElimVotes(t, 3, 1, 3)), c.score);
+  }
+  EXPECT_EQ(ElimDecisionText(t, 3, 1, 3), "1-1");
+  panel(3, 3, {2, 2, 1});
+  EXPECT_EQ(ElimDecisionText(t, 3, 1, 3), "2-1 for Team 6");
+}
+
+TEST_F(Bracket, TallyRules) {
+  for (int i = 1; i <= 8; ++i) addTeam(i, "Team " + std::to_string(i));
+  t.TeamSchool[1] = t.TeamSchool[8] = 450;
+  t.TeamSchool[2] = t.TeamSchool[7] = 0;  // no school: never one school
+  struct Case {
+    const char* what;
+    int a, b, code;
+    std::vector<int> votes;
+    int placed;  // -1: nothing placed
+  } cases[] = {
+      {"bye", 4, 0, 0, {}, 4},
+      {"one school", 1, 8, 0, {}, 1},
+      {"one school, normal debate chosen", 1, 8, 1, {}, -1},
+      {"one school, normal debate, votes", 1, 8, 1, {2, 2, 1}, 8},
+      {"two teams without a school", 2, 7, 0, {}, -1},
+      {"code 2", 3, 6, 2, {}, 3},
+      {"code 3", 3, 6, 3, {}, 6},
+      {"votes outrank the code", 3, 6, 3, {1, 1, 2}, 3},
+      {"close-out code places nobody", 3, 6, 4, {}, -1},
+      {"both places empty", 0, 0, 0, {}, 0},
+      {"no judges, one vote", 3, 6, 0, {2}, 6},
+  };
+  for (const Case& c : cases) {
+    for (int s = 1; s <= 11; ++s) t.ElimVote(4, 1, 1, s) = t.ElimJudge(4, 1, 1, s) = 0;
+    pair(4, 1, c.a, c.b);
+    t.ElimAdvance(4, 1, 1) = static_cast<Int>(c.code);
+    if (c.what == std::string("no judges, one vote"))
+      t.ElimVote(4, 1, 1, 1) = 2;
+    else
+      panel(4, 1, c.votes);
+    t.ElimTeam(3, 1, 1, 1) = 99;
+    t.ElimAdvance(3, 1, 1) = 1;  // something entered there: nothing is taken back
+    AdvanceElimLevel(t, 4, 1);
+    EXPECT_EQ(t.ElimTeam(3, 1, 1, 1), c.placed < 0 ? 99 : c.placed) << c.what;
+  }
+  // A seated judge without a vote leaves the panel incomplete; the vote still decides.
+  panel(4, 1, {1, 1, 0});
+  EXPECT_FALSE(CountElimVotes(t, 4, 1, 1).complete);
+  EXPECT_EQ(CountElimVotes(t, 4, 1, 1).winnerSide, 1);
+  // A vote in seat 4 of a triple octafinal counts.
+  pair(6, 1, 3, 6);
+  t.ElimVote(6, 1, 1, 4) = 2;
+  AdvanceElimLevel(t, 6, 1);
+  EXPECT_EQ(t.ElimTeam(5, 1, 1, 1), 6);
+}
+
+TEST_F(Bracket, AnUndoneDecisionTakesTheWinnerBackWhileTheNextDebateIsUntouched) {
+  for (int i = 1; i <= 8; ++i) addTeam(i, "Team " + std::to_string(i));
+  pair(3, 1, 1, 8);
+  pair(3, 4, 4, 5);
+  panel(3, 1, {2, 2, 1});
+  AdvanceElimLevel(t, 3, 1);
+  EXPECT_EQ(teamsOf(2, 1), std::make_pair(8, 0));
+  // Votes erased: team 8 leaves semifinal 1.
+  for (int s = 1; s <= 3; ++s) t.ElimVote(3, 1, 1, s) = 0;
+  AdvanceElimLevel(t, 3, 1);
+  EXPECT_EQ(teamsOf(2, 1), std::make_pair(0, 0));
+  // Decided again, and the semifinal already has a vote: undoing keeps the team.
+  panel(3, 1, {2, 2, 1});
+  panel(3, 4, {1, 1, 1});
+  AdvanceElimLevel(t, 3, 1);
+  EXPECT_EQ(teamsOf(2, 1), std::make_pair(8, 4));
+  t.ElimVote(2, 1, 1, 1) = 1;
+  for (int s = 1; s <= 3; ++s) t.ElimVote(3, 1, 1, s) = 0;
+  AdvanceElimLevel(t, 3, 1);
+  EXPECT_EQ(teamsOf(2, 1), std::make_pair(8, 4));
+  // A team the editor put there that is not of the debate stays.
+  t.ElimVote(2, 1, 1, 1) = 0;
+  t.ElimTeam(2, 1, 1, 1) = 7;
+  AdvanceElimLevel(t, 3, 1);
+  EXPECT_EQ(teamsOf(2, 1), std::make_pair(7, 4));
+}
+
+TEST_F(Bracket, SavingALevelWritesItsRecordsOnly) {
+  firstLevels("S");
+  pair(1, 1, 12, 34);
+  pair(2, 1, 1, 4);
+  pair(2, 2, 2, 3);
+  const std::string before = openData(t, kERestFile).read(12);
+  t.CurrentElimRound = 4;
+  t.CurrentDivision = 1;
+  SaveElimLevel(t, 2, 1);
+  EXPECT_EQ(openData(t, kERestFile).read(13).substr(0, 6), "  1  4");
+  EXPECT_EQ(openData(t, kERestFile).read(14).substr(0, 6), "  2  3");
+  EXPECT_EQ(openData(t, kERestFile).read(15).substr(0, 6), "      ");
+  EXPECT_EQ(openData(t, kERestFile).read(12), before);
+  EXPECT_EQ(t.CurrentElimRound, 4);
+  SaveElimDivision(t, 1);
+  EXPECT_EQ(openData(t, kERestFile).read(15).substr(0, 6), " 12 34");
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The elimination screens: the round chooser, the bracket editor and the
+// results screen, driven through their controls.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "../printouts/PrintScreenDriver.h"
+#include "ElimFixture.h"
+#include "elims/BracketEditor.h"
+#include "elims/frm7Bracket.h"
+#include "elims/frm7ChooseElim.h"
+#include "elims/frm7ElimResults.h"
+#include "elims/frm7Results.h"
+
+using namespace kalv;
+using namespace kalv::test;
+using namespace kalv::elims;
+
+namespace {
+
+struct ElimScreens : PrintScreenDriver<ElimFixture> {
+  QString text(const char* name) {
+    if (auto* l = screen->findChild<QLabel*>(name)) return l->text();
+    if (auto* e = screen->findChild<QLineEdit*>(name)) return e->text();
+    return get<QAbstractButton>(name)->text();
+  }
+  void setBox(const char* name, const QString& v) { get<QLineEdit>(name)->setText(v); }
+};
+
+TEST_F(ElimScreens, ChooserOpensOnTheDivisionsFirstLevelAndStackOrder) {
+  setFormat('1', 2);
+  StoreTournLine(t, 13, "QD");
+  StoreTournLine(t, 15, "01");
+  t.CurrentDivision = 2;
+  open("frm7ChooseElim");
+  EXPECT_TRUE(checked("optRd1"));  // "Doub les"
+  EXPECT_TRUE(checked("Option10"));
+  EXPECT_EQ(t.ElimJudgeOrder, 1);
+  EXPECT_EQ(t.CurrentElimRound, 5);
+  EXPECT_FALSE(enabled("optDiv2"));
+  EXPECT_TRUE(enabled("optDiv1"));
+  click("Option11");
+  EXPECT_EQ(t.ElimJudgeOrder, 2);
+  // Division 1 uses the random system.
+  t.CurrentDivision = 1;
+  screen->onActivated();
+  EXPECT_TRUE(checked("Option12"));
+  EXPECT_EQ(t.ElimJudgeOrder, 3);
+  EXPECT_TRUE(checked("optRd3"));
+  click("optRd0");
+  EXPECT_EQ(t.CurrentElimRound, 6);
+}
+
+TEST_F(ElimScreens, ChooserHandsEachLevelToItsJudgeScreen) {
+  struct Case {
+    char format, system;
+    int level;
+    const char* screen;
+  } cases[] = {
+      {'5', '2', 3, "frm7SchedJudgesRest"},   {'5', '2', 5, "frm7SchedJudgesDoubJP"},
+      {'1', '2', 1, "frm7SchedJudgesRestJP"}, {'1', '1', 4, "frm7SchedJudgesRest"},
+      {'1', '0', 5, "frm7SchedJudgesDoub"},   {'5', '2', 6, "frm7SchedJudgesTrip"},
+      {'1', '2', 6, "frm7SchedJudgesTrip"},   {'1', '2', 0, ""},
+  };
+  for (const Case& c : cases) {
+    setFormat(c.format);
+    StoreTournLine(t, 15, std::string(1, c.system));
+    t.CurrentDivision = 1;
+    t.CurrentElimRound = static_cast<Int>(c.level);
+    EXPECT_EQ(ElimJudgeScreenName(t), c.screen) << c.format << c.system << c.level;
+  }
+}
+
+struct BracketEditor : ElimScreens {
+  frm7Bracket* editor() { return static_cast<frm7Bracket*>(screen); }
+  void SetUp() override {
+    ElimScreens::SetUp();
+    for (int i = 1; i <= 16; ++i) {
+      addTeam(i, "Team " + std::to_string(i), 1, 400 + i);
+      t.TeamCode[i] = "T" + std::to_string(i);
+    }
+    StoreTournLine(t, 13, "Q");
+    for (int d = 1; d <= 4; ++d) pair(3, d, d, 9 - d);
+  }
+};
+
+TEST_F(BracketEditor, ShowsTheLevelAndMovesATypedTeam) {
+  open("frm7Bracket");
+  EXPECT_TRUE(checked("optRd3"));  // "Q"
+  EXPECT_EQ(text("txtTeamNum0"), "1");
+  EXPECT_EQ(text("txtName0"), "1. T1");
+  EXPECT_EQ(text("txtTeamNum31"), "8");  // seed 8 opposes seed 1
+  EXPECT_EQ(text("txtName31"), "8. T8");
+  // Team 5 (seed 5, box 28) typed into seed 7's box (box 30).
+  setBox("txtTeamNum30", "5");
+  editor()->TypedInBox(30);
+  EXPECT_EQ(text("txtName30"), "7. T5");
+  editor()->LeftBox(30);
+  EXPECT_EQ(text("txtTeamNum28"), "");
+  dialogs.yesNo = {true};
+  click("cmdSaveChanges");
+  EXPECT_EQ(dialogs.lastText(), "Are you REALLY sure that you want to re-set the bracket?");
+  EXPECT_EQ(teamsOf(3, 4), std::make_pair(4, 0));
+  EXPECT_EQ(teamsOf(3, 2), std::make_pair(2, 5));
+  EXPECT_EQ(openData(t, kERestFile).read(12).substr(0, 6), "  4  0");
+}
+
+TEST_F(BracketEditor, ANumberOutsideTheTeamsIsRefused) {
+  open("frm7Bracket");
+  setBox("txtTeamNum30", "999");
+  editor()->TypedInBox(30);
+  EXPECT_EQ(text("txtName30"), "7. T7");  // not marked
+  const std::string before = openData(t, kERestFile).read(11);
+  dialogs.yesNo = {true};
+  click("cmdSaveChanges");
+  EXPECT_NE(dialogs.lastText().find("seed 7 does not hold a team number from 0 to 400"), std::string::npos);
+  EXPECT_EQ(teamsOf(3, 2), std::make_pair(2, 7));
+  EXPECT_EQ(openData(t, kERestFile).read(11), before);
+  // No to the question writes nothing either.
+  setBox("txtTeamNum30", "3");
+  click("cmdSaveChanges");
+  EXPECT_EQ(teamsOf(3, 2), std::make_pair(2, 7));
+}
+
+TEST_F(BracketEditor, AutoBreakPartsPairsOfOneSchoolUntilSaved) {
+  t.TeamSchool[5] = t.TeamSchool[4];
+  open("frm7Bracket");
+  click("cmdAutoBreak");
+  // Debate 4 takes seed 6's team; debate 3 gets seed 5's team.
+  EXPECT_EQ(text("txtTeamNum28"), "6");
+  EXPECT_EQ(text("txtTeamNum29"), "5");
+  EXPECT_EQ(teamsOf(3, 4), std::make_pair(4, 5));  // the tables are untouched
+  click("cmdCancel");
+  EXPECT_EQ(text("txtTeamNum28"), "5");
+  // Octafinals, seeds 1 and 16 of one school: seed 16 changes with seed 15.
+  for (int d = 1; d <= 8; ++d) pair(4, d, d, 17 - d);
+  t.TeamSchool[16] = t.TeamSchool[1];
+  auto seeds = AutoBreakSchoolClashes(t, 4, 1);
+  EXPECT_EQ(seeds[16], 15);
+  EXPECT_EQ(seeds[15], 16);
+  // The final is never changed.
+  pair(1, 1, 1, 16);
+  EXPECT_EQ(AutoBreakSchoolClashes(t, 1, 1)[2], 16);
+}
+
+struct Results : ElimScreens {
+  frm7Results* results() { return static_cast<frm7Results*>(screen); }
+  void SetUp() override {
+    ElimScreens::SetUp();
+    for (int i = 1; i <= 16; ++i) {
+      addTeam(i, "Team " + std::to_string(i), 1, 400 + i);
+      t.TeamCode[i] = "T" + std::to_string(i);
+    }
+    for (int j = 1; j <= 50; ++j) t.JudgeName[j] = "Judge " + std::to_string(j);
+    t.MaxJudge = 50;
+    t.MaxTeam = 16;
+    StoreTournLine(t, 13, "Q");
+    for (int d = 1; d <= 4; ++d) pair(3, d, d, 9 - d);
+  }
+};
+
+TEST_F(Results, OpensOnTheFirstLevelAndRecordsAVote) {
+  t.CurrentElimRound = 6;
+  open("frm7Results");
+  EXPECT_EQ(t.CurrentElimRound, 3);
+  EXPECT_TRUE(checked("optRd3"));
+  EXPECT_EQ(text("labT10"), "1. T1");
+  EXPECT_EQ(text("labT20"), "8. T8");
+  EXPECT_EQ(text("labTeam1"), "Aff: T1");
+  // Quarterfinal 3 (3 v 6): judges 11, 12, 13; 2-1 for the side-2 team.
+  results()->SelectRow(2);
+  for (int k = 1; k <= 3; ++k) {
+    setBox(("txtJudNum" + std::to_string(k - 1)).c_str(), QString::number(10 + k));
+    results()->JudgeTyped(k);
+  }
+  EXPECT_EQ(text("labJud2"), "Judge 12");
+  results()->Vote(1, 1);
+  results()->Vote(2, 0);
+  EXPECT_FALSE(results()->rowMark(3).blue);  // a seated judge has no vote yet
+  results()->Vote(3, 1);
+  EXPECT_EQ(text("optDec3_1"), "NEG");
+  EXPECT_EQ(text("labClick2"), "2-1");
+  EXPECT_EQ(text("labDecision"), "2-1 for Team 6");
+  EXPECT_TRUE(results()->rowMark(3).blue);
+  EXPECT_TRUE(results()->rowMark(3).bold2);
+  click("cmdMainMenu");
+  EXPECT_EQ(teamsOf(2, 2), std::make_pair(0, 6));
+  EXPECT_EQ(openData(t, kERestFile).read(14).substr(0, 6), "  0  6");
+  EXPECT_EQ(openData(t, kERestFile).read(11).substr(0, 6), "  3  6");
+}
+
+TEST_F(Results, SidesAdvanceCodesAndCloseOuts) {
+  open("frm7Results");
+  // Reversed sides: the left button votes for the side-2 team.
+  results()->Reverse();
+  EXPECT_EQ(t.ElimSideFlag(3, 1, 1), 2);
+  EXPECT_EQ(text("labTeam1"), "Aff: T8");
+  results()->Vote(1, 0);
+  EXPECT_EQ(t.ElimVote(3, 1, 1, 1), 2);
+  EXPECT_EQ(text("optDec1_0"), "AFF");
+  // The left advance button of the reversed debate: the side-2 team advances.
+  results()->Advance(0);
+  EXPECT_EQ(t.ElimAdvance(3, 1, 1), 3);
+  EXPECT_EQ(t.ElimVote(3, 1, 1, 1), 0);  // the display erased the votes
+  EXPECT_EQ(t.ElimSideFlag(3, 1, 1), 0);
+  EXPECT_EQ(text("optAdvance2"), "Advances w/o Debating");
+  EXPECT_EQ(text("labDecision"), "Team 8 Advances Without Debating");
+  results()->Advance(1);
+  EXPECT_EQ(t.ElimAdvance(3, 1, 1), 1);
+  // A semifinal of one school while the other semifinal is too: close out.
+  for (int i = 1; i <= 4; ++i) t.TeamSchool[i] = 450;
+  pair(2, 1, 1, 4);
+  pair(2, 2, 2, 3);
+  results()->ChooseLevel(2);
+  EXPECT_EQ(text("optAdvance0"), "Close Out at Semis");
+  EXPECT_EQ(text("optAdvance2"), "Close Out at Semis");
+  EXPECT_EQ(text("labDecision"), "Close Out in Semis");
+  EXPECT_EQ(t.ElimAdvance(2, 1, 1), 2);
+}
+
+TEST_F(Results, JudgeAndRoomBoxesKeepToTheTables) {
+  open("frm7Results");
+  for (const char* typed : {"4", "41", "412"}) {
+    setBox("txtJudNum0", typed);
+    results()->JudgeTyped(1);
+  }
+  EXPECT_EQ(t.ElimJudge(3, 1, 1, 1), 41);
+  EXPECT_EQ(text("txtJudNum0"), "");
+  t.RoomName[7] = "Hall 7";
+  setBox("txtRoomNum", "7");
+  results()->RoomTyped();
+  EXPECT_EQ(text("labRoom"), "Room: Hall 7");
+  setBox("txtRoomNum", "70000");
+  results()->RoomTyped();
+  EXPECT_EQ(t.ElimRoom(3, 1, 1), 7);
+  // Judge search by number shows the judge's debate.
+  t.ElimJudge(3, 1, 4, 2) = 12;
+  setBox("txtSearch", "12");
+  click("cmdJudgeSearch");
+  EXPECT_EQ(t.SelectedIndex, 4);
+  setBox("txtSearch", "t7");
+  click("cmdTeamSearch");
+  EXPECT_EQ(t.SelectedIndex, 2);
+}
+
+TEST_F(ElimScreens, ResultPrintScreenOpensOnTheFirstLevel) {
+  setFormat('1', 3);
+  StoreTournLine(t, 1, "Wendlow Forum");
+  StoreTournLine(t, 4, "Varsity LD");
+  StoreTournLine(t, 13, "QOS");
+  t.CurrentDivision = 2;
+  open("frm7ElimResults");
+  auto* s = static_cast<frm7ElimResults*>(screen);
+  EXPECT_TRUE(checked("optRd2"));  // "Octafinals"
+  EXPECT_EQ(s->chosenLevel(), 4);
+  EXPECT_EQ(s->copies(), 1);
+  EXPECT_EQ(s->WendlowEvent, 2);
+  EXPECT_FALSE(enabled("optDiv3"));
+  EXPECT_TRUE(enabled("optDiv2"));
+  setBox("txtNumber", "2.6 copies");
+  EXPECT_EQ(s->copies(), 3);
+  setBox("txtNumber", "none");
+  EXPECT_EQ(s->copies(), 0);
+}
+
+}  // namespace
