@@ -12,6 +12,7 @@
 #include "data/Rng.h"
 #include "data/BallotState.h"
 #include "data/DisplayState.h"
+#include "data/ElimPanelState.h"
 #include "data/JudgeChangeState.h"
 #include "data/PairingState.h"
 #include "data/PlacementState.h"
@@ -209,7 +210,8 @@ struct Tournament : DataTables,
                     PlacementState,
                     DisplayState,
                     BallotState,
-                    JudgeChangeState {
+                    JudgeChangeState,
+                    ElimPanelState {
   Rng rng;  // the one random generator; seeded from the clock by the program
 
   Tournament();
