@@ -19,6 +19,7 @@
 #include "data/Win1252.h"
 #include "data/print/PrinterSource.h"
 #include "elims/ElimPanelAnalysis.h"
+#include "elims/OctaTriples.h"
 
 namespace kalv {
 
@@ -236,6 +237,9 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
   if (triple) {
     auto* tripRow = new QHBoxLayout;
     addButton(tripRow, "cmdRooms", "Examine/Change Rooms", [this] { leaveFor("frm7TripRooms"); });
+    addButton(tripRow, "cmdCorvaneTrips", "Print Corvane Triples", [this] {
+      if (auto printer = ChoosePrinter(this)) PrintCorvaneTriples(t(), *printer);
+    });
     if (shape_.kind == ElimPanelKind::Trip)
       addButton(tripRow, "cmdMP", "Mutual Pref Alternative", [this] { leaveFor("frm7SchedJudgesTripMP"); });
     options->addLayout(tripRow);
@@ -379,7 +383,7 @@ void ElimPanelScreen::showElimDebates() {
     QLabel* neg = negLabels_[static_cast<std::size_t>(r - 1)];
     if (k == 0) continue;
     const int t1 = tt.ElimTeam(lvl, tt.CurrentDivision, k, 1), t2 = tt.ElimTeam(lvl, tt.CurrentDivision, k, 2);
-    cap->setText(toQt(" Seed" + Str(k)));
+    cap->setText(toQt(shape_.rows == 8 ? " Seed" + Str(k) : CStr(k)));
     ApplyElimLook(cap, {QColor(0, 0, 0), QColor(), 9, true});
     auto code = [&](int team) { return team >= 1 && team <= kMaxEntity ? tt.TeamCode[team] : std::string(); };
     aff->setText(toQt(code(t1)));
@@ -465,9 +469,13 @@ void ElimPanelScreen::showElimPanels() {
       }
     }
     QLabel* cap = debateLabels_[static_cast<std::size_t>(r - 1)];
-    if (ratingGrid()) {
+    if (ratingGrid() && shape_.rows != 8) {
+      cap->setText(toQt(Str(k) + " -- " + CStr(s1) + "-" + CStr(s2)));
+    } else if (ratingGrid()) {
       totals_[static_cast<std::size_t>(r - 1)]->setText(toQt(CStr(s1) + "-" + CStr(s2)));
       cap->setText(toQt("Seed " + RightNum(k, 2)));
+    } else if (pref && shape_.rows != 8) {
+      cap->setText(toQt(RightNum(k, 2) + (rated > 0 ? " " + CStr(circleSum / rated) : std::string())));
     } else if (pref) {
       const std::string two = Str(k).substr(Str(k).size() >= 2 ? Str(k).size() - 2 : 0);
       cap->setText(toQt(rated > 0 ? two + " Avg " + CStr(circleSum / rated) : "Seed " + two));

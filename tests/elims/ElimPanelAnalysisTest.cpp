@@ -5,6 +5,7 @@
 #include "ElimPanelFixture.h"
 #include "data/print/RecordingBackend.h"
 #include "elims/ElimPanelAnalysis.h"
+#include "elims/OctaTriples.h"
 
 namespace kalv::test {
 namespace {
@@ -86,6 +87,34 @@ TEST(ElimPanelAnalysis, ProspectiveAnalysisFromTheFinalHasNoColumns) {
   EXPECT_TRUE(textsOf(*rec).empty());
   // Top and bottom rules and the vertical rules at b0 and b1.
   EXPECT_EQ(rec->lines.size(), 4u);
+}
+
+TEST(OctaTriplesList, DebatesByRoomNameSixteenToAPage) {
+  ElimPanelWorld w(6, '0');
+  w.school(401, 1);
+  for (int n = 1; n <= 64; ++n) w.team(n, 0);
+  for (int k = 1; k <= 32; ++k) w.debate(k, 2 * k - 1, 2 * k);
+  w.room(9);
+  w.room(10);
+  w.roomOf(1) = 9;
+  w.roomOf(2) = 10;
+  w.judge(11, 401);
+  w.seat(2, 1) = 11;
+  std::shared_ptr<PrintRecord> rec;
+  auto p = MakeRecordingPrinter(&rec);
+  PrintCorvaneTriples(w.t, *p);
+  EXPECT_EQ(rec->pageCount(), 2);
+  EXPECT_EQ(rec->pages.front().setup.orientation, Orientation::Landscape);
+  // "Room 10" sorts before "Room 9"; debates without a room come first.
+  const PrintedText* ten = rec->find("Room 10");
+  const PrintedText* nine = rec->find("Room 9");
+  ASSERT_TRUE(ten && nine);
+  EXPECT_EQ(ten->page, 2);
+  EXPECT_LT(ten->y, nine->y);
+  EXPECT_NE(rec->find("Judge 11 (School 401)"), nullptr);
+  EXPECT_NE(rec->find("()"), nullptr);
+  EXPECT_EQ(w.t.SortList5.itemNumber(1), 3);
+  EXPECT_EQ(w.t.SortList5.itemNumber(31), 2);
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ struct ElimScreenFixture : ::testing::Test {
   KalvScreen* open(const std::string& name) {
     t.ScreenOpen = 1;
     KalvScreen* s = screens->show(name);
-    if (s && s->findChild<QLabel*>("labInStack")->text().isEmpty()) s->onActivated();
+    // Offscreen the window may not be activated: activate it by hand then.
+    if (s && !s->isActiveWindow()) s->onActivated();
     return s;
   }
   QString text(QWidget* s, const QString& name) {
