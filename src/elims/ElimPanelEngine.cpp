@@ -749,7 +749,7 @@ void AssignElimRooms(Tournament& t) {
 bool TypeElimRoom(Tournament& t, int k, const std::string& text) {
   const int level = t.CurrentElimRound, div = t.CurrentDivision;
   if (k < 1 || k > ElimDebatesOfLevel(level) || div < 1 || div > kMaxDivision) return false;
-  double v = std::round(Val(text));
+  double v = std::nearbyint(Val(text));  // halves to the even number
   if (v < 0 || v > kMaxEntity) return false;
   t.ElimRoom(level, div, k) = static_cast<Int>(v);
   return true;

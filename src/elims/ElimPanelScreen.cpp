@@ -140,7 +140,7 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
   const int cols = shape_.rows;
   gridLabels_.assign(static_cast<std::size_t>(4 * cols), nullptr);
   for (int c = 0; c < 4; ++c) {
-    if (jp && c == 1) continue;
+    if (jp && c != 0 && c != ratingRow(1) / cols && c != ratingRow(2) / cols) continue;
     if (!jp) {
       legend_.push_back(ElimIndexedLabel(body, "labExplain", c));
       ApplyElimLook(legend_.back(), {kElimDarkBlue, Qt::white, 8});
@@ -166,7 +166,10 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
   };
   addButton(steps, "cmdBack", "Back", [this] {
     t().StepDirection = 2;
-    t().SelectedIndex = static_cast<Int>(t().SelectedIndex - 1 < 1 ? t().SortList1.count : t().SelectedIndex - 1);
+    // The final to the octafinals wrap from the top to the last entry; the
+    // octafinal screens leave that to the stack display (back to the top).
+    const bool wrap = shape_.rows == 8 && t().SelectedIndex - 1 < 1;
+    t().SelectedIndex = static_cast<Int>(wrap ? t().SortList1.count : t().SelectedIndex - 1);
     showJudgeStack();
   });
   addButton(steps, "cmdForward", "Forward", [this] {
@@ -282,6 +285,14 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
 
 bool ElimPanelScreen::ratingGrid() const {
   return shape_.kind == ElimPanelKind::RestJP || shape_.kind == ElimPanelKind::DoubJP;
+}
+
+// The first grid index of a team's rating row on the 1-6 screens: indices
+// 16-23 and 24-31 on the screen of eight rows, 16-31 and 32-47 on the double
+// octafinal screen.
+int ElimPanelScreen::ratingRow(int side) const {
+  const int cols = shape_.rows;
+  return (shape_.rows == 8 ? 1 + side : side) * cols;
 }
 
 int ElimPanelScreen::level() const { return const_cast<ElimPanelScreen*>(this)->t().CurrentElimRound; }
@@ -498,7 +509,7 @@ void ElimPanelScreen::drawGridForJudge(int j) {
     for (int k = 1; k <= n; ++k) {
       const int t1 = tt.ElimTeam(lvl, div, k, 1), t2 = tt.ElimTeam(lvl, div, k, 2);
       for (int side = 1; side <= 2; ++side) {
-        QLabel* l = gridLabels_[static_cast<std::size_t>((side + 1) * cols + k - 1)];
+        QLabel* l = gridLabels_[static_cast<std::size_t>(ratingRow(side) + k - 1)];
         const int team = side == 1 ? t1 : t2;
         ElimLook look{kElimBlue, Qt::white, 9};
         if (tt.ElimJudgeConflict(j, k, side == 1 ? 3 : 4)) look.bg = kElimLightGreen;
@@ -551,7 +562,7 @@ void ElimPanelScreen::showJudgeStack() {
       seed->setText(QString::number(k));
       ApplyElimLook(seed, {kElimBlue, QColor(), 12, true});
     }
-    for (int i = 2 * cols; i < 4 * cols; ++i)
+    for (int i = ratingRow(1); i < ratingRow(2) + cols; ++i)
       ApplyElimLook(gridLabels_[static_cast<std::size_t>(i)], {kElimBlue, QColor(), 12, true});
   }
   const int j = SettleElimStack(tt);
@@ -597,7 +608,7 @@ void ElimPanelScreen::removeAt(int label) {
 
 void ElimPanelScreen::search() {
   Tournament& tt = t();
-  const double v = std::round(Val(fromQt(search_->text())));
+  const double v = std::nearbyint(Val(fromQt(search_->text())));
   tt.ListCursor = static_cast<Int>(v >= 0 && v <= 32767 ? v : 0);
   if (tt.ListCursor < 1 || tt.ListCursor > kMaxEntity) FindElimJudgeByName(tt, fromQt(search_->text()));
   if (tt.ListCursor < 1 || tt.ListCursor > kMaxEntity) {

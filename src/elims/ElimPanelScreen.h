@@ -46,6 +46,7 @@ class ElimPanelScreen : public KalvScreen {
 
  private:
   bool ratingGrid() const;
+  int ratingRow(int side) const;
   int seats() const { return ElimSeatsOfKind(shape_.kind); }
   int level() const;
   int debateOfRow(int r) const;

@@ -170,7 +170,7 @@ class frm7TripRooms : public KalvScreen {
   // 0 blanks the name and keeps the room; 1-400 is taken; anything else is ignored.
   void roomTyped(int k) {
     Tournament& tt = t();
-    const double v = std::round(Val(fromQt(rows_[k].box->text())));
+    const double v = std::nearbyint(Val(fromQt(rows_[k].box->text())));
     if (v == 0) {
       rows_[k].room->clear();
     } else if (v >= 1 && v <= kMaxEntity) {

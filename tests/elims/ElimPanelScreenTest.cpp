@@ -177,6 +177,31 @@ TEST_F(ElimScreenFixture, TripleOctafinalsPlaceOnThreeSeatsAndHandOverToTheAlter
   EXPECT_EQ(openData(t, kETripFile).read(4).substr(0, 25), EncodeElimSegment(t, 6, 1, 4));
 }
 
+TEST_F(ElimScreenFixture, DoubleOctafinalsShowSumsAndStepBackWithoutWrapping) {
+  t.CurrentElimRound = 5;
+  t.TournLines[15] = "2";
+  for (int k = 1; k <= 4; ++k) w.debate(k, k, 9 - k);
+  w.judge(11);
+  w.judge(12);
+  t.TeamJudgeElimPref(1, 11) = 1;
+  t.TeamJudgeElimPref(8, 11) = 2;
+  w.seat(1, 1) = 11;
+  KalvScreen* s = open("frm7SchedJudgesDoubJP");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(text(s, "labDebate_0"), " 1 -- 1-2");
+  EXPECT_EQ(text(s, "labDebate_1"), " 2 -- 0-0");
+  EXPECT_EQ(text(s, "labJudge"), "0 Judge 12 G9");
+  // "Back" does not wrap here: judge 11 above is used, the page goes empty.
+  click(s, "cmdBack");
+  EXPECT_EQ(text(s, "labJudge"), "");
+  EXPECT_EQ(t.SelectedIndex, 3);
+  click(s, "cmdForward");  // past the end: from the top again
+  EXPECT_EQ(text(s, "labJudge"), "0 Judge 12 G9");
+  EXPECT_EQ(text(s, "labSelA_20"), "0");  // side-1 rating of debate 5
+  click(s, "labSelA_36");  // side-2 rating of debate 5: no teams, rated 0
+  EXPECT_EQ(w.panel(5, 5), std::vector<int>{12});
+}
+
 TEST_F(ElimScreenFixture, PoolListsEveryJudgeAndSavesTheBlockFlags) {
   // 300 judges: the third page holds every judge past the second.
   for (int j = 1; j <= 300; ++j) w.judge(j);
