@@ -237,16 +237,6 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
       if (auto printer = ChoosePrinter(this)) PrintNextRoundJudgeAnalysis(t(), *printer);
     });
   }
-  if (triple) {
-    auto* tripRow = new QHBoxLayout;
-    addButton(tripRow, "cmdRooms", "Examine/Change Rooms", [this] { leaveFor("frm7TripRooms"); });
-    addButton(tripRow, "cmdCorvaneTrips", "Print Corvane Triples", [this] {
-      if (auto printer = ChoosePrinter(this)) PrintCorvaneTriples(t(), *printer);
-    });
-    if (shape_.kind == ElimPanelKind::Trip)
-      addButton(tripRow, "cmdMP", "Mutual Pref Alternative", [this] { leaveFor("frm7SchedJudgesTripMP"); });
-    options->addLayout(tripRow);
-  }
   auto* instructions = new QGroupBox("Instructions:", body);
   auto* il = new QVBoxLayout(instructions);
   auto* fixed = new QLabel(kElimInstructions, instructions);
@@ -279,6 +269,14 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
     leaveFor("frm7RoomMove");
   });
   if (rest) addButton(out, "cmdStrike", "Print Strike Cards", [this] { leaveFor("frm8XSheets"); });
+  if (triple) {
+    addButton(out, "cmdRooms", "Examine/Change Rooms", [this] { leaveFor("frm7TripRooms"); });
+    addButton(out, "cmdCorvaneTrips", "Print Corvane Triples", [this] {
+      if (auto printer = ChoosePrinter(this)) PrintCorvaneTriples(t(), *printer);
+    });
+    if (shape_.kind == ElimPanelKind::Trip)
+      addButton(out, "cmdMP", "Mutual Pref Alternative", [this] { leaveFor("frm7SchedJudgesTripMP"); });
+  }
   addButton(out, "cmdMainMenu", "Main Menu", [this] { returnToMenu(); });
   pinBelow(out);
 }

@@ -288,9 +288,11 @@ const std::vector<Row>& rows() {
       {"frm7SchedJudgesDoub", nullptr, 0, "Main Menu", {{"Print Room Move Notices", "frmMainMenu"}}, elimDoubles},
       {"frm7SchedJudgesDoubJP", nullptr, 0, "Main Menu", {}, elimDoubles},
       {"frm7SchedJudgesTrip", nullptr, 0, "Main Menu",
-       {{"Mutual Pref Alternative", "frm7SchedJudgesTripMP"}, {"Examine/Change Rooms", "frmMainMenu"}},
+       {{"Mutual Pref Alternative", "frm7SchedJudgesTripMP"}, {"Examine/Change Rooms", "frm7TripRooms"}},
        elimTriples},
-      {"frm7SchedJudgesTripMP", nullptr, 0, "Main Menu", {}, elimTriples},
+      {"frm7SchedJudgesTripMP", nullptr, 0, "Main Menu", {{"Examine/Change Rooms", "frm7TripRooms"}}, elimTriples},
+      {"frm7TripRooms", nullptr, 0, nullptr, {{"Return to the Judge Scheduling Screen", "frm7SchedJudgesTrip"}},
+       elimTriples},
   };
   return r;
 }
