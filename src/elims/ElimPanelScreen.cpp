@@ -427,7 +427,12 @@ void ElimPanelScreen::drawSeatPref(QLabel* l, int j, int k) {
   }
   ApplyElimLook(l, look);
   const std::string circles = j >= 1 && ElimIsCandidate(tt, j) ? Trim(tt.SortList6[j]) : std::string();
-  l->setText(toQt(circles + kElimClassCodes[cls] + ElimPadName(tt.JudgeName[j], 7)));
+  // The octafinal screens write the pair code without its blank and six
+  // characters of the name.
+  std::string code = kElimClassCodes[cls];
+  const bool octa = shape_.rows != 8;
+  if (octa && !code.empty()) code.pop_back();
+  l->setText(toQt(circles + code + ElimPadName(tt.JudgeName[j], octa ? 6 : 7)));
 }
 
 int ElimPanelScreen::drawSeatRatings(QLabel* l, int j, int k, int& s1, int& s2) {
