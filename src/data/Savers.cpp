@@ -103,4 +103,14 @@ void SaveElimDebate(Tournament& t) {
   f.write(p.record, t.ScratchTexts[2] + t.ScratchTexts[3] + t.ScratchTexts[4] + t.ScratchTexts[5]);
 }
 
+void SaveAllElimDebates(Tournament& t) {
+  static constexpr int kDebatesOfLevel[] = {0, 1, 2, 4, 8, 16, 32};
+  int level = t.CurrentElimRound;
+  int n = level >= 1 && level <= kMaxElimLevel ? kDebatesOfLevel[level] : 0;
+  for (int k = 1; k <= n; ++k) {
+    t.CurrentElimDebate = static_cast<Int>(k);
+    SaveElimDebate(t);
+  }
+}
+
 }  // namespace kalv

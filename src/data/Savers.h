@@ -22,5 +22,9 @@ void BuildElimSegment(Tournament& t);
 // Rewrites the current division's segment of one elimination record,
 // keeping the other three divisions' segments byte for byte.
 void SaveElimDebate(Tournament& t);
+// Saves every debate of CurrentElimRound (1, 2, 4, 8, 16 or 32 for levels
+// 1-6; none for another level) of CurrentDivision through SaveElimDebate,
+// leaving CurrentElimDebate at the last one. The one save of the panel screens.
+void SaveAllElimDebates(Tournament& t);
 
 }  // namespace kalv

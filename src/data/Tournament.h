@@ -12,6 +12,7 @@
 #include "data/Rng.h"
 #include "data/BallotState.h"
 #include "data/DisplayState.h"
+#include "data/ElimPanelState.h"
 #include "data/ElimState.h"
 #include "data/JudgeChangeState.h"
 #include "data/PairingState.h"
@@ -211,7 +212,8 @@ struct Tournament : DataTables,
                     DisplayState,
                     BallotState,
                     JudgeChangeState,
-                    ElimState {
+                    ElimState,
+                    ElimPanelState {
   Rng rng;  // the one random generator; seeded from the clock by the program
 
   Tournament();

@@ -135,6 +135,16 @@ void threeSpeakerCards(Tournament& t) {
 const char* kBack = "Previous Setup";
 const char* kNext = "Next Setup";
 
+// The elimination level the round chooser hands to a panel screen.
+void elimLevel(Tournament& t, int level) {
+  t.CurrentDivision = 1;
+  t.CurrentElimRound = static_cast<Int>(level);
+  t.ElimJudgeOrder = 1;
+}
+void elimQuarters(Tournament& t) { elimLevel(t, 3); }
+void elimDoubles(Tournament& t) { elimLevel(t, 5); }
+void elimTriples(Tournament& t) { elimLevel(t, 6); }
+
 const std::vector<Row>& rows() {
   static const std::vector<Row> r = {
       {"frmSetup1", "menu1b", 0, "Main Menu", {{kNext, "frmSetup2"}}},
@@ -272,6 +282,24 @@ const std::vector<Row>& rows() {
       {"frm7Results", "menu7d", 0, "Main Menu", {}},
       {"frm7ElimResults", "menu7h", 0, "Cancel and Return to Main Menu", {}},
       {"frm7PrintBracket", "menu7g", 0, "Cancel and Return to Main Menu", {}},
+      // The elimination judge pool stays open behind the menu; the panel
+      // screens hand over to printouts not built yet (the main menu).
+      {"frm8SpeedJudgeSelect", "menu7bb", 0, "Main Menu", {}},
+      {"frm7SchedJudgesRest", nullptr, 0, "Main Menu",
+       {{"Print Schedule", "frmMainMenu"},
+        {"Print Labels or Full Ballots", "frmMainMenu"},
+        {"Print Room Move Notices", "frmMainMenu"},
+        {"Print Strike Cards", "frmMainMenu"}},
+       elimQuarters},
+      {"frm7SchedJudgesRestJP", nullptr, 0, "Main Menu", {{"Print Schedule", "frmMainMenu"}}, elimQuarters},
+      {"frm7SchedJudgesDoub", nullptr, 0, "Main Menu", {{"Print Room Move Notices", "frmMainMenu"}}, elimDoubles},
+      {"frm7SchedJudgesDoubJP", nullptr, 0, "Main Menu", {}, elimDoubles},
+      {"frm7SchedJudgesTrip", nullptr, 0, "Main Menu",
+       {{"Mutual Pref Alternative", "frm7SchedJudgesTripMP"}, {"Examine/Change Rooms", "frm7TripRooms"}},
+       elimTriples},
+      {"frm7SchedJudgesTripMP", nullptr, 0, "Main Menu", {{"Examine/Change Rooms", "frm7TripRooms"}}, elimTriples},
+      {"frm7TripRooms", nullptr, 0, nullptr, {{"Return to the Judge Scheduling Screen", "frm7SchedJudgesTrip"}},
+       elimTriples},
   };
   return r;
 }

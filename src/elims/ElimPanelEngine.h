@@ -1,0 +1,104 @@
+#pragma once
+// The engine of the elimination panel screens (final to triple octafinals):
+// the judge stack with its fit classes and conflict marks, placing and
+// removing panel judges, the automatic panels (single flight, double flight,
+// cross hatch), dumping the panels and the rooms of a level. The screens
+// differ only in the rules of ElimPanelKind; everything works on the
+// tables of the Tournament for CurrentDivision and CurrentElimRound.
+
+#include <string>
+
+#include "data/Tournament.h"
+
+namespace kalv {
+
+// Which panel screen's rules apply.
+enum class ElimPanelKind {
+  Rest,    // circle/strike screen, final to octafinals
+  RestJP,  // 1-6 preference screen, final to octafinals
+  Doub,    // double octafinals, judge systems other than "2"
+  DoubJP,  // double octafinals on 1-6 preferences
+  Trip,    // triple octafinals
+  TripMP,  // triple octafinals, mutual-preference bands
+};
+
+// Number of debates of a level 1-6 (0 for any other).
+int ElimDebatesOfLevel(int level);
+// The level's letter F, S, Q, O, D, T (blank for any other level).
+char ElimLevelLetter(int level);
+// The elimination time block (1-6) of a level of a division: the last
+// position of the level's letter among the division's six characters of
+// line 14, 1 when the letter is absent.
+int ElimBlockOfLevel(const Tournament& t, int division, int level);
+// The level a division holds in block b (0 when the character names none).
+int ElimLevelInBlock(const Tournament& t, int division, int block);
+// The page row (1-8) of debate k of levels 1-4; 0 when the level has no
+// such debate.
+int ElimPageRow(int level, int k);
+// The debate of the level shown in page row r (0 for an unused row).
+int ElimDebateOfRow(int level, int r);
+// The judge-system character of the division (line 15).
+char ElimJudgeSystem(const Tournament& t, int division);
+
+// Seats a panel of the screen has: 11, 5 or 3.
+int ElimSeatsOfKind(ElimPanelKind kind);
+// Whether the screen classes judges by the teams' preferences (judge
+// system "2"; always on the 1-6 screens).
+bool ElimUsesPrefClasses(const Tournament& t, ElimPanelKind kind);
+
+// A team's rating of a judge: its elimination sheet code when above 0, else
+// its prelim preference category.
+int ElimTeamRating(const Tournament& t, int team, int judge);
+// What the 1-6 screens show for a team's rating of a judge: "X" when the
+// team blocks the judge or the judge is of the team's school, else the
+// rating as digits.
+std::string ElimRatingText(const Tournament& t, int team, int judge);
+
+// The judge of stack entry i (0 outside the stack).
+int ElimStackJudge(const Tournament& t, int i);
+// Seats held by a judge on the level's panels (WorkTable row 1).
+inline std::int16_t& ElimSeatsHeld(Tournament& t, int judge) { return t.WorkTable(judge, 1); }
+inline bool ElimIsCandidate(const Tournament& t, int judge) { return t.WorkTable(judge, 0) == 1; }
+
+// Builds the stack of the level: candidates, fit classes, conflict marks,
+// circle counts (SortList6) and the sorted keys (SortList1); gives rooms to
+// debates without one first. SelectedIndex becomes 1.
+void BuildElimJudgeStack(Tournament& t, ElimPanelKind kind);
+// Recounts the seats held from the panels; when a judge holds more than one
+// seat, ElimDoubleFlight becomes 1 and true is returned.
+bool RecountElimSeats(Tournament& t);
+
+// Settles the stack position the way the stack display does: returns the
+// judge shown (0 for none) and leaves SelectedIndex on it.
+int SettleElimStack(Tournament& t);
+// The number of unused candidates in the stack.
+int ElimUnusedCount(const Tournament& t);
+// Moves the stack position to the first entry of the judge (unchanged when
+// the judge is not in the stack).
+void PositionElimStackAt(Tournament& t, int judge);
+// The circular name search from RangeStart: the first judge whose name
+// contains the text (any case), or 0.
+int FindElimJudgeByName(Tournament& t, const std::string& text);
+
+// Seats the judge at the stack position on debate k when every rule of the
+// screen allows it; returns whether it was seated.
+bool PlaceElimStackJudge(Tournament& t, ElimPanelKind kind, int k);
+// Takes the judge out of seat s of debate k, closes the panel up (votes
+// move with their judges) and puts the stack position on the judge.
+void RemoveElimSeatJudge(Tournament& t, ElimPanelKind kind, int k, int s);
+
+// The automatic panels of panel size P (0 places nothing).
+void AutoElimPanelsSingleFlight(Tournament& t, ElimPanelKind kind, int panelSize, bool sameRegion);
+void AutoElimPanelsDoubleFlight(Tournament& t, ElimPanelKind kind, int panelSize, bool sameRegion);
+// Two cross-rated judges for every staffed debate with two empty seats.
+void CrossHatchElimPanels(Tournament& t, ElimPanelKind kind, bool sameRegion);
+// Empties every seat and vote of the level's panels.
+void DumpElimPanels(Tournament& t);
+
+// Gives rooms to the level's debates that have none.
+void AssignElimRooms(Tournament& t);
+// A room number typed for debate k: taken when it is 0-400 (returns true),
+// refused otherwise.
+bool TypeElimRoom(Tournament& t, int k, const std::string& text);
+
+}  // namespace kalv

@@ -1,0 +1,600 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ElimPanelFixture.h"
+#include "Support.h"
+#include "data/FileSet.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "data/Savers.h"
+
+using namespace kalv;
+using namespace kalv::test;
+
+namespace {
+
+// Quarterfinal debate 1: team 1 (school 401, region 1) against team 2
+// (school 402, region 2); judge 10 of school 403, region 3, unless a case
+// changes it.
+struct ClassCase {
+  const char* what;
+  char system;
+  std::function<void(ElimPanelWorld&)> setup;
+  int cls;
+  std::vector<int> marks;  // kinds set for judge 10, debate 1
+};
+
+void quarterDebate(ElimPanelWorld& w) {
+  w.school(401, 1);
+  w.school(402, 2);
+  w.school(403, 3);
+  w.team(1, 401);
+  w.team(2, 402);
+  w.debate(1, 1, 2);
+  w.judge(10, 403, 3);
+}
+
+std::vector<int> marksOf(const Tournament& t, int j, int k) {
+  std::vector<int> m;
+  for (int kind = 0; kind <= 6; ++kind)
+    if (t.ElimJudgeConflict(j, k, kind)) m.push_back(kind);
+  return m;
+}
+
+TEST(ElimPanelClasses, CircleStrikeScreenClassesJudgeAgainstTeamPair) {
+  const std::vector<ClassCase> cases = {
+      {"clean judge", '0', [](auto&) {}, 1, {}},
+      {"region of side 1", '0', [](auto& w) { w.t.JudgeRegion[10] = 1; }, 3, {0}},
+      {"region of side 2", '0', [](auto& w) { w.t.JudgeRegion[10] = 2; }, 3, {0}},
+      {"teams of one region put no constraint", '0',
+       [](auto& w) {
+         w.school(402, 1);
+         w.t.JudgeRegion[10] = 1;
+       },
+       1, {}},
+      {"heard side 1 in round 4", '0', [](auto& w) { w.t.BallotJudge(1, 4, 1) = 10; }, 2, {1}},
+      {"heard and region", '0',
+       [](auto& w) {
+         w.t.BallotJudge(2, 4, 1) = 10;
+         w.t.JudgeRegion[10] = 2;
+       },
+       4, {0, 1}},
+      {"blocked by side 2", '0', [](auto& w) { w.t.TeamJudgeBlock(2, 10) = 1; }, 0, {1}},
+      {"struck on the elimination sheet", '0', [](auto& w) { w.t.TeamJudgeElimPref(1, 10) = 14; }, 0, {1}},
+      {"prelim strike without elimination sheet", '0', [](auto& w) { w.t.TeamJudgePref(2, 10) = 6; }, 0, {1}},
+      {"circle on the elimination sheet outweighs a prelim strike", '0',
+       [](auto& w) {
+         w.t.TeamJudgePref(2, 10) = 6;
+         w.t.TeamJudgeElimPref(2, 10) = 1;
+       },
+       1, {}},
+      {"of side 1's school", '0', [](auto& w) { w.t.JudgeSchool[10] = 401; }, 0, {1}},
+      {"judged side 2 in the octafinals", '0',
+       [](auto& w) {
+         w.debate(5, 9, 2, 4);
+         w.seat(5, 3, 4) = 10;
+       },
+       2, {2}},
+      {"mutual circle", '2',
+       [](auto& w) {
+         w.t.TeamJudgeElimPref(1, 10) = 1;
+         w.t.TeamJudgeElimPref(2, 10) = 1;
+       },
+       1, {}},
+      {"mutual neutral", '2',
+       [](auto& w) {
+         w.t.TeamJudgeElimPref(1, 10) = 2;
+         w.t.TeamJudgeElimPref(2, 10) = 2;
+       },
+       2, {}},
+      {"circle neutral from prelim categories", '2',
+       [](auto& w) {
+         w.t.TeamJudgePref(1, 10) = 1;
+         w.t.TeamJudgePref(2, 10) = 2;
+       },
+       3, {}},
+      {"neutral circle, of side 1's region", '2',
+       [](auto& w) {
+         w.t.TeamJudgeElimPref(1, 10) = 2;
+         w.t.TeamJudgeElimPref(2, 10) = 1;
+         w.t.JudgeRegion[10] = 1;
+       },
+       4, {0}},
+      {"a 3 leaves no class under preferences", '2',
+       [](auto& w) {
+         w.t.TeamJudgeElimPref(1, 10) = 3;
+         w.t.TeamJudgeElimPref(2, 10) = 1;
+       },
+       0, {}},
+  };
+  for (const auto& c : cases) {
+    ElimPanelWorld w(3, c.system);
+    quarterDebate(w);
+    c.setup(w);
+    BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+    EXPECT_EQ(w.t.ElimJudgeColumn(10, 1), c.cls) << c.what;
+    EXPECT_EQ(marksOf(w.t, 10, 1), c.marks) << c.what;
+  }
+}
+
+TEST(ElimPanelClasses, OneToSixScreenMarksEachSide) {
+  const std::vector<ClassCase> cases = {
+      {"rated 1 and 1", '2',
+       [](auto& w) {
+         w.t.TeamJudgeElimPref(1, 10) = 1;
+         w.t.TeamJudgeElimPref(2, 10) = 1;
+       },
+       1, {}},
+      {"a block keeps the class", '2',
+       [](auto& w) {
+         w.t.TeamJudgeElimPref(1, 10) = 1;
+         w.t.TeamJudgeElimPref(2, 10) = 2;
+         w.t.TeamJudgeBlock(2, 10) = 1;
+       },
+       3, {}},
+      {"of side 1's school: no class, no region mark, history stays", '2',
+       [](auto& w) {
+         w.t.TeamJudgeElimPref(1, 10) = 1;
+         w.t.TeamJudgeElimPref(2, 10) = 1;
+         w.t.JudgeSchool[10] = 401;
+         w.t.JudgeRegion[10] = 1;
+         w.t.BallotJudge(1, 2, 1) = 10;
+       },
+       0, {3}},
+      {"side-2 region", '2', [](auto& w) { w.t.JudgeRegion[10] = 2; }, 0, {2}},
+      {"heard side 1 in round 2 and side 2 in round 5", '2',
+       [](auto& w) {
+         w.t.BallotJudge(1, 2, 1) = 10;
+         w.t.BallotJudge(2, 5, 1) = 10;
+       },
+       0, {4}},
+      {"judged side 1 in the octafinals", '2',
+       [](auto& w) {
+         w.debate(3, 1, 8, 4);
+         w.seat(3, 1, 4) = 10;
+       },
+       0, {5}},
+      {"judged both teams in one octafinal", '2',
+       [](auto& w) {
+         w.debate(3, 1, 2, 4);
+         w.seat(3, 2, 4) = 10;
+       },
+       0, {6}},
+  };
+  for (const auto& c : cases) {
+    ElimPanelWorld w(3, c.system);
+    quarterDebate(w);
+    c.setup(w);
+    BuildElimJudgeStack(w.t, ElimPanelKind::RestJP);
+    EXPECT_EQ(w.t.ElimJudgeColumn(10, 1), c.cls) << c.what;
+    EXPECT_EQ(marksOf(w.t, 10, 1), c.marks) << c.what;
+  }
+}
+
+TEST(ElimPanelClasses, TripleAlternativeUsesPreferenceBands) {
+  const std::vector<std::tuple<int, int, int>> cases = {{0, 0, 1}, {2, 2, 1}, {3, 1, 2}, {1, 3, 0}, {5, 4, 3}};
+  for (auto [a, b, cls] : cases) {
+    ElimPanelWorld w(6, '2');
+    quarterDebate(w);
+    w.t.TeamJudgePref(1, 10) = static_cast<Int>(a);
+    w.t.TeamJudgePref(2, 10) = static_cast<Int>(b);
+    BuildElimJudgeStack(w.t, ElimPanelKind::TripMP);
+    EXPECT_EQ(w.t.ElimJudgeColumn(10, 1), cls) << a << "," << b;
+  }
+}
+
+TEST(ElimPanelStack, CandidatesOfTheLevel) {
+  ElimPanelWorld w(3, '0', 2);
+  quarterDebate(w);
+  for (int j = 11; j <= 16; ++j) w.judge(j);
+  w.t.ElimAvailability(11, 3) = 0;       // not in the quarterfinal block
+  w.t.JudgeStop[12] = 1;                 // stopped
+  w.t.DivisionEligibility(13, 1) = 0;    // not for division 1
+  // Division 2 holds its quarterfinals in block 2 and its semifinals in
+  // block 3, division 1's quarterfinal block.
+  w.t.TournLines[14] = "FSQODTFQSODT";
+  w.t.ElimTeam(2, 2, 1, 1) = 30;
+  w.t.ElimTeam(3, 2, 1, 1) = 31;
+  w.t.ElimJudge(2, 2, 1, 2) = 14;  // seated by division 2 in the same block
+  w.t.ElimJudge(3, 2, 1, 1) = 15;  // seated by division 2 in another block
+  BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+  std::vector<int> s = w.stack();
+  std::sort(s.begin(), s.end());
+  EXPECT_EQ(s, (std::vector<int>{10, 15, 16}));
+}
+
+TEST(ElimPanelStack, OrdersByRatingAndByCircles) {
+  ElimPanelWorld w(3, '1');
+  quarterDebate(w);
+  w.judge(21, 0, 9, 3);   // C
+  w.judge(22, 0, 9, 10);  // K
+  w.judge(23, 0, 9, 1);   // A
+  w.judge(24, 0, 9, 5);
+  w.judge(25, 0, 9, 2);   // B
+  BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+  EXPECT_EQ(w.stack(), (std::vector<int>{23, 22, 25, 21, 10, 24}));
+  w.t.ElimJudgeOrder = 2;
+  BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+  EXPECT_EQ(w.stack(), (std::vector<int>{10, 24, 21, 25, 22, 23}));
+
+  ElimPanelWorld p(3, '2');
+  quarterDebate(p);
+  p.judge(11);
+  p.judge(12);
+  p.t.TeamJudgeElimPref(1, 12) = 1;
+  p.t.TeamJudgeElimPref(2, 12) = 1;
+  p.t.TeamJudgePref(2, 11) = 1;
+  BuildElimJudgeStack(p.t, ElimPanelKind::Rest);
+  EXPECT_EQ(p.stack(), (std::vector<int>{12, 11, 10}));
+  EXPECT_EQ(p.t.SortList6[12], "2");
+  p.t.ElimJudgeOrder = 2;
+  BuildElimJudgeStack(p.t, ElimPanelKind::Rest);
+  EXPECT_EQ(p.stack(), (std::vector<int>{10, 11, 12}));
+}
+
+TEST(ElimPanelStack, SteppingAndSearch) {
+  ElimPanelWorld w(3, '1');
+  quarterDebate(w);
+  for (int j = 11; j <= 13; ++j) w.judge(j);
+  w.t.JudgeName[12] = Left("Smith, Ann", 16);
+  w.t.JudgeName[13] = Left("Goldsmith, Al", 16);
+  BuildElimJudgeStack(w.t, ElimPanelKind::Rest);  // 10, 11, 12, 13 (all unrated)
+  RecountElimSeats(w.t);
+  w.t.StepDirection = 2;
+  w.t.SelectedIndex = static_cast<Int>(w.t.SortList1.count);
+  EXPECT_EQ(SettleElimStack(w.t), 13);
+  w.seat(1, 1) = 13;
+  RecountElimSeats(w.t);
+  EXPECT_EQ(SettleElimStack(w.t), 12);  // a used-up judge is passed over backwards
+  EXPECT_EQ(ElimUnusedCount(w.t), 3);
+  w.t.StepDirection = 1;
+  w.t.SelectedIndex = 4;
+  EXPECT_EQ(SettleElimStack(w.t), 0);  // forward past the end shows nothing
+  w.t.RangeStart = 1;
+  EXPECT_EQ(FindElimJudgeByName(w.t, "smi"), 12);
+  EXPECT_EQ(FindElimJudgeByName(w.t, "SMI"), 13);
+  EXPECT_EQ(FindElimJudgeByName(w.t, "smi"), 0);
+  EXPECT_EQ(w.t.RangeStart, 1);
+}
+
+// Placing the judge shown on a debate: table of (rules, change) -> seated.
+TEST(ElimPanelPlacing, PlaceableOrNot) {
+  struct PlaceCase {
+    const char* what;
+    ElimPanelKind kind;
+    std::function<void(ElimPanelWorld&)> setup;
+    bool seated;
+  };
+  const std::vector<PlaceCase> cases = {
+      {"fits", ElimPanelKind::Rest, [](auto&) {}, true},
+      {"class 0", ElimPanelKind::Rest, [](auto& w) { w.t.ElimJudgeColumn(10, 1) = 0; }, false},
+      {"not a candidate", ElimPanelKind::Rest, [](auto& w) { w.t.WorkTable(10, 0) = 0; }, false},
+      {"used up", ElimPanelKind::Rest, [](auto& w) { w.t.WorkTable(10, 1) = 1; }, false},
+      {"double flight allows a second panel", ElimPanelKind::Rest,
+       [](auto& w) {
+         w.t.WorkTable(10, 1) = 1;
+         w.t.ElimDoubleFlight = 1;
+       },
+       true},
+      {"already on the panel", ElimPanelKind::Rest,
+       [](auto& w) {
+         w.seat(1, 4) = 10;
+         w.t.ElimDoubleFlight = 1;
+         w.t.WorkTable(10, 1) = 1;
+       },
+       false},
+      {"full panel of eleven", ElimPanelKind::Rest,
+       [](auto& w) {
+         for (int s = 1; s <= 11; ++s) w.seat(1, s) = static_cast<Int>(100 + s);
+       },
+       false},
+      {"1-6: struck by side 2", ElimPanelKind::RestJP, [](auto& w) { w.t.TeamJudgeElimPref(2, 10) = 6; }, false},
+      {"1-6: blocked by side 1", ElimPanelKind::RestJP, [](auto& w) { w.t.TeamJudgeBlock(1, 10) = 1; }, false},
+      {"1-6: rated 5 and 4, class 0", ElimPanelKind::RestJP,
+       [](auto& w) {
+         w.t.TeamJudgeElimPref(1, 10) = 5;
+         w.t.TeamJudgeElimPref(2, 10) = 4;
+       },
+       true},
+      {"triples: three seats", ElimPanelKind::Trip,
+       [](auto& w) {
+         for (int s = 1; s <= 3; ++s) w.seat(1, s) = static_cast<Int>(100 + s);
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    ElimPanelWorld w(c.kind == ElimPanelKind::Trip ? 6 : 3, c.kind == ElimPanelKind::RestJP ? '2' : '0');
+    quarterDebate(w);
+    BuildElimJudgeStack(w.t, c.kind);
+    RecountElimSeats(w.t);
+    w.showJudge(10);
+    c.setup(w);
+    EXPECT_EQ(PlaceElimStackJudge(w.t, c.kind, 1), c.seated) << c.what;
+  }
+}
+
+TEST(ElimPanelPlacing, SeatingMovesTheStackOnAndRemovalClosesUpWithTheVotes) {
+  ElimPanelWorld w(3, '0');
+  quarterDebate(w);
+  for (int j = 11; j <= 14; ++j) w.judge(j);
+  BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+  RecountElimSeats(w.t);
+  for (int j = 10; j <= 13; ++j) {
+    EXPECT_EQ(SettleElimStack(w.t), j);
+    EXPECT_TRUE(PlaceElimStackJudge(w.t, ElimPanelKind::Rest, 1));
+  }
+  EXPECT_EQ(w.panel(1), (std::vector<int>{10, 11, 12, 13}));
+  w.vote(1, 1) = 1;
+  w.vote(1, 2) = 2;
+  w.vote(1, 3) = 1;
+  w.vote(1, 4) = 2;
+  RemoveElimSeatJudge(w.t, ElimPanelKind::Rest, 1, 2);
+  EXPECT_EQ(w.panel(1), (std::vector<int>{10, 12, 13}));
+  // Each vote stays with the judge who cast it; the removed judge's goes.
+  EXPECT_EQ(w.vote(1, 1), 1);
+  EXPECT_EQ(w.vote(1, 2), 1);
+  EXPECT_EQ(w.vote(1, 3), 2);
+  EXPECT_EQ(w.vote(1, 4), 0);
+  EXPECT_EQ(SettleElimStack(w.t), 11);  // the removed judge is shown
+
+  // Double flight: the judge stays shown until it holds two seats.
+  w.debate(2, 3, 4);
+  w.team(3, 403);
+  w.team(4, 402);
+  w.school(403, 3);
+  BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+  RecountElimSeats(w.t);
+  w.t.ElimDoubleFlight = 1;
+  EXPECT_EQ(w.showJudge(14), 14);
+  EXPECT_TRUE(PlaceElimStackJudge(w.t, ElimPanelKind::Rest, 1));
+  EXPECT_EQ(SettleElimStack(w.t), 14);
+  EXPECT_TRUE(PlaceElimStackJudge(w.t, ElimPanelKind::Rest, 2));
+  EXPECT_NE(SettleElimStack(w.t), 14);
+}
+
+// Quarterfinals of four debates between teams of four schools.
+void fourQuarters(ElimPanelWorld& w) {
+  for (int s = 401; s <= 408; ++s) w.school(s, s - 400);
+  for (int n = 1; n <= 8; ++n) w.team(n, 400 + n);
+  for (int k = 1; k <= 4; ++k) w.debate(k, k, 9 - k);
+}
+
+TEST(ElimPanelAuto, SingleFlightSpreadsSeatOneOverTheDebatesFirst) {
+  ElimPanelWorld w(3, '0');
+  fourQuarters(w);
+  for (int j = 11; j <= 30; ++j) w.judge(j, 0, 9, 1);
+  w.team(8, 401);  // debate 1: two teams of one school
+  BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+  RecountElimSeats(w.t);
+  AutoElimPanelsSingleFlight(w.t, ElimPanelKind::Rest, 3, false);
+  EXPECT_EQ(w.panel(1), std::vector<int>{});
+  EXPECT_EQ(w.panel(2), (std::vector<int>{11, 14, 17}));
+  EXPECT_EQ(w.panel(3), (std::vector<int>{12, 15, 18}));
+  EXPECT_EQ(w.panel(4), (std::vector<int>{13, 16, 19}));
+
+  // A judge with a region mark waits for the second pass.
+  ElimPanelWorld r(3, '0');
+  fourQuarters(r);
+  r.judge(11, 0, 2, 1);  // region of debate 2's side 1
+  BuildElimJudgeStack(r.t, ElimPanelKind::Rest);
+  RecountElimSeats(r.t);
+  AutoElimPanelsSingleFlight(r.t, ElimPanelKind::Rest, 3, false);
+  EXPECT_EQ(r.panel(1), (std::vector<int>{11}));
+  r.seat(1, 1) = 0;
+  RecountElimSeats(r.t);
+  for (int k : {1, 3, 4}) r.t.ElimJudgeColumn(11, k) = 0;  // now fits only debate 2, with its mark
+  AutoElimPanelsSingleFlight(r.t, ElimPanelKind::Rest, 3, false);
+  EXPECT_EQ(r.panel(2), std::vector<int>{});
+  AutoElimPanelsSingleFlight(r.t, ElimPanelKind::Rest, 3, true);
+  EXPECT_EQ(r.panel(2), (std::vector<int>{11}));
+}
+
+TEST(ElimPanelAuto, OneToSixSingleFlightRefusesBlockedJudges) {
+  ElimPanelWorld w(3, '2');
+  fourQuarters(w);
+  w.judge(11);
+  for (int n = 1; n <= 8; ++n) w.t.TeamJudgeElimPref(n, 11) = 1;
+  w.t.TeamJudgeBlock(1, 11) = 1;
+  BuildElimJudgeStack(w.t, ElimPanelKind::RestJP);
+  RecountElimSeats(w.t);
+  EXPECT_EQ(w.t.ElimJudgeColumn(11, 1), 1);
+  AutoElimPanelsSingleFlight(w.t, ElimPanelKind::RestJP, 3, false);
+  EXPECT_EQ(w.panel(1), std::vector<int>{});
+  EXPECT_EQ(w.panel(2), (std::vector<int>{11}));
+}
+
+TEST(ElimPanelAuto, DoubleFlightPairsDebatesInOneRoomWithOneCleanPanel) {
+  ElimPanelWorld w(2, '0', 2);
+  w.school(401, 1);
+  w.school(402, 2);
+  w.school(403, 1);
+  w.school(404, 2);
+  w.team(1, 401);
+  w.team(2, 402);
+  w.team(3, 403);
+  w.team(4, 404);
+  w.debate(1, 1, 2);
+  w.debate(2, 3, 4);
+  w.judge(11, 0, 9, 1);
+  w.judge(12, 0, 9, 1);
+  for (int r = 1; r <= 3; ++r) w.room(r);
+  w.t.RoomElimAvailability(1, 6) = 0;  // rooms 2 and 3 are usable in more blocks
+  // Division 2 holds its semifinals in the same block, in room 2.
+  w.t.ElimTeam(2, 2, 1, 1) = 50;
+  w.t.ElimRoom(2, 2, 1) = 2;
+  BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+  RecountElimSeats(w.t);
+  w.roomOf(1) = 0;
+  w.roomOf(2) = 0;
+  AutoElimPanelsDoubleFlight(w.t, ElimPanelKind::Rest, 3, false);
+  // Room 2 is held by division 2: the pair gets room 3.
+  EXPECT_EQ(w.roomOf(1), 3);
+  EXPECT_EQ(w.roomOf(2), 3);
+  EXPECT_EQ(w.panel(1), (std::vector<int>{11, 12}));
+  EXPECT_EQ(w.panel(2), (std::vector<int>{11, 12}));
+  EXPECT_EQ(ElimSeatsHeld(w.t, 11), 2);
+  DumpElimPanels(w.t);
+  AutoElimPanelsDoubleFlight(w.t, ElimPanelKind::Rest, 3, false);
+  EXPECT_EQ(w.roomOf(1), 3);  // the same room again
+}
+
+// Under judge systems other than "2" the pair test admits "Optimal Fits"
+// and "Region Problem" for both debates while the box is clear, and only
+// "Optimal Fits" while it is checked.
+TEST(ElimPanelAuto, DoubleFlightFitTestUnderRatings) {
+  for (bool same : {false, true}) {
+    ElimPanelWorld w(3, '0');
+    w.school(401, 1);
+    w.school(402, 2);
+    w.school(403, 3);
+    w.school(404, 4);
+    for (int n = 1; n <= 4; ++n) w.team(n, 400 + (n - 1) % 2 + 1);
+    for (int n = 5; n <= 8; ++n) w.team(n, 402 + (n - 1) % 2 + 1);
+    w.debate(1, 1, 2);
+    w.debate(2, 3, 4);
+    w.debate(3, 5, 6);
+    w.debate(4, 7, 8);
+    for (int j = 11; j <= 13; ++j) w.judge(j, 0, 9, 1);
+    w.t.JudgeRegion[13] = 3;  // optimal in debates 1 and 2, region problem in 3 and 4
+    for (int r = 1; r <= 2; ++r) w.room(r);
+    BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+    EXPECT_EQ(w.t.ElimJudgeColumn(13, 3), 3);
+    for (int s = 1; s <= 3; ++s) w.seat(1, s) = w.seat(2, s) = static_cast<Int>(40 + s);
+    RecountElimSeats(w.t);
+    w.t.ElimDoubleFlight = 1;
+    AutoElimPanelsDoubleFlight(w.t, ElimPanelKind::Rest, 3, same);
+    EXPECT_EQ(w.panel(3), (same ? std::vector<int>{11, 12} : std::vector<int>{13, 11, 12})) << same;
+    EXPECT_EQ(w.panel(4), w.panel(3));
+  }
+}
+
+TEST(ElimPanelAuto, DoubleFlightWindowAndOddDebate) {
+  ElimPanelWorld w(3, '0');
+  fourQuarters(w);
+  w.team(8, 401);  // debate 1 left out: same school
+  w.roomOf(1) = 1;
+  for (int r = 1; r <= 3; ++r) w.room(r);
+  w.judge(11, 0, 9, 1);
+  BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+  RecountElimSeats(w.t);
+  AutoElimPanelsDoubleFlight(w.t, ElimPanelKind::Rest, 3, false);
+  // Debate 1 keeps room 1, which no pair is given; the lone debate of the
+  // three gets its own room and no judge.
+  EXPECT_EQ(w.roomOf(1), 1);
+  std::vector<int> rooms = {w.roomOf(2), w.roomOf(3), w.roomOf(4)};
+  std::sort(rooms.begin(), rooms.end());
+  EXPECT_EQ(rooms, (std::vector<int>{2, 2, 3}));
+}
+
+TEST(ElimPanelAuto, CrossHatchAddsTwoCrossedJudgesOrNone) {
+  ElimPanelWorld w(3, '2');
+  fourQuarters(w);
+  w.judge(11);
+  w.judge(12);
+  w.judge(13);
+  w.t.TeamJudgeElimPref(1, 11) = 1;  // circle neutral for debate 1
+  w.t.TeamJudgeElimPref(8, 11) = 2;
+  w.t.TeamJudgeElimPref(1, 12) = 2;  // neutral circle for debate 1
+  w.t.TeamJudgeElimPref(8, 12) = 1;
+  w.t.TeamJudgeElimPref(2, 13) = 1;  // circle neutral for debate 2 only
+  w.t.TeamJudgeElimPref(7, 13) = 2;
+  BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+  RecountElimSeats(w.t);
+  w.seat(1, 1) = 20;
+  w.seat(1, 2) = 21;
+  w.seat(1, 3) = 22;
+  CrossHatchElimPanels(w.t, ElimPanelKind::Rest, false);
+  EXPECT_EQ(w.panel(1), (std::vector<int>{20, 21, 22, 11, 12}));
+  EXPECT_EQ(w.panel(2), std::vector<int>{});
+}
+
+TEST(ElimPanelAuto, DumpEmptiesPanelsAndVotes) {
+  ElimPanelWorld w(3, '0');
+  fourQuarters(w);
+  w.seat(2, 1) = 5;
+  w.vote(2, 1) = 1;
+  w.roomOf(2) = 7;
+  w.seat(1, 1, 2) = 6;  // another level
+  DumpElimPanels(w.t);
+  EXPECT_EQ(w.seat(2, 1), 0);
+  EXPECT_EQ(w.vote(2, 1), 0);
+  EXPECT_EQ(w.roomOf(2), 7);
+  EXPECT_EQ(w.seat(1, 1, 2), 6);
+}
+
+TEST(ElimPanelRooms, FreeRoomsInRoomNumberOrder) {
+  ElimPanelWorld w(4, '0');
+  for (int s = 401; s <= 416; ++s) w.school(s, 1);
+  for (int n = 1; n <= 16; ++n) w.team(n, 400 + n);
+  for (int k = 1; k <= 8; ++k) w.debate(k, k, 17 - k);
+  for (int r = 1; r <= 6; ++r) w.room(r);
+  AssignElimRooms(w.t);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(w.roomOf(k), k);
+  EXPECT_EQ(w.roomOf(7), 0);
+  EXPECT_EQ(w.roomOf(8), 0);
+}
+
+TEST(ElimPanelRooms, OtherDivisionsRoomsAndCarryOver) {
+  ElimPanelWorld w(3, '0', 2);
+  fourQuarters(w);
+  for (int r = 1; r <= 8; ++r) w.room(r);
+  w.t.TournLines[14] = "FSQODTFQSODT";  // division 2's semifinals share block 3
+  w.t.ElimTeam(2, 2, 1, 1) = 60;
+  w.t.ElimRoom(2, 2, 1) = 1;
+  w.t.RoomDivisions(2, 2) = 0;  // a room division 2 may not use, typed in anyway
+  w.t.ElimRoom(2, 2, 2) = 2;
+  // Team 6 (debate 3) debated in room 8 in the octafinals.
+  w.debate(4, 9, 6, 4);
+  w.roomOf(4, 4) = 8;
+  AssignElimRooms(w.t);
+  EXPECT_EQ(w.roomOf(1), 3);
+  EXPECT_EQ(w.roomOf(2), 4);
+  EXPECT_EQ(w.roomOf(3), 8);
+  EXPECT_EQ(w.roomOf(4), 5);
+
+  // A typed room is taken when it is 0-400 and refused otherwise.
+  EXPECT_TRUE(TypeElimRoom(w.t, 1, "12"));
+  EXPECT_EQ(w.roomOf(1), 12);
+  EXPECT_TRUE(TypeElimRoom(w.t, 1, ""));
+  EXPECT_EQ(w.roomOf(1), 0);
+  EXPECT_FALSE(TypeElimRoom(w.t, 1, "401"));
+  EXPECT_FALSE(TypeElimRoom(w.t, 1, "99999"));
+  EXPECT_EQ(w.roomOf(1), 0);
+}
+
+TEST(ElimPanelLevels, BlocksRowsAndCounts) {
+  ElimPanelWorld w(3, '0');
+  w.t.TournLines[14] = "QSQ   OOFFFF";
+  EXPECT_EQ(ElimBlockOfLevel(w.t, 1, 3), 3);  // the last position
+  EXPECT_EQ(ElimBlockOfLevel(w.t, 1, 1), 1);  // absent
+  EXPECT_EQ(ElimBlockOfLevel(w.t, 2, 1), 6);
+  EXPECT_EQ(ElimLevelInBlock(w.t, 1, 4), 0);
+  EXPECT_EQ(ElimLevelInBlock(w.t, 2, 1), 4);
+  EXPECT_EQ(ElimPageRow(2, 2), 5);
+  EXPECT_EQ(ElimPageRow(3, 4), 6);
+  EXPECT_EQ(ElimDebateOfRow(3, 3), 0);
+  EXPECT_EQ(ElimDebateOfRow(1, 1), 1);
+  EXPECT_EQ(ElimDebatesOfLevel(6), 32);
+  EXPECT_EQ(ElimDebatesOfLevel(7), 0);
+}
+
+TEST(ElimPanelSave, SaveAllWritesEveryDebateOfTheLevel) {
+  TempFolder dir;
+  ElimPanelWorld w(3, '0');
+  FormatAllFiles(w.t, dir.path());
+  fourQuarters(w);
+  w.seat(4, 2) = 17;
+  w.t.CurrentDivision = 2;
+  for (int k = 1; k <= 4; ++k) w.t.ElimTeam(3, 2, k, 1) = static_cast<Int>(k);
+  SaveAllElimDebates(w.t);
+  EXPECT_EQ(w.t.CurrentElimDebate, 4);
+  RecordFile rest = openData(w.t, kERestFile);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(rest.read(8 + k).substr(60, 60), EncodeElimSegment(w.t, 3, 2, k));
+  std::string before = fileBytes(w.t.dataPath("EREST.DAT"));
+  w.t.CurrentElimRound = 0;
+  SaveAllElimDebates(w.t);
+  EXPECT_EQ(fileBytes(w.t.dataPath("EREST.DAT")), before);
+}
+
+}  // namespace

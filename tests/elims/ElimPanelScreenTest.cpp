@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "ElimPanelFixture.h"
+#include "Support.h"
+#include "data/FileSet.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "data/Screen.h"
+#include "elims/ElimPanelPool.h"
+
+namespace kalv::test {
+namespace {
+
+struct ElimScreenFixture : ::testing::Test {
+  TempFolder folder;
+  ElimPanelWorld w{3, '0'};
+  Tournament& t = w.t;
+  ScriptedDialogs dialogs;
+  Session session{t, dialogs, nullptr};
+  std::unique_ptr<ScreenManager> screens;
+
+  void SetUp() override {
+    FormatAllFiles(t, folder.path());
+    t.AppFolder = folder.path();
+    w.configure(3, '0', 1);
+    screens = std::make_unique<ScreenManager>(session);
+    for (int s = 401; s <= 408; ++s) w.school(s, s - 400);
+    for (int n = 1; n <= 8; ++n) w.team(n, 400 + n);
+    for (int k = 1; k <= 4; ++k) w.debate(k, k, 9 - k);
+    for (int r = 1; r <= 4; ++r) w.room(r);
+  }
+  void TearDown() override {
+    screens.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  KalvScreen* open(const std::string& name) {
+    t.ScreenOpen = 1;
+    KalvScreen* s = screens->show(name);
+    // Offscreen the window may not be activated: activate it by hand then.
+    if (s && !s->isActiveWindow()) s->onActivated();
+    return s;
+  }
+  QString text(QWidget* s, const QString& name) {
+    auto* l = s->findChild<QLabel*>(name);
+    EXPECT_NE(l, nullptr) << name.toStdString();
+    return l ? l->text() : QString();
+  }
+  void click(QWidget* s, const QString& name) {
+    auto* w = s->findChild<QWidget*>(name);
+    ASSERT_NE(w, nullptr) << name.toStdString();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
+    else QTest::mouseClick(w, Qt::LeftButton);
+  }
+};
+
+TEST_F(ElimScreenFixture, QuarterfinalsShowTheirRowsStackAndRooms) {
+  w.judge(11, 0, 9, 1);
+  w.judge(12, 0, 3, 2);  // region of debate 3's side 1
+  t.TournLines[15] = "1";
+  KalvScreen* s = open("frm7SchedJudgesRest");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(text(s, "labDebate_0"), " Seed 1");
+  EXPECT_EQ(text(s, "labDebate_4"), " Seed 3");
+  EXPECT_EQ(text(s, "labDebate_2"), "");
+  EXPECT_EQ(text(s, "labAff_5"), "T4");
+  EXPECT_EQ(text(s, "labRoom_4"), "Rm Room 3");
+  EXPECT_EQ(s->findChild<QLineEdit*>("txtRoomNum_5")->text(), "4");
+  EXPECT_EQ(text(s, "labInStack"), "2 Unused Judges");
+  EXPECT_EQ(text(s, "labJudge"), "A Judge 11 G9");
+  EXPECT_EQ(text(s, "labSelA_0"), "1");   // class 1, debate 1
+  EXPECT_EQ(text(s, "labExplain_2"), "Region Problem");
+  EXPECT_FALSE(s->findChild<QAbstractButton*>("cmdCrossHatch")->isEnabled());
+
+  // Seat judge 11 on debate 2 by its grid cell; the stack moves on.
+  click(s, "labSelA_1");
+  EXPECT_EQ(w.panel(2), std::vector<int>{11});
+  EXPECT_EQ(text(s, "labJud_11"), "A Judge 11  ");
+  EXPECT_EQ(text(s, "labJudge"), "B Judge 12 G3");
+  EXPECT_EQ(text(s, "labSelA_18"), "3");  // class 3 "Region Problem" for debate 3
+  // A click on debate 3 in any column seats judge 12.
+  click(s, "labSelA_2");
+  EXPECT_EQ(w.panel(3), std::vector<int>{12});
+  EXPECT_EQ(text(s, "labInStack"), "0 Unused Judges");
+
+  // Removing judge 11 shows it at the stack again.
+  click(s, "labJud_11");
+  EXPECT_EQ(w.panel(2), std::vector<int>{});
+  EXPECT_EQ(text(s, "labJudge"), "A Judge 11 G9");
+
+  // A typed room is taken at each key; one beyond 400 is not.
+  auto* box = s->findChild<QLineEdit*>("txtRoomNum_0");
+  box->setFocus();
+  box->clear();
+  QTest::keyClicks(box, "2");
+  EXPECT_EQ(w.roomOf(1), 2);
+  EXPECT_EQ(text(s, "labRoom_0"), "Rm Room 2");
+  QTest::keyClicks(box, "000");
+  EXPECT_EQ(w.roomOf(1), 200);
+  QTest::keyClicks(box, "0");
+  EXPECT_EQ(w.roomOf(1), 200);
+
+  // Main Menu writes the level.
+  click(s, "cmdMainMenu");
+  EXPECT_EQ(openData(t, kERestFile).read(11).substr(0, 60), EncodeElimSegment(t, 3, 1, 3));
+  EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+TEST_F(ElimScreenFixture, DumpAsksAndDoubleFlightIsChecked) {
+  w.judge(11, 0, 9, 1);
+  w.seat(1, 1) = 11;
+  w.seat(2, 1) = 11;
+  w.vote(1, 1) = 1;
+  KalvScreen* s = open("frm7SchedJudgesRest");
+  EXPECT_TRUE(s->findChild<QCheckBox*>("Check1")->isChecked());
+  EXPECT_EQ(t.ElimDoubleFlight, 1);
+  click(s, "cmdDump");
+  EXPECT_EQ(dialogs.lastText(), "Are you REALLY sure you want to dump all of the existing judges?");
+  EXPECT_EQ(w.seat(1, 1), 11);
+  dialogs.yesNo.push_back(true);
+  click(s, "cmdDump");
+  EXPECT_EQ(w.seat(1, 1), 0);
+  EXPECT_EQ(w.vote(1, 1), 0);
+}
+
+TEST_F(ElimScreenFixture, OneToSixScreenShowsRatingsTotalsAndRefusesStrikes) {
+  t.TournLines[15] = "2";
+  w.judge(11);
+  w.judge(12);
+  // Judge 11: side 2 of debate 3 struck him; 1 and 1 on debate 4.
+  t.TeamJudgeElimPref(6, 11) = 6;
+  t.TeamJudgeElimPref(3, 11) = 2;
+  t.TeamJudgeElimPref(4, 11) = 1;
+  t.TeamJudgeElimPref(5, 11) = 1;
+  t.TeamJudgeElimPref(4, 12) = 3;
+  t.TeamJudgeElimPref(5, 12) = 1;
+  KalvScreen* s = open("frm7SchedJudgesRestJP");
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->findChild<QCheckBox*>("chkSame")->isChecked());
+  EXPECT_EQ(text(s, "labJudge"), "2 Judge 11 G9");
+  EXPECT_EQ(text(s, "labSelA_2"), "3");
+  EXPECT_EQ(text(s, "labSelA_18"), "2");  // side-1 rating under seed 3
+  EXPECT_EQ(text(s, "labSelA_26"), "6");  // side-2 rating under seed 3
+  EXPECT_EQ(s->findChild<QLabel*>("labSelA_19")->font().pointSizeF(), 12);  // mutual 1 on seed 4
+  EXPECT_EQ(s->findChild<QLabel*>("labSelA_18")->font().pointSizeF(), 9);
+  click(s, "labSelA_2");
+  EXPECT_EQ(w.panel(3), std::vector<int>{});
+  click(s, "labSelA_3");
+  EXPECT_EQ(w.panel(4), std::vector<int>{11});
+  EXPECT_EQ(text(s, "labJudge"), "1 Judge 12 G9");
+  click(s, "labSelA_3");
+  EXPECT_EQ(w.panel(4), (std::vector<int>{11, 12}));
+  EXPECT_EQ(text(s, "labTotals_5"), "4-2");
+  EXPECT_EQ(text(s, "labDebate_5"), "Seed  4");
+  EXPECT_EQ(text(s, "labJud_55"), "  11Judge 1");
+  EXPECT_EQ(text(s, "labJud_56"), "  31Judge 1");
+}
+
+TEST_F(ElimScreenFixture, TripleOctafinalsPlaceOnThreeSeatsAndHandOverToTheAlternative) {
+  t.CurrentElimRound = 6;
+  for (int k = 1; k <= 4; ++k) w.debate(k, k, 9 - k);
+  w.judge(11, 0, 9, 1);
+  KalvScreen* s = open("frm7SchedJudgesTrip");
+  ASSERT_NE(s, nullptr);
+  click(s, "labSelA_35");  // column 4 of the second grid row: debate 4
+  EXPECT_EQ(w.panel(4, 6), std::vector<int>{11});
+  click(s, "cmdAutoJudges");
+  click(s, "cmdMP");
+  EXPECT_NE(screens->find("frm7SchedJudgesTripMP"), nullptr);
+  // The hand-over saved the round: debate 4's record of ETRIP.DAT.
+  EXPECT_EQ(openData(t, kETripFile).read(4).substr(0, 25), EncodeElimSegment(t, 6, 1, 4));
+}
+
+TEST_F(ElimScreenFixture, DoubleOctafinalsShowSumsAndStepBackWithoutWrapping) {
+  t.CurrentElimRound = 5;
+  t.TournLines[15] = "2";
+  for (int k = 1; k <= 4; ++k) w.debate(k, k, 9 - k);
+  w.judge(11);
+  w.judge(12);
+  t.TeamJudgeElimPref(1, 11) = 1;
+  t.TeamJudgeElimPref(8, 11) = 2;
+  w.seat(1, 1) = 11;
+  KalvScreen* s = open("frm7SchedJudgesDoubJP");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(text(s, "labDebate_0"), " 1 -- 1-2");
+  EXPECT_EQ(text(s, "labDebate_1"), " 2 -- 0-0");
+  EXPECT_EQ(text(s, "labJudge"), "0 Judge 12 G9");
+  // "Back" does not wrap here: judge 11 above is used, the page goes empty.
+  click(s, "cmdBack");
+  EXPECT_EQ(text(s, "labJudge"), "");
+  EXPECT_EQ(t.SelectedIndex, 3);
+  click(s, "cmdForward");  // past the end: from the top again
+  EXPECT_EQ(text(s, "labJudge"), "0 Judge 12 G9");
+  EXPECT_EQ(text(s, "labSelA_20"), "0");  // side-1 rating of debate 5
+  click(s, "labSelA_36");  // side-2 rating of debate 5: no teams, rated 0
+  EXPECT_EQ(w.panel(5, 5), std::vector<int>{12});
+}
+
+TEST_F(ElimScreenFixture, PoolListsEveryJudgeAndSavesTheBlockFlags) {
+  // 300 judges: the third page holds every judge past the second.
+  for (int j = 1; j <= 300; ++j) w.judge(j);
+  for (int j = 1; j <= 300; ++j) t.ElimAvailability(j, 1) = 0;
+  w.judge(1, 401, 1, 10);
+  t.ElimAvailability(1, 1) = 0;
+  openData(t, kJudgeFile).write(1, Left("Judge 1", 28) + "NNNNNN" + "YYYY1K" + Spaces(10));
+  KalvScreen* s = open("frm8SpeedJudgeSelect");
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(s->unloadsOnDeactivation());
+  EXPECT_EQ(text(s, "labTot"), "0");
+  click(s, "cmdThird");
+  // Positions 193-300 all have labels on the third page; "Judge 99" is last.
+  EXPECT_EQ(text(s, "labJud_107"), "Judge 99");
+  click(s, "cmdFirst");
+  EXPECT_EQ(text(s, "labJud_0"), "Judge 1 (School 401)");
+  click(s, "labJud_0");
+  EXPECT_EQ(t.ElimAvailability(1, 1), 1);
+  EXPECT_EQ(text(s, "labTot"), "1");
+  // Only the six block flags change (the other blocks as held in memory).
+  EXPECT_EQ(openData(t, kJudgeFile).read(1), Left("Judge 1", 28) + "YYYYYY" + "YYYY1K" + Spaces(10));
+  click(s, "labJud_0");
+  EXPECT_EQ(openData(t, kJudgeFile).read(1), Left("Judge 1", 28) + "NYYYYY" + "YYYY1K" + Spaces(10));
+  EXPECT_EQ(text(s, "labTot"), "0");
+}
+
+TEST(ElimPanelPoolList, OrdersAndCaptions) {
+  ElimPanelWorld w;
+  w.school(401, 1);
+  w.t.SchoolName[1] = "Central";
+  w.judge(3, 401, 1, 10);
+  w.judge(12, 0, 1, 1);
+  w.judge(40, 0, 1, 2);
+  w.t.JudgeName[3] = Left("Baker", 16);
+  w.t.JudgeName[12] = Left("Adams", 16);
+  w.t.JudgeName[40] = Left("Alden", 16);
+  auto listed = [&] {
+    std::vector<int> v;
+    for (int i = 1; i <= w.t.SortList2.count; ++i) v.push_back(w.t.SortList2.itemNumber(i));
+    return v;
+  };
+  BuildElimPoolList(w.t, 0, ElimPoolOrder::Name);
+  EXPECT_EQ(listed(), (std::vector<int>{12, 40, 3}));
+  BuildElimPoolList(w.t, 0, ElimPoolOrder::School);
+  EXPECT_EQ(listed(), (std::vector<int>{3, 12, 40}));
+  BuildElimPoolList(w.t, 0, ElimPoolOrder::Rating);
+  EXPECT_EQ(listed(), (std::vector<int>{12, 3, 40}));
+  EXPECT_EQ(ElimPoolCaption(w.t, 3, ElimPoolOrder::Rating), "K Baker (Central)");
+  EXPECT_EQ(ElimPoolCaption(w.t, 12, ElimPoolOrder::School), " -- Adams");
+  EXPECT_EQ(ElimPoolCaption(w.t, 3, ElimPoolOrder::Number), " 3 Baker (Central)");
+  EXPECT_EQ(ElimPoolCaption(w.t, 40, ElimPoolOrder::Number), " 40 Alden");
+  w.t.DivisionEligibility(40, 2) = 0;
+  w.t.JudgeStop[12] = 1;
+  BuildElimPoolList(w.t, 2, ElimPoolOrder::Number);
+  EXPECT_EQ(listed(), (std::vector<int>{3}));
+}
+
+}  // namespace
+}  // namespace kalv::test
