@@ -265,6 +265,9 @@ const std::vector<Row>& rows() {
       {"frm4Change3", "menu4a", 0, "Main Menu", {}, threeSpeakerCards},
       {"frm5JudgeCards", "menujc", 0, "Main Menu", {}},
       {"frm4RegistrationShow", "menuvrs", 0, "Main Menu", {}},
+      // The elimination preference sheets.
+      {"frm7EPrefEntry", "menuelimcs", 0, "Return to Main Menu", {}},
+      {"frm7EPrefEntry16", "menuelimjp", 0, "Return to Main Menu", {{"HELP", "frmHelp"}}},
   };
   return r;
 }
