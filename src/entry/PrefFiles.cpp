@@ -210,7 +210,7 @@ ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTe
       out.report.skip(n, "no team line names the team of this judge");
       continue;
     }
-    out.values.push_back({team, judge, value == 0 ? 5 : value});
+    out.values.push_back({team, judge, value == 0 ? 5 : value, n});
   }
   out.team = IsEntity(team) ? team : 0;
   return out;

@@ -70,6 +70,7 @@ void WriteSheetFiles(const std::vector<SheetFile>& files);
 
 struct SheetValue {
   int team, judge, value;
+  int line = 0;  // 1-based line of the file
 };
 
 struct ReturnedSheet {

@@ -331,7 +331,13 @@ void PrintThisPrefSheet(Tournament& t, Printer& p, bool sixScreen, const std::ar
   p.endDoc();
 }
 
-void PrintMissingSheets(Tournament& t, Printer& p, const std::function<std::string()>& now) {
+void PrintSheetHeading(Tournament& t, Printer& p, const std::string& title) {
+  t.ScratchTexts[4] = title;
+  OneLine(t, p, true);
+}
+
+void PrintMissingSheets(Tournament& t, Printer& p, const std::function<std::string()>& now,
+                        const std::function<bool(int)>& missing) {
   auto stamp = [&] {
     return now ? now() : QDateTime::currentDateTime().toString("MM-dd-yyyy -- HH:mm:ss").toStdString();
   };
@@ -351,7 +357,7 @@ void PrintMissingSheets(Tournament& t, Printer& p, const std::function<std::stri
   const double x = 0.1 * w;
   int count = 0;
   for (int team = 1; team <= kMaxEntity; ++team) {
-    if (!IsSheetMissing(t, team)) continue;
+    if (!(missing ? missing(team) : IsSheetMissing(t, team))) continue;
     ++count;
     if (p.currentY() > 0.92 * h) {
       p.newPage();

@@ -41,8 +41,14 @@ void PrintThisPrefSheet(Tournament& t, Printer& p, bool sixScreen, const std::ar
 void PrintAllPrefSheets(Tournament& t, Printer& p, bool sixScreen, const std::array<std::string, 9>& ratings);
 
 // "Print List of Missing Sheets". `now` gives the date and time of a heading
-// as "MM-DD-YYYY -- HH:MM:SS" (the clock when empty).
-void PrintMissingSheets(Tournament& t, Printer& p, const std::function<std::string()>& now = {});
+// as "MM-DD-YYYY -- HH:MM:SS" (the clock when empty); `missing` tells which
+// teams are listed (the prelim sheets' rule when empty).
+void PrintMissingSheets(Tournament& t, Printer& p, const std::function<std::string()>& now = {},
+                        const std::function<bool(int)>& missing = {});
+
+// The heading of a sheet page: the tournament name centred at 24 points,
+// the title centred at 18 points and an empty line.
+void PrintSheetHeading(Tournament& t, Printer& p, const std::string& title);
 
 // The 41 lines of the instructions page, built from the five numbers (the
 // trimmed boxes of categories 1-4 and of the strikes).

@@ -23,41 +23,9 @@
 namespace kalv {
 
 PrefSheetScreen::PrefSheetScreen(Session& s, const std::string& name, const std::string& caption, PrefScale scale)
-    : PrefScreen(s, name, caption), editor_(s.t, scale) {
+    : PrefSheetPage(s, name, caption, editor_, scale == PrefScale::Six), editor_(s.t, scale) {
   const int cats = editor_.categories();
-  auto* main = new QHBoxLayout(page());
-
-  // The 64 rows: four columns of sixteen, filled top to bottom.
-  auto* rows = new QGridLayout;
-  rows->setSpacing(1);
-  for (int i = 0; i < kSheetRows; ++i) {
-    auto* judge = box(QStringLiteral("txtJudge(%1)").arg(i));
-    judge->setReadOnly(true);
-    judge->setFocusPolicy(Qt::ClickFocus);
-    setBold(judge, true);
-    judge->setFixedWidth(150);
-    auto* rate = box(QStringLiteral("txtRate(%1)").arg(i));
-    rate->setFixedWidth(36);
-    setRed(rate, false);
-    if (scale == PrefScale::Six)
-      connect(rate, &QLineEdit::textEdited, rate, [rate](const QString& typed) {
-        QString upper = typed.toUpper();
-        if (upper != typed) rate->setText(upper);
-      });
-    watch(rate);
-    txtJudge_[static_cast<std::size_t>(i)] = judge;
-    txtRate_[static_cast<std::size_t>(i)] = rate;
-    rows->addWidget(judge, i % 16, (i / 16) * 2);
-    rows->addWidget(rate, i % 16, (i / 16) * 2 + 1);
-  }
-  auto* left = new QVBoxLayout;
-  rows->setColumnStretch(8, 1);
-  left->addLayout(rows);
-  auto* messageRow = new QHBoxLayout;
-  messageRow->addWidget(button("cmdOK", "OK", [this] { editor_.confirmCopy(); }));
-  txtMessage_ = box("txtMessage", true);
-  messageRow->addWidget(txtMessage_, 1);
-  left->addLayout(messageRow);
+  QVBoxLayout* left = left_;
 
   // The bottom panel: counters, units, order and the lower buttons.
   auto* counts = new QGridLayout;
@@ -133,62 +101,13 @@ PrefSheetScreen::PrefSheetScreen(Session& s, const std::string& name, const std:
   left->addLayout(panel);
   left->addLayout(buttonGrid_);
   left->addStretch();
-  main->addLayout(left, 1);
 
-  // The right: HELP, team, division and copy frames, "Next", "Return to Main Menu".
-  auto* right = new QVBoxLayout;
+  // The right: HELP above the frames, "Next" below them.
   auto* help = button("cmdHelp", "HELP", {});
   connect(help, &QPushButton::clicked, this, [this] { openHelp(7); });
-  right->addWidget(help);
-  auto* search = new QGroupBox("   Which TEAM?    ", page());
-  search->setObjectName("frmSearch");
-  auto* sl = new QGridLayout(search);
-  txtSearch_ = box("txtSearch");
-  watch(txtSearch_);
-  cmdSearch_ = button("cmdSearch", "Search", [this] { editor_.searchForTeam(); });
-  cmdBack_ = button("cmdBack", "Prev      64 ", [this] { editor_.previousPage(); });
-  cmdForward_ = button("cmdForward", "Next     64", [this] { editor_.nextPage(); });
-  sl->addWidget(txtSearch_, 0, 0, 1, 2);
-  sl->addWidget(cmdSearch_, 1, 0, 1, 2);
-  sl->addWidget(cmdBack_, 2, 0);
-  sl->addWidget(cmdForward_, 2, 1);
-  right->addWidget(search);
-  auto* div = new QGroupBox("   Which Division?  ", page());
-  div->setObjectName("frmDiv");
-  auto* dl = new QHBoxLayout(div);
-  optDiv_ = new QButtonGroup(this);
-  for (int d = 0; d < 4; ++d) {
-    auto* r = new QRadioButton(QStringLiteral("Div %1").arg(d + 1), div);
-    r->setObjectName(QStringLiteral("optDiv(%1)").arg(d));
-    optDiv_->addButton(r, d + 1);
-    dl->addWidget(r);
-  }
-  connect(optDiv_, &QButtonGroup::idClicked, this, [this](int d) { run([this, d] { editor_.divisionChosen(d); }); });
-  right->addWidget(div);
-  auto* copy = new QGroupBox("Copy another sheet?", page());
-  copy->setObjectName("frmCopy");
-  auto* cl = new QVBoxLayout(copy);
-  auto* hint = new QLabel("To copy, enter team # from which you wish to copy in the box and click copy.", copy);
-  hint->setObjectName("Label1");
-  hint->setWordWrap(true);
-  cl->addWidget(hint);
-  txtCopyNum_ = box("txtCopyNum");
-  cl->addWidget(txtCopyNum_);
-  cmdCopy_ = button("cmdCopy", "Copy", [this] { editor_.copy(); });
-  cl->addWidget(cmdCopy_);
-  right->addWidget(copy);
-  labLast_ = label("labLast");
-  right->addWidget(labLast_);
-  right->addWidget(button("cmdNext", "Next", [this] { editor_.nextTeam(); }));
-  auto* menu = button("cmdMainMenu", "Return to Main Menu", {});
-  connect(menu, &QPushButton::clicked, this, [this] {
-    run([this] { editor_.returnToMenu(); });
-    returnToMenu();
-  });
-  right->addStretch();
-  main->addLayout(right);
-  // The way out stays in view below the scrolled page.
-  pinBelow(menu);
+  right_->insertWidget(0, help);
+  right_->addWidget(button("cmdNext", "Next", [this] { editor_.nextTeam(); }));
+  right_->addStretch();
 }
 
 QPushButton* PrefSheetScreen::sheetWriter(const QString& name, const QString& caption, bool email) {
@@ -205,60 +124,28 @@ QPushButton* PrefSheetScreen::importButton(const QString& name, const QString& c
   return button(name, caption, [this] { ImportPrefTextFile(editor_, dialogs()); });
 }
 
-int PrefSheetScreen::rowOf(QWidget* w) const {
-  for (int i = 0; i < kSheetRows; ++i)
-    if (txtRate_[static_cast<std::size_t>(i)] == w) return i;
-  return -1;
-}
-
 void PrefSheetScreen::onActivated() {
   setWindowState(windowState() | Qt::WindowMaximized);
   run([this] { editor_.activated(); });
 }
 
-void PrefSheetScreen::saveOnUnload() {
-  gather();
-  editor_.leave();
-}
-
 void PrefSheetScreen::gather() {
+  PrefSheetPage::gather();
   PrefSheetEditor& e = editor_;
-  for (int i = 0; i < kSheetRows; ++i) e.rateText[static_cast<std::size_t>(i)] = textOf(txtRate_[static_cast<std::size_t>(i)]);
   for (int k = 0; k < e.categories(); ++k) e.ratings[static_cast<std::size_t>(k)] = textOf(txtRatings_[static_cast<std::size_t>(k)]);
-  e.search = textOf(txtSearch_);
-  e.copyNum = textOf(txtCopyNum_);
   e.byNumber = chkNumber_->isChecked();
   e.useUnits = optUnits0_ ? optUnits0_->isChecked() : chkUnits_->isChecked();
 }
 
 void PrefSheetScreen::scatter() {
+  PrefSheetPage::scatter();
   PrefSheetEditor& e = editor_;
-  setWindowTitle(toQt(e.caption));
-  for (int i = 0; i < kSheetRows; ++i) {
-    auto idx = static_cast<std::size_t>(i);
-    setText(txtJudge_[idx], e.judgeText[idx]);
-    setText(txtRate_[idx], e.rateText[idx]);
-    setRed(txtRate_[idx], e.rateRed[idx]);
-  }
   for (int k = 0; k < e.categories(); ++k) {
     auto idx = static_cast<std::size_t>(k);
     setText(txtRatings_[idx], e.ratings[idx]);
     setText(txtHave_[idx], e.have[idx]);
     setRed(txtHave_[idx], e.haveRed[idx]);
   }
-  setText(txtSearch_, e.search);
-  setText(txtCopyNum_, e.copyNum);
-  setText(txtMessage_, e.message);
-  setRed(txtMessage_, e.messageQuestion);
-  setBold(txtMessage_, false, e.messageQuestion ? 8 : 12);
-  setText(txtNumMissing_, e.numMissing);
-  setText(labLast_, e.lastSaved);
-  cmdSearch_->setEnabled(e.searchEnabled);
-  cmdBack_->setEnabled(e.backEnabled);
-  cmdForward_->setEnabled(e.forwardEnabled);
-  cmdCopy_->setEnabled(e.copyEnabled);
-  cmdPrintThis_->setEnabled(e.printThisEnabled);
-  if (cmdImport_) cmdImport_->setEnabled(e.importEnabled);
   {
     QSignalBlocker b1(chkNumber_);
     chkNumber_->setChecked(e.byNumber);
@@ -270,38 +157,6 @@ void PrefSheetScreen::scatter() {
     QSignalBlocker b2(chkUnits_);
     chkUnits_->setChecked(e.useUnits);
   }
-  if (QAbstractButton* d = optDiv_->button(t().CurrentDivision)) d->setChecked(true);
-  if (e.focusRow >= 0 && e.focusRow < kSheetRows) focusControl(txtRate_[static_cast<std::size_t>(e.focusRow)]);
-  e.focusRow = -1;
-  if (e.beep) {
-    e.beep = false;
-    beep();
-  }
-}
-
-void PrefSheetScreen::keyReleased(QWidget* w, int key) {
-  if (w == txtSearch_) {
-    if (key == 13) run([this] { editor_.searchForTeam(); });
-    return;
-  }
-  int row = rowOf(w);
-  if (row >= 0) run([this, row] { editor_.rateKeyReleased(row); });
-}
-
-void PrefSheetScreen::focusIn(QWidget* w) {
-  if (w == txtSearch_) {
-    run([this] { editor_.searchGotFocus(); });
-  } else {
-    int row = rowOf(w);
-    if (row < 0) return;
-    run([this, row] { editor_.rateGotFocus(row); });
-  }
-  if (auto* le = qobject_cast<QLineEdit*>(w)) QTimer::singleShot(0, le, &QLineEdit::selectAll);
-}
-
-void PrefSheetScreen::doubleClicked(QWidget* w) {
-  int row = rowOf(w);
-  if (row >= 0) run([this, row] { editor_.rateDoubleClicked(row); });
 }
 
 // ----------------------------------------------------------- the two screens

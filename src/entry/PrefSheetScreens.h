@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "entry/PrefScreen.h"
+#include "entry/PrefSheetPage.h"
 #include "entry/PrefSheetFiles.h"
 #include "entry/PrefSheets.h"
 
@@ -17,31 +17,21 @@ class QRadioButton;
 
 namespace kalv {
 
-class PrefSheetScreen : public PrefScreen {
+class PrefSheetScreen : public PrefSheetPage {
   Q_OBJECT
  public:
   PrefSheetEditor& editor() { return editor_; }
   void onActivated() override;
-  void saveOnUnload() override;
 
  protected:
   PrefSheetScreen(Session& s, const std::string& name, const std::string& caption, PrefScale scale);
   void gather() override;
   void scatter() override;
-  void keyReleased(QWidget* w, int key) override;
-  void focusIn(QWidget* w) override;
-  void doubleClicked(QWidget* w) override;
   // The grid of the lower buttons, which the two screens fill.
   QGridLayout* buttonGrid_ = nullptr;
 
   PrefSheetEditor editor_;
-  std::array<QLineEdit*, kSheetRows> txtJudge_{}, txtRate_{};
   std::array<QLineEdit*, 9> txtRatings_{}, txtHave_{};
-  QLineEdit *txtSearch_ = nullptr, *txtCopyNum_ = nullptr, *txtMessage_ = nullptr, *txtNumMissing_ = nullptr;
-  QLabel* labLast_ = nullptr;
-  QPushButton *cmdSearch_ = nullptr, *cmdBack_ = nullptr, *cmdForward_ = nullptr, *cmdCopy_ = nullptr,
-              *cmdImport_ = nullptr, *cmdPrintThis_ = nullptr;
-  QButtonGroup* optDiv_ = nullptr;
   QCheckBox* chkNumber_ = nullptr;
   QRadioButton* optUnits0_ = nullptr;  // six categories
   QCheckBox* chkUnits_ = nullptr;      // nine points
@@ -49,9 +39,6 @@ class PrefSheetScreen : public PrefScreen {
   // A blank-sheet button: writes the files, then returns to the main menu.
   QPushButton* sheetWriter(const QString& name, const QString& caption, bool email);
   QPushButton* importButton(const QString& name, const QString& caption);
-
- private:
-  int rowOf(QWidget* w) const;
 };
 
 class frm3EnterPrefSheets : public PrefSheetScreen {

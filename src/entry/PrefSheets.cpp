@@ -8,6 +8,7 @@
 #include "data/Records.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
+#include "entry/Blocks.h"
 #include "entry/EntryCommon.h"
 #include "entry/Equalize.h"
 #include "data/EntityRanges.h"
@@ -19,14 +20,6 @@ namespace {
 
 
 const char* const kSixLabels[] = {"", "A+", "A", "B+", "B", "C+"};
-
-// The number at the start of a search or copy box, rounded; values that no
-// team number could take read as 0.
-int BoxNumber(const std::string& text) {
-  double v = std::nearbyint(ReadDecimal(text));
-  if (v < -32768 || v > 32767) return 0;
-  return static_cast<int>(v);
-}
 
 }  // namespace
 
@@ -105,16 +98,9 @@ void BuildPrefJudgeList(Tournament& t, bool byNumber) {
   SortBuffer1(t);
 }
 
-int PrefListJudge(const Tournament& t, int pos) {
-  // Only the positions the list holds: paging never reads past its end.
-  if (pos < 1 || pos > t.SortList1.count || pos > t.SortList1.capacity()) return 0;
-  int j = ListKeyNumber(t.SortList1[pos]);
-  return j >= 1 && j <= kMaxEntity ? j : 0;
-}
-
 // ----------------------------------------------------------------- the editor
 
-PrefSheetEditor::PrefSheetEditor(Tournament& tour, PrefScale s) : t(tour), scale(s) {}
+PrefSheetEditor::PrefSheetEditor(Tournament& tour, PrefScale s) : PrefSheetBase(tour), scale(s) {}
 
 void PrefSheetEditor::ReadUnitsSetting() {
   if (t.CurrentDivision < 2) t.CurrentDivision = 1;
@@ -138,13 +124,7 @@ void PrefSheetEditor::SavePrefSheet() {
 }
 
 void PrefSheetEditor::ClearPrefPage() {
-  for (int i = 0; i < kSheetRows; ++i) {
-    judgeText[static_cast<std::size_t>(i)].clear();
-    rateText[static_cast<std::size_t>(i)].clear();
-    rateRed[static_cast<std::size_t>(i)] = false;
-  }
-  copyNum.clear();
-  message.clear();
+  clearSheetRows();
   for (int k = 0; k <= 4; ++k) have[static_cast<std::size_t>(k)].clear();
 }
 
@@ -238,30 +218,14 @@ void PrefSheetEditor::divisionChosen(int division) {
   }
 }
 
-bool PrefSheetEditor::FindTeamByName() {
-  std::string text = UCase(Trim(search));
-  int team = SearchOnFrom(t.RangeStart, [&](int a) {
-    return UCase(t.TeamName[a]).find(text) != std::string::npos || UCase(t.TeamCode[a]).find(text) != std::string::npos;
-  });
-  if (team == 0) return false;
-  t.CurrentTeam = static_cast<Int>(team);
-  return true;
-}
-
 void PrefSheetEditor::searchForTeam() {
   SavePrefSheet();
-  t.RebuildFlag = 1;
-  t.CurrentTeam = static_cast<Int>(BoxNumber(search));
-  if (!teamChosen() && !FindTeamByName()) {
-    caption = kPrefSelectCaption;
+  if (!chooseSearchedTeam()) {
     ClearPrefPage();
-    beep = true;
     return;
   }
   ShowPrefPage();
-  if (!IsNamed(t.TeamName[t.CurrentTeam])) return;
-  caption = "Enter Mutual Preference Sheet for " + CStr(t.CurrentTeam) + " " + Trim(t.TeamName[t.CurrentTeam]);
-  backEnabled = forwardEnabled = copyEnabled = importEnabled = printThisEnabled = true;
+  if (IsNamed(t.TeamName[t.CurrentTeam])) showTeamChosen();
 }
 
 void PrefSheetEditor::nextTeam() {
@@ -273,16 +237,6 @@ void PrefSheetEditor::nextTeam() {
   ShowPrefPage();
 }
 
-void PrefSheetEditor::previousPage() {
-  t.TopRow = static_cast<Int>(std::max(0, t.TopRow - kSheetRows));
-  ShowPrefPage();
-}
-
-void PrefSheetEditor::nextPage() {
-  if (PrefListJudge(t, t.TopRow + kSheetRows) != 0) t.TopRow = static_cast<Int>(t.TopRow + kSheetRows);
-  ShowPrefPage();
-}
-
 void PrefSheetEditor::orderClicked() {
   BuildList();
   if (teamChosen()) ShowPrefPage();
@@ -290,25 +244,6 @@ void PrefSheetEditor::orderClicked() {
 
 void PrefSheetEditor::unitsClicked() {
   if (scale == PrefScale::Nine) t.ModeCode = useUnits ? 6 : 9;
-}
-
-void PrefSheetEditor::rateGotFocus(int row) {
-  int j = PrefListJudge(t, t.TopRow + row + 1);
-  t.CurrentJudge = static_cast<Int>(j);
-  message.clear();
-  if (j == 0 || !IsNamed(t.JudgeName[j])) return;
-  int school = t.JudgeSchool[j];
-  if (school >= 401 && school <= 800)
-    message = Trim(t.JudgeName[j]) + " is from " + Trim(t.SchoolName[school - 400]);
-}
-
-void PrefSheetEditor::afterEntry(int row) {
-  if (row < kSheetRows - 1) {
-    focusRow = row + 1;
-    return;
-  }
-  if (PrefListJudge(t, t.TopRow + kSheetRows) != 0) t.TopRow = static_cast<Int>(t.TopRow + kSheetRows);
-  ShowPrefPage();
 }
 
 void PrefSheetEditor::rateKeyReleased(int row) {
@@ -324,7 +259,7 @@ void PrefSheetEditor::rateKeyReleased(int row) {
     showCategory(row, t.TeamJudgePref(t.CurrentTeam, j));
     if (v >= 0) CountPrefCategories();
   }
-  afterEntry(row);
+  moveOnFrom(row);
 }
 
 void PrefSheetEditor::rateDoubleClicked(int row) {
@@ -335,23 +270,18 @@ void PrefSheetEditor::rateDoubleClicked(int row) {
     showCategory(row, t.TeamJudgePref(t.CurrentTeam, j));
   }
   CountPrefCategories();
-  afterEntry(row);
+  moveOnFrom(row);
 }
 
 void PrefSheetEditor::copy() {
-  int n = BoxNumber(copyNum);
-  if (n < 1 || n > kMaxEntity || !teamChosen() || !IsNamed(t.TeamName[t.CurrentTeam]) || !IsNamed(t.TeamName[n])) return;
-  messageQuestion = true;
-  message = "Make " + Trim(t.TeamName[t.CurrentTeam]) + " the same as " + Trim(t.TeamName[n]) +
-            "? Click OK at left if Yes";
-  t.ScreenFlag = kCopyPending;
+  if (askCopy() != 0) t.ScreenFlag = kCopyPending;
 }
 
 void PrefSheetEditor::confirmCopy() {
   message.clear();
   if (t.ScreenFlag != kCopyPending) return;
   t.ScreenFlag = 0;
-  int n = BoxNumber(copyNum);
+  int n = SearchBoxNumber(copyNum);
   if (!teamChosen() || n < 1 || n > kMaxEntity) return;
   for (int j = 1; j <= CountInTables(t.MaxJudge); ++j) t.TeamJudgePref(t.CurrentTeam, j) = t.TeamJudgePref(n, j);
   copyNum.clear();

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "data/Tournament.h"
+#include "entry/PrefSheetBase.h"
 
 namespace kalv {
 
 enum class PrefScale { Six, Nine };
 
-inline constexpr int kSheetRows = 64;
 inline constexpr Int kCopyPending = 99;
 
 // ---- the store -------------------------------------------------------------
@@ -44,8 +44,6 @@ bool IsSheetMissing(const Tournament& t, int team);
 int CountMissingSheets(const Tournament& t);
 // Rebuilds SortList1 with the division's listed judges, by name or by number.
 void BuildPrefJudgeList(Tournament& t, bool byNumber);
-// The judge number of list position `pos`, or 0 when the position holds no entry.
-int PrefListJudge(const Tournament& t, int pos);
 // A judge's committed plus hired prelim rounds.
 int JudgeRounds(const Tournament& t, int judge);
 // The category the team gave the judge; 0 for numbers outside 1-400.
@@ -53,52 +51,37 @@ int PrefOf(const Tournament& t, int team, int judge);
 
 // ---- the editor ------------------------------------------------------------
 
-class PrefSheetEditor {
+class PrefSheetEditor : public PrefSheetBase {
  public:
   PrefSheetEditor(Tournament& t, PrefScale scale);
 
-  Tournament& t;
   const PrefScale scale;
   int categories() const { return scale == PrefScale::Six ? 6 : 9; }
 
-  // The boxes of the screen.
-  std::string caption;
-  std::array<std::string, kSheetRows> judgeText;  // txtJudge
-  std::array<std::string, kSheetRows> rateText;   // txtRate
-  std::array<bool, kSheetRows> rateRed{};
+  // The boxes of the screen beside those of every sheet.
   std::array<std::string, 9> ratings;  // txtRatings: "Number Required"
   std::array<std::string, 9> have;     // txtHave: "This Sheet"
   std::array<bool, 9> haveRed{};
-  std::string numMissing, lastSaved, message, search, copyNum;
-  bool messageQuestion = false;  // the copy question: red, 8 points
   bool byNumber = false;         // chkNumber
   bool useUnits = true;          // six: optUnits(0); nine: chkUnits
-  bool backEnabled = false, forwardEnabled = false, copyEnabled = false, importEnabled = true,
-       printThisEnabled = false, searchEnabled = true;
-
-  // Requests to the screen after an event: the category box to focus (-1 none) and a beep.
-  int focusRow = -1;
-  bool beep = false;
 
   // ---- events
   void activated();
-  void divisionChosen(int division);
-  void searchGotFocus() { searchEnabled = true; }
-  void searchForTeam();
+  void divisionChosen(int division) override;
+  void searchForTeam() override;
   void nextTeam();
-  void previousPage();
-  void nextPage();
   void orderClicked();
   void unitsClicked();  // nine-point: chkUnits
-  void rateGotFocus(int row);
   void rateKeyReleased(int row);
-  void rateDoubleClicked(int row);
-  void copy();
-  void confirmCopy();
+  void keyReleasedInRow(int row, int) override { rateKeyReleased(row); }
+  void rateDoubleClicked(int row) override;
+  void copy() override;
+  void confirmCopy() override;
+  void showSheetPage() override { ShowPrefPage(); }
   // Leaving the screen: the sheet is saved; on return to the menu the
   // required numbers too.
-  void leave();
-  void returnToMenu();
+  void leave() override;
+  void returnToMenu() override;
   // Spreads the open sheet over 1-9 (nine-point screen).
   void equalize();
 
@@ -113,12 +96,7 @@ class PrefSheetEditor {
   void BuildList();
 
  private:
-  bool FindTeamByName();
   void showCategory(int row, int value);
-  void afterEntry(int row);
-  bool teamChosen() const { return t.CurrentTeam >= 1 && t.CurrentTeam <= kMaxEntity; }
 };
-
-inline constexpr const char* kPrefSelectCaption = "Enter Mutual Preference Sheets -- Select a Team";
 
 }  // namespace kalv

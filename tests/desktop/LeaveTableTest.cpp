@@ -300,6 +300,9 @@ const std::vector<Row>& rows() {
       {"frm7SchedJudgesTripMP", nullptr, 0, "Main Menu", {{"Examine/Change Rooms", "frm7TripRooms"}}, elimTriples},
       {"frm7TripRooms", nullptr, 0, nullptr, {{"Return to the Judge Scheduling Screen", "frm7SchedJudgesTrip"}},
        elimTriples},
+      // The elimination preference sheets.
+      {"frm7EPrefEntry", "menuelimcs", 0, "Return to Main Menu", {}},
+      {"frm7EPrefEntry16", "menuelimjp", 0, "Return to Main Menu", {{"HELP", "frmHelp"}}},
   };
   return r;
 }

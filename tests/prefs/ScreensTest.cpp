@@ -20,32 +20,10 @@ using namespace kalv::test;
 
 namespace {
 
-struct PrefScreens : PrefsFixture {
-  Session session{t, dialogs, nullptr};
-  std::unique_ptr<ScreenManager> manager;
+struct PrefScreens : PrefScreensFixture {
   void SetUp() override {
-    PrefsFixture::SetUp();
-    manager = std::make_unique<ScreenManager>(session);
+    PrefScreensFixture::SetUp();
     setFormat('N', 1, 3);
-  }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    manager.reset();
-  }
-  template <typename Screen>
-  Screen* open() {
-    t.ScreenOpen = 1;
-    auto* s = new Screen(session);
-    s->onActivated();
-    QCoreApplication::processEvents();
-    return s;
-  }
-  // Clicks a button that leaves the screen; true when the screen is gone.
-  bool clickAndClose(QWidget* screen, const std::string& button) {
-    QPointer<QWidget> watched(screen);
-    ScreenDriver(*screen).click(button);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return watched.isNull();
   }
 };
 
