@@ -17,16 +17,17 @@ namespace kalv::board {
 
 namespace {
 
-int MaxTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
-int MaxJudge(const Tournament& t) { return std::clamp<int>(t.MaxJudge, 0, kMaxEntity); }
-int Slots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
-bool Named(const std::string& s) { return !Trim(s).empty(); }
 int SchoolRegionOf(const Tournament& t, int school) {
   return school > 400 && school <= 400 + kMaxEntity ? t.SchoolRegion[school - 400] : 0;
 }
 int JudgeRegionOf(const Tournament& t, int judge) { return Entity(judge) ? t.JudgeRegion[judge] : 0; }
 
 }  // namespace
+
+int BoardMaxTeam(const Tournament& t) { return std::clamp<int>(t.MaxTeam, 0, kMaxEntity); }
+int BoardMaxJudge(const Tournament& t) { return std::clamp<int>(t.MaxJudge, 0, kMaxEntity); }
+int BoardSlots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
+bool IsNamed(const std::string& s) { return !Trim(s).empty(); }
 
 bool InDivision(const Tournament& t, int team, int d) {
   return Entity(team) && t.TeamDivision[team] == d && t.StopScheduling[team] != 1;
@@ -70,7 +71,7 @@ void BuildJudgeEligibility(Tournament& t, int d, int r, bool district) {
   t.WorkTable.fill(0);
   CountTeamRecords(t, d, r);
 
-  const int slots = Slots(t), maxTeam = MaxTeam(t), maxJudge = MaxJudge(t);
+  const int slots = BoardSlots(t), maxTeam = BoardMaxTeam(t), maxJudge = BoardMaxJudge(t);
   // sat[team + judge*401]: the judge sits on a slot 1..PrelimJudges of the
   // team in another round; rounds[judge]: the rounds it sits in.
   std::vector<unsigned char> sat(static_cast<std::size_t>(kEnt) * kEnt, 0);
@@ -100,7 +101,7 @@ void BuildJudgeEligibility(Tournament& t, int d, int r, bool district) {
       if (InDivision(t, team, d)) t.WorkTable(team, kWins) = t.TeamOrder(team, 3);
 
   for (int a = 1; a <= kMaxEntity; ++a) {
-    if (!InDivision(t, a, d) || !Named(t.TeamName[a])) continue;
+    if (!InDivision(t, a, d) || !IsNamed(t.TeamName[a])) continue;
     t.WorkTable(a, kTeamRegion) = static_cast<Int>(SchoolRegionOf(t, t.TeamSchool[a]));
     const int n = DebateOpponent(t, a, r);
     if (!n) continue;
@@ -133,7 +134,7 @@ void SaveBoardRound(Tournament& t, int d, int r) {
       for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(n, r, s) = t.BallotJudge(a, r, s);
   }
   for (int team = 1; team <= kMaxEntity; ++team) {
-    if (t.TeamDivision[team] != d || !Named(t.TeamName[team])) continue;
+    if (t.TeamDivision[team] != d || !IsNamed(t.TeamName[team])) continue;
     t.CurrentTeam = static_cast<Int>(team);
     SaveTeamResults(t);
   }
@@ -224,7 +225,7 @@ BoardRowText BuildBoardRow(const Tournament& t, int d, int r, int p) {
   if (placement::JudgeSystemOf(t, d) != '2') return row;
 
   std::string marks;
-  for (int s = 1; s <= Slots(t); ++s) {
+  for (int s = 1; s <= BoardSlots(t); ++s) {
     const int judge = j[static_cast<std::size_t>(s - 1)];
     std::string cell = "- - ";
     if (judge) {

@@ -27,6 +27,12 @@ enum BoardRow {
 constexpr int kOutOfPlay = 300;
 
 inline bool Entity(int n) { return n >= 1 && n <= kMaxEntity; }
+// Loop bounds held within the tables: the highest team and judge in use and
+// the judges of a debate; and whether a name is not blank.
+int BoardMaxTeam(const Tournament& t);
+int BoardMaxJudge(const Tournament& t);
+int BoardSlots(const Tournament& t);
+bool IsNamed(const std::string& s);
 
 // A team of division d that is scheduled (not stopped).
 bool InDivision(const Tournament& t, int team, int d);
