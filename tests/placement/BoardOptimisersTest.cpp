@@ -270,6 +270,13 @@ TEST_F(BoardOptimisers, PresetStagesFillSlotsInMarkOrder) {
 }
 
 TEST_F(BoardOptimisers, PresetTakesClassOneFirstAndHeardJudgesOnlyInRoundOne) {
+  // Judge 1 sat on team 1's debate in round k; judge 2 is gone.
+  auto heardTeamOne = [&](int k) {
+    team(3);
+    debate(k, 1, 3);
+    judgeDebate(k, 1, 1);
+    t.JudgeName[2] = "";
+  };
   struct Case {
     const char* what;
     int round;
@@ -284,22 +291,8 @@ TEST_F(BoardOptimisers, PresetTakesClassOneFirstAndHeardJudgesOnlyInRoundOne) {
          for (int k = 1; k <= 6; ++k) t.PrelimAvailability(1, k) = 0;
        },
        2},
-      {"judge 1 heard team 1 in round 1: not in round 2", 2,
-       [&] {
-         team(3);
-         debate(1, 1, 3);
-         judgeDebate(1, 1, 1);
-         t.JudgeName[2] = "";
-       },
-       0},
-      {"judge 1 heard team 1 in round 2: still in round 1", 1,
-       [&] {
-         team(3);
-         debate(2, 1, 3);
-         judgeDebate(2, 1, 1);
-         t.JudgeName[2] = "";
-       },
-       1},
+      {"judge 1 heard team 1 in round 1: not in round 2", 2, [&] { heardTeamOne(1); }, 0},
+      {"judge 1 heard team 1 in round 2: still in round 1", 1, [&] { heardTeamOne(2); }, 1},
   };
   for (const Case& c : cases) {
     SetUp();
