@@ -2,7 +2,8 @@
 // 200 debates: 400 teams, 400 judges on full six-category sheets, judge 1 of
 // half the debates placed and judges 2 and 3 of every debate open, as
 // "Automatic Judges/Rooms" finds them when it runs the automatic panels.
-// Goal: one run under 50 ms.
+// Goal: one run under 50 ms. The power-match optimiser runs on the same
+// round.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 
 #include "PrefSheets.h"
 #include "data/Tournament.h"
+#include "placement/BoardOptimisers.h"
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
 
@@ -62,6 +64,24 @@ void BM_AutomaticPanels(benchmark::State& state) {
   state.counters["debates_served"] = served;
 }
 BENCHMARK(BM_AutomaticPanels)->Unit(benchmark::kMillisecond);
+
+// "Auto Optimize Power-Match" on the same round: the judges still owing
+// rounds fill the open slots in its seven pair passes.
+void BM_PowerMatchOptimiser(benchmark::State& state) {
+  auto t = kalv::makeTournament();
+  FillRound(*t, 7);
+  auto panels = std::make_unique<decltype(t->BallotJudge)>(t->BallotJudge);
+  int placed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    t->BallotJudge = *panels;
+    state.ResumeTiming();
+    placed = kalv::board::OptimizePowerMatchPanels(*t, 1, kRound, false, true);
+    benchmark::DoNotOptimize(placed);
+  }
+  state.counters["judges_placed"] = placed;
+}
+BENCHMARK(BM_PowerMatchOptimiser)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

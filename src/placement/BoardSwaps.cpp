@@ -7,21 +7,12 @@
 
 #include "data/Codec.h"
 #include "data/Sorts.h"
+#include "placement/BoardOptimisers.h"
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::board {
-
-namespace {
-
-int PrefSum(const Tournament& t, int team, int r) {
-  int sum = 0;
-  for (int s = 1; s <= kMaxSlot; ++s) sum += Pref(t, team, SlotJudge(t, team, r, s));
-  return sum;
-}
-bool FitsBoth(const Tournament& t, int j, int a, int n) { return t.JudgeTeamFit(j, a) == 1 && t.JudgeTeamFit(j, n) == 1; }
-
-}  // namespace
 
 int OptimizePanelSwaps(Tournament& t, int r) {
   if (r < 1 || r > kMaxRound) return 0;
@@ -33,18 +24,18 @@ int OptimizePanelSwaps(Tournament& t, int r) {
     const int n = DebateOpponent(t, a, r);
     if (!n) continue;
     // The sums of this debate are taken once, before its first swap.
-    const int sa = PrefSum(t, a, r), sn = PrefSum(t, n, r);
+    const int sa = PanelPrefSum(t, a, r), sn = PanelPrefSum(t, n, r);
     for (int s = 1; s <= kMaxSlot; ++s) {
       t.SortList4.clear();
       const int tj = SlotJudge(t, a, r, s);
       if (!tj) continue;
       for (int b = 1; b <= maxTeam; ++b) {
         const int m = b == a ? 0 : DebateOpponent(t, b, r);
-        if (!m || !FitsBoth(t, tj, b, m)) continue;
-        const int sb = PrefSum(t, b, r), sm = PrefSum(t, m, r);
+        if (!m || !FitsBothTeams(t, tj, b, m)) continue;
+        const int sb = PanelPrefSum(t, b, r), sm = PanelPrefSum(t, m, r);
         for (int v = 1; v <= kMaxSlot; ++v) {
           const int x = SlotJudge(t, b, r, v);
-          if (!x || !FitsBoth(t, x, a, n)) continue;
+          if (!x || !FitsBothTeams(t, x, a, n)) continue;
           const int sa2 = sa - Pref(t, a, tj) + Pref(t, a, x), sn2 = sn - Pref(t, n, tj) + Pref(t, n, x);
           const int sb2 = sb - Pref(t, b, x) + Pref(t, b, tj), sm2 = sm - Pref(t, m, x) + Pref(t, m, tj);
           const int gain = (sa + sn - sa2 - sn2) + (sb + sm - sb2 - sm2);
@@ -53,15 +44,13 @@ int OptimizePanelSwaps(Tournament& t, int r) {
               gain <= 0)
             continue;
           const char grade = sa2 == sn2 && sb2 == sm2 ? 'A' : sa2 == sn2 || sb2 == sm2 ? 'B' : 'C';
-          t.SortList4.add(RightNum(std::clamp(50 - gain, 0, 99), 2) + grade + CStr(v) + "   " + Str(b));
+          t.SortList4.add(MoveKey(50 - gain, grade, v, b));
         }
       }
-      if (t.SortList4.count == 0) continue;
-      SortBuffer4(t);
-      const std::string& first = t.SortList4[1];
-      const int b = t.SortList4.itemNumber(1), v = first.size() > 3 ? first[3] - '0' : 0;
+      const BoardMove move = FirstMove(t);
+      const int b = move.team, v = move.slot;
       const int m = IsEntity(b) ? t.Opponent(b, r) : 0;
-      if (!IsEntity(b) || v < 1 || v > kMaxSlot || !IsEntity(m)) continue;
+      if (!IsEntity(b) || !IsEntity(m)) continue;
       const int x = t.BallotJudge(b, r, v);
       t.BallotJudge(b, r, v) = t.BallotJudge(m, r, v) = static_cast<Int>(tj);
       t.BallotJudge(a, r, s) = t.BallotJudge(n, r, s) = static_cast<Int>(x);
@@ -71,8 +60,8 @@ int OptimizePanelSwaps(Tournament& t, int r) {
   return swaps;
 }
 
-void OptimizeSwapsCommand(Tournament& t, int d, int r) {
-  BuildJudgeEligibility(t, d, r);
+void OptimizeSwapsCommand(Tournament& t, int d, int r, bool district) {
+  BuildJudgeEligibility(t, d, r, district);
   OptimizePanelSwaps(t, r);
   // Every division's debates may change; the board saves its own division.
   SaveBoardRound(t, d, r);

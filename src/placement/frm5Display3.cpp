@@ -16,6 +16,9 @@
 #include "data/Codec.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
+#include "data/print/ScreenImage.h"
+#include "placement/BoardNdt.h"
+#include "placement/BoardOptimisers.h"
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
 
@@ -110,25 +113,25 @@ frm5Display3::frm5Display3(Session& s)
   ndtPanel_ = new QGroupBox(CaptionText("NDT Control Panel"), body);
   ndtPanel_->setObjectName("Frame3");
   auto* ndt = new QVBoxLayout(ndtPanel_);
-  auto* stops = new QButtonGroup(ndtPanel_);
+  stops_ = new QButtonGroup(ndtPanel_);
   const char* stopCaptions[] = {"Stop at 2 2", "Stop at 3 3", "Stop at 4 4", "Stop at 5 5", "Stop at 1 1"};
   for (int i = 0; i < 5; ++i) {
     auto* b = new QRadioButton(CaptionText(stopCaptions[i]), ndtPanel_);
     b->setObjectName(QStringLiteral("Option1_%1").arg(i));
-    stops->addButton(b, i);
+    stops_->addButton(b, i);
     ndt->addWidget(b);
   }
-  stops->button(1)->setChecked(true);
-  auto* percent = new QCheckBox(CaptionText("Release Percent Constraint"), ndtPanel_);
-  percent->setObjectName("chkPercent");
-  ndt->addWidget(percent);
+  releasePercent_ = new QCheckBox(CaptionText("Release Percent Constraint"), ndtPanel_);
+  releasePercent_->setObjectName("chkPercent");
+  ndt->addWidget(releasePercent_);
   auto* lost = new QHBoxLayout;
   lost->addWidget(new QLabel(CaptionText("Lost Rds"), ndtPanel_));
-  auto* lostBox = new QLineEdit(ndtPanel_);
-  lostBox->setObjectName("txtLostCommitments");
-  lostBox->setReadOnly(true);
-  lost->addWidget(lostBox);
+  lostRounds_ = new QLineEdit(ndtPanel_);
+  lostRounds_->setObjectName("txtLostCommitments");
+  lostRounds_->setReadOnly(true);
+  lost->addWidget(lostRounds_);
   ndt->addLayout(lost);
+  ndt->addWidget(makeButton(this, "cmdNDTAssign", "NDT Assign", [this] { ndtAssign(); }));
   top->addWidget(ndtPanel_);
   top->addStretch(1);
   outer->addLayout(top);
@@ -161,6 +164,14 @@ frm5Display3::frm5Display3(Session& s)
                    1, 2);
   leave->addWidget(makeButton(this, "Command4", "Optimize Placement of Judges in Round", [this] { optimizeSwaps(); }),
                    2, 0, 1, 2);
+  leave->addWidget(
+      makeButton(this, "Command3", "Find Place for Full Commitment Judges", [this] { fullCommitment(); }), 2, 2, 1, 2);
+  leave->addWidget(makeButton(this, "cmdDistrict", "District Optimization", [this] { districtOptimization(); }), 2, 4);
+  leave->addWidget(makeButton(this, "cmdNewJudges", "Auto Optimize Power-Match", [this] { powerMatchOptimiser(); }),
+                   2, 5);
+  leave->addWidget(makeButton(this, "cmdPreset", "Auto Optimize Preset", [this] { presetOptimiser(); }), 3, 0);
+  leave->addWidget(makeButton(this, "cmdViewExtra", "View Extra", [this] { viewExtra(); }), 3, 1);
+  leave->addWidget(makeButton(this, "Command5", "P", [this] { PrintScreenImage(*this); }), 3, 2);
   auto* paging = new QHBoxLayout;
   addPaging(paging, this, "Up Twelve", "Down Twelve");
   leave->addLayout(paging, 1, 3);
@@ -172,6 +183,7 @@ frm5Display3::frm5Display3(Session& s)
 }
 
 void frm5Display3::setDefaults() {
+  stops_->button(1)->setChecked(true);
   schedule_->button(6)->setChecked(true);
   pairJudges_->button(4)->setChecked(true);
   oneJudge_->button(0)->setChecked(true);
@@ -233,6 +245,7 @@ void frm5Display3::showRows() {
     if (row.regionsYellow) grid_->setBackColour(BoardCol::Geog, p, kBoardYellow);
   }
   total_->setText(toQt(CStr(total)));
+  lostRounds_->setText(toQt(CStr(CountLostCommitments(tt, d, r))));
   // A round the division's plan marks "N" closes the board once the redraw
   // (which may run while the board is being shown) is over.
   if (RoundClosed(tt, d, r)) QTimer::singleShot(0, this, [this] { closeOnNoRound(); });
@@ -262,27 +275,37 @@ void frm5Display3::runCommand(const std::function<bool(Tournament&, int, int)>& 
   showRows();
 }
 
+int frm5Display3::placementCategory() { return t().PlacementCategory; }
+int frm5Display3::placementLimit() { return t().PlacementLimit; }
+
 void frm5Display3::placeJudge(int slot) {
+  Tournament& tt = t();
   PassSettings p = settings();
   p.slot = slot;
   p.category = p.limit = OneJudgeClass(oneJudge_->checkedId());
-  category_ = limit_ = p.category;
+  tt.PlacementPassMode = static_cast<Int>(slot);
+  tt.PlacementCategory = tt.PlacementLimit = static_cast<Int>(p.category);
   runCommand([p](Tournament& x, int d, int r) { return PlaceSlotCommand(x, d, r, p); });
 }
 
 void frm5Display3::placePair() {
+  Tournament& tt = t();
+  auto set = [&tt](int category, int limit) {
+    tt.PlacementCategory = static_cast<Int>(category);
+    if (limit) tt.PlacementLimit = static_cast<Int>(limit);
+  };
   switch (pairJudges_->checkedId()) {
-    case 4: category_ = 1, limit_ = 2; break;
-    case 5: category_ = 2, limit_ = 3; break;
-    case 6: category_ = 3, limit_ = 4; break;
-    case 10: category_ = 11; break;
-    case 12: category_ = 12; break;
-    case 13: category_ = 13, limit_ = 4; break;
+    case 4: set(1, 2); break;
+    case 5: set(2, 3); break;
+    case 6: set(3, 4); break;
+    case 10: set(11, 0); break;
+    case 12: set(12, 0); break;
+    case 13: set(13, 4); break;
     default: break;
   }
   PassSettings p = settings();
-  p.category = category_;
-  p.limit = limit_;
+  p.category = tt.PlacementCategory;
+  p.limit = tt.PlacementLimit;
   runCommand([p](Tournament& x, int d, int r) { return PlacePairCommand(x, d, r, p); });
 }
 
@@ -326,6 +349,43 @@ void frm5Display3::eraseJudges() {
     showRows();
   }
   automatic_->setEnabled(true);
+}
+
+void frm5Display3::fullCommitment() {
+  runCommand([](Tournament& x, int d, int r) { return FullCommitmentCommand(x, d, r); });
+}
+
+void frm5Display3::districtOptimization() {
+  runCommand([](Tournament& x, int d, int r) {
+    if (RoundClosed(x, d, r)) return false;
+    OptimizeSwapsCommand(x, d, r, true);
+    return true;
+  });
+}
+
+void frm5Display3::powerMatchOptimiser() {
+  Tournament& tt = t();
+  tt.ThroughRound = tt.CurrentRound;
+  const bool inIt = schedule_->checkedId() == 5, ignore = ignoreGeography_->isChecked();
+  runCommand([inIt, ignore](Tournament& x, int d, int r) { return PowerMatchOptimiserCommand(x, d, r, inIt, ignore); });
+}
+
+void frm5Display3::presetOptimiser() {
+  const bool ignore = ignoreGeography_->isChecked();
+  runCommand([ignore](Tournament& x, int d, int r) { return PresetOptimiserCommand(x, d, r, ignore); });
+}
+
+void frm5Display3::ndtAssign() {
+  NdtSettings s;
+  s.stopLevel = NdtStopLevel(stops_->checkedId());
+  s.scope = BracketOf(schedule_->checkedId());
+  s.releasePercent = releasePercent_->isChecked();
+  runCommand([s](Tournament& x, int d, int r) { return NdtAssignCommand(x, d, r, s); });
+}
+
+void frm5Display3::viewExtra() {
+  recountJudges();
+  handOver("frm5ExtraView");
 }
 
 KALV_REGISTER_SCREEN(frm5Display3)

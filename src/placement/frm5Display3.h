@@ -10,6 +10,7 @@ class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 
 namespace kalv {
@@ -33,8 +34,14 @@ class frm5Display3 : public DisplayConsole {
   void assignRooms();
   void optimizeSwaps();  // "Optimize Placement of Judges in Round"
   void eraseJudges();
-  int placementCategory() const { return category_; }
-  int placementLimit() const { return limit_; }
+  void fullCommitment();       // "Find Place for Full Commitment Judges"
+  void districtOptimization(); // "District Optimization"
+  void powerMatchOptimiser();  // "Auto Optimize Power-Match"
+  void presetOptimiser();      // "Auto Optimize Preset"
+  void ndtAssign();            // "NDT Assign"
+  void viewExtra();            // "View Extra"
+  int placementCategory();
+  int placementLimit();
 
  private:
   void roundChosen() override;
@@ -55,15 +62,14 @@ class frm5Display3 : public DisplayConsole {
   QButtonGroup* pairJudges_;
   QCheckBox* ignoreGeography_;
   QGroupBox* ndtPanel_;
+  QButtonGroup* stops_;
+  QCheckBox* releasePercent_;
+  QLineEdit* lostRounds_;
   QLabel* have_;
   QLabel* need_;
   QLabel* total_;
   QProgressBar* progress_;
   QAbstractButton* automatic_;
-  // The class and second category of the last pass; "Any A/B" and
-  // "Any B/C+" leave the second category as it was.
-  int category_ = 0;
-  int limit_ = 0;
 };
 
 }  // namespace kalv

@@ -261,7 +261,8 @@ const std::vector<Row>& rows() {
       {"frm5ChangeJudgeAPDA", nullptr, 20, nullptr, {{"OK ", "frm5Display"}, {"HELP", "frmHelp"}}, apdaFormat},
       // Help asked from a change screen returns to it.
       {"frmHelp", nullptr, 1022, nullptr, {{"Return to the KALV Program", "frm5ChangeJudge9"}}, nineSystem},
-      {"frm5Display3", "menu5f", 0, "Main Menu", {{"HELP", "frmHelp"}}, ndtBoard},
+      {"frm5Display3", "menu5f", 0, "Main Menu", {{"HELP", "frmHelp"}, {"View Extra", "frm5ExtraView"}}, ndtBoard},
+      {"frm5ExtraView", nullptr, 23, nullptr, {{"Save and Return", "frm5Display3"}}, ndtBoard},
       // The standings screens, in a two-person format.
       {"frm6TeamOrder", "menu6b", 0, "Cancel and Return to Main Menu",
        {{"Display Simple List On-Screen", "frmResDisplay"}}, standingsFormat},

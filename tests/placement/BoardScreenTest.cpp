@@ -9,9 +9,13 @@
 #include <QLabel>
 #include <QTest>
 
+#include <QLineEdit>
+
 #include "PlacementScreenFixture.h"
+#include "data/print/PrinterSource.h"
 #include "placement/BoardRound.h"
 #include "placement/frm5Display3.h"
+#include "placement/frm5ExtraView.h"
 
 namespace kalv::test {
 namespace {
@@ -138,6 +142,86 @@ TEST_F(BoardScreen, ARoundMarkedNClosesTheBoard) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(screens->find("frm5Display3"), nullptr);
   EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+// The optimisers fill the round: the three A+ judges take slot 1, the A
+// judges slot 2 and the B+ judges slot 3.
+TEST_F(BoardScreen, PowerMatchAndPresetOptimisersFillTheRound) {
+  for (const char* button : {"cmdNewJudges", "cmdPreset"}) {
+    for (int team = 1; team <= 6; ++team)
+      for (int slot = 1; slot <= 3; ++slot) t.BallotJudge(team, 2, slot) = 0;
+    auto* s = open();
+    t.ThroughRound = 1;
+    click(s, button);
+    // Power-Match works on the round on display, whatever ThroughRound held.
+    if (std::string(button) == "cmdNewJudges") EXPECT_EQ(t.ThroughRound, 2);
+    EXPECT_EQ(text(s, "labNeed"), "Need: 0") << button;
+    for (int a : {1, 3, 5})
+      for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_EQ(t.TeamJudgePref(a, judgeOf(a, 2, slot)), slot) << button << " team " << a << " slot " << slot;
+    EXPECT_EQ(text(s, "labRate_0"), "1 1   2 2   3 3 ") << button;
+    click(s, "cmdMainMenu");
+  }
+}
+
+// NDT Assign: the judges the teams rate lowest go first; the stop level
+// keeps the pairs beyond it out.
+TEST_F(BoardScreen, NdtAssignByStopLevel) {
+  auto* s = open();
+  click(s, "Option1_4");  // "Stop at 1 1": only the A+ judges
+  click(s, "cmdNDTAssign");
+  EXPECT_EQ(text(s, "labNeed"), "Need: 6");
+  for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(t.TeamJudgePref(1, judgeOf(1, 2, slot)), 1);
+  click(s, "cmdMainMenu");
+  s = open();
+  EXPECT_TRUE(checked(s, "Option1_1"));  // back to "Stop at 3 3"
+  click(s, "cmdNDTAssign");
+  EXPECT_EQ(text(s, "labNeed"), "Need: 0");
+  for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(t.TeamJudgePref(3, judgeOf(3, 2, slot)), 3);
+}
+
+TEST_F(BoardScreen, FullCommitmentJudgeAndLostRounds) {
+  t.JudgeCommitment(9, 1) = 8;  // a judge for every round, and more than its rounds left
+  auto* s = open();
+  EXPECT_EQ(s->findChild<QLineEdit*>("txtLostCommitments")->text(), "1");
+  click(s, "Command3");
+  EXPECT_EQ(text(s, "labNeed"), "Need: 8");
+  EXPECT_EQ(t.BallotJudge(2, 2, 1) + t.BallotJudge(4, 2, 1) + t.BallotJudge(6, 2, 1), 9);
+  EXPECT_EQ(s->findChild<QLineEdit*>("txtLostCommitments")->text(), "0");
+}
+
+TEST_F(BoardScreen, ViewExtraAndBack) {
+  auto* s = open();
+  click(s, "cmdViewExtra");
+  KalvScreen* v = screens->find("frm5ExtraView");
+  ASSERT_NE(v, nullptr);
+  click(v, "cmdSave");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_NE(screens->find("frm5Display3"), nullptr);
+  EXPECT_EQ(t.CallerCode, 23);
+}
+
+TEST_F(BoardScreen, PPrintsTheBoard) {
+  auto* s = open();
+  RecordingPrinters printers;
+  click(s, "Command5");
+  ASSERT_EQ(printers.runs.size(), 1u);
+  EXPECT_EQ(printers.last().images.size(), 1u);
+}
+
+// A command run when the round has become "N" in the round plan places
+// nothing and closes the board.
+TEST_F(BoardScreen, CommandsOnARoundMarkedNCloseTheBoard) {
+  for (const char* button : {"Command3", "cmdDistrict", "cmdNewJudges", "cmdPreset", "cmdNDTAssign"}) {
+    t.TournLines[10] = "HHHHHHHHNN";
+    auto* s = open();
+    t.TournLines[10] = "HNNNNNNNNN";
+    click(s, button);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(screens->find("frm5Display3"), nullptr) << button;
+    EXPECT_EQ(board::CountNeedAndHave(t, 2).need, 9) << button;
+  }
 }
 
 }  // namespace
