@@ -265,6 +265,9 @@ const std::vector<Row>& rows() {
       {"frm4Change3", "menu4a", 0, "Main Menu", {}, threeSpeakerCards},
       {"frm5JudgeCards", "menujc", 0, "Main Menu", {}},
       {"frm4RegistrationShow", "menuvrs", 0, "Main Menu", {}},
+      {"frm6Sweepstakes", "menu6e", 0, "Cancel and Return to Main Menu", {}},
+      {"frm6NDTReport", "menu6f1", 0, "Cancel and Return to Main Menu", {}},
+      {"frm6CEDAReport", "menu6f2", 0, "Cancel and Return to Main Menu", {}},
   };
   return r;
 }
