@@ -1,12 +1,8 @@
 // The sweepstakes, NDT ranking and CEDA report screens offscreen.
 
-#include <QAbstractButton>
 #include <QLineEdit>
 
-#include "../entry/ScreenDriver.h"
-#include "ResultsFixture.h"
-#include "data/Screen.h"
-#include "data/print/PrinterSource.h"
+#include "ResultsScreenFixture.h"
 #include "results/frm6CEDAReport.h"
 #include "results/frm6NDTReport.h"
 
@@ -15,14 +11,9 @@ using namespace kalv::test;
 
 namespace {
 
-struct RankingScreens : ResultsFixture {
-  Session session{t, dialogs, nullptr};
-  ScreenManager manager{session};
-  RecordingPrinters printers;
-  KalvScreen* screen = nullptr;
-
+struct RankingScreens : ResultsScreenFixture {
   void SetUp() override {
-    ResultsFixture::SetUp();
+    ResultsScreenFixture::SetUp();
     setFormat('1', 3, 1);
     setPlan(1, "PPPPN");
     t.SchoolName[1] = "Oak";
@@ -37,20 +28,6 @@ struct RankingScreens : ResultsFixture {
     t.TournLines[5] = "";
     t.TournLines[6] = "Novice";
   }
-  void open(const std::string& name) {
-    t.ScreenOpen = 1;
-    screen = manager.show(name);
-    ASSERT_NE(screen, nullptr);
-    screen->onActivated();
-  }
-  template <typename W = QWidget>
-  W* get(const std::string& name) {
-    return ScreenDriver(*screen).get<W>(name);
-  }
-  void click(const std::string& name) { get<QAbstractButton>(name)->click(); }
-  bool checked(const std::string& name) { return get<QAbstractButton>(name)->isChecked(); }
-  bool enabled(const std::string& name) { return get<QWidget>(name)->isEnabled(); }
-  bool isOpen(const std::string& name) { return manager.find(name) != nullptr; }
 };
 
 TEST_F(RankingScreens, SweepstakesPrintsAndReturns) {
