@@ -3,6 +3,7 @@
 #include "data/Codec.h"
 #include "data/Settings.h"
 #include "data/EntityRanges.h"
+#include "printouts/BallotPen.h"
 
 namespace kalv {
 
@@ -30,48 +31,13 @@ const std::vector<double> kTenEdges = {0.001, 0.047, 0.29, 0.37, 0.44, 0.501, 0.
 const std::vector<double> kNdtEdges = {0.001, 0.047, 0.29, 0.44, 0.501, 0.547, 0.79, 0.94};
 
 
-// Composes a page at the printer's position: horizontal positions are
-// fractions of the printable width read once per run.
-class Pen {
- public:
-  explicit Pen(Printer& printer) : p(printer), W(printer.width()), H(printer.height()) {}
-
-  void size(double points) { p.setFontSize(points); }
-  void bold(bool on) { p.setFontBold(on); }
-  double y() const { return p.currentY(); }
-  void setY(double y) { p.setCurrentY(y); }
-  // A text at a fraction of the width: on the line, or ending it.
-  void on(double fx, const std::string& s) { onX(fx * W, s); }
-  void end(double fx, const std::string& s) { endX(fx * W, s); }
-  void onX(double x, const std::string& s) {
-    p.setCurrentX(x);
-    p.printInline(s);
-  }
-  void endX(double x, const std::string& s) {
-    p.setCurrentX(x);
-    p.printLine(s);
-  }
-  void endLine() { p.printLine(); }
-  // n empty lines at a type size.
-  void blank(double points, int n = 1) {
-    size(points);
-    for (int i = 0; i < n; ++i) p.printLine();
-  }
-  void centred(double fx, const std::string& s, bool ending) {
-    const double x = fx * W - p.textWidth(s) / 2;
-    ending ? endX(x, s) : onX(x, s);
-  }
-  void rightTo(double fx, const std::string& s, bool ending) {
-    const double x = fx * W - p.textWidth(s);
-    ending ? endX(x, s) : onX(x, s);
-  }
+// The ballot pen with the table lines of these pages.
+struct Pen : BallotPen {
+  using BallotPen::BallotPen;
   void line(double fx1, double y1, double fx2, double y2) {
     p.setLineWidth(kCellLineWidth);
     p.line(fx1 * W, y1, fx2 * W, y2);
   }
-
-  Printer& p;
-  const double W, H;
 };
 
 // One ballot of the list with what the round tables say of its debate.

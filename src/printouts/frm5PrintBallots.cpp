@@ -16,7 +16,9 @@
 #include <tuple>
 
 #include "data/Codec.h"
+#include "data/Settings.h"
 #include "data/Win1252.h"
+#include "ballots/LeagueBallots.h"
 #include "data/print/PrinterSource.h"
 #include "printouts/PrintScreenControls.h"
 
@@ -77,22 +79,34 @@ frm5PrintBallots::frm5PrintBallots(Session& s)
   right->addStretch();
   grid->addLayout(right, 0, 1);
 
-  // The league ballots are laid out elsewhere; until they are, their
-  // buttons and the UIL box stay disabled.
+  // The league ballot forms.
   auto* league = new QGridLayout;
   const char* leagueButtons[][2] = {{"Command3", "Print Blank UIL Ballot"},
                                     {"Command4", "Print NFL Standard Public Forum Ballot"},
                                     {"Command6", "Print NFL LD Letter Size"},
                                     {"Command7", "Print NFL LD Legal Size"},
                                     {"Command8", "Print Corvane PFD Ballot"}};
+  QPushButton* leagueButton[5] = {};
   int i = 0;
   for (auto& lb : leagueButtons) {
-    QPushButton* b = Button(body, lb[0], lb[1]);
-    b->setEnabled(false);
-    league->addWidget(b, i / 3, i % 3);
+    leagueButton[i] = Button(body, lb[0], lb[1]);
+    league->addWidget(leagueButton[i], i / 3, i % 3);
     ++i;
   }
-  uil_->setEnabled(false);
+  connect(leagueButton[0], &QPushButton::clicked, this,
+          [this] { printJob([](Printer& p) { PrintBlankUILBallot(p); }); });
+  connect(leagueButton[1], &QPushButton::clicked, this, [this] {
+    ExtractSchoolPrefixes(t(), sources_.prefixes);
+    printJob([this](Printer& p) { PrintForumBallots(t(), p, options(), sources_); });
+  });
+  connect(leagueButton[2], &QPushButton::clicked, this,
+          [this] { printJob([this](Printer& p) { PrintLDBallots(t(), p, options(), PaperSize::Letter); }); });
+  connect(leagueButton[3], &QPushButton::clicked, this,
+          [this] { printJob([this](Printer& p) { PrintLDBallots(t(), p, options(), PaperSize::Legal); }); });
+  connect(leagueButton[4], &QPushButton::clicked, this, [this] {
+    ExtractSchoolPrefixes(t(), sources_.prefixes);
+    printJob([this](Printer& p) { PrintForumPointsBallots(t(), p, options(), sources_); });
+  });
   grid->addLayout(league, 1, 0, 1, 2);
 
   auto* buttons = new QHBoxLayout;
@@ -113,7 +127,13 @@ frm5PrintBallots::frm5PrintBallots(Session& s)
   connect(command1, &QPushButton::clicked, this, [this] { insertStandardInstruction(); });
   connect(proceed, &QPushButton::clicked, this, [this] {
     ExtractSchoolPrefixes(t(), sources_.prefixes);
-    printJob([this](Printer& p) { PrintFullBallots(t(), p, options(), sources_); });
+    printJob([this](Printer& p) {
+      const char format = TournamentFormat(t());
+      if (uil_->isChecked() && format != 'P' && format != 'K')
+        PrintUILBallots(t(), p, options(), UilToday());
+      else
+        PrintFullBallots(t(), p, options(), sources_);
+    });
   });
   connect(blank, &QPushButton::clicked, this,
           [this] { printJob([this](Printer& p) { PrintBlankBallot(t(), p, options()); }); });

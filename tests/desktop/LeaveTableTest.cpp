@@ -304,6 +304,9 @@ const std::vector<Row>& rows() {
       // The elimination preference sheets.
       {"frm7EPrefEntry", "menuelimcs", 0, "Return to Main Menu", {}},
       {"frm7EPrefEntry16", "menuelimjp", 0, "Return to Main Menu", {{"HELP", "frmHelp"}}},
+      {"frm6Sweepstakes", "menu6e", 0, "Cancel and Return to Main Menu", {}},
+      {"frm6NDTReport", "menu6f1", 0, "Cancel and Return to Main Menu", {}},
+      {"frm6CEDAReport", "menu6f2", 0, "Cancel and Return to Main Menu", {}},
   };
   return r;
 }

@@ -153,10 +153,36 @@ TEST_F(PrintBallotsScreen, StandardInstructionLineFollowsTeamSize) {
   }
 }
 
-TEST_F(PrintBallotsScreen, LeagueBallotsWaitForTheirLayouts) {
+TEST_F(PrintBallotsScreen, LeagueButtonsPrintTheirFormsAndClose) {
+  struct Case {
+    const char* button;
+    bool uil;     // "Print the UIL ballot format" ticked
+    const char* wanted;
+    PaperSize paper;
+  } cases[] = {
+      {"Command6", false, "National Forensic League Lincoln Douglas Debate Ballot", PaperSize::Letter},
+      {"Command7", false, "National Forensic League Lincoln Douglas Debate Ballot", PaperSize::Legal},
+      {"Command4", false, "Order/Time Limits of Speeches", PaperSize::Letter},
+      {"Command8", false, "Low Point Win? (  Yes   No   )", PaperSize::Letter},
+      {"Command3", false, "Conference: ______", PaperSize::Letter},
+      {"cmdProceed", true, "CROSS-EXAMINATION DEBATE BALLOT", PaperSize::Letter},
+  };
+  for (const Case& c : cases) {
+    open();
+    EXPECT_TRUE(enabled(c.button)) << c.button;
+    get<QCheckBox>("chkUIL")->setChecked(c.uil);
+    box("txtSchedBottom")->setText("Topic");
+    click(c.button);
+    const PrintRecord& r = printers.last();
+    EXPECT_NE(r.find(c.wanted), nullptr) << c.button;
+    EXPECT_EQ(r.pages.front().setup.paper, c.paper) << c.button;
+    EXPECT_EQ(ReadInstructionText(t), "Topic") << c.button;
+    EXPECT_FALSE(stillOpen()) << c.button;
+  }
+  // Without the UIL box the full ballots print as before.
   open();
-  for (const char* b : {"Command3", "Command4", "Command6", "Command7", "Command8", "chkUIL"})
-    EXPECT_FALSE(enabled(b)) << b;
+  click("cmdProceed");
+  EXPECT_EQ(printers.last().find("CROSS-EXAMINATION DEBATE BALLOT"), nullptr);
 }
 
 }  // namespace

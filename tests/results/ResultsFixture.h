@@ -58,6 +58,15 @@ struct ResultsFixture : SchedulingFixture {
       t.SpeakerOrder(static_cast<int>(i + 1), 1, 0) = static_cast<Int>(places[i].second);
     }
   }
+  // An elimination debate of division 1: its teams, the votes of seats 1..
+  // and the advance code.
+  void elim(int level, int debate, int side1, int side2, const std::vector<int>& votes = {}, int advance = 0) {
+    t.ElimTeam(level, 1, debate, 1) = static_cast<Int>(side1);
+    t.ElimTeam(level, 1, debate, 2) = static_cast<Int>(side2);
+    for (std::size_t s = 0; s < votes.size(); ++s)
+      t.ElimVote(level, 1, debate, static_cast<int>(s + 1)) = static_cast<Int>(votes[s]);
+    t.ElimAdvance(level, 1, debate) = static_cast<Int>(advance);
+  }
   // The texts of one page of a record, in the order printed.
   static std::vector<std::string> texts(const PrintRecord& r, int document = 0, int page = 1) {
     std::vector<std::string> out;

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "../entry/ScreenDriver.h"
-#include "ResultsFixture.h"
+#include "ResultsScreenFixture.h"
 #include "data/OfferedSaveDialog.h"
 #include "data/Screen.h"
 #include "data/print/PrinterSource.h"
@@ -16,14 +16,9 @@ using namespace kalv::test;
 
 namespace {
 
-struct StandingsScreens : ResultsFixture {
-  Session session{t, dialogs, nullptr};
-  ScreenManager manager{session};
-  RecordingPrinters printers;
-  KalvScreen* screen = nullptr;
-
+struct StandingsScreens : ResultsScreenFixture {
   void SetUp() override {
-    ResultsFixture::SetUp();
+    ResultsScreenFixture::SetUp();
     for (int i = 1; i <= 6; ++i) addTeam(i, "Team " + std::to_string(i));
     // Rounds 1-3 paired, results in rounds 1-2.
     for (int r = 1; r <= 3; ++r)
@@ -44,19 +39,6 @@ struct StandingsScreens : ResultsFixture {
     t.ThroughRound = 0;
     t.CurrentRound = 0;
   }
-  void open(const std::string& name) {
-    t.ScreenOpen = 1;
-    screen = manager.show(name);
-    ASSERT_NE(screen, nullptr);
-    screen->onActivated();
-  }
-  template <typename W = QWidget>
-  W* get(const std::string& name) {
-    return ScreenDriver(*screen).get<W>(name);
-  }
-  void click(const std::string& name) { get<QAbstractButton>(name)->click(); }
-  bool checked(const std::string& name) { return get<QAbstractButton>(name)->isChecked(); }
-  bool isOpen(const std::string& name) { return manager.find(name) != nullptr; }
 };
 
 TEST_F(StandingsScreens, TeamOrderDefaultsFollowTheRoundScan) {
