@@ -265,6 +265,7 @@ const std::vector<Row>& rows() {
       {"frm4Change3", "menu4a", 0, "Main Menu", {}, threeSpeakerCards},
       {"frm5JudgeCards", "menujc", 0, "Main Menu", {}},
       {"frm4RegistrationShow", "menuvrs", 0, "Main Menu", {}},
+      {"frm6PacketResults", "menu6a", 0, "Cancel and Return to Main Menu", {}, standingsFormat},
   };
   return r;
 }
