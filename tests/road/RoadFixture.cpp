@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 
 #include "../entry/ScreenDriver.h"
 #include "ballots/PanelBallotScreen.h"
@@ -403,11 +402,15 @@ void RoadFixture::pairLeftOverTeams(int division, int r) {
   for (int team : RoadActiveTeams(t))
     if (t.TeamDivision[team] == division && t.Opponent(team, r) == 0 && t.RoundOutcome(team, r) == 0)
       left.push_back(team);
-  ++leftOverRepairs;
-  std::cerr << "round " << r << " division " << division << ": " << left.size() << " teams left unpaired by the power matcher ("
-            << dialogs.lastText() << ")\n";
   ASSERT_EQ(left.size(), 2u);
   const int u = left[0], g = left[1];
+  // The operator was told which teams have no debate.
+  bool told = false;
+  for (const auto& m : dialogs.messages)
+    told = told || (m.text.rfind("No opponent could be found in round " + std::to_string(r), 0) == 0 &&
+                    m.text.find(Trim(t.TeamName[u])) != std::string::npos &&
+                    m.text.find(Trim(t.TeamName[g])) != std::string::npos);
+  EXPECT_TRUE(told) << "the teams left without a debate were not named";
   for (int x : RoadActiveTeams(t)) {
     if (t.TeamDivision[x] != division || t.DebateSide(x, r) != 1) continue;
     const int y = t.Opponent(x, r);

@@ -97,7 +97,6 @@ class RoadFixture : public ::testing::Test {
   // Pairs by hand the two teams a power-matched round left without a debate.
   void pairLeftOverTeams(int division, int r);
   bool mayMeet(int a, int b, int r) const;
-  int leftOverRepairs = 0;
   void flush();
   bool scheduled(int division, int r) const;
   std::string openScreens() const;
