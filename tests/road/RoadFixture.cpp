@@ -104,6 +104,21 @@ KalvScreen* RoadFixture::openFromMenu(const std::string& item) {
   return s;
 }
 
+KalvScreen* RoadFixture::openFor(const std::string& item, int division, int round) {
+  t.CurrentDivision = static_cast<Int>(division);
+  t.CurrentRound = static_cast<Int>(round);
+  KalvScreen* s = openFromMenu(item);
+  if (s) choose(s, division, round);
+  return s;
+}
+
+void RoadFixture::playTournament(const RoadFormat& f) {
+  formatTournament(f);
+  if (HasFatalFailure()) return;
+  enterEntries();
+  for (int r = 1; r <= kRounds && !HasFatalFailure(); ++r) playRound(r);
+}
+
 void RoadFixture::leaveToMenu(KalvScreen* s) {
   if (!s) return;
   QPointer<KalvScreen> watched(s);
@@ -359,11 +374,8 @@ void RoadFixture::playRound(int r) {
 
 void RoadFixture::scheduleRound(int division, int r) {
   SCOPED_TRACE("scheduling division " + std::to_string(division));
-  t.CurrentDivision = static_cast<Int>(division);
-  t.CurrentRound = static_cast<Int>(r);
-  KalvScreen* s = openFromMenu("menu5d");
+  KalvScreen* s = openFor("menu5d", division, r);
   ASSERT_NE(s, nullptr);
-  choose(s, division, r);
   RoadClick(s, "optExisting0");
   RoadClick(s, "cmdProceed");
   flush();
@@ -427,9 +439,8 @@ void RoadFixture::pairLeftOverTeams(int division, int r) {
         EXPECT_NE(SaveManualDebate(t), "");
       }
       // Judges and rooms for the two debates, the others kept.
-      KalvScreen* judges = openFromMenu("menu5b");
+      KalvScreen* judges = openFor("menu5b", division, r);
       ASSERT_NE(judges, nullptr);
-      choose(judges, division, r);
       static_cast<frm5AutoJudge*>(judges)->proceed();
       followScheduling();
       return;
@@ -488,9 +499,8 @@ void RoadFixture::showDisplay(int division, int r) {
 
 void RoadFixture::checkRoundScreen(int division, int r) {
   SCOPED_TRACE("round check of division " + std::to_string(division));
-  KalvScreen* s = openFromMenu("menu5k");
+  KalvScreen* s = openFor("menu5k", division, r);
   ASSERT_NE(s, nullptr);
-  choose(s, division, r);
   EXPECT_TRUE(s->windowTitle().startsWith(QString("Round %1 Check").arg(r))) << s->windowTitle().toStdString();
   // The check finds no fault but judges who heard a team before and, in
   // APDA, a team past four debates on one side (the side rule weighs the two
@@ -505,11 +515,8 @@ void RoadFixture::checkRoundScreen(int division, int r) {
 
 void RoadFixture::printRound(int division, int r) {
   SCOPED_TRACE("printouts of division " + std::to_string(division));
-  t.CurrentDivision = static_cast<Int>(division);
-  t.CurrentRound = static_cast<Int>(r);
-  KalvScreen* s = openFromMenu("menuPAB");
+  KalvScreen* s = openFor("menuPAB", division, r);
   ASSERT_NE(s, nullptr);
-  choose(s, division, r);
   std::size_t runs = printers.runs.size();
   RoadClick(s, "cmdProceed");
   flush();
@@ -527,9 +534,8 @@ void RoadFixture::printRound(int division, int r) {
     }
   if (screens->find("frm5PrintBallots")) leaveToMenu(screens->find("frm5PrintBallots"));
 
-  s = openFromMenu("menu5l2");
+  s = openFor("menu5l2", division, r);
   ASSERT_NE(s, nullptr);
-  choose(s, division, r);
   if (auto* copies = s->findChild<QLineEdit*>("txtCopies")) copies->setText("1");
   runs = printers.runs.size();
   RoadClick(s, "cmdProceed");
@@ -616,9 +622,8 @@ void RoadFixture::enterBallots(int r) {
 
 void RoadFixture::runStandings(int division, int r) {
   SCOPED_TRACE("standings of division " + std::to_string(division));
-  KalvScreen* s = openFromMenu("menu6b");
+  KalvScreen* s = openFor("menu6b", division, r);
   ASSERT_NE(s, nullptr);
-  choose(s, division, r);
   const std::size_t runs = printers.runs.size();
   RoadClick(s, "cmdProceed");
   flush();

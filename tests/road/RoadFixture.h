@@ -75,6 +75,9 @@ class RoadFixture : public ::testing::Test {
   void enterBlocks();
   void enterPreferenceSheets();
 
+  // The tournament of the format from its entries to the last round.
+  void playTournament(const RoadFormat& f);
+
   // ---- a round
   // Plays round r through every step and checks the invariants after it.
   void playRound(int r);
@@ -88,6 +91,8 @@ class RoadFixture : public ::testing::Test {
   // ---- the screens
   // Opens the screen of a main-menu item, as the operator's click does.
   KalvScreen* openFromMenu(const std::string& item);
+  // The same for a division and round, picked on the screen's frames.
+  KalvScreen* openFor(const std::string& item, int division, int round);
   // Leaves a screen by its main-menu button; the screen is gone after it.
   void leaveToMenu(KalvScreen* s);
   // Picks the division and round on the screen's frames.

@@ -19,9 +19,7 @@ TEST_F(Road, TwoPersonTournamentWithMutualPreferences) {
   f.judgeSystem = '2';
   f.tieBreaks = "WHPRDOJXHPRDOJYX";
   f.preferenceSheets = true;
-  formatTournament(f);
-  enterEntries();
-  for (int r = 1; r <= kRounds && !HasFatalFailure(); ++r) playRound(r);
+  playTournament(f);
 }
 
 TEST_F(Road, ApdaTournament) {
@@ -29,9 +27,7 @@ TEST_F(Road, ApdaTournament) {
   f.letter = 'A';
   f.plan = "PLLLLL";
   f.tieBreaks = Left("WP", 8) + Left("P", 8);
-  formatTournament(f);
-  enterEntries();
-  for (int r = 1; r <= kRounds && !HasFatalFailure(); ++r) playRound(r);
+  playTournament(f);
 }
 
 TEST_F(Road, NcfcaTournamentWithTeamCodes) {
@@ -40,9 +36,7 @@ TEST_F(Road, NcfcaTournamentWithTeamCodes) {
   f.plan = "PPHLHL";
   f.tieBreaks = "WHPRDOJXHPRDOJYX";
   f.rules.teamCodes = true;
-  formatTournament(f);
-  enterEntries();
-  for (int r = 1; r <= kRounds && !HasFatalFailure(); ++r) playRound(r);
+  playTournament(f);
 }
 
 }  // namespace
