@@ -319,6 +319,9 @@ void TabularEditor::SaveGridJudge(int k) {
     if (wasStored) ForgetJudges(t, {j});
     return;
   }
+  // The columns kept from the record (rating, column, hired, stop) are what
+  // the next start-up reads; memory holds the same, a new judge's column 1.
+  ApplyJudgeRecord(t, j, rec);
   if (j > t.MaxJudge) t.MaxJudge = static_cast<Int>(j);
 }
 

@@ -4,6 +4,8 @@
 #include "EntryFixture.h"
 #include "data/print/PrinterSource.h"
 #include "entry/TabularEntry.h"
+#include "data/FileSet.h"
+#include "data/Loader.h"
 
 using namespace kalv;
 using namespace kalv::test;
@@ -86,6 +88,36 @@ TEST_F(Tabular, SavingThePage) {
   EXPECT_EQ(t.JudgeCommitment(1, 1), 2);
   EXPECT_EQ(Col(record(kJudgeFile, 1), 44), '2');
   EXPECT_EQ(e->last, "Last School: 405 Central High");
+}
+
+// A judge saved from the page holds in memory what the next start-up reads
+// from the record: a new judge is in column 1, a stored one keeps its column,
+// rating and second commitment.
+TEST_F(Tabular, SavedJudgeIsInMemoryAsTheLoadReadsIt) {
+  addSchool(405, "Central High");
+  addJudge(3, "Kept, K", 405, 2);
+  std::string rec = record(kJudgeFile, 3);
+  rec[39] = 'A';  // rating
+  rec[40] = '2';  // column
+  rec[44] = '4';  // second commitment
+  putRecord(kJudgeFile, 3, rec);
+  ApplyJudgeRecord(t, 3, rec);
+  showSchool(405);
+  e->f.judges[1] = {" New, N", "5", "", "", false};
+  e->SaveGridSchool();
+  auto loaded = makeTournament();
+  SetAppFolder(*loaded, folder.path());
+  ASSERT_EQ(LoadDataFiles(*loaded).outcome, LoadOutcome::Loaded);
+  const int added = e->judgeRowNumber[1];
+  EXPECT_EQ(t.JudgeColumn[added], 1);
+  EXPECT_EQ(t.JudgeColumn[3], 2);
+  for (int j : {3, added}) {
+    EXPECT_EQ(t.JudgeColumn[j], loaded->JudgeColumn[j]) << j;
+    EXPECT_EQ(t.JudgeRating[j], loaded->JudgeRating[j]) << j;
+    EXPECT_EQ(t.JudgeCommitment(j, 1), loaded->JudgeCommitment(j, 1)) << j;
+    EXPECT_EQ(t.JudgeCommitment(j, 2), loaded->JudgeCommitment(j, 2)) << j;
+    EXPECT_EQ(t.JudgeName[j], loaded->JudgeName[j]) << j;
+  }
 }
 
 TEST_F(Tabular, ThirdSpeakerBoxEmptyLeavesTheFile) {

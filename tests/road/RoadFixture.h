@@ -1,0 +1,111 @@
+#pragma once
+// A whole tournament worked through the program's own screens, offscreen,
+// as the tab room works it: the entries typed into the entry screens, then
+// round after round scheduled, judged, roomed, displayed, checked, printed,
+// its ballots typed in and the standings run, with the invariants checked
+// after every round. Every screen is opened by its main-menu item and every
+// dialog is answered by the scripted dialog service.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "RoadInvariants.h"
+#include "Support.h"
+#include "data/Screen.h"
+#include "data/print/PrinterSource.h"
+
+namespace kalv::test {
+
+// The format of a run and the choices of its setup.
+struct RoadFormat {
+  char letter = '1';
+  std::string plan;             // round plan letters, one division
+  char judgeSystem = '0';       // TOURN.DAT line 15, every division
+  std::string tieBreaks;        // TOURN.DAT line 12
+  bool preferenceSheets = false;
+  RoadRules rules;
+};
+
+// One entered team: its name as typed, its division and its team number once entered.
+struct RoadTeam {
+  std::string name, code, speaker1, speaker2;
+  int school = 0;  // 1-20: the school's place in the entry order
+  int division = 1;
+  int number = 0;
+  int strength = 0;  // how likely the team wins its debates
+};
+
+class RoadFixture : public ::testing::Test {
+ protected:
+  static constexpr int kSchools = 20;
+  static constexpr int kTeamsPerSchool = 3;
+  static constexpr int kJudgesPerSchool = 3;
+  static constexpr int kRooms = 40;
+  static constexpr int kDivisions = 3;
+  static constexpr int kRounds = 6;
+
+  TempFolder folder;
+  std::unique_ptr<Tournament> tp = makeTournament();
+  Tournament& t = *tp;
+  ScriptedDialogs dialogs;
+  Session session{t, dialogs, nullptr};
+  std::unique_ptr<ScreenManager> screens;
+  RecordingPrinters printers;
+  RoadFormat format;
+  std::vector<RoadTeam> teams;
+  EnteredDecisions entered;
+  std::mt19937 luck{2026};
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // ---- the tournament
+  // Formats the data folder and sets up the tournament for the format, as a
+  // start-up load then leaves it.
+  void formatTournament(const RoadFormat& f);
+  // Schools with their contestants and judges on the tabular page, rooms,
+  // blocks and (for mutual preference) the preference sheets.
+  void enterEntries();
+  void enterSchools();
+  void enterRooms();
+  void enterBlocks();
+  void enterPreferenceSheets();
+
+  // The tournament of the format from its entries to the last round.
+  void playTournament(const RoadFormat& f);
+
+  // ---- a round
+  // Plays round r through every step and checks the invariants after it.
+  void playRound(int r);
+  void scheduleRound(int division, int r);
+  void showDisplay(int division, int r);
+  void checkRoundScreen(int division, int r);
+  void printRound(int division, int r);
+  void enterBallots(int r);
+  void runStandings(int division, int r);
+
+  // ---- the screens
+  // Opens the screen of a main-menu item, as the operator's click does.
+  KalvScreen* openFromMenu(const std::string& item);
+  // The same for a division and round, picked on the screen's frames.
+  KalvScreen* openFor(const std::string& item, int division, int round);
+  // Leaves a screen by its main-menu button; the screen is gone after it.
+  void leaveToMenu(KalvScreen* s);
+  // Picks the division and round on the screen's frames.
+  void choose(QWidget* s, int division, int round);
+  // Follows the screens a scheduling run hands over to until the main menu.
+  void followScheduling();
+  // Pairs by hand the two teams a power-matched round left without a debate.
+  void pairLeftOverTeams(int division, int r);
+  bool mayMeet(int a, int b, int r) const;
+  void flush();
+  bool scheduled(int division, int r) const;
+  std::string openScreens() const;
+  void expectClean(const std::vector<std::string>& problems, const std::string& what);
+};
+
+}  // namespace kalv::test

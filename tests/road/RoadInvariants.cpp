@@ -1,0 +1,290 @@
+#include "RoadInvariants.h"
+
+#include <array>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <tuple>
+#include <type_traits>
+
+#include "data/Codec.h"
+#include "data/FileSet.h"
+#include "data/Loader.h"
+
+namespace kalv::test {
+
+namespace {
+
+bool RoadNamed(const std::string& name) { return !Trim(name).empty(); }
+
+std::string RoadTeamText(const Tournament& t, int team) {
+  return "team " + std::to_string(team) + " (" + Trim(t.TeamName[team]) + ")";
+}
+
+std::string RoadJudgeText(const Tournament& t, int judge) {
+  return "judge " + std::to_string(judge) + " (" + Trim(t.JudgeName[judge]) + ")";
+}
+
+template <typename T>
+std::string RoadValueText(const T& v) {
+  if constexpr (std::is_same_v<T, std::string>) return "\"" + v + "\"";
+  else {
+    std::ostringstream s;
+    s << +v;
+    return s.str();
+  }
+}
+
+// The first entry where two tables of one shape differ, as "(i, j): a / b".
+template <typename T, int... E>
+std::string RoadFirstDifference(const Table<T, E...>& a, const Table<T, E...>& b) {
+  constexpr int rank = sizeof...(E);
+  constexpr std::array<int, rank> ext{E...};
+  constexpr std::size_t total = (static_cast<std::size_t>(E) * ...);
+  for (std::size_t flat = 0; flat < total; ++flat) {
+    std::array<int, rank> idx{};
+    std::size_t rest = flat;
+    for (int d = 0; d < rank; ++d) {
+      idx[static_cast<std::size_t>(d)] = static_cast<int>(rest % static_cast<std::size_t>(ext[static_cast<std::size_t>(d)]));
+      rest /= static_cast<std::size_t>(ext[static_cast<std::size_t>(d)]);
+    }
+    const T& x = std::apply([&](auto... i) -> const T& { return a(i...); }, idx);
+    const T& y = std::apply([&](auto... i) -> const T& { return b(i...); }, idx);
+    if (x == y) continue;
+    std::string where = "(";
+    for (int d = 0; d < rank; ++d) where += (d ? ", " : "") + std::to_string(idx[static_cast<std::size_t>(d)]);
+    return where + "): loaded " + RoadValueText(x) + ", in memory " + RoadValueText(y);
+  }
+  return "";
+}
+
+}  // namespace
+
+std::vector<int> RoadActiveTeams(const Tournament& t) {
+  std::vector<int> teams;
+  for (int n = 1; n <= t.MaxTeam; ++n)
+    if (RoadNamed(t.TeamName[n]) && t.TeamDivision[n] >= 1 && t.TeamDivision[n] <= t.DivisionCount &&
+        t.StopScheduling[n] == 0)
+      teams.push_back(n);
+  return teams;
+}
+
+std::vector<std::string> CheckRoundSchedule(const Tournament& t, int r, const RoadRules& rules) {
+  std::vector<std::string> p;
+  const std::string rd = "round " + std::to_string(r) + ": ";
+  // (judge or room, flight) -> the debate's first team
+  std::map<std::pair<int, int>, int> judgeSeat, roomSeat;
+  for (int a : RoadActiveTeams(t)) {
+    const int o = t.Opponent(a, r);
+    if (o == 0) {
+      if (t.RoundOutcome(a, r) != 1) p.push_back(rd + RoadTeamText(t, a) + " has neither a debate nor a bye");
+      continue;
+    }
+    if (o < 1 || o > kMaxEntity || !RoadNamed(t.TeamName[o])) {
+      p.push_back(rd + RoadTeamText(t, a) + " meets no team (" + std::to_string(o) + ")");
+      continue;
+    }
+    if (t.Opponent(o, r) != a) {
+      p.push_back(rd + RoadTeamText(t, a) + " meets " + RoadTeamText(t, o) + ", who meets " +
+                  std::to_string(t.Opponent(o, r)));
+      continue;
+    }
+    const int sa = t.DebateSide(a, r), so = t.DebateSide(o, r);
+    if (!((sa == 1 && so == 2) || (sa == 2 && so == 1)))
+      p.push_back(rd + RoadTeamText(t, a) + " and " + RoadTeamText(t, o) + " have sides " + std::to_string(sa) +
+                  " and " + std::to_string(so));
+    if (sa != 1) continue;  // the rest once per debate, from its first side
+    if (t.TeamDivision[a] != t.TeamDivision[o])
+      p.push_back(rd + RoadTeamText(t, a) + " meets " + RoadTeamText(t, o) + " of another division");
+    for (int before = 1; before < r; ++before)
+      if (t.Opponent(a, before) == o)
+        p.push_back(rd + RoadTeamText(t, a) + " meets " + RoadTeamText(t, o) + " again (round " +
+                    std::to_string(before) + ")");
+    if (t.TeamTeamBlock(a, o) != 0 || t.TeamTeamBlock(o, a) != 0)
+      p.push_back(rd + RoadTeamText(t, a) + " meets the blocked " + RoadTeamText(t, o));
+    if (rules.teamCodes) {
+      if (t.TeamCodeConflict(a, o) != 0)
+        p.push_back(rd + RoadTeamText(t, a) + " meets " + RoadTeamText(t, o) + " whose team code conflicts");
+    } else if (t.TeamSchool[a] != 0 && t.TeamSchool[a] == t.TeamSchool[o]) {
+      p.push_back(rd + RoadTeamText(t, a) + " meets " + RoadTeamText(t, o) + " of its own school");
+    }
+
+    const int flight = t.DebateFlight(a, r);
+    const int division = t.TeamDivision[a];
+    const int slots = t.PrelimJudges < 1 ? 1 : t.PrelimJudges;
+    for (int s = 1; s <= slots && s <= kMaxSlot; ++s) {
+      const int j = t.BallotJudge(a, r, s);
+      const std::string debate = rd + RoadTeamText(t, a) + " v " + RoadTeamText(t, o);
+      if (j != t.BallotJudge(o, r, s)) {
+        p.push_back(debate + ": the two teams have different judges in slot " + std::to_string(s));
+        continue;
+      }
+      if (j < 1 || j > kMaxEntity || !RoadNamed(t.JudgeName[j])) {
+        p.push_back(debate + ": no judge in slot " + std::to_string(s));
+        continue;
+      }
+      auto [seat, fresh] = judgeSeat.emplace(std::make_pair(j, flight), a);
+      if (!fresh)
+        p.push_back(debate + ": " + RoadJudgeText(t, j) + " also judges " + RoadTeamText(t, seat->second));
+      for (int team : {a, o}) {
+        if (t.JudgeSchool[j] != 0 && t.JudgeSchool[j] == t.TeamSchool[team])
+          p.push_back(debate + ": " + RoadJudgeText(t, j) + " is of the school of " + RoadTeamText(t, team));
+        if (t.TeamJudgeBlock(team, j) != 0)
+          p.push_back(debate + ": " + RoadJudgeText(t, j) + " is blocked against " + RoadTeamText(t, team));
+        if (t.TeamJudgePref(team, j) == 6)
+          p.push_back(debate + ": " + RoadJudgeText(t, j) + " is struck by " + RoadTeamText(t, team));
+      }
+      if (t.PrelimAvailability(j, r) == 0) p.push_back(debate + ": " + RoadJudgeText(t, j) + " has the round off");
+      if (t.DivisionEligibility(j, division) == 0)
+        p.push_back(debate + ": " + RoadJudgeText(t, j) + " may not judge the division");
+    }
+
+    const int room = t.DebateRoom(a, r);
+    if (room != t.DebateRoom(o, r)) {
+      p.push_back(rd + RoadTeamText(t, a) + " and " + RoadTeamText(t, o) + " are in different rooms");
+    } else if (room < 1 || room > kMaxEntity || !RoadNamed(t.RoomName[room])) {
+      p.push_back(rd + RoadTeamText(t, a) + " v " + RoadTeamText(t, o) + " has no room");
+    } else {
+      auto [seat, fresh] = roomSeat.emplace(std::make_pair(room, flight), a);
+      if (!fresh)
+        p.push_back(rd + "room " + std::to_string(room) + " holds " + RoadTeamText(t, a) + " and " +
+                    RoadTeamText(t, seat->second));
+      if (t.RoomPrelimAvailability(room, r) == 0)
+        p.push_back(rd + "room " + std::to_string(room) + " is not to be used in the round");
+    }
+  }
+  return p;
+}
+
+std::vector<std::string> CheckRoundBallots(const Tournament& t, int r, const EnteredDecisions& entered) {
+  std::vector<std::string> p;
+  const std::string rd = "round " + std::to_string(r) + ": ";
+  const int slots = t.PrelimJudges < 1 ? 1 : t.PrelimJudges;
+  for (int a : RoadActiveTeams(t)) {
+    if (t.DebateSide(a, r) != 1) continue;
+    const int o = t.Opponent(a, r);
+    int aWins = 0, oWins = 0;
+    for (int s = 1; s <= slots && s <= kMaxSlot; ++s) {
+      const int da = t.BallotDecision(a, r, s), d0 = t.BallotDecision(o, r, s);
+      if (!((da == 1 && d0 == 2) || (da == 2 && d0 == 1)))
+        p.push_back(rd + RoadTeamText(t, a) + " v " + RoadTeamText(t, o) + " slot " + std::to_string(s) +
+                    " holds decisions " + std::to_string(da) + " and " + std::to_string(d0));
+      aWins += da == 1;
+      oWins += d0 == 1;
+    }
+    auto it = entered.find({a, r});
+    if (it == entered.end()) {
+      p.push_back(rd + "no ballot was entered for " + RoadTeamText(t, a));
+    } else if (it->second != (aWins > oWins)) {
+      p.push_back(rd + "the ballot of " + RoadTeamText(t, a) + " holds another decision than the one entered");
+    }
+  }
+  return p;
+}
+
+std::vector<std::string> CheckStandingsWins(const Tournament& t, int division, int round,
+                                            const EnteredDecisions& entered) {
+  std::vector<std::string> p;
+  for (int team : RoadActiveTeams(t)) {
+    if (t.TeamDivision[team] != division) continue;
+    int wins = 0;
+    for (int r = 1; r <= round; ++r) {
+      auto it = entered.find({team, r});
+      if (it != entered.end() && it->second) ++wins;
+    }
+    if (t.CumulativeWins(team, round) != wins)
+      p.push_back("standings through round " + std::to_string(round) + ": " + RoadTeamText(t, team) + " has " +
+                  std::to_string(t.CumulativeWins(team, round)) + " wins, the ballots give " + std::to_string(wins));
+    if (t.TeamOrder(team, 3) != round - wins)
+      p.push_back("standings through round " + std::to_string(round) + ": " + RoadTeamText(t, team) + " has " +
+                  std::to_string(t.TeamOrder(team, 3)) + " losses, the ballots give " + std::to_string(round - wins));
+  }
+  return p;
+}
+
+// Every table the start-up load fills.
+#define KALV_ROAD_LOADED_TABLES(X)                                                                                   \
+  X(MaxSchool) X(MaxTeam) X(MaxJudge) X(MaxRoom) X(DivisionCount) X(PrelimJudges) X(TournLines) X(FlipCoin)          \
+  X(CombineSpeakerNames) X(DivisionSettings) X(SchoolName) X(SchoolRegion) X(SchoolDiocese) X(SchoolExternalId)      \
+  X(SchoolCity) X(TeamName) X(TeamCode) X(TeamRating) X(TeamSchool) X(RoomPriority) X(StopScheduling)               \
+  X(FlightRequest) X(FourPersonLock) X(PartnerTeam) X(TeamDivision) X(TeamExternalId) X(TeamActivated) X(TeamNotes) \
+  X(JudgeName) X(JudgeSchool) X(PrelimAvailability) X(ElimAvailability) X(DivisionEligibility) X(JudgeRegion)        \
+  X(JudgeRating) X(JudgeColumn) X(JudgeHired) X(JudgeStop) X(JudgeCommitment) X(JudgeExternalId) X(JudgeActivated)  \
+  X(JudgeNotes) X(RoomName) X(RoomBuilding) X(RoomPrelimAvailability) X(RoomElimAvailability) X(RoomDivisions)      \
+  X(RoomStop) X(RoomAccess) X(RoomNotes) X(TeamJudgePref) X(TeamJudgeElimPref) X(TeamJudgeBlock) X(TeamTeamBlock)    \
+  X(Opponent) X(DebateRoom) X(DebateSide) X(RoundOutcome) X(PullFlag) X(DebateFlight) X(PairedBracket)              \
+  X(BracketMark) X(BallotJudge) X(BallotDecision) X(Speaker1Points) X(Speaker2Points) X(Speaker3Points)             \
+  X(ReplyPoints) X(Speaker1Rank) X(Speaker2Rank) X(Speaker3Rank) X(Speaker3Name) X(ElimTeam) X(ElimJudge)           \
+  X(ElimVote) X(ElimRoom) X(ElimAdvance) X(ElimSideFlag) X(ElimFlight)
+
+namespace {
+template <typename A>
+std::string RoadDifference(const A& loaded, const A& memory) {
+  if constexpr (std::is_arithmetic_v<A>) return RoadValueText(loaded) + " loaded, " + RoadValueText(memory) + " in memory";
+  else return RoadFirstDifference(loaded, memory);
+}
+}  // namespace
+
+namespace {
+// Clears the entries of schools, teams, judges and rooms without a name in
+// both: the form of a new record may hold its defaults in memory before it is
+// saved, and nothing reads an entry without a name.
+void RoadBlankUnnamed(DataTables& a, DataTables& b) {
+  auto blank = [](auto& table, int n) { table(n) = {}; };
+  auto blankRow = [](auto& table, int n) {
+    for (int k = 0; k < kRnd; ++k) table(n, k) = {};
+  };
+  for (int n = 1; n <= kMaxEntity; ++n) {
+    for (DataTables* x : {&a, &b}) {
+      if (!RoadNamed(a.SchoolName[n]) && !RoadNamed(b.SchoolName[n])) {
+        blank(x->SchoolName, n), blank(x->SchoolRegion, n), blank(x->SchoolDiocese, n);
+        blank(x->SchoolExternalId, n), blank(x->SchoolCity, n);
+      }
+      if (!RoadNamed(a.TeamName[n]) && !RoadNamed(b.TeamName[n])) {
+        blank(x->TeamName, n), blank(x->TeamCode, n), blank(x->TeamRating, n), blank(x->TeamSchool, n);
+        blank(x->RoomPriority, n), blank(x->StopScheduling, n), blank(x->FlightRequest, n);
+        blank(x->FourPersonLock, n), blank(x->PartnerTeam, n), blank(x->TeamDivision, n);
+        blank(x->TeamExternalId, n), blank(x->TeamActivated, n), blank(x->TeamNotes, n), blank(x->Speaker3Name, n);
+      }
+      if (!RoadNamed(a.JudgeName[n]) && !RoadNamed(b.JudgeName[n])) {
+        blank(x->JudgeName, n), blank(x->JudgeSchool, n), blankRow(x->PrelimAvailability, n);
+        blankRow(x->ElimAvailability, n), blankRow(x->DivisionEligibility, n), blank(x->JudgeRegion, n);
+        blank(x->JudgeRating, n), blank(x->JudgeColumn, n), blank(x->JudgeHired, n), blank(x->JudgeStop, n);
+        blankRow(x->JudgeCommitment, n), blank(x->JudgeExternalId, n), blank(x->JudgeActivated, n);
+        blank(x->JudgeNotes, n);
+      }
+      if (!RoadNamed(a.RoomName[n]) && !RoadNamed(b.RoomName[n])) {
+        blank(x->RoomName, n), blank(x->RoomBuilding, n), blankRow(x->RoomPrelimAvailability, n);
+        blankRow(x->RoomElimAvailability, n), blankRow(x->RoomDivisions, n), blank(x->RoomStop, n);
+        blank(x->RoomAccess, n), blank(x->RoomNotes, n);
+      }
+    }
+  }
+}
+}  // namespace
+
+std::vector<std::string> CheckFreshLoad(const Tournament& t) {
+  std::vector<std::string> p;
+  auto loaded = makeTournament();
+  SetAppFolder(*loaded, t.AppFolder);
+  const LoadResult res = LoadDataFiles(*loaded);
+  if (res.outcome != LoadOutcome::Loaded) p.push_back("the start-up load failed at " + res.failedFile);
+  for (const auto& d : res.damaged) p.push_back("the start-up load found " + d.name + " damaged: " + d.problem);
+  auto fresh = std::make_unique<DataTables>(static_cast<const DataTables&>(*loaded));
+  auto memory = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+  RoadBlankUnnamed(*fresh, *memory);
+#define KALV_ROAD_COMPARE(name) \
+  if (!(fresh->name == memory->name)) p.push_back(std::string(#name) + " " + RoadDifference(fresh->name, memory->name));
+  KALV_ROAD_LOADED_TABLES(KALV_ROAD_COMPARE)
+#undef KALV_ROAD_COMPARE
+  return p;
+}
+
+std::string RoadProblemText(const std::vector<std::string>& problems) {
+  std::string s;
+  for (std::size_t i = 0; i < problems.size() && i < 40; ++i) s += "\n  " + problems[i];
+  if (problems.size() > 40) s += "\n  ... and " + std::to_string(problems.size() - 40) + " more";
+  return s;
+}
+
+}  // namespace kalv::test
