@@ -82,10 +82,10 @@ void threeSpeakerBallots(Tournament& t) { setFormatLine(t, " 31K"); }
 void threeSpeakerBallotsTenths(Tournament& t) { setFormatLine(t, "111P"); }
 // One judge a debate, with or without tenths of points.
 void singleJudge(Tournament& t) {
-  t.TournLines[8].replace(0, 4, " 11C");
+  setFormatLine(t, " 11C");
   t.HelpFromTenths = 0;
 }
-void singleJudgeTenths(Tournament& t) { t.TournLines[8].replace(0, 4, "111C"); }
+void singleJudgeTenths(Tournament& t) { setFormatLine(t, "111C"); }
 
 // The schedule displays of the random and ratings systems (panels of two, so
 // "View Extra" opens the extra judges view) and of the preference system.
@@ -315,7 +315,12 @@ const std::vector<Row>& rows() {
 struct LeaveTable : Desktop {
   // Opens the row's screen as the program does; the screen, settled.
   KalvScreen* open(const Row& row) {
-    if (row.prepare) row.prepare(*tp);
+    if (row.prepare) {
+      row.prepare(*tp);
+      // The menu enables its items for the data as it now stands, as it
+      // does each time it becomes active.
+      menu()->refreshMenuItems();
+    }
     if (row.item) {
       choose(row.item);
     } else {
@@ -323,7 +328,9 @@ struct LeaveTable : Desktop {
       screens->showGuarded(row.screen);
     }
     if (!settled(row.screen)) {
-      ADD_FAILURE() << "opening " << row.screen << ": " << activeName() << " is active";
+      std::string shown;
+      for (const auto& m : dialogs.messages) shown += " [" + m.text + "]";
+      ADD_FAILURE() << "opening " << row.screen << ": " << activeName() << " is active; messages:" << shown;
       return nullptr;
     }
     // Its ways out are on the desktop.
@@ -350,45 +357,55 @@ struct LeaveTable : Desktop {
   }
 };
 
-TEST_F(LeaveTable, EveryScreenLeftEveryWay) {
-  for (const Row& row : rows()) {
-    ASSERT_TRUE(ScreenManager::isBuilt(row.screen)) << row.screen;
-    const std::string name = row.screen;
-    if (row.menuButton) {
-      QPointer<KalvScreen> s = open(row);
-      if (!s) continue;
-      click(s, row.menuButton);
-      expectLeft(s, "frmMainMenu", name + " by its main-menu button");
-    }
-    {
-      QPointer<KalvScreen> s = open(row);
-      if (!s) continue;
-      s->close();
-      expectLeft(s, "frmMainMenu", name + " by the close box");
-    }
-    {
-      QPointer<KalvScreen> s = open(row);
-      if (!s) continue;
-      activate(menu());
-      if (s->unloadsOnDeactivation()) {
-        expectLeft(s, "frmMainMenu", name + " by activating the main menu");
-      } else {
-        // It stays open behind the menu until it is closed.
-        EXPECT_TRUE(settled("frmMainMenu")) << name << ": " << activeName();
-        EXPECT_FALSE(s.isNull()) << name;
-        if (s) s->close();
-        expectLeft(s, "frmMainMenu", name + " closed behind the main menu");
-      }
-    }
-    for (const auto& [caption, target] : row.handOvers) {
-      QPointer<KalvScreen> s = open(row);
-      if (!s) continue;
-      click(s, caption);
-      expectLeft(s, target, name + " by " + caption);
-      backToMenu();
+// One case per row, each on a freshly formatted folder, so the desktop
+// shards share the table out between them.
+struct LeaveRow : LeaveTable, ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(LeaveRow, LeftEveryWay) {
+  const Row& row = rows()[GetParam()];
+  ASSERT_TRUE(ScreenManager::isBuilt(row.screen)) << row.screen;
+  const std::string name = row.screen;
+  if (row.menuButton) {
+    QPointer<KalvScreen> s = open(row);
+    if (!s) return;
+    click(s, row.menuButton);
+    expectLeft(s, "frmMainMenu", name + " by its main-menu button");
+  }
+  {
+    QPointer<KalvScreen> s = open(row);
+    if (!s) return;
+    s->close();
+    expectLeft(s, "frmMainMenu", name + " by the close box");
+  }
+  {
+    QPointer<KalvScreen> s = open(row);
+    if (!s) return;
+    activate(menu());
+    if (s->unloadsOnDeactivation()) {
+      expectLeft(s, "frmMainMenu", name + " by activating the main menu");
+    } else {
+      // It stays open behind the menu until it is closed.
+      EXPECT_TRUE(settled("frmMainMenu")) << name << ": " << activeName();
+      EXPECT_FALSE(s.isNull()) << name;
+      if (s) s->close();
+      expectLeft(s, "frmMainMenu", name + " closed behind the main menu");
     }
   }
+  for (const auto& [caption, target] : row.handOvers) {
+    QPointer<KalvScreen> s = open(row);
+    if (!s) return;
+    click(s, caption);
+    expectLeft(s, target, name + " by " + caption);
+    backToMenu();
+  }
 }
+
+// The case is named after its row: the screen and the row's place.
+std::string LeaveRowName(const ::testing::TestParamInfo<std::size_t>& info) {
+  return std::string(rows()[info.param].screen) + "_" + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, LeaveRow, ::testing::Range<std::size_t>(0, rows().size()), LeaveRowName);
 
 }  // namespace
 }  // namespace kalv::test
