@@ -31,6 +31,10 @@ inline int WorkRow(const Tournament& t, int n, int row) { return n >= 0 && n <= 
 inline int SchoolRegionOf(const Tournament& t, int school) {
   return school > 400 && school <= 400 + kMaxEntity ? t.SchoolRegion[school - 400] : 0;
 }
+// A team of division d that is scheduled (not stopped).
+inline bool TeamScheduledIn(const Tournament& t, int team, int d) {
+  return IsEntity(team) && t.TeamDivision[team] == d && t.StopScheduling[team] != 1;
+}
 // A team's preference for a judge; 0 when either is outside 1-400.
 inline int TeamJudgePrefOf(const Tournament& t, int team, int judge) {
   return IsEntity(team) && IsEntity(judge) ? t.TeamJudgePref(team, judge) : 0;

@@ -53,6 +53,11 @@ void LoadSchool(Tournament& t) {
   t.SchoolDiocese[rec] = t.SchoolDioceseText.substr(5);
 }
 
+void SaveTeamResults(Tournament& t, int team) {
+  t.CurrentTeam = static_cast<Int>(team);
+  SaveTeamResults(t);
+}
+
 void SaveTeamResults(Tournament& t) {
   int team = t.CurrentTeam;
   if (team < 1 || team > kMaxEntity) return;

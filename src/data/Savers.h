@@ -14,6 +14,8 @@ void LoadSchool(Tournament& t);
 // Writes the PResult.DAT and Speaker3.DAT records of CurrentTeam (1-400),
 // keeping the third speaker's name as it stands in the file.
 void SaveTeamResults(Tournament& t);
+// The same for a given team, which becomes `CurrentTeam`.
+void SaveTeamResults(Tournament& t, int team);
 // Saves both teams of a debate: side-1 team first.
 void SaveDebate(Tournament& t, int side1Team, int side2Team);
 // Builds the segment of CurrentElimDebate of level CurrentElimRound in

@@ -26,10 +26,6 @@ std::string roomText(const Tournament& t, int team) {
   return " in " + Trim(t.RoomName[room]);
 }
 
-void save(Tournament& t, int team) {
-  t.CurrentTeam = static_cast<Int>(team);
-  SaveTeamResults(t);
-}
 
 bool holdsBye(const Tournament& t, int team) { return IsEntity(team) && t.RoundOutcome(team, t.CurrentRound) == 1; }
 
@@ -186,8 +182,8 @@ bool ReverseDebateSides(Tournament& t, DialogService& dlg) {
     return false;
   t.DebateSide(a, t.CurrentRound) = 2;
   t.DebateSide(d, t.CurrentRound) = 1;
-  save(t, a);
-  save(t, d);
+  SaveTeamResults(t, a);
+  SaveTeamResults(t, d);
   return true;
 }
 
@@ -223,7 +219,7 @@ bool applySwitch(Tournament& t, DialogService& dlg, int clicked) {
   t.Opponent(d, r) = static_cast<Int>(f);
   // Every team has a new opponent: judges and ballots of the old debates go.
   for (int team : {a, f, d, e}) ClearTeamBallots(t, team, r);
-  for (int team : {a, f, d, e}) save(t, team);
+  for (int team : {a, f, d, e}) SaveTeamResults(t, team);
   return true;
 }
 
@@ -246,7 +242,7 @@ bool applyByeChange(Tournament& t, DialogService& dlg, int x) {
   t.DebateSide(x, r) = 0;
   t.DebateRoom(x, r) = 0;
   for (int team : {x, b, y}) ClearTeamBallots(t, team, r);
-  for (int team : {x, b, y}) save(t, team);
+  for (int team : {x, b, y}) SaveTeamResults(t, team);
   return true;
 }
 

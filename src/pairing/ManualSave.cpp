@@ -14,10 +14,6 @@ namespace kalv {
 namespace {
 
 
-void save(Tournament& t, int team) {
-  t.CurrentTeam = static_cast<Int>(team);
-  SaveTeamResults(t);
-}
 
 // Every team other than the given ones whose opponent in the round is one
 // of them loses its pairing (its bye or forfeit stays) and is saved.
@@ -31,7 +27,7 @@ void freeFormerPartners(Tournament& t, int a, int b) {
     t.DebateSide(team, r) = 0;
     t.DebateRoom(team, r) = 0;
     ClearTeamBallots(t, team, r);
-    save(t, team);
+    SaveTeamResults(t, team);
   }
 }
 
@@ -61,8 +57,8 @@ std::string SaveManualDebate(Tournament& t) {
     for (int slot = 1; slot <= kMaxSlot; ++slot) t.BallotJudge(team, r, slot) = SelectedJudge(t, slot);
   }
   if (room != 0) t.WorkTable(room, 2) = 1;
-  save(t, aff);
-  save(t, neg);
+  SaveTeamResults(t, aff);
+  SaveTeamResults(t, neg);
   freeFormerPartners(t, aff, neg);
   change.commit();
   return last;
@@ -82,7 +78,7 @@ std::string AssignManualBye(Tournament& t, DialogService& d) {
   t.Opponent(team, r) = 0;
   t.DebateRoom(team, r) = 0;
   ClearTeamBallots(t, team, r);
-  save(t, team);
+  SaveTeamResults(t, team);
   freeFormerPartners(t, team, team);
   change.commit();
   return "Bye Assigned:  " + name;

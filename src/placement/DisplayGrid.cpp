@@ -6,14 +6,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "data/ScreenColours.h"
 #include "data/Win1252.h"
 
 namespace kalv::displays {
 
 namespace {
-QString Rgb(int bgr) {
-  return QStringLiteral("rgb(%1, %2, %3)").arg(bgr & 0xFF).arg((bgr >> 8) & 0xFF).arg((bgr >> 16) & 0xFF);
-}
 const char* kBack = "back";
 const char* kFore = "fore";
 }  // namespace
@@ -45,7 +43,7 @@ QLabel* DisplayGrid::cell(int column, int p) const {
 
 void DisplayGrid::restyle(QLabel* l) {
   l->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
-                       .arg(Rgb(l->property(kBack).toInt()), Rgb(l->property(kFore).toInt())));
+                       .arg(BgrCss(l->property(kBack).toInt()), BgrCss(l->property(kFore).toInt())));
 }
 
 void DisplayGrid::blank() {

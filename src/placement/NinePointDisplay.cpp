@@ -15,9 +15,6 @@ namespace kalv::displays {
 
 namespace {
 
-bool Scheduled(const Tournament& t, int team, int d) {
-  return t.TeamDivision[team] == d && t.StopScheduling[team] != 1;
-}
 
 }  // namespace
 
@@ -91,7 +88,7 @@ void RebuildPrefRows(Tournament& t, int d, int r) {
     // The standings' losses go to the losses row, which the brackets read;
     // the wins row keeps the ballots won.
     for (int team = 1; team <= LastTeam(t); ++team)
-      if (Scheduled(t, team, d)) t.WorkTable(team, kLosses) = t.TeamOrder(team, 3);
+      if (TeamScheduledIn(t, team, d)) t.WorkTable(team, kLosses) = t.TeamOrder(team, 3);
 }
 
 std::string AverageText(const Tournament& t, int team, int judge, int r) {
@@ -130,7 +127,7 @@ PrefLine BuildPrefLine(const Tournament& t, int r, int p) {
 void EraseRoundJudges(Tournament& t, int d, int r) {
   if (r < 1 || r > kMaxRound) return;
   for (int team = 1; team <= kMaxEntity; ++team) {
-    if (!Scheduled(t, team, d)) continue;
+    if (!TeamScheduledIn(t, team, d)) continue;
     for (int s = 1; s <= kMaxSlot; ++s) {
       t.BallotJudge(team, r, s) = 0;
       t.BallotDecision(team, r, s) = 0;
@@ -145,7 +142,7 @@ void EraseRoundJudges(Tournament& t, int d, int r) {
 void SaveDivisionTeams(Tournament& t, int d) {
   WriteTransaction save;
   for (int team = 1; team <= kMaxEntity; ++team) {
-    if (!Scheduled(t, team, d) || !TeamNamed(t, team)) continue;
+    if (!TeamScheduledIn(t, team, d) || !TeamNamed(t, team)) continue;
     t.CurrentTeam = static_cast<Int>(team);
     SaveTeamResults(t);
   }

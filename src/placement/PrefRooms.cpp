@@ -14,9 +14,6 @@ namespace kalv::displays {
 
 namespace {
 
-bool Scheduled(const Tournament& t, int team, int d) {
-  return t.TeamDivision[team] == d && t.StopScheduling[team] != 1;
-}
 
 // Gives rooms to debates of round r.
 struct RoomGiver {
@@ -76,7 +73,7 @@ RoomPool BuildRoomLists(Tournament& t, int d, int r) {
 void AssignRoomsKeepLast(Tournament& t, int d, int r) {
   RoomGiver g{t, r, BuildRoomLists(t, d, r)};
   if (r < 1 || r > kMaxRound) return;
-  auto waiting = [&](int team) { return Scheduled(t, team, d) && t.DebateRoom(team, r) == 0; };
+  auto waiting = [&](int team) { return TeamScheduledIn(t, team, d) && t.DebateRoom(team, r) == 0; };
   for (int team = 1; team <= LastTeam(t); ++team)
     if (waiting(team) && t.RoomPriority[team] == 1) g.give(team, g.lastOrFirst(team, t.SortList3));
   if (r >= 2)
@@ -109,7 +106,7 @@ void AssignRoomsByJudge(Tournament& t, int d, int r) {
   };
   auto waiting = [&](int team) {
     const int a = firstTeam(team);
-    return Scheduled(t, team, d) && t.DebateRoom(team, r) == 0 && IsEntity(a) && IsEntity(t.BallotJudge(a, r, 1));
+    return TeamScheduledIn(t, team, d) && t.DebateRoom(team, r) == 0 && IsEntity(a) && IsEntity(t.BallotJudge(a, r, 1));
   };
   for (int team = 1; team <= LastTeam(t); ++team)
     if (waiting(team) && t.RoomPriority[team] == 1) giveWithJudge(team, g.lastOrFirst(team, t.SortList3));

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/ScreenColours.h"
 #include "data/Win1252.h"
 #include "placement/ExtraJudges.h"
 #include "placement/PlacementCommon.h"
@@ -20,12 +21,6 @@ namespace kalv {
 using namespace displays;
 
 namespace {
-QString Rgb(int bgr) {
-  return QStringLiteral("rgb(%1, %2, %3)").arg(bgr & 0xFF).arg((bgr >> 8) & 0xFF).arg((bgr >> 16) & 0xFF);
-}
-void Paint(QLabel* l, int back, int fore) {
-  l->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(Rgb(back), Rgb(fore)));
-}
 constexpr int kWhiteBack = 0xFFFFFF;
 constexpr int kExtraViewYellow = 0x00FFFF;
 constexpr const char* kOptionNames[] = {"labWhoFor", "labAff", "labNeg", "labJud1", "labJud2", "labJud3"};
@@ -110,7 +105,7 @@ void frm5ExtraView::blankOptions(int judgeTextColour) {
     for (int c = 0; c < OptionRow::kColumns; ++c) {
       QLabel* l = row[static_cast<std::size_t>(c)];
       l->clear();
-      Paint(l, kExtraBack, c >= OptionRow::Jud1 ? judgeTextColour : kBlack);
+      PaintBgr(l, kExtraBack, c >= OptionRow::Jud1 ? judgeTextColour : kBlack);
     }
 }
 
@@ -123,12 +118,12 @@ void frm5ExtraView::showExtraJudges() {
     QLabel* l = extra_[static_cast<std::size_t>(k)];
     l->clear();
     extraFore_[static_cast<std::size_t>(k)] = kBlack;
-    Paint(l, kWhiteBack, kBlack);
+    PaintBgr(l, kWhiteBack, kBlack);
     if (k + 1 > tt.SortList5.count) continue;
     const int j = placement::KeyJudge(tt.SortList5[k + 1]);
     l->setText(toQt(ExtraCaption(tt, j, false)));
     extraFore_[static_cast<std::size_t>(k)] = JudgeColour(tt, tt.CurrentDivision, j);
-    Paint(l, kWhiteBack, extraFore_[static_cast<std::size_t>(k)]);
+    PaintBgr(l, kWhiteBack, extraFore_[static_cast<std::size_t>(k)]);
     if (j >= 1 && j <= kMaxEntity && tt.JudgeSchool[j] > 400) tt.CurrentSchool = tt.JudgeSchool[j];
   }
 }
@@ -137,7 +132,7 @@ void frm5ExtraView::chooseJudge(int k) {
   Tournament& tt = t();
   if (k < 0 || k + 1 > tt.SortList5.count || k >= kExtraLabels) return;
   for (std::size_t i = 0; i < extra_.size(); ++i)
-    Paint(extra_[i], static_cast<int>(i) == k ? kExtraViewYellow : kWhiteBack, extraFore_[i]);
+    PaintBgr(extra_[i], static_cast<int>(i) == k ? kExtraViewYellow : kWhiteBack, extraFore_[i]);
   const int j = placement::KeyJudge(tt.SortList5[k + 1]);
   tt.CurrentJudge = static_cast<Int>(j);
   if (!j) return;
@@ -165,7 +160,7 @@ void frm5ExtraView::showJudgeOptions() {
         if (row.equalSlot == col - OptionRow::Jud1 + 1) back = kEqualBack;
       }
       if (col == OptionRow::WhoFor && row.geography) back = kRed;
-      Paint(l, back, fore);
+      PaintBgr(l, back, fore);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "data/Codec.h"
+#include "data/ScreenColours.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -19,12 +20,6 @@ namespace {
 enum DebateColumn { kAff, kNeg, kJud1, kJud2, kJud3, kWhoFor };
 const char* kColumnNames[] = {"labAff", "labNeg", "labJud1", "labJud2", "labJud3", "labWhoFor"};
 
-QString Rgb(int bgr) {
-  return QStringLiteral("rgb(%1, %2, %3)").arg(bgr & 0xFF).arg((bgr >> 8) & 0xFF).arg((bgr >> 16) & 0xFF);
-}
-void Paint(QLabel* l, int back, int fore) {
-  l->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(Rgb(back), Rgb(fore)));
-}
 
 }  // namespace
 
@@ -73,7 +68,7 @@ void ExtraViewBase::clearDebateRows() {
   for (std::size_t c = 0; c < debate_.size(); ++c)
     for (QLabel* l : debate_[c]) {
       l->clear();
-      Paint(l, kExtraBack, 0);
+      PaintBgr(l, kExtraBack, 0);
     }
 }
 
@@ -91,7 +86,7 @@ void ExtraViewBase::listExtras() {
     const int q = static_cast<int>(i) + 1;
     const int j = q <= tt.SortList5.count ? tt.SortList5.itemNumber(q) : 0;
     l->setText(toQt(ExtraCaption(tt, j, scale_ == ExtraScale::Categories)));
-    Paint(l, 0xFFFFFF, ExtraColour(tt, j, scale_));
+    PaintBgr(l, 0xFFFFFF, ExtraColour(tt, j, scale_));
   }
 }
 
@@ -101,7 +96,7 @@ void ExtraViewBase::selectExtra(int i) {
   for (std::size_t k = 0; k < extra_.size(); ++k) {
     const int q = static_cast<int>(k) + 1;
     const int j = q <= tt.SortList5.count ? tt.SortList5.itemNumber(q) : 0;
-    Paint(extra_[k], static_cast<int>(k) == i ? 0x00FFFF : 0xFFFFFF, ExtraColour(tt, j, scale_));
+    PaintBgr(extra_[k], static_cast<int>(k) == i ? 0x00FFFF : 0xFFFFFF, ExtraColour(tt, j, scale_));
   }
   const int j = tt.SortList5.itemNumber(i + 1);
   tt.CurrentJudge = static_cast<Int>(j);
@@ -120,12 +115,12 @@ void ExtraViewBase::listDebates() {
     debate_[kAff][static_cast<std::size_t>(i)]->setText(toQt(d.affText));
     debate_[kNeg][static_cast<std::size_t>(i)]->setText(toQt(d.negText));
     debate_[kJud1][static_cast<std::size_t>(i)]->setText(toQt(d.judgeText));
-    Paint(debate_[kAff][static_cast<std::size_t>(i)], d.back, 0);
-    Paint(debate_[kNeg][static_cast<std::size_t>(i)], d.back, 0);
-    Paint(debate_[kJud1][static_cast<std::size_t>(i)], d.judgeBack, d.judgeColour);
+    PaintBgr(debate_[kAff][static_cast<std::size_t>(i)], d.back, 0);
+    PaintBgr(debate_[kNeg][static_cast<std::size_t>(i)], d.back, 0);
+    PaintBgr(debate_[kJud1][static_cast<std::size_t>(i)], d.judgeBack, d.judgeColour);
     if (scale_ == ExtraScale::NinePoint) {
       debate_[kWhoFor][static_cast<std::size_t>(i)]->setText(toQt(d.whoFor));
-      for (int c : {kJud2, kJud3}) Paint(debate_[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)], kExtraBack, kBlue);
+      for (int c : {kJud2, kJud3}) PaintBgr(debate_[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)], kExtraBack, kBlue);
     }
   }
 }

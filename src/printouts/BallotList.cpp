@@ -190,7 +190,7 @@ void StoreInstructionText(const Tournament& t, const std::string& text) {
   openData(t, kJudgeNotesFile).write(kMaxEntity, Left(Trim(text), kJudgeNotesFile.length));
 }
 
-void LoadSpeakerNames(Tournament& t) {
+void LoadAllSpeakerNames(Tournament& t) {
   const std::string block = openData(t, kTeamFile).readBlock(1, kMaxEntity);
   for (int team = 1; team <= kMaxEntity; ++team)
     t.SortList6[team] = Field(block, (team - 1) * kTeamFile.length + 33, 48);

@@ -80,6 +80,6 @@ void StoreInstructionText(const Tournament& t, const std::string& text);
 
 // The two speaker names of every team (TEAM.DAT columns 33-80) into
 // SortList6 entries 1-400.
-void LoadSpeakerNames(Tournament& t);
+void LoadAllSpeakerNames(Tournament& t);
 
 }  // namespace kalv

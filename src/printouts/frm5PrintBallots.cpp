@@ -145,7 +145,7 @@ frm5PrintBallots::frm5PrintBallots(Session& s)
 
 void frm5PrintBallots::onActivated() {
   initOptions();
-  LoadSpeakerNames(t());
+  LoadAllSpeakerNames(t());
   schedBottom_->setText(toQt(ReadInstructionText(t())));
   LoadSchoolCodes(t().dataPath("TextSchools"), sources_.codes);
   SetOption(prep_, 0, true);

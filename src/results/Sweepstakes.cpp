@@ -53,7 +53,7 @@ SweepstakesResult ComputeSweepstakesWith(const Tournament& t, Score score) {
   SweepstakesResult r;
   const int divisions = std::clamp<int>(t.DivisionCount, 0, kMaxDivision);
   for (int d = 1; d <= divisions; ++d) {
-    const SweepstakesValues v = ReadSweepstakesValues(t, d);
+    const SweepstakesAwardValues v = ReadSweepstakesValues(t, d);
     auto& list = r.divisions[static_cast<std::size_t>(d)];
     for (int team = 1; team <= kMaxEntity; ++team) {
       if (!SweepCountedInDivision(t, team, d)) continue;
@@ -88,8 +88,8 @@ SweepstakesResult ComputeSweepstakesWith(const Tournament& t, Score score) {
 
 }  // namespace
 
-SweepstakesValues ReadSweepstakesValues(const Tournament& t, int division) {
-  SweepstakesValues v{};
+SweepstakesAwardValues ReadSweepstakesValues(const Tournament& t, int division) {
+  SweepstakesAwardValues v{};
   if (division < 1 || division > kMaxDivision) return v;
   const std::string& line = t.TournLines[30 + division];
   for (int f = 1; f <= 11; ++f) v[static_cast<std::size_t>(f)] = ValInt(Field(line, 3 * f - 2, 3));
@@ -135,7 +135,7 @@ ElimRun ElimRunOf(const Tournament& t, int team, int division, int firstLevel) {
 }
 
 SweepstakesResult ComputeSweepstakes(const Tournament& t) {
-  return ComputeSweepstakesWith(t, [&t](int d, const SweepstakesValues& v, SweepstakesTeam& s) {
+  return ComputeSweepstakesWith(t, [&t](int d, const SweepstakesAwardValues& v, SweepstakesTeam& s) {
     // One or two judges count ballots, three the debates by majority.
     if (t.PrelimJudges >= 1 && t.PrelimJudges <= 3)
       SweepPrelims(t, s, kMaxRound, t.PrelimJudges, t.PrelimJudges < 3);
@@ -158,7 +158,7 @@ SweepstakesResult ComputeSweepstakes(const Tournament& t) {
 }
 
 SweepstakesResult ComputeSweepstakesNCFL(const Tournament& t) {
-  return ComputeSweepstakesWith(t, [&t](int, const SweepstakesValues&, SweepstakesTeam& s) {
+  return ComputeSweepstakesWith(t, [&t](int, const SweepstakesAwardValues&, SweepstakesTeam& s) {
     // NCFL: the ballots of rounds 1-4, and only with three-judge prelims.
     if (t.PrelimJudges == 3) SweepPrelims(t, s, 4, 3, true);
     s.rows[8] = s.wins * 5;

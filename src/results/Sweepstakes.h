@@ -18,8 +18,8 @@ namespace kalv::results {
 // The eleven award values of a division (TOURN lines 31-34), at 1..11:
 // 1st place, 2nd place, semis, quarters, octas, double octas, breaking,
 // each prelim win, each prelim loss, each elim win, max teams.
-using SweepstakesValues = std::array<int, 12>;
-SweepstakesValues ReadSweepstakesValues(const Tournament& t, int division);
+using SweepstakesAwardValues = std::array<int, 12>;
+SweepstakesAwardValues ReadSweepstakesValues(const Tournament& t, int division);
 
 struct SweepstakesTeam {
   int team = 0;

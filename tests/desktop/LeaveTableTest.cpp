@@ -276,10 +276,10 @@ const std::vector<Row>& rows() {
       {"frm4Change3", "menu4a", 0, "Main Menu", {}, threeSpeakerCards},
       {"frm5JudgeCards", "menujc", 0, "Main Menu", {}},
       {"frm4RegistrationShow", "menuvrs", 0, "Main Menu", {}},
-      // The elimination screens; the judge screens are not built yet.
+      // The elimination screens.
       {"frm7Bracket", "menu7a", 0, "Main Menu", {{"  Set Beginning           Bracket", "frm6TeamOrder"}}},
       {"frm7ChooseElim", "menu7c", 0, "Cancel and Return to Main Menu",
-       {{"Proceed to Judge Selection", "frmMainMenu"}}},
+       {{"Proceed to Judge Selection", "frm7SchedJudgesRest"}}},
       {"frm7Results", "menu7d", 0, "Main Menu", {}},
       {"frm7ElimResults", "menu7h", 0, "Cancel and Return to Main Menu", {}},
       {"frm7PrintBracket", "menu7g", 0, "Cancel and Return to Main Menu", {}},

@@ -247,7 +247,7 @@ TEST_F(BallotList, InstructionTextKeepsItsRecordAndSpeakersComeFromTheTeamFile) 
 
   std::string team = Left("Alpha", 24) + Left("AL", 8) + Left("Ann First", 24) + Left("Bo Second", 24);
   openData(t, kTeamFile).write(5, Left(team, 100));
-  LoadSpeakerNames(t);
+  LoadAllSpeakerNames(t);
   EXPECT_EQ(t.SortList6[5], Left("Ann First", 24) + Left("Bo Second", 24));
 }
 
