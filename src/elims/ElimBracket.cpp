@@ -6,34 +6,10 @@
 
 namespace kalv::elims {
 
-int ElimDebateCount(int level) { return level >= 1 && level <= kMaxElimLevel ? 1 << (level - 1) : 0; }
-
 int ElimStoredSeats(int level) {
   if (level == 6) return 3;
   if (level == 5) return 5;
   return level >= 1 && level <= 4 ? kMaxElimSeat : 0;
-}
-
-int ElimLevelOfLetter(char letter) {
-  switch (letter) {
-    case 'T': return 6;
-    case 'D': return 5;
-    case 'O': return 4;
-    case 'Q': return 3;
-    case 'S': return 2;
-    case 'F': return 1;
-    default: return 0;
-  }
-}
-
-char ElimLetterOfLevel(int level) {
-  static const char kElimLevelLetters[] = " FSQODT";
-  return level >= 1 && level <= kMaxElimLevel ? kElimLevelLetters[level] : ' ';
-}
-
-int FirstElimLevel(const Tournament& t, int division) {
-  if (division < 1 || division > kMaxDivision) return 0;
-  return ElimLevelOfLetter(Col(t.TournLines[13], division));
 }
 
 int ElimTimeBlock(const Tournament& t, int division, int level) {

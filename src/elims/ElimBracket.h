@@ -7,22 +7,14 @@
 
 #include <string>
 
+#include "data/ElimLevels.h"
 #include "data/Tournament.h"
 
 namespace kalv::elims {
 
-// Debates of a level: 1, 2, 4, 8, 16, 32 for levels 1-6; 0 for no level.
-int ElimDebateCount(int level);
 // Panel seats the elimination files keep for a level: 3 at level 6, 5 at
 // level 5, 11 below; 0 for no level.
 int ElimStoredSeats(int level);
-// The level of a letter T, D, O, Q, S, F (6 down to 1); 0 for any other.
-int ElimLevelOfLetter(char letter);
-// The letter of a level; ' ' for no level.
-char ElimLetterOfLevel(int level);
-// The level at which a division's bracket begins (TOURN line 13, column of
-// the division); 0 when its letter names none.
-int FirstElimLevel(const Tournament& t, int division);
 // The time block 1-6 in which `level` of `division` is held (TOURN line 14,
 // six letters per division); 0 when the line names no block for it.
 int ElimTimeBlock(const Tournament& t, int division, int level);

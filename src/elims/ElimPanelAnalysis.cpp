@@ -118,7 +118,7 @@ int ElimAnalysisSchool(const Tournament& t, int team) {
 
 void PrintAvailableElimJudges(Tournament& t, Printer& p) {
   const int level = t.CurrentElimRound, div = t.CurrentDivision;
-  const int d = std::min(ElimDebatesOfLevel(level), 8);
+  const int d = std::min(ElimDebateCount(level), 8);
   std::vector<ElimGridColumn> cols;
   for (int k = 1; k <= d; ++k) {
     const int t1 = t.ElimTeam(level, div, k, 1), t2 = t.ElimTeam(level, div, k, 2);
@@ -149,7 +149,7 @@ void PrintAvailableElimJudges(Tournament& t, Printer& p) {
 
 void PrintNextRoundJudgeAnalysis(Tournament& t, Printer& p) {
   const int level = t.CurrentElimRound, div = t.CurrentDivision;
-  const int d = ElimDebatesOfLevel(level);
+  const int d = ElimDebateCount(level);
   // The next level's block, read from the next level's own letter.
   const int nextBlock = ElimBlockOfLevel(t, div, level - 1);
   std::vector<std::pair<int, int>> pairings;

@@ -259,7 +259,7 @@ std::vector<bool> ElimRoomsHeldElsewhere(const Tournament& t, int block) {
   for (int d = 1; d <= std::min<int>(t.DivisionCount, kMaxDivision); ++d) {
     if (d == t.CurrentDivision) continue;
     int lvl = ElimLevelInBlock(t, d, block);
-    for (int k = 1; k <= ElimDebatesOfLevel(lvl); ++k) {
+    for (int k = 1; k <= ElimDebateCount(lvl); ++k) {
       int r = t.ElimRoom(lvl, d, k);
       if (r >= 1 && r <= kMaxEntity) held[static_cast<std::size_t>(r)] = true;
     }
@@ -274,18 +274,8 @@ bool ElimRoomUsable(const Tournament& t, int r, int block) {
 
 }  // namespace
 
-int ElimDebatesOfLevel(int level) {
-  static constexpr int kCount[] = {0, 1, 2, 4, 8, 16, 32};
-  return level >= 1 && level <= kMaxElimLevel ? kCount[level] : 0;
-}
-
-char ElimLevelLetter(int level) {
-  static constexpr char kLetters[] = " FSQODT";
-  return level >= 1 && level <= kMaxElimLevel ? kLetters[level] : ' ';
-}
-
 int ElimBlockOfLevel(const Tournament& t, int division, int level) {
-  char letter = ElimLevelLetter(level);
+  char letter = ElimLetterOfLevel(level);
   int block = 1;
   if (letter == ' ' || division < 1 || division > kMaxDivision) return block;
   for (int b = 1; b <= kMaxBlock; ++b)
@@ -297,14 +287,14 @@ int ElimLevelInBlock(const Tournament& t, int division, int block) {
   if (division < 1 || division > kMaxDivision || block < 1 || block > kMaxBlock) return 0;
   char c = Col(t.TournLines[14], (division - 1) * 6 + block);
   for (int level = 1; level <= kMaxElimLevel; ++level)
-    if (ElimLevelLetter(level) == c) return level;
+    if (ElimLetterOfLevel(level) == c) return level;
   return 0;
 }
 
 int ElimPageRow(int level, int k) {
   static constexpr int kSemis[] = {0, 1, 5};
   static constexpr int kQuarters[] = {0, 1, 2, 5, 6};
-  if (k < 1 || k > ElimDebatesOfLevel(level)) return 0;
+  if (k < 1 || k > ElimDebateCount(level)) return 0;
   switch (level) {
     case 1: return 1;
     case 2: return kSemis[k];
@@ -314,7 +304,7 @@ int ElimPageRow(int level, int k) {
 }
 
 int ElimDebateOfRow(int level, int r) {
-  for (int k = 1; k <= ElimDebatesOfLevel(level); ++k)
+  for (int k = 1; k <= ElimDebateCount(level); ++k)
     if (ElimPageRow(level, k) == r) return k;
   return 0;
 }
@@ -358,7 +348,7 @@ int ElimStackJudge(const Tournament& t, int i) {
 }
 
 void BuildElimJudgeStack(Tournament& t, ElimPanelKind kind) {
-  const int div = t.CurrentDivision, level = t.CurrentElimRound, n = ElimDebatesOfLevel(level);
+  const int div = t.CurrentDivision, level = t.CurrentElimRound, n = ElimDebateCount(level);
   const ElimHistory h = ElimReadHistory(t);
   t.ElimJudgeConflict.fill(0);
   t.ElimJudgeColumn.fill(0);
@@ -373,7 +363,7 @@ void BuildElimJudgeStack(Tournament& t, ElimPanelKind kind) {
   for (int d = 1; d <= std::min<int>(t.DivisionCount, kMaxDivision); ++d) {
     if (d == div) continue;
     int lvl = ElimLevelInBlock(t, d, block);
-    for (int k = 1; k <= ElimDebatesOfLevel(lvl); ++k)
+    for (int k = 1; k <= ElimDebateCount(lvl); ++k)
       for (int s = 1; s <= kMaxElimSeat; ++s) {
         int j = t.ElimJudge(lvl, d, k, s);
         if (j >= 1 && j <= kMaxEntity) busy[static_cast<std::size_t>(j)] = true;
@@ -414,7 +404,7 @@ bool RecountElimSeats(Tournament& t) {
   const int level = t.CurrentElimRound, div = t.CurrentDivision;
   if (div < 1 || div > kMaxDivision) return false;
   bool twice = false;
-  for (int k = 1; k <= ElimDebatesOfLevel(level); ++k)
+  for (int k = 1; k <= ElimDebateCount(level); ++k)
     for (int s = 1; s <= kMaxElimSeat; ++s) {
       int j = t.ElimJudge(level, div, k, s);
       if (j >= 1 && j <= kMaxEntity && ++ElimSeatsHeld(t, j) > 1) twice = true;
@@ -481,7 +471,7 @@ int FindElimJudgeByName(Tournament& t, const std::string& text) {
 
 bool PlaceElimStackJudge(Tournament& t, ElimPanelKind kind, int k) {
   const int level = t.CurrentElimRound, div = t.CurrentDivision;
-  if (k < 1 || k > ElimDebatesOfLevel(level) || div < 1 || div > kMaxDivision) return false;
+  if (k < 1 || k > ElimDebateCount(level) || div < 1 || div > kMaxDivision) return false;
   if (t.SelectedIndex < 1 || t.SelectedIndex > t.SortList1.count) return false;
   const int j = ElimStackJudge(t, t.SelectedIndex);
   const int seats = ElimSeatsOfKind(kind);
@@ -505,7 +495,7 @@ bool PlaceElimStackJudge(Tournament& t, ElimPanelKind kind, int k) {
 
 void RemoveElimSeatJudge(Tournament& t, ElimPanelKind kind, int k, int s) {
   const int level = t.CurrentElimRound, div = t.CurrentDivision, seats = ElimSeatsOfKind(kind);
-  if (k < 1 || k > ElimDebatesOfLevel(level) || s < 1 || s > seats || div < 1 || div > kMaxDivision) return;
+  if (k < 1 || k > ElimDebateCount(level) || s < 1 || s > seats || div < 1 || div > kMaxDivision) return;
   const int y = t.ElimJudge(level, div, k, s);
   t.ElimJudge(level, div, k, s) = 0;
   t.ElimVote(level, div, k, s) = 0;  // the removed judge's vote leaves with him
@@ -528,7 +518,7 @@ void RemoveElimSeatJudge(Tournament& t, ElimPanelKind kind, int k, int s) {
 }
 
 void AutoElimPanelsSingleFlight(Tournament& t, ElimPanelKind kind, int panelSize, bool sameRegion) {
-  const int level = t.CurrentElimRound, div = t.CurrentDivision, n = ElimDebatesOfLevel(level);
+  const int level = t.CurrentElimRound, div = t.CurrentDivision, n = ElimDebateCount(level);
   const int seats = std::min(panelSize, ElimSeatsOfKind(kind));
   if (div < 1 || div > kMaxDivision) return;
   const bool pref = ElimUsesPrefClasses(t, kind);
@@ -552,7 +542,7 @@ void AutoElimPanelsSingleFlight(Tournament& t, ElimPanelKind kind, int panelSize
 }
 
 void AutoElimPanelsDoubleFlight(Tournament& t, ElimPanelKind kind, int panelSize, bool sameRegion) {
-  const int level = t.CurrentElimRound, div = t.CurrentDivision, n = ElimDebatesOfLevel(level);
+  const int level = t.CurrentElimRound, div = t.CurrentDivision, n = ElimDebateCount(level);
   if (div < 1 || div > kMaxDivision) return;
   const int seats = std::min(panelSize, ElimSeatsOfKind(kind));
   const bool pref = ElimUsesPrefClasses(t, kind);
@@ -650,7 +640,7 @@ void AutoElimPanelsDoubleFlight(Tournament& t, ElimPanelKind kind, int panelSize
 }
 
 void CrossHatchElimPanels(Tournament& t, ElimPanelKind kind, bool sameRegion) {
-  const int level = t.CurrentElimRound, div = t.CurrentDivision, n = ElimDebatesOfLevel(level);
+  const int level = t.CurrentElimRound, div = t.CurrentDivision, n = ElimDebateCount(level);
   if (div < 1 || div > kMaxDivision) return;
   const int seats = ElimSeatsOfKind(kind);
   auto pick = [&](int k, int cls, int other, bool fallback) {
@@ -684,7 +674,7 @@ void CrossHatchElimPanels(Tournament& t, ElimPanelKind kind, bool sameRegion) {
 void DumpElimPanels(Tournament& t) {
   const int level = t.CurrentElimRound, div = t.CurrentDivision;
   if (div < 1 || div > kMaxDivision) return;
-  for (int k = 1; k <= ElimDebatesOfLevel(level); ++k)
+  for (int k = 1; k <= ElimDebateCount(level); ++k)
     for (int s = 1; s <= kMaxElimSeat; ++s) {
       t.ElimJudge(level, div, k, s) = 0;
       t.ElimVote(level, div, k, s) = 0;
@@ -694,7 +684,7 @@ void DumpElimPanels(Tournament& t) {
 }
 
 void AssignElimRooms(Tournament& t) {
-  const int level = t.CurrentElimRound, div = t.CurrentDivision, n = ElimDebatesOfLevel(level);
+  const int level = t.CurrentElimRound, div = t.CurrentDivision, n = ElimDebateCount(level);
   if (div < 1 || div > kMaxDivision || n == 0) return;
   bool allHave = true;
   for (int k = 1; k <= n; ++k) allHave = allHave && t.ElimRoom(level, div, k) > 0;
@@ -748,7 +738,7 @@ void AssignElimRooms(Tournament& t) {
 
 bool TypeElimRoom(Tournament& t, int k, const std::string& text) {
   const int level = t.CurrentElimRound, div = t.CurrentDivision;
-  if (k < 1 || k > ElimDebatesOfLevel(level) || div < 1 || div > kMaxDivision) return false;
+  if (k < 1 || k > ElimDebateCount(level) || div < 1 || div > kMaxDivision) return false;
   double v = std::nearbyint(Val(text));  // halves to the even number
   if (v < 0 || v > kMaxEntity) return false;
   t.ElimRoom(level, div, k) = static_cast<Int>(v);

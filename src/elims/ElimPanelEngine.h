@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "data/ElimLevels.h"
 #include "data/Tournament.h"
 
 namespace kalv {
@@ -22,10 +23,6 @@ enum class ElimPanelKind {
   TripMP,  // triple octafinals, mutual-preference bands
 };
 
-// Number of debates of a level 1-6 (0 for any other).
-int ElimDebatesOfLevel(int level);
-// The level's letter F, S, Q, O, D, T (blank for any other level).
-char ElimLevelLetter(int level);
 // The elimination time block (1-6) of a level of a division: the last
 // position of the level's letter among the division's six characters of
 // line 14, 1 when the letter is absent.

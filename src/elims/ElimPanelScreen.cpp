@@ -298,7 +298,7 @@ int ElimPanelScreen::level() const { return const_cast<ElimPanelScreen*>(this)->
 int ElimPanelScreen::debateOfRow(int r) const {
   const int lvl = level();
   if (lvl >= 1 && lvl <= 4) return shape_.rows == 8 ? ElimDebateOfRow(lvl, r) : 0;
-  return r <= ElimDebatesOfLevel(lvl) && r <= shape_.rows ? r : 0;
+  return r <= ElimDebateCount(lvl) && r <= shape_.rows ? r : 0;
 }
 
 int ElimPanelScreen::panelSize() const {
@@ -506,7 +506,7 @@ void ElimPanelScreen::showElimPanels() {
 
 void ElimPanelScreen::drawGridForJudge(int j) {
   Tournament& tt = t();
-  const int lvl = level(), div = tt.CurrentDivision, n = std::min(ElimDebatesOfLevel(lvl), shape_.rows);
+  const int lvl = level(), div = tt.CurrentDivision, n = std::min(ElimDebateCount(lvl), shape_.rows);
   const int cols = shape_.rows;
   if (ratingGrid()) {
     for (int k = 1; k <= n; ++k) {
@@ -555,7 +555,7 @@ void ElimPanelScreen::drawGridForJudge(int j) {
 void ElimPanelScreen::showJudgeStack() {
   Tournament& tt = t();
   const int lvl = level(), div = tt.CurrentDivision;
-  const int cols = shape_.rows, n = std::min(ElimDebatesOfLevel(lvl), cols);
+  const int cols = shape_.rows, n = std::min(ElimDebateCount(lvl), cols);
   judgeLine_->clear();
   for (QLabel* l : gridLabels_)
     if (l) l->clear();

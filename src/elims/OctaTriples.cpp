@@ -40,7 +40,7 @@ void PrintCorvaneTriples(Tournament& t, Printer& p) {
                                         "Double Octafinal Round",
                                         "Triple Octafinal Round"};
   const int level = t.CurrentElimRound, div = t.CurrentDivision;
-  const int n = ElimDebatesOfLevel(level);
+  const int n = ElimDebateCount(level);
   p.setOrientation(Orientation::Landscape);
   t.ScratchTexts[4] = n > 0 ? kTitles[level] : "";
   t.SortList5.clear();

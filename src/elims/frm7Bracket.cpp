@@ -148,7 +148,7 @@ void frm7Bracket::MarkBox(int box, int seed, int team, bool pair) {
 void frm7Bracket::ShowSeeds(const std::vector<int>& seeds) {
   ClearBracketBoxes();
   const int level = t().CurrentElimRound;
-  const int n = 2 * elims::ElimDebateCount(level);
+  const int n = 2 * ElimDebateCount(level);
   for (int k = 1; k <= n; ++k) {
     const int team = seeds[static_cast<std::size_t>(k)];
     const int opponent = seeds[static_cast<std::size_t>(n + 1 - k)];
@@ -175,7 +175,7 @@ void frm7Bracket::TypedInBox(int box) {
   const int seed = elims::SeedOfBox(level, box);
   if (team && *team >= 1) {
     if (seed != 0) {
-      const int n = 2 * elims::ElimDebateCount(level);
+      const int n = 2 * ElimDebateCount(level);
       const int otherBox = elims::SeedBox(level, n + 1 - seed);
       const int other = elims::SeedBoxNumber(boxes_[static_cast<std::size_t>(otherBox)]->text().toStdString()).value_or(0);
       const bool pair = elims::SameSchoolPair(t(), *team, other);
@@ -191,7 +191,7 @@ void frm7Bracket::TypedInBox(int box) {
 void frm7Bracket::LeftBox(int /*box*/) {
   if (lastTeam_ < 1 || lastBox_ < 0) return;
   const int level = t().CurrentElimRound;
-  for (int k = 1; k <= 2 * elims::ElimDebateCount(level); ++k) {
+  for (int k = 1; k <= 2 * ElimDebateCount(level); ++k) {
     const int b = elims::SeedBox(level, k);
     if (b == lastBox_) continue;
     if (elims::SeedBoxNumber(boxes_[static_cast<std::size_t>(b)]->text().toStdString()).value_or(-1) == lastTeam_) {
@@ -203,7 +203,7 @@ void frm7Bracket::LeftBox(int /*box*/) {
 
 void frm7Bracket::SaveChanges() {
   const int level = t().CurrentElimRound;
-  std::vector<std::string> texts(static_cast<std::size_t>(2 * elims::ElimDebateCount(level) + 1));
+  std::vector<std::string> texts(static_cast<std::size_t>(2 * ElimDebateCount(level) + 1));
   for (std::size_t k = 1; k < texts.size(); ++k)
     texts[k] = boxes_[static_cast<std::size_t>(elims::SeedBox(level, static_cast<int>(k)))]->text().toStdString();
   guarded([&] { elims::StoreLevelSeeds(t(), dialogs(), level, t().CurrentDivision, texts); });

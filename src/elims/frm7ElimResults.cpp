@@ -76,7 +76,7 @@ void frm7ElimResults::onActivated() { InitElimResultsScreen(); }
 void frm7ElimResults::InitElimResultsScreen() {
   Tournament& tr = t();
   if (tr.CurrentDivision < 1 || tr.CurrentDivision > kMaxDivision) tr.CurrentDivision = 1;
-  const int first = elims::FirstElimLevel(tr, tr.CurrentDivision);
+  const int first = FirstElimLevel(tr, tr.CurrentDivision);
   if (first != 0) tr.CurrentElimRound = static_cast<Int>(first);
   if (number_->text().isEmpty()) number_->setText("1");
   elims::ShowElimChoices(tr, level_, division_);

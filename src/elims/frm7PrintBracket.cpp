@@ -35,7 +35,7 @@ frm7PrintBracket::frm7PrintBracket(Session& s) : KalvScreen(s, "frm7PrintBracket
 void frm7PrintBracket::onActivated() {
   Tournament& tr = t();
   if (tr.CurrentDivision < 1 || tr.CurrentDivision > kMaxDivision) tr.CurrentDivision = 1;
-  const int first = elims::FirstElimLevel(tr, tr.CurrentDivision);
+  const int first = FirstElimLevel(tr, tr.CurrentDivision);
   if (first != 0) tr.CurrentElimRound = static_cast<Int>(first);
   elims::ShowElimChoices(tr, nullptr, division_);
 }

@@ -203,7 +203,7 @@ void frm7Results::saveOnUnload() { guarded([this] { SaveAllElimRecords(); }); }
 void frm7Results::SetElimChoices() {
   Tournament& tr = t();
   if (tr.CurrentDivision < 1 || tr.CurrentDivision > kMaxDivision) tr.CurrentDivision = 1;
-  const int first = elims::FirstElimLevel(tr, tr.CurrentDivision);
+  const int first = FirstElimLevel(tr, tr.CurrentDivision);
   if (tr.CurrentElimRound < 1 || tr.CurrentElimRound > kMaxElimLevel) tr.CurrentElimRound = static_cast<Int>(first);
   if (first == 0) tr.CurrentElimRound = 3;
   else if (tr.CurrentElimRound > first) tr.CurrentElimRound = static_cast<Int>(first);
@@ -212,7 +212,7 @@ void frm7Results::SetElimChoices() {
 
 void frm7Results::ChooseLevel(int chosen) {
   ClearDebatePanel();
-  const int first = elims::FirstElimLevel(t(), division());
+  const int first = FirstElimLevel(t(), division());
   t().CurrentElimRound = static_cast<Int>(chosen <= first ? chosen : first);
   SetElimChoices();
   ListElimDebates();
@@ -224,7 +224,7 @@ void frm7Results::ChooseDivision(int chosen) {
   ClearDebatePanel();
   guarded([this] { SaveAllElimRecords(); });
   t().CurrentDivision = static_cast<Int>(chosen);
-  const int first = elims::FirstElimLevel(t(), chosen);
+  const int first = FirstElimLevel(t(), chosen);
   if (first != 0 && t().CurrentElimRound > first) t().CurrentElimRound = static_cast<Int>(first);
   SetElimChoices();
   ListElimDebates();
@@ -253,7 +253,7 @@ void frm7Results::ListElimDebates() {
     click_[r]->clear();
     if (r < t2_.size()) t2_[r]->clear();
   }
-  const int n = elims::ElimDebateCount(level());
+  const int n = ElimDebateCount(level());
   auto code = [&tr](int team) { return team >= 1 && team <= kMaxEntity ? Trim(tr.TeamCode[team]) : std::string(); };
   for (int v = 1; v <= n; ++v) {
     if (tr.ElimTeam(level(), division(), v, 2) == 0) tr.ElimAdvance(level(), division(), v) = 2;
@@ -271,7 +271,7 @@ void frm7Results::TallyRoundAndAdvance() {
   Tournament& tr = t();
   const int l = level(), d = division();
   elims::AdvanceElimLevel(tr, l, d);
-  for (int i = 1; i <= elims::ElimDebateCount(l); ++i) {
+  for (int i = 1; i <= ElimDebateCount(l); ++i) {
     decision_->clear();
     RowMark m = marks_[static_cast<std::size_t>(i)];
     m.bold1 = m.bold2 = false;
@@ -302,7 +302,7 @@ void frm7Results::ShowDebateTally() {
   if (v.winnerSide == 2) m.bold2 = !(m.bold1 = false);
   click_[static_cast<std::size_t>(i - 1)]->setText(v.anyVote() ? ResultsText(elims::ElimScoreText(v)) : QString());
   if (v.anyVote()) decision_->setText(ResultsText(elims::ElimDecisionText(tr, level(), division(), i)));
-  const int code = elims::ElimDebateCount(level()) > 0 ? tr.ElimAdvance(level(), division(), i) : 0;
+  const int code = ElimDebateCount(level()) > 0 ? tr.ElimAdvance(level(), division(), i) : 0;
   if (code == 2) m = {true, true, false};
   if (code == 3) m = {true, false, true};
   if (code >= 4) m = {true, true, true};
@@ -312,7 +312,7 @@ void frm7Results::ShowDebateTally() {
 void frm7Results::SaveAllElimRecords() {
   TallyRoundAndAdvance();
   elims::SaveElimDivision(t(), division());
-  t().CurrentElimDebate = static_cast<Int>(elims::ElimDebateCount(1));
+  t().CurrentElimDebate = static_cast<Int>(ElimDebateCount(1));
 }
 
 void frm7Results::ClearVoteButtons(int seat) {
@@ -373,7 +373,7 @@ void frm7Results::ShowAdvanceState(int state) {
 void frm7Results::ShowElimDebate() {
   Tournament& tr = t();
   const int l = level(), d = division(), s = tr.SelectedIndex;
-  if (s < 1 || s > elims::ElimDebateCount(l)) return;
+  if (s < 1 || s > ElimDebateCount(l)) return;
   const int a = tr.ElimTeam(l, d, s, 1), b = tr.ElimTeam(l, d, s, 2);
   int state = tr.ElimAdvance(l, d, s);
   if (state == 0 && elims::SameSchoolPair(tr, a, b)) {
@@ -448,7 +448,7 @@ void frm7Results::SelectRow(int index) {
 
 void frm7Results::Step() {
   Int& s = t().SelectedIndex;
-  s = static_cast<Int>(s + 1 > elims::ElimDebateCount(level()) ? 1 : s + 1);
+  s = static_cast<Int>(s + 1 > ElimDebateCount(level()) ? 1 : s + 1);
   ShowElimDebate();
 }
 
@@ -494,7 +494,7 @@ void frm7Results::JudgeSearch() {
     QApplication::beep();
     return;
   }
-  for (int i = 1; i <= elims::ElimDebateCount(level()); ++i)
+  for (int i = 1; i <= ElimDebateCount(level()); ++i)
     for (int k = 1; k <= kMaxElimSeat; ++k)
       if (tr.ElimJudge(level(), division(), i, k) == tr.CurrentJudge) {
         tr.SelectedIndex = static_cast<Int>(i);
@@ -512,7 +512,7 @@ void frm7Results::TeamSearch() {
     QApplication::beep();
     return;
   }
-  for (int i = 1; i <= elims::ElimDebateCount(level()); ++i)
+  for (int i = 1; i <= ElimDebateCount(level()); ++i)
     if (tr.ElimTeam(level(), division(), i, 1) == tr.CurrentTeam ||
         tr.ElimTeam(level(), division(), i, 2) == tr.CurrentTeam) {
       tr.SelectedIndex = static_cast<Int>(i);
@@ -524,7 +524,7 @@ void frm7Results::TeamSearch() {
 void frm7Results::Vote(int seat, int button) {
   Tournament& tr = t();
   const int s = tr.SelectedIndex;
-  if (s < 1 || s > kMaxElimDebate || elims::ElimDebateCount(level()) == 0) return;
+  if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return;
   const int left = tr.ElimSideFlag(level(), division(), s) == 2 ? 2 : 1;
   const int vote = button == 0 ? left : 3 - left;
   tr.ElimVote(level(), division(), s, seat) = static_cast<Int>(vote);
@@ -535,7 +535,7 @@ void frm7Results::Vote(int seat, int button) {
 void frm7Results::EraseVote(int seat) {
   Tournament& tr = t();
   const int s = tr.SelectedIndex;
-  if (s < 1 || s > kMaxElimDebate || elims::ElimDebateCount(level()) == 0) return;
+  if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return;
   tr.ElimVote(level(), division(), s, seat) = 0;
   ClearVoteButtons(seat);
   ShowDebateTally();
@@ -544,7 +544,7 @@ void frm7Results::EraseVote(int seat) {
 void frm7Results::Advance(int index) {
   Tournament& tr = t();
   if (tr.SelectedIndex > kMaxElimDebate || tr.SelectedIndex < 1) tr.SelectedIndex = 1;
-  if (elims::ElimDebateCount(level()) == 0) return;
+  if (ElimDebateCount(level()) == 0) return;
   const bool reversed = tr.ElimSideFlag(level(), division(), tr.SelectedIndex) == 2;
   int code = 1;
   if (index == 0) code = reversed ? 3 : 2;
@@ -557,7 +557,7 @@ void frm7Results::Advance(int index) {
 void frm7Results::Reverse() {
   Tournament& tr = t();
   const int s = tr.SelectedIndex;
-  if (s < 1 || s > kMaxElimDebate || elims::ElimDebateCount(level()) == 0) return;
+  if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return;
   Int& flag = tr.ElimSideFlag(level(), division(), s);
   flag = static_cast<Int>(flag == 2 ? 1 : 2);
   ShowElimDebate();
@@ -575,7 +575,7 @@ void frm7Results::JudgeTyped(int seat) {
   const int judge = CInt(n);
   tr.CurrentJudge = static_cast<Int>(judge);
   const int s = tr.SelectedIndex;
-  if (s < 1 || s > kMaxElimDebate || elims::ElimDebateCount(level()) == 0) return;
+  if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return;
   tr.ElimJudge(level(), division(), s, seat) = static_cast<Int>(judge);
   judgeName_[static_cast<std::size_t>(seat)]->setText(judge >= 1 ? ResultsText(Trim(tr.JudgeName[judge])) : QString());
 }
@@ -591,7 +591,7 @@ void frm7Results::RoomTyped() {
   const int room = CInt(n);
   tr.CurrentRoom = static_cast<Int>(room);
   const int s = tr.SelectedIndex;
-  if (s < 1 || s > kMaxElimDebate || elims::ElimDebateCount(level()) == 0) return;
+  if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return;
   tr.ElimRoom(level(), division(), s) = static_cast<Int>(room);
   room_->setText(ResultsText("Room: " + (room >= 1 ? Trim(tr.RoomName[room]) : std::string())));
 }

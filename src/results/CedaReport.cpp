@@ -26,7 +26,7 @@ bool CedaRoundWon(const Tournament& t, int team, int round) {
 }
 
 void CedaElimLevels(const Tournament& t, const CedaInputs& in, int d, CedaPoints& pts) {
-  const int first = ElimLevelOf(FirstElimLetter(t, d));
+  const int first = FirstElimLevel(t, d);
   if (first == 0) return;
   int size = 0;
   for (int team = 1; team <= kMaxEntity; ++team) size += t.TeamDivision[team] == d && t.BallotDecision(team, 1, 1) > 0;
@@ -34,7 +34,7 @@ void CedaElimLevels(const Tournament& t, const CedaInputs& in, int d, CedaPoints
   auto valid = [](int team) { return team >= 1 && team <= kMaxEntity; };
   for (int level = first; level >= 1; --level) {
     if (size < CedaLevelMinimum(level)) continue;
-    const int debates = DebatesOfLevel(level);
+    const int debates = ElimDebateCount(level);
     for (int g = 1; g <= debates; ++g) {
       const int s1 = t.ElimTeam(level, d, g, 1), s2 = t.ElimTeam(level, d, g, 2);
       const int s2Seed = 2 * debates + 1 - g;

@@ -49,14 +49,14 @@ void ClearElimFiles(Tournament& t) {
 bool SeedElimBracket(Tournament& t, DialogService& dialogs, const SeedChoice& choice) {
   if (!choice.setBracket || !KalvScreen::isProceed(QString::fromLatin1(choice.proceed.c_str()))) return false;
   if (t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) return false;
-  const int level = ElimLevelOf(FirstElimLetter(t, t.CurrentDivision));
+  const int level = FirstElimLevel(t, t.CurrentDivision);
   if (level == 0) {
     dialogs.message(kNoFirstElimRound, Icon::Critical);
     return false;
   }
   WriteTransaction save;
   ClearElimFiles(t);
-  const int n = DebatesOfLevel(level);
+  const int n = ElimDebateCount(level);
   t.CurrentElimRound = static_cast<Int>(level);
   int cut = 2 * n;
   for (int r = 1; r <= 2 * n; ++r) {

@@ -78,7 +78,7 @@ JudgeStats ComputeJudgeStats(const Tournament& t) {
   const int divisions = std::clamp<int>(t.DivisionCount, 0, kMaxDivision);
   for (int d = 1; d <= divisions; ++d)
     for (int level = 1; level <= kMaxElimLevel; ++level)
-      for (int debate = 1; debate <= DebatesOfLevel(level); ++debate) {
+      for (int debate = 1; debate <= ElimDebateCount(level); ++debate) {
         if (t.ElimTeam(level, d, debate, 1) < 1 || t.ElimTeam(level, d, debate, 2) < 1) continue;
         std::array<bool, kEnt> sat{};
         for (int seat = 1; seat <= ElimSeats(level); ++seat) {
@@ -418,7 +418,7 @@ std::vector<SideEntry> SideDistribution(Tournament& t) {
   const int d = std::clamp<int>(t.CurrentDivision, 1, kMaxDivision);
   for (int level = 6; level >= 1; --level) {
     SideEntry e{levels[level] + wins};
-    for (int debate = 1; debate <= DebatesOfLevel(level); ++debate) {
+    for (int debate = 1; debate <= ElimDebateCount(level); ++debate) {
       const int flag = t.ElimSideFlag(level, d, debate);
       if (flag <= 0) continue;
       int v1 = 0, v2 = 0;

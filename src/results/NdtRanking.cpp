@@ -17,7 +17,7 @@ bool NdtTeamValid(int team) { return team >= 1 && team <= kMaxEntity; }
 
 // Elimination points and seeds of one NDT division.
 void NdtElimPoints(const Tournament& t, const NdtInputs& in, int d, NdtPoints& pts) {
-  const int first = ElimLevelOf(FirstElimLetter(t, d));
+  const int first = FirstElimLevel(t, d);
   if (first == 0) return;
   int field = 0;
   for (int team = 1; team <= kMaxEntity; ++team)
@@ -30,7 +30,7 @@ void NdtElimPoints(const Tournament& t, const NdtInputs& in, int d, NdtPoints& p
     if (varsity) pts[static_cast<std::size_t>(team)].varsityElim += amount;
   };
   for (int n = first; n >= 1; --n) {
-    const int debates = DebatesOfLevel(n);
+    const int debates = ElimDebateCount(n);
     int teams = 0;
     for (int j = 1; j <= debates; ++j) teams += (t.ElimTeam(n, d, j, 1) > 0) + (t.ElimTeam(n, d, j, 2) > 0);
     if (field * 0.5 < teams) continue;  // a level of more than half the field earns nothing

@@ -221,9 +221,9 @@ std::vector<std::string> ResultsTextLines(Tournament& t, bool omitSeeds) {
   }
   out.push_back(UCase(heading));
   out.push_back("");
-  for (int level = ElimLevelOf(FirstElimLetter(t, d)); level >= 1; --level) {
+  for (int level = FirstElimLevel(t, d); level >= 1; --level) {
     std::vector<std::string> debates;
-    for (int debate = 1; debate <= DebatesOfLevel(level); ++debate)
+    for (int debate = 1; debate <= ElimDebateCount(level); ++debate)
       if (t.ElimTeam(level, d, debate, 1) > 0) ResultsElimDebate(t, level, d, debate, labels, debates);
     if (level == 6 || !debates.empty()) {
       out.push_back(UCase(ResultsLevelTitle(level)));

@@ -143,20 +143,6 @@ bool NeedsNewPage(const Printer& p, const std::string& text) {
   return p.currentY() + p.textHeight(text) + 0.06 * p.height() > p.height();
 }
 
-char FirstElimLetter(const Tournament& t, int division) { return Col(t.TournLines[13], division); }
-
-int ElimLevelOf(char letter) {
-  switch (letter) {
-    case 'T': return 6;
-    case 'D': return 5;
-    case 'O': return 4;
-    case 'Q': return 3;
-    case 'S': return 2;
-    case 'F': return 1;
-    default: return 0;
-  }
-}
-
 bool FillRuleExcludes(const Tournament& t, int rule, int rank, int team) {
   switch (rule) {
     case 1: return LossesOf(t, team) > t.ThroughRound * 0.5;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/ElimLevels.h"
 #include "data/Tournament.h"
 #include "data/print/Printer.h"
 
@@ -83,9 +84,6 @@ bool NeedsNewPage(const Printer& p, const std::string& text);
 
 // The elimination level of a division's first elimination round (T 6, D 5,
 // O 4, Q 3, S 2, F 1; 0 for any other letter) and the letter itself.
-char FirstElimLetter(const Tournament& t, int division);
-int ElimLevelOf(char letter);
-inline int DebatesOfLevel(int level) { return level >= 1 && level <= 6 ? 1 << (level - 1) : 0; }
 
 // The fill rules of the bracket: 0 fills every seed; 1 excludes losing
 // records; 2 excludes records that are not winning; 3 clears no more than

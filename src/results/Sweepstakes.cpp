@@ -18,7 +18,7 @@ bool SweepCountedInDivision(const Tournament& t, int team, int division) {
 // The side (1 or 2) and debate of a team at an elimination level; 0 when it
 // is in none of the level's debates.
 std::pair<int, int> SweepFindInLevel(const Tournament& t, int team, int division, int level) {
-  for (int j = 1; j <= DebatesOfLevel(level); ++j)
+  for (int j = 1; j <= ElimDebateCount(level); ++j)
     for (int side = 1; side <= 2; ++side)
       if (t.ElimTeam(level, division, j, side) == team) return {j, side};
   return {0, 0};
@@ -141,7 +141,7 @@ SweepstakesResult ComputeSweepstakes(const Tournament& t) {
       SweepPrelims(t, s, kMaxRound, t.PrelimJudges, t.PrelimJudges < 3);
     s.rows[8] = s.wins * v[8];
     s.rows[9] = s.losses * v[9];
-    const ElimRun run = ElimRunOf(t, s.team, d, ElimLevelOf(FirstElimLetter(t, d)));
+    const ElimRun run = ElimRunOf(t, s.team, d, FirstElimLevel(t, d));
     if (!run.broke) return;
     s.rows[7] = v[7];
     // Placement by the deepest level: final (won or not), semis ... double octas.

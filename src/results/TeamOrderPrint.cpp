@@ -124,8 +124,8 @@ int TopTeamCount(char letter) {
 }
 
 int BracketPlaces(char letter) {
-  const int level = ElimLevelOf(letter);
-  return level == 0 ? 0 : 2 * DebatesOfLevel(level);
+  const int level = ElimLevelOfLetter(letter);
+  return level == 0 ? 0 : 2 * ElimDebateCount(level);
 }
 
 void PrintTopTeams(Tournament& t, Printer& p, const TeamPrintOptions& o) {

@@ -575,8 +575,8 @@ TEST(ElimPanelLevels, BlocksRowsAndCounts) {
   EXPECT_EQ(ElimPageRow(3, 4), 6);
   EXPECT_EQ(ElimDebateOfRow(3, 3), 0);
   EXPECT_EQ(ElimDebateOfRow(1, 1), 1);
-  EXPECT_EQ(ElimDebatesOfLevel(6), 32);
-  EXPECT_EQ(ElimDebatesOfLevel(7), 0);
+  EXPECT_EQ(ElimDebateCount(6), 32);
+  EXPECT_EQ(ElimDebateCount(7), 0);
 }
 
 TEST(ElimPanelSave, SaveAllWritesEveryDebateOfTheLevel) {

@@ -18,7 +18,7 @@ struct Seeding : ResultsFixture {
   // The pairs of (side 1, side 2) of the debates of a level of a division.
   std::vector<std::pair<int, int>> debates(int level, int division = 1) {
     std::vector<std::pair<int, int>> out;
-    for (int d = 1; d <= DebatesOfLevel(level); ++d)
+    for (int d = 1; d <= ElimDebateCount(level); ++d)
       out.emplace_back(t.ElimTeam(level, division, d, 1), t.ElimTeam(level, division, d, 2));
     return out;
   }
