@@ -61,10 +61,10 @@ void OfferDivisionFlag(QButtonGroup* g, const Tournament& t, int division) {
   SetOption(g, 1, false);
 }
 
-void SchoolReportScreen::pinReportButtons() {
+void SchoolReportScreen::pinReportButtons(const char* printName, const char* menuCaption) {
   auto* buttons = new QHBoxLayout;
-  auto* proceed = Button(this, "cmdProceed", "Print Report");
-  auto* menu = Button(this, "cmdMainMenu", "Cancel and Return to Main Menu");
+  auto* proceed = Button(this, printName, "Print Report");
+  auto* menu = Button(this, "cmdMainMenu", menuCaption);
   buttons->addWidget(proceed);
   buttons->addWidget(menu);
   pinBelow(buttons);

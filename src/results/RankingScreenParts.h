@@ -47,8 +47,9 @@ class SchoolReportScreen : public KalvScreen {
   using KalvScreen::KalvScreen;
 
  protected:
-  // Pins the two buttons below the page.
-  void pinReportButtons();
+  // Pins the two buttons below the page (the IQT screen names them its own way).
+  void pinReportButtons(const char* printName = "cmdProceed",
+                        const char* menuCaption = "Cancel and Return to Main Menu");
   // The report, made when "Print Report" is pressed (before the print
   // dialog), from the screen's choices.
   virtual std::function<void(Printer&)> reportJob() = 0;

@@ -307,6 +307,7 @@ const std::vector<Row>& rows() {
       {"frm6Sweepstakes", "menu6e", 0, "Cancel and Return to Main Menu", {}},
       {"frm6NDTReport", "menu6f1", 0, "Cancel and Return to Main Menu", {}},
       {"frm6CEDAReport", "menu6f2", 0, "Cancel and Return to Main Menu", {}},
+      {"frm7IQTReport", "menuiqt", 0, "Return to Main Menu", {}},
       {"frm6PacketResults", "menu6a", 0, "Cancel and Return to Main Menu", {}, standingsFormat},
   };
   return r;
