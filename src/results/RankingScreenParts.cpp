@@ -70,7 +70,7 @@ void SchoolReportScreen::pinReportButtons(const char* printName, const char* men
   pinBelow(buttons);
   connect(proceed, &QPushButton::clicked, this, [this] {
     const std::function<void(Printer&)> job = reportJob();
-    if (RunPrintJob(*this, job)) returnToMenu();
+    PrintAndReturn(*this, job);
   });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
 }

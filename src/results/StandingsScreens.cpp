@@ -73,15 +73,4 @@ QLineEdit* LabelledBox(QWidget* owner, QLayout* into, const char* labelName, con
   return box;
 }
 
-bool RunPrintJob(KalvScreen& screen, const std::function<void(Printer&)>& job) {
-  bool ran = false;
-  screen.guarded([&] {
-    std::unique_ptr<Printer> printer = ChoosePrinter(&screen);
-    if (!printer) return;
-    job(*printer);
-    ran = true;
-  });
-  return ran;
-}
-
 }  // namespace kalv::results

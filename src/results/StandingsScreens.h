@@ -47,9 +47,6 @@ std::vector<QCheckBox*> CheckFrame(QWidget* owner, QLayout* into, const char* fr
 // A label and a box on one line, added to `into`; the box selects its text on focus.
 QLineEdit* LabelledBox(QWidget* owner, QLayout* into, const char* labelName, const char* caption,
                        const char* boxName);
-// Asks for a printer and runs the job on it, reporting a file failure; true
-// when it ran (false when the print dialog was cancelled or a file failed).
-bool RunPrintJob(KalvScreen& screen, const std::function<void(Printer&)>& job);
 
 
 }  // namespace kalv::results

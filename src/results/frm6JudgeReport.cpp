@@ -71,7 +71,7 @@ frm6JudgeReport::frm6JudgeReport(Session& s) : KalvScreen(s, "frm6JudgeReport", 
 void frm6JudgeReport::onActivated() { SetOption(arrange_, kAlphabetical, true); }
 
 void frm6JudgeReport::printAndLeave(const std::function<void(Printer&)>& job) {
-  if (RunPrintJob(*this, job)) returnToMenu();
+  PrintAndReturn(*this, job);
 }
 
 KALV_REGISTER_SCREEN(frm6JudgeReport)

@@ -84,7 +84,7 @@ SpeakerPrintOptions frm6SpeakerOrder::printOptions() const {
 
 void frm6SpeakerOrder::proceed() {
   const SpeakerPrintOptions o = printOptions();
-  const bool done = RunPrintJob(*this, [&](Printer& p) {
+  const bool done = PrintOnChosenPrinter(*this, [&](Printer& p) {
     PrintSpeakerOrder(t(), p, o);
     if (include_[0]->isChecked()) PrintTopTenSpeakers(t(), p, o);
     if (include_[1]->isChecked()) PrintTopTwentySpeakers(t(), p, o);

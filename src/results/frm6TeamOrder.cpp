@@ -163,7 +163,7 @@ void frm6TeamOrder::proceed() {
   const bool pods = Col(t().TournLines[8], 4) == 'U';
   const bool any = !LimitIsZero(o.limit) || include_[1]->isChecked() || include_[2]->isChecked() ||
                    npda_->isChecked();
-  const bool done = !any || RunPrintJob(*this, [&](Printer& p) {
+  const bool done = !any || PrintOnChosenPrinter(*this, [&](Printer& p) {
     if (pods)
       PrintPodOrders(t(), p, o);
     else

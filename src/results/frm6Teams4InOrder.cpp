@@ -41,7 +41,7 @@ frm6Teams4InOrder::frm6Teams4InOrder(Session& s)
     guarded([this] { ComputeStandings(t()); });
   });
   connect(proceed, &QPushButton::clicked, this, [this] {
-    const bool printed = RunPrintJob(*this, [this](Printer& p) {
+    const bool printed = PrintOnChosenPrinter(*this, [this](Printer& p) {
       PrintAffContestants(t(), p);
       PrintNegContestants(t(), p);
       PrintFourPersonTeams(t(), p);
