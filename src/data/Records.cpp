@@ -229,6 +229,24 @@ NoteRecord NoteRecord::decode(std::string_view rec) {
 
 std::string ActivationRecord(bool activated) { return activated ? "1" + Spaces(9) : Spaces(10); }
 
+// ---- DR_Debater.DAT ----------------------------------------------------------
+
+std::string DebaterIdRecord::encode() const {
+  return Left(debater1Id, 6) + Left(debater2Id, 6) + Left(studentRecordLink, 4) + Left(entryDownloadId, 6) +
+         Left(debater1Name, 24) + Left(debater2Name, 24) + Spaces(30);
+}
+
+DebaterIdRecord DebaterIdRecord::decode(std::string_view rec) {
+  DebaterIdRecord d;
+  d.debater1Id = Trim(Field(rec, 1, 6));
+  d.debater2Id = Trim(Field(rec, 7, 6));
+  d.studentRecordLink = Trim(Field(rec, 13, 4));
+  d.entryDownloadId = Trim(Field(rec, 17, 6));
+  d.debater1Name = Trim(Field(rec, 23, 24));
+  d.debater2Name = Trim(Field(rec, 47, 24));
+  return d;
+}
+
 // ---- preference and block rows --------------------------------------------
 
 const FileShape& PrefFile(PrefKind k) {

@@ -139,6 +139,25 @@ struct NoteRecord {
 // "1" followed by 9 blanks when activated, 10 blanks otherwise.
 std::string ActivationRecord(bool activated);
 
+// ---- DR_Debater.DAT ----------------------------------------------------------
+// The download identifiers and names that a contestant's two debaters had in
+// the last XML upload; record t = contestant t. Numbers are kept as the
+// digits written (left-justified in blanks); a contestant without a name has
+// a record of 100 blanks. The XML export reads the names from the columns the
+// upload writes them to.
+struct DebaterIdRecord {
+  std::string debater1Id;         // 1-6
+  std::string debater2Id;         // 7-12
+  std::string studentRecordLink;  // 13-16
+  std::string entryDownloadId;    // 17-22
+  std::string debater1Name;       // 23-46
+  std::string debater2Name;       // 47-70; 71-100 blanks
+
+  std::string encode() const;
+  // Fields trimmed of blanks.
+  static DebaterIdRecord decode(std::string_view rec);
+};
+
 // ---- preference and block rows --------------------------------------------
 enum class PrefKind { Prelim, Elim, Block, TeamBlock };
 const FileShape& PrefFile(PrefKind k);

@@ -17,6 +17,9 @@ struct SchedulingState {
   // 1 when the quads bracket is reached from the schedule display, 0 when
   // the round scheduler opens it.
   std::int16_t QuadsFromDisplay = 0;
+  // The division whose standings seeded the quads round (0 before a
+  // seeding): the quads screens act on it and name it in their questions.
+  std::int16_t QuadsDivision = 0;
 };
 
 }  // namespace kalv

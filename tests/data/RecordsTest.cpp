@@ -137,6 +137,28 @@ TEST(Records, RoomRecordColumns) {
   EXPECT_EQ(RoomAccessValue(' '), 0);
 }
 
+TEST(Records, DebaterIdColumns) {
+  DebaterIdRecord d;
+  d.debater1Id = "1234567";  // cut to 6
+  d.debater2Id = "88";
+  d.studentRecordLink = "42";
+  d.entryDownloadId = "901";
+  d.debater1Name = "Ana Diaz";
+  d.debater2Name = "Bo Lee";
+  const std::string rec = "123456" + pad("88", 6) + pad("42", 4) + pad("901", 6) + pad("Ana Diaz", 24) +
+                          pad("Bo Lee", 24) + Spaces(30);
+  ASSERT_EQ(rec.size(), 100u);
+  EXPECT_EQ(d.encode(), rec);
+  const DebaterIdRecord back = DebaterIdRecord::decode(rec);
+  EXPECT_EQ(back.debater1Id, "123456");
+  EXPECT_EQ(back.entryDownloadId, "901");
+  EXPECT_EQ(back.debater1Name, "Ana Diaz");
+  EXPECT_EQ(back.debater2Name, "Bo Lee");
+  // A blank record reads as empty fields.
+  EXPECT_EQ(DebaterIdRecord::decode(Spaces(100)).debater1Name, "");
+  EXPECT_EQ(DebaterIdRecord{}.encode(), Spaces(100));
+}
+
 TEST(Records, SchoolNoteAndActivationColumns) {
   SchoolRecord s;
   s.name = "Central";

@@ -1,0 +1,51 @@
+#pragma once
+// The quads: a division whose round plan has "Q" as its ninth letter plays a
+// single-elimination round of up to 128 seeds in place of round 9. Seed
+// position p stands where a team number stands in the round-9 entries of the
+// per-round and ballot tables; debate u (1-64) is played between its upper
+// position u and its lower position 129-u, and every quads screen names a
+// debate by its upper position.
+
+#include <cstdint>
+
+#include "data/Codec.h"
+#include "data/Tournament.h"
+
+namespace kalv {
+
+inline constexpr int kQuadsRound = 9;
+inline constexpr int kQuadsPositions = 128;
+inline constexpr int kQuadsDebates = 64;
+
+inline bool IsQuadsPosition(int p) { return p >= 1 && p <= kQuadsPositions; }
+inline bool IsQuadsDebate(int upper) { return upper >= 1 && upper <= kQuadsDebates; }
+// The other position of a debate: 129 - p (0 for no position).
+inline int QuadsOpposite(int p) { return IsQuadsPosition(p) ? kQuadsPositions + 1 - p : 0; }
+// The upper position of the debate a position plays in (0 for no position).
+inline int QuadsUpperOf(int p) { return IsQuadsPosition(p) ? (p <= kQuadsDebates ? p : kQuadsPositions + 1 - p) : 0; }
+// The listing order of the debates: listing k (1-64) is the debate of upper
+// position 65 - k, so listing 1 is positions 64 and 65 and listing 64 is
+// positions 1 and 128.
+inline int QuadsListingUpper(int k) { return k >= 1 && k <= kQuadsDebates ? kQuadsDebates + 1 - k : 0; }
+inline int QuadsListingLower(int k) { return k >= 1 && k <= kQuadsDebates ? kQuadsDebates + k : 0; }
+
+// The ninth round letter of a division is "Q" (TOURN line 10).
+inline bool DivisionPlaysQuads(const Tournament& t, int division) {
+  return division >= 1 && division <= kMaxDivision && Col(t.TournLines[10], (division - 1) * 10 + kQuadsRound) == 'Q';
+}
+// The main menu and the prelim ballot screens know the quads by division 1's
+// ninth letter.
+inline bool TournamentPlaysQuads(const Tournament& t) { return DivisionPlaysQuads(t, 1); }
+// Round 9 of a division holds quads positions, not teams: every reader of the
+// prelim rounds skips it there.
+inline bool IsQuadsRoundOf(const Tournament& t, int division, int round) {
+  return round == kQuadsRound && DivisionPlaysQuads(t, division);
+}
+
+// Saves one position (PResult.DAT record p: its round-9 fields carry the
+// position's entries; rounds 1-8 stay those of team p).
+void SaveQuadsPosition(Tournament& t, int p);
+// Saves both positions of the debate that position p plays in, upper first.
+void SaveQuadsDebate(Tournament& t, int p);
+
+}  // namespace kalv
