@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/Screen.h"
+#include "data/Win1252.h"
 #include "data/print/PrinterSource.h"
 
 namespace kalv {
@@ -104,6 +106,16 @@ bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)
 
 void PrintAndReturn(KalvScreen& screen, const std::function<void(Printer&)>& job) {
   if (PrintOnChosenPrinter(screen, job)) screen.returnToMenu();
+}
+
+std::string MessageBoxText(const QPlainTextEdit* box) {
+  const std::string text = fromQt(box->toPlainText());
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += "\r\n";
+    else if (c != '\r') out += c;
+  }
+  return out;
 }
 
 bool SelectOnFocus::eventFilter(QObject* o, QEvent* e) {

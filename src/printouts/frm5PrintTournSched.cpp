@@ -134,15 +134,7 @@ void frm5PrintTournSched::showRoundNotes() {
   for (std::size_t i = 0; i < captions.size() && i < 8; ++i) notes_[i]->setText(toQt(captions[i]));
 }
 
-std::string frm5PrintTournSched::message() const {
-  std::string text = fromQt(bottom_->toPlainText());
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += "\r\n";
-    else if (c != '\r') out += c;
-  }
-  return out;
-}
+std::string frm5PrintTournSched::message() const { return MessageBoxText(bottom_); }
 
 TournScheduleOptions frm5PrintTournSched::options() const {
   TournScheduleOptions o;
