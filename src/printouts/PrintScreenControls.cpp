@@ -108,6 +108,17 @@ void PrintAndReturn(KalvScreen& screen, const std::function<void(Printer&)>& job
   if (PrintOnChosenPrinter(screen, job)) screen.returnToMenu();
 }
 
+QPlainTextEdit* MessageFrame(QWidget* owner, QLayout* into, const QString& title, const char* name, int lines) {
+  auto* frame = new QGroupBox(CaptionText(title), owner);
+  auto* lay = new QVBoxLayout(frame);
+  auto* box = new QPlainTextEdit(frame);
+  box->setObjectName(name);
+  box->setFixedHeight(static_cast<int>(box->fontMetrics().lineSpacing()) * lines + 12);
+  lay->addWidget(box);
+  into->addWidget(frame);
+  return box;
+}
+
 std::string MessageBoxText(const QPlainTextEdit* box) {
   const std::string text = fromQt(box->toPlainText());
   std::string out;

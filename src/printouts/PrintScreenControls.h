@@ -57,6 +57,8 @@ bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)
 // cancelled print dialog leaves the screen as it is.
 void PrintAndReturn(KalvScreen& screen, const std::function<void(Printer&)>& job);
 
+// A framed message box `name` of `lines` lines, added to `into`.
+QPlainTextEdit* MessageFrame(QWidget* owner, QLayout* into, const QString& title, const char* name, int lines);
 // The text of a message box as the data files keep it: lines ended by CR LF.
 std::string MessageBoxText(const QPlainTextEdit* box);
 

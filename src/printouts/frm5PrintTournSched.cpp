@@ -58,13 +58,7 @@ frm5PrintTournSched::frm5PrintTournSched(Session& s)
   grid->addLayout(left, 0, 0);
 
   auto* right = new QVBoxLayout;
-  auto* bottomFrame = new QGroupBox(CaptionText("Enter Any Message for the Schedule Bottom:"), body);
-  auto* bottomLay = new QVBoxLayout(bottomFrame);
-  bottom_ = new QPlainTextEdit(bottomFrame);
-  bottom_->setObjectName("txtSchedBottom");
-  bottom_->setFixedHeight(bottom_->fontMetrics().lineSpacing() * 4 + 12);
-  bottomLay->addWidget(bottom_);
-  right->addWidget(bottomFrame);
+  bottom_ = MessageFrame(body, right, "Enter Any Message for the Schedule Bottom:", "txtSchedBottom", 4);
   auto* notesFrame = new QGroupBox(body);
   auto* notesLay = new QVBoxLayout(notesFrame);
   for (int i = 0; i < 8; ++i) {

@@ -5,28 +5,13 @@
 #include "data/EntityRanges.h"
 #include "data/PageHeaders.h"
 #include "elims/ElimPrintouts.h"
+#include "elims/printouts/ElimSchedPrint.h"
 
 namespace kalv {
 
-namespace {
-
-std::string ElimMoveName(const EntityTable<std::string>& names, int n) {
-  return IsEntity(n) ? Trim(names[n]) : std::string();
-}
-
-void ElimMoveBlankLines(Printer& p, int n) {
-  for (int i = 0; i < n; ++i) p.printLine();
-}
-
-}  // namespace
-
 void PrintElimRoomMoves(Tournament& t, Printer& p, bool omitOpponents, int wendlowKind) {
-  p.setOrientation(Orientation::Portrait);
-  p.printLine();
-  const double W = p.width(), H = p.height();
-  t.ScratchTexts[14] = "24";
-  t.ScratchTexts[4].clear();
-  t.ScratchTexts[16] = Str(kNoPageNumberCode);
+  OpenElimNoticeJob(t, p);
+  const double W = p.width();
   const int level = t.CurrentElimRound, division = t.CurrentDivision;
   const bool held = division >= 1 && division <= kMaxDivision && level >= 2 && level <= kMaxElimLevel;
   const int n = held ? ElimDebateCount(level) : 0;
@@ -38,15 +23,11 @@ void PrintElimRoomMoves(Tournament& t, Printer& p, bool omitOpponents, int wendl
     const int nextRoom = t.ElimRoom(level - 1, division, ElimNextDebate(i, n));
     const int room = t.ElimRoom(level, division, i);
     const int partner = ElimPartnerDebate(i, n);
-    const std::string roomName = ElimMoveName(t.RoomName, room), nextName = ElimMoveName(t.RoomName, nextRoom);
-    auto team = [&](int debate, int side) { return ElimMoveName(t.TeamName, t.ElimTeam(level, division, debate, side)); };
+    const std::string roomName = ElimEntityName(t.RoomName, room), nextName = ElimEntityName(t.RoomName, nextRoom);
+    auto team = [&](int debate, int side) { return ElimEntityName(t.TeamName, t.ElimTeam(level, division, debate, side)); };
 
-    PrintPageHeader(t, p);
-    p.setFontBold(true);
-    p.setFontSize(18);
-    p.moveTo(0.1 * W, 0.15 * H);
-    p.printLine("Room Move Notice");
-    ElimMoveBlankLines(p, 2);
+    StartElimNoticePage(t, p, "Room Move Notice");
+    PrintEmptyLines(p, 2);
     p.setFontSize(12);
     p.setFontBold(false);
     p.setCurrentX(0.15 * W);
@@ -54,7 +35,7 @@ void PrintElimRoomMoves(Tournament& t, Printer& p, bool omitOpponents, int wendl
     p.printLine();
     p.setCurrentX(0.65 * W);
     p.printLine(roomName);
-    ElimMoveBlankLines(p, 4);
+    PrintEmptyLines(p, 4);
     p.setCurrentX(0.15 * W);
     const bool stays = nextRoom == room;
     if (tutorial) {
@@ -64,7 +45,7 @@ void PrintElimRoomMoves(Tournament& t, Printer& p, bool omitOpponents, int wendl
     const std::string lead = tutorial ? "     will" : "The winner will";
     if (stays) {
       p.printLine(lead + " stay in the same room (" + nextName + ") for the " + next + " Debate");
-      ElimMoveBlankLines(p, 2);
+      PrintEmptyLines(p, 2);
     } else {
       p.printLine(lead + " move to the following room for the " + next + " Debate: ");
       p.printLine();
@@ -74,18 +55,17 @@ void PrintElimRoomMoves(Tournament& t, Printer& p, bool omitOpponents, int wendl
       p.printLine(nextName);
       p.setFontSize(12);
       p.setFontBold(false);
-      ElimMoveBlankLines(p, 3);
+      PrintEmptyLines(p, 3);
     }
     if (!omitOpponents) {
       p.setCurrentX(0.18 * W);
       p.printLine(std::string(tutorial ? "To participate in a tutorial with " : "To meet the winner of ") +
                   team(partner, 1) + " and " + team(partner, 2));
     }
-    ElimMoveBlankLines(p, 2);
+    PrintEmptyLines(p, 2);
     if (i < n) p.newPage();
   }
-  p.endDoc();
-  t.ScratchTexts[16].clear();
+  EndElimNoticeJob(t, p);
 }
 
 }  // namespace kalv

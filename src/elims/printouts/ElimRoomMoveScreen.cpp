@@ -2,39 +2,30 @@
 // round, then back to the judge screen that opened it.
 
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "data/Screen.h"
 #include "elims/ElimPrintouts.h"
 #include "elims/printouts/ElimRoomMoveNotices.h"
-#include "elims/printouts/ElimSchedPrint.h"
+#include "elims/printouts/ElimSchedScreens.h"
 #include "printouts/PrintScreenControls.h"
 
 namespace kalv {
 
-class frm7RoomMove : public KalvScreen {
+class frm7RoomMove : public ElimPrintoutScreen {
  public:
-  explicit frm7RoomMove(Session& s) : KalvScreen(s, "frm7RoomMove", "Print Elim Room Move Notices") {
+  explicit frm7RoomMove(Session& s) : ElimPrintoutScreen(s, "frm7RoomMove", "Print Elim Room Move Notices") {
     auto* lay = new QVBoxLayout(page());
     omit_ = Check(page(), "chkOmit",
                   "The notices will list the teams each team will hit next (which discloses a portion of the bracket; "
                   "Click the box at left to omit such notification.");
     lay->addWidget(omit_);
     lay->addStretch();
-    auto* buttons = new QHBoxLayout;
-    auto* proceed = Button(this, "cmdProceed", "Begin Printing");
-    auto* backButton = Button(this, "cmdMainMenu", "Return to the Judge Scheduling Screen");
-    buttons->addWidget(proceed);
-    buttons->addWidget(backButton);
-    pinBelow(buttons);
-    connect(proceed, &QPushButton::clicked, this, [this] {
+    pinPrintoutButtons([this] {
       const bool omit = omit_->isChecked();
       const int kind = wendlowKind_;
-      if (PrintOnChosenPrinter(*this, [&](Printer& p) { PrintElimRoomMoves(t(), p, omit, kind); })) this->back();
+      printAndReturn([&](Printer& p) { PrintElimRoomMoves(t(), p, omit, kind); });
     });
-    connect(backButton, &QPushButton::clicked, this, [this] { this->back(); });
   }
 
   void onActivated() override {
@@ -43,8 +34,6 @@ class frm7RoomMove : public KalvScreen {
   }
 
  private:
-  void back() { handOver(ElimJudgeScreenOfCode(t().ScreenOption)); }
-
   QCheckBox* omit_ = nullptr;
   int wendlowKind_ = 0;
 };

@@ -21,10 +21,6 @@ namespace {
 // A position of the column grid: whole units, halves to the even one.
 double ElimSchedGridRound(double v) { return std::nearbyint(v); }
 
-std::string ElimSchedName(const EntityTable<std::string>& names, int n) {
-  return IsEntity(n) ? Trim(names[n]) : std::string();
-}
-
 // A field of the text copy's entries: the value trimmed, cut or filled to 25.
 std::string ElimSchedField(const std::string& value) { return Left(Trim(value), 25); }
 
@@ -35,7 +31,7 @@ struct ElimSchedShape {
   bool landscape = false;
 };
 
-ElimSchedShape ShapeOfLayout(ElimSchedLayout layout) {
+ElimSchedShape ElimSchedShapeOf(ElimSchedLayout layout) {
   switch (layout) {
     case ElimSchedLayout::Triples: return {3, 1, false, false};
     case ElimSchedLayout::TriplesFlighted: return {3, 1, true, false};
@@ -54,7 +50,7 @@ struct ElimSchedGrid {
   double messageLeft = 0, messageRight = 0;
 };
 
-ElimSchedGrid GridOfPage(double sw, bool landscape) {
+ElimSchedGrid ElimSchedGridOf(double sw, bool landscape) {
   ElimSchedGrid g;
   const double m = ElimSchedGridRound(sw * 0.03);
   const double w = ElimSchedGridRound(sw - 2 * m);
@@ -78,7 +74,7 @@ void OrderElimScheduleDebates(Tournament& t, int level, int division, bool byRoo
   for (int d = 1; d <= ElimDebateCount(level); ++d) {
     std::string name;
     if (byRoom) {
-      name = ElimSchedName(t.RoomName, t.ElimRoom(level, division, d));
+      name = ElimEntityName(t.RoomName, t.ElimRoom(level, division, d));
     } else {
       const int side1 = t.ElimTeam(level, division, d, 1);
       name = IsEntity(side1) ? t.TeamName[side1] : R3(t.rng.randomKey());
@@ -123,6 +119,35 @@ ElimSchedLayout ChooseElimSchedLayout(int screenCode, bool landscape, bool fligh
   return landscape && screenCode != 4 ? ElimSchedLayout::RestLandscape : ElimSchedLayout::Rest;
 }
 
+std::string ElimEntityName(const EntityTable<std::string>& names, int n) {
+  return IsEntity(n) ? Trim(names[n]) : std::string();
+}
+
+void PrintEmptyLines(Printer& p, int n) {
+  for (int i = 0; i < n; ++i) p.printLine();
+}
+
+void OpenElimNoticeJob(Tournament& t, Printer& p) {
+  p.setOrientation(Orientation::Portrait);
+  p.printLine();
+  t.ScratchTexts[14] = "24";
+  t.ScratchTexts[4].clear();
+  t.ScratchTexts[16] = Str(kNoPageNumberCode);
+}
+
+void StartElimNoticePage(Tournament& t, Printer& p, const std::string& title) {
+  PrintPageHeader(t, p);
+  p.setFontBold(true);
+  p.setFontSize(18);
+  p.moveTo(0.1 * p.width(), 0.15 * p.height());
+  p.printLine(title);
+}
+
+void EndElimNoticeJob(Tournament& t, Printer& p) {
+  p.endDoc();
+  t.ScratchTexts[16].clear();
+}
+
 const char* ElimJudgeScreenOfCode(int screenCode) {
   switch (screenCode) {
     case 2: return "frm7SchedJudgesDoub";
@@ -142,7 +167,7 @@ std::string ElimScheduleTitle(const Tournament& t, const ElimSchedOptions& o) {
 
 void PrintElimScheduleCopy(Tournament& t, Printer& p, ElimSchedLayout layout, const ElimSchedOptions& o,
                            bool collect) {
-  const ElimSchedShape shape = ShapeOfLayout(layout);
+  const ElimSchedShape shape = ElimSchedShapeOf(layout);
   const int level = t.CurrentElimRound, division = t.CurrentDivision;
   const bool held = division >= 1 && division <= kMaxDivision;
   const int debates = held ? ElimDebateCount(level) : 0;
@@ -162,7 +187,7 @@ void PrintElimScheduleCopy(Tournament& t, Printer& p, ElimSchedLayout layout, co
     }
   };
   header();
-  const ElimSchedGrid g = GridOfPage(p.width(), shape.landscape);
+  const ElimSchedGrid g = ElimSchedGridOf(p.width(), shape.landscape);
 
   std::string flightARoom;
   int onPage = 0;
@@ -170,7 +195,7 @@ void PrintElimScheduleCopy(Tournament& t, Printer& p, ElimSchedLayout layout, co
     const int d = ValInt(t.SortList5[k].substr(t.SortList5[k].size() - 3));
     if (d < 1 || d > debates) continue;
     const ElimSchedSides sides = DecideElimScheduleSides(t, level, division, d, o.resetSides);
-    const std::string room = ElimSchedName(t.RoomName, t.ElimRoom(level, division, d));
+    const std::string room = ElimEntityName(t.RoomName, t.ElimRoom(level, division, d));
     std::string prefix;
     if (shape.flighted) {
       const bool flightB = !flightARoom.empty() && flightARoom == room;
@@ -178,15 +203,15 @@ void PrintElimScheduleCopy(Tournament& t, Printer& p, ElimSchedLayout layout, co
       prefix = flightB ? "B: " : "A: ";
       if (!flightB) flightARoom = room;
     }
-    const std::string first = ElimSchedName(t.TeamName, sides.first);
-    const std::string second = ElimSchedName(t.TeamName, sides.second);
+    const std::string first = ElimEntityName(t.TeamName, sides.first);
+    const std::string second = ElimEntityName(t.TeamName, sides.second);
     const int school1 = IsEntity(sides.first) ? t.TeamSchool[sides.first] : 0;
     const int school2 = IsEntity(sides.second) ? t.TeamSchool[sides.second] : 0;
     const bool caption = school1 != school2 && !o.flipsCoin;
 
     std::string seat[kSeat];
     for (int s = 1; s <= shape.seats; ++s) {
-      const std::string name = ElimSchedName(t.JudgeName, t.ElimJudge(level, division, d, s));
+      const std::string name = ElimEntityName(t.JudgeName, t.ElimJudge(level, division, d, s));
       seat[s] = shape.landscape ? name : Trim(Left(name, 10));
     }
     if (shape.landscape)
@@ -214,7 +239,7 @@ void PrintElimScheduleCopy(Tournament& t, Printer& p, ElimSchedLayout layout, co
       for (int s = 1; s <= shape.seats; ++s) {
         const int j = t.ElimJudge(level, division, d, s);
         if (j <= 0) continue;
-        const std::string judge = ElimSchedField(ElimSchedName(t.JudgeName, j));
+        const std::string judge = ElimSchedField(ElimEntityName(t.JudgeName, j));
         t.SortList6.add(judge + ElimSchedField(first) + ElimSchedField(second) + ElimSchedField(room) + judge);
       }
     }

@@ -26,6 +26,22 @@ struct ElimSchedOptions {
   bool flipsCoin = false;       // the division flips for sides: no side captions
 };
 
+// The trimmed name of number `n` in a table of team, judge or room names;
+// empty for a number outside 1-400. The elimination printouts print every
+// name this way.
+std::string ElimEntityName(const EntityTable<std::string>& names, int n);
+// `n` empty lines in the current font.
+void PrintEmptyLines(Printer& p, int n);
+
+// The notice pages of a round (room moves, strike cards): a portrait job
+// opened with the header showing the division's name and no page number;
+// each page begins with the header and its title in bold 18 point at a tenth
+// of the width across and 15 % of the height down; the job's end also ends
+// the header's page-number option.
+void OpenElimNoticeJob(Tournament& t, Printer& p);
+void StartElimNoticePage(Tournament& t, Printer& p, const std::string& title);
+void EndElimNoticeJob(Tournament& t, Printer& p);
+
 // The layout of a job by the judge screen's code (1 rest, 2 double, 3 triple
 // octafinals, 4 rest and 5 double octafinals with 1-6 preferences; any other
 // code as 1). A flighted landscape job takes the flighted layout on the

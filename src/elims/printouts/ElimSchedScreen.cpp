@@ -18,14 +18,15 @@
 #include "data/Win1252.h"
 #include "elims/ElimPrintouts.h"
 #include "elims/printouts/ElimSchedPrint.h"
+#include "elims/printouts/ElimSchedScreens.h"
 #include "printouts/PrintScreenControls.h"
 #include "printouts/TournSchedule.h"
 
 namespace kalv {
 
-class frmElimSchedPrint : public KalvScreen {
+class frmElimSchedPrint : public ElimPrintoutScreen {
  public:
-  explicit frmElimSchedPrint(Session& s) : KalvScreen(s, "frmElimSchedPrint", "Print the Elim Round Schedule") {
+  explicit frmElimSchedPrint(Session& s) : ElimPrintoutScreen(s, "frmElimSchedPrint", "Print the Elim Round Schedule") {
     QWidget* body = page();
     auto* lay = new QVBoxLayout(body);
     auto* startFrame = new QGroupBox(CaptionText("Starting Time?"), body);
@@ -47,30 +48,16 @@ class frmElimSchedPrint : public KalvScreen {
     copiesLay->addWidget(reDo_);
     lay->addWidget(copiesFrame);
 
-    auto* bottomFrame = new QGroupBox(CaptionText("Enter Any Message for the Schedule Bottom:"), body);
-    auto* bottomLay = new QVBoxLayout(bottomFrame);
-    bottom_ = new QPlainTextEdit(bottomFrame);
-    bottom_->setObjectName("txtSchedBottom");
-    bottom_->setFixedHeight(bottom_->fontMetrics().lineSpacing() * 4 + 12);
-    bottomLay->addWidget(bottom_);
-    lay->addWidget(bottomFrame);
+    bottom_ = MessageFrame(body, lay, "Enter Any Message for the Schedule Bottom:", "txtSchedBottom", 4);
     lay->addStretch();
 
     auto* selectAll = new SelectOnFocus(this);
     startA_->installEventFilter(selectAll);
     bottom_->installEventFilter(this);
 
-    auto* buttons = new QHBoxLayout;
-    auto* proceed = Button(this, "cmdProceed", "Begin Printing");
     auto* landscape = Button(this, "cmdLandscape", "NDT Landscape Version");
-    auto* back = Button(this, "cmdMainMenu", "Return to the Judge Scheduling Screen");
-    buttons->addWidget(proceed);
-    buttons->addWidget(landscape);
-    buttons->addWidget(back);
-    pinBelow(buttons);
-    connect(proceed, &QPushButton::clicked, this, [this] { print(false); });
+    pinPrintoutButtons([this] { print(false); }, {landscape});
     connect(landscape, &QPushButton::clicked, this, [this] { print(true); });
-    connect(back, &QPushButton::clicked, this, [this] { handOver(ElimJudgeScreenOfCode(t().ScreenOption)); });
   }
 
   void onActivated() override {
@@ -92,7 +79,7 @@ class frmElimSchedPrint : public KalvScreen {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o == bottom_ && e->type() == QEvent::FocusIn) QTimer::singleShot(0, bottom_, [this] { bottom_->selectAll(); });
-    return KalvScreen::eventFilter(o, e);
+    return ElimPrintoutScreen::eventFilter(o, e);
   }
 
  private:
@@ -120,7 +107,7 @@ class frmElimSchedPrint : public KalvScreen {
       WriteElimScheduleFile(tr, o.startA);
       written = true;
     });
-    if (written) handOver(ElimJudgeScreenOfCode(tr.ScreenOption));
+    if (written) returnToJudges();
   }
 
   QLineEdit* startA_ = nullptr;

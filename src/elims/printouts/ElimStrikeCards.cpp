@@ -4,24 +4,13 @@
 #include "data/EntityRanges.h"
 #include "data/PageHeaders.h"
 #include "data/Sorts.h"
+#include "elims/printouts/ElimSchedPrint.h"
 
 namespace kalv {
 
 const char* const kStrikeDirections =
     "You may strike zero, one, two, or three judges.  If you wish to strike a judge, draw a line through the "
     "name.  Please return your sheet where you picked it up within five minutes.";
-
-namespace {
-
-std::string StrikeName(const EntityTable<std::string>& names, int n) {
-  return IsEntity(n) ? Trim(names[n]) : std::string();
-}
-
-void StrikeBlankLines(Printer& p, int n) {
-  for (int i = 0; i < n; ++i) p.printLine();
-}
-
-}  // namespace
 
 std::vector<std::string> StrikeDirectionLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -50,19 +39,15 @@ std::vector<std::string> StrikeDirectionLines(const std::string& text) {
 
 void PrintStrikeCards(Tournament& t, Printer& p, const std::string& directions) {
   const std::vector<std::string> lines = StrikeDirectionLines(directions);
-  p.setOrientation(Orientation::Portrait);
-  p.printLine();
-  const double W = p.width(), H = p.height();
-  t.ScratchTexts[14] = "24";
-  t.ScratchTexts[4].clear();
-  t.ScratchTexts[16] = Str(kNoPageNumberCode);
+  OpenElimNoticeJob(t, p);
+  const double W = p.width();
   const int level = t.CurrentElimRound, division = t.CurrentDivision;
   const bool held = division >= 1 && division <= kMaxDivision && level >= 1 && level <= 4;
   const int n = held ? 1 << (level - 1) : 0;
   for (int i = 1; i <= n; ++i) {
-    const std::string side1 = StrikeName(t.TeamName, t.ElimTeam(level, division, i, 1));
-    const std::string side2 = StrikeName(t.TeamName, t.ElimTeam(level, division, i, 2));
-    const std::string room = StrikeName(t.RoomName, t.ElimRoom(level, division, i));
+    const std::string side1 = ElimEntityName(t.TeamName, t.ElimTeam(level, division, i, 1));
+    const std::string side2 = ElimEntityName(t.TeamName, t.ElimTeam(level, division, i, 2));
+    const std::string room = ElimEntityName(t.RoomName, t.ElimRoom(level, division, i));
     for (int card = 1; card <= 3; ++card) {
       const std::string title = card == 1   ? "Strike Card for " + side1
                                 : card == 2 ? "Strike Card for " + side2
@@ -79,11 +64,7 @@ void PrintStrikeCards(Tournament& t, Printer& p, const std::string& directions) 
       }
       SortBuffer2(t);
 
-      PrintPageHeader(t, p);
-      p.setFontBold(true);
-      p.setFontSize(18);
-      p.moveTo(0.1 * W, 0.15 * H);
-      p.printLine(title);
+      StartElimNoticePage(t, p, title);
       p.printLine();
       p.setFontSize(12);
       p.setFontBold(false);
@@ -100,7 +81,7 @@ void PrintStrikeCards(Tournament& t, Printer& p, const std::string& directions) 
         p.printLine(Trim(line));
       }
       p.setFontSize(14);
-      StrikeBlankLines(p, 2);
+      PrintEmptyLines(p, 2);
       for (int k = 1; k <= t.SortList2.count; ++k) {
         p.setCurrentX(0.25 * W);
         p.printLine(t.SortList2[k]);
@@ -109,8 +90,7 @@ void PrintStrikeCards(Tournament& t, Printer& p, const std::string& directions) 
       if (!(card == 3 && i == n)) p.newPage();
     }
   }
-  p.endDoc();
-  t.ScratchTexts[16].clear();
+  EndElimNoticeJob(t, p);
 }
 
 }  // namespace kalv
