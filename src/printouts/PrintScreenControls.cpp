@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/Screen.h"
+#include "data/Win1252.h"
 #include "data/print/PrinterSource.h"
 
 namespace kalv {
@@ -104,6 +106,27 @@ bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)
 
 void PrintAndReturn(KalvScreen& screen, const std::function<void(Printer&)>& job) {
   if (PrintOnChosenPrinter(screen, job)) screen.returnToMenu();
+}
+
+QPlainTextEdit* MessageFrame(QWidget* owner, QLayout* into, const QString& title, const char* name, int lines) {
+  auto* frame = new QGroupBox(CaptionText(title), owner);
+  auto* lay = new QVBoxLayout(frame);
+  auto* box = new QPlainTextEdit(frame);
+  box->setObjectName(name);
+  box->setFixedHeight(static_cast<int>(box->fontMetrics().lineSpacing()) * lines + 12);
+  lay->addWidget(box);
+  into->addWidget(frame);
+  return box;
+}
+
+std::string MessageBoxText(const QPlainTextEdit* box) {
+  const std::string text = fromQt(box->toPlainText());
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += "\r\n";
+    else if (c != '\r') out += c;
+  }
+  return out;
 }
 
 bool SelectOnFocus::eventFilter(QObject* o, QEvent* e) {

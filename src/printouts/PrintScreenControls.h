@@ -7,12 +7,14 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QLayout;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -54,6 +56,11 @@ bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)
 // The same, then back to the main menu when something was printed; a
 // cancelled print dialog leaves the screen as it is.
 void PrintAndReturn(KalvScreen& screen, const std::function<void(Printer&)>& job);
+
+// A framed message box `name` of `lines` lines, added to `into`.
+QPlainTextEdit* MessageFrame(QWidget* owner, QLayout* into, const QString& title, const char* name, int lines);
+// The text of a message box as the data files keep it: lines ended by CR LF.
+std::string MessageBoxText(const QPlainTextEdit* box);
 
 // Selects a box's whole text when it gets the focus.
 class SelectOnFocus : public QObject {

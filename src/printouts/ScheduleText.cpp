@@ -29,19 +29,29 @@ std::string Padded(const EntityTable<std::string>& names, int n, int width) {
 
 }  // namespace
 
-std::vector<std::string> ScheduleFileLines(const Tournament& t, const ScheduleFileOptions& o) {
-  const int d = t.CurrentDivision, r = t.CurrentRound;
+std::vector<std::string> ScheduleFileHead(const Tournament& t, int division, const std::string& heading) {
   std::vector<std::string> out;
   std::string title = Trim(t.TournLines[1]);
-  if (!DivisionName(t, d).empty()) title += " -- " + DivisionName(t, d);
+  if (!DivisionName(t, division).empty()) title += " -- " + DivisionName(t, division);
   out.push_back(title);
   out.push_back(Trim(t.TournLines[2]));
   out.push_back(Trim(t.TournLines[3]));
   out.emplace_back();
-  std::string heading = "SCHEDULE FOR ROUND" + Str(r);
-  if (o.tournamentCopy && !Trim(o.startTime).empty()) heading += " -- START TIME: " + Trim(o.startTime);
   out.push_back(heading);
   out.emplace_back();
+  return out;
+}
+
+void WriteScheduleCopy(const Tournament& t, const std::vector<std::string>& lines) {
+  const int d = t.CurrentDivision >= 1 && t.CurrentDivision <= kMaxDivision ? t.CurrentDivision : 1;
+  writeTextLines(t.dataPath("SchedD" + CStr(d)), lines);
+}
+
+std::vector<std::string> ScheduleFileLines(const Tournament& t, const ScheduleFileOptions& o) {
+  const int d = t.CurrentDivision, r = t.CurrentRound;
+  std::string heading = "SCHEDULE FOR ROUND" + Str(r);
+  if (o.tournamentCopy && !Trim(o.startTime).empty()) heading += " -- START TIME: " + Trim(o.startTime);
+  std::vector<std::string> out = ScheduleFileHead(t, d, heading);
   if (r < 1 || r > kMaxRound) return out;
 
   std::vector<int> teams;
@@ -90,8 +100,7 @@ std::vector<std::string> ScheduleFileLines(const Tournament& t, const ScheduleFi
 }
 
 void WriteScheduleFile(const Tournament& t, const ScheduleFileOptions& o) {
-  const int d = t.CurrentDivision >= 1 && t.CurrentDivision <= kMaxDivision ? t.CurrentDivision : 1;
-  writeTextLines(t.dataPath("SchedD" + CStr(d)), ScheduleFileLines(t, o));
+  WriteScheduleCopy(t, ScheduleFileLines(t, o));
 }
 
 }  // namespace kalv

@@ -19,6 +19,14 @@ struct ScheduleFileOptions {
   std::string startTime;        // shown on line 5 of the tournament copy
 };
 
+// The six lines that open every copy: the tournament name (with " -- " and
+// the division's name when it has one), place, dates, an empty line, the
+// heading and an empty line.
+std::vector<std::string> ScheduleFileHead(const Tournament& t, int division, const std::string& heading);
+// The copy of the division (CurrentDivision outside 1-4: division 1) in
+// SchedD<division>; a failed write throws FileError naming the file.
+void WriteScheduleCopy(const Tournament& t, const std::vector<std::string>& lines);
+
 // The lines of the copy for CurrentDivision and CurrentRound.
 std::vector<std::string> ScheduleFileLines(const Tournament& t, const ScheduleFileOptions& o);
 // Writes them to SchedD<division>; a failed write throws FileError naming

@@ -58,13 +58,7 @@ frm5PrintTournSched::frm5PrintTournSched(Session& s)
   grid->addLayout(left, 0, 0);
 
   auto* right = new QVBoxLayout;
-  auto* bottomFrame = new QGroupBox(CaptionText("Enter Any Message for the Schedule Bottom:"), body);
-  auto* bottomLay = new QVBoxLayout(bottomFrame);
-  bottom_ = new QPlainTextEdit(bottomFrame);
-  bottom_->setObjectName("txtSchedBottom");
-  bottom_->setFixedHeight(bottom_->fontMetrics().lineSpacing() * 4 + 12);
-  bottomLay->addWidget(bottom_);
-  right->addWidget(bottomFrame);
+  bottom_ = MessageFrame(body, right, "Enter Any Message for the Schedule Bottom:", "txtSchedBottom", 4);
   auto* notesFrame = new QGroupBox(body);
   auto* notesLay = new QVBoxLayout(notesFrame);
   for (int i = 0; i < 8; ++i) {
@@ -134,15 +128,7 @@ void frm5PrintTournSched::showRoundNotes() {
   for (std::size_t i = 0; i < captions.size() && i < 8; ++i) notes_[i]->setText(toQt(captions[i]));
 }
 
-std::string frm5PrintTournSched::message() const {
-  std::string text = fromQt(bottom_->toPlainText());
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += "\r\n";
-    else if (c != '\r') out += c;
-  }
-  return out;
-}
+std::string frm5PrintTournSched::message() const { return MessageBoxText(bottom_); }
 
 TournScheduleOptions frm5PrintTournSched::options() const {
   TournScheduleOptions o;

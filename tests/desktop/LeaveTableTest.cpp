@@ -144,6 +144,11 @@ void elimLevel(Tournament& t, int level) {
 void elimQuarters(Tournament& t) { elimLevel(t, 3); }
 void elimDoubles(Tournament& t) { elimLevel(t, 5); }
 void elimTriples(Tournament& t) { elimLevel(t, 6); }
+// A printout opened from the double octafinal screen (its code 2).
+void elimPrintoutOfDoubles(Tournament& t) {
+  elimLevel(t, 5);
+  t.ScreenOption = 2;
+}
 
 const std::vector<Row>& rows() {
   static const std::vector<Row> r = {
@@ -287,13 +292,13 @@ const std::vector<Row>& rows() {
       // screens hand over to printouts not built yet (the main menu).
       {"frm8SpeedJudgeSelect", "menu7bb", 0, "Main Menu", {}},
       {"frm7SchedJudgesRest", nullptr, 0, "Main Menu",
-       {{"Print Schedule", "frmMainMenu"},
+       {{"Print Schedule", "frmElimSchedPrint"},
         {"Print Labels or Full Ballots", "frmMainMenu"},
-        {"Print Room Move Notices", "frmMainMenu"},
-        {"Print Strike Cards", "frmMainMenu"}},
+        {"Print Room Move Notices", "frm7RoomMove"},
+        {"Print Strike Cards", "frm8XSheets"}},
        elimQuarters},
-      {"frm7SchedJudgesRestJP", nullptr, 0, "Main Menu", {{"Print Schedule", "frmMainMenu"}}, elimQuarters},
-      {"frm7SchedJudgesDoub", nullptr, 0, "Main Menu", {{"Print Room Move Notices", "frmMainMenu"}}, elimDoubles},
+      {"frm7SchedJudgesRestJP", nullptr, 0, "Main Menu", {{"Print Schedule", "frmElimSchedPrint"}}, elimQuarters},
+      {"frm7SchedJudgesDoub", nullptr, 0, "Main Menu", {{"Print Room Move Notices", "frm7RoomMove"}}, elimDoubles},
       {"frm7SchedJudgesDoubJP", nullptr, 0, "Main Menu", {}, elimDoubles},
       {"frm7SchedJudgesTrip", nullptr, 0, "Main Menu",
        {{"Mutual Pref Alternative", "frm7SchedJudgesTripMP"}, {"Examine/Change Rooms", "frm7TripRooms"}},
@@ -301,6 +306,14 @@ const std::vector<Row>& rows() {
       {"frm7SchedJudgesTripMP", nullptr, 0, "Main Menu", {{"Examine/Change Rooms", "frm7TripRooms"}}, elimTriples},
       {"frm7TripRooms", nullptr, 0, nullptr, {{"Return to the Judge Scheduling Screen", "frm7SchedJudgesTrip"}},
        elimTriples},
+      // The elimination schedule, room-move notices and strike cards return
+      // to the judge screen that opened them.
+      {"frmElimSchedPrint", nullptr, 0, nullptr,
+       {{"Return to the Judge Scheduling Screen", "frm7SchedJudgesDoub"}}, elimPrintoutOfDoubles},
+      {"frm7RoomMove", nullptr, 0, nullptr, {{"Return to the Judge Scheduling Screen", "frm7SchedJudgesDoub"}},
+       elimPrintoutOfDoubles},
+      {"frm8XSheets", nullptr, 0, nullptr, {{"Return to the Judge Scheduling Screen", "frm7SchedJudgesRest"}},
+       elimQuarters},
       // The elimination preference sheets.
       {"frm7EPrefEntry", "menuelimcs", 0, "Return to Main Menu", {}},
       {"frm7EPrefEntry16", "menuelimjp", 0, "Return to Main Menu", {{"HELP", "frmHelp"}}},
