@@ -83,7 +83,7 @@ constexpr double kLDDividerWidth = 4 * 1440.0 / 300;
 
 }  // namespace
 
-void PrintLDBallotPage(Printer& p, const BallotFacts& f) {
+void PrintLDBallotPage(Printer& p, const BallotFacts& f, const LDElimRows* elim) {
   BallotPen pen(p);
   const double H = pen.H;
   auto down = [&](double twips) { pen.setY(pen.y() + twips); };
@@ -102,6 +102,7 @@ void PrintLDBallotPage(Printer& p, const BallotFacts& f) {
   pen.bold(false);
   pen.size(9);
   pen.on(0.02, f.divisionLine);
+  if (elim) pen.blank(9);
   pen.bold(true);
   pen.size(18);
   pen.centred(0.5, f.title, false);
@@ -112,6 +113,33 @@ void PrintLDBallotPage(Printer& p, const BallotFacts& f) {
   pen.blank(6);
   pen.size(16);
   pen.centred(0.5, kLDInstructionLines[0], true);
+  if (elim) {
+    // The contestants, and blanks for the sides once they are known.
+    pen.endLine();
+    pen.size(14);
+    pen.centred(0.5, elim->contestants, false);
+    pen.blank(10);
+    pen.bold(false);
+    pen.centred(0.5,
+                "Once sides have been determined, be sure to write the appropriate Name or Code in the Affirmative "
+                "and Negative Line.",
+                true);
+    pen.endLine();
+    pen.bold(true);
+    pen.on(0.15, elim->proposition ? "PROPOSITION" : "AFFIRMATIVE");
+    pen.end(0.7, elim->proposition ? "OPPOSITION" : "NEGATIVE");
+    pen.endLine();
+    pen.on(0.06, std::string(37, '_'));
+    pen.end(0.6, std::string(37, '_'));
+    pen.blank(2);
+    pen.size(6);
+    pen.on(0.125, "NAME/CODE OF AFFIRMATIVE");
+    pen.on(0.69, "NAME/CODE OF NEGATIVE");
+    pen.endLine();
+    pen.endLine();
+    pen.bold(false);
+  }
+  if (!elim) {
   pen.bold(false);
   pen.blank(6, 2);
   // Debaters and points
@@ -124,6 +152,7 @@ void PrintLDBallotPage(Printer& p, const BallotFacts& f) {
   pen.on(0.6, "Points: ___________ (20-30)");
   pen.endLine();
   pen.blank(8);
+  }
   // Judging guidelines
   for (int i = 1; i <= 18; ++i) {
     pen.size(10);
@@ -133,6 +162,7 @@ void PrintLDBallotPage(Printer& p, const BallotFacts& f) {
   }
   down(45);
   pen.blank(8);
+  if (!elim) {
   // Points scale
   pen.size(10);
   pen.on(0.02, "Description:");
@@ -145,8 +175,10 @@ void PrintLDBallotPage(Printer& p, const BallotFacts& f) {
   pen.bold(true);
   for (const LDScaleEntry& e : kLDScale) pen.on(e.rangeX, e.range);
   pen.blank(6, 2);
+  }
   // Comments
   pen.size(10);
+  if (elim) pen.bold(false);
   pen.underline(true);
   pen.centred(0.5, "Comments", false);
   pen.underline(false);

@@ -32,6 +32,14 @@ struct BallotSources {
   std::vector<std::string> prefixes = std::vector<std::string>(kEnt);
 };
 
+class BallotPen;
+// The foot of a team ballot: `leadLines` 10-point lines, the decision
+// sentence with its captions and `captionLines` 6-point lines after them,
+// the low-point-win and signature lines when asked, a heavy rule and the
+// comments heading.
+void PrintBallotDecision(BallotPen& pen, bool lowPointWin, bool signature, int leadLines,
+                         const std::string& sideCaption, int captionLines = 1);
+
 int PrintStandardBallots(Tournament& t, Printer& p, const BallotOptions& o, const BallotSources& src);
 int PrintNDTBallots(Tournament& t, Printer& p, const BallotOptions& o, const BallotSources& src);
 int PrintThreeSpeakerBallots(Tournament& t, Printer& p, const BallotOptions& o);

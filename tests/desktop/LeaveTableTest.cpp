@@ -144,6 +144,11 @@ void elimLevel(Tournament& t, int level) {
 void elimQuarters(Tournament& t) { elimLevel(t, 3); }
 void elimDoubles(Tournament& t) { elimLevel(t, 5); }
 void elimTriples(Tournament& t) { elimLevel(t, 6); }
+// The ballot-label screen as the quarterfinal judge screen opens it.
+void elimLabelsFromRest(Tournament& t) {
+  elimLevel(t, 3);
+  t.ScreenFlag = 1;
+}
 
 const std::vector<Row>& rows() {
   static const std::vector<Row> r = {
@@ -288,7 +293,7 @@ const std::vector<Row>& rows() {
       {"frm8SpeedJudgeSelect", "menu7bb", 0, "Main Menu", {}},
       {"frm7SchedJudgesRest", nullptr, 0, "Main Menu",
        {{"Print Schedule", "frmMainMenu"},
-        {"Print Labels or Full Ballots", "frmMainMenu"},
+        {"Print Labels or Full Ballots", "frm7ElimBallotLabels"},
         {"Print Room Move Notices", "frmMainMenu"},
         {"Print Strike Cards", "frmMainMenu"}},
        elimQuarters},
@@ -301,6 +306,8 @@ const std::vector<Row>& rows() {
       {"frm7SchedJudgesTripMP", nullptr, 0, "Main Menu", {{"Examine/Change Rooms", "frm7TripRooms"}}, elimTriples},
       {"frm7TripRooms", nullptr, 0, nullptr, {{"Return to the Judge Scheduling Screen", "frm7SchedJudgesTrip"}},
        elimTriples},
+      {"frm7ElimBallotLabels", nullptr, 0, nullptr, {{"Return to Main Menu", "frm7SchedJudgesRest"}},
+       elimLabelsFromRest},
       // The elimination preference sheets.
       {"frm7EPrefEntry", "menuelimcs", 0, "Return to Main Menu", {}},
       {"frm7EPrefEntry16", "menuelimjp", 0, "Return to Main Menu", {{"HELP", "frmHelp"}}},
