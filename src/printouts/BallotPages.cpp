@@ -106,12 +106,7 @@ bool PropositionWording(const Tournament& t) {
 void StartDivisionAndTitle(Pen& pen, const Tournament& t, const Ballot& b, const BallotOptions& o) {
   pen.endX(1, StartLine(b.flighted, b.flight, t.CurrentRound, o.times));
   pen.endX(1, DivisionLine(t, b.division));
-  pen.size(24);
-  pen.centred(0.5, UCase(Trim(t.TournLines[1])), true);
-  pen.size(18);
-  pen.centred(0.5, Trim(t.TournLines[2]), true);
-  pen.size(14);
-  pen.centred(0.5, Trim(t.TournLines[3]), true);
+  PrintBallotTournamentLines(pen, t);
 }
 
 // The band at the top: round number, judge, (school codes,) room, start,
@@ -185,6 +180,15 @@ void DecisionAndComments(Pen& pen, const BallotOptions& o, int leadLines, const 
 }
 
 }  // namespace
+
+void PrintBallotTournamentLines(BallotPen& pen, const Tournament& t) {
+  pen.size(24);
+  pen.centred(0.5, UCase(Trim(t.TournLines[1])), true);
+  pen.size(18);
+  pen.centred(0.5, Trim(t.TournLines[2]), true);
+  pen.size(14);
+  pen.centred(0.5, Trim(t.TournLines[3]), true);
+}
 
 void PrintBallotDecision(BallotPen& pen, bool lowPointWin, bool signature, int leadLines,
                          const std::string& sideCaption, int captionLines) {

@@ -40,6 +40,10 @@ class BallotPen;
 void PrintBallotDecision(BallotPen& pen, bool lowPointWin, bool signature, int leadLines,
                          const std::string& sideCaption, int captionLines = 1);
 
+// The tournament's name in capitals (24 pt), place (18 pt) and dates
+// (14 pt), each centred on its own line.
+void PrintBallotTournamentLines(BallotPen& pen, const Tournament& t);
+
 int PrintStandardBallots(Tournament& t, Printer& p, const BallotOptions& o, const BallotSources& src);
 int PrintNDTBallots(Tournament& t, Printer& p, const BallotOptions& o, const BallotSources& src);
 int PrintThreeSpeakerBallots(Tournament& t, Printer& p, const BallotOptions& o);

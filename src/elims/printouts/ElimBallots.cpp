@@ -132,12 +132,7 @@ void ElimStandardPage(Printer& p, const Tournament& t, const ElimBallotSources& 
   pen.endX(1, e.startLine);
   pen.endX(1, e.divisionLine);
   pen.endLine();
-  pen.size(24);
-  pen.centred(0.5, UCase(Trim(t.TournLines[1])), true);
-  pen.size(18);
-  pen.centred(0.5, Trim(t.TournLines[2]), true);
-  pen.size(14);
-  pen.centred(0.5, Trim(t.TournLines[3]), true);
+  PrintBallotTournamentLines(pen, t);
   pen.bold(false);
   pen.blank(6, 2);
   const double instructionTop = pen.y();

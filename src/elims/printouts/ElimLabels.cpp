@@ -16,15 +16,6 @@ namespace kalv::elims {
 
 namespace {
 
-// The round titles of the label sheet (never the special ones).
-const char* const kElimLabelRoundTitles[] = {"",
-                                             "Final Round",
-                                             "Semifinal Round",
-                                             "Quarterfinal Round",
-                                             "Octafinal Round",
-                                             "Double Octafinal Round",
-                                             "Triple Octafinal Round"};
-
 bool ElimLabelLevelKnown(const Tournament& t) {
   return t.CurrentElimRound >= 1 && t.CurrentElimRound <= kMaxElimLevel && IsDivision(t.CurrentDivision);
 }
@@ -122,7 +113,8 @@ int PrintElimLabels(Tournament& t, Printer& p, const ElimLabelPrint& o) {
   p.printLine();
   const LabelGrid grid = LabelSheetGrid(p, o.vertical, o.horizontal);
   const int level = t.CurrentElimRound, division = t.CurrentDivision;
-  const std::string title = level >= 1 && level <= kMaxElimLevel ? kElimLabelRoundTitles[level] : "";
+  // The plain round titles: the label sheet never prints the special ones.
+  const std::string title = ElimRoundTitle(t, level, 0);
   std::string divisionText = IsDivision(division) ? Trim(t.TournLines[3 + division]) : std::string();
   if (divisionText.empty()) divisionText = Trim(t.TournLines[1]);
 

@@ -21,22 +21,6 @@
 
 namespace kalv {
 
-namespace {
-
-QSlider* ElimLabelSlider(QWidget* owner, QLayout* into, const char* frame, const char* name, Qt::Orientation o) {
-  auto* box = new QGroupBox(CaptionText(frame), owner);
-  auto* lay = new QVBoxLayout(box);
-  auto* s = new QSlider(o, box);
-  s->setObjectName(name);
-  s->setRange(0, 10);
-  s->setPageStep(5);
-  s->setTickPosition(o == Qt::Vertical ? QSlider::TicksRight : QSlider::TicksBelow);
-  lay->addWidget(s);
-  into->addWidget(box);
-  return s;
-}
-
-}  // namespace
 
 frm7ElimBallotLabels::frm7ElimBallotLabels(Session& s)
     : KalvScreen(s, "frm7ElimBallotLabels", "Print Ballot Labels for an Elim Round") {
@@ -44,14 +28,9 @@ frm7ElimBallotLabels::frm7ElimBallotLabels(Session& s)
   auto* grid = new QGridLayout(body);
 
   auto* left = new QVBoxLayout;
-  auto* start = new QGroupBox(CaptionText("Start Time?"), body);
-  auto* startLay = new QGridLayout(start);
-  startTime_ = Box(start, "txtStartTime");
-  startTimeB_ = Box(start, "txtStartTimeB");
-  startLay->addWidget(startTime_, 0, 0, 1, 2);
-  startLay->addWidget(new QLabel("Flight B Start Time (if applicable):", start), 1, 0);
-  startLay->addWidget(startTimeB_, 1, 1);
-  left->addWidget(start);
+  const StartTimeBoxes times = StartTimeFrame(body, left, false);
+  startTime_ = times.a;
+  startTimeB_ = times.b;
   auto* selectAll = new SelectOnFocus(this);
   for (QLineEdit* e : {startTime_, startTimeB_}) e->installEventFilter(selectAll);
   arrange_ = OptionFrame(body, left, "Arrangement?", "optArrange", {"By Judge", "By Panel"}, 0);
@@ -59,22 +38,11 @@ frm7ElimBallotLabels::frm7ElimBallotLabels(Session& s)
   prompt_ = Check(body, "chkPrompt", "Display Printer Setup");
   left->addWidget(prompt_);
 
-  auto* position = new QGroupBox(body);
-  auto* positionLay = new QGridLayout(position);
-  auto* note = new QLabel(
-      "Are your labels printing in the wrong location?  Try changing the horizontal or vertical position bars "
-      "below to fix the problem.",
-      position);
-  note->setObjectName("Label4");
-  note->setWordWrap(true);
-  positionLay->addWidget(note, 0, 0, 1, 2);
-  auto* sliders = new QHBoxLayout;
-  vertical_ = ElimLabelSlider(position, sliders, "Vertical Position", "Slider1", Qt::Vertical);
-  horizontal_ = ElimLabelSlider(position, sliders, "Horizontal Position", "Slider2", Qt::Horizontal);
-  positionLay->addLayout(sliders, 1, 0, 1, 2);
-  auto* restore = Button(position, "cmdRestoreDefaults", "Restore Printer Defaults for Label Positioning");
-  positionLay->addWidget(restore, 2, 0, 1, 2);
-  left->addWidget(position);
+  const LabelPositionControls position =
+      LabelPositionFrame(body, left, "Restore Printer Defaults for Label Positioning");
+  vertical_ = position.vertical;
+  horizontal_ = position.horizontal;
+  QPushButton* restore = position.restore;
   left->addStretch();
   grid->addLayout(left, 0, 0);
 
