@@ -276,4 +276,38 @@ TEST_F(ElimBallots, UilBallotOrdersNamesAndMarksHiredJudges) {
   EXPECT_NE(r->find("Zeta CD is meeting alpha AB"), nullptr);
 }
 
+TEST_F(ElimBallots, UilJudgesOfOneNameTakeTheFirstEntrysHiredMark) {
+  addTeam(1, "Able AB");
+  addTeam(2, "Baker CD");
+  addTeam(3, "Cole EF");
+  addTeam(4, "Dunn GH");
+  judge(1, "Same, Sam", true);
+  judge(2, "Same, Sam");
+  debate(2, 1, 1, 2, {1});
+  debate(2, 2, 3, 4, {2});
+  build(2);
+  EXPECT_EQ(PrintUilCxBallots(t, *printer, src, job), 2);
+  EXPECT_TRUE(page(1)[0].font.italic);
+  EXPECT_TRUE(page(2)[0].font.italic);
+  EXPECT_NE(onPage(2, "Cole EF is meeting Dunn GH"), nullptr);
+}
+
+TEST_F(ElimBallots, BallotsComeOutInTheOrderOfTheLabelList) {
+  addTeam(1, "Able AB");
+  addTeam(2, "Baker CD");
+  addTeam(3, "Cole EF");
+  addTeam(4, "Dunn GH");
+  judge(1, "Young, Yu");
+  judge(2, "Abbot, Al");
+  judge(3, "Moss, Mo");
+  debate(2, 1, 1, 2, {1, 3});
+  debate(2, 2, 3, 4, {2});
+  build(2, true);
+  EXPECT_EQ(PrintElimFullBallots(t, *printer, src, job), 3);
+  EXPECT_EQ(page(1)[1].text, "Abbot, Al");
+  EXPECT_EQ(page(2)[1].text, "Moss, Mo");
+  EXPECT_EQ(page(3)[1].text, "Young, Yu");
+  EXPECT_EQ(page(1)[0].text, "SEMI");
+}
+
 }  // namespace
