@@ -20,7 +20,6 @@
 
 namespace kalv {
 
-
 frm5PrintLabels::frm5PrintLabels(Session& s) : KalvScreen(s, "frm5PrintLabels", "Print Ballot Labels") {
   QWidget* body = page();
   auto* grid = new QGridLayout(body);

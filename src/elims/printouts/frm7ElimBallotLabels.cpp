@@ -21,7 +21,6 @@
 
 namespace kalv {
 
-
 frm7ElimBallotLabels::frm7ElimBallotLabels(Session& s)
     : KalvScreen(s, "frm7ElimBallotLabels", "Print Ballot Labels for an Elim Round") {
   QWidget* body = page();
