@@ -31,17 +31,17 @@ std::string LeagueSpeaker(const Tournament& t, int team, int speaker) {
 // The coin-toss rule of public forum (four lines) and the notices that
 // follow it on the two forms (two capitalised lines each).
 const char* const kCoinToss[4] = {
-    "Before EVERY round, flip a coin to determine which team chooses first. The team that wins the toss selects "
-    "either the side (Pro or Con) or the",
-    "speaking position (1st or 2nd); the team that loses the toss then takes whichever choice remains. Once both "
-    "the sides and the speaking order",
+    "Before EVERY round, flip a coin to decide which team is to choose first. The team that wins the toss may select "
+    "either the side (Pro or Con), or",
+    "the speaking position (1st or 2nd); the team that loses the toss must take whichever choice remains. Once both "
+    "the side and the speaking order",
     "are settled, the competitors write their names on the ballot. The judge disregards new arguments raised in "
     "the final focus, which may only",
-    "build on what the debate has already covered, including issues raised in the grand crossfire.",
+    "build on what the debate has already covered, including the matters raised in the grand crossfire.",
 };
 const char* const kForumNotice[2] = {
-    "                 PLEASE DO NOT FILL OUT THIS BALLOT UNTIL THE COIN TOSS IS OVER AND THE ",
-    "                                                  DEBATERS HAVE SETTLED SIDE AND SPEAKING ORDER.",
+    "                 PLEASE DO NOT FILL OUT ANY PART OF THIS BALLOT UNTIL THE COIN TOSS IS COMPLETED AND THE ",
+    "                                                  DEBATERS HAVE FIXED SIDE AND SPEAKING ORDER.",
 };
 const char* const kPointsNotice[2] = {
     "                 AFTER THE COIN TOSS, HAVE THE DEBATERS CIRCLE WHETHER THEY ARE PRO OR CON, AND HAVE THEM ",
@@ -151,24 +151,37 @@ bool ComposeBallotFacts(const Tournament& t, const std::string& key, const Ballo
 }
 
 void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& instruction, bool withPoints,
-                          bool lowPointWin) {
+                          bool lowPointWin, const ForumElimRows* elim) {
   BallotPen pen(p);
   const double W = pen.W, H = pen.H, half = W / 2;
+  // The elimination form: the head from the top edge, the lower part lower.
+  const double headTop = elim ? 1 : 50;
+  const double lowerTop = (elim ? 0.75 : 0.7) * H, lowerBottom = (elim ? 0.98 : 0.92) * H;
   p.setFontName("Arial");
   p.setFontUnderline(false);
   pen.bold(true);
   pen.size(24);
-  pen.setY(50);
+  pen.setY(headTop);
   pen.centred(0.5, f.roundNumber, false);                                   // P1
   pen.rightTo(0.95, f.judgeLine, true);                                      // P2
   pen.size(12);
   pen.rightTo(0.95, f.schoolCodePair, true);                                 // P3
-  pen.setY(50);
-  pen.bold(false);
-  pen.endX(300, f.roomLine);                                                 // P4
-  pen.endX(300, f.startLine);                                                // P5
-  pen.endX(300, f.divisionLine);                                             // P6
-  pen.blank(6);                                                              // P7
+  pen.setY(headTop);
+  if (elim) {
+    pen.endX(1, f.roomLine);
+    pen.endX(1, f.startLine);
+    pen.bold(false);
+    pen.size(9);
+    pen.endX(1, f.divisionLine);
+    pen.blank(9);
+    pen.bold(true);
+  } else {
+    pen.bold(false);
+    pen.endX(300, f.roomLine);                                               // P4
+    pen.endX(300, f.startLine);                                              // P5
+    pen.endX(300, f.divisionLine);                                           // P6
+    pen.blank(6);                                                            // P7
+  }
   pen.size(24);
   pen.centred(0.5, f.title, true);                                           // P8
   pen.size(18);
@@ -178,20 +191,24 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
   pen.bold(false);
   pen.blank(6, 2);                                                           // P11
   const double instructionTop = pen.y();
-  pen.blank(6);
   const InstructionSplit split = SplitInstruction(instruction);              // P12
+  if (!elim) pen.blank(6);
   if (!split.first.empty()) {
     pen.size(12);
     pen.setY(instructionTop);
     pen.end(0.025, split.first);
     if (!split.second.empty()) pen.end(0.05, split.second);
     pen.blank(6);
+  } else if (elim) {
+    pen.blank(6, 2);
+    pen.blank(12);
   }
   pen.size(8.5);
   for (const char* line : kCoinToss) pen.endX(300, line);                    // P13
   pen.blank(4);
   pen.size(8);
-  for (const char* line : withPoints ? kPointsNotice : kForumNotice) pen.endX(300, line);  // P14
+  const char* const* notice = elim && elim->notice ? elim->notice : withPoints ? kPointsNotice : kForumNotice;
+  for (int i = 0; i < 2; ++i) pen.endX(300, notice[i]);                      // P14
   pen.blank(6);                                                              // P15
   const double teamBoxTop = pen.y();
   auto row = [&](const std::string& left, const std::string& right) {
@@ -200,7 +217,9 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
     pen.onX(350, left);
     pen.endX(half + 100, right);
   };
-  if (withPoints) {
+  if (elim) {
+    for (int r = 0; r < 3; ++r) row(elim->boxes[2 * r], elim->boxes[2 * r + 1]);
+  } else if (withPoints) {
     const std::string label = f.ranksAsked ? "Pts (20 to 30): ______ Rks (1/4): ____ for "
                                            : "Speaker Points (20 to 30): __________ for ";
     row("Team: " + f.teamLine + "  Circle Side: Pro  Con", "Team: " + f.opponentLine + "  Circle Side: Pro  Con");
@@ -217,25 +236,29 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
   pen.blank(4);                                                              // P19
   const double teamBoxBottom = pen.y();
   pen.blank(10);
-  const double scaleTop = pen.y();
-  pen.size(8);                                                               // P20
-  pen.onX(half - 1900, "29-30 Outstanding");
-  pen.endX(half + 100, "22-23 Below Average");
-  pen.onX(half - 1900, "27-28 Above Average");
-  pen.endX(half + 100, "");
-  pen.endX(half - 1900, "24-26 Average");
-  const double scaleBottom = pen.y() + 50;
-  pen.size(12);                                                              // P21
-  if (!withPoints) {
-    pen.setY(scaleTop);
-    pen.onX(300, "Team Points ________");
-    pen.endX(W - 3000, "Team Points ________");
+  if (elim) {
+    pen.blank(8);
+  } else {
+    const double scaleTop = pen.y();
+    pen.size(8);                                                             // P20
+    pen.onX(half - 1900, "29-30 Outstanding");
+    pen.endX(half + 100, "22-23 Below Average");
+    pen.onX(half - 1900, "27-28 Above Average");
+    pen.endX(half + 100, "");
+    pen.endX(half - 1900, "24-26 Average");
+    const double scaleBottom = pen.y() + 50;
+    pen.size(12);                                                            // P21
+    if (!withPoints) {
+      pen.setY(scaleTop);
+      pen.onX(300, "Team Points ________");
+      pen.endX(W - 3000, "Team Points ________");
+    }
+    p.line(half - 2000, scaleTop - 50, half + 2000, scaleTop - 50);         // P22
+    p.line(half - 2000, scaleBottom, half + 2000, scaleBottom);
+    p.line(half - 2000, scaleTop - 50, half - 2000, scaleBottom);
+    p.line(half + 2000, scaleTop - 50, half + 2000, scaleBottom);
+    pen.blank(12);                                                           // P23
   }
-  p.line(half - 2000, scaleTop - 50, half + 2000, scaleTop - 50);           // P22
-  p.line(half - 2000, scaleBottom, half + 2000, scaleBottom);
-  p.line(half - 2000, scaleTop - 50, half - 2000, scaleBottom);
-  p.line(half + 2000, scaleTop - 50, half + 2000, scaleBottom);
-  pen.blank(12);                                                             // P23
   pen.size(10);
   pen.endX(300, "The team that won this debate is __________________________________________ representing the  "
                 "PRO   CON");                                                // P24
@@ -244,7 +267,7 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
   pen.endX(half + 3200, "(Please circle the winning side)");
   pen.blank(6);
   pen.size(8);
-  if (withPoints && lowPointWin) {
+  if (!elim && withPoints && lowPointWin) {
     pen.endX(half - 1800, "Low Point Win? (  Yes   No   )");
     pen.blank(8);
   }
@@ -252,11 +275,12 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
   const double commentsTop = pen.y();
   pen.onX(300, "Comments to Debaters: ");
   pen.endX(half + 50, "Comments to Debaters:");
-  pen.setY(0.7 * H);                                                         // P27
+  pen.setY(lowerTop);                                                        // P27
   pen.endX(300, "These are the reasons for my decision:");
   pen.setY(H - 1000);                                                        // P28
-  pen.endX(300, "Judge Signature & Affiliation/Occupation: " + std::string(withPoints ? 88 : 87, '_'));
-  p.line(half, commentsTop, half, 0.7 * H);                                  // P29
+  pen.endX(300, elim ? "Judge Signature: " + std::string(39, '_')
+                     : "Judge Signature & Affiliation/Occupation: " + std::string(withPoints ? 88 : 87, '_'));
+  p.line(half, commentsTop, half, lowerTop);                                 // P29
   const double boxes[2][2] = {{300, half - 50}, {half + 50, W - 300}};       // P30, P31
   for (const auto& b : boxes) {
     p.line(b[0], teamBoxTop, b[1], teamBoxTop);
@@ -264,14 +288,14 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
     p.line(b[0], teamBoxTop, b[0], teamBoxBottom);
     p.line(b[1], teamBoxTop, b[1], teamBoxBottom);
   }
-  p.line(0.79 * W, 0.7 * H, W - 260, 0.7 * H);                               // P32
-  p.line(0.79 * W, 0.92 * H, W - 260, 0.92 * H);
-  p.line(0.79 * W, 0.7 * H, 0.79 * W, 0.92 * H);
-  p.line(W - 260, 0.7 * H, W - 260, 0.92 * H);
+  p.line(0.79 * W, lowerTop, W - 260, lowerTop);                             // P32
+  p.line(0.79 * W, lowerBottom, W - 260, lowerBottom);
+  p.line(0.79 * W, lowerTop, 0.79 * W, lowerBottom);
+  p.line(W - 260, lowerTop, W - 260, lowerBottom);
   pen.size(7);                                                               // P33
   pen.bold(true);
   pen.underline(true);
-  pen.setY(0.7 * H + 25);
+  pen.setY(lowerTop + 25);
   pen.endX(0.79 * W + 100, "Order/Time Limits of Speeches");
   pen.bold(false);
   pen.underline(false);

@@ -45,16 +45,42 @@ std::string SchoolCodePair(const std::string& teamCode, const std::string& oppon
 bool ComposeBallotFacts(const Tournament& t, const std::string& key, const BallotOptions& o,
                         const BallotSources& src, LeagueForm form, BallotFacts& f);
 
+// How an elimination ballot departs from a league form (the league form
+// when absent).
+//
+// Lincoln-Douglas: the contestants line, the note on sides and blanks for
+// the names of the two sides in place of the names and points; no points
+// scale.
+struct LDElimRows {
+  std::string contestants;   // "Contestants: ... vs. ..."
+  bool proposition = false;  // PROPOSITION and OPPOSITION over the blanks
+};
+// Public forum: the head from the top edge, bold, at the left edge, with
+// the division line (and teams) in 9 pt; the instruction text in the room
+// the elimination ballots keep for it; no points scale; the lower part from
+// 0.75 of the height; the notice lines and the six texts of the team boxes
+// (left, right of each row) as given.
+struct ForumElimRows {
+  const char* const* notice = nullptr;  // two lines
+  std::string boxes[6];
+};
+// UIL cross-examination: the two teams meeting, the note on sides, blanks
+// for the sides and the decision with the winner's school; no speaker grid.
+struct UilElimRows {
+  std::string matchup;  // "... is meeting ..."
+};
+
 // The page bodies, printed from the printer's current page.
-void PrintLDBallotPage(Printer& p, const BallotFacts& f);
+void PrintLDBallotPage(Printer& p, const BallotFacts& f, const LDElimRows* elim = nullptr);
 // `instruction` is the screen's instruction text; `lowPointWin` only for
 // the points form.
 void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& instruction, bool withPoints,
-                          bool lowPointWin);
+                          bool lowPointWin, const ForumElimRows* elim = nullptr);
 
 // The UIL cross-examination ballot of a debate, dated `today`
 // (mm-dd-yyyy); without facts, the blank form.
-void PrintUILBallotPage(Printer& p, const BallotFacts* f, const std::string& today);
+void PrintUILBallotPage(Printer& p, const BallotFacts* f, const std::string& today,
+                        const UilElimRows* elim = nullptr);
 
 // Today as the UIL ballot dates it: mm-dd-yyyy.
 std::string UilToday();

@@ -81,9 +81,68 @@ const LDSpeech kLDSpeeches[] = {{0.02, "Aff Constructive", "6 minutes", 0.037},
 // The divider of the comment columns is four dots wide at 300 dots an inch.
 constexpr double kLDDividerWidth = 4 * 1440.0 / 300;
 
+// The elimination ballot's contestants, the note on sides and the blanks
+// for the names of the two sides.
+void LDElimSides(BallotPen& pen, const LDElimRows& elim) {
+  // The contestants, and blanks for the sides once they are known.
+  pen.endLine();
+  pen.size(14);
+  pen.centred(0.5, elim.contestants, false);
+  pen.blank(10);
+  pen.bold(false);
+  pen.centred(0.5,
+              "Once sides have been determined, be sure to write the appropriate Name or Code in the Affirmative "
+              "and Negative Line.",
+              true);
+  pen.endLine();
+  pen.bold(true);
+  pen.on(0.15, elim.proposition ? "PROPOSITION" : "AFFIRMATIVE");
+  pen.end(0.7, elim.proposition ? "OPPOSITION" : "NEGATIVE");
+  pen.endLine();
+  pen.on(0.06, std::string(37, '_'));
+  pen.end(0.6, std::string(37, '_'));
+  pen.blank(2);
+  pen.size(6);
+  pen.on(0.125, "NAME/CODE OF AFFIRMATIVE");
+  pen.on(0.69, "NAME/CODE OF NEGATIVE");
+  pen.endLine();
+  pen.endLine();
+  pen.bold(false);
+}
+
+// The league ballot's debaters with their points blanks.
+void LDDebatersAndPoints(BallotPen& pen, const BallotFacts& f) {
+  pen.bold(false);
+  pen.blank(6, 2);
+  pen.size(12);
+  pen.on(0.1, "Affirmative: " + f.teamName);
+  pen.on(0.6, "Negative: " + f.opponentName);
+  pen.endLine();
+  pen.endLine();
+  pen.on(0.1, "Points: ___________ (20-30)");
+  pen.on(0.6, "Points: ___________ (20-30)");
+  pen.endLine();
+  pen.blank(8);
+}
+
+// The league ballot's points scale.
+void LDPointsScale(BallotPen& pen) {
+  pen.size(10);
+  pen.on(0.02, "Description:");
+  pen.bold(true);
+  for (const LDScaleEntry& e : kLDScale) pen.on(e.descriptionX, e.description);
+  pen.blank(8);
+  pen.size(10);
+  pen.bold(false);
+  pen.on(0.02, "Point Range:");
+  pen.bold(true);
+  for (const LDScaleEntry& e : kLDScale) pen.on(e.rangeX, e.range);
+  pen.blank(6, 2);
+}
+
 }  // namespace
 
-void PrintLDBallotPage(Printer& p, const BallotFacts& f) {
+void PrintLDBallotPage(Printer& p, const BallotFacts& f, const LDElimRows* elim) {
   BallotPen pen(p);
   const double H = pen.H;
   auto down = [&](double twips) { pen.setY(pen.y() + twips); };
@@ -102,6 +161,7 @@ void PrintLDBallotPage(Printer& p, const BallotFacts& f) {
   pen.bold(false);
   pen.size(9);
   pen.on(0.02, f.divisionLine);
+  if (elim) pen.blank(9);
   pen.bold(true);
   pen.size(18);
   pen.centred(0.5, f.title, false);
@@ -112,18 +172,10 @@ void PrintLDBallotPage(Printer& p, const BallotFacts& f) {
   pen.blank(6);
   pen.size(16);
   pen.centred(0.5, kLDInstructionLines[0], true);
-  pen.bold(false);
-  pen.blank(6, 2);
-  // Debaters and points
-  pen.size(12);
-  pen.on(0.1, "Affirmative: " + f.teamName);
-  pen.on(0.6, "Negative: " + f.opponentName);
-  pen.endLine();
-  pen.endLine();
-  pen.on(0.1, "Points: ___________ (20-30)");
-  pen.on(0.6, "Points: ___________ (20-30)");
-  pen.endLine();
-  pen.blank(8);
+  if (elim)
+    LDElimSides(pen, *elim);
+  else
+    LDDebatersAndPoints(pen, f);
   // Judging guidelines
   for (int i = 1; i <= 18; ++i) {
     pen.size(10);
@@ -133,20 +185,10 @@ void PrintLDBallotPage(Printer& p, const BallotFacts& f) {
   }
   down(45);
   pen.blank(8);
-  // Points scale
-  pen.size(10);
-  pen.on(0.02, "Description:");
-  pen.bold(true);
-  for (const LDScaleEntry& e : kLDScale) pen.on(e.descriptionX, e.description);
-  pen.blank(8);
-  pen.size(10);
-  pen.bold(false);
-  pen.on(0.02, "Point Range:");
-  pen.bold(true);
-  for (const LDScaleEntry& e : kLDScale) pen.on(e.rangeX, e.range);
-  pen.blank(6, 2);
+  if (!elim) LDPointsScale(pen);
   // Comments
   pen.size(10);
+  if (elim) pen.bold(false);
   pen.underline(true);
   pen.centred(0.5, "Comments", false);
   pen.underline(false);

@@ -14,11 +14,68 @@ const char* const kUilCriteria[6] = {"Organization", "Evidence",   "Analysis",
                                      "Refutation",   "Oral Style", "Speed of Delivery"};
 const double kUilSpeakerX[4] = {0.015, 0.215, 0.605, 0.795};
 
+// Comment frame: two rules across and one down the middle, 0.2 H high,
+// from the current height; then the heading of the issues under it.
+void UilCommentFrame(Printer& p, BallotPen& pen) {
+  const double top = pen.y(), W = pen.W, H = pen.H;
+  p.line(0.01 * W, top, 0.99 * W, top);
+  p.line(0.01 * W, top + 0.2 * H, 0.99 * W, top + 0.2 * H);
+  p.line(0.5 * W, top, 0.5 * W, top + 0.2 * H);
+  pen.setY(top + 0.2 * H);
+}
+
+// Signature and affiliation lines at the foot of the page.
+void UilSignatureLines(Printer& p, BallotPen& pen, const char* affiliation, double affiliationX) {
+  const double W = pen.W, H = pen.H;
+  p.line(0.01 * W, 0.98 * H, 0.47 * W, 0.98 * H);
+  p.line(0.53 * W, 0.98 * H, 0.99 * W, 0.98 * H);
+  p.setFontName("Arial");
+  p.setFontSize(6);
+  p.setFontBold(false);
+  p.setFontItalic(true);
+  pen.setY(0.98 * H);
+  pen.centred(0.25, "Signature of Judge", false);
+  pen.centred(affiliationX, affiliation, true);
+  p.setFontItalic(false);
+  p.setFontBold(false);
+}
+
+// The elimination ballot below the information line: the teams meeting,
+// blanks for the sides, comments, issues and the decision.
+void UilElimMiddle(BallotPen& pen, const UilElimRows& elim) {
+  Printer& p = pen.p;
+  p.setFontName("Arial");
+  p.setFontItalic(false);
+  pen.size(12);
+  pen.bold(true);
+  pen.centred(0.5, elim.matchup, true);
+  pen.blank(5, 2);
+  pen.size(10);
+  pen.centred(0.5, "NOTE: Once sides have been determined in this debate, write the name of the affirmative", true);
+  pen.centred(0.5, "team in the affirmative line, and the negative team in the negative line.", true);
+  pen.blank(10, 2);
+  pen.on(0.01, "Affirmative: " + std::string(33, '_'));
+  pen.end(0.5, "Negative: " + std::string(37, '_'));
+  pen.endLine();
+  pen.centred(0.25, "Comments for Affirmative Team", false);
+  pen.centred(0.75, "Comments for Negative Team", true);
+  UilCommentFrame(p, pen);
+  pen.centred(0.5, "The significant clash(es) / Issue(s) used as the basis for my decision were:", true);
+  pen.bold(false);
+  pen.setY(0.92 * pen.H);
+  pen.end(0.01, "In my judgment, the " + std::string(22, '_') + " team representing " + std::string(27, '_') +
+                    " won the debate.");
+  pen.size(6);
+  pen.on(0.2, "(Affirmative or Negative)");
+  pen.end(0.56, "(School Affiliation of Winning Team)");
+  UilSignatureLines(p, pen, "Judge Affiliation", 0.72);
+}
+
 }  // namespace
 
 std::string UilToday() { return fromQt(QDate::currentDate().toString("MM-dd-yyyy")); }
 
-void PrintUILBallotPage(Printer& p, const BallotFacts* f, const std::string& today) {
+void PrintUILBallotPage(Printer& p, const BallotFacts* f, const std::string& today, const UilElimRows* elim) {
   BallotPen pen(p);
   const double W = pen.W, H = pen.H;
   auto hline = [&](double x1, double x2, double y) { p.line(x1 * W, y, x2 * W, y); };
@@ -48,8 +105,11 @@ void PrintUILBallotPage(Printer& p, const BallotFacts* f, const std::string& tod
   if (f) {
     pen.on(0.01, f->uilDivision);
     pen.on(0.2, "Date: " + today);
+    // An elimination ballot marks a hired judge here too.
+    if (elim && f->hiredJudge) font("Times New Roman", 11, false, true);
     pen.on(0.4, "Judge: " + f->judgeLine);
-    pen.on(0.6, "Room: " + f->uilRoom);
+    font("Arial", 11, false, false);
+    pen.on(0.6, elim ? f->roomLine : "Room: " + f->uilRoom);
     pen.end(0.79, "Round: " + f->roundNumber);
   } else {
     pen.on(0.01, "Conference: ______");
@@ -59,6 +119,10 @@ void PrintUILBallotPage(Printer& p, const BallotFacts* f, const std::string& tod
     pen.end(0.79, "Round: ____");
   }
   pen.blank(5);
+  if (elim) {
+    UilElimMiddle(pen, *elim);
+    return;
+  }
   // 6: the two sides
   font("Arial", 12, true, false);
   pen.on(0.01, f ? "Affirmative: " + f->teamLine : std::string("Affirmative: ___________________"));
@@ -152,11 +216,7 @@ void PrintUILBallotPage(Printer& p, const BallotFacts* f, const std::string& tod
   font("Arial", 10, true, false);
   pen.centred(0.25, f ? "Comments for: " + f->teamLine : std::string("Comments for Affirmative Team"), false);
   pen.centred(0.75, f ? "Comments for: " + f->opponentLine : std::string("Comments for Negative Team"), true);
-  const double commentsTop = pen.y();
-  hline(0.01, 0.99, commentsTop);
-  hline(0.01, 0.99, commentsTop + 0.2 * H);
-  vline(0.5, commentsTop, commentsTop + 0.2 * H);
-  pen.setY(commentsTop + 0.2 * H);
+  UilCommentFrame(p, pen);
   pen.centred(0.5, "The significant clash(es) / Issue(s) used as the basis for my decision were:", false);
   // 29-32: decision and signature
   font("Arial", 10, false, false);
@@ -166,14 +226,7 @@ void PrintUILBallotPage(Printer& p, const BallotFacts* f, const std::string& tod
   pen.size(6);
   pen.end(0.2, "(Affirmative or Negative)");
   pen.blank(6, 2);
-  hline(0.01, 0.47, 0.98 * H);
-  hline(0.53, 0.99, 0.98 * H);
-  font("Arial", 6, false, true);
-  pen.setY(0.98 * H);
-  pen.centred(0.25, "Signature of Judge", false);
-  pen.centred(0.75, "Affiliation", true);
-  p.setFontItalic(false);
-  p.setFontBold(false);
+  UilSignatureLines(p, pen, "Affiliation", 0.75);
 }
 
 }  // namespace kalv

@@ -106,12 +106,7 @@ bool PropositionWording(const Tournament& t) {
 void StartDivisionAndTitle(Pen& pen, const Tournament& t, const Ballot& b, const BallotOptions& o) {
   pen.endX(1, StartLine(b.flighted, b.flight, t.CurrentRound, o.times));
   pen.endX(1, DivisionLine(t, b.division));
-  pen.size(24);
-  pen.centred(0.5, UCase(Trim(t.TournLines[1])), true);
-  pen.size(18);
-  pen.centred(0.5, Trim(t.TournLines[2]), true);
-  pen.size(14);
-  pen.centred(0.5, Trim(t.TournLines[3]), true);
+  PrintBallotTournamentLines(pen, t);
 }
 
 // The band at the top: round number, judge, (school codes,) room, start,
@@ -181,6 +176,22 @@ void PrepTime(Pen& pen, int prepTime) {
 // The decision line, the optional low-point-win and signature lines, the
 // heavy rule and the comments heading.
 void DecisionAndComments(Pen& pen, const BallotOptions& o, int leadLines, const std::string& sideCaption) {
+  PrintBallotDecision(pen, o.lowPointWin, o.signature, leadLines, sideCaption);
+}
+
+}  // namespace
+
+void PrintBallotTournamentLines(BallotPen& pen, const Tournament& t) {
+  pen.size(24);
+  pen.centred(0.5, UCase(Trim(t.TournLines[1])), true);
+  pen.size(18);
+  pen.centred(0.5, Trim(t.TournLines[2]), true);
+  pen.size(14);
+  pen.centred(0.5, Trim(t.TournLines[3]), true);
+}
+
+void PrintBallotDecision(BallotPen& pen, bool lowPointWin, bool signature, int leadLines,
+                         const std::string& sideCaption, int captionLines) {
   pen.bold(false);
   pen.blank(10, leadLines);
   pen.centred(0.5, kDecision, true);
@@ -188,23 +199,26 @@ void DecisionAndComments(Pen& pen, const BallotOptions& o, int leadLines, const 
   pen.centred(0.5, sideCaption, false);
   pen.centred(0.7, kContestant, false);
   pen.endLine();
-  pen.blank(6);
+  pen.blank(6, captionLines);
   pen.size(10);
-  if (o.lowPointWin) {
+  if (lowPointWin) {
     pen.centred(0.5, kLowPoint, true);
     pen.blank(6, 2);
     pen.size(10);
   }
-  if (o.signature) {
+  if (signature) {
     pen.blank(10);
     pen.centred(0.5, kSigned, true);
     pen.blank(6);
   }
   const double y = pen.y();
-  pen.line(0.01, y, 0.95, y);
+  pen.p.setLineWidth(kCellLineWidth);
+  pen.p.line(0.01 * pen.W, y, 0.95 * pen.W, y);
   pen.blank(8);
   pen.endX(1, kComments);
 }
+
+namespace {
 
 void InstructionText(Pen& pen, const BallotOptions& o, double mark) {
   const InstructionSplit lines = SplitInstruction(o.instruction);

@@ -32,6 +32,18 @@ struct BallotSources {
   std::vector<std::string> prefixes = std::vector<std::string>(kEnt);
 };
 
+class BallotPen;
+// The foot of a team ballot: `leadLines` 10-point lines, the decision
+// sentence with its captions and `captionLines` 6-point lines after them,
+// the low-point-win and signature lines when asked, a heavy rule and the
+// comments heading.
+void PrintBallotDecision(BallotPen& pen, bool lowPointWin, bool signature, int leadLines,
+                         const std::string& sideCaption, int captionLines = 1);
+
+// The tournament's name in capitals (24 pt), place (18 pt) and dates
+// (14 pt), each centred on its own line.
+void PrintBallotTournamentLines(BallotPen& pen, const Tournament& t);
+
 int PrintStandardBallots(Tournament& t, Printer& p, const BallotOptions& o, const BallotSources& src);
 int PrintNDTBallots(Tournament& t, Printer& p, const BallotOptions& o, const BallotSources& src);
 int PrintThreeSpeakerBallots(Tournament& t, Printer& p, const BallotOptions& o);

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -62,17 +63,59 @@ QPushButton* Button(QWidget* owner, const char* name, const char* caption) {
   return b;
 }
 
-StartTimeBoxes StartTimeFrame(QWidget* owner, QLayout* into) {
+StartTimeBoxes StartTimeFrame(QWidget* owner, QLayout* into, bool flightC) {
   auto* start = new QGroupBox(CaptionText("Start Time?"), owner);
   auto* lay = new QGridLayout(start);
-  StartTimeBoxes boxes{Box(start, "txtStartTime"), Box(start, "txtStartTimeB"), Box(start, "txtStartTimeC")};
+  StartTimeBoxes boxes{Box(start, "txtStartTime"), Box(start, "txtStartTimeB"),
+                       flightC ? Box(start, "txtStartTimeC") : nullptr};
   lay->addWidget(boxes.a, 0, 0, 1, 2);
   lay->addWidget(new QLabel("Flight B Start Time (if applicable):", start), 1, 0);
   lay->addWidget(boxes.b, 1, 1);
-  lay->addWidget(new QLabel("Flight C Start Time (if applicable):", start), 2, 0);
-  lay->addWidget(boxes.c, 2, 1);
+  if (flightC) {
+    lay->addWidget(new QLabel("Flight C Start Time (if applicable):", start), 2, 0);
+    lay->addWidget(boxes.c, 2, 1);
+  }
   into->addWidget(start);
   return boxes;
+}
+
+namespace {
+
+QSlider* LabelPositionSlider(QWidget* owner, QLayout* into, const char* frame, const char* name, Qt::Orientation o) {
+  auto* box = new QGroupBox(CaptionText(frame), owner);
+  auto* lay = new QVBoxLayout(box);
+  auto* s = new QSlider(o, box);
+  s->setObjectName(name);
+  s->setRange(0, 10);
+  s->setSingleStep(1);
+  s->setPageStep(5);
+  s->setTickPosition(o == Qt::Vertical ? QSlider::TicksRight : QSlider::TicksBelow);
+  lay->addWidget(s);
+  into->addWidget(box);
+  return s;
+}
+
+}  // namespace
+
+LabelPositionControls LabelPositionFrame(QWidget* owner, QLayout* into, const char* restoreCaption) {
+  auto* position = new QGroupBox(owner);
+  auto* positionLay = new QGridLayout(position);
+  auto* note = new QLabel(
+      "Are your labels printing in the wrong location?  Try changing the horizontal or vertical position bars "
+      "below to fix the problem.",
+      position);
+  note->setObjectName("Label4");
+  note->setWordWrap(true);
+  positionLay->addWidget(note, 0, 0, 1, 2);
+  auto* sliders = new QHBoxLayout;
+  LabelPositionControls c{};
+  c.vertical = LabelPositionSlider(position, sliders, "Vertical Position", "Slider1", Qt::Vertical);
+  c.horizontal = LabelPositionSlider(position, sliders, "Horizontal Position", "Slider2", Qt::Horizontal);
+  positionLay->addLayout(sliders, 1, 0, 1, 2);
+  c.restore = Button(position, "cmdRestoreDefaults", restoreCaption);
+  positionLay->addWidget(c.restore, 2, 0, 1, 2);
+  into->addWidget(position);
+  return c;
 }
 
 std::pair<QLineEdit*, QLineEdit*> RangeFrame(QWidget* owner, QLayout* into, const QString& title) {

@@ -16,6 +16,7 @@ class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSlider;
 class QWidget;
 
 namespace kalv {
@@ -38,11 +39,19 @@ QLineEdit* Box(QWidget* owner, const char* name);
 QCheckBox* Check(QWidget* owner, const char* name, const char* caption);
 QPushButton* Button(QWidget* owner, const char* name, const char* caption);
 
-// The "Start Time?" frame: txtStartTime and the flight B and C boxes.
+// The "Start Time?" frame: txtStartTime and the flight B and C boxes (c is
+// nullptr without flight C).
 struct StartTimeBoxes {
   QLineEdit *a, *b, *c;
 };
-StartTimeBoxes StartTimeFrame(QWidget* owner, QLayout* into);
+StartTimeBoxes StartTimeFrame(QWidget* owner, QLayout* into, bool flightC = true);
+// The label position frame: the note Label4, the sliders Slider1 (vertical)
+// and Slider2 (horizontal), 0-10, and the button cmdRestoreDefaults.
+struct LabelPositionControls {
+  QSlider *vertical, *horizontal;
+  QPushButton* restore;
+};
+LabelPositionControls LabelPositionFrame(QWidget* owner, QLayout* into, const char* restoreCaption);
 // A framed pair of boxes txtRange0 ("Start At:") and txtRange1 ("End At:").
 std::pair<QLineEdit*, QLineEdit*> RangeFrame(QWidget* owner, QLayout* into, const QString& title);
 

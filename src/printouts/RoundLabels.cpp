@@ -31,6 +31,17 @@ std::string FlightLetter(const Tournament& t, int team, int round, bool flights)
 
 }  // namespace
 
+LabelGrid LabelSheetGrid(const Printer& p, int vertical, int horizontal) {
+  double W = p.width(), H = p.height();
+  H *= 1 + 0.022 * (vertical - 5);
+  W *= 1 + 0.022 * (horizontal - 5);
+  const double offset = vertical > 5 ? Rnd(H * 0.002 * vertical) : 0;
+  const double m = Rnd(W * 0.05), top = Rnd(H * 0.03);
+  const double c = Rnd(Rnd(W - 2 * m) / 3);
+  const double pitch = Rnd(Rnd(H - 2 * top) / 10 * 0.99);
+  return {{m, Rnd(1.5 * m + c), Rnd(2 * m + 2 * c)}, top + offset, pitch};
+}
+
 int BuildLabelList(Tournament& t, int division, bool byPanel) {
   for (int i = 0; i <= kMaxEntity; ++i)
     for (int row = 0; row < 11; ++row) t.WorkTable(i, row) = 0;
@@ -76,19 +87,12 @@ int BuildLabelList(Tournament& t, int division, bool byPanel) {
 
 void PrintBallotLabels(Tournament& t, Printer& p, const LabelPrint& o) {
   p.setOrientation(Orientation::Portrait);
-  double W = p.width(), H = p.height();
-  H *= 1 + 0.022 * (o.vertical - 5);
-  W *= 1 + 0.022 * (o.horizontal - 5);
-  const double offset = o.vertical > 5 ? Rnd(H * 0.002 * o.vertical) : 0;
+  const LabelGrid grid = LabelSheetGrid(p, o.vertical, o.horizontal);
 
   const int first = CInt(Val(o.firstSheet));
   int last = CInt(Val(o.lastSheet));
   if (last < first) last = first;
 
-  const double m = Rnd(W * 0.05), top = Rnd(H * 0.03);
-  const double c = Rnd(Rnd(W - 2 * m) / 3);
-  const double cols[3] = {m, Rnd(1.5 * m + c), Rnd(2 * m + 2 * c)};
-  const double pitch = Rnd(Rnd(H - 2 * top) / 10 * 0.99);
   p.setFontName("Times New Roman");
 
   const int r = t.CurrentRound;
@@ -105,8 +109,8 @@ void PrintBallotLabels(Tournament& t, Printer& p, const LabelPrint& o) {
     const int row = placed % 10, col = (placed / 10) % 3;
     if (placed > 0 && placed % kLabelsPerSheet == 0) p.newPage();
     ++placed;
-    const double x = cols[col];
-    p.moveTo(x, top + offset + row * pitch);
+    const double x = grid.cols[col];
+    p.moveTo(x, grid.top + row * grid.pitch);
 
     const int j = t.BallotJudge(team, r, seat);
     p.setFontSize(24);

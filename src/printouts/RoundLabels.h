@@ -27,6 +27,16 @@ struct LabelPrint {
   int vertical = 5, horizontal = 5;              // slider positions 0-10, 5 neutral
 };
 
+// The grid of a label sheet, the page nudged by the two slider positions:
+// the left edge of the labels of each column, the top of the first row and
+// the distance from one row to the next.
+struct LabelGrid {
+  double cols[3];
+  double top;
+  double pitch;
+};
+LabelGrid LabelSheetGrid(const Printer& p, int vertical, int horizontal);
+
 // Prints the labels of SortList1 on the sheets asked for, portrait.
 void PrintBallotLabels(Tournament& t, Printer& p, const LabelPrint& o);
 

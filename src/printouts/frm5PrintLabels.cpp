@@ -20,25 +20,6 @@
 
 namespace kalv {
 
-namespace {
-
-
-QSlider* PositionSlider(QWidget* owner, QLayout* into, const char* frame, const char* name, Qt::Orientation o) {
-  auto* box = new QGroupBox(CaptionText(frame), owner);
-  auto* lay = new QVBoxLayout(box);
-  auto* s = new QSlider(o, box);
-  s->setObjectName(name);
-  s->setRange(0, 10);
-  s->setSingleStep(1);
-  s->setPageStep(5);
-  s->setTickPosition(o == Qt::Vertical ? QSlider::TicksRight : QSlider::TicksBelow);
-  lay->addWidget(s);
-  into->addWidget(box);
-  return s;
-}
-
-}  // namespace
-
 frm5PrintLabels::frm5PrintLabels(Session& s) : KalvScreen(s, "frm5PrintLabels", "Print Ballot Labels") {
   QWidget* body = page();
   auto* grid = new QGridLayout(body);
@@ -65,22 +46,11 @@ frm5PrintLabels::frm5PrintLabels(Session& s) : KalvScreen(s, "frm5PrintLabels", 
   prompt_ = Check(body, "chkPrompt", "Display Printer Setup");
   right->addWidget(prompt_);
 
-  auto* position = new QGroupBox(body);
-  auto* positionLay = new QGridLayout(position);
-  auto* note = new QLabel(
-      "Are your labels printing in the wrong location?  Try changing the horizontal or vertical position bars "
-      "below to fix the problem.",
-      position);
-  note->setObjectName("Label4");
-  note->setWordWrap(true);
-  positionLay->addWidget(note, 0, 0, 1, 2);
-  auto* sliders = new QHBoxLayout;
-  vertical_ = PositionSlider(position, sliders, "Vertical Position", "Slider1", Qt::Vertical);
-  horizontal_ = PositionSlider(position, sliders, "Horizontal Position", "Slider2", Qt::Horizontal);
-  positionLay->addLayout(sliders, 1, 0, 1, 2);
-  auto* restore = Button(position, "cmdRestoreDefaults", "Restore Printer Defaults in Label Location");
-  positionLay->addWidget(restore, 2, 0, 1, 2);
-  right->addWidget(position);
+  const LabelPositionControls position =
+      LabelPositionFrame(body, right, "Restore Printer Defaults in Label Location");
+  vertical_ = position.vertical;
+  horizontal_ = position.horizontal;
+  QPushButton* restore = position.restore;
   right->addStretch();
   grid->addLayout(right, 0, 1);
 

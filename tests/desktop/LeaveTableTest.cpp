@@ -149,6 +149,11 @@ void elimPrintoutOfDoubles(Tournament& t) {
   elimLevel(t, 5);
   t.ScreenOption = 2;
 }
+// The ballot-label screen as the quarterfinal judge screen opens it.
+void elimLabelsFromRest(Tournament& t) {
+  elimLevel(t, 3);
+  t.ScreenFlag = 1;
+}
 
 const std::vector<Row>& rows() {
   static const std::vector<Row> r = {
@@ -293,7 +298,7 @@ const std::vector<Row>& rows() {
       {"frm8SpeedJudgeSelect", "menu7bb", 0, "Main Menu", {}},
       {"frm7SchedJudgesRest", nullptr, 0, "Main Menu",
        {{"Print Schedule", "frmElimSchedPrint"},
-        {"Print Labels or Full Ballots", "frmMainMenu"},
+        {"Print Labels or Full Ballots", "frm7ElimBallotLabels"},
         {"Print Room Move Notices", "frm7RoomMove"},
         {"Print Strike Cards", "frm8XSheets"}},
        elimQuarters},
@@ -314,6 +319,8 @@ const std::vector<Row>& rows() {
        elimPrintoutOfDoubles},
       {"frm8XSheets", nullptr, 0, nullptr, {{"Return to the Judge Scheduling Screen", "frm7SchedJudgesRest"}},
        elimQuarters},
+      {"frm7ElimBallotLabels", nullptr, 0, nullptr, {{"Return to Main Menu", "frm7SchedJudgesRest"}},
+       elimLabelsFromRest},
       // The elimination preference sheets.
       {"frm7EPrefEntry", "menuelimcs", 0, "Return to Main Menu", {}},
       {"frm7EPrefEntry16", "menuelimjp", 0, "Return to Main Menu", {{"HELP", "frmHelp"}}},
