@@ -147,9 +147,11 @@ void PrintBallotLabels(Tournament& t, Printer& p, const LabelPrint& o) {
 
 LabelPosition ReadLabelPosition(const Tournament& t) {
   const OffsetPair pair = ReadOffsetPair(t, 1, 5);
-  return {pair.second, pair.first};
+  return {pair.first, pair.second};
 }
 
-void SaveLabelPosition(Tournament& t, const LabelPosition& pos) { StoreOffsetPair(t, 1, pos.horizontal, pos.vertical); }
+void SaveLabelPosition(Tournament& t, const LabelPosition& pos) {
+  StoreOffsetPair(t, 1, std::clamp(pos.vertical, 0, 10), std::clamp(pos.horizontal, 0, 10));
+}
 
 }  // namespace kalv

@@ -40,8 +40,9 @@ LabelGrid LabelSheetGrid(const Printer& p, int vertical, int horizontal);
 // Prints the labels of SortList1 on the sheets asked for, portrait.
 void PrintBallotLabels(Tournament& t, Printer& p, const LabelPrint& o);
 
-// The slider positions of TOURN.DAT line 36: horizontal in columns 1-2,
-// vertical in 3-4; both 0 read as 5 and 5.
+// The slider positions of TOURN.DAT line 36, shared by the prelim and the
+// elimination label sheets: vertical in columns 1-2, horizontal in 3-4; both
+// 0 read as 5 and 5.
 struct LabelPosition {
   int vertical = 5, horizontal = 5;
 };

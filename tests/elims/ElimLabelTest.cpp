@@ -183,12 +183,12 @@ TEST_F(ElimLabels, OffsetsReadAndKeepThePacketColumns) {
   } cases[] = {{"", 5, 5}, {" 0 0", 5, 5}, {" 0 7", 0, 7}, {"10 3", 10, 3}};
   for (const Case& c : cases) {
     StoreTournLine(t, 36, c.line);
-    const ElimLabelOffsets o = ReadElimLabelOffsets(t);
+    const LabelPosition o = ReadLabelPosition(t);
     EXPECT_EQ(o.vertical, c.vertical) << c.line;
     EXPECT_EQ(o.horizontal, c.horizontal) << c.line;
   }
   StoreTournLine(t, 36, " 1 2 4 6XXXXXXX");
-  SaveElimLabelOffsets(t, {3, 10});
+  SaveLabelPosition(t, {3, 10});
   EXPECT_EQ(t.TournLines[36], Left(" 310 4 6", 40));
   EXPECT_EQ(openData(t, kTournFile).read(36), Left(" 310 4 6", 40));
 }

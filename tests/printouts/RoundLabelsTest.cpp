@@ -219,11 +219,13 @@ TEST_F(Labels, PositionLineKeepsThePacketColumns) {
   EXPECT_EQ(pos.horizontal, 5);
   StoreTournLine(t, 36, " 0 71214");
   pos = ReadLabelPosition(t);
-  EXPECT_EQ(pos.horizontal, 0);
-  EXPECT_EQ(pos.vertical, 7);
+  // Vertical in columns 1-2, horizontal in 3-4, as the elimination labels
+  // read them too.
+  EXPECT_EQ(pos.vertical, 0);
+  EXPECT_EQ(pos.horizontal, 7);
   SaveLabelPosition(t, {3, 10});
   const std::string line = RecordFile(t.dataPath("TOURN.DAT"), 40).read(36);
-  EXPECT_EQ(line, "10 31214" + std::string(32, ' '));
+  EXPECT_EQ(line, " 3101214" + std::string(32, ' '));
   EXPECT_EQ(t.TournLines[36], line);
 }
 

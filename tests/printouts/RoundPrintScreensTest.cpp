@@ -72,7 +72,8 @@ TEST_F(RoundScreens, LabelsPrintAndKeepTheirPosition) {
   EXPECT_NE(printers.last().find("Room: Hall     Start: 9:00"), nullptr);
   EXPECT_FALSE(stillOpen());
   EXPECT_EQ(t.ScreenOpen, 0);
-  EXPECT_EQ(RecordFile(t.dataPath("TOURN.DAT"), 40).read(36), " 2 81214" + std::string(32, ' '));
+  // Vertical (Slider1) in columns 1-2, horizontal (Slider2) in 3-4.
+  EXPECT_EQ(RecordFile(t.dataPath("TOURN.DAT"), 40).read(36), " 8 21214" + std::string(32, ' '));
 }
 
 TEST_F(RoundScreens, LabelsRestoreDefaultsAndAllDivisions) {
@@ -82,8 +83,8 @@ TEST_F(RoundScreens, LabelsRestoreDefaultsAndAllDivisions) {
   debate(3, 4, 0, 0, 7);
   StoreTournLine(t, 36, " 3 9");
   open("frm5PrintLabels");
-  EXPECT_EQ(get<QSlider>("Slider1")->value(), 9);
-  EXPECT_EQ(get<QSlider>("Slider2")->value(), 3);
+  EXPECT_EQ(get<QSlider>("Slider1")->value(), 3);
+  EXPECT_EQ(get<QSlider>("Slider2")->value(), 9);
   click("cmdRestoreDefaults");
   EXPECT_EQ(t.TournLines[36], Left(" 5 5", 40));
   EXPECT_TRUE(stillOpen());

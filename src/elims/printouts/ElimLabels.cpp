@@ -157,15 +157,6 @@ int PrintElimLabels(Tournament& t, Printer& p, const ElimLabelPrint& o) {
   return placed;
 }
 
-ElimLabelOffsets ReadElimLabelOffsets(const Tournament& t) {
-  const OffsetPair pair = ReadOffsetPair(t, 1, 5);
-  return {pair.first, pair.second};
-}
-
-void SaveElimLabelOffsets(Tournament& t, const ElimLabelOffsets& o) {
-  StoreOffsetPair(t, 1, std::clamp(o.vertical, 0, 10), std::clamp(o.horizontal, 0, 10));
-}
-
 std::string StandardElimInstruction(const Tournament& t) {
   const int d = t.CurrentDivision;
   const int persons = IsDivision(d) ? ValInt(FieldView(t.TournLines[9], (d - 1) * 10 + 7, 1)) : 0;

@@ -65,13 +65,8 @@ struct ElimLabelPrint {
 // list. Returns the number of labels printed.
 int PrintElimLabels(Tournament& t, Printer& p, const ElimLabelPrint& o);
 
-// The label offsets of TOURN.DAT line 36: vertical in columns 1-2,
-// horizontal in 3-4; both 0 (or blank) read as 5 and 5.
-struct ElimLabelOffsets {
-  int vertical = 5, horizontal = 5;
-};
-ElimLabelOffsets ReadElimLabelOffsets(const Tournament& t);
-void SaveElimLabelOffsets(Tournament& t, const ElimLabelOffsets& o);
+// The label offsets are the prelim label sheet's (ReadLabelPosition,
+// SaveLabelPosition in printouts/RoundLabels.h).
 
 // The sentence of "Insert Standard Instruction Line" for the current
 // division and format.

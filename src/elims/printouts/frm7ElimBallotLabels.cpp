@@ -18,6 +18,7 @@
 #include "elims/ElimPrintouts.h"
 #include "printouts/BallotList.h"
 #include "printouts/PrintScreenControls.h"
+#include "printouts/RoundLabels.h"
 
 namespace kalv {
 
@@ -134,7 +135,7 @@ const char* frm7ElimBallotLabels::judgeScreenOf(int code) {
 
 void frm7ElimBallotLabels::onActivated() {
   Tournament& tr = t();
-  const elims::ElimLabelOffsets offsets = elims::ReadElimLabelOffsets(tr);
+  const LabelPosition offsets = ReadLabelPosition(tr);
   vertical_->setValue(offsets.vertical);
   horizontal_->setValue(offsets.horizontal);
   SetOption(arrange_, 1, true);
@@ -200,7 +201,7 @@ void frm7ElimBallotLabels::returnToJudgeScreen() {
 }
 
 void frm7ElimBallotLabels::saveOnUnload() {
-  elims::SaveElimLabelOffsets(t(), {vertical_->value(), horizontal_->value()});
+  SaveLabelPosition(t(), {vertical_->value(), horizontal_->value()});
 }
 
 KALV_REGISTER_SCREEN(frm7ElimBallotLabels)
