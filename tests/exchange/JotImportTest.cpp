@@ -103,5 +103,23 @@ TEST_F(JotImport, AFailedWritePutsEveryFileAndTableBack) {
   EXPECT_EQ(Trim(ReadTournLine(t, 6)), "Old division three");
 }
 
+TEST_F(JotImport, AFourHundredthJudgeLeavesTheInstructionTextAlone) {
+  JotImportPlan plan;
+  for (int j = 1; j <= 400; ++j) {
+    JotImportPlan::Judge judge;
+    judge.name = "Judge " + std::to_string(j);
+    judge.number = j;
+    judge.notes = "Note " + std::to_string(j);
+    plan.judges.push_back(judge);
+  }
+  WriteJotImport(t, plan);
+  EXPECT_EQ(Trim(record(kJudgeNotesFile, 399)), "Note 399");
+  EXPECT_EQ(Trim(record(kJudgeNotesFile, 400)), "Write the decision clearly");
+  EXPECT_EQ(Trim(t.JudgeNotes[400]), "Write the decision clearly");
+  EXPECT_EQ(Trim(t.JudgeName[400]), "Judge 400");
+  EXPECT_EQ(t.MaxJudge, 400);
+  EXPECT_EQ(t.DivisionCount, 3);  // no division chosen: the count stays
+}
+
 }  // namespace
 }  // namespace kalv::test
