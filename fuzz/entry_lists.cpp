@@ -1,6 +1,7 @@
 // The entry text lists: the first byte picks the list (schools, contestants,
-// judges, rooms), the rest is the file; a sound list is uploaded into a data
-// folder formatted once for the run.
+// judges, rooms, by its low two bits) and whether a sound list is also
+// uploaded (values 252-255 only: uploads write whole files and are slow)
+// into a data folder formatted once for the run; the rest is the file.
 #include <cstdlib>
 #include <string_view>
 
@@ -30,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   Tournament& t = EntryListFuzzTournament();
   const auto kind = static_cast<EntryListKind>(data[0] % 4);
   std::vector<std::string> fileLines = SplitFileLines(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+  if (data[0] < 0xFC) {
+    (void)CheckEntryList(t, kind, fileLines);
+    return 0;
+  }
   if (ApplyEntryList(t, kind, fileLines)) return 0;
   fuzz::Require(t.MaxSchool <= kMaxEntity && t.MaxTeam <= kMaxEntity && t.MaxJudge <= kMaxEntity &&
                 t.MaxRoom <= kMaxEntity);

@@ -216,7 +216,11 @@ int EntryListSchoolMatch(const Tournament& t, const std::string& text) {
   return 0;
 }
 
-std::optional<std::string> ApplyEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines) {
+namespace {
+
+// Reads and checks a list; with `write`, a sound list is then saved.
+std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines,
+                                         bool write) {
   std::vector<EntryListLine> lines;
   if (auto refusal = EntryListLines(fileLines, lines)) return refusal;
   int position = 0;
@@ -233,7 +237,7 @@ std::optional<std::string> ApplyEntryList(Tournament& t, EntryListKind kind, con
         if (auto r = TooLong(l, e.city, static_cast<std::size_t>(kCityFile.length), "city")) return r;
         list.push_back(e);
       }
-      SaveUploadOrPutBack(t, [&] { ApplySchools(t, list); });
+      if (write) SaveUploadOrPutBack(t, [&] { ApplySchools(t, list); });
       break;
     }
     case EntryListKind::Teams: {
@@ -261,7 +265,7 @@ std::optional<std::string> ApplyEntryList(Tournament& t, EntryListKind kind, con
         e.school = EntryListSchoolMatch(t, schoolText);
         list.push_back(e);
       }
-      SaveUploadOrPutBack(t, [&] { ApplyTeams(t, list); });
+      if (write) SaveUploadOrPutBack(t, [&] { ApplyTeams(t, list); });
       break;
     }
     case EntryListKind::Judges: {
@@ -280,7 +284,7 @@ std::optional<std::string> ApplyEntryList(Tournament& t, EntryListKind kind, con
           if (c >= '1' && c <= '9') e.roundOut[static_cast<std::size_t>(c - '0')] = true;
         list.push_back(e);
       }
-      SaveUploadOrPutBack(t, [&] { ApplyJudges(t, list); });
+      if (write) SaveUploadOrPutBack(t, [&] { ApplyJudges(t, list); });
       break;
     }
     case EntryListKind::Rooms: {
@@ -289,11 +293,21 @@ std::optional<std::string> ApplyEntryList(Tournament& t, EntryListKind kind, con
         if (auto r = TooLong(l, l.text, 16, "room name")) return r;
         list.push_back(l.text);
       }
-      SaveUploadOrPutBack(t, [&] { ApplyRooms(t, list); });
+      if (write) SaveUploadOrPutBack(t, [&] { ApplyRooms(t, list); });
       break;
     }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ApplyEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines) {
+  return ReadEntryList(t, kind, fileLines, true);
+}
+
+std::optional<std::string> CheckEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines) {
+  return ReadEntryList(t, kind, fileLines, false);
 }
 
 const char* EntryListQuestion(EntryListKind kind) {

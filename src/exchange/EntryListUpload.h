@@ -39,6 +39,8 @@ int EntryListSchoolMatch(const Tournament& t, const std::string& text);
 // every file and table and throws FileError). Returns the refusal message
 // when the list is refused; nothing is changed then.
 std::optional<std::string> ApplyEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines);
+// The same reading and checks without changing anything.
+std::optional<std::string> CheckEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines);
 
 // The whole upload of one list as the screen's button runs it: the warning
 // (anything but Yes changes nothing), the file dialog (cancel changes

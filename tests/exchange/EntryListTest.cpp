@@ -132,6 +132,10 @@ TEST_F(EntryLists, RefusalsNameTheLineAndChangeNothing) {
   }
   EXPECT_EQ(readFileBytes(t.dataPath("SCHOOL.DAT")), before);
   EXPECT_EQ(Trim(t.SchoolName[1]), "Central High");
+  // Checking a sound list changes nothing either.
+  EXPECT_FALSE(CheckEntryList(t, EntryListKind::Schools, {"Other School;1"}));
+  EXPECT_EQ(readFileBytes(t.dataPath("SCHOOL.DAT")), before);
+  EXPECT_EQ(Trim(t.SchoolName[1]), "Central High");
 }
 
 TEST_F(EntryLists, TheButtonAsksFirstAndACancelledDialogChangesNothing) {
