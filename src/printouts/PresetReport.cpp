@@ -49,7 +49,7 @@ void PrintPresetReport(Tournament& t, Printer& p, const PresetReportOptions& o) 
 
   t.SortList1.clear();
   for (int team = 1; team <= kMaxEntity; ++team)
-    if (InDivision(t, team, d) && !Trim(t.TeamName[team]).empty() && t.StopScheduling[team] != 1)
+    if (sheets::InDivision(t, team, d) && !Trim(t.TeamName[team]).empty() && t.StopScheduling[team] != 1)
       t.SortList1.add(t.TeamName[team] + R3(team));
   t.SortList1.sortAscending();
 

@@ -329,6 +329,10 @@ const std::vector<Row>& rows() {
       {"frm6CEDAReport", "menu6f2", 0, "Cancel and Return to Main Menu", {}},
       {"frm7IQTReport", "menuiqt", 0, "Return to Main Menu", {}},
       {"frm6PacketResults", "menu6a", 0, "Cancel and Return to Main Menu", {}, standingsFormat},
+      // The entry uploads; the text-list screen stays open behind the menu.
+      {"frm0UploadText", "menuUB", 0, "Return to the Main Menu",
+       {{"Grapevine -- Joy of Tournaments System", "frm0UploadTextGrape"}}},
+      {"frm0UploadTextGrape", "menuGrape", 0, "Main Menu", {}},
   };
   return r;
 }

@@ -1,0 +1,356 @@
+#include "exchange/EntryListUpload.h"
+
+#include <cmath>
+
+#include "data/Codec.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "exchange/AbbrevTable.h"
+#include "exchange/EntrantReset.h"
+
+namespace kalv {
+
+namespace {
+
+constexpr int kEntryListMaxLine = 1000;
+
+struct EntryListLine {
+  int lineNumber = 0;
+  std::string text;  // trimmed, not empty
+};
+
+std::string EntryListRefusal(int line, const std::string& what) {
+  return "KALV cannot upload this list: line " + std::to_string(line) + " of the file " + what +
+         " Nothing was changed.";
+}
+
+// The whole number a field reads as, when it lies within lo..hi.
+std::optional<int> EntryListNumber(const std::string& field, int lo, int hi) {
+  double v = Val(field);
+  if (!std::isfinite(v) || v < lo - 0.5 || v > hi + 0.5) return std::nullopt;
+  int n = CInt(v);
+  if (n < lo || n > hi) return std::nullopt;
+  return n;
+}
+
+std::string EntryListFirstChar(int v) { return CStr(v).substr(0, 1); }
+
+struct SchoolEntry {
+  std::string name, city;
+  int region = 0;
+};
+struct TeamEntry {
+  std::string name, code, debater1, debater2, debater3;
+  int division = 1, school = 0;
+};
+struct JudgeEntry {
+  std::string name;
+  int school = 0, region = 0, committed = 0;
+  std::array<bool, 10> roundOut{};
+};
+
+void ApplySchools(Tournament& t, const std::vector<SchoolEntry>& list) {
+  std::vector<std::string> schools, cities;
+  Int highest = 0;
+  for (int k = 1; k <= kMaxEntity; ++k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    SchoolEntry e = i < list.size() ? list[i] : SchoolEntry{};
+    t.SchoolName[k] = Left(e.name, 24);
+    t.SchoolRegion[k] = static_cast<Int>(e.region);
+    t.SchoolCity[k] = e.city;
+    t.SchoolDiocese[k] = Spaces(5);
+    t.SchoolExternalId[k] = 0;
+    if (!e.name.empty()) highest = static_cast<Int>(k);
+    schools.push_back(Left(e.name, 24) + D1(e.region) + Spaces(75));
+    cities.push_back(Left(e.city, kCityFile.length));
+  }
+  openData(t, kSchoolFile).writeRange(1, schools);
+  openData(t, kCityFile).writeRange(1, cities);
+  if (highest) t.MaxSchool = highest;
+}
+
+void ApplyTeams(Tournament& t, const std::vector<TeamEntry>& list) {
+  StartTeamsClean(t, AllEntrantNumbers());
+  std::vector<std::string> teams;
+  Int highest = 0;
+  for (int n = 1; n <= kMaxEntity; ++n) {
+    const auto i = static_cast<std::size_t>(n - 1);
+    if (i >= list.size()) {
+      teams.push_back(ClearedTeamRecord());
+      continue;
+    }
+    const TeamEntry& e = list[i];
+    t.TeamName[n] = Left(e.name, 24);
+    t.TeamCode[n] = Left(e.code, 8);
+    t.TeamSchool[n] = static_cast<Int>(e.school);
+    t.TeamDivision[n] = static_cast<Int>(e.division);
+    t.Speaker3Name[n] = Left(e.debater3, 24);
+    if (!Trim(e.name).empty()) highest = static_cast<Int>(n);
+    teams.push_back(Left(e.name, 24) + Left(e.code, 8) + Left(e.debater1, 24) + Left(e.debater2, 24) + Spaces(3) +
+                    Left(CStr(e.school), 3) + Spaces(7) + CStr(e.division) + Spaces(6));
+    if (!e.debater3.empty()) openData(t, kSpeaker3File).write(n, Left(e.debater3, 24));
+  }
+  openData(t, kTeamFile).writeRange(1, teams);
+  if (highest) t.MaxTeam = highest;
+}
+
+void ApplyJudges(Tournament& t, const std::vector<JudgeEntry>& list) {
+  StartJudgesClean(t, AllEntrantNumbers());
+  std::vector<std::string> judges;
+  Int highest = 0;
+  for (int j = 1; j <= kMaxEntity; ++j) {
+    const auto i = static_cast<std::size_t>(j - 1);
+    JudgeEntry e = i < list.size() ? list[i] : JudgeEntry{};
+    t.JudgeName[j] = Left(e.name, 16);
+    t.JudgeSchool[j] = static_cast<Int>(e.school);
+    t.JudgeRegion[j] = static_cast<Int>(e.region);
+    t.JudgeCommitment(j, 1) = static_cast<Int>(e.committed);
+    t.JudgeCommitment(j, 2) = 0;
+    t.JudgeColumn[j] = 1;
+    std::string rec = Left(e.name, 16) + Left(CStr(e.school), 3);
+    for (int r = 1; r <= kMaxRound; ++r) {
+      const bool out = e.roundOut[static_cast<std::size_t>(r)];
+      t.PrelimAvailability(j, r) = out ? 0 : 1;
+      rec += out ? 'N' : 'Y';
+    }
+    for (int b = 1; b <= kMaxBlock; ++b) t.ElimAvailability(j, b) = 1;
+    for (int d = 1; d <= kMaxDivision; ++d) t.DivisionEligibility(j, d) = 1;
+    rec += "YYYYYYYYYY" + EntryListFirstChar(e.school ? e.region : 0) + " 100" + EntryListFirstChar(e.committed) +
+           " " + Spaces(5);
+    if (!Trim(e.name).empty()) highest = static_cast<Int>(j);
+    judges.push_back(rec);
+  }
+  openData(t, kJudgeFile).writeRange(1, judges);
+  if (highest) t.MaxJudge = highest;
+}
+
+void ApplyRooms(Tournament& t, const std::vector<std::string>& list) {
+  StartRoomsClean(t, AllEntrantNumbers());
+  openData(t, kRoomFile).writeBlank(1, kRoomFile.records);
+  std::vector<std::string> rooms;
+  std::string prefix;
+  int building = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const int room = static_cast<int>(i) + 1;
+    const std::string name = Left(list[i], 16);
+    const std::string roomPrefix = UCase(name.substr(0, 4));
+    if (building == 0 || roomPrefix != prefix) {
+      building = std::min(building + 1, 9);
+      prefix = roomPrefix;
+    }
+    t.RoomName[room] = name;
+    t.RoomBuilding[room] = static_cast<Int>(building);
+    for (int r = 1; r <= kMaxRound; ++r) t.RoomPrelimAvailability(room, r) = 1;
+    for (int d = 1; d <= kMaxDivision; ++d) t.RoomDivisions(room, d) = 1;
+    t.RoomAccess[room] = 2;
+    rooms.push_back(name + CStr(building) + "YYYYYYYYY" + "NNNNNN" + "YYYY" + "0" + "2" + Spaces(2));
+  }
+  openData(t, kRoomFile).writeRange(1, rooms);
+  if (static_cast<int>(list.size()) > t.MaxRoom) t.MaxRoom = static_cast<Int>(list.size());
+}
+
+// The non-empty lines of a list, or the refusal of a list too long.
+std::optional<std::string> EntryListLines(const std::vector<std::string>& fileLines, std::vector<EntryListLine>& out) {
+  for (std::size_t i = 0; i < fileLines.size(); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    if (fileLines[i].size() > static_cast<std::size_t>(kEntryListMaxLine))
+      return EntryListRefusal(n, "is longer than " + std::to_string(kEntryListMaxLine) + " characters.");
+    std::string text = Trim(fileLines[i]);
+    if (text.empty()) continue;
+    if (out.size() == static_cast<std::size_t>(kMaxEntity))
+      return EntryListRefusal(n, "would be the 401st entry; KALV holds at most 400 of each kind.");
+    out.push_back({n, text});
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> TooLong(const EntryListLine& l, const std::string& field, std::size_t width,
+                                   const char* what) {
+  if (field.size() <= width) return std::nullopt;
+  return EntryListRefusal(l.lineNumber, "holds a " + std::string(what) + " longer than " + std::to_string(width) +
+                                            " characters.");
+}
+
+}  // namespace
+
+EntryListFields ReadEntryListFields(const std::string& line, std::string_view afterName, std::string_view afterMiddle,
+                                    int middleCount, int& position) {
+  EntryListFields f;
+  const int length = static_cast<int>(line.size());
+  std::size_t sep = line.find_first_of(afterName);
+  if (sep == std::string::npos) {
+    f.first = line;
+    position = length + 1;  // no further fields on this line
+  } else {
+    f.first = line.substr(0, sep);
+    position = static_cast<int>(sep) + 2;
+  }
+  for (int m = 0; m < middleCount; ++m) {
+    std::string field;
+    if (position <= length) {
+      std::size_t from = static_cast<std::size_t>(position - 1);
+      std::size_t end = line.find_first_of(afterMiddle, from);
+      if (end == std::string::npos) {
+        field = line.substr(from);
+      } else {
+        field = line.substr(from, end - from);
+        position = static_cast<int>(end) + 2;
+      }
+    }
+    f.middle.push_back(field);
+  }
+  if (position < length) f.last = line.substr(static_cast<std::size_t>(position - 1));
+  return f;
+}
+
+int EntryListSchoolMatch(const Tournament& t, const std::string& text) {
+  if (text.size() <= 2) return 0;
+  std::string key = text;
+  if (key.back() == '.') key.pop_back();
+  key = UCase(Trim(key));
+  if (key.empty()) return 0;
+  for (int k = 1; k <= kMaxEntity; ++k) {
+    std::string name = UCase(Trim(t.SchoolName[k]));
+    if (!name.empty() && Left(name, static_cast<int>(key.size())) == key) return 400 + k;
+  }
+  return 0;
+}
+
+namespace {
+
+// Reads and checks a list; with `write`, a sound list is then saved.
+std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines,
+                                         bool write) {
+  std::vector<EntryListLine> lines;
+  if (auto refusal = EntryListLines(fileLines, lines)) return refusal;
+  int position = 0;
+  switch (kind) {
+    case EntryListKind::Schools: {
+      std::vector<SchoolEntry> list;
+      for (const EntryListLine& l : lines) {
+        EntryListFields f = ReadEntryListFields(l.text, ";", ";", 1, position);
+        SchoolEntry e{Trim(f.first), Trim(f.last), 0};
+        auto region = EntryListNumber(f.middle[0], 0, 9);
+        if (!region) return EntryListRefusal(l.lineNumber, "holds a region that is not 0 to 9.");
+        e.region = *region;
+        if (auto r = TooLong(l, e.name, 24, "school name")) return r;
+        if (auto r = TooLong(l, e.city, static_cast<std::size_t>(kCityFile.length), "city")) return r;
+        list.push_back(e);
+      }
+      if (write) SaveUploadOrPutBack(t, [&] { ApplySchools(t, list); });
+      break;
+    }
+    case EntryListKind::Teams: {
+      std::vector<TeamEntry> list;
+      for (const EntryListLine& l : lines) {
+        EntryListFields f = ReadEntryListFields(l.text, ";(", ";&", 3, position);
+        TeamEntry e;
+        e.name = f.first;
+        auto division = EntryListNumber(f.middle[0], 0, kMaxDivision);
+        if (!division) return EntryListRefusal(l.lineNumber, "names a division that is not 1 to 4.");
+        e.division = *division == 0 ? 1 : *division;
+        e.debater1 = Trim(f.middle[1]);
+        if (!e.debater1.empty() && e.debater1.back() == ')') e.debater1.pop_back();
+        const std::string secondAsRead = f.middle[2];
+        // A repeat of the first debater's field (before its ")" was dropped) is no second debater.
+        const bool repeat = Trim(secondAsRead) == e.debater1 || Trim(secondAsRead) == Trim(f.middle[1]);
+        e.debater2 = repeat ? std::string() : secondAsRead;
+        e.debater3 = Trim(f.last) == Trim(secondAsRead) ? std::string() : f.last;
+        if (auto r = TooLong(l, e.name, 24, "contestant name")) return r;
+        for (const std::string* d : {&e.debater1, &e.debater2, &e.debater3})
+          if (auto r = TooLong(l, *d, 24, "debater name")) return r;
+        e.code = ProposeTeamAbbreviation(e.name).value_or(std::string());
+        std::string schoolText = Trim(e.name);
+        if (schoolText.size() > 3) schoolText.resize(schoolText.size() - 3);
+        e.school = EntryListSchoolMatch(t, schoolText);
+        list.push_back(e);
+      }
+      if (write) SaveUploadOrPutBack(t, [&] { ApplyTeams(t, list); });
+      break;
+    }
+    case EntryListKind::Judges: {
+      std::vector<JudgeEntry> list;
+      for (const EntryListLine& l : lines) {
+        EntryListFields f = ReadEntryListFields(l.text, ";(", ";&", 2, position);
+        JudgeEntry e;
+        e.name = f.first;
+        if (auto r = TooLong(l, e.name, 16, "judge name")) return r;
+        auto committed = EntryListNumber(f.middle[1], 0, 9);
+        if (!committed) return EntryListRefusal(l.lineNumber, "holds a number of rounds that is not 0 to 9.");
+        e.committed = *committed;
+        e.school = EntryListSchoolMatch(t, f.middle[0]);
+        if (e.school) e.region = t.SchoolRegion[e.school - 400];
+        for (char c : Trim(f.last))
+          if (c >= '1' && c <= '9') e.roundOut[static_cast<std::size_t>(c - '0')] = true;
+        list.push_back(e);
+      }
+      if (write) SaveUploadOrPutBack(t, [&] { ApplyJudges(t, list); });
+      break;
+    }
+    case EntryListKind::Rooms: {
+      std::vector<std::string> list;
+      for (const EntryListLine& l : lines) {
+        if (auto r = TooLong(l, l.text, 16, "room name")) return r;
+        list.push_back(l.text);
+      }
+      if (write) SaveUploadOrPutBack(t, [&] { ApplyRooms(t, list); });
+      break;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ApplyEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines) {
+  return ReadEntryList(t, kind, fileLines, true);
+}
+
+std::optional<std::string> CheckEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines) {
+  return ReadEntryList(t, kind, fileLines, false);
+}
+
+const char* EntryListQuestion(EntryListKind kind) {
+  switch (kind) {
+    case EntryListKind::Schools:
+      return "WARNING: If you choose to proceed, you will ERASE any existing schools in your KALVData folder and "
+             "replace them with the list of schools in the 'Schools' text file.  Are you sure you wish to proceed?";
+    case EntryListKind::Teams:
+      return "WARNING: If you choose to proceed, you will ERASE any existing teams in your KALVData folder and "
+             "replace them with the list of teams in the 'Teams' text file.  Also, remember that you must have "
+             "uploaded your school data before uploading the team data.  Are you sure you wish to proceed?";
+    case EntryListKind::Judges:
+      return "WARNING: If you choose to proceed, you will ERASE any existing judges in your KALVData folder and "
+             "replace them with the list of judges in the 'Judges' text file.  Also, remember that you must have "
+             "uploaded your school data before uploading the judge data.  Are you sure you wish to proceed?";
+    case EntryListKind::Rooms:
+      return "WARNING: If you choose to proceed, you will ERASE any existing rooms in your KALVData folder and "
+             "replace them with the list of rooms in the 'Rooms' text file.  Are you sure you wish to proceed?";
+  }
+  return "";
+}
+
+const char* EntryListFilter(EntryListKind kind) {
+  switch (kind) {
+    case EntryListKind::Schools: return "Locate the School text file.";
+    case EntryListKind::Teams: return "Locate the Teams text file.";
+    case EntryListKind::Judges: return "Locate the Judges text file.";
+    case EntryListKind::Rooms: return "Locate the Rooms text file.";
+  }
+  return "";
+}
+
+void UploadEntryList(Tournament& t, DialogService& dialogs, EntryListKind kind) {
+  if (!dialogs.askYesNo(EntryListQuestion(kind), Icon::None)) return;
+  auto path = dialogs.openFileIn(EntryListFilter(kind), EntryListFilter(kind), t.AppFolder);
+  if (!path || path->empty()) return;
+  t.ChosenFilePath = *path;
+  try {
+    std::vector<std::string> lines = SplitFileLines(readFileBytes(*path));
+    if (auto refusal = ApplyEntryList(t, kind, lines)) dialogs.message(*refusal, Icon::Exclamation);
+  } catch (const FileError& e) {
+    dialogs.pathMessage(e.report(), Icon::Critical);
+  }
+}
+
+}  // namespace kalv

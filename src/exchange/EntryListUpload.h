@@ -1,0 +1,53 @@
+#pragma once
+// The entry text lists: schools, contestants, judges and rooms typed one a
+// line (fields separated by ";") and uploaded in one step, each list
+// replacing every entrant of its kind. A list is read and checked whole
+// before anything is erased: more than 400 entries, a division other than
+// 1-4, a region or commitment that does not fit its column, or a name longer
+// than its field is refused with a message naming the line.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/Dialogs.h"
+#include "data/Tournament.h"
+
+namespace kalv {
+
+enum class EntryListKind { Schools, Teams, Judges, Rooms };
+
+// The fields of one line: field 1, the middle fields and the last field.
+// `position` is the reader's position P (1-based), carried from line to line
+// as the lists have always been read; a line without a separator after its
+// first field has no further fields.
+struct EntryListFields {
+  std::string first;
+  std::vector<std::string> middle;
+  std::string last;
+};
+EntryListFields ReadEntryListFields(const std::string& line, std::string_view afterName, std::string_view afterMiddle,
+                                    int middleCount, int& position);
+
+// The first school (401-800, with a name) whose trimmed upper-case name
+// begins with the text; 0 when none or the text has 2 characters or fewer.
+int EntryListSchoolMatch(const Tournament& t, const std::string& text);
+
+// Checks a whole list and, when it is sound, replaces the entrants of the
+// kind in memory and in the files, as one save (a failed write puts back
+// every file and table and throws FileError). Returns the refusal message
+// when the list is refused; nothing is changed then.
+std::optional<std::string> ApplyEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines);
+// The same reading and checks without changing anything.
+std::optional<std::string> CheckEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines);
+
+// The whole upload of one list as the screen's button runs it: the warning
+// (anything but Yes changes nothing), the file dialog (cancel changes
+// nothing), reading, checking and writing. Messages go to the dialogs.
+void UploadEntryList(Tournament& t, DialogService& dialogs, EntryListKind kind);
+
+const char* EntryListQuestion(EntryListKind kind);
+const char* EntryListFilter(EntryListKind kind);
+
+}  // namespace kalv

@@ -1,0 +1,45 @@
+#include "exchange/JotUpload.h"
+
+#include "data/RecordFile.h"
+#include "exchange/CorvaneConvert.h"
+#include "exchange/EntrantReset.h"
+#include "exchange/JotFiles.h"
+
+namespace kalv {
+
+bool JotReadFile(Tournament& t, DialogService& dialogs, JotLines& lines, bool corvane) {
+  auto path = dialogs.openFileIn(kJotFileFilter, kJotFileFilter, t.AppFolder);
+  if (!path || path->empty()) return false;
+  t.ChosenFilePath = *path;
+  try {
+    std::vector<std::string> fileLines = SplitFileLines(readFileBytes(*path));
+    auto refusal = corvane ? ConvertCorvaneLines(fileLines, lines) : ReadExportLines(fileLines, lines);
+    if (refusal) {
+      dialogs.message(refusal->message, Icon::Exclamation);
+      return false;
+    }
+  } catch (const FileError& e) {
+    dialogs.pathMessage(e.report(), Icon::Critical);
+    return false;
+  }
+  return true;
+}
+
+JotImportOutcome JotImportEntries(Tournament& t, DialogService& dialogs, const JotLines& lines,
+                                  const std::array<bool, kJotMaxDivision + 1>& chosen) {
+  JotPlanResult planned = PlanJotImport(lines, chosen);
+  if (!planned.plan) {
+    dialogs.message(planned.refusal, Icon::Critical);
+    return JotImportOutcome::Refused;
+  }
+  if (!dialogs.askYesNo(kJotImportQuestion, Icon::None)) return JotImportOutcome::Declined;
+  try {
+    SaveUploadOrPutBack(t, [&] { WriteJotImport(t, *planned.plan); });
+  } catch (const FileError& e) {
+    dialogs.pathMessage(e.report(), Icon::Critical);
+    return JotImportOutcome::Failed;
+  }
+  return JotImportOutcome::Imported;
+}
+
+}  // namespace kalv

@@ -1,0 +1,168 @@
+// The entry text lists: the field reader, each upload's records and memory,
+// starting clean, and the refusals that leave everything as it was.
+
+#include <gtest/gtest.h>
+
+#include "../entry/EntryFixture.h"
+#include "exchange/EntryListUpload.h"
+
+namespace kalv::test {
+namespace {
+
+TEST(EntryListFields, TheReaderOfTheLists) {
+  int p = 0;
+  EntryListFields f = ReadEntryListFields("Central High;3;Austin", ";", ";", 1, p);
+  EXPECT_EQ(f.first, "Central High");
+  EXPECT_EQ(f.middle[0], "3");
+  EXPECT_EQ(f.last, "Austin");
+  EXPECT_EQ(ReadEntryListFields("Central High;3", ";", ";", 1, p).last, "");
+  EXPECT_EQ(ReadEntryListFields("Oak;3;A", ";", ";", 1, p).last, "");  // a one-letter city is not read
+  f = ReadEntryListFields("Lee, Ann;Central;6; 3,5", ";(", ";&", 2, p);
+  EXPECT_EQ(f.middle[0], "Central");
+  EXPECT_EQ(f.middle[1], "6");
+  EXPECT_EQ(f.last, " 3,5");
+  EXPECT_EQ(ReadEntryListFields("Lee, Ann;Central;6;3", ";(", ";&", 2, p).last, "");
+  f = ReadEntryListFields("Central A(1&Ann Lee", ";(", ";&", 3, p);
+  EXPECT_EQ(f.first, "Central A");
+  EXPECT_EQ(f.middle[0], "1");
+  EXPECT_EQ(f.middle[1], "Ann Lee");
+  EXPECT_EQ(f.middle[2], "Ann Lee");  // a field the line does not hold reads the one before again
+  f = ReadEntryListFields("No separator", ";(", ";&", 3, p);
+  EXPECT_EQ(f.middle, (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(f.last, "");
+}
+
+struct EntryLists : EntryFixture {
+  std::optional<std::string> upload(EntryListKind kind, const std::vector<std::string>& lines) {
+    return ApplyEntryList(t, kind, lines);
+  }
+  void schools() {
+    ASSERT_FALSE(upload(EntryListKind::Schools, {"Central High;3;Austin", "", "Bellaire;2", "St. Mark's;1"}));
+  }
+};
+
+TEST_F(EntryLists, SchoolsAreNumberedInOrderWithTheirCities) {
+  addSchool(405, "Old School", 4);
+  t.SchoolCity[5] = "Old Town";
+  schools();
+  EXPECT_EQ(record(kSchoolFile, 1), Left("Central High", 24) + "3" + Spaces(75));
+  EXPECT_EQ(Trim(t.SchoolName[2]), "Bellaire");
+  EXPECT_EQ(t.SchoolCity[1], "Austin");
+  EXPECT_EQ(Trim(record(kCityFile, 1)), "Austin");
+  EXPECT_EQ(Trim(record(kSchoolFile, 5)), "0");  // the old school is gone, its city too
+  EXPECT_EQ(t.SchoolCity[5], "");
+  EXPECT_EQ(t.MaxSchool, 3);
+}
+
+TEST_F(EntryLists, TeamsFindTheirSchoolsAndStartClean) {
+  schools();
+  addTeam(2, "Old Team AB", "Old", 401, 1);
+  putRecord(kSpeaker3File, 2, "Old Third Speaker");
+  putRecord(kTeamNotesFile, 2, Spaces(8) + "old note");
+  t.TeamNotes[2] = Left(Spaces(8) + "old note", 240);
+  t.TeamExternalId[2] = 77;
+  ASSERT_FALSE(upload(EntryListKind::Teams, {"Central AB;2;Ann Lee;Bo Ray", "Central A;;Ann Lee)",
+                                             "Cen ABC;1;Ann Lee;Bo Ray;Cy Doe", "Nowhere AB;1;X Y;Z W"}));
+  EXPECT_EQ(record(kTeamFile, 1), Left("Central AB", 24) + Left("CentraAB", 8) + Left("Ann Lee", 24) +
+                                      Left("Bo Ray", 24) + Spaces(3) + "401" + Spaces(7) + "2" + Spaces(6));
+  EXPECT_EQ(t.TeamDivision[2], 1);  // an empty division is division 1
+  EXPECT_EQ(Field(record(kTeamFile, 2), 33, 48), Left("Ann Lee", 48));
+  EXPECT_EQ(t.TeamExternalId[2], 0);
+  EXPECT_EQ(Trim(record(kTeamNotesFile, 2)), "");
+  EXPECT_EQ(Trim(record(kSpeaker3File, 2)), "");
+  EXPECT_EQ(Trim(record(kSpeaker3File, 3)), "Cy Doe");
+  EXPECT_EQ(Trim(t.Speaker3Name[3]), "Cy Doe");
+  EXPECT_EQ(t.TeamSchool[4], 0);
+  EXPECT_EQ(record(kTeamFile, 5), ClearedTeamRecord());
+  EXPECT_EQ(t.MaxTeam, 4);
+}
+
+TEST_F(EntryLists, JudgesWithCommitmentsAndRoundsOut) {
+  schools();
+  t.JudgeNotes[400] = Left(Spaces(8) + "Ballot instructions", 240);
+  putRecord(kJudgeNotesFile, 400, t.JudgeNotes[400]);
+  putRecord(kJudgeNotesFile, 1, Spaces(8) + "Old judge note");
+  ASSERT_FALSE(upload(EntryListKind::Judges, {"Lee, Ann;Cen.;6; 3,5", "Ray, Bo;Ce;2;3"}));
+  EXPECT_EQ(record(kJudgeFile, 1), Left("Lee, Ann", 16) + "401" + "YYNYNYYYY" + "YYYYYYYYYY" + "3" + " 100" + "6" +
+                                       Spaces(6));
+  EXPECT_EQ(record(kJudgeFile, 2), Left("Ray, Bo", 16) + "0  " + "YYYYYYYYY" + "YYYYYYYYYY" + "0" + " 100" + "2" +
+                                       Spaces(6));
+  EXPECT_EQ(t.PrelimAvailability(1, 5), 0);
+  EXPECT_EQ(t.JudgeRegion[1], 3);
+  EXPECT_EQ(Trim(record(kJudgeNotesFile, 1)), "");
+  EXPECT_EQ(Trim(record(kJudgeNotesFile, 400)), "Ballot instructions");
+  EXPECT_EQ(t.MaxJudge, 2);
+}
+
+TEST_F(EntryLists, RoomsAndTheirBuildings) {
+  ASSERT_FALSE(upload(EntryListKind::Rooms, {"Hall 101", "Hall 102", "", "Gym 1", "Hall 201"}));
+  const int buildings[] = {1, 1, 2, 3};
+  for (int r = 1; r <= 4; ++r) {
+    EXPECT_EQ(t.RoomBuilding[r], buildings[r - 1]) << r;
+    EXPECT_EQ(Col(record(kRoomFile, r), 17), static_cast<char>('0' + buildings[r - 1]));
+  }
+  EXPECT_EQ(record(kRoomFile, 1), Left("Hall 101", 16) + "1YYYYYYYYYNNNNNNYYYY02  ");
+  EXPECT_EQ(t.MaxRoom, 4);
+}
+
+TEST_F(EntryLists, RefusalsNameTheLineAndChangeNothing) {
+  schools();
+  const std::string before = readFileBytes(t.dataPath("SCHOOL.DAT"));
+  std::vector<std::string> many(401, "A School");
+  many.insert(many.begin() + 3, "");
+  struct Case {
+    EntryListKind kind;
+    std::vector<std::string> lines;
+    const char* line;
+  };
+  const Case cases[] = {
+      {EntryListKind::Schools, many, "line 402"},
+      {EntryListKind::Schools, {"A;3", "B;12"}, "line 2"},
+      {EntryListKind::Schools, {std::string(25, 'x') + ";1"}, "line 1"},
+      {EntryListKind::Teams, {"Central AB;5;A B"}, "line 1"},
+      {EntryListKind::Teams, {"Central AB;-1;A B"}, "line 1"},
+      {EntryListKind::Judges, {"Lee;Central;10"}, "line 1"},
+      {EntryListKind::Judges, {"A Very Long Judge Name;Central;1"}, "line 1"},
+      {EntryListKind::Rooms, {"R1", "A Room With A Long Name"}, "line 2"},
+  };
+  for (const Case& c : cases) {
+    auto refusal = upload(c.kind, c.lines);
+    ASSERT_TRUE(refusal) << c.lines.back();
+    EXPECT_NE(refusal->find(c.line), std::string::npos) << *refusal;
+  }
+  EXPECT_EQ(readFileBytes(t.dataPath("SCHOOL.DAT")), before);
+  EXPECT_EQ(Trim(t.SchoolName[1]), "Central High");
+  // Checking a sound list changes nothing either.
+  EXPECT_FALSE(CheckEntryList(t, EntryListKind::Schools, {"Other School;1"}));
+  EXPECT_EQ(readFileBytes(t.dataPath("SCHOOL.DAT")), before);
+  EXPECT_EQ(Trim(t.SchoolName[1]), "Central High");
+}
+
+TEST_F(EntryLists, TheButtonAsksFirstAndACancelledDialogChangesNothing) {
+  schools();
+  addTeam(1, "Keep AB");
+  UploadEntryList(t, dialogs, EntryListKind::Teams);  // No
+  dialogs.yesNo.push_back(true);
+  UploadEntryList(t, dialogs, EntryListKind::Teams);  // Yes, then cancel
+  EXPECT_EQ(Trim(t.TeamName[1]), "Keep AB");
+  EXPECT_EQ(Trim(Field(record(kTeamFile, 1), 1, 24)), "Keep AB");
+  const std::string list = folder.file("Teams.txt");
+  writeTextLines(list, {"Central AB;1;Ann Lee;Bo Ray"});
+  dialogs.yesNo.push_back(true);
+  dialogs.files.push_back(list);
+  UploadEntryList(t, dialogs, EntryListKind::Teams);
+  EXPECT_EQ(Trim(t.TeamName[1]), "Central AB");
+  EXPECT_EQ(t.ChosenFilePath, list);
+}
+
+TEST_F(EntryLists, AFailedWritePutsFilesAndTablesBack) {
+  schools();
+  addTeam(1, "Keep AB");
+  WriteFaults faults;
+  faults.readOnly("TEAM.DAT");
+  EXPECT_THROW(upload(EntryListKind::Teams, {"Central AB;1;Ann Lee"}), FileError);
+  EXPECT_EQ(Trim(t.TeamName[1]), "Keep AB");
+}
+
+}  // namespace
+}  // namespace kalv::test

@@ -1,0 +1,125 @@
+// The Joy of Tournaments import end to end: the file dialog, the question,
+// the files written, what is kept, and the refusals that change nothing.
+
+#include <gtest/gtest.h>
+
+#include "../entry/EntryFixture.h"
+#include "data/Sorts.h"
+#include "exchange/JotFiles.h"
+#include "exchange/JotUpload.h"
+
+namespace kalv::test {
+namespace {
+
+struct JotImport : EntryFixture {
+  JotLines lines;
+  std::string exportFile;
+
+  void SetUp() override {
+    EntryFixture::SetUp();
+    setFormat('C', 3);
+    exportFile = folder.file("JOT_Debate.txt");
+    writeTextLines(exportFile, {"$$1Policy", "$$2Lincoln Douglas", "#00101 The Alpha High School",
+                                "$1*000001;Ann Lee;Bo Ray; #00101", "$2*000004;Gus Hall; #99999",
+                                "%00201;Judge, One; #101;$1;*3;*N;+Eats late",
+                                "%00202;Judge, Two; #999;$2;+"});
+    // What a tournament under way holds: the ballot instruction text, an old
+    // judge's note and preferences, an old contestant's third speaker.
+    putRecord(kJudgeNotesFile, 400, Spaces(8) + "Write the decision clearly");
+    t.JudgeNotes[400] = Left(Spaces(8) + "Write the decision clearly", 240);
+    putRecord(kJudgeNotesFile, 1, Spaces(8) + "Old judge note");
+    addTeam(1, "Old AB", "Old AB", 0, 1);
+    putRecord(kSpeaker3File, 1, "Old Third");
+    t.TeamJudgePref(1, 1) = 3;
+    putRecord(kPPrefFile, 1, "3");
+    StoreTournLine(t, 6, "Old division three");
+  }
+  std::array<bool, kJotMaxDivision + 1> chosen(std::initializer_list<int> ds) {
+    std::array<bool, kJotMaxDivision + 1> c{};
+    for (int d : ds) c[static_cast<std::size_t>(d)] = true;
+    return c;
+  }
+  void readExport() {
+    dialogs.files.push_back(exportFile);
+    ASSERT_TRUE(JotReadFile(t, dialogs, lines, false));
+  }
+};
+
+TEST_F(JotImport, WritesTheRecordsAndKeepsTheInstructionText) {
+  readExport();
+  dialogs.yesNo.push_back(true);
+  ASSERT_EQ(JotImportEntries(t, dialogs, lines, chosen({1, 2})), JotImportOutcome::Imported);
+
+  EXPECT_EQ(record(kSchoolFile, 1), Left("Alpha", 24) + "0" + Spaces(70) + "101  ");
+  EXPECT_EQ(record(kSchoolFile, 2), Spaces(24) + "0" + Spaces(70) + "0    ");
+  EXPECT_EQ(record(kTeamFile, 1), Left("Alpha LR", 24) + Left("Alpha LR", 8) + Left("Ann Lee", 24) +
+                                      Left("Bo Ray", 24) + Spaces(3) + "401" + Spaces(7) + "1" + "1     ");
+  // An unmatched school is no school (never school 790).
+  EXPECT_EQ(Field(record(kTeamFile, 2), 84, 3), "0  ");
+  EXPECT_EQ(t.TeamSchool[2], 0);
+  EXPECT_EQ(record(kJudgeFile, 1), Left("Judge, One", 16) + "401" + "YYNYYYYYY" + "NNNNNN" + "YNNN" + "0 1006 " + "201  ");
+  EXPECT_EQ(record(kJudgeFile, 2), Left("Judge, Two", 16) + "0  " + "YYYYYYYYY" + "YNNNNN" + "NYNN" + "0 1006 " + "202  ");
+  EXPECT_EQ(record(kJudgeFile, 3), Spaces(16) + "0  " + "YYYYYYYYY" + "YNNNNN" + "NNNN" + "0 1006 " + "0    ");
+  EXPECT_EQ(record(kJudgeNotesFile, 1), Left(Spaces(8) + "Eats late", 240));
+  EXPECT_EQ(Trim(record(kJudgeNotesFile, 400)), "Write the decision clearly");
+  EXPECT_EQ(openData(t, kJudgeNotesFile).recordCount(), 400);
+  // The old contestant's third speaker and preferences are gone.
+  EXPECT_EQ(Trim(record(kSpeaker3File, 1)), "");
+  EXPECT_EQ(Trim(record(kPPrefFile, 1)), "");
+  EXPECT_EQ(t.TeamJudgePref(1, 1), 0);
+  // The division names and the division count follow the choice.
+  EXPECT_EQ(Trim(ReadTournLine(t, 4)), "Policy");
+  EXPECT_EQ(Trim(ReadTournLine(t, 5)), "Lincoln Douglas");
+  EXPECT_EQ(Trim(ReadTournLine(t, 6)), "");
+  EXPECT_EQ(ReadTournLine(t, 8)[2], '2');
+  EXPECT_EQ(t.DivisionCount, 2);
+  RecordFile transfer(t.dataPath(kTransferFileName), 9);
+  EXPECT_EQ(transfer.recordCount(), 400);
+  EXPECT_EQ(transfer.read(1), "101      ");
+}
+
+TEST_F(JotImport, CancelDeclineAndRefusalChangeNothing) {
+  const std::string teamsBefore = readFileBytes(t.dataPath("TEAM.DAT"));
+  EXPECT_FALSE(JotReadFile(t, dialogs, lines, false));  // the dialog cancelled
+  EXPECT_EQ(lines.count(), 0);
+  readExport();
+  EXPECT_EQ(JotImportEntries(t, dialogs, lines, chosen({1})), JotImportOutcome::Declined);
+  EXPECT_EQ(JotImportEntries(t, dialogs, lines, chosen({1, 2, 3, 4, 5})), JotImportOutcome::Refused);
+  EXPECT_EQ(dialogs.lastText(), kJotFourDivisions);
+  EXPECT_EQ(readFileBytes(t.dataPath("TEAM.DAT")), teamsBefore);
+  EXPECT_EQ(Trim(t.TeamName[1]), "Old AB");
+}
+
+TEST_F(JotImport, AFailedWritePutsEveryFileAndTableBack) {
+  readExport();
+  const std::string judgesBefore = readFileBytes(t.dataPath("JUDGE.DAT"));
+  WriteFaults faults;
+  faults.readOnly("TRANSFER_DEBATE.DAT");
+  dialogs.yesNo.push_back(true);
+  EXPECT_EQ(JotImportEntries(t, dialogs, lines, chosen({1})), JotImportOutcome::Failed);
+  EXPECT_NE(dialogs.lastText().find("TRANSFER_DEBATE.DAT"), std::string::npos);
+  EXPECT_EQ(readFileBytes(t.dataPath("JUDGE.DAT")), judgesBefore);
+  EXPECT_EQ(Trim(t.TeamName[1]), "Old AB");
+  EXPECT_EQ(Trim(ReadTournLine(t, 6)), "Old division three");
+}
+
+TEST_F(JotImport, AFourHundredthJudgeLeavesTheInstructionTextAlone) {
+  JotImportPlan plan;
+  for (int j = 1; j <= 400; ++j) {
+    JotImportPlan::Judge judge;
+    judge.name = "Judge " + std::to_string(j);
+    judge.number = j;
+    judge.notes = "Note " + std::to_string(j);
+    plan.judges.push_back(judge);
+  }
+  WriteJotImport(t, plan);
+  EXPECT_EQ(Trim(record(kJudgeNotesFile, 399)), "Note 399");
+  EXPECT_EQ(Trim(record(kJudgeNotesFile, 400)), "Write the decision clearly");
+  EXPECT_EQ(Trim(t.JudgeNotes[400]), "Write the decision clearly");
+  EXPECT_EQ(Trim(t.JudgeName[400]), "Judge 400");
+  EXPECT_EQ(t.MaxJudge, 400);
+  EXPECT_EQ(t.DivisionCount, 3);  // no division chosen: the count stays
+}
+
+}  // namespace
+}  // namespace kalv::test
