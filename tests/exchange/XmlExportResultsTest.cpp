@@ -300,3 +300,24 @@ TEST_F(XmlResults, SeedsFollowTheDebateNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// 200 contestants and 170 judges make 34,000 preference rows: the running
+// numbers go on past 32,767.
+TEST_F(XmlResults, RunningNumbersGoPastSixteenBits) {
+  for (int n = 1; n <= 200; ++n) {
+    t.TeamName[n] = "T" + std::to_string(n);
+    t.TeamDivision[n] = 1;
+  }
+  for (int j = 1; j <= 170; ++j) t.JudgeName[j] = "J" + std::to_string(j);
+  const XmlElement root = doc();
+  const auto prefs = root.all("JUDGEPREF");
+  ASSERT_EQ(prefs.size(), 34000u);
+  EXPECT_EQ((*prefs[32767])["ID"], "32768");
+  EXPECT_EQ((*prefs.back())["ID"], "34000");
+  EXPECT_EQ((*prefs.back())["TEAM"], "200");
+  EXPECT_EQ((*prefs.back())["JUDGE"], "170");
+}
+
+}  // namespace
