@@ -18,6 +18,7 @@
 #include "data/PageHeaders.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
+#include "exchange/XmlExport.h"
 #include "results/ResultFiles.h"
 #include "results/StandingsLines.h"
 #include "results/StandingsScreens.h"
@@ -198,8 +199,7 @@ frm6PacketResults::frm6PacketResults(Session& s)
     });
     if (written) returnToMenu();
   });
-  connect(xml, &QPushButton::clicked, this,
-          [this] { dialogs().message("Creating the Universal Data Structure file is not available yet."); });
+  connect(xml, &QPushButton::clicked, this, [this] { guarded([this] { UDSMaKer(t(), dialogs()); }); });
   connect(ndt, &QPushButton::clicked, this, [this] {
     PrintOnChosenPrinter(*this, [this](Printer& p) { results::PrintNdtProgressReport(t(), p, ndtOptions()); });
   });

@@ -103,9 +103,14 @@ TEST_F(PacketScreen, RangePrintAndCancel) {
 
 TEST_F(PacketScreen, ProductsThatLeaveTheScreenOpen) {
   open("frm6PacketResults");
+  // The exchange file: the site question, then "Done".
+  dialogs.inputs.push_back("2");
   click("cmdNedMake");
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_NE(dialogs.messages[0].text.find("not available yet"), std::string::npos);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_NE(dialogs.messages[0].text.find("Enter site this tournament was downloaded from"), std::string::npos);
+  EXPECT_EQ(dialogs.messages[1].text, "Done");
+  EXPECT_TRUE(std::filesystem::exists(t.dataPath("TourneyData.xml")));
+  dialogs.messages.clear();
   click("Command4");
   EXPECT_TRUE(std::filesystem::exists(results::TransferResultsPath(t)));
   click("cmdNDTReport");
@@ -115,8 +120,8 @@ TEST_F(PacketScreen, ProductsThatLeaveTheScreenOpen) {
   std::filesystem::remove(results::TransferResultsPath(t));
   std::filesystem::create_directory(results::TransferResultsPath(t));
   click("Command4");
-  ASSERT_EQ(dialogs.messages.size(), 2u);
-  EXPECT_NE(dialogs.messages[1].text.find("TranNet.txt"), std::string::npos);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].text.find("TranNet.txt"), std::string::npos);
   EXPECT_TRUE(stillOpen("frm6PacketResults"));
 }
 
