@@ -86,6 +86,13 @@ void singleJudge(Tournament& t) {
   t.HelpFromTenths = 0;
 }
 void singleJudgeTenths(Tournament& t) { setFormatLine(t, "111C"); }
+// Round 9 of division 1 is the quads round and the menu's ballot item opens its screen.
+void quadsBallots(Tournament& t) {
+  singleJudge(t);
+  t.TournLines[10] = Left(t.TournLines[10], 40);
+  t.TournLines[10][8] = 'Q';
+  t.CurrentRound = 9;
+}
 
 // The schedule displays of the random and ratings systems (panels of two, so
 // "View Extra" opens the extra judges view) and of the preference system.
@@ -309,6 +316,7 @@ const std::vector<Row>& rows() {
       {"frm6CEDAReport", "menu6f2", 0, "Cancel and Return to Main Menu", {}},
       {"frm7IQTReport", "menuiqt", 0, "Return to Main Menu", {}},
       {"frm6PacketResults", "menu6a", 0, "Cancel and Return to Main Menu", {}, standingsFormat},
+      {"frm5BallotEntryQ", "menu5a", 0, "Main Menu", {}, quadsBallots},
   };
   return r;
 }
