@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Settings.h"
@@ -132,8 +133,11 @@ void loadPrefs(Tournament& t, Damage& d, PrefKind k, int columns) {
 }
 
 void loadResults(Tournament& t, Damage& d) {
-  auto recs = readAll(t, kPResultFile, t.MaxTeam, d);
-  for (int team = 1; team <= t.MaxTeam; ++team) ApplyPrelimRecord(t, team, recs.rec(team));
+  // A quads round keeps its seed positions 1-128 in the round-9 fields of
+  // records 1-128, also beyond the highest team number.
+  const int last = TournamentPlaysQuads(t) ? std::max<int>(t.MaxTeam, kQuadsPositions) : t.MaxTeam;
+  auto recs = readAll(t, kPResultFile, last, d);
+  for (int team = 1; team <= last; ++team) ApplyPrelimRecord(t, team, recs.rec(team));
 }
 
 void loadThirdSpeakers(Tournament& t, Damage& d) {

@@ -97,6 +97,10 @@ inline constexpr const char* kExistingScheduleRefusal =
     "existing schedule if you truly wish to proceed.";
 inline constexpr const char* kCannotScheduleYet =
     "KALV cannot schedule this kind of round yet.  Nothing has been changed.";
+// Round 9 of a tournament with a quads round belongs to the quads alone.
+inline constexpr const char* kRoundNineQuadsClash =
+    "Round 9 holds the quads round of the tournament: no other division can play a round 9 beside it.  Change the "
+    "round plan so that only the quads division has a round 9 (the others N).  Nothing has been changed.";
 inline constexpr const char* kSmallDivisionRefused =
     "The small division schedule serves a division of 16 or fewer teams and starts from round 1.  Please choose the "
     "division and round 1 again, or another type of scheduling.  Nothing has been changed.";

@@ -1,4 +1,5 @@
 #include "placement/RoundCheck.h"
+#include "data/QuadsModel.h"
 
 #include <algorithm>
 
@@ -103,6 +104,7 @@ class RoundChecker {
         if (t_.RoundOutcome(team, r_) != 0) continue;
         int aff = 0, neg = 0;
         for (int k = 1; k <= kMaxRound; ++k) {
+          if (IsQuadsRoundOf(t_, 1, k)) continue;
           aff += t_.DebateSide(team, k) == 1;
           neg += t_.DebateSide(team, k) == 2;
         }
@@ -237,7 +239,11 @@ class RoundChecker {
 
 }  // namespace
 
-RoundCheckResult CheckRound(Tournament& t, int d, int r) { return RoundChecker(t, d, r).run(); }
+RoundCheckResult CheckRound(Tournament& t, int d, int r) {
+  // A quads round 9 holds seed positions, not teams: it has no prelim faults to find.
+  if (IsQuadsRoundOf(t, 1, r) || IsQuadsRoundOf(t, d, r)) return {};
+  return RoundChecker(t, d, r).run();
+}
 
 std::string ProblemText(int problems) {
   if (problems == 0) return "OK";

@@ -1,4 +1,5 @@
 #include "results/PacketPages.h"
+#include "data/QuadsModel.h"
 
 #include <algorithm>
 #include <array>
@@ -599,7 +600,8 @@ int PacketRoundCount(const Tournament& t, int division, bool quadsShortens) {
 }
 
 bool IsQuadsRound(const Tournament& t, int division, int round) {
-  return round == 9 && Col(t.TournLines[10], (std::clamp(division, 1, kMaxDivision) - 1) * 10 + 9) == 'Q';
+  // The quads of division one take round 9 of every team number 1-128.
+  return IsQuadsRoundOf(t, std::clamp(division, 1, kMaxDivision), round) || IsQuadsRoundOf(t, 1, round);
 }
 
 void LoadTeamOrderList(Tournament& t) {

@@ -1,4 +1,5 @@
 #include "results/StandingsScreens.h"
+#include "data/QuadsModel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,6 +18,8 @@ namespace kalv::results {
 void ScanRounds(Tournament& t, bool firstTeamOnly) {
   if (t.DivisionCount == 1 || t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) t.CurrentDivision = 1;
   for (int r = 1; r <= kMaxRound; ++r) {
+    // A quads round 9 holds seed positions, not the division's teams.
+    if (IsQuadsRoundOf(t, 1, r) || IsQuadsRoundOf(t, t.CurrentDivision, r)) continue;
     bool scheduled = false, complete = false;
     for (int team = 1; team <= kMaxEntity && !complete; ++team) {
       if (t.TeamDivision[team] != t.CurrentDivision || t.DebateSide(team, r) != 1) continue;

@@ -20,6 +20,23 @@ FieldVerdict CheckRoundLetter(int division, int round, const std::string& text) 
   return {};
 }
 
+FieldVerdict CheckQuadsRoundNine(int division, int round, const std::string& text,
+                                 const std::array<std::string, 4>& roundNine, int divisionCount) {
+  if (round != 9) return {};
+  const auto schedules = [](const std::string& letter) {
+    const std::string c = UCase(Trim(letter));
+    return !c.empty() && c != "N";
+  };
+  const int count = std::clamp(divisionCount, 1, 4);
+  if (division == 1 && UCase(Trim(text)) == "Q") {
+    for (int d = 2; d <= count; ++d)
+      if (schedules(roundNine[static_cast<std::size_t>(d - 1)])) return refuse(kQuadsRoundNineRefusal);
+  } else if (division >= 2 && division <= count && schedules(text) && UCase(Trim(roundNine[0])) == "Q") {
+    return refuse(kRoundNineBesideQuadsRefusal);
+  }
+  return {};
+}
+
 FieldVerdict CheckTieBreak(bool speakers, int position, const std::array<std::string, 8>& list) {
   std::string c = UCase(Trim(list[position - 1]));
   if (TieBreakExplanation(c).empty()) return refuse(kTieBreakRefusal);

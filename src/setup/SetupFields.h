@@ -36,6 +36,19 @@ inline constexpr const char* kElimOrderRefusal =
 
 // A round box of the round plan (division 1-4, round 1-9).
 FieldVerdict CheckRoundLetter(int division, int round, const std::string& text);
+// The quads take round 9 of the whole tournament (its seed positions stand
+// in the round-9 entries of teams 1-128): division one's "Q" in round 9 is
+// refused while another division in use schedules a round 9 (its letter is
+// not "N"), and such a round 9 is refused while division one has "Q".
+// `roundNine` holds the round-9 texts of divisions 1-4 as typed.
+inline constexpr const char* kQuadsRoundNineRefusal =
+    "The quads round uses round 9 of the whole tournament: it cannot be set while another division schedules "
+    "a round 9.  Enter N in round 9 of the other divisions first.";
+inline constexpr const char* kRoundNineBesideQuadsRefusal =
+    "Division one plays the quads in round 9, which uses round 9 of the whole tournament: the other divisions "
+    "can have no round 9 (enter N).";
+FieldVerdict CheckQuadsRoundNine(int division, int round, const std::string& text,
+                                 const std::array<std::string, 4>& roundNine, int divisionCount);
 // A tie-break box at position 1-8, given the texts of its list's eight boxes.
 FieldVerdict CheckTieBreak(bool speakers, int position, const std::array<std::string, 8>& list);
 // A first-elimination-round box.

@@ -36,7 +36,15 @@ frmSetup3::frmSetup3(Session& s) : SetupScreen(s, 3, kSetupCaptions[3], 9) {
       addField(box, {.upperCase = true,
                      .selectFirst = true,
                      .letterKeysMove = true,
-                     .check = [this, d, r] { return CheckRoundLetter(d, r, fromQt(rounds_[d - 1][r - 1]->text())); },
+                     .check =
+                         [this, d, r] {
+                           const std::string typed = fromQt(rounds_[d - 1][r - 1]->text());
+                           FieldVerdict v = CheckRoundLetter(d, r, typed);
+                           if (v.kind != FieldVerdict::Accepted) return v;
+                           std::array<std::string, 4> roundNine;
+                           for (int k = 1; k <= 4; ++k) roundNine[k - 1] = fromQt(rounds_[k - 1][8]->text());
+                           return CheckQuadsRoundNine(d, r, typed, roundNine, t().DivisionCount);
+                         },
                      .next = [this, d, r]() -> QWidget* {
                        auto [nd, nr] = NextRoundBox(d, r, t().DivisionCount);
                        return rounds_[nd - 1][nr - 1];

@@ -86,6 +86,13 @@ void singleJudge(Tournament& t) {
   t.HelpFromTenths = 0;
 }
 void singleJudgeTenths(Tournament& t) { setFormatLine(t, "111C"); }
+// Round 9 of division 1 is the quads round and the menu's ballot item opens its screen.
+void quadsBallots(Tournament& t) {
+  singleJudge(t);
+  t.TournLines[10] = Left(t.TournLines[10], 40);
+  t.TournLines[10][8] = 'Q';
+  t.CurrentRound = 9;
+}
 
 // The schedule displays of the random and ratings systems (panels of two, so
 // "View Extra" opens the extra judges view) and of the preference system.
@@ -333,6 +340,7 @@ const std::vector<Row>& rows() {
       {"frm0UploadText", "menuUB", 0, "Return to the Main Menu",
        {{"Grapevine -- Joy of Tournaments System", "frm0UploadTextGrape"}}},
       {"frm0UploadTextGrape", "menuGrape", 0, "Main Menu", {}},
+      {"frm5BallotEntryQ", "menu5a", 0, "Main Menu", {}, quadsBallots},
   };
   return r;
 }

@@ -1,0 +1,235 @@
+#include "elims/QuadsBallot.h"
+
+#include "data/Codec.h"
+#include "data/QuadsModel.h"
+
+namespace kalv::elims {
+
+int QuadsTeamAt(const Tournament& t, int position) {
+  if (!IsQuadsPosition(position)) return 0;
+  const int team = t.Opponent(position, kQuadsRound);
+  return team >= 1 && team <= kMaxEntity ? team : 0;
+}
+
+bool QuadsDebatePlayed(const Tournament& t, int upper) {
+  return IsQuadsDebate(upper) && QuadsTeamAt(t, upper) != 0 && QuadsTeamAt(t, QuadsOpposite(upper)) != 0;
+}
+
+int QuadsPlayingDivision(const Tournament& t) {
+  if (t.QuadsDivision >= 1 && t.QuadsDivision <= kMaxDivision) return t.QuadsDivision;
+  for (int p = 1; p <= kQuadsPositions; ++p) {
+    const int team = QuadsTeamAt(t, p);
+    if (team != 0 && t.TeamDivision[team] >= 1 && t.TeamDivision[team] <= kMaxDivision) return t.TeamDivision[team];
+  }
+  return t.CurrentDivision >= 1 && t.CurrentDivision <= kMaxDivision ? t.CurrentDivision : 1;
+}
+
+std::string QuadsDivisionText(const Tournament& t, int division) {
+  std::string text = "Division " + CStr(division);
+  if (division >= 1 && division <= kMaxDivision) {
+    const std::string name = Trim(t.TournLines[3 + division]);
+    if (!name.empty()) text += ": " + name;
+  }
+  return text;
+}
+
+void ListQuadsBallotsOut(Tournament& t) {
+  t.SortList1.clear();
+  for (int u = 1; u <= kQuadsDebates; ++u) {
+    if (!QuadsDebatePlayed(t, u)) continue;
+    for (int s = 1; s <= kQuadsSlots; ++s) {
+      if (t.BallotDecision(u, kQuadsRound, s) != 0) continue;
+      const int judge = t.BallotJudge(u, kQuadsRound, s);
+      if (judge < 1 || judge > kMaxEntity || Trim(t.JudgeName[judge]).empty()) continue;
+      t.SortList1.add(Left(t.JudgeName[judge], 47) + R3(u));
+    }
+  }
+  t.SortList1.sortAscending();
+}
+
+int QuadsDebateOfKey(const std::string& key) {
+  if (key.size() < 3 || Trim(key).empty()) return 0;
+  const int u = ValInt(Trim(key.substr(key.size() - 3)));
+  return IsQuadsDebate(u) ? u : 0;
+}
+
+QuadsBallotView SelectQuadsDebate(Tournament& t, int upper) {
+  QuadsBallotView v;
+  if (!IsQuadsDebate(upper)) return v;
+  v.upper = upper;
+  v.lower = QuadsOpposite(upper);
+  for (int s = 1; s <= kQuadsSlots; ++s) v.judges[static_cast<std::size_t>(s - 1)] = t.BallotJudge(upper, kQuadsRound, s);
+  const bool upperGov = t.DebateSide(upper, kQuadsRound) == 1;
+  v.govSeed = upperGov ? v.upper : v.lower;
+  v.oppSeed = upperGov ? v.lower : v.upper;
+  v.gov = t.Opponent(v.govSeed, kQuadsRound);
+  v.opp = t.Opponent(v.oppSeed, kQuadsRound);
+  v.room = t.DebateRoom(upper, kQuadsRound);
+  t.SelectedAff = static_cast<Int>(v.gov);
+  t.SelectedNeg = static_cast<Int>(v.opp);
+  t.SelectedJudge1 = static_cast<std::int16_t>(v.judges[0]);
+  t.SelectedJudge2 = static_cast<std::int16_t>(v.judges[1]);
+  t.SelectedJudge3 = static_cast<std::int16_t>(v.judges[2]);
+  t.CurrentRoom = static_cast<Int>(v.room);
+  return v;
+}
+
+int QuadsSlotButton(const Tournament& t, const QuadsBallotView& v, int slot) {
+  if (!v.selected() || slot < 1 || slot > kQuadsSlots) return 0;
+  const int d = t.BallotDecision(v.upper, kQuadsRound, slot);
+  if (d != 1 && d != 2) return 0;
+  const bool upperGov = v.govSeed == v.upper;
+  return (d == 1) == upperGov ? 1 : 2;
+}
+
+void RecordQuadsDecision(Tournament& t, const QuadsBallotView& v, int slot, int side) {
+  if (!v.selected() || slot < 1 || slot > kQuadsSlots || (side != 1 && side != 2)) return;
+  const bool upperGov = v.govSeed == v.upper;
+  // The upper team won when the winning side is the one it stands on.
+  const int upper = (side == 1) == upperGov ? 1 : 2;
+  t.BallotDecision(v.upper, kQuadsRound, slot) = static_cast<Int>(upper);
+  t.BallotDecision(v.lower, kQuadsRound, slot) = static_cast<Int>(3 - upper);
+  SaveQuadsDebate(t, v.upper);
+}
+
+bool TypeQuadsJudge(Tournament& t, QuadsBallotView& v, int slot, int judge) {
+  t.CurrentJudge = static_cast<Int>(judge);
+  if (!v.selected() || slot < 1 || slot > kQuadsSlots) return false;
+  if (judge < 1 || judge > kMaxEntity || Trim(t.JudgeName[judge]).empty()) return false;
+  t.BallotJudge(v.upper, kQuadsRound, slot) = static_cast<Int>(judge);
+  v.judges[static_cast<std::size_t>(slot - 1)] = judge;
+  std::int16_t* selected[] = {&t.SelectedJudge1, &t.SelectedJudge2, &t.SelectedJudge3};
+  *selected[slot - 1] = static_cast<std::int16_t>(judge);
+  SaveQuadsDebate(t, v.upper);
+  return true;
+}
+
+void ReverseQuadsSides(Tournament& t, QuadsBallotView& v) {
+  if (!v.selected()) return;
+  t.DebateSide(v.govSeed, kQuadsRound) = 2;
+  t.DebateSide(v.oppSeed, kQuadsRound) = 1;
+  std::swap(v.govSeed, v.oppSeed);
+  v.gov = t.Opponent(v.govSeed, kQuadsRound);
+  v.opp = t.Opponent(v.oppSeed, kQuadsRound);
+  t.SelectedAff = static_cast<Int>(v.gov);
+  t.SelectedNeg = static_cast<Int>(v.opp);
+  SaveQuadsDebate(t, v.upper);
+}
+
+namespace {
+std::string QuadsTeamNameOf(const Tournament& t, int team) {
+  return team >= 1 && team <= kMaxEntity ? Trim(t.TeamName[team]) : std::string();
+}
+}  // namespace
+
+std::string QuadsDecisionMessage(const Tournament& t, const QuadsBallotView& v, int govButtons, int oppButtons) {
+  const std::string gov = QuadsTeamNameOf(t, v.gov), opp = QuadsTeamNameOf(t, v.opp);
+  if (govButtons > oppButtons)
+    return CStr(govButtons) + "-" + CStr(oppButtons) + " GOV:" + gov + (govButtons == 1 ? " leads OPP:" : " defeats OPP:") + opp;
+  if (oppButtons > govButtons)
+    return CStr(oppButtons) + "-" + CStr(govButtons) + " OPP:" + opp + (oppButtons == 1 ? " leads GOV:" : " defeats GOV:") + gov;
+  return {};
+}
+
+namespace {
+
+bool QuadsHoldsTeam(const Tournament& t, int team) {
+  for (int p = 1; p <= kQuadsPositions; ++p)
+    if (QuadsTeamAt(t, p) == team) return true;
+  return false;
+}
+
+bool QuadsSeatsJudge(const Tournament& t, int judge) {
+  for (int u = 1; u <= kQuadsDebates; ++u)
+    for (int s = 1; s <= kQuadsSlots; ++s)
+      if (t.BallotJudge(u, kQuadsRound, s) == judge) return true;
+  return false;
+}
+
+bool QuadsContains(const std::string& haystack, const std::string& upperNeedle) {
+  return UCase(haystack).find(upperNeedle) != std::string::npos;
+}
+
+// The circular name scan from RangeStart: a team in the quads by name, any
+// team by code, a seated judge by name. 0 when nothing matched.
+struct QuadsNameFind {
+  int team = 0, judge = 0;
+};
+QuadsNameFind FindQuadsByName(Tournament& t, const std::string& text) {
+  const std::string needle = UCase(text);
+  int k = t.RangeStart >= 1 && t.RangeStart <= kMaxEntity ? t.RangeStart : 1;
+  for (int n = 0; n < kMaxEntity; ++n, k = k % kMaxEntity + 1) {
+    QuadsNameFind f;
+    if (QuadsContains(t.TeamName[k], needle) && QuadsHoldsTeam(t, k)) f.team = k;
+    else if (QuadsContains(t.TeamCode[k], needle)) f.team = k;
+    else if (QuadsContains(t.JudgeName[k], needle) && QuadsSeatsJudge(t, k)) f.judge = k;
+    if (f.team != 0 || f.judge != 0) {
+      t.RangeStart = static_cast<std::int16_t>(k + 1);
+      if (f.team != 0) t.CurrentTeam = static_cast<Int>(k);
+      if (f.judge != 0) t.CurrentJudge = static_cast<Int>(k);
+      return f;
+    }
+  }
+  return {};
+}
+
+// The last played debate with the judge in one of its slots, 0 for none.
+int LastQuadsDebateOfJudge(const Tournament& t, int judge) {
+  int found = 0;
+  for (int u = 1; u <= kQuadsDebates; ++u)
+    for (int s = 1; s <= kQuadsSlots; ++s)
+      if (t.BallotJudge(u, kQuadsRound, s) == judge && QuadsDebatePlayed(t, u)) found = u;
+  return found;
+}
+
+}  // namespace
+
+QuadsSearchResult FindQuadsBallot(Tournament& t, const std::string& text) {
+  QuadsSearchResult r;
+  const std::string s = Trim(text);
+  if (s.empty()) return r;
+  t.SelectedAff = 0;
+  t.SelectedNeg = 0;
+  t.SelectedJudge1 = 0;
+  const double n = Val(s);
+  t.CurrentJudge = CInt(n);
+  int u = 0;
+  if (n >= 1 && n <= kMaxEntity) {
+    u = LastQuadsDebateOfJudge(t, CInt(n));
+  } else {
+    t.CurrentJudge = 0;
+    t.CurrentTeam = 0;
+    const QuadsNameFind f = FindQuadsByName(t, s);
+    if (f.judge != 0) {
+      u = LastQuadsDebateOfJudge(t, f.judge);
+    } else if (f.team != 0) {
+      for (int d = 1; d <= kQuadsDebates && u == 0; ++d)
+        if (QuadsDebatePlayed(t, d) && (QuadsTeamAt(t, d) == f.team || QuadsTeamAt(t, QuadsOpposite(d)) == f.team)) u = d;
+    } else {
+      r.beep = true;
+    }
+  }
+  if (u != 0) r.view = SelectQuadsDebate(t, u);
+  return r;
+}
+
+std::pair<int, int> QuadsBallotCount(const Tournament& t, int upper) {
+  int won = 0, lost = 0;
+  if (!IsQuadsDebate(upper)) return {0, 0};
+  for (int s = 1; s <= kQuadsSlots; ++s) {
+    const int d = t.BallotDecision(upper, kQuadsRound, s);
+    if (d == 1) ++won;
+    if (d == 2) ++lost;
+  }
+  return {won, lost};
+}
+
+int QuadsWinner(const Tournament& t, int upper) {
+  if (!IsQuadsDebate(upper)) return 0;
+  const int lower = QuadsOpposite(upper);
+  if (QuadsTeamAt(t, lower) == 0) return QuadsTeamAt(t, upper);
+  const auto [won, lost] = QuadsBallotCount(t, upper);
+  return won < lost ? QuadsTeamAt(t, lower) : QuadsTeamAt(t, upper);
+}
+
+}  // namespace kalv::elims

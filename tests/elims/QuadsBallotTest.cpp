@@ -1,0 +1,274 @@
+// The quads ballots: the ballots-out list, decisions, typed judges, reversed
+// sides, the search, the triple octafinals drawn from the results, and the
+// screen "Enter Results From Quads" driven through its controls.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "../printouts/PrintScreenDriver.h"
+#include "QuadsBallotFixture.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "elims/QuadsBallot.h"
+#include "elims/QuadsTriples.h"
+#include "elims/frm5BallotEntryQ.h"
+
+using namespace kalv;
+using namespace kalv::test;
+using namespace kalv::elims;
+
+namespace {
+
+struct QuadsBallots : QuadsBallotFixture {};
+
+TEST_F(QuadsBallots, BallotsOutListsPlayedDebatesByJudgeThenPosition) {
+  seedQuads(100);  // debates 29-64 play; 1-28 have no lower team
+  judges(1, {5});     // not played: never listed
+  judges(40, {3, 2});
+  judges(30, {3});
+  judges(35, {0, 0, 4});
+  ballots(40, {1, 0});  // slot 1 decided
+  t.JudgeName[4] = "  ";  // a judge without a name is not listed
+  ListQuadsBallotsOut(t);
+  ASSERT_EQ(t.SortList1.count, 2);
+  EXPECT_EQ(t.SortList1[1], Left("Judge 2", 47) + " 40");
+  EXPECT_EQ(t.SortList1[2], Left("Judge 3", 47) + " 30");
+  EXPECT_EQ(QuadsDebateOfKey(t.SortList1[1]), 40);
+  EXPECT_EQ(QuadsDebateOfKey(std::string(50, ' ')), 0);
+  EXPECT_EQ(QuadsDebateOfKey(Left("Judge", 47) + " 99"), 0);
+}
+
+TEST_F(QuadsBallots, DecisionsBelongToPositionsAndFollowTheTeamsWhenSidesAreReversed) {
+  seedQuads(16);
+  judges(3, {1, 2, 3});
+  // 16 positions: debate 3 is seeds 3 and 126, but 126 is empty; the
+  // debates of a 16-team quads round all lack a lower team.
+  EXPECT_FALSE(QuadsDebatePlayed(t, 3));
+  place(126, 16);
+  QuadsBallotView v = SelectQuadsDebate(t, 3);
+  ASSERT_TRUE(v.selected());
+  EXPECT_EQ(v.govSeed, 3);
+  EXPECT_EQ(v.gov, 3);
+  EXPECT_EQ(v.opp, 16);
+  EXPECT_EQ(t.SelectedAff, 3);
+  RecordQuadsDecision(t, v, 1, 1);  // GOV (the upper team) wins judge 1
+  RecordQuadsDecision(t, v, 2, 2);
+  RecordQuadsDecision(t, v, 3, 2);
+  EXPECT_EQ(t.BallotDecision(3, 9, 1), 1);
+  EXPECT_EQ(t.BallotDecision(126, 9, 1), 2);
+  EXPECT_EQ(QuadsDecisionMessage(t, v, 1, 2), "2-1 OPP:Team 16 defeats GOV:Team 3");
+  EXPECT_EQ(QuadsDecisionMessage(t, v, 1, 0), "1-0 GOV:Team 3 leads OPP:Team 16");
+  EXPECT_EQ(QuadsDecisionMessage(t, v, 1, 1), "");
+  ReverseQuadsSides(t, v);
+  EXPECT_EQ(v.gov, 16);
+  EXPECT_EQ(v.govSeed, 126);
+  EXPECT_EQ(t.DebateSide(3, 9), 2);
+  EXPECT_EQ(t.DebateSide(126, 9), 1);
+  EXPECT_EQ(QuadsSlotButton(t, v, 1), 2);  // judge 1's ballot for team 3, now OPP
+  EXPECT_EQ(QuadsSlotButton(t, v, 2), 1);
+  EXPECT_EQ(t.BallotDecision(3, 9, 1), 1);  // stored decisions unchanged
+  auto r = reload();
+  EXPECT_EQ(r->BallotDecision(126, 9, 3), 1);
+  EXPECT_EQ(r->DebateSide(126, 9), 1);
+  EXPECT_EQ(r->Opponent(126, 9), 16);
+}
+
+TEST_F(QuadsBallots, TypedJudgesAreTakenOnlyForNamedJudges1To400) {
+  seedQuads(128);
+  QuadsBallotView v = SelectQuadsDebate(t, 64);
+  EXPECT_FALSE(TypeQuadsJudge(t, v, 1, 0));
+  EXPECT_FALSE(TypeQuadsJudge(t, v, 1, 401));
+  EXPECT_FALSE(TypeQuadsJudge(t, v, 1, 61));  // no name
+  EXPECT_FALSE(TypeQuadsJudge(t, v, 4, 7));   // no slot 4
+  EXPECT_TRUE(TypeQuadsJudge(t, v, 2, 7));
+  EXPECT_EQ(t.BallotJudge(64, 9, 2), 7);
+  EXPECT_EQ(t.SelectedJudge2, 7);
+  EXPECT_EQ(reload()->BallotJudge(64, 9, 2), 7);
+  QuadsBallotView none;
+  EXPECT_FALSE(TypeQuadsJudge(t, none, 1, 7));
+  RecordQuadsDecision(t, none, 1, 1);  // no debate: nothing stored
+  ReverseQuadsSides(t, none);
+  EXPECT_FALSE(SelectQuadsDebate(t, 0).selected());
+  EXPECT_FALSE(SelectQuadsDebate(t, 65).selected());
+}
+
+TEST_F(QuadsBallots, SearchByJudgeNumberTeamNameCodeAndJudgeName) {
+  seedQuads(128);
+  judges(10, {7});
+  judges(20, {7});
+  judges(30, {8});
+  // A number is a judge: the later of his two debates shows.
+  EXPECT_EQ(FindQuadsBallot(t, "7").view.upper, 20);
+  EXPECT_FALSE(FindQuadsBallot(t, "9").view.selected());
+  // The team 100 stands at position 100: debate 29.
+  t.RangeStart = 1;
+  EXPECT_EQ(FindQuadsBallot(t, "team 100").view.upper, 29);
+  EXPECT_EQ(t.RangeStart, 101);
+  t.RangeStart = 1;
+  EXPECT_EQ(FindQuadsBallot(t, "judge 8").view.upper, 30);
+  // A code of a team outside the quads: nothing, and no beep.
+  addTeam(200, "Outsider");
+  t.TeamCode[200] = "ZZQ";
+  const QuadsSearchResult outside = FindQuadsBallot(t, "zzq");
+  EXPECT_FALSE(outside.view.selected());
+  EXPECT_FALSE(outside.beep);
+  EXPECT_TRUE(FindQuadsBallot(t, "nobody").beep);
+  EXPECT_FALSE(FindQuadsBallot(t, "  ").view.selected());
+}
+
+// Winners by the ballots of the upper seed: a tie or no ballots keep the
+// upper seed; the lower seed needs more ballots.
+TEST_F(QuadsBallots, TripleOctafinalsFromTheWinners) {
+  seedQuads(128);
+  struct Case {
+    int upper;
+    std::initializer_list<int> decisions;
+    int winner;
+  };
+  const Case cases[] = {{1, {1, 2}, 1},      {64, {}, 64},          {2, {1}, 2},   {3, {2}, 126},
+                        {4, {2, 1, 2}, 125}, {33, {2, 2}, 96},      {32, {1, 1}, 32}};
+  for (const Case& c : cases) {
+    ballots(c.upper, c.decisions);
+    EXPECT_EQ(QuadsWinner(t, c.upper), c.winner) << c.upper;
+  }
+  EXPECT_EQ(QuadsTripleSlot(1), (ElimSlot{1, 1}));
+  EXPECT_EQ(QuadsTripleSlot(64), (ElimSlot{1, 2}));
+  EXPECT_EQ(QuadsTripleSlot(32), (ElimSlot{32, 1}));
+  EXPECT_EQ(QuadsTripleSlot(33), (ElimSlot{32, 2}));
+  // Division 2's elims stay; division 1's are set afresh.
+  pair(3, 1, 5, 6, 2);
+  SaveElimLevel(t, 3, 2);
+  pair(2, 1, 7, 8, 1);
+  panel(2, 1, {1, 2, 1});
+  SaveElimLevel(t, 2, 1);
+  SetTripleOctafinalBracket(t, 1);
+  EXPECT_EQ(teamsOf(6, 1), std::make_pair(1, 64));
+  EXPECT_EQ(teamsOf(6, 2), std::make_pair(2, 63));
+  EXPECT_EQ(teamsOf(6, 3), std::make_pair(126, 62));
+  EXPECT_EQ(teamsOf(6, 32), std::make_pair(32, 96));
+  EXPECT_EQ(teamsOf(2, 1), std::make_pair(0, 0));
+  EXPECT_EQ(t.ElimJudge(2, 1, 1, 1), 0);
+  EXPECT_EQ(teamsOf(3, 1, 2), std::make_pair(5, 6));
+  auto r = reload();
+  EXPECT_EQ(r->ElimTeam(6, 1, 3, 1), 126);
+  EXPECT_EQ(r->ElimTeam(6, 1, 32, 2), 96);
+  EXPECT_EQ(r->ElimTeam(2, 1, 1, 1), 0);
+  EXPECT_EQ(r->ElimTeam(3, 2, 1, 1), 5);
+  EXPECT_EQ(r->ElimTeam(3, 2, 1, 2), 6);
+}
+
+TEST_F(QuadsBallots, SixteenPositionsAdvanceEveryUpperSeedWithoutDebating) {
+  seedQuads(16);
+  ListQuadsBallotsOut(t);
+  EXPECT_EQ(t.SortList1.count, 0);
+  SetTripleOctafinalBracket(t, 1);
+  EXPECT_EQ(teamsOf(6, 1), std::make_pair(1, 0));  // seed 64's place is empty
+  EXPECT_EQ(teamsOf(6, 16), std::make_pair(16, 0));
+  EXPECT_EQ(teamsOf(6, 17), std::make_pair(0, 0));
+}
+
+TEST_F(QuadsBallots, TheQuadsDivisionIsRememberedAndNamed) {
+  StoreTournLine(t, 5, "Novice");
+  seedQuads(20, 2);
+  t.CurrentDivision = 1;
+  EXPECT_EQ(QuadsPlayingDivision(t), 2);  // from the teams seeded
+  t.QuadsDivision = 3;
+  EXPECT_EQ(QuadsPlayingDivision(t), 3);
+  EXPECT_NE(SetTriplesQuestion(t, 2).find("Division 2: Novice"), std::string::npos);
+  EXPECT_EQ(SetTriplesQuestion(t, 2).rfind("If you proceed now with setting the triples bracket, you will erase any "
+                                          "information which now exists in your tournament data folder for elims.  Are "
+                                          "you sure you wish to proceed?", 0),
+            0u);
+}
+
+// ---- the screen ----------------------------------------------------------
+
+struct QuadsEntryScreen : PrintScreenDriver<QuadsBallotFixture> {
+  frm5BallotEntryQ* q() { return static_cast<frm5BallotEntryQ*>(screen); }
+  QString text(const char* name) {
+    if (auto* l = screen->findChild<QLabel*>(name)) return l->text();
+    return get<QLineEdit>(name)->text();
+  }
+  void SetUp() override {
+    PrintScreenDriver<QuadsBallotFixture>::SetUp();
+    seedQuads(128);
+    for (int u = 1; u <= 64; ++u) judges(u, {u % 60 + 1});
+  }
+};
+
+TEST_F(QuadsEntryScreen, ListPickDecideAndMessage) {
+  open("frm5BallotEntryQ");
+  EXPECT_TRUE(checked("optRd8"));
+  EXPECT_EQ(text("txtTotOut"), "64");
+  // 64 keys: Judge 1 .. Judge 60 with four judges twice; the list shows 13 characters.
+  EXPECT_EQ(text("labOut0"), "Judge 1");
+  q()->pickListed(0);  // Judge 1 judges debate 60
+  EXPECT_EQ(q()->view().upper, 60);
+  EXPECT_EQ(text("txtTeamName0"), "Team 60");
+  EXPECT_EQ(text("txtTeamName1"), "Team 69");
+  EXPECT_EQ(text("txtWL1"), "Seed: 69");
+  EXPECT_EQ(text("labJudge0"), "Judge 1");
+  get<QRadioButton>("optResult1")->click();  // judge 1: OPP
+  EXPECT_EQ(t.BallotDecision(60, 9, 1), 2);
+  EXPECT_EQ(text("txtMessage"), "1-0 OPP:Team 69 leads GOV:Team 60");
+  // A blank line of the list changes nothing.
+  q()->pickListed(91);
+  EXPECT_EQ(q()->view().upper, 60);
+  click("Command1");
+  EXPECT_FALSE(q()->view().selected());
+  EXPECT_EQ(text("txtTotOut"), "63");
+  EXPECT_EQ(text("txtTeamName0"), "");
+  // No debate: a decision click stores nothing.
+  get<QRadioButton>("optResult0")->click();
+  EXPECT_EQ(t.BallotDecision(60, 9, 1), 2);
+}
+
+TEST_F(QuadsEntryScreen, MoreThan92BallotsOutShowTheFirst92) {
+  for (int u = 1; u <= 64; ++u) judges(u, {1, 2, 3});
+  open("frm5BallotEntryQ");
+  EXPECT_EQ(text("txtTotOut"), "192");
+  EXPECT_EQ(text("labOut91"), "Judge 2");
+  q()->pickListed(91);  // key 92: judge 2 (keys 65-128), the 28th: debate 28
+  EXPECT_EQ(q()->view().upper, 28);
+}
+
+TEST_F(QuadsEntryScreen, JudgeBoxReverseAndSearch) {
+  open("frm5BallotEntryQ");
+  auto* search = get<QLineEdit>("txtSearch");
+  search->setText("team 70");
+  q()->searchEnter();
+  EXPECT_EQ(q()->view().upper, 59);
+  auto* box = get<QLineEdit>("txtJudgeNum1");
+  box->setText("12");
+  q()->judgeTyped(2, false);  // two digits wait for Enter
+  EXPECT_EQ(t.BallotJudge(59, 9, 2), 0);
+  q()->judgeTyped(2, true);
+  EXPECT_EQ(t.BallotJudge(59, 9, 2), 12);
+  EXPECT_EQ(text("labJudge1"), "Judge 12");
+  get<QRadioButton>("optResult2")->click();  // judge 12: GOV (team 59)
+  q()->reverseSides();
+  EXPECT_EQ(text("txtTeamName0"), "Team 70");
+  EXPECT_TRUE(checked("optResult3"));  // the ballot stays with team 59, now OPP
+  EXPECT_FALSE(checked("optResult2"));
+  EXPECT_EQ(text("txtMessage"), "1-0 OPP:Team 59 leads GOV:Team 70");
+}
+
+TEST_F(QuadsEntryScreen, SetTriplesAsksNamingTheDivisionAndRoundsLeave) {
+  open("frm5BallotEntryQ");
+  click("cmdSetTriples");  // No
+  EXPECT_EQ(t.ElimTeam(6, 1, 1, 1), 0);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].text.find("Division 1"), std::string::npos);
+  dialogs.yesNo.push_back(true);
+  click("cmdSetTriples");
+  EXPECT_EQ(t.ElimTeam(6, 1, 1, 1), 1);
+  EXPECT_EQ(t.ElimTeam(6, 1, 1, 2), 64);
+  click("cmdPrintResults");
+  EXPECT_EQ(printers.runs.size(), 1u);
+  click("optRd2");
+  EXPECT_EQ(t.CurrentRound, 3);
+  EXPECT_FALSE(stillOpen("frm5BallotEntryQ"));
+}
+
+}  // namespace
