@@ -309,6 +309,12 @@ const std::vector<Row>& rows() {
       {"frm6CEDAReport", "menu6f2", 0, "Cancel and Return to Main Menu", {}},
       {"frm7IQTReport", "menuiqt", 0, "Return to Main Menu", {}},
       {"frm6PacketResults", "menu6a", 0, "Cancel and Return to Main Menu", {}, standingsFormat},
+      // The data exchange screens; no menu item opens the datalink screens.
+      {"frm0Compare", "MenuCNDT", 0, "Return to Main Menu", {}},
+      {"frm0NCFCA_TextUpload", "MenuHomeSchoolUpload", 0, "Return to the Main Menu", {}},
+      {"frm0Corvane", nullptr, 0, "Return to Main Menu",
+       {{"Datalink has been created -- Proceed to Upload", "frm0CorvaneProceed"}}},
+      {"frm0CorvaneProceed", nullptr, 0, nullptr, {}},
   };
   return r;
 }
