@@ -408,10 +408,9 @@ void ApplyPrelimRecord(Tournament& t, int team, std::string_view rec) {
     t.BracketMark.unchecked(team, r) = ValInt(field(531 + r, 1));
     for (int k = 1; k <= 3; ++k) {
       int i = 3 * (r - 1) + k;  // ballot position 1..27
-      int p = 15 * (r - 1) + 5 * (k - 1);
-      t.BallotDecision.unchecked(team, r, k) = ValInt(field(81 + i, 1));
-      t.Speaker1Points.unchecked(team, r, k) = static_cast<float>(Val(field(109 + p, 5)));
-      t.Speaker2Points.unchecked(team, r, k) = static_cast<float>(Val(field(244 + p, 5)));
+      t.BallotDecision.unchecked(team, r, k) = ValInt(field(PrelimDecisionColumn(r, k), 1));
+      t.Speaker1Points.unchecked(team, r, k) = static_cast<float>(Val(field(PrelimPointsColumn(1, r, k), 5)));
+      t.Speaker2Points.unchecked(team, r, k) = static_cast<float>(Val(field(PrelimPointsColumn(2, r, k), 5)));
       t.Speaker1Rank.unchecked(team, r, k) = ValInt(field(378 + i, 1));
       t.Speaker2Rank.unchecked(team, r, k) = ValInt(field(405 + i, 1));
       t.BallotJudge.unchecked(team, r, k) = InRangeOr0(ValInt(field(433 + 9 * (r - 1) + 3 * (k - 1), 3)), 1, kMaxEntity);

@@ -172,6 +172,13 @@ void ApplyPrefRow(Tournament& t, PrefKind k, int team, std::string_view row, int
 void ApplyPrefRows(Tournament& t, PrefKind k, std::string_view rows, int teams, int columns);
 
 // ---- PResult.DAT and Speaker3.DAT ------------------------------------------
+// The first column of a ballot's decision (one character) and of a
+// speaker's points (five characters, speaker 1 or 2) in a PResult.DAT
+// record; round 1-9, ballot 1-3.
+constexpr int PrelimDecisionColumn(int round, int ballot) { return 82 + 3 * (round - 1) + (ballot - 1); }
+constexpr int PrelimPointsColumn(int speaker, int round, int ballot) {
+  return (speaker == 1 ? 109 : 244) + 15 * (round - 1) + 5 * (ballot - 1);
+}
 std::string EncodePrelimRecord(const Tournament& t, int team);
 void ApplyPrelimRecord(Tournament& t, int team, std::string_view rec);
 // Columns 25-350 of the third-speaker record (points, ranks, reply points, blanks).

@@ -94,41 +94,45 @@ void BlankJudgeFields(Tournament& t, int judge) {
   t.JudgeExternalId[judge] = 0;
 }
 
+void ForgetTeamTables(Tournament& t, int team) {
+  for (int r = 1; r <= kMaxRound; ++r) {
+    t.Opponent(team, r) = 0;
+    t.DebateRoom(team, r) = 0;
+    t.DebateSide(team, r) = 0;
+    t.RoundOutcome(team, r) = 0;
+    t.PullFlag(team, r) = 0;
+    t.DebateFlight(team, r) = 0;
+    t.PairedBracket(team, r) = 0;
+    t.BracketMark(team, r) = 0;
+    for (int k = 1; k <= kMaxSlot; ++k) {
+      t.BallotJudge(team, r, k) = 0;
+      t.BallotDecision(team, r, k) = 0;
+      t.Speaker1Points(team, r, k) = 0;
+      t.Speaker2Points(team, r, k) = 0;
+      t.Speaker3Points(team, r, k) = 0;
+      t.ReplyPoints(team, r, k) = 0;
+      t.Speaker1Rank(team, r, k) = 0;
+      t.Speaker2Rank(team, r, k) = 0;
+      t.Speaker3Rank(team, r, k) = 0;
+    }
+  }
+  t.Speaker3Name[team] = Spaces(24);
+  t.TeamNotes[team] = Spaces(240);
+  t.TeamActivated[team] = 0;
+  for (PrefKind k : kAllPrefKinds) {
+    Matrix& m = PrefMatrix(t, k);
+    for (int j = 0; j <= kMaxEntity; ++j) m(team, j) = 0;
+  }
+  for (int other = 0; other <= kMaxEntity; ++other) t.TeamTeamBlock(other, team) = 0;
+}
+
 void ForgetTeams(Tournament& t, const std::vector<int>& teamList) {
   std::vector<int> teams = validNumbers(teamList);
   if (teams.empty()) return;
   std::vector<int> activated;
   for (int team : teams) {
     if (t.TeamActivated[team] != 0) activated.push_back(team);
-    for (int r = 1; r <= kMaxRound; ++r) {
-      t.Opponent(team, r) = 0;
-      t.DebateRoom(team, r) = 0;
-      t.DebateSide(team, r) = 0;
-      t.RoundOutcome(team, r) = 0;
-      t.PullFlag(team, r) = 0;
-      t.DebateFlight(team, r) = 0;
-      t.PairedBracket(team, r) = 0;
-      t.BracketMark(team, r) = 0;
-      for (int k = 1; k <= kMaxSlot; ++k) {
-        t.BallotJudge(team, r, k) = 0;
-        t.BallotDecision(team, r, k) = 0;
-        t.Speaker1Points(team, r, k) = 0;
-        t.Speaker2Points(team, r, k) = 0;
-        t.Speaker3Points(team, r, k) = 0;
-        t.ReplyPoints(team, r, k) = 0;
-        t.Speaker1Rank(team, r, k) = 0;
-        t.Speaker2Rank(team, r, k) = 0;
-        t.Speaker3Rank(team, r, k) = 0;
-      }
-    }
-    t.Speaker3Name[team] = Spaces(24);
-    t.TeamNotes[team] = Spaces(240);
-    t.TeamActivated[team] = 0;
-    for (PrefKind k : kAllPrefKinds) {
-      Matrix& m = PrefMatrix(t, k);
-      for (int j = 0; j <= kMaxEntity; ++j) m(team, j) = 0;
-    }
-    for (int other = 0; other <= kMaxEntity; ++other) t.TeamTeamBlock(other, team) = 0;
+    ForgetTeamTables(t, team);
   }
   blankRecords(t, kPResultFile, teams);
   blankRecords(t, kSpeaker3File, teams);
@@ -138,22 +142,34 @@ void ForgetTeams(Tournament& t, const std::vector<int>& teamList) {
   blankRecords(t, kTeamActivationFile, activated);
 }
 
+void ForgetJudgeTables(Tournament& t, int judge) {
+  // Record 400 of the judges' notes is the ballot instruction text.
+  if (judge < kMaxEntity) t.JudgeNotes[judge] = Spaces(240);
+  t.JudgeActivated[judge] = 0;
+  for (PrefKind k : kJudgePrefKinds) {
+    Matrix& m = PrefMatrix(t, k);
+    for (int team = 0; team <= kMaxEntity; ++team) m(team, judge) = 0;
+  }
+}
+
+void BlankRoomFields(Tournament& t, int room) {
+  t.RoomName[room] = Spaces(16);
+  for (int r = 1; r <= kMaxRound; ++r) t.RoomPrelimAvailability(room, r) = 0;
+  for (int b = 1; b <= kMaxBlock; ++b) t.RoomElimAvailability(room, b) = 0;
+  for (int d = 1; d <= kMaxDivision; ++d) t.RoomDivisions(room, d) = 0;
+  t.RoomBuilding[room] = 0;
+  t.RoomStop[room] = 0;
+  t.RoomAccess[room] = 0;
+}
+
 void ForgetJudges(Tournament& t, const std::vector<int>& judgeList) {
   std::vector<int> judges = validNumbers(judgeList);
   if (judges.empty()) return;
   std::vector<int> notes, activated;
   for (int judge : judges) {
     if (t.JudgeActivated[judge] != 0) activated.push_back(judge);
-    // Record 400 of the judges' notes is the ballot instruction text.
-    if (judge < kMaxEntity) {
-      t.JudgeNotes[judge] = Spaces(240);
-      notes.push_back(judge);
-    }
-    t.JudgeActivated[judge] = 0;
-    for (PrefKind k : kJudgePrefKinds) {
-      Matrix& m = PrefMatrix(t, k);
-      for (int team = 0; team <= kMaxEntity; ++team) m(team, judge) = 0;
-    }
+    if (judge < kMaxEntity) notes.push_back(judge);
+    ForgetJudgeTables(t, judge);
   }
   blankRecords(t, kJudgeNotesFile, notes);
   for (PrefKind k : kJudgePrefKinds) blankColumns(t, PrefFile(k), judges);

@@ -20,6 +20,15 @@ void BlankTeamFields(Tournament& t, int team);
 // number 0.
 void BlankJudgeFields(Tournament& t, int judge);
 
+// The room's fields in memory back to a free number: name blank; building,
+// availability, divisions, stop and access 0.
+void BlankRoomFields(Tournament& t, int room);
+
+// What ForgetTeams and ForgetJudges clear in memory for one number (1-400),
+// without touching a file.
+void ForgetTeamTables(Tournament& t, int team);
+void ForgetJudgeTables(Tournament& t, int judge);
+
 // For each contestant number: its round results and ballots (PResult.DAT),
 // its whole third-speaker record (Speaker3.DAT), its note (TeamNotes.DAT),
 // its rows of PPref.DAT, EPref.DAT, XPref.DAT and TBlock.DAT, its column in

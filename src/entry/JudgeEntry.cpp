@@ -162,11 +162,11 @@ void JudgeEditor::ShowJudge() {
   f.hiredRounds = ValInt(Field(rec, 45, 1)) > 0 ? Trim(Field(rec, 45, 1)) : std::string();
 
   std::string avail = Field(rec, 20, 15);
-  if (Trim(avail).empty()) avail = "YYYYYYYYYYNNNNN";
+  if (Trim(avail).empty()) avail = kNewJudgeAvailability;
   for (int i = 0; i < 9; ++i) setPrelim(i, avail[static_cast<std::size_t>(i)] == 'Y');
   for (int i = 0; i < 6; ++i) setElim(i, avail[static_cast<std::size_t>(9 + i)] == 'Y');
   std::string divisions = Field(rec, 35, 4);
-  if (Trim(divisions).empty()) divisions = "YYYY";
+  if (Trim(divisions).empty()) divisions = kNewJudgeDivisions;
   int count = EntryDivisionCount(t);
   for (int i = 0; i < 4; ++i) {
     setDivision(i, divisions[static_cast<std::size_t>(i)] != 'N');

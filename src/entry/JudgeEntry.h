@@ -12,6 +12,11 @@
 
 namespace kalv {
 
+// What a new judge starts with (JUDGE.DAT columns 20-34 and 35-38): every
+// prelim round and the first elimination time block, and every division.
+inline constexpr const char* kNewJudgeAvailability = "YYYYYYYYYYNNNNN";
+inline constexpr const char* kNewJudgeDivisions = "YYYY";
+
 struct JudgeBoxes {
   std::string number;          // txtJudgeNum
   std::string name;            // txtJudgeName

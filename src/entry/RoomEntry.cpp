@@ -109,12 +109,7 @@ void RoomEditor::ClearRoom() {
   int n = t.CurrentRoom;
   if (!inRange(n)) return;
   SaveOperation save(t);
-  t.RoomName[n] = Spaces(16);
-  for (int r = 1; r <= kMaxRound; ++r) t.RoomPrelimAvailability(n, r) = 0;
-  for (int b = 1; b <= kMaxBlock; ++b) t.RoomElimAvailability(n, b) = 0;
-  for (int d = 1; d <= kMaxDivision; ++d) t.RoomDivisions(n, d) = 0;
-  t.RoomBuilding[n] = 0;
-  t.RoomStop[n] = 0;
+  BlankRoomFields(t, n);
   openData(t, kRoomFile).write(n, Spaces(kRoomFile.length));
   ForgetRooms(t, {n});
   save.commit();

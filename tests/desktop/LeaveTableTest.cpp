@@ -341,6 +341,12 @@ const std::vector<Row>& rows() {
        {{"Grapevine -- Joy of Tournaments System", "frm0UploadTextGrape"}}},
       {"frm0UploadTextGrape", "menuGrape", 0, "Main Menu", {}},
       {"frm5BallotEntryQ", "menu5a", 0, "Main Menu", {}, quadsBallots},
+      // The data exchange screens; no menu item opens the datalink screens.
+      {"frm0Compare", "MenuCNDT", 0, "Return to Main Menu", {}},
+      {"frm0NCFCA_TextUpload", "MenuHomeSchoolUpload", 0, "Return to the Main Menu", {}},
+      {"frm0Corvane", nullptr, 0, "Return to Main Menu",
+       {{"Datalink has been created -- Proceed to Upload", "frm0CorvaneProceed"}}},
+      {"frm0CorvaneProceed", nullptr, 0, nullptr, {}},
   };
   return r;
 }

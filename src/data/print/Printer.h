@@ -15,6 +15,7 @@
 // The printer draws through a back-end: a real printer or PDF file chosen in
 // the print dialog, a PDF file, or a recording that tests read.
 
+#include <cmath>
 #include <memory>
 #include <string>
 
