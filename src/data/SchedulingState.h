@@ -20,6 +20,10 @@ struct SchedulingState {
   // The division whose standings seeded the quads round (0 before a
   // seeding): the quads screens act on it and name it in their questions.
   std::int16_t QuadsDivision = 0;
+  // The quads debate a change screen works on: its upper position (1-64)
+  // and its lower position (129 minus the upper); 0 for none.
+  std::int16_t QuadsSeedA = 0;
+  std::int16_t QuadsSeedB = 0;
 };
 
 }  // namespace kalv

@@ -162,6 +162,20 @@ void elimLabelsFromRest(Tournament& t) {
   t.ScreenFlag = 1;
 }
 
+// A quads round of 20 seeded teams, debate 1 (positions 1 and 128) played.
+void quadsRound(Tournament& t) {
+  for (int p = 1; p <= 20; ++p) {
+    t.TeamName[p] = "Quads " + std::to_string(p);
+    t.Opponent(p, 9) = static_cast<Int>(p);
+  }
+  t.TeamName[21] = "Quads 21";
+  t.Opponent(128, 9) = 21;
+  t.MaxTeam = 21;
+  t.QuadsSeedA = 1;
+  t.QuadsSeedB = 128;
+  t.CurrentDivision = 1;
+}
+
 const std::vector<Row>& rows() {
   static const std::vector<Row> r = {
       {"frmSetup1", "menu1b", 0, "Main Menu", {{kNext, "frmSetup2"}}},
@@ -300,6 +314,11 @@ const std::vector<Row>& rows() {
       {"frm7Results", "menu7d", 0, "Main Menu", {}},
       {"frm7ElimResults", "menu7h", 0, "Cancel and Return to Main Menu", {}},
       {"frm7PrintBracket", "menu7g", 0, "Cancel and Return to Main Menu", {}},
+      // The quads round; its ballot screen is not built yet (the main menu).
+      {"frm7SetBracketQ", nullptr, 0, "Main Menu", {{"Proceed to Judge Selection", "frm5DisplayQ"}}, quadsRound},
+      {"frm5DisplayQ", nullptr, 0, "Main Menu", {{"Enter Results", "frmMainMenu"}}, quadsRound},
+      {"frm5ChangeJudgeQ", nullptr, 0, nullptr, {{"OK ", "frm5DisplayQ"}}, quadsRound},
+      {"frm5ChangeRoomsQ", nullptr, 0, nullptr, {{" OK", "frm5DisplayQ"}}, quadsRound},
       // The elimination judge pool stays open behind the menu; the panel
       // screens hand over to printouts not built yet (the main menu).
       {"frm8SpeedJudgeSelect", "menu7bb", 0, "Main Menu", {}},

@@ -1,0 +1,133 @@
+#pragma once
+// The quads round's engine: seeding the 128 positions from the standings,
+// the typed seeds, the rows of the management screen with their marks and
+// regions, the automatic judges and rooms, and the one-debate judge and room
+// edits. Every change to a debate saves both of its positions.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/QuadsModel.h"
+#include "data/Tournament.h"
+
+namespace kalv::elims {
+
+// The team at seed position p (0 for an empty or no position).
+int QuadsTeamAt(const Tournament& t, int p);
+// Both positions of debate u hold a team.
+bool QuadsDebatePlayed(const Tournament& t, int u);
+// The division the quads belong to: the one that seeded them, else 1.
+int QuadsDivisionOf(const Tournament& t);
+// A division as the quads screens name it: its number and, when it has
+// one, its name ("2 (Novice)").
+std::string QuadsDivisionName(const Tournament& t, int division);
+
+// ---- Setting the bracket
+
+// The rounds found for a division on opening the bracket screen: the round
+// of its latest pairing into CurrentRound, of its latest results into
+// ThroughRound (each 1 when none).
+void FindQuadsRounds(Tournament& t, int division);
+// The rounds typed in "Based on How Many Rounds Completed:": 1-8, else 8.
+int QuadsRoundsFromText(const std::string& text);
+// Seeds the positions from TeamOrder and WorkTable row 1 (wins): all 128
+// positions are emptied first, then rank i goes to position i when it has
+// at least `wins` wins; sides opposite to the latest meeting, else a coin.
+// Saves every position.
+void SeedQuadsBracket(Tournament& t, int wins);
+// Standings of the division through the typed rounds, then the seeding; the
+// division becomes the quads division.
+void AutoSetQuadsBracket(Tournament& t, int division, const std::string& roundsText, const std::string& winsText);
+
+// One cell of the bracket grid.
+struct QuadsCell {
+  std::string seed, box, code;
+};
+inline constexpr int kQuadsGridCells = 64;
+// The upper positions 1-64 that hold a team.
+int QuadsUpperFilled(const Tournament& t);
+// The cells of half 1 (seeds 1-32) or 2 (33-64); all blank when 10 or fewer
+// upper positions are filled.
+std::array<QuadsCell, kQuadsGridCells> QuadsBracketHalf(const Tournament& t, int half);
+// The code label of a typed team number: a blank and the team's code.
+std::string QuadsCodeOfTyped(const Tournament& t, const std::string& typed);
+// A typed team number: 0-400 as a whole number (blank = 0); -1 otherwise.
+int QuadsTypedTeam(const std::string& typed);
+// Stores the typed boxes (seed label, box text) that differ from their
+// positions and saves them. A number outside 0-400 is not stored: its seed is
+// returned.
+std::vector<int> SaveTypedQuadsSeeds(Tournament& t, const std::vector<std::pair<std::string, std::string>>& cells);
+
+// ---- The management screen
+
+// WorkTable rows 1-8 as the quads screens read them (judges: commitment,
+// other rounds judged, category 1 count, debates, first and last position;
+// teams: wins and losses through round 8).
+void ComputeQuadsJudgeStats(Tournament& t);
+// HeardBefore marks of rounds 1-8: judges of a team's and its opponent's debates.
+void MarkQuadsHeardBefore(Tournament& t);
+// SortList1 entries 1-64: one text per listing (positions, side code, codes).
+void BuildQuadsRows(Tournament& t);
+
+enum class QuadsInk { Black, Blue, Red };
+struct QuadsRowView {
+  bool blank = true;
+  int upper = 0, lower = 0;
+  std::string seedH, seedL, aff, neg, room, judges[3], marks, regions;
+  QuadsInk affInk = QuadsInk::Black, negInk = QuadsInk::Black;
+};
+// Row list entry `entry` (1-64) as the screen shows it.
+QuadsRowView QuadsRowAt(const Tournament& t, int entry);
+// The marks column of a debate's judges for teams a and b.
+std::string QuadsMarksText(const Tournament& t, int a, int b, int j1, int j2, int j3);
+// The regions column: the teams' school regions, a blank, the judges' regions.
+std::string QuadsRegionsText(const Tournament& t, int a, int b, int j1, int j2, int j3);
+
+// ---- Automatic judges and rooms
+
+// Fills the empty judge slots of every played debate; judges already placed
+// in the quads are not placed again.
+void AutoQuadsJudges(Tournament& t);
+// Gives every played debate without a room a room; a room that already
+// holds as many debates as it may is not used again.
+void AutoQuadsRooms(Tournament& t, int division);
+
+// ---- Judge change of one debate (upper position u)
+
+struct QuadsJudgeColumns {
+  std::array<std::vector<int>, 4> judges;       // in shown order
+  std::array<std::vector<std::string>, 4> text;  // the captions
+  std::array<std::vector<bool>, 4> yellow;       // a judge of this debate
+};
+inline constexpr int kQuadsJudgeRows = 20;
+// The judge text: rating letter, other rounds judged, "/", rounds committed.
+std::string QuadsJudgeText(const Tournament& t, int judge);
+// The caption of a judge slot (empty for an empty slot).
+std::string QuadsPanelText(const Tournament& t, int judge);
+// The debate line: records, teams and room.
+std::string QuadsDebateLine(const Tournament& t, int u);
+QuadsJudgeColumns BuildQuadsJudgeLists(Tournament& t, int u, int division, bool availableOnly);
+// Puts the judge into the first empty slot of debate u and takes him off any
+// other quads debate; a full panel changes nothing. Returns whether placed.
+bool PlaceQuadsJudge(Tournament& t, int u, int judge);
+// Empties slot 1-3 of debate u.
+void RemoveQuadsJudge(Tournament& t, int u, int slot);
+enum class QuadsTyped { Ignored, Refused, Placed };
+// A typed judge number on its key release.
+QuadsTyped TypedQuadsJudge(Tournament& t, int u, const std::string& text, bool enter);
+
+// ---- Room change of one debate
+
+// The debates (upper positions) other than `except` in the room.
+int QuadsRoomUse(const Tournament& t, int room, int except);
+// The rooms a room holds in the quads: 2 when the division is flighted.
+int QuadsRoomLimit(const Tournament& t, int division);
+// Rooms of the best, medium and poor columns, sorted by name.
+std::array<std::vector<int>, 3> QuadsRoomChoices(const Tournament& t, int u, int division, bool availableOnly);
+inline constexpr int kQuadsRoomRows[3] = {16, 34, 16};
+void AssignQuadsRoom(Tournament& t, int u, int room);
+// A typed room number on its key release: the room given, or 0.
+int TypedQuadsRoom(Tournament& t, int u, int division, const std::string& text, bool enter);
+
+}  // namespace kalv::elims

@@ -1,0 +1,137 @@
+#include "elims/frm5ChangeRoomsQ.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "data/Codec.h"
+#include "data/EntityRanges.h"
+#include "data/Win1252.h"
+#include "elims/QuadsRound.h"
+#include "placement/RoomChoices.h"
+#include "printouts/PrintScreenControls.h"
+
+namespace kalv {
+
+frm5ChangeRoomsQ::frm5ChangeRoomsQ(Session& s) : KalvScreen(s, "frm5ChangeRoomsQ", "Change Rooms for Quads") {
+  QWidget* body = page();
+  auto* grid = new QGridLayout(body);
+  topLine_ = new QLabel(body);
+  topLine_->setObjectName("labTopLine");
+  existingRoom_ = new QLabel(body);
+  existingRoom_->setObjectName("labExistingRoom");
+  roomMessage_ = new QLabel(body);
+  roomMessage_->setObjectName("labRoomMessage");
+  grid->addWidget(topLine_, 0, 0, 1, 3);
+  grid->addWidget(existingRoom_, 1, 0, 1, 2);
+  grid->addWidget(roomMessage_, 1, 2);
+  auto* frame = new QGroupBox(
+      "Which rooms should be shown -- All rooms or only those available for this round and division?", body);
+  frame->setObjectName("Frame1");
+  auto* fl = new QVBoxLayout(frame);
+  available_ = new QButtonGroup(frame);
+  const char* captions[] = {"Show only available rooms not already in use",
+                            "All rooms not in use, regardless of availability"};
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new QRadioButton(captions[i], frame);
+    b->setObjectName(QStringLiteral("optAvailable_%1").arg(i));
+    fl->addWidget(b);
+    available_->addButton(b, i);
+  }
+  grid->addWidget(frame, 2, 0, 1, 3);
+  const char* heads[] = {"Best Access Rooms", "Medium Access Rooms", "Poor Access Rooms"};
+  for (int c = 0; c < 3; ++c) {
+    auto* head = new QLabel(heads[c], body);
+    head->setObjectName(QStringLiteral("Label%1").arg(c + 1));
+    grid->addWidget(head, 3, c);
+    auto* list = new QListWidget(body);
+    list->setObjectName(QStringLiteral("labAccess%1").arg(c + 1));
+    list->setMinimumHeight(300);
+    columns_[static_cast<std::size_t>(c)] = list;
+    grid->addWidget(list, 4, c);
+    connect(list, &QListWidget::itemClicked, this,
+            [this, c, list](QListWidgetItem* item) { chooseListed(c, list->row(item)); });
+  }
+  roomNum_ = Box(body, "txtRoomNum");
+  roomNum_->setMaximumWidth(80);
+  roomNum_->installEventFilter(this);
+  grid->addWidget(roomNum_, 5, 0);
+  auto* ok = Button(this, "cmdReturn", " OK");
+  pinBelow(ok);
+  connect(available_, &QButtonGroup::idClicked, this, [this] { guarded([this] { listRooms(); }); });
+  connect(ok, &QPushButton::clicked, this, [this] { handOver("frm5DisplayQ"); });
+  guarded([this] { onActivated(); });
+}
+
+void frm5ChangeRoomsQ::onActivated() {
+  Tournament& tt = t();
+  const int u = tt.QuadsSeedA;
+  tt.CurrentRoom = IsQuadsDebate(u) ? tt.DebateRoom(u, kQuadsRound) : 0;
+  auto name = [&tt](int team) { return IsEntity(team) ? Trim(tt.TeamName[team]) : std::string(); };
+  topLine_->setText(toQt(name(elims::QuadsTeamAt(tt, u)) + " vs " + name(elims::QuadsTeamAt(tt, QuadsOpposite(u)))));
+  available_->button(0)->setChecked(true);
+  guarded([this] {
+    listRooms();
+    showRoom();
+  });
+}
+
+void frm5ChangeRoomsQ::listRooms() {
+  roomNum_->clear();
+  rooms_ = elims::QuadsRoomChoices(t(), t().QuadsSeedA, elims::QuadsDivisionOf(t()), available_->checkedId() == 0);
+  for (std::size_t c = 0; c < 3; ++c) {
+    columns_[c]->clear();
+    for (int r : rooms_[c]) columns_[c]->addItem(toQt(Trim(t().RoomName[r]) + " "));
+  }
+}
+
+void frm5ChangeRoomsQ::showRoom() {
+  existingRoom_->setText(toQt(placement::RoomLine(t(), t().CurrentRoom)));
+  roomMessage_->clear();
+}
+
+void frm5ChangeRoomsQ::chooseListed(int column, int row) {
+  if (column < 0 || column > 2 || row < 0 || row >= static_cast<int>(rooms_[static_cast<std::size_t>(column)].size()))
+    return;
+  const int room = rooms_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+  guarded([this, room] {
+    t().CurrentRoom = static_cast<Int>(room);
+    elims::AssignQuadsRoom(t(), t().QuadsSeedA, room);
+    listRooms();
+    showRoom();
+  });
+}
+
+bool frm5ChangeRoomsQ::eventFilter(QObject* watched, QEvent* e) {
+  if (watched != roomNum_) return false;
+  if (e->type() == QEvent::KeyPress) {
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (!ke->isAutoRepeat()) notePress(roomNum_, *ke);
+  } else if (e->type() == QEvent::KeyRelease) {
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (!ke->isAutoRepeat() && ownsRelease(roomNum_, *ke)) {
+      const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+      guarded([this, enter] {
+        const int room = elims::TypedQuadsRoom(t(), t().QuadsSeedA, elims::QuadsDivisionOf(t()),
+                                               fromQt(roomNum_->text()), enter);
+        if (room) t().CurrentRoom = static_cast<Int>(room);
+      });
+    }
+  } else if (e->type() == QEvent::FocusIn) {
+    forgetPresses(roomNum_);
+    QTimer::singleShot(0, roomNum_, &QLineEdit::selectAll);
+  }
+  return false;
+}
+
+KALV_REGISTER_SCREEN(frm5ChangeRoomsQ)
+
+}  // namespace kalv

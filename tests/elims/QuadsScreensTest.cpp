@@ -1,0 +1,188 @@
+// The quads screens driven through their controls: the bracket setting, the
+// management screen and the judge and room change screens.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "../printouts/PrintScreenDriver.h"
+#include "QuadsFixture.h"
+
+using namespace kalv;
+using namespace kalv::test;
+
+namespace {
+
+struct QuadsScreens : PrintScreenDriver<QuadsFixture> {
+  QString label(const char* name) { return get<QLabel>(name)->text(); }
+  QString button(const char* name) { return get<QPushButton>(name)->text(); }
+  void setBox(const char* name, const QString& v) { get<QLineEdit>(name)->setText(v); }
+  void clickItem(const char* list, int row) {
+    auto* l = get<QListWidget>(list);
+    ASSERT_LT(row, l->count());
+    Q_EMIT l->itemClicked(l->item(row));
+  }
+  // Debates u = 1..n hold teams u and 200 + u.
+  void debates(int n) {
+    for (int u = 1; u <= n; ++u) {
+      addTeam(u, "Team " + std::to_string(u));
+      addTeam(200 + u, "Team " + std::to_string(200 + u));
+      t.TeamCode[u] = "T" + std::to_string(u);
+      t.TeamCode[200 + u] = "T" + std::to_string(200 + u);
+      seat(u, u);
+      seat(129 - u, 200 + u);
+    }
+    t.MaxTeam = 200 + static_cast<Int>(n);
+  }
+};
+
+TEST_F(QuadsScreens, SetBracketSeedsShowsHalvesAndSavesTypedSeeds) {
+  enterTeams(256);
+  open("frm7SetBracketQ");
+  EXPECT_EQ(get<QLineEdit>("txtWins")->text(), "5");
+  EXPECT_EQ(get<QLineEdit>("txtRounds")->text(), "8");
+  EXPECT_TRUE(get<QWidget>("cmdJudges")->isHidden());
+  click("cmdSetBracket");
+  EXPECT_EQ(label("labBracketNum0"), "1");
+  EXPECT_EQ(label("labBracketNum16"), "128");
+  EXPECT_FALSE(get<QWidget>("cmdBottom")->isHidden());
+  EXPECT_FALSE(get<QWidget>("cmdJudges")->isHidden());
+  EXPECT_TRUE(get<QWidget>("cmdTop")->isHidden());
+  // A number outside 0-400 is refused with a message; nothing moves.
+  const int first = at(1);
+  setBox("txtTeamNum0", "401");
+  click("cmdBottom");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].text.find("seed 1"), std::string::npos);
+  EXPECT_EQ(at(1), first);
+  EXPECT_EQ(label("labBracketNum0"), "1");
+  // A typed team shows its code on the key release and is saved by the next button.
+  get<QLineEdit>("txtTeamNum0")->clear();
+  QTest::keyClicks(get<QLineEdit>("txtTeamNum0"), "250");
+  EXPECT_EQ(label("txtName0"), " T250");
+  click("cmdBottom");
+  EXPECT_EQ(at(1), 250);
+  EXPECT_TRUE(stored(1));
+  EXPECT_EQ(label("labBracketNum0"), "33");
+  EXPECT_FALSE(get<QWidget>("cmdTop")->isHidden());
+  // Typed and then re-seeded: the typing is discarded.
+  setBox("txtTeamNum0", "0");
+  click("cmdSetBracket");
+  EXPECT_NE(at(33), 0);
+  EXPECT_NE(at(1), 250);
+  click("cmdJudges");
+  EXPECT_TRUE(stillOpen("frm5DisplayQ"));
+}
+
+TEST_F(QuadsScreens, ReseedingFromAnotherDivisionAsksNamingBoth) {
+  setFormat('1', 2);
+  StoreTournLine(t, 4, "Open");
+  StoreTournLine(t, 5, "Novice");
+  enterTeams(32);
+  for (int p = 1; p <= 20; ++p) seat(p, p);
+  t.QuadsDivision = 2;
+  open("frm7SetBracketQ");
+  click("cmdSetBracket");  // No
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "The quads round holds the seeding of division 2 (Novice). Re-seed it from division 1 (Open)?");
+  EXPECT_EQ(t.QuadsDivision, 2);
+  dialogs.yesNo.push_back(true);
+  click("cmdSetBracket");
+  EXPECT_EQ(t.QuadsDivision, 1);
+  EXPECT_EQ(at(17), 0);  // team 17 has no wins
+}
+
+TEST_F(QuadsScreens, DisplayPagesAndOpensTheChangeScreensOnlyFromADebate) {
+  debates(3);
+  t.TopRow = 0;
+  open("frm5DisplayQ");
+  EXPECT_EQ(t.CurrentRound, 9);
+  EXPECT_EQ(t.CurrentDivision, 1);
+  EXPECT_EQ(label("labSeedH_0"), "");
+  click("labJud1_0");  // a blank row: nothing opens
+  EXPECT_TRUE(stillOpen("frm5DisplayQ"));
+  for (int i = 0; i < 6; ++i) click("cmdDown12");
+  EXPECT_EQ(t.TopRow, 60);
+  click("cmdUp12");
+  EXPECT_EQ(t.TopRow, 48);
+  EXPECT_EQ(label("labSeedH_15"), "1");  // row 64: 1 v 128
+  EXPECT_EQ(label("labSeedL_15"), "128");
+  EXPECT_EQ(label("labAff_15"), "0-0 T1");
+  click("labJud2_15");
+  EXPECT_FALSE(stillOpen("frm5DisplayQ"));
+  EXPECT_TRUE(stillOpen("frm5ChangeJudgeQ"));
+  EXPECT_EQ(t.QuadsSeedA, 1);
+  EXPECT_EQ(t.QuadsSeedB, 128);
+  EXPECT_EQ(t.SelectedAff, 1);
+  EXPECT_EQ(t.SelectedNeg, 201);
+  EXPECT_EQ(t.ModeCode, 2);
+}
+
+TEST_F(QuadsScreens, DisplayAutoJudgesAndRoomsRedrawTheRows) {
+  debates(2);
+  addJudge(1);
+  addJudge(2);
+  addRoom(1, "Alpha");
+  t.TopRow = 48;
+  open("frm5DisplayQ");
+  click("cmdAutoJudge");
+  click("cmdRooms");
+  EXPECT_NE(button("labJud1_15"), "");
+  EXPECT_NE(button("labJud1_14"), "");
+  EXPECT_EQ(room(1), 1);
+  EXPECT_EQ(room(2), 0);  // one room: the second debate waits
+  EXPECT_EQ(button("labRoom_15"), "Alpha");
+}
+
+TEST_F(QuadsScreens, ChangeJudgeListsPlacesAndRemoves) {
+  debates(2);
+  addJudge(1);
+  addJudge(2);
+  addJudge(3);
+  t.QuadsSeedA = 1;
+  t.QuadsSeedB = 128;
+  elims::PlaceQuadsJudge(t, 2, 3);  // judge 3 sits on debate 2
+  open("frm5ChangeJudgeQ");
+  EXPECT_EQ(get<QListWidget>("labCol1")->count(), 2);
+  EXPECT_EQ(get<QListWidget>("labCol4")->count(), 1);
+  clickItem("labCol4", 0);  // he moves here
+  EXPECT_EQ(judge(1, 1), 3);
+  EXPECT_EQ(judge(2, 1), 0);
+  EXPECT_TRUE(positionsStored());
+  EXPECT_EQ(button("labExist0").trimmed(), "0/0 Judge 3");
+  click("labExist0");
+  EXPECT_EQ(judge(1, 1), 0);
+  EXPECT_EQ(button("labExist0"), "");
+  QTest::keyClicks(get<QLineEdit>("txtJudNum"), "2");
+  EXPECT_EQ(judge(1, 1), 0);
+  QTest::keyClick(get<QLineEdit>("txtJudNum"), Qt::Key_Return);
+  EXPECT_EQ(judge(1, 1), 2);
+  click("Command3");
+  EXPECT_TRUE(stillOpen("frm5DisplayQ"));
+}
+
+TEST_F(QuadsScreens, ChangeRoomListsAndTakesARoom) {
+  debates(2);
+  addRoom(1, "Alpha", 1);
+  addRoom(2, "Beta", 3);
+  addRoom(3, "Gamma");
+  elims::AssignQuadsRoom(t, 2, 3);
+  t.QuadsSeedA = 1;
+  open("frm5ChangeRoomsQ");
+  EXPECT_EQ(label("labTopLine"), "Team 1 vs Team 201");
+  EXPECT_EQ(label("labExistingRoom"), " (Normal Access)");
+  EXPECT_EQ(get<QListWidget>("labAccess2")->count(), 0);  // Gamma is taken
+  clickItem("labAccess3", 0);
+  EXPECT_EQ(room(1), 2);
+  EXPECT_EQ(label("labExistingRoom"), "Beta (Poor Access)");
+  QTest::keyClicks(get<QLineEdit>("txtRoomNum"), "3");
+  QTest::keyClick(get<QLineEdit>("txtRoomNum"), Qt::Key_Return);
+  EXPECT_EQ(room(1), 2);  // full: refused
+  click("cmdReturn");
+  EXPECT_TRUE(stillOpen("frm5DisplayQ"));
+}
+
+}  // namespace
