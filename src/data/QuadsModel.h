@@ -42,6 +42,29 @@ inline bool IsQuadsRoundOf(const Tournament& t, int division, int round) {
   return round == kQuadsRound && DivisionPlaysQuads(t, division);
 }
 
+// The team standing at a seed position: 1-400, or 0 for an empty position
+// (also for a stored number that is no team).
+inline int QuadsTeamAt(const Tournament& t, int position) {
+  if (!IsQuadsPosition(position)) return 0;
+  const int team = t.Opponent(position, kQuadsRound);
+  return team >= 1 && team <= kMaxEntity ? team : 0;
+}
+// Debate u (upper position 1-64) is played: both of its positions hold a team.
+inline bool QuadsDebatePlayed(const Tournament& t, int upper) {
+  return IsQuadsDebate(upper) && QuadsTeamAt(t, upper) != 0 && QuadsTeamAt(t, QuadsOpposite(upper)) != 0;
+}
+// The division the quads belong to: QuadsDivision when set, else the
+// division of the first team standing in the positions (QuadsDivision is
+// not kept across a restart), else CurrentDivision (1 when outside 1-4).
+inline int QuadsPlayingDivision(const Tournament& t) {
+  if (t.QuadsDivision >= 1 && t.QuadsDivision <= kMaxDivision) return t.QuadsDivision;
+  for (int p = 1; p <= kQuadsPositions; ++p) {
+    const int team = QuadsTeamAt(t, p);
+    if (team != 0 && t.TeamDivision[team] >= 1 && t.TeamDivision[team] <= kMaxDivision) return t.TeamDivision[team];
+  }
+  return t.CurrentDivision >= 1 && t.CurrentDivision <= kMaxDivision ? t.CurrentDivision : 1;
+}
+
 // Saves one position (PResult.DAT record p: its round-9 fields carry the
 // position's entries; rounds 1-8 stay those of team p).
 void SaveQuadsPosition(Tournament& t, int p);

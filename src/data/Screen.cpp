@@ -228,6 +228,9 @@ ScreenManager::ScreenManager(Session& s) : s_(s) {
 }
 
 ScreenManager::~ScreenManager() {
+  // Screens unloaded but not yet deleted still hold the session: delete them
+  // while it lives.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   auto open = open_;
   open_.clear();
   for (auto& [name, scr] : open) delete scr;

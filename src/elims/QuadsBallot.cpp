@@ -5,25 +5,6 @@
 
 namespace kalv::elims {
 
-int QuadsTeamAt(const Tournament& t, int position) {
-  if (!IsQuadsPosition(position)) return 0;
-  const int team = t.Opponent(position, kQuadsRound);
-  return team >= 1 && team <= kMaxEntity ? team : 0;
-}
-
-bool QuadsDebatePlayed(const Tournament& t, int upper) {
-  return IsQuadsDebate(upper) && QuadsTeamAt(t, upper) != 0 && QuadsTeamAt(t, QuadsOpposite(upper)) != 0;
-}
-
-int QuadsPlayingDivision(const Tournament& t) {
-  if (t.QuadsDivision >= 1 && t.QuadsDivision <= kMaxDivision) return t.QuadsDivision;
-  for (int p = 1; p <= kQuadsPositions; ++p) {
-    const int team = QuadsTeamAt(t, p);
-    if (team != 0 && t.TeamDivision[team] >= 1 && t.TeamDivision[team] <= kMaxDivision) return t.TeamDivision[team];
-  }
-  return t.CurrentDivision >= 1 && t.CurrentDivision <= kMaxDivision ? t.CurrentDivision : 1;
-}
-
 std::string QuadsDivisionText(const Tournament& t, int division) {
   std::string text = "Division " + CStr(division);
   if (division >= 1 && division <= kMaxDivision) {

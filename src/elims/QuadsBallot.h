@@ -17,15 +17,6 @@ inline constexpr int kQuadsSlots = 3;
 // Labels of the ballots-out list on the screen.
 inline constexpr int kQuadsOutLabels = 92;
 
-// The team standing at a seed position: 1-400, or 0 for an empty position
-// (also for a stored number that is no team).
-int QuadsTeamAt(const Tournament& t, int position);
-// Debate u (upper position 1-64) is played: both of its positions hold a team.
-bool QuadsDebatePlayed(const Tournament& t, int upper);
-// The division the quads were seeded from: QuadsDivision when set, else the
-// division of the first team standing in the positions, else CurrentDivision
-// (1 when outside 1-4).
-int QuadsPlayingDivision(const Tournament& t);
 // "Division 2" and, when the division has a name, ": " and that name.
 std::string QuadsDivisionText(const Tournament& t, int division);
 

@@ -56,14 +56,6 @@ std::string QuadsRatingLetter(int rating) {
 
 }  // namespace
 
-int QuadsTeamAt(const Tournament& t, int p) { return IsQuadsPosition(p) ? t.Opponent(p, kQR) : 0; }
-
-bool QuadsDebatePlayed(const Tournament& t, int u) {
-  return IsQuadsDebate(u) && QuadsTeamAt(t, u) > 0 && QuadsTeamAt(t, QuadsOpposite(u)) > 0;
-}
-
-int QuadsDivisionOf(const Tournament& t) { return IsDivision(t.QuadsDivision) ? t.QuadsDivision : 1; }
-
 std::string QuadsDivisionName(const Tournament& t, int division) {
   if (!IsDivision(division)) return CStr(division);
   const std::string name = Trim(t.TournLines[3 + division]);
@@ -191,7 +183,7 @@ void ComputeQuadsJudgeStats(Tournament& t) {
   const int lastTeam = LastTeam(t);
   // Round 9 of the quads holds positions 1-128, whatever the team count,
   // with up to three judges a debate.
-  const bool quads = IsQuadsRoundOf(t, QuadsDivisionOf(t), round);
+  const bool quads = IsQuadsRoundOf(t, QuadsPlayingDivision(t), round);
   const int lastEntry = quads ? kQuadsPositions : lastTeam;
   const int slots = PrelimSlots(t);
   const int roundSlots = quads ? kMaxSlot : slots;
@@ -282,7 +274,7 @@ void BuildQuadsRows(Tournament& t) {
 }
 
 std::string QuadsMarksText(const Tournament& t, int a, int b, int j1, int j2, int j3) {
-  const bool ratings = placement::JudgeSystemOf(t, QuadsDivisionOf(t)) == '1';
+  const bool ratings = placement::JudgeSystemOf(t, QuadsPlayingDivision(t)) == '1';
   auto blocked = [&t](int team, int j) { return IsEntity(team) && IsEntity(j) && t.TeamJudgeBlock(team, j) == 1; };
   auto struck = [&t](int team, int j) { return IsEntity(team) && IsEntity(j) && t.TeamJudgePref(team, j) > 4; };
   auto letter = [&t, ratings](int j) { return ratings && IsEntity(j) ? QuadsRatingLetter(t.JudgeRating[j]) : ""; };

@@ -13,12 +13,6 @@
 
 namespace kalv::elims {
 
-// The team at seed position p (0 for an empty or no position).
-int QuadsTeamAt(const Tournament& t, int p);
-// Both positions of debate u hold a team.
-bool QuadsDebatePlayed(const Tournament& t, int u);
-// The division the quads belong to: the one that seeded them, else 1.
-int QuadsDivisionOf(const Tournament& t);
 // A division as the quads screens name it: its number and, when it has
 // one, its name ("2 (Novice)").
 std::string QuadsDivisionName(const Tournament& t, int division);

@@ -275,7 +275,7 @@ void frm5BallotEntryQ::printResults() {
 }
 
 void frm5BallotEntryQ::setTriples() {
-  const int division = elims::QuadsPlayingDivision(t());
+  const int division = QuadsPlayingDivision(t());
   if (!dialogs().askYesNo(elims::SetTriplesQuestion(t(), division), Icon::Question)) return;
   guarded([&] { elims::SetTripleOctafinalBracket(t(), division); });
 }

@@ -98,7 +98,7 @@ void frm5ChangeJudgeQ::onActivated() {
 void frm5ChangeJudgeQ::buildLists() {
   Tournament& tt = t();
   judgeNum_->clear();
-  lists_ = elims::BuildQuadsJudgeLists(tt, tt.QuadsSeedA, elims::QuadsDivisionOf(tt), available_->checkedId() == 0);
+  lists_ = elims::BuildQuadsJudgeLists(tt, tt.QuadsSeedA, QuadsPlayingDivision(tt), available_->checkedId() == 0);
   for (std::size_t c = 0; c < 4; ++c) {
     columns_[c]->clear();
     for (std::size_t i = 0; i < lists_.text[c].size(); ++i) {

@@ -76,7 +76,7 @@ void frm5ChangeRoomsQ::onActivated() {
   const int u = tt.QuadsSeedA;
   tt.CurrentRoom = IsQuadsDebate(u) ? tt.DebateRoom(u, kQuadsRound) : 0;
   auto name = [&tt](int team) { return IsEntity(team) ? Trim(tt.TeamName[team]) : std::string(); };
-  topLine_->setText(toQt(name(elims::QuadsTeamAt(tt, u)) + " vs " + name(elims::QuadsTeamAt(tt, QuadsOpposite(u)))));
+  topLine_->setText(toQt(name(QuadsTeamAt(tt, u)) + " vs " + name(QuadsTeamAt(tt, QuadsOpposite(u)))));
   available_->button(0)->setChecked(true);
   guarded([this] {
     listRooms();
@@ -86,7 +86,7 @@ void frm5ChangeRoomsQ::onActivated() {
 
 void frm5ChangeRoomsQ::listRooms() {
   roomNum_->clear();
-  rooms_ = elims::QuadsRoomChoices(t(), t().QuadsSeedA, elims::QuadsDivisionOf(t()), available_->checkedId() == 0);
+  rooms_ = elims::QuadsRoomChoices(t(), t().QuadsSeedA, QuadsPlayingDivision(t()), available_->checkedId() == 0);
   for (std::size_t c = 0; c < 3; ++c) {
     columns_[c]->clear();
     for (int r : rooms_[c]) columns_[c]->addItem(toQt(Trim(t().RoomName[r]) + " "));
@@ -120,7 +120,7 @@ bool frm5ChangeRoomsQ::eventFilter(QObject* watched, QEvent* e) {
     if (!ke->isAutoRepeat() && ownsRelease(roomNum_, *ke)) {
       const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
       guarded([this, enter] {
-        const int room = elims::TypedQuadsRoom(t(), t().QuadsSeedA, elims::QuadsDivisionOf(t()),
+        const int room = elims::TypedQuadsRoom(t(), t().QuadsSeedA, QuadsPlayingDivision(t()),
                                                fromQt(roomNum_->text()), enter);
         if (room) t().CurrentRoom = static_cast<Int>(room);
       });

@@ -11,6 +11,7 @@
 #include "data/EntityRanges.h"
 #include "data/Win1252.h"
 #include "data/print/ScreenImage.h"
+#include "elims/QuadsPrint.h"
 #include "elims/QuadsRound.h"
 #include "printouts/PrintScreenControls.h"
 
@@ -99,11 +100,21 @@ frm5DisplayQ::frm5DisplayQ(Session& s) : KalvScreen(s, "frm5DisplayQ", "Manage Q
   });
   connect(rooms, &QPushButton::clicked, this, [this] {
     guarded([this] {
-      elims::AutoQuadsRooms(t(), elims::QuadsDivisionOf(t()));
+      elims::AutoQuadsRooms(t(), QuadsPlayingDivision(t()));
       elims::BuildQuadsRows(t());
       showRows();
     });
   });
+  // The pairing printouts and the text copy leave the screen as it is.
+  connect(qualifiers, &QPushButton::clicked, this, [this] {
+    const std::string start = fromQt(start_->text());
+    PrintOnChosenPrinter(*this, [this, start](Printer& p) { elims::PrintQuadsQualifiers(t(), p, start); });
+  });
+  connect(pairing, &QPushButton::clicked, this, [this] {
+    const std::string start = fromQt(start_->text());
+    PrintOnChosenPrinter(*this, [this, start](Printer& p) { elims::PrintQuadsPairing(t(), p, start); });
+  });
+  connect(text, &QPushButton::clicked, this, [this] { guarded([this] { elims::WriteQuadsTextCopy(t()); }); });
   connect(results, &QPushButton::clicked, this, [this] { handOver("frm5BallotEntryQ"); });
   connect(image, &QPushButton::clicked, this, [this] { PrintScreenImage(*this); });
   guarded([this] { onActivated(); });
@@ -114,7 +125,7 @@ void frm5DisplayQ::onActivated() {
   tt.CallerCode = 109;
   tt.PendingDebateTeam = 0;
   tt.CurrentRound = 9;
-  tt.CurrentDivision = static_cast<Int>(elims::QuadsDivisionOf(tt));
+  tt.CurrentDivision = static_cast<Int>(QuadsPlayingDivision(tt));
   tt.SelectedIndex = 1;
   elims::ComputeQuadsJudgeStats(tt);
   elims::MarkQuadsHeardBefore(tt);
@@ -151,11 +162,11 @@ void frm5DisplayQ::rowClicked(int row, int slot) {
   if (row < 0 || row >= kRows) return;
   // A blank row, or a bye without a debate, opens nothing.
   const elims::QuadsRowView v = elims::QuadsRowAt(tt, tt.TopRow + row + 1);
-  if (v.blank || !elims::QuadsDebatePlayed(tt, v.upper)) return;
+  if (v.blank || !QuadsDebatePlayed(tt, v.upper)) return;
   tt.QuadsSeedA = static_cast<Int>(v.upper);
   tt.QuadsSeedB = static_cast<Int>(QuadsOpposite(v.upper));
-  tt.SelectedAff = static_cast<Int>(elims::QuadsTeamAt(tt, tt.QuadsSeedA));
-  tt.SelectedNeg = static_cast<Int>(elims::QuadsTeamAt(tt, tt.QuadsSeedB));
+  tt.SelectedAff = static_cast<Int>(QuadsTeamAt(tt, tt.QuadsSeedA));
+  tt.SelectedNeg = static_cast<Int>(QuadsTeamAt(tt, tt.QuadsSeedB));
   if (slot == 0) return handOver("frm5ChangeRoomsQ");
   tt.ModeCode = static_cast<Int>(slot);
   tt.ScreenOption = 0;

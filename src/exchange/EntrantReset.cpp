@@ -5,6 +5,7 @@
 
 #include "data/Codec.h"
 #include "data/RecordFile.h"
+#include "data/SaveOperation.h"
 #include "entry/EntrantCleanup.h"
 
 namespace kalv {
@@ -22,16 +23,8 @@ void StartJudgesClean(Tournament& t, const std::vector<int>& judges) {
 }
 
 void StartRoomsClean(Tournament& t, const std::vector<int>& rooms) {
-  for (int room : rooms) {
-    if (room < 1 || room > kMaxEntity) continue;
-    t.RoomName[room] = Spaces(16);
-    t.RoomBuilding[room] = 0;
-    for (int r = 1; r <= kMaxRound; ++r) t.RoomPrelimAvailability(room, r) = 0;
-    for (int b = 1; b <= kMaxBlock; ++b) t.RoomElimAvailability(room, b) = 0;
-    for (int d = 1; d <= kMaxDivision; ++d) t.RoomDivisions(room, d) = 0;
-    t.RoomAccess[room] = 0;
-    t.RoomStop[room] = 0;
-  }
+  for (int room : rooms)
+    if (room >= 1 && room <= kMaxEntity) BlankRoomFields(t, room);
   ForgetRooms(t, rooms);
 }
 
@@ -42,15 +35,9 @@ std::vector<int> AllEntrantNumbers() {
 }
 
 void SaveUploadOrPutBack(Tournament& t, const std::function<void()>& writes) {
-  auto before = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
-  try {
-    WriteTransaction save;
-    writes();
-    save.commit();
-  } catch (...) {
-    static_cast<DataTables&>(t) = *before;
-    throw;
-  }
+  SaveOperation save(t);
+  writes();
+  save.commit();
 }
 
 }  // namespace kalv

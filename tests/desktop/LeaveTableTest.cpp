@@ -316,7 +316,7 @@ const std::vector<Row>& rows() {
       {"frm7PrintBracket", "menu7g", 0, "Cancel and Return to Main Menu", {}},
       // The quads round; its ballot screen is not built yet (the main menu).
       {"frm7SetBracketQ", nullptr, 0, "Main Menu", {{"Proceed to Judge Selection", "frm5DisplayQ"}}, quadsRound},
-      {"frm5DisplayQ", nullptr, 0, "Main Menu", {{"Enter Results", "frmMainMenu"}}, quadsRound},
+      {"frm5DisplayQ", nullptr, 0, "Main Menu", {{"Enter Results", "frm5BallotEntryQ"}}, quadsRound},
       {"frm5ChangeJudgeQ", nullptr, 0, nullptr, {{"OK ", "frm5DisplayQ"}}, quadsRound},
       {"frm5ChangeRoomsQ", nullptr, 0, nullptr, {{" OK", "frm5DisplayQ"}}, quadsRound},
       // The elimination judge pool stays open behind the menu; the panel

@@ -137,6 +137,27 @@ TEST_F(QuadsScreens, DisplayAutoJudgesAndRoomsRedrawTheRows) {
   EXPECT_EQ(button("labRoom_15"), "Alpha");
 }
 
+TEST_F(QuadsScreens, DisplayPrintsThePairingAndTheQualifiersAndWritesTheTextCopy) {
+  debates(2);
+  const auto printed = [this](const std::string& part) {
+    for (const PrintedText& x : printers.last().texts)
+      if (x.text.find(part) != std::string::npos) return true;
+    return false;
+  };
+  open("frm5DisplayQ");
+  setBox("txtStart", "9:00");
+  click("cmdSchedule");
+  ASSERT_EQ(printers.runs.size(), 1u);
+  EXPECT_TRUE(printed("Start: 9:00"));
+  EXPECT_TRUE(printed("Team 201"));
+  click("Command1");
+  ASSERT_EQ(printers.runs.size(), 2u);
+  EXPECT_TRUE(printed("Team 1"));
+  click("cmdTextCopy");
+  EXPECT_NE(fileBytes(t.dataPath("SchedD1")).find("Team 202"), std::string::npos);
+  EXPECT_TRUE(stillOpen("frm5DisplayQ"));  // the printouts leave the screen as it is
+}
+
 TEST_F(QuadsScreens, ChangeJudgeListsPlacesAndRemoves) {
   debates(2);
   addJudge(1);
