@@ -17,53 +17,20 @@
 #include "data/Win1252.h"
 #include "elims/QuadsRound.h"
 #include "placement/RoomChoices.h"
+#include "placement/RoomChangePage.h"
 #include "printouts/PrintScreenControls.h"
 
 namespace kalv {
 
 frm5ChangeRoomsQ::frm5ChangeRoomsQ(Session& s) : KalvScreen(s, "frm5ChangeRoomsQ", "Change Rooms for Quads") {
-  QWidget* body = page();
-  auto* grid = new QGridLayout(body);
-  topLine_ = new QLabel(body);
-  topLine_->setObjectName("labTopLine");
-  existingRoom_ = new QLabel(body);
-  existingRoom_->setObjectName("labExistingRoom");
-  roomMessage_ = new QLabel(body);
-  roomMessage_->setObjectName("labRoomMessage");
-  grid->addWidget(topLine_, 0, 0, 1, 3);
-  grid->addWidget(existingRoom_, 1, 0, 1, 2);
-  grid->addWidget(roomMessage_, 1, 2);
-  auto* frame = new QGroupBox(
-      "Which rooms should be shown -- All rooms or only those available for this round and division?", body);
-  frame->setObjectName("Frame1");
-  auto* fl = new QVBoxLayout(frame);
-  available_ = new QButtonGroup(frame);
-  const char* captions[] = {"Show only available rooms not already in use",
-                            "All rooms not in use, regardless of availability"};
-  for (int i = 0; i < 2; ++i) {
-    auto* b = new QRadioButton(captions[i], frame);
-    b->setObjectName(QStringLiteral("optAvailable_%1").arg(i));
-    fl->addWidget(b);
-    available_->addButton(b, i);
-  }
-  grid->addWidget(frame, 2, 0, 1, 3);
-  const char* heads[] = {"Best Access Rooms", "Medium Access Rooms", "Poor Access Rooms"};
-  for (int c = 0; c < 3; ++c) {
-    auto* head = new QLabel(heads[c], body);
-    head->setObjectName(QStringLiteral("Label%1").arg(c + 1));
-    grid->addWidget(head, 3, c);
-    auto* list = new QListWidget(body);
-    list->setObjectName(QStringLiteral("labAccess%1").arg(c + 1));
-    list->setMinimumHeight(300);
-    columns_[static_cast<std::size_t>(c)] = list;
-    grid->addWidget(list, 4, c);
-    connect(list, &QListWidget::itemClicked, this,
-            [this, c, list](QListWidgetItem* item) { chooseListed(c, list->row(item)); });
-  }
-  roomNum_ = Box(body, "txtRoomNum");
-  roomNum_->setMaximumWidth(80);
-  roomNum_->installEventFilter(this);
-  grid->addWidget(roomNum_, 5, 0);
+  const RoomChangePage pg =
+      BuildRoomChangePage(page(), this, [this](int column, int row) { chooseListed(column, row); });
+  topLine_ = pg.topLine;
+  existingRoom_ = pg.existingRoom;
+  roomMessage_ = pg.roomMessage;
+  available_ = pg.available;
+  columns_ = pg.columns;
+  roomNum_ = pg.roomNum;
   auto* ok = Button(this, "cmdReturn", " OK");
   pinBelow(ok);
   connect(available_, &QButtonGroup::idClicked, this, [this] { guarded([this] { listRooms(); }); });

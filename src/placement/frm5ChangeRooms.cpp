@@ -15,54 +15,22 @@
 #include "data/Codec.h"
 #include "data/Win1252.h"
 #include "placement/PlacementCommon.h"
+#include "placement/RoomChangePage.h"
 
 namespace kalv {
 
 using placement::RoomNote;
 
 frm5ChangeRooms::frm5ChangeRooms(Session& s) : KalvScreen(s, "frm5ChangeRooms", "Change Rooms") {
-  auto* grid = new QGridLayout(this);
-  topLine_ = new QLabel(this);
-  topLine_->setObjectName("labTopLine");
-  existingRoom_ = new QLabel(this);
-  existingRoom_->setObjectName("labExistingRoom");
-  roomMessage_ = new QLabel(this);
-  roomMessage_->setObjectName("labRoomMessage");
-  grid->addWidget(topLine_, 0, 0, 1, 3);
-  grid->addWidget(existingRoom_, 1, 0, 1, 2);
-  grid->addWidget(roomMessage_, 1, 2);
-
-  auto* frame = new QGroupBox(
-      "Which rooms should be shown -- All rooms or only those available for this round and division?", this);
-  frame->setObjectName("Frame1");
-  auto* fl = new QVBoxLayout(frame);
-  available_ = new QButtonGroup(frame);
-  const char* captions[] = {"Show only available rooms not already in use",
-                            "All rooms not in use, regardless of availability"};
-  for (int i = 0; i < 2; ++i) {
-    auto* b = new QRadioButton(captions[i], frame);
-    b->setObjectName(QStringLiteral("optAvailable_%1").arg(i));
-    fl->addWidget(b);
-    available_->addButton(b, i);
-  }
-  grid->addWidget(frame, 2, 0, 1, 3);
-
-  const char* heads[] = {"Best Access Rooms", "Medium Access Rooms", "Poor Access Rooms"};
-  for (int c = 0; c < 3; ++c) {
-    auto* head = new QLabel(heads[c], this);
-    head->setObjectName(QStringLiteral("Label%1").arg(c + 1));
-    grid->addWidget(head, 3, c);
-    columns_[c] = new QListWidget(this);
-    columns_[c]->setObjectName(QStringLiteral("labAccess%1").arg(c + 1));
-    grid->addWidget(columns_[c], 4, c);
-    connect(columns_[c], &QListWidget::itemClicked, this,
-            [this, c](QListWidgetItem* item) { chooseListed(c, columns_[c]->row(item)); });
-  }
-  roomNum_ = new QLineEdit(this);
-  roomNum_->setObjectName("txtRoomNum");
-  roomNum_->setMaximumWidth(80);
-  roomNum_->installEventFilter(this);
-  grid->addWidget(roomNum_, 5, 0);
+  const RoomChangePage pg =
+      BuildRoomChangePage(this, this, [this](int column, int row) { chooseListed(column, row); });
+  QGridLayout* grid = pg.grid;
+  topLine_ = pg.topLine;
+  existingRoom_ = pg.existingRoom;
+  roomMessage_ = pg.roomMessage;
+  available_ = pg.available;
+  for (int c = 0; c < 3; ++c) columns_[c] = pg.columns[static_cast<std::size_t>(c)];
+  roomNum_ = pg.roomNum;
   auto* ok = new QPushButton(" OK", this);
   ok->setObjectName("cmdReturn");
   grid->addWidget(ok, 5, 2);
