@@ -309,6 +309,7 @@ const std::vector<Row>& rows() {
       {"frm6CEDAReport", "menu6f2", 0, "Cancel and Return to Main Menu", {}},
       {"frm7IQTReport", "menuiqt", 0, "Return to Main Menu", {}},
       {"frm6PacketResults", "menu6a", 0, "Cancel and Return to Main Menu", {}, standingsFormat},
+      {"frm0UploadUnivDataStruct", "menuQuornel", 0, "Return to the Main Menu", {}},
   };
   return r;
 }
