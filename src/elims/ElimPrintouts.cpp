@@ -203,7 +203,9 @@ void PrintReadingCopy(Tournament& t, Printer& p, int division, const ReadingCopy
                                               "Double Octafinalist ",
                                               "Triple Octafinalist "};
   const char format = Col(t.TournLines[8], 4);
-  const auto [first, second] = ElimSideWords(t, division);
+  // Named copies, not a structured binding: lambdas below use them.
+  const auto [firstWord, secondWord] = ElimSideWords(t, division);
+  const std::string first = firstWord, second = secondWord;
   p.setOrientation(Orientation::Landscape);
   PrintElimResultsHeader(t, p, division);
   const double w = p.width();
@@ -335,7 +337,9 @@ SheetDebate SheetDebateTexts(const Tournament& t, int level, int division, int i
 
 void PrintElimResultSheet(Tournament& t, Printer& p, int division, const ResultSheetOptions& o) {
   const char format = Col(t.TournLines[8], 4);
-  const auto [aff, neg] = ElimSideWords(t, division);
+  // Named copies, not a structured binding: lambdas below use them.
+  const auto [affWord, negWord] = ElimSideWords(t, division);
+  const std::string aff = affWord, neg = negWord;
   p.setOrientation(Orientation::Portrait);
   PrintElimResultsHeader(t, p, division);
   const double w = p.width();

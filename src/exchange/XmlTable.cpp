@@ -79,7 +79,7 @@ void XmlTables::addRow(int table, Row fields) {
   tables_[table].push_back(std::move(fields));
 }
 
-long long XmlTables::lookup(int table, int matchField, double match, int returnField, int instance) const {
+long long XmlTables::GetScore(int table, int matchField, double match, int returnField, int instance) const {
   int seen = 0;
   for (int r = 1; r <= rows(table); ++r) {
     if (value(table, r, matchField) != match) continue;

@@ -42,7 +42,7 @@ class XmlTables {
   // The upload's general lookup: the `instance`-th row (from 1) of the
   // table whose field `matchField` has the value `match` gives its field
   // `returnField`, rounded to a whole number; 0 when there are fewer matches.
-  long long lookup(int table, int matchField, double match, int returnField, int instance = 1) const;
+  long long GetScore(int table, int matchField, double match, int returnField, int instance = 1) const;
 
  private:
   // The rows of each table and their fields' values, read once.

@@ -1,6 +1,7 @@
 #include "exchange/XmlUpload.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -120,7 +121,7 @@ XuPanel XuReadPanel(const XmlTables& x, int n, const std::map<double, std::vecto
                     const std::map<XuScoreKey, double>& scores) {
   XuPanel p;
   p.row = n;
-  p.round = static_cast<int>(x.lookup(kXmlRound, 1, x.value(kXmlPanel, n, 2), 5));
+  p.round = static_cast<int>(x.GetScore(kXmlRound, 1, x.value(kXmlPanel, n, 2), 5));
   p.roomId = x.value(kXmlPanel, n, 3);
   auto it = byPanel.find(x.value(kXmlPanel, n, 1));
   if (it == byPanel.end()) return p;
@@ -149,7 +150,7 @@ XuPanel XuReadPanel(const XmlTables& x, int n, const std::map<double, std::vecto
     b.judgeId = x.value(kXmlBallot, r, 2);
     b.decision = score(ballot, entry, 1, &b.hasDecision);
     for (int s = 0; s < 2; ++s) {
-      double student = static_cast<double>(x.lookup(kXmlEntryStudent, 4, entry, 1, s + 1));
+      double student = static_cast<double>(x.GetScore(kXmlEntryStudent, 4, entry, 1, s + 1));
       b.points[s] = score(ballot, student, 2, nullptr);
       b.ranks[s] = score(ballot, student, 3, nullptr);
     }
@@ -241,7 +242,7 @@ XmlSettingsWork PrepareXmlSettings(XmlTables& x) {
 namespace {
 
 // The ordinal of a round among its division's rounds at or before its time slot.
-int XuRoundColumn(const XmlTables& x, double roundId, double timeSlot, double division) {
+int GetQORTimeslot(const XmlTables& x, double roundId, double timeSlot, double division) {
   int count = 0;
   for (int n = 1; n <= x.rows(kXmlRound); ++n) {
     if (x.value(kXmlRound, n, 2) == division && x.value(kXmlRound, n, 3) <= timeSlot) ++count;
@@ -252,7 +253,7 @@ int XuRoundColumn(const XmlTables& x, double roundId, double timeSlot, double di
 
 // The elimination time block of a time slot: the distinct time slots of
 // elimination rounds up to it, at most 6.
-int XuElimBlock(const XmlTables& x, double timeSlot) {
+int GetQORElimTimeslot(const XmlTables& x, double timeSlot) {
   std::set<double> slots;
   for (int n = 1; n <= x.rows(kXmlRound); ++n)
     if (x.value(kXmlRound, n, 5) > 9 && x.value(kXmlRound, n, 3) <= timeSlot) slots.insert(x.value(kXmlRound, n, 3));
@@ -332,7 +333,7 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
     if (p <= divisions)
       for (int n = 1; n <= x.rows(kXmlRound); ++n) {
         if (x.value(kXmlRound, n, 2) != p) continue;
-        int u = XuRoundColumn(x, x.value(kXmlRound, n, 1), x.value(kXmlRound, n, 3), p);
+        int u = GetQORTimeslot(x, x.value(kXmlRound, n, 1), x.value(kXmlRound, n, 3), p);
         if (u < 1 || u > 9) continue;
         std::string scheme = UCase(x.text(kXmlRound, n, 10));
         block[static_cast<std::size_t>(u - 1)] = scheme == "HIGHHIGH" ? 'H' : scheme == "HIGHLOW" ? 'L' : 'P';
@@ -365,7 +366,7 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
       int rd = XuInt(x.value(kXmlRound, n, 5));
       if (x.value(kXmlRound, n, 2) != p || rd <= 9) continue;
       start = std::min(start, rd == 10 ? 11 : rd);
-      int b = XuElimBlock(x, x.value(kXmlRound, n, 3));
+      int b = GetQORElimTimeslot(x, x.value(kXmlRound, n, 3));
       char letter = XuElimLetter(rd);
       if (b >= 1 && letter != ' ') blocks[static_cast<std::size_t>(6 * (p - 1) + b - 1)] = letter;
     }
@@ -435,7 +436,7 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
     for (int r : XuStudentRows(x, x.value(kXmlEntry, n, 1))) {
       XU_TRY(rangeCheck(kXmlEntryStudent, r, 1, "its ID", 0, 999999));
     }
-    if (long long link = x.lookup(kXmlEntryStudent, 4, x.value(kXmlEntry, n, 1), 2); link < 0 || link > 9999)
+    if (long long link = x.GetScore(kXmlEntryStudent, 4, x.value(kXmlEntry, n, 1), 2); link < 0 || link > 9999)
       return refuse(kXmlEntry, n, "its first student's download record " + std::to_string(link) +
                                       " does not fit 4 digits");
   }
@@ -531,10 +532,10 @@ std::string XmlDebaterIdRecord(const Tournament& t, const XmlTables& x, int team
   DebaterIdRecord d;
   GetDebaters(x, id, d.debater1Name, d.debater2Name);
   bool known = id > 0;
-  d.debater1Id = std::to_string(known ? x.lookup(kXmlEntryStudent, 4, id, 1, 1) : 0);
-  d.debater2Id = std::to_string(known ? x.lookup(kXmlEntryStudent, 4, id, 1, 2) : 0);
+  d.debater1Id = std::to_string(known ? x.GetScore(kXmlEntryStudent, 4, id, 1, 1) : 0);
+  d.debater2Id = std::to_string(known ? x.GetScore(kXmlEntryStudent, 4, id, 1, 2) : 0);
   // The download record of the contestant's first student row.
-  d.studentRecordLink = std::to_string(known ? x.lookup(kXmlEntryStudent, 4, id, 2, 1) : 0);
+  d.studentRecordLink = std::to_string(known ? x.GetScore(kXmlEntryStudent, 4, id, 2, 1) : 0);
   d.entryDownloadId = XuDigits(id);
   return d.encode();
 }
@@ -590,7 +591,7 @@ void XmlResetRoom(Tournament& t, int room) {
     t.RoomPrelimAvailability(room, i) = t.RoomElimAvailability(room, i) = t.RoomDivisions(room, i) = 0;
 }
 
-std::vector<std::string> XmlJudgePrefRows(const Tournament& t, const XmlTables& x) {
+std::vector<std::string> DoJudgePref(const Tournament& t, const XmlTables& x) {
   std::vector<std::string> rows(kEnt, Spaces(kPPrefFile.length));
   std::map<double, int> judges, teams;
   for (int n = kMaxEntity; n >= 1; --n) {  // the first number with an identifier wins
@@ -774,7 +775,7 @@ void XuApplyResults(Tournament& t, const XmlTables& x, const XmlStatusFn& status
       double panel = 0;
       bool found = false;
       for (int r = 1; r <= x.rows(kXmlBallot) && !found; ++r)
-        if (x.value(kXmlBallot, r, 4) == seeded && x.lookup(kXmlPanel, 1, x.value(kXmlBallot, r, 3), 2) == roundId) {
+        if (x.value(kXmlBallot, r, 4) == seeded && x.GetScore(kXmlPanel, 1, x.value(kXmlBallot, r, 3), 2) == roundId) {
           panel = x.value(kXmlBallot, r, 3);
           found = true;
         }
@@ -826,14 +827,20 @@ std::string XuTeamRecord(const Tournament& t, const XmlTables& x, int n, bool up
   return rec.encode();
 }
 
+// The Y/N flags of a record from a period table of the entity.
+template <std::size_t N, class PeriodTbl>
+void XuPeriodFlags(std::array<bool, N>& flags, const PeriodTbl& table, int n) {
+  for (std::size_t i = 0; i < N; ++i) flags[i] = table(n, static_cast<int>(i) + 1) == 1;
+}
+
 std::string XuJudgeRecord(const Tournament& t, int j) {
   if (Trim(t.JudgeName[j]).empty()) return Spaces(kJudgeFile.length);
   JudgeRecord rec;
   rec.name = t.JudgeName[j];
   rec.school = R3(t.JudgeSchool[j]);
-  for (int i = 1; i <= 9; ++i) rec.prelim[static_cast<std::size_t>(i - 1)] = t.PrelimAvailability(j, i) == 1;
-  for (int b = 1; b <= 6; ++b) rec.elim[static_cast<std::size_t>(b - 1)] = t.ElimAvailability(j, b) == 1;
-  for (int d = 1; d <= 4; ++d) rec.divisions[static_cast<std::size_t>(d - 1)] = t.DivisionEligibility(j, d) == 1;
+  XuPeriodFlags(rec.prelim, t.PrelimAvailability, j);
+  XuPeriodFlags(rec.elim, t.ElimAvailability, j);
+  XuPeriodFlags(rec.divisions, t.DivisionEligibility, j);
   rec.region = t.JudgeRegion[j];
   int rating = t.JudgeRating[j];
   rec.rating = rating >= 1 && rating <= 9 ? static_cast<char>('0' + rating) : rating == 10 ? 'K' : ' ';
@@ -851,9 +858,9 @@ std::string XuRoomRecord(const Tournament& t, int r) {
   RoomRecord rec;
   rec.name = t.RoomName[r];
   rec.building = D1(t.RoomBuilding[r])[0];
-  for (int i = 1; i <= 9; ++i) rec.prelim[static_cast<std::size_t>(i - 1)] = t.RoomPrelimAvailability(r, i) == 1;
-  for (int b = 1; b <= 6; ++b) rec.elim[static_cast<std::size_t>(b - 1)] = t.RoomElimAvailability(r, b) == 1;
-  for (int d = 1; d <= 4; ++d) rec.divisions[static_cast<std::size_t>(d - 1)] = t.RoomDivisions(r, d) == 1;
+  XuPeriodFlags(rec.prelim, t.RoomPrelimAvailability, r);
+  XuPeriodFlags(rec.elim, t.RoomElimAvailability, r);
+  XuPeriodFlags(rec.divisions, t.RoomDivisions, r);
   rec.stop = t.RoomStop[r] == 1 ? '1' : '0';
   rec.access = t.RoomAccess[r] >= 1 && t.RoomAccess[r] <= 3 ? static_cast<char>('0' + t.RoomAccess[r]) : ' ';
   return rec.encode();
@@ -973,7 +980,7 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
 
   // Judge preferences.
   if (status) status("Processing judge prefs...");
-  std::vector<std::string> prefRows = XmlJudgePrefRows(t, x);
+  std::vector<std::string> prefRows = DoJudgePref(t, x);
   for (int n = 1; n <= kMaxEntity; ++n) ApplyPrefRow(t, PrefKind::Prelim, n, prefRows[static_cast<std::size_t>(n)], kMaxEntity);
   openData(t, kPPrefFile).writeRange(1, std::vector<std::string>(prefRows.begin() + 1, prefRows.end()));
 
@@ -1003,7 +1010,7 @@ XmlUploadOutcome RunXmlPrefUpload(Tournament& t, std::string_view fileBytes, con
     return out;
   }
   if (status) status("Processing judge prefs...");
-  std::vector<std::string> rows = XmlJudgePrefRows(t, p.x);
+  std::vector<std::string> rows = DoJudgePref(t, p.x);
   XuMemoryGuard guard(t);
   // Memory holds what the file now holds: pairs the file does not name are cleared.
   for (int n = 1; n <= kMaxEntity; ++n) ApplyPrefRow(t, PrefKind::Prelim, n, rows[static_cast<std::size_t>(n)], kMaxEntity);

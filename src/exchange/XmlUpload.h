@@ -66,7 +66,7 @@ void XmlResetRoom(Tournament& t, int room);
 // The judge preferences of the file (JUDGEPREF): the PPref.DAT rows 1-400
 // (element 0 unused) on the 1-9 scale, mapped through the external
 // identifiers the tournament holds.
-std::vector<std::string> XmlJudgePrefRows(const Tournament& t, const XmlTables& x);
+std::vector<std::string> DoJudgePref(const Tournament& t, const XmlTables& x);
 
 using XmlStatusFn = std::function<void(const std::string&)>;
 

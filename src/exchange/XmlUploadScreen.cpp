@@ -97,6 +97,20 @@ std::optional<std::string> frm0UploadUnivDataStruct::chooseFile() {
   return path;
 }
 
+bool frm0UploadUnivDataStruct::runOnChosenFile(
+    XmlUploadOutcome (*run)(Tournament&, std::string_view, const XmlStatusFn&)) {
+  auto path = chooseFile();
+  if (!path) return false;
+  std::string bytes = readFileBytes(*path);
+  showStatus("Loading...");
+  XmlUploadOutcome out = run(t(), bytes, [this](const std::string& s) { showStatus(s); });
+  if (!out.done) {
+    showStatus("Load status");
+    dialogs().message(out.refusal, Icon::Exclamation);
+  }
+  return out.done;
+}
+
 void frm0UploadUnivDataStruct::fullUpload() {
   if (!check1_->isChecked()) {
     dialogs().message(
@@ -110,17 +124,8 @@ void frm0UploadUnivDataStruct::fullUpload() {
     dialogs().message("Load Cancelled");
     return;
   }
-  auto path = chooseFile();
-  if (!path) return;
-  std::string bytes = readFileBytes(*path);
   auto start = std::chrono::steady_clock::now();
-  showStatus("Loading...");
-  XmlUploadOutcome out = RunXmlUpload(t(), bytes, [this](const std::string& s) { showStatus(s); });
-  if (!out.done) {
-    showStatus("Load status");
-    dialogs().message(out.refusal, Icon::Exclamation);
-    return;
-  }
+  if (!runOnChosenFile(RunXmlUpload)) return;
   long long seconds =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
   showStatus("Upload COMPLETE. Total time to process: " + std::to_string(seconds) +
@@ -128,17 +133,7 @@ void frm0UploadUnivDataStruct::fullUpload() {
 }
 
 void frm0UploadUnivDataStruct::prefsOnly() {
-  auto path = chooseFile();
-  if (!path) return;
-  std::string bytes = readFileBytes(*path);
-  showStatus("Loading...");
-  XmlUploadOutcome out = RunXmlPrefUpload(t(), bytes, [this](const std::string& s) { showStatus(s); });
-  if (!out.done) {
-    showStatus("Load status");
-    dialogs().message(out.refusal, Icon::Exclamation);
-    return;
-  }
-  showStatus("COMPLETE.");
+  if (runOnChosenFile(RunXmlPrefUpload)) showStatus("COMPLETE.");
 }
 
 KALV_REGISTER_SCREEN(frm0UploadUnivDataStruct)

@@ -3,6 +3,7 @@
 // XML exchange file and the update of the judge preferences alone.
 
 #include "data/Screen.h"
+#include "exchange/XmlUpload.h"
 
 class QCheckBox;
 class QLabel;
@@ -23,6 +24,9 @@ class frm0UploadUnivDataStruct : public KalvScreen {
   void showStatus(const std::string& text);
   // The file the operator picks; nothing when the dialog is cancelled.
   std::optional<std::string> chooseFile();
+  // Reads the chosen file and runs an upload on it; false when the dialog
+  // was cancelled or the file refused (the refusal shown).
+  bool runOnChosenFile(XmlUploadOutcome (*run)(Tournament&, std::string_view, const XmlStatusFn&));
 
   QCheckBox* check1_;
   QLabel* lblStatus_;

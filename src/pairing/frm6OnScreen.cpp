@@ -299,12 +299,12 @@ std::pair<OnScreenBoard::Side, int> frm6OnScreen::rowTeam(int column, int row) c
 
 void frm6OnScreen::clickRow(int column, int row) {
   const auto [side, position] = rowTeam(column, row);
-  act([this, side, position] { board_.clickTeam(side, position); });
+  act([this, side = side, position = position] { board_.clickTeam(side, position); });
 }
 
 void frm6OnScreen::doubleClickRow(int column, int row) {
   const auto [side, position] = rowTeam(column, row);
-  act([this, side, position] { board_.doubleClickTeam(side, position); });
+  act([this, side = side, position = position] { board_.doubleClickTeam(side, position); });
 }
 
 KALV_REGISTER_SCREEN(frm6OnScreen)
