@@ -874,6 +874,10 @@ std::string XuSchoolRecord(const Tournament& t, int s) {
   return rec.encode();
 }
 
+std::string XuRefusalText(const std::string& why) {
+  return "The file was not uploaded, and nothing in the KALVData folder was changed: " + why + ".";
+}
+
 // Reads and prepares a file: the tables with their events renumbered, or the refusal.
 struct XuPrepared {
   XmlTables x;
@@ -884,18 +888,18 @@ XuPrepared XuPrepare(std::string_view bytes, bool check) {
   XuPrepared p;
   XmlReadResult read = XMLTableReader(bytes);
   if (!read.ok()) {
-    p.refusal = read.error;
+    p.refusal = XuRefusalText(read.error);
     return p;
   }
   p.x = std::move(read.tables);
   p.w = PrepareXmlSettings(p.x);
-  if (check) p.refusal = CheckXmlUpload(p.x, p.w);
+  if (check) {
+    std::string why = CheckXmlUpload(p.x, p.w);
+    if (!why.empty()) p.refusal = XuRefusalText(why);
+  }
   return p;
 }
 
-std::string XuRefusalText(const std::string& why) {
-  return "The file was not uploaded, and nothing in the KALVData folder was changed: " + why + ".";
-}
 
 // Memory put back as it was when a save fails.
 struct XuMemoryGuard {
@@ -911,12 +915,9 @@ struct XuMemoryGuard {
 }  // namespace
 
 XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const XmlStatusFn& status) {
-  XmlUploadOutcome out;
   XuPrepared p = XuPrepare(fileBytes, true);
-  if (!p.refusal.empty()) {
-    out.refusal = XuRefusalText(p.refusal);
-    return out;
-  }
+  if (!p.refusal.empty()) return {false, p.refusal};
+  XmlUploadOutcome out;
   XmlTables& x = p.x;
   XuMemoryGuard guard(t);
   WriteTransaction save;
@@ -1003,12 +1004,9 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
 }
 
 XmlUploadOutcome RunXmlPrefUpload(Tournament& t, std::string_view fileBytes, const XmlStatusFn& status) {
-  XmlUploadOutcome out;
   XuPrepared p = XuPrepare(fileBytes, false);
-  if (!p.refusal.empty()) {
-    out.refusal = XuRefusalText(p.refusal);
-    return out;
-  }
+  if (!p.refusal.empty()) return {false, p.refusal};
+  XmlUploadOutcome out;
   if (status) status("Processing judge prefs...");
   std::vector<std::string> rows = DoJudgePref(t, p.x);
   XuMemoryGuard guard(t);
