@@ -366,6 +366,7 @@ const std::vector<Row>& rows() {
       {"frm0Corvane", nullptr, 0, "Return to Main Menu",
        {{"Datalink has been created -- Proceed to Upload", "frm0CorvaneProceed"}}},
       {"frm0CorvaneProceed", nullptr, 0, nullptr, {}},
+      {"frm0UploadUnivDataStruct", "menuQuornel", 0, "Return to the Main Menu", {}},
   };
   return r;
 }

@@ -1,0 +1,137 @@
+#include "exchange/XmlTable.h"
+
+#include <QByteArray>
+#include <QXmlStreamReader>
+#include <cmath>
+
+#include "data/Codec.h"
+#include "data/Win1252.h"
+
+namespace kalv {
+
+const std::vector<std::string>& XmlTableNames() {
+  static const std::vector<std::string> names = {
+      "",          "TOURN",        "ENTRY",         "ENTRY_STUDENT", "EVENT",      "EVENT_SETTING",
+      "JUDGE",     "ROOM",         "SCHOOL",        "ROUND",         "PANEL",      "BALLOT",
+      "BALLOT_SCORE", "SCORES",    "SCORE_SETTING", "TIEBREAK",      "TIEBREAK_SET", "ELIMSEED",
+      "TIMESLOT",  "BRACKET",      "JUDGEPREF",     "TOURN_SETTING", "TEAMBLOCK"};
+  return names;
+}
+
+namespace {
+const std::string& XmlEmptyText() {
+  static const std::string empty;
+  return empty;
+}
+int XmlTableNumber(QStringView name) {
+  const auto& names = XmlTableNames();
+  for (int i = 1; i <= kXmlTableCount; ++i)
+    if (name == QLatin1StringView(names[static_cast<std::size_t>(i)].c_str())) return i;
+  return 0;
+}
+}  // namespace
+
+const std::string& XmlTables::text(int table, int row, int field) const {
+  if (table < 1 || table > kXmlTableCount || row < 1 || field < 1) return XmlEmptyText();
+  const auto& rows = tables_[table];
+  if (static_cast<std::size_t>(row) > rows.size()) return XmlEmptyText();
+  const Row& r = rows[static_cast<std::size_t>(row - 1)];
+  if (static_cast<std::size_t>(field) > r.size()) return XmlEmptyText();
+  return r[static_cast<std::size_t>(field - 1)];
+}
+
+double XmlTables::value(int table, int row, int field) const {
+  if (table < 1 || table > kXmlTableCount || row < 1 || field < 1) return 0;
+  const auto& rows = values_[table];
+  if (static_cast<std::size_t>(row) > rows.size()) return 0;
+  const auto& r = rows[static_cast<std::size_t>(row - 1)];
+  return static_cast<std::size_t>(field) > r.size() ? 0 : r[static_cast<std::size_t>(field - 1)];
+}
+
+int XmlTables::rows(int table) const {
+  return table < 1 || table > kXmlTableCount ? 0 : static_cast<int>(tables_[table].size());
+}
+
+void XmlTables::setText(int table, int row, int field, std::string text) {
+  if (table < 1 || table > kXmlTableCount || row < 1 || field < 1) return;
+  auto& rows = tables_[table];
+  auto& values = values_[table];
+  if (static_cast<std::size_t>(row) > rows.size()) {
+    rows.resize(static_cast<std::size_t>(row));
+    values.resize(static_cast<std::size_t>(row));
+  }
+  Row& r = rows[static_cast<std::size_t>(row - 1)];
+  auto& v = values[static_cast<std::size_t>(row - 1)];
+  if (static_cast<std::size_t>(field) > r.size()) {
+    r.resize(static_cast<std::size_t>(field));
+    v.resize(static_cast<std::size_t>(field));
+  }
+  v[static_cast<std::size_t>(field - 1)] = ValSlow(text);
+  r[static_cast<std::size_t>(field - 1)] = std::move(text);
+}
+
+void XmlTables::addRow(int table, Row fields) {
+  if (table < 1 || table > kXmlTableCount) return;
+  std::vector<double> values;
+  values.reserve(fields.size());
+  for (const std::string& f : fields) values.push_back(ValSlow(f));
+  values_[table].push_back(std::move(values));
+  tables_[table].push_back(std::move(fields));
+}
+
+long long XmlTables::GetScore(int table, int matchField, double match, int returnField, int instance) const {
+  int seen = 0;
+  for (int r = 1; r <= rows(table); ++r) {
+    if (value(table, r, matchField) != match) continue;
+    if (++seen == instance) return std::llround(std::nearbyint(value(table, r, returnField)));
+  }
+  return 0;
+}
+
+XmlReadResult XMLTableReader(std::string_view fileBytes) {
+  XmlReadResult out;
+  QXmlStreamReader xml(QByteArray(fileBytes.data(), static_cast<qsizetype>(fileBytes.size())));
+  int depth = 0;
+  int rowTable = 0;  // the table of the open row; 0 outside rows
+  int rowDepth = 0;  // the depth of the row element
+  XmlTables::Row fields;
+  while (!xml.atEnd()) {
+    switch (xml.readNext()) {
+      case QXmlStreamReader::StartElement:
+        ++depth;
+        if (rowTable == 0) {
+          int table = XmlTableNumber(xml.name());
+          if (table != 0) {
+            rowTable = table;
+            rowDepth = depth;
+            fields.clear();
+          }
+        } else if (depth == rowDepth + 1) {
+          fields.emplace_back();
+        }
+        break;
+      case QXmlStreamReader::Characters:
+        if (rowTable != 0 && depth > rowDepth && !fields.empty()) fields.back() += fromQt(xml.text().toString());
+        break;
+      case QXmlStreamReader::EndElement:
+        if (rowTable != 0 && depth == rowDepth) {
+          // An element named after a table that holds no fields is no row.
+          if (!fields.empty()) out.tables.addRow(rowTable, std::move(fields));
+          fields.clear();
+          rowTable = 0;
+        }
+        --depth;
+        break;
+      default:
+        break;
+    }
+  }
+  if (xml.hasError()) {
+    out.tables = XmlTables();
+    out.error = "the file is not readable XML (line " + std::to_string(xml.lineNumber()) + ", column " +
+                std::to_string(xml.columnNumber()) + "): " + fromQt(xml.errorString());
+  }
+  return out;
+}
+
+}  // namespace kalv

@@ -1,0 +1,85 @@
+#pragma once
+// The upload of an XML exchange file: the tournament settings, schools,
+// contestants with their debaters and team blocks, rooms, judges with their
+// notes, judge preferences, prelim results and elimination brackets replace
+// what the tournament holds. The whole file is read and checked first; a file
+// that cannot be taken is refused with a message naming the table, the row
+// and the reason before anything changes. Then the tables in memory are set
+// and every file is written in one all-or-nothing save.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/Tournament.h"
+#include "exchange/XmlTable.h"
+
+namespace kalv {
+
+// What the settings stage derives from the file for the later stages.
+struct XmlSettingsWork {
+  int divisionCount = 0;
+  int timeSlotCount = 0;
+  int prelimCount = 0;  // nPrelims of the event settings
+  // Per division 1-4 (0: nothing read). Line 9's maximum-points code 1-4.
+  int persons[kDiv] = {};
+  double tieBreakSet[kDiv] = {};
+  int flighted[kDiv] = {};
+  int maxPointsCode[kDiv] = {};
+  int ranks[kDiv] = {};
+  std::vector<double> eventIds;  // the ID of division d at d-1
+};
+
+// Settings, steps 1-6: numbers the divisions, writes each event's division
+// into its field 5 and renumbers the event references of ENTRY, EVENT_SETTING,
+// ROUND and ELIMSEED. Events are matched by the value of their ID.
+XmlSettingsWork PrepareXmlSettings(XmlTables& x);
+// Settings, the TOURN.DAT lines: `old` lines 1-40 (element 0 unused) with the
+// lines and columns the upload owns replaced. The in-use marker (30), the
+// quotas (37-40) and the other lines it does not read are kept; line 9 keeps
+// the options it could not read.
+std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSettingsWork& w,
+                                            const std::vector<std::string>& old);
+
+// The whole check of a prepared file: empty when it can be uploaded, else
+// the message that refuses it.
+std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w);
+
+// The school number (401-800) of a school identifier above 0; 0 when no
+// SCHOOL row (numbered by the upload, field 6) has it.
+int GetKALVSchoolNum(const XmlTables& x, double schoolId);
+// The two debaters of a contestant identifier above 0: first name, a blank,
+// last name of its first two student rows.
+void GetDebaters(const XmlTables& x, double entryId, std::string& deb1, std::string& deb2);
+// The DR_Debater.DAT record of contestant `team` as the tables hold it.
+std::string XmlDebaterIdRecord(const Tournament& t, const XmlTables& x, int team);
+
+// Starts an entrant clean before the upload gives it its values: no results,
+// third speaker, preferences, blocks or notes of a previous entrant with the
+// same number. (The entry uploads share this step; it joins the common
+// "start an entrant clean" helper when both are in.)
+void XmlResetEntrant(Tournament& t, int team);
+void XmlResetJudge(Tournament& t, int judge);
+void XmlResetRoom(Tournament& t, int room);
+
+// The judge preferences of the file (JUDGEPREF): the PPref.DAT rows 1-400
+// (element 0 unused) on the 1-9 scale, mapped through the external
+// identifiers the tournament holds.
+std::vector<std::string> DoJudgePref(const Tournament& t, const XmlTables& x);
+
+using XmlStatusFn = std::function<void(const std::string&)>;
+
+// The outcome of a run: refused (with the message shown) or done.
+struct XmlUploadOutcome {
+  bool done = false;
+  std::string refusal;
+};
+
+// The full upload of a file's bytes. A FileError of the save is passed on
+// after the tables in memory are put back as they were.
+XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const XmlStatusFn& status = {});
+// The preference-only update: TeamJudgePref and PPref.DAT from the file.
+XmlUploadOutcome RunXmlPrefUpload(Tournament& t, std::string_view fileBytes, const XmlStatusFn& status = {});
+
+}  // namespace kalv

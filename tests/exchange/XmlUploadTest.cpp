@@ -1,0 +1,431 @@
+// The XML upload: the reader, the settings, entries, preferences and results
+// of a registration site's file, the checks that refuse a bad file before
+// anything changes, and the preference-only update.
+
+#include <gtest/gtest.h>
+
+#include "Support.h"
+#include "XmlSiteFile.h"
+#include "data/Codec.h"
+#include "data/FileSet.h"
+#include "data/Loader.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "data/Settings.h"
+#include "exchange/XmlTable.h"
+#include "exchange/XmlUpload.h"
+
+namespace kalv::test {
+namespace {
+
+// ---------------------------------------------------------------- the reader
+
+TEST(XmlTableReaderTest, RowsAreTableElementsWithFieldsByPosition) {
+  XmlReadResult r = XMLTableReader(
+      "<?xml version=\"1.0\"?>\n<ROOT>\n"
+      "  <ENTRY>\n    <ID>5</ID>\n    <SCHOOL></SCHOOL>\n    <EVENT/>\n    <CODE a=\"x>y\">A &amp; B &lt;C&gt;</CODE>\n  </ENTRY>\n"
+      " <ENTRY><ID>6</ID><NAME><FIRST>Jo</FIRST> <LAST>Ng</LAST></NAME></ENTRY>\n"
+      "<EVENT>3</EVENT>\n"  // a table name without fields is no row
+      "<JUDGE><ID>1</ID></JUDGE>\n"
+      "<ENTRY><ID>7</ID></ENTRY>\n"  // the table goes on after another
+      "<OTHER><ID>9</ID></OTHER>\n"
+      "</ROOT>");
+  ASSERT_TRUE(r.ok()) << r.error;
+  const XmlTables& x = r.tables;
+  ASSERT_EQ(x.rows(kXmlEntry), 3);
+  EXPECT_EQ(x.text(kXmlEntry, 1, 1), "5");
+  EXPECT_EQ(x.text(kXmlEntry, 1, 2), "");
+  EXPECT_EQ(x.text(kXmlEntry, 1, 3), "");  // a self-closing field keeps its place
+  EXPECT_EQ(x.text(kXmlEntry, 1, 4), "A & B <C>");
+  EXPECT_EQ(x.text(kXmlEntry, 2, 2), "Jo Ng");
+  EXPECT_EQ(x.text(kXmlEntry, 3, 1), "7");
+  EXPECT_EQ(x.rows(kXmlEvent), 0);
+  EXPECT_EQ(x.rows(kXmlJudge), 1);
+  EXPECT_EQ(x.text(kXmlEntry, 9, 1), "");
+  EXPECT_EQ(x.value(kXmlEntry, 2, 1), 6);
+}
+
+TEST(XmlTableReaderTest, NamesThePlaceOfMalformedXml) {
+  XmlReadResult r = XMLTableReader("<ROOT>\n<ENTRY><ID>5</ID></ENTRYX>\n</ROOT>");
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.error.find("line 2"), std::string::npos) << r.error;
+  EXPECT_EQ(r.tables.rows(kXmlEntry), 0);
+}
+
+TEST(XmlTableReaderTest, TextBecomesWindows1252) {
+  XmlReadResult r = XMLTableReader("<R><SCHOOL><ID>1</ID><N>Caf\xC3\xA9</N></SCHOOL></R>");
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.tables.text(kXmlSchool, 1, 2), "Caf\xE9");
+}
+
+// ---------------------------------------------------------------- the full upload
+
+struct XmlUploadFixture : ::testing::Test {
+  TempFolder folder;
+  std::unique_ptr<Tournament> tp = makeTournament();
+  Tournament& t = *tp;
+
+  void SetUp() override {
+    SetDiskFlush(false);
+    FormatAllFiles(t, folder.path());
+    // Lines the upload does not own.
+    StoreTournLine(t, 2, "Lakeside, MN");
+    StoreTournLine(t, 30, "X");
+    StoreTournLine(t, 37, "2 3 1 0");
+    StoreTournLine(t, 9, "YN    2 4 NY    3 3 ");
+  }
+  std::string record(const FileShape& f, int n) const { return openData(t, f).read(n); }
+  std::string dataBytes(const char* name) const { return fileBytes(t.dataPath(name)); }
+};
+
+TEST_F(XmlUploadFixture, SettingsLinesFromTheSiteFile) {
+  ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);
+  auto line = [&](int n) { return record(kTournFile, n); };
+  EXPECT_EQ(line(1), Left("Lakeside Invitational", 40));
+  EXPECT_EQ(line(2), Left("Lakeside, MN", 40));
+  EXPECT_EQ(line(3), Left("1/9/2027 through 1/10/2027", 40));
+  EXPECT_EQ(line(4), Left("Varsity Policy", 40));
+  EXPECT_EQ(line(5), Left("Novice Policy", 40));
+  EXPECT_EQ(line(6), Spaces(40));
+  // Tenths off, one judge, two divisions, format "1".
+  EXPECT_EQ(line(8).substr(0, 4), "0121");
+  // Division 1: ranks on, 30 points (code 2); division 2: two debaters. The
+  // rest of line 9 stays as it was.
+  EXPECT_EQ(line(9), Left("YN    212 NY    2 3 ", 40));
+  EXPECT_EQ(line(10), "PLPNNNNNN NNNNNNNNN NNNNNNNNN NNNNNNNNN ");
+  EXPECT_EQ(line(11).substr(0, 1), "1");
+  EXPECT_EQ(line(12), Left(Left("WHR", 8) + "PR", 40));
+  EXPECT_EQ(line(13), Left("F   Y", 40));
+  EXPECT_EQ(line(14), Left("F", 40));
+  EXPECT_EQ(line(15), Left("1", 40));
+  EXPECT_EQ(line(16), Left("example.org", 40));
+  EXPECT_EQ(line(30), Left("X", 40));
+  EXPECT_EQ(line(37), Left("2 3 1 0", 40));
+  EXPECT_EQ(t.TournLines[30], Left("X", 40));
+  EXPECT_EQ(t.DivisionCount, 2);
+  EXPECT_EQ(t.PrelimJudges, 1);
+}
+
+TEST_F(XmlUploadFixture, EntriesSchoolsRoomsJudgesAndTheirRecords) {
+  ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);
+  EXPECT_EQ(t.SchoolName[1], "Lakeside & Vale High Sch");
+  EXPECT_EQ(t.SchoolRegion[1], 3);
+  EXPECT_EQ(t.SchoolExternalId[2], 502);
+  EXPECT_EQ(Trim(t.TeamName[1]), "Lakeside AB");
+  EXPECT_EQ(Trim(t.TeamCode[1]), "Lakeside");
+  EXPECT_EQ(t.TeamSchool[1], 401);
+  EXPECT_EQ(t.TeamSchool[2], 402);
+  EXPECT_EQ(t.TeamDivision[3], 2);  // event 35 is the second division
+  EXPECT_EQ(t.TeamRating[1], 12);
+  EXPECT_EQ(t.RoomPriority[1], 1);
+  EXPECT_EQ(t.StopScheduling[2], 1);
+  EXPECT_EQ(t.TeamExternalId[3], 9003);
+  EXPECT_EQ(t.TeamTeamBlock(1, 3), 1);
+  EXPECT_EQ(t.TeamTeamBlock(3, 1), 1);
+  EXPECT_EQ(t.TeamTeamBlock(1, 2), 0);
+
+  TeamRecord team = TeamRecord::decode(record(kTeamFile, 1));
+  EXPECT_EQ(Trim(team.speaker1), "Ann Avery");
+  EXPECT_EQ(Trim(team.speaker2), "Ben Bell");
+  EXPECT_EQ(team.rating, " 12");
+  EXPECT_EQ(team.school, "401");
+  EXPECT_EQ(team.sameRoom, 'Y');
+  EXPECT_EQ(team.division, 1);
+  EXPECT_EQ(Trim(team.externalId), "9001");
+  EXPECT_EQ(TeamRecord::decode(record(kTeamFile, 2)).stop, 'Y');
+  EXPECT_EQ(record(kTBlockFile, 1)[2], 'X');
+
+  DebaterIdRecord ids = DebaterIdRecord::decode(record(kDebaterIdFile, 1));
+  EXPECT_EQ(ids.debater1Id, "7001");
+  EXPECT_EQ(ids.debater2Id, "7002");
+  EXPECT_EQ(ids.studentRecordLink, "44");
+  EXPECT_EQ(ids.entryDownloadId, "9001");
+  EXPECT_EQ(ids.debater1Name, "Ann Avery");
+  EXPECT_EQ(ids.debater2Name, "Ben Bell");
+  DebaterIdRecord none = DebaterIdRecord::decode(record(kDebaterIdFile, 3));
+  EXPECT_EQ(none.debater1Id, "0");
+  EXPECT_EQ(none.debater1Name, "");
+  EXPECT_EQ(record(kDebaterIdFile, 4), Spaces(100));
+
+  EXPECT_EQ(Trim(t.RoomName[1]), "Science 101");
+  EXPECT_EQ(t.RoomBuilding[1], 2);
+  EXPECT_EQ(t.RoomAccess[1], 1);
+  EXPECT_EQ(t.RoomPrelimAvailability(1, 1), 1);
+  EXPECT_EQ(t.RoomPrelimAvailability(1, 2), 0);
+  EXPECT_EQ(t.RoomDivisions(1, 1), 1);
+  EXPECT_EQ(t.RoomDivisions(1, 2), 0);
+
+  EXPECT_EQ(Trim(t.JudgeName[1]), "Smith, Jo");
+  EXPECT_EQ(t.JudgeSchool[1], 402);
+  EXPECT_EQ(t.JudgeCommitment(1, 1), 2);
+  EXPECT_EQ(t.JudgeCommitment(1, 2), 1);
+  EXPECT_EQ(t.PrelimAvailability(1, 1), 1);
+  EXPECT_EQ(t.PrelimAvailability(1, 2), 0);
+  EXPECT_EQ(t.DivisionEligibility(1, 1), 1);
+  EXPECT_EQ(t.DivisionEligibility(1, 2), 0);
+  EXPECT_EQ(t.PrelimAvailability(2, 2), 1);
+  JudgeRecord judge = JudgeRecord::decode(record(kJudgeFile, 1));
+  EXPECT_EQ(judge.rating, '3');
+  EXPECT_EQ(judge.hiredRounds, 1);
+  EXPECT_EQ(Trim(judge.externalId), "81");
+  EXPECT_EQ(JudgeRecord::decode(record(kJudgeFile, 2)).rating, 'K');  // a rating of 10 keeps its column
+  NoteRecord note = NoteRecord::decode(record(kJudgeNotesFile, 1));
+  EXPECT_EQ(Trim(note.text), "Prefers <evidence> & speed");
+  EXPECT_EQ(note.rounds, (std::array<bool, 8>{}));
+
+  // Preferences: 35 gives 4, 86 gives 9; a row with RATING 0 is skipped.
+  EXPECT_EQ(t.TeamJudgePref(1, 1), 4);
+  EXPECT_EQ(t.TeamJudgePref(2, 2), 9);
+  EXPECT_EQ(t.TeamJudgePref(3, 1), 0);
+  EXPECT_EQ(record(kPPrefFile, 1)[0], '4');
+}
+
+TEST_F(XmlUploadFixture, PrelimResultsByesAndTheFinal) {
+  ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);
+  // Round 1: entry 9001 (team 1) beat 9002 (team 2) in room 1 before judge 1.
+  EXPECT_EQ(t.Opponent(1, 1), 2);
+  EXPECT_EQ(t.Opponent(2, 1), 1);
+  EXPECT_EQ(t.DebateRoom(1, 1), 1);
+  EXPECT_EQ(t.DebateSide(1, 1), 1);
+  EXPECT_EQ(t.DebateSide(2, 1), 2);
+  EXPECT_EQ(t.BallotDecision(1, 1, 1), 1);
+  EXPECT_EQ(t.BallotDecision(2, 1, 1), 2);
+  EXPECT_EQ(t.BallotJudge(1, 1, 1), 1);
+  EXPECT_FLOAT_EQ(t.Speaker1Points(1, 1, 1), 28.5f);
+  EXPECT_EQ(t.Speaker1Rank(1, 1, 1), 2);
+  EXPECT_FLOAT_EQ(t.Speaker2Points(2, 1, 1), 27.5f);
+  EXPECT_EQ(t.Speaker2Rank(2, 1, 1), 3);
+  // One judge: the other slots are blank, not losses.
+  EXPECT_EQ(t.BallotDecision(1, 1, 2), 0);
+  EXPECT_EQ(t.BallotJudge(1, 1, 2), 0);
+  // Round 2: a bye, no room, no judge.
+  EXPECT_EQ(t.RoundOutcome(1, 2), 1);
+  EXPECT_EQ(t.Opponent(1, 2), 0);
+  EXPECT_EQ(t.DebateRoom(1, 2), 0);
+  EXPECT_EQ(t.BallotJudge(1, 2, 1), 0);
+  EXPECT_EQ(t.BallotDecision(1, 2, 1), 1);
+  EXPECT_FLOAT_EQ(t.Speaker1Points(1, 2, 1), 99.5f);
+  EXPECT_EQ(t.BallotDecision(1, 2, 2), 0);
+  // The final of division 1: 9002 seeded on side 1, 9001 on the first side (Aff).
+  EXPECT_EQ(t.ElimTeam(1, 1, 1, 1), 2);
+  EXPECT_EQ(t.ElimTeam(1, 1, 1, 2), 1);
+  EXPECT_EQ(t.ElimSideFlag(1, 1, 1), 2);
+  EXPECT_EQ(t.ElimRoom(1, 1, 1), 1);
+  EXPECT_EQ(t.ElimJudge(1, 1, 1, 1), 1);
+  EXPECT_EQ(t.ElimVote(1, 1, 1, 1), 1);
+  EXPECT_EQ(t.ElimJudge(1, 1, 1, 2), 2);
+  EXPECT_EQ(t.ElimVote(1, 1, 1, 2), 0);  // no decision in the file: blank
+  EXPECT_EQ(t.ElimJudge(1, 1, 1, 3), 0);
+}
+
+TEST_F(XmlUploadFixture, TheFilesLoadBackAsTheTablesInMemory) {
+  ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);
+  auto loaded = makeTournament();
+  SetAppFolder(*loaded, folder.path());
+  LoadDataFiles(*loaded);
+  const Tournament& l = *loaded;
+  EXPECT_TRUE(l.SchoolName == t.SchoolName);
+  EXPECT_TRUE(l.SchoolRegion == t.SchoolRegion);
+  EXPECT_TRUE(l.SchoolExternalId == t.SchoolExternalId);
+  EXPECT_TRUE(l.TeamName == t.TeamName);
+  EXPECT_TRUE(l.TeamCode == t.TeamCode);
+  EXPECT_TRUE(l.TeamSchool == t.TeamSchool);
+  EXPECT_TRUE(l.TeamDivision == t.TeamDivision);
+  EXPECT_TRUE(l.TeamRating == t.TeamRating);
+  EXPECT_TRUE(l.RoomPriority == t.RoomPriority);
+  EXPECT_TRUE(l.StopScheduling == t.StopScheduling);
+  EXPECT_TRUE(l.TeamExternalId == t.TeamExternalId);
+  EXPECT_TRUE(l.TeamTeamBlock == t.TeamTeamBlock);
+  EXPECT_TRUE(l.TeamJudgePref == t.TeamJudgePref);
+  EXPECT_TRUE(l.JudgeName == t.JudgeName);
+  EXPECT_TRUE(l.JudgeSchool == t.JudgeSchool);
+  EXPECT_TRUE(l.JudgeRating == t.JudgeRating);
+  EXPECT_TRUE(l.JudgeStop == t.JudgeStop);
+  EXPECT_TRUE(l.JudgeHired == t.JudgeHired);
+  EXPECT_TRUE(l.JudgeCommitment == t.JudgeCommitment);
+  EXPECT_TRUE(l.JudgeExternalId == t.JudgeExternalId);
+  EXPECT_TRUE(l.PrelimAvailability == t.PrelimAvailability);
+  EXPECT_TRUE(l.DivisionEligibility == t.DivisionEligibility);
+  EXPECT_TRUE(l.JudgeNotes == t.JudgeNotes);
+  EXPECT_TRUE(l.RoomName == t.RoomName);
+  EXPECT_TRUE(l.RoomBuilding == t.RoomBuilding);
+  EXPECT_TRUE(l.RoomAccess == t.RoomAccess);
+  EXPECT_TRUE(l.RoomPrelimAvailability == t.RoomPrelimAvailability);
+  EXPECT_TRUE(l.RoomDivisions == t.RoomDivisions);
+  EXPECT_TRUE(l.Opponent == t.Opponent);
+  EXPECT_TRUE(l.DebateRoom == t.DebateRoom);
+  EXPECT_TRUE(l.DebateSide == t.DebateSide);
+  EXPECT_TRUE(l.RoundOutcome == t.RoundOutcome);
+  EXPECT_TRUE(l.BallotJudge == t.BallotJudge);
+  EXPECT_TRUE(l.BallotDecision == t.BallotDecision);
+  EXPECT_TRUE(l.Speaker1Points == t.Speaker1Points);
+  EXPECT_TRUE(l.Speaker2Rank == t.Speaker2Rank);
+  EXPECT_TRUE(l.ElimTeam == t.ElimTeam);
+  EXPECT_TRUE(l.ElimJudge == t.ElimJudge);
+  EXPECT_TRUE(l.ElimVote == t.ElimVote);
+  EXPECT_TRUE(l.ElimRoom == t.ElimRoom);
+  EXPECT_TRUE(l.ElimSideFlag == t.ElimSideFlag);
+}
+
+TEST_F(XmlUploadFixture, UploadedEntrantsStartClean) {
+  // What a previous contestant 1 and judge 1 left in memory.
+  t.Speaker3Name[1] = "Old Third";
+  t.TeamNotes[1] = Left("11111111old note", 240);
+  t.TeamJudgeElimPref(1, 2) = 3;
+  t.TeamJudgeBlock(1, 2) = 1;
+  t.TeamJudgePref(1, 2) = 7;
+  t.Opponent(1, 5) = 9;
+  t.JudgeHired[1] = 1;
+  ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);
+  EXPECT_EQ(t.Speaker3Name[1], Spaces(24));
+  EXPECT_EQ(t.TeamNotes[1], Spaces(240));
+  EXPECT_EQ(t.TeamJudgeElimPref(1, 2), 0);
+  EXPECT_EQ(t.TeamJudgeBlock(1, 2), 0);
+  EXPECT_EQ(t.TeamJudgePref(1, 2), 0);
+  EXPECT_EQ(t.Opponent(1, 5), 0);
+  EXPECT_EQ(t.JudgeHired[1], 0);
+}
+
+// A bad file is refused with its table and row named; nothing changes.
+struct XmlRefusal {
+  const char* what;
+  std::string from, to;  // the site file with `from` replaced by `to`
+  const char* named;     // in the message
+};
+
+TEST_F(XmlUploadFixture, ABadFileIsRefusedBeforeAnythingChanges) {
+  std::string fifthEvents;
+  for (int e = 1; e <= 3; ++e)
+    fifthEvents += "<EVENT><ID>" + std::to_string(40 + e) + "</ID><EVENTNAME>E</EVENTNAME></EVENT>";
+  const XmlRefusal cases[] = {
+      {"five events", "<EVENT_SETTING><ID>1</ID>", fifthEvents + "<EVENT_SETTING><ID>1</ID>", "EVENT"},
+      {"an entry ID too long for its column", "<ID>9003</ID>", "<ID>1234567</ID>", "ENTRY row 3"},
+      {"an entry of no event", "<EVENT>35</EVENT><RATING>", "<EVENT>36</EVENT><RATING>", "ENTRY row 3"},
+      {"a rating too wide", "<RATING>12</RATING>", "<RATING>1200</RATING>", "ENTRY row 1"},
+      {"a judge rating above 10", "<RATING>10</RATING>", "<RATING>11</RATING>", "JUDGE row 2"},
+      {"a judge ID too long", "<ID>82</ID>", "<ID>123456</ID>", "JUDGE row 2"},
+      {"rounds committed above 9", "<OBLIGATION>2</OBLIGATION>", "<OBLIGATION>12</OBLIGATION>", "JUDGE row 1"},
+      {"a room building above 9", "<BUILDING>2</BUILDING>", "<BUILDING>12</BUILDING>", "ROOM row 1"},
+      {"a rank wider than its column", "<SCORE_ID>3</SCORE_ID><SCORE>4</SCORE>", "<SCORE_ID>3</SCORE_ID><SCORE>14</SCORE>",
+       "BALLOT_SCORE row 8"},
+      {"a decision other than 0 or 1", "<SCORE_ID>1</SCORE_ID><SCORE>0</SCORE>", "<SCORE_ID>1</SCORE_ID><SCORE>2</SCORE>",
+       "BALLOT_SCORE row 2"},
+      {"four ballots of one entry", "<BALLOT><ID>403</ID>",
+       "<BALLOT><ID>501</ID><JUDGE>82</JUDGE><PANEL>301</PANEL><ENTRY>9001</ENTRY><SIDE>1</SIDE></BALLOT>"
+       "<BALLOT><ID>502</ID><JUDGE>82</JUDGE><PANEL>301</PANEL><ENTRY>9001</ENTRY><SIDE>1</SIDE></BALLOT>"
+       "<BALLOT><ID>503</ID><JUDGE>82</JUDGE><PANEL>301</PANEL><ENTRY>9001</ENTRY><SIDE>1</SIDE></BALLOT>"
+       "<BALLOT><ID>403</ID>",
+       "PANEL row 1"},
+      {"four judges on a prelim panel", "<JUDGESPERPANEL>1</JUDGESPERPANEL>", "<JUDGESPERPANEL>4</JUDGESPERPANEL>",
+       "ROUND row 1"},
+      {"malformed XML", "</TEAMBLOCK>", "</TEAMBLOK>", "line"},
+  };
+  std::string teamBefore = dataBytes("TEAM.DAT"), tournBefore = dataBytes("TOURN.DAT");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string file = XmlSiteFile();
+    auto at = file.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    file.replace(at, c.from.size(), c.to);
+    XmlUploadOutcome out = RunXmlUpload(t, file);
+    EXPECT_FALSE(out.done);
+    EXPECT_NE(out.refusal.find(c.named), std::string::npos) << out.refusal;
+    EXPECT_NE(out.refusal.find("nothing in the KALVData folder was changed"), std::string::npos);
+    EXPECT_EQ(dataBytes("TEAM.DAT"), teamBefore);
+    EXPECT_EQ(dataBytes("TOURN.DAT"), tournBefore);
+    EXPECT_EQ(Trim(t.TeamName[1]), "");
+  }
+  // More than 400 contestants.
+  std::string many;
+  for (int n = 1; n <= 401; ++n) many += "<ENTRY><ID>" + std::to_string(n) + "</ID><S>0</S><EVENT>31</EVENT></ENTRY>";
+  XmlUploadOutcome out = RunXmlUpload(t, XmlDocument("<EVENT><ID>31</ID><N>V</N></EVENT>" + many));
+  EXPECT_NE(out.refusal.find("ENTRY row 401"), std::string::npos) << out.refusal;
+}
+
+TEST_F(XmlUploadFixture, AFailedWritePutsFilesAndMemoryBack) {
+  std::string before = dataBytes("TEAM.DAT");
+  {
+    WriteFaults faults;
+    faults.readOnly("JUDGE.DAT");
+    EXPECT_THROW(RunXmlUpload(t, XmlSiteFile()), FileError);
+  }
+  EXPECT_EQ(dataBytes("TEAM.DAT"), before);
+  EXPECT_EQ(Trim(t.TeamName[1]), "");
+  EXPECT_EQ(t.TournLines[1], record(kTournFile, 1));
+}
+
+TEST_F(XmlUploadFixture, TheProgramsOwnExportLayoutIsRead) {
+  // As the export writes it: one blank before the row tags, two before the
+  // fields, a school by its record number, "DownloadSite" in mixed case.
+  std::string own =
+      " <TOURN>\r\n  <ID>-99</ID>\r\n  <TOURNNAME>Spring Open</TOURNNAME>\r\n  <STARTDATE>May 2</STARTDATE>\r\n"
+      "  <ENDDATE>May 2</ENDDATE>\r\n </TOURN>\r\n"
+      " <TOURN_SETTING>\r\n  <TAG>DownloadSite</TAG>\r\n  <VALUE>home</VALUE>\r\n </TOURN_SETTING>\r\n"
+      " <ENTRY>\r\n  <ID>1</ID>\r\n  <SCHOOL>1</SCHOOL>\r\n  <EVENT>1</EVENT>\r\n  <RATING>0</RATING>\r\n"
+      "  <CODE>Oak AB</CODE>\r\n  <FULLNAME>Oak Ames Bo</FULLNAME>\r\n  <DROPPED>false</DROPPED>\r\n"
+      "  <TUBDISABILITY>false</TUBDISABILITY>\r\n  <NOTES></NOTES>\r\n </ENTRY>\r\n"
+      " <ENTRY_STUDENT>\r\n  <ID>1</ID>\r\n  <DOWNLOADRECORD>0</DOWNLOADRECORD>\r\n  <SCHOOL>1</SCHOOL>\r\n"
+      "  <ENTRY>1</ENTRY>\r\n  <FIRST>Al</FIRST>\r\n  <LAST>Ames</LAST>\r\n </ENTRY_STUDENT>\r\n"
+      " <EVENT>\r\n  <ID>1</ID>\r\n  <EVENTNAME>Open</EVENTNAME>\r\n  <ABBR>Open</ABBR>\r\n  <TYPE>Policy</TYPE>\r\n </EVENT>\r\n"
+      " <EVENT_SETTING>\r\n <ID>1</ID>\r\n <EVENT>1</EVENT>\r\n <TAG>DebatersPerTeam</TAG>\r\n <VALUE>2</VALUE>\r\n </EVENT_SETTING>\r\n"
+      " <SCHOOL>\r\n  <ID>1</ID>\r\n  <DOWNLOADRECORD>0</DOWNLOADRECORD>\r\n  <REGION>2</REGION>\r\n"
+      "  <SCHOOLNAME>Oak Hill</SCHOOLNAME>\r\n  <CODE>Oak Hill</CODE>\r\n </SCHOOL>\r\n";
+  ASSERT_TRUE(RunXmlUpload(t, XmlDocument(own)).done);
+  EXPECT_EQ(record(kTournFile, 1), Left("Spring Open", 40));
+  EXPECT_EQ(record(kTournFile, 16), Left("home", 40));
+  EXPECT_EQ(Trim(t.TeamName[1]), "Oak AB");
+  EXPECT_EQ(t.TeamSchool[1], 401);
+  EXPECT_EQ(Trim(t.SchoolName[1]), "Oak Hill");
+  EXPECT_EQ(Trim(TeamRecord::decode(record(kTeamFile, 1)).speaker1), "Al Ames");
+  EXPECT_EQ(record(kTournFile, 9).substr(6, 1), "2");
+}
+
+// ---------------------------------------------------------------- preferences only
+
+TEST_F(XmlUploadFixture, PreferenceOnlyUpdateMapsThroughTheHeldIdentifiers) {
+  ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);
+  // The operator has since dropped nothing but renumbered: judge 81 is now judge 5.
+  t.JudgeExternalId[5] = 81;
+  t.JudgeExternalId[1] = 0;
+  std::string rows;
+  const std::pair<int, int> values[] = {{15, 2}, {25, 2}, {35, 4}, {0, 1}, {14, 1}, {85, 8}, {86, 9}, {150, 9}};
+  int id = 1;
+  for (auto [value, expected] : values) {
+    (void)expected;
+    rows += "<JUDGEPREF><ID>" + std::to_string(id) + "</ID><TEAM>" + std::to_string(9000 + id % 3 + 1) +
+            "</TEAM><JUDGE>81</JUDGE><RATING>1</RATING><P>" + std::to_string(value) + "</P></JUDGEPREF>";
+    ++id;
+  }
+  // The same pair twice: the later row wins.
+  ASSERT_TRUE(RunXmlPrefUpload(t, XmlDocument(rows)).done);
+  // Rows 1..8 go to teams 2,3,1,2,3,1,2,3; the last for each team wins.
+  EXPECT_EQ(t.TeamJudgePref(1, 5), 8);  // row 6: 85
+  EXPECT_EQ(t.TeamJudgePref(2, 5), 9);  // row 7: 86
+  EXPECT_EQ(t.TeamJudgePref(3, 5), 9);  // row 8: 150
+  // Pairs the file no longer names are cleared in memory and in the file.
+  EXPECT_EQ(t.TeamJudgePref(1, 1), 0);
+  EXPECT_EQ(t.TeamJudgePref(2, 2), 0);
+  EXPECT_EQ(record(kPPrefFile, 1), Left("    8", 400));
+  // One value per case, each alone.
+  for (auto [value, expected] : values) {
+    SCOPED_TRACE(value);
+    std::string one = "<JUDGEPREF><ID>1</ID><TEAM>9001</TEAM><JUDGE>81</JUDGE><RATING>1</RATING><P>" +
+                      std::to_string(value) + "</P></JUDGEPREF>";
+    ASSERT_TRUE(RunXmlPrefUpload(t, XmlDocument(one)).done);
+    EXPECT_EQ(t.TeamJudgePref(1, 5), expected);
+  }
+  // The export's rows have no fifth field: preference 1.
+  ASSERT_TRUE(RunXmlPrefUpload(
+                  t, XmlDocument("<JUDGEPREF><ID>1</ID><TEAM>9001</TEAM><JUDGE>81</JUDGE><RATING>3</RATING></JUDGEPREF>"))
+                  .done);
+  EXPECT_EQ(t.TeamJudgePref(1, 5), 1);
+  // A judge or contestant without an identifier matches nothing.
+  ASSERT_TRUE(RunXmlPrefUpload(
+                  t, XmlDocument("<JUDGEPREF><ID>1</ID><TEAM></TEAM><JUDGE>0</JUDGE><RATING>3</RATING></JUDGEPREF>"))
+                  .done);
+  EXPECT_EQ(t.TeamJudgePref(4, 2), 0);
+  EXPECT_EQ(record(kPPrefFile, 4), Spaces(400));
+}
+
+}  // namespace
+}  // namespace kalv::test
