@@ -14,6 +14,7 @@
 #include "data/Records.h"
 #include "data/Savers.h"
 #include "data/Settings.h"
+#include "entry/EntrantCleanup.h"
 
 namespace kalv {
 
@@ -542,53 +543,21 @@ std::string XmlDebaterIdRecord(const Tournament& t, const XmlTables& x, int team
 
 void XmlResetEntrant(Tournament& t, int team) {
   if (!IsEntity(team)) return;
-  t.TeamName[team] = Spaces(24);
-  t.TeamCode[team] = Spaces(8);
-  t.TeamRating[team] = t.TeamSchool[team] = t.RoomPriority[team] = t.StopScheduling[team] = 0;
-  t.FlightRequest[team] = t.FourPersonLock[team] = t.PartnerTeam[team] = t.TeamDivision[team] = 0;
-  t.TeamExternalId[team] = 0;
-  t.TeamActivated[team] = 0;
-  t.TeamNotes[team] = Spaces(kTeamNotesFile.length);
-  t.Speaker3Name[team] = Spaces(24);
-  for (int r = 1; r <= kMaxRound; ++r) {
-    t.Opponent(team, r) = t.DebateRoom(team, r) = t.DebateSide(team, r) = t.RoundOutcome(team, r) = 0;
-    t.PullFlag(team, r) = t.DebateFlight(team, r) = t.PairedBracket(team, r) = t.BracketMark(team, r) = 0;
-    for (int k = 1; k <= kMaxSlot; ++k) {
-      t.BallotJudge(team, r, k) = t.BallotDecision(team, r, k) = 0;
-      t.Speaker1Rank(team, r, k) = t.Speaker2Rank(team, r, k) = t.Speaker3Rank(team, r, k) = 0;
-      t.Speaker1Points(team, r, k) = t.Speaker2Points(team, r, k) = t.Speaker3Points(team, r, k) = 0;
-      t.ReplyPoints(team, r, k) = 0;
-    }
-  }
-  for (int j = 1; j <= kMaxEntity; ++j) {
-    t.TeamJudgePref(team, j) = t.TeamJudgeElimPref(team, j) = t.TeamJudgeBlock(team, j) = 0;
-    t.TeamTeamBlock(team, j) = t.TeamTeamBlock(j, team) = 0;
-  }
+  BlankTeamFields(t, team);
+  ForgetTeamTables(t, team);
 }
 
 void XmlResetJudge(Tournament& t, int judge) {
   if (!IsEntity(judge)) return;
-  t.JudgeName[judge] = Spaces(16);
-  t.JudgeSchool[judge] = t.JudgeRegion[judge] = t.JudgeRating[judge] = t.JudgeHired[judge] = t.JudgeStop[judge] = 0;
+  BlankJudgeFields(t, judge);
+  ForgetJudgeTables(t, judge);  // keeps record 400 of the notes, the ballot instruction text
   t.JudgeColumn[judge] = 1;
-  t.JudgeExternalId[judge] = 0;
-  t.JudgeActivated[judge] = 0;
-  t.JudgeNotes[judge] = Spaces(kJudgeNotesFile.length);
-  for (int i = 1; i <= kMaxRound; ++i) {
-    t.PrelimAvailability(judge, i) = t.ElimAvailability(judge, i) = t.DivisionEligibility(judge, i) = 0;
-    t.JudgeCommitment(judge, i) = 0;
-  }
-  for (int team = 1; team <= kMaxEntity; ++team)
-    t.TeamJudgePref(team, judge) = t.TeamJudgeElimPref(team, judge) = t.TeamJudgeBlock(team, judge) = 0;
 }
 
 void XmlResetRoom(Tournament& t, int room) {
   if (!IsEntity(room)) return;
-  t.RoomName[room] = Spaces(16);
-  t.RoomBuilding[room] = t.RoomStop[room] = t.RoomAccess[room] = 0;
+  BlankRoomFields(t, room);
   t.RoomNotes[room] = Spaces(kRoomNotesFile.length);
-  for (int i = 1; i <= kMaxRound; ++i)
-    t.RoomPrelimAvailability(room, i) = t.RoomElimAvailability(room, i) = t.RoomDivisions(room, i) = 0;
 }
 
 std::vector<std::string> DoJudgePref(const Tournament& t, const XmlTables& x) {
