@@ -107,8 +107,9 @@ frm7ElimBallotLabels::frm7ElimBallotLabels(Session& s)
       elims::PrintCorvanePfBallots(t(), p, sources_, ballotJob());
     });
   });
-  for (auto [button, paper] : {std::pair{ldLetter, PaperSize::Letter}, std::pair{ldLegal, PaperSize::Legal}}) {
-    connect(button, &QPushButton::clicked, this, [this, paper] {
+  for (const auto& ld : {std::pair{ldLetter, PaperSize::Letter}, std::pair{ldLegal, PaperSize::Legal}}) {
+    const PaperSize paper = ld.second;  // named, not a binding, so every compiler captures it
+    connect(ld.first, &QPushButton::clicked, this, [this, paper] {
       runJob(true, false, [this, paper](Printer& p) {
         p.setPaper(paper);
         t().rng.seedFromClock();
