@@ -76,7 +76,8 @@ TEST_F(ElimBallots, StandardBallotCutsTheInstructionOnceAtOrAfter90) {
   // In the room kept between the dates and the teams line.
   const PrintedText* dates = onPage(1, "March 3-4");
   const PrintedText* teams = nullptr;
-  for (const auto& x : page(1))
+  const std::vector<PrintedText> firstPage = page(1);  // kept: `teams` points into it
+  for (const auto& x : firstPage)
     if (x.text.find(" vs. ") != std::string::npos) teams = &x;
   ASSERT_TRUE(dates && teams);
   EXPECT_GT(first->y, dates->y);
