@@ -30,6 +30,7 @@ struct RoadPrintout {
   const char* button;   // the print button
   const char* printed;  // a text the printout must hold ("" for none in particular)
   const char* team = "";  // the team whose sheet is found first (by name) when the printout is of one sheet
+  const char* tick = "";  // a box ticked first to choose what is printed
 };
 
 // The printouts in menu order. Ballots, the tournament schedule and the team
@@ -79,7 +80,7 @@ const RoadPrintout kRoadPrintouts[] = {
     {"judge preference experience", "menu6d", "", "Command1", ""},
     {"NDT ranking", "menu6f1", "", "cmdProceed", ""},
     {"CEDA sweepstakes", "menu6f2", "", "cmdProceed", "CEDA Sweepstakes Report"},
-    {"IQT report", "menuiqt", "", "cmdPrintNames", ""},
+    {"IQT report", "menuiqt", "", "cmdPrintNames", "PARTICIPATING SCHOOLS: 20", "", "chkCX"},
     {"elimination circle/strike sheet", "menuelimcs", "", "cmdPrintThisSheet", "", "Team 01 Alder"},
     {"judges by circles", "menuelimcs", "", "Command1", ""},
     {"elimination preference sheet", "menuelimjp", "", "cmdPrintThisSheet", "", "Team 01 Alder"},
@@ -151,6 +152,10 @@ void RoadFixture::printEveryPrintout() {
         d.pressEnter("txtSearch");
       }
       EXPECT_TRUE(s->windowTitle().contains(p.team)) << s->windowTitle().toStdString();
+    }
+    if (*p.tick) {
+      if (auto* box = s->findChild<QAbstractButton*>(p.tick)) box->click();
+      else ADD_FAILURE() << "no box " << p.tick;
     }
     const std::string shown = s->screenName();
     const std::size_t runs = printers.runs.size();
