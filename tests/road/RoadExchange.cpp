@@ -7,11 +7,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "../exchange/XmlEntryCheck.h"
 #include "RoadFixture.h"
 #include "data/Codec.h"
 #include "data/FileSet.h"
-#include "data/RecordFile.h"
-#include "data/Records.h"
 #include "exchange/XmlExport.h"
 #include "exchange/XmlUpload.h"
 
@@ -54,14 +53,7 @@ void RoadFixture::exchangeRoundTrip() {
     for (int n = 1; n <= fresh.MaxTeam && now == 0; ++n)
       if (Trim(fresh.TeamName[n]) == code && before-- == 0) now = n;
     ASSERT_NE(now, 0) << "no entry " << code;
-    EXPECT_EQ(fresh.TeamDivision[now], t.TeamDivision[was]);
-    EXPECT_EQ(fresh.TeamSchool[now], t.TeamSchool[was]);
-    const TeamRecord sent = TeamRecord::decode(openData(t, kTeamFile).read(was));
-    const TeamRecord after = TeamRecord::decode(openData(fresh, kTeamFile).read(now));
-    EXPECT_EQ(Trim(after.speaker1), Trim(sent.speaker1));
-    EXPECT_EQ(Trim(after.speaker2), Trim(sent.speaker2));
-    // What the upload wrote is what a fresh start-up reads.
-    EXPECT_EQ(Trim(after.name), Trim(fresh.TeamName[now]));
+    ExpectEntryCameBack(t, was, fresh, now);
   }
   for (int m = 1; m <= t.MaxRoom; ++m) EXPECT_EQ(Trim(fresh.RoomName[m]), Trim(t.RoomName[m])) << "room " << m;
 }

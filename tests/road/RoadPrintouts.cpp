@@ -4,12 +4,10 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QPointer>
 
-#include <fstream>
-#include <functional>
 #include <set>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "../entry/ScreenDriver.h"
 #include "PdfText.h"
