@@ -4,6 +4,7 @@
 // tables, which the export does not write, and reads judges at the sites'
 // field positions; neither is compared here.)
 
+#include "XmlEntryCheck.h"
 #include "XmlExportFixture.h"
 #include "exchange/XmlUpload.h"
 
@@ -54,20 +55,12 @@ TEST_F(XmlRoundTrip, EntriesSchoolsAndTheTournamentComeBackEqual) {
   EXPECT_EQ(fresh.MaxTeam, 4);
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE("team " + std::to_string(n));
-    EXPECT_EQ(Trim(fresh.TeamName[n]), Trim(t.TeamCode[n]));  // the entry's CODE names it
-    EXPECT_EQ(fresh.TeamDivision[n], t.TeamDivision[n]);
-    EXPECT_EQ(fresh.TeamSchool[n], t.TeamSchool[n]);
-    const TeamRecord was = TeamRecord::decode(openData(t, kTeamFile).read(n));
-    const TeamRecord now = TeamRecord::decode(openData(fresh, kTeamFile).read(n));
-    EXPECT_EQ(Trim(now.speaker1), Trim(was.speaker1));
-    EXPECT_EQ(Trim(now.speaker2), Trim(was.speaker2));
+    ExpectEntryCameBack(t, n, fresh, n);
   }
   EXPECT_EQ(Trim(fresh.TournLines[4]), "Open Policy");
   EXPECT_EQ(Trim(fresh.TournLines[5]), "Novice");
   EXPECT_EQ(Trim(fresh.RoomName[1]), "Hall 101");
   EXPECT_EQ(Trim(fresh.RoomName[2]), "Hall 102");
-  // What the upload wrote is what a fresh start-up reads.
-  for (int n = 1; n <= 4; ++n) EXPECT_EQ(Trim(TeamRecord::decode(openData(fresh, kTeamFile).read(n)).name), Trim(fresh.TeamName[n]));
 }
 
 }  // namespace

@@ -117,6 +117,13 @@ void RoadFixture::playTournament(const RoadFormat& f) {
   if (HasFatalFailure()) return;
   enterEntries();
   for (int r = 1; r <= kRounds && !HasFatalFailure(); ++r) playRound(r);
+  if (HasFatalFailure()) return;
+  // Every printout once, in the two-person run only, to keep the runs short.
+  if (f.letter == '1') {
+    printEveryPrintout();
+    printSampleAsPdf();
+  }
+  exchangeRoundTrip();
 }
 
 void RoadFixture::leaveToMenu(KalvScreen* s) {

@@ -106,6 +106,14 @@ class RoadFixture : public ::testing::Test {
   bool scheduled(int division, int r) const;
   std::string openScreens() const;
   void expectClean(const std::vector<std::string>& problems, const std::string& what);
+
+  // ---- after the prelims: every printout, and the XML exchange round trip
+  // (RoadPrintouts.cpp, RoadExchange.cpp)
+  void printEveryPrintout();
+  void printSampleAsPdf();
+  void closePrintoutScreens();
+  void exchangeRoundTrip();
+  // ---- end of the printouts and exchange block
 };
 
 }  // namespace kalv::test

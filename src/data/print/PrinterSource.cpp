@@ -33,6 +33,8 @@ std::unique_ptr<Printer> ChoosePrinter(QWidget* parent) {
 
 void SetPrinterSource(PrinterSource source) { currentSource() = std::move(source); }
 
+PrinterSource CurrentPrinterSource() { return currentSource(); }
+
 RecordingPrinters::RecordingPrinters() {
   SetPrinterSource([this](QWidget*) -> std::unique_ptr<Printer> {
     ++asked;

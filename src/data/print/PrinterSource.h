@@ -23,6 +23,8 @@ using PrinterSource = std::function<std::unique_ptr<Printer>(QWidget* parent)>;
 std::unique_ptr<Printer> ChoosePrinter(QWidget* parent = nullptr);
 // Installs a source; an empty one restores the print dialog.
 void SetPrinterSource(PrinterSource source);
+// The source installed now (empty while the print dialog is used).
+PrinterSource CurrentPrinterSource();
 
 // For tests: while it lives, ChoosePrinter hands out recording printers (or
 // cancels, while `cancel` is set) and keeps the record of each print run.

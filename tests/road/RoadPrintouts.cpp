@@ -1,0 +1,213 @@
+// Every printout of the program but the elimination ones, printed once on
+// the road tournament after its prelims through its own screen's button,
+// and a few of them as real PDF files read back as text.
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../entry/ScreenDriver.h"
+#include "PdfText.h"
+#include "RoadFixture.h"
+#include "data/Codec.h"
+#include "data/MenuDispatch.h"
+#include "data/print/PagedBackend.h"
+
+namespace kalv::test {
+
+namespace {
+
+// A printout: how the operator gets to it and what it must print.
+struct RoadPrintout {
+  const char* name;     // what the tab room calls it
+  const char* item;     // the main-menu item, or "" when `screen` is shown by another screen
+  const char* screen;   // the screen shown when there is no menu item
+  const char* button;   // the print button
+  const char* printed;  // a text the printout must hold ("" for none in particular)
+  const char* team = "";  // the team whose sheet is found first (by name) when the printout is of one sheet
+  const char* tick = "";  // a box ticked first to choose what is printed
+};
+
+// The printouts in menu order. Ballots, the tournament schedule and the team
+// standings are printed every round as well.
+const RoadPrintout kRoadPrintouts[] = {
+    {"school list", "menu2a1", "", "cmdTab", "Alder High"},
+    {"school list for packets", "menu2a1", "", "cmdPackets", "Alder High"},
+    {"registration sheets", "menu2a2", "", "cmdAll", "ALDER HIGH"},
+    {"contestant list for the tab room", "menu2b1", "", "cmdPrintTab", "Team 01 Alder"},
+    {"contestant list for packets", "menu2b1", "", "cmdPrintTourn", "Team 01 Alder"},
+    {"team cards", "menu2b2", "", "cmdPrintAll", "Team 01 Alder"},
+    {"judge names", "menu2c1", "", "cmdPrintShort", "Judge 01"},
+    {"judges by column", "menu2c1", "", "cmdPrintColumns", "Judge 01"},
+    {"all judge information", "menu2c1", "", "cmdPrintAll", "Judge 01"},
+    {"judge cards", "menu2c2", "", "cmdAll", "Judge 01"},
+    {"judge selection sheets", "menu2c3", "", "Command1", "Judge 01"},
+    {"judge conflict forms", "menu2c4", "", "cmdProceed", "Team 01 Alder (Ann 01 & Ben 01)"},
+    {"judge priority for use", "menu2c5", "", "cmdProceed", "Percent to Judge"},
+    {"room names", "menu2d1", "", "cmdPrintPart", "Room 101"},
+    {"all room information", "menu2d1", "", "cmdPrintAll", "Room 101"},
+    {"room move list", "menu2d2", "", "cmdProceed", "Room 1"},
+    {"team notes", "meupn", "", "cmdTeam", ""},
+    {"tabular entry page", "menuTab", "", "cmdPrint", ""},
+    {"preference sheet", "menu3f", "", "cmdPrintThisSheet", "Judge 01", "Team 01 Alder"},
+    {"all preference sheets", "menu3f", "", "Command1", "Judge 01"},
+    {"preference sheet instructions", "menu3f", "", "cmdPrintInstructions", ""},
+    {"missing preference sheets", "menu3f", "", "cmdPrintMissingSheets", ""},
+    {"datalink instructions", "", "frm0Corvane", "Command1", ""},
+    {"judge pool screen", "menuSPJPR", "", "cmdPrint", ""},
+    {"ballots out", "menu5a", "", "Command1", ""},
+    {"schedule display", "menu5f", "", "Command5", ""},
+    {"ballot labels", "menu5i", "", "cmdProceed", "Judge"},
+    {"ballots", "menuPAB", "", "cmdProceed", "Judge"},
+    {"preset rounds", "menu5j", "", "cmdProceed", "Team 01 Alder"},
+    {"tab room schedule", "menu5l1", "", "cmdProceed", "Team"},
+    {"tab room schedule with ratings", "menu5l1", "", "cmdPref", "RATINGS"},
+    {"pull-up check", "menu5l1", "", "cmdPullUp", ""},
+    {"debate locations", "menu5l1", "", "Command2", "DEBATE LOCATIONS FOR ROUND 6"},
+    {"tournament schedule", "menu5l2", "", "cmdProceed", "RD 6 "},
+    {"packet results", "menu6a", "", "cmdProceed", "Team"},
+    {"packet pages shown", "menu6a", "", "Command2", "Team"},
+    {"NDT progress report", "menu6a", "", "cmdNDTReport", "Results After Round 6"},
+    {"ballot check sheet", "menu6a", "", "cmdPrintCheck", "Double Check Sheet"},
+    {"teams in order", "menu6b", "", "cmdProceed", "Team"},
+    {"standings on screen", "", "frmResDisplay", "Command3", ""},
+    {"speakers in order", "menu6c", "", "cmdProceed", "Ann"},
+    {"sweepstakes", "menu6e", "", "cmdProceed", "Sweepstakes Report"},
+    {"judge report", "menu6d", "", "cmdProceed", "Judge"},
+    {"side report", "menu6d", "", "cmdSideReport", ""},
+    {"judge preference experience", "menu6d", "", "Command1", ""},
+    {"NDT ranking", "menu6f1", "", "cmdProceed", ""},
+    {"CEDA sweepstakes", "menu6f2", "", "cmdProceed", "CEDA Sweepstakes Report"},
+    {"IQT report", "menuiqt", "", "cmdPrintNames", "PARTICIPATING SCHOOLS: 20", "", "chkCX"},
+    {"elimination circle/strike sheet", "menuelimcs", "", "cmdPrintThisSheet", "", "Team 01 Alder"},
+    {"judges by circles", "menuelimcs", "", "Command1", ""},
+    {"elimination preference sheet", "menuelimjp", "", "cmdPrintThisSheet", "", "Team 01 Alder"},
+    {"missing elimination sheets", "menuelimjp", "", "cmdPrintMissingSheets", ""},
+};
+
+// Screens a printout may hand over to.
+const char* const kRoadPrintoutFollowers[] = {"frm5Check", "frmResDisplay", "frm0CorvaneProceed"};
+
+std::string RoadPrintedText(const PrintRecord& r) {
+  std::string all;
+  for (const auto& x : r.texts) all += x.text + "|";
+  return all;
+}
+
+}  // namespace
+
+void RoadFixture::closePrintoutScreens() {
+  std::set<std::string> names(std::begin(kRoadPrintoutFollowers), std::end(kRoadPrintoutFollowers));
+  for (const RoadPrintout& p : kRoadPrintouts) names.insert(*p.item ? ScreenForMenuItem(t, p.item) : p.screen);
+  for (const std::string& name : names)
+    if (KalvScreen* s = screens->find(name)) {
+      s->returnToMenu();
+      flush();
+    }
+  EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+void RoadFixture::printEveryPrintout() {
+  const int last = kRounds;
+  for (const RoadPrintout& p : kRoadPrintouts) {
+    SCOPED_TRACE(std::string("printout: ") + p.name);
+    t.CurrentDivision = 1;
+    t.CurrentRound = static_cast<Int>(last);
+    KalvScreen* s = nullptr;
+    if (*p.item) {
+      s = openFor(p.item, 1, last);
+    } else if (std::string(p.screen) == "frmResDisplay") {
+      // The standings on screen come from the team order's display button.
+      KalvScreen* order = openFor("menu6b", 1, last);
+      if (order) order->findChild<QAbstractButton*>("cmdDisplay")->click();
+      flush();
+      s = screens->find("frmResDisplay");
+      if (s) s->onActivated();
+    } else {
+      t.ScreenOpen = 1;
+      s = screens->show(p.screen);
+      if (s) s->onActivated();
+    }
+    if (!s) {
+      ADD_FAILURE() << "no screen; last message: " << dialogs.lastText();
+      closePrintoutScreens();
+      continue;
+    }
+    auto* button = s->findChild<QAbstractButton*>(p.button);
+    if (!button) {
+      ADD_FAILURE() << "no button " << p.button << " on " << s->screenName();
+      closePrintoutScreens();
+      continue;
+    }
+    if (*p.team) {
+      // A name search starts after the last team found and stops at the
+      // last team; the operator then presses Enter again.
+      ScreenDriver d(*s);
+      for (int attempt = 0; attempt < 2 && !s->windowTitle().contains(p.team); ++attempt) {
+        d.enter("txtSearch");
+        d.get<QLineEdit>("txtSearch")->clear();
+        d.type("txtSearch", p.team);
+        d.pressEnter("txtSearch");
+      }
+      EXPECT_TRUE(s->windowTitle().contains(p.team)) << s->windowTitle().toStdString();
+    }
+    if (*p.tick) {
+      if (auto* box = s->findChild<QAbstractButton*>(p.tick)) box->click();
+      else ADD_FAILURE() << "no box " << p.tick;
+    }
+    const std::string shown = s->screenName();
+    const std::size_t runs = printers.runs.size();
+    button->click();
+    flush();
+    if (printers.runs.size() != runs + 1) {
+      ADD_FAILURE() << shown << " printed " << printers.runs.size() - runs << " times; last message: " << dialogs.lastText();
+      closePrintoutScreens();
+      continue;
+    }
+    const PrintRecord& r = printers.last();
+    const std::string printed = RoadPrintedText(r);
+    EXPECT_GT(r.pageCount(), 0);
+    EXPECT_TRUE(!r.texts.empty() || !r.images.empty()) << "nothing printed";
+    if (*p.printed)
+      EXPECT_NE(printed.find(p.printed), std::string::npos) << "no " << p.printed << " in " << printed.substr(0, 800);
+    closePrintoutScreens();
+  }
+}
+
+void RoadFixture::printSampleAsPdf() {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  struct Sample {
+    const char* item;
+    const char* button;
+    std::vector<std::string> printed;
+  };
+  const Sample samples[] = {
+      {"menu2b1", "cmdPrintTab", {"Contestants Entered in Division One: Open (20)", "Team 01 Alder", "Team 58 Tamarack"}},
+      {"menu5l2", "cmdProceed", {"RD 6", "Room 1"}},
+      {"menu6c", "cmdProceed", {"Road Invitational -- Open", "Top Ten Speakers", "Ann "}},
+  };
+  const PrinterSource recording = CurrentPrinterSource();
+  int n = 0;
+  for (const Sample& sample : samples) {
+    SCOPED_TRACE(std::string("PDF of ") + sample.item);
+    const std::string path = folder.path() + "/road" + std::to_string(++n) + ".pdf";
+    SetPrinterSource([path](QWidget*) { return MakePdfPrinter(path); });
+    KalvScreen* s = openFor(sample.item, 1, kRounds);
+    if (s) {
+      if (auto* copies = s->findChild<QLineEdit*>("txtCopies")) copies->setText("1");
+      if (auto* b = s->findChild<QAbstractButton*>(sample.button)) b->click();
+      flush();
+    }
+    SetPrinterSource(recording);
+    closePrintoutScreens();
+    ASSERT_NE(s, nullptr);
+    const std::string text = PdfText(path);
+    EXPECT_FALSE(text.empty()) << path;
+    for (const std::string& want : sample.printed) EXPECT_NE(text.find(want), std::string::npos) << want << " in " << text.substr(0, 800);
+  }
+}
+
+}  // namespace kalv::test
