@@ -117,6 +117,7 @@ void RoadFixture::playTournament(const RoadFormat& f) {
   if (HasFatalFailure()) return;
   enterEntries();
   for (int r = 1; r <= kRounds && !HasFatalFailure(); ++r) playRound(r);
+  if (!HasFatalFailure()) playElims();
 }
 
 void RoadFixture::leaveToMenu(KalvScreen* s) {

@@ -106,6 +106,24 @@ class RoadFixture : public ::testing::Test {
   bool scheduled(int division, int r) const;
   std::string openScreens() const;
   void expectClean(const std::vector<std::string>& problems, const std::string& what);
+
+  // ==== the elimination rounds (RoadElims.cpp) ====
+  // From the bracket the standings set to the final: for each level the
+  // panels, rooms, printouts and decisions of every division, with the
+  // invariants checked after it.
+  void playElims();
+  void seedBracket(int division);
+  void editBracket(int division);
+  void selectElimPool();
+  void placeElimPanels(int division, int level, bool byHand);
+  void changeElimPanelByHand(KalvScreen* s, int division, int level);
+  void fillElimPanelsByHand(KalvScreen* s, int division, int level);
+  void typeElimRooms(KalvScreen* s, int division, int level);
+  void printElimLevel(int level, bool everyPrintout);
+  void enterElimDecisions(int division, int level);
+  void printElimBracket(int division);
+  int roadStrength(int team) const;
+  // ==== end of the elimination rounds ====
 };
 
 }  // namespace kalv::test
