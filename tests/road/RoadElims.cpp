@@ -29,16 +29,6 @@ namespace {
 // finals of all divisions share the time blocks 1, 2 and 3.
 constexpr int kRoadFirstElim = 3;
 
-QAbstractButton* RoadElimButton(QWidget* s, const std::string& name) {
-  auto* b = s->findChild<QAbstractButton*>(QString::fromStdString(name));
-  if (!b) ADD_FAILURE() << "no button " << name << " on " << s->objectName().toStdString();
-  return b;
-}
-
-void RoadElimClick(QWidget* s, const std::string& name) {
-  if (QAbstractButton* b = RoadElimButton(s, name)) b->click();
-}
-
 int RoadPanelSize(const Tournament& t, int division, int level, int debate) {
   int n = 0;
   for (int seat = 1; seat <= kMaxElimSeat; ++seat) n += t.ElimJudge(level, division, debate, seat) != 0;
@@ -88,12 +78,12 @@ void RoadFixture::seedBracket(int division) {
   SCOPED_TRACE("seeding division " + std::to_string(division));
   KalvScreen* s = openFor("menu6b", division, kRounds);
   ASSERT_NE(s, nullptr);
-  RoadElimClick(s, "optSetBracket1");
+  RoadClick(s, "optSetBracket1");
   auto* word = s->findChild<QLineEdit*>("txtProceed");
   ASSERT_NE(word, nullptr);
   word->setText("PROCEED");
   const std::size_t runs = printers.runs.size();
-  RoadElimClick(s, "cmdProceed");
+  RoadClick(s, "cmdProceed");
   flush();
   EXPECT_EQ(printers.runs.size(), runs + 1) << "last message: " << dialogs.lastText();
   if (screens->find("frm6TeamOrder")) leaveToMenu(screens->find("frm6TeamOrder"));
@@ -140,7 +130,7 @@ void RoadFixture::editBracket(int division) {
   editor->TypedInBox(box8);
   editor->LeftBox(box8);
   dialogs.yesNo = {true};
-  RoadElimClick(s, "cmdSaveChanges");
+  RoadClick(s, "cmdSaveChanges");
   flush();
   EXPECT_EQ(t.ElimTeam(kRoadFirstElim, division, 2, 2), seed8) << dialogs.lastText();
   EXPECT_EQ(t.ElimTeam(kRoadFirstElim, division, 1, 2), seed7);
@@ -155,13 +145,13 @@ void RoadFixture::selectElimPool() {
   KalvScreen* s = openFromMenu("menu7bb");
   ASSERT_NE(s, nullptr);
   for (int block = 1; block <= 3; ++block) {
-    RoadElimClick(s, "optTime_" + std::to_string(block - 1));
-    RoadElimClick(s, "cmdSelectAll");
+    RoadClick(s, "optTime_" + std::to_string(block - 1));
+    RoadClick(s, "cmdSelectAll");
     auto* total = s->findChild<QLabel*>("labTot");
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->text().toInt(), kSchools * kJudgesPerSchool) << "block " << block;
   }
-  RoadElimClick(s, "optTime_0");
+  RoadClick(s, "optTime_0");
   auto* first = s->findChild<QLabel*>("labJud_0");
   ASSERT_NE(first, nullptr);
   QTest::mouseClick(first, Qt::LeftButton);
@@ -178,17 +168,17 @@ void RoadFixture::placeElimPanels(int division, int level, bool byHand) {
   t.CurrentDivision = static_cast<Int>(division);
   KalvScreen* chooser = openFromMenu("menu7c");
   ASSERT_NE(chooser, nullptr);
-  RoadElimClick(chooser, "optRd" + std::to_string(kMaxElimLevel - level));
+  RoadClick(chooser, "optRd" + std::to_string(kMaxElimLevel - level));
   ASSERT_EQ(t.CurrentElimRound, level);
-  RoadElimClick(chooser, "cmdProceed");
+  RoadClick(chooser, "cmdProceed");
   flush();
   KalvScreen* s = nullptr;
   for (const char* name : {"frm7SchedJudgesRest", "frm7SchedJudgesRestJP"})
     if (!s) s = screens->find(name);
   ASSERT_NE(s, nullptr) << "no panel screen; last message: " << dialogs.lastText();
   s->onActivated();
-  if (s->findChild<QAbstractButton*>("cmdAutoJudges")) RoadElimClick(s, "cmdAutoJudges");
-  else RoadElimClick(s, "cmdAutoJudge");
+  if (s->findChild<QAbstractButton*>("cmdAutoJudges")) RoadClick(s, "cmdAutoJudges");
+  else RoadClick(s, "cmdAutoJudge");
   flush();
   // On preferences the automatic panels take mutually preferred judges
   // only; the operator fills the other seats from the stack.
@@ -215,7 +205,7 @@ void RoadFixture::changeElimPanelByHand(KalvScreen* s, int division, int level) 
   QTest::mouseClick(seat, Qt::LeftButton);
   flush();
   EXPECT_EQ(RoadPanelSize(t, division, level, 1), 2);
-  RoadElimClick(s, "cmdForward");
+  RoadClick(s, "cmdForward");
   fillElimPanelsByHand(s, division, level);
   EXPECT_EQ(RoadPanelSize(t, division, level, 1), 3) << s->findChild<QLabel*>("labJudge")->text().toStdString();
   bool changed = true;
@@ -233,7 +223,7 @@ void RoadFixture::fillElimPanelsByHand(KalvScreen* s, int division, int level) {
     for (int tries = 0; tries < 2 * kSchools * kJudgesPerSchool && RoadPanelSize(t, division, level, k) < 3; ++tries) {
       const int before = RoadPanelSize(t, division, level, k);
       QTest::mouseClick(cell, Qt::LeftButton);
-      if (RoadPanelSize(t, division, level, k) == before) RoadElimClick(s, "cmdForward");
+      if (RoadPanelSize(t, division, level, k) == before) RoadClick(s, "cmdForward");
     }
     flush();
   }
@@ -269,14 +259,14 @@ void RoadFixture::printElimLevel(int level, bool everyPrintout) {
       t.CurrentDivision = static_cast<Int>(d);
       KalvScreen* chooser = openFromMenu("menu7c");
       ASSERT_NE(chooser, nullptr);
-      RoadElimClick(chooser, "optRd" + std::to_string(kMaxElimLevel - level));
-      RoadElimClick(chooser, "cmdProceed");
+      RoadClick(chooser, "optRd" + std::to_string(kMaxElimLevel - level));
+      RoadClick(chooser, "cmdProceed");
       flush();
       KalvScreen* panel = screens->find("frm7SchedJudgesRest");
       if (!panel) panel = screens->find("frm7SchedJudgesRestJP");
       ASSERT_NE(panel, nullptr);
       panel->onActivated();
-      RoadElimClick(panel, button);
+      RoadClick(panel, button);
       flush();
       KalvScreen* printout = nullptr;
       for (const char* name : {"frm7ElimBallotLabels", "frmElimSchedPrint", "frm7RoomMove", "frm8XSheets"})
@@ -285,7 +275,7 @@ void RoadFixture::printElimLevel(int level, bool everyPrintout) {
       printout->onActivated();
       if (auto* copies = printout->findChild<QLineEdit*>("txtCopies")) copies->setText("1");
       const std::size_t runs = printers.runs.size();
-      RoadElimClick(printout, print);
+      RoadClick(printout, print);
       flush();
       ASSERT_EQ(printers.runs.size(), runs + 1) << "last message: " << dialogs.lastText();
       EXPECT_GE(printers.last().pageCount(), 1);
@@ -349,7 +339,7 @@ void RoadFixture::printElimBracket(int division) {
   KalvScreen* s = openFromMenu("menu7g");
   ASSERT_NE(s, nullptr);
   const std::size_t runs = printers.runs.size();
-  RoadElimClick(s, "cmdProceed");
+  RoadClick(s, "cmdProceed");
   flush();
   ASSERT_EQ(printers.runs.size(), runs + 1) << "last message: " << dialogs.lastText();
   std::string printed;
@@ -357,6 +347,18 @@ void RoadFixture::printElimBracket(int division) {
   const int champion = RoadElimWinner(t, division, 1, 1);
   EXPECT_NE(printed.find(Trim(t.TeamCode[champion])), std::string::npos) << printed.substr(0, 600);
   if (screens->find("frm7PrintBracket")) leaveToMenu(screens->find("frm7PrintBracket"));
+
+  // The result sheet of the whole bracket: each debate's winner first.
+  s = openFromMenu("menu7h");
+  ASSERT_NE(s, nullptr);
+  const std::size_t sheets = printers.runs.size();
+  RoadClick(s, "cmdProceed");
+  flush();
+  ASSERT_EQ(printers.runs.size(), sheets + 1) << "last message: " << dialogs.lastText();
+  printed.clear();
+  for (const auto& x : printers.last().texts) printed += x.text + "|";
+  EXPECT_NE(printed.find("Final Round Results|" + Trim(t.TeamName[champion]) + " ("), std::string::npos) << printed.substr(0, 600);
+  if (screens->find("frm7ElimResults")) leaveToMenu(screens->find("frm7ElimResults"));
 }
 
 }  // namespace kalv::test
