@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 
 #include "RoadFixture.h"
 #include "data/Codec.h"
@@ -25,9 +26,17 @@ namespace kalv::test {
 
 namespace {
 
-// Every division breaks to quarterfinals; the quarterfinals, semifinals and
-// finals of all divisions share the time blocks 1, 2 and 3.
+// The first two divisions break to quarterfinals, the third to double
+// octafinals, where its twenty teams leave twelve byes. Each level has its
+// own time block (double octafinals 1 to the final 5), so the quarterfinals,
+// semifinals and finals of all divisions share a block.
 constexpr int kRoadFirstElim = 3;
+constexpr int kRoadDoublesDivision = 3;
+int RoadFirstElim(int division) { return division == kRoadDoublesDivision ? 5 : kRoadFirstElim; }
+int RoadElimBlock(int level) { return kMaxElimLevel - level; }
+
+const std::array<const char*, 4> kRoadPanelScreens = {"frm7SchedJudgesRest", "frm7SchedJudgesRestJP",
+                                                      "frm7SchedJudgesDoub", "frm7SchedJudgesDoubJP"};
 
 int RoadPanelSize(const Tournament& t, int division, int level, int debate) {
   int n = 0;
@@ -47,23 +56,25 @@ void RoadFixture::playElims() {
   SCOPED_TRACE("elims");
   std::string first, blocks;
   for (int d = 1; d <= kDivisions; ++d) {
-    first += ElimLetterOfLevel(kRoadFirstElim);
-    blocks += "QSF   ";
+    first += ElimLetterOfLevel(RoadFirstElim(d));
+    blocks += d == kRoadDoublesDivision ? "DOQSF " : "  QSF ";
   }
   StoreTournLine(t, 13, first);
   StoreTournLine(t, 14, blocks);
   for (int d = 1; d <= kDivisions && !HasFatalFailure(); ++d) seedBracket(d);
   editBracket(1);
   selectElimPool();
-  for (int level = kRoadFirstElim; level >= 1 && !HasFatalFailure(); --level) {
+  for (int level = RoadFirstElim(kRoadDoublesDivision); level >= 1 && !HasFatalFailure(); --level) {
     SCOPED_TRACE("level " + std::to_string(level));
     for (int d = 1; d <= kDivisions; ++d) {
-      if (level < kRoadFirstElim) expectClean(CheckElimAdvances(t, d, level), "the teams of division " + std::to_string(d));
+      if (RoadFirstElim(d) < level) continue;
+      if (level < RoadFirstElim(d)) expectClean(CheckElimAdvances(t, d, level), "the teams of division " + std::to_string(d));
       placeElimPanels(d, level, d == 1 && level == kRoadFirstElim);
     }
-    expectClean(CheckElimBlock(t, kRoadFirstElim + 1 - level), "the judges and rooms of the time block");
+    expectClean(CheckElimBlock(t, RoadElimBlock(level)), "the judges and rooms of the time block");
     printElimLevel(level, level == kRoadFirstElim);
     for (int d = 1; d <= kDivisions; ++d) {
+      if (RoadFirstElim(d) < level) continue;
       enterElimDecisions(d, level);
       expectClean(CheckElimDecisions(t, d, level), "the decisions of division " + std::to_string(d));
       if (level > 1) expectClean(CheckElimAdvances(t, d, level - 1), "the advances of division " + std::to_string(d));
@@ -72,6 +83,7 @@ void RoadFixture::playElims() {
   }
   for (int d = 1; d <= kDivisions; ++d) EXPECT_NE(RoadElimWinner(t, d, 1, 1), 0) << "no champion in division " << d;
   printElimBracket(1);
+  printElimBracket(kRoadDoublesDivision);
 }
 
 void RoadFixture::seedBracket(int division) {
@@ -94,11 +106,18 @@ void RoadFixture::seedBracket(int division) {
     for (int r = 1; r <= kRounds; ++r) w += entered.count({team, r}) && entered.at({team, r});
     return w;
   };
-  const int debates = ElimDebateCount(kRoadFirstElim);
+  const int level = RoadFirstElim(division);
+  const int debates = ElimDebateCount(level);
+  int entrants = 0;
+  for (int team : RoadActiveTeams(t)) entrants += t.TeamDivision[team] == division;
   std::vector<int> seeds;
   for (int seed = 1; seed <= 2 * debates; ++seed) {
     const int debate = seed <= debates ? seed : 2 * debates + 1 - seed;
-    const int team = t.ElimTeam(kRoadFirstElim, division, debate, seed <= debates ? 1 : 2);
+    const int team = t.ElimTeam(level, division, debate, seed <= debates ? 1 : 2);
+    if (seed > entrants) {
+      EXPECT_EQ(team, 0) << "seed " << seed << " of " << entrants << " entrants";
+      continue;
+    }
     ASSERT_NE(team, 0) << "seed " << seed;
     EXPECT_EQ(t.TeamDivision[team], division);
     if (!seeds.empty()) EXPECT_LE(wins(team), wins(seeds.back())) << "seed " << seed;
@@ -139,12 +158,12 @@ void RoadFixture::editBracket(int division) {
 }
 
 void RoadFixture::selectElimPool() {
-  // Every judge into the pool of the three elimination blocks, then the
+  // Every judge into the pool of the elimination blocks, then the
   // first judge of the list out of block 1 again by a click on the name.
   SCOPED_TRACE("judge pool");
   KalvScreen* s = openFromMenu("menu7bb");
   ASSERT_NE(s, nullptr);
-  for (int block = 1; block <= 3; ++block) {
+  for (int block = 1; block <= RoadElimBlock(1); ++block) {
     RoadClick(s, "optTime_" + std::to_string(block - 1));
     RoadClick(s, "cmdSelectAll");
     auto* total = s->findChild<QLabel*>("labTot");
@@ -173,7 +192,7 @@ void RoadFixture::placeElimPanels(int division, int level, bool byHand) {
   RoadClick(chooser, "cmdProceed");
   flush();
   KalvScreen* s = nullptr;
-  for (const char* name : {"frm7SchedJudgesRest", "frm7SchedJudgesRestJP"})
+  for (const char* name : kRoadPanelScreens)
     if (!s) s = screens->find(name);
   ASSERT_NE(s, nullptr) << "no panel screen; last message: " << dialogs.lastText();
   s->onActivated();
@@ -231,15 +250,19 @@ void RoadFixture::fillElimPanelsByHand(KalvScreen* s, int division, int level) {
 
 void RoadFixture::typeElimRooms(KalvScreen* s, int division, int level) {
   // Each division its own run of rooms: 10 * division + debate.
-  for (int r = 1; r <= 8; ++r) {
-    const int k = ElimDebateOfRow(level, r);
-    if (k == 0) continue;
+  // The double and octafinal blocks hold one division: rooms from 1.
+  // Double octafinals show debate r in row r.
+  const int rows = level >= 5 ? 16 : 8;
+  for (int r = 1; r <= rows; ++r) {
+    const int k = level >= 5 ? r : ElimDebateOfRow(level, r);
+    if (k == 0 || t.ElimTeam(level, division, k, 1) == 0 || t.ElimTeam(level, division, k, 2) == 0) continue;
+    const int room = level >= 4 ? k : 10 * (division - 1) + k;
     auto* box = s->findChild<QLineEdit*>(QString("txtRoomNum_%1").arg(r - 1));
     ASSERT_NE(box, nullptr) << r;
     box->setFocus();
     box->clear();
-    QTest::keyClicks(box, QString::number(10 * division + k));
-    EXPECT_EQ(t.ElimRoom(level, division, k), 10 * division + k) << "debate " << k;
+    QTest::keyClicks(box, QString::number(room));
+    EXPECT_EQ(t.ElimRoom(level, division, k), room) << "debate " << k;
   }
 }
 
@@ -247,6 +270,7 @@ void RoadFixture::printElimLevel(int level, bool everyPrintout) {
   // Labels, full ballots and the schedule of each division from its panel
   // screen; room-move notices and strike cards once.
   for (int d = 1; d <= kDivisions; ++d) {
+    if (RoadFirstElim(d) < level) continue;
     SCOPED_TRACE("printouts of division " + std::to_string(d));
     std::vector<std::pair<std::string, std::string>> jobs = {
         {"cmdLabels", "cmdProceed"}, {"cmdLabels", "cmdBallots"}, {"cmdSchedule", "cmdProceed"}};
@@ -262,8 +286,9 @@ void RoadFixture::printElimLevel(int level, bool everyPrintout) {
       RoadClick(chooser, "optRd" + std::to_string(kMaxElimLevel - level));
       RoadClick(chooser, "cmdProceed");
       flush();
-      KalvScreen* panel = screens->find("frm7SchedJudgesRest");
-      if (!panel) panel = screens->find("frm7SchedJudgesRestJP");
+      KalvScreen* panel = nullptr;
+      for (const char* name : kRoadPanelScreens)
+        if (!panel) panel = screens->find(name);
       ASSERT_NE(panel, nullptr);
       panel->onActivated();
       RoadClick(panel, button);
@@ -285,14 +310,15 @@ void RoadFixture::printElimLevel(int level, bool everyPrintout) {
       if (button != "cmdStrike")
         for (int k = 1; k <= ElimDebateCount(level); ++k) {
           const int team = t.ElimTeam(level, d, k, 1);
-          if (team == 0) continue;
+          if (team == 0 || t.ElimTeam(level, d, k, 2) == 0) continue;
           const std::string code = Trim(t.TeamCode[team]), name = Trim(t.TeamName[team]);
           EXPECT_TRUE(printed.find(code) != std::string::npos || printed.find(name) != std::string::npos)
               << code << " is not on the printout: " << printed.substr(0, 400);
         }
       // Printing returns to the panel screen.
-      KalvScreen* back = screens->find("frm7SchedJudgesRest");
-      if (!back) back = screens->find("frm7SchedJudgesRestJP");
+      KalvScreen* back = nullptr;
+      for (const char* name : kRoadPanelScreens)
+        if (!back) back = screens->find(name);
       ASSERT_NE(back, nullptr) << openScreens();
       leaveToMenu(back);
     }
