@@ -46,6 +46,8 @@ const std::array<const char*, 22> kRoadScreens = {
     "frm5Display1",      "frm5Check",           "frm5PrintBallots",     "frm5PrintTournSched", "frm5BallotEntryB",
     "frm5BallotEntryA",  "frm6TeamOrder"};
 
+}  // namespace
+
 QAbstractButton* RoadButton(QWidget* s, const std::string& name) {
   auto* b = s->findChild<QAbstractButton*>(QString::fromStdString(name));
   if (!b) ADD_FAILURE() << "no button " << name << " on " << s->objectName().toStdString();
@@ -55,6 +57,8 @@ QAbstractButton* RoadButton(QWidget* s, const std::string& name) {
 void RoadClick(QWidget* s, const std::string& name) {
   if (QAbstractButton* b = RoadButton(s, name)) b->click();
 }
+
+namespace {
 
 bool RoadShown(QWidget* s, const std::string& name) {
   auto* w = s->findChild<QWidget*>(QString::fromStdString(name));
@@ -123,7 +127,9 @@ void RoadFixture::playTournament(const RoadFormat& f) {
     printEveryPrintout();
     printSampleAsPdf();
   }
-  exchangeRoundTrip();
+  if (!HasFatalFailure()) playElims();
+  // The whole tournament, to the final, through the XML exchange file.
+  if (!HasFatalFailure()) exchangeRoundTrip();
 }
 
 void RoadFixture::leaveToMenu(KalvScreen* s) {

@@ -114,6 +114,30 @@ class RoadFixture : public ::testing::Test {
   void closePrintoutScreens();
   void exchangeRoundTrip();
   // ---- end of the printouts and exchange block
+
+  // ==== the elimination rounds (RoadElims.cpp) ====
+  // From the bracket the standings set to the final: for each level the
+  // panels, rooms, printouts and decisions of every division, with the
+  // invariants checked after it.
+  void playElims();
+  void seedBracket(int division);
+  void editBracket(int division);
+  void selectElimPool();
+  void placeElimPanels(int division, int level, bool byHand);
+  void changeElimPanelByHand(KalvScreen* s, int division, int level);
+  void fillElimPanelsByHand(KalvScreen* s, int division, int level);
+  void typeElimRooms(KalvScreen* s, int division, int level);
+  void printElimLevel(int level, bool everyPrintout);
+  void enterElimDecisions(int division, int level);
+  void printElimBracket(int division);
+  int roadStrength(int team) const;
+  // ==== end of the elimination rounds ====
 };
+
+// ==== shared with the elimination rounds ====
+// A named button of a screen (a test failure when there is none), and a click on it.
+QAbstractButton* RoadButton(QWidget* s, const std::string& name);
+void RoadClick(QWidget* s, const std::string& name);
+// ==== end ====
 
 }  // namespace kalv::test

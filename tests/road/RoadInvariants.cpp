@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -277,6 +278,93 @@ std::vector<std::string> CheckFreshLoad(const Tournament& t) {
   if (!(fresh->name == memory->name)) p.push_back(std::string(#name) + " " + RoadDifference(fresh->name, memory->name));
   KALV_ROAD_LOADED_TABLES(KALV_ROAD_COMPARE)
 #undef KALV_ROAD_COMPARE
+  return p;
+}
+
+// ---------------------------------------------------------------- elims
+
+int RoadElimWinner(const Tournament& t, int division, int level, int debate) {
+  const int a = t.ElimTeam(level, division, debate, 1), b = t.ElimTeam(level, division, debate, 2);
+  if (a == 0 || b == 0) return a + b;  // a bye
+  const int code = t.ElimAdvance(level, division, debate);
+  if (code == 2) return a;
+  if (code == 3) return b;
+  int side1 = 0, side2 = 0;
+  for (int seat = 1; seat <= kMaxElimSeat; ++seat) {
+    side1 += t.ElimVote(level, division, debate, seat) == 1;
+    side2 += t.ElimVote(level, division, debate, seat) == 2;
+  }
+  return side1 > side2 ? a : side2 > side1 ? b : 0;
+}
+
+std::vector<std::string> CheckElimAdvances(const Tournament& t, int division, int level) {
+  std::vector<std::string> p;
+  const int before = level + 1;
+  if (before > kMaxElimLevel) return p;
+  const int count = 1 << (before - 1);
+  for (int i = 1; i <= count; ++i) {
+    const int winner = RoadElimWinner(t, division, before, i);
+    const int debate = i <= count / 2 ? i : count + 1 - i;
+    const int side = i <= count / 2 ? 1 : 2;
+    const int placed = t.ElimTeam(level, division, debate, side);
+    if (placed != winner)
+      p.push_back("level " + std::to_string(level) + " debate " + std::to_string(debate) + " side " +
+                  std::to_string(side) + " holds " + RoadTeamText(t, placed) + ", the winner of debate " +
+                  std::to_string(i) + " before is " + RoadTeamText(t, winner));
+  }
+  return p;
+}
+
+std::vector<std::string> CheckElimBlock(const Tournament& t, int block) {
+  std::vector<std::string> p;
+  std::map<int, std::string> judges, rooms;
+  for (int division = 1; division <= kMaxDivision; ++division)
+    for (int level = 1; level <= kMaxElimLevel; ++level) {
+      if (Col(t.TournLines[14], (division - 1) * kMaxBlock + block) != " FSQODT"[level]) continue;
+      for (int debate = 1; debate <= (1 << (level - 1)); ++debate) {
+        if (t.ElimTeam(level, division, debate, 1) == 0 || t.ElimTeam(level, division, debate, 2) == 0) continue;
+        const std::string where = "division " + std::to_string(division) + " level " + std::to_string(level) +
+                                  " debate " + std::to_string(debate);
+        for (int seat = 1; seat <= kMaxElimSeat; ++seat) {
+          const int j = t.ElimJudge(level, division, debate, seat);
+          if (j == 0) continue;
+          auto [it, fresh] = judges.emplace(j, where);
+          if (!fresh) p.push_back(RoadJudgeText(t, j) + " sits on " + it->second + " and " + where);
+        }
+        const int room = t.ElimRoom(level, division, debate);
+        if (room == 0) {
+          p.push_back(where + " has no room");
+          continue;
+        }
+        auto [it, fresh] = rooms.emplace(room, where);
+        if (!fresh) p.push_back("room " + std::to_string(room) + " holds " + it->second + " and " + where);
+      }
+    }
+  return p;
+}
+
+std::vector<std::string> CheckElimDecisions(const Tournament& t, int division, int level) {
+  std::vector<std::string> p;
+  for (int debate = 1; debate <= (1 << (level - 1)); ++debate) {
+    const int a = t.ElimTeam(level, division, debate, 1), b = t.ElimTeam(level, division, debate, 2);
+    const std::string where = "level " + std::to_string(level) + " debate " + std::to_string(debate);
+    if (a == 0 && b == 0) continue;
+    if (a == 0 || b == 0) {
+      if (RoadElimWinner(t, division, level, debate) != a + b) p.push_back(where + ": the bye does not advance");
+      continue;
+    }
+    const int code = t.ElimAdvance(level, division, debate);
+    if (code != 0 && code != 1) p.push_back(where + ": advance code " + std::to_string(code) + " on a judged debate");
+    int side1 = 0, side2 = 0;
+    for (int seat = 1; seat <= kMaxElimSeat; ++seat) {
+      const int j = t.ElimJudge(level, division, debate, seat), v = t.ElimVote(level, division, debate, seat);
+      if (j != 0 && v != 1 && v != 2) p.push_back(where + ": " + RoadJudgeText(t, j) + " has no vote");
+      if (j == 0 && v != 0) p.push_back(where + ": a vote in empty seat " + std::to_string(seat));
+      side1 += v == 1;
+      side2 += v == 2;
+    }
+    if (side1 == side2) p.push_back(where + ": no majority (" + std::to_string(side1) + "-" + std::to_string(side2) + ")");
+  }
   return p;
 }
 

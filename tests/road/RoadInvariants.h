@@ -46,6 +46,26 @@ std::vector<std::string> CheckStandingsWins(const Tournament& t, int division, i
 // memory; each table that differs is named with its first differing entry.
 std::vector<std::string> CheckFreshLoad(const Tournament& t);
 
+// ---- the elimination rounds
+// The debates of `level` of `division` hold the winners of the level before:
+// the winner of debate i of level L + 1 (D debates) stands at level L in
+// side 1 of debate i when i <= D / 2, else in side 2 of debate D + 1 - i; a
+// debate of the level before that has no winner leaves its place empty.
+std::vector<std::string> CheckElimAdvances(const Tournament& t, int division, int level);
+
+// In time block `block` (TOURN line 14) over every division and level held
+// in it: no judge on two panels or twice on one, no room for two debates.
+std::vector<std::string> CheckElimBlock(const Tournament& t, int block);
+
+// The decided debates of a level: a debate of two teams with the normal code
+// has a vote in every judge's seat and none in an empty one, a majority for
+// one side and no other code; a bye advances its one team. `decided` debates
+// are every debate of two teams.
+std::vector<std::string> CheckElimDecisions(const Tournament& t, int division, int level);
+
+// The winner of a debate as the votes or the code place it (0 for none).
+int RoadElimWinner(const Tournament& t, int division, int level, int debate);
+
 // The problems as one text for a test's failure message.
 std::string RoadProblemText(const std::vector<std::string>& problems);
 
