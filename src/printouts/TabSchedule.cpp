@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "data/PageHeaders.h"
 #include "data/RecordFile.h"
+#include "data/SaveOperation.h"
+#include "data/Savers.h"
 #include "data/Settings.h"
 #include "printouts/RoundSheets.h"
 #include "standings/Standings.h"
@@ -283,9 +286,14 @@ void PrintPullUpCheck(Tournament& t, Printer& p) {
   t.ThroughRound = static_cast<Int>(R - 1 >= 1 && R - 1 <= 8 ? R - 1 : 2);
   ComputeStandings(t);
   if (R > 1) {
+    // The flags worked out again are saved for the teams whose flags they
+    // change, so that the data folder holds what the program goes on with.
+    std::vector<int> changed;
     for (int team = 1; team <= kMaxEntity; ++team) {
       if (!InDivision(t, team, d) || Trim(t.TeamName[team]).empty()) continue;
+      bool teamChanged = false;
       for (int n = 2; n <= R; ++n) {
+        const Int was = t.PullFlag(team, n);
         t.PullFlag(team, n) = 0;
         const char letter = d >= 1 && d <= kMaxDivision ? Col(t.TournLines[10], 10 * (d - 1) + n) : ' ';
         const int o = t.Opponent(team, n);
@@ -294,7 +302,16 @@ void PrintPullUpCheck(Tournament& t, Printer& p) {
           if (mine < theirs) t.PullFlag(team, n) = 1;
           if (mine > theirs) t.PullFlag(team, n) = 2;
         }
+        teamChanged = teamChanged || t.PullFlag(team, n) != was;
       }
+      if (teamChanged) changed.push_back(team);
+    }
+    if (!changed.empty()) {
+      const Int current = t.CurrentTeam;
+      SaveOperation save(t);
+      for (int team : changed) SaveTeamResults(t, team);
+      save.commit();
+      t.CurrentTeam = current;
     }
   }
   p.setOrientation(Orientation::Portrait);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "RoundFixture.h"
+#include "data/Records.h"
 #include "printouts/TabSchedule.h"
 
 using namespace kalv;
@@ -239,6 +240,12 @@ TEST_F(TabSched, PullUpCheckRecomputesTheDivision) {
   EXPECT_EQ(t.PullFlag(1, 3), 2);
   EXPECT_EQ(t.PullFlag(2, 3), 0);
   EXPECT_EQ(t.PullFlag(1, 2), 0);
+  // The flags it changed are in the data folder too, as a start-up reads them.
+  auto loaded = makeTournament();
+  for (int team : {1, 4}) ApplyPrelimRecord(*loaded, team, openData(t, kPResultFile).read(team));
+  EXPECT_EQ(loaded->PullFlag(4, 3), 1);
+  EXPECT_EQ(loaded->PullFlag(1, 3), 2);
+  EXPECT_EQ(loaded->PullFlag(1, 2), 0);
   EXPECT_NE(find("Gamma 3"), nullptr);
   EXPECT_NE(find("Other Division 2"), nullptr);
   EXPECT_NE(find("Rounds That Teams Were Pulled Up Through Rd 4"), nullptr);
