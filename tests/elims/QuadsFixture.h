@@ -47,6 +47,18 @@ struct QuadsFixture : ResultsFixture {
   }
   // Positions p of the quads round hold these teams (0 = empty).
   void seat(int p, int team) { t.Opponent(p, kQuadsRound) = static_cast<Int>(team); }
+  // Debates u = 1..n hold teams u and 200 + u (a named team each).
+  void debates(int n) {
+    for (int u = 1; u <= n; ++u) {
+      addTeam(u, "Team " + std::to_string(u));
+      addTeam(200 + u, "Team " + std::to_string(200 + u));
+      t.TeamCode[u] = "T" + std::to_string(u);
+      t.TeamCode[200 + u] = "T" + std::to_string(200 + u);
+      seat(u, u);
+      seat(129 - u, 200 + u);
+    }
+    t.MaxTeam = 200 + static_cast<Int>(n);
+  }
   int at(int p) const { return t.Opponent(p, kQuadsRound); }
   void addJudge(int j, int school = 0, int region = 0) {
     t.JudgeName[j] = "Judge " + std::to_string(j);

@@ -11,20 +11,7 @@ using namespace kalv::elims;
 
 namespace {
 
-struct QuadsRound : QuadsFixture {
-  // Debates u = 1..n hold teams u and 200 + u (a named team each).
-  void debates(int n) {
-    for (int u = 1; u <= n; ++u) {
-      addTeam(u, "Team " + std::to_string(u));
-      addTeam(200 + u, "Team " + std::to_string(200 + u));
-      t.TeamCode[u] = "T" + std::to_string(u);
-      t.TeamCode[200 + u] = "T" + std::to_string(200 + u);
-      seat(u, u);
-      seat(129 - u, 200 + u);
-    }
-    t.MaxTeam = 200 + static_cast<Int>(n);
-  }
-};
+using QuadsRound = QuadsFixture;
 
 TEST_F(QuadsRound, SeedingFillsAll128PositionsFromTheStandings) {
   enterTeams(256);

@@ -24,18 +24,6 @@ struct QuadsScreens : PrintScreenDriver<QuadsFixture> {
     ASSERT_LT(row, l->count());
     Q_EMIT l->itemClicked(l->item(row));
   }
-  // Debates u = 1..n hold teams u and 200 + u.
-  void debates(int n) {
-    for (int u = 1; u <= n; ++u) {
-      addTeam(u, "Team " + std::to_string(u));
-      addTeam(200 + u, "Team " + std::to_string(200 + u));
-      t.TeamCode[u] = "T" + std::to_string(u);
-      t.TeamCode[200 + u] = "T" + std::to_string(200 + u);
-      seat(u, u);
-      seat(129 - u, 200 + u);
-    }
-    t.MaxTeam = 200 + static_cast<Int>(n);
-  }
 };
 
 TEST_F(QuadsScreens, SetBracketSeedsShowsHalvesAndSavesTypedSeeds) {
