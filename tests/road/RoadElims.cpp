@@ -55,25 +55,25 @@ int RoadFixture::roadStrength(int team) const {
 void RoadFixture::playElims() {
   SCOPED_TRACE("elims");
   std::string first, blocks;
-  for (int d = 1; d <= kDivisions; ++d) {
+  for (int d = 1; d <= format.divisions; ++d) {
     first += ElimLetterOfLevel(RoadFirstElim(d));
     blocks += d == kRoadDoublesDivision ? "DOQSF " : "  QSF ";
   }
   StoreTournLine(t, 13, first);
   StoreTournLine(t, 14, blocks);
-  for (int d = 1; d <= kDivisions && !HasFatalFailure(); ++d) seedBracket(d);
+  for (int d = 1; d <= format.divisions && !HasFatalFailure(); ++d) seedBracket(d);
   editBracket(1);
   selectElimPool();
   for (int level = RoadFirstElim(kRoadDoublesDivision); level >= 1 && !HasFatalFailure(); --level) {
     SCOPED_TRACE("level " + std::to_string(level));
-    for (int d = 1; d <= kDivisions; ++d) {
+    for (int d = 1; d <= format.divisions; ++d) {
       if (RoadFirstElim(d) < level) continue;
       if (level < RoadFirstElim(d)) expectClean(CheckElimAdvances(t, d, level), "the teams of division " + std::to_string(d));
       placeElimPanels(d, level, d == 1 && level == kRoadFirstElim);
     }
     expectClean(CheckElimBlock(t, RoadElimBlock(level)), "the judges and rooms of the time block");
     printElimLevel(level, level == kRoadFirstElim);
-    for (int d = 1; d <= kDivisions; ++d) {
+    for (int d = 1; d <= format.divisions; ++d) {
       if (RoadFirstElim(d) < level) continue;
       enterElimDecisions(d, level);
       expectClean(CheckElimDecisions(t, d, level), "the decisions of division " + std::to_string(d));
@@ -81,14 +81,14 @@ void RoadFixture::playElims() {
     }
     expectClean(CheckFreshLoad(t), "the data folder after level " + std::to_string(level));
   }
-  for (int d = 1; d <= kDivisions; ++d) EXPECT_NE(RoadElimWinner(t, d, 1, 1), 0) << "no champion in division " << d;
+  for (int d = 1; d <= format.divisions; ++d) EXPECT_NE(RoadElimWinner(t, d, 1, 1), 0) << "no champion in division " << d;
   printElimBracket(1);
   printElimBracket(kRoadDoublesDivision);
 }
 
 void RoadFixture::seedBracket(int division) {
   SCOPED_TRACE("seeding division " + std::to_string(division));
-  KalvScreen* s = openFor("menu6b", division, kRounds);
+  KalvScreen* s = openFor("menu6b", division, format.rounds);
   ASSERT_NE(s, nullptr);
   RoadClick(s, "optSetBracket1");
   auto* word = s->findChild<QLineEdit*>("txtProceed");
@@ -103,7 +103,7 @@ void RoadFixture::seedBracket(int division) {
   // left out has more wins than a seed.
   auto wins = [&](int team) {
     int w = 0;
-    for (int r = 1; r <= kRounds; ++r) w += entered.count({team, r}) && entered.at({team, r});
+    for (int r = 1; r <= format.rounds; ++r) w += entered.count({team, r}) && entered.at({team, r});
     return w;
   };
   const int level = RoadFirstElim(division);
@@ -168,7 +168,7 @@ void RoadFixture::selectElimPool() {
     RoadClick(s, "cmdSelectAll");
     auto* total = s->findChild<QLabel*>("labTot");
     ASSERT_NE(total, nullptr);
-    EXPECT_EQ(total->text().toInt(), kSchools * kJudgesPerSchool) << "block " << block;
+    EXPECT_EQ(total->text().toInt(), format.schools * format.judgesPerSchool) << "block " << block;
   }
   RoadClick(s, "optTime_0");
   auto* first = s->findChild<QLabel*>("labJud_0");
@@ -239,7 +239,7 @@ void RoadFixture::fillElimPanelsByHand(KalvScreen* s, int division, int level) {
     if (t.ElimTeam(level, division, k, 1) == 0 || t.ElimTeam(level, division, k, 2) == 0) continue;
     auto* cell = s->findChild<QLabel*>(QString("labSelA_%1").arg(k - 1));
     ASSERT_NE(cell, nullptr) << k;
-    for (int tries = 0; tries < 2 * kSchools * kJudgesPerSchool && RoadPanelSize(t, division, level, k) < 3; ++tries) {
+    for (int tries = 0; tries < 2 * format.schools * format.judgesPerSchool && RoadPanelSize(t, division, level, k) < 3; ++tries) {
       const int before = RoadPanelSize(t, division, level, k);
       QTest::mouseClick(cell, Qt::LeftButton);
       if (RoadPanelSize(t, division, level, k) == before) RoadClick(s, "cmdForward");
@@ -269,7 +269,7 @@ void RoadFixture::typeElimRooms(KalvScreen* s, int division, int level) {
 void RoadFixture::printElimLevel(int level, bool everyPrintout) {
   // Labels, full ballots and the schedule of each division from its panel
   // screen; room-move notices and strike cards once.
-  for (int d = 1; d <= kDivisions; ++d) {
+  for (int d = 1; d <= format.divisions; ++d) {
     if (RoadFirstElim(d) < level) continue;
     SCOPED_TRACE("printouts of division " + std::to_string(d));
     std::vector<std::pair<std::string, std::string>> jobs = {

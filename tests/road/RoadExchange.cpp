@@ -33,7 +33,7 @@ void RoadFixture::exchangeRoundTrip() {
   ASSERT_TRUE(out.done) << out.refusal;
 
   EXPECT_EQ(Trim(fresh.TournLines[1]), Trim(t.TournLines[1]));
-  for (int d = 1; d <= kDivisions; ++d)
+  for (int d = 1; d <= format.divisions; ++d)
     EXPECT_EQ(Trim(fresh.TournLines[3 + d]), Trim(t.TournLines[3 + d])) << "division " << d;
   EXPECT_EQ(fresh.MaxSchool, t.MaxSchool);
   for (int s = 1; s <= t.MaxSchool; ++s) {

@@ -31,10 +31,12 @@ namespace kalv::test {
 
 namespace {
 
-const std::array<const char*, 20> kRoadSchoolNames = {
-    "Alder",  "Birch",  "Cedar",  "Dogwood", "Elm",    "Fir",   "Ginkgo", "Hazel",  "Ironwood", "Juniper",
-    "Kapok",  "Linden", "Maple",  "Nutmeg",  "Oak",    "Pine",  "Quince", "Rowan",  "Spruce",   "Tamarack"};
-const std::array<const char*, 10> kRoadStates = {"TX", "CA", "OH", "VA", "WA", "NY", "FL", "GA", "MN", "CO"};
+const std::array<const char*, 32> kRoadSchoolNames = {
+    "Alder",  "Birch",  "Cedar",  "Dogwood", "Elm",    "Fir",    "Ginkgo", "Hazel",  "Ironwood", "Juniper", "Kapok",
+    "Linden", "Maple",  "Nutmeg", "Oak",     "Pine",   "Quince", "Rowan",  "Spruce", "Tamarack", "Upas",    "Viburnum",
+    "Walnut", "Xylosma", "Yew",   "Zelkova", "Acacia", "Banyan", "Catalpa", "Deodar", "Ebony",   "Fig"};
+const std::array<const char*, 16> kRoadStates = {"TX", "CA", "OH", "VA", "WA", "NY", "FL", "GA",
+                                                 "MN", "CO", "AZ", "OR", "UT", "NM", "KS", "IA"};
 
 std::string RoadTwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -120,7 +122,7 @@ void RoadFixture::playTournament(const RoadFormat& f) {
   formatTournament(f);
   if (HasFatalFailure()) return;
   enterEntries();
-  for (int r = 1; r <= kRounds && !HasFatalFailure(); ++r) playRound(r);
+  for (int r = 1; r <= format.rounds && !HasFatalFailure(); ++r) playRound(r);
   if (HasFatalFailure()) return;
   // Every printout once, in the two-person run only, to keep the runs short.
   if (f.letter == '1') {
@@ -162,16 +164,17 @@ void RoadFixture::choose(QWidget* s, int division, int round) {
 
 void RoadFixture::formatTournament(const RoadFormat& f) {
   format = f;
+  ASSERT_LE(f.schools, static_cast<int>(kRoadSchoolNames.size()));
   FormatAllFiles(t, folder.path());
   t.rng.seed(28);
   StoreTournLine(t, 1, "Road Invitational");
   StoreTournLine(t, 4, "Open");
   StoreTournLine(t, 5, "Junior Varsity");
   StoreTournLine(t, 6, "Novice");
-  StoreTournLine(t, 8, " 1" + std::to_string(kDivisions) + std::string(1, f.letter));
+  StoreTournLine(t, 8, " 1" + std::to_string(format.divisions) + std::string(1, f.letter));
   // Two speakers a team, ranks recorded, points up to 30, in every division.
   std::string options, plan, systems;
-  for (int d = 1; d <= kDivisions; ++d) {
+  for (int d = 1; d <= format.divisions; ++d) {
     options += "NN    2020";
     plan += Left(f.plan, 10);
     systems += f.judgeSystem;
@@ -184,14 +187,14 @@ void RoadFixture::formatTournament(const RoadFormat& f) {
   SetAppFolder(t, folder.path());
   const LoadResult loaded = LoadDataFiles(t);
   ASSERT_EQ(loaded.outcome, LoadOutcome::Loaded) << loaded.failedFile;
-  ASSERT_EQ(t.DivisionCount, kDivisions);
+  ASSERT_EQ(t.DivisionCount, format.divisions);
   ASSERT_EQ(t.PrelimJudges, 1);
 
   // The entries: three teams and three judges of each school. Schools 1-6 go
   // in pairs that swap a team, so that each of them has two teams in one
   // division; every other school has one team in each division.
   teams.clear();
-  for (int k = 0; k < kSchools * kTeamsPerSchool; ++k) {
+  for (int k = 0; k < format.schools * kTeamsPerSchool; ++k) {
     int school = k / 3;
     for (int pair = 0; pair < 3; ++pair) {
       const int a = 2 * pair, b = 2 * pair + 1;
@@ -200,7 +203,7 @@ void RoadFixture::formatTournament(const RoadFormat& f) {
     }
     RoadTeam team;
     team.school = school + 1;
-    team.division = k % 3 + 1;
+    team.division = k % format.divisions + 1;
     team.name = "Team " + RoadTwoDigits(k + 1) + " " + kRoadSchoolNames[static_cast<std::size_t>(school)];
     // Region, state and club (the school), then the team's letter.
     team.code = std::to_string(school % 4 + 1) + kRoadStates[static_cast<std::size_t>(school / 2)] +
@@ -225,7 +228,7 @@ void RoadFixture::enterSchools() {
   KalvScreen* s = openFromMenu("menuTab");
   ASSERT_NE(s, nullptr);
   ScreenDriver d(*s);
-  for (int school = 1; school <= kSchools; ++school) {
+  for (int school = 1; school <= format.schools; ++school) {
     const std::string name = std::string(kRoadSchoolNames[static_cast<std::size_t>(school - 1)]) + " High";
     d.type("txtSchool", QString::fromStdString(name));
     d.pressEnter("txtSchool");
@@ -240,8 +243,8 @@ void RoadFixture::enterSchools() {
       d.type("txtSpeaker2" + i, QString::fromStdString(team.speaker2));
       d.type("txtDiv" + i, QString::number(team.division));
     }
-    for (int k = 0; k < kJudgesPerSchool; ++k) {
-      const int judge = (school - 1) * kJudgesPerSchool + k + 1;
+    for (int k = 0; k < format.judgesPerSchool; ++k) {
+      const int judge = (school - 1) * format.judgesPerSchool + k + 1;
       const std::string i = "(" + std::to_string(k) + ")";
       d.type("txtJudge" + i, QString::fromStdString("Judge " + RoadTwoDigits(judge)));
       d.type("txtComm" + i, "6");
@@ -260,14 +263,14 @@ void RoadFixture::enterSchools() {
   }
   int judges = 0;
   for (int j = 1; j <= t.MaxJudge; ++j) judges += !Trim(t.JudgeName[j]).empty();
-  EXPECT_EQ(judges, kSchools * kJudgesPerSchool);
+  EXPECT_EQ(judges, format.schools * format.judgesPerSchool);
 }
 
 void RoadFixture::enterRooms() {
   KalvScreen* s = openFromMenu("menu3d");
   ASSERT_NE(s, nullptr);
   ScreenDriver d(*s);
-  for (int room = 1; room <= kRooms; ++room) {
+  for (int room = 1; room <= format.rooms; ++room) {
     d.enter("txtRoomName");
     d.type("txtRoomName", QString::fromStdString("Room " + std::to_string(100 + room)));
     d.pressEnter("txtRoomName");
@@ -278,7 +281,7 @@ void RoadFixture::enterRooms() {
   leaveToMenu(s);
   int rooms = 0;
   for (int m = 1; m <= t.MaxRoom; ++m) rooms += !Trim(t.RoomName[m]).empty();
-  EXPECT_EQ(rooms, kRooms);
+  EXPECT_EQ(rooms, format.rooms);
 }
 
 void RoadFixture::enterBlocks() {
@@ -370,17 +373,17 @@ bool RoadFixture::scheduled(int division, int r) const {
 
 void RoadFixture::playRound(int r) {
   SCOPED_TRACE("round " + std::to_string(r));
-  for (int d = 1; d <= kDivisions; ++d)
+  for (int d = 1; d <= format.divisions; ++d)
     if (!scheduled(d, r)) scheduleRound(d, r);
   expectClean(CheckRoundSchedule(t, r, format.rules), "the schedule of round " + std::to_string(r));
-  for (int d = 1; d <= kDivisions; ++d) {
+  for (int d = 1; d <= format.divisions; ++d) {
     showDisplay(d, r);
     checkRoundScreen(d, r);
     printRound(d, r);
   }
   enterBallots(r);
   expectClean(CheckRoundBallots(t, r, entered), "the ballots of round " + std::to_string(r));
-  for (int d = 1; d <= kDivisions; ++d) runStandings(d, r);
+  for (int d = 1; d <= format.divisions; ++d) runStandings(d, r);
   expectClean(CheckRoundSchedule(t, r, format.rules), "the schedule of round " + std::to_string(r) + " at its end");
   expectClean(CheckFreshLoad(t), "the data folder after round " + std::to_string(r));
 }

@@ -28,6 +28,13 @@ struct RoadFormat {
   std::string tieBreaks;        // TOURN.DAT line 12
   bool preferenceSheets = false;
   RoadRules rules;
+  // The size of the tournament: its teams are spread over the divisions in
+  // turn, three to a school.
+  int rounds = 6;  // preliminary rounds played
+  int divisions = 3;
+  int schools = 20;  // at most 32
+  int judgesPerSchool = 3;
+  int rooms = 40;
 };
 
 // One entered team: its name as typed, its division and its team number once entered.
@@ -41,12 +48,7 @@ struct RoadTeam {
 
 class RoadFixture : public ::testing::Test {
  protected:
-  static constexpr int kSchools = 20;
   static constexpr int kTeamsPerSchool = 3;
-  static constexpr int kJudgesPerSchool = 3;
-  static constexpr int kRooms = 40;
-  static constexpr int kDivisions = 3;
-  static constexpr int kRounds = 6;
 
   TempFolder folder;
   std::unique_ptr<Tournament> tp = makeTournament();

@@ -111,7 +111,7 @@ void RoadFixture::closePrintoutScreens() {
 }
 
 void RoadFixture::printEveryPrintout() {
-  const int last = kRounds;
+  const int last = format.rounds;
   for (const RoadPrintout& p : kRoadPrintouts) {
     SCOPED_TRACE(std::string("printout: ") + p.name);
     t.CurrentDivision = 1;
@@ -195,7 +195,7 @@ void RoadFixture::printSampleAsPdf() {
     SCOPED_TRACE(std::string("PDF of ") + sample.item);
     const std::string path = folder.path() + "/road" + std::to_string(++n) + ".pdf";
     SetPrinterSource([path](QWidget*) { return MakePdfPrinter(path); });
-    KalvScreen* s = openFor(sample.item, 1, kRounds);
+    KalvScreen* s = openFor(sample.item, 1, format.rounds);
     if (s) {
       if (auto* copies = s->findChild<QLineEdit*>("txtCopies")) copies->setText("1");
       if (auto* b = s->findChild<QAbstractButton*>(sample.button)) b->click();
