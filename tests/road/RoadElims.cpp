@@ -26,17 +26,23 @@ namespace kalv::test {
 
 namespace {
 
-// The first two divisions break to quarterfinals, the third to double
-// octafinals, where its twenty teams leave twelve byes. Each level has its
-// own time block (double octafinals 1 to the final 5), so the quarterfinals,
-// semifinals and finals of all divisions share a block.
-constexpr int kRoadFirstElim = 3;
-constexpr int kRoadDoublesDivision = 3;
-int RoadFirstElim(int division) { return division == kRoadDoublesDivision ? 5 : kRoadFirstElim; }
-int RoadElimBlock(int level) { return kMaxElimLevel - level; }
+// The quarterfinals: the level of the bracket editor, the panel changed by
+// hand and the printouts made once.
+constexpr int kRoadQuarterfinals = 3;
 
-const std::array<const char*, 4> kRoadPanelScreens = {"frm7SchedJudgesRest", "frm7SchedJudgesRestJP",
-                                                      "frm7SchedJudgesDoub", "frm7SchedJudgesDoubJP"};
+// The time block of a level: its letter's place in the first division's six
+// characters of TOURN line 14 that holds it (the run gives each level one
+// block over all divisions).
+int RoadElimBlock(const Tournament& t, int level) {
+  for (int d = 1; d <= t.DivisionCount; ++d)
+    for (int block = 1; block <= kMaxBlock; ++block)
+      if (Col(t.TournLines[14], (d - 1) * kMaxBlock + block) == ElimLetterOfLevel(level)) return block;
+  return 0;
+}
+
+const std::array<const char*, 5> kRoadPanelScreens = {"frm7SchedJudgesRest", "frm7SchedJudgesRestJP",
+                                                      "frm7SchedJudgesDoub", "frm7SchedJudgesDoubJP",
+                                                      "frm7SchedJudgesTrip"};
 
 int RoadPanelSize(const Tournament& t, int division, int level, int debate) {
   int n = 0;
@@ -52,29 +58,36 @@ int RoadFixture::roadStrength(int team) const {
   return 0;
 }
 
+int RoadFixture::firstElim(int division) const {
+  return division >= 1 && division <= static_cast<int>(format.elimFirst.size())
+             ? ElimLevelOfLetter(format.elimFirst[static_cast<std::size_t>(division - 1)])
+             : 0;
+}
+
 void RoadFixture::playElims() {
   SCOPED_TRACE("elims");
-  std::string first, blocks;
-  for (int d = 1; d <= format.divisions; ++d) {
-    first += ElimLetterOfLevel(RoadFirstElim(d));
-    blocks += d == kRoadDoublesDivision ? "DOQSF " : "  QSF ";
-  }
-  StoreTournLine(t, 13, first);
-  StoreTournLine(t, 14, blocks);
+  StoreTournLine(t, 13, format.elimFirst);
+  StoreTournLine(t, 14, format.elimBlocks);
   for (int d = 1; d <= format.divisions && !HasFatalFailure(); ++d) seedBracket(d);
   editBracket(1);
+  playElimLevels();
+}
+
+void RoadFixture::playElimLevels() {
   selectElimPool();
-  for (int level = RoadFirstElim(kRoadDoublesDivision); level >= 1 && !HasFatalFailure(); --level) {
+  int top = 0;
+  for (int d = 1; d <= format.divisions; ++d) top = std::max(top, firstElim(d));
+  for (int level = top; level >= 1 && !HasFatalFailure(); --level) {
     SCOPED_TRACE("level " + std::to_string(level));
     for (int d = 1; d <= format.divisions; ++d) {
-      if (RoadFirstElim(d) < level) continue;
-      if (level < RoadFirstElim(d)) expectClean(CheckElimAdvances(t, d, level), "the teams of division " + std::to_string(d));
-      placeElimPanels(d, level, d == 1 && level == kRoadFirstElim);
+      if (firstElim(d) < level) continue;
+      if (level < firstElim(d)) expectClean(CheckElimAdvances(t, d, level), "the teams of division " + std::to_string(d));
+      placeElimPanels(d, level, d == 1 && level == kRoadQuarterfinals);
     }
-    expectClean(CheckElimBlock(t, RoadElimBlock(level)), "the judges and rooms of the time block");
-    printElimLevel(level, level == kRoadFirstElim);
+    expectClean(CheckElimBlock(t, RoadElimBlock(t, level)), "the judges and rooms of the time block");
+    printElimLevel(level, level == kRoadQuarterfinals);
     for (int d = 1; d <= format.divisions; ++d) {
-      if (RoadFirstElim(d) < level) continue;
+      if (firstElim(d) < level) continue;
       enterElimDecisions(d, level);
       expectClean(CheckElimDecisions(t, d, level), "the decisions of division " + std::to_string(d));
       if (level > 1) expectClean(CheckElimAdvances(t, d, level - 1), "the advances of division " + std::to_string(d));
@@ -83,7 +96,7 @@ void RoadFixture::playElims() {
   }
   for (int d = 1; d <= format.divisions; ++d) EXPECT_NE(RoadElimWinner(t, d, 1, 1), 0) << "no champion in division " << d;
   printElimBracket(1);
-  printElimBracket(kRoadDoublesDivision);
+  if (format.divisions > 1) printElimBracket(format.divisions);
 }
 
 void RoadFixture::seedBracket(int division) {
@@ -106,7 +119,7 @@ void RoadFixture::seedBracket(int division) {
     for (int r = 1; r <= format.rounds; ++r) w += entered.count({team, r}) && entered.at({team, r});
     return w;
   };
-  const int level = RoadFirstElim(division);
+  const int level = firstElim(division);
   const int debates = ElimDebateCount(level);
   int entrants = 0;
   for (int team : RoadActiveTeams(t)) entrants += t.TeamDivision[team] == division;
@@ -137,8 +150,8 @@ void RoadFixture::editBracket(int division) {
   ASSERT_NE(s, nullptr);
   auto* editor = dynamic_cast<frm7Bracket*>(s);
   ASSERT_NE(editor, nullptr);
-  const int seed7 = t.ElimTeam(kRoadFirstElim, division, 2, 2), seed8 = t.ElimTeam(kRoadFirstElim, division, 1, 2);
-  const int box7 = elims::SeedBox(kRoadFirstElim, 7), box8 = elims::SeedBox(kRoadFirstElim, 8);
+  const int seed7 = t.ElimTeam(kRoadQuarterfinals, division, 2, 2), seed8 = t.ElimTeam(kRoadQuarterfinals, division, 1, 2);
+  const int box7 = elims::SeedBox(kRoadQuarterfinals, 7), box8 = elims::SeedBox(kRoadQuarterfinals, 8);
   auto* seventh = s->findChild<QLineEdit*>(QString("txtTeamNum%1").arg(box7));
   auto* eighth = s->findChild<QLineEdit*>(QString("txtTeamNum%1").arg(box8));
   ASSERT_TRUE(seventh && eighth);
@@ -151,8 +164,8 @@ void RoadFixture::editBracket(int division) {
   dialogs.yesNo = {true};
   RoadClick(s, "cmdSaveChanges");
   flush();
-  EXPECT_EQ(t.ElimTeam(kRoadFirstElim, division, 2, 2), seed8) << dialogs.lastText();
-  EXPECT_EQ(t.ElimTeam(kRoadFirstElim, division, 1, 2), seed7);
+  EXPECT_EQ(t.ElimTeam(kRoadQuarterfinals, division, 2, 2), seed8) << dialogs.lastText();
+  EXPECT_EQ(t.ElimTeam(kRoadQuarterfinals, division, 1, 2), seed7);
   if (screens->find("frm7Bracket")) leaveToMenu(screens->find("frm7Bracket"));
   expectClean(CheckFreshLoad(t), "the data folder after the bracket editor");
 }
@@ -163,7 +176,7 @@ void RoadFixture::selectElimPool() {
   SCOPED_TRACE("judge pool");
   KalvScreen* s = openFromMenu("menu7bb");
   ASSERT_NE(s, nullptr);
-  for (int block = 1; block <= RoadElimBlock(1); ++block) {
+  for (int block = 1; block <= RoadElimBlock(t, 1); ++block) {
     RoadClick(s, "optTime_" + std::to_string(block - 1));
     RoadClick(s, "cmdSelectAll");
     auto* total = s->findChild<QLabel*>("labTot");
@@ -206,8 +219,9 @@ void RoadFixture::placeElimPanels(int division, int level, bool byHand) {
     if (t.ElimTeam(level, division, k, 1) != 0 && t.ElimTeam(level, division, k, 2) != 0)
       EXPECT_EQ(RoadPanelSize(t, division, level, k), 3) << "debate " << k;
   if (byHand) changeElimPanelByHand(s, division, level);
-  typeElimRooms(s, division, level);
-  leaveToMenu(s);
+  if (level == kMaxElimLevel) s = roomTripleOctafinals(s, division);
+  else typeElimRooms(s, division, level);
+  if (s) leaveToMenu(s);
 }
 
 void RoadFixture::changeElimPanelByHand(KalvScreen* s, int division, int level) {
@@ -270,7 +284,7 @@ void RoadFixture::printElimLevel(int level, bool everyPrintout) {
   // Labels, full ballots and the schedule of each division from its panel
   // screen; room-move notices and strike cards once.
   for (int d = 1; d <= format.divisions; ++d) {
-    if (RoadFirstElim(d) < level) continue;
+    if (firstElim(d) < level) continue;
     SCOPED_TRACE("printouts of division " + std::to_string(d));
     std::vector<std::pair<std::string, std::string>> jobs = {
         {"cmdLabels", "cmdProceed"}, {"cmdLabels", "cmdBallots"}, {"cmdSchedule", "cmdProceed"}};

@@ -41,12 +41,13 @@ const std::array<const char*, 16> kRoadStates = {"TX", "CA", "OH", "VA", "WA", "
 std::string RoadTwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // The screens a road step may leave open by mistake.
-const std::array<const char*, 22> kRoadScreens = {
+const std::array<const char*, 27> kRoadScreens = {
     "frm3TabularEntry",  "frm3RoomEntry",       "frm3EnterJudgeBlocks", "frm3EnterTeamBlocks", "frm3EnterPrefSheets",
     "frm5AutoSchedule",  "frmHS5AutoScheduleHS", "frm5AutoSchedAPDA",   "frm5AutoPreset",      "frmHS5AutoPresetHS",
     "Frm5DoHighHigh",    "FrmHS5DoHighHighHS",  "frm5AutoJudge",        "frm5RoomAssignment",  "frm5Display",
     "frm5Display1",      "frm5Check",           "frm5PrintBallots",     "frm5PrintTournSched", "frm5BallotEntryB",
-    "frm5BallotEntryA",  "frm6TeamOrder"};
+    "frm5BallotEntryA",  "frm6TeamOrder",       "frm7SetBracketQ",      "frm5DisplayQ",        "frm5ChangeJudgeQ",
+    "frm5ChangeRoomsQ",  "frm5BallotEntryQ"};
 
 }  // namespace
 

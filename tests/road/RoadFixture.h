@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -35,6 +36,12 @@ struct RoadFormat {
   int schools = 20;  // at most 32
   int judgesPerSchool = 3;
   int rooms = 40;
+  // The elimination rounds: each division's first level (TOURN line 13, one
+  // letter a division) and its time blocks (line 14, six characters a
+  // division). The first two divisions break to quarterfinals, the third to
+  // double octafinals; each level has its own time block.
+  std::string elimFirst = "QQD";
+  std::string elimBlocks = "  QSF   QSF DOQSF ";
 };
 
 // One entered team: its name as typed, its division and its team number once entered.
@@ -122,6 +129,9 @@ class RoadFixture : public ::testing::Test {
   // panels, rooms, printouts and decisions of every division, with the
   // invariants checked after it.
   void playElims();
+  // The levels from the divisions' first to the final (the bracket set).
+  void playElimLevels();
+  int firstElim(int division) const;
   void seedBracket(int division);
   void editBracket(int division);
   void selectElimPool();
@@ -134,6 +144,24 @@ class RoadFixture : public ::testing::Test {
   void printElimBracket(int division);
   int roadStrength(int team) const;
   // ==== end of the elimination rounds ====
+
+  // ==== the quads round 9 and its triple octafinals (RoadQuads.cpp) ====
+  // Eight prelim rounds, the quads round through the scheduler, its bracket,
+  // judges, rooms, printouts and ballots, then the triple octafinals and the
+  // levels after them to the final.
+  void playQuadsTournament(const RoadFormat& f);
+  void setQuadsBracket();
+  void manageQuads();
+  void changeQuadsJudgeByHand(KalvScreen* display);
+  void changeQuadsRoomByHand(KalvScreen* display);
+  void enterQuadsBallots();
+  // The triple octafinal rooms typed on their own screen, and the debate
+  // list printed; returns the panel screen the rooms screen went back to.
+  KalvScreen* roomTripleOctafinals(KalvScreen* panel, int division);
+  // The screen a hand-over showed, activated as the window manager does.
+  KalvScreen* activated(const char* name);
+  std::map<int, int> quadsWinners;  // upper position -> the team the ballots made win
+  // ==== end of the quads ====
 };
 
 // ==== shared with the elimination rounds ====

@@ -368,6 +368,105 @@ std::vector<std::string> CheckElimDecisions(const Tournament& t, int division, i
   return p;
 }
 
+// ---------------------------------------------------------------- quads
+
+namespace {
+constexpr int kRoadQuadsRound = 9;
+int RoadQuadsTeam(const Tournament& t, int position) {
+  const int team = t.Opponent(position, kRoadQuadsRound);
+  return team >= 1 && team <= kMaxEntity && RoadNamed(t.TeamName[team]) ? team : 0;
+}
+}  // namespace
+
+int RoadQuadsWinner(const Tournament& t, int upper) {
+  const int a = RoadQuadsTeam(t, upper), b = RoadQuadsTeam(t, 129 - upper);
+  if (a == 0 || b == 0) return a;
+  int won = 0, lost = 0;
+  for (int s = 1; s <= 3; ++s) {
+    won += t.BallotDecision(upper, kRoadQuadsRound, s) == 1;
+    lost += t.BallotDecision(upper, kRoadQuadsRound, s) == 2;
+  }
+  return lost > won ? b : a;
+}
+
+std::vector<std::string> CheckQuadsRound(const Tournament& t, bool decided) {
+  std::vector<std::string> p;
+  std::map<int, std::string> judges, rooms, teams;
+  for (int position = 1; position <= 128; ++position) {
+    const int team = RoadQuadsTeam(t, position);
+    if (team == 0) continue;
+    auto [it, fresh] = teams.emplace(team, "position " + std::to_string(position));
+    if (!fresh) p.push_back(RoadTeamText(t, team) + " stands at " + it->second + " and position " + std::to_string(position));
+  }
+  for (int u = 1; u <= 64; ++u) {
+    const int l = 129 - u;
+    const int a = RoadQuadsTeam(t, u), b = RoadQuadsTeam(t, l);
+    if (a == 0 || b == 0) continue;
+    const std::string where = "quads debate " + std::to_string(u) + " v " + std::to_string(l);
+    for (int s = 1; s <= 3; ++s) {
+      const int j = t.BallotJudge(u, kRoadQuadsRound, s);
+      if (j != t.BallotJudge(l, kRoadQuadsRound, s))
+        p.push_back(where + ": the positions hold different judges in slot " + std::to_string(s));
+      const int du = t.BallotDecision(u, kRoadQuadsRound, s), dl = t.BallotDecision(l, kRoadQuadsRound, s);
+      if (!((du == 1 && dl == 2) || (du == 2 && dl == 1) || (du == 0 && dl == 0)))
+        p.push_back(where + " slot " + std::to_string(s) + " holds decisions " + std::to_string(du) + " and " +
+                    std::to_string(dl));
+      if (j == 0) {
+        if (s == 1) p.push_back(where + ": no judge in slot 1");
+        if (du != 0) p.push_back(where + ": a decision in empty slot " + std::to_string(s));
+        continue;
+      }
+      if (j < 1 || j > kMaxEntity || !RoadNamed(t.JudgeName[j])) {
+        p.push_back(where + ": no judge " + std::to_string(j) + " in slot " + std::to_string(s));
+        continue;
+      }
+      if (decided && du == 0) p.push_back(where + ": " + RoadJudgeText(t, j) + " has no decision");
+      auto [it, fresh] = judges.emplace(j, where);
+      if (!fresh) p.push_back(RoadJudgeText(t, j) + " sits on " + it->second + " and " + where);
+      for (int team : {a, b}) {
+        if (t.JudgeSchool[j] != 0 && t.JudgeSchool[j] == t.TeamSchool[team])
+          p.push_back(where + ": " + RoadJudgeText(t, j) + " is of the school of " + RoadTeamText(t, team));
+        if (t.TeamJudgeBlock(team, j) != 0)
+          p.push_back(where + ": " + RoadJudgeText(t, j) + " is blocked against " + RoadTeamText(t, team));
+      }
+    }
+    const int room = t.DebateRoom(u, kRoadQuadsRound);
+    if (room != t.DebateRoom(l, kRoadQuadsRound)) p.push_back(where + ": the positions hold different rooms");
+    if (room < 1 || room > kMaxEntity || !RoadNamed(t.RoomName[room])) {
+      p.push_back(where + " has no room");
+    } else {
+      auto [it, fresh] = rooms.emplace(room, where);
+      if (!fresh) p.push_back("room " + std::to_string(room) + " holds " + it->second + " and " + where);
+    }
+  }
+  return p;
+}
+
+std::vector<std::string> CheckTriplesFromQuads(const Tournament& t, int division) {
+  std::vector<std::string> p;
+  for (int k = 1; k <= 32; ++k) {
+    const std::string where = "triple octafinal " + std::to_string(k);
+    const int expected[2] = {RoadQuadsWinner(t, k), RoadQuadsWinner(t, 65 - k)};
+    for (int side = 1; side <= 2; ++side) {
+      const int placed = t.ElimTeam(kMaxElimLevel, division, k, side);
+      if (placed != expected[side - 1])
+        p.push_back(where + " side " + std::to_string(side) + " holds " + RoadTeamText(t, placed) + ", the quads give " +
+                    RoadTeamText(t, expected[side - 1]));
+    }
+    if (t.ElimRoom(kMaxElimLevel, division, k) != 0 || t.ElimAdvance(kMaxElimLevel, division, k) != 0 ||
+        t.ElimSideFlag(kMaxElimLevel, division, k) != 0)
+      p.push_back(where + " holds a room, an advance code or a side flag");
+    for (int seat = 1; seat <= kMaxElimSeat; ++seat)
+      if (t.ElimJudge(kMaxElimLevel, division, k, seat) != 0 || t.ElimVote(kMaxElimLevel, division, k, seat) != 0)
+        p.push_back(where + " holds a judge or a vote in seat " + std::to_string(seat));
+  }
+  for (int level = 1; level < kMaxElimLevel; ++level)
+    for (int k = 1; k <= (1 << (level - 1)); ++k)
+      if (t.ElimTeam(level, division, k, 1) != 0 || t.ElimTeam(level, division, k, 2) != 0)
+        p.push_back("level " + std::to_string(level) + " debate " + std::to_string(k) + " holds a team before the triples");
+  return p;
+}
+
 std::string RoadProblemText(const std::vector<std::string>& problems) {
   std::string s;
   for (std::size_t i = 0; i < problems.size() && i < 40; ++i) s += "\n  " + problems[i];

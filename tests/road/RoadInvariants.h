@@ -66,6 +66,26 @@ std::vector<std::string> CheckElimDecisions(const Tournament& t, int division, i
 // The winner of a debate as the votes or the code place it (0 for none).
 int RoadElimWinner(const Tournament& t, int division, int level, int debate);
 
+// ---- the quads round 9 (division 1's ninth round letter "Q"): the round-9
+// entries are indexed by seed position, debate u (1-64) between positions u
+// and 129 - u.
+// Each played debate (both positions hold a team; no team at two positions)
+// has the same judges and room at both positions, a judge in slot 1, no judge
+// twice in the round, none of a team's school or blocked against a team, a
+// room of its own; the decisions of the two positions are complementary, and
+// with `decided` every judge's slot holds one.
+std::vector<std::string> CheckQuadsRound(const Tournament& t, bool decided);
+
+// The winner of quads debate u as the ballots place it: the upper team when
+// the lower position is empty or the lower team has no more ballots of slots
+// 1-3 than the upper (0 for an empty upper position).
+int RoadQuadsWinner(const Tournament& t, int upper);
+
+// The triple octafinals of `division` hold the quads winners: debate k (1-32)
+// the winner of seeds k and 129 - k on side 1 and the winner of seeds 65 - k
+// and 64 + k on side 2; nothing else is set on them.
+std::vector<std::string> CheckTriplesFromQuads(const Tournament& t, int division);
+
 // The problems as one text for a test's failure message.
 std::string RoadProblemText(const std::vector<std::string>& problems);
 
