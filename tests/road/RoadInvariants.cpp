@@ -428,6 +428,10 @@ std::vector<std::string> CheckQuadsRound(const Tournament& t, bool decided) {
           p.push_back(where + ": " + RoadJudgeText(t, j) + " is of the school of " + RoadTeamText(t, team));
         if (t.TeamJudgeBlock(team, j) != 0)
           p.push_back(where + ": " + RoadJudgeText(t, j) + " is blocked against " + RoadTeamText(t, team));
+        for (int r = 1; r < kRoadQuadsRound; ++r)
+          if (t.BallotJudge(team, r, 1) == j)
+            p.push_back(where + ": " + RoadJudgeText(t, j) + " judged " + RoadTeamText(t, team) + " in round " +
+                        std::to_string(r));
       }
     }
     const int room = t.DebateRoom(u, kRoadQuadsRound);

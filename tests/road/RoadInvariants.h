@@ -71,9 +71,10 @@ int RoadElimWinner(const Tournament& t, int division, int level, int debate);
 // and 129 - u.
 // Each played debate (both positions hold a team; no team at two positions)
 // has the same judges and room at both positions, a judge in slot 1, no judge
-// twice in the round, none of a team's school or blocked against a team, a
-// room of its own; the decisions of the two positions are complementary, and
-// with `decided` every judge's slot holds one.
+// twice in the round, none of a team's school, blocked against a team or its
+// judge in a round before (slot 1 of rounds 1-8), a room of its own; the
+// decisions of the two positions are complementary, and with `decided` every
+// judge's slot holds one.
 std::vector<std::string> CheckQuadsRound(const Tournament& t, bool decided);
 
 // The winner of quads debate u as the ballots place it: the upper team when
