@@ -29,6 +29,9 @@ namespace {
 // The quarterfinals: the level of the bracket editor, the panel changed by
 // hand and the printouts made once.
 constexpr int kRoadQuarterfinals = 3;
+// Unless the format says otherwise, the third division breaks to double
+// octafinals, where its twenty teams leave twelve byes.
+constexpr int kRoadDoublesDivision = 3;
 
 // The time block of a level: its letter's place in the first division's six
 // characters of TOURN line 14 that holds it (the run gives each level one
@@ -66,6 +69,11 @@ int RoadFixture::firstElim(int division) const {
 
 void RoadFixture::playElims() {
   SCOPED_TRACE("elims");
+  if (format.elimFirst.empty())
+    for (int d = 1; d <= format.divisions; ++d) {
+      format.elimFirst += d == kRoadDoublesDivision ? 'D' : 'Q';
+      format.elimBlocks += d == kRoadDoublesDivision ? "DOQSF " : "  QSF ";
+    }
   StoreTournLine(t, 13, format.elimFirst);
   StoreTournLine(t, 14, format.elimBlocks);
   for (int d = 1; d <= format.divisions && !HasFatalFailure(); ++d) seedBracket(d);

@@ -38,10 +38,10 @@ struct RoadFormat {
   int rooms = 40;
   // The elimination rounds: each division's first level (TOURN line 13, one
   // letter a division) and its time blocks (line 14, six characters a
-  // division). The first two divisions break to quarterfinals, the third to
-  // double octafinals; each level has its own time block.
-  std::string elimFirst = "QQD";
-  std::string elimBlocks = "  QSF   QSF DOQSF ";
+  // division). Left empty: the first two divisions break to quarterfinals,
+  // the third to double octafinals, and each level has its own time block.
+  std::string elimFirst;
+  std::string elimBlocks;
 };
 
 // One entered team: its name as typed, its division and its team number once entered.
