@@ -37,6 +37,18 @@ struct RoadFormat {
   int rooms = 40;
 };
 
+// A printout: how the operator gets to it and what it must print.
+struct RoadPrintout {
+  const char* name;     // what the tab room calls it
+  const char* item;     // the main-menu item, or "" when `screen` is shown by another screen
+  const char* screen;   // the screen shown when there is no menu item
+  const char* button;   // the print button
+  const char* printed;  // a text the printout must hold ("" for none in particular)
+  const char* team = "";  // the team whose sheet is found first (by name) when the printout is of one sheet
+  const char* tick = "";  // a box ticked first to choose what is printed
+  const char* fill = "";  // boxes typed first, "box=text;box=text"
+};
+
 // One entered team: its name as typed, its division and its team number once entered.
 struct RoadTeam {
   std::string name, code, speaker1, speaker2;
@@ -114,6 +126,8 @@ class RoadFixture : public ::testing::Test {
   void printEveryPrintout();
   void printSampleAsPdf();
   void closePrintoutScreens();
+  // Prints one printout through its screen's button on the recording printer.
+  void printPrintout(const RoadPrintout& p);
   void exchangeRoundTrip();
   // ---- end of the printouts and exchange block
 
@@ -134,6 +148,20 @@ class RoadFixture : public ::testing::Test {
   void printElimBracket(int division);
   int roadStrength(int team) const;
   // ==== end of the elimination rounds ====
+
+  // ==== the printouts only some formats reach (RoadFormats.cpp) ====
+  // A short run of a format: its entries, the rounds its printouts need, then
+  // each printout of the list once.
+  void playFormatRun(const RoadFormat& f, const std::vector<RoadPrintout>& printouts);
+  // Four-person teams: each school's teams of a division locked to a side
+  // and matched to a partner on the contestant screen.
+  void enterFourPersonTeams();
+  // Judges and rooms placed on the 1-9 display the judge placement hands over to.
+  void placeOnNinePointDisplay(KalvScreen* s);
+  // After the final of the two-person run: a page of each elimination
+  // printout as a real PDF, read back as text (RoadPrintouts.cpp).
+  void printElimSampleAsPdf();
+  // ==== end of the printouts only some formats reach ====
 };
 
 // ==== shared with the elimination rounds ====

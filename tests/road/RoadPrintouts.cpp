@@ -3,8 +3,10 @@
 // and a few of them as real PDF files read back as text.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,23 +15,13 @@
 #include "PdfText.h"
 #include "RoadFixture.h"
 #include "data/Codec.h"
+#include "data/ElimLevels.h"
 #include "data/MenuDispatch.h"
 #include "data/print/PagedBackend.h"
 
 namespace kalv::test {
 
 namespace {
-
-// A printout: how the operator gets to it and what it must print.
-struct RoadPrintout {
-  const char* name;     // what the tab room calls it
-  const char* item;     // the main-menu item, or "" when `screen` is shown by another screen
-  const char* screen;   // the screen shown when there is no menu item
-  const char* button;   // the print button
-  const char* printed;  // a text the printout must hold ("" for none in particular)
-  const char* team = "";  // the team whose sheet is found first (by name) when the printout is of one sheet
-  const char* tick = "";  // a box ticked first to choose what is printed
-};
 
 // The printouts in menu order. Ballots, the tournament schedule and the team
 // standings are printed every round as well.
@@ -102,6 +94,12 @@ std::string RoadPrintedText(const PrintRecord& r) {
 void RoadFixture::closePrintoutScreens() {
   std::set<std::string> names(std::begin(kRoadPrintoutFollowers), std::end(kRoadPrintoutFollowers));
   for (const RoadPrintout& p : kRoadPrintouts) names.insert(*p.item ? ScreenForMenuItem(t, p.item) : p.screen);
+  // And whatever other screen a printout of a format left open.
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* open = dynamic_cast<KalvScreen*>(w);
+    if (open && open != screens->mainMenu() && screens->find(open->screenName()) == open)
+      names.insert(open->screenName());
+  }
   for (const std::string& name : names)
     if (KalvScreen* s = screens->find(name)) {
       s->returnToMenu();
@@ -111,70 +109,77 @@ void RoadFixture::closePrintoutScreens() {
 }
 
 void RoadFixture::printEveryPrintout() {
+  for (const RoadPrintout& p : kRoadPrintouts) printPrintout(p);
+}
+
+void RoadFixture::printPrintout(const RoadPrintout& p) {
   const int last = format.rounds;
-  for (const RoadPrintout& p : kRoadPrintouts) {
-    SCOPED_TRACE(std::string("printout: ") + p.name);
-    t.CurrentDivision = 1;
-    t.CurrentRound = static_cast<Int>(last);
-    KalvScreen* s = nullptr;
-    if (*p.item) {
-      s = openFor(p.item, 1, last);
-    } else if (std::string(p.screen) == "frmResDisplay") {
-      // The standings on screen come from the team order's display button.
-      KalvScreen* order = openFor("menu6b", 1, last);
-      if (order) order->findChild<QAbstractButton*>("cmdDisplay")->click();
-      flush();
-      s = screens->find("frmResDisplay");
-      if (s) s->onActivated();
-    } else {
-      t.ScreenOpen = 1;
-      s = screens->show(p.screen);
-      if (s) s->onActivated();
-    }
-    if (!s) {
-      ADD_FAILURE() << "no screen; last message: " << dialogs.lastText();
-      closePrintoutScreens();
-      continue;
-    }
-    auto* button = s->findChild<QAbstractButton*>(p.button);
-    if (!button) {
-      ADD_FAILURE() << "no button " << p.button << " on " << s->screenName();
-      closePrintoutScreens();
-      continue;
-    }
-    if (*p.team) {
-      // A name search starts after the last team found and stops at the
-      // last team; the operator then presses Enter again.
-      ScreenDriver d(*s);
-      for (int attempt = 0; attempt < 2 && !s->windowTitle().contains(p.team); ++attempt) {
-        d.enter("txtSearch");
-        d.get<QLineEdit>("txtSearch")->clear();
-        d.type("txtSearch", p.team);
-        d.pressEnter("txtSearch");
-      }
-      EXPECT_TRUE(s->windowTitle().contains(p.team)) << s->windowTitle().toStdString();
-    }
-    if (*p.tick) {
-      if (auto* box = s->findChild<QAbstractButton*>(p.tick)) box->click();
-      else ADD_FAILURE() << "no box " << p.tick;
-    }
-    const std::string shown = s->screenName();
-    const std::size_t runs = printers.runs.size();
-    button->click();
+  SCOPED_TRACE(std::string("printout: ") + p.name);
+  t.CurrentDivision = 1;
+  t.CurrentRound = static_cast<Int>(last);
+  KalvScreen* s = nullptr;
+  if (*p.item) {
+    s = openFor(p.item, 1, last);
+  } else if (std::string(p.screen) == "frmResDisplay") {
+    // The standings on screen come from the team order's display button.
+    KalvScreen* order = openFor("menu6b", 1, last);
+    if (order) order->findChild<QAbstractButton*>("cmdDisplay")->click();
     flush();
-    if (printers.runs.size() != runs + 1) {
-      ADD_FAILURE() << shown << " printed " << printers.runs.size() - runs << " times; last message: " << dialogs.lastText();
-      closePrintoutScreens();
-      continue;
-    }
-    const PrintRecord& r = printers.last();
-    const std::string printed = RoadPrintedText(r);
-    EXPECT_GT(r.pageCount(), 0);
-    EXPECT_TRUE(!r.texts.empty() || !r.images.empty()) << "nothing printed";
-    if (*p.printed)
-      EXPECT_NE(printed.find(p.printed), std::string::npos) << "no " << p.printed << " in " << printed.substr(0, 800);
-    closePrintoutScreens();
+    s = screens->find("frmResDisplay");
+    if (s) s->onActivated();
+  } else {
+    t.ScreenOpen = 1;
+    s = screens->show(p.screen);
+    if (s) s->onActivated();
   }
+  if (!s) {
+    ADD_FAILURE() << "no screen; last message: " << dialogs.lastText();
+    closePrintoutScreens();
+    return;
+  }
+  auto* button = s->findChild<QAbstractButton*>(p.button);
+  if (!button) {
+    ADD_FAILURE() << "no button " << p.button << " on " << s->screenName();
+    closePrintoutScreens();
+    return;
+  }
+  if (*p.team) {
+    // A name search starts after the last team found and stops at the
+    // last team; the operator then presses Enter again.
+    ScreenDriver d(*s);
+    for (int attempt = 0; attempt < 2 && !s->windowTitle().contains(p.team); ++attempt) {
+      d.enter("txtSearch");
+      d.get<QLineEdit>("txtSearch")->clear();
+      d.type("txtSearch", p.team);
+      d.pressEnter("txtSearch");
+    }
+    EXPECT_TRUE(s->windowTitle().contains(p.team)) << s->windowTitle().toStdString();
+  }
+  if (*p.tick) {
+    if (auto* box = s->findChild<QAbstractButton*>(p.tick)) box->click();
+    else ADD_FAILURE() << "no box " << p.tick;
+  }
+  for (const QString& pair : QString(p.fill).split(';', Qt::SkipEmptyParts)) {
+    const QString name = pair.section('=', 0, 0), text = pair.section('=', 1);
+    if (auto* box = s->findChild<QLineEdit*>(name)) box->setText(text);
+    else ADD_FAILURE() << "no box " << name.toStdString();
+  }
+  const std::string shown = s->screenName();
+  const std::size_t runs = printers.runs.size();
+  button->click();
+  flush();
+  if (printers.runs.size() != runs + 1) {
+    ADD_FAILURE() << shown << " printed " << printers.runs.size() - runs << " times; last message: " << dialogs.lastText();
+    closePrintoutScreens();
+    return;
+  }
+  const PrintRecord& r = printers.last();
+  const std::string printed = RoadPrintedText(r);
+  EXPECT_GT(r.pageCount(), 0);
+  EXPECT_TRUE(!r.texts.empty() || !r.images.empty()) << "nothing printed";
+  if (*p.printed)
+    EXPECT_NE(printed.find(p.printed), std::string::npos) << "no " << p.printed << " in " << printed.substr(0, 800);
+  closePrintoutScreens();
 }
 
 void RoadFixture::printSampleAsPdf() {
@@ -207,6 +212,81 @@ void RoadFixture::printSampleAsPdf() {
     const std::string text = PdfText(path);
     EXPECT_FALSE(text.empty()) << path;
     for (const std::string& want : sample.printed) EXPECT_NE(text.find(want), std::string::npos) << want << " in " << text.substr(0, 800);
+  }
+}
+
+void RoadFixture::printElimSampleAsPdf() {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  // The final of division 1: its two teams are on every page printed of it.
+  const int level = 1, division = 1;
+  const int a = t.ElimTeam(level, division, 1, 1), b = t.ElimTeam(level, division, 1, 2);
+  ASSERT_TRUE(a != 0 && b != 0) << "no final in division 1";
+  auto panelScreen = [&]() -> KalvScreen* {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* s = dynamic_cast<KalvScreen*>(w); s && screens->find(s->screenName()) == s &&
+                                                   QString::fromStdString(s->screenName()).startsWith("frm7SchedJudges"))
+        return s;
+    return nullptr;
+  };
+  // From the panel screen of the final: the button there, then the print
+  // button of the printout screen it opens.
+  auto fromPanels = [&](const char* button, const char* printoutScreen, const char* print) {
+    t.CurrentDivision = static_cast<Int>(division);
+    KalvScreen* chooser = openFromMenu("menu7c");
+    if (!chooser) return;
+    RoadClick(chooser, "optRd" + std::to_string(kMaxElimLevel - level));
+    RoadClick(chooser, "cmdProceed");
+    flush();
+    KalvScreen* panel = panelScreen();
+    if (!panel) {
+      ADD_FAILURE() << "no panel screen; last message: " << dialogs.lastText();
+      return;
+    }
+    panel->onActivated();
+    RoadClick(panel, button);
+    flush();
+    KalvScreen* printout = screens->find(printoutScreen);
+    if (!printout) {
+      ADD_FAILURE() << "no " << printoutScreen << "; last message: " << dialogs.lastText();
+      return;
+    }
+    printout->onActivated();
+    if (auto* copies = printout->findChild<QLineEdit*>("txtCopies")) copies->setText("1");
+    RoadClick(printout, print);
+    flush();
+  };
+  auto fromMenu = [&](const char* item) {
+    t.CurrentDivision = static_cast<Int>(division);
+    if (KalvScreen* s = openFromMenu(item)) RoadClick(s, "cmdProceed");
+    flush();
+  };
+  struct ElimSample {
+    const char* name;
+    std::function<void()> print;
+  };
+  const ElimSample samples[] = {
+      {"labels", [&] { fromPanels("cmdLabels", "frm7ElimBallotLabels", "cmdProceed"); }},
+      {"ballots", [&] { fromPanels("cmdLabels", "frm7ElimBallotLabels", "cmdBallots"); }},
+      {"schedule", [&] { fromPanels("cmdSchedule", "frmElimSchedPrint", "cmdProceed"); }},
+      {"bracket", [&] { fromMenu("menu7g"); }},
+      {"result sheet", [&] { fromMenu("menu7h"); }},
+  };
+  const PrinterSource recording = CurrentPrinterSource();
+  int n = 0;
+  for (const ElimSample& sample : samples) {
+    SCOPED_TRACE(std::string("PDF of the elimination ") + sample.name);
+    const std::string path = folder.path() + "/elim" + std::to_string(++n) + ".pdf";
+    SetPrinterSource([path](QWidget*) { return MakePdfPrinter(path); });
+    sample.print();
+    SetPrinterSource(recording);
+    closePrintoutScreens();
+    const std::string text = PdfText(path);
+    EXPECT_FALSE(text.empty()) << path;
+    for (int team : {a, b}) {
+      const std::string code = Trim(t.TeamCode[team]), name = Trim(t.TeamName[team]);
+      EXPECT_TRUE(text.find(code) != std::string::npos || text.find(name) != std::string::npos)
+          << code << " is not in " << text.substr(0, 800);
+    }
   }
 }
 

@@ -1,0 +1,117 @@
+// Short runs of the formats whose printouts the three long runs do not
+// reach: an NDT tournament on the 1-9 preference scale and a four-person
+// tournament, each played for the rounds its printouts need and then each
+// of its printouts printed once through its screen's button.
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include "../entry/ScreenDriver.h"
+#include "RoadFixture.h"
+#include "data/Codec.h"
+
+namespace kalv::test {
+
+void RoadFixture::playFormatRun(const RoadFormat& f, const std::vector<RoadPrintout>& printouts) {
+  formatTournament(f);
+  if (HasFatalFailure()) return;
+  enterEntries();
+  if (f.letter == '8') enterFourPersonTeams();
+  for (int r = 1; r <= format.rounds && !HasFatalFailure(); ++r) playRound(r);
+  if (HasFatalFailure()) return;
+  for (const RoadPrintout& p : printouts) printPrintout(p);
+}
+
+void RoadFixture::enterFourPersonTeams() {
+  // The teams of a division in entry order, two by two: the first is locked
+  // on the affirmative, the second on the negative, each the other's partner.
+  KalvScreen* s = openFromMenu("menu3b");
+  ASSERT_NE(s, nullptr);
+  ScreenDriver d(*s);
+  for (int division = 1; division <= format.divisions; ++division) {
+    std::vector<const RoadTeam*> in;
+    for (const RoadTeam& team : teams)
+      if (team.division == division) in.push_back(&team);
+    ASSERT_EQ(in.size() % 2, 0u) << "division " << division;
+    for (std::size_t k = 0; k < in.size(); ++k) {
+      const RoadTeam& team = *in[k];
+      const RoadTeam& partner = *in[k ^ 1];
+      d.fill("txtSearch", QString::number(team.number));
+      d.click("cmdSearch");
+      ASSERT_EQ(d.text("txtTeamNum").toInt(), team.number);
+      d.click(k % 2 == 0 ? "optLock(0)" : "optLock(1)");
+      d.fill("txtOtherNum", QString::number(partner.number));
+      d.click("cmdSAVE");
+    }
+  }
+  leaveToMenu(s);
+  for (const RoadTeam& team : teams) {
+    EXPECT_NE(t.FourPersonLock[team.number], 0) << team.name;
+    EXPECT_NE(t.PartnerTeam[team.number], 0) << team.name;
+  }
+  expectClean(CheckFreshLoad(t), "after the four-person teams");
+}
+
+void RoadFixture::placeOnNinePointDisplay(KalvScreen* s) {
+  // The judges by the smallest difference of the two teams' ratings, then
+  // the rooms, as the tab room does on the display.
+  s->onActivated();
+  RoadClick(s, "cmdPlace3");
+  flush();
+  RoadClick(s, "cmdRooms");
+  flush();
+  leaveToMenu(s);
+}
+
+namespace {
+
+using RoadFormats = RoadFixture;
+
+TEST_F(RoadFormats, NdtTournamentOnTheNinePointScale) {
+  RoadFormat f;
+  f.letter = '5';
+  f.plan = "PP";
+  f.judgeSystem = '3';
+  f.tieBreaks = "WHPRDOJXHPRDOJYX";
+  f.rounds = 2;
+  f.divisions = 1;
+  f.schools = 14;
+  f.rooms = 25;
+  const std::vector<RoadPrintout> printouts = {
+      {"1-9 judge placement display", "", "frm5Display9", "Command5", "Room 1"},
+      {"1-9 preference sheets", "menu3f", "", "Command1", "Judge 01"},
+      {"NDT ballots", "menuPAB", "", "cmdProceed", "Ann "},
+      {"evidence storage notice", "menu6a", "", "txtDoNotify", "Hall B|Team 01 Alder", "", "",
+       "txtWhichNight=Friday;txtInstructions=Leave your tubs by the door.;txtRound=2;txtBuilding0=1;"
+       "txtRoom0=Hall A;txtBuilding1=2;txtRoom1=Hall B"},
+  };
+  playFormatRun(f, printouts);
+}
+
+TEST_F(RoadFormats, FourPersonTournamentAndTheLeagueBallots) {
+  RoadFormat f;
+  f.letter = '8';
+  f.plan = "PP";
+  f.tieBreaks = "WHPRDOJXHPRDOJYX";
+  f.rounds = 2;
+  f.divisions = 1;
+  f.schools = 14;
+  f.rooms = 25;
+  const std::vector<RoadPrintout> printouts = {
+      {"four-person teams in order", "menu6b", "", "cmdProceed", "Team 01 Alder -- Team 02 Birch"},
+      {"speakers in order with the sides", "menu6c", "", "cmdProceed", "Negative Speakers in Order|H/L"},
+      {"four-person registration sheets", "menu2a2", "", "cmdAll", "(Aff-"},
+      {"packet results", "menu6a", "", "cmdProceed", "Team 01 Alder"},
+      {"UIL ballots", "menuPAB", "", "cmdProceed", "Affirmative: Team ", "", "chkUIL"},
+      {"blank ballot", "menuPAB", "", "Command5", "ROAD INVITATIONAL"},
+      {"blank UIL ballot", "menuPAB", "", "Command3", "University Interscholastic League"},
+      {"public forum ballots", "menuPAB", "", "Command4", " vs. Team "},
+      {"LD ballots, letter size", "menuPAB", "", "Command6", "Affirmative: Team "},
+      {"LD ballots, legal size", "menuPAB", "", "Command7", "Affirmative: Team "},
+      {"Corvane public forum ballots", "menuPAB", "", "Command8", " vs. Team "},
+  };
+  playFormatRun(f, printouts);
+}
+
+}  // namespace
+}  // namespace kalv::test
