@@ -130,7 +130,7 @@ void RoadFixture::playTournament(const RoadFormat& f) {
     printSampleAsPdf();
   }
   if (!HasFatalFailure()) playElims();
-  if (f.letter == '1' && !HasFatalFailure()) printElimSampleAsPdf();
+  if ((f.letter == '1' || f.letter == 'H') && !HasFatalFailure()) printElimPrintouts();
   // The whole tournament, to the final, through the XML exchange file.
   if (!HasFatalFailure()) exchangeRoundTrip();
 }

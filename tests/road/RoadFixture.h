@@ -158,9 +158,16 @@ class RoadFixture : public ::testing::Test {
   void enterFourPersonTeams();
   // Judges and rooms placed on the 1-9 display the judge placement hands over to.
   void placeOnNinePointDisplay(KalvScreen* s);
-  // After the final of the two-person run: a page of each elimination
-  // printout as a real PDF, read back as text (RoadPrintouts.cpp).
+  // After the final (RoadPrintouts.cpp): the elimination printouts the
+  // levels did not print, once each (the lists of the panel screen without
+  // preferences in the NCFCA run, the rest in the two-person run), then the
+  // final's labels, ballots, schedule, bracket and result sheet as real PDF
+  // files read back as text.
+  void printElimPrintouts();
   void printElimSampleAsPdf();
+  // Opens the panel screen of a level, clicks `button` there and, when it
+  // opens the screen `printoutScreen`, `print` on that screen.
+  void printFromElimPanel(int division, int level, const char* button, const char* printoutScreen, const char* print);
   // ==== end of the printouts only some formats reach ====
 };
 

@@ -215,45 +215,102 @@ void RoadFixture::printSampleAsPdf() {
   }
 }
 
+void RoadFixture::printFromElimPanel(int division, int level, const char* button, const char* printoutScreen,
+                                     const char* print) {
+  t.CurrentDivision = static_cast<Int>(division);
+  KalvScreen* chooser = openFromMenu("menu7c");
+  if (!chooser) return;
+  RoadClick(chooser, "optRd" + std::to_string(kMaxElimLevel - level));
+  RoadClick(chooser, "cmdProceed");
+  flush();
+  KalvScreen* panel = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* s = dynamic_cast<KalvScreen*>(w);
+    if (s && screens->find(s->screenName()) == s && QString::fromStdString(s->screenName()).startsWith("frm7SchedJudges"))
+      panel = s;
+  }
+  if (!panel) {
+    ADD_FAILURE() << "no panel screen; last message: " << dialogs.lastText();
+    return;
+  }
+  panel->onActivated();
+  RoadClick(panel, button);
+  flush();
+  if (!*printoutScreen) return;
+  KalvScreen* printout = screens->find(printoutScreen);
+  if (!printout) {
+    ADD_FAILURE() << "no " << printoutScreen << "; last message: " << dialogs.lastText();
+    return;
+  }
+  printout->onActivated();
+  if (auto* copies = printout->findChild<QLineEdit*>("txtCopies")) copies->setText("1");
+  RoadClick(printout, print);
+  flush();
+}
+
+void RoadFixture::printElimPrintouts() {
+  SCOPED_TRACE("elimination printouts after the final");
+  // The league ballot forms of the final, from its labels screen, and the
+  // lists of the panel screen.
+  struct PanelPrintout {
+    const char* name;
+    const char* button;
+    const char* printoutScreen;
+    const char* print;
+    const char* printed;
+    int level = 1;
+  };
+  const std::string finalists = Trim(t.TeamName[t.ElimTeam(1, 1, 1, 1)]);
+  const std::string semifinalist = Trim(t.TeamCode[t.ElimTeam(2, 1, 1, 1)]);
+  const PanelPrintout fromPanel[] = {
+      {"elimination UIL ballots", "cmdLabels", "frm7ElimBallotLabels", "Command2", "University Interscholastic League"},
+      {"elimination public forum ballots", "cmdLabels", "frm7ElimBallotLabels", "Command3", "Pro"},
+      {"elimination LD ballots, letter size", "cmdLabels", "frm7ElimBallotLabels", "Command4", "Lincoln Douglas"},
+      {"elimination LD ballots, legal size", "cmdLabels", "frm7ElimBallotLabels", "Command5", "Lincoln Douglas"},
+      {"elimination Corvane public forum ballots", "cmdLabels", "frm7ElimBallotLabels", "Command6", "Pro"},
+      // Only the panel screen without preferences has these two.
+      {"available elimination judges", "Command1", "", "", "Judge"},
+      // The pairings the final can bring, from the semifinals (without
+      // preference ratings no judge is listed under them).
+      {"prospective judge analysis", "Command2", "", "", semifinalist.c_str(), 2},
+  };
+  const bool preferences = format.judgeSystem == '2';
+  for (const PanelPrintout& p : fromPanel) {
+    if (preferences != (*p.printoutScreen != 0)) continue;
+    SCOPED_TRACE(p.name);
+    const std::size_t runs = printers.runs.size();
+    printFromElimPanel(1, p.level, p.button, p.printoutScreen, p.print);
+    closePrintoutScreens();
+    if (printers.runs.size() != runs + 1) {
+      ADD_FAILURE() << "printed " << printers.runs.size() - runs << " times; last message: " << dialogs.lastText();
+      continue;
+    }
+    const std::string printed = RoadPrintedText(printers.last());
+    EXPECT_NE(printed.find(p.printed), std::string::npos) << "no " << p.printed << " in " << printed.substr(0, 800);
+    if (*p.printoutScreen)
+      EXPECT_NE(printed.find(finalists), std::string::npos) << finalists << " is not on the ballots";
+  }
+  // The result screen's other printouts, the qualifier list of the bracket
+  // screen and the strike count list.
+  const RoadPrintout fromMenu[] = {
+      {"judges on cards", "menu7h", "", "cmdprint", "Judge", "", "optRd5", "txtNumber=1"},
+      {"reading copy of the final", "menu7h", "", "cmdReading", finalists.c_str(), "", "optRd5"},
+      {"alphabetical qualifier list", "menu7a", "", "cmdPrintAlpha", "Qualifiers for the"},
+      {"judges by strikes", "menuelimcs", "", "Command2", "Judge 01"},
+  };
+  if (!preferences) return;
+  for (const RoadPrintout& p : fromMenu) printPrintout(p);
+  printElimSampleAsPdf();
+}
+
 void RoadFixture::printElimSampleAsPdf() {
   if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
   // The final of division 1: its two teams are on every page printed of it.
   const int level = 1, division = 1;
   const int a = t.ElimTeam(level, division, 1, 1), b = t.ElimTeam(level, division, 1, 2);
   ASSERT_TRUE(a != 0 && b != 0) << "no final in division 1";
-  auto panelScreen = [&]() -> KalvScreen* {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* s = dynamic_cast<KalvScreen*>(w); s && screens->find(s->screenName()) == s &&
-                                                   QString::fromStdString(s->screenName()).startsWith("frm7SchedJudges"))
-        return s;
-    return nullptr;
-  };
-  // From the panel screen of the final: the button there, then the print
-  // button of the printout screen it opens.
   auto fromPanels = [&](const char* button, const char* printoutScreen, const char* print) {
-    t.CurrentDivision = static_cast<Int>(division);
-    KalvScreen* chooser = openFromMenu("menu7c");
-    if (!chooser) return;
-    RoadClick(chooser, "optRd" + std::to_string(kMaxElimLevel - level));
-    RoadClick(chooser, "cmdProceed");
-    flush();
-    KalvScreen* panel = panelScreen();
-    if (!panel) {
-      ADD_FAILURE() << "no panel screen; last message: " << dialogs.lastText();
-      return;
-    }
-    panel->onActivated();
-    RoadClick(panel, button);
-    flush();
-    KalvScreen* printout = screens->find(printoutScreen);
-    if (!printout) {
-      ADD_FAILURE() << "no " << printoutScreen << "; last message: " << dialogs.lastText();
-      return;
-    }
-    printout->onActivated();
-    if (auto* copies = printout->findChild<QLineEdit*>("txtCopies")) copies->setText("1");
-    RoadClick(printout, print);
-    flush();
+    printFromElimPanel(division, level, button, printoutScreen, print);
   };
   auto fromMenu = [&](const char* item) {
     t.CurrentDivision = static_cast<Int>(division);
