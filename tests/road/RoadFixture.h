@@ -150,9 +150,10 @@ class RoadFixture : public ::testing::Test {
   // ==== end of the elimination rounds ====
 
   // ==== the printouts only some formats reach (RoadFormats.cpp) ====
-  // A short run of a format: its entries, the rounds its printouts need, then
-  // each printout of the list once.
-  void playFormatRun(const RoadFormat& f, const std::vector<RoadPrintout>& printouts);
+  // A short run of a format: its entries, the rounds its printouts need (the
+  // last one only scheduled when `lastScheduledOnly`), then each printout of
+  // the list once.
+  void playFormatRun(const RoadFormat& f, const std::vector<RoadPrintout>& printouts, bool lastScheduledOnly = false);
   // Four-person teams: each school's teams of a division locked to a side
   // and matched to a partner on the contestant screen.
   void enterFourPersonTeams();

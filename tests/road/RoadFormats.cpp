@@ -12,12 +12,15 @@
 
 namespace kalv::test {
 
-void RoadFixture::playFormatRun(const RoadFormat& f, const std::vector<RoadPrintout>& printouts) {
+void RoadFixture::playFormatRun(const RoadFormat& f, const std::vector<RoadPrintout>& printouts,
+                                bool lastScheduledOnly) {
   formatTournament(f);
   if (HasFatalFailure()) return;
   enterEntries();
   if (f.letter == '8') enterFourPersonTeams();
-  for (int r = 1; r <= format.rounds && !HasFatalFailure(); ++r) playRound(r);
+  const int played = format.rounds - (lastScheduledOnly ? 1 : 0);
+  for (int r = 1; r <= played && !HasFatalFailure(); ++r) playRound(r);
+  for (int d = 1; d <= format.divisions && lastScheduledOnly && !HasFatalFailure(); ++d) scheduleRound(d, format.rounds);
   if (HasFatalFailure()) return;
   for (const RoadPrintout& p : printouts) printPrintout(p);
 }
@@ -81,6 +84,13 @@ TEST_F(RoadFormats, NdtTournamentOnTheNinePointScale) {
       {"1-9 judge placement display", "", "frm5Display9", "Command5", "Room 1"},
       {"1-9 preference sheets", "menu3f", "", "Command1", "Judge 01"},
       {"NDT ballots", "menuPAB", "", "cmdProceed", "Ann "},
+      {"NDT judge selection sheets", "menu2c3", "", "Command1", "Judge 01"},
+      {"NDT judge conflict forms", "menu2c4", "", "cmdProceed", "Team 01 Alder"},
+      {"NDT ballot labels", "menu5i", "", "cmdProceed", "Open -- Rd 2"},
+      {"NDT tab room schedule", "menu5l1", "", "cmdProceed", "1-0 Team"},
+      {"NDT tournament schedule", "menu5l2", "", "cmdProceed", "RD 2 "},
+      {"NDT packet results", "menu6a", "", "cmdProceed", "Team 01 Alder"},
+      {"NDT judge report", "menu6d", "", "cmdProceed", "Judge 01"},
       {"evidence storage notice", "menu6a", "", "txtDoNotify", "Hall B|Team 01 Alder", "", "",
        "txtWhichNight=Friday;txtInstructions=Leave your tubs by the door.;txtRound=2;txtBuilding0=1;"
        "txtRoom0=Hall A;txtBuilding1=2;txtRoom1=Hall B"},
@@ -111,6 +121,27 @@ TEST_F(RoadFormats, FourPersonTournamentAndTheLeagueBallots) {
       {"Corvane public forum ballots", "menuPAB", "", "Command8", " vs. Team "},
   };
   playFormatRun(f, printouts);
+}
+
+TEST_F(RoadFormats, KarlPopperBallots) {
+  // Three speakers a team, on the proposition and the opposition: the round
+  // is scheduled and its ballots printed (its ballots are entered on the
+  // panel screens of their own, which the road does not drive).
+  RoadFormat f;
+  f.letter = 'K';
+  f.plan = "P";
+  f.tieBreaks = "WHPRDOJXHPRDOJYX";
+  f.rounds = 1;
+  f.divisions = 1;
+  f.schools = 14;
+  f.rooms = 25;
+  const std::vector<RoadPrintout> printouts = {
+      {"three-speaker ballots", "menuPAB", "", "cmdProceed", "Summary Speech Points"},
+      {"Karl Popper ballot labels", "menu5i", "", "cmdProceed", "Open -- Rd 1"},
+      {"Karl Popper tab room schedule", "menu5l1", "", "cmdProceed", "PROPOSITION|OPPOSITION|ROOM|JUDGES|Team"},
+      {"Karl Popper tournament schedule", "menu5l2", "", "cmdProceed", "GOVERNMENT|OPPOSITION|ROOM|JUDGES|Team"},
+  };
+  playFormatRun(f, printouts, true);
 }
 
 }  // namespace
