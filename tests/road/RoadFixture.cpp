@@ -242,6 +242,7 @@ void RoadFixture::enterSchools() {
       d.type("txtAbbrev" + i, QString::fromStdString(team.code));
       d.type("txtSpeaker1" + i, QString::fromStdString(team.speaker1));
       d.type("txtSpeaker2" + i, QString::fromStdString(team.speaker2));
+      if (format.letter == 'P') d.type("txtSpeaker3" + i, QString::fromStdString("Cal " + team.name.substr(5, 2)));
       d.type("txtDiv" + i, QString::number(team.division));
     }
     for (int k = 0; k < format.judgesPerSchool; ++k) {

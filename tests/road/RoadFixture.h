@@ -154,9 +154,10 @@ class RoadFixture : public ::testing::Test {
   // last one only scheduled when `lastScheduledOnly`), then each printout of
   // the list once.
   void playFormatRun(const RoadFormat& f, const std::vector<RoadPrintout>& printouts, bool lastScheduledOnly = false);
-  // Four-person teams: each school's teams of a division locked to a side
-  // and matched to a partner on the contestant screen.
-  void enterFourPersonTeams();
+  // On the contestant screen: four-person teams (format "8"), each team of a
+  // division locked to a side and matched to a partner; pods (format "U"),
+  // each team's pod typed as its rating.
+  void enterOnTeamScreen();
   // Judges and rooms placed on the 1-9 display the judge placement hands over to.
   void placeOnNinePointDisplay(KalvScreen* s);
   // After the final (RoadPrintouts.cpp): the elimination printouts the

@@ -17,7 +17,7 @@ void RoadFixture::playFormatRun(const RoadFormat& f, const std::vector<RoadPrint
   formatTournament(f);
   if (HasFatalFailure()) return;
   enterEntries();
-  if (f.letter == '8') enterFourPersonTeams();
+  if (f.letter == '8' || f.letter == 'U') enterOnTeamScreen();
   const int played = format.rounds - (lastScheduledOnly ? 1 : 0);
   for (int r = 1; r <= played && !HasFatalFailure(); ++r) playRound(r);
   for (int d = 1; d <= format.divisions && lastScheduledOnly && !HasFatalFailure(); ++d) scheduleRound(d, format.rounds);
@@ -25,9 +25,11 @@ void RoadFixture::playFormatRun(const RoadFormat& f, const std::vector<RoadPrint
   for (const RoadPrintout& p : printouts) printPrintout(p);
 }
 
-void RoadFixture::enterFourPersonTeams() {
-  // The teams of a division in entry order, two by two: the first is locked
-  // on the affirmative, the second on the negative, each the other's partner.
+void RoadFixture::enterOnTeamScreen() {
+  // The teams of a division in entry order: two by two a four-person team,
+  // the first locked on the affirmative, the second on the negative, each
+  // the other's partner; in turn in pods 1 to 4.
+  const bool fourPerson = format.letter == '8';
   KalvScreen* s = openFromMenu("menu3b");
   ASSERT_NE(s, nullptr);
   ScreenDriver d(*s);
@@ -38,21 +40,28 @@ void RoadFixture::enterFourPersonTeams() {
     ASSERT_EQ(in.size() % 2, 0u) << "division " << division;
     for (std::size_t k = 0; k < in.size(); ++k) {
       const RoadTeam& team = *in[k];
-      const RoadTeam& partner = *in[k ^ 1];
       d.fill("txtSearch", QString::number(team.number));
       d.click("cmdSearch");
       ASSERT_EQ(d.text("txtTeamNum").toInt(), team.number);
-      d.click(k % 2 == 0 ? "optLock(0)" : "optLock(1)");
-      d.fill("txtOtherNum", QString::number(partner.number));
+      if (fourPerson) {
+        d.click(k % 2 == 0 ? "optLock(0)" : "optLock(1)");
+        d.fill("txtOtherNum", QString::number(in[k ^ 1]->number));
+      } else {
+        d.fill("txtRating", QString::number(k % 4 + 1));
+      }
       d.click("cmdSAVE");
     }
   }
   leaveToMenu(s);
   for (const RoadTeam& team : teams) {
-    EXPECT_NE(t.FourPersonLock[team.number], 0) << team.name;
-    EXPECT_NE(t.PartnerTeam[team.number], 0) << team.name;
+    if (fourPerson) {
+      EXPECT_NE(t.FourPersonLock[team.number], 0) << team.name;
+      EXPECT_NE(t.PartnerTeam[team.number], 0) << team.name;
+    } else {
+      EXPECT_NE(t.TeamRating[team.number], 0) << team.name;
+    }
   }
-  expectClean(CheckFreshLoad(t), "after the four-person teams");
+  expectClean(CheckFreshLoad(t), "after the contestant screen");
 }
 
 void RoadFixture::placeOnNinePointDisplay(KalvScreen* s) {
@@ -142,6 +151,41 @@ TEST_F(RoadFormats, KarlPopperBallots) {
       {"Karl Popper tournament schedule", "menu5l2", "", "cmdProceed", "GOVERNMENT|OPPOSITION|ROOM|JUDGES|Team"},
   };
   playFormatRun(f, printouts, true);
+}
+
+TEST_F(RoadFormats, ThreePersonTeams) {
+  // Three speakers a team, typed on the tabular page: the lists and cards
+  // name the third, and the round's ballots are of three speakers.
+  RoadFormat f;
+  f.letter = 'P';
+  f.plan = "P";
+  f.tieBreaks = "WHPRDOJXHPRDOJYX";
+  f.rounds = 1;
+  f.divisions = 1;
+  f.schools = 14;
+  f.rooms = 25;
+  const std::vector<RoadPrintout> printouts = {
+      {"three-person contestant list", "menu2b1", "", "cmdPrintTab", "Cal 01"},
+      {"three-person team cards", "menu2b2", "", "cmdPrintAll", "Cal 01"},
+      {"three-person ballots", "menuPAB", "", "cmdProceed", "Cal "},
+  };
+  playFormatRun(f, printouts, true);
+}
+
+TEST_F(RoadFormats, PodTeamOrder) {
+  // The standings of each pod, the pods typed as the teams' ratings.
+  RoadFormat f;
+  f.letter = 'U';
+  f.plan = "P";
+  f.tieBreaks = "WHPRDOJXHPRDOJYX";
+  f.rounds = 1;
+  f.divisions = 1;
+  f.schools = 14;
+  f.rooms = 25;
+  const std::vector<RoadPrintout> printouts = {
+      {"pod standings", "menu6b", "", "cmdProceed", "Team Order for Pod 2|WINS|H/L|PTS|RKS|D H/L|OppWn|J VAR|RND|1. Team"},
+  };
+  playFormatRun(f, printouts);
 }
 
 }  // namespace
