@@ -188,5 +188,20 @@ TEST_F(RoadFormats, PodTeamOrder) {
   playFormatRun(f, printouts);
 }
 
+TEST_F(RoadFormats, PropositionAndGovernmentSides) {
+  // Format "6" names the first side the proposition on the schedules and
+  // the government in the side report.
+  RoadFormat f;
+  f.plan = "P";
+  f.tieBreaks = "WHPRDOJXHPRDOJYX";
+  f.rounds = 1;
+  f.divisions = 1;
+  f.schools = 14;
+  f.rooms = 25;
+  f.letter = '6';
+  playFormatRun(f, {{"proposition schedule", "menu5l2", "", "cmdProceed", "PROPOSITION|"},
+                    {"government side report", "menu6d", "", "cmdSideReport", "Percent of Government Wins"}});
+}
+
 }  // namespace
 }  // namespace kalv::test
