@@ -1,7 +1,8 @@
 // Short runs of the formats whose printouts the three long runs do not
-// reach: an NDT tournament on the 1-9 preference scale and a four-person
-// tournament, each played for the rounds its printouts need and then each
-// of its printouts printed once through its screen's button.
+// reach: NDT on the 1-9 preference scale, four-person teams, Karl Popper,
+// three-person teams, pods and the proposition/government sides. Each plays
+// (or only schedules) the rounds its printouts need, then prints each of
+// them once through its screen's button.
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -79,128 +80,102 @@ namespace {
 
 using RoadFormats = RoadFixture;
 
-TEST_F(RoadFormats, NdtTournamentOnTheNinePointScale) {
+// A short run of one division of fourteen schools: `rounds` rounds of the
+// plan, every one preset.
+RoadFormat RoadShortFormat(char letter, int rounds, char judgeSystem = '0') {
   RoadFormat f;
-  f.letter = '5';
-  f.plan = "PP";
-  f.judgeSystem = '3';
+  f.letter = letter;
+  f.plan = std::string(static_cast<std::size_t>(rounds), 'P');
+  f.judgeSystem = judgeSystem;
   f.tieBreaks = "WHPRDOJXHPRDOJYX";
-  f.rounds = 2;
+  f.rounds = rounds;
   f.divisions = 1;
   f.schools = 14;
   f.rooms = 25;
-  const std::vector<RoadPrintout> printouts = {
-      {"1-9 judge placement display", "", "frm5Display9", "Command5", "Room 1"},
-      {"1-9 preference sheets", "menu3f", "", "Command1", "Judge 01"},
-      {"NDT ballots", "menuPAB", "", "cmdProceed", "Ann "},
-      {"NDT judge selection sheets", "menu2c3", "", "Command1", "Judge 01"},
-      {"NDT judge conflict forms", "menu2c4", "", "cmdProceed", "Team 01 Alder"},
-      {"NDT ballot labels", "menu5i", "", "cmdProceed", "Open -- Rd 2"},
-      {"NDT tab room schedule", "menu5l1", "", "cmdProceed", "1-0 Team"},
-      {"NDT tournament schedule", "menu5l2", "", "cmdProceed", "RD 2 "},
-      {"NDT packet results", "menu6a", "", "cmdProceed", "Team 01 Alder"},
-      {"NDT judge report", "menu6d", "", "cmdProceed", "Judge 01"},
-      {"evidence storage notice", "menu6a", "", "txtDoNotify", "Hall B|Team 01 Alder", "", "",
-       "txtWhichNight=Friday;txtInstructions=Leave your tubs by the door.;txtRound=2;txtBuilding0=1;"
-       "txtRoom0=Hall A;txtBuilding1=2;txtRoom1=Hall B"},
-  };
-  playFormatRun(f, printouts);
+  return f;
+}
+
+TEST_F(RoadFormats, NdtTournamentOnTheNinePointScale) {
+  // Judge placement hands each round over to the 1-9 display, which places
+  // the judges and rooms; the NDT forms and the evidence storage notice.
+  playFormatRun(
+      RoadShortFormat('5', 2, '3'),
+      {
+          {"1-9 judge placement display", "", "frm5Display9", "Command5", "Room 1"},
+          {"1-9 preference sheets", "menu3f", "", "Command1", "Judge 01"},
+          {"NDT ballots", "menuPAB", "", "cmdProceed", "Ann "},
+          {"NDT judge selection sheets", "menu2c3", "", "Command1", "Judge 01"},
+          {"NDT judge conflict forms", "menu2c4", "", "cmdProceed", "Team 01 Alder"},
+          {"NDT ballot labels", "menu5i", "", "cmdProceed", "Open -- Rd 2"},
+          {"NDT tab room schedule", "menu5l1", "", "cmdProceed", "1-0 Team"},
+          {"NDT tournament schedule", "menu5l2", "", "cmdProceed", "RD 2 "},
+          {"NDT packet results", "menu6a", "", "cmdProceed", "Team 01 Alder"},
+          {"NDT judge report", "menu6d", "", "cmdProceed", "Judge 01"},
+          {"evidence storage notice", "menu6a", "", "txtDoNotify", "Hall B|Team 01 Alder", "", "",
+           "txtWhichNight=Friday;txtInstructions=Leave your tubs by the door.;txtRound=2;txtBuilding0=1;"
+           "txtRoom0=Hall A;txtBuilding1=2;txtRoom1=Hall B"},
+      });
 }
 
 TEST_F(RoadFormats, FourPersonTournamentAndTheLeagueBallots) {
-  RoadFormat f;
-  f.letter = '8';
-  f.plan = "PP";
-  f.tieBreaks = "WHPRDOJXHPRDOJYX";
-  f.rounds = 2;
-  f.divisions = 1;
-  f.schools = 14;
-  f.rooms = 25;
-  const std::vector<RoadPrintout> printouts = {
-      {"four-person teams in order", "menu6b", "", "cmdProceed", "Team 01 Alder -- Team 02 Birch"},
-      {"speakers in order with the sides", "menu6c", "", "cmdProceed", "Negative Speakers in Order|H/L"},
-      {"four-person registration sheets", "menu2a2", "", "cmdAll", "(Aff-"},
-      {"packet results", "menu6a", "", "cmdProceed", "Team 01 Alder"},
-      {"UIL ballots", "menuPAB", "", "cmdProceed", "Affirmative: Team ", "", "chkUIL"},
-      {"blank ballot", "menuPAB", "", "Command5", "ROAD INVITATIONAL"},
-      {"blank UIL ballot", "menuPAB", "", "Command3", "University Interscholastic League"},
-      {"public forum ballots", "menuPAB", "", "Command4", " vs. Team "},
-      {"LD ballots, letter size", "menuPAB", "", "Command6", "Affirmative: Team "},
-      {"LD ballots, legal size", "menuPAB", "", "Command7", "Affirmative: Team "},
-      {"Corvane public forum ballots", "menuPAB", "", "Command8", " vs. Team "},
-  };
-  playFormatRun(f, printouts);
+  // The four-person lists, and the league ballot forms of the prelim ballot
+  // screen, which any format can print.
+  playFormatRun(
+      RoadShortFormat('8', 2),
+      {
+          {"four-person teams in order", "menu6b", "", "cmdProceed", "Team 01 Alder -- Team 02 Birch"},
+          {"speakers in order with the sides", "menu6c", "", "cmdProceed", "Negative Speakers in Order|H/L"},
+          {"four-person registration sheets", "menu2a2", "", "cmdAll", "(Aff-"},
+          {"packet results", "menu6a", "", "cmdProceed", "Team 01 Alder"},
+          {"UIL ballots", "menuPAB", "", "cmdProceed", "Affirmative: Team ", "", "chkUIL"},
+          {"blank ballot", "menuPAB", "", "Command5", "ROAD INVITATIONAL"},
+          {"blank UIL ballot", "menuPAB", "", "Command3", "University Interscholastic League"},
+          {"public forum ballots", "menuPAB", "", "Command4", " vs. Team "},
+          {"LD ballots, letter size", "menuPAB", "", "Command6", "Affirmative: Team "},
+          {"LD ballots, legal size", "menuPAB", "", "Command7", "Affirmative: Team "},
+          {"Corvane public forum ballots", "menuPAB", "", "Command8", " vs. Team "},
+      });
 }
 
 TEST_F(RoadFormats, KarlPopperBallots) {
   // Three speakers a team, on the proposition and the opposition: the round
   // is scheduled and its ballots printed (its ballots are entered on the
   // panel screens of their own, which the road does not drive).
-  RoadFormat f;
-  f.letter = 'K';
-  f.plan = "P";
-  f.tieBreaks = "WHPRDOJXHPRDOJYX";
-  f.rounds = 1;
-  f.divisions = 1;
-  f.schools = 14;
-  f.rooms = 25;
-  const std::vector<RoadPrintout> printouts = {
-      {"three-speaker ballots", "menuPAB", "", "cmdProceed", "Summary Speech Points"},
-      {"Karl Popper ballot labels", "menu5i", "", "cmdProceed", "Open -- Rd 1"},
-      {"Karl Popper tab room schedule", "menu5l1", "", "cmdProceed", "PROPOSITION|OPPOSITION|ROOM|JUDGES|Team"},
-      {"Karl Popper tournament schedule", "menu5l2", "", "cmdProceed", "GOVERNMENT|OPPOSITION|ROOM|JUDGES|Team"},
-  };
-  playFormatRun(f, printouts, true);
+  playFormatRun(RoadShortFormat('K', 1),
+                {
+                    {"three-speaker ballots", "menuPAB", "", "cmdProceed", "Summary Speech Points"},
+                    {"Karl Popper ballot labels", "menu5i", "", "cmdProceed", "Open -- Rd 1"},
+                    {"Karl Popper tab room schedule", "menu5l1", "", "cmdProceed", "PROPOSITION|OPPOSITION|ROOM|JUDGES|Team"},
+                    {"Karl Popper tournament schedule", "menu5l2", "", "cmdProceed", "GOVERNMENT|OPPOSITION|ROOM|JUDGES|Team"},
+                },
+                true);
 }
 
 TEST_F(RoadFormats, ThreePersonTeams) {
   // Three speakers a team, typed on the tabular page: the lists and cards
   // name the third, and the round's ballots are of three speakers.
-  RoadFormat f;
-  f.letter = 'P';
-  f.plan = "P";
-  f.tieBreaks = "WHPRDOJXHPRDOJYX";
-  f.rounds = 1;
-  f.divisions = 1;
-  f.schools = 14;
-  f.rooms = 25;
-  const std::vector<RoadPrintout> printouts = {
-      {"three-person contestant list", "menu2b1", "", "cmdPrintTab", "Cal 01"},
-      {"three-person team cards", "menu2b2", "", "cmdPrintAll", "Cal 01"},
-      {"three-person ballots", "menuPAB", "", "cmdProceed", "Cal "},
-  };
-  playFormatRun(f, printouts, true);
+  playFormatRun(RoadShortFormat('P', 1),
+                {
+                    {"three-person contestant list", "menu2b1", "", "cmdPrintTab", "Cal 01"},
+                    {"three-person team cards", "menu2b2", "", "cmdPrintAll", "Cal 01"},
+                    {"three-person ballots", "menuPAB", "", "cmdProceed", "Cal "},
+                },
+                true);
 }
 
 TEST_F(RoadFormats, PodTeamOrder) {
   // The standings of each pod, the pods typed as the teams' ratings.
-  RoadFormat f;
-  f.letter = 'U';
-  f.plan = "P";
-  f.tieBreaks = "WHPRDOJXHPRDOJYX";
-  f.rounds = 1;
-  f.divisions = 1;
-  f.schools = 14;
-  f.rooms = 25;
-  const std::vector<RoadPrintout> printouts = {
-      {"pod standings", "menu6b", "", "cmdProceed", "Team Order for Pod 2|WINS|H/L|PTS|RKS|D H/L|OppWn|J VAR|RND|1. Team"},
-  };
-  playFormatRun(f, printouts);
+  playFormatRun(RoadShortFormat('U', 1),
+                {{"pod standings", "menu6b", "", "cmdProceed",
+                  "Team Order for Pod 2|WINS|H/L|PTS|RKS|D H/L|OppWn|J VAR|RND|1. Team"}});
 }
 
 TEST_F(RoadFormats, PropositionAndGovernmentSides) {
   // Format "6" names the first side the proposition on the schedules and
   // the government in the side report.
-  RoadFormat f;
-  f.plan = "P";
-  f.tieBreaks = "WHPRDOJXHPRDOJYX";
-  f.rounds = 1;
-  f.divisions = 1;
-  f.schools = 14;
-  f.rooms = 25;
-  f.letter = '6';
-  playFormatRun(f, {{"proposition schedule", "menu5l2", "", "cmdProceed", "PROPOSITION|"},
-                    {"government side report", "menu6d", "", "cmdSideReport", "Percent of Government Wins"}});
+  playFormatRun(RoadShortFormat('6', 1),
+                {{"proposition schedule", "menu5l2", "", "cmdProceed", "PROPOSITION|"},
+                 {"government side report", "menu6d", "", "cmdSideReport", "Percent of Government Wins"}});
 }
 
 }  // namespace
