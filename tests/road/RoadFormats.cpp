@@ -67,12 +67,29 @@ void RoadFixture::enterOnTeamScreen() {
 
 void RoadFixture::placeOnNinePointDisplay(KalvScreen* s) {
   // The judges by the smallest difference of the two teams' ratings, then
-  // the rooms, as the tab room does on the display.
+  // the rooms, as the tab room does on the display; in the last round the
+  // display is printed as it stands, each team with its record.
   s->onActivated();
   RoadClick(s, "cmdPlace3");
   flush();
   RoadClick(s, "cmdRooms");
   flush();
+  if (t.CurrentRound == format.rounds) {
+    SCOPED_TRACE("printout: 1-9 judge placement display");
+    const std::size_t runs = printers.runs.size();
+    RoadClick(s, "Command5");
+    flush();
+    EXPECT_EQ(printers.runs.size(), runs + 1) << "last message: " << dialogs.lastText();
+    std::string printed;
+    for (const auto& x : printers.last().texts) printed += x.text + "|";
+    EXPECT_NE(printed.find("Assign Judges for a 1-9 Mutual Preference System|"), std::string::npos) << printed;
+    for (int team : RoadActiveTeams(t))
+      if (t.DebateSide(team, t.CurrentRound) == 1) {
+        const int wins = t.BallotDecision(team, 1, 1) == 1 ? 1 : 0;
+        const std::string line = std::to_string(wins) + "-" + std::to_string(1 - wins) + " " + Trim(t.TeamCode[team]);
+        EXPECT_NE(printed.find(line), std::string::npos) << line << " in " << printed.substr(0, 600);
+      }
+  }
   leaveToMenu(s);
 }
 
@@ -97,11 +114,11 @@ RoadFormat RoadShortFormat(char letter, int rounds, char judgeSystem = '0') {
 
 TEST_F(RoadFormats, NdtTournamentOnTheNinePointScale) {
   // Judge placement hands each round over to the 1-9 display, which places
-  // the judges and rooms; the NDT forms and the evidence storage notice.
+  // the judges and rooms and prints itself in the last round; the NDT forms
+  // and the evidence storage notice.
   playFormatRun(
       RoadShortFormat('5', 2, '3'),
       {
-          {"1-9 judge placement display", "", "frm5Display9", "Command5", "Room 1"},
           {"1-9 preference sheets", "menu3f", "", "Command1", "Judge 01"},
           {"NDT ballots", "menuPAB", "", "cmdProceed", "Ann "},
           {"NDT judge selection sheets", "menu2c3", "", "Command1", "Judge 01"},
