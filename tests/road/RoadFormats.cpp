@@ -162,6 +162,7 @@ TEST_F(RoadFormats, KarlPopperBallots) {
                 {
                     {"three-speaker ballots", "menuPAB", "", "cmdProceed", "Summary Speech Points"},
                     {"Karl Popper ballot labels", "menu5i", "", "cmdProceed", "Open -- Rd 1"},
+                    {"Karl Popper preset rounds", "menu5j", "", "cmdProceed", "PRO vs."},
                     {"Karl Popper tab room schedule", "menu5l1", "", "cmdProceed", "PROPOSITION|OPPOSITION|ROOM|JUDGES|Team"},
                     {"Karl Popper tournament schedule", "menu5l2", "", "cmdProceed", "GOVERNMENT|OPPOSITION|ROOM|JUDGES|Team"},
                 },
@@ -176,6 +177,7 @@ TEST_F(RoadFormats, ThreePersonTeams) {
                     {"three-person contestant list", "menu2b1", "", "cmdPrintTab", "Cal 01"},
                     {"three-person team cards", "menu2b2", "", "cmdPrintAll", "Cal 01"},
                     {"three-person ballots", "menuPAB", "", "cmdProceed", "Cal "},
+                    {"three-person packet results", "menu6a", "", "cmdProceed", "Cal 01"},
                 },
                 true);
 }
@@ -192,6 +194,9 @@ TEST_F(RoadFormats, PropositionAndGovernmentSides) {
   // the government in the side report.
   playFormatRun(RoadShortFormat('6', 1),
                 {{"proposition schedule", "menu5l2", "", "cmdProceed", "PROPOSITION|"},
+                 {"proposition tab room schedule", "menu5l1", "", "cmdProceed", "PROPOSITION|"},
+                 {"proposition preset rounds", "menu5j", "", "cmdProceed", "PRO vs."},
+                 {"proposition packet results", "menu6a", "", "cmdProceed", "|Pro|"},
                  {"government side report", "menu6d", "", "cmdSideReport", "Percent of Government Wins"}});
 }
 
