@@ -304,6 +304,8 @@ void RoadFixture::printElimPrintouts() {
       {"reading copy of the final", "menu7h", "", "cmdReading", finalists.c_str(), "", "optRd5"},
       {"alphabetical qualifier list", "menu7a", "", "cmdPrintAlpha", "Qualifiers for the"},
       {"judges by strikes", "menuelimcs", "", "Command2", "Judge 01"},
+      // Before the elimination pool was chosen the sheet had no judge to list.
+      {"circle/strike sheet of the elimination pool", "menuelimcs", "", "cmdPrintThisSheet", "Judge ", "Team 01 Alder"},
   };
   if (!preferences) return;
   for (const RoadPrintout& p : fromMenu) printPrintout(p);
