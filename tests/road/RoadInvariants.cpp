@@ -275,7 +275,7 @@ std::vector<std::string> CheckFreshLoad(const Tournament& t) {
   auto memory = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
   RoadBlankUnnamed(*fresh, *memory);
   // A third speaker typed on an entry screen is kept trimmed in memory, the
-  // load keeps the record's 24 characters; every reader trims the name.
+  // load keeps the record's 24 characters; the printouts trim the name.
   for (int n = 1; n <= kMaxEntity; ++n)
     for (DataTables* x : {fresh.get(), memory.get()}) x->Speaker3Name[n] = Trim(x->Speaker3Name[n]);
 #define KALV_ROAD_COMPARE(name) \
