@@ -126,6 +126,7 @@ TEST_F(RoadFormats, NdtTournamentOnTheNinePointScale) {
           {"NDT ballot labels", "menu5i", "", "cmdProceed", "Open -- Rd 2"},
           {"NDT tab room schedule", "menu5l1", "", "cmdProceed", "1-0 Team"},
           {"NDT tournament schedule", "menu5l2", "", "cmdProceed", "RD 2 "},
+          {"NDT schedule display", "menu5f", "", "Command5", ""},
           {"NDT packet results", "menu6a", "", "cmdProceed", "Team 01 Alder"},
           {"NDT judge report", "menu6d", "", "cmdProceed", "Judge 01"},
           {"evidence storage notice", "menu6a", "", "txtDoNotify", "Hall B|Team 01 Alder", "", "",

@@ -275,6 +275,7 @@ void RoadFixture::printElimPrintouts() {
       {"elimination LD ballots, letter size", "cmdLabels", "frm7ElimBallotLabels", "Command4", "Lincoln Douglas"},
       {"elimination LD ballots, legal size", "cmdLabels", "frm7ElimBallotLabels", "Command5", "Lincoln Douglas"},
       {"elimination Corvane public forum ballots", "cmdLabels", "frm7ElimBallotLabels", "Command6", "Pro"},
+      {"elimination schedule, NDT landscape", "cmdSchedule", "frmElimSchedPrint", "cmdLandscape", "Final"},
       // Only the panel screen without preferences has these two.
       {"available elimination judges", "Command1", "", "", "Judge"},
       // The pairings the final can bring, from the semifinals (without
@@ -304,6 +305,7 @@ void RoadFixture::printElimPrintouts() {
       {"reading copy of the final", "menu7h", "", "cmdReading", finalists.c_str(), "", "optRd5"},
       {"alphabetical qualifier list", "menu7a", "", "cmdPrintAlpha", "Qualifiers for the"},
       {"judges by strikes", "menuelimcs", "", "Command2", "Judge 01"},
+      {"elimination judge pool screen", "menu7bb", "", "cmdPrint", ""},
       // Before the elimination pool was chosen the sheet had no judge to list.
       {"circle/strike sheet of the elimination pool", "menuelimcs", "", "cmdPrintThisSheet", "Judge ", "Team 01 Alder"},
   };
