@@ -1,6 +1,8 @@
 // Every printout of the program but the elimination ones, printed once on
 // the road tournament after its prelims through its own screen's button,
-// and a few of them as real PDF files read back as text.
+// and a few of them as real PDF files read back as text; after the final,
+// the elimination printouts the levels leave out, and the final's labels,
+// ballots, schedule, bracket and result sheet as PDF files.
 
 #include <QAbstractButton>
 #include <QApplication>
