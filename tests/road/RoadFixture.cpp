@@ -131,6 +131,7 @@ void RoadFixture::playTournament(const RoadFormat& f) {
     printSampleAsPdf();
   }
   if (!HasFatalFailure()) playElims();
+  if ((f.letter == '1' || f.letter == 'H') && !HasFatalFailure()) printElimPrintouts();
   // The whole tournament, to the final, through the XML exchange file.
   if (!HasFatalFailure()) exchangeRoundTrip();
 }
@@ -242,6 +243,7 @@ void RoadFixture::enterSchools() {
       d.type("txtAbbrev" + i, QString::fromStdString(team.code));
       d.type("txtSpeaker1" + i, QString::fromStdString(team.speaker1));
       d.type("txtSpeaker2" + i, QString::fromStdString(team.speaker2));
+      if (format.letter == 'P') d.type("txtSpeaker3" + i, QString::fromStdString("Cal " + team.name.substr(5, 2)));
       d.type("txtDiv" + i, QString::number(team.division));
     }
     for (int k = 0; k < format.judgesPerSchool; ++k) {
@@ -485,7 +487,13 @@ void RoadFixture::followScheduling() {
       continue;
     }
     if (auto* judges = dynamic_cast<frm5AutoJudge*>(screens->find("frm5AutoJudge"))) {
-      judges->proceed();
+      // On the 1-9 scale its activation hands over to the 1-9 display.
+      if (format.judgeSystem == '3') judges->onActivated();
+      else judges->proceed();
+      continue;
+    }
+    if (KalvScreen* nine = screens->find("frm5Display9")) {
+      placeOnNinePointDisplay(nine);
       continue;
     }
     if (auto* rooms = dynamic_cast<frm5RoomAssignment*>(screens->find("frm5RoomAssignment"))) {
@@ -521,10 +529,12 @@ void RoadFixture::checkRoundScreen(int division, int r) {
   EXPECT_TRUE(s->windowTitle().startsWith(QString("Round %1 Check").arg(r))) << s->windowTitle().toStdString();
   // The check finds no fault but judges who heard a team before and, in
   // APDA, a team past four debates on one side (the side rule weighs the two
-  // teams of a debate only, so a team can come to a fifth).
+  // teams of a debate only, so a team can come to a fifth). Four-person
+  // teams keep their locked side, which the check counts as a side problem.
   const displays::RoundCheckResult check = displays::CheckRound(t, division, r);
+  const bool sidesFree = format.letter != 'A' && format.letter != '8';
   for (int f = 0; f < displays::kCheckFrames; ++f)
-    if (f != displays::kJudgeHeardBefore && !(format.letter == 'A' && f == displays::kSideProblem)) {
+    if (f != displays::kJudgeHeardBefore && (sidesFree || f != displays::kSideProblem)) {
       EXPECT_EQ(check.frames[static_cast<std::size_t>(f)].problems, 0) << "check frame " << f;
     }
   leaveToMenu(s);

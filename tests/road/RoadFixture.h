@@ -44,6 +44,18 @@ struct RoadFormat {
   std::string elimBlocks;
 };
 
+// A printout: how the operator gets to it and what it must print.
+struct RoadPrintout {
+  const char* name;     // what the tab room calls it
+  const char* item;     // the main-menu item, or "" when `screen` is shown by another screen
+  const char* screen;   // the screen shown when there is no menu item
+  const char* button;   // the print button
+  const char* printed;  // a text the printout must hold ("" for none in particular)
+  const char* team = "";  // the team whose sheet is found first (by name) when the printout is of one sheet
+  const char* tick = "";  // a box ticked first to choose what is printed
+  const char* fill = "";  // boxes typed first, "box=text;box=text"
+};
+
 // One entered team: its name as typed, its division and its team number once entered.
 struct RoadTeam {
   std::string name, code, speaker1, speaker2;
@@ -121,6 +133,8 @@ class RoadFixture : public ::testing::Test {
   void printEveryPrintout();
   void printSampleAsPdf();
   void closePrintoutScreens();
+  // Prints one printout through its screen's button on the recording printer.
+  void printPrintout(const RoadPrintout& p);
   void exchangeRoundTrip();
   // ---- end of the printouts and exchange block
 
@@ -162,6 +176,28 @@ class RoadFixture : public ::testing::Test {
   KalvScreen* activated(const char* name);
   std::map<int, int> quadsWinners;  // upper position -> the team the ballots made win
   // ==== end of the quads ====
+  // ==== the printouts only some formats reach (RoadFormats.cpp) ====
+  // A short run of a format: its entries, the rounds its printouts need (the
+  // last one only scheduled when `lastScheduledOnly`), then each printout of
+  // the list once.
+  void playFormatRun(const RoadFormat& f, const std::vector<RoadPrintout>& printouts, bool lastScheduledOnly = false);
+  // On the contestant screen: four-person teams (format "8"), each team of a
+  // division locked to a side and matched to a partner; pods (format "U"),
+  // each team's pod typed as its rating.
+  void enterOnTeamScreen();
+  // Judges and rooms placed on the 1-9 display the judge placement hands over to.
+  void placeOnNinePointDisplay(KalvScreen* s);
+  // After the final (RoadPrintouts.cpp): the elimination printouts the
+  // levels did not print, once each (the lists of the panel screen without
+  // preferences in the NCFCA run, the rest in the two-person run), then the
+  // final's labels, ballots, schedule, bracket and result sheet as real PDF
+  // files read back as text.
+  void printElimPrintouts();
+  void printElimSampleAsPdf();
+  // Opens the panel screen of a level, clicks `button` there and, when it
+  // opens the screen `printoutScreen`, `print` on that screen.
+  void printFromElimPanel(int division, int level, const char* button, const char* printoutScreen, const char* print);
+  // ==== end of the printouts only some formats reach ====
 };
 
 // ==== shared with the elimination rounds ====

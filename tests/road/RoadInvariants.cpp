@@ -274,6 +274,10 @@ std::vector<std::string> CheckFreshLoad(const Tournament& t) {
   auto fresh = std::make_unique<DataTables>(static_cast<const DataTables&>(*loaded));
   auto memory = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
   RoadBlankUnnamed(*fresh, *memory);
+  // A third speaker typed on an entry screen is kept trimmed in memory, the
+  // load keeps the record's 24 characters; the printouts trim the name.
+  for (int n = 1; n <= kMaxEntity; ++n)
+    for (DataTables* x : {fresh.get(), memory.get()}) x->Speaker3Name[n] = Trim(x->Speaker3Name[n]);
 #define KALV_ROAD_COMPARE(name) \
   if (!(fresh->name == memory->name)) p.push_back(std::string(#name) + " " + RoadDifference(fresh->name, memory->name));
   KALV_ROAD_LOADED_TABLES(KALV_ROAD_COMPARE)
