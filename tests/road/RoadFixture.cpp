@@ -173,7 +173,8 @@ void RoadFixture::formatTournament(const RoadFormat& f) {
   StoreTournLine(t, 4, "Open");
   StoreTournLine(t, 5, "Junior Varsity");
   StoreTournLine(t, 6, "Novice");
-  StoreTournLine(t, 8, " 1" + std::to_string(format.divisions) + std::string(1, f.letter));
+  StoreTournLine(t, 8,
+                 " " + std::to_string(f.prelimJudges) + std::to_string(format.divisions) + std::string(1, f.letter));
   // Two speakers a team, ranks recorded, points up to 30, in every division.
   std::string options, plan, systems;
   for (int d = 1; d <= format.divisions; ++d) {
@@ -190,7 +191,7 @@ void RoadFixture::formatTournament(const RoadFormat& f) {
   const LoadResult loaded = LoadDataFiles(t);
   ASSERT_EQ(loaded.outcome, LoadOutcome::Loaded) << loaded.failedFile;
   ASSERT_EQ(t.DivisionCount, format.divisions);
-  ASSERT_EQ(t.PrelimJudges, 1);
+  ASSERT_EQ(t.PrelimJudges, f.prelimJudges);
 
   // The entries: three teams and three judges of each school. Schools 1-6 go
   // in pairs that swap a team, so that each of them has two teams in one
@@ -243,7 +244,8 @@ void RoadFixture::enterSchools() {
       d.type("txtAbbrev" + i, QString::fromStdString(team.code));
       d.type("txtSpeaker1" + i, QString::fromStdString(team.speaker1));
       d.type("txtSpeaker2" + i, QString::fromStdString(team.speaker2));
-      if (format.letter == 'P') d.type("txtSpeaker3" + i, QString::fromStdString("Cal " + team.name.substr(5, 2)));
+      if (format.letter == 'P' || format.letter == 'K')
+        d.type("txtSpeaker3" + i, QString::fromStdString("Cal " + team.name.substr(5, 2)));
       d.type("txtDiv" + i, QString::number(team.division));
     }
     for (int k = 0; k < format.judgesPerSchool; ++k) {
@@ -414,6 +416,14 @@ void RoadFixture::scheduleRound(int division, int r) {
   followScheduling();
   if (!scheduled(division, r)) pairLeftOverTeams(division, r);
   EXPECT_TRUE(scheduled(division, r)) << "last message: " << dialogs.lastText();
+  if (format.letter == 'K' && format.prelimJudges == 3) {
+    // Karl Popper panels are filled on the display board.
+    KalvScreen* board = openFor("menu5f", division, r);
+    ASSERT_NE(board, nullptr);
+    RoadClick(board, "cmdPlace3");
+    flush();
+    leaveToMenu(board);
+  }
 }
 
 bool RoadFixture::mayMeet(int a, int b, int r) const {
@@ -594,7 +604,10 @@ void RoadFixture::enterBallots(int r) {
   std::vector<int> firsts;
   for (int team : RoadActiveTeams(t))
     if (t.DebateSide(team, r) == 1) firsts.push_back(team);
-  EXPECT_EQ(d.text("txtTotOut").toInt(), static_cast<int>(firsts.size()));
+  // A panel screen lists each judge's ballot of a debate apart.
+  const int judges = panel ? std::max<int>(1, t.PrelimJudges) : 1;
+  const int ballots = static_cast<int>(firsts.size()) * judges;
+  EXPECT_EQ(d.text("txtTotOut").toInt(), ballots);
   auto focused = [&]() -> QWidget* {
     if (single) return s->findChild<QLineEdit*>(single->focusName());
     return QApplication::focusWidget();
@@ -607,10 +620,10 @@ void RoadFixture::enterBallots(int r) {
       else QTest::keyClick(box, k);
     }
   };
-  for (std::size_t n = 0; n < firsts.size(); ++n) {
+  for (int n = 0; n < ballots; ++n) {
     if (single) {
       // The debate found by its judge's number.
-      const int first = firsts[n];
+      const int first = firsts[static_cast<std::size_t>(n)];
       const int judge = t.BallotJudge(first, r, 1);
       d.get<QLineEdit>("txtSearch")->setText(QString::number(judge));
       d.pressEnter("txtSearch");
@@ -625,23 +638,47 @@ void RoadFixture::enterBallots(int r) {
     const int aff = t.SelectedAff, neg = t.SelectedNeg;
     ASSERT_TRUE(aff >= 1 && aff <= kMaxEntity && neg >= 1 && neg <= kMaxEntity) << "no debate opened";
     ASSERT_EQ(t.Opponent(aff, r), neg);
-    // The stronger team wins three debates in four.
+    // The stronger team wins three debates in four; every judge of a panel
+    // gives the debate to the team its first ballot did.
     auto strength = [&](int team) {
       for (const RoadTeam& x : teams)
         if (x.number == team) return x.strength;
       return 0;
     };
-    const bool upset = std::uniform_int_distribution<int>(0, 3)(luck) == 0;
-    const bool affWins = (strength(aff) >= strength(neg)) != upset;
-    // Each speaker: points and rank; the winners 28 and 27, the losers 26 and 25.
-    typeKeys(affWins ? "281272263254" : "263254281272");
+    const auto decided = entered.find({aff, r});
+    const bool upset = decided == entered.end() && std::uniform_int_distribution<int>(0, 3)(luck) == 0;
+    const bool affWins = decided != entered.end() ? decided->second : (strength(aff) >= strength(neg)) != upset;
+    // Each speaker: points and rank; the winners 28 and 27, the losers 26 and
+    // 25. Three speakers a side (Karl Popper): points only, then the reply.
+    const bool threeSpeakers = format.letter == 'K';
+    const std::string winner = threeSpeakers ? "28272614" : "281272", loser = threeSpeakers ? "26252413" : "263254";
+    const std::string speakers = affWins ? winner + loser : loser + winner;
+    if (format.letter == '3') {
+      // NCFL points with ranks stay in their box: the operator clicks the
+      // rank box, and the rank typed moves on to the next speaker.
+      for (std::size_t k = 0; k + 3 <= speakers.size(); k += 3) {
+        typeKeys(speakers.substr(k, 2));
+        QWidget* points = focused();
+        ASSERT_NE(points, nullptr);
+        auto* rank = s->findChild<QLineEdit*>(points->objectName().replace("txtPts", "txtRanks"));
+        ASSERT_NE(rank, nullptr) << points->objectName().toStdString();
+        QTest::mouseClick(rank, Qt::LeftButton);
+        typeKeys(speakers.substr(k + 2, 1));
+      }
+    } else {
+      typeKeys(speakers);
+    }
     typeKeys(affWins ? "1" : "3");
     typeKeys("\r");
     entered[{aff, r}] = affWins;
     entered[{neg, r}] = !affWins;
-    ASSERT_EQ(t.BallotDecision(aff, r, 1), affWins ? 1 : 2) << "the ballot of " << aff << " was not saved; message "
-                                                           << d.text("txtMessage").toStdString() << " / "
-                                                           << dialogs.lastText();
+    if (judges == 1)
+      ASSERT_EQ(t.BallotDecision(aff, r, 1), affWins ? 1 : 2) << "the ballot of " << aff << " was not saved; message "
+                                                             << d.text("txtMessage").toStdString() << " / "
+                                                             << dialogs.lastText();
+    else
+      ASSERT_EQ(d.text("txtTotOut").toInt(), ballots - n - 1) << "the ballot of " << aff << " was not saved; "
+                                                             << dialogs.lastText();
   }
   EXPECT_EQ(d.text("txtTotOut"), "0");
   leaveToMenu(s);

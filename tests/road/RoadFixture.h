@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -26,6 +27,7 @@ struct RoadFormat {
   char letter = '1';
   std::string plan;             // round plan letters, one division
   char judgeSystem = '0';       // TOURN.DAT line 15, every division
+  int prelimJudges = 1;         // TOURN.DAT line 8 column 2: the judges of a prelim debate
   std::string tieBreaks;        // TOURN.DAT line 12
   bool preferenceSheets = false;
   RoadRules rules;
@@ -178,9 +180,16 @@ class RoadFixture : public ::testing::Test {
   // ==== end of the quads ====
   // ==== the printouts only some formats reach (RoadFormats.cpp) ====
   // A short run of a format: its entries, the rounds its printouts need (the
-  // last one only scheduled when `lastScheduledOnly`), then each printout of
-  // the list once.
-  void playFormatRun(const RoadFormat& f, const std::vector<RoadPrintout>& printouts, bool lastScheduledOnly = false);
+  // last one only scheduled when `lastScheduledOnly`), then `beforePrinting`
+  // (what the operator enters for the printouts), then each printout of the
+  // list once.
+  void playFormatRun(const RoadFormat& f, const std::vector<RoadPrintout>& printouts, bool lastScheduledOnly = false,
+                     const std::function<void()>& beforePrinting = {});
+  // On the judge screen: a school's judge who judges extra rounds for hire,
+  // and a hired judge of no school.
+  void enterHiredJudges();
+  // On the sweepstakes setup screen: the values of division 1.
+  void enterSweepstakesValues(const std::vector<int>& values);
   // On the contestant screen: four-person teams (format "8"), each team of a
   // division locked to a side and matched to a partner; pods (format "U"),
   // each team's pod typed as its rating.

@@ -14,7 +14,7 @@
 namespace kalv::test {
 
 void RoadFixture::playFormatRun(const RoadFormat& f, const std::vector<RoadPrintout>& printouts,
-                                bool lastScheduledOnly) {
+                                bool lastScheduledOnly, const std::function<void()>& beforePrinting) {
   formatTournament(f);
   if (HasFatalFailure()) return;
   enterEntries();
@@ -22,6 +22,7 @@ void RoadFixture::playFormatRun(const RoadFormat& f, const std::vector<RoadPrint
   const int played = format.rounds - (lastScheduledOnly ? 1 : 0);
   for (int r = 1; r <= played && !HasFatalFailure(); ++r) playRound(r);
   for (int d = 1; d <= format.divisions && lastScheduledOnly && !HasFatalFailure(); ++d) scheduleRound(d, format.rounds);
+  if (beforePrinting) beforePrinting();
   if (HasFatalFailure()) return;
   for (const RoadPrintout& p : printouts) printPrintout(p);
 }
@@ -93,6 +94,44 @@ void RoadFixture::placeOnNinePointDisplay(KalvScreen* s) {
   leaveToMenu(s);
 }
 
+void RoadFixture::enterHiredJudges() {
+  // The screen opens on a new judge: a hired judge of no school, for three
+  // rounds. Then judge 02 of Alder High takes two rounds for hire besides
+  // the school's six.
+  KalvScreen* s = openFromMenu("menu3c");
+  ASSERT_NE(s, nullptr);
+  ScreenDriver d(*s);
+  const int hired = d.text("txtJudgeNum").toInt();
+  ASSERT_GT(hired, format.schools * format.judgesPerSchool);
+  d.fill("txtJudgeName", "Hired, Hana");
+  d.fill("txtPrelimHired", "3");
+  d.click("radHired(0)");
+  d.click("cmdSAVE");
+  d.fill("txtSearch", "2");
+  d.click("cmdSearch");
+  ASSERT_EQ(d.text("txtJudgeNum").toInt(), 2);
+  d.fill("txtPrelimHired", "2");
+  d.click("cmdSAVE");
+  leaveToMenu(s);
+  EXPECT_EQ(Trim(t.JudgeName[hired]), "Hired, Hana");
+  EXPECT_EQ(t.JudgeCommitment(hired, 2), 3);
+  EXPECT_EQ(t.JudgeHired[hired], 1);
+  EXPECT_EQ(t.JudgeCommitment(2, 1), 6);
+  EXPECT_EQ(t.JudgeCommitment(2, 2), 2);
+  expectClean(CheckFreshLoad(t), "after the judge screen");
+}
+
+void RoadFixture::enterSweepstakesValues(const std::vector<int>& values) {
+  KalvScreen* s = openFromMenu("menu1m");
+  ASSERT_NE(s, nullptr);
+  ScreenDriver d(*s);
+  for (std::size_t k = 0; k < values.size(); ++k)
+    d.fill("txtD1S_" + std::to_string(k), QString::number(values[k]));
+  leaveToMenu(s);
+  for (std::size_t k = 0; k < values.size(); ++k)
+    EXPECT_EQ(ValInt(Field(t.TournLines[31], 3 * static_cast<int>(k) + 1, 3)), values[k]) << "value " << k + 1;
+}
+
 namespace {
 
 using RoadFormats = RoadFixture;
@@ -156,18 +195,51 @@ TEST_F(RoadFormats, FourPersonTournamentAndTheLeagueBallots) {
 }
 
 TEST_F(RoadFormats, KarlPopperBallots) {
-  // Three speakers a team, on the proposition and the opposition: the round
-  // is scheduled and its ballots printed (its ballots are entered on the
-  // panel screens of their own, which the road does not drive).
-  playFormatRun(RoadShortFormat('K', 1),
+  // Three speakers a team, on the proposition and the opposition: the
+  // round's ballots typed on the three-speaker ballot screen, each side's
+  // speakers with the reply, then the results of the three-speaker
+  // standings.
+  RoadFormat f = RoadShortFormat('K', 1);
+  f.prelimJudges = 3;
+  f.judgesPerSchool = 5;
+  playFormatRun(f,
                 {
                     {"three-speaker ballots", "menuPAB", "", "cmdProceed", "Summary Speech Points"},
                     {"Karl Popper ballot labels", "menu5i", "", "cmdProceed", "Open -- Rd 1"},
                     {"Karl Popper preset rounds", "menu5j", "", "cmdProceed", "PRO vs."},
                     {"Karl Popper tab room schedule", "menu5l1", "", "cmdProceed", "PROPOSITION|OPPOSITION|ROOM|JUDGES|Team"},
                     {"Karl Popper tournament schedule", "menu5l2", "", "cmdProceed", "GOVERNMENT|OPPOSITION|ROOM|JUDGES|Team"},
+                    {"Karl Popper packet results", "menu6a", "", "cmdProceed", "|1-0|  -95.00|   95.00|  -28.00|   28.00|"},
+                    {"three-speaker team order", "menu6b", "", "cmdProceed", ")|1|-95|95|"},
+                });
+}
+
+TEST_F(RoadFormats, NcflSweepstakes) {
+  // Three judges a prelim debate, their ballots typed one by one on the
+  // panel ballot screen; the sweepstakes count each ballot of the first
+  // four rounds.
+  RoadFormat f = RoadShortFormat('3', 1);
+  f.prelimJudges = 3;
+  f.judgesPerSchool = 5;
+  // Five points a ballot won, two a ballot lost; of the values only "Max
+  // teams" counts: a school's best two teams.
+  playFormatRun(f,
+                {{"NCFL sweepstakes", "menu6e", "", "cmdProceed",
+                  "| 30|Fir High| 15|Team 14 Fir|Open|3-0| 15|Team 17 Fir|Open|3-0| 15|Team 18 Fir|Open|3-0|"}},
+                false,
+                [this] { enterSweepstakesValues({12, 8, 6, 4, 2, 1, 3, 2, 1, 1, 2}); });
+}
+
+TEST_F(RoadFormats, CedaTournamentAndHiredJudges) {
+  // The CEDA report of a CEDA tournament counts every prelim round; the
+  // judge cards of the judges who judge for hire.
+  playFormatRun(RoadShortFormat('2', 1),
+                {
+                    {"CEDA report of a CEDA tournament", "menu6f2", "", "cmdProceed", "| 2|Alder High| 1| 1| 0|Team 01 Alder 1-0 |"},
+                    {"judge cards of extra-round judges", "menu2c2", "", "cmdExtra", "Judge 02"},
+                    {"judge cards of hired judges", "menu2c2", "", "cmdHired", "Hired, Hana"},
                 },
-                true);
+                false, [this] { enterHiredJudges(); });
 }
 
 TEST_F(RoadFormats, ThreePersonTeams) {
