@@ -151,6 +151,15 @@ RoadFormat RoadShortFormat(char letter, int rounds, char judgeSystem = '0') {
   return f;
 }
 
+// A one-round run judged by panels of three: five judges a school, enough
+// for every debate's panel.
+RoadFormat RoadPanelFormat(char letter) {
+  RoadFormat f = RoadShortFormat(letter, 1);
+  f.prelimJudges = 3;
+  f.judgesPerSchool = 5;
+  return f;
+}
+
 TEST_F(RoadFormats, NdtTournamentOnTheNinePointScale) {
   // Judge placement hands each round over to the 1-9 display, which places
   // the judges and rooms and prints itself in the last round; the NDT forms
@@ -196,13 +205,10 @@ TEST_F(RoadFormats, FourPersonTournamentAndTheLeagueBallots) {
 
 TEST_F(RoadFormats, KarlPopperBallots) {
   // Three speakers a team, on the proposition and the opposition: the
-  // round's ballots typed on the three-speaker ballot screen, each side's
-  // speakers with the reply, then the results of the three-speaker
-  // standings.
-  RoadFormat f = RoadShortFormat('K', 1);
-  f.prelimJudges = 3;
-  f.judgesPerSchool = 5;
-  playFormatRun(f,
+  // panels filled on the display board, each judge's ballot typed on the
+  // three-speaker ballot screen (each side's speakers with the reply), then
+  // the results of the three-speaker standings.
+  playFormatRun(RoadPanelFormat('K'),
                 {
                     {"three-speaker ballots", "menuPAB", "", "cmdProceed", "Summary Speech Points"},
                     {"Karl Popper ballot labels", "menu5i", "", "cmdProceed", "Open -- Rd 1"},
@@ -218,12 +224,9 @@ TEST_F(RoadFormats, NcflSweepstakes) {
   // Three judges a prelim debate, their ballots typed one by one on the
   // panel ballot screen; the sweepstakes count each ballot of the first
   // four rounds.
-  RoadFormat f = RoadShortFormat('3', 1);
-  f.prelimJudges = 3;
-  f.judgesPerSchool = 5;
   // Five points a ballot won, two a ballot lost; of the values only "Max
   // teams" counts: a school's best two teams.
-  playFormatRun(f,
+  playFormatRun(RoadPanelFormat('3'),
                 {{"NCFL sweepstakes", "menu6e", "", "cmdProceed",
                   "| 30|Fir High| 15|Team 14 Fir|Open|3-0| 15|Team 17 Fir|Open|3-0| 15|Team 18 Fir|Open|3-0|"}},
                 false,
