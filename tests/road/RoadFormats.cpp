@@ -217,6 +217,7 @@ TEST_F(RoadFormats, KarlPopperBallots) {
                     {"Karl Popper tournament schedule", "menu5l2", "", "cmdProceed", "GOVERNMENT|OPPOSITION|ROOM|JUDGES|Team"},
                     {"Karl Popper packet results", "menu6a", "", "cmdProceed", "|1-0|  -95.00|   95.00|  -28.00|   28.00|"},
                     {"three-speaker team order", "menu6b", "", "cmdProceed", ")|1|-95|95|"},
+                    {"three-speaker speakers in order", "menu6c", "", "cmdProceed", "|Cal 01 (Team 01 Alder)|-24|24|"},
                 });
 }
 
