@@ -244,6 +244,11 @@ TEST_F(RoadFormats, CedaTournamentAndHiredJudges) {
                     {"judge cards of hired judges", "menu2c2", "", "cmdHired", "Hired, Hana"},
                 },
                 false, [this] { enterHiredJudges(); });
+  // The extra-round cards leave out the hired judge of no school.
+  ASSERT_GE(printers.runs.size(), 2u);
+  std::string extra;
+  for (const auto& x : printers.runs[printers.runs.size() - 2]->texts) extra += x.text + "|";
+  EXPECT_EQ(extra.find("Hired, Hana"), std::string::npos) << extra.substr(0, 800);
 }
 
 TEST_F(RoadFormats, ThreePersonTeams) {
