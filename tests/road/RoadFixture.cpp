@@ -649,7 +649,8 @@ void RoadFixture::enterBallots(int r) {
     const bool upset = decided == entered.end() && std::uniform_int_distribution<int>(0, 3)(luck) == 0;
     const bool affWins = decided != entered.end() ? decided->second : (strength(aff) >= strength(neg)) != upset;
     // Each speaker: points and rank; the winners 28 and 27, the losers 26 and
-    // 25. Three speakers a side (Karl Popper): points only, then the reply.
+    // 25. Three speakers a side (Karl Popper): points only, the winners 28,
+    // 27 and 26 with a reply of 14, the losers 26, 25 and 24 with 13.
     const bool threeSpeakers = format.letter == 'K';
     const std::string winner = threeSpeakers ? "28272614" : "281272", loser = threeSpeakers ? "26252413" : "263254";
     const std::string speakers = affWins ? winner + loser : loser + winner;
