@@ -1,7 +1,8 @@
 #pragma once
 // The range checks many files make before a number indexes a table: team,
 // judge and room numbers 1-400, school numbers 401-800, divisions, rounds,
-// and the counts of the tournament clamped to the tables.
+// and the counts of the tournament clamped to the tables; and the judge
+// rating letter they print.
 
 #include <algorithm>
 #include <string>
@@ -34,6 +35,17 @@ inline int SchoolRegionOf(const Tournament& t, int school) {
 // A team of division d that is scheduled (not stopped).
 inline bool TeamScheduledIn(const Tournament& t, int team, int d) {
   return IsEntity(team) && t.TeamDivision[team] == d && t.StopScheduling[team] != 1;
+}
+// The letter of a judge's rating as lists and cards print it: A, B and C
+// for 1-3, K for 10, nothing for any other rating.
+inline std::string JudgeRatingLetter(int rating) {
+  switch (rating) {
+    case 1: return "A";
+    case 2: return "B";
+    case 3: return "C";
+    case 10: return "K";
+    default: return "";
+  }
 }
 // A team's preference for a judge; 0 when either is outside 1-400.
 inline int TeamJudgePrefOf(const Tournament& t, int team, int judge) {

@@ -38,20 +38,10 @@ void QuadsSetSlot(Tournament& t, int u, int slot, int judge) {
 std::string QuadsRecordOf(const Tournament& t, int team) {
   return CStr(WorkRow(t, team, 5)) + "-" + CStr(WorkRow(t, team, 6));
 }
-std::string QuadsFit(const std::string& s, int n) { return Left(s, n); }
 std::string QuadsSchoolPart(const Tournament& t, int j) {
   const int s = t.JudgeSchool[j];
   if (!IsSchoolNumber(s) || !IsNamed(t.SchoolName[s - 400])) return "";
   return " (" + Trim(t.SchoolName[s - 400]) + ")";
-}
-std::string QuadsRatingLetter(int rating) {
-  switch (rating) {
-    case 1: return "A";
-    case 2: return "B";
-    case 3: return "C";
-    case 10: return "K";
-    default: return "";
-  }
 }
 
 }  // namespace
@@ -277,9 +267,9 @@ std::string QuadsMarksText(const Tournament& t, int a, int b, int j1, int j2, in
   const bool ratings = placement::JudgeSystemOf(t, QuadsPlayingDivision(t)) == '1';
   auto blocked = [&t](int team, int j) { return IsEntity(team) && IsEntity(j) && t.TeamJudgeBlock(team, j) == 1; };
   auto struck = [&t](int team, int j) { return IsEntity(team) && IsEntity(j) && t.TeamJudgePref(team, j) > 4; };
-  auto letter = [&t, ratings](int j) { return ratings && IsEntity(j) ? QuadsRatingLetter(t.JudgeRating[j]) : ""; };
+  auto letter = [&t, ratings](int j) { return ratings && IsEntity(j) ? JudgeRatingLetter(t.JudgeRating[j]) : ""; };
   std::string first = " ";
-  if (ratings && IsEntity(j1) && !QuadsRatingLetter(t.JudgeRating[j1]).empty()) first = letter(j1);
+  if (ratings && IsEntity(j1) && !JudgeRatingLetter(t.JudgeRating[j1]).empty()) first = letter(j1);
   if (blocked(a, j1)) first = "X";
   if (struck(a, j1)) first = "S";
   if (blocked(b, j1)) first = "X";
@@ -433,7 +423,7 @@ std::string QuadsJudgeText(const Tournament& t, int j) {
 
 std::string QuadsPanelText(const Tournament& t, int j) {
   if (!QuadsJudgeNamed(t, j)) return "";
-  return QuadsFit(QuadsJudgeText(t, j) + " " + Trim(t.JudgeName[j]) + QuadsSchoolPart(t, j), 25);
+  return Left(QuadsJudgeText(t, j) + " " + Trim(t.JudgeName[j]) + QuadsSchoolPart(t, j), 25);
 }
 
 std::string QuadsDebateLine(const Tournament& t, int u) {
@@ -494,17 +484,17 @@ QuadsJudgeColumns BuildQuadsJudgeLists(Tournament& t, int u, int division, bool 
       std::string text;
       const std::string jt = QuadsJudgeText(t, j);
       if (c == 0) {
-        text = QuadsFit(jt + " " + Trim(t.JudgeName[j]) + QuadsSchoolPart(t, j), 30);
+        text = Left(jt + " " + Trim(t.JudgeName[j]) + QuadsSchoolPart(t, j), 30);
       } else if (c < 3) {
         text = Left(jt, 13) + " " + t.JudgeName[j];
       } else {
         const int v = WorkRow(t, j, 7);
         const int other = QuadsOpposite(QuadsUpperOf(v));
-        std::string s = QuadsFit(jt + " " + Trim(t.JudgeName[j]), 12) + "  " +
+        std::string s = Left(jt + " " + Trim(t.JudgeName[j]), 12) + "  " +
                         QuadsRecordOf(t, QuadsTeamAt(t, QuadsUpperOf(v))) + " " +
                         QuadsRecordOf(t, QuadsTeamAt(t, other)) + " ";
-        s = QuadsFit(s, 22) + (keys[c][i].substr(43, 4) == " (G)" ? "(G)" : "");
-        text = QuadsFit(s, 32);
+        s = Left(s, 22) + (keys[c][i].substr(43, 4) == " (G)" ? "(G)" : "");
+        text = Left(s, 32);
       }
       cols.judges[c].push_back(j);
       cols.text[c].push_back(text);

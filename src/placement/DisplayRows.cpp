@@ -28,14 +28,7 @@ bool Blocked(const Tournament& t, int team, int judge) {
   return IsEntity(team) && IsEntity(judge) && t.TeamJudgeBlock(team, judge) == 1;
 }
 std::string RatingLetter(const Tournament& t, int judge) {
-  if (!IsEntity(judge)) return "";
-  switch (t.JudgeRating[judge]) {
-    case 1: return "A";
-    case 2: return "B";
-    case 3: return "C";
-    case 10: return "K";
-    default: return "";
-  }
+  return IsEntity(judge) ? JudgeRatingLetter(t.JudgeRating[judge]) : "";
 }
 int Region(const Tournament& t, int school) {
   return school > 400 && school <= 400 + kMaxEntity ? t.SchoolRegion[school - 400] : 0;

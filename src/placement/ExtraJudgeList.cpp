@@ -18,16 +18,6 @@ bool Named(const Tournament& t, int j) { return IsEntity(j) && !Trim(t.JudgeName
 
 }  // namespace
 
-std::string RatingLetter(int rating) {
-  switch (rating) {
-    case 1: return "A";
-    case 2: return "B";
-    case 3: return "C";
-    case 10: return "K";
-    default: return "";
-  }
-}
-
 bool ExtraMayHear(const Tournament& t, int j, int a, int n, int worst) {
   if (!IsEntity(j) || !IsEntity(a) || !IsEntity(n)) return false;
   const int school = t.JudgeSchool[j];
@@ -83,7 +73,7 @@ std::string ExtraCaption(const Tournament& t, int j, bool ratingLetter) {
   std::string c = D1(t.WorkTable(j, kJudgedElsewhere)) + "/" + D1(t.WorkTable(j, kOwed)) + " g" +
                   D1(t.JudgeRegion[j]);
   if (ratingLetter) {
-    const std::string letter = RatingLetter(t.JudgeRating[j]);
+    const std::string letter = JudgeRatingLetter(t.JudgeRating[j]);
     c += "  " + (letter.empty() ? std::string(" ") : letter);
   }
   c += " " + Trim(t.JudgeName[j]);

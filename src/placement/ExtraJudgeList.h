@@ -39,8 +39,6 @@ void ListExtraJudges(Tournament& t, int d, int r);
 // "1/3 g4 Name (School)"; with ratingLetter the judge's rating letter after
 // "g4" and two blanks.
 std::string ExtraCaption(const Tournament& t, int j, bool ratingLetter);
-// "A", "B", "C" or "K" for ratings 1, 2, 3 and 10; empty for any other.
-std::string RatingLetter(int rating);
 // The judge must judge every round of division d left from ThroughRound on.
 bool UrgentJudge(const Tournament& t, int d, int j);
 // The caption colour of the preference views: black for an urgent judge,

@@ -106,7 +106,7 @@ ExtraDebate PaintExtraDebate(const Tournament& t, int q, int j, ExtraScale scale
     d.whoFor = Mark(t, a, j) + " " + Mark(t, n, j);
   } else {
     if (k) {
-      const std::string letter = RatingLetter(t.JudgeRating[k]);
+      const std::string letter = JudgeRatingLetter(t.JudgeRating[k]);
       d.judgeText = Trim(counts + Left(letter + " " + Trim(t.JudgeName[k]) + Spaces(10), 10));
       d.judgeColour = t.JudgeColumn[k] == 2 ? kRed : 0;
       d.back = d.judgeBack = key.size() > 1 && key[1] == 'B' ? kProblemBack : kExtraBack;

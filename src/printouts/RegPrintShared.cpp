@@ -17,16 +17,6 @@ bool IsListedName(const std::string& name) {
   return !n.empty() && n != "0";
 }
 
-std::string JudgeRatingLetter(int rating) {
-  switch (rating) {
-    case 1: return "A";
-    case 2: return "B";
-    case 3: return "C";
-    case 10: return "K";
-    default: return "";
-  }
-}
-
 void ReadNumberRange(int highest, const std::string& startText, const std::string& endText, int& first, int& last) {
   highest = std::clamp(highest, 1, kMaxEntity);
   auto value = [](const std::string& s) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/EntityRanges.h"
 #include "data/Tournament.h"
 #include "data/print/Printer.h"
 
@@ -15,10 +16,6 @@ namespace kalv {
 
 // Whether an entry is listed: its trimmed name is neither blank nor "0".
 bool IsListedName(const std::string& name);
-
-// The letter of a judge rating on the printouts: A, B, C or K for 1, 2, 3
-// and 10; nothing for any other rating.
-std::string JudgeRatingLetter(int rating);
 
 // The "Start At" and "End At" boxes of a numbered range: blank or 0 gives 1
 // and `highest` (the highest number in use); both are kept within 1 and
