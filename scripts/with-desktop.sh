@@ -5,59 +5,115 @@
 #   scripts/with-desktop.sh COMMAND [ARGS...]
 # KALV_DESKTOP_SIZE sets the screen (default 1366x1024, room for the two
 # desktops the screens are checked at: 1366x768 and 1280x1024).
+#
+# Xvfb writes its lock file and socket before it accepts connections, and a
+# window manager started in that gap cannot open the display and exits. So
+# each step waits for the previous one to answer: Xvfb counts as started only
+# once a client (xdpyinfo) can talk to it, and openbox only once the root
+# window names it as the window manager. Xvfb runs with -noreset: an X server
+# otherwise resets when its last client leaves (the readiness check is such a
+# client), and a window manager connecting during the reset fails the same
+# way. A step that fails is stopped and tried again a few times before the
+# script gives up.
 set -euo pipefail
 
 size="${KALV_DESKTOP_SIZE:-1366x1024}"
-if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
-  echo "with-desktop: Xvfb and openbox are not installed (scripts/setup.sh installs them)" >&2
-  exit 1
-fi
+attempts="${KALV_DESKTOP_ATTEMPTS:-5}"
+for tool in Xvfb openbox xdpyinfo xprop; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "with-desktop: $tool is not installed (scripts/setup.sh installs Xvfb, openbox and x11-utils)" >&2
+    exit 1
+  fi
+done
 
 xvfb_pid=""
 wm_pid=""
+wm_log="$(mktemp)"
+stop_pid() {
+  local pid="$1"
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
 stop() {
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  stop_pid "$wm_pid"
+  wm_pid=""
+  stop_pid "$xvfb_pid"
+  xvfb_pid=""
   return 0
 }
-trap stop EXIT
+cleanup() {
+  stop
+  rm -f "$wm_log"
+}
+trap cleanup EXIT
 trap "exit 143" TERM INT
 
-# The first free display number from 90 on. Desktops started at the same
-# time can pick the same number: the one whose Xvfb holds the display's lock
-# keeps it, the other tries the next number.
-display=90
-while :; do
-  while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-  Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  started=""
+# Starts Xvfb on the first free display number from 90 on and waits until it
+# answers. Desktops started at the same time can pick the same number: the
+# one whose Xvfb holds the display's lock keeps it, the other tries the next.
+start_xvfb() {
+  local display=90
+  while [ "$display" -lt 190 ]; do
+    while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+      display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 300); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if [ "$(tr -dc 0-9 2>/dev/null < "/tmp/.X${display}-lock")" = "$xvfb_pid" ] &&
+         xdpyinfo -display ":$display" >/dev/null 2>&1; then
+        export DISPLAY=":$display"
+        return 0
+      fi
+      sleep 0.1
+    done
+    stop_pid "$xvfb_pid"
+    xvfb_pid=""
+    display=$((display + 1))
+  done
+  return 1
+}
+
+# Starts openbox on DISPLAY and waits until it has taken over the root window;
+# if it does not, shows what it said.
+start_wm() {
+  openbox --sm-disable >"$wm_log" 2>&1 &
+  wm_pid=$!
   for _ in $(seq 300); do
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    if [ -e "/tmp/.X11-unix/X${display}" ] &&
-       [ "$(tr -dc 0-9 < "/tmp/.X${display}-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
-      started=1
-      break
+    kill -0 "$wm_pid" 2>/dev/null || break
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+      return 0
     fi
     sleep 0.1
   done
-  [ -n "$started" ] && break
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
-  display=$((display + 1))
-  [ "$display" -lt 190 ] || { echo "with-desktop: Xvfb did not start" >&2; exit 1; }
-done
-export DISPLAY=":$display"
+  cat "$wm_log" >&2
+  stop_pid "$wm_pid"
+  wm_pid=""
+  return 1
+}
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-# Openbox has taken over when the root window names it as the window manager.
-for _ in $(seq 300); do
-  kill -0 "$wm_pid" 2>/dev/null || { echo "with-desktop: openbox did not start" >&2; exit 1; }
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
+ready=""
+for attempt in $(seq "$attempts"); do
+  if ! start_xvfb; then
+    echo "with-desktop: Xvfb did not start (attempt $attempt of $attempts)" >&2
+    stop
+    sleep 0.5
+    continue
+  fi
+  if start_wm; then
+    ready=1
+    break
+  fi
+  echo "with-desktop: openbox did not start on $DISPLAY (attempt $attempt of $attempts)" >&2
+  stop
+  sleep 0.5
 done
+if [ -z "$ready" ]; then
+  echo "with-desktop: no desktop after $attempts attempts" >&2
+  exit 1
+fi
 
 set +e
 "$@"
