@@ -63,6 +63,7 @@ bool WebBallotDownload::start(const WebBallotRequest& r, const QString& filePath
   body_.clear();
   overflow_.clear();
   filePath_ = filePath;
+  password_ = r.password;
   reply_ = net_->get(request);
   connect(reply_, &QNetworkReply::readyRead, this, &WebBallotDownload::onReadyRead);
   connect(reply_, &QNetworkReply::finished, this, &WebBallotDownload::onFinished);
@@ -78,6 +79,30 @@ void WebBallotDownload::onReadyRead() {
   }
 }
 
+namespace {
+
+// What went wrong with a reply, in words that never carry the request's
+// address: Qt's own error texts may quote it, password and all.
+QString WebReplyError(const QNetworkReply& reply, const QString& password) {
+  switch (reply.error()) {
+    case QNetworkReply::RemoteHostClosedError:
+      return "the connection closed before the whole reply arrived";
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+      return "no reply in time";
+    default:
+      break;
+  }
+  const QString text = reply.errorString();
+  const bool quotesRequest = text.contains(kWebBallotPath) || text.contains("password=") ||
+                             (!password.isEmpty() && (text.contains(password) ||
+                                                      text.contains(QString::fromUtf8(QUrl::toPercentEncoding(password)))));
+  if (text.isEmpty() || quotesRequest) return QString("network error %1").arg(static_cast<int>(reply.error()));
+  return text;
+}
+
+}  // namespace
+
 void WebBallotDownload::onFinished() {
   QNetworkReply* reply = reply_;
   if (!reply) return;
@@ -87,17 +112,26 @@ void WebBallotDownload::onFinished() {
   if (body_.size() > maxBytes_ && overflow_.isEmpty())
     overflow_ = QString("the reply is larger than %1 bytes").arg(maxBytes_);
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  // A declared length counts where the body arrives as sent (not unpacked).
+  bool lengthKnown = false;
+  const qint64 declared = reply->rawHeader("Content-Length").trimmed().toLongLong(&lengthKnown);
+  const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+  lengthKnown = lengthKnown && (encoding.isEmpty() || encoding == "identity");
   QString reason;
   if (!overflow_.isEmpty()) reason = overflow_;
-  else if (reply->error() == QNetworkReply::OperationCanceledError) reason = "no reply in time";
-  else if (reply->error() != QNetworkReply::NoError && status == 0) reason = reply->errorString();
-  else if (status < 200 || status > 299) reason = QString("the service answered with status %1").arg(status);
+  else if (status != 0 && (status < 200 || status > 299))
+    reason = QString("the service answered with status %1").arg(status);
+  else if (reply->error() != QNetworkReply::NoError) reason = WebReplyError(*reply, password_);
+  else if (status == 0) reason = "the service sent no answer";
+  else if (lengthKnown && body_.size() < declared)
+    reason = QString("the reply was cut off after %1 of %2 bytes").arg(body_.size()).arg(declared);
   if (reason.isEmpty()) {
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly) || file.write(body_) != body_.size() || !file.commit())
       reason = QString("the reply could not be written to %1").arg(filePath_);
   }
   body_.clear();
+  password_.clear();
   if (reason.isEmpty()) Q_EMIT finished(true, "Downloaded");
   else Q_EMIT finished(false, "Download failed: " + reason);
 }

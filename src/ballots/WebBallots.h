@@ -30,7 +30,9 @@ QUrl WebBallotUrl(const WebBallotRequest& r);
 
 // One download at a time. Certificates are checked against the system's
 // authorities and any added for this download; a reply larger than the cap
-// or slower than the timeout fails.
+// or slower than the timeout fails, and so does any reply Qt reports an
+// error on, whatever its status, and a body shorter than its declared
+// length: the earlier file then stays. No message shows the password.
 class WebBallotDownload : public QObject {
   Q_OBJECT
  public:
@@ -59,6 +61,7 @@ class WebBallotDownload : public QObject {
   QPointer<QNetworkReply> reply_;
   QByteArray body_;
   QString filePath_;
+  QString password_;  // kept only while the download runs, to keep it out of messages
   QString overflow_;
   int timeoutMs_ = 60000;
   qint64 maxBytes_ = 32 * 1024 * 1024;

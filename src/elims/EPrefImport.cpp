@@ -6,15 +6,23 @@
 #include <set>
 
 #include "data/Codec.h"
+#include "data/OutsideText.h"
 #include "data/RecordFile.h"
+#include "data/SaveOperation.h"
 #include "data/Settings.h"
 
 namespace kalv {
 
 ReturnedSheet ParseEPrefImport(std::string_view bytes, bool ndt, int currentTeam) {
+  const OutsideText outside = ReadOutsideText(bytes);
+  if (!outside.ok()) {
+    ReturnedSheet refused;
+    refused.report.refuse(NotTextReason(outside));
+    return refused;
+  }
   // Over-long lines are blanked (so the line numbers stay) before the
   // returned-sheet reader sees them.
-  std::vector<std::string> lines = SplitFileLines(bytes);
+  std::vector<std::string> lines = SplitFileLines(outside.text);
   std::vector<int> tooLong;
   std::string text;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -45,28 +53,29 @@ void ImportElimRatings(EPrefEditor& e, DialogService& d) {
   if (!path || path->empty()) return;
   t.ChosenFilePath = *path;
   ReturnedSheet sheet = ParseEPrefImport(readFileBytes(*path), TournamentFormat(t) == '5', t.CurrentTeam);
-  // The sheet on the screen is kept before the file's teams change.
-  e.SaveSheet();
+  const std::string fileName = std::filesystem::path(*path).filename().string();
+  if (sheet.report.refused()) {
+    d.pathMessage(sheet.report.refusalMessage(fileName), Icon::Critical);
+    return;
+  }
   std::set<int> teams;
   for (const SheetValue& v : sheet.values) teams.insert(v.team);
-  auto before = std::make_unique<Matrix>(t.TeamJudgeElimPref);
-  try {
+  {
+    SaveOperation save(t);
+    // The sheet on the screen is kept before the file's teams change.
+    e.SaveSheet();
     for (const SheetValue& v : sheet.values) {
       t.CurrentJudge = static_cast<Int>(v.judge);
       t.TeamJudgeElimPref(v.team, v.judge) = static_cast<Int>(v.value);
     }
-    WriteTransaction tx;
     for (int team : teams) WriteEPrefSheet(t, team, EPrefScale::SixRating);
-    tx.commit();
-  } catch (...) {
-    t.TeamJudgeElimPref = *before;
-    throw;
+    save.commit();
   }
   if (sheet.team != 0) {
     e.openTeam(sheet.team);
     e.SaveSheet();
   }
-  std::string m = sheet.report.message(std::filesystem::path(*path).filename().string());
+  std::string m = sheet.report.message(fileName);
   if (!m.empty()) d.message(m, Icon::Exclamation);
 }
 

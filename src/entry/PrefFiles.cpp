@@ -8,8 +8,10 @@
 #include <system_error>
 
 #include "data/Codec.h"
+#include "data/OutsideText.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 #include "data/Settings.h"
 #include "entry/EntryCommon.h"
 #include "data/EntityRanges.h"
@@ -61,6 +63,12 @@ std::string JoinLines(std::vector<std::string> lines) {
 
 std::string JprefPath(const Tournament& t, const std::string& name) { return t.dataPath("JPREF") + "/" + name; }
 
+// The first line a reader skipped, as a note to a refusal: " (line N: reason)".
+std::string FirstSkipNote(const ImportReport& r) {
+  if (r.skipped.empty()) return {};
+  return " (line " + CStr(r.skipped[0].line) + ": " + r.skipped[0].reason + ")";
+}
+
 }  // namespace
 
 // ------------------------------------------------------------- the report
@@ -73,6 +81,10 @@ std::string ImportReport::message(const std::string& fileName) const {
   for (std::size_t i = 0; i < shown; ++i) m += "\nline " + CStr(skipped[i].line) + ": " + skipped[i].reason;
   if (skipped.size() > shown) m += "\n... and " + CStr(static_cast<long long>(skipped.size() - shown)) + " more.";
   return m;
+}
+
+PathMessage ImportReport::refusalMessage(const std::string& fileName) const {
+  return PathMessage().text("KALV did not read ").path(fileName).text(": it " + refusal + ". Nothing was changed.");
 }
 
 // ------------------------------------------------------------- blank sheets
@@ -166,9 +178,20 @@ void WriteSheetFiles(const std::vector<SheetFile>& files) {
 
 ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTeam) {
   ReturnedSheet out;
+  const OutsideText text = ReadOutsideText(bytes);
+  if (!text.ok()) {
+    out.report.refuse(NotTextReason(text));
+    return out;
+  }
   int team = currentTeam;
   int badTeamLine = 0;  // the line of a team line outside 1-400 whose judge lines are skipped
-  std::vector<std::string> lines = SplitFileLines(bytes);
+  auto outside = [&out](int line, const char* what, int number) {
+    std::string reason = std::string(what) + " number " + CStr(number) + " is outside 1-400";
+    out.report.refuse("gives " + std::string(what) + " number " + CStr(number) + " on line " + CStr(line) +
+                      ", outside 1-400");
+    out.report.skip(line, std::move(reason));
+  };
+  std::vector<std::string> lines = SplitFileLines(text.text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
     const std::string& line = lines[i];
@@ -178,7 +201,7 @@ ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTe
       if (head == "FFF") {
         team = WholeValue(Field(line, 16, 3));
         badTeamLine = IsEntity(team) ? 0 : n;
-        if (badTeamLine) out.report.skip(n, "team number " + CStr(team) + " is outside 1-400");
+        if (badTeamLine) outside(n, "team", team);
         continue;
       }
       if (head != "JJW") continue;
@@ -189,7 +212,7 @@ ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTe
       if (v > 400) {
         team = CInt(v - 400);
         badTeamLine = IsEntity(team) ? 0 : n;
-        if (badTeamLine) out.report.skip(n, "team number " + CStr(team) + " is outside 1-400");
+        if (badTeamLine) outside(n, "team", team);
         continue;
       }
       if (!(v > 0)) continue;
@@ -198,12 +221,13 @@ ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTe
       if (rest.empty()) continue;
       value = WholeValue(rest.substr(0, 1));
     }
+    ++out.judgeLines;
     if (badTeamLine) {
       out.report.skip(n, "it belongs to the team of line " + CStr(badTeamLine) + ", which is outside 1-400");
       continue;
     }
     if (!IsEntity(judge)) {
-      out.report.skip(n, "judge number " + CStr(judge) + " is outside 1-400");
+      outside(n, "judge", judge);
       continue;
     }
     if (!IsEntity(team)) {
@@ -213,14 +237,25 @@ ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTe
     out.values.push_back({team, judge, value == 0 ? 5 : value, n});
   }
   out.team = IsEntity(team) ? team : 0;
+  if (out.judgeLines == 0)
+    out.report.refuse(ndt ? "holds no judge line of a returned sheet (\"JJW\" and a judge number)"
+                          : "holds no judge line of a returned sheet (a judge number, then a value or \"/\")");
+  else if (out.values.empty() || out.team == 0)
+    out.report.refuse("names no team of 1-400 for its judge lines");
   return out;
 }
 
 EmailSheet ParseEmailSheet(std::string_view bytes) {
   EmailSheet out;
+  const OutsideText text = ReadOutsideText(bytes);
+  if (!text.ok()) {
+    out.report.refuse(NotTextReason(text));
+    return out;
+  }
   std::map<int, int> values;
   std::vector<int> order;
-  std::vector<std::string> lines = SplitFileLines(bytes);
+  int judgeLines = 0;
+  std::vector<std::string> lines = SplitFileLines(text.text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
     const std::string& line = lines[i];
@@ -228,8 +263,15 @@ EmailSheet ParseEmailSheet(std::string_view bytes) {
     if (pct == std::string::npos) continue;
     std::string judgeText = Trim(Field(line, static_cast<int>(pct) + 2, 3));
     if (ReadDecimal(judgeText) == 0 && !judgeText.empty()) judgeText = judgeText.substr(judgeText.size() - 1);
+    // A "%" in other text ("100% sure") is followed by no number at all.
+    if (judgeText.find_first_of("0123456789") == std::string::npos) {
+      out.report.skip(n, "no judge number follows its \"%\"");
+      continue;
+    }
+    ++judgeLines;
     int judge = WholeValue(judgeText);
     if (!IsEntity(judge)) {
+      out.report.refuse("gives judge number " + CStr(judge) + " on line " + CStr(n) + ", outside 1-400");
       out.report.skip(n, "judge number " + CStr(judge) + " is outside 1-400");
       continue;
     }
@@ -250,6 +292,7 @@ EmailSheet ParseEmailSheet(std::string_view bytes) {
     values[judge] = value;
   }
   for (int j : order) out.values.push_back({j, values[j]});
+  if (judgeLines == 0) out.report.refuse("holds no judge line of an e-mail sheet (\"%\" and a judge number)");
   return out;
 }
 
@@ -303,9 +346,15 @@ int WebLineRating(std::string_view line) {
 
 WebPrefs ParseWebPrefs(const Tournament& t, std::string_view bytes, double webJudge, int judge) {
   WebPrefs out;
+  const OutsideText text = ReadOutsideText(bytes);
+  if (!text.ok()) {
+    out.report.refuse(NotTextReason(text));
+    return out;
+  }
   int team = 0;
   bool teamLineSeen = false;
-  std::vector<std::string> lines = SplitFileLines(bytes, true);
+  int judgeLines = 0;  // judge lines that count (with `webJudge`, only that judge's)
+  std::vector<std::string> lines = SplitFileLines(text.text, true);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
     const std::string& line = lines[i];
@@ -328,6 +377,7 @@ WebPrefs ParseWebPrefs(const Tournament& t, std::string_view bytes, double webJu
     } else {
       j = MatchExternal(t.JudgeExternalId, number);
     }
+    ++judgeLines;
     if (team == 0) {
       out.report.skip(n, teamLineSeen ? "its team line matched no team" : "no team line comes before it");
       continue;
@@ -339,6 +389,16 @@ WebPrefs ParseWebPrefs(const Tournament& t, std::string_view bytes, double webJu
     }
     out.ratings.push_back({team, j, WebLineRating(line)});
   }
+  if (!out.ratings.empty()) return out;
+  // Not one rating to take: the file would only clear sheets.
+  if (webJudge > 0 && judgeLines == 0)
+    out.report.refuse("holds no judge line (\"%\") of web judge " + WebNumberText(webJudge));
+  else if (judgeLines == 0)
+    out.report.refuse(teamLineSeen ? "holds no judge line (\"%\") of the web preference export"
+                                   : "holds no team line (\"$\") or judge line (\"%\") of the web preference export");
+  else
+    out.report.refuse("has no judge line that names a team and a judge of this tournament" +
+                      FirstSkipNote(out.report));
   return out;
 }
 
@@ -404,12 +464,18 @@ std::vector<std::string> WebJudgeListLines(const Tournament& t, const std::array
 
 StrikeList ParseStrikeList(const Tournament& t, std::string_view bytes) {
   StrikeList out;
+  const OutsideText text = ReadOutsideText(bytes);
+  if (!text.ok()) {
+    out.report.refuse(NotTextReason(text));
+    return out;
+  }
+  bool listLineSeen = false;
   auto find = [](const EntityTable<std::string>& names, int highestNumber, const std::string& key) {
     for (int n = 1; n <= highestNumber; ++n)
       if (IsNamed(names[n]) && UCase(Trim(names[n])) == key) return n;
     return 0;
   };
-  std::vector<std::string> lines = SplitFileLines(bytes, true);
+  std::vector<std::string> lines = SplitFileLines(text.text, true);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
     const std::string& line = lines[i];
@@ -418,6 +484,7 @@ StrikeList ParseStrikeList(const Tournament& t, std::string_view bytes) {
       if (IsNamed(line)) out.report.skip(n, "it holds no \";\"");
       continue;
     }
+    listLineSeen = true;
     std::string teamKey = UCase(Trim(line.substr(0, semi)));
     int team = teamKey.empty() ? 0 : find(t.TeamName, CountInTables(t.MaxTeam), teamKey);
     if (team == 0) {
@@ -443,25 +510,24 @@ StrikeList ParseStrikeList(const Tournament& t, std::string_view bytes) {
       start = end + 1;
     }
   }
+  if (!out.strikes.empty()) return out;
+  if (!listLineSeen)
+    out.report.refuse("holds no line of a strike list (a team's name, then judges' names, each after a \";\")");
+  else
+    out.report.refuse("has no line that names a team and a judge of this tournament" + FirstSkipNote(out.report));
   return out;
 }
 
 // ------------------------------------------------------ writing the sheets
 
 void ReplaceAllSheets(Tournament& t, const Matrix& prefs, int records, int columns) {
-  auto old = std::make_unique<Matrix>(t.TeamJudgePref);
+  SaveOperation save(t);
   t.TeamJudgePref = prefs;
-  try {
-    std::vector<std::string> rows;
-    for (int team = 1; team <= std::clamp(records, 0, kMaxEntity); ++team)
-      rows.push_back(EncodePrefRow(t, PrefKind::Prelim, team, std::clamp(columns, 0, kMaxEntity)));
-    WriteTransaction tx;
-    if (!rows.empty()) openData(t, kPPrefFile).writeRange(1, rows);
-    tx.commit();
-  } catch (...) {
-    t.TeamJudgePref = *old;
-    throw;
-  }
+  std::vector<std::string> rows;
+  for (int team = 1; team <= std::clamp(records, 0, kMaxEntity); ++team)
+    rows.push_back(EncodePrefRow(t, PrefKind::Prelim, team, std::clamp(columns, 0, kMaxEntity)));
+  if (!rows.empty()) openData(t, kPPrefFile).writeRange(1, rows);
+  save.commit();
 }
 
 }  // namespace kalv

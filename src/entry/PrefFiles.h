@@ -3,11 +3,15 @@
 // (slash, bracket and NDT layouts), the returned sheets read back, the web
 // service's preference export, and the strike list.
 //
-// Everything read here comes from outside. Each reader parses the whole
-// file first, checking every number before it names a team, a judge or a
-// category, and gives what it found plus the lines it skipped (line number
-// and reason); only then do the apply steps change the tables, and a sheet
-// file that cannot be written puts the tables back as they were.
+// Everything read here comes from outside. Each reader takes the file's
+// bytes through ReadOutsideText (UTF-16 decoded), parses the whole file,
+// checking every number before it names a team, a judge or a category, and
+// gives what it found plus the lines it skipped (line number and reason).
+// A file is refused whole when it holds bytes that are not text, a team or
+// judge number outside 1-400, or no line of the kind the reader looks for:
+// the import then changes nothing and shows only the refusal. Otherwise the
+// apply steps change the tables, and a sheet file that cannot be written
+// puts the tables back as they were.
 
 #include <array>
 #include <set>
@@ -16,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/Dialogs.h"
 #include "data/RecordFile.h"
 #include "data/Tournament.h"
 #include "entry/PrefSheets.h"
@@ -31,10 +36,20 @@ struct SkippedLine {
 
 struct ImportReport {
   std::vector<SkippedLine> skipped;
+  // Why the whole file is refused (what follows "it"), the first reason
+  // found; empty when the file can be taken.
+  std::string refusal;
   void skip(int line, std::string reason) { skipped.push_back({line, std::move(reason)}); }
+  void refuse(std::string reason) {
+    if (refusal.empty()) refusal = std::move(reason);
+  }
+  bool refused() const { return !refusal.empty(); }
   // One message listing the skipped lines (the first 25, then how many more);
   // empty when nothing was skipped.
   std::string message(const std::string& fileName) const;
+  // The one message of a refused file: "KALV did not read <file>: it
+  // <reason>. Nothing was changed."
+  PathMessage refusalMessage(const std::string& fileName) const;
 };
 
 // ---- blank sheets ----------------------------------------------------------
@@ -76,12 +91,15 @@ struct SheetValue {
 struct ReturnedSheet {
   int team = 0;  // the team the file leaves current (its last team line), 0 when none
   std::vector<SheetValue> values;  // category 1-9 for a team and judge of 1-400, in file order
+  int judgeLines = 0;  // judge lines found, read or skipped
   ImportReport report;
 };
 
 // Reads a returned blank sheet: the NDT layout when `ndt`, else the slash
 // layout. Judge lines before any team line belong to `currentTeam`. A team
-// line outside 1-400 is skipped and so are its judge lines.
+// line outside 1-400 is skipped and so are its judge lines. Refused: bytes
+// that are not text, a team or judge number outside 1-400, no judge line,
+// or no judge line with a team of 1-400.
 ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTeam);
 
 // The category a returned e-mail sheet asks to block the judge with.
@@ -92,7 +110,8 @@ struct EmailSheet {
   ImportReport report;
 };
 
-// Reads a returned e-mail sheet (bracket layout).
+// Reads a returned e-mail sheet (bracket layout). Refused: bytes that are
+// not text, a judge number outside 1-400, no judge line ("%" and a number).
 EmailSheet ParseEmailSheet(std::string_view bytes);
 
 // ---- the web preference export ---------------------------------------------
@@ -110,7 +129,9 @@ struct WebPrefs {
 
 // Reads the web export. Team lines are matched against TeamExternalId; judge
 // lines against JudgeExternalId, or, with `webJudge` above 0, only the lines
-// of that web judge number count and they all go to `judge`.
+// of that web judge number count and they all go to `judge`. Refused: bytes
+// that are not text, or not one judge line that names a team and a judge
+// (of `webJudge`) of this tournament.
 WebPrefs ParseWebPrefs(const Tournament& t, std::string_view bytes, double webJudge = 0, int judge = 0);
 
 // The web number of a team line (digits among the seven characters after
@@ -144,7 +165,8 @@ struct StrikeList {
 
 // Reads a strike list: "team name; judge name; judge name ..." a line, at
 // most 30 judges a line, names compared trimmed and in capitals, the lowest
-// number of that name taken. An empty field strikes nobody.
+// number of that name taken. An empty field strikes nobody. Refused: bytes
+// that are not text, or not one line that names a team and a judge.
 StrikeList ParseStrikeList(const Tournament& t, std::string_view bytes);
 
 // ---- writing the sheets ----------------------------------------------------

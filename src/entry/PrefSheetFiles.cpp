@@ -7,6 +7,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 #include "data/Settings.h"
 #include "entry/EntryCommon.h"
 #include "entry/PrefFiles.h"
@@ -35,6 +36,13 @@ std::optional<std::string> AskFile(PrefSheetEditor& e, DialogService& d, const s
 void ShowReport(DialogService& d, const ImportReport& r, const std::string& path) {
   std::string m = r.message(FileNameOf(path));
   if (!m.empty()) d.message(m, Icon::Exclamation);
+}
+
+// A file refused whole: its one message, and true.
+bool RefusedFile(DialogService& d, const ImportReport& r, const std::string& path) {
+  if (!r.refused()) return false;
+  d.pathMessage(r.refusalMessage(FileNameOf(path)), Icon::Critical);
+  return true;
 }
 
 // The team chosen and shown as a search for it would: the caption names it
@@ -89,34 +97,21 @@ void ImportPrefTextFile(PrefSheetEditor& e, DialogService& d) {
   auto path = AskFile(e, d, e.scale == PrefScale::Six ? "Open Text File" : "Open Team Abbreviation File Above");
   if (!path) return;
   ReturnedSheet sheet = ParseReturnedSheet(readFileBytes(*path), TournamentFormat(t) == '5', t.CurrentTeam);
-  if (sheet.team == 0) {
-    ShowReport(d, sheet.report, *path);
-    d.message("The file " + FileNameOf(*path) + " names no team of 1-400, so no sheet was read from it.",
-              Icon::Exclamation);
-    return;
-  }
-  // The sheet on the screen is kept before the file's team takes its place.
-  e.SavePrefSheet();
+  if (RefusedFile(d, sheet.report, *path) || !IsEntity(sheet.team)) return;
   std::set<int> teams = {sheet.team};
   for (const SheetValue& v : sheet.values) teams.insert(v.team);
-  std::vector<std::pair<int, std::vector<Int>>> before;
-  for (int team : teams) {
-    std::vector<Int> row(kMaxEntity + 1);
-    for (int j = 1; j <= kMaxEntity; ++j) row[static_cast<std::size_t>(j)] = t.TeamJudgePref(team, j);
-    before.push_back({team, std::move(row)});
-  }
   const Int oldTeam = t.CurrentTeam;
   try {
+    SaveOperation save(t);
+    // The sheet on the screen is kept before the file's team takes its place.
+    e.SavePrefSheet();
     for (const SheetValue& v : sheet.values) t.TeamJudgePref(v.team, v.judge) = static_cast<Int>(v.value);
-    WriteTransaction tx;
     for (int team : teams)
       if (team != sheet.team) WritePrefSheet(t, team);
     t.CurrentTeam = static_cast<Int>(sheet.team);
     e.SavePrefSheet();
-    tx.commit();
+    save.commit();
   } catch (...) {
-    for (auto& [team, row] : before)
-      for (int j = 1; j <= kMaxEntity; ++j) t.TeamJudgePref(team, j) = row[static_cast<std::size_t>(j)];
     t.CurrentTeam = oldTeam;
     throw;
   }
@@ -132,6 +127,7 @@ void UploadEmailSheet(PrefSheetEditor& e, DialogService& d) {
   auto path = AskFile(e, d, "Find Your Entry File -- Click Open.");
   if (!path) return;
   EmailSheet sheet = ParseEmailSheet(readFileBytes(*path));
+  if (RefusedFile(d, sheet.report, *path)) return;
   std::vector<int> blocks;
   for (auto [judge, value] : sheet.values) {
     if (value == kBlockRequest) blocks.push_back(judge);
@@ -146,15 +142,10 @@ void UploadEmailSheet(PrefSheetEditor& e, DialogService& d) {
   if (!d.askYesNo(ask, Icon::Question)) return;
   int columns = std::clamp<int>(t.MaxJudge, 0, kMaxEntity);
   for (int j : blocks) columns = std::max(columns, j);
-  std::vector<Int> old;
-  for (int j : blocks) old.push_back(t.TeamJudgeBlock(team, j));
-  try {
-    for (int j : blocks) t.TeamJudgeBlock(team, j) = 1;
-    openData(t, kXPrefFile).write(team, EncodePrefRow(t, PrefKind::Block, team, columns));
-  } catch (...) {
-    for (std::size_t i = 0; i < blocks.size(); ++i) t.TeamJudgeBlock(team, blocks[i]) = old[i];
-    throw;
-  }
+  SaveOperation save(t);
+  for (int j : blocks) t.TeamJudgeBlock(team, j) = 1;
+  openData(t, kXPrefFile).write(team, EncodePrefRow(t, PrefKind::Block, team, columns));
+  save.commit();
 }
 
 // ----------------------------------------------------------- web imports
@@ -174,7 +165,9 @@ std::optional<WebPrefsRead> AskAndReadWebPrefs(PrefSheetEditor& e, DialogService
   if (!d.askYesNo(kWebPrefsQuestion)) return std::nullopt;
   auto path = AskFile(e, d, "Open the JOT_JP.txt File");
   if (!path) return std::nullopt;
-  return WebPrefsRead{ParseWebPrefs(e.t, readFileBytes(*path)), *path};
+  WebPrefsRead read{ParseWebPrefs(e.t, readFileBytes(*path)), *path};
+  if (RefusedFile(d, read.web.report, *path)) return std::nullopt;
+  return read;
 }
 
 }  // namespace
@@ -214,6 +207,7 @@ void ImportWebPrefsForJudge(PrefSheetEditor& e, DialogService& d, const std::str
   auto path = AskFile(e, d, "Open the JOT_JP.txt File");
   if (!path) return;
   WebPrefs prefsRead = ParseWebPrefs(t, readFileBytes(*path), web, judge);
+  if (RefusedFile(d, prefsRead.report, *path)) return;
   auto prefs = std::make_unique<Matrix>(t.TeamJudgePref);
   for (int team = 1; team <= kMaxEntity; ++team) (*prefs)(team, judge) = 0;
   for (const WebRating& r : prefsRead.ratings) (*prefs)(r.team, judge) = static_cast<Int>(r.rating ? r.rating : 5);
@@ -239,18 +233,12 @@ void ImportWebPrefsAndJudgeList(PrefSheetEditor& e, DialogService& d, WebRatingT
       (*prefs)(r.team, r.judge) = 9;
     }
   }
-  auto old = std::make_unique<Matrix>(t.TeamJudgePref);
-  try {
-    WriteTransaction tx;
-    ReplaceAllSheets(t, *prefs, kMaxEntity, kMaxEntity);
-    std::string bytes;
-    for (const std::string& line : WebJudgeListLines(t, next.sum, next.count)) bytes += line + "\r\n";
-    writeFileBytes(t.dataPath(kWebJudgeListFile), bytes);
-    tx.commit();
-  } catch (...) {
-    t.TeamJudgePref = *old;
-    throw;
-  }
+  SaveOperation save(t);
+  ReplaceAllSheets(t, *prefs, kMaxEntity, kMaxEntity);
+  std::string bytes;
+  for (const std::string& line : WebJudgeListLines(t, next.sum, next.count)) bytes += line + "\r\n";
+  writeFileBytes(t.dataPath(kWebJudgeListFile), bytes);
+  save.commit();
   totals = next;
   ShowAfterWebImport(e);
   ShowReport(d, web.report, read->path);
@@ -263,6 +251,7 @@ void ImportStrikeList(PrefSheetEditor& e, DialogService& d) {
   auto path = AskFile(e, d, "Find Your Strike List File -- Click Open.");
   if (!path) return;
   StrikeList list = ParseStrikeList(t, readFileBytes(*path));
+  if (RefusedFile(d, list.report, *path)) return;
   auto prefs = std::make_unique<Matrix>(t.TeamJudgePref);
   for (auto [team, judge] : list.strikes) (*prefs)(team, judge) = 9;
   ReplaceAllSheets(t, *prefs, t.MaxTeam, t.MaxJudge);

@@ -4,7 +4,9 @@
 // e-mail imports, the web imports and the strike list. A file dialog that is
 // cancelled leaves the screen as it was; a file that cannot be read or written
 // throws FileError (the screen reports it with the file's name) and changes
-// nothing; lines a reader skipped are listed in one message at the end.
+// nothing; a file its reader refuses whole (PrefFiles.h) gets one message
+// and changes nothing, in memory, on disk or on the screen; lines a reader
+// skipped are listed in one message at the end.
 
 #include <array>
 #include <string>

@@ -27,9 +27,14 @@ using namespace ballots;
 // Answers every request with one status and body, and keeps the last request line.
 class FakeService : public QObject {
  public:
+  // How the reply is sent: whole; with a declared length longer than the
+  // body sent before the connection closes; chunked, broken off before the
+  // last chunk.
+  enum class Reply { Whole, CutBelowLength, CutChunked };
   QSslServer server;
   int status = 200;
   QByteArray body = "<ballots/>";
+  Reply reply = Reply::Whole;
   QByteArray target;  // path and query of the last request
 
   FakeService() {
@@ -47,8 +52,19 @@ class FakeService : public QObject {
           buffer->append(s->readAll());
           if (!buffer->contains("\r\n\r\n")) return;
           target = buffer->split(' ').value(1);
-          s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " +
-                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+          const QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nConnection: close\r\n";
+          switch (reply) {
+            case Reply::Whole:
+              s->write(head + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+              break;
+            case Reply::CutBelowLength:
+              s->write(head + "Content-Length: " + QByteArray::number(body.size() + 980) + "\r\n\r\n" + body);
+              break;
+            case Reply::CutChunked:
+              s->write(head + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(body.size(), 16) + "\r\n" +
+                       body + "\r\n");
+              break;
+          }
           s->disconnectFromHost();
         });
         connect(s, &QAbstractSocket::disconnected, s, &QObject::deleteLater);
@@ -106,12 +122,47 @@ TEST_F(WebDownload, OnlyACompleteSuccessfulReplyIsStored) {
   service.body = "not here";
   EXPECT_EQ(run(w), "Download failed: the service answered with status 404");
   EXPECT_EQ(saved(), "<ballots/>");
+  // Neither does a refusal cut off, nor any failure show the password.
+  service.status = 401;
+  service.reply = FakeService::Reply::CutBelowLength;
+  const QString cut = run(w);
+  EXPECT_TRUE(cut.startsWith("Download failed: ")) << cut.toStdString();
+  EXPECT_FALSE(cut.contains("secret")) << cut.toStdString();
+  EXPECT_EQ(saved(), "<ballots/>");
+  service.reply = FakeService::Reply::Whole;
   // A reply past the cap is dropped.
   service.status = 200;
   service.body = QByteArray(5000, 'x');
   w.setMaxBytes(1000);
   EXPECT_TRUE(run(w).startsWith("Download failed: the reply is larger than 1000 bytes"));
   EXPECT_EQ(saved(), "<ballots/>");
+}
+
+// A reply cut off on the way is no download: Qt reports the closed
+// connection as an error while the status stays 200.
+TEST_F(WebDownload, ACutOffReplyKeepsTheEarlierFile) {
+  WebBallotDownload w;
+  EXPECT_EQ(run(w), "Downloaded");
+  service.body = "<ballots><ballot judge=\"1\"/>";  // 20 bytes and more
+  const struct {
+    const char* what;
+    FakeService::Reply reply;
+  } cases[] = {
+      {"declared length longer than sent", FakeService::Reply::CutBelowLength},
+      {"chunked reply broken before its last chunk", FakeService::Reply::CutChunked},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    service.reply = c.reply;
+    const QString message = run(w);
+    EXPECT_TRUE(message.startsWith("Download failed: ")) << message.toStdString();
+    EXPECT_FALSE(message.contains("secret")) << message.toStdString();
+    EXPECT_EQ(saved(), "<ballots/>");
+  }
+  // The same body sent whole is taken.
+  service.reply = FakeService::Reply::Whole;
+  EXPECT_EQ(run(w), "Downloaded");
+  EXPECT_EQ(saved(), service.body);
 }
 
 TEST_F(WebDownload, AServiceWhoseCertificateIsNotTrustedGetsNothing) {

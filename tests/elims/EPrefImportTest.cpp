@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "../prefs/BadFiles.h"
 #include "../prefs/PrefsFixture.h"
 #include "data/Codec.h"
 #include "elims/EPrefImport.h"
@@ -89,11 +90,10 @@ TEST_F(EPrefImport, NdtLayout) {
   EXPECT_EQ(t.CurrentTeam, 1);
 }
 
-TEST_F(EPrefImport, BadNumbersAndLongLinesAreSkippedAndListed) {
+TEST_F(EPrefImport, BadRatingsAndLongLinesAreSkippedAndListed) {
+  // (Team and judge numbers outside 1-400 refuse the whole file: above.)
   import("405 Nobody\r\n"
          "001 1\r\n"           // team 5 has no name: rated in memory only
-         "850 Far\r\n"         // team 450
-         "002 2\r\n"
          "401 Alpha\r\n"
          "000 3\r\n"
          "001 7\r\n"           // no rating of the 1-6 scale
@@ -106,11 +106,51 @@ TEST_F(EPrefImport, BadNumbersAndLongLinesAreSkippedAndListed) {
   EXPECT_EQ(t.TeamJudgeElimPref(1, 2), 0);
   ASSERT_EQ(d.messages.size(), 1u);
   const std::string& m = d.messages[0].text;
-  EXPECT_NE(m.find("KALV skipped 4 lines of returned.txt"), std::string::npos) << m;
-  EXPECT_NE(m.find("line 3: team number 450 is outside 1-400"), std::string::npos) << m;
-  EXPECT_NE(m.find("line 4: it belongs to the team of line 3"), std::string::npos) << m;
-  EXPECT_NE(m.find("line 7: rating 7 is outside 1-6"), std::string::npos) << m;
-  EXPECT_NE(m.find("line 8: it is longer than 512 characters"), std::string::npos) << m;
+  EXPECT_NE(m.find("KALV skipped 2 lines of returned.txt"), std::string::npos) << m;
+  EXPECT_NE(m.find("line 5: rating 7 is outside 1-6"), std::string::npos) << m;
+  EXPECT_NE(m.find("line 6: it is longer than 512 characters"), std::string::npos) << m;
+}
+
+TEST_F(EPrefImport, BadFilesAreRefusedWhole) {
+  // Typed sheets on disk and team 2 open on the screen.
+  for (int team = 1; team <= 3; ++team) {
+    for (int j = 1; j <= 6; ++j) t.TeamJudgeElimPref(team, j) = static_cast<Int>((team + j) % 6 + 1);
+    WriteEPrefSheet(t, team, EPrefScale::SixRating);
+  }
+  e.search = "2";
+  e.searchForTeam();
+  const std::string good = "401 Alpha\r\n001 2\r\n002 4\r\n402 Beta\r\n003 1\r\n";
+  std::vector<BadFile> files = CommonBadFiles(good, 14);
+  const std::vector<BadFile> own = {
+      {"team lines outside 1-400 among good lines", "402 Beta\r\n001 1\r\n999 X\r\n002 1\r\n402 Beta\r\n003 1\r\n"},
+      {"team 450", "401 Alpha\r\n001 2\r\n850 Far\r\n002 2\r\n"},
+      {"judge number 0", "401 Alpha\r\n001 2\r\n0.3 1\r\n"},
+      {"a team line and no judge line", "401 Alpha\r\nZZZ\r\n"},
+      {"a strike list", "Alpha; Judge 001\r\n"},
+      {"a web preference export", "$Alpha*1001\r%501 [1]\r"},
+      {"an e-mail sheet", "%  1 [ 2 ] Judge 001\r\n"},
+  };
+  files.insert(files.end(), own.begin(), own.end());
+  ExpectRefused(t, e, d, folder, "returned.txt", files, 0, [this](const std::string& path) {
+    d.files.push_back(path);
+    ImportElimRatings(e, d);
+  });
+  // The NDT layout (tournament format 5).
+  setFormat('5', 1, 1);
+  const std::vector<BadFile> ndt = {
+      {"header naming team 450", "FFF  5  5  5  5450  0Spring\r\nJJW0011Judge 001\r\n"},
+      {"judge 999", "FFF  5  5  5  5  1  0Spring\r\nJJW0011Judge 001\r\nJJW9992Judge\r\n"},
+      {"a sheet of numbered lines", good},
+  };
+  ExpectRefused(t, e, d, folder, "returned.txt", ndt, 0, [this](const std::string& path) {
+    d.files.push_back(path);
+    ImportElimRatings(e, d);
+  });
+  // Saved as UTF-16 by a Windows editor, the good file is read like its text.
+  setFormat('N', 1, 1);
+  import(Utf16Le(good));
+  EXPECT_EQ(Left(epref(1), 3), "245");
+  EXPECT_EQ(Left(epref(2), 3), "451");
 }
 
 TEST_F(EPrefImport, CancelOrNoTeamChangesNothing) {
