@@ -317,6 +317,32 @@ TEST_F(XmlFullRoundTrip, EverythingTheFileCarriesComesBackAndTheSecondTripWrites
     EXPECT_TRUE(fileBytes(third.dataPath(f)) == fileBytes(fresh.dataPath(f))) << f;
 }
 
+// A division without contestants is not written: the divisions after it
+// move up, and the judges' and rooms' division flags and the judge systems
+// move with them.
+TEST_F(XmlRoundTrip, TheDivisionFlagsFollowTheirDivisions) {
+  line(8, " 13 ");
+  t.DivisionCount = 3;
+  line(6, "Varsity LD");
+  line(15, "023");
+  team(3, "Pine EF", 3, 403, "Ed Eng", "Flo Fox");
+  team(4, "Ash GH", 3, 401, "Gus Gray", "Hal Hart");
+  judge(1, "Smith, Jo", 401);
+  for (int d = 1; d <= 3; ++d) t.DivisionEligibility(1, d) = d == 3;
+  for (int d = 1; d <= 3; ++d) t.RoomDivisions(1, d) = d != 3;
+  const QByteArray doc = BuildXmlExport(t, "Other");
+  const XmlUploadOutcome out = RunXmlUpload(fresh, Bytes(doc));
+  ASSERT_TRUE(out.done) << out.refusal;
+  EXPECT_EQ(fresh.DivisionCount, 2);
+  EXPECT_EQ(Trim(fresh.TournLines[5]), "Varsity LD");
+  EXPECT_EQ(fresh.TournLines[15].substr(0, 2), "03");
+  EXPECT_EQ(fresh.TeamDivision[3], 2);
+  EXPECT_EQ(fresh.DivisionEligibility(1, 1), 0);
+  EXPECT_EQ(fresh.DivisionEligibility(1, 2), 1);
+  EXPECT_EQ(fresh.RoomDivisions(1, 1), 1);
+  EXPECT_EQ(fresh.RoomDivisions(1, 2), 0);
+}
+
 TEST_F(XmlFullRoundTrip, ThePreferenceUpdateTakesTheOwnFileAsItWasWritten) {
   const QByteArray doc = BuildXmlExport(t, "Other");
   upload(fresh, doc);
