@@ -9,6 +9,7 @@ namespace kalv {
 namespace {
 
 constexpr std::array<const char*, 7> kCorvaneEvents = {"", "POV", "LDV", "LDJ", "PFV", "POJ", "PFJ"};
+constexpr std::size_t kCorvaneDivisions = 6;
 
 struct CorvaneRecord {
   char kind = ' ';
@@ -75,7 +76,13 @@ std::optional<JotRefusal> ConvertCorvaneLines(const std::vector<std::string>& fi
   if (lines.size() > static_cast<std::size_t>(kJotMaxLines))
     return JotRefusal{"KALV cannot convert this file: it makes more than " + std::to_string(kJotMaxLines) +
                       " lines of entries. Nothing was changed."};
-  return ReadExportLines(lines, out);
+  // The six division lines come first: a file that gives nothing after them
+  // holds no entry to import (its import would erase every entry). A file
+  // without an "E;" line offers no division to choose, as it always did.
+  if (lines.size() <= kCorvaneDivisions)
+    return JotRefusal{"KALV cannot convert this file: it holds no school, entry or judge line that KALV can take "
+                      "(lines beginning \"S;\", \"C;\" or \"J;\"). Nothing was changed."};
+  return ReadExportLines(lines, out, false);
 }
 
 }  // namespace kalv

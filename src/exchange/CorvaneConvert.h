@@ -19,7 +19,8 @@ namespace kalv {
 std::vector<std::string> CorvaneExportLines(const std::vector<std::string>& fileLines);
 
 // Converts a Corvane file into the line list; refused (the list unchanged)
-// when the file or its conversion exceeds 20000 lines or a line is too long.
+// when the file or its conversion exceeds 20000 lines, a line is too long,
+// or the file gives no school, entry or judge to import.
 std::optional<JotRefusal> ConvertCorvaneLines(const std::vector<std::string>& fileLines, JotLines& out);
 
 }  // namespace kalv

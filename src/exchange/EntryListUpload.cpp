@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/OutsideText.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "exchange/AbbrevTable.h"
@@ -164,12 +165,8 @@ std::optional<std::string> EntryListLines(const std::vector<std::string>& fileLi
   return std::nullopt;
 }
 
-std::optional<std::string> TooLong(const EntryListLine& l, const std::string& field, std::size_t width,
-                                   const char* what) {
-  if (field.size() <= width) return std::nullopt;
-  return EntryListRefusal(l.lineNumber, "holds a " + std::string(what) + " longer than " + std::to_string(width) +
-                                            " characters.");
-}
+// A name longer than its field is cut to the field, as the record holds it.
+std::string Cut(const std::string& field, int width) { return field.substr(0, static_cast<std::size_t>(width)); }
 
 }  // namespace
 
@@ -223,18 +220,18 @@ std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, cons
                                          bool write) {
   std::vector<EntryListLine> lines;
   if (auto refusal = EntryListLines(fileLines, lines)) return refusal;
+  // An empty list would erase every entrant of its kind and put none back.
+  if (lines.empty()) return "KALV cannot upload this list: the file holds no line to upload. Nothing was changed.";
   int position = 0;
   switch (kind) {
     case EntryListKind::Schools: {
       std::vector<SchoolEntry> list;
       for (const EntryListLine& l : lines) {
         EntryListFields f = ReadEntryListFields(l.text, ";", ";", 1, position);
-        SchoolEntry e{Trim(f.first), Trim(f.last), 0};
+        SchoolEntry e{Cut(Trim(f.first), 24), Cut(Trim(f.last), kCityFile.length), 0};
         auto region = EntryListNumber(f.middle[0], 0, 9);
         if (!region) return EntryListRefusal(l.lineNumber, "holds a region that is not 0 to 9.");
         e.region = *region;
-        if (auto r = TooLong(l, e.name, 24, "school name")) return r;
-        if (auto r = TooLong(l, e.city, static_cast<std::size_t>(kCityFile.length), "city")) return r;
         list.push_back(e);
       }
       if (write) SaveUploadOrPutBack(t, [&] { ApplySchools(t, list); });
@@ -256,13 +253,14 @@ std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, cons
         const bool repeat = Trim(secondAsRead) == e.debater1 || Trim(secondAsRead) == Trim(f.middle[1]);
         e.debater2 = repeat ? std::string() : secondAsRead;
         e.debater3 = Trim(f.last) == Trim(secondAsRead) ? std::string() : f.last;
-        if (auto r = TooLong(l, e.name, 24, "contestant name")) return r;
-        for (const std::string* d : {&e.debater1, &e.debater2, &e.debater3})
-          if (auto r = TooLong(l, *d, 24, "debater name")) return r;
+        // The abbreviation and the school come from the name as typed; the
+        // names are then cut to their fields.
         e.code = ProposeTeamAbbreviation(e.name).value_or(std::string());
         std::string schoolText = Trim(e.name);
         if (schoolText.size() > 3) schoolText.resize(schoolText.size() - 3);
         e.school = EntryListSchoolMatch(t, schoolText);
+        e.name = Cut(e.name, 24);
+        for (std::string* d : {&e.debater1, &e.debater2, &e.debater3}) *d = Cut(*d, 24);
         list.push_back(e);
       }
       if (write) SaveUploadOrPutBack(t, [&] { ApplyTeams(t, list); });
@@ -273,8 +271,7 @@ std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, cons
       for (const EntryListLine& l : lines) {
         EntryListFields f = ReadEntryListFields(l.text, ";(", ";&", 2, position);
         JudgeEntry e;
-        e.name = f.first;
-        if (auto r = TooLong(l, e.name, 16, "judge name")) return r;
+        e.name = Cut(f.first, 16);
         auto committed = EntryListNumber(f.middle[1], 0, 9);
         if (!committed) return EntryListRefusal(l.lineNumber, "holds a number of rounds that is not 0 to 9.");
         e.committed = *committed;
@@ -289,10 +286,7 @@ std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, cons
     }
     case EntryListKind::Rooms: {
       std::vector<std::string> list;
-      for (const EntryListLine& l : lines) {
-        if (auto r = TooLong(l, l.text, 16, "room name")) return r;
-        list.push_back(l.text);
-      }
+      for (const EntryListLine& l : lines) list.push_back(Cut(l.text, 16));
       if (write) SaveUploadOrPutBack(t, [&] { ApplyRooms(t, list); });
       break;
     }
@@ -346,8 +340,13 @@ void UploadEntryList(Tournament& t, DialogService& dialogs, EntryListKind kind) 
   if (!path || path->empty()) return;
   t.ChosenFilePath = *path;
   try {
-    std::vector<std::string> lines = SplitFileLines(readFileBytes(*path));
-    if (auto refusal = ApplyEntryList(t, kind, lines)) dialogs.message(*refusal, Icon::Exclamation);
+    const OutsideText text = ReadOutsideText(readFileBytes(*path));
+    if (!text.ok()) {
+      dialogs.message("KALV cannot upload this list: the file " + NotTextReason(text) + ". Nothing was changed.",
+                      Icon::Exclamation);
+      return;
+    }
+    if (auto refusal = ApplyEntryList(t, kind, SplitFileLines(text.text))) dialogs.message(*refusal, Icon::Exclamation);
   } catch (const FileError& e) {
     dialogs.pathMessage(e.report(), Icon::Critical);
   }

@@ -2,9 +2,11 @@
 // The entry text lists: schools, contestants, judges and rooms typed one a
 // line (fields separated by ";") and uploaded in one step, each list
 // replacing every entrant of its kind. A list is read and checked whole
-// before anything is erased: more than 400 entries, a division other than
-// 1-4, a region or commitment that does not fit its column, or a name longer
-// than its field is refused with a message naming the line.
+// before anything is erased: a file holding bytes that are not text, an
+// empty list, more than 400 entries, a division other than 1-4, or a region
+// or commitment that does not fit its column is refused with a message
+// naming the line. Names longer than their fields are cut to them. (A list
+// saved as UTF-16 is read as the text it holds.)
 
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "exchange/JotExport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -145,7 +146,8 @@ std::string CleanSchoolName(const std::string& raw) {
   return name;
 }
 
-std::optional<JotRefusal> ReadExportLines(const std::vector<std::string>& fileLines, JotLines& out) {
+std::optional<JotRefusal> ReadExportLines(const std::vector<std::string>& fileLines, JotLines& out,
+                                          bool needDivisionLine) {
   JotLines read;
   for (std::size_t i = 0; i < fileLines.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
@@ -182,9 +184,26 @@ std::optional<JotRefusal> ReadExportLines(const std::vector<std::string>& fileLi
         return JotRefusal{JotRefusalText(n, "holds a judge number that does not fit.")};
     }
   }
+  // What an import needs: divisions to choose, and entries to take.
+  const bool divisions = std::find(read.hasDivision.begin(), read.hasDivision.end(), true) != read.hasDivision.end();
+  if (needDivisionLine && !divisions)
+    return JotRefusal{"KALV cannot read this file: it holds no division line (a line beginning \"$$\"), so it is not "
+                      "a Joy of Tournaments export. Nothing was changed."};
+  if (!JotHoldsEntries(read))
+    return JotRefusal{"KALV cannot read this file: it holds no school, team or judge line (lines beginning \"#\", "
+                      "\"$\" or \"%\"), so an import would erase every entry and put none back. Nothing was changed."};
   // A fresh reading replaces the list and the divisions of any earlier file.
   out = std::move(read);
   return std::nullopt;
+}
+
+bool JotHoldsEntries(const JotLines& lines) {
+  for (int n = 1; n <= lines.count(); ++n) {
+    const std::string& line = lines.lines[static_cast<std::size_t>(n)];
+    if (!line.empty() && (line[0] == '#' || line[0] == '%' || (line[0] == '$' && line.compare(0, 2, "$$") != 0)))
+      return true;
+  }
+  return false;
 }
 
 JotPlanResult PlanJotImport(const JotLines& lines, const std::array<bool, kJotMaxDivision + 1>& chosen) {
@@ -264,6 +283,12 @@ JotPlanResult PlanJotImport(const JotLines& lines, const std::array<bool, kJotMa
       if (taken(team.name)) team.name = schoolPart + " ZZ";
       plan.teams.push_back(std::move(team));
     }
+  }
+  // An import of nothing would erase every entry and put none back.
+  if (plan.schools.empty() && plan.teams.empty() && plan.judges.empty()) {
+    result.refusal = "KALV cannot import: the file read holds no school, team or judge for the chosen divisions. "
+                     "Nothing was changed.";
+    return result;
   }
   result.plan = std::move(plan);
   return result;

@@ -32,8 +32,13 @@ struct JotRefusal {
 
 // The file's lines as read (line ends removed) into the line list; refused
 // when a line is too long or holds a division number outside 1-24, or a
-// number that does not fit its field.
-std::optional<JotRefusal> ReadExportLines(const std::vector<std::string>& fileLines, JotLines& out);
+// number that does not fit its field, and when the file holds no school,
+// team or judge line or (`needDivisionLine`) no division line: such a file
+// is not an export, and its import would erase every entry.
+std::optional<JotRefusal> ReadExportLines(const std::vector<std::string>& fileLines, JotLines& out,
+                                          bool needDivisionLine = true);
+// Whether the list holds a school, team or judge line.
+bool JotHoldsEntries(const JotLines& lines);
 
 // The fields of the lines (positions count from 1 in the trimmed line).
 struct JotDivisionLine {
@@ -104,8 +109,9 @@ inline constexpr const char* kJotFourDivisions =
     "current folder.";
 
 // The plan of an import; `chosen`[n] marks export division n. Refused when
-// more than four divisions are chosen or the file holds more than 400
-// schools, or more than 400 teams or judges of the chosen divisions.
+// more than four divisions are chosen, when the file holds more than 400
+// schools, or more than 400 teams or judges of the chosen divisions, and
+// when it would import no school, team or judge at all.
 struct JotPlanResult {
   std::optional<JotImportPlan> plan;
   std::string refusal;

@@ -1,5 +1,6 @@
 #include "exchange/JotUpload.h"
 
+#include "data/OutsideText.h"
 #include "data/RecordFile.h"
 #include "exchange/CorvaneConvert.h"
 #include "exchange/EntrantReset.h"
@@ -12,7 +13,14 @@ bool JotReadFile(Tournament& t, DialogService& dialogs, JotLines& lines, bool co
   if (!path || path->empty()) return false;
   t.ChosenFilePath = *path;
   try {
-    std::vector<std::string> fileLines = SplitFileLines(readFileBytes(*path));
+    // The file is read whole and checked before anything is taken from it.
+    const OutsideText text = ReadOutsideText(readFileBytes(*path));
+    if (!text.ok()) {
+      dialogs.message("KALV cannot read this file: it " + NotTextReason(text) + ". Nothing was changed.",
+                      Icon::Exclamation);
+      return false;
+    }
+    std::vector<std::string> fileLines = SplitFileLines(text.text);
     auto refusal = corvane ? ConvertCorvaneLines(fileLines, lines) : ReadExportLines(fileLines, lines);
     if (refusal) {
       dialogs.message(refusal->message, Icon::Exclamation);

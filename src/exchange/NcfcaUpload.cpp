@@ -7,6 +7,7 @@
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
 #include "data/FileSet.h"
+#include "data/OutsideText.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/SaveOperation.h"
@@ -25,16 +26,9 @@ const char* NcfcaKindWord(NcfcaKind k) {
 // The divisions of the tournament a line may name: 1 to the division count
 // (all four while the count is not set).
 int NcfcaDivisionLimit(const Tournament& t) { return IsDivision(t.DivisionCount) ? t.DivisionCount : kMaxDivision; }
-std::string NcfcaDivisionRange(int limit) {
-  return limit == 1 ? "this tournament has only division 1" : "this tournament has divisions 1 to " + CStr(limit);
-}
 
-// A field no longer than its column in the record, or the reason it is refused.
-std::optional<std::string> NcfcaTooLong(const std::string& what, const std::string& field, std::size_t width) {
-  if (field.size() <= width) return std::nullopt;
-  return "gives the " + what + " \"" + field + "\", which is longer than the " + CStr(static_cast<long long>(width)) +
-         " characters KALV keeps";
-}
+// A field cut to its column in the record.
+std::string NcfcaCut(const std::string& field, std::size_t width) { return field.substr(0, width); }
 
 NcfcaParse NcfcaRefuse(int line, std::string reason) {
   NcfcaParse p;
@@ -87,7 +81,11 @@ NcfcaParse ParseNcfcaFile(const Tournament& t, std::string_view bytes, NcfcaKind
   u.kind = kind;
   const char letter = NcfcaKindLetter(kind);
   const int limit = NcfcaDivisionLimit(t);
-  const std::vector<std::string> lines = SplitFileLines(bytes);
+  // The file is read whole and checked before a line is taken: a UTF-16
+  // file is read as its text; a byte that no text holds refuses it.
+  const OutsideText text = ReadOutsideText(bytes);
+  if (!text.ok()) return NcfcaRefuse(text.badLine, "holds a byte that is not text");
+  const std::vector<std::string> lines = SplitFileLines(text.text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
     const std::string line = Trim(lines[i]);
@@ -103,20 +101,16 @@ NcfcaParse ParseNcfcaFile(const Tournament& t, std::string_view bytes, NcfcaKind
     switch (kind) {
       case NcfcaKind::Contestants: {
         NcfcaTeamEntry e;
+        // A division outside the tournament's (empty, not a number, or
+        // above its division count) becomes division 1.
         e.division = ValInt(f[1]);
-        if (f[1].empty() || e.division < 1 || e.division > limit)
-          return NcfcaRefuse(n, "gives the division \"" + f[1] + "\", but " + NcfcaDivisionRange(limit));
+        if (e.division < 1 || e.division > limit) e.division = 1;
         if (f[3].empty()) return NcfcaRefuse(n, "gives no team name (the fourth field)");
-        // Fields 2-5 and the widths of their columns in TEAM.DAT.
-        static constexpr std::pair<const char*, std::size_t> kNcfcaTeamWidths[] = {
-            {"team code", 8}, {"team name", 24}, {"first speaker", 24}, {"second speaker", 24}};
-        for (std::size_t k = 0; k < 4; ++k)
-          if (auto tooLong = NcfcaTooLong(kNcfcaTeamWidths[k].first, f[2 + k], kNcfcaTeamWidths[k].second))
-            return NcfcaRefuse(n, *tooLong);
-        e.code = f[2];
-        e.name = f[3];
-        e.speaker1 = f[4];
-        e.speaker2 = f[5];
+        // Fields 2-5, cut to their columns in TEAM.DAT.
+        e.code = NcfcaCut(f[2], 8);
+        e.name = NcfcaCut(f[3], 24);
+        e.speaker1 = NcfcaCut(f[4], 24);
+        e.speaker2 = NcfcaCut(f[5], 24);
         // A code without club letters gives no school: it never shares the
         // number of a club's school.
         const std::string club = NcfcaClubLetters(e.code);
@@ -143,14 +137,12 @@ NcfcaParse ParseNcfcaFile(const Tournament& t, std::string_view bytes, NcfcaKind
       }
       case NcfcaKind::Rooms: {
         if (f[1].empty()) return NcfcaRefuse(n, "gives no room name (the second field)");
-        if (auto tooLong = NcfcaTooLong("room name", f[1], 16)) return NcfcaRefuse(n, *tooLong);
         NcfcaRoomEntry e;
-        e.name = f[1];
-        // Blank, 0 or less: every division.
+        e.name = NcfcaCut(f[1], 16);
+        // Blank, 0 or less: every division; 1-4: that division only; 5 or
+        // more: no division.
         const int d = ValInt(f[2]);
-        if (d > limit)
-          return NcfcaRefuse(n, "limits the room to division \"" + f[2] + "\", but " + NcfcaDivisionRange(limit));
-        e.division = d > 0 ? d : 0;
+        e.division = d <= 0 ? 0 : d <= kMaxDivision ? d : kNcfcaNoDivision;
         u.rooms.push_back(std::move(e));
         break;
       }
@@ -241,7 +233,7 @@ void ApplyNcfcaTables(Tournament& t, const NcfcaUpload& u) {
         lastPrefix = prefix;
         t.RoomBuilding[n] = static_cast<Int>(building);
         for (int r = 1; r <= kMaxRound; ++r) t.RoomPrelimAvailability(n, r) = 1;
-        for (int d = 1; d <= kMaxDivision; ++d) t.RoomDivisions(n, d) = e.division == 0 || e.division == d;
+        for (int d = 1; d <= kMaxDivision; ++d) t.RoomDivisions(n, d) = e.division == 0 || e.division == d ? 1 : 0;
         t.RoomAccess[n] = 2;
       }
       t.MaxRoom = static_cast<Int>(count);

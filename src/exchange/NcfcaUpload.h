@@ -3,8 +3,8 @@
 // text file of comma-separated lines replace those of the tournament.
 //
 // The file is read and checked whole before anything is erased: a line that
-// cannot be taken as it stands refuses the whole file with a message naming
-// the line, and the tournament stays as it was. Only then are the files of
+// cannot be taken refuses the whole file with a message naming the line, and
+// the tournament stays as it was. Only then are the files of
 // the replaced kind, and those that refer to it, blanked and the new records
 // written, in one save that either completes or leaves every file as it was.
 
@@ -36,9 +36,11 @@ struct NcfcaJudgeEntry {
   std::string name;      // surname field, ", " and first name, cut to 16 and trimmed
   int school = 0;        // 401-800 when its club letters name a school, else 0
 };
+// A room line that limits the room to a division of 5 or more: no division may use it.
+inline constexpr int kNcfcaNoDivision = -1;
 struct NcfcaRoomEntry {
   std::string name;      // up to 16
-  int division = 0;      // 1-4: that division only; 0: all four
+  int division = 0;      // 1-4: that division only; 0: all four; kNcfcaNoDivision: none
 };
 
 // The entries of one file, numbered 1, 2, 3 ... in file order.
@@ -70,9 +72,11 @@ std::vector<std::string> SplitNcfcaLine(std::string_view line);
 std::string NcfcaClubLetters(const std::string& code);
 int NcfcaRegionDigit(const std::string& code);
 
-// Reads the lines of a file's bytes for one kind. A division a line names
-// must be one of the tournament (1 to its division count; 1-4 while the
-// count is not set). Judges find their clubs among the schools of `t`.
+// Reads the lines of a file's bytes for one kind (a UTF-16 file as its
+// text; a byte that no text holds refuses the file). A contestant whose
+// division is none of the tournament's (1 to its division count; 1-4 while
+// the count is not set) is put in division 1; names are cut to their
+// fields. Judges find their clubs among the schools of `t`.
 NcfcaParse ParseNcfcaFile(const Tournament& t, std::string_view bytes, NcfcaKind kind);
 
 // The message that tells the operator why a file was refused.

@@ -162,6 +162,8 @@ void WriteXmlTournTables(XmlExportRun& run, const std::string& site) {
       {"CrossEventEntry", "false"},
       {"SuppressNavMessages", "true"},
       {"DownloadSite", site},
+      {kXmlOwnExportTag, kXmlOwnExportValue},
+      {kXmlJudgeSystemsTag, XmlJudgeSystems(t)},
   };
   for (const auto& [tag, value] : settings) {
     out.open(1, "TOURN_SETTING");
@@ -418,6 +420,15 @@ namespace {
 const char* const kXmlExportSites[] = {"www.debateregistration.com", "www.joyoftournaments.com",
                                        "www.forensicstournament.net"};
 }  // namespace
+
+std::string XmlJudgeSystems(const Tournament& t) {
+  std::string systems;
+  for (int d = 1; d <= kMaxDivision; ++d) {
+    const char c = Col(t.TournLines[15], d);
+    systems += c == ' ' ? '-' : c;
+  }
+  return systems;
+}
 
 std::string XmlExportPrompt() {
   return std::string("Enter site this tournament was downloaded from; 1=") + kXmlExportSites[0] + ", 2=" +

@@ -42,6 +42,17 @@ std::string RdToRdName(int slot);
 // octafinals): 16 .. 11.
 inline int ElimRoundCodeOfLevel(int level) { return 17 - level; }
 
+// The settings by which the program's own file says that the program wrote
+// it (a registration site's file does not), and that carry each division's
+// judge system (TOURN line 15, divisions 1-4, a blank written as "-"), which
+// the rounds' JUDGEPLACESCHEME names only as "Random", "AssignedRating" or
+// "TeamRating".
+inline constexpr const char* kXmlOwnExportTag = "ExportedBy";
+inline constexpr const char* kXmlOwnExportValue = "KALV";
+inline constexpr const char* kXmlJudgeSystemsTag = "JudgeSystems";
+// The JudgeSystems value of the tournament.
+std::string XmlJudgeSystems(const Tournament& t);
+
 // The site question and the DownloadSite setting of its answer: 1-3 name
 // a registration site, anything else is "Other".
 std::string XmlExportPrompt();

@@ -12,9 +12,11 @@
 #include "data/EntityRanges.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "data/Settings.h"
 #include "entry/EntrantCleanup.h"
+#include "exchange/XmlExport.h"
 
 namespace kalv {
 
@@ -174,12 +176,116 @@ int XuElimDebates(int level) { return 1 << (level - 1); }
 bool XuIsTrue(const std::string& s) { return s == "true"; }
 bool XuIsFalse(const std::string& s) { return s == "false"; }
 
+// The fields of the program's own rows, in the export's order.
+constexpr int kOwnSchoolDownload = 2;
+constexpr int kOwnEntryCode = 5, kOwnEntryName = 6, kOwnEntryDropped = 7, kOwnEntryTub = 8, kOwnEntryNotes = 9;
+constexpr int kOwnStudentDownload = 2;
+constexpr int kOwnJudgeDownload = 2, kOwnJudgeSchool = 3, kOwnJudgeFirst = 4, kOwnJudgeLast = 5,
+              kOwnJudgeCommitted = 6, kOwnJudgeHired = 7, kOwnJudgeRating = 8, kOwnJudgeNotes = 9, kOwnJudgeStop = 10;
+constexpr int kOwnRoomBuilding = 2, kOwnRoomName = 3, kOwnRoomAccess = 4, kOwnRoomNotes = 6, kOwnRoomInactive = 7;
+constexpr int kOwnPrefTeam = 2, kOwnPrefJudge = 3, kOwnPrefRating = 4;
+
+// Where a room's or a judge's row holds its availability flags. A
+// registration site's row: prelim round i at field i + siteSlots, the
+// elimination blocks right after the file's prelim rounds, the divisions
+// after its last time slot (+ siteDivisions). The own row: TIMESLOT1-15
+// (prelim rounds 1-9, then elimination blocks 1-6) from field ownSlots + 1,
+// then EVENTd, named by the division's number in the exporting tournament,
+// at field ownEvents + d.
+struct XuFlagLayout {
+  int siteSlots, siteDivisions, ownSlots, ownEvents;
+};
+constexpr XuFlagLayout kRoomFlags{11, 11, 7, 22};
+constexpr XuFlagLayout kJudgeFlags{13, 12, 10, 25};
+// A blocked pair in the own JUDGEPREF rows.
+constexpr int kOwnBlockedRating = 999;
+
+// The file says that the program wrote it.
+bool XuIsOwnExport(const XmlTables& x) {
+  for (int n = 1; n <= x.rows(kXmlTournSetting); ++n)
+    if (Trim(x.text(kXmlTournSetting, n, 1)) == kXmlOwnExportTag &&
+        Trim(x.text(kXmlTournSetting, n, 2)) == kXmlOwnExportValue)
+      return true;
+  return false;
+}
+
+// The number the own file gives an entrant of a row: its ID, 0 when that is
+// no number from 1 to 400 (refused by the check).
+int XuOwnNumber(const XmlTables& x, int table, int row) {
+  const double id = x.value(table, row, 1);
+  return XuWhole(id) && id >= 1 && id <= kMaxEntity ? static_cast<int>(id) : 0;
+}
+
+// The exporting tournament's number of uploaded division d (the own file's
+// event ID), 0 when it is none of 1-4.
+int XuOwnDivision(const XmlSettingsWork& w, int d) {
+  if (d < 1 || d > static_cast<int>(w.eventIds.size())) return 0;
+  const double id = w.eventIds[static_cast<std::size_t>(d - 1)];
+  return XuWhole(id) && id >= 1 && id <= kMaxDivision ? static_cast<int>(id) : 0;
+}
+
+// The availability of the entrant of a row: prelim rounds 1-9, elimination
+// blocks 1-6 and divisions 1-4, each 1 or 0, or -1 where the row gives no
+// flag and the entrant keeps what it holds. A flag is available unless it
+// reads "false", except an elimination block, which must read "true".
+struct XuFlags {
+  std::array<int, kMaxRound + 1> prelim;
+  std::array<int, kMaxBlock + 1> elim;
+  std::array<int, kMaxDivision + 1> division;
+};
+XuFlags XuRowFlags(const XmlTables& x, const XmlSettingsWork& w, int table, int row, const XuFlagLayout& at) {
+  XuFlags f;
+  f.prelim.fill(-1);
+  f.elim.fill(-1);
+  f.division.fill(-1);
+  auto unlessFalse = [&](int field) { return XuIsFalse(x.text(table, row, field)) ? 0 : 1; };
+  auto ifTrue = [&](int field) { return XuIsTrue(x.text(table, row, field)) ? 1 : 0; };
+  const int divisions = std::min(w.divisionCount, kMaxDivision);
+  if (w.own) {
+    // Every round and block as exported, and the divisions by their numbers there.
+    for (int i = 1; i <= kMaxRound; ++i) f.prelim[static_cast<std::size_t>(i)] = unlessFalse(at.ownSlots + i);
+    for (int b = 1; b <= kMaxBlock; ++b) f.elim[static_cast<std::size_t>(b)] = ifTrue(at.ownSlots + kMaxRound + b);
+    for (int d = 1; d <= divisions; ++d) {
+      const int was = XuOwnDivision(w, d);
+      f.division[static_cast<std::size_t>(d)] = was ? unlessFalse(at.ownEvents + was) : 1;
+    }
+    return f;
+  }
+  const int prelims = w.prelimCount, slots = w.timeSlotCount;
+  for (int i = 1; i <= std::min(prelims, kMaxRound); ++i) f.prelim[static_cast<std::size_t>(i)] = unlessFalse(at.siteSlots + i);
+  for (int b = 1; b <= kMaxBlock; ++b)
+    if (slots >= prelims + 12 + b) f.elim[static_cast<std::size_t>(b)] = ifTrue(at.siteSlots + prelims + b);
+  for (int d = 1; d <= divisions; ++d) f.division[static_cast<std::size_t>(d)] = unlessFalse(at.siteDivisions + slots + d);
+  return f;
+}
+
+// Sets the flags a row gives into an entrant's period tables.
+template <class PeriodTbl>
+void XuSetFlags(PeriodTbl& table, int n, const int* flags, int count) {
+  for (int k = 1; k <= count; ++k)
+    if (flags[k] >= 0) table(n, k) = static_cast<Int>(flags[k]);
+}
+
+// A judge's name from its first and last name: "Last, First", or the one
+// name alone (the export writes a one-word name as both).
+std::string XuJudgeName(const std::string& first, const std::string& last, bool own) {
+  const std::string f = Trim(first), l = Trim(last);
+  if (own && (f.empty() || f == l)) return Left(l, 16);
+  return Left(l + ", " + f, 16);
+}
+
 }  // namespace
+
+double LastFiveDigits(double id) { return std::fmod(id, 100000.0); }
 
 // ---------------------------------------------------------------- settings
 
 XmlSettingsWork PrepareXmlSettings(XmlTables& x) {
   XmlSettingsWork w;
+  w.own = XuIsOwnExport(x);
+  if (w.own)
+    for (int n = 1; n <= x.rows(kXmlTournSetting); ++n)
+      if (Trim(x.text(kXmlTournSetting, n, 1)) == kXmlJudgeSystemsTag) w.judgeSystems = x.text(kXmlTournSetting, n, 2);
   for (int n = 1; n <= x.rows(kXmlEvent); ++n) {
     double id = x.value(kXmlEvent, n, 1);
     if (!(id > 0)) continue;
@@ -193,7 +299,8 @@ XmlSettingsWork PrepareXmlSettings(XmlTables& x) {
     for (int p = 1; p <= x.rows(kXmlRound); ++p) {
       if (x.value(kXmlRound, p, 2) != id) continue;
       w.tieBreakSet[d] = x.value(kXmlRound, p, 4);
-      if (x.value(kXmlRound, p, 7) > 0) w.flighted[d] = 1;
+      // The own file writes 2 for a flighted division and 1 for another.
+      if (w.own ? x.value(kXmlRound, p, 7) == 2 : x.value(kXmlRound, p, 7) > 0) w.flighted[d] = 1;
     }
   }
   w.divisionCount = static_cast<int>(w.eventIds.size());
@@ -242,10 +349,15 @@ XmlSettingsWork PrepareXmlSettings(XmlTables& x) {
 
 namespace {
 
-// The ordinal of a round among its division's rounds at or before its time slot.
+bool XuIsElimRound(const XmlTables& x, int n) { return x.value(kXmlRound, n, 5) > 9; }
+
+// The ordinal of a prelim round among its division's prelim rounds at or
+// before its time slot. Elimination rounds (RD_NAME above 9) are not
+// counted: they never take a place in the round plan.
 int GetQORTimeslot(const XmlTables& x, double roundId, double timeSlot, double division) {
   int count = 0;
   for (int n = 1; n <= x.rows(kXmlRound); ++n) {
+    if (XuIsElimRound(x, n)) continue;
     if (x.value(kXmlRound, n, 2) == division && x.value(kXmlRound, n, 3) <= timeSlot) ++count;
     if (x.value(kXmlRound, n, 1) == roundId) return count;
   }
@@ -294,7 +406,11 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
   int divisions = std::min(w.divisionCount, kMaxDivision);
 
   line(1) = x.text(kXmlTourn, 1, 2);
-  line(3) = Trim(x.text(kXmlTourn, 1, 3)) + " through " + Trim(x.text(kXmlTourn, 1, 4));
+  // The own file writes the dates line as both start and end.
+  if (w.own && Trim(x.text(kXmlTourn, 1, 3)) == Trim(x.text(kXmlTourn, 1, 4)))
+    line(3) = Trim(x.text(kXmlTourn, 1, 3));
+  else
+    line(3) = Trim(x.text(kXmlTourn, 1, 3)) + " through " + Trim(x.text(kXmlTourn, 1, 4));
   // The export writes "DownloadSite": the tag is taken in any case.
   line(16).clear();
   for (int n = 1; n <= x.rows(kXmlTournSetting); ++n)
@@ -333,7 +449,7 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
     std::string block = "NNNNNNNNN ";
     if (p <= divisions)
       for (int n = 1; n <= x.rows(kXmlRound); ++n) {
-        if (x.value(kXmlRound, n, 2) != p) continue;
+        if (x.value(kXmlRound, n, 2) != p || XuIsElimRound(x, n)) continue;
         int u = GetQORTimeslot(x, x.value(kXmlRound, n, 1), x.value(kXmlRound, n, 3), p);
         if (u < 1 || u > 9) continue;
         std::string scheme = UCase(x.text(kXmlRound, n, 10));
@@ -385,6 +501,15 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
     char code = scheme == "Random" ? '0' : scheme == "AssignedRating" ? '1' : scheme == "TeamRating" ? '3' : ' ';
     if (code != ' ') system[static_cast<std::size_t>(d - 1)] = code;
   }
+  // The own file carries each division's judge system as it was.
+  if (w.own)
+    for (int d = 1; d <= divisions; ++d) {
+      const int was = XuOwnDivision(w, d);
+      if (was == 0 || static_cast<int>(w.judgeSystems.size()) < was) continue;
+      const char c = w.judgeSystems[static_cast<std::size_t>(was - 1)];
+      if (c == '-') system[static_cast<std::size_t>(d - 1)] = ' ';
+      else if (IsAsciiDigit(c)) system[static_cast<std::size_t>(d - 1)] = c;
+    }
   line(15) = system;
 
   for (int n = 1; n <= kTournLines; ++n) line(n) = Left(line(n), 40);
@@ -392,6 +517,45 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
 }
 
 // ---------------------------------------------------------------- the check
+
+namespace {
+
+// The judges of a registration site's file: identifiers of up to nine
+// digits, whose last five (what the judge keeps) are not all 0 and name one
+// judge only.
+std::string CheckXmlJudgeIds(const XmlTables& x) {
+  std::map<double, int> rowOf;  // kept digits to the row that has them
+  for (int n = 1; n <= x.rows(kXmlJudge); ++n) {
+    const double id = x.value(kXmlJudge, n, 1);
+    if (!(id > 0)) continue;
+    const std::string& text = x.text(kXmlJudge, n, 1);
+    if (!XuWhole(id) || id > 999999999)
+      return XuRowText(kXmlJudge, n) + ": its ID \"" + text + "\" is not a whole number from 1 to 999999999";
+    const double kept = LastFiveDigits(id);
+    if (kept == 0)
+      return XuRowText(kXmlJudge, n) + ": its ID \"" + text +
+             "\" ends in 00000; KALV keeps the last five digits of a judge's ID, and those name no judge";
+    if (auto [it, added] = rowOf.emplace(kept, n); !added)
+      return XuTable(kXmlJudge) + " rows " + std::to_string(it->second) + " and " + std::to_string(n) + ": the IDs \"" +
+             x.text(kXmlJudge, it->second, 1) + "\" and \"" + text + "\" both end in " + XuDigits(kept) +
+             "; KALV keeps the last five digits of a judge's ID and could not tell the two judges apart";
+  }
+  return {};
+}
+
+// The ratings of the own file's JUDGEPREF rows: a preference 1-9, 0 for a
+// judge left unrated, 999 for a blocked judge.
+std::string CheckOwnPrefRatings(const XmlTables& x) {
+  for (int r = 1; r <= x.rows(kXmlJudgePref); ++r) {
+    const double v = x.value(kXmlJudgePref, r, kOwnPrefRating);
+    if (XuWhole(v) && ((v >= 0 && v <= 9) || v == kOwnBlockedRating)) continue;
+    return XuRowText(kXmlJudgePref, r) + ": its RATING \"" + x.text(kXmlJudgePref, r, kOwnPrefRating) +
+           "\" is no preference (1 to 9, 0 for none, 999 for a blocked judge)";
+  }
+  return {};
+}
+
+}  // namespace
 
 std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
   auto refuse = [](int table, int row, const std::string& why) { return XuRowText(table, row) + ": " + why; };
@@ -412,53 +576,79 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
   if (!(e = (expr)).empty()) \
     return e;
 
+  // A tournament's file holds the tournament and its events (divisions).
+  if (x.rows(kXmlTourn) == 0) return "the file holds no tournament (no TOURN row): it is not a tournament's exchange file";
+  if (w.divisionCount == 0) return "the file holds no event (no EVENT row with an ID): KALV needs at least one division";
   if (w.divisionCount > kMaxDivision)
     return "EVENT: the file has " + std::to_string(w.divisionCount) + " events; KALV can process at most 4 divisions";
 
   for (int n = 1; n <= x.rows(kXmlEventSetting); ++n)
     if (x.text(kXmlEventSetting, n, 3) == "DebatersPerTeam") XU_TRY(rangeCheck(kXmlEventSetting, n, 4, "DebatersPerTeam", 1, 3));
 
+  // The own file writes every entrant under its number: 1-400, once each.
+  auto ownNumbers = [&](int table, const char* what) -> std::string {
+    std::map<int, int> rowOf;
+    for (int n = 1; n <= x.rows(table); ++n) {
+      const int number = XuOwnNumber(x, table, n);
+      if (number == 0)
+        return refuse(table, n, "its ID \"" + x.text(table, n, 1) + "\" is not a " + what + " number from 1 to 400");
+      if (auto [it, added] = rowOf.emplace(number, n); !added)
+        return refuse(table, n, "its ID " + std::to_string(number) + " is also the ID of row " + std::to_string(it->second));
+    }
+    return {};
+  };
+  // Identifiers of up to nine digits: a school or judge keeps its last five.
+  constexpr double kMostId = 999999999;
+
   int schools = 0;
+  if (w.own) XU_TRY(ownNumbers(kXmlSchool, "school"));
   for (int n = 1; n <= x.rows(kXmlSchool); ++n) {
     double id = x.value(kXmlSchool, n, 1);
     if (!(id > 0)) continue;
     if (++schools > kMaxEntity) return refuse(kXmlSchool, n, "KALV holds at most 400 schools");
-    XU_TRY(idCheck(kXmlSchool, n, id, 99999));
+    XU_TRY(idCheck(kXmlSchool, n, id, kMostId));
     XU_TRY(rangeCheck(kXmlSchool, n, 3, "its REGION", 0, 99));
+    if (w.own) XU_TRY(rangeCheck(kXmlSchool, n, kOwnSchoolDownload, "its DOWNLOADRECORD", 0, 99999));
   }
 
+  if (w.own) XU_TRY(ownNumbers(kXmlEntry, "contestant"));
   for (int n = 1; n <= x.rows(kXmlEntry); ++n) {
     if (x.text(kXmlEntry, n, 1).empty()) continue;
-    if (n > kMaxEntity) return refuse(kXmlEntry, n, "KALV holds at most 400 contestants");
+    if (!w.own && n > kMaxEntity) return refuse(kXmlEntry, n, "KALV holds at most 400 contestants");
     XU_TRY(idCheck(kXmlEntry, n, x.value(kXmlEntry, n, 1), 999999));
     if (XuInt(x.value(kXmlEntry, n, 3)) < 1 || XuInt(x.value(kXmlEntry, n, 3)) > kMaxDivision)
       return refuse(kXmlEntry, n, "its EVENT names no event of the file");
     XU_TRY(rangeCheck(kXmlEntry, n, 4, "its RATING", 0, 999));
     for (int r : XuStudentRows(x, x.value(kXmlEntry, n, 1))) {
-      XU_TRY(rangeCheck(kXmlEntryStudent, r, 1, "its ID", 0, 999999));
+      XU_TRY(w.own ? rangeCheck(kXmlEntryStudent, r, kOwnStudentDownload, "its DOWNLOADRECORD", 0, 999999)
+                   : rangeCheck(kXmlEntryStudent, r, 1, "its ID", 0, 999999));
     }
+    if (w.own) continue;
     if (long long link = x.GetScore(kXmlEntryStudent, 4, x.value(kXmlEntry, n, 1), 2); link < 0 || link > 9999)
       return refuse(kXmlEntry, n, "its first student's download record " + std::to_string(link) +
                                       " does not fit 4 digits");
   }
 
+  if (w.own) XU_TRY(ownNumbers(kXmlRoom, "room"));
   for (int n = 1; n <= x.rows(kXmlRoom); ++n) {
     if (!(x.value(kXmlRoom, n, 1) > 0)) continue;
-    if (n > kMaxEntity) return refuse(kXmlRoom, n, "KALV holds at most 400 rooms");
+    if (!w.own && n > kMaxEntity) return refuse(kXmlRoom, n, "KALV holds at most 400 rooms");
     XU_TRY(rangeCheck(kXmlRoom, n, 2, "its building", 0, 9));
     XU_TRY(rangeCheck(kXmlRoom, n, 4, "its access class", 0, 3));
   }
 
+  if (w.own) XU_TRY(ownNumbers(kXmlJudge, "judge"));
   for (int n = 1; n <= x.rows(kXmlJudge); ++n) {
     double id = x.value(kXmlJudge, n, 1);
     if (!(id > 0)) continue;
-    if (n > kMaxEntity) return refuse(kXmlJudge, n, "KALV holds at most 400 judges");
-    XU_TRY(idCheck(kXmlJudge, n, id, 99999));
+    if (!w.own && n > kMaxEntity) return refuse(kXmlJudge, n, "KALV holds at most 400 judges");
     XU_TRY(rangeCheck(kXmlJudge, n, 6, "its rounds committed", 0, 9));
     XU_TRY(rangeCheck(kXmlJudge, n, 7, "its hired rounds", 0, 9));
     XU_TRY(rangeCheck(kXmlJudge, n, 8, "its rating", 0, 10));
-    XU_TRY(rangeCheck(kXmlJudge, n, 9, "its stop flag", 0, 1));
+    XU_TRY(w.own ? rangeCheck(kXmlJudge, n, kOwnJudgeDownload, "its DOWNLOADRECORD", 0, 99999)
+                 : rangeCheck(kXmlJudge, n, 9, "its stop flag", 0, 1));
   }
+  if (!w.own) XU_TRY(CheckXmlJudgeIds(x));
 
   for (int n = 1; n <= x.rows(kXmlRound); ++n) {
     double rd = x.value(kXmlRound, n, 5);
@@ -502,8 +692,14 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
       if (++seats[x.value(kXmlBallot, r, 4)] > kMaxElimSeat)
         return refuse(kXmlPanel, n, "more than 11 ballots of one entry; KALV seats at most 11 judges");
   }
+  if (w.own) XU_TRY(CheckOwnPrefRatings(x));
 #undef XU_TRY
   return {};
+}
+
+std::string CheckXmlPrefUpload(const XmlTables& x, const XmlSettingsWork& w) {
+  if (x.rows(kXmlJudgePref) == 0) return "the file holds no judge preferences (no JUDGEPREF row)";
+  return w.own ? CheckOwnPrefRatings(x) : CheckXmlJudgeIds(x);
 }
 
 // ---------------------------------------------------------------- entries
@@ -527,17 +723,31 @@ void GetDebaters(const XmlTables& x, double entryId, std::string& deb1, std::str
   if (rows.size() > 1) deb2 = name(rows[1]);
 }
 
-std::string XmlDebaterIdRecord(const Tournament& t, const XmlTables& x, int team) {
+namespace {
+
+// The identifier by which the file's student, team-block and preference rows
+// name contestant `team`: its number in the own file, its external
+// identifier in a registration site's file.
+double XuEntryKey(const Tournament& t, const XmlSettingsWork& w, int team) {
+  return w.own ? team : t.TeamExternalId[team];
+}
+
+}  // namespace
+
+std::string XmlDebaterIdRecord(const Tournament& t, const XmlTables& x, const XmlSettingsWork& w, int team) {
   if (!IsEntity(team) || Trim(t.TeamName[team]).empty()) return Spaces(kDebaterIdFile.length);
-  double id = t.TeamExternalId[team];
+  const double id = XuEntryKey(t, w, team);
   DebaterIdRecord d;
   GetDebaters(x, id, d.debater1Name, d.debater2Name);
   bool known = id > 0;
-  d.debater1Id = std::to_string(known ? x.GetScore(kXmlEntryStudent, 4, id, 1, 1) : 0);
-  d.debater2Id = std::to_string(known ? x.GetScore(kXmlEntryStudent, 4, id, 1, 2) : 0);
-  // The download record of the contestant's first student row.
-  d.studentRecordLink = std::to_string(known ? x.GetScore(kXmlEntryStudent, 4, id, 2, 1) : 0);
-  d.entryDownloadId = XuDigits(id);
+  // The own file gives each debater's download number in DOWNLOADRECORD
+  // (its ID only counts the debaters written).
+  const int idField = w.own ? kOwnStudentDownload : 1;
+  d.debater1Id = std::to_string(known ? x.GetScore(kXmlEntryStudent, 4, id, idField, 1) : 0);
+  d.debater2Id = std::to_string(known ? x.GetScore(kXmlEntryStudent, 4, id, idField, 2) : 0);
+  // The download record of the contestant's first student row (the own file has none).
+  d.studentRecordLink = std::to_string(known && !w.own ? x.GetScore(kXmlEntryStudent, 4, id, 2, 1) : 0);
+  d.entryDownloadId = XuDigits(t.TeamExternalId[team]);
   return d.encode();
 }
 
@@ -560,8 +770,31 @@ void XmlResetRoom(Tournament& t, int room) {
   t.RoomNotes[room] = Spaces(kRoomNotesFile.length);
 }
 
-std::vector<std::string> DoJudgePref(const Tournament& t, const XmlTables& x) {
-  std::vector<std::string> rows(kEnt, Spaces(kPPrefFile.length));
+XmlJudgePrefs DoJudgePref(const Tournament& t, const XmlTables& x, bool own) {
+  XmlJudgePrefs out;
+  out.rows.assign(kEnt, Spaces(kPPrefFile.length));
+  auto put = [&](int team, int judge, int pref) {
+    out.rows[static_cast<std::size_t>(team)][static_cast<std::size_t>(judge - 1)] = PrefChar(PrefKind::Prelim, pref);
+  };
+  if (own) {
+    // The program's own numbers, of contestants and judges the tournament holds.
+    auto held = [](const EntityTable<std::string>& names, double v) {
+      return XuWhole(v) && v >= 1 && v <= kMaxEntity && !Trim(names[static_cast<int>(v)]).empty() ? static_cast<int>(v)
+                                                                                                 : 0;
+    };
+    for (int r = 1; r <= x.rows(kXmlJudgePref); ++r) {
+      const int team = held(t.TeamName, x.value(kXmlJudgePref, r, kOwnPrefTeam));
+      const int judge = held(t.JudgeName, x.value(kXmlJudgePref, r, kOwnPrefJudge));
+      if (!team || !judge) continue;
+      ++out.pairs;
+      const double rating = x.value(kXmlJudgePref, r, kOwnPrefRating);
+      const bool blocked = rating == kOwnBlockedRating;
+      // A blocked pair is written without its preference: it comes back unrated.
+      put(team, judge, blocked || !(rating >= 1 && rating <= 9) ? 0 : static_cast<int>(rating));
+      out.blocks.emplace_back(team, judge, blocked);
+    }
+    return out;
+  }
   std::map<double, int> judges, teams;
   for (int n = kMaxEntity; n >= 1; --n) {  // the first number with an identifier wins
     if (t.JudgeExternalId[n] > 0) judges[t.JudgeExternalId[n]] = n;
@@ -569,13 +802,14 @@ std::vector<std::string> DoJudgePref(const Tournament& t, const XmlTables& x) {
   }
   for (int r = 1; r <= x.rows(kXmlJudgePref); ++r) {
     if (!(x.value(kXmlJudgePref, r, 4) > 0)) continue;
-    auto j = judges.find(x.value(kXmlJudgePref, r, 3));
+    // A judge is held by the last five digits of its identifier.
+    auto j = judges.find(LastFiveDigits(x.value(kXmlJudgePref, r, 3)));
     auto tm = teams.find(x.value(kXmlJudgePref, r, 2));
     if (j == judges.end() || tm == teams.end()) continue;
-    int pref = std::clamp<int>(CInt(std::clamp(x.value(kXmlJudgePref, r, 5) / 10, -10.0, 100.0)), 1, 9);
-    rows[static_cast<std::size_t>(tm->second)][static_cast<std::size_t>(j->second - 1)] = static_cast<char>('0' + pref);
+    ++out.pairs;
+    put(tm->second, j->second, std::clamp<int>(CInt(std::clamp(x.value(kXmlJudgePref, r, 5) / 10, -10.0, 100.0)), 1, 9));
   }
-  return rows;
+  return out;
 }
 
 namespace {
@@ -583,6 +817,7 @@ namespace {
 // The contestants, schools, rooms and judges of the file, set in memory.
 // Returns the contestant numbers the upload took.
 std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWork& w) {
+  const bool own = w.own;
   for (int s = 1; s <= kMaxEntity; ++s) {
     t.SchoolName[s] = Spaces(24);
     t.SchoolRegion[s] = 0;
@@ -590,41 +825,66 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWo
     t.SchoolDiocese[s] = RightText("0", 5);
     t.SchoolCity[s].clear();
   }
-  int school = 0;
+  // A registration site's schools are numbered in file order; the own file
+  // writes each school under its record number.
+  int school = 0, highest = 0;
   for (int n = 1; n <= x.rows(kXmlSchool); ++n) {
     double id = x.value(kXmlSchool, n, 1);
-    if (!(id > 0) || school >= kMaxEntity) continue;
-    ++school;
+    if (!(id > 0) || (!own && school >= kMaxEntity)) continue;
+    school = own ? XuOwnNumber(x, kXmlSchool, n) : school + 1;
+    if (school == 0) continue;
+    highest = std::max(highest, school);
     x.setText(kXmlSchool, n, 6, std::to_string(school));
+    // Five digits of the school's identifier are kept, with the diocese code's columns.
+    const double external = LastFiveDigits(own ? x.value(kXmlSchool, n, kOwnSchoolDownload) : id);
     t.SchoolName[school] = Left(x.text(kXmlSchool, n, 4), 24);
     t.SchoolRegion[school] = XuInt(x.value(kXmlSchool, n, 3));
-    t.SchoolExternalId[school] = id;
-    t.SchoolDiocese[school] = RightText(XuDigits(id), 5);
+    t.SchoolExternalId[school] = external;
+    t.SchoolDiocese[school] = RightText(XuDigits(external), 5);
   }
-  t.MaxSchool = static_cast<Int>(school);
+  t.MaxSchool = static_cast<Int>(highest);
 
   std::vector<int> teams;
-  for (int n = 1; n <= std::min(x.rows(kXmlEntry), kMaxEntity); ++n) {
+  for (int n = 1; n <= (own ? x.rows(kXmlEntry) : std::min(x.rows(kXmlEntry), kMaxEntity)); ++n) {
     if (x.text(kXmlEntry, n, 1).empty()) continue;
-    XmlResetEntrant(t, n);
-    teams.push_back(n);
-    const std::string& name = x.text(kXmlEntry, n, 5);
-    t.TeamName[n] = Left(name, 24);
-    t.TeamCode[n] = Left(name, 8);
-    t.StopScheduling[n] = XuIsTrue(x.text(kXmlEntry, n, 7)) ? 1 : 0;
-    t.TeamSchool[n] = static_cast<Int>(GetKALVSchoolNum(x, x.value(kXmlEntry, n, 2)));
-    t.TeamRating[n] = XuInt(x.value(kXmlEntry, n, 4));
-    t.RoomPriority[n] = XuIsTrue(x.text(kXmlEntry, n, 8)) ? 1 : 0;
-    t.TeamDivision[n] = XuInt(x.value(kXmlEntry, n, 3));
-    t.TeamExternalId[n] = x.value(kXmlEntry, n, 1);
-    t.MaxTeam = std::max<Int>(t.MaxTeam, static_cast<Int>(n));
+    const int team = own ? XuOwnNumber(x, kXmlEntry, n) : n;
+    if (!team) continue;
+    XmlResetEntrant(t, team);
+    teams.push_back(team);
+    // A registration site names the contestant by its CODE; the own file
+    // writes the code and the name apart.
+    const std::string& name = x.text(kXmlEntry, n, own ? kOwnEntryName : 5);
+    t.TeamName[team] = Left(name, 24);
+    t.TeamCode[team] = Left(own ? x.text(kXmlEntry, n, kOwnEntryCode) : name, 8);
+    t.StopScheduling[team] = XuIsTrue(x.text(kXmlEntry, n, own ? kOwnEntryDropped : 7)) ? 1 : 0;
+    t.TeamSchool[team] = static_cast<Int>(GetKALVSchoolNum(x, x.value(kXmlEntry, n, 2)));
+    t.TeamRating[team] = XuInt(x.value(kXmlEntry, n, 4));
+    t.RoomPriority[team] = XuIsTrue(x.text(kXmlEntry, n, own ? kOwnEntryTub : 8)) ? 1 : 0;
+    t.TeamDivision[team] = XuInt(x.value(kXmlEntry, n, 3));
+    // The own file's ID is the contestant's number, not a registration
+    // site's identifier: the contestant keeps none.
+    t.TeamExternalId[team] = own ? 0 : x.value(kXmlEntry, n, 1);
+    if (own) {
+      NoteRecord note;
+      note.text = x.text(kXmlEntry, n, kOwnEntryNotes);
+      t.TeamNotes[team] = note.encode();
+      // The third student row of a contestant is its third speaker.
+      int seen = 0;
+      for (int r = 1; r <= x.rows(kXmlEntryStudent); ++r)
+        if (x.value(kXmlEntryStudent, r, 4) == team && ++seen == 3) {
+          t.Speaker3Name[team] =
+              Left(Trim(x.text(kXmlEntryStudent, r, 5)) + " " + Trim(x.text(kXmlEntryStudent, r, 6)), 24);
+          break;
+        }
+    }
+    t.MaxTeam = std::max<Int>(t.MaxTeam, static_cast<Int>(team));
   }
   for (int a = 1; a <= kMaxEntity; ++a)
     for (int b = 1; b <= kMaxEntity; ++b) t.TeamTeamBlock(a, b) = 0;
   auto teamOf = [&](double id) {
     if (!(id > 0)) return 0;
     for (int n = 1; n <= kMaxEntity; ++n)
-      if (t.TeamExternalId[n] == id) return n;
+      if (!Trim(t.TeamName[n]).empty() && XuEntryKey(t, w, n) == id) return n;
     return 0;
   };
   for (int n = 1; n <= x.rows(kXmlTeamBlock); ++n) {
@@ -633,49 +893,78 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWo
     if (a && b) t.TeamTeamBlock(a, b) = t.TeamTeamBlock(b, a) = 1;
   }
 
-  int slots = w.timeSlotCount, prelims = w.prelimCount, divisions = std::min(w.divisionCount, kMaxDivision);
-  for (int r = 1; r <= std::min(x.rows(kXmlRoom), kMaxEntity); ++r) {
+  for (int r = 1; r <= (own ? x.rows(kXmlRoom) : std::min(x.rows(kXmlRoom), kMaxEntity)); ++r) {
     if (!(x.value(kXmlRoom, r, 1) > 0)) continue;
-    XmlResetRoom(t, r);
-    t.RoomName[r] = Left(Trim(x.text(kXmlRoom, r, 3)), 16);
-    t.RoomBuilding[r] = XuInt(x.value(kXmlRoom, r, 2));
-    t.RoomAccess[r] = XuInt(x.value(kXmlRoom, r, 4));
-    t.RoomStop[r] = XuIsTrue(x.text(kXmlRoom, r, 6)) ? 1 : 0;
-    for (int i = 1; i <= std::min(prelims, kMaxRound); ++i)
-      t.RoomPrelimAvailability(r, i) = XuIsFalse(x.text(kXmlRoom, r, i + 11)) ? 0 : 1;
-    for (int b = 1; b <= kMaxBlock; ++b)
-      if (slots >= prelims + 12 + b) t.RoomElimAvailability(r, b) = XuIsTrue(x.text(kXmlRoom, r, prelims + b + 11)) ? 1 : 0;
-    for (int d = 1; d <= divisions; ++d) t.RoomDivisions(r, d) = XuIsFalse(x.text(kXmlRoom, r, slots + d + 11)) ? 0 : 1;
-    t.MaxRoom = std::max<Int>(t.MaxRoom, static_cast<Int>(r));
+    const int room = own ? XuOwnNumber(x, kXmlRoom, r) : r;
+    if (!room) continue;
+    XmlResetRoom(t, room);
+    t.RoomName[room] = Left(Trim(x.text(kXmlRoom, r, own ? kOwnRoomName : 3)), 16);
+    t.RoomBuilding[room] = XuInt(x.value(kXmlRoom, r, own ? kOwnRoomBuilding : 2));
+    t.RoomAccess[room] = XuInt(x.value(kXmlRoom, r, own ? kOwnRoomAccess : 4));
+    t.RoomStop[room] = XuIsTrue(x.text(kXmlRoom, r, own ? kOwnRoomInactive : 6)) ? 1 : 0;
+    if (own) {
+      NoteRecord note;
+      note.text = x.text(kXmlRoom, r, kOwnRoomNotes);
+      t.RoomNotes[room] = note.encode();
+    }
+    const XuFlags f = XuRowFlags(x, w, kXmlRoom, r, kRoomFlags);
+    XuSetFlags(t.RoomPrelimAvailability, room, f.prelim.data(), kMaxRound);
+    XuSetFlags(t.RoomElimAvailability, room, f.elim.data(), kMaxBlock);
+    XuSetFlags(t.RoomDivisions, room, f.division.data(), kMaxDivision);
+    t.MaxRoom = std::max<Int>(t.MaxRoom, static_cast<Int>(room));
   }
 
-  for (int j = 1; j <= std::min(x.rows(kXmlJudge), kMaxEntity); ++j) {
+  for (int j = 1; j <= (own ? x.rows(kXmlJudge) : std::min(x.rows(kXmlJudge), kMaxEntity)); ++j) {
     if (!(x.value(kXmlJudge, j, 1) > 0)) continue;
-    XmlResetJudge(t, j);
-    t.JudgeExternalId[j] = x.value(kXmlJudge, j, 1);
-    t.JudgeName[j] = Left(Trim(x.text(kXmlJudge, j, 5)) + ", " + Trim(x.text(kXmlJudge, j, 4)), 16);
-    t.JudgeSchool[j] = static_cast<Int>(GetKALVSchoolNum(x, x.value(kXmlJudge, j, 3)));
-    t.JudgeCommitment(j, 1) = XuInt(x.value(kXmlJudge, j, 6));
-    t.JudgeCommitment(j, 2) = XuInt(x.value(kXmlJudge, j, 7));
-    t.JudgeRating[j] = XuInt(x.value(kXmlJudge, j, 8));
-    t.JudgeStop[j] = XuInt(x.value(kXmlJudge, j, 9));
-    for (int i = 1; i <= std::min(prelims, kMaxRound); ++i)
-      t.PrelimAvailability(j, i) = XuIsFalse(x.text(kXmlJudge, j, i + 13)) ? 0 : 1;
-    for (int b = 1; b <= kMaxBlock; ++b)
-      if (slots >= prelims + 12 + b) t.ElimAvailability(j, b) = XuIsTrue(x.text(kXmlJudge, j, prelims + b + 13)) ? 1 : 0;
-    for (int d = 1; d <= divisions; ++d)
-      t.DivisionEligibility(j, d) = XuIsFalse(x.text(kXmlJudge, j, slots + d + 12)) ? 0 : 1;
+    const int judge = own ? XuOwnNumber(x, kXmlJudge, j) : j;
+    if (!judge) continue;
+    XmlResetJudge(t, judge);
+    // The own file gives the judge's identifier from the registration site
+    // in DOWNLOADRECORD; its ID is the judge's number.
+    t.JudgeExternalId[judge] = LastFiveDigits(x.value(kXmlJudge, j, own ? kOwnJudgeDownload : 1));
+    t.JudgeName[judge] = XuJudgeName(x.text(kXmlJudge, j, own ? kOwnJudgeFirst : 4),
+                                     x.text(kXmlJudge, j, own ? kOwnJudgeLast : 5), own);
+    t.JudgeSchool[judge] = static_cast<Int>(GetKALVSchoolNum(x, x.value(kXmlJudge, j, own ? kOwnJudgeSchool : 3)));
+    t.JudgeCommitment(judge, 1) = XuInt(x.value(kXmlJudge, j, own ? kOwnJudgeCommitted : 6));
+    t.JudgeCommitment(judge, 2) = XuInt(x.value(kXmlJudge, j, own ? kOwnJudgeHired : 7));
+    t.JudgeRating[judge] = XuInt(x.value(kXmlJudge, j, own ? kOwnJudgeRating : 8));
+    // The own file's stop flag is a flag; a registration site's a number.
+    t.JudgeStop[judge] = own ? (XuIsTrue(x.text(kXmlJudge, j, kOwnJudgeStop)) ? 1 : 0) : XuInt(x.value(kXmlJudge, j, 9));
+    const std::string& notes = x.text(kXmlJudge, j, own ? kOwnJudgeNotes : 11);
+    const XuFlags f = XuRowFlags(x, w, kXmlJudge, j, kJudgeFlags);
+    XuSetFlags(t.PrelimAvailability, judge, f.prelim.data(), kMaxRound);
+    XuSetFlags(t.ElimAvailability, judge, f.elim.data(), kMaxBlock);
+    XuSetFlags(t.DivisionEligibility, judge, f.division.data(), kMaxDivision);
     // The notes go to the note text; the show-in-round flags stay clear.
-    NoteRecord note;
-    note.text = x.text(kXmlJudge, j, 11);
-    t.JudgeNotes[j] = note.encode();
-    t.MaxJudge = std::max<Int>(t.MaxJudge, static_cast<Int>(j));
+    // Record 400 of the notes is the ballot instruction text: judge 400
+    // keeps no note there.
+    if (judge < kMaxEntity) {
+      NoteRecord note;
+      note.text = notes;
+      t.JudgeNotes[judge] = note.encode();
+    }
+    t.MaxJudge = std::max<Int>(t.MaxJudge, static_cast<Int>(judge));
   }
   return teams;
 }
 
+void XuClearElims(Tournament& t) {
+  for (int l = 1; l <= kMaxElimLevel; ++l)
+    for (int d = 1; d <= kMaxDivision; ++d)
+      for (int i = 1; i <= kMaxElimDebate; ++i) {
+        t.ElimRoom(l, d, i) = t.ElimSideFlag(l, d, i) = t.ElimAdvance(l, d, i) = t.ElimFlight(l, d, i) = 0;
+        for (int s = 1; s <= kMaxElimSeat; ++s) t.ElimTeam(l, d, i, s) = t.ElimJudge(l, d, i, s) = t.ElimVote(l, d, i, s) = 0;
+      }
+}
+
 // The prelim results and elimination brackets of the file, set in memory.
-void XuApplyResults(Tournament& t, const XmlTables& x, const XmlStatusFn& status) {
+// The program's own file carries no results (its result tables are not the
+// sites' PANEL and BALLOT tables): it leaves none.
+void XuApplyResults(Tournament& t, const XmlTables& x, bool own, const XmlStatusFn& status) {
+  if (own) {
+    XuClearElims(t);
+    return;
+  }
   auto byPanel = XuBallotsByPanel(x);
   auto scores = XuScoreIndex(x);
   auto teamOf = [&](double id) { return XuEntityOf(x, kXmlEntry, id); };
@@ -720,12 +1009,7 @@ void XuApplyResults(Tournament& t, const XmlTables& x, const XmlStatusFn& status
   }
 
   if (status) status("Processing elims...");
-  for (int l = 1; l <= kMaxElimLevel; ++l)
-    for (int d = 1; d <= kMaxDivision; ++d)
-      for (int i = 1; i <= kMaxElimDebate; ++i) {
-        t.ElimRoom(l, d, i) = t.ElimSideFlag(l, d, i) = t.ElimAdvance(l, d, i) = t.ElimFlight(l, d, i) = 0;
-        for (int s = 1; s <= kMaxElimSeat; ++s) t.ElimTeam(l, d, i, s) = t.ElimJudge(l, d, i, s) = t.ElimVote(l, d, i, s) = 0;
-      }
+  XuClearElims(t);
   for (int n = 1; n <= x.rows(kXmlRound); ++n) {
     int rd = XuInt(x.value(kXmlRound, n, 5));
     if (rd <= 9) continue;
@@ -777,7 +1061,7 @@ void XuApplyResults(Tournament& t, const XmlTables& x, const XmlStatusFn& status
 }
 
 // The team record of a contestant as memory holds it.
-std::string XuTeamRecord(const Tournament& t, const XmlTables& x, int n, bool uploaded) {
+std::string XuTeamRecord(const Tournament& t, const XmlTables& x, const XmlSettingsWork& w, int n, bool uploaded) {
   if (!uploaded) {
     if (Trim(t.TeamName[n]).empty()) return ClearedTeamRecord();
     return std::string();  // the record in the file stands
@@ -785,7 +1069,7 @@ std::string XuTeamRecord(const Tournament& t, const XmlTables& x, int n, bool up
   TeamRecord rec;
   rec.name = t.TeamName[n];
   rec.code = t.TeamCode[n];
-  GetDebaters(x, t.TeamExternalId[n], rec.speaker1, rec.speaker2);
+  GetDebaters(x, XuEntryKey(t, w, n), rec.speaker1, rec.speaker2);
   rec.rating = t.TeamRating[n] > 0 ? RightNum(t.TeamRating[n], 3) : Spaces(3);
   rec.school = R3(t.TeamSchool[n]);
   rec.sameRoom = t.RoomPriority[n] == 1 ? 'Y' : 'N';
@@ -853,7 +1137,7 @@ struct XuPrepared {
   XmlSettingsWork w;
   std::string refusal;
 };
-XuPrepared XuPrepare(std::string_view bytes, bool check) {
+XuPrepared XuPrepare(std::string_view bytes, bool full) {
   XuPrepared p;
   XmlReadResult read = XMLTableReader(bytes);
   if (!read.ok()) {
@@ -862,24 +1146,24 @@ XuPrepared XuPrepare(std::string_view bytes, bool check) {
   }
   p.x = std::move(read.tables);
   p.w = PrepareXmlSettings(p.x);
-  if (check) {
-    std::string why = CheckXmlUpload(p.x, p.w);
-    if (!why.empty()) p.refusal = XuRefusalText(why);
-  }
+  std::string why = full ? CheckXmlUpload(p.x, p.w) : CheckXmlPrefUpload(p.x, p.w);
+  if (!why.empty()) p.refusal = XuRefusalText(why);
   return p;
 }
 
-
-// Memory put back as it was when a save fails.
-struct XuMemoryGuard {
-  Tournament& t;
-  std::unique_ptr<DataTables> saved;
-  bool kept = false;
-  explicit XuMemoryGuard(Tournament& tt) : t(tt), saved(std::make_unique<DataTables>(static_cast<DataTables&>(tt))) {}
-  ~XuMemoryGuard() {
-    if (!kept) static_cast<DataTables&>(t) = *saved;
-  }
-};
+// The preferences of the file into memory and PPref.DAT (and, for the own
+// file, the blocks it names into XPref.DAT), within the caller's save.
+void XuSavePrefs(Tournament& t, const XmlJudgePrefs& prefs) {
+  // Memory holds what the file now holds: pairs the file does not name are cleared.
+  for (int n = 1; n <= kMaxEntity; ++n)
+    ApplyPrefRow(t, PrefKind::Prelim, n, prefs.rows[static_cast<std::size_t>(n)], kMaxEntity);
+  openData(t, kPPrefFile).writeRange(1, std::vector<std::string>(prefs.rows.begin() + 1, prefs.rows.end()));
+  if (prefs.blocks.empty()) return;
+  for (const auto& [team, judge, blocked] : prefs.blocks) t.TeamJudgeBlock(team, judge) = blocked ? 1 : 0;
+  std::vector<std::string> blockRows;
+  for (int n = 1; n <= kMaxEntity; ++n) blockRows.push_back(EncodePrefRow(t, PrefKind::Block, n, kMaxEntity));
+  openData(t, kXPrefFile).writeRange(1, blockRows);
+}
 
 }  // namespace
 
@@ -888,8 +1172,7 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
   if (!p.refusal.empty()) return {false, p.refusal};
   XmlUploadOutcome out;
   XmlTables& x = p.x;
-  XuMemoryGuard guard(t);
-  WriteTransaction save;
+  SaveOperation save(t);
 
   // Settings.
   if (status) status("Processing tourney settings...");
@@ -912,10 +1195,10 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
   }
   RecordFile teamFile = openData(t, kTeamFile);
   for (int n = 1; n <= kMaxEntity; ++n) {
-    std::string rec = XuTeamRecord(t, x, n, uploaded[static_cast<std::size_t>(n)]);
+    std::string rec = XuTeamRecord(t, x, p.w, n, uploaded[static_cast<std::size_t>(n)]);
     teamRecs.push_back(rec.empty() ? teamFile.read(n) : rec);
     blockRecs.push_back(EncodePrefRow(t, PrefKind::TeamBlock, n, kMaxEntity));
-    debaterRecs.push_back(XmlDebaterIdRecord(t, x, n));
+    debaterRecs.push_back(XmlDebaterIdRecord(t, x, p.w, n));
     roomRecs.push_back(XuRoomRecord(t, n));
     judgeRecs.push_back(XuJudgeRecord(t, n));
     noteRecs.push_back(Left(t.JudgeNotes[n], kJudgeNotesFile.length));
@@ -928,17 +1211,21 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
   openData(t, kRoomFile).writeRange(1, roomRecs);
   openData(t, kJudgeFile).writeRange(1, judgeRecs);
   openData(t, kJudgeNotesFile).writeRange(1, noteRecs);
-  // The uploaded contestants and rooms start without notes, third speakers,
-  // elimination preferences or judge blocks.
+  // The uploaded contestants and rooms start with the notes and third
+  // speakers the file gives them (a registration site's file: none), and
+  // without elimination preferences or judge blocks.
   {
     RecordFile teamNotes = openData(t, kTeamNotesFile), roomNotes = openData(t, kRoomNotesFile);
     RecordFile speaker3 = openData(t, kSpeaker3File);
     for (int n : teams) {
-      teamNotes.write(n, "");
-      speaker3.write(n, "");
+      teamNotes.write(n, t.TeamNotes[n]);
+      speaker3.write(n, Left(t.Speaker3Name[n], 24));
     }
-    for (int r = 1; r <= kMaxEntity; ++r)
-      if (x.value(kXmlRoom, r, 1) > 0) roomNotes.write(r, "");
+    for (int r = 1; r <= x.rows(kXmlRoom); ++r) {
+      if (!(x.value(kXmlRoom, r, 1) > 0)) continue;
+      const int room = p.w.own ? XuOwnNumber(x, kXmlRoom, r) : r;
+      if (IsEntity(room)) roomNotes.write(room, t.RoomNotes[room]);
+    }
     std::vector<std::string> elimRows, blockRows;
     for (int n = 1; n <= kMaxEntity; ++n) {
       elimRows.push_back(EncodePrefRow(t, PrefKind::Elim, n, kMaxEntity));
@@ -950,12 +1237,10 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
 
   // Judge preferences.
   if (status) status("Processing judge prefs...");
-  std::vector<std::string> prefRows = DoJudgePref(t, x);
-  for (int n = 1; n <= kMaxEntity; ++n) ApplyPrefRow(t, PrefKind::Prelim, n, prefRows[static_cast<std::size_t>(n)], kMaxEntity);
-  openData(t, kPPrefFile).writeRange(1, std::vector<std::string>(prefRows.begin() + 1, prefRows.end()));
+  XuSavePrefs(t, DoJudgePref(t, x, p.w.own));
 
   // Results.
-  XuApplyResults(t, x, status);
+  XuApplyResults(t, x, p.w.own, status);
   if (status) status("Saving prelim results...");
   for (int n : teams) SaveTeamResults(t, n);
   if (status) status("Saving elims...");
@@ -967,7 +1252,6 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
     }
   t.CurrentDivision = 1;
   save.commit();
-  guard.kept = true;
   out.done = true;
   return out;
 }
@@ -975,16 +1259,17 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
 XmlUploadOutcome RunXmlPrefUpload(Tournament& t, std::string_view fileBytes, const XmlStatusFn& status) {
   XuPrepared p = XuPrepare(fileBytes, false);
   if (!p.refusal.empty()) return {false, p.refusal};
-  XmlUploadOutcome out;
   if (status) status("Processing judge prefs...");
-  std::vector<std::string> rows = DoJudgePref(t, p.x);
-  XuMemoryGuard guard(t);
-  // Memory holds what the file now holds: pairs the file does not name are cleared.
-  for (int n = 1; n <= kMaxEntity; ++n) ApplyPrefRow(t, PrefKind::Prelim, n, rows[static_cast<std::size_t>(n)], kMaxEntity);
-  openData(t, kPPrefFile).writeRange(1, std::vector<std::string>(rows.begin() + 1, rows.end()));
-  guard.kept = true;
-  out.done = true;
-  return out;
+  XmlJudgePrefs prefs = DoJudgePref(t, p.x, p.w.own);
+  // A file none of whose preferences is for this tournament would clear
+  // every preference it holds.
+  if (prefs.pairs == 0)
+    return {false, XuRefusalText("none of its JUDGEPREF rows names a contestant and a judge that KALV holds (the "
+                                 "preferences of another tournament?)")};
+  SaveOperation save(t);
+  XuSavePrefs(t, prefs);
+  save.commit();
+  return {true, {}};
 }
 
 }  // namespace kalv

@@ -3,13 +3,23 @@
 // contestants with their debaters and team blocks, rooms, judges with their
 // notes, judge preferences, prelim results and elimination brackets replace
 // what the tournament holds. The whole file is read and checked first; a file
-// that cannot be taken is refused with a message naming the table, the row
-// and the reason before anything changes. Then the tables in memory are set
-// and every file is written in one all-or-nothing save.
+// that cannot be taken (one that holds no tournament among them) is refused
+// with a message naming the table, the row and the reason before anything
+// changes. Then the tables in memory are set and every file is written in one
+// all-or-nothing save.
+//
+// Two layouts are read. A registration site's file is read by the sites'
+// field positions. The program's own export says in a TOURN_SETTING row that
+// the program wrote it; its rows are read as the export writes them: each
+// contestant, judge, room and school under its own number, judges' and
+// rooms' notes, stop flags and availability in every round and block, the
+// judges' and schools' download numbers, and each pair's preference as it
+// was rated (1-6 or 1-9), unrated or blocked. Its results are not read.
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "data/Tournament.h"
@@ -19,6 +29,10 @@ namespace kalv {
 
 // What the settings stage derives from the file for the later stages.
 struct XmlSettingsWork {
+  // The program's own export, which says so in a TOURN_SETTING row: its
+  // rows are read in the export's layout, each entrant under its own number.
+  bool own = false;
+  std::string judgeSystems;  // the own file's JudgeSystems setting
   int divisionCount = 0;
   int timeSlotCount = 0;
   int prelimCount = 0;  // nPrelims of the event settings
@@ -45,6 +59,13 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
 // The whole check of a prepared file: empty when it can be uploaded, else
 // the message that refuses it.
 std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w);
+// The check of a file for the preference-only update.
+std::string CheckXmlPrefUpload(const XmlTables& x, const XmlSettingsWork& w);
+
+// A judge's identifier keeps its last five digits: JUDGE.DAT has five
+// columns for it, and the preference update finds the judge by them. (A
+// school's keeps them too, in the five columns it shares with the diocese.)
+double LastFiveDigits(double id);
 
 // The school number (401-800) of a school identifier above 0; 0 when no
 // SCHOOL row (numbered by the upload, field 6) has it.
@@ -53,7 +74,7 @@ int GetKALVSchoolNum(const XmlTables& x, double schoolId);
 // last name of its first two student rows.
 void GetDebaters(const XmlTables& x, double entryId, std::string& deb1, std::string& deb2);
 // The DR_Debater.DAT record of contestant `team` as the tables hold it.
-std::string XmlDebaterIdRecord(const Tournament& t, const XmlTables& x, int team);
+std::string XmlDebaterIdRecord(const Tournament& t, const XmlTables& x, const XmlSettingsWork& w, int team);
 
 // Starts an entrant clean before the upload gives it its values: no results,
 // third speaker, preferences, blocks or notes of a previous entrant with the
@@ -63,10 +84,20 @@ void XmlResetEntrant(Tournament& t, int team);
 void XmlResetJudge(Tournament& t, int judge);
 void XmlResetRoom(Tournament& t, int room);
 
-// The judge preferences of the file (JUDGEPREF): the PPref.DAT rows 1-400
-// (element 0 unused) on the 1-9 scale, mapped through the external
-// identifiers the tournament holds.
-std::vector<std::string> DoJudgePref(const Tournament& t, const XmlTables& x);
+// The judge preferences of the file (JUDGEPREF). A registration site's rows
+// give preferences on the 1-9 scale, mapped through the external
+// identifiers the tournament holds. The program's own rows name contestants
+// and judges by their numbers and give each pair as it was exported: its
+// preference (1-6 or 1-9), 0 for a judge left unrated, 999 for a blocked
+// judge.
+struct XmlJudgePrefs {
+  std::vector<std::string> rows;  // the PPref.DAT rows 1-400 (element 0 unused)
+  // The own file's pairs with whether each is blocked (the blocks of the
+  // pairs it does not name stay as they are).
+  std::vector<std::tuple<int, int, bool>> blocks;
+  int pairs = 0;  // rows that named a contestant and a judge the tournament holds
+};
+XmlJudgePrefs DoJudgePref(const Tournament& t, const XmlTables& x, bool own);
 
 using XmlStatusFn = std::function<void(const std::string&)>;
 

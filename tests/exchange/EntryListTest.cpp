@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../entry/EntryFixture.h"
+#include "UploadSnapshot.h"
 #include "exchange/EntryListUpload.h"
 
 namespace kalv::test {
@@ -118,12 +119,9 @@ TEST_F(EntryLists, RefusalsNameTheLineAndChangeNothing) {
   const Case cases[] = {
       {EntryListKind::Schools, many, "line 402"},
       {EntryListKind::Schools, {"A;3", "B;12"}, "line 2"},
-      {EntryListKind::Schools, {std::string(25, 'x') + ";1"}, "line 1"},
       {EntryListKind::Teams, {"Central AB;5;A B"}, "line 1"},
       {EntryListKind::Teams, {"Central AB;-1;A B"}, "line 1"},
       {EntryListKind::Judges, {"Lee;Central;10"}, "line 1"},
-      {EntryListKind::Judges, {"A Very Long Judge Name;Central;1"}, "line 1"},
-      {EntryListKind::Rooms, {"R1", "A Room With A Long Name"}, "line 2"},
   };
   for (const Case& c : cases) {
     auto refusal = upload(c.kind, c.lines);
@@ -136,6 +134,89 @@ TEST_F(EntryLists, RefusalsNameTheLineAndChangeNothing) {
   EXPECT_FALSE(CheckEntryList(t, EntryListKind::Schools, {"Other School;1"}));
   EXPECT_EQ(readFileBytes(t.dataPath("SCHOOL.DAT")), before);
   EXPECT_EQ(Trim(t.SchoolName[1]), "Central High");
+}
+
+// Names longer than their fields are cut to them, as the records hold them;
+// the school of a contestant is still found by the whole name.
+TEST_F(EntryLists, LongNamesAreCutToTheirFields) {
+  ASSERT_FALSE(upload(EntryListKind::Schools, {"Central High School of the Arts;3;A City Name Longer Than Its Field"}));
+  EXPECT_EQ(t.SchoolName[1], "Central High School of t");
+  EXPECT_EQ(record(kSchoolFile, 1).substr(0, 25), "Central High School of t3");
+  EXPECT_EQ(t.SchoolCity[1].size(), static_cast<std::size_t>(kCityFile.length));
+  ASSERT_FALSE(upload(EntryListKind::Teams, {"Central High AB;1;Annabelle Leeward-Smithson;Bo Ray",
+                                             "Central High School Debate Society AB;1;X Y"}));
+  EXPECT_EQ(t.TeamSchool[1], 401);
+  EXPECT_EQ(Field(record(kTeamFile, 1), 33, 24), "Annabelle Leeward-Smiths");
+  EXPECT_EQ(t.TeamName[2], "Central High School Deba");
+  EXPECT_EQ(Field(record(kTeamFile, 2), 1, 24), "Central High School Deba");
+  ASSERT_FALSE(upload(EntryListKind::Judges, {"A Very Long Judge Name;Central;1"}));
+  EXPECT_EQ(t.JudgeName[1], "A Very Long Judg");
+  EXPECT_EQ(Field(record(kJudgeFile, 1), 1, 19), "A Very Long Judg401");
+  ASSERT_FALSE(upload(EntryListKind::Rooms, {"R1", "A Room With A Long Name"}));
+  EXPECT_EQ(t.RoomName[2], "A Room With A Lo");
+  EXPECT_EQ(Field(record(kRoomFile, 2), 1, 16), "A Room With A Lo");
+}
+
+// A list saved as "Unicode" by a Windows editor (UTF-16 with its byte-order
+// mark) is read as the text it holds.
+TEST_F(EntryLists, AUnicodeListIsReadAsItsText) {
+  auto utf16 = [](const std::string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : text) {
+      bytes += c;
+      bytes += '\0';
+    }
+    return bytes;
+  };
+  const std::string list = folder.file("Schools.txt");
+  putFile(list, utf16("Alpha;1\r\nBeta Caf\xE9;2\r\n"));
+  dialogs.yesNo.push_back(true);
+  dialogs.files.push_back(list);
+  UploadEntryList(t, dialogs, EntryListKind::Schools);
+  EXPECT_EQ(Trim(t.SchoolName[1]), "Alpha");
+  EXPECT_EQ(Trim(t.SchoolName[2]), "Beta Caf\xE9");
+  EXPECT_EQ(t.SchoolRegion[2], 2);
+  EXPECT_EQ(t.MaxSchool, 2);
+}
+
+// A list that cannot be taken as it stands is refused whole with one message
+// naming the line; no file and no table changes.
+TEST_F(EntryLists, ABadListChangesNoFileAndNoTable) {
+  schools();
+  addTeam(1, "Keep AB", "Keep", 401, 1, "Ann", "Bo");
+  addJudge(1, "Keep, Judge", 401);
+  addRoom(1, "Keep Room");
+  struct Case {
+    const char* what;
+    EntryListKind kind;
+    std::string bytes;
+    const char* named;
+  };
+  std::string many;
+  for (int n = 1; n <= 401; ++n) many += "Hall " + std::to_string(n) + "\r\n";
+  const Case cases[] = {
+      {"a NUL byte in a name", EntryListKind::Teams, "Central AB;1;A;B\r\nCen" + std::string(1, '\0') + "tral AB;1;A;B\r\n", "line 2"},
+      {"a control character", EntryListKind::Schools, "Alpha;1\r\nBe\x01ta;2\r\n", "line 2"},
+      {"a UTF-16 file with a NUL character", EntryListKind::Rooms, std::string("\xFF\xFEH\0a\0\r\0\n\0\0\0", 12),
+       "line 2"},
+      {"an empty list", EntryListKind::Rooms, "\r\n  \r\n", "no line"},
+      {"401 rooms", EntryListKind::Rooms, many, "line 401"},
+      {"a region above 9", EntryListKind::Schools, "A;3\r\nB;12\r\n", "line 2"},
+      {"a division above 4", EntryListKind::Teams, "Central AB;5;A B\r\n", "line 1"},
+      {"a commitment above 9", EntryListKind::Judges, "Lee;Central;10\r\n", "line 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string list = folder.file("List.txt");
+    putFile(list, c.bytes);
+    const UploadSnapshot before(t);
+    dialogs.yesNo.push_back(true);
+    dialogs.files.push_back(list);
+    UploadEntryList(t, dialogs, c.kind);
+    before.expectUnchanged(t);
+    EXPECT_NE(dialogs.lastText().find(c.named), std::string::npos) << dialogs.lastText();
+    EXPECT_NE(dialogs.lastText().find("Nothing was changed"), std::string::npos) << dialogs.lastText();
+  }
 }
 
 TEST_F(EntryLists, TheButtonAsksFirstAndACancelledDialogChangesNothing) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../entry/EntryFixture.h"
+#include "UploadSnapshot.h"
 #include "data/Sorts.h"
 #include "exchange/JotFiles.h"
 #include "exchange/JotUpload.h"
@@ -88,6 +89,74 @@ TEST_F(JotImport, CancelDeclineAndRefusalChangeNothing) {
   EXPECT_EQ(dialogs.lastText(), kJotFourDivisions);
   EXPECT_EQ(readFileBytes(t.dataPath("TEAM.DAT")), teamsBefore);
   EXPECT_EQ(Trim(t.TeamName[1]), "Old AB");
+}
+
+std::string Utf16(const std::string& text) {
+  std::string bytes = "\xFF\xFE";
+  for (char c : text) {
+    bytes += c;
+    bytes += '\0';
+  }
+  return bytes;
+}
+
+// An export saved as "Unicode" (UTF-16 with its byte-order mark) is read as
+// the text it holds.
+TEST_F(JotImport, AUnicodeExportIsReadAsItsText) {
+  putFile(exportFile, Utf16("$$1Policy\r\n#00101 Alpha High School\r\n$1*000001;Ann Lee;Bo Ray; #00101\r\n"));
+  readExport();
+  EXPECT_EQ(lines.divisionName[1], "Policy");
+  dialogs.yesNo.push_back(true);
+  ASSERT_EQ(JotImportEntries(t, dialogs, lines, chosen({1})), JotImportOutcome::Imported);
+  EXPECT_EQ(Trim(t.SchoolName[1]), "Alpha");
+  EXPECT_EQ(Trim(t.TeamName[1]), "Alpha LR");
+}
+
+// A file that is not an export (or, read by the Corvane button, not a
+// Corvane entry file), or that holds bytes no text file holds, is refused
+// when it is read, with one message; the erase question is never asked and
+// no file or table changes. An import of nothing is refused before the
+// question too.
+TEST_F(JotImport, ABadFileChangesNoFileAndNoTable) {
+  struct Case {
+    const char* what;
+    bool corvane;
+    std::string bytes;
+    const char* named;
+  };
+  const std::string nul(1, '\0');
+  const Case cases[] = {
+      {"a NUL byte in a school name", false, "$$1Policy\r\n#00001 Al" + nul + "pha High\r\n", "line 2"},
+      {"a control character", false, "$$1Policy\r\n#00001 Alpha\r\n%00201;Judge\x02One; #1;$1;+\r\n", "line 3"},
+      {"a UTF-16 file with a NUL character", false, Utf16("$$1Policy\r\n#00001 Alpha" + nul + "\r\n"), "line 2"},
+      {"a text file that is no export", false, "Dear coach,\r\nplease find the entries attached.\r\n", "no division"},
+      {"divisions without entries", false, "$$1Policy\r\n$$2Novice\r\n", "no school, team or judge"},
+      {"entries without divisions", false, "#00101 Alpha\r\n$1*000001;Ann Lee;Bo Ray; #00101\r\n", "no division"},
+      {"an empty file", false, "", "no division"},
+      {"a division above 24", false, "$$25Open\r\n#00101 Alpha\r\n", "line 1"},
+      {"a Corvane file with a NUL byte", true, "E;POV\r\nS;12;Al" + nul + "pha\r\n", "line 2"},
+      {"Corvane events without entries", true, "E;POV\r\nE;LDV\r\n", "no school, entry or judge"},
+      {"a text file that is no Corvane file", true, "Dear coach,\r\nthe entries follow.\r\n", "no school, entry or judge"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    putFile(exportFile, c.bytes);
+    const UploadSnapshot before(t);
+    JotLines read;
+    dialogs.files.push_back(exportFile);
+    EXPECT_FALSE(JotReadFile(t, dialogs, read, c.corvane));
+    EXPECT_NE(dialogs.lastText().find(c.named), std::string::npos) << dialogs.lastText();
+    EXPECT_EQ(read.count(), 0);
+    for (const auto& m : dialogs.messages) EXPECT_NE(m.text, kJotImportQuestion);
+    before.expectUnchanged(t);
+  }
+  // Nothing read: an import would erase everything and write nothing.
+  const UploadSnapshot before(t);
+  dialogs.yesNo.push_back(true);
+  EXPECT_EQ(JotImportEntries(t, dialogs, JotLines{}, chosen({1})), JotImportOutcome::Refused);
+  EXPECT_NE(dialogs.lastText().find("no school, team or judge"), std::string::npos) << dialogs.lastText();
+  for (const auto& m : dialogs.messages) EXPECT_NE(m.text, kJotImportQuestion);
+  before.expectUnchanged(t);
 }
 
 TEST_F(JotImport, AFailedWritePutsEveryFileAndTableBack) {

@@ -2,6 +2,7 @@
 // writes, what it erases, and the screen's buttons.
 
 #include "../entry/EntryFixture.h"
+#include "UploadSnapshot.h"
 #include "data/Loader.h"
 #include "data/Screen.h"
 #include "data/Sorts.h"
@@ -100,17 +101,12 @@ TEST_F(Ncfca, BadLinesRefuseTheWholeFileNamingTheLine) {
     const char* words;
   };
   const Case cases[] = {
-      {NcfcaKind::Contestants, "C,1,AA_B,T,x,y\nC, 3, AA_C, Team, a, b\n", 2, "division \"3\""},
-      {NcfcaKind::Contestants, "C, , AA_C, Team, a, b\n", 1, "division \"\""},
-      {NcfcaKind::Contestants, "C, 1, 12TXAA_BB, Team, a, b\n", 1, "team code"},
-      {NcfcaKind::Contestants, "C, 1, AA_B, " + std::string(25, 'T') + ", a, b\n", 1, "team name"},
-      {NcfcaKind::Contestants, "C, 1, AA_B, Team, a, " + std::string(25, 's') + "\n", 1, "second speaker"},
       {NcfcaKind::Contestants, "C, 1, AA_B, , a, b\n", 1, "no team name"},
       {NcfcaKind::Contestants, "C, 1, AA_B, Te\tam, a, b\n", 1, "control character"},
+      {NcfcaKind::Contestants, "C, 1, AA_B, Team, a, b\nC, 1, AA_C, Te" + std::string(1, '\0') + "am, a, b\n", 2,
+       "not text"},
+      {NcfcaKind::Rooms, "X, a line of another kind \x01\nR, Hall\n", 1, "not text"},
       {NcfcaKind::Judges, "J, , Ann\n", 1, "no judge name"},
-      {NcfcaKind::Rooms, "R, Hall, 5\n", 1, "division \"5\""},
-      {NcfcaKind::Rooms, "R, Hall, 3\n", 1, "divisions 1 to 2"},
-      {NcfcaKind::Rooms, "R, A very long room name\n", 1, "room name"},
       {NcfcaKind::Rooms, "\n" + many + "R, One too many\n", 402, "at most 400"},
       {NcfcaKind::Judges, "C, 1, AA_B, Team, a, b\n", 0, "no judge lines"},
   };
@@ -124,6 +120,47 @@ TEST_F(Ncfca, BadLinesRefuseTheWholeFileNamingTheLine) {
   const std::string m = NcfcaRefusalMessage({7, "gives no room name"}, "/x/rooms.txt").joined();
   EXPECT_EQ(m, "KALV did not upload the file /x/rooms.txt: line 7 gives no room name.  Nothing in KALV was changed.  "
                "Correct the file and upload it again.");
+}
+
+// Lines the upload maps or cuts rather than refuses: a contestant's division
+// outside the tournament's becomes division 1; a room limited to a division
+// of 5 or more is usable by no division; names are cut to their fields.
+TEST_F(Ncfca, DivisionsOutsideAreMappedAndNamesCut) {
+  setFormat('H', 2);
+  NcfcaUpload c = parse(
+      "C,1,AA_B,T,x,y\nC, 3, AA_C, Team, a, b\nC, , AA_D, Team D, a, b\nC, -2, AA_E, Team E, a, b\n"
+      "C, 1, 12TXAA_BB, " + std::string(25, 'T') + ", " + std::string(26, 'f') + ", " + std::string(25, 's') + "\n",
+      NcfcaKind::Contestants);
+  ASSERT_EQ(c.teams.size(), 5u);
+  const int divisions[] = {1, 1, 1, 1, 1};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(c.teams[i].division, divisions[i]) << i;
+  EXPECT_EQ(c.teams[4].code, "12TXAA_B");
+  EXPECT_EQ(c.teams[4].name, std::string(24, 'T'));
+  EXPECT_EQ(c.teams[4].speaker1, std::string(24, 'f'));
+  EXPECT_EQ(c.teams[4].speaker2, std::string(24, 's'));
+  NcfcaUpload r = parse("R, Hall, 5\nR, Hall B, 3\nR, Hall C, 12\nR, A very long room name\n", NcfcaKind::Rooms);
+  ASSERT_EQ(r.rooms.size(), 4u);
+  EXPECT_EQ(r.rooms[0].division, kNcfcaNoDivision);
+  EXPECT_EQ(r.rooms[1].division, 3);
+  EXPECT_EQ(r.rooms[2].division, kNcfcaNoDivision);
+  EXPECT_EQ(r.rooms[3].name, "A very long room");
+  ApplyNcfcaTables(t, r);
+  for (int d = 1; d <= 4; ++d) {
+    EXPECT_EQ(t.RoomDivisions(1, d), 0) << d;
+    EXPECT_EQ(t.RoomDivisions(2, d), d == 3 ? 1 : 0) << d;
+    EXPECT_EQ(t.RoomDivisions(4, d), 1) << d;
+  }
+  EXPECT_EQ(NcfcaRoomRecord(t, 1).substr(32, 4), "NNNN");
+  // A file saved as "Unicode" (UTF-16 with its byte-order mark) is read as its text.
+  std::string utf16 = "\xFF\xFE";
+  for (char ch : std::string("R, Hall 1\r\nR, Hall 2, 2\r\n")) {
+    utf16 += ch;
+    utf16 += '\0';
+  }
+  NcfcaUpload u = parse(utf16, NcfcaKind::Rooms);
+  ASSERT_EQ(u.rooms.size(), 2u);
+  EXPECT_EQ(u.rooms[1].name, "Hall 2");
+  EXPECT_EQ(u.rooms[1].division, 2);
 }
 
 // A tournament with a previous field of entrants: what the upload must not
@@ -275,16 +312,50 @@ TEST_F(NcfcaScreen, NoACancelledDialogOrARefusedFileChangeNothing) {
   dialogs.files.clear();
   dialogs.yesNo = {true};
   s.upload(NcfcaKind::Contestants);
-  // Yes, then a file with a line of an unknown division; then one that is missing.
+  // Yes, then a file with a line without a team name; then one that is missing.
   dialogs.yesNo = {true, true};
-  dialogs.files = {file("bad.txt", "C, 1, NN_ER, New, a, b\nC, 9, NN_ES, Newer, c, d\n"), folder.file("none.txt")};
+  dialogs.files = {file("bad.txt", "C, 1, NN_ER, New, a, b\nC, 1, NN_ES, , c, d\n"), folder.file("none.txt")};
   s.upload(NcfcaKind::Contestants);
-  EXPECT_NE(dialogs.lastText().find("bad.txt: line 2 gives the division \"9\""), std::string::npos) << dialogs.lastText();
+  EXPECT_NE(dialogs.lastText().find("bad.txt: line 2 gives no team name"), std::string::npos) << dialogs.lastText();
   s.upload(NcfcaKind::Contestants);
   EXPECT_NE(dialogs.lastText().find("none.txt"), std::string::npos) << dialogs.lastText();
   EXPECT_EQ(dialogs.ended, 0);
   EXPECT_EQ(teamFile(), before);
   EXPECT_EQ(Trim(now().TeamName[1]), "Old Team");
+}
+
+// A file refused by any of the three buttons changes no file of the folder
+// and no table in memory, and names its line in one message.
+TEST_F(NcfcaScreen, ABadFileChangesNoFileAndNoTable) {
+  frm0NCFCA_TextUpload s(session);
+  struct Case {
+    const char* what;
+    NcfcaKind kind;
+    std::string bytes;
+    const char* named;
+  };
+  std::string utf16 = "\xFF\xFE";
+  for (char ch : std::string("J, NN_Smith, John\r\nJ, NN_Lee") + '\0' + "\r\n") {
+    utf16 += ch;
+    utf16 += '\0';
+  }
+  const Case cases[] = {
+      {"a NUL byte", NcfcaKind::Contestants, "C, 1, NN_ER, New, a, b\nC, 1, NN_ES, Ne" + std::string(1, '\0') + "w, c, d\n",
+       "line 2 holds a byte that is not text"},
+      {"a UTF-16 file with a NUL character", NcfcaKind::Judges, utf16, "line 2 holds a byte that is not text"},
+      {"a line without a name", NcfcaKind::Rooms, "R, Hall 1\nR, \n", "line 2 gives no room name"},
+      {"no line of the kind", NcfcaKind::Judges, "C, 1, NN_ER, New, a, b\n", "no judge lines"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const UploadSnapshot before(now());
+    dialogs.yesNo = {true};
+    dialogs.files = {file("bad.txt", c.bytes)};
+    s.upload(c.kind);
+    EXPECT_NE(dialogs.lastText().find(c.named), std::string::npos) << dialogs.lastText();
+    EXPECT_EQ(dialogs.ended, 0);
+    before.expectUnchanged(now());
+  }
 }
 
 TEST_F(NcfcaScreen, AnUploadEndsTheProgramThroughTheOrderlyQuit) {

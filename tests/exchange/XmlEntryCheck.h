@@ -13,7 +13,8 @@
 namespace kalv::test {
 
 inline void ExpectEntryCameBack(const Tournament& sent, int was, const Tournament& uploaded, int now) {
-  EXPECT_EQ(Trim(uploaded.TeamName[now]), Trim(sent.TeamCode[was]));  // the entry's CODE names it
+  EXPECT_EQ(Trim(uploaded.TeamName[now]), Trim(sent.TeamName[was]));
+  EXPECT_EQ(Trim(uploaded.TeamCode[now]), Trim(sent.TeamCode[was]));
   EXPECT_EQ(uploaded.TeamDivision[now], sent.TeamDivision[was]);
   EXPECT_EQ(uploaded.TeamSchool[now], sent.TeamSchool[was]);
   const TeamRecord before = TeamRecord::decode(openData(sent, kTeamFile).read(was));

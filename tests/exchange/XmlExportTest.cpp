@@ -37,7 +37,9 @@ TEST_F(XmlExport, AnEmptyTournamentWritesTheFrameAndTheFixedTables) {
   const auto settings = root.all("TOURN_SETTING");
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"Online", "Offline"},          {"TourneyType", "Debate"},         {"UseActualTime", "false"},
-      {"CrossEventEntry", "false"},   {"SuppressNavMessages", "true"},   {"DownloadSite", "www.joyoftournaments.com"}};
+      {"CrossEventEntry", "false"},   {"SuppressNavMessages", "true"},   {"DownloadSite", "www.joyoftournaments.com"},
+      // The file says that the program wrote it, and carries each division's judge system.
+      {"ExportedBy", "KALV"},         {"JudgeSystems", "----"}};
   ASSERT_EQ(settings.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(settings[i]->childNames(), (std::vector<std::string>{"TAG", "VALUE"}));

@@ -1,17 +1,21 @@
 // The tournament written to the XML exchange file and uploaded into a
-// freshly formatted folder: what both directions carry comes back equal.
-// (The upload reads results from the registration sites' PANEL and BALLOT
-// tables, which the export does not write, and reads judges at the sites'
-// field positions; neither is compared here.)
+// freshly formatted folder, as a tab room moves a tournament to another
+// computer: what the file carries comes back as it went, in memory and in
+// the files a fresh start-up reads, and the second trip writes the same file.
+// (Results, elimination brackets and the other things the file has no place
+// for are not carried: the program's own file holds no PANEL and BALLOT rows.)
 
 #include "XmlEntryCheck.h"
 #include "XmlExportFixture.h"
+#include "data/Loader.h"
 #include "exchange/XmlUpload.h"
 
 using namespace kalv;
 using namespace kalv::test;
 
 namespace {
+
+std::string_view Bytes(const QByteArray& doc) { return {doc.constData(), static_cast<std::size_t>(doc.size())}; }
 
 struct XmlRoundTrip : XmlExportFixture {
   TempFolder freshFolder;
@@ -44,7 +48,7 @@ struct XmlRoundTrip : XmlExportFixture {
 
 TEST_F(XmlRoundTrip, EntriesSchoolsAndTheTournamentComeBackEqual) {
   const QByteArray doc = BuildXmlExport(t, "Other");
-  const XmlUploadOutcome out = RunXmlUpload(fresh, std::string_view(doc.constData(), static_cast<std::size_t>(doc.size())));
+  const XmlUploadOutcome out = RunXmlUpload(fresh, Bytes(doc));
   ASSERT_TRUE(out.done) << out.refusal;
 
   EXPECT_EQ(Trim(fresh.TournLines[1]), "Lakeside Invitational");
@@ -61,6 +65,304 @@ TEST_F(XmlRoundTrip, EntriesSchoolsAndTheTournamentComeBackEqual) {
   EXPECT_EQ(Trim(fresh.TournLines[5]), "Novice");
   EXPECT_EQ(Trim(fresh.RoomName[1]), "Hall 101");
   EXPECT_EQ(Trim(fresh.RoomName[2]), "Hall 102");
+}
+
+// A tournament as a tab room moves it: two divisions, one on the
+// six-category preference scale and one on the nine-point scale, a round
+// plan with eliminations, judges with notes, stop flags and availability in
+// some rounds and blocks only, judges and debaters with the download numbers
+// of a registration site (six-digit debater numbers; judges whose six-digit
+// site numbers kept their last five digits), preference sheets with strikes,
+// blocked judges and judges left unrated, team blocks, and numbers with gaps.
+struct XmlFullRoundTrip : XmlExportFixture {
+  TempFolder freshFolder, thirdFolder;
+  std::unique_ptr<Tournament> freshT = makeTournament(), thirdT = makeTournament();
+  Tournament& fresh = *freshT;
+  Tournament& third = *thirdT;
+
+  static std::string Note(const std::string& text) {
+    NoteRecord n;
+    n.text = text;
+    return n.encode();
+  }
+
+  void SetUp() override {
+    XmlExportFixture::SetUp();
+    SetDiskFlush(false);
+    line(1, "Lakeside Invitational");
+    line(3, "Jan 9-10, 2027");
+    line(8, " 22 ");
+    // Division 1: two debaters, 30 points; division 2: one debater, 30
+    // points, flighted.
+    line(9, "      2 2       1 21");
+    DecodeDivisionOptions(t, false);
+    plan(1, "PPHHHHNNN");
+    plan(2, "PPLLNNNNN");
+    firstElim(1, 'Q');
+    firstElim(2, 'S');
+    line(13, "QS  Y");
+    elimBlocks(1, "QSF");
+    elimBlocks(2, "SF");
+    line(12, "WHPDJOXA" + std::string("PHRKLYQB"));
+    line(15, "23");
+    line(16, "www.example.org");
+
+    for (int s = 1; s <= 3; ++s) {
+      t.SchoolName[s] = Left("School & <" + std::to_string(s) + ">", 24);
+      t.SchoolRegion[s] = static_cast<Int>(s + 2);
+      t.SchoolExternalId[s] = 40000 + s;
+    }
+    t.MaxSchool = 3;
+
+    team(1, "Oak Ames Birch", 1, 401, "Al Ames", "Bo Birch");
+    team(2, "Elm Cole Dunn", 1, 402, "Cy Cole", "Di Dunn");
+    team(3, "Pine Eng", 2, 403, "Ed Eng");
+    team(5, "Ash Gray", 2, 401, "Gus Gray");  // number 4 is free
+    team(6, "Birch Three", 1, 403, "Ike Ivy", "Jo Jay");
+    t.Speaker3Name[6] = Left("Kim Kerr", 24);
+    const char* codes[] = {"", "Oak AB", "Elm CD", "Pine E", "", "Ash G", "Birch IJ"};
+    for (int n : {1, 2, 3, 5, 6}) {
+      t.TeamCode[n] = Left(codes[n], 8);
+      t.TeamRating[n] = static_cast<Int>(n * 3);
+    }
+    t.StopScheduling[2] = 1;
+    t.TeamNotes[1] = Note("Leaves after round 4 & <early>");
+    t.MaxTeam = 6;
+    // The debaters' download numbers of the last upload from the site.
+    auto downloads = [&](int team, const char* id1, const char* name1, const char* id2, const char* name2) {
+      DebaterIdRecord d;
+      d.debater1Id = id1;
+      d.debater2Id = id2;
+      d.studentRecordLink = d.entryDownloadId = "0";
+      d.debater1Name = name1;
+      d.debater2Name = name2;
+      openData(t, kDebaterIdFile).write(team, d.encode());
+    };
+    downloads(1, "712345", "Al Ames", "712346", "Bo Birch");
+    downloads(3, "900001", "Ed Eng", "0", "");
+
+    judge(1, "Smith, Jo", 402);
+    judge(2, "Lee, Kim", 401);
+    judge(4, "Park, Al", 403);  // number 3 is free
+    judge(5, "Ray, Bo", 0);
+    t.JudgeExternalId[1] = 87654;  // 987654 on the site
+    t.JudgeExternalId[2] = 23456;  // 123456 on the site
+    t.JudgeNotes[1] = Note("2 rounds only on Saturday");
+    t.JudgeNotes[2] = Note("1st year judge");
+    t.JudgeNotes[4] = Note("true");
+    t.JudgeStop[4] = 1;
+    for (int j : {1, 2, 4, 5}) {
+      t.JudgeCommitment(j, 1) = static_cast<Int>(j + 1);
+      t.JudgeCommitment(j, 2) = static_cast<Int>(j % 3);
+      t.JudgeRating[j] = static_cast<Int>(j == 5 ? 10 : j);
+      t.JudgeColumn[j] = 1;
+      // Available in rounds 1-6.
+      for (int r = 1; r <= 9; ++r) t.PrelimAvailability(j, r) = r <= 6 ? 1 : 0;
+      for (int d = 1; d <= 2; ++d) t.DivisionEligibility(j, d) = 1;
+    }
+    t.PrelimAvailability(2, 3) = 0;
+    t.DivisionEligibility(5, 1) = 0;
+    // Mixed elimination availability.
+    const char* blocks[] = {"", "YYYYYY", "YNYNNN", "", "NNNNNN", "NYYNNN"};
+    for (int j : {1, 2, 4, 5})
+      for (int b = 1; b <= 6; ++b) t.ElimAvailability(j, b) = blocks[j][b - 1] == 'Y' ? 1 : 0;
+    t.MaxJudge = 5;
+
+    t.RoomName[1] = Left("Hall 101", 16);
+    t.RoomName[3] = Left("Gym & Annex", 16);  // number 2 is free
+    for (int r : {1, 3}) {
+      t.RoomBuilding[r] = static_cast<Int>(r);
+      t.RoomAccess[r] = static_cast<Int>(r == 1 ? 1 : 3);
+      for (int n = 1; n <= 9; ++n) t.RoomPrelimAvailability(r, n) = n <= 6 ? 1 : 0;
+      for (int d = 1; d <= 2; ++d) t.RoomDivisions(r, d) = 1;
+    }
+    t.RoomElimAvailability(1, 1) = t.RoomElimAvailability(1, 3) = 1;
+    t.RoomDivisions(3, 1) = 0;
+    t.RoomStop[3] = 1;
+    t.RoomNotes[1] = Note("Projector");
+    t.MaxRoom = 3;
+
+    // Division 1 rates on the six-category scale (6 strikes), division 2
+    // on the nine-point scale (9 strikes); 0 leaves a judge unrated.
+    const int prefs[][6] = {{0}, {0, 1, 6, 0, 3, 2}, {0, 6, 2, 0, 0, 5}, {0, 9, 1, 0, 8, 0},
+                            {0}, {0, 4, 4, 0, 9, 7}, {0, 2, 3, 0, 6, 1}};
+    for (int n : {1, 2, 3, 5, 6})
+      for (int j : {1, 2, 4, 5}) t.TeamJudgePref(n, j) = static_cast<Int>(prefs[n][j]);
+    t.TeamJudgeBlock(1, 4) = 1;  // blocked, with a rating underneath
+    t.TeamJudgeBlock(3, 5) = 1;  // blocked, unrated
+    t.TeamTeamBlock(1, 2) = t.TeamTeamBlock(2, 1) = 1;
+    t.TeamTeamBlock(3, 5) = t.TeamTeamBlock(5, 3) = 1;
+    FormatAllFiles(fresh, freshFolder.path());
+    FormatAllFiles(third, thirdFolder.path());
+  }
+
+  void upload(Tournament& into, const QByteArray& doc) {
+    const XmlUploadOutcome out = RunXmlUpload(into, Bytes(doc));
+    ASSERT_TRUE(out.done) << out.refusal;
+  }
+  std::unique_ptr<Tournament> reloaded(const std::string& folderPath) {
+    auto r = makeTournament();
+    SetAppFolder(*r, folderPath);
+    LoadDataFiles(*r);
+    return r;
+  }
+};
+
+// What came back into `now` (the uploading tournament, or the one a fresh
+// start-up loads from its files) against `was`.
+void ExpectTournamentCameBack(const Tournament& was, const Tournament& now) {
+  for (int n : {1, 3, 4, 5, 12, 13, 14, 15}) EXPECT_EQ(Trim(now.TournLines[n]), Trim(was.TournLines[n])) << "line " << n;
+  EXPECT_EQ(now.TournLines[10].substr(0, 20), was.TournLines[10].substr(0, 20));  // the divisions in use
+  EXPECT_EQ(now.TournLines[8].substr(1, 2), was.TournLines[8].substr(1, 2));
+  for (int d = 1; d <= 2; ++d) {
+    SCOPED_TRACE("division " + std::to_string(d));
+    EXPECT_EQ(now.DivisionSettings(d, 3), was.DivisionSettings(d, 3));
+    EXPECT_EQ(now.DivisionSettings(d, 5), was.DivisionSettings(d, 5));
+    EXPECT_EQ(now.DivisionSettings(d, 6), was.DivisionSettings(d, 6));
+  }
+  for (int s = 1; s <= kMaxEntity; ++s) {
+    SCOPED_TRACE("school " + std::to_string(s));
+    EXPECT_EQ(Trim(now.SchoolName[s]), Trim(was.SchoolName[s]));
+    EXPECT_EQ(now.SchoolRegion[s], was.SchoolRegion[s]);
+    EXPECT_EQ(now.SchoolExternalId[s], was.SchoolExternalId[s]);
+  }
+  for (int n = 1; n <= kMaxEntity; ++n) {
+    SCOPED_TRACE("contestant " + std::to_string(n));
+    EXPECT_EQ(Trim(now.TeamName[n]), Trim(was.TeamName[n]));
+    if (Trim(was.TeamName[n]).empty()) continue;
+    EXPECT_EQ(Trim(now.TeamCode[n]), Trim(was.TeamCode[n]));
+    EXPECT_EQ(now.TeamSchool[n], was.TeamSchool[n]);
+    EXPECT_EQ(now.TeamDivision[n], was.TeamDivision[n]);
+    EXPECT_EQ(now.TeamRating[n], was.TeamRating[n]);
+    EXPECT_EQ(now.StopScheduling[n], was.StopScheduling[n]);
+    EXPECT_EQ(Trim(now.Speaker3Name[n]), Trim(was.Speaker3Name[n]));
+    EXPECT_EQ(Trim(NoteRecord::decode(now.TeamNotes[n]).text), Trim(NoteRecord::decode(was.TeamNotes[n]).text));
+    for (int m = 1; m <= kMaxEntity; ++m) EXPECT_EQ(now.TeamTeamBlock(n, m), was.TeamTeamBlock(n, m)) << "team " << m;
+    for (int j = 1; j <= kMaxEntity; ++j) {
+      SCOPED_TRACE("judge " + std::to_string(j));
+      EXPECT_EQ(now.TeamJudgeBlock(n, j), was.TeamJudgeBlock(n, j));
+      // A blocked pair comes back blocked; the rating under the block has no place in the file.
+      EXPECT_EQ(now.TeamJudgePref(n, j), was.TeamJudgeBlock(n, j) == 1 ? 0 : was.TeamJudgePref(n, j));
+    }
+  }
+  for (int j = 1; j <= kMaxEntity; ++j) {
+    SCOPED_TRACE("judge " + std::to_string(j));
+    EXPECT_EQ(Trim(now.JudgeName[j]), Trim(was.JudgeName[j]));
+    if (Trim(was.JudgeName[j]).empty()) continue;
+    EXPECT_EQ(now.JudgeSchool[j], was.JudgeSchool[j]);
+    EXPECT_EQ(now.JudgeExternalId[j], was.JudgeExternalId[j]);
+    EXPECT_EQ(now.JudgeCommitment(j, 1), was.JudgeCommitment(j, 1));
+    EXPECT_EQ(now.JudgeCommitment(j, 2), was.JudgeCommitment(j, 2));
+    EXPECT_EQ(now.JudgeRating[j], was.JudgeRating[j]);
+    EXPECT_EQ(now.JudgeStop[j], was.JudgeStop[j]);
+    EXPECT_EQ(Trim(NoteRecord::decode(now.JudgeNotes[j]).text), Trim(NoteRecord::decode(was.JudgeNotes[j]).text));
+    for (int r = 1; r <= 9; ++r) EXPECT_EQ(now.PrelimAvailability(j, r), was.PrelimAvailability(j, r)) << "round " << r;
+    for (int b = 1; b <= 6; ++b) EXPECT_EQ(now.ElimAvailability(j, b), was.ElimAvailability(j, b)) << "block " << b;
+    for (int d = 1; d <= 2; ++d) EXPECT_EQ(now.DivisionEligibility(j, d), was.DivisionEligibility(j, d)) << "division " << d;
+  }
+  for (int r = 1; r <= kMaxEntity; ++r) {
+    SCOPED_TRACE("room " + std::to_string(r));
+    EXPECT_EQ(Trim(now.RoomName[r]), Trim(was.RoomName[r]));
+    if (Trim(was.RoomName[r]).empty()) continue;
+    EXPECT_EQ(now.RoomBuilding[r], was.RoomBuilding[r]);
+    EXPECT_EQ(now.RoomAccess[r], was.RoomAccess[r]);
+    EXPECT_EQ(now.RoomStop[r], was.RoomStop[r]);
+    EXPECT_EQ(Trim(NoteRecord::decode(now.RoomNotes[r]).text), Trim(NoteRecord::decode(was.RoomNotes[r]).text));
+    for (int n = 1; n <= 9; ++n) EXPECT_EQ(now.RoomPrelimAvailability(r, n), was.RoomPrelimAvailability(r, n)) << n;
+    for (int b = 1; b <= 6; ++b) EXPECT_EQ(now.RoomElimAvailability(r, b), was.RoomElimAvailability(r, b)) << b;
+    for (int d = 1; d <= 2; ++d) EXPECT_EQ(now.RoomDivisions(r, d), was.RoomDivisions(r, d)) << d;
+  }
+}
+
+TEST_F(XmlFullRoundTrip, EverythingTheFileCarriesComesBackAndTheSecondTripWritesTheSameFile) {
+  const QByteArray first = BuildXmlExport(t, "Other");
+  upload(fresh, first);
+  {
+    SCOPED_TRACE("the uploading tournament");
+    ExpectTournamentCameBack(t, fresh);
+  }
+  {
+    SCOPED_TRACE("the files of the upload, loaded at start-up");
+    ExpectTournamentCameBack(t, *reloaded(freshFolder.path()));
+  }
+  // The notes stay notes: no judge is stopped by them.
+  EXPECT_EQ(fresh.JudgeStop[1], 0);
+  EXPECT_EQ(fresh.JudgeStop[2], 0);
+  EXPECT_EQ(JudgeRecord::decode(openData(fresh, kJudgeFile).read(2)).stop, '0');
+  EXPECT_EQ(JudgeRecord::decode(openData(fresh, kJudgeFile).read(4)).stop, '1');
+  // Strikes on both scales, as PPref.DAT holds them; a blocked pair in XPref.DAT.
+  EXPECT_EQ(openData(fresh, kPPrefFile).read(1).substr(0, 5), "16  2");
+  EXPECT_EQ(openData(fresh, kPPrefFile).read(3).substr(0, 5), "91 8 ");
+  EXPECT_EQ(Col(openData(fresh, kXPrefFile).read(1), 4), 'X');
+  // The debaters keep their download numbers.
+  const DebaterIdRecord ids = DebaterIdRecord::decode(openData(fresh, kDebaterIdFile).read(1));
+  EXPECT_EQ(ids.debater1Id, "712345");
+  EXPECT_EQ(ids.debater2Id, "712346");
+  // The elimination rounds stay elimination rounds.
+  EXPECT_EQ(fresh.TournLines[10].substr(0, 20), "PPHHHHNNN PPLLNNNNN ");
+
+  // The second trip: the uploaded tournament writes the same file, and
+  // that file uploads into the same data folder.
+  const QByteArray second = BuildXmlExport(fresh, "Other");
+  EXPECT_TRUE(second == first);
+  const std::vector<std::string> a = XmlDocumentLines(first), b = XmlDocumentLines(second);
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    if (a[i] != b[i]) {
+      ADD_FAILURE() << "the second file first differs at line " << i + 1 << ": " << a[i] << " / " << b[i];
+      break;
+    }
+  upload(third, second);
+  for (const char* f : {"TOURN.DAT", "SCHOOL.DAT", "TEAM.DAT", "Speaker3.DAT", "JUDGE.DAT", "ROOM.DAT", "PPref.DAT",
+                        "XPref.DAT", "TBlock.DAT", "DR_Debater.DAT", "JudgeNotes.DAT", "TeamNotes.DAT", "RoomNotes.DAT"})
+    EXPECT_TRUE(fileBytes(third.dataPath(f)) == fileBytes(fresh.dataPath(f))) << f;
+}
+
+// A division without contestants is not written: the divisions after it
+// move up, and the judges' and rooms' division flags and the judge systems
+// move with them.
+TEST_F(XmlRoundTrip, TheDivisionFlagsFollowTheirDivisions) {
+  line(8, " 13 ");
+  t.DivisionCount = 3;
+  line(6, "Varsity LD");
+  line(15, "023");
+  team(3, "Pine EF", 3, 403, "Ed Eng", "Flo Fox");
+  team(4, "Ash GH", 3, 401, "Gus Gray", "Hal Hart");
+  judge(1, "Smith, Jo", 401);
+  for (int d = 1; d <= 3; ++d) t.DivisionEligibility(1, d) = d == 3;
+  for (int d = 1; d <= 3; ++d) t.RoomDivisions(1, d) = d != 3;
+  const QByteArray doc = BuildXmlExport(t, "Other");
+  const XmlUploadOutcome out = RunXmlUpload(fresh, Bytes(doc));
+  ASSERT_TRUE(out.done) << out.refusal;
+  EXPECT_EQ(fresh.DivisionCount, 2);
+  EXPECT_EQ(Trim(fresh.TournLines[5]), "Varsity LD");
+  EXPECT_EQ(fresh.TournLines[15].substr(0, 2), "03");
+  EXPECT_EQ(fresh.TeamDivision[3], 2);
+  EXPECT_EQ(fresh.DivisionEligibility(1, 1), 0);
+  EXPECT_EQ(fresh.DivisionEligibility(1, 2), 1);
+  EXPECT_EQ(fresh.RoomDivisions(1, 1), 1);
+  EXPECT_EQ(fresh.RoomDivisions(1, 2), 0);
+}
+
+TEST_F(XmlFullRoundTrip, ThePreferenceUpdateTakesTheOwnFileAsItWasWritten) {
+  const QByteArray doc = BuildXmlExport(t, "Other");
+  upload(fresh, doc);
+  // Sheets changed since: the update brings back what the file holds.
+  fresh.TeamJudgePref(1, 1) = 5;
+  fresh.TeamJudgePref(3, 4) = 2;
+  fresh.TeamJudgeBlock(1, 4) = 0;
+  fresh.TeamJudgeBlock(2, 5) = 1;
+  const XmlUploadOutcome out = RunXmlPrefUpload(fresh, Bytes(doc));
+  ASSERT_TRUE(out.done) << out.refusal;
+  for (int n : {1, 2, 3, 5, 6})
+    for (int j : {1, 2, 4, 5}) {
+      SCOPED_TRACE(std::to_string(n) + " / " + std::to_string(j));
+      EXPECT_EQ(fresh.TeamJudgeBlock(n, j), t.TeamJudgeBlock(n, j));
+      EXPECT_EQ(fresh.TeamJudgePref(n, j), t.TeamJudgeBlock(n, j) == 1 ? 0 : t.TeamJudgePref(n, j));
+    }
+  EXPECT_EQ(openData(fresh, kPPrefFile).read(1).substr(0, 5), "16  2");
+  EXPECT_EQ(openData(fresh, kPPrefFile).read(3).substr(0, 5), "91 8 ");
+  EXPECT_EQ(Col(openData(fresh, kXPrefFile).read(1), 4), 'X');
+  EXPECT_EQ(Col(openData(fresh, kXPrefFile).read(2), 5), ' ');
 }
 
 }  // namespace

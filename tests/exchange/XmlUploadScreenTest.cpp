@@ -93,7 +93,8 @@ TEST_F(XmlUploadScreenTest, AFullUploadCompletesAndTheScreenStays) {
 }
 
 TEST_F(XmlUploadScreenTest, ARefusedFileIsReportedAndChangesNothing) {
-  putFile(file, XmlDocument("<ENTRY><ID>1</ID><S>1</S><EVENT>4</EVENT></ENTRY>"));
+  putFile(file, XmlDocument("<TOURN><ID>7</ID><TOURNNAME>T</TOURNNAME></TOURN><EVENT><ID>1</ID><N>V</N></EVENT>"
+                            "<ENTRY><ID>1</ID><S>1</S><EVENT>4</EVENT></ENTRY>"));
   std::string before = teamFile();
   screen->findChild<QCheckBox*>("Check1")->setChecked(true);
   dialogs.yesNo = {true};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Support.h"
+#include "UploadSnapshot.h"
 #include "XmlSiteFile.h"
 #include "data/Codec.h"
 #include "data/FileSet.h"
@@ -92,7 +93,8 @@ TEST_F(XmlUploadFixture, SettingsLinesFromTheSiteFile) {
   // Division 1: ranks on, 30 points (code 2); division 2: two debaters. The
   // rest of line 9 stays as it was.
   EXPECT_EQ(line(9), Left("YN    212 NY    2 3 ", 40));
-  EXPECT_EQ(line(10), "PLPNNNNNN NNNNNNNNN NNNNNNNNN NNNNNNNNN ");
+  // The final stays an elimination round: no third prelim round.
+  EXPECT_EQ(line(10), "PLNNNNNNN NNNNNNNNN NNNNNNNNN NNNNNNNNN ");
   EXPECT_EQ(line(11).substr(0, 1), "1");
   EXPECT_EQ(line(12), Left(Left("WHR", 8) + "PR", 40));
   EXPECT_EQ(line(13), Left("F   Y", 40));
@@ -303,7 +305,6 @@ TEST_F(XmlUploadFixture, ABadFileIsRefusedBeforeAnythingChanges) {
       {"an entry of no event", "<EVENT>35</EVENT><RATING>", "<EVENT>36</EVENT><RATING>", "ENTRY row 3"},
       {"a rating too wide", "<RATING>12</RATING>", "<RATING>1200</RATING>", "ENTRY row 1"},
       {"a judge rating above 10", "<RATING>10</RATING>", "<RATING>11</RATING>", "JUDGE row 2"},
-      {"a judge ID too long", "<ID>82</ID>", "<ID>123456</ID>", "JUDGE row 2"},
       {"rounds committed above 9", "<OBLIGATION>2</OBLIGATION>", "<OBLIGATION>12</OBLIGATION>", "JUDGE row 1"},
       {"a room building above 9", "<BUILDING>2</BUILDING>", "<BUILDING>12</BUILDING>", "ROOM row 1"},
       {"a rank wider than its column", "<SCORE_ID>3</SCORE_ID><SCORE>4</SCORE>", "<SCORE_ID>3</SCORE_ID><SCORE>14</SCORE>",
@@ -338,7 +339,8 @@ TEST_F(XmlUploadFixture, ABadFileIsRefusedBeforeAnythingChanges) {
   // More than 400 contestants.
   std::string many;
   for (int n = 1; n <= 401; ++n) many += "<ENTRY><ID>" + std::to_string(n) + "</ID><S>0</S><EVENT>31</EVENT></ENTRY>";
-  XmlUploadOutcome out = RunXmlUpload(t, XmlDocument("<EVENT><ID>31</ID><N>V</N></EVENT>" + many));
+  XmlUploadOutcome out =
+      RunXmlUpload(t, XmlDocument("<TOURN><ID>7</ID><TOURNNAME>T</TOURNNAME></TOURN><EVENT><ID>31</ID><N>V</N></EVENT>" + many));
   EXPECT_NE(out.refusal.find("ENTRY row 401"), std::string::npos) << out.refusal;
 }
 
@@ -356,28 +358,182 @@ TEST_F(XmlUploadFixture, AFailedWritePutsFilesAndMemoryBack) {
 
 TEST_F(XmlUploadFixture, TheProgramsOwnExportLayoutIsRead) {
   // As the export writes it: one blank before the row tags, two before the
-  // fields, a school by its record number, "DownloadSite" in mixed case.
+  // fields, a school by its record number, "DownloadSite" in mixed case, and
+  // the setting by which the file says that the program wrote it.
   std::string own =
       " <TOURN>\r\n  <ID>-99</ID>\r\n  <TOURNNAME>Spring Open</TOURNNAME>\r\n  <STARTDATE>May 2</STARTDATE>\r\n"
       "  <ENDDATE>May 2</ENDDATE>\r\n </TOURN>\r\n"
       " <TOURN_SETTING>\r\n  <TAG>DownloadSite</TAG>\r\n  <VALUE>home</VALUE>\r\n </TOURN_SETTING>\r\n"
-      " <ENTRY>\r\n  <ID>1</ID>\r\n  <SCHOOL>1</SCHOOL>\r\n  <EVENT>1</EVENT>\r\n  <RATING>0</RATING>\r\n"
+      " <TOURN_SETTING>\r\n  <TAG>ExportedBy</TAG>\r\n  <VALUE>KALV</VALUE>\r\n </TOURN_SETTING>\r\n"
+      " <ENTRY>\r\n  <ID>3</ID>\r\n  <SCHOOL>1</SCHOOL>\r\n  <EVENT>1</EVENT>\r\n  <RATING>0</RATING>\r\n"
       "  <CODE>Oak AB</CODE>\r\n  <FULLNAME>Oak Ames Bo</FULLNAME>\r\n  <DROPPED>false</DROPPED>\r\n"
-      "  <TUBDISABILITY>false</TUBDISABILITY>\r\n  <NOTES></NOTES>\r\n </ENTRY>\r\n"
+      "  <TUBDISABILITY>false</TUBDISABILITY>\r\n  <NOTES>Late &amp; tired</NOTES>\r\n </ENTRY>\r\n"
       " <ENTRY_STUDENT>\r\n  <ID>1</ID>\r\n  <DOWNLOADRECORD>0</DOWNLOADRECORD>\r\n  <SCHOOL>1</SCHOOL>\r\n"
-      "  <ENTRY>1</ENTRY>\r\n  <FIRST>Al</FIRST>\r\n  <LAST>Ames</LAST>\r\n </ENTRY_STUDENT>\r\n"
+      "  <ENTRY>3</ENTRY>\r\n  <FIRST>Al</FIRST>\r\n  <LAST>Ames</LAST>\r\n </ENTRY_STUDENT>\r\n"
       " <EVENT>\r\n  <ID>1</ID>\r\n  <EVENTNAME>Open</EVENTNAME>\r\n  <ABBR>Open</ABBR>\r\n  <TYPE>Policy</TYPE>\r\n </EVENT>\r\n"
       " <EVENT_SETTING>\r\n <ID>1</ID>\r\n <EVENT>1</EVENT>\r\n <TAG>DebatersPerTeam</TAG>\r\n <VALUE>2</VALUE>\r\n </EVENT_SETTING>\r\n"
       " <SCHOOL>\r\n  <ID>1</ID>\r\n  <DOWNLOADRECORD>0</DOWNLOADRECORD>\r\n  <REGION>2</REGION>\r\n"
       "  <SCHOOLNAME>Oak Hill</SCHOOLNAME>\r\n  <CODE>Oak Hill</CODE>\r\n </SCHOOL>\r\n";
   ASSERT_TRUE(RunXmlUpload(t, XmlDocument(own)).done);
   EXPECT_EQ(record(kTournFile, 1), Left("Spring Open", 40));
+  EXPECT_EQ(record(kTournFile, 3), Left("May 2", 40));
   EXPECT_EQ(record(kTournFile, 16), Left("home", 40));
-  EXPECT_EQ(Trim(t.TeamName[1]), "Oak AB");
-  EXPECT_EQ(t.TeamSchool[1], 401);
+  // The contestant keeps its number, its name and its code.
+  EXPECT_EQ(Trim(t.TeamName[3]), "Oak Ames Bo");
+  EXPECT_EQ(Trim(t.TeamCode[3]), "Oak AB");
+  EXPECT_EQ(Trim(NoteRecord::decode(t.TeamNotes[3]).text), "Late & tired");
+  EXPECT_EQ(Trim(NoteRecord::decode(record(kTeamNotesFile, 3)).text), "Late & tired");
+  EXPECT_EQ(Trim(t.TeamName[1]), "");
+  EXPECT_EQ(t.TeamSchool[3], 401);
   EXPECT_EQ(Trim(t.SchoolName[1]), "Oak Hill");
-  EXPECT_EQ(Trim(TeamRecord::decode(record(kTeamFile, 1)).speaker1), "Al Ames");
+  EXPECT_EQ(Trim(TeamRecord::decode(record(kTeamFile, 3)).speaker1), "Al Ames");
   EXPECT_EQ(record(kTournFile, 9).substr(6, 1), "2");
+}
+
+// A registration site numbers its judges across all its tournaments: six
+// digits are the usual case. The judge keeps the last five, in memory and
+// in JUDGE.DAT, and every reference to it in the file finds it by them.
+TEST_F(XmlUploadFixture, SixDigitJudgeIdsKeepTheirLastFiveDigits) {
+  std::string file = XmlSiteFile();
+  for (auto [from, to] : {std::pair<std::string, std::string>{">81<", ">987654<"}, {">82<", ">123456<"}}) {
+    for (std::size_t at = file.find(from); at != std::string::npos; at = file.find(from, at + to.size()))
+      file.replace(at, from.size(), to);
+  }
+  ASSERT_NE(file.find("<JUDGE>987654</JUDGE>"), std::string::npos);
+  const XmlUploadOutcome out = RunXmlUpload(t, file);
+  ASSERT_TRUE(out.done) << out.refusal;
+  EXPECT_EQ(t.JudgeExternalId[1], 87654);
+  EXPECT_EQ(t.JudgeExternalId[2], 23456);
+  EXPECT_EQ(Trim(JudgeRecord::decode(record(kJudgeFile, 1)).externalId), "87654");
+  EXPECT_EQ(t.TeamJudgePref(1, 1), 4);
+  EXPECT_EQ(t.TeamJudgePref(2, 2), 9);
+  EXPECT_EQ(t.BallotJudge(1, 1, 1), 1);
+  EXPECT_EQ(t.ElimJudge(1, 1, 1, 2), 2);
+  // After a fresh start-up the preference update of the same file finds
+  // the judges by the digits JUDGE.DAT kept.
+  auto loaded = makeTournament();
+  SetAppFolder(*loaded, folder.path());
+  LoadDataFiles(*loaded);
+  loaded->TeamJudgePref(1, 1) = 0;
+  const XmlUploadOutcome prefs = RunXmlPrefUpload(*loaded, file);
+  ASSERT_TRUE(prefs.done) << prefs.refusal;
+  EXPECT_EQ(loaded->TeamJudgePref(1, 1), 4);
+  EXPECT_EQ(loaded->TeamJudgePref(2, 2), 9);
+}
+
+// Record 400 of the judges' notes holds the ballot instruction text: a 400th
+// judge of the file takes its number but leaves that text alone.
+TEST_F(XmlUploadFixture, AFourHundredthJudgeLeavesTheInstructionTextAlone) {
+  NoteRecord instructions;
+  instructions.text = "Write the decision clearly";
+  t.JudgeNotes[400] = instructions.encode();
+  openData(t, kJudgeNotesFile).write(400, instructions.encode());
+  std::string judges;
+  for (int j = 1; j <= 400; ++j)
+    judges += "<JUDGE><ID>" + std::to_string(1000 + j) + "</ID><DL>0</DL><SCHOOL>0</SCHOOL><FIRST>J</FIRST><LAST>N" +
+              std::to_string(j) + "</LAST><O>1</O><H>0</H><R>1</R><STOP>0</STOP><F10></F10><NOTES>Note " +
+              std::to_string(j) + "</NOTES></JUDGE>";
+  const XmlUploadOutcome out = RunXmlUpload(
+      t, XmlDocument("<TOURN><ID>7</ID><TOURNNAME>T</TOURNNAME></TOURN><EVENT><ID>1</ID><N>V</N></EVENT>" + judges));
+  ASSERT_TRUE(out.done) << out.refusal;
+  EXPECT_EQ(Trim(t.JudgeName[400]), "N400, J");
+  EXPECT_EQ(Trim(NoteRecord::decode(record(kJudgeNotesFile, 399)).text), "Note 399");
+  EXPECT_EQ(Trim(NoteRecord::decode(record(kJudgeNotesFile, 400)).text), "Write the decision clearly");
+  EXPECT_EQ(Trim(NoteRecord::decode(t.JudgeNotes[400]).text), "Write the decision clearly");
+}
+
+// A file refused by the upload changes no file of the folder and no table in
+// memory, and says why in one message.
+struct XmlBadFile {
+  const char* what;
+  std::string file;
+  const char* named;  // in the message
+};
+
+std::string SiteFileWith(const std::string& from, const std::string& to) {
+  std::string file = XmlSiteFile();
+  const auto at = file.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) file.replace(at, from.size(), to);
+  return file;
+}
+
+const char* const kOwnMark = "<TOURN_SETTING><TAG>ExportedBy</TAG><VALUE>KALV</VALUE></TOURN_SETTING>";
+
+std::string OwnFile(const std::string& rows) {
+  return XmlDocument(
+      "<TOURN><ID>-99</ID><TOURNNAME>Own</TOURNNAME><STARTDATE>May 2</STARTDATE><ENDDATE>May 2</ENDDATE></TOURN>" +
+      std::string(kOwnMark) + "<EVENT><ID>1</ID><EVENTNAME>Open</EVENTNAME><ABBR>Open</ABBR><TYPE>Policy</TYPE></EVENT>" +
+      "<ENTRY><ID>1</ID><SCHOOL>-400</SCHOOL><EVENT>1</EVENT><RATING>0</RATING><CODE>A</CODE><FULLNAME>A</FULLNAME>"
+      "<DROPPED>false</DROPPED><TUBDISABILITY>false</TUBDISABILITY><NOTES></NOTES></ENTRY>" +
+      "<JUDGE><ID>1</ID><DOWNLOADRECORD>0</DOWNLOADRECORD><SCHOOL>-400</SCHOOL><FIRST>Jo</FIRST><LAST>Ng</LAST>"
+      "<OBLIGATION>6</OBLIGATION><HIRED>0</HIRED><TABRATING>1</TABRATING><NOTES></NOTES>"
+      "<STOPSCHEDULING>false</STOPSCHEDULING></JUDGE>" +
+      rows);
+}
+
+TEST_F(XmlUploadFixture, ABadFileChangesNoFileAndNoTable) {
+  ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);  // a tournament under way
+  std::string clash = SiteFileWith("<JUDGE><ID>81</ID>", "<JUDGE><ID>187654</ID>");
+  clash.replace(clash.find("<JUDGE><ID>82</ID>"), 18, "<JUDGE><ID>287654</ID>");
+  const XmlBadFile cases[] = {
+      {"an empty exchange file", XmlDocument(""), "no tournament"},
+      {"another XML file", "<?xml version=\"1.0\"?><html><body><p>Minutes</p></body></html>", "no tournament"},
+      {"rows without the tournament", XmlDocument("<ENTRY><ID>5</ID><S>1</S><EVENT>1</EVENT></ENTRY>"), "no tournament"},
+      {"a tournament without events", XmlDocument("<TOURN><ID>7</ID><TOURNNAME>T</TOURNNAME></TOURN>"), "no event"},
+      {"two judges whose kept digits clash", clash, "JUDGE rows 1 and 2"},
+      {"a judge ID whose last five digits are all 0", SiteFileWith("<JUDGE><ID>81</ID>", "<JUDGE><ID>300000</ID>"),
+       "JUDGE row 1"},
+      {"a rating of the own file that is no preference",
+       OwnFile("<JUDGEPREF><ID>1</ID><TEAM>1</TEAM><JUDGE>1</JUDGE><RATING>12</RATING></JUDGEPREF>"), "JUDGEPREF row 1"},
+      {"two contestants of the own file with one number",
+       OwnFile("<ENTRY><ID>1</ID><SCHOOL>-400</SCHOOL><EVENT>1</EVENT><RATING>0</RATING><CODE>B</CODE>"
+               "<FULLNAME>B</FULLNAME></ENTRY>"),
+       "ENTRY row 2"},
+      {"a judge of the own file numbered above 400",
+       OwnFile("<JUDGE><ID>401</ID><DOWNLOADRECORD>0</DOWNLOADRECORD><SCHOOL>-400</SCHOOL><FIRST>A</FIRST>"
+               "<LAST>B</LAST><OBLIGATION>6</OBLIGATION><HIRED>0</HIRED><TABRATING>1</TABRATING></JUDGE>"),
+       "JUDGE row 2"},
+      {"malformed XML", SiteFileWith("</TEAMBLOCK>", "</TEAMBLOK>"), "line"},
+  };
+  for (const XmlBadFile& c : cases) {
+    SCOPED_TRACE(c.what);
+    const UploadSnapshot before(t);
+    const XmlUploadOutcome out = RunXmlUpload(t, c.file);
+    EXPECT_FALSE(out.done);
+    EXPECT_NE(out.refusal.find(c.named), std::string::npos) << out.refusal;
+    EXPECT_NE(out.refusal.find("nothing in the KALVData folder was changed"), std::string::npos) << out.refusal;
+    before.expectUnchanged(t);
+  }
+}
+
+TEST_F(XmlUploadFixture, ABadPreferenceFileChangesNoFileAndNoTable) {
+  ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);
+  const XmlBadFile cases[] = {
+      {"a file without preferences", XmlDocument("<TOURN><ID>7</ID><TOURNNAME>T</TOURNNAME></TOURN>"), "JUDGEPREF"},
+      {"an empty exchange file", XmlDocument(""), "JUDGEPREF"},
+      {"preferences of another tournament",
+       XmlDocument("<JUDGEPREF><ID>1</ID><TEAM>1234</TEAM><JUDGE>4321</JUDGE><RATING>1</RATING><P>50</P></JUDGEPREF>"),
+       "names a contestant and a judge that KALV holds"},
+      {"preferences that name nobody",
+       XmlDocument("<JUDGEPREF><ID>1</ID><TEAM></TEAM><JUDGE>0</JUDGE><RATING>3</RATING></JUDGEPREF>"),
+       "names a contestant and a judge that KALV holds"},
+      {"a rating of the own file that is no preference",
+       OwnFile("<JUDGEPREF><ID>1</ID><TEAM>1</TEAM><JUDGE>1</JUDGE><RATING>-3</RATING></JUDGEPREF>"), "JUDGEPREF row 1"},
+      {"two judges whose kept digits clash",
+       XmlDocument("<JUDGE><ID>187654</ID></JUDGE><JUDGE><ID>287654</ID></JUDGE>"
+                   "<JUDGEPREF><ID>1</ID><TEAM>9001</TEAM><JUDGE>187654</JUDGE><RATING>1</RATING><P>50</P></JUDGEPREF>"),
+       "JUDGE rows 1 and 2"},
+      {"malformed XML", "<R><JUDGEPREF><ID>1</ID></JUDGEPREFF></R>", "line"},
+  };
+  for (const XmlBadFile& c : cases) {
+    SCOPED_TRACE(c.what);
+    const UploadSnapshot before(t);
+    const XmlUploadOutcome out = RunXmlPrefUpload(t, c.file);
+    EXPECT_FALSE(out.done);
+    EXPECT_NE(out.refusal.find(c.named), std::string::npos) << out.refusal;
+    before.expectUnchanged(t);
+  }
 }
 
 // ---------------------------------------------------------------- preferences only
@@ -414,16 +570,20 @@ TEST_F(XmlUploadFixture, PreferenceOnlyUpdateMapsThroughTheHeldIdentifiers) {
     ASSERT_TRUE(RunXmlPrefUpload(t, XmlDocument(one)).done);
     EXPECT_EQ(t.TeamJudgePref(1, 5), expected);
   }
-  // The export's rows have no fifth field: preference 1.
+  // A row without a fifth field, in a file that does not say the program
+  // wrote it: preference 1.
   ASSERT_TRUE(RunXmlPrefUpload(
                   t, XmlDocument("<JUDGEPREF><ID>1</ID><TEAM>9001</TEAM><JUDGE>81</JUDGE><RATING>3</RATING></JUDGEPREF>"))
                   .done);
   EXPECT_EQ(t.TeamJudgePref(1, 5), 1);
-  // A judge or contestant without an identifier matches nothing.
+  // A judge or contestant without an identifier matches nothing: a row for
+  // them changes nothing beside the rows that name contestants and judges.
   ASSERT_TRUE(RunXmlPrefUpload(
-                  t, XmlDocument("<JUDGEPREF><ID>1</ID><TEAM></TEAM><JUDGE>0</JUDGE><RATING>3</RATING></JUDGEPREF>"))
+                  t, XmlDocument("<JUDGEPREF><ID>1</ID><TEAM></TEAM><JUDGE>0</JUDGE><RATING>3</RATING></JUDGEPREF>"
+                                 "<JUDGEPREF><ID>2</ID><TEAM>9002</TEAM><JUDGE>81</JUDGE><RATING>3</RATING><P>20</P></JUDGEPREF>"))
                   .done);
   EXPECT_EQ(t.TeamJudgePref(4, 2), 0);
+  EXPECT_EQ(t.TeamJudgePref(2, 5), 2);
   EXPECT_EQ(record(kPPrefFile, 4), Spaces(400));
 }
 

@@ -1,8 +1,7 @@
 // The road tournament written to the XML exchange file and uploaded into a
-// freshly formatted folder: the tables both directions carry come back
-// equal. (Results and judges are not carried both ways: the upload reads
-// results from tables the export does not write, and judges at the
-// registration sites' own field positions.)
+// freshly formatted folder: the entries, judges, rooms and preferences come
+// back under their own numbers, as they went. (Results are not carried: the
+// upload reads results from tables the export does not write.)
 
 #include <fstream>
 #include <iterator>
@@ -40,20 +39,29 @@ void RoadFixture::exchangeRoundTrip() {
     EXPECT_EQ(Trim(fresh.SchoolName[s]), Trim(t.SchoolName[s])) << "school " << s;
     EXPECT_EQ(fresh.SchoolRegion[s], t.SchoolRegion[s]) << "school " << s;
   }
-  // The entries come back by their codes, in their order (two teams of a
-  // school can share a code: the n-th of a code is the n-th again).
+  // The entries, judges and rooms come back under their own numbers.
   EXPECT_EQ(fresh.MaxTeam, t.MaxTeam);
-  for (int was = 1; was <= t.MaxTeam; ++was) {
-    if (Trim(t.TeamName[was]).empty()) continue;
-    SCOPED_TRACE(Trim(t.TeamName[was]));
-    const std::string code = Trim(t.TeamCode[was]);
-    int before = 0;
-    for (int n = 1; n < was; ++n) before += Trim(t.TeamCode[n]) == code;
-    int now = 0;
-    for (int n = 1; n <= fresh.MaxTeam && now == 0; ++n)
-      if (Trim(fresh.TeamName[n]) == code && before-- == 0) now = n;
-    ASSERT_NE(now, 0) << "no entry " << code;
-    ExpectEntryCameBack(t, was, fresh, now);
+  for (int n = 1; n <= t.MaxTeam; ++n) {
+    if (Trim(t.TeamName[n]).empty()) continue;
+    SCOPED_TRACE(Trim(t.TeamName[n]));
+    ExpectEntryCameBack(t, n, fresh, n);
+    for (int j = 1; j <= t.MaxJudge; ++j) {
+      if (Trim(t.JudgeName[j]).empty()) continue;
+      EXPECT_EQ(fresh.TeamJudgeBlock(n, j), t.TeamJudgeBlock(n, j)) << "judge " << j;
+      EXPECT_EQ(fresh.TeamJudgePref(n, j), t.TeamJudgeBlock(n, j) == 1 ? 0 : t.TeamJudgePref(n, j)) << "judge " << j;
+    }
+  }
+  for (int j = 1; j <= t.MaxJudge; ++j) {
+    SCOPED_TRACE("judge " + std::to_string(j));
+    // The file splits a judge's name into its first and last names: "Judge
+    // 01" comes back as "01, Judge".
+    for (const char* part : {"FIRST", "LAST"})
+      EXPECT_EQ(SplitFullName(fresh.JudgeName[j], part), SplitFullName(t.JudgeName[j], part)) << part;
+    if (Trim(t.JudgeName[j]).empty()) continue;
+    EXPECT_EQ(fresh.JudgeStop[j], t.JudgeStop[j]);
+    EXPECT_EQ(fresh.JudgeSchool[j], t.JudgeSchool[j]);
+    for (int r = 1; r <= 9; ++r) EXPECT_EQ(fresh.PrelimAvailability(j, r), t.PrelimAvailability(j, r)) << r;
+    for (int b = 1; b <= 6; ++b) EXPECT_EQ(fresh.ElimAvailability(j, b), t.ElimAvailability(j, b)) << b;
   }
   for (int m = 1; m <= t.MaxRoom; ++m) EXPECT_EQ(Trim(fresh.RoomName[m]), Trim(t.RoomName[m])) << "room " << m;
 }
