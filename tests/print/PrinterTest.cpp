@@ -188,6 +188,41 @@ TEST(PdfPrinter, WritesDataTextOnItsPages) {
   EXPECT_NE(text.substr(ff).find("Second page"), std::string::npos) << text;
 }
 
+// Everything printed on one printer is one print job: each document after
+// the first starts on a new sheet of the same file, with its own paper
+// setup, and its pages number from 1 again. Both PDF printers: the file
+// printer and the print dialog's PDF choice.
+TEST(PdfPrinter, EveryDocumentOfOnePrinterIsOneJob) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  test::TempFolder dir;
+  test::PdfPrinters dialogPdf(dir.path());
+  const std::string file = dir.file("file.pdf");
+  for (bool fromDialog : {false, true}) {
+    SCOPED_TRACE(fromDialog ? "print dialog" : "PDF file");
+    {
+      auto p = fromDialog ? ChoosePrinter() : MakePdfPrinter(file);
+      ASSERT_NE(p, nullptr);
+      p->printLine("First document, page 1");
+      p->newPage();
+      p->printLine("First document, page 2");
+      p->endDoc();
+      p->setOrientation(Orientation::Landscape);
+      p->printLine("Second document, page " + std::to_string(p->page()));
+      EXPECT_GT(p->width(), p->height());
+      p->endDoc();
+      p->setOrientation(Orientation::Portrait);
+      p->printLine("Third document");
+      EXPECT_FALSE(p->failed());
+    }
+    const std::vector<std::string> pages = PdfPages(PdfText(fromDialog ? dialogPdf.path(1) : file));
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_NE(pages[0].find("First document, page 1"), std::string::npos) << pages[0];
+    EXPECT_NE(pages[1].find("First document, page 2"), std::string::npos) << pages[1];
+    EXPECT_NE(pages[2].find("Second document, page 1"), std::string::npos) << pages[2];
+    EXPECT_NE(pages[3].find("Third document"), std::string::npos) << pages[3];
+  }
+}
+
 TEST(PdfPrinter, AnUnwritableFileFailsWithoutPrinting) {
   test::TempFolder dir;
   auto p = MakePdfPrinter(dir.file("missing/folder/out.pdf"));
