@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "PdfText.h"
 #include "Support.h"
+#include "data/Screen.h"
 #include "data/Win1252.h"
 #include "data/print/PagedBackend.h"
 #include "data/print/PrinterSource.h"
@@ -161,6 +166,42 @@ TEST(PrinterSource, RecordingSourceStandsInForThePrintDialog) {
   EXPECT_EQ(ChoosePrinter(), nullptr);
   EXPECT_EQ(printers.asked, 2);
   EXPECT_EQ(printers.runs.size(), 1u);
+}
+
+// The print dialog offers its PDF file in the folder the program started
+// in, named after the printout of the screen that asks.
+TEST(PrinterSource, ThePrintDialogOffersAPdfFileInTheProgramFolder) {
+  test::TempFolder dir;
+  test::ScriptedDialogs dialogs;
+  auto t = std::make_unique<Tournament>();
+  t->AppFolder = dir.path();
+  Session session{*t, dialogs, nullptr};
+  struct Case {
+    const char* caption;
+    const char* file;
+  } cases[] = {{"Print Contestants in Order", "Contestants in Order.pdf"},
+               {"Judge Report", "Judge Report.pdf"},
+               {"Print Ballots: 1/2 Page", "Ballots 1 2 Page.pdf"}};
+  for (const Case& c : cases) {
+    KalvScreen screen(session, "frmPrintTest", c.caption);
+    QString offered = "(no print dialog)";
+    int tries = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QPrintDialog*>(w);
+        if (!dialog || !dialog->isVisible()) continue;
+        if (auto* file = dialog->findChild<QLineEdit*>("filename")) offered = file->text();
+        dialog->reject();
+        return;
+      }
+      if (++tries > 300) poll.stop();
+    });
+    poll.start(10);
+    EXPECT_EQ(ChoosePrinter(&screen), nullptr);  // the dialog cancelled
+    poll.stop();
+    EXPECT_EQ(offered.toStdString(), dir.path() + "/" + c.file) << c.caption;
+  }
 }
 
 TEST(PdfPrinter, WritesDataTextOnItsPages) {
