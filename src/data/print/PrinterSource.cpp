@@ -14,7 +14,7 @@ namespace {
 
 // The printout's name: the caption of the screen that prints, without a
 // leading "Print " and without the characters a file name cannot hold.
-QString printoutName(const QWidget* parent) {
+QString PrintDialogDocName(const QWidget* parent) {
   QString name = parent ? parent->window()->windowTitle().trimmed() : QString();
   if (name.startsWith(QStringLiteral("Print "), Qt::CaseInsensitive)) name = name.mid(6);
   for (QChar& c : name)
@@ -24,7 +24,7 @@ QString printoutName(const QWidget* parent) {
 }
 
 // The folder the program started in, AppFolder.
-QString programFolder(QWidget* parent) {
+QString PrintDialogFolder(QWidget* parent) {
   auto* screen = parent ? dynamic_cast<KalvScreen*>(parent->window()) : nullptr;
   if (screen && !screen->t().AppFolder.empty()) return toQt(screen->t().AppFolder);
   return QDir::currentPath();
@@ -34,17 +34,17 @@ QString programFolder(QWidget* parent) {
 // printout. Naming the file makes the printer a PDF printer; it is set back
 // to the system's printer, so that the dialog still opens on that printer
 // when there is one (and the file is forgotten unless the PDF is chosen).
-void offerPdfFile(QPrinter& printer, QWidget* parent) {
-  const QString name = printoutName(parent);
+void OfferPdfFileInDialog(QPrinter& printer, QWidget* parent) {
+  const QString name = PrintDialogDocName(parent);
   printer.setDocName(name);
-  printer.setOutputFileName(QDir(programFolder(parent)).filePath(name + QStringLiteral(".pdf")));
+  printer.setOutputFileName(QDir(PrintDialogFolder(parent)).filePath(name + QStringLiteral(".pdf")));
   printer.setOutputFormat(QPrinter::NativeFormat);
 }
 
 std::unique_ptr<Printer> fromPrintDialog(QWidget* parent) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setPageSize(QPageSize(QPageSize::Letter));
-  offerPdfFile(*printer, parent);
+  OfferPdfFileInDialog(*printer, parent);
   QPrintDialog dialog(printer.get(), parent);
   dialog.setWindowTitle(QStringLiteral("Print"));
   if (dialog.exec() != QDialog::Accepted) return nullptr;
