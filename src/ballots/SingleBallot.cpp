@@ -62,11 +62,10 @@ Found FindBallot(Tournament& t, const std::string& searchText) {
   if (text.empty()) return Found::Nothing;
   const int r = BallotRound(t);
   t.SelectedAff = t.SelectedNeg = t.SelectedJudge1 = 0;
-  const double number = Val(text);
-  int judge = 0;
-  if (number >= 0.5 && number < kMaxEntity + 0.5) {
-    judge = CInt(number);
-  } else {
+  // The leading number rounded (halves to the even number): a judge number
+  // 1-400 is a judge search, anything else a name.
+  int judge = ValInt(text);
+  if (!IsEntity(judge)) {
     t.CurrentJudge = t.CurrentTeam = 0;
     MatchSearchName(t, text);
     if (IsEntity(t.CurrentJudge)) {

@@ -116,35 +116,13 @@ ElimAdvanceResult AdvancingTeam(const Tournament& t, int level, int division, in
   return r;
 }
 
-namespace {
-
-// Nothing entered yet for a debate: no vote cast, and no code but the
-// automatic bye mark of an empty second place.
-bool ElimDebateUntouched(const Tournament& t, int level, int division, int debate) {
-  for (int seat = 1; seat <= kMaxElimSeat; ++seat)
-    if (t.ElimVote(level, division, debate, seat) != 0) return false;
-  const int code = t.ElimAdvance(level, division, debate);
-  return code == 0 || (code == 2 && t.ElimTeam(level, division, debate, 2) == 0);
-}
-
-}  // namespace
-
 void AdvanceElimLevel(Tournament& t, int level, int division) {
   if (level < 2 || ElimDebateCount(level) == 0 || division < 1 || division > kMaxDivision) return;
   for (int i = 1; i <= ElimDebateCount(level); ++i) {
-    const ElimSlot to = NextLevelSlot(level, i);
-    Int& slot = t.ElimTeam(level - 1, division, to.debate, to.side);
     const ElimAdvanceResult r = AdvancingTeam(t, level, division, i);
-    if (r.placed) {
-      slot = static_cast<Int>(r.team);
-      continue;
-    }
-    // An undone decision: the team this debate sent on leaves the next level
-    // again while nothing has been entered there.
-    const int a = t.ElimTeam(level, division, i, 1);
-    const int b = t.ElimTeam(level, division, i, 2);
-    if (slot != 0 && (slot == a || slot == b) && ElimDebateUntouched(t, level - 1, division, to.debate))
-      slot = 0;
+    if (!r.placed) continue;
+    const ElimSlot to = NextLevelSlot(level, i);
+    t.ElimTeam(level - 1, division, to.debate, to.side) = static_cast<Int>(r.team);
   }
 }
 

@@ -71,10 +71,9 @@ struct ElimAdvanceResult {
 ElimAdvanceResult AdvancingTeam(const Tournament& t, int level, int division, int debate);
 
 // Tallies every debate of a level and writes each placed team into its slot
-// of the next level (memory only). When a decision is undone (votes erased
-// or the code set back to "Normal Debate") and the team placed earlier still
-// stands in the next level's slot with nothing entered for that debate yet,
-// the slot is emptied again.
+// of the next level (memory only). A debate without a decision changes
+// nothing there: a team set by hand, or placed by a decision since undone,
+// keeps its place until another decision overwrites it.
 void AdvanceElimLevel(Tournament& t, int level, int division);
 
 // Writes debates 1 to D of a level of a division through SaveElimDebate.

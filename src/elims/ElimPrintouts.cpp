@@ -347,13 +347,21 @@ void PrintElimResultSheet(Tournament& t, Printer& p, int division, const ResultS
   const double x1 = std::round(0.58 * w), x2 = std::round(x1 + 0.14 * w), x3 = std::round(x2 + 0.14 * w);
   const int first = FirstElimLevel(t, division);
   if (first != 0) t.PrintElimRound = static_cast<Int>(first);
+  // A sheet that runs past the bottom of a page goes on on a new page
+  // without a header; a title or a debate is never split.
+  auto fit = [&p](double height) {
+    if (p.currentY() > 0 && p.currentY() + height > p.height()) p.newPage();
+  };
   auto printDebates = [&](int level, int seats) {
     for (int k = 1; k <= t.SortList5.count; ++k) {
       const int i = t.SortList5.itemNumber(k);
       const SheetDebate d = SheetDebateTexts(t, level, division, i, seats, o.names, aff, neg);
       if (o.names) {
         p.setFontBold(false);
+        p.setFontSize(5);
+        const double small = p.textHeight("TEST") * (format == '5' && level <= 5 ? 3 : 1);
         p.setFontSize(9);
+        fit(p.textHeight("TEST") + small);
         p.setCurrentX(m);
         p.printInline(d.score);
         if (format == '5' && level <= 5) {
@@ -371,12 +379,7 @@ void PrintElimResultSheet(Tournament& t, Printer& p, int division, const ResultS
         continue;
       }
       p.setFontSize(9);
-      const double row1 = p.currentY();
       const double lineHeight = p.textHeight("TEST");
-      p.setCurrentX(m);
-      p.printInline(d.result);
-      p.setCurrentX(x1 - 0.6 * m);
-      p.printLine(d.score);
       const std::size_t n = d.judges.size();
       std::vector<std::pair<double, int>> places;  // x and row of each entry
       const double cols[] = {x1, x2, x3};
@@ -390,10 +393,19 @@ void PrintElimResultSheet(Tournament& t, Printer& p, int division, const ResultS
         }
       }
       int lowest = 1;
+      for (const auto& place : places) lowest = std::max(lowest, place.second);
+      p.setFontSize(8);
+      const double spacer = format == '5' && level <= 5 ? p.textHeight("TEST") : 0;
+      p.setFontSize(9);
+      fit(lowest * lineHeight + spacer);
+      const double row1 = p.currentY();
+      p.setCurrentX(m);
+      p.printInline(d.result);
+      p.setCurrentX(x1 - 0.6 * m);
+      p.printLine(d.score);
       for (std::size_t e = 0; e < places.size(); ++e) {
         p.moveTo(places[e].first, row1 + (places[e].second - 1) * lineHeight);
         p.printLine(d.judges[e]);
-        lowest = std::max(lowest, places[e].second);
       }
       p.moveTo(0, row1 + lowest * lineHeight);
       if (format == '5' && level <= 5) {
@@ -416,9 +428,10 @@ void PrintElimResultSheet(Tournament& t, Printer& p, int division, const ResultS
     if (t.PrintElimRound < level) continue;
     ElimDebateKeys(t, level, division, o.scramble);
     if (t.SortList5.count == 0) continue;
-    p.setCurrentX(m / 2);
     p.setFontSize(14);
     p.setFontBold(true);
+    fit(2 * p.textHeight("TEST"));  // with room for a line under it
+    p.setCurrentX(m / 2);
     p.printLine(ElimResultsTitle(t, level, o.wendlowEvent));
     if (format == '5') {
       p.setFontSize(8);

@@ -90,8 +90,10 @@ void listByeCandidates(Tournament& t, ChangeTeamList& list, int wantedSide, cons
       if (!inDivision(t, x) || t.DebateSide(x, t.CurrentRound) != wantedSide) continue;
       const int opp = t.Opponent(x, t.CurrentRound);
       if (!IsEntity(opp) || x == b || opp == b) continue;
-      if (TeamsBlocked(t, b, opp) || hadByeOrForfeit(t, x) || MetInAnyRound(t, opp, b)) continue;
-      if (SameSchool(t, x, b) || !extra(x)) continue;
+      // The bye team meets the candidate's opponent: of another school, not
+      // blocked against it and not met before, as a switch asks.
+      if (SameSchool(t, b, opp) || TeamsBlocked(t, b, opp) || MetInAnyRound(t, opp, b)) continue;
+      if (hadByeOrForfeit(t, x) || SameSchool(t, x, b) || !extra(x)) continue;
       addCandidate(t, x);
     }
   }

@@ -113,9 +113,11 @@ void BracketCanvas::paintEvent(QPaintEvent*) {
 
 Frm5DoHighHigh::Frm5DoHighHigh(Session& s) : Frm5DoHighHigh(s, "Frm5DoHighHigh", std::make_unique<SchoolBlockRule>()) {}
 
-Frm5DoHighHigh::Frm5DoHighHigh(Session& s, const std::string& name, std::unique_ptr<MeetingRule> rule)
+Frm5DoHighHigh::Frm5DoHighHigh(Session& s, const std::string& name, std::unique_ptr<MeetingRule> rule,
+                               PowerMatchLabels labels)
     : KalvScreen(s, name, "High Low Side Constrained Power Match"),
       rule_(std::move(rule)),
+      labels_(labels),
       canvas_(new BracketCanvas),
       timer1_(new QTimer(this)) {
   auto* lay = new QVBoxLayout(page());
@@ -130,7 +132,7 @@ void Frm5DoHighHigh::onActivated() {
   ran_ = true;
   guarded([this] {
     PowerMatchRound(t(), dialogs(), *rule_);
-    auto pager = std::make_unique<PowerMatchPager>(t());
+    auto pager = std::make_unique<PowerMatchPager>(t(), labels_);
     pager->start();
     pager_ = std::move(pager);
   });
@@ -179,7 +181,7 @@ void Frm5DoHighHigh::timerTick() {
 }
 
 FrmHS5DoHighHighHS::FrmHS5DoHighHighHS(Session& s)
-    : Frm5DoHighHigh(s, "FrmHS5DoHighHighHS", std::make_unique<TeamCodeRule>()) {}
+    : Frm5DoHighHigh(s, "FrmHS5DoHighHighHS", std::make_unique<TeamCodeRule>(), PowerMatchLabels::RecordFirstOnRight) {}
 
 KALV_REGISTER_SCREEN(Frm5DoHighHigh)
 KALV_REGISTER_SCREEN(FrmHS5DoHighHighHS)

@@ -54,7 +54,8 @@ class Frm5DoHighHigh : public KalvScreen {
  public:
   explicit Frm5DoHighHigh(Session& s);
   // The twin of another screen name that pairs under its own meeting rule.
-  Frm5DoHighHigh(Session& s, const std::string& name, std::unique_ptr<MeetingRule> rule);
+  Frm5DoHighHigh(Session& s, const std::string& name, std::unique_ptr<MeetingRule> rule,
+                 PowerMatchLabels labels = PowerMatchLabels::NameFirst);
   void onActivated() override;
   // The Timer1 tick (tests call it directly).
   void timerTick();
@@ -68,6 +69,7 @@ class Frm5DoHighHigh : public KalvScreen {
   void showPage();
 
   std::unique_ptr<MeetingRule> rule_;
+  PowerMatchLabels labels_;
   std::unique_ptr<PowerMatchPager> pager_;
   BracketCanvas* canvas_;
   QTimer* timer1_;

@@ -56,8 +56,8 @@ void LayBracketRows(BracketPage& page, const BracketLayout& layout, std::vector<
       }
 }
 
-PowerMatchPager::PowerMatchPager(Tournament& t)
-    : t_(t), letter_(RoundLetter(t, t.CurrentDivision, t.CurrentRound)) {}
+PowerMatchPager::PowerMatchPager(Tournament& t, PowerMatchLabels labels)
+    : t_(t), labels_(labels), letter_(RoundLetter(t, t.CurrentDivision, t.CurrentRound)) {}
 
 int PowerMatchPager::delayMs() const {
   const int seconds = t_.MatchDisplayDelay > 0 ? t_.MatchDisplayDelay : kDefaultDelaySeconds;
@@ -87,8 +87,12 @@ void PowerMatchPager::showDebates(const std::vector<int>& debates, const std::st
     left.push_back({order(a), entry, a});
     right.push_back({order(n), entry, n});
   }
+  const bool recordFirst = labels_ == PowerMatchLabels::RecordFirstOnRight;
   auto label = [&](int team) { return Trim(t_.TeamName[team]) + " " + Trim(t_.TeamTieValues(team, 1)); };
-  LayBracketRows(page_, kPowerMatchLayout, std::move(left), std::move(right), label, label);
+  auto rightLabel = [&](int team) {
+    return recordFirst ? Trim(t_.TeamTieValues(team, 1)) + " " + Trim(t_.TeamName[team]) : label(team);
+  };
+  LayBracketRows(page_, kPowerMatchLayout, std::move(left), std::move(right), label, rightLabel);
 }
 
 void PowerMatchPager::start() {

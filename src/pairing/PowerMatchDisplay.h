@@ -62,12 +62,16 @@ std::string LossBracketWord(int bracket);
 // has one; empty in a tournament of one division.
 std::string DivisionCaptionSuffix(const Tournament& t);
 
+// A row's text: the team's name and its record; the NCFCA screen puts the
+// record first in the right (negative) column.
+enum class PowerMatchLabels { NameFirst, RecordFirstOnRight };
+
 class PowerMatchPager {
  public:
   enum class Step { Page, Keep, End };
   static constexpr int kDefaultDelaySeconds = 5;
 
-  explicit PowerMatchPager(Tournament& t);
+  explicit PowerMatchPager(Tournament& t, PowerMatchLabels labels = PowerMatchLabels::NameFirst);
   // The call at activation: the first page of a high-high round; a high-low
   // round shows its first page at the first tick, 10 ms later.
   void start();
@@ -87,6 +91,7 @@ class PowerMatchPager {
   int lastBracket() const;
 
   Tournament& t_;
+  PowerMatchLabels labels_;
   char letter_;
   BracketPage page_;
   int interval_ = 0;

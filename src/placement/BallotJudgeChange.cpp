@@ -20,11 +20,10 @@ void SaveTeam(Tournament& t, int team) {
 }  // namespace
 
 int SearchJudge(Tournament& t, const std::string& text) {
-  const double v = Val(text);
-  if (v >= 0.5 && v < 400.5) {
-    const int j = CInt(v);
-    return HasName(t, j) ? j : 0;
-  }
+  // The leading number rounded (halves to the even number): a judge number
+  // 1-400 is taken as it is, anything else is a name.
+  const int j = ValInt(text);
+  if (IsEntity(j)) return HasName(t, j) ? j : 0;
   const std::string wanted = UCase(Trim(text));
   int start = std::clamp<int>(t.RangeStart, 1, kMaxEntity);
   for (int j = start; j <= kMaxEntity; ++j) {

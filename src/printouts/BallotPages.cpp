@@ -1,5 +1,7 @@
 #include "printouts/BallotPages.h"
 
+#include <algorithm>
+
 #include "data/Codec.h"
 #include "data/Settings.h"
 #include "data/EntityRanges.h"
@@ -162,13 +164,27 @@ void PrepTime(Pen& pen, int prepTime) {
     pen.onX(1, s);
     pen.endX(pen.W / 2 + 1, s);
   };
+  // A row longer than its half of the page (the ten-minute row runs about
+  // five inches at 5 points) is printed as two or more equal lines, so that
+  // the two copies stay apart. Its times are fields of five characters
+  // joined by one blank.
+  auto row = [&pen, &both](const std::string& times) {
+    const std::size_t count = (times.size() + 1) / 6;
+    auto piece = [&times](std::size_t first, std::size_t n) { return times.substr(6 * first, 6 * n - 1); };
+    std::size_t perLine = count;
+    while (perLine > 1 && pen.p.textWidth(piece(0, perLine)) > pen.W / 2 - 0.02 * pen.W) {
+      const std::size_t lines = (count + perLine - 1) / perLine + 1;
+      perLine = (count + lines - 1) / lines;
+    }
+    for (std::size_t first = 0; first < count; first += perLine) both(piece(first, std::min(perLine, count - first)));
+  };
   both("Preparation Time Remaining:");
   pen.blank(5);
   if (prepTime == 1) {
-    both(kTenMinutes);
+    row(kTenMinutes);
     pen.blank(5);
   }
-  both(kFiveMinutes);
+  row(kFiveMinutes);
   pen.size(10);
   pen.p.setFontName("Arial");
 }

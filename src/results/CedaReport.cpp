@@ -117,12 +117,13 @@ void PrintCEDAReport(Tournament& t, Printer& p, const CedaInputs& in) {
     const double teamLine = p.textHeight("TEST");
     p.setFontSize(18);
     const double block = p.textHeight("TEST") + teamLine * static_cast<double>(teams.size());
-    if (std::round(p.currentY() + block + 0.004 * pg.h()) >= pg.h()) pg.breakPage(18);
+    pg.fitBlock(std::round(p.currentY() + block + 0.004 * pg.h()), 18);
     pg.at(0.03, Str(BestTwoTotal(teams, total)));
     pg.at(0.46, Trim(t.SchoolName[h]));
     pg.endLine();
     p.setFontSize(12);
     for (int team : teams) {
+      pg.fitLine(teamLine, 12);
       const CedaTeamPoints& tp = pts[static_cast<std::size_t>(team)];
       pg.at(0.10, Str(tp.total()));
       pg.at(0.18, Str(tp.prelim));

@@ -350,9 +350,7 @@ std::vector<std::string> JudgeFitLines(Tournament& t) {
     const int j = static_cast<int>(Val(key.substr(key.size() >= 5 ? key.size() - 5 : 0)));
     if (j < 1 || j > kMaxEntity) continue;
     const auto ju = static_cast<std::size_t>(j);
-    std::string name = "\"";
-    for (char c : Trim(t.JudgeName[j])) name += c == '"' ? std::string("\"\"") : std::string(1, c);
-    lines.push_back(name + "\";" + StrDouble(percent(withinOne[ju])) + ";" +
+    lines.push_back(SpreadsheetName(Trim(t.JudgeName[j])) + ";" + StrDouble(percent(withinOne[ju])) + ";" +
                     StrDouble(percent(same[ju])) + ";  ;" + StrDouble(percent(quotaAWithin[ju])) + ";" +
                     StrDouble(percent(quotaASame[ju])) + ";  ;" + StrDouble(percent(quotaBWithin[ju])) + ";" +
                     StrDouble(percent(quotaBSame[ju])));

@@ -142,13 +142,14 @@ void PrintNDTReport(Tournament& t, Printer& p, const NdtInputs& in) {
     p.setFontSize(18);
     // The block reserves a line for each entry of both lists.
     const double block = std::round(p.textHeight("TEST")) + teamLine * static_cast<double>(teams.size() + varsityTeams.size());
-    if (p.currentY() + std::round(0.004 * pg.h() + block) >= pg.h()) pg.breakPage(18);
+    pg.fitBlock(p.currentY() + std::round(0.004 * pg.h() + block), 18);
     pg.at(0.03, Str(BestTwoTotal(teams, total)));
     pg.at(0.36, Trim(t.SchoolName[h]));
     pg.at(0.92, Str(BestTwoTotal(varsityTeams, varsityTotal)));
     pg.endLine();
     p.setFontSize(12);
     for (int team : teams) {
+      pg.fitLine(teamLine, 12);
       const NdtTeamPoints& tp = pointsOf(team);
       pg.at(0.10, Str(tp.total()));
       pg.at(0.18, Str(tp.prelim));

@@ -83,6 +83,14 @@ void SchoolReportPage::breakPage(double size) {
   p_.setFontSize(size);
 }
 
+void SchoolReportPage::fitBlock(double blockEnd, double size) {
+  if (blockOnPage_ && blockEnd >= h()) breakPage(size);
+}
+
+void SchoolReportPage::fitLine(double lineHeight, double size) {
+  if (p_.currentY() + lineHeight + 0.004 * h() >= h()) breakPage(size);
+}
+
 void SchoolReportPage::at(double x, const std::string& text) {
   p_.setCurrentX(x * w());
   p_.printInline(text);

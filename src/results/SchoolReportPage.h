@@ -48,6 +48,15 @@ class SchoolReportPage {
   // The borders of this page, a new page with its header and captions, then
   // the type size given.
   void breakPage(double size);
+  // The test before a school block that would reach down to `blockEnd`: a
+  // block that reaches the bottom moves whole to a new page, at the type
+  // size given, unless the page holds no block yet; a block taller than a
+  // page then runs on line by line (`fitLine`).
+  void fitBlock(double blockEnd, double size);
+  // The test before a line of this height: a new page, at the type size
+  // given, when the line and the rule under the block would not end above
+  // the bottom.
+  void fitLine(double lineHeight, double size);
   // A text at a fraction of the width, on the current line.
   void at(double x, const std::string& text);
   // Ends the current line; the borders reach below it.

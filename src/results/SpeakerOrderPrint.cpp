@@ -124,7 +124,7 @@ std::vector<std::string> PrintSpeakerOrder(Tournament& t, Printer& p, const Spea
     std::string text = name + " (" + team + ")";
     if (text.size() > 46) text = text.substr(0, 45) + ")";
     SpeakerRow(t, p, g, 8, title, 10, CStr(place) + ".", g.x0 + 0.02 * p.width(), text, s);
-    std::string line = CStr(place) + ".;" + name + ";" + team;
+    std::string line = CStr(place) + ".;" + SpreadsheetName(name) + ";" + SpreadsheetName(team);
     for (int c = 1; c <= 8; ++c) line += ";" + PictureText(SpeakerValue(t, s, c));
     file.push_back(line);
     if (place <= 20) p.printLine();

@@ -25,7 +25,8 @@ std::string SpeakerName(const Tournament& t, int team, int speaker);
 std::string SpeakerTeamText(const Tournament& t, int team, bool schools);
 
 // Prints the full list and writes its text copy; returns the file's lines.
-// Every printed speaker has a line, however many the division holds.
+// Every printed speaker has a line, however many the division holds. The
+// copy is for spreadsheets: its name and team fields are SpreadsheetName.
 std::vector<std::string> PrintSpeakerOrder(Tournament& t, Printer& p, const SpeakerPrintOptions& o);
 void PrintTopTenSpeakers(Tournament& t, Printer& p, const SpeakerPrintOptions& o);
 void PrintTopTwentySpeakers(Tournament& t, Printer& p, const SpeakerPrintOptions& o);

@@ -68,6 +68,17 @@ std::string FormulaSafe(const std::string& name) {
   return name;
 }
 
+std::string QuotedField(const std::string& field) {
+  std::string q = "\"";
+  for (char c : field) {
+    if (c == '"') q += '"';
+    q += c;
+  }
+  return q + "\"";
+}
+
+std::string SpreadsheetName(const std::string& name) { return QuotedField(FormulaSafe(name)); }
+
 std::string TeamSpeakerText(const Tournament& t, int team, bool formulaSafe) {
   SpeakerNames n = ReadSpeakerNames(t, team);
   std::string third = ThirdSpeakersListed(t) && team >= 1 && team <= kMaxEntity ? Trim(t.Speaker3Name[team]) : "";

@@ -58,6 +58,11 @@ std::string TeamLine(const Tournament& t, int team, int number, bool schools, st
 // "+", "-" or "@" gets an apostrophe before it: a spreadsheet then shows it
 // as text instead of running it.
 std::string FormulaSafe(const std::string& name);
+// A field of a file for spreadsheets: in quotes with inner quotes doubled,
+// so that no separator inside it splits it.
+std::string QuotedField(const std::string& field);
+// A name field of such a file: FormulaSafe and quoted.
+std::string SpreadsheetName(const std::string& name);
 
 // The team tie-break letters (TOURN line 12 columns 1-8) and the speaker
 // ones (columns 9-16), as stored.

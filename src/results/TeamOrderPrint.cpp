@@ -205,32 +205,19 @@ void PrintPostingList(Tournament& t, Printer& p, const TeamPrintOptions& o) {
   p.endDoc();
 }
 
-namespace {
-
-std::string Quoted(const std::string& field) {
-  std::string q = "\"";
-  for (char c : field) {
-    if (c == '"') q += '"';
-    q += c;
-  }
-  return q + "\"";
-}
-
-}  // namespace
-
 std::vector<std::string> TeamOrderCsvLines(const Tournament& t, const TeamPrintOptions& o) {
   std::vector<std::string> lines;
   if (LimitIsZero(o.limit)) return lines;
   const std::string letters = TeamTieLetters(t);
-  std::string heading = Quoted(" ") + ",";
-  for (int i = 1; i <= 8; ++i) heading += Quoted(TeamHeading(Col(letters, i))) + ",";
+  std::string heading = QuotedField(" ") + ",";
+  for (int i = 1; i <= 8; ++i) heading += QuotedField(TeamHeading(Col(letters, i))) + ",";
   lines.push_back(heading);
   const int limit = Limit(t, o);
   for (int r = 1; r <= limit; ++r) {
     const int team = TeamAtRank(t, r);
     if (team == 0) continue;
-    std::string row = Quoted(TeamLine(t, team, r, o.schools, 65, true)) + ",";
-    for (int i = 1; i <= 8; ++i) row += Quoted(PictureText(ValueOf(t.TeamTieValues(team, i)))) + ",";
+    std::string row = QuotedField(TeamLine(t, team, r, o.schools, 65, true)) + ",";
+    for (int i = 1; i <= 8; ++i) row += QuotedField(PictureText(ValueOf(t.TeamTieValues(team, i)))) + ",";
     lines.push_back(row);
   }
   return lines;

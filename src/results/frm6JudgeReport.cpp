@@ -41,7 +41,7 @@ frm6JudgeReport::frm6JudgeReport(Session& s) : KalvScreen(s, "frm6JudgeReport", 
 
   auto* buttons = new QHBoxLayout;
   auto* proceed = Button(this, "cmdProceed", "Print Judge Report");
-  auto* fit = Button(this, "Command2", "Save Pref Report to c:\\JudgeFit");
+  auto* fit = Button(this, "Command2", "Save Pref Report to JudgeFit in the KALVData Folder");
   auto* side = Button(this, "cmdSideReport", "Side Report");
   auto* experience = Button(this, "Command1", "Judge Preference Experience Report");
   auto* menu = Button(this, "cmdMainMenu", "Cancel and Return to Main Menu");

@@ -114,10 +114,7 @@ frm6PacketResults::frm6PacketResults(Session& s)
   alpha_ = OptionFrame(ndtFrame, ndtLay, "", "optAlpha", {"Alpha", "Random"}, 0, true);
   font_ = OptionFrame(ndtFrame, ndtLay, "", "optFont", {"5", "6", "7", "9"}, 0, true);
   middle->addWidget(ndtFrame);
-  auto* transfer = Button(body, "Command4", "");
-  transfer->setToolTip("Write the transfer results file TranNet.txt");
-  transfer->setAccessibleName("Transfer results file");
-  transfer->setFixedWidth(40);
+  auto* transfer = Button(body, "Command4", "Save Results to TranNet.txt in the KALVData Folder");
   middle->addWidget(transfer);
   middle->addStretch();
 

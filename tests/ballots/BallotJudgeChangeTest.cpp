@@ -135,6 +135,11 @@ TEST_F(BallotJudgeChange, TheNameSearchResumesAndStartsAgainAfterTheLastJudge) {
   EXPECT_EQ(ballotjudge::SearchJudge(t, "nobody"), 0);
   EXPECT_EQ(t.RangeStart, 1);
   EXPECT_EQ(ballotjudge::SearchJudge(t, "12"), 12);
+  // A text whose number rounds to no judge number is a name.
+  addJudge(31, "Pool 0.5 Judge");
+  t.RangeStart = 1;
+  EXPECT_EQ(ballotjudge::SearchJudge(t, "0.5"), 31);
+  EXPECT_EQ(ballotjudge::SearchJudge(t, "11.6"), 12);
 }
 
 TEST_F(BallotJudgeChange, TheSpellingIsCorrectedInMemoryAndInJudgeDat) {

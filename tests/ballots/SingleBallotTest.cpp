@@ -79,6 +79,29 @@ TEST_F(SingleBallot, ANumberIsAJudgeAndANameSearchMovesOn) {
   EXPECT_EQ(FindBallot(t, "   "), Found::Nothing);
 }
 
+// Only a text whose number rounds to a judge number 1-400 is a judge
+// search; anything else is a name, so "0.5" never opens a debate without a
+// judge.
+TEST_F(SingleBallot, TextThatIsNoJudgeNumberIsANameSearch) {
+  addTeam(20, "Rock 0.5", "RK");
+  addTeam(21, "Stone", "ST");
+  addTeam(22, "Hill", "HI");
+  addTeam(23, "Vale", "VA");
+  pair(2, 21, 20, 7, 2);
+  pair(2, 22, 23, 0, 2);  // no judge yet
+  struct Case {
+    const char* text;
+    Found found;
+    int aff;
+  } cases[] = {{"0.5", Found::Debate, 21}, {"0.4", Found::Beep, 0},   {"-12", Found::Beep, 0},
+               {"400.6", Found::Beep, 0},  {"12.4", Found::Debate, 1}, {"11.5", Found::Debate, 1}};
+  for (const Case& c : cases) {
+    t.RangeStart = 1;
+    EXPECT_EQ(FindBallot(t, c.text), c.found) << c.text;
+    EXPECT_EQ(t.SelectedAff, c.aff) << c.text;
+  }
+}
+
 TEST_F(SingleBallot, TheSearchReachesNumberFourHundredAndGoesOn) {
   addTeam(400, "Last Team", "LT");
   addTeam(399, "Near Last", "NL");

@@ -170,31 +170,37 @@ TEST_F(Bracket, TallyRules) {
   EXPECT_EQ(t.ElimTeam(5, 1, 1, 1), 6);
 }
 
-TEST_F(Bracket, AnUndoneDecisionTakesTheWinnerBackWhileTheNextDebateIsUntouched) {
+// Only a decision writes into the next level: a debate without one places
+// nobody and takes nobody away, so a team the operator put there in the
+// bracket editor stays, and so does the winner of a decision undone.
+TEST_F(Bracket, ADebateWithoutADecisionPlacesNobodyAndRemovesNobody) {
   for (int i = 1; i <= 8; ++i) addTeam(i, "Team " + std::to_string(i));
   pair(3, 1, 1, 8);
   pair(3, 4, 4, 5);
-  panel(3, 1, {2, 2, 1});
+  // Semifinal 1 set by hand from quarterfinals 1 and 4, neither decided.
+  pair(2, 1, 1, 4);
   AdvanceElimLevel(t, 3, 1);
-  EXPECT_EQ(teamsOf(2, 1), std::make_pair(8, 0));
-  // Votes erased: team 8 leaves semifinal 1.
-  for (int s = 1; s <= 3; ++s) t.ElimVote(3, 1, 1, s) = 0;
-  AdvanceElimLevel(t, 3, 1);
-  EXPECT_EQ(teamsOf(2, 1), std::make_pair(0, 0));
-  // Decided again, and the semifinal already has a vote: undoing keeps the team.
+  EXPECT_EQ(teamsOf(2, 1), std::make_pair(1, 4));
+  // Quarterfinal 1 decided for team 8: team 8 takes the place.
   panel(3, 1, {2, 2, 1});
-  panel(3, 4, {1, 1, 1});
   AdvanceElimLevel(t, 3, 1);
   EXPECT_EQ(teamsOf(2, 1), std::make_pair(8, 4));
-  t.ElimVote(2, 1, 1, 1) = 1;
+  // Its votes erased: team 8 stays, also when the semifinal has nothing yet.
   for (int s = 1; s <= 3; ++s) t.ElimVote(3, 1, 1, s) = 0;
   AdvanceElimLevel(t, 3, 1);
   EXPECT_EQ(teamsOf(2, 1), std::make_pair(8, 4));
-  // A team the editor put there that is not of the debate stays.
-  t.ElimVote(2, 1, 1, 1) = 0;
-  t.ElimTeam(2, 1, 1, 1) = 7;
+  // A tie places nobody either.
+  panel(3, 1, {1, 2});
   AdvanceElimLevel(t, 3, 1);
-  EXPECT_EQ(teamsOf(2, 1), std::make_pair(7, 4));
+  EXPECT_EQ(teamsOf(2, 1), std::make_pair(8, 4));
+  // The code set back to a normal debate keeps the team a walkover placed.
+  panel(3, 4, {0, 0});
+  t.ElimAdvance(3, 1, 4) = 3;
+  AdvanceElimLevel(t, 3, 1);
+  EXPECT_EQ(teamsOf(2, 1), std::make_pair(8, 5));
+  t.ElimAdvance(3, 1, 4) = 1;
+  AdvanceElimLevel(t, 3, 1);
+  EXPECT_EQ(teamsOf(2, 1), std::make_pair(8, 5));
 }
 
 TEST_F(Bracket, SavingALevelWritesItsRecordsOnly) {

@@ -172,6 +172,42 @@ TEST_F(ElimPrints, ResultSheetLinesAndPanels) {
   EXPECT_GT(k4->y, k1->y);
 }
 
+// A result sheet longer than a page runs on to new pages without a header
+// (a bracket of 32 with five judges a panel), debate by debate; nothing is
+// printed below the bottom, in either layout.
+TEST_F(ElimPrints, ResultSheetRunsOnToNewPagesWithoutAHeader) {
+  for (int i = 17; i <= 32; ++i) addTeam(i, "Team " + std::to_string(i), 1, 400 + i);
+  for (int j = 1; j <= 200; ++j) t.JudgeName[j] = "Judge " + std::to_string(j);
+  StoreTournLine(t, 13, "D");
+  int judge = 1;
+  std::vector<std::string> wanted;
+  for (int level = 5; level >= 1; --level)
+    for (int d = 1; d <= ElimDebateCount(level); ++d) {
+      const int n = ElimDebateCount(level);
+      pair(level, d, d, 2 * n + 1 - d);
+      for (int s = 1; s <= 5; ++s) {
+        t.ElimJudge(level, 1, d, s) = static_cast<Int>(judge++);
+        t.ElimVote(level, 1, d, s) = 1;
+      }
+      wanted.push_back(Trim(t.TeamName[d]) + " (Aff) defeated " + Trim(t.TeamName[2 * n + 1 - d]));
+    }
+  for (bool names : {false, true}) {
+    SCOPED_TRACE(names ? "names" : "panels");
+    *record = PrintRecord();
+    PrintElimResultSheet(t, printer, 1, {names, false, 0});
+    for (const std::string& problem : PastTheBottom(*record)) ADD_FAILURE() << problem;
+    for (const std::string& w : wanted)
+      EXPECT_TRUE(std::any_of(record->texts.begin(), record->texts.end(),
+                              [&w](const PrintedText& x) { return x.text.rfind(w, 0) == 0; }))
+          << w;
+    EXPECT_TRUE(has(page(1), "Elimination Round Results"));
+    if (names) continue;  // the short lines fit one page
+    EXPECT_GE(record->pageCount(), 2);
+    EXPECT_FALSE(has(page(2), "Elimination Round Results"));
+    EXPECT_FALSE(has(page(2), "Page 2"));
+  }
+}
+
 TEST_F(ElimPrints, ResultSheetNamesLayout) {
   StoreTournLine(t, 13, "F");
   pair(1, 1, 1, 2);

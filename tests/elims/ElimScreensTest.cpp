@@ -190,6 +190,24 @@ TEST_F(Results, OpensOnTheFirstLevelAndRecordsAVote) {
   EXPECT_EQ(openData(t, kERestFile).read(11).substr(0, 6), "  3  6");
 }
 
+// Semifinals the operator set in the bracket editor while the quarterfinals
+// have no votes survive opening the results screen and leaving it.
+TEST_F(Results, ALaterLevelSetByHandSurvivesOpeningAndLeaving) {
+  pair(2, 1, 1, 4);
+  pair(2, 2, 2, 6);
+  SaveElimDivision(t, 1);
+  ASSERT_EQ(openData(t, kERestFile).read(13).substr(0, 6), "  1  4");
+  open("frm7Results");
+  EXPECT_EQ(teamsOf(2, 1), std::make_pair(1, 4));
+  results()->ChooseLevel(2);
+  results()->ChooseLevel(3);
+  click("cmdMainMenu");
+  EXPECT_EQ(teamsOf(2, 1), std::make_pair(1, 4));
+  EXPECT_EQ(teamsOf(2, 2), std::make_pair(2, 6));
+  EXPECT_EQ(openData(t, kERestFile).read(13).substr(0, 6), "  1  4");
+  EXPECT_EQ(openData(t, kERestFile).read(14).substr(0, 6), "  2  6");
+}
+
 TEST_F(Results, SidesAdvanceCodesAndCloseOuts) {
   open("frm7Results");
   // Reversed sides: the left button votes for the side-2 team.

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 #include "../scheduling/SchedulingFixture.h"
 #include "pairing/ChangeTeam.h"
@@ -219,6 +221,40 @@ TEST_F(ChangeTeam, ByeCandidatesStandOnTheWantedSide) {
   t.DebateSide(9, 3) = 1;
   ListByeCandidates(t, list);
   EXPECT_EQ(listed(), (std::vector<int>{2, 4, 8}));
+}
+
+// The bye team takes the candidate's place against the candidate's
+// opponent: that opponent must be of another school (no school is never a
+// conflict), not blocked against it and not met before, in odd and even
+// rounds alike. Team 3's opponent is team 4.
+TEST_F(ChangeTeam, TheByeTeamIsCheckedAgainstTheOpponentItWouldMeet) {
+  struct Case {
+    const char* what;
+    std::function<void()> conflict;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"the opponent is of the bye team's school", [&] { t.TeamSchool[4] = t.TeamSchool[9]; }, false},
+      {"neither has a school", [&] { t.TeamSchool[4] = t.TeamSchool[9] = 0; }, true},
+      {"the opponent is blocked against the bye team", [&] { t.TeamTeamBlock(4, 9) = 1; }, false},
+      {"the opponent met the bye team before", [&] { pair(1, 4, 9); }, false},
+  };
+  for (int round : {3, 4}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+      setRound(round);
+      t.TeamSchool[4] = 404;
+      t.TeamSchool[9] = 409;
+      t.TeamTeamBlock(4, 9) = 0;
+      t.Opponent(4, 1) = t.Opponent(9, 1) = 0;
+      c.conflict();
+      select(9, 0);
+      ListByeCandidates(t, list);
+      const std::vector<int> teams = listed();
+      EXPECT_EQ(std::find(teams.begin(), teams.end(), 3) != teams.end(), c.offered);
+      EXPECT_NE(std::find(teams.begin(), teams.end(), 5), teams.end());
+    }
+  }
 }
 
 TEST_F(ChangeTeam, ByeMovesToTheChosenTeam) {

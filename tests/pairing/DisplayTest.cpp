@@ -1,6 +1,7 @@
 // The pages of the power-match screen and its hand-over to judge placement.
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 
 #include "PairingFixture.h"
@@ -137,6 +138,38 @@ TEST_F(Display, ScreenPairsCommitsPagesAndHandsOver) {
   EXPECT_EQ(t.ScreenOpen, 0);
   if (ScreenManager::isBuilt("frm5AutoJudge")) EXPECT_NE(manager.find("frm5AutoJudge"), nullptr);
   delete manager.mainMenu();
+}
+
+// Each row shows the team's name and record; on the NCFCA screen the
+// negative column puts the record first ("0-1 Team 2").
+TEST_F(Display, TheNcfcaNegativeColumnShowsTheRecordFirst) {
+  struct Case {
+    const char* screen;
+    char format;
+    const char* aff;
+    const char* neg;
+  } cases[] = {{"Frm5DoHighHigh", '1', "Team 1 1-0", "Team 2 0-1"},
+               {"FrmHS5DoHighHighHS", 'H', "Team 1 1-0", "0-1 Team 2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    Session session{t, dialogs, nullptr};
+    ScreenManager manager{session};
+    t.TournLines[8] = Left(std::string("   ") + c.format, 40);
+    t.CurrentRound = 1;
+    standings(2);
+    auto* screen = dynamic_cast<Frm5DoHighHigh*>(manager.show(c.screen));
+    ASSERT_NE(screen, nullptr);
+    screen->onActivated();
+    ASSERT_EQ(t.Opponent(1, 1), 2);
+    t.TeamTieValues(1, 1) = " 1-0";
+    t.TeamTieValues(2, 1) = " 0-1";
+    screen->timerTick();
+    auto label = [&](int i) { return screen->canvas()->findChild<QLabel*>(QStringLiteral("labAff%1").arg(i))->text(); };
+    EXPECT_EQ(label(0).toStdString(), c.aff);
+    EXPECT_EQ(label(30).toStdString(), c.neg);
+    delete screen;
+    delete manager.mainMenu();
+  }
 }
 
 TEST_F(Display, ScreenPairsOnceWhenShown) {

@@ -238,6 +238,7 @@ TEST_F(PageHeader, HeadersAppearInThePrintedPdfText) {
   t->ScratchTexts[4] = "";
   PrintSchedulePageHeader(*t, *p);
   p->endDoc();
+  p.reset();  // the print job reaches the file when its printer ends
   const std::string text = PdfText(pdf);
   const auto f1 = text.find('\f');
   ASSERT_NE(f1, std::string::npos) << text;

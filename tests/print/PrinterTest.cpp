@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "PdfText.h"
 #include "Support.h"
+#include "data/Screen.h"
 #include "data/Win1252.h"
 #include "data/print/PagedBackend.h"
 #include "data/print/PrinterSource.h"
@@ -163,6 +168,42 @@ TEST(PrinterSource, RecordingSourceStandsInForThePrintDialog) {
   EXPECT_EQ(printers.runs.size(), 1u);
 }
 
+// The print dialog offers its PDF file in the folder the program started
+// in, named after the printout of the screen that asks.
+TEST(PrinterSource, ThePrintDialogOffersAPdfFileInTheProgramFolder) {
+  test::TempFolder dir;
+  test::ScriptedDialogs dialogs;
+  auto t = std::make_unique<Tournament>();
+  t->AppFolder = dir.path();
+  Session session{*t, dialogs, nullptr};
+  struct Case {
+    const char* caption;
+    const char* file;
+  } cases[] = {{"Print Contestants in Order", "Contestants in Order.pdf"},
+               {"Judge Report", "Judge Report.pdf"},
+               {"Print Ballots: 1/2 Page", "Ballots 1 2 Page.pdf"}};
+  for (const Case& c : cases) {
+    KalvScreen screen(session, "frmPrintTest", c.caption);
+    QString offered = "(no print dialog)";
+    int tries = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QPrintDialog*>(w);
+        if (!dialog || !dialog->isVisible()) continue;
+        if (auto* file = dialog->findChild<QLineEdit*>("filename")) offered = file->text();
+        dialog->reject();
+        return;
+      }
+      if (++tries > 300) poll.stop();
+    });
+    poll.start(10);
+    EXPECT_EQ(ChoosePrinter(&screen), nullptr);  // the dialog cancelled
+    poll.stop();
+    EXPECT_EQ(offered.toStdString(), dir.path() + "/" + c.file) << c.caption;
+  }
+}
+
 TEST(PdfPrinter, WritesDataTextOnItsPages) {
   if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
   test::TempFolder dir;
@@ -186,6 +227,41 @@ TEST(PdfPrinter, WritesDataTextOnItsPages) {
   ASSERT_NE(ff, std::string::npos) << text;
   EXPECT_NE(text.substr(0, ff).find("Caf\u00e9 Tournament \u2013 Round 1"), std::string::npos) << text;
   EXPECT_NE(text.substr(ff).find("Second page"), std::string::npos) << text;
+}
+
+// Everything printed on one printer is one print job: each document after
+// the first starts on a new sheet of the same file, with its own paper
+// setup, and its pages number from 1 again. Both PDF printers: the file
+// printer and the print dialog's PDF choice.
+TEST(PdfPrinter, EveryDocumentOfOnePrinterIsOneJob) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  test::TempFolder dir;
+  test::PdfPrinters dialogPdf(dir.path());
+  const std::string file = dir.file("file.pdf");
+  for (bool fromDialog : {false, true}) {
+    SCOPED_TRACE(fromDialog ? "print dialog" : "PDF file");
+    {
+      auto p = fromDialog ? ChoosePrinter() : MakePdfPrinter(file);
+      ASSERT_NE(p, nullptr);
+      p->printLine("First document, page 1");
+      p->newPage();
+      p->printLine("First document, page 2");
+      p->endDoc();
+      p->setOrientation(Orientation::Landscape);
+      p->printLine("Second document, page " + std::to_string(p->page()));
+      EXPECT_GT(p->width(), p->height());
+      p->endDoc();
+      p->setOrientation(Orientation::Portrait);
+      p->printLine("Third document");
+      EXPECT_FALSE(p->failed());
+    }
+    const std::vector<std::string> pages = PdfPages(PdfText(fromDialog ? dialogPdf.path(1) : file));
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_NE(pages[0].find("First document, page 1"), std::string::npos) << pages[0];
+    EXPECT_NE(pages[1].find("First document, page 2"), std::string::npos) << pages[1];
+    EXPECT_NE(pages[2].find("Second document, page 1"), std::string::npos) << pages[2];
+    EXPECT_NE(pages[3].find("Third document"), std::string::npos) << pages[3];
+  }
 }
 
 TEST(PdfPrinter, AnUnwritableFileFailsWithoutPrinting) {

@@ -89,16 +89,13 @@ TEST_F(Ballots, EachLayoutShowsItsPartsAndCells) {
       {"standard proposition", '6', 2, 0, 0, false, {"PROPOSITION", "OPPOSITION", " PROP or OPP"}, {"AFFIRMATIVE"}, 10,
        19},
       {"standard prep time", '1', 2, 0, 1, false,
-       {"Preparation Time Remaining:",
-        "10:00  9:45  9:30  9:15  9:00  8:45  8:30  8:15  8:00  7:45  7:30  7:15  7:00  6:45  6:30  6:15  6:00  "
-        "5:45  5:30  5:15"},
+       {"Preparation Time Remaining:", "10:00  9:45  9:30  9:15  9:00  8:45  8:30  8:15  8:00  7:45",
+        " 7:30  7:15  7:00  6:45  6:30  6:15  6:00  5:45  5:30  5:15"},
        {}, 10, 19},
       {"ndt", '5', 2, 0, 2, false,
        {"Moss, Ann", "Room: Room 101", "AFFIRMATIVE", "NEGATIVE", "RANKS", "  AFF or NEG",
-        " 5:00  4:45  4:30  4:15  4:00  3:45  3:30  3:15  3:00  2:45  2:30  2:15  2:00  1:45  1:30  1:15  1:00  "
-        "0:45  0:30  0:15"},
-       {"LH / EW", "Max = 30", "10:00  9:45  9:30  9:15  9:00  8:45  8:30  8:15  8:00  7:45  7:30  7:15  7:00  "
-                               "6:45  6:30  6:15  6:00  5:45  5:30  5:15"},
+        " 5:00  4:45  4:30  4:15  4:00  3:45  3:30  3:15  3:00  2:45", " 2:30  2:15  2:00  1:45  1:30  1:15  1:00  0:45  0:30  0:15"},
+       {"LH / EW", "Max = 30", "10:00  9:45  9:30  9:15  9:00  8:45  8:30  8:15  8:00  7:45"},
        8, 17},
       {"ndt one-person", '5', 1, 0, 0, false, {"_____"}, {"  POS", "RANKS"}, 0, 1},
       {"asian parliamentary", 'K', 2, 0, 1, false,
@@ -130,6 +127,42 @@ TEST_F(Ballots, EachLayoutShowsItsPartsAndCells) {
     EXPECT_EQ(page.lines(), c.lines);
     EXPECT_EQ(r.documentsEnded, r.documents);
     for (const auto& l : r.lines) EXPECT_GT(l.width, 0);
+  }
+}
+
+// The preparation-time rows of the two copies stand apart: each copy's
+// lines end before the next copy (or the page edge) begins, and read in
+// order they hold the whole rows, on the standard and the NDT ballot.
+TEST_F(Ballots, PreparationTimeCopiesStayApart) {
+  const std::string ten =
+      "10:00  9:45  9:30  9:15  9:00  8:45  8:30  8:15  8:00  7:45  7:30  7:15  7:00  6:45  6:30  6:15  6:00  5:45  "
+      "5:30  5:15";
+  const std::string five =
+      " 5:00  4:45  4:30  4:15  4:00  3:45  3:30  3:15  3:00  2:45  2:30  2:15  2:00  1:45  1:30  1:15  1:00  0:45  "
+      "0:30  0:15";
+  struct Case {
+    char format;
+    int prepTime;
+    std::string rows;
+  } cases[] = {{'1', 1, ten + " " + five}, {'1', 2, five}, {'5', 1, ten + " " + five}, {'5', 2, five}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, c.format) + " prep " + std::to_string(c.prepTime));
+    setFormat(c.format, 1, 1);
+    setDivision(1, 2, 0, 30, 0);
+    o.prepTime = c.prepTime;
+    const PrintRecord& r = full();
+    const double W = printer->width();
+    std::string copies[2];
+    for (const PrintedText& x : r.texts) {
+      if (x.font.name != "Courier New" || x.text == "Preparation Time Remaining:") continue;
+      printer->setFont(x.font);
+      const bool second = x.x > W / 2;
+      const double end = x.x + printer->textWidth(x.text);
+      EXPECT_LT(end, second ? W : W / 2) << x.text;
+      copies[second] += (copies[second].empty() ? "" : " ") + x.text;
+    }
+    EXPECT_EQ(copies[0], c.rows);
+    EXPECT_EQ(copies[1], c.rows);
   }
 }
 

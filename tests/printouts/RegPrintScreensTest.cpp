@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "../entry/ScreenDriver.h"
+#include "PdfText.h"
 #include "RegFixture.h"
 #include "PrintScreenDriver.h"
 #include "data/Screen.h"
@@ -139,6 +140,27 @@ TEST_F(RegScreens, NotesScreenStaysOpenAndPrintsThreeDocuments) {
   EXPECT_EQ(printers.last().documents, 3);
   EXPECT_EQ(printers.last().documentsEnded, 3);
   EXPECT_FALSE(stillOpen("frm2NotesPrint"));
+}
+
+// "Print All Notes" prints its three lists as one job: a PDF file holds the
+// pages of all three.
+TEST_F(RegScreens, AllNotesReachOnePdfFile) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  school(401, "Central");
+  team(1, "Alpha", 401);
+  judge(1, "Moss, Ann", 401);
+  room(1, "Hall");
+  t.TeamNotes[1] = Left("", 8) + "Team note";
+  t.JudgeNotes[1] = Left("", 8) + "Judge note";
+  t.RoomNotes[1] = Left("", 8) + "Room note";
+  PdfPrinters pdf(folder.path() + "/pdf");
+  open("frm2NotesPrint");
+  click("cmdAll");
+  const std::vector<std::string> pages = pdf.lastPages();
+  ASSERT_EQ(pages.size(), 3u);
+  const char* wanted[][2] = {{"CONTESTANT NOTES", "Team note"}, {"JUDGE NOTES", "Judge note"}, {"ROOM NOTES", "Room note"}};
+  for (std::size_t i = 0; i < 3; ++i)
+    for (const char* w : wanted[i]) EXPECT_NE(pages[i].find(w), std::string::npos) << w << "\n" << pages[i];
 }
 
 TEST_F(RegScreens, SchoolScreenShowsTheMenuWhenLeftByDeactivation) {

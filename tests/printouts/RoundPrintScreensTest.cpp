@@ -9,6 +9,7 @@
 #include <QSlider>
 
 #include "../entry/ScreenDriver.h"
+#include "PdfText.h"
 #include "RoundFixture.h"
 #include "data/Screen.h"
 #include "data/print/PrinterSource.h"
@@ -185,6 +186,21 @@ TEST_F(RoundScreens, TournamentScheduleMessageNotesAndPrinting) {
   EXPECT_NE(fileBytes(t.dataPath("SchedD1")).find("SCHEDULE FOR ROUND 3 -- START TIME: ASAP"), std::string::npos);
   EXPECT_FALSE(stillOpen());
   EXPECT_TRUE(checkShown());
+}
+
+// With three judges a panel the schedule is followed by two reading copies
+// in landscape: one job, one PDF file with the schedule and both copies.
+TEST_F(RoundScreens, TournamentScheduleAndReadingCopiesReachOnePdfFile) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  setFormat('1', 1, 3);
+  t.CurrentRound = 3;
+  PdfPrinters pdf(folder.path() + "/pdf");
+  open("frm5PrintTournSched");
+  ASSERT_TRUE(checked("chkOptions2"));
+  click("cmdProceed");
+  const std::vector<std::string> pages = pdf.lastPages();
+  ASSERT_EQ(pages.size(), 3u);
+  for (const std::string& page : pages) EXPECT_NE(page.find("Alpha"), std::string::npos) << page;
 }
 
 TEST_F(RoundScreens, TournamentScheduleDiskCopyKeepsTheStoredMessage) {

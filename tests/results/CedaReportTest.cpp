@@ -147,6 +147,19 @@ TEST_F(CedaPrint, SchoolsWithTheirTwoBestTeams) {
   EXPECT_EQ(record->pageCount(), 1);
 }
 
+// A school of 60 teams runs over pages line by line: nothing below the page.
+TEST_F(CedaPrint, ALongSchoolBreaksPagesLineByLine) {
+  t.SchoolName[1] = "Oak";
+  t.SchoolName[2] = "Pine";
+  t.MaxSchool = 2;
+  team(1, 401);
+  std::vector<std::string> wanted = {"Oak", "Pine"};
+  for (int n = 2; n <= 61; ++n) team(n, 402);
+  PrintCEDAReport(t, *printer, in);
+  for (int n = 1; n <= 61; ++n) wanted.push_back("Team " + std::to_string(n) + " " + t.TeamWinLoss[n] + " ");
+  expectPagesHoldTheBlocks(*record, wanted);
+}
+
 TEST_F(CedaPrint, NoSchoolNoSideLines) {
   PrintCEDAReport(t, *printer, in);
   EXPECT_EQ(record->pageCount(), 1);

@@ -124,6 +124,10 @@ TEST_F(JudgeReports, JudgeFitGoesToTheDataFolderWithQuotedNames) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].substr(0, 23), "\"Dee \"\"DJ\"\" Jay\"; 0; 0;");
   EXPECT_EQ(lines[1].substr(0, 20), "\"Moss; Ann\"; 100; 0;");
+  // A name that would start a formula gets an apostrophe before it.
+  t.JudgeName[2] = "=Dee Jay";
+  SaveJudgeFitFile(t);
+  EXPECT_EQ(readTextLines(JudgeFitPath(t))[0].substr(0, 12), "\"'=Dee Jay\";");
   // A failure names the file.
   std::filesystem::remove(JudgeFitPath(t));
   std::filesystem::create_directory(JudgeFitPath(t));

@@ -135,6 +135,17 @@ TEST_F(NdtReport, SchoolsByStoredNameWithTheirTwoBestTeams) {
   EXPECT_EQ(record->pageCount(), 1);
 }
 
+// A school of 60 teams with points runs over pages line by line: nothing
+// below the page.
+TEST_F(NdtReport, ALongSchoolBreaksPagesLineByLine) {
+  for (int n = 9; n <= 68; ++n) addTeam(n, "Team " + std::to_string(n), 1, 402);
+  t.MaxTeam = 68;
+  PrintNDTReport(t, *printer, in);
+  std::vector<std::string> wanted = {"Alpha", "beta", "Gamma", "Delta"};
+  for (int n = 9; n <= 68; ++n) wanted.push_back("Team " + std::to_string(n) + " " + t.TeamWinLoss[n] + " ");
+  expectPagesHoldTheBlocks(*record, wanted);
+}
+
 TEST_F(NdtReport, ReadsBackFromARealPdf) {
   if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
   const std::string path = folder.file("ndt.pdf");

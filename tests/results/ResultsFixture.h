@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../scheduling/SchedulingFixture.h"
+#include "PageBounds.h"
 #include "data/print/RecordingBackend.h"
 
 namespace kalv::test {
@@ -74,6 +75,25 @@ struct ResultsFixture : SchedulingFixture {
     for (const auto& x : r.texts)
       if (x.document == doc && x.page == page) out.push_back(x.text);
     return out;
+  }
+  // A school report whose school blocks run over several pages: everything
+  // stays on its page, every wanted text is printed, and each page carries
+  // its two side borders running down to the last line on it.
+  static void expectPagesHoldTheBlocks(const PrintRecord& r, const std::vector<std::string>& wanted) {
+    EXPECT_GE(r.pageCount(), 2);
+    for (const std::string& problem : PastTheBottom(r)) ADD_FAILURE() << problem;
+    for (const std::string& w : wanted) EXPECT_NE(r.find(w), nullptr) << w;
+    int verticals = 0;
+    for (const auto& l : r.lines) {
+      if (l.x1 != l.x2) continue;
+      ++verticals;
+      EXPECT_LT(l.y1, l.y2) << "page " << l.page;
+      double lowest = 0;
+      for (const auto& x : r.texts)
+        if (x.page == l.page) lowest = std::max(lowest, x.y);
+      EXPECT_GT(l.y2, lowest) << "page " << l.page;
+    }
+    EXPECT_EQ(verticals, 2 * r.pageCount());
   }
   static bool has(const std::vector<std::string>& texts, const std::string& s) {
     return std::find(texts.begin(), texts.end(), s) != texts.end();

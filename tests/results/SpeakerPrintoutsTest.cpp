@@ -46,9 +46,29 @@ TEST_F(SpeakerPrintouts, FullListPrintsAndWritesTheTextCopy) {
   EXPECT_TRUE(has(texts(*record), "First 1 (Team 1)"));
   EXPECT_TRUE(has(texts(*record), "Prelim Speakers in Order"));
   ASSERT_EQ(file.size(), 4u);
-  EXPECT_EQ(file[0], "1.;First 1;Team 1;57;28.5;;3.;;;;");
+  EXPECT_EQ(file[0], "1.;\"First 1\";\"Team 1\";57;28.5;;3.;;;;");
   EXPECT_EQ(readTextLines(listPath()), file);
   EXPECT_NE(readFileBytes(listPath()).find("\r\n"), std::string::npos);
+}
+
+// The text copy is for spreadsheets: the name fields are quoted (a ";"
+// splits nothing, a quote is doubled) and a name that would start a formula
+// gets an apostrophe before it, as in the comma-delimited team order.
+TEST_F(SpeakerPrintouts, TheTextCopyGuardsItsNamesForSpreadsheets) {
+  addSchool(401);
+  t.SchoolName[1] = "North; South";
+  addTeam(1, "=HYPERLINK(1)", 1, 401);
+  addTeam(2, "Say \"Hi\"");
+  speakers(1, "Lee; Ann", "");
+  speakers(2, "+Plus", "");
+  speakerOrder({{1, 1}, {2, 1}});
+  auto file = PrintSpeakerOrder(t, *printer, options("9", true));
+  ASSERT_EQ(file.size(), 2u);
+  const std::string first = "1.;\"Lee; Ann\";\"'=HYPERLINK(1) -- North; South\";";
+  const std::string second = "2.;\"'+Plus\";\"Say \"\"Hi\"\" -- \";";
+  EXPECT_EQ(file[0].substr(0, first.size()), first);
+  EXPECT_EQ(file[1].substr(0, second.size()), second);
+  EXPECT_EQ(readTextLines(listPath()), file);
 }
 
 TEST_F(SpeakerPrintouts, LimitCutsThePrintAndTheFile) {
@@ -70,9 +90,9 @@ TEST_F(SpeakerPrintouts, LongTextsAreCutOnPaperButNotInTheFile) {
   auto file = PrintSpeakerOrder(t, *printer, options("9", true));
   const std::string whole = "Bartholomew Longname (A Team Whose Name Is Quite Long -- School 401)";
   EXPECT_TRUE(has(texts(*record), whole.substr(0, 45) + ")"));
-  EXPECT_EQ(file[0].substr(0, 70), "1.;Bartholomew Longname;A Team Whose Name Is Quite Long -- School 401;");
+  EXPECT_EQ(file[0].substr(0, 74), "1.;\"Bartholomew Longname\";\"A Team Whose Name Is Quite Long -- School 401\";");
   // A team without a school keeps the " -- ".
-  EXPECT_EQ(file[1].substr(0, 14), "2.;;Short -- ;");
+  EXPECT_EQ(file[1].substr(0, 18), "2.;\"\";\"Short -- \";");
 }
 
 TEST_F(SpeakerPrintouts, AFourHundredTeamDivisionListsEverySpeaker) {

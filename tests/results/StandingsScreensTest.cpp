@@ -80,6 +80,27 @@ TEST_F(StandingsScreens, TeamOrderExportCancelledIsAnOrdinaryReturn) {
   EXPECT_FALSE(isOpen("frm6TeamOrder"));
 }
 
+// The buttons that write a file for a spreadsheet or another program name
+// the file they write in the data folder.
+TEST_F(StandingsScreens, FileButtonsNameTheFileTheyWrite) {
+  struct Case {
+    const char* screen;
+    const char* button;
+    const char* file;
+  } cases[] = {{"frm6JudgeReport", "Command2", "JudgeFit"}, {"frm6PacketResults", "Command4", "TranNet.txt"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    open(c.screen);
+    const std::string caption = get<QAbstractButton>(c.button)->text().toStdString();
+    EXPECT_NE(caption.find(c.file), std::string::npos) << caption;
+    EXPECT_NE(caption.find("KALVData"), std::string::npos) << caption;
+    EXPECT_EQ(caption.find("c:\\"), std::string::npos) << caption;
+    click(c.button);
+    EXPECT_TRUE(fileExists(t.dataPath(c.file)));
+    if (isOpen(c.screen)) click("cmdMainMenu");
+  }
+}
+
 TEST_F(StandingsScreens, DisplayPagesTwentyTwoPlacesAtATime) {
   for (int i = 1; i <= 30; ++i) addTeam(i, "Team " + std::to_string(i));
   std::vector<int> order;

@@ -256,6 +256,7 @@ TEST_F(SweepstakesReport, LongSchoolsBreakPagesAndBordersEndOnTheirOwnPage) {
   }
   PrintSweepstakesReport(t, *printer, ComputeSweepstakes(t));
   ASSERT_GE(record->pageCount(), 2);
+  for (const std::string& problem : PastTheBottom(*record)) ADD_FAILURE() << problem;
   const auto second = texts(*record, 0, 2);
   EXPECT_TRUE(has(second, "Sweepstakes Report"));
   EXPECT_TRUE(has(second, "School Total"));

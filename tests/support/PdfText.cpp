@@ -1,7 +1,11 @@
 #include "PdfText.h"
 
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <filesystem>
+
+#include "data/print/PagedBackend.h"
 
 std::string PdfText(const std::string& pdf) {
   QProcess proc;
@@ -11,3 +15,36 @@ std::string PdfText(const std::string& pdf) {
 }
 
 bool HavePdfToText() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
+
+std::vector<std::string> PdfPages(const std::string& text) {
+  std::vector<std::string> pages;
+  std::size_t from = 0;
+  for (std::size_t ff = text.find('\f'); ff != std::string::npos; ff = text.find('\f', from)) {
+    pages.push_back(text.substr(from, ff - from));
+    from = ff + 1;
+  }
+  if (text.find_first_not_of(" \n", from) != std::string::npos) pages.push_back(text.substr(from));
+  return pages;
+}
+
+namespace kalv::test {
+
+PdfPrinters::PdfPrinters(std::string folder) : folder_(std::move(folder)), before_(CurrentPrinterSource()) {
+  std::filesystem::create_directories(folder_);
+  SetPrinterSource([this](QWidget*) -> std::unique_ptr<Printer> {
+    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device->setPageSize(QPageSize(QPageSize::Letter));
+    device->setOutputFormat(QPrinter::PdfFormat);
+    device->setOutputFileName(QString::fromStdString(path(++asked)));
+    QPrinter* raw = device.get();
+    return std::make_unique<Printer>(std::make_unique<PagedBackend>(std::move(device), raw));
+  });
+}
+
+PdfPrinters::~PdfPrinters() { SetPrinterSource(before_); }
+
+std::string PdfPrinters::path(int run) const { return folder_ + "/run" + std::to_string(run) + ".pdf"; }
+
+std::vector<std::string> PdfPrinters::lastPages() const { return PdfPages(PdfText(path(asked))); }
+
+}  // namespace kalv::test

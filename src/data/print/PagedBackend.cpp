@@ -55,6 +55,9 @@ void PagedBackend::applySetup(const PageSetup& setup) { device_->setPageLayout(l
 
 bool PagedBackend::beginDocument(const PageSetup& setup, int copies) {
   applySetup(setup);
+  // A later document of the job goes on on a new sheet: opening the device
+  // again would start the output afresh.
+  if (painter_ && painter_->isActive()) return device_->newPage();
   if (printer_) printer_->setCopyCount(copies);
   painter_ = std::make_unique<QPainter>();
   return painter_->begin(device_.get());
@@ -97,10 +100,9 @@ void PagedBackend::drawImage(int, double x1, double y1, double x2, double y2, co
   painter_->drawImage(QRectF(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k)).normalized(), image);
 }
 
-void PagedBackend::endDocument() {
-  if (painter_ && painter_->isActive()) painter_->end();
-  painter_.reset();
-}
+// The job stays open for the next document; it goes to the device when the
+// back-end ends.
+void PagedBackend::endDocument() {}
 
 std::unique_ptr<Printer> MakePdfPrinter(const std::string& path) {
   auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(path));

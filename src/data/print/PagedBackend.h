@@ -1,7 +1,8 @@
 #pragma once
 // The back-end that paints on a paged device: a printer chosen in the print
 // dialog (which may itself print to a PDF file), or a PDF file written
-// directly.
+// directly. All its documents form one print job, each starting on a new
+// sheet; the job goes to the device when the back-end is destroyed.
 
 #include <memory>
 #include <string>

@@ -65,7 +65,8 @@ class PrintBackend {
   virtual double printableWidth(const PageSetup& setup) const = 0;
   virtual double printableHeight(const PageSetup& setup) const = 0;
   // Starts a document whose first page has this setup; false when the device
-  // cannot be opened (the printout then prints nothing).
+  // cannot be opened (the printout then prints nothing). The documents of
+  // one back-end are one print job: a later one starts on a new sheet.
   virtual bool beginDocument(const PageSetup& setup, int copies) = 0;
   // Ends the current page and starts the next one with this setup.
   virtual void newPage(const PageSetup& setup) = 0;
@@ -76,14 +77,15 @@ class PrintBackend {
   virtual void drawBox(int page, double x1, double y1, double x2, double y2, double width, bool filled) = 0;
   // An image stretched over the box (x1, y1)-(x2, y2).
   virtual void drawImage(int page, double x1, double y1, double x2, double y2, const QImage& image) = 0;
-  // Ends the document and hands it to the device.
+  // Ends the document. The job goes to the device when the back-end is
+  // destroyed.
   virtual void endDocument() = 0;
 };
 
 class Printer {
  public:
   explicit Printer(std::unique_ptr<PrintBackend> backend);
-  ~Printer();  // ends a document still open
+  ~Printer();  // ends a document still open and hands the job to the device
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
 
@@ -130,7 +132,10 @@ class Printer {
 
   // Ends the page; the next page starts at (0, 0) and its number is one more.
   void newPage();
-  // Ends the document. Printing afterwards starts a new document at page 1.
+  // Ends the document. Printing afterwards starts the next document of the
+  // same print job, on a new sheet, at page 1: everything printed on one
+  // printer is one job, which goes to the device when the printer is
+  // destroyed.
   void endDoc();
   // The number of the page being printed: 1 for the first page.
   int page() const { return page_; }

@@ -1,17 +1,50 @@
 #include "data/print/PrinterSource.h"
 
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "data/Screen.h"
+#include "data/Win1252.h"
 #include "data/print/PagedBackend.h"
 
 namespace kalv {
 
 namespace {
 
+// The printout's name: the caption of the screen that prints, without a
+// leading "Print " and without the characters a file name cannot hold.
+QString PrintDialogDocName(const QWidget* parent) {
+  QString name = parent ? parent->window()->windowTitle().trimmed() : QString();
+  if (name.startsWith(QStringLiteral("Print "), Qt::CaseInsensitive)) name = name.mid(6);
+  for (QChar& c : name)
+    if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32) c = u' ';
+  name = name.simplified();
+  return name.isEmpty() ? QStringLiteral("Printout") : name;
+}
+
+// The folder the program started in, AppFolder.
+QString PrintDialogFolder(QWidget* parent) {
+  auto* screen = parent ? dynamic_cast<KalvScreen*>(parent->window()) : nullptr;
+  if (screen && !screen->t().AppFolder.empty()) return toQt(screen->t().AppFolder);
+  return QDir::currentPath();
+}
+
+// The dialog offers its PDF file in the program's folder, named after the
+// printout. Naming the file makes the printer a PDF printer; it is set back
+// to the system's printer, so that the dialog still opens on that printer
+// when there is one (and the file is forgotten unless the PDF is chosen).
+void OfferPdfFileInDialog(QPrinter& printer, QWidget* parent) {
+  const QString name = PrintDialogDocName(parent);
+  printer.setDocName(name);
+  printer.setOutputFileName(QDir(PrintDialogFolder(parent)).filePath(name + QStringLiteral(".pdf")));
+  printer.setOutputFormat(QPrinter::NativeFormat);
+}
+
 std::unique_ptr<Printer> fromPrintDialog(QWidget* parent) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setPageSize(QPageSize(QPageSize::Letter));
+  OfferPdfFileInDialog(*printer, parent);
   QPrintDialog dialog(printer.get(), parent);
   dialog.setWindowTitle(QStringLiteral("Print"));
   if (dialog.exec() != QDialog::Accepted) return nullptr;
