@@ -67,10 +67,13 @@ std::string ValueText(T v) {
   }
 }
 
-std::string RecordBytes(const Tournament& t, const FileShape& f, int record) {
+// A data file's bytes, read once for all the records taken from it.
+std::string FileOfShape(const Tournament& t, const FileShape& f) {
   const std::string path = t.dataPath(f.name);
-  if (!std::filesystem::exists(path)) return "";
-  const std::string all = fileBytes(path);
+  return std::filesystem::exists(path) ? fileBytes(path) : std::string();
+}
+
+std::string RecordBytes(const std::string& all, const FileShape& f, int record) {
   const std::size_t at = static_cast<std::size_t>(record - 1) * static_cast<std::size_t>(f.length);
   return at < all.size() ? all.substr(at, static_cast<std::size_t>(f.length)) : std::string();
 }
@@ -199,6 +202,7 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
 DivisionSnapshot SnapshotDivision(const Tournament& t, int division) {
   DivisionSnapshot snap;
   snap.division = division;
+  const std::string results = FileOfShape(t, kPResultFile), speakers = FileOfShape(t, kSpeaker3File);
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != division || !IsNamed(t.TeamName[team])) continue;
     snap.teams.push_back(team);
@@ -227,7 +231,7 @@ DivisionSnapshot SnapshotDivision(const Tournament& t, int division) {
       }
     }
     snap.memory.push_back(std::move(fields));
-    snap.disk.push_back(RecordBytes(t, kPResultFile, team) + RecordBytes(t, kSpeaker3File, team));
+    snap.disk.push_back(RecordBytes(results, kPResultFile, team) + RecordBytes(speakers, kSpeaker3File, team));
   }
   return snap;
 }
