@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -61,15 +62,22 @@ SheetColumns CircleStrikeLayout(int n) {
   return {6.5, {0.03, 0.333, 0.667}, {0.09, 0.39, 0.72}, {72, 145}};
 }
 
-// The count lists' rows: row, count and name texts at three column places.
-void PrintCountRows(Printer& p, const std::vector<std::pair<std::string, std::string>>& rows) {
+// The count lists' rows: row, count and name texts at three column places,
+// 196 rows a page (65, 65 and 66); newPage opens each further page.
+void PrintCountRows(Printer& p, const std::vector<std::pair<std::string, std::string>>& rows,
+                    const std::function<void()>& newPage) {
   const double w = p.width();
-  const double top = p.currentY();
+  double top = p.currentY();
   static const double kNumberAt[] = {0.05, 0.38, 0.72}, kNameAt[] = {0.10, 0.43, 0.77};
   const int n = std::max<int>(1, static_cast<int>(rows.size()));
-  for (int row = 1; row <= std::min(n, 196); ++row) {
-    const int column = row <= 65 ? 0 : row <= 130 ? 1 : 2;
-    if (row == 66 || row == 131) p.setCurrentY(top);
+  for (int row = 1; row <= n; ++row) {
+    const int place = (row - 1) % 196;  // the row's place on its page, from 0
+    if (row > 1 && place == 0) {
+      newPage();
+      top = p.currentY();
+    }
+    const int column = place < 65 ? 0 : place < 130 ? 1 : 2;
+    if (place == 65 || place == 130) p.setCurrentY(top);
     std::string count, name;
     if (row <= static_cast<int>(rows.size())) std::tie(count, name) = rows[static_cast<std::size_t>(row - 1)];
     p.setCurrentX(kNumberAt[column] * w);
@@ -97,23 +105,60 @@ void PrintCircleStrikeSheet(Tournament& t, Printer& p) {
   std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const double w = p.width(), h = p.height();
   p.setOrientation(Orientation::Portrait);
-  p.printLine();
-  PrintSheetPageHeader(t, p, "Judge Selection Sheet");
-  p.setFontSize(14);
-  p.setFontBold(true);
-  p.setCurrentX(0.05 * w);
-  const double teamLineTop = p.currentY();
-  p.printLine(t.TeamName[team]);
-  p.setFontSize(12);
-  p.setFontBold(false);
   const SheetColumns l = CircleStrikeLayout(static_cast<int>(keys.size()));
+  const int columns = static_cast<int>(l.marks.size());
+  // The heading and the team line of a page; the list starts below them.
+  auto startPage = [&] {
+    p.printLine();
+    PrintSheetPageHeader(t, p, "Judge Selection Sheet");
+    p.setFontSize(14);
+    p.setFontBold(true);
+    p.setCurrentX(0.05 * w);
+    const double top = p.currentY();
+    p.printLine(t.TeamName[team]);
+    p.setFontSize(12);
+    p.setFontBold(false);
+    p.setFontSize(l.size);
+    return top;
+  };
+  const double teamLineTop = startPage();
+  double listTop = p.currentY();
+  // The totals stand on the first page's team line, whatever pages follow.
+  int circles = 0, strikes = 0;
+  for (const auto& key : keys) {
+    const Int v = EPrefOf(t, team, key.second);
+    circles += v == 1;
+    strikes += v >= 3;
+  }
+  p.setFontSize(18);
+  p.setFontBold(true);
+  p.moveTo(0.65 * w, teamLineTop);
+  p.printInline(CStr(circles));
+  p.moveTo(0.80 * w, teamLineTop);
+  p.printInline(CStr(strikes));
   p.setFontSize(l.size);
-  const double listTop = p.currentY();
-  int column = 0, inColumn = 0, circles = 0, strikes = 0;
+  p.setFontBold(false);
+  p.setCurrentY(listTop);
+  int column = 0, inColumn = 0;
+  bool firstPage = true;
   for (std::size_t e = 0; e < keys.size(); ++e) {
     const int entry = static_cast<int>(e) + 1;
-    if (column + 1 < static_cast<int>(l.marks.size()) && entry == l.starts[static_cast<std::size_t>(column)]) {
-      ++column;
+    // The first page breaks its columns at the layout's entries; a column
+    // that reaches the foot of the page goes on in the next column, and
+    // the last column on a new page under the same heading.
+    const bool layoutBreak =
+        firstPage && column + 1 < columns && entry == l.starts[static_cast<std::size_t>(column)];
+    const bool full = inColumn > 0 && p.currentY() + p.textHeight("[R]") > h;
+    if (layoutBreak || full) {
+      if (column + 1 < columns) {
+        ++column;
+      } else {
+        p.newPage();
+        startPage();
+        listTop = p.currentY();
+        column = 0;
+        firstPage = false;
+      }
       inColumn = 0;
       p.setCurrentY(listTop);
     }
@@ -121,11 +166,9 @@ void PrintCircleStrikeSheet(Tournament& t, Printer& p) {
     const Int v = EPrefOf(t, team, j);
     const double at = l.marks[static_cast<std::size_t>(column)] * w;
     if (v == 1) {
-      ++circles;
       p.setCurrentX(at);
       p.printInline("[R]");
     } else if (v >= 3) {
-      ++strikes;
       p.setCurrentX(at + 0.025 * w);
       p.printInline("[S]");
     }
@@ -133,12 +176,6 @@ void PrintCircleStrikeSheet(Tournament& t, Printer& p) {
     p.printLine(Trim(t.JudgeName[j]) + EPrintSchool(t, j, 18, ""));
     if (++inColumn % 4 == 0) p.setCurrentY(p.currentY() + 0.01 * h);
   }
-  p.setFontSize(18);
-  p.setFontBold(true);
-  p.moveTo(0.65 * w, teamLineTop);
-  p.printInline(CStr(circles));
-  p.moveTo(0.80 * w, teamLineTop);
-  p.printLine(CStr(strikes));
   p.endDoc();
 }
 
@@ -172,15 +209,21 @@ void PrintJudgeCountLists(Tournament& t, Printer& p, bool strikes) {
       if (page == 0) rows.push_back({k.substr(100, 5), k.substr(0, 100)});
       else rows.push_back({k.substr(5, 5), k.substr(10, 100)});
     }
+    const std::string title =
+        std::string(page == 0 ? "Judges Alphabetically With Numbers of " : "Judges In Order By Number of ") + what;
+    auto startPage = [&] {
+      p.printLine();
+      PrintSheetPageHeader(t, p, title);
+      p.setFontSize(8);
+      p.setFontBold(true);
+      p.printLine();
+    };
     if (page == 1) p.newPage();
-    p.printLine();
-    PrintSheetPageHeader(t, p,
-                         std::string(page == 0 ? "Judges Alphabetically With Numbers of " : "Judges In Order By Number of ") +
-                             what);
-    p.setFontSize(8);
-    p.setFontBold(true);
-    p.printLine();
-    PrintCountRows(p, rows);
+    startPage();
+    PrintCountRows(p, rows, [&] {
+      p.newPage();
+      startPage();
+    });
   }
   p.endDoc();
 }

@@ -1,7 +1,11 @@
 // The automatic A/B panels of the board: judges 2 and 3 of each debate
 // still without judge 2 are paired so that each team gets one judge it rates
-// A (1-2) and one it rates B (3-4), taking judges from other debates and
-// backfilling those with free judges of the same weight there.
+// A (1-2) and one it rates B (3-4), taking judges from other debates of the
+// division and backfilling those with free judges of the same weight there.
+// Weight 0 covers a judge the teams left unrated as well as one who may not
+// hear the debate at all, so a backfill must also fit the debate it goes
+// to; a move without such a judge is not made. Judges seated in another
+// division's debates stay where they are.
 
 #include <algorithm>
 #include <vector>
@@ -32,17 +36,23 @@ struct AutoPanels {
   bool ignoreGeography;
   std::vector<unsigned char> weight = std::vector<unsigned char>(static_cast<std::size_t>(kEnt) * kEnt, 0);
   std::vector<int> judges{};  // the judge list in order
+  std::vector<unsigned char> ours = std::vector<unsigned char>(kEnt, 0);  // first-listed teams of the division's debates
 
   int w(int j, int debate) const {
     return IsEntity(j) && IsEntity(debate) ? weight[static_cast<std::size_t>(j + debate * kEnt)] : 0;
   }
   int debateOf(int j) const { return t.WorkTable(j, kDebateNow); }
   bool isFree(int j) const { return debateOf(j) == 0; }
-  // A seated judge that can leave its debate: it sits in slot 2 or 3 there,
-  // so the backfill takes its seat and it never sits in two debates.
+  // Whether the judge may hear the division's debate of first-listed team a.
+  bool fits(int j, int a) const {
+    return IsEntity(a) && ours[static_cast<std::size_t>(a)] && FitsDebate(t, d, j, a, t.Opponent(a, r), ignoreGeography);
+  }
+  // A seated judge that can leave its debate: it sits in slot 2 or 3 of a
+  // debate of the division, so the backfill takes its seat and it never
+  // sits in two debates. A judge seated in another division is not moved.
   int movableSlot(int g) const {
     const int f = debateOf(g);
-    if (!IsEntity(f) || r < 1) return 0;
+    if (!IsEntity(f) || !ours[static_cast<std::size_t>(f)]) return 0;
     if (t.BallotJudge(f, r, 2) == g) return 2;
     if (t.BallotJudge(f, r, 3) == g) return 3;
     return 0;
@@ -52,10 +62,11 @@ struct AutoPanels {
     if (const int n = t.Opponent(a, r); IsEntity(n)) t.BallotJudge(n, r, slot) = static_cast<Int>(j);
   }
   void mark(int j, int debate) { t.WorkTable(j, kDebateNow) = t.WorkTable(j, kSeated) = static_cast<Int>(debate); }
-  // The first free listed judge, other than the excluded ones, with weight k there.
+  // The first free listed judge, other than the excluded ones, with weight k
+  // there and fit to hear that debate.
   int firstFree(int debate, int k, int not1, int not2 = 0) const {
     for (int u : judges)
-      if (u != not1 && u != not2 && isFree(u) && w(u, debate) == k) return u;
+      if (u != not1 && u != not2 && isFree(u) && w(u, debate) == k && fits(u, debate)) return u;
     return 0;
   }
   // The backfill u takes the seat g leaves in its debate.
@@ -76,7 +87,7 @@ struct AutoPanels {
     const int x = firstFree(o, k1, 0);
     if (!x) return false;
     for (int g : judges) {
-      if (g == x || isFree(g) || w(g, o) != k2 || !movableSlot(g)) continue;
+      if (g == x || isFree(g) || w(g, o) != k2 || !fits(g, o) || !movableSlot(g)) continue;
       const int f = debateOf(g);
       if (const int u = firstFree(f, w(g, f), g, x)) {
         backfill(g, u);
@@ -90,7 +101,7 @@ struct AutoPanels {
   bool doubleMove(int o, int k1, int k2) {
     int h = 0, m = 0;
     for (int cand : judges) {
-      if (isFree(cand) || w(cand, o) != k1 || !movableSlot(cand)) continue;
+      if (isFree(cand) || w(cand, o) != k1 || !fits(cand, o) || !movableSlot(cand)) continue;
       const int f = debateOf(cand);
       if (const int u = firstFree(f, w(cand, f), cand)) {
         h = cand;
@@ -100,7 +111,7 @@ struct AutoPanels {
     }
     if (!h) return false;
     for (int b : judges) {
-      if (b == h || isFree(b) || w(b, o) != k2 || !movableSlot(b)) continue;
+      if (b == h || isFree(b) || w(b, o) != k2 || !fits(b, o) || !movableSlot(b)) continue;
       const int e = debateOf(b);
       const int tj = firstFree(e, w(b, e), m, b);
       if (!tj) continue;
@@ -125,7 +136,10 @@ int PlaceAutomaticPanels(Tournament& t, int d, int r, bool ignoreGeography) {
   const int maxJudge = std::clamp<int>(t.MaxJudge, 0, kMaxEntity);
   std::vector<int> debates;  // first-listed teams of the division's debates
   for (int a = 1; a <= kMaxEntity; ++a)
-    if (InDivision(t, a, d) && DebateOpponent(t, a, r)) debates.push_back(a);
+    if (InDivision(t, a, d) && DebateOpponent(t, a, r)) {
+      debates.push_back(a);
+      run.ours[static_cast<std::size_t>(a)] = 1;
+    }
   for (int a : debates) {
     const int n = t.Opponent(a, r);
     for (int j = 1; j <= maxJudge; ++j) {

@@ -89,7 +89,8 @@ int AssignNdtPanels(Tournament& t, int d, int r, const NdtSettings& settings) {
     scope.push_back(a);
     for (int s = 1; s <= slots; ++s) open += t.BallotJudge(a, r, s) == 0;
   }
-  const std::vector<unsigned char> heard = JudgesHeardTeams(t, 0, 8);
+  // A judge on either team's ballots in any round, the ninth included.
+  const std::vector<unsigned char> heard = JudgesHeardTeams(t, 0, kMaxRound);
   auto conflict = [&](int j, int team) {
     return heard[static_cast<std::size_t>(team + j * kEnt)] || placement::SameSchool(t.JudgeSchool[j], t.TeamSchool[team]) ||
            t.TeamJudgePref(team, j) > 6 || t.TeamJudgeBlock(team, j) > 0;

@@ -1,14 +1,11 @@
 #include "placement/BoardOptimisers.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "data/Codec.h"
-#include "data/SaveOperation.h"
-#include "data/Savers.h"
 #include "data/Sorts.h"
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
@@ -20,31 +17,6 @@ namespace kalv::board {
 namespace {
 
 std::size_t TeamJudgeCell(int team, int judge) { return static_cast<std::size_t>(team + judge * kEnt); }
-
-using RoundPanels = std::vector<std::array<Int, kSlt>>;
-RoundPanels PanelsOfRound(const Tournament& t, int r) {
-  RoundPanels panels(kEnt);
-  for (int team = 1; team <= kMaxEntity; ++team)
-    for (int s = 1; s <= kMaxSlot; ++s) panels[static_cast<std::size_t>(team)][static_cast<std::size_t>(s)] = t.BallotJudge(team, r, s);
-  return panels;
-}
-
-// The board's division is saved whole; a debate of another division that
-// the pass changed is saved too, both of its teams.
-void SaveDivisionAndChanges(Tournament& t, int d, int r, const RoundPanels& before) {
-  SaveOperation save(t);
-  SaveBoardRound(t, d, r);
-  for (int team = 1; team <= kMaxEntity; ++team) {
-    if (t.TeamDivision[team] == d) continue;
-    bool changed = false;
-    for (int s = 1; s <= kMaxSlot; ++s)
-      changed = changed || before[static_cast<std::size_t>(team)][static_cast<std::size_t>(s)] != t.BallotJudge(team, r, s);
-    if (!changed) continue;
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
-  }
-  save.commit();
-}
 
 }  // namespace
 
@@ -116,7 +88,7 @@ void BuildFullCommitmentFit(Tournament& t, int r) {
   }
 }
 
-int PlaceFullCommitmentJudges(Tournament& t, int r) {
+int PlaceFullCommitmentJudges(Tournament& t, int d, int r) {
   if (r < 1 || r > kMaxRound) return 0;
   for (int j = 1; j <= kMaxEntity; ++j)
     t.WorkTable(j, kCandidates) = t.WorkTable(j, kSeated) = t.WorkTable(j, kSlotOneOf) = 0;
@@ -132,7 +104,8 @@ int PlaceFullCommitmentJudges(Tournament& t, int r) {
   for (int j = 1; j <= maxJudge; ++j) {
     const int owed = t.WorkTable(j, kCommitment);
     const bool owesSeat = lastRounds ? t.WorkTable(j, kJudged) < owed : owed == 8;
-    if (owesSeat && t.PrelimAvailability(j, r) > 0 && t.JudgeStop[j] != 1 && !sitting[static_cast<std::size_t>(j)])
+    if (owesSeat && t.PrelimAvailability(j, r) > 0 && t.JudgeStop[j] != 1 && t.DivisionEligibility(j, d) == 1 &&
+        !sitting[static_cast<std::size_t>(j)])
       t.WorkTable(j, kCandidates) = 1;
   }
   // Each judge still owed a seat lists its moves over the debates it fits
@@ -143,7 +116,8 @@ int PlaceFullCommitmentJudges(Tournament& t, int r) {
       if (t.WorkTable(j, kCandidates) <= 0) continue;
       t.SortList4.clear();
       for (int a = 1; a <= maxTeam; ++a)
-        if (const int n = DebateOpponent(t, a, r); n && FitsBothTeams(t, j, a, n)) listMoves(j, a, n);
+        if (const int n = InDivision(t, a, d) ? DebateOpponent(t, a, r) : 0; n && FitsBothTeams(t, j, a, n))
+          listMoves(j, a, n);
       if (const BoardMove m = FirstMove(t); m.team) {
         SetDebateSlot(t, m.team, r, m.slot, j);
         t.WorkTable(j, kCandidates) = 0;
@@ -178,10 +152,9 @@ int PlaceFullCommitmentJudges(Tournament& t, int r) {
 
 bool FullCommitmentCommand(Tournament& t, int d, int r) {
   if (r < 1 || r > kMaxRound || RoundClosed(t, d, r)) return false;
-  const RoundPanels before = PanelsOfRound(t, r);
   BuildFullCommitmentFit(t, r);
-  PlaceFullCommitmentJudges(t, r);
-  SaveDivisionAndChanges(t, d, r, before);
+  PlaceFullCommitmentJudges(t, d, r);
+  SaveBoardRound(t, d, r);
   CountNeedAndHave(t, r);
   return true;
 }
@@ -262,18 +235,21 @@ struct StagedPanels {
   void markEligible() {
     eligible.assign(static_cast<std::size_t>(kEnt) * static_cast<std::size_t>(positions() + 1), 0);
     candidate.assign(eligible.size(), 0);
-    const std::vector<unsigned char> heard = JudgesHeardTeams(t, r, 8);
+    // A judge on a ballot of either team in any other round may not hear
+    // the debate, the rounds after this one included.
+    const std::vector<unsigned char> heard = JudgesHeardTeams(t, r, kMaxRound);
     for (int p = 1; p <= positions(); ++p) {
       const int a = debates[static_cast<std::size_t>(p - 1)], n = t.Opponent(a, r);
       const int ra = schoolRegion(t.TeamSchool[a]), rn = schoolRegion(t.TeamSchool[n]);
       for (int j = 1; j <= LastJudge(t); ++j) {
-        if (status[static_cast<std::size_t>(j)] <= 0 || !IsNamed(t.JudgeName[j])) continue;
+        if (status[static_cast<std::size_t>(j)] <= 0 || !IsNamed(t.JudgeName[j]) || t.DivisionEligibility(j, d) != 1)
+          continue;
         const int school = t.JudgeSchool[j], g = schoolRegion(school);
         if (placement::SameSchool(school, t.TeamSchool[a]) || placement::SameSchool(school, t.TeamSchool[n])) continue;
         if (!ignoreGeography && ra != rn && g > 0 && (g == ra || g == rn)) continue;
         if (t.TeamJudgeBlock(a, j) > 0 || t.TeamJudgeBlock(n, j) > 0) continue;
         if (t.TeamJudgePref(a, j) > 4 || t.TeamJudgePref(n, j) > 4) continue;
-        if (r > 1 && (heard[TeamJudgeCell(a, j)] || heard[TeamJudgeCell(n, j)])) continue;
+        if (heard[TeamJudgeCell(a, j)] || heard[TeamJudgeCell(n, j)]) continue;
         eligible[cell(j, p)] = 1;
       }
     }

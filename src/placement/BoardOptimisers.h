@@ -42,17 +42,19 @@ BoardMove FirstMove(Tournament& t);
 // "Find Place for Full Commitment Judges": JudgeTeamFit rebuilt for every
 // named judge who is not stopped and every team (1 = no strike, no block,
 // other school, never on the team's ballots in another round), then the
-// judges owed a seat are seated: first in an empty slot, else in the seat
-// of a judge who may be displaced. The pass walks the debates of every
-// division; the command saves the board's division and every other debate
-// it changed. Returns the judges seated.
+// judges of division d's pool owed a seat are seated in its debates: first
+// in an empty slot, else in the seat of a judge who may be displaced. A
+// judge seated anywhere in the round is not owed a seat, and no other
+// division's debate changes. Returns the judges seated.
 void BuildFullCommitmentFit(Tournament& t, int r);
-int PlaceFullCommitmentJudges(Tournament& t, int r);
+int PlaceFullCommitmentJudges(Tournament& t, int d, int r);
 bool FullCommitmentCommand(Tournament& t, int d, int r);
 
 // The staged optimisers. Judges still owing rounds fill empty slots of the
 // division's debates (only slots 1 to PrelimJudges), each judge at most once
-// and never a judge already on a panel of the round in any division.
+// and never a judge already on a panel of the round in any division, nor
+// one who may not judge the division or sat on either team's ballots in
+// another round.
 // inItOnly ("In it" on the "Schedule" frame) leaves out debates whose two
 // teams both have four or more losses. Return the judges placed.
 int OptimizePowerMatchPanels(Tournament& t, int d, int r, bool inItOnly, bool ignoreGeography);

@@ -172,8 +172,8 @@ int PlaceOneJudgeSlot(Tournament& t, int d, int r, const PassSettings& p) {
     if (!IsEntity(n) || !BracketTakes(p.bracket, WorkRow(t, a, kLosses), WorkRow(t, n, kLosses)) || t.BallotJudge(a, r, s) != 0)
       continue;
     for (int j : list) {
-      if (!Fits(t, j, a, n, p.ignoreGeography) || !SlotPlaces(p.category, p.limit, Pref(t, a, j), Pref(t, n, j)) ||
-          !Usable(t, j, r) || !HeardNeither(t, j, a, n))
+      if (!FitsDebate(t, d, j, a, n, p.ignoreGeography) || !SlotPlaces(p.category, p.limit, Pref(t, a, j), Pref(t, n, j)) ||
+          !Usable(t, j, r))
         continue;
       SetSlot(t, a, r, s, j);
       t.WorkTable(j, kSeated) = 1;
@@ -194,9 +194,7 @@ int PlaceSecondAndThirdJudges(Tournament& t, int d, int r, const PassSettings& p
     const bool aFirst = seat2, nFirst = crossed ? !seat2 : seat2;
     return MeetsLevel(c, l, aFirst, Pref(t, a, j)) && MeetsLevel(c, l, nFirst, Pref(t, n, j));
   };
-  auto candidate = [&](int j, int a, int n) {
-    return Usable(t, j, r) && Fits(t, j, a, n, p.ignoreGeography) && HeardNeither(t, j, a, n);
-  };
+  auto candidate = [&](int j, int a, int n) { return Usable(t, j, r) && FitsDebate(t, d, j, a, n, p.ignoreGeography); };
   const std::vector<int> list = ListedJudges(t);
   OrderDebates(t, d, r, [&](int a, int n) {
     int count = 0;
@@ -252,13 +250,13 @@ int PlaceHardToPlacePanels(Tournament& t, int d, int r, bool ignoreGeography) {
     const int n = IsEntity(a) ? t.Opponent(a, r) : 0;
     if (!IsEntity(n) || t.BallotJudge(a, r, 1) != 0 || t.BallotJudge(a, r, 2) != 0 || t.BallotJudge(a, r, 3) != 0)
       continue;
-    auto usable = [&](int j) { return Usable(t, j, r) && Fits(t, j, a, n, ignoreGeography); };
+    auto usable = [&](int j) { return Usable(t, j, r) && FitsDebate(t, d, j, a, n, ignoreGeography); };
     auto strong = [&](int j) { return usable(j) && Pref(t, a, j) <= 2 && Pref(t, n, j) <= 2; };
     for (std::size_t first = 0; first < list.size() && first < 10; ++first) {
       const int j1 = list[first];
       const int pa = Pref(t, a, j1), pn = Pref(t, n, j1);
       const bool rule = early ? pa == 5 && pn == 5 : In(pa, {3, 4}) && In(pn, {3, 4});
-      if (!usable(j1) || !HeardNeither(t, j1, a, n) || !rule) continue;
+      if (!usable(j1) || !rule) continue;
       int j2 = 0, j3 = 0;
       for (std::size_t k = 0; k < list.size() && !j2; ++k)
         if (k != first && strong(list[k])) j2 = list[k];

@@ -51,12 +51,12 @@ bool PlacePairCommand(Tournament& t, int d, int r, const PassSettings& p);
 bool HardToPlaceCommand(Tournament& t, int d, int r, bool ignoreGeography);
 bool AutomaticPanelsCommand(Tournament& t, int d, int r, bool ignoreGeography);
 
-// Judges exchanged between two debates of round r (every division) where
-// the exchange lowers the preference sums and keeps both debates within one
-// of mutual; returns the exchanges. The command builds the eligibility
-// first (the district eligibility for "District Optimization") and saves
-// the division after.
-int OptimizePanelSwaps(Tournament& t, int r);
+// Judges exchanged between two debates of division d in round r where the
+// exchange lowers the preference sums and keeps both debates within one of
+// mutual; returns the exchanges. The command builds the eligibility first
+// (the district eligibility for "District Optimization") and saves the
+// division after.
+int OptimizePanelSwaps(Tournament& t, int d, int r);
 void OptimizeSwapsCommand(Tournament& t, int d, int r, bool district = false);
 
 // "Automatic Judges/Rooms": the fixed sequence of category passes (and, from

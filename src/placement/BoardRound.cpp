@@ -44,7 +44,14 @@ int Pref(const Tournament& t, int team, int judge) {
 
 bool RoundClosed(const Tournament& t, int d, int r) { return placement::RoundPlanLetter(t, d, r) == 'N'; }
 
-void CountTeamRecords(Tournament& t, int d, int r) { displays::CountBallotRecords(t, d, r, true); }
+bool FitsDebate(const Tournament& t, int d, int j, int a, int n, bool ignoreGeography) {
+  if (!IsEntity(j) || !IsEntity(a) || !IsEntity(n) || d < 1 || d > kMaxDivision) return false;
+  const int fa = t.JudgeTeamFit(j, a), fn = t.JudgeTeamFit(j, n);
+  return fa > 0 && fn > 0 && (ignoreGeography || (fa < 2 && fn < 2)) && t.HeardBefore(a, j) != 1 &&
+         t.HeardBefore(n, j) != 1 && t.DivisionEligibility(j, d) == 1;
+}
+
+void CountTeamRecords(Tournament& t, int d, int r) { displays::CountRoundRecords(t, d, r); }
 
 void BuildJudgeEligibility(Tournament& t, int d, int r, bool district) {
   if (r < 1 || r > kMaxRound || d < 1 || d > kMaxDivision) return;

@@ -38,8 +38,15 @@ int SlotJudge(const Tournament& t, int team, int r, int slot);
 int Pref(const Tournament& t, int team, int judge);
 // Whether the division's round plan marks round r "N": the board closes.
 bool RoundClosed(const Tournament& t, int d, int r);
+// Whether the round's preparation lets judge j hear the debate of teams a
+// and n of division d: JudgeTeamFit above 0 for both teams (2, a region
+// clash, only with geography ignored), HeardBefore 0 for both, and the
+// judge may judge the division. No pass seats a judge where this fails.
+bool FitsDebate(const Tournament& t, int d, int j, int a, int n, bool ignoreGeography);
 
-// Wins and losses of rounds before r (rows 5 and 6) of the division's teams.
+// Wins and losses of rounds before r (rows 5 and 6) of the division's teams,
+// round by round on the panel's decision whatever the panel (a split is a
+// loss); the loss brackets of every pass read them.
 void CountTeamRecords(Tournament& t, int d, int r);
 // The judge eligibility of round r: JudgeTeamFit (0, 1, or 2 for a region
 // clash), HeardBefore and WorkTable rows 1, 2, 5, 6 and 8. The standings are

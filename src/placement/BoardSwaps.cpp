@@ -1,6 +1,6 @@
 // "Optimize Placement of Judges in Round": judges change places between two
-// debates when that lowers the four teams' preference sums, keeps both
-// debates within one of mutual and makes neither worse.
+// debates of the division when that lowers the four teams' preference sums,
+// keeps both debates within one of mutual and makes neither worse.
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,14 +14,14 @@
 
 namespace kalv::board {
 
-int OptimizePanelSwaps(Tournament& t, int r) {
+int OptimizePanelSwaps(Tournament& t, int d, int r) {
   if (r < 1 || r > kMaxRound) return 0;
   for (int j = 1; j <= kMaxEntity; ++j)
     t.WorkTable(j, kCandidates) = t.WorkTable(j, kSeated) = t.WorkTable(j, kSlotOneOf) = 0;
   const int maxTeam = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
   int swaps = 0;
   for (int a = 1; a <= maxTeam; ++a) {
-    const int n = DebateOpponent(t, a, r);
+    const int n = InDivision(t, a, d) ? DebateOpponent(t, a, r) : 0;
     if (!n) continue;
     // The sums of this debate are taken once, before its first swap.
     const int sa = PanelPrefSum(t, a, r), sn = PanelPrefSum(t, n, r);
@@ -30,12 +30,12 @@ int OptimizePanelSwaps(Tournament& t, int r) {
       const int tj = SlotJudge(t, a, r, s);
       if (!tj) continue;
       for (int b = 1; b <= maxTeam; ++b) {
-        const int m = b == a ? 0 : DebateOpponent(t, b, r);
-        if (!m || !FitsBothTeams(t, tj, b, m)) continue;
+        const int m = b == a || !InDivision(t, b, d) ? 0 : DebateOpponent(t, b, r);
+        if (!m || !FitsBothTeams(t, tj, b, m) || !FitsDebate(t, d, tj, b, m, false)) continue;
         const int sb = PanelPrefSum(t, b, r), sm = PanelPrefSum(t, m, r);
         for (int v = 1; v <= kMaxSlot; ++v) {
           const int x = SlotJudge(t, b, r, v);
-          if (!x || !FitsBothTeams(t, x, a, n)) continue;
+          if (!x || !FitsBothTeams(t, x, a, n) || !FitsDebate(t, d, x, a, n, false)) continue;
           const int sa2 = sa - Pref(t, a, tj) + Pref(t, a, x), sn2 = sn - Pref(t, n, tj) + Pref(t, n, x);
           const int sb2 = sb - Pref(t, b, x) + Pref(t, b, tj), sm2 = sm - Pref(t, m, x) + Pref(t, m, tj);
           const int gain = (sa + sn - sa2 - sn2) + (sb + sm - sb2 - sm2);
@@ -62,8 +62,7 @@ int OptimizePanelSwaps(Tournament& t, int r) {
 
 void OptimizeSwapsCommand(Tournament& t, int d, int r, bool district) {
   BuildJudgeEligibility(t, d, r, district);
-  OptimizePanelSwaps(t, r);
-  // Every division's debates may change; the board saves its own division.
+  OptimizePanelSwaps(t, d, r);
   SaveBoardRound(t, d, r);
   CountNeedAndHave(t, r);
 }

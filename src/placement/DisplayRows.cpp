@@ -39,9 +39,10 @@ bool PowerMatched(const Tournament& t, int d, int r) {
   return letter == 'L' || letter == 'H';
 }
 
-}  // namespace
+// How a round's ballots become wins and losses.
+enum class Tally { EachBallot, MajorityOfThree, PanelDecision };
 
-void CountBallotRecords(Tournament& t, int d, int r, bool majorityOfThree) {
+void TallyRecords(Tournament& t, int d, int r, Tally tally) {
   const int slots = t.PrelimJudges;
   const int maxTeam = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
   for (int team = 1; team <= maxTeam; ++team) {
@@ -60,7 +61,11 @@ void CountBallotRecords(Tournament& t, int d, int r, bool majorityOfThree) {
         won += t.BallotDecision(team, k, s) == 1;
         lost += t.BallotDecision(team, k, s) == 2;
       }
-      if (majorityOfThree && slots == 3) {
+      if (tally == Tally::PanelDecision) {
+        // Lost when a ballot is decided and the wins do not exceed the losses.
+        wins += won > lost;
+        losses += won + lost > 0 && won <= lost;
+      } else if (tally == Tally::MajorityOfThree && slots == 3) {
         wins += won > lost;
         losses += lost > won;
       } else {
@@ -72,6 +77,14 @@ void CountBallotRecords(Tournament& t, int d, int r, bool majorityOfThree) {
     t.WorkTable(team, kLosses) = static_cast<Int>(losses);
   }
 }
+
+}  // namespace
+
+void CountBallotRecords(Tournament& t, int d, int r, bool majorityOfThree) {
+  TallyRecords(t, d, r, majorityOfThree ? Tally::MajorityOfThree : Tally::EachBallot);
+}
+
+void CountRoundRecords(Tournament& t, int d, int r) { TallyRecords(t, d, r, Tally::PanelDecision); }
 
 HaveNeed CountHaveNeed(Tournament& t, int r) {
   HaveNeed hn;

@@ -75,6 +75,10 @@ int StartRow(const Tournament& t, int r, int p, Row& row) {
 // With three judges and majorityOfThree a round counts once, by its
 // majority; otherwise each ballot counts.
 void CountBallotRecords(Tournament& t, int d, int r, bool majorityOfThree);
+// The same by rounds, whatever the panel: a round is won when its winning
+// ballots outnumber its losing ones, and lost when any ballot is decided
+// and they do not (a split is a loss); a bye is a win, a forfeit a loss.
+void CountRoundRecords(Tournament& t, int d, int r);
 
 // Rows kHearsNow and kFirstHeard (the first-side team a judge hears in round
 // r; 300 = free but not to be used) and the free judges who still owe

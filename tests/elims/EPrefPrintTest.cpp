@@ -211,6 +211,70 @@ TEST_F(EPrefPrint, JudgeCountLists) {
   EXPECT_EQ(rows(1), (std::vector<std::string>{"1. "}));
 }
 
+TEST_F(EPrefPrint, JudgeCountListsPageOnPastRow196) {
+  // 220 judge numbers: each order fills a page of 196 rows in three columns
+  // and goes on with rows 197-220 on a page of its own under the same title.
+  addJudges(220, 1);
+  t.TeamJudgeElimPref(1, 220) = 1;
+  PrintJudgeCountLists(t, *p, false);
+  ASSERT_EQ(rec->pageCount(), 4);
+  const double h = 15120;
+  const char* titles[] = {"Judges Alphabetically With Numbers of Circles", "Judges Alphabetically With Numbers of Circles",
+                          "Judges In Order By Number of Circles", "Judges In Order By Number of Circles"};
+  for (int page = 1; page <= 4; ++page) {
+    int rows = 0, names = 0;
+    bool titled = false;
+    for (const auto& x : rec->onPage(page)) {
+      titled = titled || x.text == titles[page - 1];
+      if (x.font.size != 8) continue;
+      EXPECT_LE(x.y + 8 * 20, h) << "page " << page << ": " << x.text;
+      if (x.text.find(". ") != std::string::npos) ++rows;
+      else ++names;
+    }
+    EXPECT_TRUE(titled) << "page " << page;
+    EXPECT_EQ(rows, page % 2 ? 196 : 24) << "page " << page;
+    EXPECT_EQ(names, rows) << "page " << page;
+  }
+  // The first row of each continuation page goes on counting, at the top of
+  // the first column; judge 220 is on both orders, first on the second.
+  const auto second = rec->onPage(2);
+  std::vector<std::string> texts;
+  for (const auto& x : second)
+    if (x.font.size == 8) texts.push_back(x.text);
+  EXPECT_EQ(texts.front(), "197. 0");
+  EXPECT_EQ(texts.back(), "Judge 220");
+  std::vector<std::string> third;
+  for (const auto& x : rec->onPage(3))
+    if (x.font.size == 8) third.push_back(x.text);
+  EXPECT_EQ(third[0], "1. 1");
+  EXPECT_EQ(third[1], "Judge 220");
+}
+
+TEST_F(EPrefPrint, CircleStrikeSheetPagesOnWhenTheColumnsAreFull) {
+  // 400 judges at 6.5 points: no judge falls off the foot of a page; the
+  // sheet goes on under the same heading and team line, the totals stand
+  // on the first page.
+  const double h = 15120;
+  addJudges(400, 1);
+  for (int j = 1; j <= 400; j += 2) t.TeamJudgeElimPref(1, j) = 1;
+  PrintCircleStrikeSheet(t, *p);
+  std::set<std::string> names;
+  for (const auto& x : rec->texts) {
+    EXPECT_LE(x.y + x.font.size * 20, h) << "page " << x.page << ": " << x.text;
+    if (x.text.rfind("Judge ", 0) == 0 && x.text != "Judge Selection Sheet") names.insert(x.text);
+  }
+  EXPECT_EQ(names.size(), 400u);
+  ASSERT_GE(rec->pageCount(), 2);
+  for (int page = 1; page <= rec->pageCount(); ++page) {
+    int headings = 0;
+    for (const auto& x : rec->onPage(page)) headings += x.text == "Judge Selection Sheet" || RTrim(x.text) == "Alpha";
+    EXPECT_EQ(headings, 2) << "page " << page;
+  }
+  int totals = 0;
+  for (const auto& x : rec->onPage(1)) totals += x.text == "200" && x.font.size == 18;
+  EXPECT_EQ(totals, 1);
+}
+
 TEST_F(EPrefPrint, MissingSheets) {
   addJudges(4);
   addTeam(2, "Beta", "BE");

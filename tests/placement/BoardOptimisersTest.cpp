@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "BoardFixture.h"
+#include "PlacementInvariants.h"
 #include "placement/BoardNdt.h"
 #include "placement/BoardOptimisers.h"
 #include "placement/BoardPasses.h"
@@ -95,19 +96,62 @@ TEST_F(BoardOptimisers, FullCommitmentDisplacementByRound) {
   }
 }
 
-TEST_F(BoardOptimisers, FullCommitmentSavesTheOtherDivisionsDebateItFills) {
-  pairRound(3, 1);
-  team(3, 0, 2);
-  team(4, 0, 2);
-  debate(3, 3, 4);
-  judge(1, 0, 8);
-  prefs(1, 2, 1, 6, 6);
-  prefs(3, 4, 1, 1, 1);
-  BuildJudgeEligibility(t, 1, 3);
-  ASSERT_TRUE(FullCommitmentCommand(t, 1, 3));
-  EXPECT_EQ(judgeOf(3, 3), 1);
-  EXPECT_EQ(savedJudge(3, 3, 1), 1);
-  EXPECT_EQ(savedJudge(4, 3, 1), 1);
+TEST_F(BoardOptimisers, PassesKeepToTheDivisionAndToJudgesThatMayHearIt) {
+  // Round 3: debate 1-2 of division 1 and debate 3-4 of division 2, both
+  // rating judge 1 (committed to every round) A+. A pass run for division 1
+  // seats judge 1 on 1-2 only where it may hear it, and never touches 3-4.
+  struct Pass {
+    const char* name;
+    std::function<bool(Tournament&)> run;
+  };
+  const Pass passes[] = {
+      {"Place Judge 1",
+       [](Tournament& x) {
+         PassSettings p;
+         p.category = p.limit = 1;
+         return PlaceSlotCommand(x, 1, 3, p);
+       }},
+      {"Find Place for Full Commitment Judges", [](Tournament& x) { return FullCommitmentCommand(x, 1, 3); }},
+      {"Auto Optimize Power-Match", [](Tournament& x) { return PowerMatchOptimiserCommand(x, 1, 3, false, false); }},
+      {"Auto Optimize Preset", [](Tournament& x) { return PresetOptimiserCommand(x, 1, 3, false); }},
+      {"NDT Assign", [](Tournament& x) { return NdtAssignCommand(x, 1, 3, NdtSettings{}); }},
+  };
+  struct Rule {
+    const char* what;
+    std::function<void()> setup;
+    bool placed;
+  };
+  const Rule rules[] = {
+      {"judge 1 fits", [] {}, true},
+      {"judge 1 may not judge division 1", [&] { t.DivisionEligibility(1, 1) = 0; }, false},
+      {"judge 1 sits on team 2's ballot in round 9",
+       [&] {
+         team(5);
+         debate(9, 2, 5);
+         judgeDebate(9, 2, 1);
+       },
+       false},
+  };
+  for (const Pass& pass : passes)
+    for (const Rule& rule : rules) {
+      SetUp();
+      pairRound(3, 1);
+      team(3, 0, 2);
+      team(4, 0, 2);
+      debate(3, 3, 4);
+      judge(1, 0, 8);
+      prefs(1, 2, 1, 1, 1);
+      prefs(3, 4, 1, 1, 1);
+      rule.setup();
+      SaveBoardRound(t, 2, 3);
+      const DivisionSnapshot other = SnapshotDivision(t, 2);
+      BuildJudgeEligibility(t, 1, 3);
+      ASSERT_TRUE(pass.run(t)) << pass.name << ", " << rule.what;
+      EXPECT_EQ(panelOf(1, 3), (std::array<int, 3>{rule.placed ? 1 : 0, 0, 0})) << pass.name << ", " << rule.what;
+      EXPECT_EQ(savedJudge(2, 3, 1), judgeOf(1, 3)) << pass.name << ", " << rule.what;
+      const auto changed = CompareSnapshot(t, other);
+      EXPECT_TRUE(changed.empty()) << pass.name << ", " << rule.what << PlacementProblemText(changed);
+    }
 }
 
 // --- District Optimization
@@ -269,7 +313,7 @@ TEST_F(BoardOptimisers, PresetStagesFillSlotsInMarkOrder) {
   }
 }
 
-TEST_F(BoardOptimisers, PresetTakesClassOneFirstAndHeardJudgesOnlyInRoundOne) {
+TEST_F(BoardOptimisers, PresetTakesClassOneFirstAndNoJudgeWhoHeardATeam) {
   // Judge 1 sat on team 1's debate in round k; judge 2 is gone.
   auto heardTeamOne = [&](int k) {
     team(3);
@@ -292,7 +336,7 @@ TEST_F(BoardOptimisers, PresetTakesClassOneFirstAndHeardJudgesOnlyInRoundOne) {
        },
        2},
       {"judge 1 heard team 1 in round 1: not in round 2", 2, [&] { heardTeamOne(1); }, 0},
-      {"judge 1 heard team 1 in round 2: still in round 1", 1, [&] { heardTeamOne(2); }, 1},
+      {"judge 1 sits on team 1's ballot in round 2: not in round 1 either", 1, [&] { heardTeamOne(2); }, 0},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -5,6 +5,9 @@
 #include <set>
 
 #include "BoardFixture.h"
+#include "PlacementInvariants.h"
+#include "placement/BoardNdt.h"
+#include "placement/BoardOptimisers.h"
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
 
@@ -15,6 +18,17 @@ using namespace board;
 using BoardCol = BoardRowText::Column;
 
 using BoardTest = BoardFixture;
+
+// What breaks the board's rules in division 1 of round r, geography ignored
+// as the automatic panels ignore it.
+std::vector<std::string> AutomaticPanelProblems(const Tournament& t, int r) {
+  PlacementRules rules;
+  rules.round = r;
+  rules.division = 1;
+  rules.ignoreGeography = true;
+  rules.unfit = BoardUnfit;
+  return CheckPlacedRound(t, rules);
+}
 
 TEST_F(BoardTest, EligibilityByCommitmentConflictsAndRegions) {
   pairRound(3, 2, 401);  // teams 1-4 of schools 401-404
@@ -84,27 +98,88 @@ TEST_F(BoardTest, EligibilityByCommitmentConflictsAndRegions) {
   }
 }
 
-TEST_F(BoardTest, RecordsCountMajoritiesSplitsAndByes) {
-  pairRound(1, 2);
-  pairRound(2, 2);
-  // Round 1: team 1 wins 2-1 on three ballots; team 3 has a bye.
-  for (int s = 1; s <= 3; ++s) {
-    t.BallotDecision(1, 1, s) = s == 3 ? 2 : 1;
-    t.BallotDecision(2, 1, s) = s == 3 ? 1 : 2;
+TEST_F(BoardTest, RecordsCountRoundsByThePanelsDecision) {
+  // A round is won when its winning ballots outnumber its losing ones and
+  // lost when any ballot is decided and they do not, whatever the panel.
+  struct Case {
+    int judges;
+    std::vector<int> ballots;  // team 1's decisions in round 1, slot by slot
+    int outcome;               // RoundOutcome of team 1 in round 1
+    int wins, losses;
+  };
+  const Case cases[] = {
+      {1, {1}, 0, 1, 0},       {1, {2}, 0, 0, 1},       {2, {1, 1}, 0, 1, 0},    {2, {1, 2}, 0, 0, 1},
+      {2, {2, 2}, 0, 0, 1},    {2, {1, 0}, 0, 1, 0},    {3, {1, 1, 2}, 0, 1, 0}, {3, {2, 2, 1}, 0, 0, 1},
+      {3, {1, 2, 0}, 0, 0, 1}, {3, {0, 0, 0}, 0, 0, 0}, {2, {0, 0}, 1, 1, 0},    {2, {0, 0}, 2, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    setFormat('N', c.judges);
+    pairRound(1, 1);
+    pairRound(2, 1);
+    for (std::size_t s = 0; s < c.ballots.size(); ++s) {
+      const int slot = static_cast<int>(s) + 1, v = c.ballots[s];
+      t.BallotDecision(1, 1, slot) = static_cast<Int>(v);
+      t.BallotDecision(2, 1, slot) = static_cast<Int>(v ? 3 - v : 0);
+    }
+    t.RoundOutcome(1, 1) = static_cast<Int>(c.outcome);
+    CountTeamRecords(t, 1, 2);
+    const std::string what = std::to_string(c.judges) + " judges, ballots " + std::to_string(c.ballots[0]) +
+                             (c.ballots.size() > 1 ? std::to_string(c.ballots[1]) : "") +
+                             (c.ballots.size() > 2 ? std::to_string(c.ballots[2]) : "") + ", outcome " +
+                             std::to_string(c.outcome);
+    EXPECT_EQ(t.WorkTable(1, kWins), c.wins) << what;
+    EXPECT_EQ(t.WorkTable(1, kLosses), c.losses) << what;
   }
-  t.Opponent(3, 1) = 0;
-  t.RoundOutcome(3, 1) = 1;
-  CountTeamRecords(t, 1, 2);
-  EXPECT_EQ(t.WorkTable(1, kWins), 1);
-  EXPECT_EQ(t.WorkTable(1, kLosses), 0);
-  EXPECT_EQ(t.WorkTable(2, kLosses), 1);
-  EXPECT_EQ(t.WorkTable(3, kWins), 1);
-  // Two judges split 1-1: a win and a loss.
+}
+
+TEST_F(BoardTest, LossFiltersCountRoundsNotBallots) {
+  // Two judges a debate. Teams 1 and 2 each lost rounds 1 and 2 on both
+  // ballots: two lost rounds each, not four.
   setFormat('N', 2);
-  t.BallotDecision(1, 1, 2) = 2;
-  CountTeamRecords(t, 1, 2);
-  EXPECT_EQ(t.WorkTable(1, kWins), 1);
-  EXPECT_EQ(t.WorkTable(1, kLosses), 1);
+  for (int team = 1; team <= 6; ++team) this->team(team);
+  for (int r : {1, 2}) {
+    debate(r, 1, 1 + 2 * r);
+    debate(r, 2, 2 + 2 * r);
+    for (int s : {1, 2}) {
+      for (int loser : {1, 2}) t.BallotDecision(loser, r, s) = 2;
+      t.BallotDecision(1 + 2 * r, r, s) = t.BallotDecision(2 + 2 * r, r, s) = 1;
+    }
+  }
+  debate(3, 1, 2);
+  judge(1);
+  prefs(1, 2, 1, 1, 1);
+  struct Case {
+    const char* what;
+    std::function<bool()> run;
+    bool placed;
+  };
+  auto slotPass = [&](Bracket b) {
+    PassSettings p;
+    p.category = p.limit = 1;
+    p.bracket = b;
+    return PlaceSlotCommand(t, 1, 3, p);
+  };
+  const Case cases[] = {
+      {"\"Auto Optimize Power-Match\" with \"In it\"",
+       [&] { return PowerMatchOptimiserCommand(t, 1, 3, true, false); }, true},
+      {"one-slot pass on \"L2\"", [&] { return slotPass(Bracket::L2); }, true},
+      {"one-slot pass on \">L3\"", [&] { return slotPass(Bracket::AboveL3); }, false},
+      {"NDT Assign on \"L2\"",
+       [&] {
+         NdtSettings s;
+         s.scope = Bracket::L2;
+         return NdtAssignCommand(t, 1, 3, s);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    judgeDebate(3, 1, 0);
+    BuildJudgeEligibility(t, 1, 3);
+    EXPECT_EQ(t.WorkTable(1, kLosses), 2) << c.what;
+    ASSERT_TRUE(c.run()) << c.what;
+    EXPECT_EQ(judgeOf(1, 3), c.placed ? 1 : 0) << c.what;
+  }
 }
 
 TEST_F(BoardTest, SaveCopiesThePanelToTheOpponentAndWritesTheFiles) {
@@ -384,20 +459,70 @@ TEST_F(BoardTest, AutomaticPanelsMoveAJudgeAndBackfillIt) {
   expectNoJudgeTwice(4);
 }
 
-TEST_F(BoardTest, AutomaticPanelsNeverMoveAJudgeFromSlotOneOfAnotherDivision) {
-  pairRound(4, 1);
-  team(3, 0, 2);
-  team(4, 0, 2);
-  debate(4, 3, 4);
-  for (int j = 1; j <= 3; ++j) judge(j);
-  prefs(1, 2, 1, 3, 3);
-  prefs(1, 2, 2, 1, 1);
-  judgeDebate(4, 3, 2, 1);  // judge 2 sits in slot 1 of a division 2 debate
-  BuildJudgeEligibility(t, 1, 4);
-  PlaceAutomaticPanels(t, 1, 4, false);
-  EXPECT_EQ(judgeOf(1, 4, 3), 0);
-  EXPECT_EQ(judgeOf(3, 4, 1), 2);
-  expectNoJudgeTwice(4);
+TEST_F(BoardTest, AutomaticPanelsBackfillOnlyWithAFitJudge) {
+  // Round 3: debates 1-2, 3-4 and 5-6; 3-4 holds judges 4, 1 and 5. Judge 1
+  // is unrated by team 3 (weight 0 there) and A+ for teams 1 and 2; judge 2
+  // is free, B+ for teams 1 and 2; judge 3 is free, struck by team 3 (weight
+  // 0 there as well) and A+ for 5-6. Phase 1 would put judges 2 and 1 on
+  // 1-2 if a fit judge can take judge 1's seat on 3-4: judge 3 may not.
+  struct Case {
+    const char* what;
+    bool fitBackfill;  // judge 6: free, unrated by teams 3 and 4, B+ for 5-6
+    std::array<int, 3> panel12, panel34;
+    int need;
+  };
+  const Case cases[] = {
+      {"no fit judge for 3-4: nothing moves, 1-2 keeps its empty seats", false, {0, 0, 0}, {4, 1, 5}, 6},
+      {"a fit judge takes judge 1's seat on 3-4", true, {0, 2, 1}, {4, 6, 5}, 4},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    pairRound(3, 3);
+    for (int j = 1; j <= (c.fitBackfill ? 6 : 5); ++j) judge(j);
+    prefs(1, 2, 1, 1, 1);
+    prefs(1, 2, 2, 3, 3);
+    t.TeamJudgePref(3, 3) = 6;
+    prefs(5, 6, 3, 1, 1);
+    if (c.fitBackfill) prefs(5, 6, 6, 3, 3);
+    panel(3, 3, 4, 1, 5);
+    BuildJudgeEligibility(t, 1, 3);
+    ASSERT_TRUE(AutomaticPanelsCommand(t, 1, 3, true)) << c.what;
+    EXPECT_EQ((std::array<int, 3>{judgeOf(1, 3, 1), judgeOf(1, 3, 2), judgeOf(1, 3, 3)}), c.panel12) << c.what;
+    EXPECT_EQ((std::array<int, 3>{judgeOf(3, 3, 1), judgeOf(3, 3, 2), judgeOf(3, 3, 3)}), c.panel34) << c.what;
+    const auto problems = AutomaticPanelProblems(t, 3);
+    EXPECT_TRUE(problems.empty()) << c.what << PlacementProblemText(problems);
+    EXPECT_EQ(CountNeedAndHave(t, 3).need, c.need) << c.what;
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(savedJudge(4, 3, s), judgeOf(3, 3, s)) << c.what;
+  }
+}
+
+TEST_F(BoardTest, AutomaticPanelsLeaveAnotherDivisionsPanelsAlone) {
+  // Judge 2 sits in slot 1 or 2 of a division-2 debate and weighs 4 for the
+  // division-1 debate 1-2; free judges 1 and 3 weigh 3 there, and any free
+  // judge would backfill a debate outside the division. Division 1's run
+  // may not take judge 2 away, in memory or on disk, and 1-2 stays empty.
+  for (int slot : {1, 2}) {
+    SetUp();
+    pairRound(4, 1);
+    team(3, 0, 2);
+    team(4, 0, 2);
+    debate(4, 3, 4);
+    for (int j = 1; j <= 6; ++j) judge(j);
+    prefs(1, 2, 1, 3, 3);
+    prefs(1, 2, 3, 4, 4);
+    prefs(1, 2, 2, 1, 1);
+    judgeDebate(4, 3, 2, slot);
+    judgeDebate(4, 3, 6, 3 - slot);
+    SaveBoardRound(t, 2, 4);
+    const DivisionSnapshot before = SnapshotDivision(t, 2);
+    BuildJudgeEligibility(t, 1, 4);
+    ASSERT_TRUE(AutomaticPanelsCommand(t, 1, 4, true));
+    const auto changed = CompareSnapshot(t, before);
+    EXPECT_TRUE(changed.empty()) << "slot " << slot << PlacementProblemText(changed);
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(judgeOf(1, 4, s), 0) << "slot " << slot;
+    const auto problems = AutomaticPanelProblems(t, 4);
+    EXPECT_TRUE(problems.empty()) << "slot " << slot << PlacementProblemText(problems);
+  }
 }
 
 TEST_F(BoardTest, SwapsLowerTheSumsAndKeepDebatesMutual) {

@@ -1,0 +1,73 @@
+#pragma once
+// What must hold of a placed preliminary round, whoever placed it (the
+// automatic systems, the display passes, the swap optimiser, the panel
+// board, a judge change): no judge twice in one flight, no judge or room
+// double-booked, and no judge against a debate's division, its teams'
+// strikes, blocks and schools, the heard-before rule or the geography rule.
+// Each check returns the problems it found, in words; none means it holds.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/Tournament.h"
+
+namespace kalv::test {
+
+struct PlacementRules {
+  int round = 1;
+  // The division whose debates are checked; 0 checks every division. A
+  // judge's or room's seats are counted over every division either way.
+  int division = 0;
+  // "Ignore Geography": teams of two regions may get a judge of either.
+  bool ignoreGeography = false;
+  // A judge on the ballot of a team in another round: which slots of the
+  // other rounds count.
+  enum class Heard { Off, SlotOne, AnySlot };
+  Heard heardBefore = Heard::AnySlot;
+  // Every judge placed is available in the round and not stopped.
+  bool availability = true;
+  // No room holds two debates of one flight.
+  bool rooms = true;
+  // The triple-flight variant of random placement: a judge of a flighted
+  // division may hear up to three debates, which carry no flights.
+  bool tripleFlight = false;
+  // A further rule for one judge on one team: the reason the judge may not
+  // hear the team, or empty when it may (BoardUnfit is the panel board's).
+  std::function<std::string(const Tournament&, int team, int judge)> unfit;
+};
+
+// The panel placement board's "unfit": JudgeTeamFit 0 or HeardBefore 1, as
+// the board's preparation left them.
+std::string BoardUnfit(const Tournament& t, int team, int judge);
+
+// The placed round under the rules. Every ballot slot 1 to PrelimJudges is
+// counted:
+// - a judge sits on one debate of an unflighted division, and on at most two
+//   debates of flighted divisions, in flights A and B; never on two slots of
+//   one debate; a room likewise;
+// - the two teams of a debate carry the same judge in each slot;
+// - no judge placed is ineligible for the debate's division, struck (6 and
+//   above; 9 on the nine-point scale) or blocked by a team, of a team's
+//   school (school 0 never conflicts), heard a team before, has the round
+//   off, or is refused by the geography rule, or by the further rule.
+std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRules& rules);
+
+// The debates of one division, every round, as they stand in memory (the
+// per-round and ballot tables of its teams) and on disk (their PResult.DAT
+// and Speaker3.DAT records). An action on another division must leave them
+// as they were.
+struct DivisionSnapshot {
+  int division = 0;
+  std::vector<int> teams;
+  std::vector<std::vector<std::pair<std::string, std::string>>> memory;  // per team: (field, value)
+  std::vector<std::string> disk;                                          // per team: record bytes
+};
+DivisionSnapshot SnapshotDivision(const Tournament& t, int division);
+// What differs now from the snapshot, one line per team and table or record.
+std::vector<std::string> CompareSnapshot(const Tournament& t, const DivisionSnapshot& before);
+
+// The problems as one text for a test's failure message.
+std::string PlacementProblemText(const std::vector<std::string>& problems);
+
+}  // namespace kalv::test
