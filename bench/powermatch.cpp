@@ -1,13 +1,16 @@
 // Every power-match pairing procedure on a full division: 400 teams with the
 // results of four rounds, schools of eight teams and a few blocked pairs,
-// paired for round 5 (goal: under 2 ms a procedure). Each benchmark reports
-// how many same-school, blocked and repeat debates its pairing made and how
-// many teams it left without a debate.
+// paired for round 5 and completed as the power matcher completes it (goal:
+// under 2 ms a procedure). Each benchmark reports how many same-school,
+// blocked and repeat debates its pairing made and how many teams it left
+// without a debate. A last one pairs the fifth round of a small division
+// that the procedure cannot pair in full, so that the completion runs.
 
 #include <benchmark/benchmark.h>
 
+#include "../tests/pairing/EightTeamSample.h"
 #include "../tests/standings/LargeDivision.h"
-#include "pairing/PairingProcedures.h"
+#include "pairing/PowerMatch.h"
 #include "standings/Standings.h"
 
 namespace {
@@ -39,15 +42,7 @@ Tournament& Division() {
   return *owner;
 }
 
-void Pair(benchmark::State& state, PairingOutcome (*procedure)(Tournament&, const MeetingRule&)) {
-  Tournament& t = Division();
-  t.TournLines[11] = state.range(0) == 1 ? "1" : "0";  // pull up or pull down
-  SchoolBlockRule rule;
-  PairingOutcome out;
-  for (auto _ : state) {
-    out = procedure(t, rule);
-    benchmark::DoNotOptimize(t.PairList(1, 0));
-  }
+void Count(benchmark::State& state, const Tournament& t, const PairingOutcome& out) {
   int school = 0, blocked = 0, repeat = 0, debates = 0;
   for (int k = 1; k <= PairingState::kMaxDebates; ++k) {
     const int a = t.PairList(k, 0), n = t.PairList(k, 1);
@@ -65,13 +60,48 @@ void Pair(benchmark::State& state, PairingOutcome (*procedure)(Tournament&, cons
   state.counters["repeat"] = repeat;
 }
 
-void BM_HighLowSideDue(benchmark::State& s) { Pair(s, PairHighLowSideDue); }
-void BM_HighLowFree(benchmark::State& s) { Pair(s, PairHighLowFree); }
-void BM_HighLowOddRound(benchmark::State& s) { Pair(s, PairHighLowOddRound); }
-void BM_HighHighFree(benchmark::State& s) { Pair(s, PairHighHighFree); }
-void BM_HighHighSideDue(benchmark::State& s) { Pair(s, PairHighHighSideDue); }
-void BM_SideDueGroups(benchmark::State& s) { Pair(s, PairSideDueGroups); }
-void BM_FourPersonFormat(benchmark::State& s) { Pair(s, PairFourPersonFormat); }
+void Pair(benchmark::State& state, PowerProcedure procedure) {
+  Tournament& t = Division();
+  t.TournLines[11] = state.range(0) == 1 ? "1" : "0";  // pull up or pull down
+  SchoolBlockRule rule;
+  PairingOutcome out;
+  for (auto _ : state) {
+    out = RunPowerProcedure(t, procedure, rule);
+    benchmark::DoNotOptimize(t.PairList(1, 0));
+  }
+  Count(state, t, out);
+}
+
+void BM_HighLowSideDue(benchmark::State& s) { Pair(s, PowerProcedure::HighLowSideDue); }
+void BM_HighLowFree(benchmark::State& s) { Pair(s, PowerProcedure::HighLowFree); }
+void BM_HighLowOddRound(benchmark::State& s) { Pair(s, PowerProcedure::HighLowOddRound); }
+void BM_HighHighFree(benchmark::State& s) { Pair(s, PowerProcedure::HighHighFree); }
+void BM_HighHighSideDue(benchmark::State& s) { Pair(s, PowerProcedure::HighHighSideDue); }
+void BM_SideDueGroups(benchmark::State& s) { Pair(s, PowerProcedure::SideDueGroups); }
+void BM_FourPersonFormat(benchmark::State& s) { Pair(s, PowerProcedure::FourPersonFormat); }
+
+// Eight teams of four schools after four rounds: the procedure leaves two
+// teams over and the completion pairs all eight.
+void BM_SmallDivisionCompleted(benchmark::State& state) {
+  static std::unique_ptr<Tournament> owner = [] {
+    auto p = makeTournament();
+    test::TypeEightTeamSample(*p);
+    p->ThroughRound = 4;
+    ComputeStandings(*p);
+    p->CurrentRound = 5;
+    p->SelectedIndex = 1;
+    return p;
+  }();
+  Tournament& t = *owner;
+  SchoolBlockRule rule;
+  PairingOutcome out;
+  for (auto _ : state) {
+    t.rng.seed(25);
+    out = RunPowerProcedure(t, PowerProcedure::HighLowOddRound, rule);
+    benchmark::DoNotOptimize(t.PairList(1, 0));
+  }
+  Count(state, t, out);
+}
 
 // The argument is the evening rule of TOURN line 11: 1 pulls up, 0 pulls down.
 BENCHMARK(BM_HighLowSideDue)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
@@ -81,6 +111,7 @@ BENCHMARK(BM_HighHighFree)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HighHighSideDue)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SideDueGroups)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FourPersonFormat)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallDivisionCompleted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

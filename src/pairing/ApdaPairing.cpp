@@ -108,6 +108,22 @@ PairingOutcome PairApdaHighLow(Tournament& t, const MeetingRule& rule) {
   return run.outcome();
 }
 
+CompletionRule ApdaCompletionRule(Tournament& t) {
+  CompletionRule how;
+  // As in the brackets: the team that has had the first side less often
+  // takes it; a coin, drawn at the first tie and turned after each, breaks
+  // a tie.
+  how.orderSides = [&t, coin = -1](int a, int b) mutable {
+    const int fa = FirstSides(t, a), fb = FirstSides(t, b);
+    if (fa != fb) return fa < fb ? std::pair{a, b} : std::pair{b, a};
+    if (coin < 0) coin = t.rng.coin();
+    const bool aFirst = coin == 1;
+    coin = 1 - coin;
+    return aFirst ? std::pair{a, b} : std::pair{b, a};
+  };
+  return how;
+}
+
 PairingOutcome ApdaHighLowRound(Tournament& t, bool erase) {
   const int division = t.CurrentDivision, round = t.CurrentRound;
   t.ThroughRound = static_cast<Int>(std::max(round - 1, 1));
@@ -115,7 +131,7 @@ PairingOutcome ApdaHighLowRound(Tournament& t, bool erase) {
   RecomputePullFlags(t, division, round);
   t.SelectedIndex = erase ? 1 : 0;
   const SchoolBlockRule rule;
-  const PairingOutcome out = PairApdaHighLow(t, rule);
+  const PairingOutcome out = CompletePairing(t, rule, ApdaCompletionRule(t), PairApdaHighLow(t, rule));
   CommitPairList(t, round);
   for (int team : out.erased) {
     t.CurrentTeam = static_cast<Int>(team);

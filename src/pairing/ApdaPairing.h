@@ -7,6 +7,7 @@
 
 #include "data/Dialogs.h"
 #include "data/Tournament.h"
+#include "pairing/Completion.h"
 #include "pairing/Conflicts.h"
 #include "pairing/PairingCore.h"
 
@@ -27,10 +28,14 @@ void EraseApdaRound(Tournament& t, int division, int round);
 // row 4; commits nothing. SelectedIndex 1 erases the round first.
 PairingOutcome PairApdaHighLow(Tournament& t, const MeetingRule& rule);
 
+// How the completion of an APDA high-low pairing gives sides: the team that
+// has had the first side less often takes it, a coin breaking ties.
+CompletionRule ApdaCompletionRule(Tournament& t);
+
 // The whole high-low round: standings through the round before, pull flags
-// of the earlier rounds, the pairing, the commit, and the save of erased
-// teams left without a debate. `erase` is the screen's existing-schedule
-// choice. SelectedIndex is 0 afterwards.
+// of the earlier rounds, the pairing and its completion, the commit, and the
+// save of erased teams left without a debate. `erase` is the screen's
+// existing-schedule choice. SelectedIndex is 0 afterwards.
 PairingOutcome ApdaHighLowRound(Tournament& t, bool erase);
 
 // Seed class of a team: its rating when 1-3, else 4; and its name on screen.

@@ -44,7 +44,26 @@ PowerProcedure ChoosePowerProcedure(const Tournament& t) {
   return P::None;
 }
 
-PairingOutcome RunPowerProcedure(Tournament& t, PowerProcedure p, const MeetingRule& rule) {
+CompletionRule CompletionFor(PowerProcedure p) {
+  using P = PowerProcedure;
+  CompletionRule how;
+  switch (p) {
+    case P::FourPersonFormat: how.sides = CompletionSides::FourPersonLock; break;
+    case P::SideDueGroups:
+    case P::HighLowSideDue: how.sides = CompletionSides::DueFromLastRound; break;
+    case P::HighHighSideDue:
+      how.sides = CompletionSides::DueFromLastRound;
+      how.marksBrackets = false;
+      break;
+    case P::HighHighFree: how.marksBrackets = false; break;
+    case P::HighLowFree:
+    case P::HighLowOddRound:
+    case P::None: break;
+  }
+  return how;
+}
+
+static PairingOutcome runProcedureAlone(Tournament& t, PowerProcedure p, const MeetingRule& rule) {
   switch (p) {
     case PowerProcedure::FourPersonFormat: return PairFourPersonFormat(t, rule);
     case PowerProcedure::SideDueGroups: return PairSideDueGroups(t, rule);
@@ -56,6 +75,11 @@ PairingOutcome RunPowerProcedure(Tournament& t, PowerProcedure p, const MeetingR
     case PowerProcedure::None: break;
   }
   return {};
+}
+
+PairingOutcome RunPowerProcedure(Tournament& t, PowerProcedure p, const MeetingRule& rule) {
+  if (p == PowerProcedure::None) return {};
+  return CompletePairing(t, rule, CompletionFor(p), runProcedureAlone(t, p, rule));
 }
 
 std::string UnpairedTeamsMessage(const Tournament& t, int round, const std::vector<int>& teams) {

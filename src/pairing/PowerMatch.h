@@ -7,6 +7,7 @@
 
 #include "data/Dialogs.h"
 #include "data/Tournament.h"
+#include "pairing/Completion.h"
 #include "pairing/Conflicts.h"
 #include "pairing/PairingCore.h"
 
@@ -33,6 +34,12 @@ void RecomputePullFlags(Tournament& t, int division, int round);
 // alternative system) and the number of ranked teams.
 PowerProcedure ChoosePowerProcedure(const Tournament& t);
 
+// The sides and bracket marks of the debates the completion adds to the
+// procedure's pairing.
+CompletionRule CompletionFor(PowerProcedure p);
+
+// Runs the procedure and, when it leaves teams over, completes its pairing
+// (CompletePairing) under the same meeting rule.
 PairingOutcome RunPowerProcedure(Tournament& t, PowerProcedure p, const MeetingRule& rule);
 
 // The message that names the teams left without a debate.
@@ -40,9 +47,9 @@ std::string UnpairedTeamsMessage(const Tournament& t, int round, const std::vect
 
 // The whole pairing of CurrentRound of CurrentDivision, as the power-match
 // screen runs it when it becomes active: resets the display state, pulls
-// flags, pairs, names the teams left over in one message, commits PairList
-// and saves the teams whose round the erase cleared and that were not
-// paired again. Returns the procedure that ran.
+// flags, pairs and completes the pairing, names the teams still left over in
+// one message, commits PairList and saves the teams whose round the erase
+// cleared and that were not paired again. Returns the procedure that ran.
 PowerProcedure PowerMatchRound(Tournament& t, DialogService& dialogs, const MeetingRule& rule);
 
 }  // namespace kalv

@@ -77,6 +77,7 @@ void RoadFixture::playElims() {
   StoreTournLine(t, 13, format.elimFirst);
   StoreTournLine(t, 14, format.elimBlocks);
   for (int d = 1; d <= format.divisions && !HasFatalFailure(); ++d) seedBracket(d);
+  for (int d = 1; d <= format.divisions && !HasFatalFailure(); ++d) partSchoolPairs(d);
   editBracket(1);
   playElimLevels();
 }
@@ -147,6 +148,31 @@ void RoadFixture::seedBracket(int division) {
   for (int team : RoadActiveTeams(t))
     if (t.TeamDivision[team] == division && std::find(seeds.begin(), seeds.end(), team) == seeds.end())
       EXPECT_LE(wins(team), wins(seeds.back())) << team << " was left out";
+}
+
+void RoadFixture::partSchoolPairs(int division) {
+  // Two teams of one school would close each other out; the operator parts
+  // them before the panels are placed.
+  const int level = firstElim(division);
+  auto clashes = [&] {
+    int n = 0;
+    for (int k = 1; k <= ElimDebateCount(level); ++k)
+      n += elims::SameSchoolPair(t, t.ElimTeam(level, division, k, 1), t.ElimTeam(level, division, k, 2));
+    return n;
+  };
+  if (level == 0 || clashes() == 0) return;
+  SCOPED_TRACE("bracket auto break");
+  t.CurrentDivision = static_cast<Int>(division);
+  KalvScreen* s = openFromMenu("menu7a");
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(t.CurrentElimRound, level);
+  RoadClick(s, "cmdAutoBreak");
+  dialogs.yesNo = {true};
+  RoadClick(s, "cmdSaveChanges");
+  flush();
+  EXPECT_EQ(clashes(), 0) << dialogs.lastText();
+  if (screens->find("frm7Bracket")) leaveToMenu(screens->find("frm7Bracket"));
+  expectClean(CheckFreshLoad(t), "the data folder after the auto break");
 }
 
 void RoadFixture::editBracket(int division) {

@@ -416,6 +416,9 @@ void RoadFixture::scheduleRound(int division, int r) {
   followScheduling();
   if (!scheduled(division, r)) pairLeftOverTeams(division, r);
   EXPECT_TRUE(scheduled(division, r)) << "last message: " << dialogs.lastText();
+  // On preferences the automatic placement seats only judges both teams
+  // rate high; the operator seats a judge by hand on a debate it leaves.
+  if (format.judgeSystem == '2') seatLeftOverJudges(division, r);
   if (format.letter == 'K' && format.prelimJudges == 3) {
     // Karl Popper panels are filled on the display board.
     KalvScreen* board = openFor("menu5f", division, r);
@@ -476,6 +479,38 @@ void RoadFixture::pairLeftOverTeams(int division, int r) {
     }
   }
   ADD_FAILURE() << "no debate of division " << division << " can take teams " << u << " and " << g;
+}
+
+void RoadFixture::seatLeftOverJudges(int division, int r) {
+  std::vector<int> bare;
+  for (int a : RoadActiveTeams(t))
+    if (t.TeamDivision[a] == division && t.DebateSide(a, r) == 1 && t.BallotJudge(a, r, 1) == 0) bare.push_back(a);
+  for (int a : bare) {
+    const int o = t.Opponent(a, r);
+    // The first judge who may hear both teams and judges no debate yet.
+    int judge = 0;
+    for (int j = 1; j <= kMaxEntity && judge == 0; ++j) {
+      if (Trim(t.JudgeName[j]).empty() || t.PrelimAvailability(j, r) == 0 || t.DivisionEligibility(j, division) == 0)
+        continue;
+      bool fits = true;
+      for (int team : {a, o})
+        fits = fits && !(t.JudgeSchool[j] != 0 && t.JudgeSchool[j] == t.TeamSchool[team]) &&
+               t.TeamJudgeBlock(team, j) == 0 && t.TeamJudgePref(team, j) != 6;
+      for (int x = 1; x <= kMaxEntity && fits; ++x)
+        for (int slot = 1; slot <= kMaxSlot; ++slot) fits = fits && t.BallotJudge(x, r, slot) != j;
+      if (fits) judge = j;
+    }
+    ASSERT_NE(judge, 0) << "no judge is left for team " << a << " v " << o;
+    // The manual schedule's save of the same debate with the judge added.
+    t.CurrentRound = static_cast<Int>(r);
+    t.CurrentDivision = static_cast<Int>(division);
+    t.SelectedAff = static_cast<Int>(a);
+    t.SelectedNeg = static_cast<Int>(o);
+    t.CurrentRoom = t.DebateRoom(a, r);
+    for (int slot = 1; slot <= kMaxSlot; ++slot) SelectedJudge(t, slot) = slot == 1 ? static_cast<Int>(judge) : Int{0};
+    EXPECT_NE(SaveManualDebate(t), "");
+    EXPECT_EQ(t.BallotJudge(o, r, 1), judge);
+  }
 }
 
 void RoadFixture::followScheduling() {

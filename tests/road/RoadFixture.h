@@ -124,6 +124,9 @@ class RoadFixture : public ::testing::Test {
   void followScheduling();
   // Pairs by hand the two teams a power-matched round left without a debate.
   void pairLeftOverTeams(int division, int r);
+  // Seats by hand a judge on each debate the automatic placement left
+  // without one.
+  void seatLeftOverJudges(int division, int r);
   bool mayMeet(int a, int b, int r) const;
   void flush();
   bool scheduled(int division, int r) const;
@@ -149,6 +152,9 @@ class RoadFixture : public ::testing::Test {
   void playElimLevels();
   int firstElim(int division) const;
   void seedBracket(int division);
+  // Parts by the bracket screen's Auto Break the pairs of one school at the
+  // division's first level, when there are any.
+  void partSchoolPairs(int division);
   void editBracket(int division);
   void selectElimPool();
   void placeElimPanels(int division, int level, bool byHand);

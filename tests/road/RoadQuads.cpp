@@ -81,6 +81,7 @@ void RoadFixture::playQuadsTournament(const RoadFormat& f) {
   StoreTournLine(t, 14, format.elimBlocks);
   {
     SCOPED_TRACE("elims after the quads");
+    partSchoolPairs(1);
     playElimLevels();
   }
   if (HasFatalFailure()) return;
