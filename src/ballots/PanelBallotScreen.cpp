@@ -112,8 +112,7 @@ void PanelBallotScreen::build() {
         "will display it as 27.7. A thirty would be entered as 30; the computer will display it as 30.0.",
         modes);
     note->setObjectName("Label1");
-    note->setWordWrap(true);
-    note->setMaximumWidth(420);
+    FitNote(note, 420);
     ml->addWidget(two);
     ml->addWidget(normal);
     ml->addWidget(note);

@@ -141,8 +141,14 @@ void BallotEntryScreen::buildPage() {
   grid->addWidget(message_, 3, 3, 1, 3);
   grid->addWidget(new QLabel("Judge:", pg), 4, 0);
   grid->addWidget(judge_, 4, 1, 1, 2);
-  grid->addWidget(room_, 4, 3);
-  grid->addWidget(div_, 4, 4, 1, 2);
+  // The room and the division share the width of the second team's boxes
+  // without widening their columns, so that no box moves as a debate shows.
+  auto* where = new QHBoxLayout();
+  for (QLabel* l : {room_, div_}) {
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    where->addWidget(l, 1);
+  }
+  grid->addLayout(where, 4, 3, 1, 3);
   top->addLayout(grid);
 
   // Bye or forfeit, division, round.
@@ -171,8 +177,7 @@ void BallotEntryScreen::buildPage() {
   cmdPrint_->setObjectName("Command1");
   labDouble_ = new QLabel(kDoubleCheckNote, pg);
   labDouble_->setObjectName("labDouble");
-  labDouble_->setWordWrap(true);
-  labDouble_->setMaximumWidth(260);
+  FitNote(labDouble_, 260);
   for (QWidget* w : {static_cast<QWidget*>(cmdReverse_), static_cast<QWidget*>(cmdJudgeChange_),
                      static_cast<QWidget*>(cmdHelp_), static_cast<QWidget*>(cmdPrint_),
                      static_cast<QWidget*>(cmdDoubleCheck_), static_cast<QWidget*>(labDouble_)})
@@ -188,8 +193,7 @@ void BallotEntryScreen::buildPage() {
     twoDigit_ = new QRadioButton("Two-Digit", frame2);
     twoDigit_->setObjectName("TwoDigit");
     auto* note = new QLabel(kTwoDigitNote, frame2);
-    note->setWordWrap(true);
-    note->setMaximumWidth(260);
+    FitNote(note, 260);
     fl->addWidget(normal_);
     fl->addWidget(twoDigit_);
     fl->addWidget(note);
@@ -323,6 +327,9 @@ void BallotEntryScreen::onActivated() {
     }
     listBallotsOut();
   });
+  // No debate is shown now: the work starts in the search box, as it does
+  // again after each saved ballot.
+  search_->setFocus(Qt::OtherFocusReason);
 }
 
 void BallotEntryScreen::saveOnUnload() { saveBallot(); }

@@ -1,13 +1,20 @@
 #include "data/Screen.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
@@ -29,6 +36,15 @@ KalvScreen::KalvScreen(Session& s, std::string name, const std::string& caption)
     : QWidget(nullptr), s_(s), name_(std::move(name)) {
   setWindowTitle(toQt(caption));
   setObjectName(QString::fromStdString(name_));
+  // A box that gets the focus (by Tab, Enter or the screen's own steps) is
+  // scrolled into view once the page has laid out what changed with it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (!now || !isAncestorOf(now)) return;
+    QPointer<QWidget> box(now);
+    QTimer::singleShot(0, this, [box] {
+      if (box && box->hasFocus()) ScrollIntoView(box);
+    });
+  });
 }
 
 KalvScreen::~KalvScreen() {
@@ -98,13 +114,11 @@ void KalvScreen::guarded(const std::function<void()>& action) {
 QWidget* KalvScreen::page() {
   if (!page_) {
     frame_ = new QVBoxLayout(this);
-    auto* area = new QScrollArea(this);
-    area->setObjectName("scrPage");
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
     page_ = new QWidget;
     page_->setObjectName("page");
-    area->setWidget(page_);
+    QScrollArea* area = NewScrolledPage(this, page_);
+    area->setObjectName("scrPage");
+    area->setFrameShape(QFrame::NoFrame);
     frame_->addWidget(area, 1);
   }
   return page_;
@@ -152,17 +166,86 @@ void KalvScreen::closeEvent(QCloseEvent* e) {
 void KalvScreen::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() == QEvent::ActivationChange && isActiveWindow() && !unloading_) {
+    holdFocusForOpening();
     // Coming back from the screen's own message box or file dialog, or from
     // another program, is no activation of the screen: only a change from
     // another screen of the program (or the first showing) counts.
-    if (s_.screens && !s_.screens->becameActive(this)) return;
-    guarded([this] { onActivated(); });
+    if (!s_.screens || s_.screens->becameActive(this)) guarded([this] { onActivated(); });
+    // After the activation steps and the focus they placed, deferred or not.
+    QTimer::singleShot(0, this, [this] { placeOpeningFocus(); });
   }
+}
+
+void KalvScreen::holdFocusForOpening() {
+  // Without this the toolkit hands the focus to the first tab stop it meets,
+  // which need not be a box (an option button, say) and whose focus events
+  // would run before the screen's own steps.
+  QWidget* f = focusWidget();
+  if (!f || !f->isVisible() || !f->isEnabled()) setFocus(Qt::OtherFocusReason);
+}
+
+void KalvScreen::placeOpeningFocus() {
+  if (unloading_ || !isActiveWindow()) return;
+  QWidget* f = focusWidget();
+  if (f && f != this && f->isVisible() && f->isEnabled()) return;
+  if (QWidget* box = FirstTextBox(this)) box->setFocus(Qt::TabFocusReason);
 }
 
 QString CaptionText(const QString& text) {
   QString shown = text;
   return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString LineBrokenCaption(const QString& text) {
+  static const QRegularExpression run(QStringLiteral(" {3,}"));
+  return CaptionText(text.trimmed()).replace(run, QStringLiteral("\n"));
+}
+
+void FitNote(QLabel* note, int width) {
+  note->setWordWrap(true);
+  note->setFixedWidth(width);
+  note->setMinimumHeight(note->heightForWidth(width));
+}
+
+QScrollArea* NewScrolledPage(QWidget* parent, QWidget* pageWidget) {
+  auto* area = new QScrollArea(parent);
+  area->setWidgetResizable(true);
+  area->setFocusPolicy(Qt::NoFocus);
+  area->setWidget(pageWidget);
+  return area;
+}
+
+void ScrollIntoView(QWidget* w) {
+  if (!w) return;
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(p);
+    if (area && area->widget() && area->widget()->isAncestorOf(w)) area->ensureWidgetVisible(w, 8, 8);
+    if (p->isWindow()) break;
+  }
+}
+
+namespace {
+bool TakesTyping(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return !e->isReadOnly();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return !e->isReadOnly();
+  if (auto* e = qobject_cast<QTextEdit*>(w)) return !e->isReadOnly();
+  return false;
+}
+bool TabStop(QWidget* w) {
+  return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled();
+}
+}  // namespace
+
+QWidget* FirstTextBox(QWidget* window) {
+  QWidget* firstChoice = nullptr;  // an option, a check box, a list
+  QWidget* firstButton = nullptr;
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+    if (!window->isAncestorOf(w) || !TabStop(w)) continue;
+    if (TakesTyping(w)) return w;
+    QWidget*& first = qobject_cast<QPushButton*>(w) ? firstButton : firstChoice;
+    if (!first) first = w;
+  }
+  return firstChoice ? firstChoice : firstButton;
 }
 
 // ------------------------------------------------------------ option frames

@@ -27,8 +27,10 @@
 class QButtonGroup;
 class QGroupBox;
 class QKeyEvent;
+class QLabel;
 class QLayout;
 class QLineEdit;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace kalv {
@@ -93,7 +95,8 @@ class KalvScreen : public QWidget {
   void unload();
 
   // The widget a screen lays its controls on. It lies in a scroll area, so a
-  // screen larger than the desktop scrolls instead of running off its edge.
+  // screen larger than the desktop scrolls instead of running off its edge;
+  // whatever box gets the focus is scrolled into view.
   QWidget* page();
   // Places a widget or layout below the scrolled page, always in view: the
   // buttons that leave the screen.
@@ -113,6 +116,12 @@ class KalvScreen : public QWidget {
 
  private:
   void leaveFor(const std::string& screenName);
+  // Where the focus goes when the screen is activated with none of its
+  // controls holding it: the screen itself, until its own activation steps
+  // have had their turn (they may place it); after them, when they left it
+  // there, its first text box (see FirstTextBox).
+  void holdFocusForOpening();
+  void placeOpeningFocus();
 
   Session& s_;
   std::string name_;
@@ -209,10 +218,34 @@ class ScreenManager : public QObject {
                                 true);                                                 \
   }
 
+// A scroll area for a page of controls: no tab stop of its own (the focus
+// goes to its controls), sized to the page it holds. Any box of the page
+// that gets the focus is scrolled into view by the screen.
+QScrollArea* NewScrolledPage(QWidget* parent, QWidget* pageWidget);
+// Scrolls each scroll area around the widget, the innermost first, so that
+// the widget shows.
+void ScrollIntoView(QWidget* w);
+// The first box of the window that takes typing, in the order Tab runs
+// through it: a text box that is not read-only, shown, enabled and a tab
+// stop. When there is none, the first other tab stop (an
+// option, a check box, a list), else the first button; nullptr when the
+// window has no tab stop.
+QWidget* FirstTextBox(QWidget* window);
+
+// A note that wraps over lines in a column `width` pixels wide: it keeps that
+// width and is as tall as its whole text needs there, so that a crowded page
+// scrolls rather than cut its lines.
+void FitNote(QLabel* note, int width);
+
 // A caption as the program's text gives it, for a control that would take
 // "&" as the mark of a shortcut key (menu items, buttons, option buttons,
 // check boxes, frame titles): each "&" is doubled so that it shows.
 QString CaptionText(const QString& text);
+// A caption whose runs of blanks between words stand for line breaks (the
+// words were spaced out to fall on separate lines of a narrow button): each
+// run of three blanks or more becomes a line break and the blanks at either
+// end go; the words stay as they are, "&" doubled as CaptionText does.
+QString LineBrokenCaption(const QString& text);
 
 // Messages of the shell
 inline constexpr const char* kMenuRefusal =

@@ -57,9 +57,13 @@ frm7Bracket::frm7Bracket(Session& s) : KalvScreen(s, "frm7Bracket", "Set/Change 
   auto* side = new QVBoxLayout;
   division_ = elims::ElimDivisionFrame(body, side, "Division?", {"1", "2", "3", "4"});
   level_ = elims::ElimLevelFrame(body, side, "Elim Round?", "optRd", {"T", "D", "O", "Q", "S", "F"});
-  auto* setBegin = Button(body, "cmdSetBegin", "  Set Beginning           Bracket");
-  auto* autoBreak = Button(body, "cmdAutoBreak", "     Auto Break             Bracket");
-  auto* printAlpha = Button(body, "cmdPrintAlpha", " Print Alpha List       of Teams");
+  auto* setBegin = Button(body, "cmdSetBegin", "");
+  auto* autoBreak = Button(body, "cmdAutoBreak", "");
+  auto* printAlpha = Button(body, "cmdPrintAlpha", "");
+  // The runs of blanks in these captions break them over two lines.
+  setBegin->setText(LineBrokenCaption("  Set Beginning           Bracket"));
+  autoBreak->setText(LineBrokenCaption("     Auto Break             Bracket"));
+  printAlpha->setText(LineBrokenCaption(" Print Alpha List       of Teams"));
   auto* save = Button(body, "cmdSaveChanges", "    Save Changes");
   auto* cancel = Button(body, "cmdCancel", "  Cancel Changes");
   for (QPushButton* b : {setBegin, autoBreak, printAlpha, save, cancel}) side->addWidget(b);
@@ -88,8 +92,7 @@ frm7Bracket::frm7Bracket(Session& s) : KalvScreen(s, "frm7Bracket", "Set/Change 
     auto* frame = new QGroupBox(CaptionText(h[0]), body);
     auto* fl = new QVBoxLayout(frame);
     auto* text = new QLabel(QString::fromLatin1(h[1]), frame);
-    text->setWordWrap(true);
-    text->setMaximumWidth(220);
+    FitNote(text, 220);
     fl->addWidget(text);
     side->addWidget(frame);
   }

@@ -11,6 +11,11 @@
 
 namespace kalv {
 
+namespace {
+// The width of the block list and of the last-entry line below it.
+constexpr int kBlockListWidth = 220;
+}  // namespace
+
 // ----------------------------------------------------------------- the base
 
 BlockScreen::BlockScreen(Session& s, const std::string& name, const std::string& caption, BlockEditorBase& editor)
@@ -28,7 +33,10 @@ QWidget* BlockScreen::blockList(int count) {
   lay->setSpacing(1);
   for (int i = 0; i < count; ++i) {
     QLabel* l = label(QStringLiteral("labBlock(%1)").arg(i));
-    l->setMinimumWidth(220);
+    // The list keeps its width whatever names it shows, so that the boxes
+    // beside it stay where they are as it fills.
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    l->setMinimumWidth(kBlockListWidth);
     lay->addWidget(l);
     labBlock_.push_back(l);
   }
@@ -73,6 +81,10 @@ frm3EnterJudgeBlocks::frm3EnterJudgeBlocks(Session& s)
   auto* left = new QVBoxLayout;
   left->addWidget(blockList(kJudgeBlockRows));
   labLast_ = label("labLast");
+  // The last entry wraps within the list's width rather than widen it.
+  labLast_->setWordWrap(true);
+  labLast_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  labLast_->setMinimumWidth(kBlockListWidth);
   left->addWidget(labLast_);
   main->addLayout(left);
 
@@ -177,7 +189,7 @@ frm3EnterTeamBlocks::frm3EnterTeamBlocks(Session& s)
   static_cast<QVBoxLayout*>(other->layout())->addLayout(teamActions);
   right->addWidget(other);
 
-  auto* noteFrame = new QGroupBox("Frame1", page());
+  auto* noteFrame = new QGroupBox(page());  // no title
   noteFrame->setObjectName("Frame1");
   auto* noteLay = new QVBoxLayout(noteFrame);
   QLabel* note = label("Label1",

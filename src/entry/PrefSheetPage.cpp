@@ -61,8 +61,8 @@ PrefSheetPage::PrefSheetPage(Session& s, const std::string& name, const std::str
   txtSearch_ = box("txtSearch");
   watch(txtSearch_);
   cmdSearch_ = button("cmdSearch", "Search", [this] { sheet_.searchForTeam(); });
-  cmdBack_ = button("cmdBack", "Prev      64 ", [this] { sheet_.previousPage(); });
-  cmdForward_ = button("cmdForward", "Next     64", [this] { sheet_.nextPage(); });
+  cmdBack_ = button("cmdBack", LineBrokenCaption("Prev      64 "), [this] { sheet_.previousPage(); });
+  cmdForward_ = button("cmdForward", LineBrokenCaption("Next     64"), [this] { sheet_.nextPage(); });
   sl->addWidget(txtSearch_, 0, 0, 1, 2);
   sl->addWidget(cmdSearch_, 1, 0, 1, 2);
   sl->addWidget(cmdBack_, 2, 0);

@@ -127,6 +127,9 @@ QPushButton* PrefSheetScreen::importButton(const QString& name, const QString& c
 void PrefSheetScreen::onActivated() {
   setWindowState(windowState() | Qt::WindowMaximized);
   run([this] { editor_.activated(); });
+  // The sheet opens with no team chosen: the focus starts in the search box,
+  // where one is chosen, as on the elimination sheets.
+  focusControl(txtSearch_);
 }
 
 void PrefSheetScreen::gather() {

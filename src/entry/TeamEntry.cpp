@@ -1,6 +1,7 @@
 #include "entry/TeamEntry.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "data/Codec.h"
 #include "data/RecordFile.h"
@@ -38,10 +39,22 @@ bool TeamEditor::nameMatches(int n, const std::string& text) const {
 }
 
 namespace {
+// The speakers' names joined by the separator; a blank name (a one-person
+// team's second speaker) is left out with its separator.
+std::string joinSpeakers(std::initializer_list<std::string> names, const char* separator) {
+  std::string joined;
+  for (const std::string& n : names) {
+    if (n.empty()) continue;
+    if (!joined.empty()) joined += separator;
+    joined += n;
+  }
+  return joined;
+}
+
 std::string describeSpeakers(const TeamBoxes& f) {
   std::string s1 = Trim(f.speaker[0]), s2 = Trim(f.speaker[1]), s3 = Trim(f.speaker[2]);
-  if (s3.empty()) return s1 + " & " + s2;
-  return s1 + "/" + s2 + "/" + s3;
+  if (s3.empty()) return joinSpeakers({s1, s2}, " & ");
+  return joinSpeakers({s1, s2, s3}, "/");
 }
 }  // namespace
 
@@ -119,9 +132,9 @@ void TeamEditor::SaveTeam() {
 
   std::string s1 = Trim(f.speaker[0]), s2 = Trim(f.speaker[1]);
   std::string speakers;
-  if (thirdBefore.empty() && third.empty()) speakers = s1 + " & " + s2;
-  else if (thirdBefore.empty()) speakers = s1 + " & " + s2 + " & " + third;
-  else speakers = s1 + "/" + s2 + "/" + thirdBefore;
+  if (thirdBefore.empty() && third.empty()) speakers = joinSpeakers({s1, s2}, " & ");
+  else if (thirdBefore.empty()) speakers = joinSpeakers({s1, s2, third}, " & ");
+  else speakers = joinSpeakers({s1, s2, thirdBefore}, "/");
   last = "Last: " + Trim(f.name) + " (" + speakers + ")";
 }
 

@@ -93,10 +93,7 @@ frm3TabularEntry::frm3TabularEntry(Session& s)
   }
   pageLay->addWidget(judges);
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setWidget(page);
-  outer->addWidget(scroll, 1);
+  outer->addWidget(NewScrolledPage(this, page), 1);
 
   auto* totals = new QHBoxLayout;
   const char* totalCaptions[] = {"Contestants Entered", "Judges Provided", "Rds of Commitment Required",

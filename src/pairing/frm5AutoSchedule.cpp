@@ -54,7 +54,7 @@ void RoundSchedulerScreen::build() {
   types_ = new QButtonGroup(this);
   for (int i = 0; i <= kPowerSeparation; ++i) {
     if (!variant_->offersType(i)) continue;
-    auto* b = new QRadioButton(kTypeCaptions[i], frame1);
+    auto* b = new QRadioButton(LineBrokenCaption(kTypeCaptions[i]), frame1);
     b->setObjectName(QStringLiteral("optType%1").arg(i));
     inner->addWidget(b);
     types_->addButton(b, i);

@@ -149,7 +149,7 @@ frm5ManualSchedule::frm5ManualSchedule(Session& s)
   save_->setObjectName("cmdSave");
   auto* bye = new QPushButton("Assign a bye to team in Aff Box", this);
   bye->setObjectName("cmdBye");
-  auto* cancel = new QPushButton("Cancel -- Do Not   Save Debate", this);
+  auto* cancel = new QPushButton(LineBrokenCaption("Cancel -- Do Not   Save Debate"), this);
   cancel->setObjectName("cmdCancel");
   auto* menu = new QPushButton("Main Menu", this);
   menu->setObjectName("cmdMainMenu");

@@ -20,9 +20,7 @@ namespace kalv {
 
 frm6RatingsOptimum::frm6RatingsOptimum(Session& s) : KalvScreen(s, "frm6RatingsOptimum", "Assignment to Cells") {
   auto* outer = new QVBoxLayout(this);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  auto* page = new QWidget(scroll);
+  auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
   for (int d = 0; d < kBlocks; ++d) {
     auto* block = new QFrame(page);
@@ -49,8 +47,7 @@ frm6RatingsOptimum::frm6RatingsOptimum(Session& s) : KalvScreen(s, "frm6RatingsO
     }
     grid->addWidget(block, d / 4, d % 4);
   }
-  scroll->setWidget(page);
-  outer->addWidget(scroll, 1);
+  outer->addWidget(NewScrolledPage(this, page), 1);
 
   auto* buttons = new QHBoxLayout;
   auto add = [&](const char* name, const char* caption) {

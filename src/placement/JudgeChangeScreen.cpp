@@ -69,12 +69,13 @@ JudgeChangeScreen::JudgeChangeScreen(Session& s, const std::string& name, const 
 
   auto* controls = new QHBoxLayout;
   if (!shape_.filters.empty()) {
-    auto* frame = new QGroupBox("Frame1", body);
+    auto* frame = new QGroupBox(body);  // no title
     frame->setObjectName("Frame1");
     auto* fl = new QGridLayout(frame);
     for (std::size_t i = 0; i < shape_.filters.size(); ++i) {
       const FilterButton f = shape_.filters[i];
-      auto* b = new QPushButton(CaptionText(toQt(f.caption)), frame);
+      // "Any 1or2   Any 3or4": the blanks break the caption over two lines.
+      auto* b = new QPushButton(LineBrokenCaption(toQt(f.caption)), frame);
       b->setObjectName(QStringLiteral("cmdJudgeType_%1").arg(i));
       connect(b, &QPushButton::clicked, this, [this, f] { chooseFilter(f.code); });
       fl->addWidget(b, static_cast<int>(i) / 5, static_cast<int>(i) % 5);

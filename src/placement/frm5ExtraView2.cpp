@@ -28,7 +28,7 @@ ExtraViewBase::ExtraViewBase(Session& s, const char* name, const char* caption, 
     : KalvScreen(s, name, caption), scale_(scale) {
   QWidget* body = page();
   auto* outer = new QHBoxLayout(body);
-  auto* frame = new QGroupBox("Frame1", body);
+  auto* frame = new QGroupBox(body);  // no title
   frame->setObjectName("Frame1");
   auto* grid = new QGridLayout(frame);
   grid->setSpacing(1);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFont>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +31,7 @@ RegistrationPrintScreen::RegistrationPrintScreen(Session& s, std::string name, c
                                                  const char* menuCaption, const char* promptCaption)
     : KalvScreen(s, std::move(name), caption) {
   body_ = new QVBoxLayout(page());
-  foot_ = new QHBoxLayout;
+  foot_ = new QGridLayout;
   pinBelow(foot_);
   if (promptCaption) {
     auto* frame = new QGroupBox(page());
@@ -47,7 +48,9 @@ RegistrationPrintScreen::RegistrationPrintScreen(Session& s, std::string name, c
 QPushButton* RegistrationPrintScreen::footButton(const char* name, const char* caption) {
   auto* b = new QPushButton(CaptionText(caption), this);
   b->setObjectName(name);
-  foot_->addWidget(b);
+  constexpr int kFootColumns = 4;
+  foot_->addWidget(b, footCount_ / kFootColumns, footCount_ % kFootColumns);
+  ++footCount_;
   return b;
 }
 

@@ -13,6 +13,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QPlainTextEdit;
@@ -28,7 +29,8 @@ class RegistrationPrintScreen : public KalvScreen {
                           const char* promptCaption);
 
  protected:
-  // A button at the foot of the screen.
+  // A button at the foot of the screen, four to a row, so that the screen
+  // fits the desktop however many buttons it has.
   QPushButton* footButton(const char* name, const char* caption);
   // A button that starts a print run of `job`.
   QPushButton* printButton(const char* name, const char* caption, std::function<void(Printer&)> job);
@@ -44,7 +46,8 @@ class RegistrationPrintScreen : public KalvScreen {
   void printRun(const std::function<void(Printer&)>& job);
 
   QVBoxLayout* body_ = nullptr;
-  QHBoxLayout* foot_ = nullptr;
+  QGridLayout* foot_ = nullptr;
+  int footCount_ = 0;
   QCheckBox* prompt_ = nullptr;
 };
 

@@ -39,7 +39,7 @@ frm6CEDAReport::frm6CEDAReport(Session& s) : SchoolReportScreen(s, "frm6CEDARepo
     grid->addWidget(about, (d - 1) / 2, (d - 1) % 2);
   }
   lay->addWidget(all);
-  auto* frame9 = new QGroupBox(CaptionText("Frame9"), body);
+  auto* frame9 = new QGroupBox(body);  // no title
   frame9->setObjectName("Frame9");
   auto* frame9Lay = new QVBoxLayout(frame9);
   frame9Lay->addWidget(Check(frame9, "chkPrompt", "Display Printer Setup"));

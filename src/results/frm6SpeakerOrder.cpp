@@ -33,7 +33,7 @@ frm6SpeakerOrder::frm6SpeakerOrder(Session& s) : KalvScreen(s, "frm6SpeakerOrder
                   "Print school names along with team names"});
   std::copy(include.begin(), include.end(), include_);
   limit_ = LabelledBox(body, lay, "Label1", "Limit speakers printed to top", "txtLimit");
-  prompt_ = CheckFrame(body, lay, "Frame4", "Frame4", "chkPrompt", {"Display Printer Setup"})[0];
+  prompt_ = CheckFrame(body, lay, "Frame4", "", "chkPrompt", {"Display Printer Setup"})[0];
   prompt_->setObjectName("chkPrompt");
   lay->addStretch();
 

@@ -18,7 +18,7 @@ frm6Sweepstakes::frm6Sweepstakes(Session& s) : SchoolReportScreen(s, "frm6Sweeps
   const char* boxes[][3] = {{"Frame1", "chkOrder", "Order by School Name"},
                             {"Frame2", "chkPrompt", "Display Printer Setup"}};
   for (const auto& b : boxes) {
-    auto* frame = new QGroupBox(CaptionText("Frame2"), body);
+    auto* frame = new QGroupBox(body);  // no title
     frame->setObjectName(b[0]);
     auto* frameLay = new QVBoxLayout(frame);
     frameLay->addWidget(Check(frame, b[1], b[2]));

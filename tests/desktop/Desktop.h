@@ -9,14 +9,22 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Support.h"
 #include "data/FileSet.h"
@@ -53,6 +61,108 @@ inline ::testing::AssertionResult shownWhole(QWidget* w, const QSize& desktop) {
   if (!QRect(QPoint(0, 0), desktop).contains(onDesktop))
     return ::testing::AssertionFailure() << name << " at " << onDesktop.y() << "+" << onDesktop.height()
                                          << " beyond the desktop";
+  return ::testing::AssertionSuccess();
+}
+
+// Gives the window the room a maximized window has on a desktop of that
+// size (the title bar taken off), placed at the desktop's corner.
+inline bool sizeAsOn(QWidget* window, const QSize& desktop) {
+  window->showNormal();
+  (void)QTest::qWaitFor([&] { return !window->isMaximized(); }, kActivationTimeoutMs);
+  const int titleBar = window->frameGeometry().height() - window->geometry().height();
+  const int border = window->frameGeometry().width() - window->geometry().width();
+  const QSize inner(desktop.width() - border, desktop.height() - titleBar);
+  window->move(0, 0);
+  window->resize(inner);
+  bool sized = QTest::qWaitFor([&] { return window->size() == inner; }, kActivationTimeoutMs);
+  QTest::qWait(100);  // the layouts follow the new size
+  return sized;
+}
+
+// The smallest desktop the program is used on.
+inline const QSize kSmallDesktop(1366, 768);
+
+// Whether the window with its frame (title bar and borders) fits a desktop of
+// that size: its least size does, and it lies on the X screen as it is.
+inline ::testing::AssertionResult fitsDesktop(QWidget* window, const QSize& desktop) {
+  const std::string name = window->objectName().toStdString();
+  const QSize frame = window->frameGeometry().size() - window->geometry().size();
+  const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()) + frame;
+  if (least.width() > desktop.width() || least.height() > desktop.height())
+    return ::testing::AssertionFailure() << name << " needs " << least.width() << "x" << least.height()
+                                         << " with its frame";
+  const QRect screen(QPoint(0, 0), QGuiApplication::primaryScreen()->size());
+  if (!screen.contains(window->frameGeometry()))
+    return ::testing::AssertionFailure() << name << " with its frame is " << window->frameGeometry().width() << "x"
+                                         << window->frameGeometry().height() << ", beyond the screen";
+  return ::testing::AssertionSuccess();
+}
+
+// A box the operator types into.
+inline bool takesTyping(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return !e->isReadOnly();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return !e->isReadOnly();
+  if (auto* e = qobject_cast<QTextEdit*>(w)) return !e->isReadOnly();
+  return false;
+}
+// The controls of the window Tab stops at, in its order.
+inline std::vector<QWidget*> tabStops(QWidget* window) {
+  std::vector<QWidget*> stops;
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+    if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() &&
+        w->isEnabled())
+      stops.push_back(w);
+  return stops;
+}
+
+// Where the focus is as a screen opens: in `expected` when given (the place
+// the screen's own steps put it), else in the first box that takes typing in
+// Tab order, else in a control of the screen; and that control shows whole.
+// A screen with no control that takes the focus keeps it itself.
+inline ::testing::AssertionResult focusAtOpening(QWidget* screen, const char* expected, const QSize& desktop) {
+  QWidget* f = QApplication::focusWidget();
+  const std::string name = f ? f->objectName().toStdString() + " (" + f->metaObject()->className() + ")" : "nothing";
+  const std::vector<QWidget*> stops = tabStops(screen);
+  if (stops.empty() && !expected)
+    return f == screen ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "the focus is in " << name;
+  if (!f || !screen->isAncestorOf(f)) return ::testing::AssertionFailure() << "the focus is in " << name;
+  if (expected) {
+    if (f->objectName() != QLatin1String(expected))
+      return ::testing::AssertionFailure() << "the focus is in " << name << ", not " << expected;
+  } else {
+    auto first = std::find_if(stops.begin(), stops.end(), takesTyping);
+    if (first != stops.end() && *first != f)
+      return ::testing::AssertionFailure() << "the focus is in " << name << ", not in the first text box "
+                                           << (*first)->objectName().toStdString();
+  }
+  return shownWhole(f, desktop);
+}
+
+// The captions as the operator reads them: no button caption holds a run of
+// blanks between its words (such a run stood for a line break), and no frame
+// shows its own name ("Frame1") for a title.
+inline ::testing::AssertionResult captionsRead(QWidget* screen) {
+  static const QRegularExpression run(QStringLiteral("\\S {3,}\\S"));
+  static const QRegularExpression frameName(QStringLiteral("^Frame\\d+$"));
+  for (QAbstractButton* b : screen->findChildren<QAbstractButton*>())
+    if (b->text().contains(run))
+      return ::testing::AssertionFailure() << b->objectName().toStdString() << " reads \"" << b->text().toStdString()
+                                           << "\"";
+  for (QGroupBox* g : screen->findChildren<QGroupBox*>())
+    if (frameName.match(g->title()).hasMatch())
+      return ::testing::AssertionFailure() << g->objectName().toStdString() << " is titled "
+                                           << g->title().toStdString();
+  return ::testing::AssertionSuccess();
+}
+
+// Every text that wraps over lines shows all its lines: its label is as tall
+// as its text needs at its width.
+inline ::testing::AssertionResult wrappedTextWhole(QWidget* screen) {
+  for (QLabel* l : screen->findChildren<QLabel*>())
+    if (l->isVisible() && l->wordWrap() && !l->text().isEmpty() && l->height() < l->heightForWidth(l->width()))
+      return ::testing::AssertionFailure() << "the text of " << l->objectName().toStdString() << " (\""
+                                           << l->text().left(40).toStdString() << "...\") is cut: it needs "
+                                           << l->heightForWidth(l->width()) << " px and has " << l->height();
   return ::testing::AssertionSuccess();
 }
 
@@ -117,10 +227,11 @@ struct Desktop : ::testing::Test {
     ASSERT_NE(a, nullptr) << control;
     a->trigger();
   }
-  // The screen's push button with that caption.
+  // The screen's push button with that caption, its words as they stand
+  // (a caption shown over two lines keeps them).
   static QPushButton* button(QWidget* screen, const QString& caption) {
     for (QPushButton* b : screen->findChildren<QPushButton*>())
-      if (b->text() == caption) return b;
+      if (b->text().simplified() == caption.simplified()) return b;
     ADD_FAILURE() << "no button " << caption.toStdString() << " on " << screen->objectName().toStdString();
     return nullptr;
   }

@@ -3,12 +3,16 @@
 // operator activating another screen of the program (the main menu: a
 // screen that stays open behind it is closed afterwards), and
 // each button that hands over to another screen. After each step the screen
-// that must be active is, and stays so.
+// that must be active is, and stays so. Each time a screen opens, its window
+// with its frame fits a 1366x768 desktop, the focus is where the screen puts
+// it (else in its first text box) and in view, and its captions read as
+// words.
 
 #include "Desktop.h"
 #include "data/Codec.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace kalv::test {
@@ -59,7 +63,21 @@ void ncfcaPresetRound(Tournament& t) {
   t.CurrentRound = 1;
   t.SelectedIndex = 1;
 }
+// The first preset round of division 1, replacing whatever the round holds.
+void presetRoundOne(Tournament& t) {
+  presetRounds(t);
+  t.CurrentRound = 1;
+  t.SelectedIndex = 1;
+}
 // A high-high round 2 whose pages stay up long enough to be left by hand.
+void powerRound(Tournament& t) {
+  t.CurrentDivision = 1;
+  t.TournLines[10].replace(0, 2, "PH");
+  t.CurrentRound = 2;
+  t.ThroughRound = 1;
+  t.SelectedIndex = 1;
+  t.MatchDisplayDelay = 20;
+}
 void ncfcaPowerRound(Tournament& t) {
   ncfca(t);
   t.CurrentDivision = 1;
@@ -176,6 +194,42 @@ void quadsRound(Tournament& t) {
   t.CurrentDivision = 1;
 }
 
+// Where a screen's own steps put the focus as it opens; every other screen
+// opens with it in its first text box.
+const std::map<std::string, const char*>& openingFocus() {
+  static const std::map<std::string, const char*> m = {
+      // The found case: a tournament name typed at once goes in.
+      {"frmSetup1", "txtTName_0"},
+      {"frm3SchoolEntry", "txtSearch"},
+      {"frm3TeamEntry", "txtSearch"},
+      {"frm3JudgeEntry", "txtSearch"},
+      {"frm3RoomEntry", "txtSearch"},
+      {"frm3TabularEntry", "txtSearch"},
+      {"frm4Change", "txtSearch"},
+      {"frm4Change3", "txtSearch"},
+      {"frm5JudgeCards", "txtSearch"},
+      {"frm4RegistrationShow", "txtSearch"},
+      {"frm3EnterPrefSheets", "txtSearch"},
+      {"frm3EnterPref9", "txtSearch"},
+      {"frm7EPrefEntry", "txtSearch"},
+      {"frm7EPrefEntry16", "txtSearch"},
+      {"frm3EnterRatings", "txtRating(0)"},
+      {"frm5BallotEntryB", "txtSearch"},
+      {"frm5BallotEntryBt", "txtSearch"},
+      {"frm5BallotEntryA", "txtSearch"},
+      {"frm5BallotEntryAt", "txtSearch"},
+      {"frm5BallotEntryA3", "txtSearch"},
+      {"frm5BallotEntryA3t", "txtSearch"},
+      {"frm5PrintBallots", "txtStartTime"},
+      {"frm5PrintLabels", "txtStartTime"},
+      {"frm7ElimBallotLabels", "txtStartTime"},
+      {"frm5PrintTournSched", "txtStartA"},
+      {"frmElimSchedPrint", "txtStartA"},
+      {"frm7IQTReport", "txtAddress0"},
+  };
+  return m;
+}
+
 const std::vector<Row>& rows() {
   static const std::vector<Row> r = {
       {"frmSetup1", "menu1b", 0, "Main Menu", {{kNext, "frmSetup2"}}},
@@ -224,6 +278,13 @@ const std::vector<Row>& rows() {
       {"frm5AutoJudge", "menu5b", 0, "Cancel and Return to Main Menu", {{"HELP", "frmHelp"}}},
       {"frm5RoomAssignment", "menu5Rooms", 0, "Cancel and Return to Main Menu", {}},
       {"frm5AutoSchedule", "menu5d", 0, "Cancel and Return to Main Menu", {{"HELP", "frmHelp"}}},
+      // The preset reports and the power-match pages the scheduler opens.
+      {"frm5AutoPreset", nullptr, 0, "Cancel and Return to Main Menu",
+       {{"Proceed With This Schedule", "frm5AutoJudge"}}, presetRoundOne},
+      {"frm5AutoPresetTamsford", nullptr, 0, "Cancel and Return to Main Menu",
+       {{"Proceed With This Schedule", "frm5AutoJudge"}}, presetRoundOne},
+      // No buttons: it pairs as it opens and pages with its timer.
+      {"Frm5DoHighHigh", nullptr, 0, nullptr, {}, powerRound},
       {"frm5ChangeRooms", nullptr, 0, nullptr, {{" OK", "frm5Display"}}},
       {"frm5ChangeTeam", nullptr, 20, nullptr, {{"Return to Display Screen", "frm5Display"}}},
       {"frm5ManualSchedule", "menu5e", 0, "Main Menu", {}},
@@ -398,6 +459,11 @@ struct LeaveTable : Desktop {
     if (row.menuButton) EXPECT_TRUE(shownWhole(button(s, row.menuButton), desktop)) << row.screen;
     for (const auto& [caption, target] : row.handOvers)
       EXPECT_TRUE(shownWhole(button(s, caption), desktop)) << row.screen;
+    EXPECT_TRUE(fitsDesktop(s, kSmallDesktop)) << row.screen;
+    auto focus = openingFocus().find(row.screen);
+    EXPECT_TRUE(focusAtOpening(s, focus == openingFocus().end() ? nullptr : focus->second, desktop)) << row.screen;
+    EXPECT_TRUE(captionsRead(s)) << row.screen;
+    EXPECT_TRUE(wrappedTextWhole(s)) << row.screen;
     return s;
   }
   // After leaving `left` the `expected` screen is active and settled, and

@@ -74,6 +74,50 @@ TEST_F(Layouts, ContestantRecordNoteAndThirdSpeaker) {
   EXPECT_EQ(e.last, "Last: Lincoln High AB (Ann Adams/Bo Baker/Cy Cole)");
 }
 
+// The last-entry line names the speakers there are: a blank name leaves no
+// separator behind (a one-person team); so do the delete question and the
+// deleted line.
+TEST_F(Layouts, ContestantLinesNameOnlyTheSpeakersThereAre) {
+  struct Case {
+    const char* speaker1;
+    const char* speaker2;
+    const char* speaker3;
+    const char* last;  // the speakers as the last-entry line shows them
+  };
+  const Case cases[] = {
+      {"Maria Gonzalez", "", "", "Maria Gonzalez"},
+      {"", "Bo Baker", "", "Bo Baker"},
+      {"Ann Adams", "Bo Baker", "", "Ann Adams & Bo Baker"},
+      {"Ann Adams", "", "Cy Cole", "Ann Adams & Cy Cole"},
+      {"", "", "", ""},
+  };
+  setFormat('8', 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.last);
+    t.Speaker3Name[9].clear();
+    TeamEditor e(t, dialogs);
+    t.CurrentTeam = 9;
+    e.f.name = "Alder AB";
+    e.f.speaker = {c.speaker1, c.speaker2, c.speaker3};
+    e.SaveTeam();
+    EXPECT_EQ(e.last, std::string("Last: Alder AB (") + c.last + ")");
+  }
+  // With the third speaker on file: the slashed form, without the blank.
+  TeamEditor e(t, dialogs);
+  t.CurrentTeam = 9;
+  e.f.name = "Alder AB";
+  e.f.speaker = {"Ann Adams", "", "Cy Cole"};
+  e.SaveTeam();
+  e.SaveTeam();
+  EXPECT_EQ(e.last, "Last: Alder AB (Ann Adams/Cy Cole)");
+
+  e.f.speaker = {"Maria Gonzalez", "", ""};
+  dialogs.yesNo.push_back(true);
+  e.deleteButton();
+  EXPECT_EQ(dialogs.lastText(), "Are you sure you want to delete Alder AB (Maria Gonzalez)?");
+  EXPECT_EQ(e.last, "File Deleted: 9 Alder AB (Maria Gonzalez)");
+}
+
 TEST_F(Layouts, ContestantDefaultsAndSeeds) {
   setFormat('A');
   TeamEditor e(t, dialogs);

@@ -29,7 +29,7 @@ ProgressFn moves(QProgressBar* bar) {
 }
 
 QVBoxLayout* addFrame1(QWidget* owner, QVBoxLayout* lay) {
-  auto* frame = new QGroupBox("Frame1", owner);
+  auto* frame = new QGroupBox(owner);  // no title
   frame->setObjectName("Frame1");
   lay->addWidget(frame);
   return new QVBoxLayout(frame);

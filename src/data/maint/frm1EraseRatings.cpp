@@ -11,7 +11,7 @@ namespace kalv {
 
 namespace {
 QVBoxLayout* addFrame(QWidget* owner, QVBoxLayout* lay, const char* name) {
-  auto* frame = new QGroupBox(name, owner);
+  auto* frame = new QGroupBox(owner);  // no title
   frame->setObjectName(name);
   lay->addWidget(frame);
   return new QVBoxLayout(frame);
