@@ -67,10 +67,12 @@ std::string ValueText(T v) {
   }
 }
 
-std::string RecordBytes(const Tournament& t, const FileShape& f, int record) {
+// The whole file, empty when it does not exist.
+std::string FileOrEmpty(const Tournament& t, const FileShape& f) {
   const std::string path = t.dataPath(f.name);
-  if (!std::filesystem::exists(path)) return "";
-  const std::string all = fileBytes(path);
+  return std::filesystem::exists(path) ? fileBytes(path) : std::string();
+}
+std::string RecordBytes(const std::string& all, const FileShape& f, int record) {
   const std::size_t at = static_cast<std::size_t>(record - 1) * static_cast<std::size_t>(f.length);
   return at < all.size() ? all.substr(at, static_cast<std::size_t>(f.length)) : std::string();
 }
@@ -199,6 +201,7 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
 DivisionSnapshot SnapshotDivision(const Tournament& t, int division) {
   DivisionSnapshot snap;
   snap.division = division;
+  const std::string results = FileOrEmpty(t, kPResultFile), third = FileOrEmpty(t, kSpeaker3File);
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != division || !IsNamed(t.TeamName[team])) continue;
     snap.teams.push_back(team);
@@ -227,7 +230,7 @@ DivisionSnapshot SnapshotDivision(const Tournament& t, int division) {
       }
     }
     snap.memory.push_back(std::move(fields));
-    snap.disk.push_back(RecordBytes(t, kPResultFile, team) + RecordBytes(t, kSpeaker3File, team));
+    snap.disk.push_back(RecordBytes(results, kPResultFile, team) + RecordBytes(third, kSpeaker3File, team));
   }
   return snap;
 }
