@@ -13,6 +13,7 @@
 #include "placement/JudgeRound.h"
 #include "placement/JudgeSystems.h"
 #include "placement/PrefDisplay.h"
+#include "placement/RoomRules.h"
 
 namespace kalv::test {
 namespace {
@@ -60,6 +61,7 @@ struct GeneratedRoundsTest : PlacementScreenFixture {
       t.DivisionSettings(d, 6) = s.flighted ? 1 : 0;
     }
     for (int k = 1; k <= kSchools; ++k) region(400 + k, k % 6);  // region 0 for some
+    for (int k = 1; k <= s.debates * s.divisions + 10; ++k) room(k, "Room " + std::to_string(k), 1 + k % 3, 1 + k % 3);
     const int teams = 2 * s.debates;
     for (int d = 1; d <= s.divisions; ++d)
       for (int k = 1; k <= teams; ++k) {
@@ -141,8 +143,17 @@ TEST_F(GeneratedRoundsTest, EverySystemHoldsTheInvariants) {
     for (std::uint32_t seed : {1u, 2u, 3u}) {
       generate(s, seed);
       placeRounds(s);
-      const auto problems = CheckPlacedRound(t, rules(s, 0));
+      auto problems = CheckPlacedRound(t, rules(s, 0));
       EXPECT_TRUE(problems.empty()) << ShapeText(s, seed) << PlacementProblemText(problems);
+      // Then the room screen, by each rule.
+      for (RoomRule rule : {RoomRule::MinimizeMoves, RoomRule::BracketOrder}) {
+        t.CurrentDivision = 1;
+        t.CurrentRound = kRound;
+        RunRoomAssignment(t, rule, true, 0);
+        problems = CheckPlacedRound(t, rules(s, 0));
+        EXPECT_TRUE(problems.empty()) << ShapeText(s, seed) << " rooms by rule " << static_cast<int>(rule)
+                                      << PlacementProblemText(problems);
+      }
     }
 }
 
