@@ -1,7 +1,7 @@
-// Generated rounds of many debates placed by every automatic system, with
-// panels of one to three judges, unflighted and flighted, in one and two
-// divisions, then the display's swap optimiser: each placed round is held
-// to the placement invariants.
+// Generated rounds of many debates placed by every automatic system (and by
+// the display's cascade), with panels of one to three judges, unflighted and
+// flighted, in one and two divisions, then the room screen or the display's
+// swap optimiser: each placed round is held to the placement invariants.
 
 #include <algorithm>
 #include <random>
@@ -177,35 +177,46 @@ TEST_F(GeneratedRoundsTest, TheOptimiserAfterEverySystemHoldsTheInvariants) {
         }
 }
 
-// Two divisions: placing one leaves the other as it was in memory and on
-// disk; the optimiser run from each division keeps every debate it touches
-// within its own division's eligibility and geography.
+// Two divisions, placed by the automatic judge screen or by the display's
+// cascade: placing one leaves the other as it was in memory and on disk; the
+// optimiser run from each division keeps every debate it touches within its
+// own division's eligibility and geography.
 TEST_F(GeneratedRoundsTest, TwoDivisionsWithTheOptimiser) {
-  for (bool flighted : {false, true})
-    for (int panel : {1, 2})
-      for (std::uint32_t seed : {6u, 7u, 8u}) {
-        const Shape s{'2', flighted, false, panel, 2, 60};
-        generate(s, seed);
-        for (int d = 1; d <= 2; ++d) pairDivision(d, kRound, s.debates);
-        place(s, 2, kRound);
-        SaveDivisionRound(t, 2);
-        const DivisionSnapshot second = SnapshotDivision(t, 2);
-        place(s, 1, kRound);
-        SaveDivisionRound(t, 1);
-        auto problems = CompareSnapshot(t, second);
-        EXPECT_TRUE(problems.empty()) << ShapeText(s, seed) << PlacementProblemText(problems);
-        problems = CheckPlacedRound(t, rules(s, 0));
-        EXPECT_TRUE(problems.empty()) << ShapeText(s, seed) << PlacementProblemText(problems);
-        for (int d = 1; d <= 2; ++d) {
-          displays::PrepareDisplayRound(t, d, kRound);
-          displays::OptimizeAndSave(t, d, kRound, false);
-          PlacementRules after = rules(s, 0);
-          after.heardBefore = PlacementRules::Heard::SlotOne;
-          problems = CheckPlacedRound(t, after);
-          EXPECT_TRUE(problems.empty()) << ShapeText(s, seed) << " after the optimiser of division " << d
+  for (bool cascade : {false, true})
+    for (bool flighted : {false, true})
+      for (int panel : {1, 2})
+        for (std::uint32_t seed : {6u, 7u, 8u}) {
+          const Shape s{'2', flighted, false, panel, 2, 60};
+          if (cascade && (panel != 1 || seed == 8u)) continue;  // the cascade fills slot 1
+          generate(s, seed);
+          for (int d = 1; d <= 2; ++d) pairDivision(d, kRound, s.debates);
+          auto placeDivision = [&](int d) {
+            if (cascade) {
+              displays::PrepareDisplayRound(t, d, kRound);
+              displays::PlaceJudgesCascade(t, d, kRound, false);
+            } else {
+              place(s, d, kRound);
+              SaveDivisionRound(t, d);
+            }
+          };
+          placeDivision(2);
+          const DivisionSnapshot second = SnapshotDivision(t, 2);
+          placeDivision(1);
+          auto problems = CompareSnapshot(t, second);
+          EXPECT_TRUE(problems.empty()) << ShapeText(s, seed) << PlacementProblemText(problems);
+          problems = CheckPlacedRound(t, rules(s, 0));
+          EXPECT_TRUE(problems.empty()) << ShapeText(s, seed) << (cascade ? " cascade" : "")
                                         << PlacementProblemText(problems);
+          for (int d = 1; d <= 2; ++d) {
+            displays::PrepareDisplayRound(t, d, kRound);
+            displays::OptimizeAndSave(t, d, kRound, false);
+            PlacementRules after = rules(s, 0);
+            after.heardBefore = PlacementRules::Heard::SlotOne;
+            problems = CheckPlacedRound(t, after);
+            EXPECT_TRUE(problems.empty()) << ShapeText(s, seed) << (cascade ? " cascade" : "")
+                                          << " after the optimiser of division " << d << PlacementProblemText(problems);
+          }
         }
-      }
 }
 
 }  // namespace
