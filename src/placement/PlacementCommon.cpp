@@ -52,14 +52,20 @@ bool FlightsApart(const Tournament& t, int r, int u, int v) {
   return (fu == 1 && fv == 2) || (fu == 2 && fv == 1);
 }
 
-bool JudgeFreeInFlight(const Tournament& t, int r, int j, int to, int from) {
-  if (!IsEntity(j) || !IsRound(r)) return false;
+std::vector<std::vector<int>> DebatesOfJudges(const Tournament& t, int r) {
+  std::vector<std::vector<int>> held(kEnt);
+  if (!IsRound(r)) return held;
   for (int u = 1; u <= LastTeam(t); ++u) {
-    if (u == from || t.DebateSide(u, r) != 1) continue;
-    bool sits = false;
-    for (int s = 1; s <= PrelimSlots(t) && !sits; ++s) sits = t.BallotJudge(u, r, s) == j;
-    if (sits && !FlightsApart(t, r, u, to)) return false;
+    if (t.DebateSide(u, r) != 1) continue;
+    for (int s = 1; s <= PrelimSlots(t); ++s)
+      if (const int j = t.BallotJudge(u, r, s); IsEntity(j)) held[static_cast<std::size_t>(j)].push_back(u);
   }
+  return held;
+}
+
+bool FreeInFlight(const Tournament& t, int r, const std::vector<int>& held, int to, int from) {
+  for (int u : held)
+    if (u != from && !FlightsApart(t, r, u, to)) return false;
   return true;
 }
 

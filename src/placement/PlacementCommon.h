@@ -82,9 +82,13 @@ int FlightMate(const Tournament& t, int r, int u, const std::vector<bool>* skip 
 // Whether two debates of round r may hold one judge or room: both of
 // flighted divisions, one in flight A and the other in flight B.
 bool FlightsApart(const Tournament& t, int r, int u, int v);
-// Whether judge j may sit on debate `to` once it has left debate `from` (0
-// for none): every other debate of round r it sits on lies apart in flight.
-bool JudgeFreeInFlight(const Tournament& t, int r, int j, int to, int from);
+// For each judge [0-400], the first-listed teams of the debates of round r
+// on whose slots 1 to PrelimJudges it sits (a debate once per slot).
+std::vector<std::vector<int>> DebatesOfJudges(const Tournament& t, int r);
+// Whether a judge who sits on the debates `held` may sit on debate `to` once
+// it has left debate `from` (0 for none): every other debate it sits on lies
+// apart in flight from `to`.
+bool FreeInFlight(const Tournament& t, int r, const std::vector<int>& held, int to, int from);
 
 // The judge number at the end of a key, or 0 when it is outside 1-400.
 int KeyJudge(const std::string& key);

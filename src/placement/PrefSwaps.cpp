@@ -68,6 +68,13 @@ std::vector<int> OptimizeJudgeSwaps(Tournament& t, int r) {
   std::vector<int> changed;
   if (r < 1 || r > kMaxRound) return changed;
   auto p = [&](int team, int j) { return PrefOf(t, team, j); };
+  // The debates each judge sits on, kept up to date through the exchanges.
+  std::vector<std::vector<int>> held = placement::DebatesOfJudges(t, r);
+  auto moveSeat = [&](int j, int from, int to) {
+    if (!IsEntity(j)) return;
+    auto& h = held[static_cast<std::size_t>(j)];
+    if (auto at = std::find(h.begin(), h.end(), from); at != h.end()) *at = to;
+  };
   for (int i = 1; i <= LastTeam(t); ++i) {
     const int c = t.Opponent(i, r);
     if (!IsEntity(c) || t.DebateSide(i, r) != 1) continue;
@@ -89,7 +96,9 @@ std::vector<int> OptimizeJudgeSwaps(Tournament& t, int r) {
         continue;
       // Neither judge may land in a flight in which it already hears another
       // debate (in any slot), nor on a debate it already sits on.
-      if (!placement::JudgeFreeInFlight(t, r, m, u, i) || !placement::JudgeFreeInFlight(t, r, g, i, u)) continue;
+      if (!placement::FreeInFlight(t, r, held[static_cast<std::size_t>(m)], u, i) ||
+          !placement::FreeInFlight(t, r, held[static_cast<std::size_t>(g)], i, u))
+        continue;
       const int equal = (mm == q) + (pp == nn);
       const char cls = equal == 2 ? 'A' : equal == 1 ? 'B' : 'C';
       t.SortList4.add(CStr(50 - gain) + cls + "1" + "   " + Str(u));
@@ -104,6 +113,8 @@ std::vector<int> OptimizeJudgeSwaps(Tournament& t, int r) {
     const int g = t.BallotJudge(u, r, 1);
     t.BallotJudge(u, r, slot) = t.BallotJudge(w, r, slot) = static_cast<Int>(m);
     t.BallotJudge(i, r, 1) = t.BallotJudge(c, r, 1) = static_cast<Int>(g);
+    moveSeat(m, i, u);
+    moveSeat(g, u, i);
     for (int x : {i, c, u, w})
       if (std::find(changed.begin(), changed.end(), x) == changed.end()) changed.push_back(x);
   }
