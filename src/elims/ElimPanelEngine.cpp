@@ -541,6 +541,25 @@ void AutoElimPanelsSingleFlight(Tournament& t, ElimPanelKind kind, int panelSize
   RecountElimSeats(t);
 }
 
+std::string ShortElimPanelsReport(const Tournament& t, ElimPanelKind kind, int panelSize) {
+  const int level = t.CurrentElimRound, div = t.CurrentDivision;
+  const int size = std::min(panelSize, ElimSeatsOfKind(kind));
+  if (size <= 0 || div < 1 || div > kMaxDivision || level < 1 || level > kMaxElimLevel) return "";
+  std::string lines;
+  for (int k = 1; k <= ElimDebateCount(level); ++k) {
+    const int t1 = ElimTeamOf(t, level, k, 1), t2 = ElimTeamOf(t, level, k, 2);
+    if (!ElimTeamOk(t1) || !ElimTeamOk(t2)) continue;
+    int judges = 0;
+    for (int s = 1; s <= kMaxElimSeat; ++s) judges += t.ElimJudge(level, div, k, s) != 0;
+    if (judges >= size) continue;
+    lines += "\nSeed " + std::to_string(k) + " (" + Trim(t.TeamCode[t1]) + " v " + Trim(t.TeamCode[t2]) +
+             "): " + std::to_string(judges) + (judges == 1 ? " judge" : " judges");
+  }
+  if (lines.empty()) return "";
+  return "Automatic placement left these debates with fewer than " + std::to_string(size) +
+         " judges; please place the rest by hand:" + lines;
+}
+
 void AutoElimPanelsDoubleFlight(Tournament& t, ElimPanelKind kind, int panelSize, bool sameRegion) {
   const int level = t.CurrentElimRound, div = t.CurrentDivision, n = ElimDebateCount(level);
   if (div < 1 || div > kMaxDivision) return;

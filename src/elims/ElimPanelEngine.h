@@ -87,6 +87,11 @@ void RemoveElimSeatJudge(Tournament& t, ElimPanelKind kind, int k, int s);
 // The automatic panels of panel size P (0 places nothing).
 void AutoElimPanelsSingleFlight(Tournament& t, ElimPanelKind kind, int panelSize, bool sameRegion);
 void AutoElimPanelsDoubleFlight(Tournament& t, ElimPanelKind kind, int panelSize, bool sameRegion);
+// What an automatic placement of panel size P left undone: the debates of
+// the level with two teams whose panels hold fewer than P judges (or than
+// the screen's seats, when fewer), one line each after a heading; empty
+// when there is none.
+std::string ShortElimPanelsReport(const Tournament& t, ElimPanelKind kind, int panelSize);
 // Two cross-rated judges for every staffed debate with two empty seats.
 void CrossHatchElimPanels(Tournament& t, ElimPanelKind kind, bool sameRegion);
 // Empties every seat and vote of the level's panels.

@@ -632,6 +632,10 @@ void ElimPanelScreen::autoSchedule() {
   showElimPanels();
   tt.SelectedIndex = 1;
   showJudgeStack();
+  // What the rules left unfilled stays so; the operator learns which panels
+  // to complete by hand.
+  const std::string shortPanels = ShortElimPanelsReport(tt, shape_.kind, size);
+  if (!shortPanels.empty()) dialogs().message(shortPanels, Icon::Exclamation);
 }
 
 void ElimPanelScreen::dump() {

@@ -10,6 +10,7 @@
 #include "data/print/Printer.h"
 #include "entry/EntrantCleanup.h"
 #include "entry/EntryCommon.h"
+#include "entry/JudgeEntry.h"
 #include "entry/LeagueActivation.h"
 
 namespace kalv {
@@ -300,6 +301,9 @@ void TabularEditor::SaveGridJudge(int k) {
     t.DivisionEligibility(j, d) = eligible ? 1 : 0;
     rec[static_cast<std::size_t>(33 + d)] = eligible ? 'Y' : 'N';
   }
+  // A judge new on the page takes the elimination pool a new judge gets on
+  // the judge screen; a stored judge keeps its record's blocks.
+  if (!wasStored) rec.replace(28, 6, std::string(kNewJudgeAvailability).substr(9, 6));
   std::string committed = D1(ValInt(row.committed));
   rec.replace(43, 1, committed);
   t.JudgeCommitment(j, 1) = ValInt(committed);

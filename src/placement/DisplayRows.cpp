@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "data/Codec.h"
 #include "data/SaveOperation.h"
@@ -129,6 +131,47 @@ void SaveDisplayRound(Tournament& t, int d, int r, bool stoppedToo) {
     SaveTeamResults(t);
   }
   save.commit();
+}
+
+int EnteredBallots(const Tournament& t, int d, int r, bool stoppedToo) {
+  if (!IsRound(r)) return 0;
+  std::vector<bool> counted(static_cast<std::size_t>(kEnt) * kSlt, false);
+  int ballots = 0;
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (t.TeamDivision[team] != d || (!stoppedToo && t.StopScheduling[team] == 1)) continue;
+    const int o = t.Opponent(team, r);
+    const int debate = t.DebateSide(team, r) != 1 && IsEntity(o) ? o : team;
+    for (int s = 1; s <= kMaxSlot; ++s) {
+      const bool entered = t.BallotDecision(team, r, s) != 0 || t.Speaker1Points(team, r, s) != 0 ||
+                           t.Speaker2Points(team, r, s) != 0 || t.Speaker1Rank(team, r, s) != 0 ||
+                           t.Speaker2Rank(team, r, s) != 0;
+      const std::size_t at = static_cast<std::size_t>(debate * kSlt + s);
+      if (entered && !counted[at]) {
+        counted[at] = true;
+        ++ballots;
+      }
+    }
+  }
+  return ballots;
+}
+
+bool ConfirmEraseJudges(const Tournament& t, DialogService& dialogs, int d, int r, bool stoppedToo,
+                        const std::string& question, Icon icon) {
+  const int ballots = EnteredBallots(t, d, r, stoppedToo);
+  if (ballots == 0) return dialogs.askYesNo(question, icon);
+  const std::string prompt =
+      ballots == 1 ? "1 ballot of this round has already been entered.  Erasing the judges also erases its decision, "
+                     "points and ranks."
+                   : std::to_string(ballots) +
+                         " ballots of this round have already been entered.  Erasing the judges also erases their "
+                         "decisions, points and ranks.";
+  const std::optional<std::string> typed =
+      dialogs.inputText(prompt + "  Type PROCEED to erase all of the judges and ballots for this round and start over.",
+                        "");
+  if (!typed) return false;
+  if (UCase(Trim(*typed)) == "PROCEED") return true;
+  dialogs.message(kEraseJudgesRefused, Icon::Critical);
+  return false;
 }
 
 std::string HaveText(const HaveNeed& h) { return "Have:" + Str(h.have); }

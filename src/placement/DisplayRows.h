@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "data/Dialogs.h"
 #include "data/Tournament.h"
 
 namespace kalv::displays {
@@ -102,6 +103,21 @@ void SaveDisplayRound(Tournament& t, int d, int r, bool stoppedToo);
 // alone for a bye), with `room` its room too, and saves its teams at once:
 // the "E" of a row and the double click on a row's marks.
 void ClearDebate(Tournament& t, int a, int r, bool room);
+
+// "Erase Judges" of the displays takes the round's ballots with the judges.
+// The ballots of round r that it would erase for the teams of division d
+// (the scheduled ones alone unless stoppedToo): each debate's slot in which
+// a decision, points or a rank is entered, counted once for both teams.
+int EnteredBallots(const Tournament& t, int d, int r, bool stoppedToo);
+// Asks before those judges are erased: with no ballot entered, `question`
+// with Yes and No; otherwise how many ballots go with the judges, and the
+// word PROCEED typed. True to erase.
+bool ConfirmEraseJudges(const Tournament& t, DialogService& dialogs, int d, int r, bool stoppedToo,
+                        const std::string& question, Icon icon);
+inline constexpr const char* kEraseJudgesQuestion =
+    "Are you sure you want to erase all of the judges for this round and start over?";
+inline constexpr const char* kEraseJudgesRefused =
+    "Since the word 'proceed' was not typed, no judges or ballots were erased.";
 
 // Texts of a row.
 std::string RecordText(const Tournament& t, int team, int r);  // "3-1 ", empty in round 1

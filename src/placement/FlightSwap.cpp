@@ -3,6 +3,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "placement/PlacementCommon.h"
 
 namespace kalv::displays {
 
@@ -32,6 +33,9 @@ int SwapFlights(Tournament& t, int a, int r, const std::string& caption) {
   int mate = 0;
   for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity && !mate; ++team)
     if (team != a && team != opp && t.BallotJudge(team, r, 1) == j && t.DebateSide(team, r) == 1) mate = team;
+  // A debate that shares only a later slot's judge is the other debate too:
+  // flipping this one alone would put that judge twice in one flight.
+  if (!mate) mate = placement::FlightMate(t, r, a);
   return ExchangeFlights(t, a, mate, r, letter) ? mate : 0;
 }
 

@@ -14,7 +14,8 @@ namespace kalv::displays {
 void SaveFlight(const Tournament& t, int team);
 
 // The click on a debate's flight letter: swaps the flights of first-side team
-// a and of the other debate whose slot-1 judge is the same, and saves both.
+// a and of the other debate whose slot-1 judge is the same (or, when none is,
+// that shares a judge of another slot), and saves both.
 // Returns the other debate's first-side team (0 when there is none); nothing
 // changes without a slot-1 judge or for a caption other than "A" or "B".
 int SwapFlights(Tournament& t, int a, int r, const std::string& caption);

@@ -37,23 +37,22 @@ bool RequestsFlight(const Tournament& t, int team, int r, int flight) {
   const int o = Opp(t, team, r);
   return t.FlightRequest[team] == flight || (o && t.FlightRequest[o] == flight);
 }
-// The flights of the pairs of debates that share a slot-1 judge: for each
-// debate of the order, the first other first-listed team with its judge is
-// its mate. The debate starts in flight A, B or by a coin; then the flight
-// requests of its teams, and last those of the mate's teams, decide.
+// The flights of the pairs of debates that share judges: for each debate of
+// the order that has a judge, its flight mate (the first other first-listed
+// team, not yet paired, that shares a judge with it, in whatever slots) is
+// the other flight. The debate starts in flight A, B or by a coin; then the
+// flight requests of its teams, and last those of the mate's teams, decide.
+// Where the pairs share their slot-1 judge this is the pairing by slot-1
+// judge; it also pairs debates that share only a later slot's judge, so that
+// no judge is left with two debates in one flight.
 enum class FirstFlight { A, B, Coin };
 void SetFlightsOfJudgePairs(const JudgeRun& run, const std::vector<int>& order, FirstFlight first) {
   Tournament& t = run.t;
   const int r = run.r;
   std::vector<bool> marked(kEnt, false);
-  const int maxTeam = std::min<int>(t.MaxTeam, kMaxEntity);
   for (int u : order) {
-    const int j = t.BallotJudge(u, r, 1);
-    if (t.DebateSide(u, r) != 1 || j <= 0) continue;
-    int mate = 0;
-    for (int i = 1; i <= maxTeam && !mate; ++i)
-      if (i != u && !marked[static_cast<std::size_t>(i)] && t.DebateSide(i, r) == 1 && t.BallotJudge(i, r, 1) == j)
-        mate = i;
+    if (t.DebateSide(u, r) != 1 || AllSlotsEmpty(t, u, r)) continue;
+    const int mate = FlightMate(t, r, u, &marked);
     if (!mate) continue;
     int mine = first == FirstFlight::A ? 1 : first == FirstFlight::B ? 2 : (t.rng.randomKey() % 2 == 0 ? 1 : 2);
     if (RequestsFlight(t, u, r, 1)) mine = 1;
@@ -118,35 +117,79 @@ std::string DioceseOf(const Tournament& t, int school) {
   return school > 400 && school <= 800 ? Trim(t.SchoolDiocese[school - 400]) : std::string();
 }
 
-// A second (and third) debate for a panel: the first debate of the order
-// with every slot empty that the panel's judges fit.
+// Whether every judge of a panel fits the debate (p, q).
+bool PanelFits(const Tournament& t, const JudgeFit& fit, int p, int q, const std::array<int, 4>& panel, bool geography) {
+  for (int s = 1; s <= PrelimSlots(t); ++s) {
+    const int j = panel[static_cast<std::size_t>(s)];
+    if (j != 0 && !(fit.fitsTeams(p, q, j) && (!geography || fit.geographyAllows(p, q, j)))) return false;
+  }
+  return true;
+}
+
+// A second (and third) debate for a panel of the triple flight: the first
+// debate of the order with every slot empty that the panel's judges fit.
 int FlightPartner(const JudgeRun& run, const JudgeFit& fit, const std::vector<int>& order, const std::array<int, 4>& panel,
                   bool geography) {
   const Tournament& t = run.t;
-  for (int p : order) {
-    const int q = Opp(t, p, run.r);
-    if (!AllSlotsEmpty(t, p, run.r)) continue;
-    bool ok = true;
-    for (int s = 1; s <= PrelimSlots(t) && ok; ++s) {
-      const int j = panel[static_cast<std::size_t>(s)];
-      if (j == 0) continue;
-      ok = fit.fitsTeams(p, q, j) && (!geography || fit.geographyAllows(p, q, j));
-    }
-    if (ok) return p;
-  }
+  for (int p : order)
+    if (AllSlotsEmpty(t, p, run.r) && PanelFits(t, fit, p, Opp(t, p, run.r), panel, geography)) return p;
   return 0;
 }
 
+// Gives the judges of a panel (0 where a slot got none) to the same slots of
+// another debate; its other slots stay as they are.
 void CopyPanel(const JudgeRun& run, int p, const std::array<int, 4>& panel) {
   Tournament& t = run.t;
   const int q = Opp(t, p, run.r);
   for (int s = 1; s <= PrelimSlots(t); ++s) {
-    t.BallotJudge(p, run.r, s) = static_cast<Int>(panel[static_cast<std::size_t>(s)]);
-    if (q) t.BallotJudge(q, run.r, s) = static_cast<Int>(panel[static_cast<std::size_t>(s)]);
+    const int j = panel[static_cast<std::size_t>(s)];
+    if (!j) continue;
+    t.BallotJudge(p, run.r, s) = static_cast<Int>(j);
+    if (q) t.BallotJudge(q, run.r, s) = static_cast<Int>(j);
   }
 }
 
 bool PanelEmpty(const std::array<int, 4>& panel) { return panel[1] == 0 && panel[2] == 0 && panel[3] == 0; }
+
+bool HoldsNoJudge(const Tournament& t, int team, int r) {
+  for (int s = 1; s <= kMaxSlot; ++s)
+    if (t.BallotJudge(team, r, s) != 0) return false;
+  return true;
+}
+
+// The flight mate of debate a before new judges are placed on it: the
+// debate that shares one of the judges it already holds (0 for none).
+int MateBefore(const Tournament& t, int a, int r) { return HoldsNoJudge(t, a, r) ? 0 : FlightMate(t, r, a); }
+
+// The debate that hears the judges just chosen for debate a (the panel:
+// slot -> judge, 0 where none) in the other flight. A judge hears at most
+// two debates, one in each flight, so the two debates must form a pair of
+// their own: when a already shares a judge with another debate (`mate`,
+// from MateBefore), only that debate may take the panel, in slots it has
+// empty, and only in a's division; otherwise the first debate of the order,
+// other than a, that shares no judge with any debate and has every slot
+// empty (`allEmpty`) or the panel's slots empty. `takes(p, q)` tests the
+// panel against the debate's teams. 0 when no debate takes it: the judges
+// then hear a alone.
+template <typename Takes>
+int SecondFlight(const JudgeRun& run, int a, int mate, const std::vector<int>& order, const std::array<int, 4>& panel,
+                 bool allEmpty, Takes takes) {
+  const Tournament& t = run.t;
+  const int r = run.r;
+  auto panelSlotsFree = [&](int p) {
+    for (int s = 1; s <= PrelimSlots(t); ++s)
+      if (panel[static_cast<std::size_t>(s)] && t.BallotJudge(p, r, s) != 0) return false;
+    return true;
+  };
+  if (mate) return t.TeamDivision[mate] == run.d && panelSlotsFree(mate) && takes(mate, Opp(t, mate, r)) ? mate : 0;
+  for (int p : order) {
+    if (p == a) continue;
+    if (allEmpty ? !AllSlotsEmpty(t, p, r) : !panelSlotsFree(p)) continue;
+    if (!HoldsNoJudge(t, p, r) && FlightMate(t, r, p)) continue;
+    if (takes(p, Opp(t, p, r))) return p;
+  }
+  return 0;
+}
 
 // Places judges on the empty slots of one debate; returns the panel placed.
 std::array<int, 4> PlaceDebateRandom(const JudgeRun& run, const JudgeFit& fit, const std::vector<int>& judges, int team,
@@ -205,9 +248,12 @@ void PlaceJudgesRandomFlighted(const JudgeRun& run) {
   RandomDebateOrder(run);
   const std::vector<int> order = DebatesOf(t.SortList3), judges = JudgesOf(t.SortList2);
   for (int team : order) {
+    const int mate = MateBefore(t, team, run.r);
     const std::array<int, 4> panel = PlaceDebateRandom(run, fit, judges, team, true);
     if (PanelEmpty(panel)) continue;
-    if (int p = FlightPartner(run, fit, order, panel, true)) CopyPanel(run, p, panel);
+    const int p = SecondFlight(run, team, mate, order, panel, true,
+                               [&](int p2, int q2) { return PanelFits(t, fit, p2, q2, panel, true); });
+    if (p) CopyPanel(run, p, panel);
   }
   SetFlightsOfJudgePairs(run, order, FirstFlight::A);
 }
@@ -296,24 +342,15 @@ void RatingPass(const JudgeRun& run, const JudgeFit& fit, const std::vector<int>
   Tournament& t = run.t;
   for (int a : debates) {
     const int n = Opp(t, a, run.r);
+    const int mate = flighted ? MateBefore(t, a, run.r) : 0;
     const std::array<int, 4> panel = PlaceDebateRandom(run, fit, judges, a, true);
     if (!flighted || PanelEmpty(panel)) continue;
     // The second flight: the first debate of the order with empty slots that
     // every judge fits and whose teams share no school with this debate.
-    for (int p : order) {
-      const int q = Opp(t, p, run.r);
-      if (!AllSlotsEmpty(t, p, run.r)) continue;
-      if (SchoolsMeet(t, p, q, a, n)) continue;
-      bool ok = true;
-      for (int s = 1; s <= PrelimSlots(t) && ok; ++s) {
-        const int j = panel[static_cast<std::size_t>(s)];
-        if (j) ok = fit.fitsTeams(p, q, j) && fit.geographyAllows(p, q, j);
-      }
-      if (ok) {
-        CopyPanel(run, p, panel);
-        break;
-      }
-    }
+    const int p = SecondFlight(run, a, mate, order, panel, true, [&](int p2, int q2) {
+      return !SchoolsMeet(t, p2, q2, a, n) && PanelFits(t, fit, p2, q2, panel, true);
+    });
+    if (p) CopyPanel(run, p, panel);
   }
 }
 
@@ -428,26 +465,22 @@ void PlaceJudgesMutualPrefFlighted(const JudgeRun& run) {
           if (int j = chosen[static_cast<std::size_t>(s)]) fit.place(a, o, s, j);
         continue;
       }
-      // The second debate of the judges, in the other flight.
-      int partner = 0;
-      for (int p : order) {
-        if (p == a) continue;
-        const int q = Opp(t, p, r);
-        if (SchoolsMeet(t, p, q, a, o)) continue;
-        bool ok = true;
-        for (int s = 1; s <= PrelimSlots(t) && ok; ++s) {
+      // The second debate of the judges, in the other flight: a debate whose
+      // teams share no school with this one and rate every judge "A+" (or
+      // left it unrated), with those slots empty.
+      const int partner = SecondFlight(run, a, MateBefore(t, a, r), order, chosen, false, [&](int p, int q) {
+        if (SchoolsMeet(t, p, q, a, o)) return false;
+        for (int s = 1; s <= PrelimSlots(t); ++s) {
           const int j = chosen[static_cast<std::size_t>(s)];
-          if (!j) continue;
-          ok = t.BallotJudge(p, r, s) == 0 && !fit.unfit(p, j) && !fit.unfit(q, j) && RatedAs(fit.pref(p, j), 1) &&
-               RatedAs(fit.pref(q, j), 1) && fit.geographyAllows(p, q, j);
+          if (j && !(!fit.unfit(p, j) && !fit.unfit(q, j) && RatedAs(fit.pref(p, j), 1) && RatedAs(fit.pref(q, j), 1) &&
+                     fit.geographyAllows(p, q, j)))
+            return false;
         }
-        if (ok) {
-          partner = p;
-          break;
-        }
-      }
+        return true;
+      });
       if (!partner) {
-        setFlight(a, 1);
+        // Nothing placed; a debate already paired with another keeps its flight.
+        if (!MateBefore(t, a, r)) setFlight(a, 1);
         continue;
       }
       const int q = Opp(t, partner, r);

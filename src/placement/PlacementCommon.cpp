@@ -1,6 +1,7 @@
 #include "placement/PlacementCommon.h"
 
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
 
 #include <algorithm>
 
@@ -23,6 +24,50 @@ int LastRoundOfDivision(const Tournament& t, int d) {
 char JudgeSystemOf(const Tournament& t, int d) { return Col(t.TournLines[15], d); }
 
 bool IsFlighted(const Tournament& t, int d) { return d >= 1 && d <= kMaxDivision && t.DivisionSettings(d, 6) == 1; }
+
+bool ShareJudge(const Tournament& t, int r, int u, int v) {
+  if (!IsEntity(u) || !IsEntity(v) || !IsRound(r)) return false;
+  for (int s = 1; s <= PrelimSlots(t); ++s) {
+    const int j = t.BallotJudge(u, r, s);
+    if (!IsEntity(j)) continue;
+    for (int sv = 1; sv <= PrelimSlots(t); ++sv)
+      if (t.BallotJudge(v, r, sv) == j) return true;
+  }
+  return false;
+}
+
+int FlightMate(const Tournament& t, int r, int u, const std::vector<bool>* skip) {
+  for (int m = 1; m <= LastTeam(t); ++m) {
+    if (m == u || t.DebateSide(m, r) != 1) continue;
+    if (skip && (*skip)[static_cast<std::size_t>(m)]) continue;
+    if (ShareJudge(t, r, u, m)) return m;
+  }
+  return 0;
+}
+
+bool FlightsApart(const Tournament& t, int r, int u, int v) {
+  if (!IsEntity(u) || !IsEntity(v) || u == v) return false;
+  if (!IsFlighted(t, t.TeamDivision[u]) || !IsFlighted(t, t.TeamDivision[v])) return false;
+  const int fu = t.DebateFlight(u, r), fv = t.DebateFlight(v, r);
+  return (fu == 1 && fv == 2) || (fu == 2 && fv == 1);
+}
+
+std::vector<std::vector<int>> DebatesOfJudges(const Tournament& t, int r) {
+  std::vector<std::vector<int>> held(kEnt);
+  if (!IsRound(r)) return held;
+  for (int u = 1; u <= LastTeam(t); ++u) {
+    if (t.DebateSide(u, r) != 1) continue;
+    for (int s = 1; s <= PrelimSlots(t); ++s)
+      if (const int j = t.BallotJudge(u, r, s); IsEntity(j)) held[static_cast<std::size_t>(j)].push_back(u);
+  }
+  return held;
+}
+
+bool FreeInFlight(const Tournament& t, int r, const std::vector<int>& held, int to, int from) {
+  for (int u : held)
+    if (u != from && !FlightsApart(t, r, u, to)) return false;
+  return true;
+}
 
 int KeyJudge(const std::string& key) {
   int n = ValInt(RightText(key, 3));

@@ -71,6 +71,25 @@ class JudgeFit {
   std::vector<unsigned char> unfit_;
 };
 
+// Flights. A debate of round r is named by its first-listed team and keeps
+// its flight there (DebateFlight: 1 A, 2 B).
+// Whether debates u and v share a judge, in any of their slots 1 to PrelimJudges.
+bool ShareJudge(const Tournament& t, int r, int u, int v);
+// The flight mate of debate u: the first other first-listed team of the
+// round, in number order and in any division, that shares a judge with it
+// and is not in `skip` (indexed by team; may be null); 0 when none.
+int FlightMate(const Tournament& t, int r, int u, const std::vector<bool>* skip = nullptr);
+// Whether two debates of round r may hold one judge or room: both of
+// flighted divisions, one in flight A and the other in flight B.
+bool FlightsApart(const Tournament& t, int r, int u, int v);
+// For each judge [0-400], the first-listed teams of the debates of round r
+// on whose slots 1 to PrelimJudges it sits (a debate once per slot).
+std::vector<std::vector<int>> DebatesOfJudges(const Tournament& t, int r);
+// Whether a judge who sits on the debates `held` may sit on debate `to` once
+// it has left debate `from` (0 for none): every other debate it sits on lies
+// apart in flight from `to`.
+bool FreeInFlight(const Tournament& t, int r, const std::vector<int>& held, int to, int from);
+
 // The judge number at the end of a key, or 0 when it is outside 1-400.
 int KeyJudge(const std::string& key);
 // The team of a debate key: 0 when outside 1-400.

@@ -209,6 +209,10 @@ void OptimizeAndSave(Tournament& t, int d, int r, bool ignoreGeography) {
 }
 
 void EraseDivisionJudges(Tournament& t, int d, int r) {
+  if (!IsRound(r)) return;
+  // The erase and the save of the division are one save; the display's
+  // tables are prepared again once it has been kept.
+  SaveOperation save(t);
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != d) continue;
     for (int s = 1; s <= kMaxSlot; ++s) {
@@ -218,8 +222,9 @@ void EraseDivisionJudges(Tournament& t, int d, int r) {
       t.BallotDecision(team, r, s) = 0;
     }
   }
-  PrepareDisplayRound(t, d, r);
   SaveDisplayRound(t, d, r, true);
+  save.commit();
+  PrepareDisplayRound(t, d, r);
 }
 
 void EraseDivisionRoomsAndSave(Tournament& t, int d, int r) {

@@ -69,6 +69,8 @@ void BuildPassFit(Tournament& t, int d, int r, int low, int high, bool saveParti
     if (!IsEntity(n)) continue;
     for (int j = 1; j <= LastJudge(t); ++j) {
       if (t.WorkTable(j, kJudgedElsewhere) >= t.WorkTable(j, kOwed) || t.WorkTable(j, kJudgesNow) != 0) continue;
+      // A judge the division may not have, or one no longer used, is never placed.
+      if (t.DivisionEligibility(j, d) != 1 || t.JudgeStop[j] == 1) continue;
       if (!InWindow(t.TeamJudgePref(a, j), low, high) || !InWindow(t.TeamJudgePref(n, j), low, high)) continue;
       if (BlocksJudge(t, a, j) || BlocksJudge(t, n, j)) continue;
       const int school = t.JudgeSchool[j];

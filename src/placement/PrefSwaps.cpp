@@ -26,11 +26,23 @@ bool Eligible(const Tournament& t, int j, int team) {
 
 void BuildSwapEligibility(Tournament& t, int r, const SwapRules& rules) {
   t.JudgeTeamFit.fill(0);
+  if (rules.regions && IsRound(r)) {
+    // The walk takes up the debates of every division: each team of the
+    // round gets its school's region, not only the displayed division's.
+    for (int team = 1; team <= LastTeam(t); ++team) {
+      if (t.DebateSide(team, r) != 1) continue;
+      t.WorkTable(team, kTeamRegion) = static_cast<Int>(SchoolRegionOf(t, t.TeamSchool[team]));
+      if (const int o = t.Opponent(team, r); IsEntity(o))
+        t.WorkTable(o, kTeamRegion) = static_cast<Int>(SchoolRegionOf(t, t.TeamSchool[o]));
+    }
+  }
   for (int j = 1; j <= std::clamp<int>(t.MaxJudge, 0, kMaxEntity); ++j) {
     if (Trim(t.JudgeName[j]).empty() || t.JudgeStop[j] == 1) continue;
     for (int team = 1; team <= LastTeam(t); ++team) {
       if (t.TeamJudgePref(team, j) >= rules.strike || t.TeamJudgeBlock(team, j) > 0) continue;
       if (placement::SameSchool(t.TeamSchool[team], t.JudgeSchool[j])) continue;
+      // A judge moved onto a debate of another division must be free to judge it.
+      if (IsDivision(t.TeamDivision[team]) && t.DivisionEligibility(j, t.TeamDivision[team]) != 1) continue;
       bool heard = false;
       for (int k = 1; k <= kMaxRound && !heard; ++k) heard = k != r && t.BallotJudge(team, k, 1) == j;
       if (heard) continue;
@@ -56,6 +68,13 @@ std::vector<int> OptimizeJudgeSwaps(Tournament& t, int r) {
   std::vector<int> changed;
   if (r < 1 || r > kMaxRound) return changed;
   auto p = [&](int team, int j) { return PrefOf(t, team, j); };
+  // The debates each judge sits on, kept up to date through the exchanges.
+  std::vector<std::vector<int>> held = placement::DebatesOfJudges(t, r);
+  auto moveSeat = [&](int j, int from, int to) {
+    if (!IsEntity(j)) return;
+    auto& h = held[static_cast<std::size_t>(j)];
+    if (auto at = std::find(h.begin(), h.end(), from); at != h.end()) *at = to;
+  };
   for (int i = 1; i <= LastTeam(t); ++i) {
     const int c = t.Opponent(i, r);
     if (!IsEntity(c) || t.DebateSide(i, r) != 1) continue;
@@ -75,6 +94,11 @@ std::vector<int> OptimizeJudgeSwaps(Tournament& t, int r) {
       const int gain = (y + z + rv + wv) - (mm + q + pp + nn);
       if (std::abs(mm - q) >= 2 || std::abs(pp - nn) >= 2 || mm + q > y + z || pp + nn > rv + wv || gain <= 0)
         continue;
+      // Neither judge may land in a flight in which it already hears another
+      // debate (in any slot), nor on a debate it already sits on.
+      if (!placement::FreeInFlight(t, r, held[static_cast<std::size_t>(m)], u, i) ||
+          !placement::FreeInFlight(t, r, held[static_cast<std::size_t>(g)], i, u))
+        continue;
       const int equal = (mm == q) + (pp == nn);
       const char cls = equal == 2 ? 'A' : equal == 1 ? 'B' : 'C';
       t.SortList4.add(CStr(50 - gain) + cls + "1" + "   " + Str(u));
@@ -89,6 +113,8 @@ std::vector<int> OptimizeJudgeSwaps(Tournament& t, int r) {
     const int g = t.BallotJudge(u, r, 1);
     t.BallotJudge(u, r, slot) = t.BallotJudge(w, r, slot) = static_cast<Int>(m);
     t.BallotJudge(i, r, 1) = t.BallotJudge(c, r, 1) = static_cast<Int>(g);
+    moveSeat(m, i, u);
+    moveSeat(g, u, i);
     for (int x : {i, c, u, w})
       if (std::find(changed.begin(), changed.end(), x) == changed.end()) changed.push_back(x);
   }

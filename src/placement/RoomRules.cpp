@@ -128,8 +128,30 @@ class RoomRun {
     for (int c : flightCandidates(anchor))
       if (judge(c) == 0) {
         give(c, room);
+        apartInFlight(anchor, c);
         return;
       }
+  }
+  // The room's two debates share no judge, so no judge placement gave them
+  // their flights: they take one flight each. A debate that shares a judge
+  // with another keeps the flight that pairing gave it; the other debate
+  // takes the other flight.
+  void apartInFlight(int anchor, int c) {
+    const int a = t.DebateSide(anchor, r) == 1 ? anchor : opp(anchor);
+    if (!a || !c) return;
+    const bool aHeld = FlightMate(t, r, a) != 0, cHeld = FlightMate(t, r, c) != 0;
+    int fa = t.DebateFlight(a, r), fc = t.DebateFlight(c, r);
+    const bool aSet = fa == 1 || fa == 2, cSet = fc == 1 || fc == 2;
+    if (!aHeld && !cHeld) {
+      if (!aSet) fa = cSet ? 3 - fc : 1;
+      fc = 3 - fa;
+    } else if (aHeld && !cHeld) {
+      if (aSet) fc = 3 - fa;
+    } else if (!aHeld && cHeld) {
+      if (cSet) fa = 3 - fc;
+    }
+    t.DebateFlight(a, r) = static_cast<Int>(fa);
+    t.DebateFlight(c, r) = static_cast<Int>(fc);
   }
 
   Tournament& t;

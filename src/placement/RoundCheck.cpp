@@ -135,18 +135,31 @@ class RoundChecker {
     if (format_ == 'K') t_.PrelimJudges = 3;
   }
 
-  // Counts the filled slots of the division's debates per judge.
+  // Counts the filled slots of the division's debates per judge, every slot.
+  // In a flighted division a judge's two slots must also lie in two debates,
+  // one in flight A and one in flight B: two slots of one debate, or two
+  // debates of the same flight, are one problem too.
   void judgeTooOften(CheckFrame& f) {
     f.kind = Marks::Judges;
     std::vector<int> uses(kEnt, 0);
+    std::vector<std::vector<int>> heard(kEnt);  // the debates of each judge's slots
     for (int aff : debates_)
       for (int s = 1; s <= slots(); ++s) {
         const int j = t_.BallotJudge(aff, r_, s);
-        if (IsEntity(j)) ++uses[static_cast<std::size_t>(j)];
+        if (!IsEntity(j)) continue;
+        ++uses[static_cast<std::size_t>(j)];
+        heard[static_cast<std::size_t>(j)].push_back(aff);
       }
     const int limit = flighted_ ? 2 : 1;
-    for (int j = 1; j <= t_.MaxJudge && j <= kMaxEntity; ++j)
-      if (uses[static_cast<std::size_t>(j)] > limit) mark(f, j);
+    for (int j = 1; j <= t_.MaxJudge && j <= kMaxEntity; ++j) {
+      const std::vector<int>& h = heard[static_cast<std::size_t>(j)];
+      bool twice = uses[static_cast<std::size_t>(j)] > limit;
+      if (flighted_ && h.size() == 2) {
+        const int fa = t_.DebateFlight(h[0], r_), fb = t_.DebateFlight(h[1], r_);
+        twice = h[0] == h[1] || ((fa == 1 || fa == 2) && fa == fb);
+      }
+      if (twice) mark(f, j);
+    }
   }
 
   bool barred(int team, int judge) const {

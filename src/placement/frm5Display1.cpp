@@ -234,7 +234,8 @@ void frm5Display1::optimize() {
 }
 
 void frm5Display1::eraseJudges() {
-  if (dialogs().askYesNo("Are you sure you want to erase all of the judges for this round and start over?")) {
+  if (ConfirmEraseJudges(t(), dialogs(), t().CurrentDivision, t().CurrentRound, true, kEraseJudgesQuestion,
+                         Icon::None)) {
     EraseDivisionJudges(t(), t().CurrentDivision, t().CurrentRound);
     recountJudges();
     showRows();

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
 #include "data/Win1252.h"
 #include "data/print/PrinterSource.h"
 #include "placement/NinePointDisplay.h"
@@ -168,13 +169,16 @@ void frm5Display9::assignRooms() {
 
 void frm5Display9::eraseJudges() {
   Tournament& tt = t();
-  if (dialogs().askYesNo("Are you sure you want to erase all of the judges for this round and start over?",
+  if (ConfirmEraseJudges(tt, dialogs(), tt.CurrentDivision, tt.CurrentRound, false, kEraseJudgesQuestion,
                          Icon::Question)) {
+    // The erase and the save of the division are one save.
+    SaveOperation save(tt);
     EraseRoundJudges(tt, tt.CurrentDivision, tt.CurrentRound);
+    SaveDisplayRound(tt, tt.CurrentDivision, tt.CurrentRound, false);
+    save.commit();
     RebuildPrefRows(tt, tt.CurrentDivision, tt.CurrentRound);
     recountJudges();
     showRows();
-    SaveDisplayRound(tt, tt.CurrentDivision, tt.CurrentRound, false);
   }
   place_->setEnabled(true);
 }

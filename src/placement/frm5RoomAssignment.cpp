@@ -71,11 +71,16 @@ void frm5RoomAssignment::init() {
 void frm5RoomAssignment::onActivated() { init(); }
 
 void frm5RoomAssignment::proceed() {
-  guarded([this] {
+  bool saved = false;
+  guarded([this, &saved] {
     placement::RunRoomAssignment(t(), how_->checkedId() == 1 ? placement::RoomRule::BracketOrder
                                                               : placement::RoomRule::MinimizeMoves,
                                  existing_->checkedId() == 1, t().PlacementMode);
+    saved = true;
   });
+  // A failed save was reported and nothing was kept: the screen stays for
+  // another try or Cancel, and no notice claims the round was placed.
+  if (!saved) return;
   unload();
   t().ScreenOpen = 0;
   dialogs().message(kRoundPairedNotice, Icon::None);

@@ -129,6 +129,29 @@ TEST_F(ElimScreenFixture, DumpAsksAndDoubleFlightIsChecked) {
   EXPECT_EQ(w.vote(1, 1), 0);
 }
 
+// What the automatic panels leave short is named in one message after the
+// placement; a level it fills says nothing.
+TEST_F(ElimScreenFixture, AutoScheduleNamesTheDebatesItLeftShort) {
+  for (int j = 11; j <= 16; ++j) w.judge(j);  // six judges for four panels of three
+  KalvScreen* s = open("frm7SchedJudgesRest");
+  ASSERT_NE(s, nullptr);
+  click(s, "cmdAutoJudge");
+  EXPECT_EQ(w.panel(1).size(), 2u);
+  EXPECT_EQ(w.panel(4).size(), 1u);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Automatic placement left these debates with fewer than 3 judges; please place the rest by hand:\n"
+            "Seed 1 (T1 v T8): 2 judges\n"
+            "Seed 2 (T2 v T7): 2 judges\n"
+            "Seed 3 (T3 v T6): 1 judge\n"
+            "Seed 4 (T4 v T5): 1 judge");
+  for (int j = 17; j <= 22; ++j) w.judge(j);
+  s = open("frm7SchedJudgesRest");  // the stack takes the new judges in
+  click(s, "cmdAutoJudge");
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(w.panel(k).size(), 3u) << k;
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
 TEST_F(ElimScreenFixture, OneToSixScreenShowsRatingsTotalsAndRefusesStrikes) {
   t.TournLines[15] = "2";
   w.judge(11);

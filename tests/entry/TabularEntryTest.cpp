@@ -3,6 +3,7 @@
 
 #include "EntryFixture.h"
 #include "data/print/PrinterSource.h"
+#include "entry/JudgeEntry.h"
 #include "entry/TabularEntry.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
@@ -117,6 +118,29 @@ TEST_F(Tabular, SavedJudgeIsInMemoryAsTheLoadReadsIt) {
     EXPECT_EQ(t.JudgeCommitment(j, 1), loaded->JudgeCommitment(j, 1)) << j;
     EXPECT_EQ(t.JudgeCommitment(j, 2), loaded->JudgeCommitment(j, 2)) << j;
     EXPECT_EQ(t.JudgeName[j], loaded->JudgeName[j]) << j;
+  }
+}
+
+// A judge new on the page takes the elimination pool of a new judge on the
+// judge screen (the first time block only); a stored judge keeps its record's
+// blocks, whatever they are.
+TEST_F(Tabular, NewJudgeGetsTheJudgeScreensEliminationDefault) {
+  addSchool(405, "Central High");
+  addJudge(3, "Kept, K", 405, 2);
+  std::string rec = record(kJudgeFile, 3);
+  rec.replace(28, 6, "NYNNNY");
+  putRecord(kJudgeFile, 3, rec);
+  ApplyJudgeRecord(t, 3, rec);
+  showSchool(405);
+  e->f.judges[1] = {" New, N", "5", "", "", false};
+  e->SaveGridSchool();
+  const int added = e->judgeRowNumber[1];
+  const std::string defaults = std::string(kNewJudgeAvailability).substr(9, 6);
+  EXPECT_EQ(record(kJudgeFile, added).substr(28, 6), defaults);
+  EXPECT_EQ(record(kJudgeFile, 3).substr(28, 6), "NYNNNY");
+  for (int b = 1; b <= kMaxBlock; ++b) {
+    EXPECT_EQ(t.ElimAvailability(added, b), defaults[static_cast<std::size_t>(b - 1)] == 'Y' ? 1 : 0) << b;
+    EXPECT_EQ(t.ElimAvailability(3, b), b == 2 || b == 6 ? 1 : 0) << b;
   }
 }
 

@@ -99,6 +99,26 @@ TEST_F(Display9Screen, EraseAsksFirstAndADoubleClickClearsOneDebate) {
   EXPECT_EQ(judgeOf(4, 2), 0);
 }
 
+// With a ballot of the round entered, Yes alone erases nothing: the word
+// PROCEED is asked for, after the number of ballots that would go.
+TEST_F(Display9Screen, EraseWithABallotEnteredWantsProceed) {
+  judgeDebate(2, 1, 1);
+  t.Speaker2Rank(2, 2, 1) = 1;
+  auto* s = open<frm5Display9>("frm5Display9");
+  ASSERT_NE(s, nullptr);
+  dialogs.yesNo = {true};
+  click(s, "cmdErase");
+  EXPECT_EQ(judgeOf(1, 2), 1);
+  EXPECT_EQ(t.Speaker2Rank(2, 2, 1), 1);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text.rfind("1 ballot of this round has already been entered.", 0), 0u)
+      << dialogs.messages[0].text;
+  dialogs.inputs = {std::string("PROCEED")};
+  click(s, "cmdErase");
+  EXPECT_EQ(judgeOf(1, 2), 0);
+  EXPECT_EQ(t.Speaker2Rank(2, 2, 1), 0);
+}
+
 TEST_F(Display9Screen, JudgeClickAndViewExtraHandOverAndComeBack) {
   auto* s = open<frm5Display9>("frm5Display9");
   ASSERT_NE(s, nullptr);

@@ -39,6 +39,24 @@ TEST_F(FlightSwapTest, SwapsWithTheOtherDebateOfTheJudgeAndSavesOnlyFlightColumn
   EXPECT_EQ(t.DebateFlight(3, 2), 2);
 }
 
+// Debate 5-6 has a judge of its own in slot 1 and shares its slot-2 judge
+// with debate 3-4: the swap takes that debate along, so the slot-2 judge
+// still hears one debate in each flight.
+TEST_F(FlightSwapTest, TheOtherDebateMayShareALaterSlotsJudge) {
+  setFormat('1', 2);
+  judge(7);
+  judge(8);
+  t.BallotJudge(3, 2, 1) = t.BallotJudge(4, 2, 1) = 0;
+  judgeDebate(2, 5, 7);
+  judgeDebate(2, 5, 8, 2);
+  judgeDebate(2, 3, 8, 2);
+  t.DebateFlight(5, 2) = 1;
+  t.DebateFlight(3, 2) = 2;
+  EXPECT_EQ(SwapFlights(t, 5, 2, "A"), 3);
+  EXPECT_EQ(t.DebateFlight(5, 2), 2);
+  EXPECT_EQ(t.DebateFlight(3, 2), 1);
+}
+
 TEST_F(FlightSwapTest, NothingChangesWithoutAJudgeOrALetter) {
   for (const char* caption : {"", "12 3", "C"}) {
     EXPECT_EQ(SwapFlights(t, 1, 2, caption), 0);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "PlacementFixture.h"
+#include "PlacementInvariants.h"
 #include "placement/JudgeRound.h"
 #include "placement/JudgeSystems.h"
 
@@ -126,6 +127,31 @@ TEST_F(JudgeSystemsTest, RandomFlightedPairsDebatesTwoByTwo) {
     std::sort(flights.begin(), flights.end());
     EXPECT_EQ(flights, (n == 2 ? std::vector<int>{1, 2} : std::vector<int>{0})) << "judge " << j;
   }
+}
+
+// Two judges a debate, "Leave any existing assignments": debates 1 and 3
+// already share judge 9 in slot 1, in flights A and B, and every slot 2 is
+// empty. Whatever the order, a judge placed in slot 2 hears its debates in
+// flights A and B, or one debate alone.
+TEST_F(JudgeSystemsTest, FlightedSlotTwoJudgesHearTheirDebatesInTwoFlights) {
+  for (JudgeSystem system : {JudgeSystem::RandomFlighted, JudgeSystem::RatingFlighted, JudgeSystem::MutualPrefFlighted})
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+      SetUp();
+      t.rng.seed(seed);
+      setFormat('1', 2);
+      setSystem(system == JudgeSystem::RandomFlighted ? '0' : system == JudgeSystem::RatingFlighted ? '1' : '2', true);
+      pairRound(2, 4);
+      for (int j = 1; j <= 9; ++j) judge(j);
+      judgeDebate(2, 1, 9);
+      judgeDebate(2, 3, 9);
+      t.DebateFlight(1, 2) = 1;
+      t.DebateFlight(3, 2) = 2;
+      place(2, system);
+      PlacementRules rules;
+      rules.round = 2;
+      const auto problems = CheckPlacedRound(t, rules);
+      EXPECT_TRUE(problems.empty()) << static_cast<int>(system) << " seed " << seed << PlacementProblemText(problems);
+    }
 }
 
 TEST_F(JudgeSystemsTest, FlightRequestsDecideTheFlights) {

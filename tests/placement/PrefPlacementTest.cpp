@@ -84,6 +84,18 @@ TEST_F(PrefPlacementTest, BlocksSchoolsEarlierRoundsAndSpentJudgesNeverFit) {
   EXPECT_EQ(t.JudgeTeamFit(6, 0), 2);  // both debates
 }
 
+// A judge who may not judge the division, or whom the tournament stopped
+// using, is never placed by the passes.
+TEST_F(PrefPlacementTest, IneligibleAndStoppedJudgesNeverFit) {
+  pairRound(2, 1);
+  for (int j = 1; j <= 3; ++j) judge(j);
+  t.DivisionEligibility(1, 1) = 0;
+  t.JudgeStop[2] = 1;
+  EXPECT_FALSE(fits(1, 1, 2, 1, 8));
+  EXPECT_FALSE(fits(2, 1, 2, 1, 8));
+  EXPECT_TRUE(fits(3, 1, 2, 1, 8));
+}
+
 TEST_F(PrefPlacementTest, BracketFilterPassesADebateWhenEitherTeamQualifies) {
   pairRound(2, 3);
   judge(1);

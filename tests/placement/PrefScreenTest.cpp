@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "PlacementScreenFixture.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
 #include "data/print/PrinterSource.h"
 #include "placement/frm5Display1.h"
 #include "placement/frm5ExtraView.h"
@@ -85,6 +87,47 @@ TEST_F(PrefScreen, EraseJudgesOnlyOnYes) {
   click(s, "cmdErase");
   EXPECT_EQ(judgeOf(1, 2), 0);
   EXPECT_EQ(text(s, "labNeed"), "Need: 3");
+}
+
+// Once ballots of the round are entered, erasing the judges takes them too:
+// the question becomes the typed word PROCEED, after the number of ballots
+// that go. Cancel, Yes alone or another word erase nothing.
+TEST_F(PrefScreen, EraseJudgesAsksForProceedOnceBallotsAreEntered) {
+  for (int k = 0; k < 3; ++k) judgeDebate(2, 2 * k + 1, k + 1);
+  t.BallotDecision(1, 2, 1) = 1;  // debate 1-2 decided
+  t.BallotDecision(2, 2, 1) = 2;
+  t.Speaker1Points(3, 2, 1) = 27.5f;  // debate 3-4: points of one team typed
+  KalvScreen* s = open("frm5Display1");
+  auto untouched = [&](const char* what) {
+    EXPECT_EQ(judgeOf(1, 2), 1) << what;
+    EXPECT_EQ(t.BallotDecision(2, 2, 1), 2) << what;
+    EXPECT_EQ(t.Speaker1Points(3, 2, 1), 27.5f) << what;
+  };
+  dialogs.yesNo = {true};
+  click(s, "cmdErase");  // cancelled
+  untouched("cancelled");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].text.find("2 ballots of this round have already been entered"), std::string::npos)
+      << dialogs.messages[0].text;
+  EXPECT_NE(dialogs.messages[0].text.find("PROCEED"), std::string::npos);
+  dialogs.inputs = {std::string("yes")};
+  click(s, "cmdErase");
+  untouched("another word");
+  EXPECT_EQ(dialogs.lastText(), "Since the word 'proceed' was not typed, no judges or ballots were erased.");
+  dialogs.inputs = {std::string(" proceed ")};
+  click(s, "cmdErase");
+  EXPECT_EQ(judgeOf(1, 2), 0);
+  EXPECT_EQ(t.BallotDecision(2, 2, 1), 0);
+  EXPECT_EQ(t.Speaker1Points(3, 2, 1), 0.0f);
+  EXPECT_EQ(openData(t, kPResultFile).read(2), EncodePrelimRecord(t, 2));
+  EXPECT_EQ(text(s, "labNeed"), "Need: 3");
+  // Nothing entered any more: the plain question again.
+  judgeDebate(2, 1, 1);
+  dialogs.messages.clear();
+  dialogs.yesNo = {false};
+  click(s, "cmdErase");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Are you sure you want to erase all of the judges for this round and start over?");
 }
 
 TEST_F(PrefScreen, RowEClearsJudgesAndRoom) {

@@ -140,6 +140,35 @@ TEST_F(RoomRulesTest, FlightedRulesPutAJudgesDebatesInOneRoom) {
   }
 }
 
+// A room's other flight filled with a debate that shares no judge with the
+// first: the two take flights A and B, whatever the judge placement left
+// (here both in A); a judge's pair keeps its flights.
+TEST_F(RoomRulesTest, FlightedRulesGiveTheTwoDebatesOfARoomTwoFlights) {
+  campus();
+  setSystem('2', true);
+  pairRound(1, 4);
+  judge(1);
+  judge(2);
+  judgeDebate(1, 1, 1);  // judge 1 hears debate 1-2 alone
+  judgeDebate(1, 5, 2);  // judge 2 hears debates 5-6 (A) and 7-8 (B)
+  judgeDebate(1, 7, 2);
+  for (bool bracket : {false, true}) {
+    for (int team = 1; team <= 8; ++team) t.DebateRoom(team, 1) = 0;
+    for (int a : {1, 3}) t.DebateFlight(a, 1) = 1;
+    t.DebateFlight(5, 1) = 1;
+    t.DebateFlight(7, 1) = 2;
+    placement::BuildRoomLists(t, 1, 1);
+    t.TeamOrder(0, 0) = 8;
+    for (int k = 1; k <= 8; ++k) t.TeamOrder(k, 0) = static_cast<Int>(k);
+    if (bracket) AssignRoomsBracketOrderFlighted(t, 1, 1);
+    else AssignRoomsMinimizeMovesFlighted(t, 1, 1);
+    EXPECT_EQ(roomOf(1, 1), roomOf(3, 1)) << bracket;
+    EXPECT_NE(t.DebateFlight(1, 1), t.DebateFlight(3, 1)) << bracket;
+    EXPECT_EQ(t.DebateFlight(5, 1), 1) << bracket;
+    EXPECT_EQ(t.DebateFlight(7, 1), 2) << bracket;
+  }
+}
+
 TEST_F(RoomRulesTest, FlightedRulesNeverMoveAPriorityTeamOrAHeldRoom) {
   campus();
   room(8, "R8");

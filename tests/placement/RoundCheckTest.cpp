@@ -165,6 +165,39 @@ TEST_F(RoundCheckTest, JudgesOnTooManyDebates) {
   }
 }
 
+// A flighted round: every slot counts, and a judge's two debates must lie in
+// flights A and B; two slots of one debate, or two debates of one flight, are
+// one problem however the slots fall.
+TEST_F(RoundCheckTest, AFlightedJudgeTwiceInOneFlightIsOnScheduleTooOften) {
+  struct Case {
+    const char* what;
+    int firstDebate, firstSlot, firstFlight;
+    int secondDebate, secondSlot, secondFlight;
+    int problems;
+  } cases[] = {
+      {"slot 1 in A, slot 1 in B", 1, 1, 1, 3, 1, 2, 0},
+      {"slot 2 in A, slot 2 in B", 1, 2, 1, 3, 2, 2, 0},
+      {"slot 2 in A, slot 2 in A", 1, 2, 1, 3, 2, 1, 1},
+      {"slot 1 in B, slot 2 in B", 1, 1, 2, 3, 2, 2, 1},
+      {"two slots of one debate", 1, 1, 1, 1, 2, 1, 1},
+      {"flights not set", 1, 2, 0, 3, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    setFormat('1', 2);
+    setSystem('0', true);
+    pairRound(2, 2);
+    judge(7);
+    t.DebateFlight(c.firstDebate, 2) = static_cast<Int>(c.firstFlight);
+    t.DebateFlight(c.secondDebate, 2) = static_cast<Int>(c.secondFlight);
+    judgeDebate(2, c.firstDebate, 7, c.firstSlot);
+    judgeDebate(2, c.secondDebate, 7, c.secondSlot);
+    const auto f = frame(2, kJudgeTooOften);
+    EXPECT_EQ(f.problems, c.problems) << c.what;
+    EXPECT_EQ(f.marked, c.problems ? std::vector<int>{7} : std::vector<int>{}) << c.what;
+  }
+}
+
 TEST_F(RoundCheckTest, BarredJudgesByPreferenceLimitOfTheSystem) {
   struct Case {
     char system;

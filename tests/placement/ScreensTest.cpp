@@ -207,5 +207,32 @@ TEST_F(PlacementScreens, ChangeRoomsListsAndMovesTheDebate) {
   EXPECT_EQ(screens->find("frm5ChangeRooms"), nullptr);
 }
 
+// A failed save is reported and is the last word: the notice that the round
+// has been paired does not follow, nothing is kept, and the screen stays
+// open for another try.
+TEST_F(PlacementScreens, AFailedRoomSaveIsNotFollowedByTheNotice) {
+  auto* rooms = open<frm5RoomAssignment>("frm5RoomAssignment");
+  ASSERT_NE(rooms, nullptr);
+  const std::string before = openData(t, kPResultFile).read(3);
+  {
+    WriteFaults faults;
+    faults.readOnly("PResult.DAT");
+    rooms->proceed();
+  }
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_NE(dialogs.lastText(), kRoundPairedNotice);
+  EXPECT_NE(dialogs.lastText().find("PResult.DAT"), std::string::npos) << dialogs.lastText();
+  for (const auto& m : dialogs.messages) EXPECT_NE(m.text, kRoundPairedNotice);
+  EXPECT_EQ(t.DebateRoom(3, 2), 0);
+  EXPECT_EQ(openData(t, kPResultFile).read(3), before);
+  EXPECT_EQ(screens->find("frm5RoomAssignment"), rooms);
+  EXPECT_EQ(t.ScreenOpen, 1);
+  // The second try, with the disk writable again, places and says so.
+  rooms->proceed();
+  EXPECT_NE(t.DebateRoom(3, 2), 0);
+  EXPECT_EQ(dialogs.lastText(), kRoundPairedNotice);
+  EXPECT_EQ(t.ScreenOpen, 0);
+}
+
 }  // namespace
 }  // namespace kalv::test

@@ -1,0 +1,132 @@
+// The invariant routine of placed rounds finds each fault built into a small
+// round, and nothing in a sound one.
+
+#include <functional>
+
+#include "PlacementInvariants.h"
+#include "PlacementScreenFixture.h"
+#include "placement/JudgeRound.h"
+
+namespace kalv::test {
+namespace {
+
+struct PlacementInvariantsTest : PlacementScreenFixture {
+  // Round 2 of two divisions: debates 1-2 and 3-4 of division 1, 5-6 of
+  // division 2, judges 1-3 in slot 1, rooms 1-3; schools 401-406, regions 1-2.
+  void sound() {
+    SetUp();
+    t.TournLines[8] = " 12" + std::string(1, '1');
+    t.DivisionCount = 2;
+    t.PrelimJudges = 1;
+    for (int n = 1; n <= 6; ++n) team(n, 400 + n, n <= 4 ? 1 : 2);
+    for (int k = 1; k <= 6; ++k) region(400 + k, k <= 3 ? 1 : 2);
+    debate(2, 1, 2);
+    debate(2, 3, 4);
+    debate(2, 5, 6);
+    for (int j = 1; j <= 4; ++j) judge(j, 0, 6, 3);
+    for (int k = 1; k <= 3; ++k) {
+      room(k, "R" + std::to_string(k));
+      judgeDebate(2, 2 * k - 1, k);
+      t.DebateRoom(2 * k - 1, 2) = t.DebateRoom(2 * k, 2) = static_cast<Int>(k);
+    }
+  }
+  std::vector<std::string> check(PlacementRules rules = {}) {
+    rules.round = 2;
+    return CheckPlacedRound(t, rules);
+  }
+};
+
+TEST_F(PlacementInvariantsTest, FindsEachFault) {
+  sound();
+  EXPECT_TRUE(check().empty()) << PlacementProblemText(check());
+  struct Case {
+    const char* what;
+    std::function<void(PlacementInvariantsTest&)> fault;
+    const char* found;
+  } cases[] = {
+      {"a judge on two debates unflighted", [](auto& f) { f.judgeDebate(2, 3, 1); }, "hears debates of an unflighted"},
+      {"a slot-2 judge twice in one flight",
+       [](auto& f) {
+         f.setFormat('1', 2);
+         f.t.TournLines[8][2] = '2';
+         f.t.DivisionSettings(1, 6) = 1;
+         f.t.DebateFlight(1, 2) = f.t.DebateFlight(3, 2) = 1;
+         f.t.DebateRoom(3, 2) = f.t.DebateRoom(4, 2) = 3;
+         f.judgeDebate(2, 1, 4, 2);
+         f.judgeDebate(2, 3, 4, 2);
+       },
+       "flights A and A"},
+      {"one judge on two slots of a debate",
+       [](auto& f) {
+         f.setFormat('1', 2);
+         f.judgeDebate(2, 1, 1, 2);
+       },
+       "sits on two slots"},
+      {"two teams with different judges", [](auto& f) { f.t.BallotJudge(2, 2, 1) = 4; }, "holds judge 1 for"},
+      {"a room double-booked", [](auto& f) { f.t.DebateRoom(3, 2) = f.t.DebateRoom(4, 2) = 1; }, "room 1 (R1) holds"},
+      {"a judge of another division only", [](auto& f) { f.t.DivisionEligibility(3, 2) = 0; },
+       "may not judge division 2"},
+      {"a struck judge", [](auto& f) { f.t.TeamJudgePref(2, 1) = 6; }, "is struck by team 2"},
+      {"a blocked judge", [](auto& f) { f.t.TeamJudgeBlock(4, 2) = 1; }, "is blocked by team 4"},
+      {"a judge of a team's school", [](auto& f) { f.t.JudgeSchool[1] = 401; }, "is of the school of team 1"},
+      {"a judge who heard a team", [](auto& f) { f.t.BallotJudge(3, 1, 1) = 2; }, "heard team 3 (Team 3) in round 1"},
+      {"a judge with the round off", [](auto& f) { f.t.PrelimAvailability(1, 2) = 0; }, "has the round off"},
+      {"a judge of one of two regions",
+       [](auto& f) {
+         f.t.TeamSchool[4] = 404;  // region 2 against team 3's region 1
+         f.t.JudgeRegion[2] = 2;
+       },
+       "of region 2 judges teams of regions 1 and 2"},
+  };
+  for (const Case& c : cases) {
+    sound();
+    c.fault(*this);
+    const auto problems = check();
+    std::string all = PlacementProblemText(problems);
+    EXPECT_NE(all.find(c.found), std::string::npos) << c.what << all;
+  }
+  // The rules that switch a check off, or add one.
+  sound();
+  t.TeamSchool[4] = 404;
+  t.JudgeRegion[2] = 2;
+  t.PrelimJudges = 2;
+  t.BallotJudge(3, 1, 2) = 2;  // heard team 3 from slot 2 of round 1
+  PlacementRules lenient;
+  lenient.ignoreGeography = true;
+  lenient.heardBefore = PlacementRules::Heard::SlotOne;
+  EXPECT_TRUE(check(lenient).empty()) << PlacementProblemText(check(lenient));
+  sound();
+  t.JudgeTeamFit(2, 4) = 0;
+  t.JudgeTeamFit(1, 1) = t.JudgeTeamFit(1, 2) = t.JudgeTeamFit(2, 3) = t.JudgeTeamFit(3, 5) = t.JudgeTeamFit(3, 6) = 1;
+  PlacementRules board;
+  board.unfit = BoardUnfit;
+  EXPECT_NE(PlacementProblemText(check(board)).find("unfit for team 4 (Team 4): JudgeTeamFit is 0"),
+            std::string::npos);
+  // Checking division 2 alone leaves division 1's faults out, but not a
+  // judge of division 2 double-booked with division 1.
+  sound();
+  t.TeamJudgePref(2, 1) = 6;
+  PlacementRules second;
+  second.division = 2;
+  EXPECT_TRUE(check(second).empty());
+  judgeDebate(2, 5, 1);
+  EXPECT_EQ(check(second).size(), 1u) << PlacementProblemText(check(second));
+}
+
+TEST_F(PlacementInvariantsTest, TheSnapshotSeesAChangeInMemoryOrOnDisk) {
+  sound();
+  placement::SaveDivisionRound(t, 2);
+  const DivisionSnapshot before = SnapshotDivision(t, 2);
+  placement::SaveDivisionRound(t, 1);
+  EXPECT_TRUE(CompareSnapshot(t, before).empty());
+  t.BallotJudge(6, 2, 1) = 4;
+  auto found = PlacementProblemText(CompareSnapshot(t, before));
+  EXPECT_NE(found.find("BallotJudge round 2 slot 1 was 3, is 4 in memory"), std::string::npos) << found;
+  EXPECT_EQ(found.find("on disk"), std::string::npos) << found;
+  placement::SaveDivisionRound(t, 2);
+  found = PlacementProblemText(CompareSnapshot(t, before));
+  EXPECT_NE(found.find("record changed on disk"), std::string::npos) << found;
+}
+
+}  // namespace
+}  // namespace kalv::test
