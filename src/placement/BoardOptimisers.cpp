@@ -211,7 +211,7 @@ struct StagedPanels {
       }
       int roundsLeft = 0;
       for (int k = r; k <= 8; ++k) roundsLeft += t.PrelimAvailability(j, k) > 0;
-      st = remainder > roundsLeft ? 2 : remainder == 0 ? 0 : 1;
+      st = remainder > roundsLeft ? 2 : remainder <= 0 ? 0 : 1;
     }
   }
 

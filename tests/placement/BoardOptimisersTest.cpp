@@ -245,8 +245,8 @@ TEST_F(BoardOptimisers, PowerMatchLeavesOutJudgesAndDebatesByTheRules) {
 }
 
 TEST_F(BoardOptimisers, PowerMatchJudgeAboveCommitmentByRound) {
-  // Judge 1, committed to 2 rounds, has judged 3: in rounds 1-7 it still
-  // counts as owing, from round 8 on it does not.
+  // Judge 1, committed to 2 rounds, has judged 3: its commitment is met, and
+  // no round seats it again (the board's fit leaves it out as well).
   for (int r : {7, 8}) {
     SetUp();
     setFormat('N', 1);
@@ -260,7 +260,7 @@ TEST_F(BoardOptimisers, PowerMatchJudgeAboveCommitmentByRound) {
     prefs(1, 2, 1, 1, 1);
     BuildJudgeEligibility(t, 1, r);
     OptimizePowerMatchPanels(t, 1, r, false, false);
-    EXPECT_EQ(judgeOf(1, r), r == 7 ? 1 : 0) << "round " << r;
+    EXPECT_EQ(judgeOf(1, r), 0) << "round " << r;
   }
 }
 
