@@ -378,6 +378,22 @@ void AutoQuadsJudges(Tournament& t) {
     if (QuadsDebatePlayed(t, u)) SaveQuadsDebate(t, u);
 }
 
+std::string ShortQuadsPanelsReport(const Tournament& t) {
+  std::string lines;
+  for (int u = 1; u <= kQuadsDebates; ++u) {
+    if (!QuadsDebatePlayed(t, u)) continue;
+    int judges = 0;
+    for (int s = 1; s <= kMaxSlot; ++s) judges += IsEntity(t.BallotJudge(u, kQR, s));
+    if (judges >= kMaxSlot) continue;
+    const int a = QuadsTeamAt(t, u), b = QuadsTeamAt(t, QuadsOpposite(u));
+    lines += "\nSeed " + std::to_string(u) + " v " + std::to_string(QuadsOpposite(u)) + " (" + Trim(t.TeamCode[a]) +
+             " v " + Trim(t.TeamCode[b]) + "): " + std::to_string(judges) + (judges == 1 ? " judge" : " judges");
+  }
+  if (lines.empty()) return "";
+  return "Automatic placement left these debates with fewer than " + std::to_string(kMaxSlot) +
+         " judges; please place the rest by hand:" + lines;
+}
+
 int QuadsRoomLimit(const Tournament& t, int division) { return placement::RoomCapacity(t, division); }
 
 int QuadsRoomUse(const Tournament& t, int room, int except) {

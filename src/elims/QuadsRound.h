@@ -83,6 +83,10 @@ std::string QuadsRegionsText(const Tournament& t, int a, int b, int j1, int j2, 
 // Fills the empty judge slots of every played debate; judges already placed
 // in the quads are not placed again.
 void AutoQuadsJudges(Tournament& t);
+// What the automatic judges left undone: the played debates whose panels
+// hold fewer than three judges, one line each after a heading; empty when
+// every panel is full.
+std::string ShortQuadsPanelsReport(const Tournament& t);
 // Gives every played debate without a room a room; a room that already
 // holds as many debates as it may is not used again.
 void AutoQuadsRooms(Tournament& t, int division);

@@ -96,6 +96,10 @@ frm5DisplayQ::frm5DisplayQ(Session& s) : KalvScreen(s, "frm5DisplayQ", "Manage Q
       elims::AutoQuadsJudges(t());
       elims::BuildQuadsRows(t());
       showRows();
+      // What the rules left unfilled stays so; the operator learns which
+      // panels to complete by hand.
+      const std::string shortPanels = elims::ShortQuadsPanelsReport(t());
+      if (!shortPanels.empty()) dialogs().message(shortPanels, Icon::Exclamation);
     });
   });
   connect(rooms, &QPushButton::clicked, this, [this] {

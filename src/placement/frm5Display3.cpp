@@ -18,6 +18,7 @@
 #include "data/Win1252.h"
 #include "data/print/ScreenImage.h"
 #include "placement/BoardNdt.h"
+#include "placement/DisplayRows.h"
 #include "placement/BoardOptimisers.h"
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
@@ -343,7 +344,8 @@ void frm5Display3::optimizeSwaps() {
 
 void frm5Display3::eraseJudges() {
   Tournament& tt = t();
-  if (dialogs().askYesNo(kEraseQuestion, Icon::Question)) {
+  if (displays::ConfirmEraseJudges(tt, dialogs(), tt.CurrentDivision, tt.CurrentRound, true, kEraseQuestion,
+                                   Icon::Question)) {
     EraseBoardJudges(tt, tt.CurrentDivision, tt.CurrentRound);
     recountJudges();
     showRows();

@@ -125,6 +125,33 @@ TEST_F(QuadsScreens, DisplayAutoJudgesAndRoomsRedrawTheRows) {
   EXPECT_EQ(button("labRoom_15"), "Alpha");
 }
 
+TEST_F(QuadsScreens, DisplayAutoJudgesNamesTheDebatesItLeftShort) {
+  debates(2);
+  for (int j = 1; j <= 5; ++j) addJudge(j);
+  open("frm5DisplayQ");
+  click("cmdAutoJudge");
+  // Five judges for two panels of three: one debate stays one judge short.
+  int shortDebate = 0;
+  for (int u : {1, 2}) {
+    int judges = 0;
+    for (int s = 1; s <= 3; ++s) judges += t.BallotJudge(u, kQuadsRound, s) != 0;
+    if (judges < 3) shortDebate = u;
+  }
+  ASSERT_NE(shortDebate, 0);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  const std::string& m = dialogs.messages[0].text;
+  EXPECT_NE(m.find("fewer than 3 judges"), std::string::npos) << m;
+  const std::string line = "Seed " + std::to_string(shortDebate) + " v " + std::to_string(129 - shortDebate) + " (T" +
+                           std::to_string(shortDebate) + " v T" + std::to_string(200 + shortDebate) + "): 2 judges";
+  EXPECT_NE(m.find(line), std::string::npos) << m;
+  EXPECT_EQ(m.find("Seed " + std::to_string(3 - shortDebate) + " v"), std::string::npos) << m;
+  // Every panel full: no message.
+  addJudge(6);
+  dialogs.messages.clear();
+  click("cmdAutoJudge");
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(QuadsScreens, DisplayPrintsThePairingAndTheQualifiersAndWritesTheTextCopy) {
   debates(2);
   const auto printed = [this](const std::string& part) {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include "PlacementScreenFixture.h"
+#include "data/RecordFile.h"
 #include "data/print/PrinterSource.h"
 #include "placement/BoardRound.h"
 #include "placement/frm5Display3.h"
@@ -108,6 +109,33 @@ TEST_F(BoardScreen, EraseAsksFirstAndNamesWhatItErases) {
   click(s, "cmdErase");
   EXPECT_EQ(judgeOf(1, 2), 0);
   EXPECT_EQ(text(s, "labNeed"), "Need: 9");
+}
+
+TEST_F(BoardScreen, EraseWithABallotEnteredWantsProceed) {
+  judgeDebate(2, 1, 1);
+  t.BallotDecision(1, 2, 1) = 1;  // debate 1-2 decided
+  t.BallotDecision(2, 2, 1) = 2;
+  auto* s = open();
+  auto untouched = [&](const char* what) {
+    EXPECT_EQ(judgeOf(1, 2), 1) << what;
+    EXPECT_EQ(t.BallotDecision(2, 2, 1), 2) << what;
+  };
+  dialogs.yesNo = {true};
+  click(s, "cmdErase");  // the input box cancelled: a Yes to a question is no answer
+  untouched("cancelled");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].text.find("1 ballot of this round has already been entered"), std::string::npos)
+      << dialogs.messages[0].text;
+  EXPECT_NE(dialogs.messages[0].text.find("PROCEED"), std::string::npos);
+  dialogs.inputs = {std::string("yes")};
+  click(s, "cmdErase");
+  untouched("another word");
+  EXPECT_EQ(dialogs.lastText(), "Since the word 'proceed' was not typed, no judges or ballots were erased.");
+  dialogs.inputs = {std::string("Proceed")};
+  click(s, "cmdErase");
+  EXPECT_EQ(judgeOf(1, 2), 0);
+  EXPECT_EQ(t.BallotDecision(2, 2, 1), 0);
+  EXPECT_EQ(openData(t, kPResultFile).read(2), EncodePrelimRecord(t, 2));
 }
 
 TEST_F(BoardScreen, PagingByTwelve) {
