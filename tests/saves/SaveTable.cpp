@@ -52,6 +52,7 @@ void SaveTable::SetUp() {
   storeLine(5, "Novice");
   setFormat('1', 2, 1);
   storeLine(10, "PPPLLL    PPPLLL");
+  storeLine(13, "QQ");
   storeLine(14, "QSF   QSF");
   storeLine(15, "0000");
 
@@ -234,11 +235,16 @@ bool SaveTable::attempt(const SaveRow& row, std::string& report) {
   } catch (const ProgramEnded&) {
   }
   closeScreens();
+  std::vector<std::string> texts;
+  std::string rest = row.failureText.empty() ? "Nothing was saved" : row.failureText;
+  for (std::size_t bar; (bar = rest.find('|')) != std::string::npos; rest.erase(0, bar + 1)) texts.push_back(rest.substr(0, bar));
+  texts.push_back(rest);
   for (const auto& m : dialogs.messages)
-    if (m.text.find(row.failureText.empty() ? "Nothing was saved" : row.failureText) != std::string::npos) {
-      failed = true;
-      report = m.text;
-    }
+    for (const std::string& text : texts)
+      if (m.text.find(text) != std::string::npos) {
+        failed = true;
+        report = m.text;
+      }
   return failed;
 }
 

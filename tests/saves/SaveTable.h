@@ -29,7 +29,8 @@ struct SaveRow {
   // The action, as the screen runs it: it may throw the record layer's
   // FileError or report it through the dialogs.
   std::function<void()> action;
-  // Text the failure report holds; empty for the record layer's own.
+  // Texts one of which the failure report holds, apart by "|"; empty for the
+  // record layer's own.
   std::string failureText;
 };
 
