@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Actions of up to this many writes fail at each of them.
+constexpr int kEveryWrite = 120;
+
 // A debate of round r: sides, room, judges in the slots given, and with
 // `decided` a full ballot of each judge.
 void debate(Tournament& t, int r, int aff, int neg, std::vector<int> judges, int room, bool decided) {
@@ -249,19 +252,22 @@ bool SaveTable::attempt(const SaveRow& row, std::string& report) {
 }
 
 void SaveTable::run(const std::vector<SaveRow>& rows) {
+  const State base{std::make_unique<Tournament>(*base_), baseFiles_};
   for (const SaveRow& row : rows) {
     SCOPED_TRACE(row.what);
-    State start;
-    start.tables = std::make_unique<Tournament>(*base_);
-    start.files = baseFiles_;
-    restore(start);
-    if (row.prepare) row.prepare();
-    closeScreens();
-    *start.tables = t;
-    start.files = files();
+    // Each run starts from the stored tournament and the row's preparation
+    // (which may leave a screen open); `before` is what the action meets.
+    State before{std::make_unique<Tournament>(*base_), {}};
+    auto prepare = [&] {
+      restore(base);
+      if (row.prepare) row.prepare();
+      *before.tables = t;
+      before.files = files();
+      dialogs.messages.clear();
+    };
 
     // Without a fault the action writes, and reports nothing.
-    restore(start);
+    prepare();
     std::string report;
     int writes = 0;
     {
@@ -270,32 +276,38 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
       writes = count.writes;
     }
     EXPECT_GT(writes, 0) << "the action wrote nothing";
-    EXPECT_NE(files(), start.files) << "the action changed no file";
+    EXPECT_NE(files(), before.files) << "the action changed no file";
 
-    for (int k = 1; k <= writes; ++k) {
-      restore(start);
+    // Every write fails once; of an action that writes every record of a
+    // file one by one (hundreds of alike writes), the first and last forty
+    // and every twentieth part between.
+    std::vector<int> ks;
+    for (int k = 1; k <= writes; ++k)
+      if (writes <= kEveryWrite || k <= 40 || k > writes - 40 || k % (writes / 20) == 0) ks.push_back(k);
+    for (int k : ks) {
+      prepare();
       {
         WriteFaults faults;
         faults.failWrite(k);
         EXPECT_TRUE(attempt(row, report)) << "write " << k << " of " << writes << " failed unreported";
       }
-      const std::string tables = DifferingTables(t, *start.tables);
+      const std::string tables = DifferingTables(t, *before.tables);
       EXPECT_EQ(tables, "") << "write " << k << " of " << writes << " failed: tables changed";
       const auto now = files();
-      if (now != start.files) {
+      if (now != before.files) {
         std::string changed;
         for (const auto& [path, bytes] : now) {
-          auto it = start.files.find(path);
-          if (it == start.files.end() || it->second != bytes) changed += " " + fs::path(path).filename().string();
+          auto it = before.files.find(path);
+          if (it == before.files.end() || it->second != bytes) changed += " " + fs::path(path).filename().string();
         }
-        for (const auto& [path, bytes] : start.files)
+        for (const auto& [path, bytes] : before.files)
           if (!now.count(path)) changed += " -" + fs::path(path).filename().string();
         ADD_FAILURE() << "write " << k << " of " << writes << " failed: files changed:" << changed;
       }
-      if (!tables.empty() || now != start.files) break;  // one report a row is enough
+      if (!tables.empty() || now != before.files) break;  // one report a row is enough
     }
   }
-  restore(State{std::make_unique<Tournament>(*base_), baseFiles_});
+  restore(base);
 }
 
 }  // namespace kalv::test

@@ -24,7 +24,8 @@ namespace kalv::test {
 struct SaveRow {
   std::string what;
   // Sets up what the action needs beyond the stored tournament (settings,
-  // hand-over variables); what it stores is part of the state before.
+  // hand-over variables, an open screen), before each run of the action;
+  // what it stores is part of the state before.
   std::function<void()> prepare;
   // The action, as the screen runs it: it may throw the record layer's
   // FileError or report it through the dialogs.
