@@ -81,7 +81,13 @@ TEST_F(SaveTable, ThePairingsSaveAsOne) {
          PairPresetRound(t, dialogs, PresetOptionsFor(TournamentFormat(t), 3, false));
        },
        [&] { CancelPresetRound(t); }},
-      {"the rating cells assigned", [&] { t.CurrentDivision = 1; }, [&] { AssignTeamsToCells(t); }},
+      {"the rating cells assigned", [&] { t.CurrentDivision = 1; }, [&] { AssignTeamsToCells(t); }, "", false, true},
+      {"the rating cells accepted",
+       [&] {
+         t.CurrentDivision = 1;
+         open("frm6RatingsOptimum");
+       },
+       [&] { click("cmdProceed"); }},
       {"the preset rounds put back when the rating cells are left",
        [&] {
          t.CurrentDivision = 1;

@@ -1,6 +1,8 @@
 #include "SaveTable.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -177,7 +179,22 @@ KalvScreen* SaveTable::open(const std::string& name) {
   s->activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(s)) << name;
   QCoreApplication::processEvents();
+  opened_ = s;
   return s;
+}
+
+void SaveTable::click(const std::string& button) {
+  ASSERT_TRUE(opened_) << "no screen is open";
+  auto* b = opened_->findChild<QAbstractButton*>(QString::fromStdString(button));
+  ASSERT_NE(b, nullptr) << button;
+  b->click();
+}
+
+void SaveTable::type(const std::string& box, const std::string& text) {
+  ASSERT_TRUE(opened_) << "no screen is open";
+  auto* e = opened_->findChild<QLineEdit*>(QString::fromStdString(box));
+  ASSERT_NE(e, nullptr) << box;
+  e->setText(QString::fromStdString(text));
 }
 
 void SaveTable::answer(std::initializer_list<bool> yesNo) { dialogs.yesNo = yesNo; }
@@ -276,7 +293,17 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
       writes = count.writes;
     }
     EXPECT_GT(writes, 0) << "the action wrote nothing";
-    EXPECT_NE(files(), before.files) << "the action changed no file";
+    if (!row.mayWriteNothingNew) EXPECT_NE(files(), before.files) << "the action changed no file";
+    // Every named team's results record holds what memory holds.
+    if (!row.memoryAhead && fileExists(t.dataPath(kPResultFile.name))) {
+      auto stored = makeTournament();
+      for (int team = 1; team <= std::min<int>(t.MaxTeam, kMaxEntity); ++team) {
+        if (Trim(t.TeamName[team]).empty()) continue;
+        ApplyPrelimRecord(*stored, team, openData(t, kPResultFile).read(team));
+        EXPECT_TRUE(EncodePrelimRecord(*stored, team) == EncodePrelimRecord(t, team))
+            << "team " << team << "'s results are not stored";
+      }
+    }
 
     // Every write fails once; of an action that writes every record of a
     // file one by one (hundreds of alike writes), the first and last forty

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
+
 #include "Support.h"
 #include "data/Screen.h"
 #include "data/Tournament.h"
@@ -33,6 +35,12 @@ struct SaveRow {
   // Texts one of which the failure report holds, apart by "|"; empty for the
   // record layer's own.
   std::string failureText;
+  // The action may write only what the files hold already (a save of a
+  // whole division that changes nothing in it).
+  bool mayWriteNothingNew = false;
+  // The action leaves results in memory that a later action of its screen
+  // saves (the rating cells until they are accepted).
+  bool memoryAhead = false;
 };
 
 class SaveTable : public ::testing::Test {
@@ -58,6 +66,10 @@ class SaveTable : public ::testing::Test {
   void setFormat(char format, int divisions = 2, int judges = 1);
   // Opens a screen by name, shown and active, as the menu would.
   KalvScreen* open(const std::string& name);
+  // A click on a button of the screen opened last, and the text of one of
+  // its boxes.
+  void click(const std::string& button);
+  void type(const std::string& box, const std::string& text);
   // Answers of the dialogs for the next run of an action.
   void answer(std::initializer_list<bool> yesNo);
 
@@ -66,6 +78,7 @@ class SaveTable : public ::testing::Test {
     std::unique_ptr<Tournament> tables;
     std::map<std::string, std::string> files;
   };
+  QPointer<KalvScreen> opened_;
   std::unique_ptr<Tournament> base_;
   std::map<std::string, std::string> baseFiles_;
 
