@@ -11,6 +11,7 @@
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv::board {
 
@@ -61,10 +62,12 @@ int OptimizePanelSwaps(Tournament& t, int r) {
 }
 
 void OptimizeSwapsCommand(Tournament& t, int d, int r, bool district) {
+  SaveOperation save(t);
   BuildJudgeEligibility(t, d, r, district);
   OptimizePanelSwaps(t, r);
   // Every division's debates may change; the board saves its own division.
   SaveBoardRound(t, d, r);
+  save.commit();
   CountNeedAndHave(t, r);
 }
 

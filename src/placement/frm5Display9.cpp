@@ -170,11 +170,9 @@ void frm5Display9::eraseJudges() {
   Tournament& tt = t();
   if (dialogs().askYesNo("Are you sure you want to erase all of the judges for this round and start over?",
                          Icon::Question)) {
-    EraseRoundJudges(tt, tt.CurrentDivision, tt.CurrentRound);
-    RebuildPrefRows(tt, tt.CurrentDivision, tt.CurrentRound);
+    EraseAndSaveRoundJudges(tt, tt.CurrentDivision, tt.CurrentRound);
     recountJudges();
     showRows();
-    SaveDisplayRound(tt, tt.CurrentDivision, tt.CurrentRound, false);
   }
   place_->setEnabled(true);
 }
