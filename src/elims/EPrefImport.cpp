@@ -8,6 +8,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Settings.h"
+#include "data/SaveOperation.h"
 
 namespace kalv {
 
@@ -45,27 +46,22 @@ void ImportElimRatings(EPrefEditor& e, DialogService& d) {
   if (!path || path->empty()) return;
   t.ChosenFilePath = *path;
   ReturnedSheet sheet = ParseEPrefImport(readFileBytes(*path), TournamentFormat(t) == '5', t.CurrentTeam);
-  // The sheet on the screen is kept before the file's teams change.
+  // The sheet on the screen, the file's sheets and the sheet opened after
+  // them are one save: a write that fails leaves every row as it was.
+  SaveOperation save(t);
   e.SaveSheet();
   std::set<int> teams;
   for (const SheetValue& v : sheet.values) teams.insert(v.team);
-  auto before = std::make_unique<Matrix>(t.TeamJudgeElimPref);
-  try {
-    for (const SheetValue& v : sheet.values) {
-      t.CurrentJudge = static_cast<Int>(v.judge);
-      t.TeamJudgeElimPref(v.team, v.judge) = static_cast<Int>(v.value);
-    }
-    WriteTransaction tx;
-    for (int team : teams) WriteEPrefSheet(t, team, EPrefScale::SixRating);
-    tx.commit();
-  } catch (...) {
-    t.TeamJudgeElimPref = *before;
-    throw;
+  for (const SheetValue& v : sheet.values) {
+    t.CurrentJudge = static_cast<Int>(v.judge);
+    t.TeamJudgeElimPref(v.team, v.judge) = static_cast<Int>(v.value);
   }
+  for (int team : teams) WriteEPrefSheet(t, team, EPrefScale::SixRating);
   if (sheet.team != 0) {
     e.openTeam(sheet.team);
     e.SaveSheet();
   }
+  save.commit();
   std::string m = sheet.report.message(std::filesystem::path(*path).filename().string());
   if (!m.empty()) d.message(m, Icon::Exclamation);
 }
