@@ -11,6 +11,7 @@
 #include "entry/EntryCommon.h"
 #include "entry/PrefFiles.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv {
 
@@ -132,6 +133,9 @@ void UploadEmailSheet(PrefSheetEditor& e, DialogService& d) {
   auto path = AskFile(e, d, "Find Your Entry File -- Click Open.");
   if (!path) return;
   EmailSheet sheet = ParseEmailSheet(readFileBytes(*path));
+  // The sheet's values and the blocks it asks for are taken together: a
+  // block that cannot be written leaves the values as they were too.
+  SaveOperation save(t);
   std::vector<int> blocks;
   for (auto [judge, value] : sheet.values) {
     if (value == kBlockRequest) blocks.push_back(judge);
@@ -139,22 +143,22 @@ void UploadEmailSheet(PrefSheetEditor& e, DialogService& d) {
   }
   e.ShowPrefPage();
   ShowReport(d, sheet.report, *path);
-  if (blocks.empty()) return;
+  if (blocks.empty()) {
+    save.commit();
+    return;
+  }
   std::string ask = "The sheet of " + Trim(t.TeamName[team]) + " asks that these judges be blocked for it:";
   for (int j : blocks) ask += "\n" + CStr(j) + " " + Trim(t.JudgeName[j]);
   ask += "\nBlock them?";
-  if (!d.askYesNo(ask, Icon::Question)) return;
+  if (!d.askYesNo(ask, Icon::Question)) {
+    save.commit();
+    return;
+  }
   int columns = std::clamp<int>(t.MaxJudge, 0, kMaxEntity);
   for (int j : blocks) columns = std::max(columns, j);
-  std::vector<Int> old;
-  for (int j : blocks) old.push_back(t.TeamJudgeBlock(team, j));
-  try {
-    for (int j : blocks) t.TeamJudgeBlock(team, j) = 1;
-    openData(t, kXPrefFile).write(team, EncodePrefRow(t, PrefKind::Block, team, columns));
-  } catch (...) {
-    for (std::size_t i = 0; i < blocks.size(); ++i) t.TeamJudgeBlock(team, blocks[i]) = old[i];
-    throw;
-  }
+  for (int j : blocks) t.TeamJudgeBlock(team, j) = 1;
+  openData(t, kXPrefFile).write(team, EncodePrefRow(t, PrefKind::Block, team, columns));
+  save.commit();
 }
 
 // ----------------------------------------------------------- web imports

@@ -12,6 +12,7 @@
 #include "entry/EntryCommon.h"
 #include "entry/Equalize.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv {
 
@@ -298,8 +299,11 @@ void PrefSheetEditor::returnToMenu() {
 }
 
 void PrefSheetEditor::equalize() {
+  // The evened sheet and its record: one save.
+  SaveOperation save(t);
   if (!EqualizePrefSheet(t)) return;
   SavePrefSheet();
+  save.commit();
   ShowPrefPage();
 }
 

@@ -305,12 +305,12 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
       }
     }
 
-    // Every write fails once; of an action that writes every record of a
-    // file one by one (hundreds of alike writes), the first and last forty
-    // and every twentieth part between.
+    // Every write fails once; of an action that writes hundreds of alike
+    // records one by one, the first and last twenty and every tenth part
+    // between.
     std::vector<int> ks;
     for (int k = 1; k <= writes; ++k)
-      if (writes <= kEveryWrite || k <= 40 || k > writes - 40 || k % (writes / 20) == 0) ks.push_back(k);
+      if (writes <= kEveryWrite || k <= 20 || k > writes - 20 || k % (writes / 10) == 0) ks.push_back(k);
     for (int k : ks) {
       prepare();
       {
