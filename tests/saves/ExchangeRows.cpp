@@ -20,6 +20,7 @@ namespace {
 
 TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
   std::unique_ptr<PrefSheetEditor> sheet;
+  std::unique_ptr<EPrefEditor> esheet;
   // The mutual preference sheet of Team 3 open, on the scale given.
   auto open3 = [&](PrefScale scale) {
     sheet = std::make_unique<PrefSheetEditor>(t, scale);
@@ -49,6 +50,21 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
          sheet->rateKeyReleased(0);
        },
        [&] { sheet->leave(); }},
+      {"a preference sheet copied from another",
+       [&] {
+         six();
+         sheet->copyNum = "1";
+         t.ScreenFlag = kCopyPending;
+       },
+       [&] { sheet->confirmCopy(); }},
+      {"the preference sheet screen left for the menu",
+       [&] {
+         six();
+         sheet->rateText[0] = "2";
+         sheet->rateKeyReleased(0);
+         sheet->ratings[0] = "3";
+       },
+       [&] { sheet->returnToMenu(); }},
       {"a preference sheet's requirements", six,
        [&] {
          sheet->ratings[0] = "3";
@@ -122,6 +138,27 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
          pick();
          ImportStrikeList(*sheet, dialogs);
        }},
+      {"an elimination sheet copied from another",
+       [&] {
+         esheet = std::make_unique<EPrefEditor>(t, EPrefScale::SixRating);
+         esheet->activated();
+         esheet->search = "3";
+         esheet->searchForTeam();
+         esheet->copyNum = "1";
+         esheet->copy();
+       },
+       [&] { esheet->confirmCopy(); }},
+      {"the elimination sheet screen left for the menu",
+       [&] {
+         esheet = std::make_unique<EPrefEditor>(t, EPrefScale::SixRating);
+         esheet->activated();
+         esheet->search = "3";
+         esheet->searchForTeam();
+         esheet->rateText[0] = "6";
+         esheet->keyReleasedInRow(0, '6');
+         esheet->required = {"2", "2", "2", "2", "1"};
+       },
+       [&] { esheet->returnToMenu(); }},
       {"an elimination sheet's requirements", nullptr,
        [&] {
          EPrefEditor e(t, EPrefScale::SixRating);

@@ -2,10 +2,13 @@
 // The table of every action of the program that writes to the data folder.
 // Each row is one action, run on a small tournament that is stored in a
 // formatted data folder and loaded from it: first without a fault, where it
-// must change the folder and report no failure; then once for every write
-// it makes, the k-th write failing halfway, where it must report the failure
-// ("Nothing was saved") and leave every file of the folder and every table
-// in memory exactly as they were before the action.
+// must write, change the folder, leave every team's results stored and
+// report no failure; then once for every write it makes, the k-th write
+// failing halfway, where it must report the failure ("Nothing was saved")
+// and leave every file of the folder and every table in memory exactly as
+// they were before the action. An action of hundreds of alike writes (every
+// record of a file one by one) fails at its first and last twenty and at
+// every tenth part between.
 
 #include <gtest/gtest.h>
 
