@@ -10,6 +10,8 @@
 #include "data/Settings.h"
 #include "data/Sorts.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
+#include "data/Savers.h"
 
 namespace kalv {
 
@@ -435,6 +437,26 @@ void SaveSpeakerNames(Tournament& t, int aff, int neg, const SpeakerNames& n, bo
     const std::string rec = file.read(teams[side]);
     file.write(teams[side], Left(name, 24) + Field(rec, 25, 326));
   }
+}
+
+void SavePanelBallot(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots, const PanelBoxes& now,
+                     const PanelBoxes& shown, const SpeakerNames* names) {
+  if (!IsEntity(aff) || !IsEntity(neg) || round < 1 || round > kMaxRound) return;
+  SaveOperation save(t);
+  StorePanelBoxes(t, f, aff, neg, round, slots, now, shown);
+  if (names) SaveSpeakerNames(t, aff, neg, *names, f.threeSpeakers);
+  SaveDebate(t, aff, neg);
+  save.commit();
+}
+
+void ApplyPanelByeOption(Tournament& t, int aff, int neg, int round, ByeOption o) {
+  if (!IsEntity(aff) || !IsEntity(neg) || round < 1 || round > kMaxRound) return;
+  const OutcomeCodes codes = CodesOf(o);
+  SaveOperation save(t);
+  t.RoundOutcome(aff, round) = static_cast<Int>(codes.first);
+  t.RoundOutcome(neg, round) = static_cast<Int>(codes.second);
+  SaveDebate(t, aff, neg);
+  save.commit();
 }
 
 }  // namespace kalv

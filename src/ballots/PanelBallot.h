@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ballots/BallotRules.h"
 #include "data/Tournament.h"
 
 namespace kalv {
@@ -126,5 +127,13 @@ struct SpeakerNames {
 };
 SpeakerNames LoadSpeakerNames(const Tournament& t, int aff, int neg);
 void SaveSpeakerNames(Tournament& t, int aff, int neg, const SpeakerNames& n, bool thirdSpeakers);
+
+// The save of a typed ballot, one save: the boxes into the tables, the
+// speaker names when given, both teams' records. A write that fails leaves
+// every file and table as it was (FileError passed on).
+void SavePanelBallot(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots, const PanelBoxes& now,
+                     const PanelBoxes& shown, const SpeakerNames* names);
+// A bye option clicked: both teams' codes and records, one save.
+void ApplyPanelByeOption(Tournament& t, int aff, int neg, int round, ByeOption o);
 
 }  // namespace kalv

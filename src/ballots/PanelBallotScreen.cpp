@@ -387,15 +387,11 @@ void PanelBallotScreen::saveBallot() {
     return;
   tt.IgnoreNextEnter = 0;
   const int aff = tt.SelectedAff, neg = tt.SelectedNeg;
-  StorePanelBoxes(tt, form_, aff, neg, round_, slots_, boxes(), shown_);
-  if (tt.ScreenOption == 94) {
-    SpeakerNames n;
-    for (std::size_t i = 0; i < names_.size(); ++i)
-      if (names_[i]) n.names[i] = fromQt(names_[i]->text());
-    SaveSpeakerNames(tt, aff, neg, n, form_.threeSpeakers);
-  }
+  SpeakerNames n;
+  for (std::size_t i = 0; i < names_.size(); ++i)
+    if (names_[i]) n.names[i] = fromQt(names_[i]->text());
+  SavePanelBallot(tt, form_, aff, neg, round_, slots_, boxes(), shown_, tt.ScreenOption == 94 ? &n : nullptr);
   tt.ScreenOption = 0;
-  SaveDebate(tt, aff, neg);
   tt.SelectedAff = tt.SelectedNeg = 0;
   clearBallotFields();
   search_->setFocus();
@@ -476,10 +472,7 @@ void PanelBallotScreen::byeClicked(int option) {
   Tournament& tt = t();
   const int aff = tt.SelectedAff, neg = tt.SelectedNeg;
   if (aff < 1 || aff > kMaxEntity || neg < 1 || neg > kMaxEntity) return;
-  const OutcomeCodes codes = CodesOf(static_cast<ByeOption>(option));
-  tt.RoundOutcome(aff, round_) = static_cast<Int>(codes.first);
-  tt.RoundOutcome(neg, round_) = static_cast<Int>(codes.second);
-  SaveDebate(tt, aff, neg);
+  ApplyPanelByeOption(tt, aff, neg, round_, static_cast<ByeOption>(option));
   showBallot();
 }
 

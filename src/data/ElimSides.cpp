@@ -7,6 +7,7 @@
 #include "data/Savers.h"
 #include "data/Settings.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv {
 
@@ -92,6 +93,7 @@ Outcome decideBothPresent(const Tournament& t, int side1, int side2, int coin, c
 // that a reprint after a restart shows the same sides. The savers use the
 // scratch texts; the caller's are kept.
 void recordDecision(Tournament& t, int debate, int decision) {
+  SaveOperation save(t);
   t.ElimSideFlag(t.CurrentElimRound, t.CurrentDivision, debate) = static_cast<Int>(decision);
   std::array<std::string, 6> scratch;
   for (int i = 1; i <= 5; ++i) scratch[i] = t.ScratchTexts[i];
@@ -103,6 +105,7 @@ void recordDecision(Tournament& t, int debate, int decision) {
   };
   try {
     SaveElimDebate(t);
+    save.commit();
   } catch (...) {
     restore();
     throw;

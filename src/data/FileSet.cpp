@@ -5,6 +5,7 @@
 #include "data/Codec.h"
 #include "data/Loader.h"
 #include "data/RecordFile.h"
+#include "data/SaveOperation.h"
 #include "data/Settings.h"
 
 namespace kalv {
@@ -164,31 +165,44 @@ void ResetDataTables(Tournament& t) {
 }
 
 void FormatAllFiles(Tournament& t, const std::string& folder, const FormatCaption& caption) {
-  EnsureDataFolder(t, folder);
-  FormatScheduleMessages(t);
-  say(caption, "Formatting Setup . . .");
-  FormatTournFile(t);
-  say(caption, "Formatting Schools . . .");
-  FormatSchoolFiles(t);
-  say(caption, "Formatting Teams . . .");
-  FormatTeamFiles(t);
-  say(caption, "Formatting Judges . . .");
-  FormatJudgeFile(t);
-  say(caption, "Formatting Rooms . . .");
-  FormatRoomFile(t);
-  say(caption, "Formatting Preference Information . . .");
-  FormatPrefFiles(t);
-  say(caption, "Formatting Prelim Record Information . . .");
-  FormatResultFiles(t);
-  FormatElimFiles(t);
-  FormatNotesFile(t, kTeamNotesFile);
-  FormatNotesFile(t, kJudgeNotesFile);
-  FormatNotesFile(t, kRoomNotesFile);
-  FormatActivationFile(t, kTeamActivationFile);
-  FormatActivationFile(t, kJudgeActivationFile);
-  // Bring every table, decoded setting and counter in line with the new files.
-  ResetDataTables(t);
-  LoadDataFiles(t);
+  // The whole file set is one save: a write that fails puts every file back
+  // as it was (or removes it, when the format created it) and the tables too.
+  const std::string data = folder + "/KALVData";
+  const bool hadFolder = folderExists(data);
+  try {
+    SaveOperation format(t);
+    EnsureDataFolder(t, folder);
+    FormatScheduleMessages(t);
+    say(caption, "Formatting Setup . . .");
+    FormatTournFile(t);
+    say(caption, "Formatting Schools . . .");
+    FormatSchoolFiles(t);
+    say(caption, "Formatting Teams . . .");
+    FormatTeamFiles(t);
+    say(caption, "Formatting Judges . . .");
+    FormatJudgeFile(t);
+    say(caption, "Formatting Rooms . . .");
+    FormatRoomFile(t);
+    say(caption, "Formatting Preference Information . . .");
+    FormatPrefFiles(t);
+    say(caption, "Formatting Prelim Record Information . . .");
+    FormatResultFiles(t);
+    FormatElimFiles(t);
+    FormatNotesFile(t, kTeamNotesFile);
+    FormatNotesFile(t, kJudgeNotesFile);
+    FormatNotesFile(t, kRoomNotesFile);
+    FormatActivationFile(t, kTeamActivationFile);
+    FormatActivationFile(t, kJudgeActivationFile);
+    // Bring every table, decoded setting and counter in line with the new files.
+    ResetDataTables(t);
+    LoadDataFiles(t);
+    format.commit();
+  } catch (...) {
+    // A data folder the format created goes again (it is empty by now).
+    std::error_code ec;
+    if (!hadFolder) std::filesystem::remove(data, ec);
+    throw;
+  }
 }
 
 }  // namespace kalv

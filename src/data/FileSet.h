@@ -36,7 +36,9 @@ void FormatActivationFile(Tournament& t, const FileShape& f);
 
 // The whole file set in the data folder below `folder` (which becomes
 // AppFolder); creates the data folder when missing. Afterwards every table
-// equals what a fresh load of the new files gives.
+// equals what a fresh load of the new files gives. One save: when a write
+// fails every file and table is as it was (a data folder it created is
+// removed again) and the FileError is passed on.
 void FormatAllFiles(Tournament& t, const std::string& folder, const FormatCaption& caption = {});
 
 // Takes `folder` as AppFolder and creates its KALVData folder when missing.

@@ -112,10 +112,13 @@ void SaveAllElimDebates(Tournament& t) {
   static constexpr int kDebatesOfLevel[] = {0, 1, 2, 4, 8, 16, 32};
   int level = t.CurrentElimRound;
   int n = level >= 1 && level <= kMaxElimLevel ? kDebatesOfLevel[level] : 0;
+  // Every debate of the level, or none.
+  WriteTransaction save;
   for (int k = 1; k <= n; ++k) {
     t.CurrentElimDebate = static_cast<Int>(k);
     SaveElimDebate(t);
   }
+  save.commit();
 }
 
 }  // namespace kalv

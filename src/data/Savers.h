@@ -26,7 +26,8 @@ void BuildElimSegment(Tournament& t);
 void SaveElimDebate(Tournament& t);
 // Saves every debate of CurrentElimRound (1, 2, 4, 8, 16 or 32 for levels
 // 1-6; none for another level) of CurrentDivision through SaveElimDebate,
-// leaving CurrentElimDebate at the last one. The one save of the panel screens.
+// leaving CurrentElimDebate at the last one, in one save. The one save of the
+// panel screens.
 void SaveAllElimDebates(Tournament& t);
 
 }  // namespace kalv

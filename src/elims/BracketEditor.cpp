@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
 #include "elims/ElimBracket.h"
 
 namespace kalv::elims {
@@ -51,11 +52,13 @@ bool StoreLevelSeeds(Tournament& t, DialogService& dialogs, int level, int divis
     }
     teams[static_cast<std::size_t>(k)] = *team;
   }
+  SaveOperation save(t);
   for (int k = 1; k <= n; ++k) {
     const ElimSlot s = SlotOfSeed(level, k);
     t.ElimTeam(level, division, s.debate, s.side) = static_cast<Int>(teams[static_cast<std::size_t>(k)]);
   }
   SaveElimLevel(t, level, division);
+  save.commit();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "data/Records.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
+#include "data/SaveOperation.h"
 #include "entry/Blocks.h"
 #include "entry/EntryCommon.h"
 #include "entry/PrefSheets.h"
@@ -308,17 +309,23 @@ void EPrefEditor::confirmCopy() {
     source = SearchBoxNumber(copyNum);
     if (source < 1 || source > kMaxEntity) return;
   }
+  // The copied sheet and its record: one save.
+  SaveOperation save(t);
   for (int j = 1; j <= EPrefHighestJudge(t); ++j) setCode(j, t.TeamJudgeElimPref(source, j));
+  SaveSheet();
+  save.commit();
   copyNum.clear();
   ShowPage();
-  SaveSheet();
 }
 
 void EPrefEditor::leave() { SaveSheet(); }
 
 void EPrefEditor::returnToMenu() {
+  // The sheet and the quotas: one save.
+  SaveOperation save(t);
   SaveSheet();
   SaveQuotas();
+  save.commit();
 }
 
 }  // namespace kalv

@@ -3,6 +3,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 
 namespace kalv {
 
@@ -92,6 +93,28 @@ void SaveJudgeElimAvailability(Tournament& t) {
   std::string rec = f.read(j);
   rec.resize(50, ' ');
   f.write(j, rec.substr(0, 28) + flags + rec.substr(34));
+}
+
+void ToggleElimAvailability(Tournament& t, int judge, int block) {
+  if (judge < 1 || judge > kMaxEntity || block < 1 || block > kMaxBlock || Trim(t.JudgeName[judge]).empty()) return;
+  SaveOperation save(t);
+  Int& in = t.ElimAvailability(judge, block);
+  in = in == 1 ? 0 : 1;
+  t.CurrentJudge = static_cast<Int>(judge);
+  SaveJudgeElimAvailability(t);
+  save.commit();
+}
+
+void SetElimAvailabilityOfAll(Tournament& t, int block, bool in) {
+  if (block < 1 || block > kMaxBlock) return;
+  SaveOperation save(t);
+  for (int j = 1; j <= kMaxEntity; ++j) {
+    if (Trim(t.JudgeName[j]).empty()) continue;
+    t.ElimAvailability(j, block) = in ? 1 : 0;
+    t.CurrentJudge = static_cast<Int>(j);
+    SaveJudgeElimAvailability(t);
+  }
+  save.commit();
 }
 
 }  // namespace kalv

@@ -21,5 +21,9 @@ int ElimPoolTotal(const Tournament& t, int block);
 // Writes the six block flags of CurrentJudge to columns 29-34 of its
 // JUDGE.DAT record, leaving every other column as read.
 void SaveJudgeElimAvailability(Tournament& t);
+// A judge clicked in the pool of block b (1-6): in or out, and saved.
+void ToggleElimAvailability(Tournament& t, int judge, int block);
+// Every named judge into (or out of) the pool of block b; one save.
+void SetElimAvailabilityOfAll(Tournament& t, int block, bool in);
 
 }  // namespace kalv

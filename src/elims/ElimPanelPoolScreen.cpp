@@ -175,26 +175,17 @@ class frm8SpeedJudgeSelect : public KalvScreen {
     if (pos <= tt.SortList2.count) {
       const int j = tt.SortList2.itemNumber(pos);
       if (j >= 1 && j <= kMaxEntity && !Trim(tt.JudgeName[j]).empty()) {
-        Int& in = tt.ElimAvailability(j, block());
-        in = in == 1 ? 0 : 1;
-        tt.CurrentJudge = static_cast<Int>(j);
-        SaveJudgeElimAvailability(tt);
+        ToggleElimAvailability(tt, j, block());
         QLabel* l = labels_[static_cast<std::size_t>(n)];
         l->setText(toQt(ElimPoolCaption(tt, j, order)));
-        look(l, in == 1);
+        look(l, tt.ElimAvailability(j, block()) == 1);
       }
     }
     total_->setText(QString::number(ElimPoolTotal(tt, block())));
   }
 
   void selectAll(int in) {
-    Tournament& tt = t();
-    for (int j = 1; j <= kMaxEntity; ++j) {
-      if (Trim(tt.JudgeName[j]).empty()) continue;
-      tt.ElimAvailability(j, block()) = static_cast<Int>(in);
-      tt.CurrentJudge = static_cast<Int>(j);
-      SaveJudgeElimAvailability(tt);
-    }
+    SetElimAvailabilityOfAll(t(), block(), in == 1);
     showPool();
   }
 

@@ -2,6 +2,7 @@
 
 #include "data/Codec.h"
 #include "data/QuadsModel.h"
+#include "data/SaveOperation.h"
 
 namespace kalv::elims {
 
@@ -68,33 +69,39 @@ void RecordQuadsDecision(Tournament& t, const QuadsBallotView& v, int slot, int 
   const bool upperGov = v.govSeed == v.upper;
   // The upper team won when the winning side is the one it stands on.
   const int upper = (side == 1) == upperGov ? 1 : 2;
+  SaveOperation save(t);
   t.BallotDecision(v.upper, kQuadsRound, slot) = static_cast<Int>(upper);
   t.BallotDecision(v.lower, kQuadsRound, slot) = static_cast<Int>(3 - upper);
   SaveQuadsDebate(t, v.upper);
+  save.commit();
 }
 
 bool TypeQuadsJudge(Tournament& t, QuadsBallotView& v, int slot, int judge) {
   t.CurrentJudge = static_cast<Int>(judge);
   if (!v.selected() || slot < 1 || slot > kQuadsSlots) return false;
   if (judge < 1 || judge > kMaxEntity || Trim(t.JudgeName[judge]).empty()) return false;
+  SaveOperation save(t);
   t.BallotJudge(v.upper, kQuadsRound, slot) = static_cast<Int>(judge);
   v.judges[static_cast<std::size_t>(slot - 1)] = judge;
   std::int16_t* selected[] = {&t.SelectedJudge1, &t.SelectedJudge2, &t.SelectedJudge3};
-  *selected[slot - 1] = static_cast<std::int16_t>(judge);
   SaveQuadsDebate(t, v.upper);
+  save.commit();
+  *selected[slot - 1] = static_cast<std::int16_t>(judge);
   return true;
 }
 
 void ReverseQuadsSides(Tournament& t, QuadsBallotView& v) {
   if (!v.selected()) return;
+  SaveOperation save(t);
   t.DebateSide(v.govSeed, kQuadsRound) = 2;
   t.DebateSide(v.oppSeed, kQuadsRound) = 1;
+  SaveQuadsDebate(t, v.upper);
+  save.commit();
   std::swap(v.govSeed, v.oppSeed);
   v.gov = t.Opponent(v.govSeed, kQuadsRound);
   v.opp = t.Opponent(v.oppSeed, kQuadsRound);
   t.SelectedAff = static_cast<Int>(v.gov);
   t.SelectedNeg = static_cast<Int>(v.opp);
-  SaveQuadsDebate(t, v.upper);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
 #include "data/Savers.h"
+#include "data/SaveOperation.h"
 #include "placement/PlacementCommon.h"
 #include "placement/RoomChoices.h"
 #include "standings/Standings.h"
@@ -73,6 +74,7 @@ int QuadsRoundsFromText(const std::string& text) {
 }
 
 void SeedQuadsBracket(Tournament& t, int wins) {
+  SaveOperation save(t);
   // A re-set starts from an empty bracket, so no team keeps an old position.
   for (int p = 1; p <= kQuadsPositions; ++p) t.Opponent(p, kQR) = 0;
   for (int i = 1; i <= kQuadsPositions; ++i) {
@@ -98,6 +100,7 @@ void SeedQuadsBracket(Tournament& t, int wins) {
     SaveQuadsPosition(t, QuadsListingUpper(k));
     SaveQuadsPosition(t, QuadsListingLower(k));
   }
+  save.commit();
 }
 
 void AutoSetQuadsBracket(Tournament& t, int division, const std::string& roundsText, const std::string& winsText) {
@@ -150,6 +153,7 @@ int QuadsTypedTeam(const std::string& typed) {
 
 std::vector<int> SaveTypedQuadsSeeds(Tournament& t, const std::vector<std::pair<std::string, std::string>>& cells) {
   std::vector<int> refused;
+  SaveOperation save(t);
   for (const auto& [label, box] : cells) {
     const int p = ValInt(label);
     if (!IsQuadsPosition(p)) continue;
@@ -162,6 +166,7 @@ std::vector<int> SaveTypedQuadsSeeds(Tournament& t, const std::vector<std::pair<
     t.Opponent(p, kQR) = static_cast<Int>(team);
     SaveQuadsPosition(t, p);
   }
+  save.commit();
   return refused;
 }
 
@@ -325,6 +330,7 @@ QuadsRowView QuadsRowAt(const Tournament& t, int entry) {
 // ---- Automatic judges and rooms
 
 void AutoQuadsJudges(Tournament& t) {
+  SaveOperation save(t);
   t.SortList6.clear();
   t.HeardBefore.fill(0);
   const int lastTeam = LastTeam(t), lastJudge = LastJudge(t);
@@ -376,6 +382,7 @@ void AutoQuadsJudges(Tournament& t) {
   }
   for (int u = 1; u <= kQuadsDebates; ++u)
     if (QuadsDebatePlayed(t, u)) SaveQuadsDebate(t, u);
+  save.commit();
 }
 
 std::string ShortQuadsPanelsReport(const Tournament& t) {
@@ -404,6 +411,7 @@ int QuadsRoomUse(const Tournament& t, int room, int except) {
 }
 
 void AutoQuadsRooms(Tournament& t, int division) {
+  SaveOperation save(t);
   t.SortList6.clear();
   const int limit = QuadsRoomLimit(t, division);
   const int lastRoom = CountInTables(t.MaxRoom);
@@ -426,6 +434,7 @@ void AutoQuadsRooms(Tournament& t, int division) {
   }
   for (int u = 1; u <= kQuadsDebates; ++u)
     if (QuadsDebatePlayed(t, u)) SaveQuadsDebate(t, u);
+  save.commit();
 }
 
 // ---- Judge change
@@ -529,6 +538,8 @@ bool PlaceQuadsJudge(Tournament& t, int u, int judge) {
     if (t.BallotJudge(u, kQR, s) == 0) slot = s;
   // A full panel: the judge stays where he is.
   if (!slot) return false;
+  // The judge's new seat and the seat he leaves: one save.
+  SaveOperation save(t);
   QuadsSetSlot(t, u, slot, judge);
   SaveQuadsDebate(t, u);
   for (int p = 1; p <= kQuadsPositions; ++p) {
@@ -540,6 +551,7 @@ bool PlaceQuadsJudge(Tournament& t, int u, int judge) {
       break;
     }
   }
+  save.commit();
   t.WorkTable(judge, 7) = static_cast<Int>(u);
   return true;
 }
@@ -547,8 +559,10 @@ bool PlaceQuadsJudge(Tournament& t, int u, int judge) {
 void RemoveQuadsJudge(Tournament& t, int u, int slot) {
   if (!IsQuadsDebate(u) || slot < 1 || slot > kMaxSlot) return;
   const int judge = t.BallotJudge(u, kQR, slot);
+  SaveOperation save(t);
   QuadsSetSlot(t, u, slot, 0);
   SaveQuadsDebate(t, u);
+  save.commit();
   if (IsEntity(judge)) {
     if (t.WorkTable(judge, 8) == u) t.WorkTable(judge, 8) = 0;
     t.WorkTable(judge, 7) = static_cast<Int>(u);
@@ -598,9 +612,11 @@ std::array<std::vector<int>, 3> QuadsRoomChoices(const Tournament& t, int u, int
 
 void AssignQuadsRoom(Tournament& t, int u, int room) {
   if (!IsQuadsDebate(u) || room < 0 || room > kMaxEntity) return;
+  SaveOperation save(t);
   t.DebateRoom(u, kQR) = static_cast<Int>(room);
   t.DebateRoom(QuadsOpposite(u), kQR) = static_cast<Int>(room);
   SaveQuadsDebate(t, u);
+  save.commit();
 }
 
 int TypedQuadsRoom(Tournament& t, int u, int division, const std::string& text, bool enter) {

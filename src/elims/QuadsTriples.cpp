@@ -3,6 +3,7 @@
 #include "data/Codec.h"
 #include "data/QuadsModel.h"
 #include "data/RecordFile.h"
+#include "data/SaveOperation.h"
 #include "elims/QuadsBallot.h"
 #include "results/ElimSeeding.h"
 
@@ -25,7 +26,8 @@ std::string SetTriplesQuestion(const Tournament& t, int division) {
 
 void SetTripleOctafinalBracket(Tournament& t, int division) {
   if (division < 1 || division > kMaxDivision) return;
-  WriteTransaction save;
+  // The cleared division and the new level: every record and table, or none.
+  SaveOperation save(t);
   t.CurrentDivision = static_cast<Int>(division);
   results::ClearElimFiles(t);
   t.CurrentElimRound = kTripleLevel;

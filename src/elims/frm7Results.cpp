@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
 #include "elims/ElimBracket.h"
 #include "elims/ElimScreenParts.h"
 #include "printouts/PrintScreenControls.h"
@@ -310,8 +311,11 @@ void frm7Results::ShowDebateTally() {
 }
 
 void frm7Results::SaveAllElimRecords() {
+  // The tally, the advances and every record of the division: one save.
+  SaveOperation save(t());
   TallyRoundAndAdvance();
   elims::SaveElimDivision(t(), division());
+  save.commit();
   t().CurrentElimDebate = static_cast<Int>(ElimDebateCount(1));
 }
 

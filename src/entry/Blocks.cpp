@@ -8,6 +8,7 @@
 #include "data/Records.h"
 #include "entry/EntryCommon.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv {
 
@@ -184,6 +185,8 @@ void JudgeBlocksEditor::remove() { setBlocks(0); }
 
 void JudgeBlocksEditor::setBlocks(int value) {
   const bool on = value == 1;
+  // Every block of the click, or none.
+  SaveOperation save(t);
   switch (t.ModeCode) {
     case 1: {
       int team = t.CurrentTeam, judge = t.SelectedJudge1;
@@ -215,6 +218,7 @@ void JudgeBlocksEditor::setBlocks(int value) {
     }
     default: break;
   }
+  save.commit();
 }
 
 // ================================================================= team blocks
@@ -292,6 +296,8 @@ void TeamBlocksEditor::otherTeamSearch() {
 void TeamBlocksEditor::setPairs(const std::vector<int>& others, int value) {
   int top = t.CurrentTeam;
   int columns = CountInTables(t.MaxTeam);
+  // Every pair of the click, or none.
+  SaveOperation save(t);
   for (int o : others) {
     t.TeamTeamBlock(top, o) = static_cast<Int>(value);
     t.TeamTeamBlock(o, top) = static_cast<Int>(value);
@@ -305,6 +311,7 @@ void TeamBlocksEditor::setPairs(const std::vector<int>& others, int value) {
   file.write(top, EncodePrefRow(t, PrefKind::TeamBlock, top, columns));
   for (int o : others)
     if (o != top) file.write(o, EncodePrefRow(t, PrefKind::TeamBlock, o, columns));
+  save.commit();
 }
 
 namespace {

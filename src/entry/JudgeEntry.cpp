@@ -460,6 +460,8 @@ void JudgeEditor::allElims(bool on) {
 void JudgeEditor::stopReleased() {
   int n = t.CurrentJudge;
   bool valid = inRange(n);
+  // The box and the save are one change of the judge.
+  SaveOperation save(t);
   if (f.stop) {
     if (valid) t.JudgeStop[n] = 1;
     for (int i = 0; i < 4; ++i) setDivision(i, false);
@@ -468,6 +470,7 @@ void JudgeEditor::stopReleased() {
   }
   CountJudgesAvailable();
   SaveJudge();
+  save.commit();
 }
 
 // ------------------------------------------------------------------ block panel

@@ -8,6 +8,7 @@
 #include "data/Sorts.h"
 #include "entry/EntryCommon.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv {
 
@@ -163,12 +164,14 @@ void JudgePoolEditor::clickLabel(int k) {
   if (k >= 0 && k < static_cast<int>(labels.size()) && pos <= t.SortList2.count) {
     int j = ListKeyNumber(t.SortList2[pos]);
     if (j >= 1 && j <= kMaxEntity && IsNamed(t.JudgeName[j])) {
+      SaveOperation save(t);
       Int& flag = t.PrelimAvailability(j, round);
       flag = flag == 1 ? 0 : 1;
-      int n = ValInt(total) + (flag == 1 ? 1 : -1);
-      total = CStr(n);
       t.CurrentJudge = static_cast<Int>(j);
       SaveJudgeAvailability();
+      save.commit();
+      int n = ValInt(total) + (flag == 1 ? 1 : -1);
+      total = CStr(n);
       showLabel(k, j);
     }
   }
@@ -186,12 +189,15 @@ void JudgePoolEditor::SaveJudgeAvailability() {
 }
 
 void JudgePoolEditor::selectAll(bool available) {
+  // Every judge of the pool, or none.
+  SaveOperation save(t);
   for (int j = 1; j <= kMaxEntity; ++j) {
     if (!IsNamed(t.JudgeName[j])) continue;
     t.PrelimAvailability(j, round) = available ? 1 : 0;
     t.CurrentJudge = static_cast<Int>(j);
     SaveJudgeAvailability();
   }
+  save.commit();
   ShowJudgePool();
 }
 

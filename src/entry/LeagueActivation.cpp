@@ -5,6 +5,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 #include "entry/EntrantCleanup.h"
 #include "entry/EntryCommon.h"
 
@@ -28,16 +29,20 @@ void SetTeamActivation(Tournament& t, int team, bool ticked) {
   if (EntryFormat(t) != 'B') return;
   t.CurrentTeam = static_cast<Int>(team);
   if (!valid(team)) return;
+  SaveOperation save(t);
   t.TeamActivated[team] = ticked ? 1 : 0;
   WriteTeamActivation(t, team);
+  save.commit();
 }
 
 void SetJudgeActivation(Tournament& t, int judge, bool ticked) {
   if (EntryFormat(t) != 'B') return;
   t.CurrentJudge = static_cast<Int>(judge);
   if (!valid(judge)) return;
+  SaveOperation save(t);
   t.JudgeActivated[judge] = ticked ? 1 : 0;
   WriteJudgeActivation(t, judge);
+  save.commit();
 }
 
 void ClearTeamActivations(const Tournament& t) { openData(t, kTeamActivationFile).writeBlank(1, kMaxEntity); }
@@ -83,12 +88,15 @@ void DeactivateAllEntrants(Tournament& t, DialogService& dialogs, const std::str
     return;
   }
   if (!dialogs.askYesNo("Are you sure you want to deActivate ALL contestants and judges?", Icon::None)) return;
+  // Both files and the flags, or nothing.
+  SaveOperation save(t);
   ClearTeamActivations(t);
   ClearJudgeActivations(t);
   for (int n = 0; n <= kMaxEntity; ++n) {
     t.TeamActivated[n] = 0;
     t.JudgeActivated[n] = 0;
   }
+  save.commit();
 }
 
 void EraseDeactivatedEntrants(Tournament& t, DialogService& dialogs, const std::string& typed) {
@@ -108,8 +116,11 @@ void EraseDeactivatedEntrants(Tournament& t, DialogService& dialogs, const std::
         Icon::Critical);
     return;
   }
+  // Every contestant and judge erased with all they leave behind, or none.
+  SaveOperation save(t);
   EraseInactiveTeams(t);
   EraseInactiveJudges(t);
+  save.commit();
 }
 
 }  // namespace kalv

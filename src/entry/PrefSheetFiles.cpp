@@ -12,6 +12,7 @@
 #include "entry/EntryCommon.h"
 #include "entry/PrefFiles.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv {
 
@@ -128,6 +129,9 @@ void UploadEmailSheet(PrefSheetEditor& e, DialogService& d) {
   if (!path) return;
   EmailSheet sheet = ParseEmailSheet(readFileBytes(*path));
   if (RefusedFile(d, sheet.report, *path)) return;
+  // The sheet's values and the blocks it asks for are taken together: a
+  // block that cannot be written leaves the values as they were too.
+  SaveOperation save(t);
   std::vector<int> blocks;
   for (auto [judge, value] : sheet.values) {
     if (value == kBlockRequest) blocks.push_back(judge);
@@ -135,14 +139,19 @@ void UploadEmailSheet(PrefSheetEditor& e, DialogService& d) {
   }
   e.ShowPrefPage();
   ShowReport(d, sheet.report, *path);
-  if (blocks.empty()) return;
+  if (blocks.empty()) {
+    save.commit();
+    return;
+  }
   std::string ask = "The sheet of " + Trim(t.TeamName[team]) + " asks that these judges be blocked for it:";
   for (int j : blocks) ask += "\n" + CStr(j) + " " + Trim(t.JudgeName[j]);
   ask += "\nBlock them?";
-  if (!d.askYesNo(ask, Icon::Question)) return;
+  if (!d.askYesNo(ask, Icon::Question)) {
+    save.commit();
+    return;
+  }
   int columns = std::clamp<int>(t.MaxJudge, 0, kMaxEntity);
   for (int j : blocks) columns = std::max(columns, j);
-  SaveOperation save(t);
   for (int j : blocks) t.TeamJudgeBlock(team, j) = 1;
   openData(t, kXPrefFile).write(team, EncodePrefRow(t, PrefKind::Block, team, columns));
   save.commit();

@@ -12,6 +12,7 @@
 #include "entry/EntryCommon.h"
 #include "entry/Equalize.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv {
 
@@ -283,23 +284,32 @@ void PrefSheetEditor::confirmCopy() {
   t.ScreenFlag = 0;
   int n = SearchBoxNumber(copyNum);
   if (!teamChosen() || n < 1 || n > kMaxEntity) return;
+  // The copied sheet and its record: one save.
+  SaveOperation save(t);
   for (int j = 1; j <= CountInTables(t.MaxJudge); ++j) t.TeamJudgePref(t.CurrentTeam, j) = t.TeamJudgePref(n, j);
+  SavePrefSheet();
+  save.commit();
   copyNum.clear();
   messageQuestion = false;
   ShowPrefPage();
-  SavePrefSheet();
 }
 
 void PrefSheetEditor::leave() { SavePrefSheet(); }
 
 void PrefSheetEditor::returnToMenu() {
+  // The sheet and the requirements: one save.
+  SaveOperation save(t);
   SavePrefSheet();
   SavePrefRequirements();
+  save.commit();
 }
 
 void PrefSheetEditor::equalize() {
+  // The evened sheet and its record: one save.
+  SaveOperation save(t);
   if (!EqualizePrefSheet(t)) return;
   SavePrefSheet();
+  save.commit();
   ShowPrefPage();
 }
 

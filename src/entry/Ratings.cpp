@@ -214,10 +214,10 @@ void RatingsEditor::SaveJudgeRating(const std::string& typed) {
     else if (apda() && c >= '1' && c <= '9') value = c - '0';
   }
   char written = value == 0 ? ' ' : typed[0];
-  t.JudgeRating[j] = static_cast<Int>(value);
-  t.SortList5[j] = Trim(std::string(1, written));
   rec[39] = written;
   file.write(j, rec);
+  t.JudgeRating[j] = static_cast<Int>(value);
+  t.SortList5[j] = Trim(std::string(1, written));
 }
 
 void RatingsEditor::SetJudgeColumn(const std::string& typed) {
@@ -225,10 +225,10 @@ void RatingsEditor::SetJudgeColumn(const std::string& typed) {
   if (j < 1 || j > kMaxEntity || (typed != "1" && typed != "2")) return;
   RecordFile file = openData(t, kJudgeFile);
   std::string rec = Left(file.read(j), kJudgeFile.length);
-  t.JudgeColumn[j] = static_cast<Int>(typed[0] - '0');
   rec[40] = typed[0];
-  t.SortList5[j] = typed;
   file.write(j, rec);
+  t.JudgeColumn[j] = static_cast<Int>(typed[0] - '0');
+  t.SortList5[j] = typed;
 }
 
 bool RatingsEditor::SaveTeamRating(const std::string& typed) {

@@ -6,6 +6,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
+#include "data/SaveOperation.h"
 #include "entry/EntryCommon.h"
 
 namespace kalv::cards {
@@ -201,6 +202,8 @@ std::optional<std::string> SaveTeamCard(Tournament& t, const TeamCard& shown, co
                                         bool threeSpeakers) {
   const int team = t.CurrentTeam;
   if (team < 1 || team > kMaxEntity) return std::nullopt;
+  // The card's rows and their records change together, or not at all.
+  SaveOperation save(t);
   for (int r = 1; r <= kCardRows; ++r) {
     const auto at = static_cast<std::size_t>(r - 1);
     const CardRow& was = shown.rows[at];
@@ -236,6 +239,7 @@ std::optional<std::string> SaveTeamCard(Tournament& t, const TeamCard& shown, co
     }
   }
   SaveTeamResults(t);
+  save.commit();
   if (Trim(t.TeamCode[team]).empty()) return std::nullopt;
   return "Last: " + t.TeamCode[team];
 }

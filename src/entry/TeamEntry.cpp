@@ -466,6 +466,8 @@ void TeamEditor::ratingKeyUp(int key) {
 void TeamEditor::stopSchedulingReleased() {
   int n = t.CurrentTeam;
   bool valid = inRange(n);
+  // The box and the save are one change of the contestant.
+  SaveOperation save(t);
   if (f.stopScheduling) {
     if (valid) t.StopScheduling[n] = 1;
     f.division = "5";
@@ -474,6 +476,7 @@ void TeamEditor::stopSchedulingReleased() {
   }
   CountTeamsByDivision();
   SaveTeam();
+  save.commit();
 }
 
 void TeamEditor::lockClicked() {

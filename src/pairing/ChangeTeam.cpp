@@ -8,6 +8,7 @@
 #include "pairing/CommitPairList.h"
 #include "pairing/Conflicts.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv {
 
@@ -182,10 +183,12 @@ bool ReverseDebateSides(Tournament& t, DialogService& dlg) {
                     "uneven on sides. Are you sure you wish to proceed?",
                     Icon::Question))
     return false;
+  SaveOperation save(t);
   t.DebateSide(a, t.CurrentRound) = 2;
   t.DebateSide(d, t.CurrentRound) = 1;
   SaveTeamResults(t, a);
   SaveTeamResults(t, d);
+  save.commit();
   return true;
 }
 
@@ -207,6 +210,8 @@ bool applySwitch(Tournament& t, DialogService& dlg, int clicked) {
                         " (Neg) will debate " + name(t, a) + " (Aff). Are you certain that this what you wish to do? ";
   if (!dlg.askYesNo(question, Icon::Question)) return false;
 
+  // The four teams are one change: a write that fails puts back all of them.
+  SaveOperation save(t);
   // The negatives keep their rooms unless only an affirmative must keep its own.
   int roomAE = t.DebateRoom(e, r), roomFD = t.DebateRoom(d, r);
   if (t.RoomPriority[d] != 1 && t.RoomPriority[e] != 1 && (t.RoomPriority[a] == 1 || t.RoomPriority[f] == 1)) {
@@ -222,6 +227,7 @@ bool applySwitch(Tournament& t, DialogService& dlg, int clicked) {
   // Every team has a new opponent: judges and ballots of the old debates go.
   for (int team : {a, f, d, e}) ClearTeamBallots(t, team, r);
   for (int team : {a, f, d, e}) SaveTeamResults(t, team);
+  save.commit();
   return true;
 }
 
@@ -234,6 +240,7 @@ bool applyByeChange(Tournament& t, DialogService& dlg, int x) {
                         " will receive a bye. Are you certain that this what you wish to do? ",
                     Icon::Question))
     return false;
+  SaveOperation save(t);
   t.RoundOutcome(b, r) = 0;
   t.DebateRoom(b, r) = t.DebateRoom(y, r);
   t.Opponent(b, r) = static_cast<Int>(y);
@@ -245,6 +252,7 @@ bool applyByeChange(Tournament& t, DialogService& dlg, int x) {
   t.DebateRoom(x, r) = 0;
   for (int team : {x, b, y}) ClearTeamBallots(t, team, r);
   for (int team : {x, b, y}) SaveTeamResults(t, team);
+  save.commit();
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/Codec.h"
 #include "data/Savers.h"
+#include "data/SaveOperation.h"
 #include "pairing/CommitPairList.h"
 #include "pairing/Conflicts.h"
 #include "pairing/PairingProcedures.h"
@@ -306,6 +307,8 @@ void OnScreenBoard::PlaceInSingleBracket() {
 
 void OnScreenBoard::CommitBoard() {
   const int round = t_.CurrentRound;
+  // The whole board is one save: a write that fails puts back every team.
+  SaveOperation change(t_);
   bool alternate = t_.rng.randomKey() % 2 == 0;
   std::vector<int> committed(kEnt, 0);
   std::vector<int> written;
@@ -370,6 +373,7 @@ void OnScreenBoard::CommitBoard() {
     ClearTeamBallots(t_, team, round);
     save(team);
   }
+  change.commit();
 }
 
 void OnScreenBoard::AutoEvenBracket() {

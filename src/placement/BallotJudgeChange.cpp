@@ -7,6 +7,7 @@
 #include "data/Records.h"
 #include "data/Savers.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv::ballotjudge {
 
@@ -52,6 +53,7 @@ bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight) {
   if (slot < 1 || slot > kMaxSlot || !HasName(t, judge) || t.CurrentRound < 1 || t.CurrentRound > kMaxRound)
     return false;
   const int round = t.CurrentRound;
+  SaveOperation save(t);
   (slot == 1 ? t.SelectedJudge1 : slot == 2 ? t.SelectedJudge2 : t.SelectedJudge3) = static_cast<Int>(judge);
   for (int team : {static_cast<int>(t.SelectedAff), static_cast<int>(t.SelectedNeg)})
     if (IsEntity(team)) t.BallotJudge(team, round, slot) = static_cast<Int>(judge);
@@ -64,6 +66,7 @@ bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight) {
     SaveTeam(t, otherFlight);
     SaveTeam(t, opp);
   }
+  save.commit();
   return true;
 }
 
@@ -77,6 +80,14 @@ bool SaveJudgeSpelling(Tournament& t, int judge, const std::string& typed) {
   file.write(judge, rec);
   t.JudgeName[judge] = name;
   return true;
+}
+
+void CompleteJudgeChange(Tournament& t, int presentJudge, const std::string& spelling, int slot, int judge,
+                         int otherFlight) {
+  SaveOperation save(t);
+  SaveJudgeSpelling(t, presentJudge, spelling);
+  if (judge != 0) ApplyJudge(t, slot, judge, otherFlight);
+  save.commit();
 }
 
 }  // namespace kalv::ballotjudge

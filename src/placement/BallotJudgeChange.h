@@ -34,5 +34,9 @@ bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight);
 // memory; nothing for an empty or unchanged text or a slot without a judge.
 // Returns whether it wrote.
 bool SaveJudgeSpelling(Tournament& t, int judge, const std::string& typed);
+// "Complete": the spelling, then the judge found (none for 0) into the slot,
+// one save.
+void CompleteJudgeChange(Tournament& t, int presentJudge, const std::string& spelling, int slot, int judge,
+                         int otherFlight);
 
 }  // namespace kalv::ballotjudge

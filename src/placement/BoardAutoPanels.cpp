@@ -12,6 +12,7 @@
 
 #include "data/Codec.h"
 #include "data/Sorts.h"
+#include "data/SaveOperation.h"
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
 
@@ -195,8 +196,10 @@ int PlaceAutomaticPanels(Tournament& t, int d, int r, bool ignoreGeography) {
 }
 
 bool AutomaticPanelsCommand(Tournament& t, int d, int r, bool ignoreGeography) {
+  SaveOperation save(t);
   if (PlaceAutomaticPanels(t, d, r, ignoreGeography) < 0) return false;
   SaveBoardRound(t, d, r);
+  save.commit();
   CountNeedAndHave(t, r);
   return true;
 }

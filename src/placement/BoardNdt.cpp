@@ -9,6 +9,7 @@
 #include "placement/BoardOptimisers.h"
 #include "placement/BoardRound.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 #include "placement/PlacementCommon.h"
 
 namespace kalv::board {
@@ -139,8 +140,10 @@ int AssignNdtPanels(Tournament& t, int d, int r, const NdtSettings& settings) {
 }
 
 bool NdtAssignCommand(Tournament& t, int d, int r, const NdtSettings& s) {
+  SaveOperation save(t);
   if (AssignNdtPanels(t, d, r, s) < 0) return false;
   SaveBoardRound(t, d, r);
+  save.commit();
   CountNeedAndHave(t, r);
   return true;
 }

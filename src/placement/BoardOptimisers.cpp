@@ -152,9 +152,11 @@ int PlaceFullCommitmentJudges(Tournament& t, int d, int r) {
 
 bool FullCommitmentCommand(Tournament& t, int d, int r) {
   if (r < 1 || r > kMaxRound || RoundClosed(t, d, r)) return false;
+  SaveOperation save(t);
   BuildFullCommitmentFit(t, r);
   PlaceFullCommitmentJudges(t, d, r);
   SaveBoardRound(t, d, r);
+  save.commit();
   CountNeedAndHave(t, r);
   return true;
 }
@@ -337,17 +339,21 @@ int OptimizePresetPanels(Tournament& t, int d, int r, bool ignoreGeography) {
 
 bool PowerMatchOptimiserCommand(Tournament& t, int d, int r, bool inItOnly, bool ignoreGeography) {
   if (r < 1 || r > kMaxRound || RoundClosed(t, d, r)) return false;
+  SaveOperation save(t);
   OptimizePowerMatchPanels(t, d, r, inItOnly, ignoreGeography);
   CountNeedAndHave(t, r);
   SaveBoardRound(t, d, r);
+  save.commit();
   return true;
 }
 
 bool PresetOptimiserCommand(Tournament& t, int d, int r, bool ignoreGeography) {
   if (r < 1 || r > kMaxRound || RoundClosed(t, d, r)) return false;
+  SaveOperation save(t);
   OptimizePresetPanels(t, d, r, ignoreGeography);
   CountNeedAndHave(t, r);
   SaveBoardRound(t, d, r);
+  save.commit();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "data/Sorts.h"
 #include "placement/BoardRound.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv::board {
 
@@ -275,28 +276,34 @@ int PlaceHardToPlacePanels(Tournament& t, int d, int r, bool ignoreGeography) {
 }
 
 bool PlaceSlotCommand(Tournament& t, int d, int r, const PassSettings& p) {
+  SaveOperation save(t);
   for (int k = 0; k < 3; ++k) {
     if (!ListCandidateJudges(t, d, r, p)) return false;
     PlaceOneJudgeSlot(t, d, r, p);
   }
   SaveBoardRound(t, d, r);
+  save.commit();
   CountNeedAndHave(t, r);
   return true;
 }
 
 bool PlacePairCommand(Tournament& t, int d, int r, const PassSettings& p) {
+  SaveOperation save(t);
   for (int k = 0; k < 3; ++k) {
     if (!ListPanelPairCandidates(t, d, r, p)) return false;
     PlaceSecondAndThirdJudges(t, d, r, p);
   }
   SaveBoardRound(t, d, r);
+  save.commit();
   CountNeedAndHave(t, r);
   return true;
 }
 
 bool HardToPlaceCommand(Tournament& t, int d, int r, bool ignoreGeography) {
+  SaveOperation save(t);
   if (PlaceHardToPlacePanels(t, d, r, ignoreGeography) < 0) return false;
   SaveBoardRound(t, d, r);
+  save.commit();
   CountNeedAndHave(t, r);
   return true;
 }
@@ -341,6 +348,8 @@ bool AutomaticJudgesCommand(Tournament& t, int d, int r, bool& ignoreGeography,
   };
   show(0);
   if (RoundClosed(t, d, r)) return false;
+  // Every pass of the command and its save are one change.
+  SaveOperation save(t);
   if (r <= 2) {
     show(50);
     p.bracket = Bracket::All;
@@ -386,6 +395,7 @@ bool AutomaticJudgesCommand(Tournament& t, int d, int r, bool& ignoreGeography,
   if (!open) return false;
   show(100);
   SaveBoardRound(t, d, r);
+  save.commit();
   CountNeedAndHave(t, r);
   return true;
 }

@@ -166,6 +166,7 @@ const char* const kEraseQuestion =
 
 void EraseBoardJudges(Tournament& t, int d, int r) {
   if (r < 1 || r > kMaxRound) return;
+  SaveOperation save(t);
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != d) continue;
     for (int s = 1; s <= kMaxSlot; ++s) {
@@ -179,6 +180,7 @@ void EraseBoardJudges(Tournament& t, int d, int r) {
   BuildJudgeEligibility(t, d, r);
   CountNeedAndHave(t, r);
   SaveBoardRound(t, d, r);
+  save.commit();
 }
 
 std::string BoardMark(const Tournament& t, int team, int judge) {

@@ -11,6 +11,7 @@
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv::board {
 
@@ -61,9 +62,11 @@ int OptimizePanelSwaps(Tournament& t, int d, int r) {
 }
 
 void OptimizeSwapsCommand(Tournament& t, int d, int r, bool district) {
+  SaveOperation save(t);
   BuildJudgeEligibility(t, d, r, district);
   OptimizePanelSwaps(t, d, r);
   SaveBoardRound(t, d, r);
+  save.commit();
   CountNeedAndHave(t, r);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "data/Codec.h"
 #include "data/SaveOperation.h"
@@ -402,14 +401,9 @@ bool DistrictBoard::eraseJudge(int aff, DialogService& dialogs) {
 }
 
 void DistrictBoard::saveAndExit(const std::string& toggleCaption) {
-  const std::string path = t_.dataPath("d1stuff");
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << spots << "\r\n" << toggleCaption << "\r\n";
-    out.flush();
-    if (!out) throw FileError(path, "cannot write");
-  }
+  // The board's settings file and every team of the division: one save.
   SaveOperation save(t_);
+  writeTextLines(t_.dataPath("d1stuff"), {spots, toggleCaption});
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!inScope(team) || Trim(t_.TeamName[team]).empty()) continue;
     t_.CurrentTeam = static_cast<Int>(team);

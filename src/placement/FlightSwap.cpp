@@ -3,6 +3,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 #include "placement/PlacementCommon.h"
 
 namespace kalv::displays {
@@ -50,10 +51,12 @@ bool ExchangeFlights(Tournament& t, int a, int mate, int r, const std::string& l
   } else {
     return false;
   }
+  SaveOperation save(t);
   t.DebateFlight(a, r) = mine;
   if (mate) t.DebateFlight(mate, r) = theirs;
   SaveFlight(t, a);
   SaveFlight(t, mate);
+  save.commit();
   return true;
 }
 

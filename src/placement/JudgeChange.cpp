@@ -7,6 +7,7 @@
 #include "pairing/ChangeTeam.h"
 #include "placement/PlacementCommon.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv::judgechange {
 
@@ -506,6 +507,7 @@ void RemoveJudge(Tournament& t, const Rules& r, int slot) {
   if (slot < 1 || slot > 3) return;
   const int removed = SelectedJudgeOf(t, slot);
   const bool mate = MateJoins(t, r);
+  SaveOperation save(t);
   SetSlot(t, t.SelectedAff, slot, 0);
   SetSlot(t, t.SelectedNeg, slot, 0);
   if (mate && removed != 0) {
@@ -519,6 +521,7 @@ void RemoveJudge(Tournament& t, const Rules& r, int slot) {
     SaveTeam(t, t.FlightMateTeam);
     SaveTeam(t, t.FlightMateOpponent);
   }
+  save.commit();
   SelectedJudge(t, slot) = 0;
   RecountJudgeUse(t, r, removed);
 }
@@ -530,6 +533,7 @@ void PutJudge(Tournament& t, const Rules& r) {
   for (int k = 1; k <= slots; ++k)
     if (SelectedJudgeOf(t, k) == j) return;
   const bool mate = MateJoins(t, r);
+  SaveOperation save(t);
   auto write = [&](int k) {
     SetSlot(t, t.SelectedAff, k, j);
     SetSlot(t, t.SelectedNeg, k, j);
@@ -560,7 +564,16 @@ void PutJudge(Tournament& t, const Rules& r) {
     SaveTeam(t, t.FlightMateTeam);
     SaveTeam(t, t.FlightMateOpponent);
   }
+  save.commit();
   RecountJudgeUse(t, r, j);
+}
+
+void ChooseJudge(Tournament& t, const Rules& r, int judge, bool fromAnotherDebate, bool typed) {
+  SaveOperation save(t);
+  if (fromAnotherDebate) TakeJudgeOff(t, r, judge, typed);
+  t.CurrentJudge = static_cast<Int>(judge);
+  PutJudge(t, r);
+  save.commit();
 }
 
 void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed) {
@@ -575,6 +588,7 @@ void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed) {
     for (int s = 1; s <= slots; ++s) {
       if (t.BallotJudge(n, round, s) != judge) continue;
       const int o = OpponentOf(t, n);
+      SaveOperation save(t);
       t.PendingDebateTeam = static_cast<Int>(n);
       SetSlot(t, n, s, 0);
       SetSlot(t, o, s, 0);
@@ -591,6 +605,7 @@ void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed) {
       }
       SaveTeam(t, n);
       SaveTeam(t, o);
+      save.commit();
       t.WorkTable(judge, 4) = static_cast<Int>(t.WorkTable(judge, 4) - 1);
       return;
     }

@@ -102,6 +102,9 @@ bool PanelTakesJudge(const Tournament& t, const Rules& r);
 // emptied); otherwise the column-4 move (both debates of his room emptied).
 // The Aff of that debate becomes PendingDebateTeam.
 void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed);
+// A candidate clicked or typed: off the debate it sits on (when it comes
+// from another debate), then onto the shown one; one save.
+void ChooseJudge(Tournament& t, const Rules& r, int judge, bool fromAnotherDebate, bool typed);
 // Gives the shown debate and its flight mate flights A and B.
 void ChooseDebateFlights(Tournament& t);
 // WorkTable row 4 [judge] := the debates he sits on this round; row 7 := SelectedAff.

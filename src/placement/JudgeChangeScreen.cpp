@@ -263,10 +263,8 @@ void JudgeChangeScreen::clickCandidate(int column, int index) {
       beep();
       return;
     }
-    TakeJudgeOff(tt, rules_, j, false);
   }
-  tt.CurrentJudge = static_cast<Int>(j);
-  PutJudge(tt, rules_);
+  ChooseJudge(tt, rules_, j, column == 4, false);
   refresh();
 }
 
@@ -303,10 +301,8 @@ void JudgeChangeScreen::typedKeyUp(int key) {
     txtJudNum->clear();
     return;
   }
-  tt.CurrentJudge = static_cast<Int>(j);
   tt.CurrentRoom = tt.DebateRoom(tt.SelectedAff, tt.CurrentRound);
-  TakeJudgeOff(tt, rules_, j, true);
-  PutJudge(tt, rules_);
+  ChooseJudge(tt, rules_, j, true, true);
   refresh();
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/Codec.h"
 #include "data/RecordFile.h"
+#include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "pairing/PairingCore.h"
 #include "placement/PlacementCommon.h"
@@ -137,6 +138,14 @@ void EraseRoundJudges(Tournament& t, int d, int r) {
       t.Speaker2Rank(team, r, s) = 0;
     }
   }
+}
+
+void EraseAndSaveRoundJudges(Tournament& t, int d, int r) {
+  SaveOperation save(t);
+  EraseRoundJudges(t, d, r);
+  RebuildPrefRows(t, d, r);
+  SaveDisplayRound(t, d, r, false);
+  save.commit();
 }
 
 void SaveDivisionTeams(Tournament& t, int d) {

@@ -54,6 +54,9 @@ bool BlocksJudge(const Tournament& t, int team, int judge);
 
 // Zeroes the judges and ballots of round r of every scheduled team of d.
 void EraseRoundJudges(Tournament& t, int d, int r);
+// "Erase Judges": EraseRoundJudges, the rows rebuilt and the round saved as
+// SaveDisplayRound writes it (stopped teams left out); one save.
+void EraseAndSaveRoundJudges(Tournament& t, int d, int r);
 // Saves every named, scheduled team of division d.
 void SaveDivisionTeams(Tournament& t, int d);
 

@@ -175,9 +175,11 @@ int RunPlacementPass(Tournament& t, int d, int r, int c, LossFilter filter, bool
 }
 
 void PlaceJudges(Tournament& t, int d, int r, int category, LossFilter filter, bool ignoreGeography) {
+  SaveOperation save(t);
   RunPlacementPass(t, d, r, category, filter, ignoreGeography);
   RunPlacementPass(t, d, r, category, filter, ignoreGeography);
   SaveDisplayRound(t, d, r, true);
+  save.commit();
 }
 
 void PlaceJudgesCascade(Tournament& t, int d, int r, bool ignoreGeography,
@@ -195,17 +197,21 @@ void PlaceJudgesCascade(Tournament& t, int d, int r, bool ignoreGeography,
       {LossFilter::InIt, 60, {kAnyB}},
       {LossFilter::AboveL3, 80, {1, 2, kAnyA, 3, 4, kAnyB, 5}},
   };
+  SaveOperation save(t);
   for (const Group& g : groups) {
     if (progress) progress(g.progress, g.filter);
     for (int c : g.categories) RunPlacementPass(t, d, r, c, g.filter, ignoreGeography);
   }
   if (progress) progress(100, LossFilter::AboveL3);
   SaveDisplayRound(t, d, r, true);
+  save.commit();
 }
 
 void OptimizeAndSave(Tournament& t, int d, int r, bool ignoreGeography) {
+  SaveOperation save(t);
   BuildSwapEligibility(t, r, SixCategorySwaps(ignoreGeography));
   SaveSwappedRound(t, d, r, OptimizeJudgeSwaps(t, r), true);
+  save.commit();
 }
 
 void EraseDivisionJudges(Tournament& t, int d, int r) {

@@ -9,6 +9,7 @@
 #include "placement/PlacementCommon.h"
 #include "placement/NinePointDisplay.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv::displays {
 
@@ -136,12 +137,15 @@ int PlaceJudgesForPass(Tournament& t, int r) {
 
 void AssignJudgesByDifference(Tournament& t, int d, int r, const DifferenceOptions& o) {
   if (r < 1 || r > kMaxRound) return;
+  // Every debate the passes place, or none.
+  SaveOperation save(t);
   for (const auto& [low, high] : PassWindows(o.allowed)) {
     RebuildPrefRows(t, d, r);
     BuildPassFit(t, d, r, low, high, o.savePartial);
     BuildDebateQueue(t, r, o.bracket);
     PlaceJudgesForPass(t, r);
   }
+  save.commit();
   CountHaveNeed(t, r);
 }
 

@@ -9,6 +9,7 @@
 #include "pairing/PairingCore.h"
 #include "placement/NinePointDisplay.h"
 #include "data/EntityRanges.h"
+#include "data/SaveOperation.h"
 
 namespace kalv::displays {
 
@@ -116,9 +117,11 @@ void AssignRoomsByJudge(Tournament& t, int d, int r) {
 
 void AssignNinePointRooms(Tournament& t, int d, int r) {
   if (d < 1 || d > kMaxDivision) return;
+  SaveOperation save(t);
   if (t.DivisionSettings(d, 3) == 1) AssignRoomsByJudge(t, d, r);
   else AssignRoomsKeepLast(t, d, r);
   SaveDivisionTeams(t, d);
+  save.commit();
 }
 
 }  // namespace kalv::displays

@@ -136,10 +136,12 @@ void SaveSwappedRound(Tournament& t, int d, int r, const std::vector<int>& chang
 }
 
 void OptimizeDisplayRound(Tournament& t, int d, int r) {
+  SaveOperation save(t);
   BuildSwapEligibility(t, r, kNinePointSwaps);
   for (int e = 1; e <= kMaxEntity; ++e)
     for (int row : {3, 7, 10}) t.WorkTable(e, row) = 0;
   SaveSwappedRound(t, d, r, OptimizeJudgeSwaps(t, r), false);
+  save.commit();
   CountHaveNeed(t, r);
 }
 

@@ -133,9 +133,9 @@ void frm5BallotChangeJudge::saveSpelling() { SaveJudgeSpelling(t(), presentJudge
 void frm5BallotChangeJudge::complete() {
   if (isUnloading()) return;
   guarded([this] {
-    saveSpelling();
     // Only a judge a search found goes into the slot.
-    if (found_ != 0) ApplyJudge(t(), t().ModeCode, found_, chkFlight->isChecked() ? other_ : 0);
+    CompleteJudgeChange(t(), presentJudge(), fromQt(txtSpelling->text()), t().ModeCode, found_,
+                        chkFlight->isChecked() ? other_ : 0);
   });
   backToBallots();
 }

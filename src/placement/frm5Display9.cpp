@@ -171,12 +171,7 @@ void frm5Display9::eraseJudges() {
   Tournament& tt = t();
   if (ConfirmEraseJudges(tt, dialogs(), tt.CurrentDivision, tt.CurrentRound, false, kEraseJudgesQuestion,
                          Icon::Question)) {
-    // The erase and the save of the division are one save.
-    SaveOperation save(tt);
-    EraseRoundJudges(tt, tt.CurrentDivision, tt.CurrentRound);
-    SaveDisplayRound(tt, tt.CurrentDivision, tt.CurrentRound, false);
-    save.commit();
-    RebuildPrefRows(tt, tt.CurrentDivision, tt.CurrentRound);
+    EraseAndSaveRoundJudges(tt, tt.CurrentDivision, tt.CurrentRound);
     recountJudges();
     showRows();
   }

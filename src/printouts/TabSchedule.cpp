@@ -287,7 +287,10 @@ void PrintPullUpCheck(Tournament& t, Printer& p) {
   ComputeStandings(t);
   if (R > 1) {
     // The flags worked out again are saved for the teams whose flags they
-    // change, so that the data folder holds what the program goes on with.
+    // change, so that the data folder holds what the program goes on with:
+    // all of them or none.
+    const Int current = t.CurrentTeam;
+    SaveOperation save(t);
     std::vector<int> changed;
     for (int team = 1; team <= kMaxEntity; ++team) {
       if (!InDivision(t, team, d) || Trim(t.TeamName[team]).empty()) continue;
@@ -306,13 +309,9 @@ void PrintPullUpCheck(Tournament& t, Printer& p) {
       }
       if (teamChanged) changed.push_back(team);
     }
-    if (!changed.empty()) {
-      const Int current = t.CurrentTeam;
-      SaveOperation save(t);
-      for (int team : changed) SaveTeamResults(t, team);
-      save.commit();
-      t.CurrentTeam = current;
-    }
+    for (int team : changed) SaveTeamResults(t, team);
+    save.commit();
+    t.CurrentTeam = current;
   }
   p.setOrientation(Orientation::Portrait);
   auto startPage = [&] {

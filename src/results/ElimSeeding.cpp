@@ -5,6 +5,7 @@
 #include "data/Records.h"
 #include "data/Savers.h"
 #include "data/Screen.h"
+#include "data/SaveOperation.h"
 #include "results/StandingsLines.h"
 
 namespace kalv::results {
@@ -54,7 +55,8 @@ bool SeedElimBracket(Tournament& t, DialogService& dialogs, const SeedChoice& ch
     dialogs.message(kNoFirstElimRound, Icon::Critical);
     return false;
   }
-  WriteTransaction save;
+  // The cleared division and the seeded level: every record and table, or none.
+  SaveOperation save(t);
   ClearElimFiles(t);
   const int n = ElimDebateCount(level);
   t.CurrentElimRound = static_cast<Int>(level);

@@ -4,6 +4,7 @@
 #include "data/Records.h"
 #include "data/RecordFile.h"
 #include "data/print/Printer.h"
+#include "data/SaveOperation.h"
 
 namespace kalv::results {
 
@@ -100,11 +101,11 @@ std::array<std::string, kIqtHostLines> IqtHostLines(const Tournament& t) {
 }
 
 void SaveIqtHostLines(Tournament& t, const std::array<std::string, kIqtHostLines>& lines) {
+  SaveOperation save(t);
   for (int k = 0; k < kIqtHostLines; ++k)
     t.SchoolCity[kIqtFirstHostRecord + k] = Trim(lines[static_cast<std::size_t>(k)]);
   std::vector<std::string> records;
   for (int k = 0; k < kIqtHostLines; ++k) records.push_back(Left(t.SchoolCity[kIqtFirstHostRecord + k], 30));
-  WriteTransaction save;
   openData(t, kCityFile).writeRange(kIqtFirstHostRecord, records);
   save.commit();
 }

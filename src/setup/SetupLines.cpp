@@ -5,6 +5,7 @@
 #include "data/Codec.h"
 #include "data/FileSet.h"
 #include "data/Settings.h"
+#include "data/SaveOperation.h"
 
 namespace kalv {
 
@@ -38,25 +39,20 @@ int MaxPointsOf(int code, char format) { return MaxPointsForCode(code >= 1 && co
 void RefreshDivisionOptions(Tournament& t) { DecodeDivisionOptions(t, false); }
 
 void StoreSettingLines(Tournament& t, const SettingLines& lines) {
+  // Every line of the save, or none: a line that cannot be written leaves
+  // the file, the lines in memory and what is decoded from them as they were.
+  SaveOperation save(t);
   bool formatLine = false, optionsLine = false, delayLine = false;
-  auto refresh = [&] {
-    if (formatLine) DecodeFormatLine(t);
-    if (formatLine || optionsLine) RefreshDivisionOptions(t);
-    if (delayLine) DecodeMatchDisplayDelay(t);
-  };
-  try {
-    for (const SettingLine& s : lines) {
-      StoreTournLine(t, s.line, line40(s.text));
-      formatLine |= s.line == 8;
-      optionsLine |= s.line == 9;
-      delayLine |= s.line == 35;
-    }
-  } catch (...) {
-    // What reached memory is decoded even when a later line failed.
-    refresh();
-    throw;
+  for (const SettingLine& s : lines) {
+    StoreTournLine(t, s.line, line40(s.text));
+    formatLine |= s.line == 8;
+    optionsLine |= s.line == 9;
+    delayLine |= s.line == 35;
   }
-  refresh();
+  if (formatLine) DecodeFormatLine(t);
+  if (formatLine || optionsLine) RefreshDivisionOptions(t);
+  if (delayLine) DecodeMatchDisplayDelay(t);
+  save.commit();
 }
 
 char FormatCodeOf(const SettingsLines& l) { return Col(l[8], 4); }

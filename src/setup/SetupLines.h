@@ -36,6 +36,7 @@ using SettingLines = std::vector<SettingLine>;
 // refreshes the values decoded from them (line 8: DivisionCount, PrelimJudges
 // and the maximum points, which depend on the format; line 9: FlipCoin,
 // CombineSpeakerNames, DivisionSettings items 3-6; line 35: MatchDisplayDelay).
+// One save: when a line cannot be written, nothing of it is kept.
 void StoreSettingLines(Tournament& t, const SettingLines& lines);
 
 // FlipCoin, CombineSpeakerNames and DivisionSettings items 3-6 from line 9.

@@ -114,6 +114,42 @@ TEST_F(PanelScreens, ARoundOfThreeJudgeBallotsReachesTheFilesAndTheStandings) {
   EXPECT_EQ(top2, 1 + 3);
 }
 
+TEST_F(PanelScreens, AFailedSaveLeavesNeitherTheTypedBallotNorAByeInMemory) {
+  setFormat('N', 1, 3);
+  pair(1, 1, 2, {1, 2, 3}, 1);
+  open<frm5BallotEntryA>();
+  const auto stored = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+  const std::string results = fileBytes(t.dataPath("PResult.DAT"));
+  {
+    WriteFaults faults;
+    faults.readOnly("Speaker3.DAT");
+    pick(0);
+    typeKeys("281272263254");
+    typeKeys("1");
+    enter();
+  }
+  EXPECT_NE(dialogs.lastText().find("Speaker3.DAT"), std::string::npos) << dialogs.lastText();
+  EXPECT_NE(dialogs.lastText().find("Nothing was saved"), std::string::npos) << dialogs.lastText();
+  EXPECT_EQ(fileBytes(t.dataPath("PResult.DAT")), results);
+  // The decision key is the screen's own (it shows and keeps it for the next
+  // save); the points and ranks typed are not in the tables.
+  EXPECT_FLOAT_EQ(t.Speaker1Points(1, 1, 1), 0);
+  EXPECT_FLOAT_EQ(t.Speaker1Points(2, 1, 1), 0);
+  EXPECT_EQ(t.Speaker1Rank(1, 1, 1), 0);
+  t.BallotDecision(1, 1, 1) = t.BallotDecision(2, 1, 1) = 0;
+  EXPECT_TRUE(static_cast<const DataTables&>(t) == *stored);
+  // The bye option, likewise.
+  {
+    WriteFaults faults;
+    faults.readOnly("Speaker3.DAT");
+    d().click("optBye(1)");
+  }
+  EXPECT_NE(dialogs.lastText().find("Nothing was saved"), std::string::npos) << dialogs.lastText();
+  EXPECT_EQ(t.RoundOutcome(1, 1), 0);
+  EXPECT_EQ(t.RoundOutcome(2, 1), 0);
+  EXPECT_EQ(fileBytes(t.dataPath("PResult.DAT")), results);
+}
+
 TEST_F(PanelScreens, ShowingAndLeavingAByeKeepsItsBallotsAndCodes) {
   setFormat('N', 1, 3);
   pair(1, 1, 2, {1, 2, 3});

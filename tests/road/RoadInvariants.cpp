@@ -1,5 +1,7 @@
 #include "RoadInvariants.h"
 
+#include "Support.h"
+
 #include <array>
 #include <functional>
 #include <map>
@@ -203,21 +205,6 @@ std::vector<std::string> CheckStandingsWins(const Tournament& t, int division, i
   return p;
 }
 
-// Every table the start-up load fills.
-#define KALV_ROAD_LOADED_TABLES(X)                                                                                   \
-  X(MaxSchool) X(MaxTeam) X(MaxJudge) X(MaxRoom) X(DivisionCount) X(PrelimJudges) X(TournLines) X(FlipCoin)          \
-  X(CombineSpeakerNames) X(DivisionSettings) X(SchoolName) X(SchoolRegion) X(SchoolDiocese) X(SchoolExternalId)      \
-  X(SchoolCity) X(TeamName) X(TeamCode) X(TeamRating) X(TeamSchool) X(RoomPriority) X(StopScheduling)               \
-  X(FlightRequest) X(FourPersonLock) X(PartnerTeam) X(TeamDivision) X(TeamExternalId) X(TeamActivated) X(TeamNotes) \
-  X(JudgeName) X(JudgeSchool) X(PrelimAvailability) X(ElimAvailability) X(DivisionEligibility) X(JudgeRegion)        \
-  X(JudgeRating) X(JudgeColumn) X(JudgeHired) X(JudgeStop) X(JudgeCommitment) X(JudgeExternalId) X(JudgeActivated)  \
-  X(JudgeNotes) X(RoomName) X(RoomBuilding) X(RoomPrelimAvailability) X(RoomElimAvailability) X(RoomDivisions)      \
-  X(RoomStop) X(RoomAccess) X(RoomNotes) X(TeamJudgePref) X(TeamJudgeElimPref) X(TeamJudgeBlock) X(TeamTeamBlock)    \
-  X(Opponent) X(DebateRoom) X(DebateSide) X(RoundOutcome) X(PullFlag) X(DebateFlight) X(PairedBracket)              \
-  X(BracketMark) X(BallotJudge) X(BallotDecision) X(Speaker1Points) X(Speaker2Points) X(Speaker3Points)             \
-  X(ReplyPoints) X(Speaker1Rank) X(Speaker2Rank) X(Speaker3Rank) X(Speaker3Name) X(ElimTeam) X(ElimJudge)           \
-  X(ElimVote) X(ElimRoom) X(ElimAdvance) X(ElimSideFlag) X(ElimFlight)
-
 namespace {
 template <typename A>
 std::string RoadDifference(const A& loaded, const A& memory) {
@@ -280,7 +267,7 @@ std::vector<std::string> CheckFreshLoad(const Tournament& t) {
     for (DataTables* x : {fresh.get(), memory.get()}) x->Speaker3Name[n] = Trim(x->Speaker3Name[n]);
 #define KALV_ROAD_COMPARE(name) \
   if (!(fresh->name == memory->name)) p.push_back(std::string(#name) + " " + RoadDifference(fresh->name, memory->name));
-  KALV_ROAD_LOADED_TABLES(KALV_ROAD_COMPARE)
+  KALV_DATA_TABLES(KALV_ROAD_COMPARE)
 #undef KALV_ROAD_COMPARE
   return p;
 }

@@ -81,4 +81,17 @@ Fifo::~Fifo() {
   watchdog_.join();
 }
 
+std::string DifferingTables(const DataTables& a, const DataTables& b) {
+  std::string names;
+  auto note = [&](bool same, const char* name) {
+    if (!same) names += (names.empty() ? "" : " ") + std::string(name);
+  };
+  note(a.AppFolder == b.AppFolder && a.PPrefPath == b.PPrefPath, "paths");
+  note(a.AnotherCopyOpen == b.AnotherCopyOpen && a.MatchDisplayDelay == b.MatchDisplayDelay, "settings");
+#define KALV_NOTE_TABLE(name) note(a.name == b.name, #name);
+  KALV_DATA_TABLES(KALV_NOTE_TABLE)
+#undef KALV_NOTE_TABLE
+  return names;
+}
+
 }  // namespace kalv::test

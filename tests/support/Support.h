@@ -116,6 +116,25 @@ class Fifo {
   std::thread watchdog_;
 };
 
+// Every table of the data store the start-up load fills, as X(name).
+#define KALV_DATA_TABLES(X)                                                                                          \
+  X(MaxSchool) X(MaxTeam) X(MaxJudge) X(MaxRoom) X(DivisionCount) X(PrelimJudges) X(TournLines) X(FlipCoin)          \
+  X(CombineSpeakerNames) X(DivisionSettings) X(SchoolName) X(SchoolRegion) X(SchoolDiocese) X(SchoolExternalId)      \
+  X(SchoolCity) X(TeamName) X(TeamCode) X(TeamRating) X(TeamSchool) X(RoomPriority) X(StopScheduling)               \
+  X(FlightRequest) X(FourPersonLock) X(PartnerTeam) X(TeamDivision) X(TeamExternalId) X(TeamActivated) X(TeamNotes) \
+  X(JudgeName) X(JudgeSchool) X(PrelimAvailability) X(ElimAvailability) X(DivisionEligibility) X(JudgeRegion)        \
+  X(JudgeRating) X(JudgeColumn) X(JudgeHired) X(JudgeStop) X(JudgeCommitment) X(JudgeExternalId) X(JudgeActivated)  \
+  X(JudgeNotes) X(RoomName) X(RoomBuilding) X(RoomPrelimAvailability) X(RoomElimAvailability) X(RoomDivisions)      \
+  X(RoomStop) X(RoomAccess) X(RoomNotes) X(TeamJudgePref) X(TeamJudgeElimPref) X(TeamJudgeBlock) X(TeamTeamBlock)    \
+  X(Opponent) X(DebateRoom) X(DebateSide) X(RoundOutcome) X(PullFlag) X(DebateFlight) X(PairedBracket)              \
+  X(BracketMark) X(BallotJudge) X(BallotDecision) X(Speaker1Points) X(Speaker2Points) X(Speaker3Points)             \
+  X(ReplyPoints) X(Speaker1Rank) X(Speaker2Rank) X(Speaker3Rank) X(Speaker3Name) X(ElimTeam) X(ElimJudge)           \
+  X(ElimVote) X(ElimRoom) X(ElimAdvance) X(ElimSideFlag) X(ElimFlight)
+
+// The names of the tables (and paths) in which two data stores differ, or
+// "" when they are equal.
+std::string DifferingTables(const DataTables& a, const DataTables& b);
+
 // Reads a whole file as bytes.
 std::string fileBytes(const std::string& path);
 // Writes bytes to a file, creating folders on the way.

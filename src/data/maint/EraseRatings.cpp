@@ -3,6 +3,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 
 namespace kalv {
 
@@ -37,6 +38,8 @@ void EraseJudgeRatings(Tournament& t) {
 }
 
 void EraseRatings(Tournament& t) {
+  // Every file and table of the erase, or none.
+  SaveOperation erase(t);
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (Trim(t.TeamName[team]).empty()) continue;
     t.CurrentTeam = static_cast<Int>(team);
@@ -53,6 +56,7 @@ void EraseRatings(Tournament& t) {
       for (int judge = 1; judge <= kMaxEntity; ++judge) m(team, judge) = 0;
   }
   EraseJudgeRatings(t);
+  erase.commit();
 }
 
 EraseRatingsOutcome ConfirmEraseRatings(Tournament& t, DialogService& dialogs, bool wordTyped) {

@@ -22,8 +22,8 @@ void EraseTeamRating(Tournament& t);
 // sets its JudgeRating to 0; nothing else of the judges changes.
 void EraseJudgeRatings(Tournament& t);
 
-// The whole erase. Each file is written before its table is cleared, so a
-// file that cannot be written leaves its table as it was.
+// The whole erase, one save: a file that cannot be written leaves every file
+// and table as it was.
 void EraseRatings(Tournament& t);
 
 enum class EraseRatingsOutcome { Refused, Declined, Erased };

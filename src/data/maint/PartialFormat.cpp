@@ -2,6 +2,7 @@
 
 #include "data/Codec.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 #include "data/Settings.h"
 #include "data/shell/frm1FormatNewFiles.h"
 
@@ -60,6 +61,8 @@ SpecialFormatPlan PlanSpecialFormat(const SpecialFormatBoxes& boxes) {
 }
 
 void FormatAfterLastGood(Tournament& t, const SpecialFormatPlan& plan, const FormatCaption& caption) {
+  // Every step is one save: a write that fails puts back every file and table.
+  SaveOperation format(t);
   FormatScheduleMessages(t);
   if (plan.setup) {
     say(caption, "Formatting Setup . . .");
@@ -111,6 +114,7 @@ void FormatAfterLastGood(Tournament& t, const SpecialFormatPlan& plan, const For
     FormatNotesFile(t, kRoomNotesFile, *plan.roomsFrom);
     clearNotes(t.RoomNotes, *plan.roomsFrom);
   }
+  format.commit();
 }
 
 SpecialFormatOutcome RunSpecialFormat(Tournament& t, DialogService& dialogs, bool wordTyped,

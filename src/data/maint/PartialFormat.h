@@ -39,7 +39,8 @@ SpecialFormatPlan PlanSpecialFormat(const SpecialFormatBoxes& boxes);
 // flights and brackets, notes) are cleared for the same numbers, and the
 // highest-number counters are lowered to the highest entry still named, so
 // that the tables agree with the files. After a setup format the settings
-// decoded from TOURN.DAT are decoded afresh.
+// decoded from TOURN.DAT are decoded afresh. All steps are one save: a
+// write that fails leaves every file and table as it was.
 void FormatAfterLastGood(Tournament& t, const SpecialFormatPlan& plan, const FormatCaption& caption = {});
 
 enum class SpecialFormatOutcome { Stay, ToMenu, ToFormatScreen };

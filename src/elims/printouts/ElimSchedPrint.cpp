@@ -10,6 +10,7 @@
 #include "data/PageHeaders.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
+#include "data/SaveOperation.h"
 #include "elims/ElimPrintouts.h"
 #include "printouts/ScheduleText.h"
 #include "printouts/TournSchedule.h"
@@ -266,10 +267,13 @@ void PrintElimScheduleJob(Tournament& t, Printer& p, const ElimSchedJob& job, co
   p.printLine();
   const ElimSchedLayout layout = ChooseElimSchedLayout(job.screenCode, job.landscape, job.flighted);
   const int copies = std::max(1, job.copies);
+  // The sides the schedule decides are recorded as one save.
+  SaveOperation save(t);
   for (int c = 1; c <= copies; ++c) {
     PrintElimScheduleCopy(t, p, layout, o, c == 1);
     if (c < copies) p.newPage();
   }
+  save.commit();
   p.endDoc();
 }
 

@@ -1,0 +1,58 @@
+// The rows of ballot entry: the single-judge and panel ballots, their bye
+// options, and the judge change of the ballot screens.
+
+#include "SaveTable.h"
+#include "ballots/PanelBallot.h"
+#include "ballots/SingleBallot.h"
+#include "data/Settings.h"
+#include "placement/BallotJudgeChange.h"
+
+namespace kalv::test {
+namespace {
+
+TEST_F(SaveTable, TheBallotsSaveAsOne) {
+  // The debate of Team 4 and Team 1 in round 2 (judge 9), found as the
+  // ballot screen finds it, its decision key pressed.
+  auto found = [&] {
+    t.CurrentRound = 2;
+    ballots::FindBallot(t, "9");
+  };
+  auto panel = [&](bool names) {
+    PanelForm f;
+    f.format = TournamentFormat(t);
+    const PanelView v = ShowPanelDebate(t, f, 4, 1, 2, 1);
+    PanelBoxes now = v.boxes;
+    now.pts[0] = "28";
+    now.pts[1] = "27";
+    now.pts[2] = "26";
+    now.pts[3] = "25";
+    now.ranks = {"1", "2", "3", "4"};
+    SpeakerNames n = LoadSpeakerNames(t, 4, 1);
+    n.names[0] = "Renamed Speaker";
+    SavePanelBallot(t, f, 4, 1, 2, 1, now, v.boxes, names ? &n : nullptr);
+  };
+  run({
+      {"a single-judge ballot saved",
+       [&] {
+         found();
+         ballots::RecordDecision(t, true);
+         t.ScreenOption = 94;
+       },
+       [&] {
+         BallotBoxes b;
+         b.points = {"28", "27", "26", "25"};
+         b.ranks = {"1", "2", "3", "4"};
+         ballots::SaveBallot(t, "Aff", b, {"Renamed", "Speakers", "Of", "Both"});
+       }},
+      {"a single-judge bye option", found, [&] { ballots::ApplyByeOption(t, ByeOption::DoubleForfeit); }},
+      {"a panel ballot saved",
+       [&] { t.BallotDecision(4, 2, 1) = 1, t.BallotDecision(1, 2, 1) = 2; }, [&] { panel(false); }},
+      {"a panel ballot saved with its speaker names", nullptr, [&] { panel(true); }},
+      {"a panel bye option", nullptr, [&] { ApplyPanelByeOption(t, 4, 1, 2, ByeOption::AffByeNegForfeit); }},
+      {"a ballot's judge changed, the spelling corrected", found,
+       [&] { ballotjudge::CompleteJudgeChange(t, 9, "Judge Nine", 1, 8, 0); }},
+  });
+}
+
+}  // namespace
+}  // namespace kalv::test

@@ -1,0 +1,136 @@
+// The rows of the elimination rounds: the bracket editor, the results and
+// panel screens left, the judge pool of a time block, the sides the
+// schedule decides, the elimination preference sheets and the quads round.
+
+#include "SaveTable.h"
+#include "data/Codec.h"
+#include "data/QuadsModel.h"
+#include "data/Savers.h"
+#include "data/print/Printer.h"
+#include "data/print/RecordingBackend.h"
+#include "elims/BracketEditor.h"
+#include "elims/EPrefImport.h"
+#include "elims/EPrefSheets.h"
+#include "elims/ElimPanelPool.h"
+#include "elims/QuadsBallot.h"
+#include "elims/QuadsRound.h"
+#include "elims/QuadsTriples.h"
+#include "elims/printouts/ElimSchedPrint.h"
+
+namespace kalv::test {
+namespace {
+
+TEST_F(SaveTable, TheEliminationsSaveAsOne) {
+  // Division 1 plays a quads round 9: debate 1 between positions 1 and 128
+  // (Team 1 and Team 2), debate 2 between 2 and 127 (Team 3 and Team 4).
+  auto quads = [&] {
+    storeLine(10, "PPPPHHHHQ PPPLLL");
+    t.CurrentDivision = 1;
+    t.QuadsDivision = 1;
+    const int seats[4][3] = {{1, 1, 1}, {128, 2, 2}, {2, 3, 1}, {127, 4, 2}};
+    for (const auto& s : seats) {
+      t.Opponent(s[0], kQuadsRound) = static_cast<Int>(s[1]);
+      t.DebateSide(s[0], kQuadsRound) = static_cast<Int>(s[2]);
+      SaveTeamResults(t, s[0]);
+    }
+    for (int j = 1; j <= 10; ++j) t.PrelimAvailability(j, kQuadsRound) = 1;
+    for (int r = 1; r <= 8; ++r) t.RoomPrelimAvailability(r, kQuadsRound) = 1;
+  };
+  elims::QuadsBallotView view;
+  auto quadsBallot = [&] {
+    quads();
+    view = elims::SelectQuadsDebate(t, 1);
+  };
+  std::unique_ptr<EPrefEditor> sheet;
+  auto epref = [&] {
+    sheet = std::make_unique<EPrefEditor>(t, EPrefScale::SixRating);
+    sheet->activated();
+    sheet->search = "3";
+    sheet->searchForTeam();
+  };
+  const std::string returned = folder.file("returned.txt");
+  run({
+      {"the bracket editor's seeds saved", nullptr,
+       [&] {
+         answer({true});
+         elims::StoreLevelSeeds(t, dialogs, 3, 1, {"", "1", "2", "3", "4", "5", "6", "7", "9"});
+       }},
+      {"the elimination results screen left",
+       [&] {
+         t.CurrentDivision = 1;
+         t.CurrentElimRound = 3;
+         open("frm7Results");
+         t.ElimVote(3, 1, 1, 1) = 1;
+         t.ElimVote(3, 1, 2, 1) = 2;
+       },
+       [&] { screens->find("frm7Results")->returnToMenu(); }},
+      {"an elimination panel screen left",
+       [&] {
+         t.CurrentDivision = 1;
+         t.CurrentElimRound = 3;
+         open("frm7SchedJudgesRest");
+         t.ElimJudge(3, 1, 1, 2) = 9;
+         t.ElimJudge(3, 1, 4, 2) = 10;
+       },
+       [&] { screens->find("frm7SchedJudgesRest")->returnToMenu(); }},
+      {"a judge clicked in an elimination pool", nullptr, [&] { ToggleElimAvailability(t, 3, 2); }},
+      {"every judge taken out of an elimination pool", nullptr, [&] { SetElimAvailabilityOfAll(t, 2, false); }},
+      {"the sides of the elimination schedule decided",
+       [&] {
+         storeLine(17, "2");
+         t.CurrentDivision = 1;
+         t.CurrentElimRound = 3;
+       },
+       [&] {
+         Printer p(std::make_unique<RecordingBackend>());
+         PrintElimScheduleJob(t, p, ElimSchedJob{}, ElimSchedOptions{});
+       }},
+      {"an elimination preference sheet saved",
+       [&] {
+         epref();
+         sheet->rateText[0] = "6";
+         sheet->keyReleasedInRow(0, '6');
+       },
+       [&] { sheet->leave(); }},
+      {"an elimination preference file imported",
+       [&] {
+         epref();
+         putFile(returned, "401 Team 1\r\n001 2\r\n002 3\r\n402 Team 2\r\n006 6\r\n");
+       },
+       [&] {
+         dialogs.files = {returned};
+         ImportElimRatings(*sheet, dialogs);
+       }},
+      {"the quads bracket set", [&] { storeLine(10, "PPPPHHHHQ PPPLLL"); },
+       [&] { elims::AutoSetQuadsBracket(t, 1, "2", "0"); }},
+      {"quads seeds typed", quads, [&] { elims::SaveTypedQuadsSeeds(t, {{"3", "5"}, {"126", "6"}, {"128", "8"}}); }},
+      {"the quads judges placed", quads, [&] { elims::AutoQuadsJudges(t); }},
+      {"the quads rooms placed", quads, [&] { elims::AutoQuadsRooms(t, 1); }},
+      {"a quads judge placed, leaving another debate",
+       [&] {
+         quads();
+         t.BallotJudge(2, kQuadsRound, 1) = t.BallotJudge(127, kQuadsRound, 1) = 7;
+         SaveQuadsDebate(t, 2);
+       },
+       [&] { elims::PlaceQuadsJudge(t, 1, 7); }},
+      {"a quads judge removed",
+       [&] {
+         quads();
+         elims::PlaceQuadsJudge(t, 1, 7);
+       },
+       [&] { elims::RemoveQuadsJudge(t, 1, 1); }},
+      {"a quads room", quads, [&] { elims::AssignQuadsRoom(t, 1, 5); }},
+      {"a quads decision", quadsBallot, [&] { elims::RecordQuadsDecision(t, view, 1, 1); }},
+      {"a quads ballot's judge typed", quadsBallot, [&] { elims::TypeQuadsJudge(t, view, 1, 8); }},
+      {"a quads debate's sides reversed", quadsBallot, [&] { elims::ReverseQuadsSides(t, view); }},
+      {"the triple octafinals set from the quads",
+       [&] {
+         quadsBallot();
+         elims::RecordQuadsDecision(t, view, 1, 1);
+       },
+       [&] { elims::SetTripleOctafinalBracket(t, 1); }},
+  });
+}
+
+}  // namespace
+}  // namespace kalv::test

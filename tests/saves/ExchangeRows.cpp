@@ -1,0 +1,215 @@
+// The rows of the preference sheets and of the files from outside: the
+// sheet editors, returned and web preference files, strike lists, the
+// entry lists, the Joy of Tournaments and NCFCA uploads and the XML upload.
+
+#include "SaveTable.h"
+#include "data/Codec.h"
+#include "data/RecordFile.h"
+#include "elims/EPrefSheets.h"
+#include "entry/PrefFiles.h"
+#include "entry/PrefSheetFiles.h"
+#include "entry/PrefSheets.h"
+#include "exchange/EntryListUpload.h"
+#include "exchange/JotUpload.h"
+#include "exchange/NcfcaUpload.h"
+#include "exchange/XmlExport.h"
+#include "exchange/XmlUpload.h"
+
+namespace kalv::test {
+namespace {
+
+TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
+  std::unique_ptr<PrefSheetEditor> sheet;
+  std::unique_ptr<EPrefEditor> esheet;
+  // The mutual preference sheet of Team 3 open, on the scale given.
+  auto open3 = [&](PrefScale scale) {
+    sheet = std::make_unique<PrefSheetEditor>(t, scale);
+    sheet->activated();
+    sheet->search = "3";
+    sheet->searchForTeam();
+  };
+  auto six = [&] { open3(PrefScale::Six); };
+  const std::string file = folder.file("outside.txt");
+  // A file from outside, and the open dialog's answer.
+  auto outside = [&](const std::string& bytes) { putFile(file, bytes); };
+  auto pick = [&] { dialogs.files = {file}; };
+  // Web numbers: teams 50 + n, judges 100 + j.
+  auto webIds = [&] {
+    for (int n = 1; n <= 12; ++n) t.TeamExternalId[n] = 50 + n;
+    for (int j = 1; j <= 10; ++j) t.JudgeExternalId[j] = 100 + j;
+  };
+  const std::string web = "$T*51\r%101 [1]\r%102 [2]\r%103 [9]\r$T*53\r%101 [3]\r%104 [4]\r";
+  WebRatingTotals totals;
+  std::string xml;
+  JotLines jot;
+  run({
+      {"a preference sheet saved",
+       [&] {
+         six();
+         sheet->rateText[0] = "2";
+         sheet->rateKeyReleased(0);
+       },
+       [&] { sheet->leave(); }},
+      {"a preference sheet copied from another",
+       [&] {
+         six();
+         sheet->copyNum = "1";
+         t.ScreenFlag = kCopyPending;
+       },
+       [&] { sheet->confirmCopy(); }},
+      {"the preference sheet screen left for the menu",
+       [&] {
+         six();
+         sheet->rateText[0] = "2";
+         sheet->rateKeyReleased(0);
+         sheet->ratings[0] = "3";
+       },
+       [&] { sheet->returnToMenu(); }},
+      {"a preference sheet's requirements", six,
+       [&] {
+         sheet->ratings[0] = "3";
+         sheet->SavePrefRequirements();
+       }},
+      {"a preference sheet equalized",
+       [&] {
+         six();
+         for (int j = 1; j <= 10; ++j) t.TeamJudgePref(3, j) = 1;
+       },
+       [&] { sheet->equalize(); }, "", true},
+      {"a returned preference file imported",
+       [&] {
+         six();
+         outside("401 Team 1\r\n  1 2/Judge 1\r\n  2 5/Judge 2\r\n");
+       },
+       [&] {
+         pick();
+         ImportPrefTextFile(*sheet, dialogs);
+       }},
+      {"an e-mailed sheet uploaded, its blocks taken",
+       [&] {
+         six();
+         outside("%  2 [ 1 ] Judge 2\r\n%  3 [10] Judge 3\r\n");
+       },
+       [&] {
+         pick();
+         answer({true});
+         UploadEmailSheet(*sheet, dialogs);
+       }},
+      {"web preferences imported",
+       [&] {
+         webIds();
+         six();
+         outside(web);
+       },
+       [&] {
+         pick();
+         answer({true});
+         ImportWebPrefs(*sheet, dialogs);
+       }},
+      {"web preferences of one judge imported",
+       [&] {
+         webIds();
+         six();
+         outside(web);
+       },
+       [&] {
+         pick();
+         answer({true});
+         ImportWebPrefsForJudge(*sheet, dialogs, "1", "101");
+       }},
+      {"web preferences and the judge list imported",
+       [&] {
+         webIds();
+         open3(PrefScale::Nine);
+         totals = WebRatingTotals();
+         outside(web);
+       },
+       [&] {
+         pick();
+         answer({true});
+         ImportWebPrefsAndJudgeList(*sheet, dialogs, totals);
+       }},
+      {"a strike list imported",
+       [&] {
+         six();
+         outside("Team 1; Judge 2; Judge 3\r\nTeam 4; Judge 1\r\n");
+       },
+       [&] {
+         pick();
+         ImportStrikeList(*sheet, dialogs);
+       }},
+      {"an elimination sheet copied from another",
+       [&] {
+         esheet = std::make_unique<EPrefEditor>(t, EPrefScale::SixRating);
+         esheet->activated();
+         esheet->search = "3";
+         esheet->searchForTeam();
+         esheet->copyNum = "1";
+         esheet->copy();
+       },
+       [&] { esheet->confirmCopy(); }},
+      {"the elimination sheet screen left for the menu",
+       [&] {
+         esheet = std::make_unique<EPrefEditor>(t, EPrefScale::SixRating);
+         esheet->activated();
+         esheet->search = "3";
+         esheet->searchForTeam();
+         esheet->rateText[0] = "6";
+         esheet->keyReleasedInRow(0, '6');
+         esheet->required = {"2", "2", "2", "2", "1"};
+       },
+       [&] { esheet->returnToMenu(); }},
+      {"an elimination sheet's requirements", nullptr,
+       [&] {
+         EPrefEditor e(t, EPrefScale::SixRating);
+         e.activated();
+         e.required = {"2", "2", "2", "2", "1"};
+         e.SaveQuotas();
+       }},
+      {"an entry list of schools", nullptr,
+       [&] { ApplyEntryList(t, EntryListKind::Schools, {"Central High;3;Austin", "Bellaire;2"}); }},
+      {"an entry list of contestants", nullptr,
+       [&] { ApplyEntryList(t, EntryListKind::Teams, {"Central AB;2;Ann Lee;Bo Ray", "Bellaire CD;1;Cy Ng;Di Fox"}); }},
+      {"an entry list of judges", nullptr,
+       [&] { ApplyEntryList(t, EntryListKind::Judges, {"Lee, Ann;School 401;6; 3,5", "Ray, Bo;School 402;2;3"}); }},
+      {"an entry list of rooms", nullptr, [&] { ApplyEntryList(t, EntryListKind::Rooms, {"Hall 201", "Gym 1"}); }},
+      {"a Joy of Tournaments import",
+       [&] {
+         setFormat('C', 3);
+         const std::string path = folder.file("JOT_Debate.txt");
+         writeTextLines(path, {"$$1Policy", "$$2Lincoln Douglas", "#00101 The Alpha High School",
+                               "$1*000001;Ann Lee;Bo Ray; #00101", "$2*000004;Gus Hall; #99999",
+                               "%00201;Judge, One; #101;$1;*3;*N;+Eats late", "%00202;Judge, Two; #999;$2;+"});
+         dialogs.files = {path};
+         jot = JotLines();
+         JotReadFile(t, dialogs, jot, false);
+       },
+       [&] {
+         std::array<bool, kJotMaxDivision + 1> chosen{};
+         chosen[1] = chosen[2] = true;
+         answer({true});
+         JotImportEntries(t, dialogs, jot, chosen);
+       }},
+      {"an NCFCA upload", nullptr,
+       [&] {
+         NcfcaUpload u = *ParseNcfcaFile(t, "J, NN_Smith, John\nJ, Doe, Jane\n", NcfcaKind::Judges).upload;
+         WriteNcfcaUpload(t, u);
+       }},
+      {"the program's own XML file uploaded",
+       [&] {
+         xml = BuildXmlExport(t, XmlExportSite(1)).toStdString();
+         storeLine(1, "Changed since the export");
+       },
+       [&] { RunXmlUpload(t, xml); }},
+      {"the preferences of an XML file uploaded",
+       [&] {
+         xml = BuildXmlExport(t, XmlExportSite(1)).toStdString();
+         t.TeamJudgePref(1, 1) = 6;
+         openData(t, kPPrefFile).write(1, "6");
+       },
+       [&] { RunXmlPrefUpload(t, xml); }, "", true},
+  });
+}
+
+}  // namespace
+}  // namespace kalv::test

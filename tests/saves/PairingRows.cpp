@@ -1,0 +1,180 @@
+// The rows of pairing and scheduling: the power matcher and its commit, the
+// round scheduler, presets, small divisions, round robins, UIL, APDA, the
+// rating cells, the on-screen board, manual scheduling and the change-team
+// screen.
+
+#include "SaveTable.h"
+#include "data/Codec.h"
+#include "data/Savers.h"
+#include "pairing/ApdaScheduler.h"
+#include "pairing/ChangeTeam.h"
+#include "pairing/CommitPairList.h"
+#include "pairing/Conflicts.h"
+#include "pairing/DivisionSchedules.h"
+#include "pairing/ManualSave.h"
+#include "pairing/OnScreenBoard.h"
+#include "pairing/PowerMatch.h"
+#include "pairing/PresetPairing.h"
+#include "pairing/RatingCells.h"
+#include "pairing/RoundScheduler.h"
+#include "pairing/UilPresets.h"
+#include "standings/Standings.h"
+
+namespace kalv::test {
+namespace {
+
+TEST_F(SaveTable, ThePairingsSaveAsOne) {
+  ChangeTeamList list;
+  PresetRoundsSnapshot presets;
+  // Division 1's round 3 to be power matched high-high after the standings
+  // through round 2.
+  auto powerRound = [&] {
+    storeLine(10, "PPHLLL    PPPLLL");
+    t.CurrentDivision = 1;
+    t.CurrentRound = 3;
+    t.ThroughRound = 2;
+    ComputeStandings(t);
+  };
+  // Team 13 of division 1 with a bye in round 2.
+  auto byeTeam = [&] {
+    t.TeamName[13] = Left("Team 13", 24);
+    t.TeamDivision[13] = 1;
+    t.TeamSchool[13] = 406;
+    t.MaxTeam = 13;
+    t.RoundOutcome(13, 2) = 1;
+    SaveTeamResults(t, 13);
+    t.CurrentRound = 2;
+  };
+  auto dispatch = [&](int type) {
+    SchedulerVariant variant;
+    SchedulerChoice c;
+    c.type = type;
+    c.erase = true;
+    answer({true});
+    DispatchScheduling(t, dialogs, variant, c, [](const std::string&) { return true; });
+  };
+  run({
+      {"a power-matched round paired and committed", powerRound,
+       [&] {
+         SchoolBlockRule rule;
+         PowerMatchRound(t, dialogs, rule);
+       }},
+      {"a pairing committed",
+       [&] {
+         for (int k = 1; k <= 4; ++k) t.PairList(k, 0) = static_cast<Int>(k), t.PairList(k, 1) = static_cast<Int>(9 - k);
+       },
+       [&] { CommitPairList(t, 3); }},
+      {"a round erased by the scheduler", nullptr, [&] { dispatch(kOneRound); }},
+      {"a small division scheduled", nullptr, [&] { dispatch(kSmallDivision); }},
+      {"a round robin scheduled", [&] { t.CurrentDivision = 2; }, [&] { RunRoundRobin(t, dialogs); }},
+      {"a small division of four scheduled", [&] { t.CurrentDivision = 2; }, [&] { RunSmallDivision(t, dialogs, 4); }},
+      {"a preset round paired",
+       [&] {
+         t.CurrentDivision = 1;
+         t.CurrentRound = 3;
+       },
+       [&] { PairPresetRound(t, dialogs, PresetOptionsFor(TournamentFormat(t), 3, false)); }},
+      {"a preset round's pairing cancelled",
+       [&] {
+         t.CurrentDivision = 1;
+         t.CurrentRound = 3;
+         PairPresetRound(t, dialogs, PresetOptionsFor(TournamentFormat(t), 3, false));
+       },
+       [&] { CancelPresetRound(t); }},
+      {"the rating cells assigned", [&] { t.CurrentDivision = 1; }, [&] { AssignTeamsToCells(t); }, "", false, true},
+      {"the rating cells accepted",
+       [&] {
+         t.CurrentDivision = 1;
+         open("frm6RatingsOptimum");
+       },
+       [&] { click("cmdProceed"); }},
+      {"the preset rounds put back when the rating cells are left",
+       [&] {
+         t.CurrentDivision = 1;
+         presets = PresetRoundsSnapshot();
+         presets.take(t, 1, 3);
+         AssignTeamsToCells(t);
+       },
+       [&] { presets.restore(t); }},
+      {"a UIL schedule", nullptr,
+       [&] {
+         UilDraw draw;
+         RunUilSchedule(t, draw, 2);
+       }},
+      {"an APDA round paired",
+       [&] {
+         setFormat('A');
+         storeLine(10, "PPPLLL    PPPLLL");
+         t.CurrentDivision = 1;
+         t.CurrentRound = 3;
+       },
+       [&] { ProceedApdaRound(t, dialogs, true); }},
+      {"an APDA round's judges placed",
+       [&] {
+         setFormat('A');
+         t.CurrentDivision = 1;
+         t.CurrentRound = 2;
+       },
+       [&] { PlaceApdaRoundJudges(t, true); }},
+      {"the on-screen board committed", powerRound,
+       [&] {
+         OnScreenBoard b(t);
+         b.BuildBoard();
+         b.AutoPairBracket();
+         b.CommitBoard();
+       }},
+      {"a manual debate saved, freeing two teams",
+       [&] {
+         t.CurrentRound = 2;
+         t.SelectedAff = 4;
+         t.SelectedNeg = 2;
+         t.CurrentRoom = 7;
+         t.SelectedJudge1 = 6;
+       },
+       [&] { SaveManualDebate(t); }},
+      {"a manual bye, freeing its opponent",
+       [&] {
+         t.CurrentRound = 2;
+         t.SelectedAff = 4;
+       },
+       [&] {
+         answer({true});
+         AssignManualBye(t, dialogs);
+       }},
+      {"a debate's sides reversed",
+       [&] {
+         t.CurrentRound = 2;
+         t.SelectedAff = 4;
+         t.SelectedNeg = 1;
+       },
+       [&] {
+         answer({true});
+         ReverseDebateSides(t, dialogs);
+       }},
+      {"two debates' opponents switched",
+       [&] {
+         t.CurrentRound = 2;
+         t.SelectedAff = 4;
+         t.SelectedNeg = 0;
+         ListSwitchOpponents(t, list);
+       },
+       [&] {
+         answer({true});
+         ApplyChangeLine(t, dialogs, list, 0);
+       }},
+      {"a bye moved to another team",
+       [&] {
+         byeTeam();
+         t.SelectedAff = 13;
+         t.SelectedNeg = 0;
+         ListByeCandidates(t, list);
+       },
+       [&] {
+         answer({true});
+         ApplyChangeLine(t, dialogs, list, 0);
+       }},
+  });
+}
+
+}  // namespace
+}  // namespace kalv::test

@@ -1,0 +1,96 @@
+#pragma once
+// The table of every action of the program that writes to the data folder.
+// Each row is one action, run on a small tournament that is stored in a
+// formatted data folder and loaded from it: first without a fault, where it
+// must write, change the folder, leave every team's results stored and
+// report no failure; then once for every write it makes, the k-th write
+// failing halfway, where it must report the failure ("Nothing was saved")
+// and leave every file of the folder and every table in memory exactly as
+// they were before the action. An action of hundreds of alike writes (every
+// record of a file one by one) fails at its first and last twenty and at
+// every tenth part between.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+
+#include "Support.h"
+#include "data/Screen.h"
+#include "data/Tournament.h"
+
+namespace kalv::test {
+
+struct SaveRow {
+  std::string what;
+  // Sets up what the action needs beyond the stored tournament (settings,
+  // hand-over variables, an open screen), before each run of the action;
+  // what it stores is part of the state before.
+  std::function<void()> prepare;
+  // The action, as the screen runs it: it may throw the record layer's
+  // FileError or report it through the dialogs.
+  std::function<void()> action;
+  // Texts one of which the failure report holds, apart by "|"; empty for the
+  // record layer's own.
+  std::string failureText;
+  // The action may write only what the files hold already (a save of a
+  // whole division that changes nothing in it).
+  bool mayWriteNothingNew = false;
+  // The action leaves results in memory that a later action of its screen
+  // saves (the rating cells until they are accepted).
+  bool memoryAhead = false;
+};
+
+class SaveTable : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  std::unique_ptr<Tournament> tp = makeTournament();
+  Tournament& t = *tp;
+  ScriptedDialogs dialogs;
+  Session session{t, dialogs, nullptr};
+  std::unique_ptr<ScreenManager> screens;
+
+  // Stores the tournament and loads it back (every table as the start-up
+  // load leaves it).
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs every row: once without a fault, then failing each of its writes.
+  void run(const std::vector<SaveRow>& rows);
+
+  // Helpers for rows.
+  void storeLine(int line, const std::string& text);
+  // TOURN.DAT line 8: judges per debate, divisions and format letter.
+  void setFormat(char format, int divisions = 2, int judges = 1);
+  // Opens a screen by name, shown and active, as the menu would.
+  KalvScreen* open(const std::string& name);
+  // A click on a button of the screen opened last, and the text of one of
+  // its boxes.
+  void click(const std::string& button);
+  void type(const std::string& box, const std::string& text);
+  // Answers of the dialogs for the next run of an action.
+  void answer(std::initializer_list<bool> yesNo);
+
+ private:
+  struct State {
+    std::unique_ptr<Tournament> tables;
+    std::map<std::string, std::string> files;
+  };
+  QPointer<KalvScreen> opened_;
+  std::unique_ptr<Tournament> base_;
+  std::map<std::string, std::string> baseFiles_;
+
+  std::map<std::string, std::string> files() const;
+  void putFiles(const std::map<std::string, std::string>& now, const std::map<std::string, std::string>& wanted);
+  void restore(const State& s);
+  void closeScreens();
+  // Runs the action; true when it reported a failure.
+  bool attempt(const SaveRow& row, std::string& report);
+};
+
+}  // namespace kalv::test
