@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -61,15 +62,25 @@ SheetColumns CircleStrikeLayout(int n) {
   return {6.5, {0.03, 0.333, 0.667}, {0.09, 0.39, 0.72}, {72, 145}};
 }
 
-// The count lists' rows: row, count and name texts at three column places.
-void PrintCountRows(Printer& p, const std::vector<std::pair<std::string, std::string>>& rows) {
+// The count lists' rows: row, count and name texts at three column places,
+// 196 rows to a page (65, 65 and 66); a longer list goes on on new pages
+// that start with `pageHead`.
+void PrintCountRows(Printer& p, const std::vector<std::pair<std::string, std::string>>& rows,
+                    const std::function<void()>& pageHead) {
+  constexpr int kRowsPerPage = 196;
   const double w = p.width();
-  const double top = p.currentY();
+  double top = p.currentY();
   static const double kNumberAt[] = {0.05, 0.38, 0.72}, kNameAt[] = {0.10, 0.43, 0.77};
   const int n = std::max<int>(1, static_cast<int>(rows.size()));
-  for (int row = 1; row <= std::min(n, 196); ++row) {
-    const int column = row <= 65 ? 0 : row <= 130 ? 1 : 2;
-    if (row == 66 || row == 131) p.setCurrentY(top);
+  for (int row = 1; row <= n; ++row) {
+    const int onPage = (row - 1) % kRowsPerPage + 1;
+    if (row > 1 && onPage == 1) {
+      p.newPage();
+      pageHead();
+      top = p.currentY();
+    }
+    const int column = onPage <= 65 ? 0 : onPage <= 130 ? 1 : 2;
+    if (onPage == 66 || onPage == 131) p.setCurrentY(top);
     std::string count, name;
     if (row <= static_cast<int>(rows.size())) std::tie(count, name) = rows[static_cast<std::size_t>(row - 1)];
     p.setCurrentX(kNumberAt[column] * w);
@@ -98,40 +109,30 @@ void PrintCircleStrikeSheet(Tournament& t, Printer& p) {
   const double w = p.width(), h = p.height();
   p.setOrientation(Orientation::Portrait);
   p.printLine();
-  PrintSheetPageHeader(t, p, "Judge Selection Sheet");
-  p.setFontSize(14);
-  p.setFontBold(true);
-  p.setCurrentX(0.05 * w);
-  const double teamLineTop = p.currentY();
-  p.printLine(t.TeamName[team]);
-  p.setFontSize(12);
-  p.setFontBold(false);
   const SheetColumns l = CircleStrikeLayout(static_cast<int>(keys.size()));
-  p.setFontSize(l.size);
-  const double listTop = p.currentY();
-  int column = 0, inColumn = 0, circles = 0, strikes = 0;
-  for (std::size_t e = 0; e < keys.size(); ++e) {
-    const int entry = static_cast<int>(e) + 1;
-    if (column + 1 < static_cast<int>(l.marks.size()) && entry == l.starts[static_cast<std::size_t>(column)]) {
-      ++column;
-      inColumn = 0;
-      p.setCurrentY(listTop);
-    }
-    const int j = keys[e].second;
-    const Int v = EPrefOf(t, team, j);
-    const double at = l.marks[static_cast<std::size_t>(column)] * w;
-    if (v == 1) {
-      ++circles;
-      p.setCurrentX(at);
-      p.printInline("[R]");
-    } else if (v >= 3) {
-      ++strikes;
-      p.setCurrentX(at + 0.025 * w);
-      p.printInline("[S]");
-    }
-    p.setCurrentX(l.names[static_cast<std::size_t>(column)] * w);
-    p.printLine(Trim(t.JudgeName[j]) + EPrintSchool(t, j, 18, ""));
-    if (++inColumn % 4 == 0) p.setCurrentY(p.currentY() + 0.01 * h);
+  // The header and the team line, on the first page and on every page a
+  // long sheet goes on to; the list starts below them.
+  double teamLineTop = 0;
+  auto pageHead = [&] {
+    PrintSheetPageHeader(t, p, "Judge Selection Sheet");
+    p.setFontSize(14);
+    p.setFontBold(true);
+    p.setCurrentX(0.05 * w);
+    teamLineTop = p.currentY();
+    p.printLine(t.TeamName[team]);
+    p.setFontSize(12);
+    p.setFontBold(false);
+    p.setFontSize(l.size);
+  };
+  pageHead();
+  double listTop = p.currentY();
+  // The totals stand on the first page's team line, so they are counted
+  // before the list is printed.
+  int circles = 0, strikes = 0;
+  for (const auto& key : keys) {
+    const Int v = EPrefOf(t, team, key.second);
+    circles += v == 1;
+    strikes += v >= 3;
   }
   p.setFontSize(18);
   p.setFontBold(true);
@@ -139,6 +140,45 @@ void PrintCircleStrikeSheet(Tournament& t, Printer& p) {
   p.printInline(CStr(circles));
   p.moveTo(0.80 * w, teamLineTop);
   p.printLine(CStr(strikes));
+  p.setFontBold(false);
+  p.setFontSize(l.size);
+  p.setCurrentY(listTop);
+  int column = 0, inColumn = 0;
+  bool firstPage = true;
+  const int lastColumn = static_cast<int>(l.marks.size()) - 1;
+  for (std::size_t e = 0; e < keys.size(); ++e) {
+    const int entry = static_cast<int>(e) + 1;
+    const int j = keys[e].second;
+    const std::string name = Trim(t.JudgeName[j]) + EPrintSchool(t, j, 18, "");
+    // A column begins at its entry of the layout, or earlier when the line
+    // would reach below the page; after the last column, a new page.
+    const bool startsColumn = firstPage && column < lastColumn && entry == l.starts[static_cast<std::size_t>(column)];
+    if (startsColumn || (inColumn > 0 && p.currentY() + p.textHeight(name) > h)) {
+      if (column < lastColumn) {
+        ++column;
+      } else {
+        p.newPage();
+        pageHead();
+        listTop = p.currentY();
+        column = 0;
+        firstPage = false;
+      }
+      inColumn = 0;
+      p.setCurrentY(listTop);
+    }
+    const Int v = EPrefOf(t, team, j);
+    const double at = l.marks[static_cast<std::size_t>(column)] * w;
+    if (v == 1) {
+      p.setCurrentX(at);
+      p.printInline("[R]");
+    } else if (v >= 3) {
+      p.setCurrentX(at + 0.025 * w);
+      p.printInline("[S]");
+    }
+    p.setCurrentX(l.names[static_cast<std::size_t>(column)] * w);
+    p.printLine(name);
+    if (++inColumn % 4 == 0) p.setCurrentY(p.currentY() + 0.01 * h);
+  }
   p.endDoc();
 }
 
@@ -173,14 +213,17 @@ void PrintJudgeCountLists(Tournament& t, Printer& p, bool strikes) {
       else rows.push_back({k.substr(5, 5), k.substr(10, 100)});
     }
     if (page == 1) p.newPage();
-    p.printLine();
-    PrintSheetPageHeader(t, p,
-                         std::string(page == 0 ? "Judges Alphabetically With Numbers of " : "Judges In Order By Number of ") +
-                             what);
-    p.setFontSize(8);
-    p.setFontBold(true);
-    p.printLine();
-    PrintCountRows(p, rows);
+    const std::string title =
+        std::string(page == 0 ? "Judges Alphabetically With Numbers of " : "Judges In Order By Number of ") + what;
+    auto pageHead = [&] {
+      p.printLine();
+      PrintSheetPageHeader(t, p, title);
+      p.setFontSize(8);
+      p.setFontBold(true);
+      p.printLine();
+    };
+    pageHead();
+    PrintCountRows(p, rows, pageHead);
   }
   p.endDoc();
 }
