@@ -164,7 +164,8 @@ void PrefSheetScreen::scatter() {
 frm3EnterPrefSheets::frm3EnterPrefSheets(Session& s)
     : PrefSheetScreen(s, "frm3EnterPrefSheets", "Enter Judge Preference Sheets", PrefScale::Six) {
   buttonGrid_->addWidget(sheetWriter("cmdCreateFolder", "Create Blank Preference Sheet for the NDT", false), 1, 0);
-  buttonGrid_->addWidget(sheetWriter("cmdCreateEmail", "Create Email Blank Sheet Saved to C:\\EmailBlank", true), 1, 1);
+  buttonGrid_->addWidget(
+      sheetWriter("cmdCreateEmail", "Create Email Blank Sheet Saved to EmailBlank in the KALVData Folder", true), 1, 1);
   cmdImport_ = importButton("cmdImportFloppy", "Import NDT Pref");
   buttonGrid_->addWidget(cmdImport_, 1, 2);
   buttonGrid_->addWidget(button("cmdUploadEmail", "Upload Email Text", [this] { UploadEmailSheet(editor_, dialogs()); }),
@@ -208,7 +209,9 @@ frm3EnterPref9::frm3EnterPref9(Session& s)
       sheetWriter("cmdCreateFolder", "Create Blank Judge Preference Files for ALL teams stored in a folder called Jpref",
                   false),
       1, 0, 1, 2);
-  buttonGrid_->addWidget(sheetWriter("cmdCreateEmail", "Create Email Blank Sheet saved to C:\\EmailBlank", true), 1, 2);
+  buttonGrid_->addWidget(
+      sheetWriter("cmdCreateEmail", "Create Email Blank Sheet saved to EmailBlank in the KALVData Folder", true), 1, 2, 1,
+      2);
   cmdImport_ = importButton("cmdImportFloppy", "Import File");
   buttonGrid_->addWidget(cmdImport_, 2, 0);
   buttonGrid_->addWidget(button("cmdUploadEmail", "Upload Email Text", [this] { UploadEmailSheet(editor_, dialogs()); }),

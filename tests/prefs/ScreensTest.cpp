@@ -1,6 +1,9 @@
 // The block, rating, pool and sheet screens offscreen, driven through their
 // controls as the operator would.
 
+#include <filesystem>
+#include <functional>
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -117,6 +120,27 @@ TEST_F(PrefScreens, NinePointSheetAndTheLaterButtons) {
   auto r = reload();
   EXPECT_EQ(r->TeamJudgePref(1, 1), 9);
   EXPECT_EQ(r->TeamJudgePref(1, 2), 4);
+}
+
+// The e-mail sheet buttons of both sheet screens name the file they write
+// and the folder it goes to, the data folder, not a drive the program does
+// not write.
+TEST_F(PrefScreens, EmailSheetButtonsNameTheFileTheyWrite) {
+  addJudges(3);
+  addTeam(1, "Alpha", "AL");
+  auto sixScreen = [this]() -> QWidget* { return open<frm3EnterPrefSheets>(); };
+  auto nineScreen = [this]() -> QWidget* { return open<frm3EnterPref9>(); };
+  for (const auto& make : {std::function<QWidget*()>(sixScreen), std::function<QWidget*()>(nineScreen)}) {
+    std::filesystem::remove(t.dataPath("EmailBlank"));
+    QWidget* s = make();
+    SCOPED_TRACE(s->objectName().toStdString());
+    const std::string caption = ScreenDriver(*s).get<QPushButton>("cmdCreateEmail")->text().toStdString();
+    EXPECT_NE(caption.find("EmailBlank"), std::string::npos) << caption;
+    EXPECT_NE(caption.find("KALVData"), std::string::npos) << caption;
+    EXPECT_EQ(QString::fromStdString(caption).indexOf("c:\\", 0, Qt::CaseInsensitive), -1) << caption;
+    EXPECT_TRUE(clickAndClose(s, "cmdCreateEmail"));
+    EXPECT_TRUE(fileExists(t.dataPath("EmailBlank")));
+  }
 }
 
 TEST_F(PrefScreens, JudgeBlocksScreen) {
