@@ -80,22 +80,25 @@ PrefSheetScreen::PrefSheetScreen(Session& s, const std::string& name, const std:
   buttonGrid_->addWidget(button("Command1", "Print ALL Sheets",
                                 [this, six] {
                                   if (six) editor_.BuildList();
-                                  if (auto p = ChoosePrinter(this)) PrintAllPrefSheets(t(), *p, six, editor_.ratings);
+                                  PrintOnChosenPrinter(*this, [this, six](Printer& p) {
+                                    PrintAllPrefSheets(t(), p, six, editor_.ratings);
+                                  });
                                 }),
                          0, 0);
   cmdPrintThis_ = button("cmdPrintThisSheet", "Print This Sheet", [this, six] {
-    if (auto p = ChoosePrinter(this)) PrintThisPrefSheet(t(), *p, six, editor_.ratings);
+    PrintOnChosenPrinter(*this, [this, six](Printer& p) { PrintThisPrefSheet(t(), p, six, editor_.ratings); });
   });
   buttonGrid_->addWidget(cmdPrintThis_, 0, 1);
   buttonGrid_->addWidget(button("cmdPrintInstructions", "Print Instructions",
                                 [this, six] {
-                                  if (auto p = ChoosePrinter(this))
-                                    PrintSheetInstructions(*p, InstructionNumbers(editor_.ratings, six));
+                                  PrintOnChosenPrinter(*this, [this, six](Printer& p) {
+                                    PrintSheetInstructions(p, InstructionNumbers(editor_.ratings, six));
+                                  });
                                 }),
                          0, 2);
   buttonGrid_->addWidget(button("cmdPrintMissingSheets", "Print List of Missing Sheets",
                                 [this] {
-                                  if (auto p = ChoosePrinter(this)) PrintMissingSheets(t(), *p);
+                                  PrintOnChosenPrinter(*this, [this](Printer& p) { PrintMissingSheets(t(), p); });
                                 }),
                          0, 3);
   left->addLayout(panel);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "../entry/ScreenDriver.h"
+#include "PdfText.h"
 #include "PrefsFixture.h"
 #include "data/Codec.h"
 #include "data/MenuDispatch.h"
@@ -141,6 +142,25 @@ TEST_F(PrefScreens, EmailSheetButtonsNameTheFileTheyWrite) {
     EXPECT_TRUE(clickAndClose(s, "cmdCreateEmail"));
     EXPECT_TRUE(fileExists(t.dataPath("EmailBlank")));
   }
+}
+
+// A print whose printer cannot be opened says so, naming the file: the
+// screen image of the pool screen and the sheets of the nine-point screen.
+TEST_F(PrefScreens, AFailedPrintSaysSo) {
+  addJudges(3);
+  addTeam(1, "Alpha", "AL");
+  UnopenablePrinters failing(folder.path());
+  auto* pool = open<frm3SpeedJudgePrelim>();
+  auto* sheets = open<frm3EnterPref9>();
+  for (const auto& [screen, button] : {std::pair<QWidget*, const char*>{pool, "cmdPrint"}, {sheets, "Command1"}}) {
+    SCOPED_TRACE(button);
+    const std::size_t shown = dialogs.messages.size();
+    ScreenDriver(*screen).click(button);
+    EXPECT_TRUE(failing.reported(dialogs, shown));
+  }
+  EXPECT_EQ(failing.asked, 2);
+  delete pool;
+  delete sheets;
 }
 
 TEST_F(PrefScreens, JudgeBlocksScreen) {
