@@ -297,6 +297,27 @@ TEST_F(EPrefPrint, MissingSheets) {
   EXPECT_EQ(texts, (std::vector<std::string>{"MISSING SHEETS -- 12-14-2026 -- 21:00:00", "Beta", "Total Missing: 1"}));
 }
 
+// The count lists of 400 judges as a real PDF: six pages, the last judge on
+// the third page of each order.
+TEST_F(EPrefPrint, JudgeCountListsOfEveryJudgeAsPdf) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  addJudges(400);
+  const std::string pdf = folder.file("counts.pdf");
+  {
+    auto printer = MakePdfPrinter(pdf);
+    PrintJudgeCountLists(t, *printer, true);
+    EXPECT_FALSE(printer->failed());
+  }
+  const std::vector<std::string> pages = PdfPages(PdfText(pdf));
+  ASSERT_EQ(pages.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i)
+    EXPECT_NE(pages[i].find(i < 3 ? "Judges Alphabetically With Numbers of Strikes" : "Judges In Order By Number of Strikes"),
+              std::string::npos)
+        << pages[i];
+  EXPECT_NE(pages[2].find("Judge 400"), std::string::npos) << pages[2];
+  EXPECT_NE(pages[5].find("400. 0"), std::string::npos) << pages[5];
+}
+
 TEST_F(EPrefPrint, CircleStrikeSheetAsPdf) {
   if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
   addJudge(1, "Able, Al", 401, 1);
