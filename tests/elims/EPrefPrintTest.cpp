@@ -278,7 +278,8 @@ TEST_F(EPrefPrint, JudgeCountListsListEveryJudge) {
   EXPECT_NE(rec->find("197. 1"), nullptr);
   EXPECT_NE(rec->find("400. 0"), nullptr);
   for (int page = 1; page <= 6; ++page) {
-    const char* title = page <= 3 ? "Judges Alphabetically With Numbers of Circles" : "Judges In Order By Number of Circles";
+    const char* title =
+        page <= 3 ? "Judges Alphabetically With Numbers of Circles" : "Judges In Order By Number of Circles";
     int titles = 0;
     for (const auto& x : rec->onPage(page)) titles += x.text == title;
     EXPECT_EQ(titles, 1) << "page " << page;
@@ -310,10 +311,10 @@ TEST_F(EPrefPrint, JudgeCountListsOfEveryJudgeAsPdf) {
   }
   const std::vector<std::string> pages = PdfPages(PdfText(pdf));
   ASSERT_EQ(pages.size(), 6u);
-  for (std::size_t i = 0; i < 6; ++i)
-    EXPECT_NE(pages[i].find(i < 3 ? "Judges Alphabetically With Numbers of Strikes" : "Judges In Order By Number of Strikes"),
-              std::string::npos)
-        << pages[i];
+  for (std::size_t i = 0; i < 6; ++i) {
+    const char* title = i < 3 ? "Judges Alphabetically With Numbers of Strikes" : "Judges In Order By Number of Strikes";
+    EXPECT_NE(pages[i].find(title), std::string::npos) << pages[i];
+  }
   EXPECT_NE(pages[2].find("Judge 400"), std::string::npos) << pages[2];
   EXPECT_NE(pages[5].find("400. 0"), std::string::npos) << pages[5];
 }
