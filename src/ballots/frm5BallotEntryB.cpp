@@ -729,13 +729,12 @@ void BallotEntryScreen::pickListed(int label) {
 
 void BallotEntryScreen::printBallotsOut() {
   saveBallot();
-  guarded([this] {
+  bool built = false;
+  guarded([this, &built] {
     BuildBallotsOutPrintList(t());
-    std::unique_ptr<Printer> printer = ChoosePrinter(this);
-    if (!printer) return;
-    PrintBallotsOut(t(), *printer);
-    if (printer->failed()) dialogs().message("The printer could not be opened.", Icon::Critical);
+    built = true;
   });
+  if (built) PrintOnChosenPrinter(*this, [this](Printer& p) { PrintBallotsOut(t(), p); });
 }
 
 void BallotEntryScreen::download() {

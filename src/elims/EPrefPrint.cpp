@@ -63,21 +63,24 @@ SheetColumns CircleStrikeLayout(int n) {
 }
 
 // The count lists' rows: row, count and name texts at three column places,
-// 196 rows a page (65, 65 and 66); newPage opens each further page.
+// 196 rows to a page (65, 65 and 66); a longer list goes on on new pages
+// that start with `pageHead`.
 void PrintCountRows(Printer& p, const std::vector<std::pair<std::string, std::string>>& rows,
-                    const std::function<void()>& newPage) {
+                    const std::function<void()>& pageHead) {
+  constexpr int kRowsPerPage = 196;
   const double w = p.width();
   double top = p.currentY();
   static const double kNumberAt[] = {0.05, 0.38, 0.72}, kNameAt[] = {0.10, 0.43, 0.77};
   const int n = std::max<int>(1, static_cast<int>(rows.size()));
   for (int row = 1; row <= n; ++row) {
-    const int place = (row - 1) % 196;  // the row's place on its page, from 0
-    if (row > 1 && place == 0) {
-      newPage();
+    const int onPage = (row - 1) % kRowsPerPage + 1;
+    if (row > 1 && onPage == 1) {
+      p.newPage();
+      pageHead();
       top = p.currentY();
     }
-    const int column = place < 65 ? 0 : place < 130 ? 1 : 2;
-    if (place == 65 || place == 130) p.setCurrentY(top);
+    const int column = onPage <= 65 ? 0 : onPage <= 130 ? 1 : 2;
+    if (onPage == 66 || onPage == 131) p.setCurrentY(top);
     std::string count, name;
     if (row <= static_cast<int>(rows.size())) std::tie(count, name) = rows[static_cast<std::size_t>(row - 1)];
     p.setCurrentX(kNumberAt[column] * w);
@@ -105,25 +108,26 @@ void PrintCircleStrikeSheet(Tournament& t, Printer& p) {
   std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const double w = p.width(), h = p.height();
   p.setOrientation(Orientation::Portrait);
+  p.printLine();
   const SheetColumns l = CircleStrikeLayout(static_cast<int>(keys.size()));
-  const int columns = static_cast<int>(l.marks.size());
-  // The heading and the team line of a page; the list starts below them.
-  auto startPage = [&] {
-    p.printLine();
+  // The header and the team line, on the first page and on every page a
+  // long sheet goes on to; the list starts below them.
+  double teamLineTop = 0;
+  auto pageHead = [&] {
     PrintSheetPageHeader(t, p, "Judge Selection Sheet");
     p.setFontSize(14);
     p.setFontBold(true);
     p.setCurrentX(0.05 * w);
-    const double top = p.currentY();
+    teamLineTop = p.currentY();
     p.printLine(t.TeamName[team]);
     p.setFontSize(12);
     p.setFontBold(false);
     p.setFontSize(l.size);
-    return top;
   };
-  const double teamLineTop = startPage();
+  pageHead();
   double listTop = p.currentY();
-  // The totals stand on the first page's team line, whatever pages follow.
+  // The totals stand on the first page's team line, so they are counted
+  // before the list is printed.
   int circles = 0, strikes = 0;
   for (const auto& key : keys) {
     const Int v = EPrefOf(t, team, key.second);
@@ -135,26 +139,26 @@ void PrintCircleStrikeSheet(Tournament& t, Printer& p) {
   p.moveTo(0.65 * w, teamLineTop);
   p.printInline(CStr(circles));
   p.moveTo(0.80 * w, teamLineTop);
-  p.printInline(CStr(strikes));
-  p.setFontSize(l.size);
+  p.printLine(CStr(strikes));
   p.setFontBold(false);
+  p.setFontSize(l.size);
   p.setCurrentY(listTop);
   int column = 0, inColumn = 0;
   bool firstPage = true;
+  const int lastColumn = static_cast<int>(l.marks.size()) - 1;
   for (std::size_t e = 0; e < keys.size(); ++e) {
     const int entry = static_cast<int>(e) + 1;
-    // The first page breaks its columns at the layout's entries; a column
-    // that reaches the foot of the page goes on in the next column, and
-    // the last column on a new page under the same heading.
-    const bool layoutBreak =
-        firstPage && column + 1 < columns && entry == l.starts[static_cast<std::size_t>(column)];
-    const bool full = inColumn > 0 && p.currentY() + p.textHeight("[R]") > h;
-    if (layoutBreak || full) {
-      if (column + 1 < columns) {
+    const int j = keys[e].second;
+    const std::string name = Trim(t.JudgeName[j]) + EPrintSchool(t, j, 18, "");
+    // A column begins at its entry of the layout, or earlier when the line
+    // would reach below the page; after the last column, a new page.
+    const bool startsColumn = firstPage && column < lastColumn && entry == l.starts[static_cast<std::size_t>(column)];
+    if (startsColumn || (inColumn > 0 && p.currentY() + p.textHeight(name) > h)) {
+      if (column < lastColumn) {
         ++column;
       } else {
         p.newPage();
-        startPage();
+        pageHead();
         listTop = p.currentY();
         column = 0;
         firstPage = false;
@@ -162,7 +166,6 @@ void PrintCircleStrikeSheet(Tournament& t, Printer& p) {
       inColumn = 0;
       p.setCurrentY(listTop);
     }
-    const int j = keys[e].second;
     const Int v = EPrefOf(t, team, j);
     const double at = l.marks[static_cast<std::size_t>(column)] * w;
     if (v == 1) {
@@ -173,7 +176,7 @@ void PrintCircleStrikeSheet(Tournament& t, Printer& p) {
       p.printInline("[S]");
     }
     p.setCurrentX(l.names[static_cast<std::size_t>(column)] * w);
-    p.printLine(Trim(t.JudgeName[j]) + EPrintSchool(t, j, 18, ""));
+    p.printLine(name);
     if (++inColumn % 4 == 0) p.setCurrentY(p.currentY() + 0.01 * h);
   }
   p.endDoc();
@@ -209,21 +212,18 @@ void PrintJudgeCountLists(Tournament& t, Printer& p, bool strikes) {
       if (page == 0) rows.push_back({k.substr(100, 5), k.substr(0, 100)});
       else rows.push_back({k.substr(5, 5), k.substr(10, 100)});
     }
+    if (page == 1) p.newPage();
     const std::string title =
         std::string(page == 0 ? "Judges Alphabetically With Numbers of " : "Judges In Order By Number of ") + what;
-    auto startPage = [&] {
+    auto pageHead = [&] {
       p.printLine();
       PrintSheetPageHeader(t, p, title);
       p.setFontSize(8);
       p.setFontBold(true);
       p.printLine();
     };
-    if (page == 1) p.newPage();
-    startPage();
-    PrintCountRows(p, rows, [&] {
-      p.newPage();
-      startPage();
-    });
+    pageHead();
+    PrintCountRows(p, rows, pageHead);
   }
   p.endDoc();
 }

@@ -107,20 +107,18 @@ frm7EPrefEntry::frm7EPrefEntry(Session& s)
   txtNumMissing_->setMaximumWidth(60);
   counters_->addWidget(txtNumMissing_, 1, 3);
   cmdPrintThis_ = button("cmdPrintThisSheet", "Print This Sheet", [this] {
-    if (auto p = ChoosePrinter(this)) {
-      PrintCircleStrikeSheet(t(), *p);
-      editor_.SaveSheet();
-    }
+    if (PrintOnChosenPrinter(*this, [this](Printer& p) { PrintCircleStrikeSheet(t(), p); })) editor_.SaveSheet();
   });
   counters_->addWidget(cmdPrintThis_, 4, 0);
   counters_->addWidget(button("Command1", "Print List of Judges by # of Circles",
                               [this] {
-                                if (auto p = ChoosePrinter(this)) PrintJudgeCountLists(t(), *p, false);
+                                PrintOnChosenPrinter(*this,
+                                                     [this](Printer& p) { PrintJudgeCountLists(t(), p, false); });
                               }),
                        4, 1);
   counters_->addWidget(button("Command2", "Print List of Judges by # of Strikes",
                               [this] {
-                                if (auto p = ChoosePrinter(this)) PrintJudgeCountLists(t(), *p, true);
+                                PrintOnChosenPrinter(*this, [this](Printer& p) { PrintJudgeCountLists(t(), p, true); });
                               }),
                        4, 2);
   // Kept as the screen always had it: enabled with the sheet buttons, no action.
@@ -151,12 +149,12 @@ frm7EPrefEntry16::frm7EPrefEntry16(Session& s)
   txtNumMissing_->setMaximumWidth(60);
   counters_->addWidget(txtNumMissing_, 1, 6);
   cmdPrintThis_ = button("cmdPrintThisSheet", "Print This Sheet", [this] {
-    if (auto p = ChoosePrinter(this)) PrintElimRatingSheet(t(), *p);
+    PrintOnChosenPrinter(*this, [this](Printer& p) { PrintElimRatingSheet(t(), p); });
   });
   counters_->addWidget(cmdPrintThis_, 3, 1, 1, 2);
   counters_->addWidget(button("cmdPrintMissingSheets", "Print List of Missing Sheets",
                               [this] {
-                                if (auto p = ChoosePrinter(this)) PrintMissingElimSheets(t(), *p);
+                                PrintOnChosenPrinter(*this, [this](Printer& p) { PrintMissingElimSheets(t(), p); });
                               }),
                        3, 3, 1, 2);
   cmdImport_ = button("cmdImportFloppy", "Import File", [this] { ImportElimRatings(editor_, dialogs()); });

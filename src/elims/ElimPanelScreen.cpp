@@ -231,10 +231,10 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
   options->addLayout(autoRow);
   if (shape_.kind == ElimPanelKind::Rest) {
     addButton(options, "Command1", "Print List of Available Judges for Current Round", [this] {
-      if (auto printer = ChoosePrinter(this)) PrintAvailableElimJudges(t(), *printer);
+      PrintOnChosenPrinter(*this, [this](Printer& p) { PrintAvailableElimJudges(t(), p); });
     });
     addButton(options, "Command2", "Print Prospective Judge Analysis (Next Elim Round)", [this] {
-      if (auto printer = ChoosePrinter(this)) PrintNextRoundJudgeAnalysis(t(), *printer);
+      PrintOnChosenPrinter(*this, [this](Printer& p) { PrintNextRoundJudgeAnalysis(t(), p); });
     });
   }
   auto* instructions = new QGroupBox("Instructions:", body);
@@ -272,7 +272,7 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
   if (triple) {
     addButton(out, "cmdRooms", "Examine/Change Rooms", [this] { leaveFor("frm7TripRooms"); });
     addButton(out, "cmdCorvaneTrips", "Print Corvane Triples", [this] {
-      if (auto printer = ChoosePrinter(this)) PrintCorvaneTriples(t(), *printer);
+      PrintOnChosenPrinter(*this, [this](Printer& p) { PrintCorvaneTriples(t(), p); });
     });
     if (shape_.kind == ElimPanelKind::Trip)
       addButton(out, "cmdMP", "Mutual Pref Alternative", [this] { leaveFor("frm7SchedJudgesTripMP"); });

@@ -81,25 +81,34 @@ void PrintQuadsPairing(Tournament& t, Printer& p, const std::string& start) {
   const std::vector<std::string> lines = QuadsPairingLines(t);
   p.setOrientation(Orientation::Portrait);
   p.printLine();
-  PrintQuadsPageHeader(t, p, start);
   const double columns[] = {0.005, 0.23, 0.45, 0.58, 0.73, 0.88};
   const double w = p.width();
-  p.setFontSize(9);
-  p.setFontBold(false);
-  const char* const headings[] = {"Proposition", "Opposition", "Room", "Judges"};
-  const double top = p.currentY();
-  for (int c = 0; c < 4; ++c) {
-    p.moveTo(columns[c] * w, top);
-    p.printInline(headings[c]);
-  }
-  p.moveTo(0, top + p.textHeight());
-  p.line(0.005 * w, p.currentY(), 0.96 * w, p.currentY());
-  p.setCurrentX(0);
-  p.printLine();
+  // The heading and the column headings, on the first page and on each page
+  // a long pairing goes on to.
+  auto pageHead = [&] {
+    PrintQuadsPageHeader(t, p, start);
+    p.setFontSize(9);
+    p.setFontBold(false);
+    const char* const headings[] = {"Proposition", "Opposition", "Room", "Judges"};
+    const double top = p.currentY();
+    for (int c = 0; c < 4; ++c) {
+      p.moveTo(columns[c] * w, top);
+      p.printInline(headings[c]);
+    }
+    p.moveTo(0, top + p.textHeight());
+    p.line(0.005 * w, p.currentY(), 0.96 * w, p.currentY());
+    p.setCurrentX(0);
+    p.printLine();
+  };
+  pageHead();
   const int starts[] = {1, 26, 51, 68, 85, 102};
   const int widths[] = {25, 25, 17, 17, 17, 17};
   int printed = 0;
   for (const std::string& line : lines) {
+    if (p.currentY() + p.textHeight() > p.height()) {
+      p.newPage();
+      pageHead();
+    }
     const double y = p.currentY();
     for (int c = 0; c < 6; ++c) {
       p.moveTo(columns[c] * w, y);

@@ -80,22 +80,25 @@ PrefSheetScreen::PrefSheetScreen(Session& s, const std::string& name, const std:
   buttonGrid_->addWidget(button("Command1", "Print ALL Sheets",
                                 [this, six] {
                                   if (six) editor_.BuildList();
-                                  if (auto p = ChoosePrinter(this)) PrintAllPrefSheets(t(), *p, six, editor_.ratings);
+                                  PrintOnChosenPrinter(*this, [this, six](Printer& p) {
+                                    PrintAllPrefSheets(t(), p, six, editor_.ratings);
+                                  });
                                 }),
                          0, 0);
   cmdPrintThis_ = button("cmdPrintThisSheet", "Print This Sheet", [this, six] {
-    if (auto p = ChoosePrinter(this)) PrintThisPrefSheet(t(), *p, six, editor_.ratings);
+    PrintOnChosenPrinter(*this, [this, six](Printer& p) { PrintThisPrefSheet(t(), p, six, editor_.ratings); });
   });
   buttonGrid_->addWidget(cmdPrintThis_, 0, 1);
   buttonGrid_->addWidget(button("cmdPrintInstructions", "Print Instructions",
                                 [this, six] {
-                                  if (auto p = ChoosePrinter(this))
-                                    PrintSheetInstructions(*p, InstructionNumbers(editor_.ratings, six));
+                                  PrintOnChosenPrinter(*this, [this, six](Printer& p) {
+                                    PrintSheetInstructions(p, InstructionNumbers(editor_.ratings, six));
+                                  });
                                 }),
                          0, 2);
   buttonGrid_->addWidget(button("cmdPrintMissingSheets", "Print List of Missing Sheets",
                                 [this] {
-                                  if (auto p = ChoosePrinter(this)) PrintMissingSheets(t(), *p);
+                                  PrintOnChosenPrinter(*this, [this](Printer& p) { PrintMissingSheets(t(), p); });
                                 }),
                          0, 3);
   left->addLayout(panel);
@@ -167,7 +170,8 @@ void PrefSheetScreen::scatter() {
 frm3EnterPrefSheets::frm3EnterPrefSheets(Session& s)
     : PrefSheetScreen(s, "frm3EnterPrefSheets", "Enter Judge Preference Sheets", PrefScale::Six) {
   buttonGrid_->addWidget(sheetWriter("cmdCreateFolder", "Create Blank Preference Sheet for the NDT", false), 1, 0);
-  buttonGrid_->addWidget(sheetWriter("cmdCreateEmail", "Create Email Blank Sheet Saved to C:\\EmailBlank", true), 1, 1);
+  buttonGrid_->addWidget(
+      sheetWriter("cmdCreateEmail", "Create Email Blank Sheet Saved to EmailBlank in the KALVData Folder", true), 1, 1);
   cmdImport_ = importButton("cmdImportFloppy", "Import NDT Pref");
   buttonGrid_->addWidget(cmdImport_, 1, 2);
   buttonGrid_->addWidget(button("cmdUploadEmail", "Upload Email Text", [this] { UploadEmailSheet(editor_, dialogs()); }),
@@ -211,7 +215,9 @@ frm3EnterPref9::frm3EnterPref9(Session& s)
       sheetWriter("cmdCreateFolder", "Create Blank Judge Preference Files for ALL teams stored in a folder called Jpref",
                   false),
       1, 0, 1, 2);
-  buttonGrid_->addWidget(sheetWriter("cmdCreateEmail", "Create Email Blank Sheet saved to C:\\EmailBlank", true), 1, 2);
+  buttonGrid_->addWidget(
+      sheetWriter("cmdCreateEmail", "Create Email Blank Sheet saved to EmailBlank in the KALVData Folder", true), 1, 2, 1,
+      2);
   cmdImport_ = importButton("cmdImportFloppy", "Import File");
   buttonGrid_->addWidget(cmdImport_, 2, 0);
   buttonGrid_->addWidget(button("cmdUploadEmail", "Upload Email Text", [this] { UploadEmailSheet(editor_, dialogs()); }),

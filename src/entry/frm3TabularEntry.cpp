@@ -107,8 +107,7 @@ frm3TabularEntry::frm3TabularEntry(Session& s)
 }
 
 void frm3TabularEntry::printPage() {
-  std::unique_ptr<Printer> printer = ChoosePrinter(this);
-  if (printer) PrintTabularPage(*printer, t(), editor_);
+  PrintOnChosenPrinter(*this, [this](Printer& p) { PrintTabularPage(p, t(), editor_); });
 }
 
 void frm3TabularEntry::saveWhenLeftOpen() {

@@ -180,24 +180,23 @@ void frm5Display9::eraseJudges() {
 
 void frm5Display9::printScreen() {
   // The screen as shown: its caption, the lines of the page and the total.
-  std::unique_ptr<Printer> printer = ChoosePrinter(this);
-  if (!printer) return;
-  printer->setFontName("Courier New");
-  printer->setFontSize(8);
-  printer->printLine(fromQt(windowTitle()));
-  printer->printLine();
-  for (int p = 0; p < kPrefRows; ++p) {
-    std::string line;
-    for (int c = 0; c < PrefLine::kColumns; ++c) {
-      const std::string cell = fromQt(grid_->cell(c, p)->text());
-      line += Left(cell + Spaces(18), c == L::Aff || c == L::Neg || c == L::Jud1 ? 18 : 10) + " ";
+  PrintOnChosenPrinter(*this, [this](Printer& printer) {
+    printer.setFontName("Courier New");
+    printer.setFontSize(8);
+    printer.printLine(fromQt(windowTitle()));
+    printer.printLine();
+    for (int p = 0; p < kPrefRows; ++p) {
+      std::string line;
+      for (int c = 0; c < PrefLine::kColumns; ++c) {
+        const std::string cell = fromQt(grid_->cell(c, p)->text());
+        line += Left(cell + Spaces(18), c == L::Aff || c == L::Neg || c == L::Jud1 ? 18 : 10) + " ";
+      }
+      if (!Trim(line).empty()) printer.printLine(line);
     }
-    if (!Trim(line).empty()) printer->printLine(line);
-  }
-  printer->printLine();
-  printer->printLine("Total of All Judge Ratings Assigned This Round " + fromQt(total_->text()) + "   " +
-                     fromQt(have_->text()) + "   " + fromQt(need_->text()));
-  printer->endDoc();
+    printer.printLine();
+    printer.printLine("Total of All Judge Ratings Assigned This Round " + fromQt(total_->text()) + "   " +
+                      fromQt(have_->text()) + "   " + fromQt(need_->text()));
+  });
 }
 
 KALV_REGISTER_SCREEN(frm5Display9)

@@ -135,22 +135,6 @@ void OpenOnRoundAndDivision(Tournament& t) {
   if (t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision || t.DivisionCount == 1) t.CurrentDivision = 1;
 }
 
-bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)>& job) {
-  bool printed = false;
-  screen.guarded([&] {
-    std::unique_ptr<Printer> printer = ChoosePrinter(&screen);
-    if (!printer) return;
-    job(*printer);
-    printer->endDoc();
-    printed = true;
-  });
-  return printed;
-}
-
-void PrintAndReturn(KalvScreen& screen, const std::function<void(Printer&)>& job) {
-  if (PrintOnChosenPrinter(screen, job)) screen.returnToMenu();
-}
-
 QPlainTextEdit* MessageFrame(QWidget* owner, QLayout* into, const QString& title, const char* name, int lines) {
   auto* frame = new QGroupBox(CaptionText(title), owner);
   auto* lay = new QVBoxLayout(frame);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "data/print/PrinterSource.h"
+
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -58,13 +60,6 @@ std::pair<QLineEdit*, QLineEdit*> RangeFrame(QWidget* owner, QLayout* into, cons
 // The round and division a print screen opens on: a round outside 1-9 and a
 // division outside 1-4 (or any in a one-division tournament) become 1.
 void OpenOnRoundAndDivision(Tournament& t);
-
-// Asks for a printer and runs the job on it (a file failure is reported);
-// false when the operator cancelled or the job failed.
-bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)>& job);
-// The same, then back to the main menu when something was printed; a
-// cancelled print dialog leaves the screen as it is.
-void PrintAndReturn(KalvScreen& screen, const std::function<void(Printer&)>& job);
 
 // A framed message box `name` of `lines` lines, added to `into`.
 QPlainTextEdit* MessageFrame(QWidget* owner, QLayout* into, const QString& title, const char* name, int lines);

@@ -271,7 +271,8 @@ void PrintSchoolList(Tournament& t, Printer& p, int layout) {
     fileLines.push_back(Left(name, 24) + region);
   }
   printNamesList(t, p, lines);
-  if (tab) WriteListTextCopy(t.dataPath("TextSchools"), fileLines);
+  // A run whose printer could not be opened leaves no text copy either.
+  if (tab && !p.failed()) WriteListTextCopy(t.dataPath("TextSchools"), fileLines);
 }
 
 void PrintContestantList(Tournament& t, Printer& p, const ContestantListOptions& o) {
@@ -319,7 +320,7 @@ void PrintContestantList(Tournament& t, Printer& p, const ContestantListOptions&
     if (o.layout == kTabRoomLayout) line = keyNumberText(key) + " " + line;
     flow.print(line);
   }
-  WriteListTextCopy(t.dataPath("TextContestants"), fileLines);
+  if (!p.failed()) WriteListTextCopy(t.dataPath("TextContestants"), fileLines);
 }
 
 void WriteDistrictTeamFile(Tournament& t, const ContestantListOptions& o) {
@@ -425,7 +426,7 @@ void PrintJudgeGrid(Tournament& t, Printer& p, const QDateTime& now) {
   }
   t.ScratchTexts[3] = rows.empty() ? std::string() : rows.back().label;
   RuledGrid(t, p, shape, now).print(rows);
-  WriteListTextCopy(t.dataPath("TextJudges"), fileLines);
+  if (!p.failed()) WriteListTextCopy(t.dataPath("TextJudges"), fileLines);
 }
 
 void PrintRoomNames(Tournament& t, Printer& p) {

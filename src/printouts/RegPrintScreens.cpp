@@ -94,16 +94,10 @@ QLineEdit* RegistrationPrintScreen::rangeBox(QVBoxLayout* into, const char* name
 }
 
 void RegistrationPrintScreen::printRun(const std::function<void(Printer&)>& job) {
-  bool printed = false;
-  guarded([&] {
-    std::unique_ptr<Printer> printer = ChoosePrinter(this);
-    if (!printer) return;
-    printer->setOrientation(Orientation::Portrait);
-    job(*printer);
-    printer->endDoc();
-    printed = true;
+  PrintAndReturn(*this, [&job](Printer& p) {
+    p.setOrientation(Orientation::Portrait);
+    job(p);
   });
-  if (printed) returnToMenu();
 }
 
 void SetRegOption(QButtonGroup* g, int id, bool on) {

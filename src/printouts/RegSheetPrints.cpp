@@ -51,65 +51,111 @@ class SheetPrinter {
     return keys;
   }
 
+  // The sheet of one school. Its entries and judges run down their two
+  // columns; a school with more of them than a page holds goes on on further
+  // pages, each starting with the sheet's heading. The receipt and the
+  // message follow on the page of the last lines, or on a page of their own
+  // when the lines reach down to where the receipt stands.
   void sheet(int school, const std::vector<std::string>& teams) {
     const std::string name = t_.ScratchTexts[2];
     const double W = p_.width(), H = p_.height();
     p_.setFontName("Times New Roman");
-    heading(name);
 
-    // Contestant entries
-    const double entriesTop = Rnd(0.22 * H);
-    p_.moveTo(Rnd(0.03 * W), 0.22 * H);
-    p_.setFontSize(12);
-    p_.setFontBold(true);
-    p_.printLine("Contestant Entries");
-    t_.ScreenFlag = static_cast<Int>(Rnd(W - 0.04 * W));
-    p_.setFontSize(9);
-    p_.setFontBold(false);
+    // The entry lines, each after an empty line when its division differs
+    // from the one before.
+    struct Line {
+      std::string text;
+      bool gapBefore;
+    };
+    std::vector<Line> entries;
     t_.SortList4.clear();
     for (const auto& k : teams) t_.SortList4.add(k);
+    p_.setFontSize(9);
+    p_.setFontBold(false);
     double rightEnd = 0;
     char lastDigit = 0;
     for (int i = 1; i <= t_.SortList4.count; ++i) {
       const std::string& key = t_.SortList4[i];
       const int team = t_.SortList4.itemNumber(i);
-      if (key[0] != lastDigit) p_.printLine();
+      entries.push_back({Trim(t_.TournLines[3 + (key[0] - '0')]) + " " + entryText(team), key[0] != lastDigit});
       lastDigit = key[0];
-      const std::string line = Trim(t_.TournLines[3 + (key[0] - '0')]) + " " + entryText(team);
-      p_.setCurrentX(Rnd(0.05 * W));
-      rightEnd = std::max(rightEnd, p_.currentX() + p_.textWidth(line));
-      p_.printLine(line);
+      rightEnd = std::max(rightEnd, Rnd(0.05 * W) + p_.textWidth(entries.back().text));
     }
     rightEnd = Rnd(rightEnd);
-
-    // Judges
     const double columnX = Rnd(0.04 * W + Rnd(0.05 * W) + Rnd(0.15 * W + rightEnd));
-    p_.moveTo(columnX - 0.03 * W, entriesTop);
-    p_.setFontSize(12);
-    p_.setFontBold(true);
-    p_.printLine("Judging for " + name);
-    p_.setFontSize(8);
-    p_.setFontBold(false);
-    p_.printLine();
+
+    std::vector<std::string> judges;
     t_.SortList4.clear();
     const int lastJudge = std::clamp<int>(t_.MaxJudge, 0, kMaxEntity);
     for (int j = 1; j <= lastJudge; ++j)
       if (t_.JudgeSchool[j] == school) t_.SortList4.add(Trim(t_.JudgeName[j]) + R3(j));
-    if (t_.SortList4.count == 0) {
-      p_.setCurrentX(columnX - 0.03 * W);
-      p_.printLine("No judges entered");
-    } else {
-      t_.SortList4.sortAscending();
-      for (int i = 1; i <= t_.SortList4.count; ++i) {
-        const int j = t_.SortList4.itemNumber(i);
-        if (j < 1 || j > kMaxEntity) continue;
-        p_.setCurrentX(columnX);
-        p_.printLine(Trim(t_.JudgeName[j]) + " " + judgeRemark(j));
+    t_.SortList4.sortAscending();
+    for (int i = 1; i <= t_.SortList4.count; ++i) {
+      const int j = t_.SortList4.itemNumber(i);
+      if (j >= 1 && j <= kMaxEntity) judges.push_back(Trim(t_.JudgeName[j]) + " " + judgeRemark(j));
+    }
+
+    // The lines end above the message; the receipt needs them to end above its frame.
+    const double listBottom = H - 0.12 * H;
+    const double receiptTop = Rnd(0.62 * H);
+    const double entriesTop = Rnd(0.22 * H);
+    std::size_t nextEntry = 0, nextJudge = 0;
+    double lowest = 0;
+    for (bool firstPage = true; firstPage || nextEntry < entries.size() || nextJudge < judges.size();
+         firstPage = false) {
+      if (!firstPage) p_.newPage();
+      heading(name);
+      lowest = 0;
+      if (firstPage || nextEntry < entries.size()) {
+        p_.moveTo(Rnd(0.03 * W), 0.22 * H);
+        p_.setFontSize(12);
+        p_.setFontBold(true);
+        p_.printLine("Contestant Entries");
+        t_.ScreenFlag = static_cast<Int>(Rnd(W - 0.04 * W));
+        p_.setFontSize(9);
+        p_.setFontBold(false);
+        const double lineHeight = p_.textHeight();
+        for (bool top = true; nextEntry < entries.size(); top = false) {
+          const Line& e = entries[nextEntry];
+          const bool gap = top || e.gapBefore;
+          if (!top && p_.currentY() + (gap ? 2 : 1) * lineHeight > listBottom) break;
+          if (gap) p_.printLine();
+          p_.setCurrentX(Rnd(0.05 * W));
+          p_.printLine(e.text);
+          ++nextEntry;
+        }
+        lowest = std::max(lowest, p_.currentY());
+      }
+      if (firstPage || nextJudge < judges.size()) {
+        p_.moveTo(columnX - 0.03 * W, entriesTop);
+        p_.setFontSize(12);
+        p_.setFontBold(true);
+        p_.printLine("Judging for " + name);
+        p_.setFontSize(8);
+        p_.setFontBold(false);
+        p_.printLine();
+        const double lineHeight = p_.textHeight();
+        if (judges.empty()) {
+          p_.setCurrentX(columnX - 0.03 * W);
+          p_.printLine("No judges entered");
+        }
+        for (bool top = true; nextJudge < judges.size(); top = false) {
+          if (!top && p_.currentY() + lineHeight > listBottom) break;
+          p_.setCurrentX(columnX);
+          p_.printLine(judges[nextJudge++]);
+        }
+        lowest = std::max(lowest, p_.currentY());
       }
     }
 
     t_.PlacementMode = static_cast<Int>(Rnd(0.05 * W));
-    if (o_.receipt) receipt(school, name);
+    if (o_.receipt) {
+      if (lowest > receiptTop) {
+        p_.newPage();
+        heading(name);
+      }
+      receipt(school, name);
+    }
     p_.setCurrentY(H - 0.12 * H);
     bottomMessage();
   }

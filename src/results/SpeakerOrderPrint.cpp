@@ -131,6 +131,8 @@ std::vector<std::string> PrintSpeakerOrder(Tournament& t, Printer& p, const Spea
     if (place == 10 || place == 20) p.printLine();
   }
   p.endDoc();
+  // A run whose printer could not be opened leaves no text file either.
+  if (p.failed()) return file;
   const int d = std::clamp<int>(t.CurrentDivision, 1, kMaxDivision);
   writeTextLines(t.dataPath("SpeakerListD" + CStr(d) + ".txt"), file);
   return file;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "../prefs/PrefsFixture.h"
+#include "PageBounds.h"
 #include "PdfText.h"
 #include "data/Codec.h"
 #include "data/print/PagedBackend.h"
@@ -177,6 +178,45 @@ TEST_F(EPrefPrint, CircleStrikeLayouts) {
   }
 }
 
+// A sheet of more judges than the page holds (the 6.5-point layout runs
+// from 145 judges on): a column that reaches the bottom goes on in the next
+// column, and the last column on a new page under the header and the team
+// line. Every judge is printed once, nothing below the page, and the totals
+// on the first page count every page.
+TEST_F(EPrefPrint, CircleStrikeSheetGoesOnToFurtherPages) {
+  for (int judges : {150, 400}) {
+    SCOPED_TRACE(judges);
+    p = MakeRecordingPrinter(&rec);
+    addJudges(judges, 1);
+    for (int j = 1; j <= judges; ++j) t.TeamJudgeElimPref(1, j) = static_cast<Int>(j % 3 == 0 ? 14 : j % 3);
+    PrintCircleStrikeSheet(t, *p);
+    for (const std::string& problem : PastTheBottom(*rec)) ADD_FAILURE() << problem;
+    std::set<std::string> names;
+    int listed = 0, circles = 0, strikes = 0;
+    for (const auto& x : rec->texts) {
+      if (x.text.rfind("Judge ", 0) == 0 && x.text != "Judge Selection Sheet") ++listed, names.insert(x.text);
+      circles += x.text == "[R]";
+      strikes += x.text == "[S]";
+    }
+    EXPECT_EQ(listed, judges);
+    EXPECT_EQ(static_cast<int>(names.size()), judges);
+    EXPECT_EQ(circles, judges - judges / 3 - (judges + 1) / 3);
+    EXPECT_EQ(strikes, judges / 3);
+    if (judges == 400) EXPECT_GE(rec->pageCount(), 2);
+    for (int page = 1; page <= rec->pageCount(); ++page) {
+      int headers = 0, teams = 0;
+      for (const auto& x : rec->onPage(page)) {
+        headers += x.text == "Judge Selection Sheet";
+        teams += RTrim(x.text) == "Alpha";
+      }
+      EXPECT_EQ(headers, 1) << "page " << page;
+      EXPECT_EQ(teams, 1) << "page " << page;
+    }
+    EXPECT_EQ(text(std::to_string(circles)).page, 1);
+    EXPECT_EQ(text(std::to_string(circles)).font.size, 18);
+  }
+}
+
 TEST_F(EPrefPrint, JudgeCountLists) {
   addJudge(1, "Cole, Cy", 401, 1);
   addJudge(2, "Able, Al", 0, 1);
@@ -275,6 +315,41 @@ TEST_F(EPrefPrint, CircleStrikeSheetPagesOnWhenTheColumnsAreFull) {
   EXPECT_EQ(totals, 1);
 }
 
+// More judge numbers than the 196 rows of a page: the rows go on, 196 to a
+// page under the header again, so every judge is listed in both orders.
+TEST_F(EPrefPrint, JudgeCountListsListEveryJudge) {
+  addJudges(400);
+  for (int j = 1; j <= 400; ++j) t.TeamJudgeElimPref(1, j) = j % 2 ? 1 : 0;
+  PrintJudgeCountLists(t, *p, false);
+  for (const std::string& problem : PastTheBottom(*rec)) ADD_FAILURE() << problem;
+  ASSERT_EQ(rec->pageCount(), 6);
+  auto listed = [&](int firstPage, int lastPage) {
+    std::vector<std::string> names;
+    for (const auto& x : rec->texts)
+      if (x.page >= firstPage && x.page <= lastPage && x.text.rfind("Judge ", 0) == 0 &&
+          x.text.rfind("Judges ", 0) != 0)
+        names.push_back(x.text);
+    return names;
+  };
+  const std::vector<std::string> alphabetical = listed(1, 3), byCount = listed(4, 6);
+  ASSERT_EQ(alphabetical.size(), 400u);
+  ASSERT_EQ(byCount.size(), 400u);
+  EXPECT_EQ(alphabetical.front(), "Judge 001");
+  EXPECT_EQ(alphabetical.back(), "Judge 400");
+  EXPECT_EQ(byCount.front(), "Judge 001");  // circled, first by name
+  EXPECT_EQ(byCount[199], "Judge 399");
+  EXPECT_EQ(byCount[200], "Judge 002");
+  EXPECT_NE(rec->find("197. 1"), nullptr);
+  EXPECT_NE(rec->find("400. 0"), nullptr);
+  for (int page = 1; page <= 6; ++page) {
+    const char* title =
+        page <= 3 ? "Judges Alphabetically With Numbers of Circles" : "Judges In Order By Number of Circles";
+    int titles = 0;
+    for (const auto& x : rec->onPage(page)) titles += x.text == title;
+    EXPECT_EQ(titles, 1) << "page " << page;
+  }
+}
+
 TEST_F(EPrefPrint, MissingSheets) {
   addJudges(4);
   addTeam(2, "Beta", "BE");
@@ -285,6 +360,27 @@ TEST_F(EPrefPrint, MissingSheets) {
   std::vector<std::string> texts;
   for (const auto& x : rec->texts) texts.push_back(RTrim(x.text));
   EXPECT_EQ(texts, (std::vector<std::string>{"MISSING SHEETS -- 12-14-2026 -- 21:00:00", "Beta", "Total Missing: 1"}));
+}
+
+// The count lists of 400 judges as a real PDF: six pages, the last judge on
+// the third page of each order.
+TEST_F(EPrefPrint, JudgeCountListsOfEveryJudgeAsPdf) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  addJudges(400);
+  const std::string pdf = folder.file("counts.pdf");
+  {
+    auto printer = MakePdfPrinter(pdf);
+    PrintJudgeCountLists(t, *printer, true);
+    EXPECT_FALSE(printer->failed());
+  }
+  const std::vector<std::string> pages = PdfPages(PdfText(pdf));
+  ASSERT_EQ(pages.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const char* title = i < 3 ? "Judges Alphabetically With Numbers of Strikes" : "Judges In Order By Number of Strikes";
+    EXPECT_NE(pages[i].find(title), std::string::npos) << pages[i];
+  }
+  EXPECT_NE(pages[2].find("Judge 400"), std::string::npos) << pages[2];
+  EXPECT_NE(pages[5].find("400. 0"), std::string::npos) << pages[5];
 }
 
 TEST_F(EPrefPrint, CircleStrikeSheetAsPdf) {

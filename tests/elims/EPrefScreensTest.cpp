@@ -7,6 +7,7 @@
 
 #include "../entry/ScreenDriver.h"
 #include "../prefs/PrefsFixture.h"
+#include "PdfText.h"
 #include "data/Codec.h"
 #include "data/MenuDispatch.h"
 #include "data/print/PrinterSource.h"
@@ -63,6 +64,27 @@ TEST_F(EPrefScreens, CircleStrikeSheetTypedAndSaved) {
   auto r = reload();
   EXPECT_EQ(r->TeamJudgeElimPref(1, 3), 2);
   delete manager->mainMenu();
+}
+
+// A print whose printer cannot be opened says so, naming the file; the
+// sheet that printing would have saved is not saved by it.
+TEST_F(EPrefScreens, AFailedPrintSaysSoAndSavesNothing) {
+  auto* s = open<frm7EPrefEntry>();
+  ScreenDriver d(*s);
+  d.fill("txtSearch", "alp");
+  d.pressEnter("txtSearch");
+  d.key("txtRate(0)", Qt::Key_Comma);
+  const std::string stored = record(kEPrefFile, 1);
+  UnopenablePrinters failing(folder.path());
+  for (const char* button : {"cmdPrintThisSheet", "Command1", "Command2"}) {
+    SCOPED_TRACE(button);
+    const std::size_t shown = dialogs.messages.size();
+    d.click(button);
+    EXPECT_TRUE(failing.reported(dialogs, shown));
+  }
+  EXPECT_EQ(failing.asked, 3);
+  EXPECT_EQ(record(kEPrefFile, 1), stored);
+  delete s;
 }
 
 TEST_F(EPrefScreens, SixRatingSheetImportAndCounts) {

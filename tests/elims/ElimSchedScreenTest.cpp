@@ -72,6 +72,31 @@ TEST_F(ElimSchedScreen, PortraitJobPrintsCopiesWritesTheCopyAndReturns) {
   EXPECT_TRUE(stillOpen("frm7SchedJudgesTrip"));
 }
 
+// A print run whose printer cannot be opened says so, naming the file, and
+// counts for nothing: the double-flight flag and the sides stay as they
+// were, no text copy is written, and the screen stays open.
+TEST_F(ElimSchedScreen, AFailedPrintSaysSoAndChangesNothing) {
+  UnopenablePrinters failing(folder.path());
+  t.ElimSideFlag(2, 1, 2) = 2;
+  const std::string copy = fileBytes(t.dataPath("SchedD1"));
+  for (const char* button : {"cmdProceed", "cmdLandscape"}) {
+    SCOPED_TRACE(button);
+    t.ElimPrintDoubleFlight = 1;
+    open("frmElimSchedPrint");
+    const std::size_t shown = dialogs.messages.size();
+    click(button);
+    EXPECT_TRUE(failing.reported(dialogs, shown));
+    EXPECT_EQ(t.ElimPrintDoubleFlight, 1);
+    EXPECT_EQ(t.ElimSideFlag(2, 1, 1), 0);
+    EXPECT_EQ(t.ElimSideFlag(2, 1, 2), 2);
+    EXPECT_EQ(fileBytes(t.dataPath("SchedD1")), copy);
+    EXPECT_TRUE(stillOpen("frmElimSchedPrint"));
+    click("cmdMainMenu");
+    t.ScreenOpen = 0;
+  }
+  EXPECT_EQ(failing.asked, 2);
+}
+
 TEST_F(ElimSchedScreen, CopiesBoxShowsTheCutAndACancelStays) {
   open("frmElimSchedPrint");
   box("txtCopies")->setText("250");

@@ -5,6 +5,7 @@
 
 #include "../printouts/PrintScreenDriver.h"
 #include "ElimSchedFixture.h"
+#include "PageBounds.h"
 #include "elims/printouts/ElimStrikeCards.h"
 
 using namespace kalv;
@@ -61,6 +62,45 @@ TEST_F(ElimStrike, QuarterfinalCardsWithSortedPanels) {
   // A debate without judges: an empty list.
   for (const auto& x : record->onPage(4)) EXPECT_NE(x.font.size == 14 && !x.text.empty(), true) << x.text;
   EXPECT_TRUE(t.ScratchTexts[16].empty());
+}
+
+// A full panel of eleven judges under ten lines of directions does not fit
+// one page: the card goes on on a new page under its title, and nothing is
+// printed below the page. Every card still lists its whole panel.
+TEST_F(ElimStrike, ALongCardGoesOnUnderItsTitle) {
+  addTeam(1, "Team 1", 1, 401);
+  addTeam(2, "Team 2", 1, 402);
+  pair(1, 1, 1, 2);
+  t.SchoolName[1] = "Bayside Preparatory Academy";
+  std::vector<int> panel;
+  for (int j = 1; j <= 11; ++j) {
+    judge(j, "Judgename, Number " + std::to_string(10 + j), 401);
+    panel.push_back(j);
+  }
+  seat(1, 1, panel);
+  t.CurrentElimRound = 1;
+  std::string directions;
+  for (int i = 0; i < 12; ++i) directions += std::string(50, 'd') + " ";
+  ASSERT_EQ(StrikeDirectionLines(directions).size(), 10u);
+  PrintStrikeCards(t, printer, directions);
+  for (const std::string& problem : PastTheBottom(*record)) ADD_FAILURE() << problem;
+  ASSERT_GT(record->pageCount(), 3);
+  const char* const titles[] = {"Strike Card for Team 1", "Strike Card for Team 2",
+                                "Official Strike Card for Tournament Director"};
+  int card = -1, listed = 0;
+  for (int n = 1; n <= record->pageCount(); ++n) {
+    const auto texts = page(n);
+    const bool first = has(texts, " Debate between Team 1 & Team 2 in the  room");
+    if (first) {
+      if (card >= 0) EXPECT_EQ(listed, 11) << titles[card];
+      ++card, listed = 0;
+    }
+    ASSERT_GE(card, 0);
+    EXPECT_TRUE(has(texts, titles[card])) << "page " << n;
+    for (const auto& x : record->onPage(n)) listed += x.text.rfind("Judgename, Number ", 0) == 0;
+  }
+  EXPECT_EQ(card, 2);
+  EXPECT_EQ(listed, 11);
 }
 
 TEST_F(ElimStrike, OnlyOctafinalsToTheFinal) {

@@ -1,6 +1,7 @@
 // The quads printouts: the pairing and its text copy, the qualifier list and
 // the results, on the recording printer and in the data folder.
 
+#include "PageBounds.h"
 #include "QuadsBallotFixture.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
@@ -43,6 +44,32 @@ TEST_F(QuadsPrint, PairingListsPlayedDebatesFirstTeamBySide) {
   EXPECT_TRUE(has(p1, "Zeta Team With A Very Lon"));
   EXPECT_TRUE(has(p1, "Judge 1"));
   EXPECT_EQ(QuadsPageTitle(t, " "), "SPRING CLASSIC -- QUADS -- DIV: OPEN");
+}
+
+// All 64 debates with three judges run past one page: the pairing goes on
+// on a new page under the heading and the column headings, debate by
+// debate in order, and nothing is printed below the page.
+TEST_F(QuadsPrint, AFullPairingGoesOnToASecondPage) {
+  for (int u = 1; u <= kQuadsDebates; ++u) {
+    t.DebateSide(u, 9) = 1;
+    judges(u, {3 * u - 2, 3 * u - 1, 3 * u});
+  }
+  const std::vector<std::string> lines = QuadsPairingLines(t);
+  ASSERT_EQ(lines.size(), 64u);
+  PrintQuadsPairing(t, printer, "9:00 am");
+  for (const std::string& problem : PastTheBottom(*record)) ADD_FAILURE() << problem;
+  ASSERT_GE(record->pageCount(), 2);
+  for (int n = 1; n <= record->pageCount(); ++n) {
+    EXPECT_TRUE(has(page(n), "SPRING CLASSIC -- QUADS -- DIV: OPEN     Start: 9:00 am")) << "page " << n;
+    EXPECT_TRUE(has(page(n), "Proposition")) << "page " << n;
+  }
+  // Each debate once, in the list's order.
+  std::vector<std::string> firsts;
+  for (const auto& x : record->texts)
+    if (x.x == std::nearbyint(0.005 * printer.width()) || x.x == 0.005 * printer.width())
+      if (x.text != "Proposition") firsts.push_back(x.text);
+  ASSERT_EQ(firsts.size(), 64u);
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(firsts[i], Trim(lines[i].substr(0, 25)));
 }
 
 TEST_F(QuadsPrint, TextCopyHasOneLinePerSlotByJudgeDescending) {

@@ -1,11 +1,15 @@
 // The block, rating, pool and sheet screens offscreen, driven through their
 // controls as the operator would.
 
+#include <filesystem>
+#include <functional>
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include "../entry/ScreenDriver.h"
+#include "PdfText.h"
 #include "PrefsFixture.h"
 #include "data/Codec.h"
 #include "data/MenuDispatch.h"
@@ -117,6 +121,46 @@ TEST_F(PrefScreens, NinePointSheetAndTheLaterButtons) {
   auto r = reload();
   EXPECT_EQ(r->TeamJudgePref(1, 1), 9);
   EXPECT_EQ(r->TeamJudgePref(1, 2), 4);
+}
+
+// The e-mail sheet buttons of both sheet screens name the file they write
+// and the folder it goes to, the data folder, not a drive the program does
+// not write.
+TEST_F(PrefScreens, EmailSheetButtonsNameTheFileTheyWrite) {
+  addJudges(3);
+  addTeam(1, "Alpha", "AL");
+  auto sixScreen = [this]() -> QWidget* { return open<frm3EnterPrefSheets>(); };
+  auto nineScreen = [this]() -> QWidget* { return open<frm3EnterPref9>(); };
+  for (const auto& make : {std::function<QWidget*()>(sixScreen), std::function<QWidget*()>(nineScreen)}) {
+    std::filesystem::remove(t.dataPath("EmailBlank"));
+    QWidget* s = make();
+    SCOPED_TRACE(s->objectName().toStdString());
+    const std::string caption = ScreenDriver(*s).get<QPushButton>("cmdCreateEmail")->text().toStdString();
+    EXPECT_NE(caption.find("EmailBlank"), std::string::npos) << caption;
+    EXPECT_NE(caption.find("KALVData"), std::string::npos) << caption;
+    EXPECT_EQ(QString::fromStdString(caption).indexOf("c:\\", 0, Qt::CaseInsensitive), -1) << caption;
+    EXPECT_TRUE(clickAndClose(s, "cmdCreateEmail"));
+    EXPECT_TRUE(fileExists(t.dataPath("EmailBlank")));
+  }
+}
+
+// A print whose printer cannot be opened says so, naming the file: the
+// screen image of the pool screen and the sheets of the nine-point screen.
+TEST_F(PrefScreens, AFailedPrintSaysSo) {
+  addJudges(3);
+  addTeam(1, "Alpha", "AL");
+  UnopenablePrinters failing(folder.path());
+  auto* pool = open<frm3SpeedJudgePrelim>();
+  auto* sheets = open<frm3EnterPref9>();
+  for (const auto& [screen, button] : {std::pair<QWidget*, const char*>{pool, "cmdPrint"}, {sheets, "Command1"}}) {
+    SCOPED_TRACE(button);
+    const std::size_t shown = dialogs.messages.size();
+    ScreenDriver(*screen).click(button);
+    EXPECT_TRUE(failing.reported(dialogs, shown));
+  }
+  EXPECT_EQ(failing.asked, 2);
+  delete pool;
+  delete sheets;
 }
 
 TEST_F(PrefScreens, JudgeBlocksScreen) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -271,6 +272,21 @@ TEST(PdfPrinter, AnUnwritableFileFailsWithoutPrinting) {
   p->newPage();
   EXPECT_TRUE(p->failed());
   EXPECT_EQ(p->page(), 1);
+  // The failure is the whole job's: it outlives the end of the document,
+  // and the printer names the file it could not write.
+  p->endDoc();
+  p->printLine("a second document");
+  p->endDoc();
+  EXPECT_TRUE(p->failed());
+  EXPECT_EQ(p->outputFile(), dir.file("missing/folder/out.pdf"));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("missing/folder/out.pdf")));
+  // The print dialog's PDF choice names its file too; a printer names none.
+  test::UnopenablePrinters dialogPdf(dir.path());
+  auto chosen = ChoosePrinter();
+  chosen->printLine("lost");
+  chosen->endDoc();
+  EXPECT_TRUE(chosen->failed());
+  EXPECT_EQ(chosen->outputFile(), dialogPdf.path());
 }
 
 // Images: stretched over a box, or as large as the printable page holds with

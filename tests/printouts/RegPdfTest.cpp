@@ -83,4 +83,38 @@ TEST_F(RegPdf, EveryLayoutReadsBackFromItsPdf) {
   EXPECT_NE(text.find("Spkr Rank: 0"), std::string::npos) << text;
 }
 
+// A school of 60 entries: its sheet runs over two pages of the PDF, each
+// with the school's name, the entries in order, and the receipt after the
+// last entry; the next school starts on a page of its own.
+TEST_F(RegPdf, ALongRegistrationSheetRunsOverPages) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  for (int n = 3; n <= 60; ++n) team(n, "Entry " + std::to_string(100 + n), 401, 1, "Ode", "Fay");
+  school(402, "Westside");
+  team(61, "Other", 402);
+  const std::string pdf = folder.file("long-sheet.pdf");
+  {
+    auto printer = MakePdfPrinter(pdf);
+    RegSheetOptions o;
+    o.now = QDateTime(QDate(2014, 3, 15), QTime(9, 0));
+    PrintRegistrationSheets(t, *printer, o);
+    printer->endDoc();
+    EXPECT_FALSE(printer->failed());
+  }
+  const std::vector<std::string> pages = PdfPages(PdfText(pdf));
+  ASSERT_GE(pages.size(), 3u);
+  const std::size_t westside = pages.size() - 1;
+  EXPECT_NE(pages[westside].find("WESTSIDE"), std::string::npos) << pages[westside];
+  std::size_t lastEntryPage = 0, receiptPage = 0;
+  for (std::size_t i = 0; i < westside; ++i) {
+    EXPECT_NE(pages[i].find("CENTRAL HIGH"), std::string::npos) << i;
+    if (pages[i].find("Entry 160") != std::string::npos) lastEntryPage = i;
+    if (pages[i].find("RECEIVED OF") != std::string::npos) receiptPage = i;
+  }
+  EXPECT_NE(pages[0].find("Alpha (Lee & Kim)"), std::string::npos) << pages[0];
+  EXPECT_EQ(pages[0].find("Entry 160"), std::string::npos) << pages[0];
+  EXPECT_GT(lastEntryPage, 0u);
+  EXPECT_GE(receiptPage, lastEntryPage);
+  EXPECT_EQ(receiptPage, westside - 1);
+}
+
 }  // namespace

@@ -21,14 +21,19 @@ using namespace kalv::test;
 
 namespace {
 
-using RegScreens = PrintScreenDriver<RegFixture>;
+struct RegScreens : PrintScreenDriver<RegFixture> {
+  // One school with a team, a judge, a room and a team note.
+  void oneOfEach() {
+    school(401, "Central");
+    team(1, "Alpha", 401);
+    judge(1, "Moss, Ann", 401);
+    room(1, "Hall");
+    t.TeamNotes[1] = Left("", 8) + "A note";
+  }
+};
 
 TEST_F(RegScreens, EveryScreenPrintsOnceAndReturnsToTheMenu) {
-  school(401, "Central");
-  team(1, "Alpha", 401);
-  judge(1, "Moss, Ann", 401);
-  room(1, "Hall");
-  t.TeamNotes[1] = Left("", 8) + "A note";
+  oneOfEach();
   struct Case {
     const char* screen;
     const char* button;
@@ -60,6 +65,50 @@ TEST_F(RegScreens, CancelledPrintDialogKeepsTheScreen) {
   click("cmdPrintPart");
   EXPECT_TRUE(stillOpen("frm2PrintRooms"));
   EXPECT_EQ(t.ScreenOpen, 1);
+}
+
+// A print run whose printer cannot be opened says so, naming the file, and
+// counts for nothing: the screen stays open and no text copy is written.
+TEST_F(RegScreens, AFailedPrintSaysSoAndChangesNothing) {
+  oneOfEach();
+  UnopenablePrinters failing(folder.path());
+  struct Case {
+    const char* screen;
+    const char* button;
+  } cases[] = {{"frm2PrintSchools", "cmdTab"},        {"frm2RegSheets", "cmdAll"},
+               {"frm2PrintTeams", "cmdPrintTab"},     {"frm2PrintTeamCards", "cmdPrintAll"},
+               {"frm2PrintJudges", "cmdPrintAll"},    {"frm2PrintJudgeCards", "cmdAll"},
+               {"frm2PrintRooms", "cmdPrintAll"},     {"frm2NotesPrint", "cmdTeam"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    open(c.screen);
+    const std::size_t shown = dialogs.messages.size();
+    const int asked = failing.asked;
+    click(c.button);
+    EXPECT_EQ(failing.asked, asked + 1);
+    EXPECT_TRUE(failing.reported(dialogs, shown));
+    EXPECT_TRUE(stillOpen(c.screen));
+    EXPECT_EQ(t.ScreenOpen, 1);
+    for (const char* copy : {"TextSchools", "TextContestants", "TextJudges"})
+      EXPECT_FALSE(std::filesystem::exists(t.dataPath(copy))) << copy;
+    click("cmdMainMenu");
+  }
+}
+
+// A printer (not a file) that fails to begin is reported as such.
+TEST_F(RegScreens, APrinterThatFailsToBeginIsReported) {
+  struct Refusing : RecordingBackend {
+    bool beginDocument(const PageSetup&, int) override { return false; }
+  };
+  school(401, "Central");
+  const PrinterSource before = CurrentPrinterSource();
+  SetPrinterSource([](QWidget*) { return std::make_unique<Printer>(std::make_unique<Refusing>()); });
+  open("frm2PrintSchools");
+  click("cmdTab");
+  SetPrinterSource(before);
+  EXPECT_EQ(dialogs.lastText(), "The printer could not be opened.  Nothing was printed.");
+  EXPECT_TRUE(stillOpen("frm2PrintSchools"));
+  EXPECT_FALSE(std::filesystem::exists(t.dataPath("TextSchools")));
 }
 
 TEST_F(RegScreens, TextCopyThatCannotBeWrittenIsReportedWithItsName) {

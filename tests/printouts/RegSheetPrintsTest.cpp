@@ -1,6 +1,7 @@
 // The registration sheets with their fee receipts and bottom messages, and
 // the shared word wrap.
 
+#include "PageBounds.h"
 #include "RegFixture.h"
 #include "printouts/RegPrintShared.h"
 #include "printouts/RegSheetPrints.h"
@@ -199,6 +200,91 @@ TEST_F(RegSheets, SchoolsInAlphabeticalOrderOnePerPage) {
   EXPECT_EQ(r->pageCount(), 2);
   EXPECT_EQ(r->find("ALPHA")->page, 1);
   EXPECT_EQ(r->find("BRAVO")->page, 2);
+}
+
+// A school with more entries or judges than one page holds: the sheet goes
+// on on further pages of the same school, each with the sheet's heading, and
+// the receipt and message follow the last lines on a page of their own when
+// they would not fit under them. Nothing is overprinted and nothing is
+// printed below the page; the next school starts on a new page.
+TEST_F(RegSheets, ALongSchoolGoesOnToFurtherPagesAndTheReceiptFollows) {
+  struct Case {
+    int entries, judges;
+    bool receipt;
+  } cases[] = {{40, 3, true}, {60, 3, true}, {60, 3, false}, {5, 70, true}, {120, 120, true}, {22, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.entries) + " entries, " + std::to_string(c.judges) + " judges" +
+                 (c.receipt ? ", receipt" : ""));
+    for (int n = 1; n <= kMaxEntity; ++n) t.TeamName[n].clear(), t.TeamSchool[n] = 0, t.JudgeSchool[n] = 0;
+    t.MaxTeam = t.MaxJudge = 0;
+    school(401, "Central");
+    school(402, "Westside");
+    std::vector<std::string> entryLines, judgeLines;
+    for (int n = 1; n <= c.entries; ++n) {
+      char name[16];
+      std::snprintf(name, sizeof name, "Team %03d", n);
+      team(n, name, 401, 1, "Lee", "Kim");
+      entryLines.push_back(std::string(" ") + name + " (Lee & Kim)");
+    }
+    team(c.entries + 1, "Other", 402);
+    for (int j = 1; j <= c.judges; ++j) {
+      char name[16];
+      std::snprintf(name, sizeof name, "Judge, %03d", j);
+      judge(j, name, 401);
+      for (int r = 1; r <= 9; ++r) t.PrelimAvailability(j, r) = 1;
+      judgeLines.push_back(std::string(name) + " (0 rds)");
+    }
+    fees(401, 150, 0, 0, 0, 0, 0, 0);
+    o.receipt = c.receipt;
+    o.message = "Pay at the door";
+    std::shared_ptr<PrintRecord> r;
+    auto printer = MakeRecordingPrinter(&r);
+    PrintRegistrationSheets(t, *printer, o);
+    printer->endDoc();
+    for (const std::string& problem : PastTheBottom(*r)) ADD_FAILURE() << problem;
+
+    // Every entry and judge once, in order; each page of the sheet has its heading.
+    const PrintedText* westside = r->find("WESTSIDE");
+    ASSERT_NE(westside, nullptr);
+    const int lastCentralPage = westside->page - 1;
+    double lastY = -1;
+    int lastPage = 1;
+    for (const std::string& line : entryLines) {
+      const auto it = std::find_if(r->texts.begin(), r->texts.end(), [&](const PrintedText& x) {
+        return x.text.size() >= line.size() && x.text.compare(x.text.size() - line.size(), line.size(), line) == 0;
+      });
+      ASSERT_NE(it, r->texts.end()) << line;
+      EXPECT_TRUE(it->page > lastPage || (it->page == lastPage && it->y > lastY)) << line;
+      lastPage = it->page, lastY = it->y;
+    }
+    auto times = [&r](const std::string& text) {
+      return std::count_if(r->texts.begin(), r->texts.end(), [&](const PrintedText& x) { return x.text == text; });
+    };
+    for (const std::string& line : judgeLines) EXPECT_EQ(times(line), 1) << line;
+    for (int page = 1; page <= lastCentralPage; ++page) {
+      bool heading = false;
+      for (const auto& x : r->onPage(page)) heading = heading || x.text == "CENTRAL";
+      EXPECT_TRUE(heading) << "page " << page;
+    }
+    EXPECT_EQ(times("CENTRAL"), lastCentralPage);
+    // The receipt and the message stand on the sheet's last page, under
+    // everything else printed there.
+    const PrintedText* message = r->find("Pay at the door");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->page, lastCentralPage);
+    if (c.receipt) {
+      const PrintedText* received = r->find("RECEIVED OF ");
+      ASSERT_NE(received, nullptr);
+      EXPECT_EQ(received->page, lastCentralPage);
+      const double top = std::nearbyint(0.62 * H());
+      for (const auto& x : r->onPage(lastCentralPage)) {
+        if (x.font.size != 8 && x.font.size != 9) continue;  // the lists' sizes
+        p.setFont(x.font);
+        EXPECT_LE(x.y + p.textHeight(x.text), top) << x.text;
+      }
+    }
+    EXPECT_GT(r->pageCount(), lastCentralPage);
+  }
 }
 
 TEST_F(RegSheets, FourPersonEntries) {

@@ -203,6 +203,34 @@ TEST_F(RoundScreens, TournamentScheduleAndReadingCopiesReachOnePdfFile) {
   for (const std::string& page : pages) EXPECT_NE(page.find("Alpha"), std::string::npos) << page;
 }
 
+// A print run whose printer cannot be opened says so, naming the file, and
+// counts for nothing: the screen stays open, hands over to no round check,
+// and neither the schedule message nor the schedule's text copy is written.
+TEST_F(RoundScreens, AFailedPrintSaysSoAndChangesNothing) {
+  putFile(t.dataPath("SchedBP.DAT"), "Ballots due\r\n");
+  setPlan(1, "PPP");
+  t.CurrentRound = 3;
+  const std::string copy = fileBytes(t.dataPath("SchedD1"));
+  UnopenablePrinters failing(folder.path());
+  for (const char* name : {"frm5PrintTournSched", "frm5PrintTabSched", "frm5PrintPresets", "frm5PrintLabels",
+                           "frm5PrintBallots"}) {
+    SCOPED_TRACE(name);
+    open(name);
+    if (auto* message = screen->findChild<QPlainTextEdit*>("txtSchedBottom")) message->setPlainText("Changed");
+    const std::size_t shown = dialogs.messages.size();
+    click("cmdProceed");
+    EXPECT_EQ(failing.asked, 1);
+    failing.asked = 0;
+    EXPECT_TRUE(failing.reported(dialogs, shown));
+    EXPECT_TRUE(stillOpen());
+    EXPECT_FALSE(checkShown());
+    EXPECT_EQ(fileBytes(t.dataPath("SchedBP.DAT")), "Ballots due\r\n");
+    EXPECT_EQ(fileBytes(t.dataPath("SchedD1")), copy);
+    click("cmdMainMenu");
+    putFile(t.dataPath("SchedBP.DAT"), "Ballots due\r\n");
+  }
+}
+
 TEST_F(RoundScreens, TournamentScheduleDiskCopyKeepsTheStoredMessage) {
   putFile(t.dataPath("SchedBP.DAT"), "Old\r\n");
   setFormat('1', 1, 3);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "../entry/ScreenDriver.h"
+#include "PdfText.h"
 #include "ResultsScreenFixture.h"
 #include "data/OfferedSaveDialog.h"
 #include "data/Screen.h"
@@ -70,6 +71,33 @@ TEST_F(StandingsScreens, TeamOrderProceedSeedsPrintsAndReturns) {
   EXPECT_EQ(t.CurrentRound, 3);
   EXPECT_FALSE(isOpen("frm6TeamOrder"));
   EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+// A print run whose printer cannot be opened says so, naming the file, and
+// counts for nothing: the screen stays open with its choices, the round is
+// not moved on and no text copy is written.
+TEST_F(StandingsScreens, AFailedPrintSaysSoAndChangesNothing) {
+  UnopenablePrinters failing(folder.path());
+  struct Case {
+    const char* screen;
+    const char* button;
+  } cases[] = {
+      {"frm6SpeakerOrder", "cmdProceed"}, {"frm6TeamOrder", "cmdProceed"}, {"frm6Teams4InOrder", "cmdProceed"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    open(c.screen);
+    const Int round = t.CurrentRound;
+    const std::size_t shown = dialogs.messages.size();
+    const int asked = failing.asked;
+    click(c.button);
+    EXPECT_EQ(failing.asked, asked + 1);
+    EXPECT_TRUE(failing.reported(dialogs, shown));
+    EXPECT_EQ(t.CurrentRound, round);
+    EXPECT_TRUE(isOpen(c.screen));
+    EXPECT_EQ(t.ScreenOpen, 1);
+    EXPECT_FALSE(fileExists(t.dataPath("SpeakerListD1.txt")));
+    click("cmdMainMenu");
+  }
 }
 
 TEST_F(StandingsScreens, TeamOrderExportCancelledIsAnOrdinaryReturn) {

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "../entry/ScreenDriver.h"
+#include "PageBounds.h"
 #include "ballots/PanelBallotScreen.h"
 #include "ballots/frm5BallotEntryB.h"
 #include "data/Codec.h"
@@ -77,6 +78,10 @@ void RoadFixture::SetUp() {
 void RoadFixture::TearDown() {
   screens.reset();
   flush();
+  // Everything the run printed stays on its pages.
+  for (std::size_t run = 0; run < printers.runs.size(); ++run)
+    for (const std::string& problem : PastTheBottom(*printers.runs[run]))
+      ADD_FAILURE() << "print run " << run + 1 << ": " << problem;
 }
 
 void RoadFixture::flush() {

@@ -47,4 +47,28 @@ std::string PdfPrinters::path(int run) const { return folder_ + "/run" + std::to
 
 std::vector<std::string> PdfPrinters::lastPages() const { return PdfPages(PdfText(path(asked))); }
 
+UnopenablePrinters::UnopenablePrinters(const std::string& folder)
+    : path_(folder + "/no such folder/printout.pdf"), before_(CurrentPrinterSource()) {
+  SetPrinterSource([this](QWidget*) -> std::unique_ptr<Printer> {
+    ++asked;
+    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device->setPageSize(QPageSize(QPageSize::Letter));
+    device->setOutputFormat(QPrinter::PdfFormat);
+    device->setOutputFileName(QString::fromStdString(path_));
+    QPrinter* raw = device.get();
+    return std::make_unique<Printer>(std::make_unique<PagedBackend>(std::move(device), raw));
+  });
+}
+
+UnopenablePrinters::~UnopenablePrinters() { SetPrinterSource(before_); }
+
+::testing::AssertionResult UnopenablePrinters::reported(const ScriptedDialogs& dialogs, std::size_t shownBefore) const {
+  if (dialogs.messages.size() != shownBefore + 1)
+    return ::testing::AssertionFailure() << dialogs.messages.size() - shownBefore << " messages shown";
+  const std::string& text = dialogs.lastText();
+  if (text.find(path_) == std::string::npos || text.find("Nothing was printed") == std::string::npos)
+    return ::testing::AssertionFailure() << "the message reads: " << text;
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace kalv::test

@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "Support.h"
 #include "data/print/PrinterSource.h"
 
 // The text of a PDF file as pdftotext gives it (pages split by form feeds);
@@ -31,6 +34,29 @@ class PdfPrinters {
 
  private:
   std::string folder_;
+  PrinterSource before_;
+};
+
+// While it lives, every printer a screen asks for is the print dialog's PDF
+// choice with its file in a folder that does not exist: the device cannot be
+// opened, as a printer that fails to begin. The source installed before it
+// comes back when it ends.
+class UnopenablePrinters {
+ public:
+  explicit UnopenablePrinters(const std::string& folder);
+  ~UnopenablePrinters();
+  UnopenablePrinters(const UnopenablePrinters&) = delete;
+  UnopenablePrinters& operator=(const UnopenablePrinters&) = delete;
+
+  int asked = 0;
+  // The file every printer writes.
+  const std::string& path() const { return path_; }
+  // Whether the one message shown since `shownBefore` messages says that
+  // nothing was printed, naming the file.
+  ::testing::AssertionResult reported(const ScriptedDialogs& dialogs, std::size_t shownBefore) const;
+
+ private:
+  std::string path_;
   PrinterSource before_;
 };
 

@@ -1,5 +1,6 @@
 #include "data/print/PagedBackend.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,8 +26,8 @@ QPageLayout layoutFor(QPageLayout layout, const PageSetup& setup) {
 
 }  // namespace
 
-PagedBackend::PagedBackend(std::unique_ptr<QPagedPaintDevice> device, QPrinter* printer)
-    : device_(std::move(device)), printer_(printer) {}
+PagedBackend::PagedBackend(std::unique_ptr<QPagedPaintDevice> device, QPrinter* printer, std::string file)
+    : device_(std::move(device)), printer_(printer), file_(std::move(file)) {}
 
 PagedBackend::~PagedBackend() {
   if (painter_ && painter_->isActive()) painter_->end();
@@ -104,13 +105,19 @@ void PagedBackend::drawImage(int, double x1, double y1, double x2, double y2, co
 // back-end ends.
 void PagedBackend::endDocument() {}
 
+std::string PagedBackend::outputFile() const {
+  if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat)
+    return QFile::encodeName(printer_->outputFileName()).toStdString();
+  return file_;
+}
+
 std::unique_ptr<Printer> MakePdfPrinter(const std::string& path) {
   auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(path));
   writer->setResolution(1200);
   writer->setCreator(QStringLiteral("KALV"));
   writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
-  return std::make_unique<Printer>(std::make_unique<PagedBackend>(std::move(writer)));
+  return std::make_unique<Printer>(std::make_unique<PagedBackend>(std::move(writer), nullptr, path));
 }
 
 }  // namespace kalv

@@ -17,8 +17,10 @@ namespace kalv {
 
 class PagedBackend : public PrintBackend {
  public:
-  // A QPrinter or QPdfWriter; the back-end owns it.
-  explicit PagedBackend(std::unique_ptr<QPagedPaintDevice> device, QPrinter* printer = nullptr);
+  // A QPrinter or QPdfWriter; the back-end owns it. `file` is the PDF file a
+  // QPdfWriter writes (a printer knows its own).
+  explicit PagedBackend(std::unique_ptr<QPagedPaintDevice> device, QPrinter* printer = nullptr,
+                        std::string file = {});
   ~PagedBackend() override;
 
   PageSetup initialSetup() const override;
@@ -32,6 +34,7 @@ class PagedBackend : public PrintBackend {
   void drawBox(int page, double x1, double y1, double x2, double y2, double width, bool filled) override;
   void drawImage(int page, double x1, double y1, double x2, double y2, const QImage& image) override;
   void endDocument() override;
+  std::string outputFile() const override;
 
  private:
   void applySetup(const PageSetup& setup);
@@ -39,6 +42,7 @@ class PagedBackend : public PrintBackend {
 
   std::unique_ptr<QPagedPaintDevice> device_;
   QPrinter* printer_;  // the same device when it is a printer
+  std::string file_;
   std::unique_ptr<QPainter> painter_;
 };
 

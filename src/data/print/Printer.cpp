@@ -150,7 +150,6 @@ void Printer::newPage() {
 void Printer::endDoc() {
   if (open_) backend_->endDocument();
   open_ = false;
-  failed_ = false;
   page_ = 1;
   x_ = 0, y_ = 0;
 }

@@ -80,6 +80,8 @@ class PrintBackend {
   // Ends the document. The job goes to the device when the back-end is
   // destroyed.
   virtual void endDocument() = 0;
+  // The file the job is written to (a PDF file); empty for a printer.
+  virtual std::string outputFile() const { return {}; }
 };
 
 class Printer {
@@ -140,8 +142,11 @@ class Printer {
   // The number of the page being printed: 1 for the first page.
   int page() const { return page_; }
   bool documentOpen() const { return open_; }
-  // False when the device could not be opened; nothing is printed then.
+  // True once the device could not be opened: nothing is printed then, and
+  // the whole job has failed, its later documents included.
   bool failed() const { return failed_; }
+  // The file the job is written to (a PDF file); empty for a printer.
+  std::string outputFile() const { return backend_->outputFile(); }
 
   // Page setup. Orientation and paper apply from the next page started.
   void setOrientation(Orientation o) { setup_.orientation = o; }

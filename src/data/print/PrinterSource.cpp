@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "data/Dialogs.h"
 #include "data/Screen.h"
 #include "data/Win1252.h"
 #include "data/print/PagedBackend.h"
@@ -62,6 +63,40 @@ PrinterSource& currentSource() {
 std::unique_ptr<Printer> ChoosePrinter(QWidget* parent) {
   if (currentSource()) return currentSource()(parent);
   return fromPrintDialog(parent);
+}
+
+namespace {
+
+// Ends the printer's job and tells whether it printed: a job whose device
+// could not be opened printed nothing, and that is said.
+bool EndPrintJob(Printer& printer, DialogService& dialogs) {
+  printer.endDoc();
+  if (!printer.failed()) return true;
+  const std::string file = printer.outputFile();
+  if (file.empty())
+    dialogs.message("The printer could not be opened.  Nothing was printed.", Icon::Critical);
+  else
+    dialogs.pathMessage(
+        PathMessage().text("The printout could not be written to the file ").path(file).text(".  Nothing was printed."),
+        Icon::Critical);
+  return false;
+}
+
+}  // namespace
+
+bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)>& job) {
+  bool printed = false;
+  screen.guarded([&] {
+    std::unique_ptr<Printer> printer = ChoosePrinter(&screen);
+    if (!printer) return;
+    job(*printer);
+    printed = EndPrintJob(*printer, screen.dialogs());
+  });
+  return printed;
+}
+
+void PrintAndReturn(KalvScreen& screen, const std::function<void(Printer&)>& job) {
+  if (PrintOnChosenPrinter(screen, job)) screen.returnToMenu();
 }
 
 void SetPrinterSource(PrinterSource source) { currentSource() = std::move(source); }

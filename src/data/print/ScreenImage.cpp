@@ -4,19 +4,15 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "data/Screen.h"
 #include "data/print/PrinterSource.h"
 
 namespace kalv {
 
-bool PrintScreenImage(QWidget& w) {
-  QWidget& window = *w.window();
+bool PrintScreenImage(KalvScreen& screen) {
   // Grabbed before the print dialog covers the screen.
-  const QImage image = window.grab().toImage();
-  std::unique_ptr<Printer> printer = ChoosePrinter(&window);
-  if (!printer) return false;
-  printer->imageFitted(image);
-  printer->endDoc();
-  return !printer->failed();
+  const QImage image = screen.window()->grab().toImage();
+  return PrintOnChosenPrinter(screen, [&image](Printer& p) { p.imageFitted(image); });
 }
 
 }  // namespace kalv

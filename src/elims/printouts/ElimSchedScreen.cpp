@@ -99,8 +99,16 @@ class frmElimSchedPrint : public ElimPrintoutScreen {
     const std::string typed = fromQt(copies_->text());
     job.copies = ElimScheduleCopies(typed);
     if (Val(typed) > 200) copies_->setText("200");
+    // The job decides the sides and flights it prints; a job that printed
+    // nothing leaves them as they were.
+    const auto sides = tr.ElimSideFlag;
+    const auto flights = tr.ElimFlight;
     const bool printed = PrintOnChosenPrinter(*this, [&](Printer& p) { PrintElimScheduleJob(tr, p, job, o); });
-    if (!printed) return;
+    if (!printed) {
+      tr.ElimSideFlag = sides;
+      tr.ElimFlight = flights;
+      return;
+    }
     if (!landscape) tr.ElimPrintDoubleFlight = 0;
     bool written = false;
     guarded([&] {

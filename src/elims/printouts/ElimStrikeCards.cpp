@@ -83,6 +83,15 @@ void PrintStrikeCards(Tournament& t, Printer& p, const std::string& directions) 
       p.setFontSize(14);
       PrintEmptyLines(p, 2);
       for (int k = 1; k <= t.SortList2.count; ++k) {
+        // A panel that reaches the bottom goes on on a new page under the
+        // card's title.
+        if (k > 1 && p.currentY() + p.textHeight(t.SortList2[k]) > p.height()) {
+          p.newPage();
+          StartElimNoticePage(t, p, title);
+          p.setFontSize(14);
+          p.setFontBold(false);
+          PrintEmptyLines(p, 2);
+        }
         p.setCurrentX(0.25 * W);
         p.printLine(t.SortList2[k]);
         p.printLine();
