@@ -6,6 +6,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
 #include "data/EntityRanges.h"
@@ -186,8 +187,14 @@ InstructionSplit SplitInstruction(const std::string& text) {
 
 std::string ReadInstructionText(const Tournament& t) { return Trim(openData(t, kJudgeNotesFile).read(kMaxEntity)); }
 
-void StoreInstructionText(const Tournament& t, const std::string& text) {
-  openData(t, kJudgeNotesFile).write(kMaxEntity, Left(Trim(text), kJudgeNotesFile.length));
+void StoreInstructionText(Tournament& t, const std::string& text) {
+  // The text lives in the last record of the judges' notes, which the
+  // start-up load reads into the notes table: both change together.
+  const std::string record = Left(Trim(text) + Spaces(kJudgeNotesFile.length), kJudgeNotesFile.length);
+  SaveOperation save(t);
+  openData(t, kJudgeNotesFile).write(kMaxEntity, record);
+  t.JudgeNotes[kMaxEntity] = record;
+  save.commit();
 }
 
 void LoadAllSpeakerNames(Tournament& t) {

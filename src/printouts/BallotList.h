@@ -76,7 +76,7 @@ InstructionSplit SplitInstruction(const std::string& text);
 
 // The instruction text kept in record 400 of JudgeNotes.DAT.
 std::string ReadInstructionText(const Tournament& t);
-void StoreInstructionText(const Tournament& t, const std::string& text);
+void StoreInstructionText(Tournament& t, const std::string& text);
 
 // The two speaker names of every team (TEAM.DAT columns 33-80) into
 // SortList6 entries 1-400.

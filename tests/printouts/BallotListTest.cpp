@@ -244,6 +244,8 @@ TEST_F(BallotList, InstructionTextKeepsItsRecordAndSpeakersComeFromTheTeamFile) 
   EXPECT_EQ(ReadInstructionText(t), std::string(240, 'x'));
   StoreInstructionText(t, "Resolved: that");
   EXPECT_EQ(ReadInstructionText(t), "Resolved: that");
+  // The record is judge 400's notes record too: memory holds what the file holds.
+  EXPECT_EQ(t.JudgeNotes[400], openData(t, kJudgeNotesFile).read(400));
 
   std::string team = Left("Alpha", 24) + Left("AL", 8) + Left("Ann First", 24) + Left("Bo Second", 24);
   openData(t, kTeamFile).write(5, Left(team, 100));
