@@ -8,17 +8,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "data/ScreenKit.h"
 #include "data/Win1252.h"
 #include "elims/QuadsRound.h"
 #include "placement/RoomChoices.h"
 #include "placement/RoomChangePage.h"
-#include "printouts/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -9,11 +9,12 @@
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "data/ScreenKit.h"
 #include "data/Win1252.h"
+#include "data/print/PrinterSource.h"
 #include "data/print/ScreenImage.h"
 #include "elims/QuadsPrint.h"
 #include "elims/QuadsRound.h"
-#include "printouts/PrintScreenControls.h"
 
 namespace kalv {
 

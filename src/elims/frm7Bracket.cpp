@@ -12,11 +12,12 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/ScreenKit.h"
+#include "data/print/PrinterSource.h"
 #include "elims/BracketEditor.h"
 #include "elims/ElimBracket.h"
 #include "elims/ElimPrintouts.h"
 #include "elims/ElimScreenParts.h"
-#include "printouts/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/ScreenKit.h"
 #include "elims/ElimBracket.h"
 #include "elims/ElimPrintouts.h"
 #include "elims/ElimScreenParts.h"

@@ -6,10 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/ScreenKit.h"
+#include "data/print/PrinterSource.h"
 #include "elims/BracketPrint.h"
 #include "elims/ElimBracket.h"
 #include "elims/ElimScreenParts.h"
-#include "printouts/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -16,6 +16,7 @@
 
 #include "data/Codec.h"
 #include "data/SaveOperation.h"
+#include "data/ScreenKit.h"
 #include "elims/ElimBracket.h"
 #include "elims/ElimScreenParts.h"
 #include "printouts/PrintScreenControls.h"

@@ -11,9 +11,9 @@
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "data/ScreenKit.h"
 #include "data/Win1252.h"
 #include "elims/QuadsRound.h"
-#include "printouts/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/ScreenKit.h"
 #include "data/Win1252.h"
 #include "entry/EntryScreen.h"
 
@@ -53,8 +54,7 @@ void PrefScreen::beep() {
 void PrefScreen::watch(QWidget* w) { w->installEventFilter(this); }
 
 QPushButton* PrefScreen::button(const QString& name, const QString& caption, const std::function<void()>& action) {
-  auto* b = new QPushButton(caption, page_);
-  b->setObjectName(name);
+  QPushButton* b = Button(page_, name, caption);
   if (action) connect(b, &QPushButton::clicked, this, [this, action] { run(action); });
   return b;
 }
@@ -68,19 +68,11 @@ QPushButton* PrefScreen::laterButton(const QString& name, const QString& caption
 }
 
 QLineEdit* PrefScreen::box(const QString& name, bool readOnly) {
-  auto* e = new QLineEdit(page_);
-  e->setObjectName(name);
-  if (readOnly) {
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-  }
-  return e;
+  return readOnly ? ShowBox(page_, name) : Box(page_, name);
 }
 
 QLabel* PrefScreen::label(const QString& name, const QString& text) {
-  auto* l = new QLabel(text, page_);
-  l->setObjectName(name);
-  return l;
+  return Label(page_, name, text);
 }
 
 void PrefScreen::setText(QLineEdit* e, const std::string& text) {

@@ -8,9 +8,9 @@
 #include "data/EntityRanges.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/ScreenKit.h"
 #include "data/Win1252.h"
 #include "exchange/ResultCompare.h"
-#include "printouts/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -6,10 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/ScreenKit.h"
 #include "data/maint/MaintWidgets.h"
 #include "data/print/Printer.h"
+#include "data/print/PrinterSource.h"
 #include "exchange/DatalinkInstructions.h"
-#include "printouts/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "data/RecordFile.h"
+#include "data/ScreenKit.h"
 #include "data/Sorts.h"
 #include "data/maint/MaintWidgets.h"
-#include "printouts/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "printouts/PrintScreenControls.h"
+#include "data/ScreenKit.h"
+#include "data/print/PrinterSource.h"
 
 namespace kalv {
 

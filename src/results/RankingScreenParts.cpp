@@ -13,8 +13,8 @@
 
 #include "data/Codec.h"
 #include "data/Screen.h"
+#include "data/ScreenKit.h"
 #include "data/Win1252.h"
-#include "printouts/PrintScreenControls.h"
 #include "results/StandingsScreens.h"
 
 namespace kalv::results {

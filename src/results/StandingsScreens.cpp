@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "data/Screen.h"
+#include "data/ScreenKit.h"
 #include "data/print/PrinterSource.h"
 #include "printouts/PrintScreenControls.h"
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/ScreenKit.h"
 #include "data/Win1252.h"
 #include "data/print/PrinterSource.h"
 #include "results/StandingsScreens.h"

@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "printouts/PrintScreenControls.h"
+#include "data/ScreenKit.h"
 #include "results/Sweepstakes.h"
 
 namespace kalv {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "data/ScreenKit.h"
 #include "data/print/PrinterSource.h"
 #include "results/FourPersonOrder.h"
 #include "results/StandingsScreens.h"

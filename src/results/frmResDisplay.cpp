@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/ScreenKit.h"
 #include "data/Win1252.h"
 #include "data/print/ScreenImage.h"
 #include "results/SpeakerOrderPrint.h"

@@ -2,13 +2,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 
+#include "data/ScreenKit.h"
 #include "data/Win1252.h"
 #include "setup/SetupScreens.h"
 
 namespace kalv {
 
 frmSetup8::frmSetup8(Session& s) : SetupScreen(s, 8, kSetupCaptions[8], 14) {
-  auto* frame = makeFrame("frmNfrmName", "Name Geographic Regions Applicable to Your Tournament (optional)");
+  auto* frame = Frame(nullptr, "frmNfrmName", "Name Geographic Regions Applicable to Your Tournament (optional)");
   auto* columns = new QHBoxLayout(frame);
   auto* left = new QFormLayout;
   auto* right = new QFormLayout;

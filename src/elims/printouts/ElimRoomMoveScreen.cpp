@@ -5,10 +5,10 @@
 #include <QVBoxLayout>
 
 #include "data/Screen.h"
+#include "data/ScreenKit.h"
 #include "elims/ElimPrintouts.h"
 #include "elims/printouts/ElimRoomMoveNotices.h"
 #include "elims/printouts/ElimSchedScreens.h"
-#include "printouts/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -15,6 +15,7 @@
 
 #include "data/Codec.h"
 #include "data/Screen.h"
+#include "data/ScreenKit.h"
 #include "data/Win1252.h"
 #include "elims/ElimPrintouts.h"
 #include "elims/printouts/ElimSchedPrint.h"

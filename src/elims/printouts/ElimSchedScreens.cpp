@@ -3,8 +3,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "data/ScreenKit.h"
+#include "data/print/PrinterSource.h"
 #include "elims/printouts/ElimSchedPrint.h"
-#include "printouts/PrintScreenControls.h"
 
 namespace kalv {
 
