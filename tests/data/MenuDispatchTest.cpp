@@ -92,7 +92,7 @@ TEST(MenuDispatch, EveryItemHasAPlaceAndAScreen) {
 
 struct DispatchFixture : ::testing::Test {
   std::unique_ptr<Tournament> t = makeTournament();
-  ScriptedDialogs dialogs;
+  StrictDialogs dialogs;  // a dialog a case did not script fails it
   Session session{*t, dialogs};
 };
 

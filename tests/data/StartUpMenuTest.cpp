@@ -29,7 +29,7 @@ namespace {
 struct ShellFixture : ::testing::Test {
   TempFolder dir;
   std::unique_ptr<Tournament> t = makeTournament();
-  ScriptedDialogs dialogs;
+  StrictDialogs dialogs;  // a dialog a case did not script fails it
   Session session{*t, dialogs};
   std::unique_ptr<ScreenManager> screens = std::make_unique<ScreenManager>(session);
 

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "PdfText.h"
 #include "PrefsFixture.h"
 #include "data/Codec.h"
@@ -52,7 +52,7 @@ TEST_F(PrefScreens, TypedSheetIsThereAfterARestart) {
   addTeam(2, "Beta", "BE");
   setLine(37, "  2");
   auto* s = open<frm3EnterPrefSheets>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_EQ(s->windowTitle(), kPrefSelectCaption);
   EXPECT_FALSE(d.get<QPushButton>("cmdCopy")->isEnabled());
   d.enter("txtSearch");
@@ -93,7 +93,7 @@ TEST_F(PrefScreens, NinePointSheetAndTheLaterButtons) {
   addJudges(3);
   addTeam(1, "Alpha", "AL");
   auto* s = open<frm3EnterPref9>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_FALSE(d.get("cmdEqualize")->isVisibleTo(s));
   d.fill("txtSearch", "1");
   d.click("cmdSearch");
@@ -135,7 +135,7 @@ TEST_F(PrefScreens, EmailSheetButtonsNameTheFileTheyWrite) {
     std::filesystem::remove(t.dataPath("EmailBlank"));
     QWidget* s = make();
     SCOPED_TRACE(s->objectName().toStdString());
-    const std::string caption = ScreenDriver(*s).get<QPushButton>("cmdCreateEmail")->text().toStdString();
+    const std::string caption = ScreenDriver(s).get<QPushButton>("cmdCreateEmail")->text().toStdString();
     EXPECT_NE(caption.find("EmailBlank"), std::string::npos) << caption;
     EXPECT_NE(caption.find("KALVData"), std::string::npos) << caption;
     EXPECT_EQ(QString::fromStdString(caption).indexOf("c:\\", 0, Qt::CaseInsensitive), -1) << caption;
@@ -147,6 +147,7 @@ TEST_F(PrefScreens, EmailSheetButtonsNameTheFileTheyWrite) {
 // A print whose printer cannot be opened says so, naming the file: the
 // screen image of the pool screen and the sheets of the nine-point screen.
 TEST_F(PrefScreens, AFailedPrintSaysSo) {
+  dialogs.messagesAllowed = 2;
   addJudges(3);
   addTeam(1, "Alpha", "AL");
   UnopenablePrinters failing(folder.path());
@@ -155,7 +156,7 @@ TEST_F(PrefScreens, AFailedPrintSaysSo) {
   for (const auto& [screen, button] : {std::pair<QWidget*, const char*>{pool, "cmdPrint"}, {sheets, "Command1"}}) {
     SCOPED_TRACE(button);
     const std::size_t shown = dialogs.messages.size();
-    ScreenDriver(*screen).click(button);
+    ScreenDriver(screen).click(button);
     EXPECT_TRUE(failing.reported(dialogs, shown));
   }
   EXPECT_EQ(failing.asked, 2);
@@ -168,7 +169,7 @@ TEST_F(PrefScreens, JudgeBlocksScreen) {
   addTeam(1, "North A", "NA", 401);
   addJudge(1, "Adams");
   auto* s = open<frm3EnterJudgeBlocks>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_FALSE(d.get<QPushButton>("cmdStore")->isEnabled());
   d.fill("txtSearchA", "North");
   d.click("cmdSearchTeam");
@@ -191,7 +192,7 @@ TEST_F(PrefScreens, TeamBlocksScreen) {
   addTeam(1, "Alpha", "AL");
   addTeam(2, "Beta", "BE");
   auto* s = open<frm3EnterTeamBlocks>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_FALSE(d.get<QPushButton>("cmdSearchT")->isEnabled());
   d.fill("txtSearchA", "1");
   d.click("cmdSearchA");
@@ -209,7 +210,7 @@ TEST_F(PrefScreens, RatingsScreenTypesOneKeyAJudge) {
   addJudges(3);
   t.ModeCode = 1;
   auto* s = open<frm3EnterRatings>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_EQ(s->windowTitle(), "Enter Ratings For Judges");
   EXPECT_FALSE(d.get("frmDiv")->isVisibleTo(s));
   d.type("txtRating(0)", "k");
@@ -229,7 +230,7 @@ TEST_F(PrefScreens, RatingsScreenTypesOneKeyAJudge) {
 TEST_F(PrefScreens, PoolScreenClicksAJudge) {
   addJudges(100);
   auto* s = open<frm3SpeedJudgePrelim>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_TRUE(d.get("cmdSecond")->isVisibleTo(s));
   d.click("cmdSecond");
   QLabel* l = s->judgeLabel(3);
@@ -250,7 +251,7 @@ TEST_F(PrefScreens, PoolScreenPrintsItsImage) {
   addJudges(3);
   auto* s = open<frm3SpeedJudgePrelim>();
   s->resize(1000, 600);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   RecordingPrinters printers;
   printers.cancel = true;
   d.click("cmdPrint");
