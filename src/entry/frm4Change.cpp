@@ -93,7 +93,7 @@ void TeamCardScreen::buildPage() {
   if (!three_) {
     auto* help = new QPushButton("HELP");
     help->setObjectName("cmdHelp");
-    connect(help, &QPushButton::clicked, this, [this] { openHelp(5); });
+    connect(help, &QPushButton::clicked, this, [this] { openHelp(kCallerChangeOptions); });
     lastRow->addWidget(help);
   }
   auto* searchBox = new QGroupBox("Search Box");
