@@ -12,26 +12,10 @@ int ElimStoredSeats(int level) {
   return level >= 1 && level <= 4 ? kMaxElimSeat : 0;
 }
 
-int ElimTimeBlock(const Tournament& t, int division, int level) {
-  const char letter = ElimLetterOfLevel(level);
-  if (letter == ' ' || division < 1 || division > kMaxDivision) return 0;
-  for (int block = 1; block <= kMaxBlock; ++block)
-    if (Col(t.TournLines[14], (division - 1) * kMaxBlock + block) == letter) return block;
-  return 0;
-}
-
 ElimSlot SlotOfSeed(int level, int seed) {
   const int d = ElimDebateCount(level);
   if (seed < 1 || seed > 2 * d) return {};
   return seed <= d ? ElimSlot{seed, 1} : ElimSlot{2 * d + 1 - seed, 2};
-}
-
-int SeedOfSlot(int level, ElimSlot slot) {
-  const int d = ElimDebateCount(level);
-  if (slot.debate < 1 || slot.debate > d) return 0;
-  if (slot.side == 1) return slot.debate;
-  if (slot.side == 2) return 2 * d + 1 - slot.debate;
-  return 0;
 }
 
 int TeamOfSeed(const Tournament& t, int level, int division, int seed) {

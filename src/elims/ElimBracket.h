@@ -15,9 +15,6 @@ namespace kalv::elims {
 // Panel seats the elimination files keep for a level: 3 at level 6, 5 at
 // level 5, 11 below; 0 for no level.
 int ElimStoredSeats(int level);
-// The time block 1-6 in which `level` of `division` is held (TOURN line 14,
-// six letters per division); 0 when the line names no block for it.
-int ElimTimeBlock(const Tournament& t, int division, int level);
 
 // A place of a level: debate 1-32 and side 1-2; debate 0 is no place.
 struct ElimSlot {
@@ -27,8 +24,6 @@ struct ElimSlot {
 };
 // Seed k <= D is side 1 of debate k, seed k > D side 2 of debate N + 1 - k.
 ElimSlot SlotOfSeed(int level, int seed);
-// The seed of a place; 0 for no place of the level.
-int SeedOfSlot(int level, ElimSlot slot);
 // The team in a seed (0 for an empty place or no seed).
 int TeamOfSeed(const Tournament& t, int level, int division, int seed);
 // Where the winner of `debate` goes at level - 1: debate i <= D/2 to side 1

@@ -1,6 +1,7 @@
 // The bracket model: seeds, places, boxes, advancement and the tally.
 
 #include "ElimFixture.h"
+#include "elims/ElimPanelEngine.h"
 
 using namespace kalv;
 using namespace kalv::test;
@@ -24,10 +25,7 @@ TEST_F(Bracket, SeedsPlacesAndBoxes) {
   for (const Case& c : cases) {
     EXPECT_EQ(SlotOfSeed(c.level, c.seed), c.slot) << c.level << " " << c.seed;
     EXPECT_EQ(SeedBox(c.level, c.seed), c.box) << c.level << " " << c.seed;
-    if (c.box >= 0) {
-      EXPECT_EQ(SeedOfBox(c.level, c.box), c.seed);
-      EXPECT_EQ(SeedOfSlot(c.level, c.slot), c.seed);
-    }
+    if (c.box >= 0) EXPECT_EQ(SeedOfBox(c.level, c.box), c.seed);
   }
   EXPECT_EQ(SeedOfBox(4, 40), 0);  // the right pair of columns holds no octafinal
 }
@@ -49,11 +47,12 @@ TEST_F(Bracket, LevelsLettersBlocksAndNextPlaces) {
   EXPECT_EQ(NextLevelSlot(3, 4), (ElimSlot{1, 2}));
   EXPECT_EQ(NextLevelSlot(6, 17), (ElimSlot{16, 2}));
   EXPECT_EQ(NextLevelSlot(1, 1), ElimSlot{});
-  // Time blocks: division 2's quarterfinals in block 3.
+  // Time blocks: division 2's quarterfinals in block 3; a level the line
+  // does not name is in block 1.
   StoreTournLine(t, 14, "OQSF  DOQSF ");
-  EXPECT_EQ(ElimTimeBlock(t, 1, 3), 2);
-  EXPECT_EQ(ElimTimeBlock(t, 2, 3), 3);
-  EXPECT_EQ(ElimTimeBlock(t, 2, 6), 0);
+  EXPECT_EQ(ElimBlockOfLevel(t, 1, 3), 2);
+  EXPECT_EQ(ElimBlockOfLevel(t, 2, 3), 3);
+  EXPECT_EQ(ElimBlockOfLevel(t, 2, 6), 1);
 }
 
 // Every bracket size from 2 to 64 teams, run to the final with split panels
