@@ -355,18 +355,8 @@ PanelBoxes PanelBallotScreen::boxes() const {
 }
 
 EntryRules PanelBallotScreen::rules() {
-  const Tournament& tt = t();
-  // A team without a division takes the first division's settings.
-  const int d = std::clamp<int>(tt.CurrentDivision, 1, kMaxDivision);
-  EntryRules r;
-  r.form = form_;
-  r.onePerson = tt.DivisionSettings(d, 3) == 1;
-  // The tenth-point two-speaker screen takes division 1's rank setting for every debate.
-  r.ranks = form_.tenths && !form_.threeSpeakers ? ranksDiv1_ : tt.DivisionSettings(d, 4) == 0;
-  r.ncfl = ncfl_;
-  r.maxPoints = tt.DivisionSettings(d, 5);
-  r.twoDigit = entryMode_ && entryMode_->checkedId() == 1;
-  return r;
+  return PanelEntryRules(t(), form_, t().CurrentDivision, ranksDiv1_, ncfl_,
+                         entryMode_ && entryMode_->checkedId() == 1);
 }
 
 void PanelBallotScreen::listBallotsOut() {
@@ -390,7 +380,8 @@ void PanelBallotScreen::saveBallot() {
   SpeakerNames n;
   for (std::size_t i = 0; i < names_.size(); ++i)
     if (names_[i]) n.names[i] = fromQt(names_[i]->text());
-  SavePanelBallot(tt, form_, aff, neg, round_, slots_, boxes(), shown_, tt.ScreenOption == 94 ? &n : nullptr);
+  const bool namesClicked = tt.ScreenOption == kScreenOptionSpeakerNames;
+  SavePanelBallot(tt, form_, aff, neg, round_, slots_, boxes(), shown_, namesClicked ? &n : nullptr);
   tt.ScreenOption = 0;
   tt.SelectedAff = tt.SelectedNeg = 0;
   clearBallotFields();
@@ -477,13 +468,7 @@ void PanelBallotScreen::byeClicked(int option) {
 }
 
 void PanelBallotScreen::reverseSides() {
-  Tournament& tt = t();
-  const int aff = tt.SelectedAff, neg = tt.SelectedNeg;
-  if (aff < 1 || aff > kMaxEntity || neg < 1 || neg > kMaxEntity) return;
-  tt.DebateSide(aff, round_) = 2;
-  tt.DebateSide(neg, round_) = 1;
-  std::swap(tt.SelectedAff, tt.SelectedNeg);
-  showBallot();
+  if (ReversePanelSides(t(), round_)) showBallot();
 }
 
 void PanelBallotScreen::ctrlS() {
@@ -494,7 +479,7 @@ void PanelBallotScreen::ctrlS() {
 void PanelBallotScreen::changeJudge(int k) {
   Tournament& tt = t();
   tt.ModeCode = static_cast<Int>(k + 1);
-  tt.TopRow = 1;
+  tt.TopRow = kTopRowShowBallotAgain;
   if (ScreenManager::isBuilt("frm5BallotChangeJudge") && session().screens) {
     session().screens->show("frm5BallotChangeJudge");
     return;
@@ -506,13 +491,10 @@ void PanelBallotScreen::decide(int side) {
   Tournament& tt = t();
   const int slot = tt.ModeCode;
   if (slot < 1 || slot > 3) return;
-  const int aff = tt.SelectedAff, neg = tt.SelectedNeg;
-  tt.BallotDecision(aff, round_, slot) = static_cast<Int>(side == 1 ? 1 : 2);
-  tt.BallotDecision(neg, round_, slot) = static_cast<Int>(side == 1 ? 2 : 1);
-  const SideLabels labels = SideLabelsFor(form_);
+  const PanelDecision shown = RecordPanelDecision(tt, form_, tt.SelectedAff, tt.SelectedNeg, round_, slot, side);
   QLineEdit* d = decision_[static_cast<std::size_t>(slot - 1)];
-  d->setText(toQt(side == 1 ? labels.first + Trim(tt.TeamCode[aff]) : labels.second + Trim(tt.TeamCode[neg])));
-  Colour(d, side == 1 ? TextColour::Blue : TextColour::Red);
+  d->setText(toQt(shown.text));
+  Colour(d, shown.colour);
   checkBallot();
 }
 
@@ -683,7 +665,7 @@ bool PanelBallotScreen::eventFilter(QObject* watched, QEvent* e) {
       break;
     }
     case QEvent::MouseButtonPress:
-      if (nm >= 0) tt.ScreenOption = 94;
+      if (nm >= 0) tt.ScreenOption = kScreenOptionSpeakerNames;
       break;
     default: break;
   }

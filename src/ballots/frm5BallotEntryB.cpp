@@ -14,6 +14,7 @@
 
 #include "ballots/WebBallots.h"
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "data/print/PrinterSource.h"
@@ -245,7 +246,7 @@ void BallotEntryScreen::buildPage() {
   connect(cmdJudgeChange_, &QPushButton::clicked, this, [this] { changeJudge(); });
   connect(cmdHelp_, &QPushButton::clicked, this, [this] {
     t().HelpFromTenths = tenths_ ? 1 : 0;
-    openHelp(17);
+    openHelp(kCallerBallotEntry);
   });
   connect(cmdDoubleCheck_, &QPushButton::clicked, this, [this] { toggleDoubleCheck(); });
   connect(cmdPrint_, &QPushButton::clicked, this, [this] { printBallotsOut(); });
@@ -321,7 +322,7 @@ void BallotEntryScreen::onActivated() {
     if (tt.DivisionSettings(1, 4) == 0) ranksRecorded_ = true;
   }
   guarded([this] {
-    if (t().TopRow == 1) {
+    if (t().TopRow == kTopRowShowBallotAgain) {
       showBallot();
       t().TopRow = 0;
     }
@@ -548,8 +549,7 @@ void BallotEntryScreen::recordWin(bool first) {
   const ByeCaption c = RecordDecision(tt, first);
   decision_->setText(toQt(c.text));
   setTextColor(decision_, shadeColor(c.shade));
-  const bool firstWon = tt.BallotDecision(tt.SelectedAff, BallotRound(tt), 1) != 2;
-  const std::string warning = CheckBallot(boxes(), firstWon, tenths_);
+  const std::string warning = CheckShownBallot(tt, boxes(), tenths_);
   if (!warning.empty()) {
     QApplication::beep();
     setMessage(warning);
@@ -623,7 +623,7 @@ bool BallotEntryScreen::eventFilter(QObject* watched, QEvent* e) {
       return false;
     }
     case QEvent::MouseButtonRelease: {
-      if (sp >= 0) t().ScreenOption = 94;
+      if (sp >= 0) t().ScreenOption = kScreenOptionSpeakerNames;
       for (int i = 0; i < kOutLabels; ++i)
         if (watched == out_[static_cast<std::size_t>(i)]) pickListed(i);
       return false;
@@ -657,7 +657,7 @@ void BallotEntryScreen::search() {
 void BallotEntryScreen::chooseRound(int round) {
   search_->clear();
   saveBallot();
-  if (round == 9 && Col(t().TournLines[10], 9) == 'Q') {
+  if (round == kQuadsRound && TournamentPlaysQuads(t())) {
     t().CurrentRound = 9;
     handOver("frm5BallotEntryQ");
     return;
@@ -704,7 +704,7 @@ void BallotEntryScreen::reverseSides() {
 void BallotEntryScreen::changeJudge() {
   Tournament& tt = t();
   tt.ModeCode = 1;
-  tt.TopRow = 1;
+  tt.TopRow = kTopRowShowBallotAgain;
   // The judge change screen opens over this one; until it exists the menu is shown.
   if (ScreenManager::isBuilt("frm5BallotChangeJudge") && session().screens) session().screens->show("frm5BallotChangeJudge");
   else handOver("frm5BallotChangeJudge");
@@ -712,9 +712,7 @@ void BallotEntryScreen::changeJudge() {
 
 void BallotEntryScreen::toggleDoubleCheck() {
   saveBallot();
-  Tournament& tt = t();
-  tt.DoubleCheckMode = tt.DoubleCheckMode == 1 ? 0 : 1;
-  tt.BallotSlot = tt.DoubleCheckMode == 1 ? 3 : 1;
+  ToggleDoubleCheck(t());
   applyDoubleCheckLook();
   clearBallotScreen();
   guarded([this] { listBallotsOut(); });

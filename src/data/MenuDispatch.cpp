@@ -217,11 +217,11 @@ void SelectMenuItem(Session& s, const std::string& control) {
   }
   // Settings made before the guard, whatever it decides.
   if (control == "menu3f") t.ScratchTexts[2] = std::string(1, judgeSystemChar(t));
-  if (control == "menuejr") t.ModeCode = 1;
-  if (control == "menu456") t.ModeCode = 3;
-  if (control == "menuetr") t.ModeCode = 2;
+  if (control == "menuejr") t.ModeCode = kModeJudgeRatings;
+  if (control == "menu456") t.ModeCode = kModeJudgeColumns;
+  if (control == "menuetr") t.ModeCode = kModeTeamRatings;
   if (control == "menu5d") t.ScratchTexts[1] = std::string(1, TournamentFormat(t));
-  if (control == "menu5b") t.PlacementMode = 0;
+  if (control == "menu5b") t.PlacementMode = kPlacementFromMenu;
   if (control == "menu5f") {
     if (t.CurrentDivision == 0) t.CurrentDivision = 1;
     t.ScratchTexts[2] = std::string(1, judgeSystemChar(t));
@@ -242,11 +242,11 @@ void SelectMenuItem(Session& s, const std::string& control) {
   // Settings made only when the screen opens.
   char format = TournamentFormat(t);
   if (control == "menu3f") t.TopRow = 0;
-  if (control == "menu5Rooms") t.PlacementMode = 0;
+  if (control == "menu5Rooms") t.PlacementMode = kPlacementFromMenu;
   if (control == "menu5a" && format != 'P' && format != 'K') t.TopRow = 0;
   if (control == "menu5f") {
     t.SelectedIndex = t.CurrentRound > 2 ? 1 : 0;
-    t.PlacementMode = 0;
+    t.PlacementMode = kPlacementFromMenu;
     t.TopRow = 0;
     t.ScreenFlag = 1;
     t.RebuildFlag = 1;

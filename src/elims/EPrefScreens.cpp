@@ -160,7 +160,7 @@ frm7EPrefEntry16::frm7EPrefEntry16(Session& s)
   cmdImport_ = button("cmdImportFloppy", "Import File", [this] { ImportElimRatings(editor_, dialogs()); });
   counters_->addWidget(cmdImport_, 3, 5);
   auto* help = button("cmdHelp", "HELP", {});
-  connect(help, &QPushButton::clicked, this, [this] { openHelp(7); });
+  connect(help, &QPushButton::clicked, this, [this] { openHelp(kCallerPrefSheets); });
   counters_->addWidget(help, 3, 6);
 }
 

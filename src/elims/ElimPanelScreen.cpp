@@ -698,8 +698,8 @@ bool ElimPanelScreen::eventFilter(QObject* watched, QEvent* e) {
 class frm7SchedJudgesRest : public ElimPanelScreen {
  public:
   explicit frm7SchedJudgesRest(Session& s)
-      : ElimPanelScreen(s, {ElimPanelKind::Rest, "frm7SchedJudgesRest", "Select Elimination Round Judges", 1, 8,
-                            "Check1"}) {}
+      : ElimPanelScreen(s, {ElimPanelKind::Rest, "frm7SchedJudgesRest", "Select Elimination Round Judges",
+                            kElimScreenRest, 8, "Check1"}) {}
 };
 
 // The final to the octafinals on 1-6 preferences.
@@ -707,7 +707,7 @@ class frm7SchedJudgesRestJP : public ElimPanelScreen {
  public:
   explicit frm7SchedJudgesRestJP(Session& s)
       : ElimPanelScreen(s, {ElimPanelKind::RestJP, "frm7SchedJudgesRestJP", "Schedule Judges for an Elimination Round",
-                            4, 8, "Check1"}) {}
+                            kElimScreenRestJP, 8, "Check1"}) {}
 };
 
 KALV_REGISTER_SCREEN(frm7SchedJudgesRest)

@@ -9,26 +9,28 @@ class frm7SchedJudgesDoub : public ElimPanelScreen {
  public:
   explicit frm7SchedJudgesDoub(Session& s)
       : ElimPanelScreen(s, {ElimPanelKind::Doub, "frm7SchedJudgesDoub",
-                            "Schedule Judges for the Double Octafinal Round", 2, 16, "Check1"}) {}
+                            "Schedule Judges for the Double Octafinal Round", kElimScreenDoub, 16, "Check1"}) {}
 };
 
 class frm7SchedJudgesDoubJP : public ElimPanelScreen {
  public:
   explicit frm7SchedJudgesDoubJP(Session& s)
-      : ElimPanelScreen(s, {ElimPanelKind::DoubJP, "frm7SchedJudgesDoubJP", "Form1", 5, 16, "Check1"}) {}
+      : ElimPanelScreen(s, {ElimPanelKind::DoubJP, "frm7SchedJudgesDoubJP", "Form1", kElimScreenDoubJP, 16,
+                            "Check1"}) {}
 };
 
 class frm7SchedJudgesTrip : public ElimPanelScreen {
  public:
   explicit frm7SchedJudgesTrip(Session& s)
       : ElimPanelScreen(s, {ElimPanelKind::Trip, "frm7SchedJudgesTrip", "Schedule Judges for a Triple Octafinal Round",
-                            3, 32, "chkFlight"}) {}
+                            kElimScreenTrip, 32, "chkFlight"}) {}
 };
 
 class frm7SchedJudgesTripMP : public ElimPanelScreen {
  public:
   explicit frm7SchedJudgesTripMP(Session& s)
-      : ElimPanelScreen(s, {ElimPanelKind::TripMP, "frm7SchedJudgesTripMP", "Form1", 3, 32, "chkFlight"}) {}
+      : ElimPanelScreen(s, {ElimPanelKind::TripMP, "frm7SchedJudgesTripMP", "Form1", kElimScreenTrip, 32,
+                            "chkFlight"}) {}
 };
 
 KALV_REGISTER_SCREEN(frm7SchedJudgesDoub)

@@ -126,7 +126,7 @@ frm5DisplayQ::frm5DisplayQ(Session& s) : KalvScreen(s, "frm5DisplayQ", "Manage Q
 
 void frm5DisplayQ::onActivated() {
   Tournament& tt = t();
-  tt.CallerCode = 109;
+  tt.CallerCode = kCallerDisplayQ;
   tt.PendingDebateTeam = 0;
   tt.CurrentRound = 9;
   tt.CurrentDivision = static_cast<Int>(QuadsPlayingDivision(tt));

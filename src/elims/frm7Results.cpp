@@ -256,8 +256,8 @@ void frm7Results::ListElimDebates() {
   }
   const int n = ElimDebateCount(level());
   auto code = [&tr](int team) { return team >= 1 && team <= kMaxEntity ? Trim(tr.TeamCode[team]) : std::string(); };
+  elims::MarkElimByes(tr, level(), division());
   for (int v = 1; v <= n; ++v) {
-    if (tr.ElimTeam(level(), division(), v, 2) == 0) tr.ElimAdvance(level(), division(), v) = 2;
     t1_[static_cast<std::size_t>(v - 1)]->setText(
         ResultsText(std::to_string(v) + ". " + code(tr.ElimTeam(level(), division(), v, 1))));
     if (v <= 16)
@@ -329,7 +329,7 @@ void frm7Results::ClearVoteButtons(int seat) {
 
 void frm7Results::ShowVoteButtons(int seat, int vote) {
   ClearVoteButtons(seat);
-  const int left = t().ElimSideFlag(level(), division(), t().SelectedIndex) == 2 ? 2 : 1;
+  const int left = elims::ElimLeftSide(t(), level(), division(), t().SelectedIndex);
   const int right = 3 - left;
   const char format = Col(t().TournLines[8], 4);
   const bool proOpp = format == '6' || format == 'K';
@@ -379,25 +379,8 @@ void frm7Results::ShowElimDebate() {
   const int l = level(), d = division(), s = tr.SelectedIndex;
   if (s < 1 || s > ElimDebateCount(l)) return;
   const int a = tr.ElimTeam(l, d, s, 1), b = tr.ElimTeam(l, d, s, 2);
-  int state = tr.ElimAdvance(l, d, s);
-  if (state == 0 && elims::SameSchoolPair(tr, a, b)) {
-    tr.ElimAdvance(l, d, s) = 2;
-    state = 2;
-    if (l == 1) state = 4;
-    const int other = 3 - s;
-    if (l == 2 && elims::SameSchoolPair(tr, tr.ElimTeam(l, d, other, 1), tr.ElimTeam(l, d, other, 2)) &&
-        tr.TeamSchool[tr.ElimTeam(l, d, other, 1)] == tr.TeamSchool[a])
-      state = 5;
-  }
-  if (a > 0 && b == 0) {
-    tr.ElimAdvance(l, d, s) = 2;
-    state = 2;
-  }
+  const int state = elims::SettleElimDebate(tr, l, d, s);
   ShowAdvanceState(state);
-  if (state >= 2) {
-    for (int k = 1; k <= kMaxElimSeat; ++k) tr.ElimVote(l, d, s, k) = 0;
-    tr.ElimSideFlag(l, d, s) = 0;
-  }
   roomNum_->clear();
   room_->clear();
   decision_->clear();
@@ -419,7 +402,7 @@ void frm7Results::ShowElimDebate() {
   else if (d >= 1 && d <= kMaxDivision && tr.FlipCoin[d] == 1 && tr.CombineSpeakerNames[d] == 1)
     first = "Pro: ", second = "Con: ";
   auto code = [&tr](int team) { return team >= 1 && team <= kMaxEntity ? Trim(tr.TeamCode[team]) : std::string(); };
-  const bool reversed = tr.ElimSideFlag(l, d, s) == 2;
+  const bool reversed = elims::ElimLeftSide(tr, l, d, s) == 2;
   team1_->setText(ResultsText(first + code(reversed ? b : a)));
   team2_->setText(ResultsText(second + code(reversed ? a : b)));
   for (int k = 1; k <= kMaxElimSeat; ++k) {
@@ -529,9 +512,7 @@ void frm7Results::Vote(int seat, int button) {
   Tournament& tr = t();
   const int s = tr.SelectedIndex;
   if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return;
-  const int left = tr.ElimSideFlag(level(), division(), s) == 2 ? 2 : 1;
-  const int vote = button == 0 ? left : 3 - left;
-  tr.ElimVote(level(), division(), s, seat) = static_cast<Int>(vote);
+  const int vote = elims::CastElimVote(tr, level(), division(), s, seat, button);
   ShowVoteButtons(seat, vote);
   ShowDebateTally();
 }
@@ -549,11 +530,7 @@ void frm7Results::Advance(int index) {
   Tournament& tr = t();
   if (tr.SelectedIndex > kMaxElimDebate || tr.SelectedIndex < 1) tr.SelectedIndex = 1;
   if (ElimDebateCount(level()) == 0) return;
-  const bool reversed = tr.ElimSideFlag(level(), division(), tr.SelectedIndex) == 2;
-  int code = 1;
-  if (index == 0) code = reversed ? 3 : 2;
-  if (index == 2) code = reversed ? 2 : 3;
-  tr.ElimAdvance(level(), division(), tr.SelectedIndex) = static_cast<Int>(code);
+  const int code = elims::ChooseElimAdvance(tr, level(), division(), tr.SelectedIndex, index);
   ShowElimDebate();
   if (code == 1) advance_[1]->setText("Normal Debate");
 }
@@ -562,8 +539,7 @@ void frm7Results::Reverse() {
   Tournament& tr = t();
   const int s = tr.SelectedIndex;
   if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return;
-  Int& flag = tr.ElimSideFlag(level(), division(), s);
-  flag = static_cast<Int>(flag == 2 ? 1 : 2);
+  elims::ReverseElimSides(tr, level(), division(), s);
   ShowElimDebate();
 }
 

@@ -109,7 +109,7 @@ frm3EnterJudgeBlocks::frm3EnterJudgeBlocks(Session& s)
   actions->addWidget(cmdRemove_);
   right->addLayout(actions);
   auto* help = button("cmdHelp", "HELP", {});
-  connect(help, &QPushButton::clicked, this, [this] { openHelp(6); });
+  connect(help, &QPushButton::clicked, this, [this] { openHelp(kCallerJudgeBlocks); });
   auto* menu = button("cmdMainMenu", "Return to Main Menu", {});
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
   right->addStretch();

@@ -126,9 +126,6 @@ class EntryScreen : public KalvScreen {
   void gather();
   void scatter();
 
-  // The frame's controls, laid out in one widget that stays in view below the
-  // screen's page() (the screen lays its own controls on page()).
-  QWidget* frameControls() const { return frameControls_; }
   QLineEdit* txtLast = nullptr;
 
   bool eventFilter(QObject* watched, QEvent* e) override;

@@ -10,22 +10,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "data/Codec.h"
 #include "data/Win1252.h"
 #include "entry/EntryScreen.h"
 
 namespace kalv {
 
-std::string NotAvailableMessage(const std::string& caption) {
-  return "\"" + Trim(caption) + "\" is not available in this version of KALV.";
-}
-
 PrefScreen::PrefScreen(Session& s, const std::string& name, const std::string& caption)
     : KalvScreen(s, name, caption), page_(KalvScreen::page()) {}
-
-QWidget* PrefScreen::control(const std::string& name) const {
-  return findChild<QWidget*>(QString::fromStdString(name));
-}
 
 void PrefScreen::run(const std::function<void()>& action) {
   if (running_ || isUnloading()) return;
@@ -56,14 +47,6 @@ QPushButton* PrefScreen::button(const QString& name, const QString& caption, con
   auto* b = new QPushButton(caption, page_);
   b->setObjectName(name);
   if (action) connect(b, &QPushButton::clicked, this, [this, action] { run(action); });
-  return b;
-}
-
-QPushButton* PrefScreen::laterButton(const QString& name, const QString& caption) {
-  auto* b = new QPushButton(caption, page_);
-  b->setObjectName(name);
-  std::string text = NotAvailableMessage(fromQt(caption));
-  connect(b, &QPushButton::clicked, this, [this, text] { dialogs().message(text, Icon::Information); });
   return b;
 }
 

@@ -25,8 +25,6 @@ class PrefScreen : public KalvScreen {
  public:
   PrefScreen(Session& s, const std::string& name, const std::string& caption);
 
-  // The control of that object name.
-  QWidget* control(const std::string& name) const;
   // The control the screen last moved the focus to, and the beeps so far.
   const std::string& lastFocus() const { return lastFocus_; }
   int beeps() const { return beeps_; }
@@ -52,8 +50,6 @@ class PrefScreen : public KalvScreen {
 
   // Building controls.
   QPushButton* button(const QString& name, const QString& caption, const std::function<void()>& action);
-  // A button of a job this version does not do yet: it says so and does nothing.
-  QPushButton* laterButton(const QString& name, const QString& caption);
   QLineEdit* box(const QString& name, bool readOnly = false);
   QLabel* label(const QString& name, const QString& text = {});
 
@@ -72,8 +68,5 @@ class PrefScreen : public KalvScreen {
   int beeps_ = 0;
   bool running_ = false;
 };
-
-// The message of a button whose job is not built yet.
-std::string NotAvailableMessage(const std::string& caption);
 
 }  // namespace kalv

@@ -107,7 +107,7 @@ PrefSheetScreen::PrefSheetScreen(Session& s, const std::string& name, const std:
 
   // The right: HELP above the frames, "Next" below them.
   auto* help = button("cmdHelp", "HELP", {});
-  connect(help, &QPushButton::clicked, this, [this] { openHelp(7); });
+  connect(help, &QPushButton::clicked, this, [this] { openHelp(kCallerPrefSheets); });
   right_->insertWidget(0, help);
   right_->addWidget(button("cmdNext", "Next", [this] { editor_.nextTeam(); }));
   right_->addStretch();

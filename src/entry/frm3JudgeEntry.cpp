@@ -14,7 +14,7 @@ namespace kalv {
 
 namespace {
 const FrameCaptions kJudgeFrame{"JUDGES", "1", "400", "Search Box (Number 1 to 400 or portion of name)",
-                                "Save And Find Next Unused", "Delete", 1};
+                                "Save And Find Next Unused", "Delete", kCallerJudgeEntry};
 }
 
 frm3JudgeEntry::frm3JudgeEntry(Session& s)

@@ -14,7 +14,7 @@ namespace kalv {
 
 namespace {
 const FrameCaptions kRoomFrame{"ROOMS", "1", "400", "Search Box (enter number 1 to 400 or any part of room name)",
-                               "Save + Find Next", "Delete", 2};
+                               "Save + Find Next", "Delete", kCallerRoomEntry};
 }
 
 frm3RoomEntry::frm3RoomEntry(Session& s)

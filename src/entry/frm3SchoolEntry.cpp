@@ -10,7 +10,7 @@ namespace kalv {
 
 namespace {
 const FrameCaptions kSchoolFrame{"SCHOOLS", "401", "800", "Search Box (Enter a Number 401 to 800 or a portion of the name)",
-                                 "Save + Find Next", "Delete", 3};
+                                 "Save + Find Next", "Delete", kCallerSchoolEntry};
 const char* const kFeeLabels[] = {"Debate Entry Fee", "IE Entry Fee", "Transportation", "Banquet/Food",
                                   "Credit", "Judging Fee", "Change Fee"};
 }  // namespace

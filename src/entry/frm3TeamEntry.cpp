@@ -15,7 +15,7 @@ namespace kalv {
 
 namespace {
 const FrameCaptions kTeamFrame{"TEAMS", "1", "400", "Search Box (Number 1 to 400 or portion of name)", "SAVE",
-                               "Delete Contestant", 4};
+                               "Delete Contestant", kCallerTeamEntry};
 }
 
 frm3TeamEntry::frm3TeamEntry(Session& s)

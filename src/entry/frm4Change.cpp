@@ -93,7 +93,7 @@ void TeamCardScreen::buildPage() {
   if (!three_) {
     auto* help = new QPushButton("HELP");
     help->setObjectName("cmdHelp");
-    connect(help, &QPushButton::clicked, this, [this] { openHelp(5); });
+    connect(help, &QPushButton::clicked, this, [this] { openHelp(kCallerChangeOptions); });
     lastRow->addWidget(help);
   }
   auto* searchBox = new QGroupBox("Search Box");
@@ -269,18 +269,9 @@ void TeamCardScreen::onActivated() {
   Tournament& tt = t();
   search_->setFocus(Qt::OtherFocusReason);
   enteredBox(search_);
-  tt.PrelimJudges = ValInt(FieldView(tt.TournLines[8], 2, 1));
-  tt.PanelJudgeCount = static_cast<Int>(cards::CardPanelSize(tt));
-  tt.IgnoreNextEnter = 0;
-  tt.RangeStart = 1;
-  tt.ListCursor = 1;
-  cards::BuildTeamCardLists(tt);
-  if (tt.SortList1.count >= 2) {
-    tt.CurrentTeam = static_cast<Int>(tt.SortList1.itemNumber(1));
-    showCard();
-  }
+  if (cards::OpenTeamCards(tt)) showCard();
   // Format "K" records no ranks: the rank boxes are hidden.
-  if (three_ && Col(tt.TournLines[8], 4) == 'K')
+  if (!cards::CardRanksShown(tt, three_))
     for (auto& row : rows_)
       for (auto& s : row.slot)
         for (int i : {kR1, kR2, kR3}) s[static_cast<std::size_t>(i)]->hide();
@@ -427,8 +418,7 @@ bool TeamCardScreen::leaveBox(QLineEdit* b) {
 }
 
 void TeamCardScreen::moveOn(const BoxPos& from) {
-  const bool ranksShown = !(three_ && Col(t().TournLines[8], 4) == 'K');
-  std::optional<BoxPos> next = cards::NextCardBox(from, t().PanelJudgeCount, ranksShown);
+  std::optional<BoxPos> next = cards::NextCardBox(from, t().PanelJudgeCount, cards::CardRanksShown(t(), three_));
   if (!next) return;
   QLineEdit* target = box(next->field, next->slot, next->row);
   if (!target || target == current_) return;

@@ -26,8 +26,6 @@ class frm0UploadTextGrape : public KalvScreen {
   void ImportEntries();
   void ShutDown();
 
-  const JotLines& exportLines() const { return lines_; }
-
  private:
   void showDivisionBoxes();
 

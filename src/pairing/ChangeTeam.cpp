@@ -268,11 +268,11 @@ bool ApplyChangeLine(Tournament& t, DialogService& dlg, const ChangeTeamList& li
 
 std::string ChangeTeamReturnScreen(int callerCode) {
   switch (callerCode) {
-    case 20: return "frm5Display";
-    case 93: return "frm5Display1";
-    case 1001: return "frm5Display2";
-    case 23: return "frm5Display3";
-    case 1093: return "frm5Display9";
+    case kCallerDisplay: return "frm5Display";
+    case kCallerDisplay1: return "frm5Display1";
+    case kCallerDisplay2: return "frm5Display2";
+    case kCallerDisplay3: return "frm5Display3";
+    case kCallerDisplay9: return "frm5Display9";
     default: return "";
   }
 }

@@ -39,9 +39,8 @@ class PairingRun {
   void start();
   // A ranked team that is not out of this pairing and not yet paired.
   bool takesPart(int team) const;
-  // The number of teams that take part when the pairing starts; the bye
-  // and the sides due go by its parity.
-  int participants() const { return participants_; }
+  // Whether the number of teams that take part when the pairing starts is
+  // odd; the bye and the sides due go by its parity.
   bool oddField() const { return participants_ % 2 == 1; }
 
   int losses(int team) const { return t.TeamOrder(team, 3); }

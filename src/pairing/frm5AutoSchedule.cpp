@@ -97,7 +97,7 @@ void RoundSchedulerScreen::build() {
   connect(rounds_, &RoundFrame::changed, this, [this](int) { updateSchedulingOptions(); });
   connect(existing_, &QButtonGroup::idClicked, this, [this](int i) { t().SelectedIndex = static_cast<Int>(i); });
   connect(proceedButton, &QPushButton::clicked, this, [this] { proceed(); });
-  connect(help, &QPushButton::clicked, this, [this] { openHelp(19); });
+  connect(help, &QPushButton::clicked, this, [this] { openHelp(kCallerAutoSchedule); });
   connect(mainMenu, &QPushButton::clicked, this, [this] { returnToMenu(); });
   initSchedulingScreen();
 }

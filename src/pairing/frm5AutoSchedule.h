@@ -35,8 +35,6 @@ class RoundSchedulerScreen : public KalvScreen {
   void updateSchedulingOptions();
   // "Proceed With Round Scheduling".
   void proceed();
-  // Lets tests and the twins tell a screen apart from one not built.
-  void setBuiltCheck(ScreenBuiltCheck check) { isBuilt_ = std::move(check); }
 
  protected:
   // Called once while the screen is built: the twin's own controls.

@@ -126,14 +126,11 @@ void frm5UILPair::onActivated() {
   labDivision_->setText(toQt(name.empty() ? "Division " + std::to_string(division_) : name));
 
   frmExisting_->hide();
-  scheduleAllowed_ = true;
-  for (int team : UilDivisionTeams(tr, division_))
-    if (tr.Opponent(team, 1) > 0) {
-      scheduleAllowed_ = false;
-      frmExisting_->show();
-      txtProceed_->setFocus();
-      break;
-    }
+  scheduleAllowed_ = !UilScheduleExists(tr, division_);
+  if (!scheduleAllowed_) {
+    frmExisting_->show();
+    txtProceed_->setFocus();
+  }
   // The statistics of this showing only.
   labFirst_->show();
   lstFirst_->show();

@@ -244,7 +244,7 @@ frm6OnScreen::frm6OnScreen(Session& s) : KalvScreen(s, "frm6OnScreen", "On Scree
       act([this] { board_.LoadBoard(); });
   });
   button("cmdJudges", "Assign Judges to This Pairing", [this] {
-    t().PlacementMode = 55;
+    t().PlacementMode = kPlacementAfterPairing;
     handOver("frm5AutoJudge");
   });
   button("cmdHelp", "HELP", [this] {

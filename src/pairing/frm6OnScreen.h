@@ -36,7 +36,6 @@ class OnScreenBoardView : public QWidget {
   QLabel* teamLabel(int column, int row) const;
   // Where a team label lies: (column, row), or (-1, -1).
   std::pair<int, int> find(QObject* label) const;
-  const std::vector<QLabel*>& teamLabels() const { return team_; }
 
  Q_SIGNALS:
   void clicked(int column, int row);

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
-#include "data/Savers.h"
 #include "data/SaveOperation.h"
 #include "data/Win1252.h"
 
@@ -159,19 +158,11 @@ void frm6RatingsOptimum::back() {
 void frm6RatingsOptimum::accept() {
   Tournament& tr = t();
   const int division = tr.CurrentDivision;
-  auto saveDivision = [&] {
-    for (int team = 1; team <= kMaxEntity; ++team) {
-      if (tr.TeamDivision[team] != division || tr.StopScheduling[team] == 1 || Trim(tr.TeamName[team]).empty())
-        continue;
-      tr.CurrentTeam = static_cast<Int>(team);
-      SaveTeamResults(tr);
-    }
-  };
-  if (division >= 1 && division <= kMaxDivision && tr.DivisionSettings(division, 6) == 1) {
+  if (CellsFlighted(tr, division)) {
     dialogs().message(kFlightedCellsMessage, Icon::Critical);
     // The teams are scheduled for all presets: the pairing is kept, so it is stored.
     SaveOperation save(tr);
-    saveDivision();
+    SaveCellTeams(tr, division);
     save.commit();
     accepted_ = true;
     returnToMenu();
@@ -181,19 +172,10 @@ void frm6RatingsOptimum::accept() {
   SaveOperation save(tr);
   applyTypedRooms();
   AssignCellRoundRooms(tr);
-  saveDivision();
+  SaveCellTeams(tr, division);
   save.commit();
   accepted_ = true;
-  char system = Col(tr.TournLines[15], division);
-  tr.PlacementMode = 45;
-  if (system == '3') {
-    tr.CurrentRound = 1;
-    tr.ScreenFlag = 1;
-    tr.RebuildFlag = 1;
-    handOver("frm5Display9");
-  } else {
-    handOver("frm5AutoJudge");
-  }
+  handOver(JudgePlacementAfterCells(tr, division));
 }
 
 void frm6RatingsOptimum::saveOnUnload() {

@@ -127,8 +127,7 @@ void SaveDisplayRound(Tournament& t, int d, int r, bool stoppedToo) {
   }
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!saved(team)) continue;
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   save.commit();
 }
@@ -184,8 +183,7 @@ void ClearDebate(Tournament& t, int a, int r, bool room) {
     if (!IsEntity(team)) continue;
     for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(team, r, s) = 0;
     if (room) t.DebateRoom(team, r) = 0;
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   save.commit();
 }

@@ -35,8 +35,7 @@ bool IsPresent(const Tournament& t, int j) {
 
 void SaveTeam(Tournament& t, int team) {
   if (!IsEntity(team)) return;
-  t.CurrentTeam = static_cast<Int>(team);
-  SaveTeamResults(t);
+  SaveTeamResults(t, team);
 }
 void SetSlot(Tournament& t, int team, int slot, int judge) {
   if (IsEntity(team)) t.BallotJudge(team, t.CurrentRound, slot) = static_cast<Int>(judge);

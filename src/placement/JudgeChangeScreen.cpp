@@ -163,7 +163,7 @@ void JudgeChangeScreen::activate() {
     tt.ChangeJudgeCaller = tt.CallerCode;
     tt.PendingDebateTeam = 0;
     // The schedule display's judge cells open the screen with every fitting judge listed.
-    if (shape_.system == System::Pref && tt.CallerCode == 20) tt.ScreenOption = 1;
+    if (shape_.system == System::Pref && tt.CallerCode == kCallerDisplay) tt.ScreenOption = 1;
   }
   switch (shape_.system) {
     case System::Pref:
@@ -381,11 +381,11 @@ frm5ChangeJudgePref::frm5ChangeJudgePref(Session& s)
                           {"1 1 Judges ", 4},
                           {"1 2 Judges", 5},
                           {"2 1 Judges", 6}},
-                         22,
+                         kCallerChangeJudgePref,
                          true}) {}
 
 std::string frm5ChangeJudgePref::defaultReturn() {
-  return t().CallerCode == 23 ? "frm5Display3" : "frm5Display1";
+  return t().CallerCode == kCallerDisplay3 ? "frm5Display3" : "frm5Display1";
 }
 
 frm5ChangeJudgeRating::frm5ChangeJudgeRating(Session& s)
@@ -396,7 +396,7 @@ frm5ChangeJudgeRating::frm5ChangeJudgeRating(Session& s)
                           {"C Judges Only", 3},
                           {"Show Judges Who Fit Regardless of Rating", 0},
                           {"K Judges Only", 4}},
-                         21,
+                         kCallerChangeJudgeRating,
                          false}) {}
 
 namespace {
@@ -420,7 +420,7 @@ frm5ChangeJudgeAPDA::frm5ChangeJudgeAPDA(Session& s)
                           {"7", 7},
                           {"8", 8},
                           {"9", 9}},
-                         1021,
+                         kCallerChangeJudgeApda,
                          false}) {}
 
 std::string frm5ChangeJudgeAPDA::defaultReturn() { return RatingReturn(t()); }
@@ -445,7 +445,7 @@ frm5ChangeJudge9::frm5ChangeJudge9(Session& s)
                           {"3 3 Judges", 3},
                           {"4 4 Judges", 4},
                           {"5 5 Judges", 5}},
-                         1022,
+                         kCallerChangeJudge9,
                          false}) {}
 
 KALV_REGISTER_SCREEN(frm5ChangeJudgePref)

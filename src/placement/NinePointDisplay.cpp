@@ -85,7 +85,7 @@ void RebuildPrefRows(Tournament& t, int d, int r) {
   CountJudgedRounds(t, r, held, 1, true);
   for (int j = 1; j <= LastJudge(t); ++j)
     if (held > r && t.PrelimAvailability(j, held) != 1) t.WorkTable(j, kMissesLastRound) = 1;
-  if (t.PlacementMode == 55)
+  if (t.PlacementMode == kPlacementAfterPairing)
     // The standings' losses go to the losses row, which the brackets read;
     // the wins row keeps the ballots won.
     for (int team = 1; team <= LastTeam(t); ++team)
@@ -152,8 +152,7 @@ void SaveDivisionTeams(Tournament& t, int d) {
   WriteTransaction save;
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!TeamScheduledIn(t, team, d) || !TeamNamed(t, team)) continue;
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   save.commit();
 }

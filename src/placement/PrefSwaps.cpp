@@ -129,8 +129,7 @@ void SaveSwappedRound(Tournament& t, int d, int r, const std::vector<int>& chang
     const bool written =
         t.TeamDivision[team] == d && TeamNamed(t, team) && (stoppedToo || t.StopScheduling[team] != 1);
     if (written) continue;
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   save.commit();
 }

@@ -126,7 +126,7 @@ frm5AutoJudge::frm5AutoJudge(Session& s) : KalvScreen(s, "frm5AutoJudge", "Autom
   });
   connect(existing_, &QButtonGroup::idClicked, this, [this](int id) { t().SelectedIndex = id == 1 ? 1 : 0; });
   connect(proceedButton, &QPushButton::clicked, this, [this] { proceed(); });
-  connect(help, &QPushButton::clicked, this, [this] { openHelp(18); });
+  connect(help, &QPushButton::clicked, this, [this] { openHelp(kCallerAutoJudges); });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
   connect(district_, &QPushButton::clicked, this, [this] { handOver("frm5District1"); });
 
@@ -142,7 +142,8 @@ void frm5AutoJudge::init() {
   if (tt.CurrentDivision < 1 || tt.CurrentDivision > kMaxDivision) tt.CurrentDivision = 1;
   if (tt.DivisionCount == 1) tt.CurrentDivision = 1;
   const int mode = tt.PlacementMode;
-  const bool locked = mode == 55 || mode == 45 || mode == 35;
+  const bool locked =
+      mode == kPlacementAfterPairing || mode == kPlacementAfterRatingCells || mode == kPlacementAllPresets;
   if (locked) {
     existing_->button(tt.SelectedIndex == 1 ? 1 : 0)->setChecked(true);
   } else {
@@ -151,7 +152,8 @@ void frm5AutoJudge::init() {
     tt.SelectedIndex = 0;
   }
   for (QAbstractButton* b : existing_->buttons()) b->setEnabled(!locked);
-  for (QAbstractButton* b : critical_->buttons()) b->setEnabled(!(mode == 45 || mode == 35));
+  for (QAbstractButton* b : critical_->buttons())
+    b->setEnabled(!(mode == kPlacementAfterRatingCells || mode == kPlacementAllPresets));
   divisions_->refresh();
   rounds_->refresh();
   for (QAbstractButton* b : rounds_->group()->buttons()) b->setEnabled(!locked);
@@ -214,12 +216,12 @@ void frm5AutoJudge::proceed() {
     returnToMenu();
     return;
   }
-  if (t().PlacementMode == 45) {
-    t().PlacementMode = 0;
+  if (t().PlacementMode == kPlacementAfterRatingCells) {
+    t().PlacementMode = kPlacementFromMenu;
     returnToMenu();
     return;
   }
-  if (t().PlacementMode != 35) t().PlacementMode = 55;
+  if (t().PlacementMode != kPlacementAllPresets) t().PlacementMode = kPlacementAfterPairing;
   handOver("frm5RoomAssignment");
 }
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "placement/FlightSwap.h"
@@ -16,12 +17,8 @@ namespace kalv {
 using namespace displays;
 using C = DisplayRow::Column;
 
-namespace {
-constexpr int kCallerOfDisplay = 20;
-}  // namespace
-
 frm5Display::frm5Display(Session& s)
-    : DisplayConsole(s, "frm5Display", "Display Schedule", kCallerOfDisplay, Kind::Schedule) {
+    : DisplayConsole(s, "frm5Display", "Display Schedule", kCallerDisplay, Kind::Schedule) {
   QVBoxLayout* outer;
   QHBoxLayout* top = beginPage(outer);
   addScheduleFrames(top);
@@ -57,7 +54,7 @@ void frm5Display::setDisplayFonts() { fixMarkColumns({{C::Jud2, C::Jud3}, {C::Ju
 
 void frm5Display::roundChosen() {
   Tournament& tt = t();
-  if (tt.CurrentRound == 9 && Col(tt.TournLines[10], 9) == 'Q') {
+  if (tt.CurrentRound == kQuadsRound && TournamentPlaysQuads(tt)) {
     handOver("frm5DisplayQ");
     return;
   }

@@ -23,7 +23,6 @@ using namespace displays;
 using PrefCol = PrefRowText::Column;
 
 namespace {
-constexpr int kCallerOfDisplay1 = 93;
 // "Schedule" options 4-10 and the filter each stands for.
 struct ScheduleOption {
   int index;
@@ -46,7 +45,7 @@ constexpr CategoryOption kCategories[] = {
 };
 }  // namespace
 
-frm5Display1::frm5Display1(Session& s) : DisplayConsole(s, "frm5Display1", "Display Schedule", kCallerOfDisplay1) {
+frm5Display1::frm5Display1(Session& s) : DisplayConsole(s, "frm5Display1", "Display Schedule", kCallerDisplay1) {
   QWidget* body = page();
   QVBoxLayout* outer;
   QHBoxLayout* top = beginPage(outer);

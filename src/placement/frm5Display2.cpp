@@ -13,11 +13,7 @@ namespace kalv {
 using namespace displays;
 using C = DisplayRow::Column;
 
-namespace {
-constexpr int kCallerOfDisplay2 = 1001;
-}  // namespace
-
-frm5Display2::frm5Display2(Session& s) : DisplayConsole(s, "frm5Display2", "Display NCFL Round", kCallerOfDisplay2) {
+frm5Display2::frm5Display2(Session& s) : DisplayConsole(s, "frm5Display2", "Display NCFL Round", kCallerDisplay2) {
   QWidget* body = page();
   QVBoxLayout* outer;
   QHBoxLayout* top = beginPage(outer);

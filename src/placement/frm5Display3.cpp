@@ -30,7 +30,6 @@ using BoardCol = BoardRowText::Column;
 
 namespace {
 
-constexpr int kCallerOfDisplay3 = 23;
 constexpr int kBoardRed = 255;
 constexpr int kBoardYellow = 0x00FFFF;  // BGR
 
@@ -80,7 +79,7 @@ int OneJudgeClass(int id) {
 }  // namespace
 
 frm5Display3::frm5Display3(Session& s)
-    : DisplayConsole(s, "frm5Display3", "Display Schedule", kCallerOfDisplay3) {
+    : DisplayConsole(s, "frm5Display3", "Display Schedule", kCallerDisplay3) {
   QWidget* body = page();
   auto* outer = new QVBoxLayout(body);
   auto* top = new QHBoxLayout;
@@ -176,7 +175,7 @@ frm5Display3::frm5Display3(Session& s)
   auto* paging = new QHBoxLayout;
   addPaging(paging, this, "Up Twelve", "Down Twelve");
   leave->addLayout(paging, 1, 3);
-  leave->addWidget(makeButton(this, "cmdHelp", "HELP", [this] { openHelp(kCallerOfDisplay3); }), 1, 4);
+  leave->addWidget(makeButton(this, "cmdHelp", "HELP", [this] { openHelp(kCallerDisplay3); }), 1, 4);
   leave->addWidget(makeButton(this, "cmdMainMenu", "Main Menu", [this] { returnToMenu(); }), 1, 5);
   pinBelow(leave);
 

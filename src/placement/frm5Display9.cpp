@@ -26,12 +26,8 @@ namespace kalv {
 using namespace displays;
 using L = PrefLine::Column;
 
-namespace {
-constexpr int kCallerOfDisplay9 = 1093;
-}  // namespace
-
 frm5Display9::frm5Display9(Session& s)
-    : DisplayConsole(s, "frm5Display9", "Assign Judges for a 1-9 Mutual Preference System", kCallerOfDisplay9) {
+    : DisplayConsole(s, "frm5Display9", "Assign Judges for a 1-9 Mutual Preference System", kCallerDisplay9) {
   QWidget* body = page();
   QVBoxLayout* outer;
   QHBoxLayout* top = beginPage(outer);

@@ -183,7 +183,7 @@ void frm5ExtraView::clickLine(int k) {
 void frm5ExtraView::saveAndReturn() {
   Tournament& tt = t();
   tt.ScreenFlag = 0;
-  if (tt.CallerCode == 23) {
+  if (tt.CallerCode == kCallerDisplay3) {
     handOver("frm5Display3");
     return;
   }

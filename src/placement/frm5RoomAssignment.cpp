@@ -58,7 +58,7 @@ void frm5RoomAssignment::init() {
   if (tt.CurrentRound < 1 || tt.CurrentRound > kMaxRound) tt.CurrentRound = 1;
   if (tt.CurrentDivision < 1 || tt.CurrentDivision > kMaxDivision) tt.CurrentDivision = 1;
   how_->button(0)->setChecked(true);
-  const bool locked = tt.PlacementMode == 55;
+  const bool locked = tt.PlacementMode == kPlacementAfterPairing;
   existing_->button(locked && tt.SelectedIndex == 1 ? 1 : 0)->setChecked(true);
   for (QAbstractButton* b : existing_->buttons()) b->setEnabled(!locked);
   divisions_->refresh();

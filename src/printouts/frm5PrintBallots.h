@@ -23,7 +23,6 @@ class frm5PrintBallots : public KalvScreen {
 
   // The choices of the controls as the pages read them.
   BallotOptions options() const;
-  const BallotSources& sources() const { return sources_; }
 
  private:
   void initOptions();

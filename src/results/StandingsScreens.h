@@ -1,12 +1,13 @@
 #pragma once
-// What the standings screens share: the round scan that sets their
-// "Thru Round?" default, and the making of their controls.
+// What the standings screens share: the making of their controls (the round
+// scan that sets their "Thru Round?" default is in StandingsLines).
 
 #include <QString>
 #include <functional>
 #include <vector>
 
 #include "data/Tournament.h"
+#include "results/StandingsLines.h"
 #include "printouts/PrintScreenControls.h"
 
 class QAbstractButton;
@@ -25,18 +26,8 @@ class RoundFrame;
 
 namespace kalv::results {
 
-// Sets CurrentDivision to 1 when there is one division or it lies outside
-// 1-4; then scans rounds 1-9 for the division's first-listed teams:
-// CurrentRound becomes the last round with one, ThroughRound the last round
-// in which one has first-ballot first-speaker points. With `firstTeamOnly`
-// only the lowest-numbered such team of a round is looked at (dropped teams
-// included); otherwise every team that is not dropped. Rounds left outside
-// 1-9 become 1.
-void ScanRounds(Tournament& t, bool firstTeamOnly);
-
-// The "Thru Round?" frames: a RoundFrame whose choice is ThroughRound. A
-// click set CurrentRound; it goes back to the round the scan gave.
-void ThroughRoundChosen(Tournament& t, int round, Int scannedRound);
+// The "Thru Round?" frames: a RoundFrame whose choice is ThroughRound (the
+// round scan and the choice itself are in StandingsLines).
 void ShowThroughRound(RoundFrame* frame, const Tournament& t);
 
 // Selects the box's whole text whenever it gets the focus.

@@ -52,7 +52,7 @@ frm6SpeakerOrder::frm6SpeakerOrder(Session& s) : KalvScreen(s, "frm6SpeakerOrder
   });
   connect(proceed, &QPushButton::clicked, this, [this] { this->proceed(); });
   connect(display, &QPushButton::clicked, this, [this] {
-    t().CallerCode = 102;
+    t().CallerCode = kCallerSpeakerOrder;
     t().TopRow = 1;
       handOver("frmResDisplay");
   });

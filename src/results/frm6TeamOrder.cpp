@@ -178,7 +178,7 @@ void frm6TeamOrder::proceed() {
 }
 
 void frm6TeamOrder::display() {
-  t().CallerCode = 101;
+  t().CallerCode = kCallerTeamOrder;
   seed();
   t().TopRow = 1;
   handOver("frmResDisplay");

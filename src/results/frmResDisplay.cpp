@@ -69,7 +69,7 @@ frmResDisplay::frmResDisplay(Session& s) : KalvScreen(s, "frmResDisplay", "Conte
 }
 
 std::string frmResDisplay::CaptionFor(const Tournament& t) {
-  std::string caption = t.CallerCode == 102 ? "Speaker" : "Prelim Contestants";
+  std::string caption = t.CallerCode == kCallerSpeakerOrder ? "Speaker" : "Prelim Contestants";
   if (t.DivisionCount == 1) return caption;
   static const char* const kWords[] = {"One", "Two", "Three", "Four"};
   const int d = t.CurrentDivision;

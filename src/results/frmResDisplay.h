@@ -32,7 +32,7 @@ class frmResDisplay : public KalvScreen {
   std::array<QString, 6> row(int r) const;
 
  private:
-  bool teamMode() { return t().CallerCode != 102; }
+  bool teamMode() { return t().CallerCode != kCallerSpeakerOrder; }
   int count();
   void fillTeam(int row, int team, int place);
   bool fillSpeaker(int row, int place);

@@ -6,7 +6,7 @@
 
 namespace kalv {
 
-frmSetup10::frmSetup10(Session& s) : SetupScreen(s, 10, kSetupCaptions[10], 16) {
+frmSetup10::frmSetup10(Session& s) : SetupScreen(s, 10, kSetupCaptions[10], kCallerSetupFinances) {
   static const char* labels[] = {"Amount Per Round to Be Paid to Hired Judges", "Entry Fee Per Team in Division 1",
                                  "Entry Fee Per Team in Division 2", "Entry Fee Per Team in Division 3",
                                  "Entry Fee Per Team in Division 4"};

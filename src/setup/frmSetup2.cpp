@@ -58,7 +58,7 @@ QButtonGroup* pair(QWidget* parent, QLayout* layout, const QString& name, int fi
 
 }  // namespace
 
-frmSetup2::frmSetup2(Session& s) : SetupScreen(s, 2, kSetupCaptions[2], 8) {
+frmSetup2::frmSetup2(Session& s) : SetupScreen(s, 2, kSetupCaptions[2], kCallerSetupDivisions) {
   auto* grid = new QGridLayout;
   for (int d = 1; d <= 4; ++d) {
     Division& v = div_[d - 1];

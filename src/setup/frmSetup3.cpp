@@ -20,7 +20,7 @@ inline constexpr const char* kDelayLabel =
     "seconds to view each bracket.  Enter the number of seconds between 2 and 20:";
 }  // namespace
 
-frmSetup3::frmSetup3(Session& s) : SetupScreen(s, 3, kSetupCaptions[3], 9) {
+frmSetup3::frmSetup3(Session& s) : SetupScreen(s, 3, kSetupCaptions[3], kCallerSetupMatching) {
   static const char* frameCaptions[] = {"Division One", "DivisionTwo", "DivisionThree", "Division Four"};
   for (int d = 1; d <= 4; ++d) {
     auto* frame = makeFrame(QStringLiteral("frmDiv%1").arg(d), frameCaptions[d - 1]);

@@ -8,7 +8,7 @@
 
 namespace kalv {
 
-frmSetup4::frmSetup4(Session& s) : SetupScreen(s, 4, kSetupCaptions[4], 10) {
+frmSetup4::frmSetup4(Session& s) : SetupScreen(s, 4, kSetupCaptions[4], kCallerSetupBrackets) {
   auto* frame = makeFrame("frmSystem", "");
   auto* lay = new QVBoxLayout(frame);
   radPull = new QButtonGroup(frame);

@@ -10,7 +10,7 @@
 
 namespace kalv {
 
-frmSetup5::frmSetup5(Session& s) : SetupScreen(s, 5, kSetupCaptions[5], 11) {
+frmSetup5::frmSetup5(Session& s) : SetupScreen(s, 5, kSetupCaptions[5], kCallerSetupTieBreakers) {
   static const char* ordinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"};
   auto* row = new QHBoxLayout;
   auto list = [&](bool speakers) {

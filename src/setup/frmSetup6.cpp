@@ -21,7 +21,7 @@ inline constexpr const char* kSimultaneityLabel =
     "complete the instructions in Setup Screen 7 (the next Setup Screen).";
 }  // namespace
 
-frmSetup6::frmSetup6(Session& s) : SetupScreen(s, 6, kSetupCaptions[6], 12) {
+frmSetup6::frmSetup6(Session& s) : SetupScreen(s, 6, kSetupCaptions[6], kCallerSetupElimRound) {
   auto* frame = makeFrame("frmSelectFirst",
                           "First Elimination Round in Each Division (Enter a Single Letter for Each Active Division)");
   auto* grid = new QGridLayout(frame);

@@ -17,7 +17,7 @@ inline constexpr const char* kElimBlockDirections =
     "time.";
 }  // namespace
 
-frmSetup7::frmSetup7(Session& s) : SetupScreen(s, 7, kSetupCaptions[7], 13) {
+frmSetup7::frmSetup7(Session& s) : SetupScreen(s, 7, kSetupCaptions[7], kCallerSetupElimBlocks) {
   renameChainButtons("Command1", "Command3", "Command2");
   static const char* frameNames[] = {"frmDiv1", "frmDiv2", "frmDiv3", "Frame4"};
   for (int d = 1; d <= 4; ++d) {

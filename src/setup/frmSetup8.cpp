@@ -7,7 +7,7 @@
 
 namespace kalv {
 
-frmSetup8::frmSetup8(Session& s) : SetupScreen(s, 8, kSetupCaptions[8], 14) {
+frmSetup8::frmSetup8(Session& s) : SetupScreen(s, 8, kSetupCaptions[8], kCallerSetupRegions) {
   auto* frame = makeFrame("frmNfrmName", "Name Geographic Regions Applicable to Your Tournament (optional)");
   auto* columns = new QHBoxLayout(frame);
   auto* left = new QFormLayout;

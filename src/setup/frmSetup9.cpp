@@ -9,7 +9,7 @@
 
 namespace kalv {
 
-frmSetup9::frmSetup9(Session& s) : SetupScreen(s, 9, kSetupCaptions[9], 15) {
+frmSetup9::frmSetup9(Session& s) : SetupScreen(s, 9, kSetupCaptions[9], kCallerSetupJudgeSystem) {
   static const char* frameNames[] = {"frmDiv1", "frmDiv2", "frmDiv3", "Frame4"};
   QStringList captions;
   for (const char* c : kJudgeSystemCaptions) captions << c;

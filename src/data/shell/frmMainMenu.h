@@ -25,7 +25,6 @@ class frmMainMenu : public KalvScreen {
   QAction* action(const std::string& control) const;
   QLabel* label(int i) const { return label1_[static_cast<std::size_t>(i)]; }
   QLabel* divisionLabel(int i) const { return labDiv_[static_cast<std::size_t>(i)]; }
-  QMenuBar* menuBar() const { return menuBar_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -125,11 +125,11 @@ frm7ElimBallotLabels::frm7ElimBallotLabels(Session& s)
 
 const char* frm7ElimBallotLabels::judgeScreenOf(int code) {
   switch (code) {
-    case 1: return "frm7SchedJudgesRest";
-    case 2: return "frm7SchedJudgesDoub";
-    case 3: return "frm7SchedJudgesTrip";
-    case 4: return "frm7SchedJudgesRestJP";
-    case 5: return "frm7SchedJudgesDoubJP";
+    case kElimScreenRest: return "frm7SchedJudgesRest";
+    case kElimScreenDoub: return "frm7SchedJudgesDoub";
+    case kElimScreenTrip: return "frm7SchedJudgesTrip";
+    case kElimScreenRestJP: return "frm7SchedJudgesRestJP";
+    case kElimScreenDoubJP: return "frm7SchedJudgesDoubJP";
     default: return "";
   }
 }
