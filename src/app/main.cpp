@@ -7,9 +7,9 @@
 #include <QTimer>
 
 #include "data/RecordFile.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Win1252.h"
-#include "data/shell/frm0DataLoad.h"
+#include "data/shell/screens/frm0DataLoad.h"
 
 namespace {
 

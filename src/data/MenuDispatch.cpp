@@ -3,7 +3,7 @@
 #include <map>
 
 #include "data/Codec.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
 

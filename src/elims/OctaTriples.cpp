@@ -9,7 +9,7 @@
 
 #include "data/Codec.h"
 #include "data/PageHeaders.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Win1252.h"
 #include "data/print/Printer.h"
 #include "elims/ElimPanelEngine.h"

@@ -1,4 +1,4 @@
-#include "exchange/AbbrevTable.h"
+#include "entry/AbbrevTable.h"
 
 #include <algorithm>
 #include <iterator>

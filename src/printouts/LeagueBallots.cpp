@@ -1,7 +1,7 @@
 // The league ballot pass: the walk over the ballot list, the judge range
 // and the facts of each ballot; and the public forum pages.
 
-#include "ballots/LeagueBallots.h"
+#include "printouts/LeagueBallots.h"
 
 #include "data/Codec.h"
 #include "printouts/BallotPen.h"

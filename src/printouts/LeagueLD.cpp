@@ -1,6 +1,6 @@
 // The Lincoln-Douglas league ballot page.
 
-#include "ballots/LeagueBallots.h"
+#include "printouts/LeagueBallots.h"
 #include "printouts/BallotPen.h"
 
 namespace kalv {

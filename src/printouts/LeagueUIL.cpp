@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include "ballots/LeagueBallots.h"
+#include "printouts/LeagueBallots.h"
 #include "data/Win1252.h"
 #include "printouts/BallotPen.h"
 

@@ -4,7 +4,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/SaveOperation.h"
 #include "results/StandingsLines.h"
 

@@ -10,7 +10,7 @@
 #include "../entry/ScreenDriver.h"
 #include "BallotFixture.h"
 #include "QtPrint.h"
-#include "ballots/frm5BallotEntryB.h"
+#include "ballots/screens/frm5BallotEntryB.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
 #include "data/MenuDispatch.h"

@@ -16,7 +16,7 @@
 #include "QtPrint.h"
 #include "LoopbackCertificate.h"
 #include "ballots/WebBallots.h"
-#include "ballots/frm5BallotEntryB.h"
+#include "ballots/screens/frm5BallotEntryB.h"
 #include "data/MenuDispatch.h"
 
 namespace kalv::test {

@@ -9,8 +9,8 @@
 #include "data/MenuDispatch.h"
 #include "entry/JudgeCard.h"
 #include "entry/RegistrationSheet.h"
-#include "entry/frm4RegistrationShow.h"
-#include "entry/frm5JudgeCards.h"
+#include "entry/screens/frm4RegistrationShow.h"
+#include "entry/screens/frm5JudgeCards.h"
 
 namespace kalv::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "data/Loader.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/shell/StartUp.h"
 
 #include <functional>

@@ -11,7 +11,7 @@
 #include "data/Codec.h"
 #include "data/FileSet.h"
 #include "data/MenuDispatch.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 using namespace kalv;
 using namespace kalv::test;

@@ -13,7 +13,7 @@
 
 #include "PdfText.h"
 #include "Support.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Win1252.h"
 #include "data/print/PagedBackend.h"
 #include "data/print/PrinterSource.h"

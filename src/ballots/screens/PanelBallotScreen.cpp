@@ -1,4 +1,4 @@
-#include "ballots/PanelBallotScreen.h"
+#include "ballots/screens/PanelBallotScreen.h"
 
 #include <QApplication>
 #include <QButtonGroup>

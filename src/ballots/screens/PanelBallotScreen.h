@@ -8,7 +8,7 @@
 
 #include "ballots/PanelBallot.h"
 #include "ballots/PanelKeys.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "ballots/frm5BallotEntryB.h"
+#include "ballots/screens/frm5BallotEntryB.h"
 
 #include <QApplication>
 #include <QButtonGroup>

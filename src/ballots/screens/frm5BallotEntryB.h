@@ -6,7 +6,7 @@
 #include <array>
 
 #include "ballots/SingleBallot.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 #include <QApplication>
 #include <QButtonGroup>

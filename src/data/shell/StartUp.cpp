@@ -2,7 +2,7 @@
 
 #include "data/FileSet.h"
 #include "data/Loader.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 namespace kalv {
 

@@ -1,4 +1,4 @@
-#include "elims/EPrefScreens.h"
+#include "elims/screens/EPrefScreens.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -12,7 +12,7 @@
 #include "data/print/PrinterSource.h"
 #include "elims/EPrefImport.h"
 #include "elims/EPrefPrint.h"
-#include "entry/EntryScreen.h"
+#include "entry/screens/EntryScreen.h"
 
 namespace kalv {
 

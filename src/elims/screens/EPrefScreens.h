@@ -6,7 +6,7 @@
 #include <array>
 
 #include "elims/EPrefSheets.h"
-#include "entry/PrefSheetPage.h"
+#include "entry/screens/PrefSheetPage.h"
 
 class QGridLayout;
 

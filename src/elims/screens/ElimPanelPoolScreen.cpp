@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
-#include "data/LabelClick.h"
-#include "data/Screen.h"
+#include "data/screens/LabelClick.h"
+#include "data/screens/Screen.h"
 #include "data/Win1252.h"
-#include "data/print/ScreenImage.h"
+#include "data/print/screens/ScreenImage.h"
 #include "elims/ElimPanelPool.h"
 
 namespace kalv {

@@ -1,4 +1,4 @@
-#include "elims/ElimPanelScreen.h"
+#include "elims/screens/ElimPanelScreen.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "data/LabelClick.h"
-#include "data/Screen.h"
+#include "data/screens/LabelClick.h"
+#include "data/screens/Screen.h"
 #include "elims/ElimPanelEngine.h"
 
 class QAbstractButton;

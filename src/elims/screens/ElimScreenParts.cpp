@@ -1,11 +1,11 @@
-#include "elims/ElimScreenParts.h"
+#include "elims/screens/ElimScreenParts.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 
 #include "data/Tournament.h"
 #include "elims/ElimBracket.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv::elims {
 

@@ -1,7 +1,7 @@
 // The double and triple octafinal panel screens: the elimination panel
 // screen with 16 debates of five seats or 32 debates of three.
 
-#include "elims/ElimPanelScreen.h"
+#include "elims/screens/ElimPanelScreen.h"
 
 namespace kalv {
 

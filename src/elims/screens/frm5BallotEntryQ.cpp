@@ -1,4 +1,4 @@
-#include "elims/frm5BallotEntryQ.h"
+#include "elims/screens/frm5BallotEntryQ.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -16,7 +16,7 @@
 #include "data/QuadsModel.h"
 #include "elims/QuadsPrint.h"
 #include "elims/QuadsTriples.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

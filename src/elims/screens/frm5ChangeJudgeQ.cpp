@@ -1,4 +1,4 @@
-#include "elims/frm5ChangeJudgeQ.h"
+#include "elims/screens/frm5ChangeJudgeQ.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -16,7 +16,7 @@
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
 #include "data/Win1252.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "elims/QuadsRound.h"
 
 class QButtonGroup;

@@ -1,4 +1,4 @@
-#include "elims/frm5ChangeRoomsQ.h"
+#include "elims/screens/frm5ChangeRoomsQ.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -17,8 +17,8 @@
 #include "data/Win1252.h"
 #include "elims/QuadsRound.h"
 #include "placement/RoomChoices.h"
-#include "placement/RoomChangePage.h"
-#include "printouts/PrintScreenControls.h"
+#include "placement/screens/RoomChangePage.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QButtonGroup;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "elims/frm5DisplayQ.h"
+#include "elims/screens/frm5DisplayQ.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,10 +10,10 @@
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
 #include "data/Win1252.h"
-#include "data/print/ScreenImage.h"
+#include "data/print/screens/ScreenImage.h"
 #include "elims/QuadsPrint.h"
 #include "elims/QuadsRound.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

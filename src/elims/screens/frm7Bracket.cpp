@@ -1,4 +1,4 @@
-#include "elims/frm7Bracket.h"
+#include "elims/screens/frm7Bracket.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -15,8 +15,8 @@
 #include "elims/BracketEditor.h"
 #include "elims/ElimBracket.h"
 #include "elims/ElimPrintouts.h"
-#include "elims/ElimScreenParts.h"
-#include "printouts/PrintScreenControls.h"
+#include "elims/screens/ElimScreenParts.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -1,4 +1,4 @@
-#include "elims/frm7ChooseElim.h"
+#include "elims/screens/frm7ChooseElim.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
-#include "elims/ElimScreenParts.h"
-#include "printouts/PrintScreenControls.h"
+#include "elims/screens/ElimScreenParts.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

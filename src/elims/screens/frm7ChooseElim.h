@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QButtonGroup;
 

@@ -1,4 +1,4 @@
-#include "elims/frm7ElimResults.h"
+#include "elims/screens/frm7ElimResults.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,8 +12,8 @@
 #include "data/Codec.h"
 #include "elims/ElimBracket.h"
 #include "elims/ElimPrintouts.h"
-#include "elims/ElimScreenParts.h"
-#include "printouts/PrintScreenControls.h"
+#include "elims/screens/ElimScreenParts.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -2,7 +2,7 @@
 // "Print the Elim Result Sheet": the division, the reading copy of one
 // level and the list of judges on cards.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QButtonGroup;
 class QCheckBox;

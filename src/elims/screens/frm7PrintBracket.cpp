@@ -1,4 +1,4 @@
-#include "elims/frm7PrintBracket.h"
+#include "elims/screens/frm7PrintBracket.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -8,8 +8,8 @@
 
 #include "elims/BracketPrint.h"
 #include "elims/ElimBracket.h"
-#include "elims/ElimScreenParts.h"
-#include "printouts/PrintScreenControls.h"
+#include "elims/screens/ElimScreenParts.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

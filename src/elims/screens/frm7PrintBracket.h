@@ -2,7 +2,7 @@
 // "Print the Current Elim Bracket": the division and the printout of its
 // bracket.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QButtonGroup;
 

@@ -1,4 +1,4 @@
-#include "elims/frm7Results.h"
+#include "elims/screens/frm7Results.h"
 
 #include <functional>
 
@@ -17,8 +17,8 @@
 #include "data/Codec.h"
 #include "data/SaveOperation.h"
 #include "elims/ElimBracket.h"
-#include "elims/ElimScreenParts.h"
-#include "printouts/PrintScreenControls.h"
+#include "elims/screens/ElimScreenParts.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "data/LabelClick.h"
-#include "data/Screen.h"
+#include "data/screens/LabelClick.h"
+#include "data/screens/Screen.h"
 
 class QAbstractButton;
 class QButtonGroup;

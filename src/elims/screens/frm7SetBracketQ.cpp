@@ -1,4 +1,4 @@
-#include "elims/frm7SetBracketQ.h"
+#include "elims/screens/frm7SetBracketQ.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -13,7 +13,7 @@
 #include "data/EntityRanges.h"
 #include "data/Win1252.h"
 #include "elims/QuadsRound.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -1,4 +1,4 @@
-#include "entry/BlockScreens.h"
+#include "entry/screens/BlockScreens.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

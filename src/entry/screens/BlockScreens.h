@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "entry/Blocks.h"
-#include "entry/PrefScreen.h"
+#include "entry/screens/PrefScreen.h"
 
 class QGroupBox;
 class QVBoxLayout;

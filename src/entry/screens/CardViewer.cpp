@@ -1,4 +1,4 @@
-#include "entry/CardViewer.h"
+#include "entry/screens/CardViewer.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

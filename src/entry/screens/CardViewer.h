@@ -3,7 +3,7 @@
 // until their own button closes them, and their search box acts on Enter
 // and selects its text when it gets the focus.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QLineEdit;
 

@@ -1,4 +1,4 @@
-#include "entry/EntryScreen.h"
+#include "entry/screens/EntryScreen.h"
 
 #include <QApplication>
 #include <QButtonGroup>

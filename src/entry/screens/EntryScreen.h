@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "entry/EntryCommon.h"
 #include "entry/RecordFrame.h"
 

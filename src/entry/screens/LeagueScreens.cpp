@@ -1,4 +1,4 @@
-#include "entry/LeagueScreens.h"
+#include "entry/screens/LeagueScreens.h"
 
 #include <QLabel>
 #include <QLineEdit>

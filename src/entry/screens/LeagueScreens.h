@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QLineEdit;
 

@@ -1,4 +1,4 @@
-#include "entry/PrefScreen.h"
+#include "entry/screens/PrefScreen.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -12,7 +12,7 @@
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
-#include "entry/EntryScreen.h"
+#include "entry/screens/EntryScreen.h"
 
 namespace kalv {
 

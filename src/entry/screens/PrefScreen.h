@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QLabel;
 class QLineEdit;

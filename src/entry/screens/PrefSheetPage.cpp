@@ -1,4 +1,4 @@
-#include "entry/PrefSheetPage.h"
+#include "entry/screens/PrefSheetPage.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "entry/PrefScreen.h"
+#include "entry/screens/PrefScreen.h"
 #include "entry/PrefSheetBase.h"
 
 class QButtonGroup;

@@ -1,4 +1,4 @@
-#include "entry/PrefSheetScreens.h"
+#include "entry/screens/PrefSheetScreens.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

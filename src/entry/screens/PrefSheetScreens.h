@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "entry/PrefSheetPage.h"
+#include "entry/screens/PrefSheetPage.h"
 #include "entry/PrefSheetFiles.h"
 #include "entry/PrefSheets.h"
 

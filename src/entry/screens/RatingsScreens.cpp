@@ -1,4 +1,4 @@
-#include "entry/RatingsScreens.h"
+#include "entry/screens/RatingsScreens.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "data/Win1252.h"
-#include "data/print/ScreenImage.h"
+#include "data/print/screens/ScreenImage.h"
 
 namespace kalv {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "entry/JudgePool.h"
-#include "entry/PrefScreen.h"
+#include "entry/screens/PrefScreen.h"
 #include "entry/Ratings.h"
 
 class QButtonGroup;

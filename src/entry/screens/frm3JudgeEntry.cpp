@@ -1,4 +1,4 @@
-#include "entry/frm3JudgeEntry.h"
+#include "entry/screens/frm3JudgeEntry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 // "Enter Judges Form": the judge editor's controls.
 
-#include "entry/EntryScreen.h"
+#include "entry/screens/EntryScreen.h"
 #include "entry/JudgeEntry.h"
 
 namespace kalv {

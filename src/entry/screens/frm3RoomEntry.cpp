@@ -1,4 +1,4 @@
-#include "entry/frm3RoomEntry.h"
+#include "entry/screens/frm3RoomEntry.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

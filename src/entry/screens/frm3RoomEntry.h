@@ -1,7 +1,7 @@
 #pragma once
 // "Enter Rooms Form": the room editor's controls.
 
-#include "entry/EntryScreen.h"
+#include "entry/screens/EntryScreen.h"
 #include "entry/RoomEntry.h"
 
 namespace kalv {

@@ -1,4 +1,4 @@
-#include "entry/frm3SchoolEntry.h"
+#include "entry/screens/frm3SchoolEntry.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

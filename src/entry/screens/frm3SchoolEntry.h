@@ -1,7 +1,7 @@
 #pragma once
 // "School Entry Form": the school editor's controls.
 
-#include "entry/EntryScreen.h"
+#include "entry/screens/EntryScreen.h"
 #include "entry/SchoolEntry.h"
 
 namespace kalv {

@@ -1,4 +1,4 @@
-#include "entry/frm3TabularEntry.h"
+#include "entry/screens/frm3TabularEntry.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // "Tabular Entry Format": one school with its contestants and judges on a page.
 
-#include "entry/EntryScreen.h"
+#include "entry/screens/EntryScreen.h"
 #include "entry/TabularEntry.h"
 
 class QLabel;

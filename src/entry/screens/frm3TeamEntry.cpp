@@ -1,4 +1,4 @@
-#include "entry/frm3TeamEntry.h"
+#include "entry/screens/frm3TeamEntry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 // "Enter Contestants": the contestant editor's controls.
 
-#include "entry/EntryScreen.h"
+#include "entry/screens/EntryScreen.h"
 #include "entry/TeamEntry.h"
 
 namespace kalv {

@@ -1,4 +1,4 @@
-#include "entry/frm4Change.h"
+#include "entry/screens/frm4Change.h"
 
 #include <algorithm>
 

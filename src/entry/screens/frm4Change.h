@@ -6,7 +6,7 @@
 #include <array>
 #include <map>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "entry/TeamCard.h"
 
 class QLineEdit;

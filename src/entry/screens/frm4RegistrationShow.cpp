@@ -1,4 +1,4 @@
-#include "entry/frm4RegistrationShow.h"
+#include "entry/screens/frm4RegistrationShow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

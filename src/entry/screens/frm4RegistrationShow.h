@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "entry/CardViewer.h"
+#include "entry/screens/CardViewer.h"
 #include "entry/RegistrationSheet.h"
 
 class QLabel;

@@ -1,4 +1,4 @@
-#include "entry/frm5JudgeCards.h"
+#include "entry/screens/frm5JudgeCards.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "exchange/EntryListScreen.h"
+#include "exchange/screens/EntryListScreen.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 // each, and the way to the Joy of Tournaments upload. The screen stays open
 // after an upload, so the lists can be loaded one after another.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 namespace kalv {
 

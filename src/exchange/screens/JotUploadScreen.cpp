@@ -1,4 +1,4 @@
-#include "exchange/JotUploadScreen.h"
+#include "exchange/screens/JotUploadScreen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

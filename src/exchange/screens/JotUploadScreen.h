@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "exchange/JotExport.h"
 
 class QCheckBox;

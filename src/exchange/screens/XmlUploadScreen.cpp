@@ -1,4 +1,4 @@
-#include "exchange/XmlUploadScreen.h"
+#include "exchange/screens/XmlUploadScreen.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,7 +10,7 @@
 
 #include "data/RecordFile.h"
 #include "data/Win1252.h"
-#include "data/maint/MaintWidgets.h"
+#include "data/maint/screens/MaintWidgets.h"
 #include "exchange/XmlUpload.h"
 
 namespace kalv {

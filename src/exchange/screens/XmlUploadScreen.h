@@ -2,7 +2,7 @@
 // "Universal Data Structure Internet Upload Interface": the full upload of an
 // XML exchange file and the update of the judge preferences alone.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "exchange/XmlUpload.h"
 
 class QCheckBox;

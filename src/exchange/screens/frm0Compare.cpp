@@ -1,4 +1,4 @@
-#include "exchange/frm0Compare.h"
+#include "exchange/screens/frm0Compare.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -10,7 +10,7 @@
 #include "data/Records.h"
 #include "data/Win1252.h"
 #include "exchange/ResultCompare.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

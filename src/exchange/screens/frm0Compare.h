@@ -3,7 +3,7 @@
 // second results file PResult1.DAT of the data folder, one line per
 // difference in the list below the buttons.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QListWidget;
 

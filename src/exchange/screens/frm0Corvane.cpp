@@ -1,4 +1,4 @@
-#include "exchange/frm0Corvane.h"
+#include "exchange/screens/frm0Corvane.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "data/maint/MaintWidgets.h"
+#include "data/maint/screens/MaintWidgets.h"
 #include "data/print/Printer.h"
 #include "exchange/DatalinkInstructions.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -2,7 +2,7 @@
 // The datalink instruction screen and the upload screen it leads to. No menu
 // item opens them.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 namespace kalv {
 

@@ -1,4 +1,4 @@
-#include "exchange/frm0NCFCA_TextUpload.h"
+#include "exchange/screens/frm0NCFCA_TextUpload.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,8 +7,8 @@
 
 #include "data/RecordFile.h"
 #include "data/Sorts.h"
-#include "data/maint/MaintWidgets.h"
-#include "printouts/PrintScreenControls.h"
+#include "data/maint/screens/MaintWidgets.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

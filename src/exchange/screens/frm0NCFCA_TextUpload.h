@@ -3,7 +3,7 @@
 // judges or rooms replaced from a file of comma-separated lines, after which
 // the program ends so that the next start loads the new files.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "exchange/NcfcaUpload.h"
 
 namespace kalv {

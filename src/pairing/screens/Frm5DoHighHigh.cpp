@@ -1,4 +1,4 @@
-#include "pairing/Frm5DoHighHigh.h"
+#include "pairing/screens/Frm5DoHighHigh.h"
 
 #include <QPainter>
 #include <algorithm>

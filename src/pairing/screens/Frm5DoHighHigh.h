@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "pairing/Conflicts.h"
 #include "pairing/PowerMatchDisplay.h"
 

@@ -1,4 +1,4 @@
-#include "pairing/frm5AutoPreset.h"
+#include "pairing/screens/frm5AutoPreset.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

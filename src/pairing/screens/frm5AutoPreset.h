@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <array>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "pairing/PresetPairing.h"
 
 class QPushButton;

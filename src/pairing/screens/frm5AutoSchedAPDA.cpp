@@ -1,4 +1,4 @@
-#include "pairing/frm5AutoSchedAPDA.h"
+#include "pairing/screens/frm5AutoSchedAPDA.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "data/Win1252.h"
-#include "pairing/Frm5DoHighHigh.h"
-#include "pairing/frm5AutoSchedule.h"
+#include "pairing/screens/Frm5DoHighHigh.h"
+#include "pairing/screens/frm5AutoSchedule.h"
 
 namespace kalv {
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "pairing/ApdaScheduler.h"
 
 class QButtonGroup;

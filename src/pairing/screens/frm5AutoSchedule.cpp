@@ -1,4 +1,4 @@
-#include "pairing/frm5AutoSchedule.h"
+#include "pairing/screens/frm5AutoSchedule.h"
 
 #include <QApplication>
 #include <QButtonGroup>

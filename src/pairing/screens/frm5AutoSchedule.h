@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "pairing/RoundScheduler.h"
 
 class QButtonGroup;

@@ -1,4 +1,4 @@
-#include "pairing/frm5ChangeTeam.h"
+#include "pairing/screens/frm5ChangeTeam.h"
 
 #include <QEvent>
 #include <QGridLayout>

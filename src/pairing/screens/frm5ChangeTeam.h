@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "data/LabelClick.h"
-#include "data/Screen.h"
+#include "data/screens/LabelClick.h"
+#include "data/screens/Screen.h"
 #include "pairing/ChangeTeam.h"
 
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "pairing/frm5ManualSchedule.h"
+#include "pairing/screens/frm5ManualSchedule.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "data/LabelClick.h"
-#include "data/Screen.h"
+#include "data/screens/LabelClick.h"
+#include "data/screens/Screen.h"
 #include "pairing/ManualSchedule.h"
 
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "pairing/frm5UILPair.h"
+#include "pairing/screens/frm5UILPair.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // guard over an existing schedule, the draw of rounds 1 and 2, the two
 // round lists and the six report questions.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "pairing/UilPresets.h"
 
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "pairing/frm6OnScreen.h"
+#include "pairing/screens/frm6OnScreen.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

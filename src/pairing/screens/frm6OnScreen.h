@@ -10,8 +10,8 @@
 #include <array>
 #include <vector>
 
-#include "data/LabelClick.h"
-#include "data/Screen.h"
+#include "data/screens/LabelClick.h"
+#include "data/screens/Screen.h"
 #include "pairing/OnScreenBoard.h"
 
 class QLabel;

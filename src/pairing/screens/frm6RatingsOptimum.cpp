@@ -1,4 +1,4 @@
-#include "pairing/frm6RatingsOptimum.h"
+#include "pairing/screens/frm6RatingsOptimum.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "pairing/RatingCells.h"
 
 class QLabel;

@@ -1,4 +1,4 @@
-#include "placement/DisplayConsole.h"
+#include "placement/screens/DisplayConsole.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/Screen.h"
-#include "placement/DisplayGrid.h"
+#include "data/screens/Screen.h"
+#include "placement/screens/DisplayGrid.h"
 
 class QAbstractButton;
 class QBoxLayout;

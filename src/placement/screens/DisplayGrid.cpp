@@ -1,4 +1,4 @@
-#include "placement/DisplayGrid.h"
+#include "placement/screens/DisplayGrid.h"
 
 #include <QEvent>
 #include <QFont>
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "data/ScreenColours.h"
+#include "data/screens/ScreenColours.h"
 #include "data/Win1252.h"
 
 namespace kalv::displays {

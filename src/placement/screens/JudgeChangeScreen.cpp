@@ -1,4 +1,4 @@
-#include "placement/JudgeChangeScreen.h"
+#include "placement/screens/JudgeChangeScreen.h"
 
 #include <QApplication>
 #include <QButtonGroup>

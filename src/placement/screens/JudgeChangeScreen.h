@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/LabelClick.h"
-#include "data/Screen.h"
+#include "data/screens/LabelClick.h"
+#include "data/screens/Screen.h"
 #include "placement/JudgeChange.h"
 
 class QLabel;

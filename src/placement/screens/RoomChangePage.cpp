@@ -1,4 +1,4 @@
-#include "placement/RoomChangePage.h"
+#include "placement/screens/RoomChangePage.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

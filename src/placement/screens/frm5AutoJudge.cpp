@@ -1,4 +1,4 @@
-#include "placement/frm5AutoJudge.h"
+#include "placement/screens/frm5AutoJudge.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "placement/PlacementCommon.h"
 
 class QButtonGroup;

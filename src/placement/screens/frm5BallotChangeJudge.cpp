@@ -1,4 +1,4 @@
-#include "placement/frm5BallotChangeJudge.h"
+#include "placement/screens/frm5BallotChangeJudge.h"
 
 #include <QApplication>
 #include <QCheckBox>

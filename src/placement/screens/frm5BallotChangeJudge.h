@@ -2,7 +2,7 @@
 // "Change a Judge": opened over a ballot-entry screen, which stays open
 // beneath it and keeps the one-screen guard.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QCheckBox;
 class QLabel;

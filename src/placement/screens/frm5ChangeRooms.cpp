@@ -1,4 +1,4 @@
-#include "placement/frm5ChangeRooms.h"
+#include "placement/screens/frm5ChangeRooms.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -15,7 +15,7 @@
 #include "data/Codec.h"
 #include "data/Win1252.h"
 #include "placement/PlacementCommon.h"
-#include "placement/RoomChangePage.h"
+#include "placement/screens/RoomChangePage.h"
 
 namespace kalv {
 

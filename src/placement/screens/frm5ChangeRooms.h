@@ -1,7 +1,7 @@
 #pragma once
 // "Change Rooms": moves one debate of a round to another room by hand.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "placement/RoomChoices.h"
 
 class QButtonGroup;

@@ -1,4 +1,4 @@
-#include "placement/frm5Check.h"
+#include "placement/screens/frm5Check.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "placement/RoundCheck.h"
 
 class QLabel;

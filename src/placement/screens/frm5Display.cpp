@@ -1,4 +1,4 @@
-#include "placement/frm5Display.h"
+#include "placement/screens/frm5Display.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 // ratings: the debates of one division and round, 39 rows at a time, and the
 // console that opens the team, room and judge change screens.
 
-#include "placement/DisplayConsole.h"
-#include "placement/DisplayGrid.h"
+#include "placement/screens/DisplayConsole.h"
+#include "placement/screens/DisplayGrid.h"
 
 namespace kalv {
 

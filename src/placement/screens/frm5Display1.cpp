@@ -1,4 +1,4 @@
-#include "placement/frm5Display1.h"
+#include "placement/screens/frm5Display1.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,7 +13,7 @@
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
-#include "data/print/ScreenImage.h"
+#include "data/print/screens/ScreenImage.h"
 #include "placement/DisplayRows.h"
 #include "placement/PlacementCommon.h"
 

@@ -4,8 +4,8 @@
 // usage, regions and flights, and the console that places judges by passes,
 // improves them by swaps, erases and edits judges, rooms and flights.
 
-#include "placement/DisplayConsole.h"
-#include "placement/DisplayGrid.h"
+#include "placement/screens/DisplayConsole.h"
+#include "placement/screens/DisplayGrid.h"
 #include "placement/PrefDisplay.h"
 
 class QButtonGroup;

@@ -1,4 +1,4 @@
-#include "placement/frm5Display2.h"
+#include "placement/screens/frm5Display2.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 // the dioceses of their parties, and the console that opens the team, room
 // and NCFL judge change screens.
 
-#include "placement/DisplayConsole.h"
-#include "placement/DisplayGrid.h"
+#include "placement/screens/DisplayConsole.h"
+#include "placement/screens/DisplayGrid.h"
 
 namespace kalv {
 

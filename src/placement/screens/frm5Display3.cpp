@@ -1,4 +1,4 @@
-#include "placement/frm5Display3.h"
+#include "placement/screens/frm5Display3.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -16,7 +16,7 @@
 #include "data/Codec.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
-#include "data/print/ScreenImage.h"
+#include "data/print/screens/ScreenImage.h"
 #include "placement/BoardNdt.h"
 #include "placement/DisplayRows.h"
 #include "placement/BoardOptimisers.h"

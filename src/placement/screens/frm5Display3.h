@@ -3,8 +3,8 @@
 // debates of one round with their three judge seats, the preference marks,
 // regions and totals, and the placement passes of three-judge panels.
 
-#include "placement/DisplayConsole.h"
-#include "placement/DisplayGrid.h"
+#include "placement/screens/DisplayConsole.h"
+#include "placement/screens/DisplayGrid.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "placement/frm5Display9.h"
+#include "placement/screens/frm5Display9.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

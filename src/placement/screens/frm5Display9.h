@@ -2,8 +2,8 @@
 // "Assign Judges for a 1-9 Mutual Preference System": the schedule display
 // and judge placement console of a division on the nine-point scale.
 
-#include "placement/DisplayConsole.h"
-#include "placement/DisplayGrid.h"
+#include "placement/screens/DisplayConsole.h"
+#include "placement/screens/DisplayGrid.h"
 
 class QButtonGroup;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "placement/frm5District1.h"
+#include "placement/screens/frm5District1.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "placement/District.h"
 
 class QCheckBox;

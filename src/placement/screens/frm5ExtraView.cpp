@@ -1,4 +1,4 @@
-#include "placement/frm5ExtraView.h"
+#include "placement/screens/frm5ExtraView.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
-#include "data/ScreenColours.h"
+#include "data/screens/ScreenColours.h"
 #include "data/Win1252.h"
 #include "placement/ExtraJudges.h"
 #include "placement/PlacementCommon.h"

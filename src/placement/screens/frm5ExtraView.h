@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "placement/frm5ExtraView2.h"
+#include "placement/screens/frm5ExtraView2.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "data/Codec.h"
-#include "data/ScreenColours.h"
+#include "data/screens/ScreenColours.h"
 #include "data/Win1252.h"
 
 namespace kalv {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "placement/ExtraJudges2.h"
 
 class QLabel;

@@ -1,4 +1,4 @@
-#include "placement/frm5RoomAssignment.h"
+#include "placement/screens/frm5RoomAssignment.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // "Automatic Room Assignment": puts rooms on the debates of a round (or of
 // every leading preset round) and returns to the main menu.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QButtonGroup;
 

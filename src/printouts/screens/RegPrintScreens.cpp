@@ -1,4 +1,4 @@
-#include "printouts/RegPrintScreens.h"
+#include "printouts/screens/RegPrintScreens.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/print/Printer.h"
 
 class QAbstractButton;

@@ -1,4 +1,4 @@
-#include "printouts/frm2PrintConForm.h"
+#include "printouts/screens/frm2PrintConForm.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,7 +10,7 @@
 
 #include "data/Win1252.h"
 #include "printouts/ConflictForms.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

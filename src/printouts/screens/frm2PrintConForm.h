@@ -2,7 +2,7 @@
 // "Print Judge Conflict Forms": the division (or all) and the instruction
 // text of the judge conflict form.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "printouts/frm2PrintJPrior.h"
+#include "printouts/screens/frm2PrintJPrior.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -2,7 +2,7 @@
 // "Print Judge Priority for Use": the division (or all), the round (or all
 // rounds) and which judges to list.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "printouts/JudgePriority.h"
 
 class QButtonGroup;

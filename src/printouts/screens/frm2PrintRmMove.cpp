@@ -1,4 +1,4 @@
-#include "printouts/frm2PrintRmMove.h"
+#include "printouts/screens/frm2PrintRmMove.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 #include "printouts/RoomMoves.h"
 
 namespace kalv {

@@ -2,7 +2,7 @@
 // "Print Room Move Notices": the round, the order, the division (or all)
 // and whether the room now prints only its building code.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "printouts/frm2PrintSelSheet.h"
+#include "printouts/screens/frm2PrintSelSheet.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "data/Win1252.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "printouts/SelectionSheets.h"
 
 class QButtonGroup;

@@ -1,4 +1,4 @@
-#include "printouts/frm5PrintBallots.h"
+#include "printouts/screens/frm5PrintBallots.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,9 +18,9 @@
 #include "data/Codec.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
-#include "ballots/LeagueBallots.h"
+#include "printouts/LeagueBallots.h"
 #include "data/print/PrinterSource.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

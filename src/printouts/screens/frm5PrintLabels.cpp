@@ -1,4 +1,4 @@
-#include "printouts/frm5PrintLabels.h"
+#include "printouts/screens/frm5PrintLabels.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,7 +16,7 @@
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "printouts/BallotList.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -2,7 +2,7 @@
 // "Print Ballot Labels": division (or all), round, arrangement, start times,
 // sheet range and the two label position sliders kept in TOURN.DAT line 36.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "printouts/RoundLabels.h"
 
 class QButtonGroup;

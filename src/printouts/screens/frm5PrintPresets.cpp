@@ -1,4 +1,4 @@
-#include "printouts/frm5PrintPresets.h"
+#include "printouts/screens/frm5PrintPresets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

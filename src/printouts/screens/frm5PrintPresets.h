@@ -2,7 +2,7 @@
 // "Print Report on Preset Rounds": the division and the columns of the
 // preset round report.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "printouts/PresetReport.h"
 
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "printouts/frm5PrintTabSched.h"
+#include "printouts/screens/frm5PrintTabSched.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,7 +12,7 @@
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 #include "printouts/ScheduleText.h"
 
 namespace kalv {

@@ -2,7 +2,7 @@
 // "Print Tab Room Schedule": the tab room's copy of a round, the NDT pref
 // check, the pull-up check, the building list and the disk copy.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "printouts/TabSchedule.h"
 
 class QButtonGroup;

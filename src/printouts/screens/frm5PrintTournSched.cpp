@@ -1,4 +1,4 @@
-#include "printouts/frm5PrintTournSched.h"
+#include "printouts/screens/frm5PrintTournSched.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,7 +14,7 @@
 #include "data/Codec.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 #include "printouts/RoundSheets.h"
 #include "printouts/ScheduleText.h"
 

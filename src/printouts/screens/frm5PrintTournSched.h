@@ -3,7 +3,7 @@
 // bottom message (SchedBP.DAT), the notes marked for the round, the copies,
 // and the text copy SchedD1-4.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "printouts/ScheduleText.h"
 #include "printouts/TournSchedule.h"
 

@@ -1,4 +1,4 @@
-#include "results/RankingScreenParts.h"
+#include "results/screens/RankingScreenParts.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -12,10 +12,10 @@
 #include <cmath>
 
 #include "data/Codec.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Win1252.h"
-#include "printouts/PrintScreenControls.h"
-#include "results/StandingsScreens.h"
+#include "printouts/screens/PrintScreenControls.h"
+#include "results/screens/StandingsScreens.h"
 
 namespace kalv::results {
 

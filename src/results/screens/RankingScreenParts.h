@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Tournament.h"
 
 class QButtonGroup;

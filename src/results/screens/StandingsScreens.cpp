@@ -1,4 +1,4 @@
-#include "results/StandingsScreens.h"
+#include "results/screens/StandingsScreens.h"
 #include "data/QuadsModel.h"
 
 #include <QButtonGroup>
@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <QLineEdit>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv::results {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/Tournament.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 class QAbstractButton;
 class QButtonGroup;

@@ -1,4 +1,4 @@
-#include "results/frm6JudgeReport.h"
+#include "results/screens/frm6JudgeReport.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,7 +10,7 @@
 
 #include "data/print/PrinterSource.h"
 #include "results/JudgeReports.h"
-#include "results/StandingsScreens.h"
+#include "results/screens/StandingsScreens.h"
 
 namespace kalv {
 

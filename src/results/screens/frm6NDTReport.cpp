@@ -1,4 +1,4 @@
-#include "results/frm6NDTReport.h"
+#include "results/screens/frm6NDTReport.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -14,8 +14,8 @@
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
-#include "results/RankingScreenParts.h"
-#include "results/StandingsScreens.h"
+#include "results/screens/RankingScreenParts.h"
+#include "results/screens/StandingsScreens.h"
 
 namespace kalv {
 

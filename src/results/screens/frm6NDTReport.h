@@ -6,7 +6,7 @@
 #include <array>
 
 #include "results/NdtRanking.h"
-#include "results/RankingScreenParts.h"
+#include "results/screens/RankingScreenParts.h"
 
 class QButtonGroup;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "results/frm6PacketResults.h"
+#include "results/screens/frm6PacketResults.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,7 +21,7 @@
 #include "exchange/XmlExport.h"
 #include "results/ResultFiles.h"
 #include "results/StandingsLines.h"
-#include "results/StandingsScreens.h"
+#include "results/screens/StandingsScreens.h"
 #include "standings/Standings.h"
 
 namespace kalv {

@@ -5,7 +5,7 @@
 // the NDT progress report, the round check sheet, the transfer file and the
 // evidence storage notice.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "results/PacketPages.h"
 #include "results/PacketReports.h"
 

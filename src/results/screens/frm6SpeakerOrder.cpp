@@ -1,4 +1,4 @@
-#include "results/frm6SpeakerOrder.h"
+#include "results/screens/frm6SpeakerOrder.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,7 +12,7 @@
 #include "data/Codec.h"
 #include "data/Win1252.h"
 #include "data/print/PrinterSource.h"
-#include "results/StandingsScreens.h"
+#include "results/screens/StandingsScreens.h"
 #include "standings/Standings.h"
 
 namespace kalv {

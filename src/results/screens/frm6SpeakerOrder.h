@@ -4,7 +4,7 @@
 // ten and top twenty pages and, for four-person teams, the side lists; or
 // shows the speaker order on screen.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "results/SpeakerOrderPrint.h"
 
 class QCheckBox;

@@ -1,10 +1,10 @@
-#include "results/frm6Sweepstakes.h"
+#include "results/screens/frm6Sweepstakes.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 #include "results/Sweepstakes.h"
 
 namespace kalv {

@@ -2,7 +2,7 @@
 // "Sweepstakes Report": computes every team's and school's sweepstakes
 // points and prints them school by school.
 
-#include "results/RankingScreenParts.h"
+#include "results/screens/RankingScreenParts.h"
 
 namespace kalv {
 

@@ -1,4 +1,4 @@
-#include "results/frm6TeamOrder.h"
+#include "results/screens/frm6TeamOrder.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,7 +15,7 @@
 #include "data/Win1252.h"
 #include "data/print/PrinterSource.h"
 #include "results/StandingsLines.h"
-#include "results/StandingsScreens.h"
+#include "results/screens/StandingsScreens.h"
 #include "standings/Standings.h"
 
 namespace kalv {

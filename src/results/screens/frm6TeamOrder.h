@@ -4,7 +4,7 @@
 // qualifiers and the posting list, shows the order on screen or exports it,
 // and, after the typed confirmation, sets the division's elimination bracket.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "results/ElimSeeding.h"
 #include "results/TeamOrderPrint.h"
 

@@ -1,4 +1,4 @@
-#include "results/frm6Teams4InOrder.h"
+#include "results/screens/frm6Teams4InOrder.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,7 +9,7 @@
 
 #include "data/print/PrinterSource.h"
 #include "results/FourPersonOrder.h"
-#include "results/StandingsScreens.h"
+#include "results/screens/StandingsScreens.h"
 #include "standings/Standings.h"
 
 namespace kalv {

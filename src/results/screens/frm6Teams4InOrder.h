@@ -3,7 +3,7 @@
 // halves and the combined four-person order of a division through a chosen
 // round (format "8").
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QCheckBox;
 

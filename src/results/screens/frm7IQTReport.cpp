@@ -1,4 +1,4 @@
-#include "results/frm7IQTReport.h"
+#include "results/screens/frm7IQTReport.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,8 +14,8 @@
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
-#include "printouts/PrintScreenControls.h"
-#include "results/StandingsScreens.h"
+#include "printouts/screens/PrintScreenControls.h"
+#include "results/screens/StandingsScreens.h"
 
 namespace kalv {
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "results/IqtReport.h"
-#include "results/RankingScreenParts.h"
+#include "results/screens/RankingScreenParts.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "results/frmResDisplay.h"
+#include "results/screens/frmResDisplay.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -9,10 +9,10 @@
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
-#include "data/print/ScreenImage.h"
+#include "data/print/screens/ScreenImage.h"
 #include "results/SpeakerOrderPrint.h"
 #include "results/StandingsLines.h"
-#include "results/StandingsScreens.h"
+#include "results/screens/StandingsScreens.h"
 
 namespace kalv {
 

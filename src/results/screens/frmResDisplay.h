@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QLabel;
 

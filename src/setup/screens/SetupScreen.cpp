@@ -1,4 +1,4 @@
-#include "setup/SetupScreen.h"
+#include "setup/screens/SetupScreen.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "setup/SetupFields.h"
 #include "setup/SetupLines.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "setup/SetupScreen.h"
+#include "setup/screens/SetupScreen.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -2,7 +2,7 @@
 #include <QGroupBox>
 
 #include "data/Win1252.h"
-#include "setup/SetupScreens.h"
+#include "setup/screens/SetupScreens.h"
 
 namespace kalv {
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "data/Win1252.h"
-#include "setup/SetupScreens.h"
+#include "setup/screens/SetupScreens.h"
 
 namespace kalv {
 

@@ -6,7 +6,7 @@
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
-#include "setup/SetupScreens.h"
+#include "setup/screens/SetupScreens.h"
 
 namespace kalv {
 

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 
 #include "data/Win1252.h"
-#include "setup/SetupScreens.h"
+#include "setup/screens/SetupScreens.h"
 
 namespace kalv {
 

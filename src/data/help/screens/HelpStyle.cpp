@@ -1,4 +1,4 @@
-#include "data/help/HelpStyle.h"
+#include "data/help/screens/HelpStyle.h"
 
 #include <QLabel>
 #include <QPalette>

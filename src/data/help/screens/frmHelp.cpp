@@ -1,4 +1,4 @@
-#include "data/help/frmHelp.h"
+#include "data/help/screens/frmHelp.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "data/help/HelpTopics.h"
-#include "data/help/HelpStyle.h"
+#include "data/help/screens/HelpStyle.h"
 
 namespace kalv {
 

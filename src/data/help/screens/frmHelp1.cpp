@@ -1,4 +1,4 @@
-#include "data/help/frmHelp1.h"
+#include "data/help/screens/frmHelp1.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "data/Win1252.h"
-#include "data/help/HelpStyle.h"
+#include "data/help/screens/HelpStyle.h"
 
 namespace kalv {
 

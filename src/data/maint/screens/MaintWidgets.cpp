@@ -1,4 +1,4 @@
-#include "data/maint/MaintWidgets.h"
+#include "data/maint/screens/MaintWidgets.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Win1252.h"
 
 namespace kalv {

@@ -1,4 +1,4 @@
-#include "data/maint/frm0Backup.h"
+#include "data/maint/screens/frm0Backup.h"
 
 #include <QGroupBox>
 #include <QProgressBar>
@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "data/maint/BackupRestore.h"
-#include "data/maint/MaintWidgets.h"
+#include "data/maint/screens/MaintWidgets.h"
 
 namespace kalv {
 

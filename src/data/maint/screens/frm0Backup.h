@@ -2,7 +2,7 @@
 // "Backup KALVData Files" and "Restore the Data Files": opened from the menu
 // without the one-screen guard; neither closes when it loses activation.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QProgressBar;
 

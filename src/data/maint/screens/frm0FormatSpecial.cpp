@@ -1,4 +1,4 @@
-#include "data/maint/frm0FormatSpecial.h"
+#include "data/maint/screens/frm0FormatSpecial.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -10,7 +10,7 @@
 
 #include "data/FileSet.h"
 #include "data/Win1252.h"
-#include "data/maint/MaintWidgets.h"
+#include "data/maint/screens/MaintWidgets.h"
 #include "data/maint/PartialFormat.h"
 
 namespace kalv {

@@ -2,7 +2,7 @@
 // "Special Formatting Options": phantom entries cleared after the last good
 // record number of each kind; reached from the main formatting screen.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QCheckBox;
 class QLabel;

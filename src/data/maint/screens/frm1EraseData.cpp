@@ -1,4 +1,4 @@
-#include "data/maint/frm1EraseData.h"
+#include "data/maint/screens/frm1EraseData.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -8,7 +8,7 @@
 
 #include "data/Settings.h"
 #include "data/maint/EraseRound.h"
-#include "data/maint/MaintWidgets.h"
+#include "data/maint/screens/MaintWidgets.h"
 
 namespace kalv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Erase Data for a Single Prelim Round": one round of one division taken back.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QButtonGroup;
 

@@ -1,11 +1,11 @@
-#include "data/maint/frm1EraseRatings.h"
+#include "data/maint/screens/frm1EraseRatings.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "data/maint/EraseRatings.h"
-#include "data/maint/MaintWidgets.h"
+#include "data/maint/screens/MaintWidgets.h"
 
 namespace kalv {
 

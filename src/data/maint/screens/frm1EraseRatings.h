@@ -1,7 +1,7 @@
 #pragma once
 // "Erase Ratings": team ratings and team preferences removed for a sanitized copy.
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 namespace kalv {
 

@@ -5,7 +5,7 @@
 #include <QPrinter>
 
 #include "data/Dialogs.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Win1252.h"
 #include "data/print/PagedBackend.h"
 

@@ -1,10 +1,10 @@
-#include "data/print/ScreenImage.h"
+#include "data/print/screens/ScreenImage.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
 
 namespace kalv {

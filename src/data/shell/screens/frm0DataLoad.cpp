@@ -1,4 +1,4 @@
-#include "data/shell/frm0DataLoad.h"
+#include "data/shell/screens/frm0DataLoad.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 
 #include <QLineEdit>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 namespace kalv {
 

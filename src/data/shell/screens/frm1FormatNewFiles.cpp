@@ -1,4 +1,4 @@
-#include "data/shell/frm1FormatNewFiles.h"
+#include "data/shell/screens/frm1FormatNewFiles.h"
 
 #include <QApplication>
 #include <QDir>

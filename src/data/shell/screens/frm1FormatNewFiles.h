@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 namespace kalv {
 

@@ -1,4 +1,4 @@
-#include "data/shell/frmMainMenu.h"
+#include "data/shell/screens/frmMainMenu.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <map>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/shell/MainMenuLogic.h"
 
 class QAction;

@@ -4,11 +4,11 @@
 #include <QCheckBox>
 #include <QVBoxLayout>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "elims/ElimPrintouts.h"
 #include "elims/printouts/ElimRoomMoveNotices.h"
-#include "elims/printouts/ElimSchedScreens.h"
-#include "printouts/PrintScreenControls.h"
+#include "elims/printouts/screens/ElimSchedScreens.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -14,12 +14,12 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Win1252.h"
 #include "elims/ElimPrintouts.h"
 #include "elims/printouts/ElimSchedPrint.h"
-#include "elims/printouts/ElimSchedScreens.h"
-#include "printouts/PrintScreenControls.h"
+#include "elims/printouts/screens/ElimSchedScreens.h"
+#include "printouts/screens/PrintScreenControls.h"
 #include "printouts/TournSchedule.h"
 
 namespace kalv {

@@ -1,10 +1,10 @@
-#include "elims/printouts/ElimSchedScreens.h"
+#include "elims/printouts/screens/ElimSchedScreens.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 
 #include "elims/printouts/ElimSchedPrint.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

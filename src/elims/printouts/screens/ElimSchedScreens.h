@@ -6,7 +6,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 class QPushButton;
 

@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
-#include "elims/printouts/ElimSchedScreens.h"
+#include "elims/printouts/screens/ElimSchedScreens.h"
 #include "elims/printouts/ElimStrikeCards.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
 

@@ -1,4 +1,4 @@
-#include "elims/printouts/frm7ElimBallotLabels.h"
+#include "elims/printouts/screens/frm7ElimBallotLabels.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,12 +12,12 @@
 #include <QVBoxLayout>
 #include <tuple>
 
-#include "ballots/LeagueBallots.h"
+#include "printouts/LeagueBallots.h"
 #include "data/Codec.h"
 #include "data/Win1252.h"
 #include "elims/ElimPrintouts.h"
 #include "printouts/BallotList.h"
-#include "printouts/PrintScreenControls.h"
+#include "printouts/screens/PrintScreenControls.h"
 #include "printouts/RoundLabels.h"
 
 namespace kalv {

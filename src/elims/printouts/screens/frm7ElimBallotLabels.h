@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "elims/printouts/ElimBallots.h"
 #include "elims/printouts/ElimLabels.h"
 
