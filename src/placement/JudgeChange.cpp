@@ -4,7 +4,6 @@
 
 #include "data/Codec.h"
 #include "data/Savers.h"
-#include "pairing/ChangeTeam.h"
 #include "placement/PlacementCommon.h"
 #include "data/EntityRanges.h"
 #include "data/SaveOperation.h"
@@ -681,6 +680,15 @@ void MarkJudgeTeams(Tournament& t) {
     }
 }
 
-std::string DisplayOfCaller(int callerCode) { return ChangeTeamReturnScreen(callerCode); }
+std::string DisplayOfCaller(int callerCode) {
+  switch (callerCode) {
+    case 20: return "frm5Display";
+    case 93: return "frm5Display1";
+    case 1001: return "frm5Display2";
+    case 23: return "frm5Display3";
+    case 1093: return "frm5Display9";
+    default: return "";
+  }
+}
 
 }  // namespace kalv::judgechange
