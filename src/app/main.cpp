@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "data/RecordFile.h"
+#include "data/screens/QtDialogService.h"
 #include "data/screens/Screen.h"
 #include "data/Win1252.h"
 #include "data/shell/screens/frm0DataLoad.h"

@@ -9,7 +9,7 @@
 
 #include "../entry/ScreenDriver.h"
 #include "ApdaRoadFixture.h"
-#include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "data/screens/Screen.h"
 #include "pairing/ApdaScheduler.h"
 #include "pairing/screens/Frm5DoHighHigh.h"

@@ -9,7 +9,7 @@
 #include "../entry/ScreenDriver.h"
 #include "BallotFixture.h"
 #include "ballots/screens/frm5BallotEntryB.h"
-#include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Settings.h"

@@ -17,7 +17,7 @@
 #include "LoopbackCertificate.h"
 #include "ballots/WebBallots.h"
 #include "ballots/screens/frm5BallotEntryB.h"
-#include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 
 namespace kalv::test {
 namespace {

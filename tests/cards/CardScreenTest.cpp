@@ -8,7 +8,7 @@
 
 #include "../entry/ScreenDriver.h"
 #include "CardFixture.h"
-#include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "entry/screens/frm4Change.h"
 
 namespace kalv::test {

@@ -6,7 +6,7 @@
 
 #include "../entry/ScreenDriver.h"
 #include "CardFixture.h"
-#include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "entry/JudgeCard.h"
 #include "entry/RegistrationSheet.h"
 #include "entry/screens/frm4RegistrationShow.h"

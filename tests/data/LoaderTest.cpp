@@ -12,7 +12,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/screens/Screen.h"
-#include "data/shell/StartUp.h"
+#include "data/shell/screens/ShellFlow.h"
 
 #include <functional>
 #include <map>

@@ -11,6 +11,7 @@
 #include "data/Codec.h"
 #include "data/FileSet.h"
 #include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "data/screens/Screen.h"
 
 using namespace kalv;

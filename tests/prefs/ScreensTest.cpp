@@ -13,6 +13,7 @@
 #include "PrefsFixture.h"
 #include "data/Codec.h"
 #include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "data/print/PrinterSource.h"
 #include "entry/screens/BlockScreens.h"
 #include "entry/screens/PrefSheetScreens.h"

@@ -20,6 +20,7 @@
 #include "data/FileSet.h"
 #include "data/Loader.h"
 #include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "data/Settings.h"
 #include "pairing/screens/Frm5DoHighHigh.h"
 #include "pairing/ManualChecks.h"

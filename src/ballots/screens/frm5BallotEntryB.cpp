@@ -16,7 +16,7 @@
 #include "data/Codec.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 
 namespace kalv {
 

@@ -1,4 +1,4 @@
-#include "data/Dialogs.h"
+#include "data/screens/QtDialogService.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -27,12 +27,6 @@ void showMessage(const QString& text, Icon icon) {
   box.exec();
 }
 }  // namespace
-
-std::string PathMessage::joined() const {
-  std::string all;
-  for (const Piece& p : pieces_) all += p.text;
-  return all;
-}
 
 void QtDialogService::message(const std::string& text, Icon icon) { showMessage(toQt(text), icon); }
 
@@ -72,6 +66,14 @@ std::optional<std::string> QtDialogService::openFileIn(const std::string& title,
 
 std::optional<std::string> QtDialogService::saveFileName(const std::string& title, const std::string& filter) {
   QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), toQt(title), QString(), toQt(filter));
+  if (f.isEmpty()) return std::nullopt;
+  return f.toStdString();
+}
+
+std::optional<std::string> QtDialogService::saveFileOffered(const std::string& title, const std::string& filter,
+                                                           const std::string& offeredName) {
+  QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), toQt(title), toQt(offeredName),
+                                           toQt(filter), nullptr, QFileDialog::DontConfirmOverwrite);
   if (f.isEmpty()) return std::nullopt;
   return f.toStdString();
 }

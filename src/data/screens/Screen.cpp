@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/MenuDispatch.h"
 #include "data/RecordFile.h"
 #include "data/Win1252.h"
 
@@ -149,7 +150,7 @@ bool KalvScreen::ownsRelease(QObject* box, const QKeyEvent& e) {
   return false;
 }
 
-bool KalvScreen::isProceed(const QString& typed) { return UCase(Trim(fromQt(typed))) == "PROCEED"; }
+bool KalvScreen::isProceed(const QString& typed) { return IsProceedWord(fromQt(typed)); }
 
 void KalvScreen::closeEvent(QCloseEvent* e) {
   if (!unloading_) {

@@ -247,11 +247,4 @@ QString CaptionText(const QString& text);
 // end go; the words stay as they are, "&" doubled as CaptionText does.
 QString LineBrokenCaption(const QString& text);
 
-// Messages of the shell
-inline constexpr const char* kMenuRefusal =
-    "KALV has detected that you already have at least one menu choice open. Opening more than one menu at a "
-    "time endangers the security of the data in the KALVData folder. Please examine the menu choices which may "
-    "be open in the Start Bar at the bottom of the screen. After closing the other open menu, you will then be "
-    "able to open this one.";
-
 }  // namespace kalv

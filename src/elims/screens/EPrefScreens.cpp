@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "data/Codec.h"
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 #include "elims/EPrefImport.h"
 #include "elims/EPrefPrint.h"
 #include "entry/screens/EntryScreen.h"

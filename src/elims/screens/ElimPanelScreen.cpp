@@ -17,7 +17,7 @@
 #include "data/Codec.h"
 #include "data/Savers.h"
 #include "data/Win1252.h"
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 #include "elims/ElimPanelAnalysis.h"
 #include "elims/OctaTriples.h"
 

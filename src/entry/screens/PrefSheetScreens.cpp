@@ -15,7 +15,7 @@
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 #include "entry/EntryCommon.h"
 #include "entry/PrefPrintouts.h"
 #include "entry/PrefSheetFiles.h"

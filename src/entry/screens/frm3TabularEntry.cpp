@@ -10,7 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 
 namespace kalv {
 

@@ -15,7 +15,7 @@
 #include "data/Codec.h"
 #include "data/SaveOperation.h"
 #include "data/Win1252.h"
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 #include "placement/NinePointDisplay.h"
 #include "placement/PrefPlacement.h"
 #include "placement/PrefRooms.h"

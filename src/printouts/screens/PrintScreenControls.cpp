@@ -17,7 +17,7 @@
 
 #include "data/screens/Screen.h"
 #include "data/Win1252.h"
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 
 namespace kalv {
 

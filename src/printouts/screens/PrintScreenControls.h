@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 
 class QAbstractButton;
 class QButtonGroup;

@@ -17,7 +17,7 @@
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 #include "printouts/JudgeCardPrints.h"
 #include "printouts/NotesPrint.h"
 #include "printouts/RegListPrints.h"

@@ -19,7 +19,7 @@
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "printouts/LeagueBallots.h"
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 #include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {

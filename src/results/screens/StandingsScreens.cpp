@@ -10,7 +10,7 @@
 #include <QLineEdit>
 
 #include "data/screens/Screen.h"
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 #include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv::results {

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 #include "results/JudgeReports.h"
 #include "results/screens/StandingsScreens.h"
 

@@ -13,7 +13,7 @@
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 #include "results/StandingsLines.h"
 #include "results/screens/StandingsScreens.h"
 #include "standings/Standings.h"

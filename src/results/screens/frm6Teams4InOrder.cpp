@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 #include "results/FourPersonOrder.h"
 #include "results/screens/StandingsScreens.h"
 #include "standings/Standings.h"

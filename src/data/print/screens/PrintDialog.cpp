@@ -1,13 +1,13 @@
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "data/Dialogs.h"
 #include "data/screens/Screen.h"
 #include "data/Win1252.h"
-#include "data/print/PagedBackend.h"
 
 namespace kalv {
 
@@ -49,19 +49,24 @@ std::unique_ptr<Printer> fromPrintDialog(QWidget* parent) {
   QPrintDialog dialog(printer.get(), parent);
   dialog.setWindowTitle(QStringLiteral("Print"));
   if (dialog.exec() != QDialog::Accepted) return nullptr;
-  QPrinter* raw = printer.get();
-  return std::make_unique<Printer>(std::make_unique<PagedBackend>(std::move(printer), raw));
-}
-
-PrinterSource& currentSource() {
-  static PrinterSource source;
-  return source;
+  return std::make_unique<Printer>(std::make_unique<QPrinterBackend>(std::move(printer)));
 }
 
 }  // namespace
 
+QPrinterBackend::QPrinterBackend(std::unique_ptr<QPrinter> printer)
+    : PagedBackend(std::move(printer)), printer_(static_cast<QPrinter*>(device())) {}
+
+void QPrinterBackend::setCopies(int copies) { printer_->setCopyCount(copies); }
+
+std::string QPrinterBackend::outputFile() const {
+  if (printer_->outputFormat() == QPrinter::PdfFormat)
+    return QFile::encodeName(printer_->outputFileName()).toStdString();
+  return PagedBackend::outputFile();
+}
+
 std::unique_ptr<Printer> ChoosePrinter(QWidget* parent) {
-  if (currentSource()) return currentSource()(parent);
+  if (PrinterSource source = CurrentPrinterSource()) return source(parent);
   return fromPrintDialog(parent);
 }
 
@@ -97,28 +102,6 @@ bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)
 
 void PrintAndReturn(KalvScreen& screen, const std::function<void(Printer&)>& job) {
   if (PrintOnChosenPrinter(screen, job)) screen.returnToMenu();
-}
-
-void SetPrinterSource(PrinterSource source) { currentSource() = std::move(source); }
-
-PrinterSource CurrentPrinterSource() { return currentSource(); }
-
-RecordingPrinters::RecordingPrinters() {
-  SetPrinterSource([this](QWidget*) -> std::unique_ptr<Printer> {
-    ++asked;
-    if (cancel) return nullptr;
-    std::shared_ptr<PrintRecord> record;
-    auto printer = MakeRecordingPrinter(&record);
-    runs.push_back(record);
-    return printer;
-  });
-}
-
-RecordingPrinters::~RecordingPrinters() { SetPrinterSource({}); }
-
-const PrintRecord& RecordingPrinters::last() const {
-  static const PrintRecord kEmpty;
-  return runs.empty() ? kEmpty : *runs.back();
 }
 
 }  // namespace kalv

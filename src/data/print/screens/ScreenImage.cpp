@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "data/screens/Screen.h"
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 
 namespace kalv {
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
-#include "data/shell/StartUp.h"
+#include "data/shell/screens/ShellFlow.h"
 
 namespace kalv {
 

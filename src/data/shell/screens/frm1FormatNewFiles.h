@@ -5,12 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "data/FileSet.h"
 #include "data/screens/Screen.h"
 
 namespace kalv {
 
-inline constexpr const char* kProceedRefusal =
-    "If you wish to format new files, you must type the word 'proceed' (correctly spelled) in the edit box above.";
 inline constexpr const char* kFormatQuestion =
     "Are you REALLY sure you wish to erase all of the KALVData files on your hard drive?";
 

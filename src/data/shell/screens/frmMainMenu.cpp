@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "data/Sorts.h"
 #include "data/Win1252.h"
 
