@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/EntityRanges.h"
 #include "data/Tournament.h"
 #include "pairing/Conflicts.h"
 
@@ -114,8 +115,5 @@ class PairingRun {
   std::vector<char> pulledUp_, pulledDown_, outcome_, named_;
   std::vector<int> erased_;
 };
-
-// Whether the trimmed name of the team is not blank.
-bool TeamNamed(const Tournament& t, int team);
 
 }  // namespace kalv

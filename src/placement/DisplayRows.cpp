@@ -10,7 +10,6 @@
 #include "data/Savers.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
-#include "pairing/PairingCore.h"
 #include "placement/PlacementCommon.h"
 #include "data/EntityRanges.h"
 

@@ -8,7 +8,6 @@
 #include "data/RecordFile.h"
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
-#include "pairing/PairingCore.h"
 #include "placement/PlacementCommon.h"
 #include "data/EntityRanges.h"
 

@@ -7,7 +7,6 @@
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
-#include "pairing/PairingCore.h"
 #include "placement/DisplayRows.h"
 #include "placement/NinePointDisplay.h"
 #include "placement/PlacementCommon.h"

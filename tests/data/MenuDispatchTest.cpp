@@ -11,7 +11,8 @@
 #include "data/Codec.h"
 #include "data/FileSet.h"
 #include "data/MenuDispatch.h"
-#include "data/Screen.h"
+#include "data/shell/screens/ShellFlow.h"
+#include "data/screens/Screen.h"
 
 using namespace kalv;
 using namespace kalv::test;

@@ -13,13 +13,13 @@
 #include "data/FileSet.h"
 #include "data/Loader.h"
 #include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Settings.h"
-#include "data/shell/StartUp.h"
-#include "data/shell/frm1FormatNewFiles.h"
-#include "data/shell/frmMainMenu.h"
+#include "data/shell/screens/frm1FormatNewFiles.h"
+#include "data/shell/screens/frmMainMenu.h"
 
 using namespace kalv;
 using namespace kalv::test;

@@ -12,7 +12,7 @@
 #include "data/FileSet.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "elims/ElimPanelPool.h"
 
 namespace kalv::test {

@@ -13,7 +13,7 @@
 #include "data/Codec.h"
 #include "data/FileSet.h"
 #include "data/RecordFile.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Win1252.h"
 
 namespace kalv::test {

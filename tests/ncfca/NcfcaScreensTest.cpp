@@ -8,11 +8,11 @@
 #include <QRadioButton>
 
 #include "../scheduling/SchedulingFixture.h"
-#include "data/Screen.h"
-#include "data/help/frmHelp.h"
-#include "pairing/Frm5DoHighHigh.h"
-#include "pairing/frm5AutoPreset.h"
-#include "pairing/frm5AutoSchedule.h"
+#include "data/screens/Screen.h"
+#include "data/help/screens/frmHelp.h"
+#include "pairing/screens/Frm5DoHighHigh.h"
+#include "pairing/screens/frm5AutoPreset.h"
+#include "pairing/screens/frm5AutoSchedule.h"
 
 namespace kalv::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <QPointer>
 
 #include "PairingFixture.h"
-#include "data/Screen.h"
-#include "pairing/Frm5DoHighHigh.h"
+#include "data/screens/Screen.h"
+#include "pairing/screens/Frm5DoHighHigh.h"
 #include "pairing/PowerMatchDisplay.h"
 
 using namespace kalv;

@@ -8,7 +8,7 @@
 #include "Support.h"
 #include "data/FileSet.h"
 #include "placement/District.h"
-#include "placement/frm5District1.h"
+#include "placement/screens/frm5District1.h"
 
 namespace kalv::test {
 namespace {

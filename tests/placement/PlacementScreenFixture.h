@@ -13,7 +13,7 @@
 #include "PlacementFixture.h"
 #include "Support.h"
 #include "data/FileSet.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 namespace kalv::test {
 

@@ -11,7 +11,7 @@
 #include "../entry/ScreenDriver.h"
 #include "JudgeFormsFixture.h"
 #include "PrintScreenDriver.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Settings.h"
 #include "data/print/PrinterSource.h"
 #include "printouts/ConflictForms.h"

@@ -8,9 +8,9 @@
 
 #include "../entry/ScreenDriver.h"
 #include "BallotFixture.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
-#include "printouts/frm5PrintBallots.h"
+#include "printouts/screens/frm5PrintBallots.h"
 
 using namespace kalv;
 using namespace kalv::test;

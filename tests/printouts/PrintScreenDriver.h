@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 
 #include "../entry/ScreenDriver.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
 
 namespace kalv::test {

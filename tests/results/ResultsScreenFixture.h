@@ -6,7 +6,7 @@
 
 #include "../entry/ScreenDriver.h"
 #include "ResultsFixture.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
 
 namespace kalv::test {

@@ -16,7 +16,7 @@
 #include "data/FileSet.h"
 #include "data/Loader.h"
 #include "data/RecordFile.h"
-#include "setup/SetupScreens.h"
+#include "setup/screens/SetupScreens.h"
 
 namespace kalv {
 namespace {

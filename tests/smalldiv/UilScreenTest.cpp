@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 #include "SmallDivFixture.h"
-#include "data/Screen.h"
-#include "pairing/frm5UILPair.h"
+#include "data/screens/Screen.h"
+#include "pairing/screens/frm5UILPair.h"
 
 using namespace kalv;
 using namespace kalv::test;
