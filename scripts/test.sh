@@ -2,6 +2,9 @@
 # Installs, builds and runs every test (headless).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# The include rules of src/ first: engine and screens apart, no cycle
+# between the subsystem folders (scripts/check-includes.sh).
+"$root/scripts/check-includes.sh"
 # The tests run under AddressSanitizer and UndefinedBehaviorSanitizer, built
 # in a folder of their own; the program of scripts/run.sh stays a plain build.
 "$root/scripts/setup.sh" build-san -DKALV_SANITIZE=ON -DKALV_BENCH=OFF

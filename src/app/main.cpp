@@ -7,9 +7,10 @@
 #include <QTimer>
 
 #include "data/RecordFile.h"
-#include "data/Screen.h"
+#include "data/screens/QtDialogService.h"
+#include "data/screens/Screen.h"
 #include "data/Win1252.h"
-#include "data/shell/frm0DataLoad.h"
+#include "data/shell/screens/frm0DataLoad.h"
 
 namespace {
 

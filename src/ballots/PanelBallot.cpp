@@ -102,6 +102,24 @@ bool ReverseAllowed(const Tournament& t, int round, int division) {
   return Col(t.TournLines[10], 10 * (division - 1) + round + 1) == 'N';
 }
 
+PanelDecision RecordPanelDecision(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slot, int side) {
+  if (slot < 1 || slot > kMaxSlot) return {};
+  t.BallotDecision(aff, round, slot) = static_cast<Int>(side == 1 ? 1 : 2);
+  t.BallotDecision(neg, round, slot) = static_cast<Int>(side == 1 ? 2 : 1);
+  const SideLabels labels = SideLabelsFor(f);
+  if (side == 1) return {labels.first + Trim(t.TeamCode[aff]), TextColour::Blue};
+  return {labels.second + Trim(t.TeamCode[neg]), TextColour::Red};
+}
+
+bool ReversePanelSides(Tournament& t, int round) {
+  const int aff = t.SelectedAff, neg = t.SelectedNeg;
+  if (!IsEntity(aff) || !IsEntity(neg)) return false;
+  t.DebateSide(aff, round) = 2;
+  t.DebateSide(neg, round) = 1;
+  std::swap(t.SelectedAff, t.SelectedNeg);
+  return true;
+}
+
 std::string WinLossText(const Tournament& t, int team, int round, int slots) {
   int wins = 0, losses = 0;
   if (!IsEntity(team)) return "0-0";

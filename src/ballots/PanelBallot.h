@@ -86,6 +86,19 @@ std::string WinLossText(const Tournament& t, int team, int round, int slots);
 // round in the division's plan.
 bool ReverseAllowed(const Tournament& t, int round, int division);
 
+// A judge's decision typed for the first side (side 1) or the second (2) in
+// slot 1-3 of the shown debate: both teams' decisions in memory, and the
+// decision box's text (the side word and the winner's code) and colour.
+struct PanelDecision {
+  std::string text;
+  TextColour colour = TextColour::Unchanged;
+};
+PanelDecision RecordPanelDecision(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slot, int side);
+// "Reverse Sides" on the shown debate (SelectedAff against SelectedNeg):
+// the first team takes side 2 in `round`, its opponent side 1, and the
+// selection follows them. False when no debate is selected.
+bool ReversePanelSides(Tournament& t, int round);
+
 // Rebuilds the list of ballots still out in SortList1 (one 50-character
 // entry per missing ballot: judge name or team code, slot, first team) and
 // the listed-team marks in SortList6. Returns the count.

@@ -1,5 +1,7 @@
 #include "ballots/PanelKeys.h"
 
+#include <algorithm>
+
 #include "ballots/BallotRules.h"
 #include "data/Codec.h"
 
@@ -186,6 +188,19 @@ std::string RankLimitMessage(const EntryRules& r, const std::string& text) {
   const int maximum = r.form.threeSpeakers ? 6 : r.ncfl ? 7 : 4;
   if (v < 0 || v > maximum) return "Ranks must be between 0 and " + std::to_string(maximum) + ".";
   return "";
+}
+
+EntryRules PanelEntryRules(const Tournament& t, const PanelForm& f, int division, bool ranksDivision1, bool ncfl,
+                           bool twoDigit) {
+  const int d = std::clamp(division, 1, kMaxDivision);
+  EntryRules r;
+  r.form = f;
+  r.onePerson = t.DivisionSettings(d, 3) == 1;
+  r.ranks = f.tenths && !f.threeSpeakers ? ranksDivision1 : t.DivisionSettings(d, 4) == 0;
+  r.ncfl = ncfl;
+  r.maxPoints = t.DivisionSettings(d, 5);
+  r.twoDigit = twoDigit;
+  return r;
 }
 
 }  // namespace kalv

@@ -21,6 +21,13 @@ struct EntryRules {
   bool twoDigit = true;    // tenths, two-speaker screen: two-digit entry
 };
 
+// The rules of the shown debate's division (a team without a division
+// takes the first division's settings). `ranksDivision1`: the screen found
+// at activation that division 1 records ranks, which the tenth-point
+// two-speaker screen applies to every debate; `ncfl` and `twoDigit` as above.
+EntryRules PanelEntryRules(const Tournament& t, const PanelForm& f, int division, bool ranksDivision1, bool ncfl,
+                           bool twoDigit);
+
 enum class Focus { Stay, Points, Rank, Decision };
 
 struct KeyMove {

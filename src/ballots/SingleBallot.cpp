@@ -221,6 +221,17 @@ ByeCaption RecordDecision(Tournament& t, bool firstTeamWins) {
   return {labels.second + Trim(t.TeamCode[neg]), Shade::Red};
 }
 
+std::string CheckShownBallot(const Tournament& t, const BallotBoxes& b, bool tenths) {
+  const bool firstWon = !DebateSelected(t) || t.BallotDecision(t.SelectedAff, BallotRound(t), 1) != 2;
+  return CheckBallot(b, firstWon, tenths);
+}
+
+bool ToggleDoubleCheck(Tournament& t) {
+  t.DoubleCheckMode = t.DoubleCheckMode == 1 ? 0 : 1;
+  t.BallotSlot = t.DoubleCheckMode == 1 ? 3 : 1;
+  return t.DoubleCheckMode == 1;
+}
+
 bool ReverseSides(Tournament& t) {
   if (!DebateSelected(t)) return false;
   const int r = BallotRound(t);
@@ -247,7 +258,7 @@ bool SaveBallot(Tournament& t, const std::string& decisionText, const BallotBoxe
     if (!(keepBlank && Trim(boxes.points[i]).empty())) *points[i] = PointsFromBox(boxes.points[i]);
     if (!(keepBlank && Trim(boxes.ranks[i]).empty())) *ranks[i] = RankFromBox(boxes.ranks[i]);
   }
-  if (t.ScreenOption == 94) SaveSpeakerNames(t, names);
+  if (t.ScreenOption == kScreenOptionSpeakerNames) SaveSpeakerNames(t, names);
   SaveDebate(t, aff, neg);
   save.commit();
   t.ScreenOption = 0;

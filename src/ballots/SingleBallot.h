@@ -58,13 +58,22 @@ ByeCaption RecordDecision(Tournament& t, bool firstTeamWins);
 // Exchanges the sides of the selected debate in memory; false when none is selected.
 bool ReverseSides(Tournament& t);
 
+// The plausibility warning of the boxes after a decision key (CheckBallot):
+// the winner is read from slot 1 of the selected debate, also in
+// double-check mode, where the key has just written slot 3.
+std::string CheckShownBallot(const Tournament& t, const BallotBoxes& b, bool tenths);
+// The double-check switch: on, the screens show and store the blind second
+// entry (slot 3); off, slot 1. Returns whether it is on now.
+bool ToggleDoubleCheck(Tournament& t);
+
 // The four speaker names of the selected debate as TEAM.DAT holds them.
 std::array<std::string, 4> LoadSpeakerNames(const Tournament& t);
 // Writes the four names back to TEAM.DAT, keeping the other columns.
 void SaveSpeakerNames(const Tournament& t, const std::array<std::string, 4>& names);
 
 // Stores the boxes of the selected debate into slot BallotSlot and saves
-// both teams (and the names when ScreenOption is 94), all or nothing; then
+// both teams (and the names when ScreenOption is kScreenOptionSpeakerNames),
+// all or nothing; then
 // no debate is selected. Nothing happens without a decision or a debate.
 // In a bye or forfeit debate a blank box keeps what is stored.
 bool SaveBallot(Tournament& t, const std::string& decisionText, const BallotBoxes& boxes,

@@ -39,7 +39,6 @@ class WebBallotDownload : public QObject {
   explicit WebBallotDownload(QObject* parent = nullptr);
   ~WebBallotDownload() override;
 
-  void setTimeoutMs(int ms) { timeoutMs_ = ms; }
   void setMaxBytes(qint64 bytes) { maxBytes_ = bytes; }
   // Authorities trusted besides the system's (a service with its own).
   void setExtraAuthorities(const QList<QSslCertificate>& certs) { extraCa_ = certs; }

@@ -201,6 +201,8 @@ std::string UCase(std::string_view s) {
   return t;
 }
 
+bool IsProceedWord(std::string_view typed) { return UCase(Trim(typed)) == "PROCEED"; }
+
 std::string Spaces(int n) { return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : std::string(); }
 
 }  // namespace kalv

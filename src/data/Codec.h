@@ -97,6 +97,9 @@ std::string Trim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string UCase(std::string_view s);
+// The confirmation word typed into an edit box before a destructive action:
+// "PROCEED", trimmed, any case.
+bool IsProceedWord(std::string_view typed);
 std::string Spaces(int n);
 // The text a number would show in a plain text box (no leading blank).
 std::string CStr(long long v);

@@ -1,7 +1,8 @@
 #pragma once
 // Every message box, question and file dialog of the program goes through
 // this service, so that tests can answer them without a window. Texts are
-// data text (Windows-1252); the Qt implementation converts at the edge.
+// data text (Windows-1252); the Qt implementation (QtDialogService, on the
+// screens side) converts at the edge.
 
 #include <optional>
 #include <string>
@@ -57,24 +58,16 @@ class DialogService {
                                                 const std::string& /*folder*/) {
     return openFileName(title, filter);
   }
+  // A save dialog with `offeredName` filled in that leaves the question about
+  // replacing an existing file to the caller (see SaveFileOffered); a service
+  // that offers no name asks as saveFileName does.
+  virtual std::optional<std::string> saveFileOffered(const std::string& title, const std::string& filter,
+                                                     const std::string& /*offeredName*/) {
+    return saveFileName(title, filter);
+  }
   virtual std::optional<std::string> chooseFolder(const std::string& title) = 0;
   // Ends the program at once: no screen's closing steps run.
   [[noreturn]] virtual void endProgram() = 0;
-};
-
-// The Qt implementation used by the program.
-class QtDialogService : public DialogService {
- public:
-  void message(const std::string& text, Icon icon) override;
-  void pathMessage(const PathMessage& m, Icon icon) override;
-  bool askYesNo(const std::string& text, Icon icon) override;
-  std::optional<std::string> inputText(const std::string& prompt, const std::string& initial) override;
-  std::optional<std::string> openFileName(const std::string& title, const std::string& filter) override;
-  std::optional<std::string> saveFileName(const std::string& title, const std::string& filter) override;
-  std::optional<std::string> openFileIn(const std::string& title, const std::string& filter,
-                                        const std::string& folder) override;
-  std::optional<std::string> chooseFolder(const std::string& title) override;
-  [[noreturn]] void endProgram() override;
 };
 
 // The title every message box carries.

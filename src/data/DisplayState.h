@@ -8,6 +8,10 @@
 
 namespace kalv {
 
+// ScreenOption as the ballot screens set it once a speaker-name box was
+// clicked: the next save writes the names back.
+inline constexpr int kScreenOptionSpeakerNames = 94;
+
 struct DisplayState {
   // HeardBefore(team, judge): 1 when the judge sat on a ballot of the team
   // in another preliminary round of the displayed one.
@@ -22,8 +26,7 @@ struct DisplayState {
   Table<std::int32_t, 401> TeamPrefTotal;
   Table<std::int16_t, 401> TeamPrefCount;
   // 1 when a display opened a change screen for one debate; on the ballot
-  // screens, 94 once a speaker-name box was clicked (the next save writes
-  // the names back).
+  // screens, kScreenOptionSpeakerNames once a speaker-name box was clicked.
   std::int16_t ScreenOption = 0;
   // A debate left waiting by a judge change (its first team); 0 = none.
   std::int16_t PendingDebateTeam = 0;

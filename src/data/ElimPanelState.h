@@ -9,6 +9,14 @@
 
 namespace kalv {
 
+// ElimScreenCode: the elimination panel screen a printout screen goes back
+// to, handed over in ScreenOption (ScreenFlag for the ballot labels).
+inline constexpr int kElimScreenRest = 1;     // frm7SchedJudgesRest
+inline constexpr int kElimScreenDoub = 2;     // frm7SchedJudgesDoub
+inline constexpr int kElimScreenTrip = 3;     // frm7SchedJudgesTrip and its mutual-preference twin
+inline constexpr int kElimScreenRestJP = 4;   // frm7SchedJudgesRestJP
+inline constexpr int kElimScreenDoubJP = 5;   // frm7SchedJudgesDoubJP
+
 struct ElimPanelState {
   std::int16_t ElimJudgeOrder = 1;         // 1 most preferred, 2 least preferred, 3 random
   std::int16_t ElimDoubleFlight = 0;       // 1: a judge may sit on two panels of the level

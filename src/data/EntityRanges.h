@@ -26,6 +26,12 @@ inline int LastJudge(const Tournament& t) { return CountInTables(t.MaxJudge); }
 inline int PrelimSlots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
 // A name that is not blank.
 inline bool IsNamed(const std::string& s) { return !Trim(s).empty(); }
+// Whether the team number is in range and its name is not blank.
+inline bool TeamNamed(const Tournament& t, int team) {
+  if (team < 1 || team > kMaxEntity) return false;
+  const std::string& name = t.TeamName[team];
+  return name.find_first_not_of(' ') != std::string::npos;
+}
 // The work table value of entry n (0-400) in a row; 0 outside the table.
 inline int WorkRow(const Tournament& t, int n, int row) { return n >= 0 && n <= kMaxEntity ? t.WorkTable(n, row) : 0; }
 // The region of a school number (401-800); 0 for any other number.

@@ -11,6 +11,10 @@
 
 namespace kalv {
 
+// The refusal when the confirmation word is not typed.
+inline constexpr const char* kProceedRefusal =
+    "If you wish to format new files, you must type the word 'proceed' (correctly spelled) in the edit box above.";
+
 // Shown while a step runs ("Formatting Teams . . .").
 using FormatCaption = std::function<void(const std::string&)>;
 

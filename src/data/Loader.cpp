@@ -178,22 +178,6 @@ void loadElims(Tournament& t, Damage& dmg) {
 
 }  // namespace
 
-namespace {
-// One file's load on its own, outside the start-up load (whose report is not made).
-template <typename Load, typename... Args>
-void loadAlone(Load load, Tournament& t, Args&&... args) {
-  Damage ignored;
-  load(t, ignored, std::forward<Args>(args)...);
-}
-}  // namespace
-
-void LoadElimFiles(Tournament& t) { loadAlone(loadElims, t); }
-void LoadTeamNotes(Tournament& t) { loadAlone(loadNotes, t, kTeamNotesFile, t.TeamNotes); }
-void LoadJudgeNotes(Tournament& t) { loadAlone(loadNotes, t, kJudgeNotesFile, t.JudgeNotes); }
-void LoadRoomNotes(Tournament& t) { loadAlone(loadNotes, t, kRoomNotesFile, t.RoomNotes); }
-void LoadTeamActivation(Tournament& t) { loadAlone(loadActivation, t, kTeamActivationFile, t.TeamActivated); }
-void LoadJudgeActivation(Tournament& t) { loadAlone(loadActivation, t, kJudgeActivationFile, t.JudgeActivated); }
-
 LoadResult LoadDataFiles(Tournament& t) {
   LoadResult result;
   t.PPrefPath = t.AppFolder + "/KALVData/PPref.DAT";

@@ -37,13 +37,6 @@ struct LoadResult {
 // and changes nothing on the disk: a missing file reads as blank records.
 LoadResult LoadDataFiles(Tournament& t);
 
-void LoadElimFiles(Tournament& t);
-void LoadTeamNotes(Tournament& t);
-void LoadJudgeNotes(Tournament& t);
-void LoadRoomNotes(Tournament& t);
-void LoadTeamActivation(Tournament& t);
-void LoadJudgeActivation(Tournament& t);
-
 // The message of a load that failed after PResult.DAT.
 PathMessage LateFailureMessage(const LoadResult& r);
 // The one question of a load that found damaged files: Yes goes on with what

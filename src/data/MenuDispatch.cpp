@@ -3,7 +3,6 @@
 #include <map>
 
 #include "data/Codec.h"
-#include "data/Screen.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
 
@@ -209,44 +208,37 @@ bool MenuItemGuarded(const std::string& control) {
   return control != "menu0a" && control != "menu0Back1" && control != "menu0Back2";
 }
 
-void SelectMenuItem(Session& s, const std::string& control) {
-  Tournament& t = s.t;
-  if (control == "menu0a") {
-    QuitProgram(t, s.dialogs);
-    return;
-  }
+std::optional<std::string> ApplyMenuChoice(Tournament& t, DialogService& dialogs, const std::string& control) {
+  if (control == "menu0a") QuitProgram(t, dialogs);
   // Settings made before the guard, whatever it decides.
   if (control == "menu3f") t.ScratchTexts[2] = std::string(1, judgeSystemChar(t));
-  if (control == "menuejr") t.ModeCode = 1;
-  if (control == "menu456") t.ModeCode = 3;
-  if (control == "menuetr") t.ModeCode = 2;
+  if (control == "menuejr") t.ModeCode = kModeJudgeRatings;
+  if (control == "menu456") t.ModeCode = kModeJudgeColumns;
+  if (control == "menuetr") t.ModeCode = kModeTeamRatings;
   if (control == "menu5d") t.ScratchTexts[1] = std::string(1, TournamentFormat(t));
-  if (control == "menu5b") t.PlacementMode = 0;
+  if (control == "menu5b") t.PlacementMode = kPlacementFromMenu;
   if (control == "menu5f") {
     if (t.CurrentDivision == 0) t.CurrentDivision = 1;
     t.ScratchTexts[2] = std::string(1, judgeSystemChar(t));
   }
 
   std::string screen = ScreenForMenuItem(t, control);
-  if (!MenuItemGuarded(control)) {
-    if (s.screens) s.screens->show(screen);
-    return;
-  }
+  if (!MenuItemGuarded(control)) return screen;
   if (t.ScreenOpen == 1) {
-    s.dialogs.message(kMenuRefusal, Icon::None);
+    dialogs.message(kMenuRefusal, Icon::None);
     t.ScreenOpen = 0;
-    return;
+    return std::nullopt;
   }
   t.ScreenOpen = 1;
 
   // Settings made only when the screen opens.
   char format = TournamentFormat(t);
   if (control == "menu3f") t.TopRow = 0;
-  if (control == "menu5Rooms") t.PlacementMode = 0;
+  if (control == "menu5Rooms") t.PlacementMode = kPlacementFromMenu;
   if (control == "menu5a" && format != 'P' && format != 'K') t.TopRow = 0;
   if (control == "menu5f") {
     t.SelectedIndex = t.CurrentRound > 2 ? 1 : 0;
-    t.PlacementMode = 0;
+    t.PlacementMode = kPlacementFromMenu;
     t.TopRow = 0;
     t.ScreenFlag = 1;
     t.RebuildFlag = 1;
@@ -254,13 +246,13 @@ void SelectMenuItem(Session& s, const std::string& control) {
   if (screen.empty()) {
     // No ballot screen fits while the judges per debate are not set.
     t.ScreenOpen = 0;
-    s.dialogs.message(
+    dialogs.message(
         "Please set the number of judges per preliminary debate (Format > Tournament Setup Options > "
         "1. Tournament Name) before entering ballots.",
         Icon::Exclamation);
-    return;
+    return std::nullopt;
   }
-  if (s.screens) s.screens->show(screen);
+  return screen;
 }
 
 }  // namespace kalv

@@ -2,14 +2,14 @@
 // The menu bar of the main menu: every menu, submenu, separator and item,
 // and for each item the screen it opens under the current settings.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/Dialogs.h"
 #include "data/Tournament.h"
 
 namespace kalv {
-
-struct Session;
 
 enum class MenuKind { Menu, Submenu, Item, Separator };
 
@@ -28,8 +28,17 @@ const std::vector<MenuEntry>& MainMenuEntries();
 std::string ScreenForMenuItem(const Tournament& t, const std::string& control);
 // Whether the item passes the one-screen guard.
 bool MenuItemGuarded(const std::string& control);
-// Carries out a menu choice: the settings before the guard, the guard, the
-// settings after it, and the screen.
-void SelectMenuItem(Session& s, const std::string& control);
+// Carries out a menu choice up to its screen: the settings before the guard,
+// the guard, the settings after it. Returns the screen to show, or nothing
+// when none opens (the guard refused, or no ballot screen fits). The screens
+// side shows it (SelectMenuItem, data/shell/screens/ShellFlow.h).
+std::optional<std::string> ApplyMenuChoice(Tournament& t, DialogService& dialogs, const std::string& control);
+
+// Messages of the shell
+inline constexpr const char* kMenuRefusal =
+    "KALV has detected that you already have at least one menu choice open. Opening more than one menu at a "
+    "time endangers the security of the data in the KALVData folder. Please examine the menu choices which may "
+    "be open in the Start Bar at the bottom of the screen. After closing the other open menu, you will then be "
+    "able to open this one.";
 
 }  // namespace kalv

@@ -1,10 +1,5 @@
 #include "data/OfferedSaveDialog.h"
 
-#include <QApplication>
-#include <QFileDialog>
-
-#include "data/Win1252.h"
-
 namespace kalv {
 
 namespace {
@@ -17,11 +12,7 @@ std::string& lastOffered() {
 std::optional<std::string> SaveFileOffered(DialogService& dialogs, const std::string& title,
                                            const std::string& filter, const std::string& offeredName) {
   lastOffered() = offeredName;
-  if (dynamic_cast<QtDialogService*>(&dialogs) == nullptr) return dialogs.saveFileName(title, filter);
-  QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), toQt(title), toQt(offeredName),
-                                           toQt(filter), nullptr, QFileDialog::DontConfirmOverwrite);
-  if (f.isEmpty()) return std::nullopt;
-  return f.toStdString();
+  return dialogs.saveFileOffered(title, filter, offeredName);
 }
 
 const std::string& LastOfferedFileName() { return lastOffered(); }

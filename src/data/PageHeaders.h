@@ -10,8 +10,6 @@ namespace kalv {
 
 // Page-number code of ScratchText16 that prints no page number.
 inline constexpr int kNoPageNumberCode = 121;
-// ListCursor value that selects the smaller header fonts.
-inline constexpr int kSmallHeaderCode = 677;
 
 // The standard header: the tournament name (with the current division's
 // name when ScratchText14 is "24"), place and dates centred in large bold

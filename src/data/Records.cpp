@@ -184,18 +184,6 @@ std::string RoomRecord::encode() const {
   return rec;
 }
 
-RoomRecord RoomRecord::decode(std::string_view rec) {
-  RoomRecord r;
-  r.name = Field(rec, 1, 16);
-  r.building = Col(rec, 17);
-  readFlags(r.prelim, rec, 18, 'Y');
-  readFlags(r.elim, rec, 27, 'Y');
-  readFlags(r.divisions, rec, 33, 'Y');
-  r.stop = Col(rec, 37);
-  r.access = Col(rec, 38);
-  return r;
-}
-
 int RoomAccessValue(char c) {
   switch (c) {
     case '1': return 1;

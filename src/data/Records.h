@@ -124,7 +124,6 @@ struct RoomRecord {
   char access = ' ';
 
   std::string encode() const;
-  static RoomRecord decode(std::string_view rec);
 };
 int RoomAccessValue(char c);
 void ApplyRoomRecord(Tournament& t, int room, std::string_view rec);

@@ -75,10 +75,8 @@ void SaveTeamResults(Tournament& t) {
 void SaveDebate(Tournament& t, int side1Team, int side2Team) {
   // Both teams of the debate, or neither.
   WriteTransaction save;
-  t.CurrentTeam = static_cast<Int>(side1Team);
-  SaveTeamResults(t);
-  t.CurrentTeam = static_cast<Int>(side2Team);
-  SaveTeamResults(t);
+  SaveTeamResults(t, side1Team);
+  SaveTeamResults(t, side2Team);
   save.commit();
 }
 

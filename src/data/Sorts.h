@@ -13,7 +13,6 @@ inline void SortBuffer3(Tournament& t) { t.SortList3.sortAscending(); }
 inline void SortBuffer4(Tournament& t) { t.SortList4.sortAscending(); }
 inline void SortBuffer5(Tournament& t) { t.SortList5.sortAscending(); }
 inline void SortBuffer6(Tournament& t) { t.SortList6.sortAscending(); }
-inline void SortBuffer7(Tournament& t) { t.SortList7.sortAscending(); }
 inline void SortBuffer6Descending(Tournament& t) { t.SortList6.sortDescending(); }
 
 // Blanks the in-use marker (TOURN.DAT line 30) and ends the program at once.

@@ -161,6 +161,63 @@ struct DataTables {
   bool operator==(const DataTables&) const = default;
 };
 
+// Named values of the hand-over variables of HandOver below.
+
+// PlacementMode: how judge and room placement was reached. Any other value
+// takes the road of the main menu (0); the high-low bracket display counts
+// its pages in it, and a few printouts use it for a position.
+inline constexpr Int kPlacementFromMenu = 0;
+// Every leading preset round of the division: the judges of all of them, then their rooms.
+inline constexpr Int kPlacementAllPresets = 35;
+// The judges of the leading preset rounds after the rating cells; rooms kept, back to the menu.
+inline constexpr Int kPlacementAfterRatingCells = 45;
+// The round just paired: round, division and erase choice fixed, then room assignment.
+inline constexpr Int kPlacementAfterPairing = 55;
+
+// CallerCode: what a screen sets before it opens the help screen or a change
+// screen. It names the help topic and the screen that the help screen's
+// Return, and a change screen's OK, go back to.
+inline constexpr Int kCallerJudgeEntry = 1;
+inline constexpr Int kCallerRoomEntry = 2;
+inline constexpr Int kCallerSchoolEntry = 3;
+inline constexpr Int kCallerTeamEntry = 4;
+inline constexpr Int kCallerChangeOptions = 5;
+inline constexpr Int kCallerJudgeBlocks = 6;
+inline constexpr Int kCallerPrefSheets = 7;
+inline constexpr Int kCallerSetupDivisions = 8;
+inline constexpr Int kCallerSetupMatching = 9;
+inline constexpr Int kCallerSetupBrackets = 10;
+inline constexpr Int kCallerSetupTieBreakers = 11;
+inline constexpr Int kCallerSetupElimRound = 12;
+inline constexpr Int kCallerSetupElimBlocks = 13;
+inline constexpr Int kCallerSetupRegions = 14;
+inline constexpr Int kCallerSetupJudgeSystem = 15;
+inline constexpr Int kCallerSetupFinances = 16;
+inline constexpr Int kCallerBallotEntry = 17;
+inline constexpr Int kCallerAutoJudges = 18;
+inline constexpr Int kCallerAutoSchedule = 19;
+inline constexpr Int kCallerDisplay = 20;             // the schedule display of the random and ratings systems
+inline constexpr Int kCallerChangeJudgeRating = 21;
+inline constexpr Int kCallerChangeJudgePref = 22;
+inline constexpr Int kCallerDisplay3 = 23;            // the panel placement board
+inline constexpr Int kCallerDisplay1 = 93;            // the 1-6 preference display
+inline constexpr Int kCallerTeamOrder = 101;          // the standings display shows the teams
+inline constexpr Int kCallerSpeakerOrder = 102;       // the standings display shows the speakers
+inline constexpr Int kCallerDisplayQ = 109;           // the quads display
+inline constexpr Int kCallerDisplay2 = 1001;          // the NCFL display
+inline constexpr Int kCallerChangeJudgeApda = 1021;
+inline constexpr Int kCallerChangeJudge9 = 1022;
+inline constexpr Int kCallerDisplay9 = 1093;          // the 1-9 mutual preference display
+
+// ModeCode as the main menu hands it to the ratings screen.
+inline constexpr Int kModeJudgeRatings = 1;
+inline constexpr Int kModeTeamRatings = 2;
+inline constexpr Int kModeJudgeColumns = 3;
+
+// TopRow as a ballot screen leaves it for the judge change it opens: the
+// ballot screen shows the debate again when it becomes active.
+inline constexpr Int kTopRowShowBallotAgain = 1;
+
 // Hand-over variables and shared scratch of the shell and the savers.
 struct HandOver {
   Int ScreenOpen = 0;
@@ -178,7 +235,7 @@ struct HandOver {
   Int SelectedAff = 0;
   Int SelectedNeg = 0;
   Int IgnoreNextEnter = 0;
-  Int ModeCode = 0;       // mode of the ratings screen: 1 judge ratings, 2 team ratings, 3 judge columns
+  Int ModeCode = 0;       // mode of the ratings screen: kModeJudgeRatings, kModeTeamRatings, kModeJudgeColumns
   Int TopRow = 0;         // the first row a paged screen shows
   Int SelectedIndex = 0;  // the schedule display's initial row order
   Int ScreenFlag = 0;     // 1: the schedule display builds its tables on first activation

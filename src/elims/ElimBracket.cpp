@@ -12,26 +12,10 @@ int ElimStoredSeats(int level) {
   return level >= 1 && level <= 4 ? kMaxElimSeat : 0;
 }
 
-int ElimTimeBlock(const Tournament& t, int division, int level) {
-  const char letter = ElimLetterOfLevel(level);
-  if (letter == ' ' || division < 1 || division > kMaxDivision) return 0;
-  for (int block = 1; block <= kMaxBlock; ++block)
-    if (Col(t.TournLines[14], (division - 1) * kMaxBlock + block) == letter) return block;
-  return 0;
-}
-
 ElimSlot SlotOfSeed(int level, int seed) {
   const int d = ElimDebateCount(level);
   if (seed < 1 || seed > 2 * d) return {};
   return seed <= d ? ElimSlot{seed, 1} : ElimSlot{2 * d + 1 - seed, 2};
-}
-
-int SeedOfSlot(int level, ElimSlot slot) {
-  const int d = ElimDebateCount(level);
-  if (slot.debate < 1 || slot.debate > d) return 0;
-  if (slot.side == 1) return slot.debate;
-  if (slot.side == 2) return 2 * d + 1 - slot.debate;
-  return 0;
 }
 
 int TeamOfSeed(const Tournament& t, int level, int division, int seed) {
@@ -124,6 +108,78 @@ void AdvanceElimLevel(Tournament& t, int level, int division) {
     const ElimSlot to = NextLevelSlot(level, i);
     t.ElimTeam(level - 1, division, to.debate, to.side) = static_cast<Int>(r.team);
   }
+}
+
+namespace {
+// A debate the level holds.
+bool IsElimDebateOf(int level, int division, int debate) {
+  return debate >= 1 && debate <= ElimDebateCount(level) && division >= 1 && division <= kMaxDivision;
+}
+// A place the results screen's entries act on: any debate number 1-32 of a
+// level that has debates (a click on a blank row selects one beyond them).
+bool IsElimEntryPlace(int level, int division, int debate) {
+  return debate >= 1 && debate <= kMaxElimDebate && ElimDebateCount(level) > 0 && division >= 1 &&
+         division <= kMaxDivision;
+}
+}  // namespace
+
+int ElimLeftSide(const Tournament& t, int level, int division, int debate) {
+  if (!IsElimEntryPlace(level, division, debate)) return 1;
+  return t.ElimSideFlag(level, division, debate) == 2 ? 2 : 1;
+}
+
+void MarkElimByes(Tournament& t, int level, int division) {
+  if (division < 1 || division > kMaxDivision) return;
+  for (int v = 1; v <= ElimDebateCount(level); ++v)
+    if (t.ElimTeam(level, division, v, 2) == 0) t.ElimAdvance(level, division, v) = 2;
+}
+
+int SettleElimDebate(Tournament& t, int level, int division, int debate) {
+  if (!IsElimDebateOf(level, division, debate)) return 0;
+  const int a = t.ElimTeam(level, division, debate, 1), b = t.ElimTeam(level, division, debate, 2);
+  int state = t.ElimAdvance(level, division, debate);
+  if (state == 0 && SameSchoolPair(t, a, b)) {
+    t.ElimAdvance(level, division, debate) = 2;
+    state = level == 1 ? 4 : 2;
+    const int other = 3 - debate;
+    const int otherA = level == 2 ? t.ElimTeam(level, division, other, 1) : 0;
+    if (level == 2 && SameSchoolPair(t, otherA, t.ElimTeam(level, division, other, 2)) &&
+        t.TeamSchool[otherA] == t.TeamSchool[a])
+      state = 5;
+  }
+  if (a > 0 && b == 0) {
+    t.ElimAdvance(level, division, debate) = 2;
+    state = 2;
+  }
+  if (state >= 2) {
+    for (int k = 1; k <= kMaxElimSeat; ++k) t.ElimVote(level, division, debate, k) = 0;
+    t.ElimSideFlag(level, division, debate) = 0;
+  }
+  return state;
+}
+
+int CastElimVote(Tournament& t, int level, int division, int debate, int seat, int button) {
+  if (!IsElimEntryPlace(level, division, debate) || seat < 1 || seat > kMaxElimSeat) return 0;
+  const int left = ElimLeftSide(t, level, division, debate);
+  const int vote = button == 0 ? left : 3 - left;
+  t.ElimVote(level, division, debate, seat) = static_cast<Int>(vote);
+  return vote;
+}
+
+int ChooseElimAdvance(Tournament& t, int level, int division, int debate, int button) {
+  if (!IsElimEntryPlace(level, division, debate)) return 0;
+  const int left = ElimLeftSide(t, level, division, debate);
+  int code = 1;
+  if (button == 0) code = left == 2 ? 3 : 2;
+  if (button == 2) code = left == 2 ? 2 : 3;
+  t.ElimAdvance(level, division, debate) = static_cast<Int>(code);
+  return code;
+}
+
+void ReverseElimSides(Tournament& t, int level, int division, int debate) {
+  if (!IsElimEntryPlace(level, division, debate)) return;
+  Int& flag = t.ElimSideFlag(level, division, debate);
+  flag = static_cast<Int>(flag == 2 ? 1 : 2);
 }
 
 void SaveElimLevel(Tournament& t, int level, int division) {

@@ -15,9 +15,6 @@ namespace kalv::elims {
 // Panel seats the elimination files keep for a level: 3 at level 6, 5 at
 // level 5, 11 below; 0 for no level.
 int ElimStoredSeats(int level);
-// The time block 1-6 in which `level` of `division` is held (TOURN line 14,
-// six letters per division); 0 when the line names no block for it.
-int ElimTimeBlock(const Tournament& t, int division, int level);
 
 // A place of a level: debate 1-32 and side 1-2; debate 0 is no place.
 struct ElimSlot {
@@ -27,8 +24,6 @@ struct ElimSlot {
 };
 // Seed k <= D is side 1 of debate k, seed k > D side 2 of debate N + 1 - k.
 ElimSlot SlotOfSeed(int level, int seed);
-// The seed of a place; 0 for no place of the level.
-int SeedOfSlot(int level, ElimSlot slot);
 // The team in a seed (0 for an empty place or no seed).
 int TeamOfSeed(const Tournament& t, int level, int division, int seed);
 // Where the winner of `debate` goes at level - 1: debate i <= D/2 to side 1
@@ -75,6 +70,34 @@ ElimAdvanceResult AdvancingTeam(const Tournament& t, int level, int division, in
 // nothing there: a team set by hand, or placed by a decision since undone,
 // keeps its place until another decision overwrites it.
 void AdvanceElimLevel(Tournament& t, int level, int division);
+
+// ---- Entering the results of a level (memory only) ----
+// The side whose team the results screen shows on the left: 2 when the
+// debate's ElimSideFlag is 2 (the side-2 team affirmative), else 1.
+int ElimLeftSide(const Tournament& t, int level, int division, int debate);
+// Listing a level: every debate whose side-2 place is empty gets code 2 (its
+// side-1 team advances without debating).
+void MarkElimByes(Tournament& t, int level, int division);
+// Showing a debate settles its advance code and returns the state the screen
+// shows: 0 or 1 a normal debate, 2 the side-1 team advances without
+// debating, 3 the side-2 team does, 4 to 6 close-outs of the final, the
+// semifinals and the quarterfinals. A debate of code 0 between two teams of
+// one school gets code 2 (shown as a close-out in the final, and in a
+// semifinal when the other semifinal is of that school too); a side-1 team
+// without an opponent gets code 2. A state of 2 or more erases the debate's
+// eleven votes and its ElimSideFlag. A debate outside the level changes
+// nothing and shows state 0.
+int SettleElimDebate(Tournament& t, int level, int division, int debate);
+// A vote for the team shown on the left (button 0) or on the right (1) in
+// seat 1-11: stored by team (1 side-1, 2 side-2) whichever side is on the
+// left. Returns the vote stored; 0 when the seat or debate is none.
+int CastElimVote(Tournament& t, int level, int division, int debate, int seat, int button);
+// An advance button: 0 under the team shown on the left, 1 the middle
+// ("Normal Debate", code 1), 2 under the team on the right. Stores and
+// returns the code (2 for the side-1 team, 3 for the side-2 team).
+int ChooseElimAdvance(Tournament& t, int level, int division, int debate, int button);
+// "Reverse Sides": ElimSideFlag becomes 1 when it is 2, else 2.
+void ReverseElimSides(Tournament& t, int level, int division, int debate);
 
 // Writes debates 1 to D of a level of a division through SaveElimDebate.
 void SaveElimLevel(Tournament& t, int level, int division);

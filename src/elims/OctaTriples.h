@@ -1,6 +1,6 @@
 #pragma once
 // The triple octafinals' own pieces: the list of the round's debates by
-// room name, and the rooms screen frm7TripRooms (in OctaTriples.cpp).
+// room name (the rooms screen frm7TripRooms is in elims/screens).
 
 #include "data/Tournament.h"
 

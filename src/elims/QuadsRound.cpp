@@ -17,9 +17,6 @@ namespace {
 
 constexpr int kQR = kQuadsRound;
 
-int QuadsJudgeAt(const Tournament& t, int p, int slot) {
-  return IsQuadsPosition(p) ? t.BallotJudge(p, kQR, slot) : 0;
-}
 bool QuadsJudgeNamed(const Tournament& t, int j) { return IsEntity(j) && IsNamed(t.JudgeName[j]); }
 int QuadsTeamRegion(const Tournament& t, int team) { return IsEntity(team) ? SchoolRegionOf(t, t.TeamSchool[team]) : 0; }
 int QuadsJudgeSchoolRegion(const Tournament& t, int j) { return IsEntity(j) ? SchoolRegionOf(t, t.JudgeSchool[j]) : 0; }

@@ -33,10 +33,6 @@ int SearchSchoolNames(const Tournament& t, std::int16_t& start, const std::strin
 
 bool IsBlankName(const std::string& name) { return Trim(name).empty(); }
 
-bool ContainsNoCase(const std::string& text, const std::string& part) {
-  return UCase(text).find(UCase(part)) != std::string::npos;
-}
-
 int BuildSchoolNameLists(Tournament& t) {
   t.SortList1.clear();
   t.SortList2.clear();

@@ -35,8 +35,6 @@ int SearchSchoolNames(const Tournament& t, std::int16_t& start, const std::strin
 
 // A stored name that marks a free number: blank after trimming.
 bool IsBlankName(const std::string& name);
-// Upper-cased `text` contains upper-cased `part` (an empty part is found anywhere).
-bool ContainsNoCase(const std::string& text, const std::string& part);
 
 // The school lists of the school screens: the name list (SortList1, sorted)
 // and the number list (SortList2) of every school whose name is neither

@@ -78,8 +78,6 @@ void EraseInactiveJudges(Tournament& t) {
   ForgetJudges(t, erased);
 }
 
-bool IsProceedWord(const std::string& typed) { return UCase(Trim(typed)) == "PROCEED"; }
-
 void DeactivateAllEntrants(Tournament& t, DialogService& dialogs, const std::string& typed) {
   if (!IsProceedWord(typed)) {
     dialogs.message(

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "data/Codec.h"
 #include "data/Dialogs.h"
 #include "data/Tournament.h"
 
@@ -26,9 +27,6 @@ void ClearJudgeActivations(const Tournament& t);
 // records and the memory tables), with what each leaves behind.
 void EraseInactiveTeams(Tournament& t);
 void EraseInactiveJudges(Tournament& t);
-
-// The confirmation word typed into an edit box: "PROCEED", trimmed, any case.
-bool IsProceedWord(const std::string& typed);
 
 // "Proceed With DeActivated ALL Contestants and Judges": the word check,
 // the question, then every flag and both files back to not activated.

@@ -30,7 +30,7 @@ int ApdaSeedOf(const std::string& word) {
 bool RatingsEditor::apda() const { return TournamentFormat(t) == 'A'; }
 
 void RatingsEditor::activated() {
-  if (t.ModeCode >= 1 && t.ModeCode <= 3) mode = static_cast<RatingMode>(t.ModeCode);
+  if (t.ModeCode >= kModeJudgeRatings && t.ModeCode <= kModeJudgeColumns) mode = static_cast<RatingMode>(t.ModeCode);
   t.GroupStart = 0;
   if (mode == RatingMode::TeamRatings) {
     divisionVisible = true;

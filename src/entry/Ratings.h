@@ -14,7 +14,12 @@ namespace kalv {
 
 inline constexpr int kRatingRows = 42;
 
-enum class RatingMode { JudgeRatings = 1, TeamRatings = 2, JudgeColumns = 3 };
+// The modes as the main menu hands them over in ModeCode.
+enum class RatingMode {
+  JudgeRatings = kModeJudgeRatings,
+  TeamRatings = kModeTeamRatings,
+  JudgeColumns = kModeJudgeColumns
+};
 
 class RatingsEditor {
  public:

@@ -1,10 +1,10 @@
 #pragma once
 // The abbreviation the contestant screen proposes for a new contestant name,
-// by the one rule of exchange/AbbrevTable.h.
+// by the one rule of entry/AbbrevTable.h.
 
 #include <string>
 
-#include "exchange/AbbrevTable.h"
+#include "entry/AbbrevTable.h"
 
 namespace kalv {
 

@@ -139,6 +139,22 @@ int CardPanelSize(const Tournament& t) {
   return ValInt(FieldView(line, 2, 1));
 }
 
+bool OpenTeamCards(Tournament& t) {
+  t.PrelimJudges = ValInt(FieldView(t.TournLines[8], 2, 1));
+  t.PanelJudgeCount = static_cast<Int>(CardPanelSize(t));
+  t.IgnoreNextEnter = 0;
+  t.RangeStart = 1;
+  t.ListCursor = 1;
+  BuildTeamCardLists(t);
+  if (t.SortList1.count < 2) return false;
+  t.CurrentTeam = static_cast<Int>(t.SortList1.itemNumber(1));
+  return true;
+}
+
+bool CardRanksShown(const Tournament& t, bool threeSpeakers) {
+  return !(threeSpeakers && Col(t.TournLines[8], 4) == 'K');
+}
+
 std::optional<TeamCard> ShowTeamCard(Tournament& t, bool threeSpeakers) {
   const int team = t.CurrentTeam;
   if (team < 1 || team > kMaxEntity) return std::nullopt;

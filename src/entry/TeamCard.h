@@ -75,6 +75,13 @@ bool SearchTeam(Tournament& t, const std::string& searchText);
 std::optional<TeamCard> ShowTeamCard(Tournament& t, bool threeSpeakers);
 // The judge slots a card fills: PrelimJudges, or 3 in format "A".
 int CardPanelSize(const Tournament& t);
+// Opening the card screen: PrelimJudges read from the format line, the
+// panel size, the search and the list cursor at their starts, the lists
+// built and, when the name list holds two entries or more, its first team
+// as CurrentTeam. True when that card is to be shown.
+bool OpenTeamCards(Tournament& t);
+// Whether a card shows the rank boxes: not the three-speaker card of format "K".
+bool CardRanksShown(const Tournament& t, bool threeSpeakers);
 // Writes the typed card into CurrentTeam's rows of rounds 1-8 and saves the
 // team through SaveTeamResults. A box the operator left as `shown` keeps the
 // stored value, so nothing the card cannot show (a sit-out, the slots above

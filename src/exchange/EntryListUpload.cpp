@@ -6,7 +6,7 @@
 #include "data/OutsideText.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
-#include "exchange/AbbrevTable.h"
+#include "entry/AbbrevTable.h"
 #include "exchange/EntrantReset.h"
 
 namespace kalv {

@@ -8,7 +8,7 @@
 #include "data/Records.h"
 #include "data/Settings.h"
 #include "entry/EntrantCleanup.h"
-#include "exchange/AbbrevTable.h"
+#include "entry/AbbrevTable.h"
 
 namespace kalv {
 

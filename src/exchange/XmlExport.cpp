@@ -410,11 +410,6 @@ int GetElimTimeSlot(const Tournament& t, int clearTo, int iRd, int division) {
   return slot;
 }
 
-std::string RdToRdName(int slot) {
-  static const char* const kNames[] = {"Triples", "Doubles", "Octos", "Quarters", "Semis", "Finals"};
-  return slot >= 10 && slot <= 15 ? kNames[slot - 10] : std::string();
-}
-
 namespace {
 // The registration sites of the question, answers 1-3.
 const char* const kXmlExportSites[] = {"www.debateregistration.com", "www.joyoftournaments.com",

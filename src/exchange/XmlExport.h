@@ -35,8 +35,6 @@ std::string SplitFullName(const std::string& fullName, const std::string& part);
 // (TOURN line 14) as slot 10-15, one slot later for each later round; 0
 // when no block holds the letter.
 int GetElimTimeSlot(const Tournament& t, int clearTo, int iRd, int division);
-// The level name of an elimination round slot 10-15 ("Triples" .. "Finals").
-std::string RdToRdName(int slot);
 
 // The exchange code of an elimination level (1 final .. 6 triple
 // octafinals): 16 .. 11.

@@ -134,8 +134,7 @@ PairingOutcome ApdaHighLowRound(Tournament& t, bool erase) {
   const PairingOutcome out = CompletePairing(t, rule, ApdaCompletionRule(t), PairApdaHighLow(t, rule));
   CommitPairList(t, round);
   for (int team : out.erased) {
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   t.SelectedIndex = 0;
   return out;
@@ -243,8 +242,7 @@ ApdaPresetResult PairApdaPresets(Tournament& t, DialogService& dialogs, int divi
     res.paired = true;
   }
   for (int team : res.listed) {
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   if (!ok) dialogs.message(ApdaPresetFailureMessage(round), Icon::Exclamation);
   return res;

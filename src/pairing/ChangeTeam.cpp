@@ -7,6 +7,7 @@
 #include "data/Sorts.h"
 #include "pairing/CommitPairList.h"
 #include "pairing/Conflicts.h"
+#include "placement/JudgeChange.h"
 #include "data/EntityRanges.h"
 #include "data/SaveOperation.h"
 
@@ -266,15 +267,6 @@ bool ApplyChangeLine(Tournament& t, DialogService& dlg, const ChangeTeamList& li
   return false;
 }
 
-std::string ChangeTeamReturnScreen(int callerCode) {
-  switch (callerCode) {
-    case 20: return "frm5Display";
-    case 93: return "frm5Display1";
-    case 1001: return "frm5Display2";
-    case 23: return "frm5Display3";
-    case 1093: return "frm5Display9";
-    default: return "";
-  }
-}
+std::string ChangeTeamReturnScreen(int callerCode) { return judgechange::DisplayOfCaller(callerCode); }
 
 }  // namespace kalv

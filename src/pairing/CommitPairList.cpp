@@ -49,21 +49,18 @@ void CommitPairList(Tournament& t, int round) {
       if (t.RoundOutcome(aff, round) != 1) continue;
       ClearTeamRound(t, aff, round);
       t.RoundOutcome(aff, round) = 1;
-      t.CurrentTeam = static_cast<Int>(aff);
-      SaveTeamResults(t);
+      SaveTeamResults(t, aff);
       continue;
     }
     if (neg < 0 || neg > kMaxEntity) continue;
     ClearTeamRound(t, aff, round);
     t.Opponent(aff, round) = static_cast<Int>(neg);
     t.DebateSide(aff, round) = 1;
-    t.CurrentTeam = static_cast<Int>(aff);
-    SaveTeamResults(t);
+    SaveTeamResults(t, aff);
     ClearTeamRound(t, neg, round);
     t.Opponent(neg, round) = static_cast<Int>(aff);
     t.DebateSide(neg, round) = 2;
-    t.CurrentTeam = static_cast<Int>(neg);
-    SaveTeamResults(t);
+    SaveTeamResults(t, neg);
   }
   save.commit();
 }

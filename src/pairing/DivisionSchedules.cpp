@@ -38,8 +38,7 @@ void RunRoundRobin(Tournament& t, DialogService& dialogs) {
   }
   // Every team record is saved, used or not.
   for (int team = 1; team <= kMaxEntity; ++team) {
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   save.commit();
 }

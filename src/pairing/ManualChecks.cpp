@@ -110,7 +110,7 @@ void CheckAffTeam(Tournament& t, ManualBoxes& b) {
   const int aff = t.SelectedAff;
   if (!IsEntity(aff) || !IsRound(t.CurrentRound)) return;
   const int r = t.CurrentRound;
-  const bool normal = t.ListCursor == 0;
+  const bool normal = t.ListCursor != kListCursorNegativeChosen;
   if (normal) {
     t.SelectedNeg = 0;
     t.CurrentRoom = 0;

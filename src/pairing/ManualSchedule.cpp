@@ -84,7 +84,7 @@ void ManualSchedule::affChosen() {
 }
 
 void ManualSchedule::negChosen() {
-  t.ListCursor = 1;
+  t.ListCursor = kListCursorNegativeChosen;
   CheckAffTeam(t, boxes);
   t.ListCursor = 0;
   CheckNegTeam(t, boxes);

@@ -314,8 +314,7 @@ void OnScreenBoard::CommitBoard() {
   std::vector<int> written;
   const int n = std::clamp<int>(t_.TeamOrder(0, 0), 0, kMaxEntity);
   auto save = [&](int team) {
-    t_.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t_);
+    SaveTeamResults(t_, team);
   };
   for (int rank = 1; rank <= n; ++rank) {
     const int team = t_.TeamOrder(rank, 0);

@@ -7,12 +7,6 @@
 
 namespace kalv {
 
-bool TeamNamed(const Tournament& t, int team) {
-  if (team < 1 || team > kMaxEntity) return false;
-  const std::string& name = t.TeamName[team];
-  return name.find_first_not_of(' ') != std::string::npos;
-}
-
 namespace {
 std::vector<int> rankedTeams(const Tournament& t) {
   const int n = std::clamp<int>(t.TeamOrder(0, 0), 0, kMaxEntity);

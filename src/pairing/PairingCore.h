@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/EntityRanges.h"
 #include "data/Tournament.h"
 #include "pairing/Conflicts.h"
 
@@ -39,9 +40,8 @@ class PairingRun {
   void start();
   // A ranked team that is not out of this pairing and not yet paired.
   bool takesPart(int team) const;
-  // The number of teams that take part when the pairing starts; the bye
-  // and the sides due go by its parity.
-  int participants() const { return participants_; }
+  // Whether the number of teams that take part when the pairing starts is
+  // odd; the bye and the sides due go by its parity.
   bool oddField() const { return participants_ % 2 == 1; }
 
   int losses(int team) const { return t.TeamOrder(team, 3); }
@@ -115,8 +115,5 @@ class PairingRun {
   std::vector<char> pulledUp_, pulledDown_, outcome_, named_;
   std::vector<int> erased_;
 };
-
-// Whether the trimmed name of the team is not blank.
-bool TeamNamed(const Tournament& t, int team);
 
 }  // namespace kalv

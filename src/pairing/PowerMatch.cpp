@@ -30,7 +30,7 @@ PowerProcedure ChoosePowerProcedure(const Tournament& t) {
   const char letter = RoundLetter(t, division, round);
   const bool flips = division >= 1 && division <= kMaxDivision && t.FlipCoin[division] == 1;
   const bool odd = round % 2 == 1;
-  const bool alternative = t.ListCursor == 94;
+  const bool alternative = t.ListCursor == kListCursorAlternativeSystem;
   const int n = t.TeamOrder(0, 0);
   if (letter == 'H') {
     if (flips || odd) return P::HighHighFree;
@@ -104,8 +104,7 @@ static PowerProcedure powerMatchSteps(Tournament& t, DialogService& dialogs, con
   if (!out.unpaired.empty()) dialogs.message(UnpairedTeamsMessage(t, t.CurrentRound, out.unpaired), Icon::Exclamation);
   CommitPairList(t, t.CurrentRound);
   for (int team : out.erased) {
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   return p;
 }

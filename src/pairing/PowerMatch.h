@@ -30,7 +30,7 @@ enum class PowerProcedure {
 void RecomputePullFlags(Tournament& t, int division, int round);
 
 // The procedure for CurrentRound of CurrentDivision: by the format, the
-// round's letter, FlipCoin, the round's parity, ListCursor (94 = the
+// round's letter, FlipCoin, the round's parity, ListCursor (kListCursorAlternativeSystem: the
 // alternative system) and the number of ranked teams.
 PowerProcedure ChoosePowerProcedure(const Tournament& t);
 

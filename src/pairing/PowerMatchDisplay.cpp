@@ -155,7 +155,7 @@ std::string PowerMatchPager::handOverTarget() {
     t_.RebuildFlag = 1;
     return "frm5Display9";
   }
-  t_.PlacementMode = 55;
+  t_.PlacementMode = kPlacementAfterPairing;
   return "frm5AutoJudge";
 }
 

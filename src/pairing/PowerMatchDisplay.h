@@ -81,7 +81,7 @@ class PowerMatchPager {
   const BracketPage& page() const { return page_; }
   // The timer interval in milliseconds (a delay of 0 uses the default).
   int intervalMs() const { return interval_; }
-  // At the end: the screen to open. Judge placement gets PlacementMode 55;
+  // At the end: the screen to open. Judge placement gets kPlacementAfterPairing;
   // the 1-9 preference system's display is opened without it.
   std::string handOverTarget();
 

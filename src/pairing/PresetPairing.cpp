@@ -408,8 +408,7 @@ static PresetOutcome pairPresetSteps(Tournament& t, DialogService& dialogs, cons
     }
     if (IsEntity(tr.bye)) {
       t.RoundOutcome(tr.bye, round) = 1;
-      t.CurrentTeam = static_cast<Int>(tr.bye);
-      SaveTeamResults(t);
+      SaveTeamResults(t, tr.bye);
     }
   }
   CountPresetProblems(t, division, round);
@@ -466,8 +465,7 @@ void CancelPresetRound(Tournament& t) {
     ClearPresetEntries(t, team, round);
     // No side may stay behind without a debate: it would decide the next side due.
     t.DebateSide(team, round) = 0;
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   save.commit();
 }

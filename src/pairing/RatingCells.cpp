@@ -80,7 +80,7 @@ static CellOutcome assignCellsSteps(Tournament& t) {
   const int division = t.CurrentDivision;
   const int P = PresetRoundCount(t, division);
   if (P == 0) return CellOutcome::NoPresetRound;
-  t.PlacementMode = 45;
+  t.PlacementMode = kPlacementAfterRatingCells;
   RankTeamsByRating(t);
   t.SortList5.setCount(P);
   const int N = t.SortList1.count;
@@ -92,8 +92,7 @@ static CellOutcome assignCellsSteps(Tournament& t) {
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != division || t.StopScheduling[team] == 1) continue;
     for (int r = 1; r <= P; ++r) clearCellRound(t, team, r);
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
 
   std::array<int, kEnt> blocked{};
@@ -329,6 +328,26 @@ void AssignCellRooms(Tournament& t) {
   }
 }
 
+bool CellsFlighted(const Tournament& t, int division) {
+  return division >= 1 && division <= kMaxDivision && t.DivisionSettings(division, 6) == 1;
+}
+
+void SaveCellTeams(Tournament& t, int division) {
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (t.TeamDivision[team] != division || t.StopScheduling[team] == 1 || Trim(t.TeamName[team]).empty()) continue;
+    SaveTeamResults(t, team);
+  }
+}
+
+std::string JudgePlacementAfterCells(Tournament& t, int division) {
+  t.PlacementMode = kPlacementAfterRatingCells;
+  if (Col(t.TournLines[15], division) != '3') return "frm5AutoJudge";
+  t.CurrentRound = 1;
+  t.ScreenFlag = 1;
+  t.RebuildFlag = 1;
+  return "frm5Display9";
+}
+
 void AssignCellRoundRooms(Tournament& t) {
   const int P = std::clamp(t.SortList5.count, 0, kMaxRound);
   std::vector<std::array<char, kRnd>> used(static_cast<std::size_t>(kEnt));
@@ -385,8 +404,7 @@ void PresetRoundsSnapshot::restore(Tournament& t) const {
   for (const Entry& e : entries_) {
     if (e.team == previous) continue;
     previous = e.team;
-    t.CurrentTeam = static_cast<Int>(e.team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, e.team);
   }
   save.commit();
 }

@@ -45,6 +45,17 @@ void AssignCellRooms(Tournament& t);
 // Places a room of its cell on every debate of every preset round.
 void AssignCellRoundRooms(Tournament& t);
 
+// Accepting the cells. A flighted division keeps its pairing and is stored,
+// but its rounds get no rooms from the cells.
+bool CellsFlighted(const Tournament& t, int division);
+// Stores the division's teams: named, of the division and not stopped.
+void SaveCellTeams(Tournament& t, int division);
+// Hands the division's preset rounds on to judge placement (PlacementMode
+// kPlacementAfterRatingCells): returns the screen to show, "frm5Display9" on
+// the 1-9 preference system (round 1, its tables built afresh), otherwise
+// "frm5AutoJudge".
+std::string JudgePlacementAfterCells(Tournament& t, int division);
+
 // The texts of a cell block: the header ("  3 Cell Avg. 12.5", blank for a
 // cell without teams), a team line (" 12 ABC") and a room line (" Room 4").
 std::string CellHeaderText(const Tournament& t, int cell);

@@ -28,8 +28,7 @@ void eraseDivisionRounds(Tournament& t, int division, int firstRound, int lastRo
     if (t.TeamDivision[team] != division) continue;
     for (int r = firstRound; r <= lastRound; ++r)
       if (!(r == kQuadsRound && TournamentPlaysQuads(t))) EraseTeamRound(t, team, r);
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
 }
 
@@ -100,7 +99,7 @@ DispatchOutcome oneRound(Tournament& t, DialogService& dialogs, const SchedulerV
     case 'H':
       t.ThroughRound = static_cast<Int>(round - 1 < 1 ? 1 : round - 1);
       ComputeStandings(t);
-      t.ListCursor = choice.alternative ? 94 : 0;
+      t.ListCursor = static_cast<Int>(choice.alternative ? kListCursorAlternativeSystem : 0);
       return show(target);
     case 'P':
       return show(target);

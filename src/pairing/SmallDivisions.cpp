@@ -18,8 +18,7 @@ namespace {
 
 void SaveTeams(Tournament& t, const std::vector<int>& teams) {
   for (int team : teams) {
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
 }
 
@@ -97,7 +96,7 @@ ScheduleResult ScheduleSmallDivision(Tournament& t, DialogService& dialogs, int 
                     Icon::Critical);
     return ScheduleResult::Refused;
   }
-  t.PlacementMode = 35;
+  t.PlacementMode = kPlacementAllPresets;
   const int p = PresetRoundCount(t, division);
   for (int team : teams) ClearTeamSchedule(t, team);
 
@@ -171,8 +170,7 @@ ScheduleResult ScheduleSmallDivision(Tournament& t, DialogService& dialogs, int 
   for (int team : teams) {
     for (int r = 1; r <= p; ++r)
       if (t.Opponent(team, r) == 0) t.RoundOutcome(team, r) = 1;
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   if (failed) dialogs.message(kSmallDivisionFailed, Icon::Critical);
   return ScheduleResult::Scheduled;
@@ -182,7 +180,7 @@ ScheduleResult ScheduleSmallDivision(Tournament& t, DialogService& dialogs, int 
 
 ScheduleResult ScheduleSixTeamDivision(Tournament& t, DialogService& dialogs, int division) {
   if (!IsDivision(division)) return ScheduleResult::Refused;
-  t.PlacementMode = 35;
+  t.PlacementMode = kPlacementAllPresets;
   std::vector<int> teams = ActiveDivisionTeams(t, division);
   for (int team : teams) ClearTeamSchedule(t, team);
   std::vector<int> pos = DrawPositions(t, t.SortList2, teams);
@@ -259,8 +257,7 @@ ScheduleResult ScheduleNineTeamRoundRobin(Tournament& t, DialogService& dialogs,
         t.Opponent(team, r) = static_cast<Int>(At(pos, seat.opponent));
         t.DebateSide(team, r) = seat.side;
       }
-      t.CurrentTeam = static_cast<Int>(team);
-      SaveTeamResults(t);
+      SaveTeamResults(t, team);
     }
     return ScheduleResult::Scheduled;
   }

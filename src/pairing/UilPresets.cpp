@@ -41,6 +41,12 @@ std::vector<int> UilDivisionTeams(const Tournament& t, int division) {
   return teams;
 }
 
+bool UilScheduleExists(const Tournament& t, int division) {
+  for (int team : UilDivisionTeams(t, division))
+    if (t.Opponent(team, 1) > 0) return true;
+  return false;
+}
+
 // ---------------------------------------------------------------- the run
 
 void ClearUilSchedule(Tournament& t, int division) {
@@ -237,8 +243,7 @@ std::vector<int> SettleUilHalfDebates(Tournament& t, int division) {
 
 void SaveUilSchedule(Tournament& t, int division) {
   for (int team : UilDivisionTeams(t, division)) {
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
 }
 

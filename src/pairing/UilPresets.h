@@ -34,6 +34,9 @@ struct UilDraw {
 int TeamRegion(const Tournament& t, int team);
 // The teams of the division that take part: a name, not stopped.
 std::vector<int> UilDivisionTeams(const Tournament& t, int division);
+// Whether the division holds a schedule already: a team of it has an
+// opponent in round 1 (a new schedule then needs the operator's "proceed").
+bool UilScheduleExists(const Tournament& t, int division);
 
 // Clears rounds 1-9 of every team of the division, in memory and in PResult.DAT.
 void ClearUilSchedule(Tournament& t, int division);

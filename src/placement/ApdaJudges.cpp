@@ -6,7 +6,7 @@
 
 #include "data/Codec.h"
 #include "data/Savers.h"
-#include "pairing/PairingCore.h"
+#include "data/EntityRanges.h"
 #include "placement/JudgeRound.h"
 #include "placement/PlacementCommon.h"
 

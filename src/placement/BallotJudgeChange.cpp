@@ -15,8 +15,7 @@ namespace {
 bool HasName(const Tournament& t, int j) { return IsEntity(j) && !Trim(t.JudgeName[j]).empty(); }
 void SaveTeam(Tournament& t, int team) {
   if (!IsEntity(team)) return;
-  t.CurrentTeam = static_cast<Int>(team);
-  SaveTeamResults(t);
+  SaveTeamResults(t, team);
 }
 }  // namespace
 

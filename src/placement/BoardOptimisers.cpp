@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
 #include "data/Sorts.h"
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"

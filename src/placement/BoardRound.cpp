@@ -55,7 +55,7 @@ void CountTeamRecords(Tournament& t, int d, int r) { displays::CountRoundRecords
 
 void BuildJudgeEligibility(Tournament& t, int d, int r, bool district) {
   if (r < 1 || r > kMaxRound || d < 1 || d > kMaxDivision) return;
-  const bool afterPairing = district && t.PlacementMode == 55;
+  const bool afterPairing = district && t.PlacementMode == kPlacementAfterPairing;
   // The standings of the rounds before: read straight from the round plan.
   if (!afterPairing && placement::JudgeSystemOf(t, d) == '0' && placement::RoundPlanLetter(t, d, r) != 'P' && r > 1) {
     const Int keepRound = t.ThroughRound, keepDivision = t.CurrentDivision;
@@ -135,8 +135,7 @@ void SaveBoardRound(Tournament& t, int d, int r) {
   }
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != d || !IsNamed(t.TeamName[team])) continue;
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   save.commit();
 }

@@ -51,7 +51,7 @@ void CountTeamRecords(Tournament& t, int d, int r);
 // The judge eligibility of round r: JudgeTeamFit (0, 1, or 2 for a region
 // clash), HeardBefore and WorkTable rows 1, 2, 5, 6 and 8. The standings are
 // refreshed first where the division's system asks for it. The district
-// variant writes 0 and 1 only and, after pairing (PlacementMode 55), puts
+// variant writes 0 and 1 only and, after pairing (kPlacementAfterPairing), puts
 // the losses of the pairing's standings in row 5.
 void BuildJudgeEligibility(Tournament& t, int d, int r, bool district = false);
 // Rooms for the debates of the round still without one. The room lists live

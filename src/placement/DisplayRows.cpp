@@ -10,7 +10,6 @@
 #include "data/Savers.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
-#include "pairing/PairingCore.h"
 #include "placement/PlacementCommon.h"
 #include "data/EntityRanges.h"
 
@@ -127,8 +126,7 @@ void SaveDisplayRound(Tournament& t, int d, int r, bool stoppedToo) {
   }
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!saved(team)) continue;
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   save.commit();
 }
@@ -184,8 +182,7 @@ void ClearDebate(Tournament& t, int a, int r, bool room) {
     if (!IsEntity(team)) continue;
     for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(team, r, s) = 0;
     if (room) t.DebateRoom(team, r) = 0;
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   save.commit();
 }

@@ -406,8 +406,7 @@ void DistrictBoard::saveAndExit(const std::string& toggleCaption) {
   writeTextLines(t_.dataPath("d1stuff"), {spots, toggleCaption});
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!inScope(team) || Trim(t_.TeamName[team]).empty()) continue;
-    t_.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t_);
+    SaveTeamResults(t_, team);
   }
   save.commit();
 }

@@ -123,7 +123,7 @@ bool PlaceExtraJudge(Tournament& t, int q, int slot, bool teamColumn) {
 }
 
 std::string ExtraReturnScreen(const Tournament& t) {
-  if (t.CallerCode == 23) return "frm5Display3";
+  if (t.CallerCode == kCallerDisplay3) return "frm5Display3";
   switch (placement::JudgeSystemOf(t, Division(t))) {
     case '2': return "frm5Display1";
     case '3': return "frm5Display9";

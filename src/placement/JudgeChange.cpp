@@ -4,7 +4,6 @@
 
 #include "data/Codec.h"
 #include "data/Savers.h"
-#include "pairing/ChangeTeam.h"
 #include "placement/PlacementCommon.h"
 #include "data/EntityRanges.h"
 #include "data/SaveOperation.h"
@@ -35,8 +34,7 @@ bool IsPresent(const Tournament& t, int j) {
 
 void SaveTeam(Tournament& t, int team) {
   if (!IsEntity(team)) return;
-  t.CurrentTeam = static_cast<Int>(team);
-  SaveTeamResults(t);
+  SaveTeamResults(t, team);
 }
 void SetSlot(Tournament& t, int team, int slot, int judge) {
   if (IsEntity(team)) t.BallotJudge(team, t.CurrentRound, slot) = static_cast<Int>(judge);
@@ -681,6 +679,15 @@ void MarkJudgeTeams(Tournament& t) {
     }
 }
 
-std::string DisplayOfCaller(int callerCode) { return ChangeTeamReturnScreen(callerCode); }
+std::string DisplayOfCaller(int callerCode) {
+  switch (callerCode) {
+    case kCallerDisplay: return "frm5Display";
+    case kCallerDisplay1: return "frm5Display1";
+    case kCallerDisplay2: return "frm5Display2";
+    case kCallerDisplay3: return "frm5Display3";
+    case kCallerDisplay9: return "frm5Display9";
+    default: return "";
+  }
+}
 
 }  // namespace kalv::judgechange

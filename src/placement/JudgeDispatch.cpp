@@ -34,7 +34,7 @@ static bool judgeSchedulingSteps(Tournament& t, const JudgeOptions& o, int place
     JudgeRun run{t, d, r, o, &hearing};
     return PlaceJudgeRound(run, placementMode);
   };
-  if (placementMode == 35 || placementMode == 45) {
+  if (placementMode == kPlacementAllPresets || placementMode == kPlacementAfterRatingCells) {
     const int n = LeadingPresetRounds(t, d);
     for (int k = 1; k <= n; ++k) {
       t.CurrentRound = t.ThroughRound = static_cast<Int>(k);

@@ -11,7 +11,7 @@ namespace kalv::placement {
 int DefaultCriticalPoint(const Tournament& t, int d, int round);
 
 // Places CurrentRound of CurrentDivision (every leading preset round with
-// placementMode 35 or 45). Returns false when a round of the plan does not
+// placementMode kPlacementAllPresets or kPlacementAfterRatingCells). Returns false when a round of the plan does not
 // take place: the run stops there and nothing more is placed or saved.
 bool RunJudgeScheduling(Tournament& t, const JudgeOptions& o, int placementMode);
 

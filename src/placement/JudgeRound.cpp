@@ -58,7 +58,7 @@ bool PrepareJudgeRound(const JudgeRun& run, int placementMode) {
   t.WorkTable.fill(0);
   CountTeamLosses(t, d, r);
 
-  if (placementMode != 55 && JudgeSystemOf(t, d) == '0' && RoundPlanLetter(t, d, r) != 'P') {
+  if (placementMode != kPlacementAfterPairing && JudgeSystemOf(t, d) == '0' && RoundPlanLetter(t, d, r) != 'P') {
     if (r > 1) {
       const Int division = t.CurrentDivision;
       t.CurrentDivision = static_cast<Int>(d);
@@ -82,7 +82,7 @@ bool PrepareJudgeRound(const JudgeRun& run, int placementMode) {
     for (int team = 1; team <= kMaxEntity; ++team) {
       if (t.TeamDivision[team] != d) continue;
       for (int s = 1; s <= slots; ++s) t.BallotJudge(team, r, s) = 0;
-      if (placementMode != 45) t.DebateRoom(team, r) = 0;
+      if (placementMode != kPlacementAfterRatingCells) t.DebateRoom(team, r) = 0;
     }
   }
 
@@ -136,8 +136,7 @@ bool PrepareJudgeRound(const JudgeRun& run, int placementMode) {
 void SaveDivisionRound(Tournament& t, int d) {
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != d || !IsNamed(t.TeamName[team])) continue;
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
 }
 

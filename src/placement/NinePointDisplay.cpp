@@ -8,7 +8,6 @@
 #include "data/RecordFile.h"
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
-#include "pairing/PairingCore.h"
 #include "placement/PlacementCommon.h"
 #include "data/EntityRanges.h"
 
@@ -85,7 +84,7 @@ void RebuildPrefRows(Tournament& t, int d, int r) {
   CountJudgedRounds(t, r, held, 1, true);
   for (int j = 1; j <= LastJudge(t); ++j)
     if (held > r && t.PrelimAvailability(j, held) != 1) t.WorkTable(j, kMissesLastRound) = 1;
-  if (t.PlacementMode == 55)
+  if (t.PlacementMode == kPlacementAfterPairing)
     // The standings' losses go to the losses row, which the brackets read;
     // the wins row keeps the ballots won.
     for (int team = 1; team <= LastTeam(t); ++team)
@@ -152,8 +151,7 @@ void SaveDivisionTeams(Tournament& t, int d) {
   WriteTransaction save;
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!TeamScheduledIn(t, team, d) || !TeamNamed(t, team)) continue;
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   save.commit();
 }

@@ -34,7 +34,7 @@ void CountJudgedRounds(Tournament& t, int r, int lastRound, int slots, bool mark
 void SumTeamPrefs(Tournament& t, int r);
 // Everything the nine-point display rebuilds: fit table, WorkTable and
 // HeardBefore cleared, records, heard-before, judging counts, rows 9 and
-// 10; after a power match (PlacementMode 55) the standings' losses.
+// 10; after a power match (kPlacementAfterPairing) the standings' losses.
 void RebuildPrefRows(Tournament& t, int d, int r);
 
 // One line of the nine-point display.

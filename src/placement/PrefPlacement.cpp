@@ -5,7 +5,6 @@
 #include "data/Codec.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
-#include "pairing/PairingCore.h"
 #include "placement/PlacementCommon.h"
 #include "placement/NinePointDisplay.h"
 #include "data/EntityRanges.h"

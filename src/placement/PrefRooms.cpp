@@ -6,7 +6,6 @@
 #include "data/RecordFile.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
-#include "pairing/PairingCore.h"
 #include "placement/NinePointDisplay.h"
 #include "data/EntityRanges.h"
 #include "data/SaveOperation.h"

@@ -7,7 +7,6 @@
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
-#include "pairing/PairingCore.h"
 #include "placement/DisplayRows.h"
 #include "placement/NinePointDisplay.h"
 #include "placement/PlacementCommon.h"
@@ -129,8 +128,7 @@ void SaveSwappedRound(Tournament& t, int d, int r, const std::vector<int>& chang
     const bool written =
         t.TeamDivision[team] == d && TeamNamed(t, team) && (stoppedToo || t.StopScheduling[team] != 1);
     if (written) continue;
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   save.commit();
 }

@@ -76,8 +76,7 @@ void MoveDebateToRoom(Tournament& t, MovedDebate& m, int room) {
   for (int team : {m.aff, m.neg}) {
     if (team < 1 || team > kMaxEntity) continue;
     t.DebateRoom(team, m.round) = static_cast<Int>(room);
-    t.CurrentTeam = static_cast<Int>(team);
-    SaveTeamResults(t);
+    SaveTeamResults(t, team);
   }
   save.commit();
   m.room = room;

@@ -270,7 +270,7 @@ void RunRoomAssignment(Tournament& t, RoomRule rule, bool erase, int placementMo
   // Every round placed is one save, with the rooms in the tables.
   SaveOperation save(t);
   const int d = t.CurrentDivision;
-  const bool allPresets = placementMode == 35;
+  const bool allPresets = placementMode == kPlacementAllPresets;
   if (rule == RoomRule::BracketOrder) {
     // The bracket order ranks the teams on the rounds before the one placed.
     // (Before round 1 no round counts: the standings see round 0.)

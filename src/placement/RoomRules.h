@@ -30,7 +30,7 @@ void AssignRooms(Tournament& t, int d, int r, RoomRule rule, bool allPresets);
 
 // The whole room assignment of the room screen's Proceed: the standings for
 // the bracket order (through the round before the first one assigned), then
-// each round (every leading preset round with placementMode 35): erase when
+// each round (every leading preset round with kPlacementAllPresets): erase when
 // asked, list, assign, save.
 void RunRoomAssignment(Tournament& t, RoomRule rule, bool erase, int placementMode);
 

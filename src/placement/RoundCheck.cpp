@@ -5,7 +5,6 @@
 
 #include "data/Codec.h"
 #include "data/Settings.h"
-#include "pairing/PairingCore.h"
 #include "placement/PlacementCommon.h"
 #include "data/EntityRanges.h"
 

@@ -50,8 +50,6 @@ class TeamCard {
            const std::vector<std::array<int, 4>>& places)
       : t_(t), p_(p), o_(o), three_(three), g_(cardGeometry(p, three)), ranks_(ranks), places_(places) {}
 
-  const CardGeometry& geometry() const { return g_; }
-
   void print(int team, int division, int slot) {
     team_ = team;
     division_ = division;

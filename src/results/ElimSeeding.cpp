@@ -4,7 +4,6 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
-#include "data/Screen.h"
 #include "data/SaveOperation.h"
 #include "results/StandingsLines.h"
 
@@ -48,7 +47,7 @@ void ClearElimFiles(Tournament& t) {
 }
 
 bool SeedElimBracket(Tournament& t, DialogService& dialogs, const SeedChoice& choice) {
-  if (!choice.setBracket || !KalvScreen::isProceed(QString::fromLatin1(choice.proceed.c_str()))) return false;
+  if (!choice.setBracket || !IsProceedWord(choice.proceed)) return false;
   if (t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) return false;
   const int level = FirstElimLevel(t, t.CurrentDivision);
   if (level == 0) {

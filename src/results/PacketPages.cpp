@@ -665,17 +665,6 @@ void PrintPacketPages(Tournament& t, Printer& p, int from, int to, const PacketO
   }
 }
 
-void PrintPacketPageOneJudge(Tournament& t, Printer& p, int first, int last, bool lastPage, const PacketOptions& o) {
-  JudgedPacketPage(t, p, 1, o).print(first, last, lastPage);
-}
-void PrintPacketPageTwoJudges(Tournament& t, Printer& p, int first, int last, bool lastPage, const PacketOptions& o) {
-  JudgedPacketPage(t, p, 2, o).print(first, last, lastPage);
-}
-void PrintPacketPageThreeJudges(Tournament& t, Printer& p, int first, int last, bool lastPage,
-                                const PacketOptions& o) {
-  JudgedPacketPage(t, p, 3, o).print(first, last, lastPage);
-}
-
 void PrintPacketPageThreeSpeakers(Tournament& t, Printer& p, const PacketOptions& o) {
   ThreeSpeakerPacket(t, p, o).print();
 }

@@ -62,11 +62,6 @@ int PacketPageCount(const Tournament& t);
 // start page prints the start page alone.
 void PrintPacketPages(Tournament& t, Printer& p, int from, int to, const PacketOptions& o);
 
-// One page of the list positions first..last (the page header printed).
-void PrintPacketPageOneJudge(Tournament& t, Printer& p, int first, int last, bool lastPage, const PacketOptions& o);
-void PrintPacketPageTwoJudges(Tournament& t, Printer& p, int first, int last, bool lastPage, const PacketOptions& o);
-void PrintPacketPageThreeJudges(Tournament& t, Printer& p, int first, int last, bool lastPage,
-                                const PacketOptions& o);
 // Every team of SortList1, with its own page breaks.
 void PrintPacketPageThreeSpeakers(Tournament& t, Printer& p, const PacketOptions& o);
 

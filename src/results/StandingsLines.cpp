@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 
@@ -161,6 +162,31 @@ bool FillRuleExcludes(const Tournament& t, int rule, int rank, int team) {
     case 3: return rank > RankedTeams(t) * 0.5;
     default: return false;
   }
+}
+
+void ScanRounds(Tournament& t, bool firstTeamOnly) {
+  if (t.DivisionCount == 1 || t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) t.CurrentDivision = 1;
+  for (int r = 1; r <= kMaxRound; ++r) {
+    // A quads round 9 holds seed positions, not the division's teams.
+    if (IsQuadsRoundOf(t, 1, r) || IsQuadsRoundOf(t, t.CurrentDivision, r)) continue;
+    bool scheduled = false, complete = false;
+    for (int team = 1; team <= kMaxEntity && !complete; ++team) {
+      if (t.TeamDivision[team] != t.CurrentDivision || t.DebateSide(team, r) != 1) continue;
+      if (!firstTeamOnly && t.StopScheduling[team] == 1) continue;
+      scheduled = true;
+      complete = t.Speaker1Points(team, r, 1) > 0;
+      if (firstTeamOnly) break;
+    }
+    if (scheduled) t.CurrentRound = static_cast<Int>(r);
+    if (complete) t.ThroughRound = static_cast<Int>(r);
+  }
+  if (t.ThroughRound < 1 || t.ThroughRound > kMaxRound) t.ThroughRound = 1;
+  if (t.CurrentRound < 1 || t.CurrentRound > kMaxRound) t.CurrentRound = 1;
+}
+
+void ThroughRoundChosen(Tournament& t, int round, Int scannedRound) {
+  t.ThroughRound = static_cast<Int>(round);
+  t.CurrentRound = scannedRound;
 }
 
 }  // namespace kalv::results

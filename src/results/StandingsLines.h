@@ -95,4 +95,16 @@ bool NeedsNewPage(const Printer& p, const std::string& text);
 // half the ranked teams.
 bool FillRuleExcludes(const Tournament& t, int rule, int rank, int team);
 
+// The "Thru Round?" default of the standings screens. Sets CurrentDivision
+// to 1 when there is one division or it lies outside 1-4; then scans rounds
+// 1-9 for the division's first-listed teams: CurrentRound becomes the last
+// round with one, ThroughRound the last round in which one has first-ballot
+// first-speaker points. With `firstTeamOnly` only the lowest-numbered such
+// team of a round is looked at (dropped teams included); otherwise every
+// team that is not dropped. Rounds left outside 1-9 become 1.
+void ScanRounds(Tournament& t, bool firstTeamOnly);
+// A "Thru Round?" choice: ThroughRound; CurrentRound, which the choice set,
+// goes back to the round the scan gave.
+void ThroughRoundChosen(Tournament& t, int round, Int scannedRound);
+
 }  // namespace kalv::results

@@ -25,8 +25,6 @@ enum class NumberForm {
 std::string DecimalText(float v, int decimals, NumberForm form);
 // The same eight characters written to out[0..7], for keys built in place.
 void DecimalChars(float v, int decimals, NumberForm form, char* out);
-inline std::string TwoDecimals(float v, NumberForm form) { return DecimalText(v, 2, form); }
-inline std::string ThreeDecimals(float v, NumberForm form) { return DecimalText(v, 3, form); }
 
 // The plain decimal text of a single-precision figure: at most seven
 // significant digits (rounded to seven), no exponent, a minus sign when

@@ -175,7 +175,6 @@ class StandingsRun {
   bool isCountedTeam(int team) const;
   int ballotsWon(int team, const LetterRules& rules) const;
   void judgeVariances(int team, const LetterRules& rules, float& teamValue, std::array<float, 4>& speakerValue) const;
-  void keyTeam(int team, const LetterRules& rules);
 
   struct RoundCode {
     Int decision1 = 0, outcome = 0;

@@ -9,11 +9,11 @@
 
 #include "ScreenDriver.h"
 #include "ApdaRoadFixture.h"
-#include "data/MenuDispatch.h"
-#include "data/Screen.h"
+#include "data/shell/screens/ShellFlow.h"
+#include "data/screens/Screen.h"
 #include "pairing/ApdaScheduler.h"
-#include "pairing/Frm5DoHighHigh.h"
-#include "pairing/frm5AutoSchedAPDA.h"
+#include "pairing/screens/Frm5DoHighHigh.h"
+#include "pairing/screens/frm5AutoSchedAPDA.h"
 
 namespace kalv::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "ballots/SingleBallot.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 namespace kalv::test {
 

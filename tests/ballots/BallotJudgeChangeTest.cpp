@@ -8,13 +8,13 @@
 
 #include "ScreenDriver.h"
 #include "BallotFixture.h"
-#include "ballots/frm5BallotEntryB.h"
-#include "data/MenuDispatch.h"
+#include "ballots/screens/frm5BallotEntryB.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Settings.h"
 #include "placement/BallotJudgeChange.h"
-#include "placement/frm5BallotChangeJudge.h"
+#include "placement/screens/frm5BallotChangeJudge.h"
 
 namespace kalv::test {
 namespace {

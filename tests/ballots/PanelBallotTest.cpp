@@ -222,6 +222,67 @@ TEST_F(PanelTables, ReverseSidesFollowsTheRoundPlan) {
   EXPECT_TRUE(ReverseAllowed(t, 5, 1));
 }
 
+// A judge's decision goes into both teams' slot and names the winner with
+// the form's side word; reversing the sides moves the selection with them.
+TEST_F(PanelTables, DecisionsAndReversedSides) {
+  pair(1, 1, 2, {1, 2, 3});
+  struct Case {
+    PanelForm form;
+    int slot, side;
+    const char* text;
+    TextColour colour;
+  } cases[] = {
+      {kTwo, 1, 1, "Aff: AL", TextColour::Blue},   {kTwo, 3, 2, "Neg: BE", TextColour::Red},
+      {kThreeK, 2, 1, "Gov: AL", TextColour::Blue}, {kThreeK, 2, 2, "Opp: BE", TextColour::Red},
+      {kThreeP, 1, 2, "Neg: BE", TextColour::Red},
+  };
+  for (const Case& c : cases) {
+    const PanelDecision d = RecordPanelDecision(t, c.form, 1, 2, 1, c.slot, c.side);
+    EXPECT_EQ(d.text, c.text);
+    EXPECT_EQ(d.colour, c.colour) << c.text;
+    EXPECT_EQ(t.BallotDecision(1, 1, c.slot), c.side == 1 ? 1 : 2) << c.text;
+    EXPECT_EQ(t.BallotDecision(2, 1, c.slot), c.side == 1 ? 2 : 1) << c.text;
+  }
+  EXPECT_EQ(RecordPanelDecision(t, kTwo, 1, 2, 1, 4, 1).text, "");  // no slot 4
+  t.SelectedAff = 0;
+  EXPECT_FALSE(ReversePanelSides(t, 1));
+  t.SelectedAff = 1;
+  t.SelectedNeg = 2;
+  EXPECT_TRUE(ReversePanelSides(t, 1));
+  EXPECT_EQ(t.DebateSide(1, 1), 2);
+  EXPECT_EQ(t.DebateSide(2, 1), 1);
+  EXPECT_EQ(t.SelectedAff, 2);
+  EXPECT_EQ(t.SelectedNeg, 1);
+}
+
+// The keys follow the settings of the shown debate's division; a team
+// without one takes division 1's, and the tenth-point two-speaker screen
+// takes division 1's rank setting for every debate.
+TEST_F(PanelTables, EntryRulesComeFromTheDivision) {
+  division(1, 2, true, 2);
+  division(2, 1, false, 4);
+  const PanelForm tenths{false, true, 'N'};
+  struct Case {
+    PanelForm form;
+    int division;
+    bool ranksDivision1;
+    bool onePerson, ranks;
+    int maxPoints;
+  } cases[] = {
+      {kTwo, 1, false, false, true, 30},   {kTwo, 2, false, true, false, 99},  {kTwo, 0, false, false, true, 30},
+      {kThreeK, 2, true, true, false, 99}, {tenths, 2, true, true, true, 99}, {tenths, 1, false, false, false, 30},
+  };
+  for (const Case& c : cases) {
+    const EntryRules r = PanelEntryRules(t, c.form, c.division, c.ranksDivision1, true, false);
+    EXPECT_EQ(r.onePerson, c.onePerson) << c.division;
+    EXPECT_EQ(r.ranks, c.ranks) << c.division;
+    EXPECT_EQ(r.maxPoints, c.maxPoints) << c.division;
+    EXPECT_TRUE(r.ncfl);
+    EXPECT_FALSE(r.twoDigit);
+    EXPECT_EQ(r.form.threeSpeakers, c.form.threeSpeakers);
+  }
+}
+
 TEST_F(PanelTables, SpeakerNamesGoBackToTheirFiles) {
   addTeam(1, "Alpha", "AL", 0, 1, "Ann One", "Al Two");
   addTeam(2, "Beta", "BE", 0, 1, "Bea One", "Bo Two");

@@ -9,7 +9,7 @@
 
 #include "ScreenDriver.h"
 #include "BallotFixture.h"
-#include "ballots/PanelBallotScreen.h"
+#include "ballots/screens/PanelBallotScreen.h"
 #include "data/Codec.h"
 #include "data/MenuDispatch.h"
 #include "standings/Standings.h"

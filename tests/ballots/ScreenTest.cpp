@@ -10,10 +10,10 @@
 #include "ScreenDriver.h"
 #include "BallotFixture.h"
 #include "QtPrint.h"
-#include "ballots/frm5BallotEntryB.h"
+#include "ballots/screens/frm5BallotEntryB.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
-#include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "data/print/PrinterSource.h"
 #include "standings/Standings.h"
 

@@ -265,6 +265,38 @@ TEST_F(SingleBallot, DoubleCheckCompareSlotThreeWithSlotOne) {
   EXPECT_EQ(listedNames(), (std::vector<std::string>{"Adamson"}));
 }
 
+// The double-check switch chooses the slot the screens work on, and the
+// check after a decision key reads the winner from slot 1 in either mode.
+TEST_F(SingleBallot, DoubleCheckSwitchAndTheDecisionCheck) {
+  EXPECT_TRUE(ToggleDoubleCheck(t));
+  EXPECT_EQ(t.BallotSlot, 3);
+  EXPECT_EQ(t.DoubleCheckMode, 1);
+  EXPECT_FALSE(ToggleDoubleCheck(t));
+  EXPECT_EQ(t.BallotSlot, 1);
+  EXPECT_EQ(t.DoubleCheckMode, 0);
+  select(1, 2);
+  BallotBoxes b;
+  b.points = {"28", "27", "26", "25"};
+  b.ranks = {"1", "2", "3", "4"};
+  struct Case {
+    int slot1Decision, slot3Decision;
+    const char* warning;
+  } cases[] = {
+      {1, 2, ""},              // slot 1: the first team won, as its ranks and points say
+      {2, 1, "Low Point Win?"},  // slot 1: the second team won with fewer points and worse ranks
+      {0, 2, ""},              // no decision in slot 1 counts as the first team's win
+  };
+  for (const Case& c : cases) {
+    t.BallotDecision(1, 2, 1) = static_cast<Int>(c.slot1Decision);
+    t.BallotDecision(1, 2, 3) = static_cast<Int>(c.slot3Decision);
+    for (bool doubleCheck : {false, true}) {
+      t.DoubleCheckMode = doubleCheck ? 1 : 0;
+      t.BallotSlot = doubleCheck ? 3 : 1;
+      EXPECT_EQ(CheckShownBallot(t, b, false), c.warning) << c.slot1Decision << doubleCheck;
+    }
+  }
+}
+
 TEST_F(SingleBallot, AListLongerThanTheLabels) {
   for (int k = 101; k <= 300; ++k) addTeam(k, "Team " + std::to_string(k), "T" + std::to_string(k));
   t.CurrentRound = 3;

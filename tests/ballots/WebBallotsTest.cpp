@@ -16,8 +16,8 @@
 #include "QtPrint.h"
 #include "LoopbackCertificate.h"
 #include "ballots/WebBallots.h"
-#include "ballots/frm5BallotEntryB.h"
-#include "data/MenuDispatch.h"
+#include "ballots/screens/frm5BallotEntryB.h"
+#include "data/shell/screens/ShellFlow.h"
 
 namespace kalv::test {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "ScreenDriver.h"
 #include "CardFixture.h"
-#include "data/MenuDispatch.h"
-#include "entry/frm4Change.h"
+#include "data/shell/screens/ShellFlow.h"
+#include "entry/screens/frm4Change.h"
 
 namespace kalv::test {
 namespace {

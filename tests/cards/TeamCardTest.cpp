@@ -416,5 +416,39 @@ TEST_F(TeamCards, PanelSizeFollowsTheJudgesAndFormat) {
   EXPECT_EQ(CardPanelSize(t), 0);
 }
 
+// Opening the screen: the judges from the format line, the searches and the
+// list at their start, and the first team of the name list on show when the
+// list holds two teams or more.
+TEST_F(TeamCards, OpeningTakesTheFormatLineAndTheFirstListedTeam) {
+  setFormat('C', 1, 2);
+  t.PrelimJudges = 3;
+  t.RangeStart = t.ListCursor = t.IgnoreNextEnter = 9;
+  t.CurrentTeam = 40;
+  addTeam(7, "Delta");
+  EXPECT_FALSE(OpenTeamCards(t));  // one team: no card
+  EXPECT_EQ(t.CurrentTeam, 40);
+  EXPECT_EQ(t.PrelimJudges, 2);
+  EXPECT_EQ(t.PanelJudgeCount, 2);
+  EXPECT_EQ(t.RangeStart, 1);
+  EXPECT_EQ(t.ListCursor, 1);
+  EXPECT_EQ(t.IgnoreNextEnter, 0);
+  addTeam(12, "Bravo");
+  EXPECT_TRUE(OpenTeamCards(t));
+  EXPECT_EQ(t.CurrentTeam, 12);
+  setFormat('A', 1, 1);
+  OpenTeamCards(t);
+  EXPECT_EQ(t.PrelimJudges, 1);
+  EXPECT_EQ(t.PanelJudgeCount, 3);
+  // Rank boxes: all but the three-speaker card of format "K".
+  struct Case {
+    char format;
+    bool three, ranks;
+  } cases[] = {{'K', true, false}, {'K', false, true}, {'P', true, true}, {'C', false, true}};
+  for (const Case& c : cases) {
+    setFormat(c.format, 1, 1);
+    EXPECT_EQ(CardRanksShown(t, c.three), c.ranks) << c.format << c.three;
+  }
+}
+
 }  // namespace
 }  // namespace kalv::test

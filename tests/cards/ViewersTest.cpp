@@ -6,11 +6,11 @@
 
 #include "ScreenDriver.h"
 #include "CardFixture.h"
-#include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "entry/JudgeCard.h"
 #include "entry/RegistrationSheet.h"
-#include "entry/frm4RegistrationShow.h"
-#include "entry/frm5JudgeCards.h"
+#include "entry/screens/frm4RegistrationShow.h"
+#include "entry/screens/frm5JudgeCards.h"
 
 namespace kalv::test {
 namespace {

@@ -11,8 +11,8 @@
 #include "data/Loader.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
-#include "data/Screen.h"
-#include "data/shell/StartUp.h"
+#include "data/screens/Screen.h"
+#include "data/shell/screens/ShellFlow.h"
 
 #include <functional>
 #include <map>

@@ -11,7 +11,8 @@
 #include "data/Codec.h"
 #include "data/FileSet.h"
 #include "data/MenuDispatch.h"
-#include "data/Screen.h"
+#include "data/shell/screens/ShellFlow.h"
+#include "data/screens/Screen.h"
 
 using namespace kalv;
 using namespace kalv::test;
@@ -97,6 +98,7 @@ struct DispatchFixture : ::testing::Test {
 };
 
 TEST_F(DispatchFixture, SettingsBeforeAndAfterTheGuard) {
+  dialogs.messagesAllowed = 3;
   // A refused ratings item still sets the mode; a refused room item does not touch PlacementMode.
   t->ScreenOpen = 1;
   SelectMenuItem(session, "menuetr");
@@ -129,6 +131,7 @@ TEST_F(DispatchFixture, SettingsBeforeAndAfterTheGuard) {
 }
 
 TEST_F(DispatchFixture, BallotsWithoutJudgesPerDebateOpenNothing) {
+  dialogs.messagesAllowed = 1;
   t->TournLines[8] = line8('0', ' ', '1');
   SelectMenuItem(session, "menu5a");
   EXPECT_EQ(t->ScreenOpen, 0);

@@ -10,6 +10,7 @@
 #include "data/Codec.h"
 #include "data/Loader.h"
 #include "data/RecordFile.h"
+#include "data/screens/QtDialogService.h"
 
 using namespace kalv;
 using namespace kalv::test;

@@ -13,13 +13,13 @@
 #include "data/FileSet.h"
 #include "data/Loader.h"
 #include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Settings.h"
-#include "data/shell/StartUp.h"
-#include "data/shell/frm1FormatNewFiles.h"
-#include "data/shell/frmMainMenu.h"
+#include "data/shell/screens/frm1FormatNewFiles.h"
+#include "data/shell/screens/frmMainMenu.h"
 
 using namespace kalv;
 using namespace kalv::test;
@@ -75,6 +75,7 @@ TEST_F(ShellFixture, StartUpOpensTheMenuWhichWritesTheMarker) {
 }
 
 TEST_F(ShellFixture, SecondCopyWarnsAndQuitsLeavingTheMarkerBlank) {
+  dialogs.messagesAllowed = 1;
   format();
   openData(*t, kTournFile).write(30, " X ");
   auto fresh = makeTournament();
@@ -114,6 +115,7 @@ TEST_F(ShellFixture, DivisionLabels) {
 }
 
 TEST_F(ShellFixture, GuardRefusesASecondChoiceOnce) {
+  dialogs.messagesAllowed = 1;
   format();
   screens->showMainMenu();
   t->ScreenOpen = 1;
@@ -165,6 +167,7 @@ struct FormatScreenFixture : ShellFixture {
 };
 
 TEST_F(FormatScreenFixture, ConfirmationWordIsRequired) {
+  dialogs.messagesAllowed = 3;
   open();
   for (const char* word : {"", "proceeds", "pro ceed"}) {
     screen->txtProceed->setText(word);

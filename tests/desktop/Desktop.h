@@ -28,9 +28,9 @@
 
 #include "Support.h"
 #include "data/FileSet.h"
-#include "data/Screen.h"
-#include "data/shell/StartUp.h"
-#include "data/shell/frmMainMenu.h"
+#include "data/screens/Screen.h"
+#include "data/shell/screens/ShellFlow.h"
+#include "data/shell/screens/frmMainMenu.h"
 
 namespace kalv::test {
 

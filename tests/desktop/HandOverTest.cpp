@@ -4,7 +4,7 @@
 
 #include "Desktop.h"
 
-#include "setup/SetupScreen.h"
+#include "setup/screens/SetupScreen.h"
 
 namespace kalv::test {
 namespace {

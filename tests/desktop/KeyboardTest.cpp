@@ -3,6 +3,7 @@
 // as a key of the box that has the focus then.
 
 #include "Desktop.h"
+#include "data/screens/QtDialogService.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

@@ -11,7 +11,7 @@
 #include "data/Codec.h"
 #include "data/MenuDispatch.h"
 #include "data/print/PrinterSource.h"
-#include "elims/EPrefScreens.h"
+#include "elims/screens/EPrefScreens.h"
 
 using namespace kalv;
 using namespace kalv::test;

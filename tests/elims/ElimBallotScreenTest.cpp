@@ -8,7 +8,7 @@
 #include "ScreenFixture.h"
 #include "ElimBallotFixture.h"
 #include "data/RecordFile.h"
-#include "elims/printouts/frm7ElimBallotLabels.h"
+#include "elims/printouts/screens/frm7ElimBallotLabels.h"
 #include "printouts/BallotList.h"
 
 using namespace kalv;

@@ -1,6 +1,7 @@
 // The bracket model: seeds, places, boxes, advancement and the tally.
 
 #include "ElimFixture.h"
+#include "elims/ElimPanelEngine.h"
 
 using namespace kalv;
 using namespace kalv::test;
@@ -24,10 +25,7 @@ TEST_F(Bracket, SeedsPlacesAndBoxes) {
   for (const Case& c : cases) {
     EXPECT_EQ(SlotOfSeed(c.level, c.seed), c.slot) << c.level << " " << c.seed;
     EXPECT_EQ(SeedBox(c.level, c.seed), c.box) << c.level << " " << c.seed;
-    if (c.box >= 0) {
-      EXPECT_EQ(SeedOfBox(c.level, c.box), c.seed);
-      EXPECT_EQ(SeedOfSlot(c.level, c.slot), c.seed);
-    }
+    if (c.box >= 0) EXPECT_EQ(SeedOfBox(c.level, c.box), c.seed);
   }
   EXPECT_EQ(SeedOfBox(4, 40), 0);  // the right pair of columns holds no octafinal
 }
@@ -49,11 +47,12 @@ TEST_F(Bracket, LevelsLettersBlocksAndNextPlaces) {
   EXPECT_EQ(NextLevelSlot(3, 4), (ElimSlot{1, 2}));
   EXPECT_EQ(NextLevelSlot(6, 17), (ElimSlot{16, 2}));
   EXPECT_EQ(NextLevelSlot(1, 1), ElimSlot{});
-  // Time blocks: division 2's quarterfinals in block 3.
+  // Time blocks: division 2's quarterfinals in block 3; a level the line
+  // does not name is in block 1.
   StoreTournLine(t, 14, "OQSF  DOQSF ");
-  EXPECT_EQ(ElimTimeBlock(t, 1, 3), 2);
-  EXPECT_EQ(ElimTimeBlock(t, 2, 3), 3);
-  EXPECT_EQ(ElimTimeBlock(t, 2, 6), 0);
+  EXPECT_EQ(ElimBlockOfLevel(t, 1, 3), 2);
+  EXPECT_EQ(ElimBlockOfLevel(t, 2, 3), 3);
+  EXPECT_EQ(ElimBlockOfLevel(t, 2, 6), 1);
 }
 
 // Every bracket size from 2 to 64 teams, run to the final with split panels
@@ -201,6 +200,97 @@ TEST_F(Bracket, ADebateWithoutADecisionPlacesNobodyAndRemovesNobody) {
   t.ElimAdvance(3, 1, 4) = 1;
   AdvanceElimLevel(t, 3, 1);
   EXPECT_EQ(teamsOf(2, 1), std::make_pair(8, 5));
+}
+
+// Showing a debate on the results screen settles its code: pairs of one
+// school and byes advance the side-1 team, close-outs in the last two
+// levels, and a debate that is not debated loses its votes and sides.
+TEST_F(Bracket, ShowingADebateSettlesItsAdvanceCode) {
+  for (int i = 1; i <= 8; ++i) addTeam(i, "Team " + std::to_string(i));
+  t.TeamSchool[1] = t.TeamSchool[2] = t.TeamSchool[3] = t.TeamSchool[4] = 450;
+  t.TeamSchool[5] = t.TeamSchool[8] = 460;
+  t.TeamSchool[6] = t.TeamSchool[7] = 0;  // no school: never one school
+  struct Case {
+    const char* what;
+    int level, debate, a, b, code;
+    int otherA, otherB;  // the other debate of the level (semifinals)
+    int state, stored;   // shown state, code stored afterwards
+  } cases[] = {
+      {"normal debate", 3, 1, 1, 5, 0, 0, 0, 0, 0},
+      {"operator's normal debate", 3, 1, 1, 5, 1, 0, 0, 1, 1},
+      {"one school in the quarterfinals", 3, 2, 1, 2, 0, 0, 0, 2, 2},
+      {"one school, normal debate chosen", 3, 2, 1, 2, 1, 0, 0, 1, 1},
+      {"two teams without a school", 3, 2, 6, 7, 0, 0, 0, 0, 0},
+      {"bye", 4, 3, 5, 0, 0, 0, 0, 2, 2},
+      {"bye after a normal debate was chosen", 4, 3, 5, 0, 1, 0, 0, 2, 2},
+      {"both places empty", 4, 3, 0, 0, 0, 0, 0, 0, 0},
+      {"side-1 place empty", 4, 3, 0, 5, 0, 0, 0, 0, 0},
+      {"one school in the final: close-out", 1, 1, 1, 2, 0, 0, 0, 4, 2},
+      {"semifinals both of that school", 2, 1, 1, 2, 0, 3, 4, 5, 2},
+      {"the other semifinal of another school", 2, 2, 1, 2, 0, 5, 8, 2, 2},
+      {"the other semifinal split", 2, 1, 1, 2, 0, 3, 5, 2, 2},
+      {"side-2 team advances", 3, 1, 1, 5, 3, 0, 0, 3, 3},
+      {"stored close-out at quarters", 3, 1, 1, 5, 6, 0, 0, 6, 6},
+  };
+  for (const Case& c : cases) {
+    pair(c.level, c.debate, c.a, c.b);
+    if (c.level == 2) pair(2, 3 - c.debate, c.otherA, c.otherB);
+    t.ElimAdvance(c.level, 1, c.debate) = static_cast<Int>(c.code);
+    panel(c.level, c.debate, {1, 2, 1});
+    t.ElimSideFlag(c.level, 1, c.debate) = 2;
+    EXPECT_EQ(SettleElimDebate(t, c.level, 1, c.debate), c.state) << c.what;
+    EXPECT_EQ(t.ElimAdvance(c.level, 1, c.debate), c.stored) << c.what;
+    const bool cleared = c.state >= 2;
+    EXPECT_EQ(CountElimVotes(t, c.level, 1, c.debate).anyVote(), !cleared) << c.what;
+    EXPECT_EQ(t.ElimSideFlag(c.level, 1, c.debate), cleared ? 0 : 2) << c.what;
+  }
+  // A debate the level does not hold changes nothing.
+  pair(3, 5, 1, 0);
+  EXPECT_EQ(SettleElimDebate(t, 3, 1, 5), 0);
+  EXPECT_EQ(t.ElimAdvance(3, 1, 5), 0);
+  // Listing a level marks every debate without a side-2 team.
+  pair(4, 1, 1, 0);
+  pair(4, 2, 0, 0);
+  pair(4, 3, 3, 5);
+  MarkElimByes(t, 4, 1);
+  EXPECT_EQ(t.ElimAdvance(4, 1, 1), 2);
+  EXPECT_EQ(t.ElimAdvance(4, 1, 2), 2);
+  EXPECT_EQ(t.ElimAdvance(4, 1, 3), 0);
+  EXPECT_EQ(t.ElimAdvance(4, 1, 9), 0);  // beyond the octafinals
+}
+
+// The entries of the results screen name the teams shown left and right;
+// the tables keep them by side, whichever side is affirmative.
+TEST_F(Bracket, EntriesFollowTheTeamShownOnTheLeft) {
+  struct Case {
+    int sideFlag, button;
+    int vote, code;
+  } cases[] = {
+      {0, 0, 1, 2}, {0, 1, 2, 1}, {0, 2, 0, 3}, {1, 0, 1, 2}, {1, 2, 0, 3},
+      {2, 0, 2, 3}, {2, 1, 1, 1}, {2, 2, 0, 2},
+  };
+  for (const Case& c : cases) {
+    t.ElimSideFlag(3, 1, 2) = static_cast<Int>(c.sideFlag);
+    EXPECT_EQ(ElimLeftSide(t, 3, 1, 2), c.sideFlag == 2 ? 2 : 1);
+    if (c.button < 2) {
+      EXPECT_EQ(CastElimVote(t, 3, 1, 2, 4, c.button), c.vote) << c.sideFlag << c.button;
+      EXPECT_EQ(t.ElimVote(3, 1, 2, 4), c.vote);
+    }
+    EXPECT_EQ(ChooseElimAdvance(t, 3, 1, 2, c.button), c.code) << c.sideFlag << c.button;
+    EXPECT_EQ(t.ElimAdvance(3, 1, 2), c.code);
+  }
+  // Reversing: undecided and side-1 affirmative become 2, 2 becomes 1.
+  for (int flag : {0, 1, 2}) {
+    t.ElimSideFlag(3, 1, 2) = static_cast<Int>(flag);
+    ReverseElimSides(t, 3, 1, 2);
+    EXPECT_EQ(t.ElimSideFlag(3, 1, 2), flag == 2 ? 1 : 2);
+  }
+  // A debate number beyond the level still takes entries; a seat beyond 11
+  // or a level without debates takes none.
+  EXPECT_EQ(CastElimVote(t, 3, 1, 20, 1, 0), 1);
+  EXPECT_EQ(t.ElimVote(3, 1, 20, 1), 1);
+  EXPECT_EQ(CastElimVote(t, 3, 1, 2, 12, 0), 0);
+  EXPECT_EQ(ChooseElimAdvance(t, 0, 1, 1, 0), 0);
 }
 
 TEST_F(Bracket, SavingALevelWritesItsRecordsOnly) {

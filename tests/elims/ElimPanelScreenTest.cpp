@@ -13,7 +13,7 @@
 #include "data/FileSet.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "elims/ElimPanelPool.h"
 
 namespace kalv::test {
@@ -103,6 +103,7 @@ TEST_F(ElimScreenFixture, QuarterfinalsShowTheirRowsStackAndRooms) {
 }
 
 TEST_F(ElimScreenFixture, DumpAsksAndDoubleFlightIsChecked) {
+  dialogs.yesNo = {false};
   w.judge(11, 0, 9, 1);
   w.seat(1, 1) = 11;
   w.seat(2, 1) = 11;
@@ -122,6 +123,7 @@ TEST_F(ElimScreenFixture, DumpAsksAndDoubleFlightIsChecked) {
 // What the automatic panels leave short is named in one message after the
 // placement; a level it fills says nothing.
 TEST_F(ElimScreenFixture, AutoScheduleNamesTheDebatesItLeftShort) {
+  dialogs.messagesAllowed = 1;
   for (int j = 11; j <= 16; ++j) w.judge(j);  // six judges for four panels of three
   KalvScreen* s = open("frm7SchedJudgesRest");
   ASSERT_NE(s, nullptr);
@@ -176,6 +178,7 @@ TEST_F(ElimScreenFixture, OneToSixScreenShowsRatingsTotalsAndRefusesStrikes) {
 }
 
 TEST_F(ElimScreenFixture, TripleOctafinalsPlaceOnThreeSeatsAndHandOverToTheAlternative) {
+  dialogs.messagesAllowed = 1;
   t.CurrentElimRound = 6;
   for (int k = 1; k <= 4; ++k) w.debate(k, k, 9 - k);
   w.judge(11, 0, 9, 1);

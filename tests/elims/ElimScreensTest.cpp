@@ -8,10 +8,10 @@
 #include "ScreenFixture.h"
 #include "ElimFixture.h"
 #include "elims/BracketEditor.h"
-#include "elims/frm7Bracket.h"
-#include "elims/frm7ChooseElim.h"
-#include "elims/frm7ElimResults.h"
-#include "elims/frm7Results.h"
+#include "elims/screens/frm7Bracket.h"
+#include "elims/screens/frm7ChooseElim.h"
+#include "elims/screens/frm7ElimResults.h"
+#include "elims/screens/frm7Results.h"
 
 using namespace kalv;
 using namespace kalv::test;

@@ -12,7 +12,7 @@
 #include "data/Records.h"
 #include "elims/QuadsBallot.h"
 #include "elims/QuadsTriples.h"
-#include "elims/frm5BallotEntryQ.h"
+#include "elims/screens/frm5BallotEntryQ.h"
 
 using namespace kalv;
 using namespace kalv::test;

@@ -3,12 +3,12 @@
 
 #include "EntryFixture.h"
 #include "ScreenDriver.h"
-#include "entry/LeagueScreens.h"
-#include "entry/frm3JudgeEntry.h"
-#include "entry/frm3RoomEntry.h"
-#include "entry/frm3SchoolEntry.h"
-#include "entry/frm3TabularEntry.h"
-#include "entry/frm3TeamEntry.h"
+#include "entry/screens/LeagueScreens.h"
+#include "entry/screens/frm3JudgeEntry.h"
+#include "entry/screens/frm3RoomEntry.h"
+#include "entry/screens/frm3SchoolEntry.h"
+#include "entry/screens/frm3TabularEntry.h"
+#include "entry/screens/frm3TeamEntry.h"
 
 using namespace kalv;
 using namespace kalv::test;

@@ -2,7 +2,7 @@
 // page, the totals, the school's deletion and the refusal of a duplicate name.
 
 #include "EntryFixture.h"
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 #include "entry/JudgeEntry.h"
 #include "entry/TabularEntry.h"
 #include "data/FileSet.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "exchange/AbbrevTable.h"
+#include "entry/AbbrevTable.h"
 
 using namespace kalv;
 

@@ -4,10 +4,10 @@
 
 #include "../entry/EntryFixture.h"
 #include "ScreenDriver.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
 #include "exchange/DatalinkInstructions.h"
-#include "exchange/frm0Corvane.h"
+#include "exchange/screens/frm0Corvane.h"
 
 using namespace kalv;
 using namespace kalv::test;

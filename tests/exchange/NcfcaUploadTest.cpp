@@ -4,10 +4,10 @@
 #include "../entry/EntryFixture.h"
 #include "UploadSnapshot.h"
 #include "data/Loader.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Sorts.h"
 #include "exchange/NcfcaUpload.h"
-#include "exchange/frm0NCFCA_TextUpload.h"
+#include "exchange/screens/frm0NCFCA_TextUpload.h"
 
 using namespace kalv;
 using namespace kalv::test;

@@ -4,9 +4,9 @@
 
 #include "../entry/EntryFixture.h"
 #include "ScreenDriver.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "exchange/ResultCompare.h"
-#include "exchange/frm0Compare.h"
+#include "exchange/screens/frm0Compare.h"
 
 using namespace kalv;
 using namespace kalv::test;

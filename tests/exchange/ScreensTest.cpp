@@ -3,8 +3,8 @@
 #include "../entry/EntryFixture.h"
 #include "ScreenDriver.h"
 #include "data/Sorts.h"
-#include "exchange/EntryListScreen.h"
-#include "exchange/JotUploadScreen.h"
+#include "exchange/screens/EntryListScreen.h"
+#include "exchange/screens/JotUploadScreen.h"
 
 using namespace kalv;
 using namespace kalv::test;

@@ -350,15 +350,12 @@ TEST_F(XmlExport, DebaterLookupIgnoresCaseAndTakesTheFirstRecord) {
   EXPECT_EQ(d.id(5, 1), 0);
 }
 
-TEST_F(XmlExport, ElimTimeSlotsAndLevelNames) {
+TEST_F(XmlExport, ElimTimeSlots) {
   elimBlocks(1, "OQSF  ");
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(GetElimTimeSlot(t, 13, i, 1), 9 + i);
   EXPECT_EQ(GetElimTimeSlot(t, 16, 1, 2), 0);  // blocks all blank
   elimBlocks(2, "  T   ");
   EXPECT_EQ(GetElimTimeSlot(t, 11, 6, 2), 17);  // counted on past the last slot
-  EXPECT_EQ(RdToRdName(10), "Triples");
-  EXPECT_EQ(RdToRdName(15), "Finals");
-  EXPECT_EQ(RdToRdName(9), "");
 }
 
 TEST_F(XmlExport, RoundsAreNumberedPerDivisionPrelimsThenElims) {

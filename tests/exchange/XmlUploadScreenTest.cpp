@@ -14,7 +14,7 @@
 #include "data/Codec.h"
 #include "data/FileSet.h"
 #include "data/RecordFile.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Win1252.h"
 
 namespace kalv::test {
@@ -48,6 +48,8 @@ struct XmlUploadScreenTest : ::testing::Test {
 };
 
 TEST_F(XmlUploadScreenTest, TheFullUploadAsksForTheFormatAndTheWarning) {
+  dialogs.messagesAllowed = 3;
+  dialogs.files = {std::nullopt};  // the entry file dialog, cancelled
   std::string before = teamFile();
   click(screen, "cmdUDSUpload");
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -89,6 +91,7 @@ TEST_F(XmlUploadScreenTest, AFullUploadCompletesAndTheScreenStays) {
 }
 
 TEST_F(XmlUploadScreenTest, ARefusedFileIsReportedAndChangesNothing) {
+  dialogs.messagesAllowed = 2;
   putFile(file, XmlDocument("<TOURN><ID>7</ID><TOURNNAME>T</TOURNNAME></TOURN><EVENT><ID>1</ID><N>V</N></EVENT>"
                             "<ENTRY><ID>1</ID><S>1</S><EVENT>4</EVENT></ENTRY>"));
   std::string before = teamFile();

@@ -9,13 +9,13 @@
 
 #include "MaintFixture.h"
 #include "ScreenDriver.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/maint/BackupRestore.h"
 #include "data/maint/EraseRound.h"
-#include "data/maint/frm0Backup.h"
-#include "data/maint/frm0FormatSpecial.h"
-#include "data/maint/frm1EraseData.h"
-#include "data/maint/frm1EraseRatings.h"
+#include "data/maint/screens/frm0Backup.h"
+#include "data/maint/screens/frm0FormatSpecial.h"
+#include "data/maint/screens/frm1EraseData.h"
+#include "data/maint/screens/frm1EraseRatings.h"
 
 namespace kalv::test {
 namespace {

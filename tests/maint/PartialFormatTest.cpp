@@ -3,7 +3,7 @@
 #include "MaintFixture.h"
 #include "data/Loader.h"
 #include "data/maint/PartialFormat.h"
-#include "data/shell/frm1FormatNewFiles.h"
+#include "data/shell/screens/frm1FormatNewFiles.h"
 
 namespace kalv::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "../scheduling/SchedulingFixture.h"
 #include "ScreenDriver.h"
 #include "pairing/ChangeTeam.h"
-#include "pairing/frm5ChangeTeam.h"
+#include "pairing/screens/frm5ChangeTeam.h"
 
 namespace kalv::test {
 namespace {

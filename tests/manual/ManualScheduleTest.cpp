@@ -8,7 +8,7 @@
 #include "ScreenDriver.h"
 #include "../scheduling/SchedulingFixture.h"
 #include "pairing/ManualSchedule.h"
-#include "pairing/frm5ManualSchedule.h"
+#include "pairing/screens/frm5ManualSchedule.h"
 
 namespace kalv::test {
 namespace {

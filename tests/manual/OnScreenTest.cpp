@@ -4,7 +4,7 @@
 
 #include "ScreenDriver.h"
 #include "../scheduling/SchedulingFixture.h"
-#include "pairing/frm6OnScreen.h"
+#include "pairing/screens/frm6OnScreen.h"
 
 namespace kalv::test {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "../scheduling/SchedulingFixture.h"
 #include "ScreenDriver.h"
-#include "data/Screen.h"
-#include "data/help/frmHelp.h"
-#include "pairing/Frm5DoHighHigh.h"
-#include "pairing/frm5AutoPreset.h"
-#include "pairing/frm5AutoSchedule.h"
+#include "data/help/screens/frmHelp.h"
+#include "data/screens/Screen.h"
+#include "pairing/screens/Frm5DoHighHigh.h"
+#include "pairing/screens/frm5AutoPreset.h"
+#include "pairing/screens/frm5AutoSchedule.h"
 
 namespace kalv::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "PairingFixture.h"
 #include "ScreenDriver.h"
-#include "data/Screen.h"
-#include "pairing/Frm5DoHighHigh.h"
+#include "data/screens/Screen.h"
+#include "pairing/screens/Frm5DoHighHigh.h"
 #include "pairing/PowerMatchDisplay.h"
 
 using namespace kalv;

@@ -15,8 +15,8 @@
 #include "data/RecordFile.h"
 #include "data/print/PrinterSource.h"
 #include "placement/BoardRound.h"
-#include "placement/frm5Display3.h"
-#include "placement/frm5ExtraView.h"
+#include "placement/screens/frm5Display3.h"
+#include "placement/screens/frm5ExtraView.h"
 
 namespace kalv::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <QListWidget>
 
 #include "PlacementScreenFixture.h"
-#include "placement/frm5Check.h"
+#include "placement/screens/frm5Check.h"
 
 namespace kalv::test {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "PlacementScreenFixture.h"
 #include "data/print/PrinterSource.h"
-#include "placement/frm5Display2.h"
-#include "placement/frm5Display9.h"
-#include "placement/frm5ExtraView2.h"
+#include "placement/screens/frm5Display2.h"
+#include "placement/screens/frm5Display9.h"
+#include "placement/screens/frm5ExtraView2.h"
 
 namespace kalv::test {
 namespace {

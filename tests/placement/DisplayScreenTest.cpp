@@ -9,8 +9,8 @@
 #include "PlacementScreenFixture.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
-#include "placement/frm5Display.h"
-#include "placement/frm5ChangeRooms.h"
+#include "placement/screens/frm5Display.h"
+#include "placement/screens/frm5ChangeRooms.h"
 
 namespace kalv::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "Support.h"
 #include "data/FileSet.h"
 #include "placement/District.h"
-#include "placement/frm5District1.h"
+#include "placement/screens/frm5District1.h"
 
 namespace kalv::test {
 namespace {
@@ -155,6 +155,7 @@ TEST_F(DistrictTest, CandidateListHoldsEveryJudgeNumber) {
 }
 
 TEST_F(DistrictTest, PlacingMovingAndErasing) {
+  dialogs.messagesAllowed = 2;
   pairRound(1, 2);
   judge(1);
   judgeDebate(1, 3, 1);

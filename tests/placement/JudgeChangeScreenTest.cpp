@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "PlacementScreenFixture.h"
-#include "data/help/frmHelp.h"
-#include "placement/JudgeChangeScreen.h"
+#include "data/help/screens/frmHelp.h"
+#include "placement/screens/JudgeChangeScreen.h"
 
 namespace kalv::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "ScreenDriver.h"
 #include "Support.h"
 #include "data/FileSet.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 namespace kalv::test {
 

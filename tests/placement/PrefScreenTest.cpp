@@ -12,8 +12,8 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/print/PrinterSource.h"
-#include "placement/frm5Display1.h"
-#include "placement/frm5ExtraView.h"
+#include "placement/screens/frm5Display1.h"
+#include "placement/screens/frm5ExtraView.h"
 
 namespace kalv::test {
 namespace {

@@ -13,11 +13,11 @@
 #include "data/FileSet.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "placement/JudgeDispatch.h"
-#include "placement/frm5AutoJudge.h"
-#include "placement/frm5ChangeRooms.h"
-#include "placement/frm5RoomAssignment.h"
+#include "placement/screens/frm5AutoJudge.h"
+#include "placement/screens/frm5ChangeRooms.h"
+#include "placement/screens/frm5RoomAssignment.h"
 
 namespace kalv::test {
 namespace {

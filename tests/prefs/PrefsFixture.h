@@ -7,7 +7,7 @@
 
 #include "../entry/EntryFixture.h"
 #include "ScreenDriver.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
 

@@ -13,10 +13,11 @@
 #include "PrefsFixture.h"
 #include "data/Codec.h"
 #include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "data/print/PrinterSource.h"
-#include "entry/BlockScreens.h"
-#include "entry/PrefSheetScreens.h"
-#include "entry/RatingsScreens.h"
+#include "entry/screens/BlockScreens.h"
+#include "entry/screens/PrefSheetScreens.h"
+#include "entry/screens/RatingsScreens.h"
 #include "data/print/PrinterSource.h"
 
 using namespace kalv;

@@ -13,10 +13,10 @@
 
 #include "PdfText.h"
 #include "Support.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Win1252.h"
 #include "data/print/PagedBackend.h"
-#include "data/print/PrinterSource.h"
+#include "data/print/screens/PrintDialog.h"
 #include "data/print/RecordingBackend.h"
 
 using namespace kalv;

@@ -11,7 +11,7 @@
 #include "ScreenDriver.h"
 #include "JudgeFormsFixture.h"
 #include "ScreenFixture.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Settings.h"
 #include "data/print/PrinterSource.h"
 #include "printouts/ConflictForms.h"

@@ -3,7 +3,7 @@
 
 #include "BallotFixture.h"
 #include "PdfText.h"
-#include "ballots/LeagueBallots.h"
+#include "printouts/LeagueBallots.h"
 #include "data/print/PagedBackend.h"
 
 using namespace kalv;

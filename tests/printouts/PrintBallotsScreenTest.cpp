@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "BallotFixture.h"
 #include "ScreenFixture.h"
-#include "data/Screen.h"
+#include "BallotFixture.h"
+#include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
-#include "printouts/frm5PrintBallots.h"
+#include "printouts/screens/frm5PrintBallots.h"
 
 using namespace kalv;
 using namespace kalv::test;

@@ -13,7 +13,7 @@
 #include "PdfText.h"
 #include "RegFixture.h"
 #include "ScreenFixture.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
 
 using namespace kalv;

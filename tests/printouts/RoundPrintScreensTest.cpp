@@ -11,11 +11,11 @@
 #include "PdfText.h"
 #include "RoundFixture.h"
 #include "ScreenFixture.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
-#include "printouts/frm5PrintLabels.h"
-#include "printouts/frm5PrintTabSched.h"
-#include "printouts/frm5PrintTournSched.h"
+#include "printouts/screens/frm5PrintLabels.h"
+#include "printouts/screens/frm5PrintTabSched.h"
+#include "printouts/screens/frm5PrintTournSched.h"
 
 using namespace kalv;
 using namespace kalv::test;

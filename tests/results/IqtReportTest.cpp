@@ -14,7 +14,7 @@
 #include "ResultsScreenFixture.h"
 #include "data/print/Printer.h"
 #include "results/IqtReport.h"
-#include "results/frm7IQTReport.h"
+#include "results/screens/frm7IQTReport.h"
 
 namespace kalv::test {
 namespace {

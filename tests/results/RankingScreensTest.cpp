@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "ResultsScreenFixture.h"
-#include "results/frm6CEDAReport.h"
-#include "results/frm6NDTReport.h"
+#include "results/screens/frm6CEDAReport.h"
+#include "results/screens/frm6NDTReport.h"
 
 using namespace kalv;
 using namespace kalv::test;

@@ -4,6 +4,8 @@
 
 #include "ResultsFixture.h"
 #include "ScreenFixture.h"
+#include "data/print/PrinterSource.h"
+#include "data/screens/Screen.h"
 
 namespace kalv::test {
 

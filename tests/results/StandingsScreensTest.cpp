@@ -8,9 +8,9 @@
 #include "PdfText.h"
 #include "ResultsScreenFixture.h"
 #include "data/OfferedSaveDialog.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
-#include "results/frmResDisplay.h"
+#include "results/screens/frmResDisplay.h"
 
 using namespace kalv;
 using namespace kalv::test;

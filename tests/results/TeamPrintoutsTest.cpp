@@ -250,4 +250,54 @@ TEST_F(TeamPrintouts, ExportOffersTheDivisionsNameAndAsksBeforeReplacing) {
   EXPECT_EQ(dialogs.files.size(), 1u);
 }
 
+// Teams 1-4 of division 1 in rounds 1-4: 1 and 3 first-listed, 2 and 4
+// second. Round 4 is paired without results; in round 3 only team 3 has
+// points; team 1 is dropped.
+struct ResultsFixtureRounds : ResultsFixture {
+  void SetUp() override {
+    ResultsFixture::SetUp();
+    t.DivisionCount = 1;
+    for (int i = 1; i <= 4; ++i) addTeam(i, "Team " + std::to_string(i));
+    t.StopScheduling[1] = 1;
+    for (int r = 1; r <= 4; ++r)
+      for (int a : {1, 3}) {
+        t.DebateSide(a, r) = 1;
+        t.DebateSide(a + 1, r) = 2;
+        if (r <= 2 || (r == 3 && a == 3)) t.Speaker1Points(a, r, 1) = 27;
+      }
+  }
+};
+
+// The "Thru Round?" default of the standings screens: the last round with a
+// first-listed team of the division, and the last in which one has points.
+TEST_F(ResultsFixtureRounds, TheRoundScanFindsTheLastPairedAndTheLastEnteredRound) {
+  struct Case {
+    const char* what;
+    bool firstTeamOnly;
+    int currentRound, throughRound;
+  } cases[] = {
+      {"every team that is not dropped", false, 4, 3},
+      {"the lowest-numbered first-listed team only", true, 4, 2},
+  };
+  for (const Case& c : cases) {
+    t.CurrentRound = t.ThroughRound = 0;
+    t.CurrentDivision = 3;  // one division: division 1
+    ScanRounds(t, c.firstTeamOnly);
+    EXPECT_EQ(t.CurrentRound, c.currentRound) << c.what;
+    EXPECT_EQ(t.ThroughRound, c.throughRound) << c.what;
+    EXPECT_EQ(t.CurrentDivision, 1) << c.what;
+  }
+  // Nothing paired: both become 1; a choice of round keeps the scanned round.
+  for (int r = 1; r <= 4; ++r)
+    for (int team = 1; team <= 4; ++team) t.DebateSide(team, r) = 0;
+  t.CurrentRound = 7;
+  t.ThroughRound = 12;
+  ScanRounds(t, false);
+  EXPECT_EQ(t.CurrentRound, 7);
+  EXPECT_EQ(t.ThroughRound, 1);
+  ThroughRoundChosen(t, 5, 2);
+  EXPECT_EQ(t.ThroughRound, 5);
+  EXPECT_EQ(t.CurrentRound, 2);
+}
+
 }  // namespace

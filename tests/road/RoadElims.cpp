@@ -20,8 +20,8 @@
 #include "data/Settings.h"
 #include "elims/ElimBracket.h"
 #include "elims/ElimPanelEngine.h"
-#include "elims/frm7Bracket.h"
-#include "elims/frm7Results.h"
+#include "elims/screens/frm7Bracket.h"
+#include "elims/screens/frm7Results.h"
 
 namespace kalv::test {
 

@@ -14,19 +14,20 @@
 
 #include "ScreenDriver.h"
 #include "PageBounds.h"
-#include "ballots/PanelBallotScreen.h"
-#include "ballots/frm5BallotEntryB.h"
+#include "ballots/screens/PanelBallotScreen.h"
+#include "ballots/screens/frm5BallotEntryB.h"
 #include "data/Codec.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
 #include "data/MenuDispatch.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "data/Settings.h"
-#include "pairing/Frm5DoHighHigh.h"
+#include "pairing/screens/Frm5DoHighHigh.h"
 #include "pairing/ManualChecks.h"
 #include "pairing/ManualSave.h"
 #include "placement/RoundCheck.h"
-#include "placement/frm5AutoJudge.h"
-#include "placement/frm5RoomAssignment.h"
+#include "placement/screens/frm5AutoJudge.h"
+#include "placement/screens/frm5RoomAssignment.h"
 
 namespace kalv::test {
 

@@ -17,7 +17,7 @@
 
 #include "RoadInvariants.h"
 #include "Support.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
 
 namespace kalv::test {

@@ -21,7 +21,7 @@
 #include "data/Codec.h"
 #include "data/QuadsModel.h"
 #include "exchange/XmlExport.h"
-#include "elims/frm5BallotEntryQ.h"
+#include "elims/screens/frm5BallotEntryQ.h"
 
 namespace kalv::test {
 

@@ -21,7 +21,7 @@
 #include <QPointer>
 
 #include "Support.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/Tournament.h"
 
 namespace kalv::test {

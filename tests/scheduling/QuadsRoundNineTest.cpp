@@ -9,7 +9,7 @@
 #include "pairing/RoundScheduler.h"
 #include "placement/RoundCheck.h"
 #include "results/PacketPages.h"
-#include "results/StandingsScreens.h"
+#include "results/StandingsLines.h"
 #include "setup/SetupFields.h"
 
 namespace kalv::test {

@@ -9,11 +9,11 @@
 
 #include "SchedulingFixture.h"
 #include "ScreenDriver.h"
-#include "data/Screen.h"
-#include "pairing/frm5AutoPreset.h"
-#include "pairing/frm5AutoSchedule.h"
-#include "pairing/Frm5DoHighHigh.h"
-#include "pairing/frm6RatingsOptimum.h"
+#include "data/screens/Screen.h"
+#include "pairing/screens/Frm5DoHighHigh.h"
+#include "pairing/screens/frm5AutoPreset.h"
+#include "pairing/screens/frm5AutoSchedule.h"
+#include "pairing/screens/frm6RatingsOptimum.h"
 
 namespace kalv::test {
 namespace {

@@ -17,7 +17,7 @@
 #include "data/FileSet.h"
 #include "data/Loader.h"
 #include "data/RecordFile.h"
-#include "setup/SetupScreens.h"
+#include "setup/screens/SetupScreens.h"
 
 namespace kalv {
 namespace {
@@ -263,6 +263,7 @@ TEST_F(SetupScreensTest, EveryWayOutSavesAndClearsTheGuard) {
 // ------------------------------------------------------------ field checks
 
 TEST_F(SetupScreensTest, RefusedRoundLetterKeepsTheOldValueAndTheScreen) {
+  dialogs.messagesAllowed = 2;
   storeLine(8, "0121");
   KalvScreen* s = open(3);
   activate(s);
@@ -304,6 +305,7 @@ TEST_F(SetupScreensTest, RefusedRoundLetterKeepsTheOldValueAndTheScreen) {
 }
 
 TEST_F(SetupScreensTest, TieBreakWarningsKeepTheLetter) {
+  dialogs.messagesAllowed = 2;
   KalvScreen* s = open(5);
   activate(s);
   auto* first = child<QLineEdit>(s, "txtTeam_0");
@@ -344,6 +346,7 @@ TEST_F(SetupScreensTest, AsianParliamentaryOpensOnlyTheSecondAndThirdTeamTieBrea
 }
 
 TEST_F(SetupScreensTest, TimeBlocksRefuseAnEarlierRoundAndFollowTheDivisionCount) {
+  dialogs.messagesAllowed = 1;
   storeLine(8, "0131");
   storeLine(13, "SQQQN");
   KalvScreen* s = open(7);
@@ -371,6 +374,7 @@ TEST_F(SetupScreensTest, TimeBlocksRefuseAnEarlierRoundAndFollowTheDivisionCount
 }
 
 TEST_F(SetupScreensTest, FirstElimRoundRefusalAndOneDivision) {
+  dialogs.messagesAllowed = 1;
   KalvScreen* s = open(6);
   activate(s);
   EXPECT_FALSE(child<QCheckBox>(s, "radElimSim")->isEnabled());

@@ -9,8 +9,8 @@
 #include "Support.h"
 #include "data/Win1252.h"
 #include "data/help/HelpTopics.h"
-#include "data/help/frmHelp.h"
-#include "data/help/frmHelp1.h"
+#include "data/help/screens/frmHelp.h"
+#include "data/help/screens/frmHelp1.h"
 
 using namespace kalv;
 

@@ -15,12 +15,12 @@
 
 #include "Support.h"
 #include "data/FileSet.h"
-#include "data/Screen.h"
-#include "data/shell/frmMainMenu.h"
-#include "entry/frm3JudgeEntry.h"
-#include "entry/frm3TabularEntry.h"
-#include "entry/frm3TeamEntry.h"
-#include "setup/SetupScreens.h"
+#include "data/screens/Screen.h"
+#include "data/shell/screens/frmMainMenu.h"
+#include "entry/screens/frm3JudgeEntry.h"
+#include "entry/screens/frm3TabularEntry.h"
+#include "entry/screens/frm3TeamEntry.h"
+#include "setup/screens/SetupScreens.h"
 
 using namespace kalv;
 using namespace kalv::test;
@@ -88,6 +88,7 @@ TEST_F(ScreenContract, MenuItemWithAnAmpersandShowsIt) {
 }
 
 TEST_F(ScreenContract, BoxesTakeNoMoreThanTheirFieldStores) {
+  dialogs.messagesAllowed = 1;  // the zero-commitment note of a judge typed in
   struct Case {
     const char* screen;
     const char* box;

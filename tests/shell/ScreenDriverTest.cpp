@@ -13,7 +13,7 @@
 
 #include "ScreenDriver.h"
 #include "Support.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 using namespace kalv;
 using namespace kalv::test;

@@ -10,8 +10,8 @@
 
 #include "ScreenDriver.h"
 #include "SmallDivFixture.h"
-#include "data/Screen.h"
-#include "pairing/frm5UILPair.h"
+#include "data/screens/Screen.h"
+#include "pairing/screens/frm5UILPair.h"
 
 using namespace kalv;
 using namespace kalv::test;

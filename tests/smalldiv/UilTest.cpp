@@ -179,6 +179,33 @@ TEST_F(Uil, ClearWritesEveryDivisionRecord) {
   EXPECT_EQ(prelimRecord(71), Spaces(550));
 }
 
+// A division holds a schedule once a team of it that is scheduled (named,
+// not stopped) has an opponent in round 1; other rounds and teams do not count.
+TEST_F(Uil, AScheduleExistsOnceARoundOneDebateDoes) {
+  addTeam(1, 1);
+  addTeam(2, 1);
+  addTeam(3, 2);
+  addTeam(4, 1);
+  t.StopScheduling[4] = 1;
+  struct Case {
+    const char* what;
+    int team, round;
+    bool exists;
+  } cases[] = {
+      {"nothing paired", 0, 0, false},
+      {"round 1 of the division", 1, 1, true},
+      {"round 2 only", 2, 2, false},
+      {"round 1 of another division", 3, 1, false},
+      {"round 1 of a stopped team", 4, 1, false},
+  };
+  for (const Case& c : cases) {
+    for (int team = 1; team <= 4; ++team)
+      for (int r = 1; r <= 2; ++r) t.Opponent(team, r) = 0;
+    if (c.team) t.Opponent(c.team, c.round) = 9;
+    EXPECT_EQ(UilScheduleExists(t, 1), c.exists) << c.what;
+  }
+}
+
 // A hand-made schedule for the report.
 struct UilReport : Uil {
   void SetUp() override {

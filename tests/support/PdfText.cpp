@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <filesystem>
 
-#include "data/print/PagedBackend.h"
+#include "data/print/screens/PrintDialog.h"
 
 std::string PdfText(const std::string& pdf) {
   QProcess proc;
@@ -36,8 +36,7 @@ PdfPrinters::PdfPrinters(std::string folder) : folder_(std::move(folder)), befor
     device->setPageSize(QPageSize(QPageSize::Letter));
     device->setOutputFormat(QPrinter::PdfFormat);
     device->setOutputFileName(QString::fromStdString(path(++asked)));
-    QPrinter* raw = device.get();
-    return std::make_unique<Printer>(std::make_unique<PagedBackend>(std::move(device), raw));
+    return std::make_unique<Printer>(std::make_unique<QPrinterBackend>(std::move(device)));
   });
 }
 
@@ -55,8 +54,7 @@ UnopenablePrinters::UnopenablePrinters(const std::string& folder)
     device->setPageSize(QPageSize(QPageSize::Letter));
     device->setOutputFormat(QPrinter::PdfFormat);
     device->setOutputFileName(QString::fromStdString(path_));
-    QPrinter* raw = device.get();
-    return std::make_unique<Printer>(std::make_unique<PagedBackend>(std::move(device), raw));
+    return std::make_unique<Printer>(std::make_unique<QPrinterBackend>(std::move(device)));
   });
 }
 

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <vector>
 
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 
 namespace kalv::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ScreenDriver.h"
-#include "data/Screen.h"
+#include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
 
 namespace kalv::test {

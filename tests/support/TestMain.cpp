@@ -1,5 +1,14 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+
+// Programs that drive screens need a widget application; the programs of
+// engine code only run on a GUI application (fonts for the printouts).
+#ifdef KALV_TEST_SCREENS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 
 #include "data/RecordFile.h"
 
@@ -9,7 +18,7 @@ int main(int argc, char** argv) {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (platform.isEmpty() || (platform == "xcb" && qEnvironmentVariableIsEmpty("DISPLAY")))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  TestApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   // Saves stay all or nothing; only the flush to the disk, which no test can
   // observe without a power cut, is left out (the record-layer tests keep it).

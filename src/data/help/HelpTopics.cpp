@@ -1,6 +1,7 @@
 #include "data/help/HelpTopics.h"
 
 #include "data/Codec.h"
+#include "data/Tournament.h"
 
 namespace kalv {
 
@@ -48,7 +49,7 @@ constexpr std::array<const char*, 8> kChangeJudges = {
 };
 
 const HelpTopic kTopics[] = {
-    {1, "Help with judge entry",
+    {kCallerJudgeEntry, "Help with judge entry",
      {
          "Last Name First:  Type judge names with the last name first, followed by an initial or a first name "
          "when two judges share the same last name (for example Smith, J. and Smith, R.).",
@@ -70,7 +71,7 @@ const HelpTopic kTopics[] = {
          "region.  If the schools have no regions, the judges should have none either.",
      },
      "frm3JudgeEntry"},
-    {2, "Help with room entry",
+    {kCallerRoomEntry, "Help with room entry",
      {
          "Room Names:  Do not type room names in all capital letters, except very short ones.  Capitals overflow "
          "their space on the printouts.",
@@ -89,7 +90,7 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frm3RoomEntry"},
-    {3, "Help with school entry",
+    {kCallerSchoolEntry, "Help with school entry",
      {
          "School Names:  Do not type school names in all capital letters.  Capitals take too much room on the "
          "printouts and overflow.",
@@ -110,7 +111,7 @@ const HelpTopic kTopics[] = {
          "itself; click into the box to use it.",
      },
      "frm3SchoolEntry"},
-    {4, "Help with contestant entry",
+    {kCallerTeamEntry, "Help with contestant entry",
      {
          "Contestant Name:  The name typed here is the name on the schedule.  Team debate usually uses the school "
          "name and the initials of the two last names; Lincoln-Douglas uses the school name and the student's two "
@@ -132,7 +133,7 @@ const HelpTopic kTopics[] = {
          "with disabilities.",
      },
      "frm3TeamEntry"},
-    {5, "Help with change options",
+    {kCallerChangeOptions, "Help with change options",
      {
          "What is this screen?  It gives direct access to the stored records, like changing the team cards of a "
          "tab room run by hand.  A change usually concerns two teams and must be made on both cards.",
@@ -153,7 +154,7 @@ const HelpTopic kTopics[] = {
          "ranks boxes.  The change counts in all later scheduling and in the result printouts.",
      },
      "frm4Change"},
-    {6, "Help: entering judge blocks",
+    {kCallerJudgeBlocks, "Help: entering judge blocks",
      {
          "First Step:  Type part of a judge's or contestant's name into the top (pink) search box, then click the "
          "judge search or the team search button.",
@@ -168,7 +169,7 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frm3EnterJudgeBlocks"},
-    {7, "Help: entering pref sheets",
+    {kCallerPrefSheets, "Help: entering pref sheets",
      {
          "When would I use this screen?  Only under mutual preference judge assignment, which most college and "
          "hardly any high school tournaments use.  Every team rates every judge, and the ratings are entered "
@@ -188,7 +189,7 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frm3EnterPrefSheets"},
-    {8, "Help: Division Information",
+    {kCallerSetupDivisions, "Help: Division Information",
      {
          "Up to 400 teams may be entered in all, and no number ranges are kept for divisions.  With more than one "
          "division, each team's division is chosen when the contestant is entered.",
@@ -205,7 +206,7 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frmSetup2"},
-    {9, "Help: Matching System",
+    {kCallerSetupMatching, "Help: Matching System",
      {
          "IMPORTANT:  This screen tells the system whether each round is preset or power-matched, and whether a "
          "power-matched round is high-high or high-low.",
@@ -225,7 +226,7 @@ const HelpTopic kTopics[] = {
          "round 2 side in round 3, but it must be even by round 4.",
      },
      "frmSetup3"},
-    {10, "Help: Evening Brackets",
+    {kCallerSetupBrackets, "Help: Evening Brackets",
      {
          "Why must brackets be even?  High-low brackets must be even before they are paired.  In side-constrained "
          "(even) rounds a bracket may hold, say, ten affirmative and fifteen negative teams.",
@@ -243,7 +244,7 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frmSetup4"},
-    {11, "Help: Tie-Breakers",
+    {kCallerSetupTieBreakers, "Help: Tie-Breakers",
      {
          "Wins come first for team order and are usually not used for speakers.  Ballots are used only with two "
          "or three judges in each prelim debate.",
@@ -261,7 +262,7 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frmSetup5"},
-    {12, "Help: Select Elim Round",
+    {kCallerSetupElimRound, "Help: Select Elim Round",
      {
          "This setup screen drives the elimination rounds.  If you break to octafinals, octafinals are set up "
          "when the teams in order are printed, and quarterfinal judge scheduling then finds nothing to schedule.",
@@ -270,7 +271,7 @@ const HelpTopic kTopics[] = {
          "", "", "", "", "", "",
      },
      "frmSetup6"},
-    {13, "Help: Elim Time Blocks",
+    {kCallerSetupElimBlocks, "Help: Elim Time Blocks",
      {
          "Judge and room entry ask for availability in Elim 1, Elim 2 and so on.  This screen says which "
          "elimination round Elim 1 is in each division.",
@@ -281,7 +282,7 @@ const HelpTopic kTopics[] = {
          "", "", "", "", "",
      },
      "frmSetup7"},
-    {14, "Help: Region Names",
+    {kCallerSetupRegions, "Help: Region Names",
      {
          "Regions are optional.  With regions, presets spread the pairings geographically, and judges are kept "
          "from teams of their own region unless both teams share it.",
@@ -297,7 +298,7 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frmSetup8"},
-    {15, "Help: Judge System",
+    {kCallerSetupJudgeSystem, "Help: Judge System",
      {
          "Whatever is chosen, four rules hold: judges never hear teams of their own school, never hear teams "
          "they have heard before, if possible do not hear teams of their own region (when regions are entered), "
@@ -311,7 +312,7 @@ const HelpTopic kTopics[] = {
          "", "", "",
      },
      "frmSetup9"},
-    {16, "Help: Financial Information",
+    {kCallerSetupFinances, "Help: Financial Information",
      {
          "Everything on this screen is optional and has little to do with running the tournament.",
          "An amount for hired judges lets the judge cards show what each hired judge is owed.",
@@ -319,7 +320,7 @@ const HelpTopic kTopics[] = {
          "", "", "", "", "",
      },
      "frmSetup10"},
-    {17, "Help: Ballot Entry",
+    {kCallerBallotEntry, "Help: Ballot Entry",
      {
          "Fastest entry is from the computer's number pad.  Points and ranks of team debate are typed without "
          "Enter, and a half point without its decimal point: 27.5 points and rank 3 are typed 2753 and are spread "
@@ -338,7 +339,7 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frm5BallotEntryB"},
-    {18, "Help: Auto Judges",
+    {kCallerAutoJudges, "Help: Auto Judges",
      {
          "Critical Point:  The place in the bracket where one more loss rules a team out of the elimination "
          "rounds.  It does not matter under random placement.  Under ratings or mutual preference, placement "
@@ -358,7 +359,7 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frm5AutoJudge"},
-    {19, "Help: Auto Schedule",
+    {kCallerAutoSchedule, "Help: Auto Schedule",
      {
          "Schedule One Round:  The normal choice for both preset and power-matched rounds; the setup screens tell "
          "the two apart.",
@@ -373,7 +374,7 @@ const HelpTopic kTopics[] = {
          "", "", "",
      },
      "frm5AutoSchedule"},
-    {20, "Help: Display Schedule",
+    {kCallerDisplay, "Help: Display Schedule",
      {
          "What can I do from this screen?  This is the main place to change judge and room assignments by hand, "
          "and to check that every debate has a judge and a room.",
@@ -386,12 +387,12 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frm5Display"},
-    {21, "Help: Change Judges", kChangeJudges, "frm5ChangeJudgeRating"},
-    {22, "Help: Change Judges", kChangeJudges, "frm5ChangeJudgePref"},
+    {kCallerChangeJudgeRating, "Help: Change Judges", kChangeJudges, "frm5ChangeJudgeRating"},
+    {kCallerChangeJudgePref, "Help: Change Judges", kChangeJudges, "frm5ChangeJudgePref"},
     // The APDA and 1-9 change screens: help returns to the screen that asked for it.
-    {1021, "Help: Change Judges", kChangeJudges, "frm5ChangeJudgeAPDA"},
-    {1022, "Help: Change Judges", kChangeJudges, "frm5ChangeJudge9"},
-    {23, "Help: NDT Display Schedule",
+    {kCallerChangeJudgeApda, "Help: Change Judges", kChangeJudges, "frm5ChangeJudgeAPDA"},
+    {kCallerChangeJudge9, "Help: Change Judges", kChangeJudges, "frm5ChangeJudge9"},
+    {kCallerDisplay3, "Help: NDT Display Schedule",
      {
          "What can I do from this screen?  At the NDT this screen places the judges and rooms, and changes single "
          "assignments.",
@@ -404,8 +405,8 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frm5Display3"},
-    {93, "", {"", "", "", "", "", "", "", ""}, "frm5Display1"},
-    {1093, "Help: Mutual Preference Display",
+    {kCallerDisplay1, "", {"", "", "", "", "", "", "", ""}, "frm5Display1"},
+    {kCallerDisplay9, "Help: Mutual Preference Display",
      {
          "What can I do from this screen?  Under a 1-9 mutual judge selection system this screen places the "
          "judges and rooms, and changes single assignments.",

@@ -4,7 +4,6 @@
 #include "data/Records.h"
 #include "data/SaveOperation.h"
 #include "data/Settings.h"
-#include "data/shell/frm1FormatNewFiles.h"
 
 namespace kalv {
 

@@ -1,13 +1,11 @@
 #include "data/print/PagedBackend.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
-#include <QPrinter>
 
 #include "data/Win1252.h"
 
@@ -26,8 +24,8 @@ QPageLayout layoutFor(QPageLayout layout, const PageSetup& setup) {
 
 }  // namespace
 
-PagedBackend::PagedBackend(std::unique_ptr<QPagedPaintDevice> device, QPrinter* printer, std::string file)
-    : device_(std::move(device)), printer_(printer), file_(std::move(file)) {}
+PagedBackend::PagedBackend(std::unique_ptr<QPagedPaintDevice> device, std::string file)
+    : device_(std::move(device)), file_(std::move(file)) {}
 
 PagedBackend::~PagedBackend() {
   if (painter_ && painter_->isActive()) painter_->end();
@@ -59,7 +57,7 @@ bool PagedBackend::beginDocument(const PageSetup& setup, int copies) {
   // A later document of the job goes on on a new sheet: opening the device
   // again would start the output afresh.
   if (painter_ && painter_->isActive()) return device_->newPage();
-  if (printer_) printer_->setCopyCount(copies);
+  setCopies(copies);
   painter_ = std::make_unique<QPainter>();
   return painter_->begin(device_.get());
 }
@@ -105,11 +103,7 @@ void PagedBackend::drawImage(int, double x1, double y1, double x2, double y2, co
 // back-end ends.
 void PagedBackend::endDocument() {}
 
-std::string PagedBackend::outputFile() const {
-  if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat)
-    return QFile::encodeName(printer_->outputFileName()).toStdString();
-  return file_;
-}
+std::string PagedBackend::outputFile() const { return file_; }
 
 std::unique_ptr<Printer> MakePdfPrinter(const std::string& path) {
   auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(path));
@@ -117,7 +111,7 @@ std::unique_ptr<Printer> MakePdfPrinter(const std::string& path) {
   writer->setCreator(QStringLiteral("KALV"));
   writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
-  return std::make_unique<Printer>(std::make_unique<PagedBackend>(std::move(writer), nullptr, path));
+  return std::make_unique<Printer>(std::make_unique<PagedBackend>(std::move(writer), path));
 }
 
 }  // namespace kalv

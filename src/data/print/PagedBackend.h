@@ -1,8 +1,8 @@
 #pragma once
-// The back-end that paints on a paged device: a printer chosen in the print
-// dialog (which may itself print to a PDF file), or a PDF file written
-// directly. All its documents form one print job, each starting on a new
-// sheet; the job goes to the device when the back-end is destroyed.
+// The back-end that paints on a paged device: a PDF file written directly,
+// or (QPrinterBackend, data/print/screens/PrintDialog.h) a printer chosen in
+// the print dialog. All its documents form one print job, each starting on a
+// new sheet; the job goes to the device when the back-end is destroyed.
 
 #include <memory>
 #include <string>
@@ -11,16 +11,14 @@
 
 class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 
 namespace kalv {
 
 class PagedBackend : public PrintBackend {
  public:
-  // A QPrinter or QPdfWriter; the back-end owns it. `file` is the PDF file a
-  // QPdfWriter writes (a printer knows its own).
-  explicit PagedBackend(std::unique_ptr<QPagedPaintDevice> device, QPrinter* printer = nullptr,
-                        std::string file = {});
+  // A QPdfWriter (or a printer); the back-end owns it. `file` is the PDF
+  // file a QPdfWriter writes (a printer knows its own).
+  explicit PagedBackend(std::unique_ptr<QPagedPaintDevice> device, std::string file = {});
   ~PagedBackend() override;
 
   PageSetup initialSetup() const override;
@@ -36,12 +34,16 @@ class PagedBackend : public PrintBackend {
   void endDocument() override;
   std::string outputFile() const override;
 
+ protected:
+  QPagedPaintDevice* device() const { return device_.get(); }
+  // The copies the device prints of each page; a PDF file takes one.
+  virtual void setCopies(int /*copies*/) {}
+
  private:
   void applySetup(const PageSetup& setup);
   double scale() const;  // device units per twip
 
   std::unique_ptr<QPagedPaintDevice> device_;
-  QPrinter* printer_;  // the same device when it is a printer
   std::string file_;
   std::unique_ptr<QPainter> painter_;
 };

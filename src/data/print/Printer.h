@@ -130,7 +130,6 @@ class Printer {
   // from the top left corner; the current position moves below it.
   void imageFitted(const QImage& img);
   void setLineWidth(double twips) { lineWidth_ = twips; }
-  double lineWidth() const { return lineWidth_; }
 
   // Ends the page; the next page starts at (0, 0) and its number is one more.
   void newPage();
@@ -141,7 +140,6 @@ class Printer {
   void endDoc();
   // The number of the page being printed: 1 for the first page.
   int page() const { return page_; }
-  bool documentOpen() const { return open_; }
   // True once the device could not be opened: nothing is printed then, and
   // the whole job has failed, its later documents included.
   bool failed() const { return failed_; }

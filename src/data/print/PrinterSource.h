@@ -1,8 +1,8 @@
 #pragma once
 // Where a printout gets its printer. In the program that is the print dialog
-// (the printer setup of the system: a printer, or a PDF file); Cancel there
-// is an ordinary outcome and the printout then prints nothing. Tests put a
-// recording source in its place.
+// (the printer setup of the system: a printer, or a PDF file; see
+// data/print/screens/PrintDialog.h); Cancel there is an ordinary outcome and
+// the printout then prints nothing. Tests put a recording source in its place.
 
 #include <functional>
 #include <memory>
@@ -15,23 +15,9 @@ class QWidget;
 
 namespace kalv {
 
-class KalvScreen;
-
 // Returns nullptr when the operator cancels.
 using PrinterSource = std::function<std::unique_ptr<Printer>(QWidget* parent)>;
 
-// A printer for one print run: asks the current source (the print dialog
-// unless another source is installed). nullptr means cancelled.
-std::unique_ptr<Printer> ChoosePrinter(QWidget* parent = nullptr);
-// Asks for a printer and runs the job on it; false when the operator
-// cancelled or the job failed. A file failure is reported, and so is a
-// device that could not be opened (naming the file of a PDF): such a job
-// printed nothing, and its caller acts on a printed job only when this is
-// true.
-bool PrintOnChosenPrinter(KalvScreen& screen, const std::function<void(Printer&)>& job);
-// The same, then back to the main menu when something was printed; a
-// cancelled print dialog or a failed job leaves the screen as it is.
-void PrintAndReturn(KalvScreen& screen, const std::function<void(Printer&)>& job);
 // Installs a source; an empty one restores the print dialog.
 void SetPrinterSource(PrinterSource source);
 // The source installed now (empty while the print dialog is used).

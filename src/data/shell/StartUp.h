@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "data/Dialogs.h"
+#include "data/Tournament.h"
+
 namespace kalv {
 
-struct Session;
-
-// Returns the screen the start-up hands over to ("frmMainMenu" or
-// "frm1FormatNewFiles"); ends the program when the operator declines.
-std::string RunStartUp(Session& s, const std::string& folder);
+// Loads the data folder and returns the screen the start-up hands over to
+// ("frmMainMenu" or "frm1FormatNewFiles"); ends the program when the operator
+// declines. The screens side shows it (RunStartUp,
+// data/shell/screens/ShellFlow.h).
+std::string LoadAtStartUp(Tournament& t, DialogService& dialogs, const std::string& folder);
 
 }  // namespace kalv

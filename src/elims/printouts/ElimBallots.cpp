@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ballots/LeagueBallots.h"
+#include "printouts/LeagueBallots.h"
 #include "data/Codec.h"
 #include "data/ElimLevels.h"
 #include "data/EntityRanges.h"

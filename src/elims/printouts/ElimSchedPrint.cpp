@@ -113,11 +113,12 @@ ElimSchedSides DecideElimScheduleSides(Tournament& t, int level, int division, i
 }  // namespace
 
 ElimSchedLayout ChooseElimSchedLayout(int screenCode, bool landscape, bool flighted) {
-  const bool doubles = screenCode == 2 || screenCode == 5, triples = screenCode == 3;
+  const bool doubles = screenCode == kElimScreenDoub || screenCode == kElimScreenDoubJP,
+             triples = screenCode == kElimScreenTrip;
   if (triples) return flighted ? ElimSchedLayout::TriplesFlighted : ElimSchedLayout::Triples;
   if (doubles) return flighted ? ElimSchedLayout::DoublesFlighted : ElimSchedLayout::Doubles;
   if (flighted) return ElimSchedLayout::RestFlighted;
-  return landscape && screenCode != 4 ? ElimSchedLayout::RestLandscape : ElimSchedLayout::Rest;
+  return landscape && screenCode != kElimScreenRestJP ? ElimSchedLayout::RestLandscape : ElimSchedLayout::Rest;
 }
 
 std::string ElimEntityName(const EntityTable<std::string>& names, int n) {
@@ -151,10 +152,10 @@ void EndElimNoticeJob(Tournament& t, Printer& p) {
 
 const char* ElimJudgeScreenOfCode(int screenCode) {
   switch (screenCode) {
-    case 2: return "frm7SchedJudgesDoub";
-    case 3: return "frm7SchedJudgesTrip";
-    case 4: return "frm7SchedJudgesRestJP";
-    case 5: return "frm7SchedJudgesDoubJP";
+    case kElimScreenDoub: return "frm7SchedJudgesDoub";
+    case kElimScreenTrip: return "frm7SchedJudgesTrip";
+    case kElimScreenRestJP: return "frm7SchedJudgesRestJP";
+    case kElimScreenDoubJP: return "frm7SchedJudgesDoubJP";
     default: return "frm7SchedJudgesRest";
   }
 }

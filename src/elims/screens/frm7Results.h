@@ -1,0 +1,84 @@
+#pragma once
+// "Enter Elimination Round Results": the debates of one level of one
+// division as a list, one debate at a time in a panel with its teams, sides,
+// room, advance buttons, decision and eleven panel seats.
+
+#include <array>
+#include <vector>
+
+#include "data/screens/LabelClick.h"
+#include "data/screens/Screen.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kalv {
+
+class frm7Results : public KalvScreen {
+  Q_OBJECT
+ public:
+  explicit frm7Results(Session& s);
+  void onActivated() override;
+  void saveOnUnload() override;
+
+  void SetElimChoices();
+  void ListElimDebates();
+  void ShowElimDebate();
+  void ClearDebatePanel();
+  void TallyRoundAndAdvance();
+  void ShowDebateTally();
+  void SaveAllElimRecords();
+
+  // The operator's entries.
+  void SelectRow(int index);                // a click on row index (0-31)
+  void ChooseLevel(int level);
+  void ChooseDivision(int division);
+  void Step();
+  void JudgeSearch();
+  void TeamSearch();
+  void Vote(int seat, int button);          // seat 1-11, button 0 left, 1 right
+  void EraseVote(int seat);
+  void Advance(int index);                  // 0 left, 1 middle, 2 right
+  void Reverse();
+  void JudgeTyped(int seat);
+  void RoomTyped();
+
+  // Row look of the list: blue (decided) or red, and which team is bold.
+  struct RowMark {
+    bool blue = false;
+    bool bold1 = false;
+    bool bold2 = false;
+  };
+  const RowMark& rowMark(int debate) const { return marks_[static_cast<std::size_t>(debate)]; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void MarkRow(int debate, bool blue, bool bold1, bool bold2);
+  void ShowAdvanceState(int state);
+  void ShowVoteButtons(int seat, int vote);
+  void ClearVoteButtons(int seat);
+  bool SearchJudgeName();
+  bool SearchTeamName();
+  int level();
+  int division();
+
+  QButtonGroup* level_ = nullptr;
+  QButtonGroup* division_ = nullptr;
+  std::vector<QLabel*> t1_, t2_, click_;
+  QLineEdit* search_ = nullptr;
+  QLabel *team1_ = nullptr, *team2_ = nullptr, *decision_ = nullptr, *room_ = nullptr;
+  QLineEdit* roomNum_ = nullptr;
+  std::array<QPushButton*, 3> advance_{};
+  std::array<QLabel*, 12> judgeName_{};
+  std::array<std::array<QPushButton*, 2>, 12> vote_{};
+  std::array<QLineEdit*, 12> judgeNum_{};
+  std::array<RowMark, 33> marks_{};
+  LabelClick rowClick_;
+};
+
+}  // namespace kalv

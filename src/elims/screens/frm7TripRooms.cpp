@@ -1,0 +1,119 @@
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "data/Codec.h"
+#include "data/Win1252.h"
+#include "data/screens/Screen.h"
+#include "elims/ElimPanelEngine.h"
+
+namespace kalv {
+
+// frm7TripRooms: the rooms of the triple octafinals, typed by number.
+class frm7TripRooms : public KalvScreen {
+ public:
+  explicit frm7TripRooms(Session& s)
+      : KalvScreen(s, "frm7TripRooms", "Select/Change Rooms for the Triple Octafinal Round") {
+    QWidget* body = page();
+    auto* grid = new QGridLayout(body);
+    grid->setVerticalSpacing(1);
+    auto label = [&](const char* array, int k, int col) {
+      auto* l = new QLabel(body);
+      l->setObjectName(QStringLiteral("%1_%2").arg(array).arg(k));
+      grid->addWidget(l, k, col);
+      return l;
+    };
+    for (int k = 0; k < 32; ++k) {
+      rows_[k].debate = label("labDebate", k, 0);
+      rows_[k].aff = label("labAff", k, 1);
+      rows_[k].neg = label("labNeg", k, 2);
+      rows_[k].judge = label("labJud", k, 3);
+      auto* box = new QLineEdit(body);
+      box->setObjectName(QStringLiteral("txtRoomNum_%1").arg(k));
+      box->setMaximumWidth(50);
+      box->installEventFilter(this);
+      grid->addWidget(box, k, 4);
+      rows_[k].box = box;
+      rows_[k].room = label("labRoom", k, 5);
+    }
+    auto* back = new QPushButton("Return to the Judge Scheduling Screen", this);
+    back->setObjectName("cmdReturn");
+    connect(back, &QPushButton::clicked, this, [this] { handOver("frm7SchedJudgesTrip"); });
+    pinBelow(back);
+  }
+
+  void onActivated() override {
+    Tournament& tt = t();
+    const int level = kMaxElimLevel, div = tt.CurrentDivision;
+    if (div < 1 || div > kMaxDivision) return;
+    for (int k = 0; k < 32; ++k) {
+      Row& r = rows_[k];
+      const int d = k + 1;
+      const int t1 = tt.ElimTeam(level, div, d, 1), t2 = tt.ElimTeam(level, div, d, 2);
+      auto code = [&](int team) { return team >= 1 && team <= kMaxEntity ? tt.TeamCode[team] : std::string(); };
+      auto school = [&](int team) { return team >= 1 && team <= kMaxEntity ? tt.TeamSchool[team] : 0; };
+      r.debate->setText(QString::number(d));
+      QFont bold = r.debate->font();
+      bold.setBold(true);
+      r.debate->setFont(bold);
+      const bool sameSchool = school(t1) != 0 && school(t1) == school(t2);
+      for (QLabel* l : {r.aff, r.neg}) {
+        QFont f = l->font();
+        f.setBold(true);
+        f.setPointSize(9);
+        l->setFont(f);
+        l->setStyleSheet(sameSchool ? "color: rgb(255, 0, 0)" : "");
+      }
+      r.aff->setText(toQt(code(t1)));
+      r.neg->setText(toQt(code(t2)));
+      r.judge->setStyleSheet("color: rgb(0, 0, 255)");
+      const int j = tt.ElimJudge(level, div, d, 1);
+      r.judge->setText(toQt(Left(j >= 1 && j <= kMaxEntity ? tt.JudgeName[j] : std::string(), 8)));
+      const int room = tt.ElimRoom(level, div, d);
+      r.room->setStyleSheet("color: rgb(0, 0, 255); font-weight: bold");
+      r.room->setText(toQt(room >= 1 && room <= kMaxEntity ? Trim(tt.RoomName[room]) : std::string()));
+      r.box->setText(QString::number(room));
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    for (int k = 0; k < 32; ++k) {
+      if (watched != rows_[k].box) continue;
+      if (e->type() == QEvent::FocusIn) forgetPresses(watched);
+      if (e->type() == QEvent::KeyPress) notePress(watched, *static_cast<QKeyEvent*>(e));
+      if (e->type() == QEvent::KeyRelease && ownsRelease(watched, *static_cast<QKeyEvent*>(e)))
+        guarded([this, k] { roomTyped(k); });
+      return false;
+    }
+    return KalvScreen::eventFilter(watched, e);
+  }
+
+ private:
+  struct Row {
+    QLabel *debate = nullptr, *aff = nullptr, *neg = nullptr, *judge = nullptr, *room = nullptr;
+    QLineEdit* box = nullptr;
+  };
+
+  // 0 blanks the name and keeps the room; 1-400 is taken; anything else is ignored.
+  void roomTyped(int k) {
+    Tournament& tt = t();
+    const double v = std::nearbyint(Val(fromQt(rows_[k].box->text())));
+    if (v == 0) {
+      rows_[k].room->clear();
+    } else if (v >= 1 && v <= kMaxEntity) {
+      const int room = static_cast<int>(v);
+      tt.ElimRoom(kMaxElimLevel, tt.CurrentDivision, k + 1) = static_cast<Int>(room);
+      rows_[k].room->setText(toQt(Trim(tt.RoomName[room])));
+    }
+  }
+
+  Row rows_[32];
+};
+
+KALV_REGISTER_SCREEN(frm7TripRooms)
+
+}  // namespace kalv
