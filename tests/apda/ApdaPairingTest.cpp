@@ -141,6 +141,7 @@ TEST_F(ApdaPresets, OddTeamIsListedWithoutOpponent) {
 }
 
 TEST_F(ApdaPresets, AfterTheLastFailedAttemptNothingIsPairedAndTheOperatorIsTold) {
+  dialogs.messagesAllowed = 1;
   teams({1, 1, 4, 4});
   for (int team = 1; team <= 4; ++team) school(team, 401);
   const auto res = run();

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "ApdaRoadFixture.h"
 #include "data/shell/screens/ShellFlow.h"
 #include "data/screens/Screen.h"
@@ -161,18 +161,14 @@ TEST(ApdaListArea, EveryPairIsListed) {
     EXPECT_TRUE(canvas.rect().contains(l->geometry())) << l->text().toStdString();
   }
   EXPECT_EQ(listed, 90);
-  EXPECT_EQ(canvas.findChild<QLabel*>("labAff0")->text(), "pair 1");
-  EXPECT_EQ(canvas.findChild<QLabel*>("labAff40")->text(), "pair 46");  // the top of the right column
+  EXPECT_EQ(text(&canvas, "labAff0"), "pair 1");
+  EXPECT_EQ(text(&canvas, "labAff40"), "pair 46");  // the top of the right column
 }
 
 struct ApdaScreen : ApdaRoadFixture {
   Session session{t, dialogs, nullptr};
   ScreenManager screens{session};
 
-  static void click(QWidget* s, const std::string& name) { ScreenDriver(*s).click(name); }
-  static bool shown(QWidget* s, const std::string& name) { return !ScreenDriver(*s).get(name)->isHidden(); }
-  static QString label(QWidget* s, int i) { return ScreenDriver(*s).get<QLabel>("labAff" + std::to_string(i))->text(); }
-  static bool checked(QWidget* s, const std::string& name) { return ScreenDriver(*s).get<QAbstractButton>(name)->isChecked(); }
   static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   // The scheduler as the main menu opens it.
   frm5AutoSchedAPDA* open() {
@@ -182,7 +178,7 @@ struct ApdaScreen : ApdaRoadFixture {
     return s;
   }
   void choose(QWidget* s, int round, bool erase) {
-    click(ScreenDriver(*s).get("frmRd"), "opt" + std::to_string(round));
+    click(child(s, "frmRd"), "opt" + std::to_string(round));
     click(s, erase ? "optExisting1" : "optExisting0");
   }
   void SetUp() override {
@@ -229,18 +225,18 @@ TEST_F(ApdaScreen, HighLowRoundPagesToJudgesAndRooms) {
   EXPECT_TRUE(shown(s, "lstArea"));
   EXPECT_TRUE(shown(s, "cmdBracket"));
   EXPECT_EQ(s->windowTitle(), "Zero Loss Bracket High-Low Power Match in Round 2. Click to proceed.");
-  EXPECT_EQ(ScreenDriver(*s).get<QAbstractButton>("cmdBracket")->text(), s->windowTitle());
-  EXPECT_TRUE(label(s, 0).startsWith("Team 3"));
+  EXPECT_EQ(ScreenDriver(s).get<QAbstractButton>("cmdBracket")->text(), s->windowTitle());
+  EXPECT_TRUE(text(s, "labAff0").startsWith("Team 3"));
   EXPECT_EQ(s->canvas()->lines().size(), 2u);
   s->onActivated();  // an activation after Proceed keeps the page
   EXPECT_TRUE(shown(s, "cmdBracket"));
   click(s, "cmdBracket");
-  EXPECT_TRUE(label(s, 0).startsWith("Team 6"));
+  EXPECT_TRUE(text(s, "labAff0").startsWith("Team 6"));
   EXPECT_FALSE(shown(s, "cmdJudgePower"));
   click(s, "cmdBracket");
   EXPECT_FALSE(shown(s, "cmdBracket"));
   EXPECT_TRUE(shown(s, "cmdJudgePower"));
-  EXPECT_EQ(label(s, 0), "");
+  EXPECT_EQ(text(s, "labAff0"), "");
   QPointer<QWidget> watched(s);
   click(s, "cmdJudgePower");
   flush();
@@ -260,9 +256,9 @@ TEST_F(ApdaScreen, PresetRoundListsThePairs) {
   ASSERT_NE(s, nullptr);
   click(s, "cmdProceed");
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(t.TeamRating[t.Opponent(n, 1)] + t.TeamRating[n], 5) << n;
-  EXPECT_TRUE(label(s, 0).contains(" (Full) vs. ")) << label(s, 0).toStdString();
-  EXPECT_TRUE(label(s, 1).contains(" (Full) vs. "));
-  EXPECT_EQ(label(s, 2), "");
+  EXPECT_TRUE(text(s, "labAff0").contains(" (Full) vs. ")) << text(s, "labAff0").toStdString();
+  EXPECT_TRUE(text(s, "labAff1").contains(" (Full) vs. "));
+  EXPECT_EQ(text(s, "labAff2"), "");
   EXPECT_TRUE(shown(s, "cmdJudgePreset"));
   EXPECT_FALSE(shown(s, "cmdJudgePower"));
   EXPECT_TRUE(allStored());
@@ -271,6 +267,7 @@ TEST_F(ApdaScreen, PresetRoundListsThePairs) {
 // "H" closes the screen and pairs nothing; a letter the screen does not
 // schedule is refused with a message and the choice stays. Neither erases.
 TEST_F(ApdaScreen, RoundsThatAreNotPairedHereKeepTheirSchedule) {
+  dialogs.messagesAllowed = 1;
   struct Case {
     char letter;
     bool closes;

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "BallotFixture.h"
 #include "ballots/screens/frm5BallotEntryB.h"
 #include "data/shell/screens/ShellFlow.h"
@@ -43,12 +43,12 @@ struct BallotJudgeChange : BallotFixture {
     EXPECT_NE(s, nullptr);
     if (!s) return nullptr;
     s->onActivated();
-    ScreenDriver d(*s);
+    ScreenDriver d(s);
     d.get<QLineEdit>("txtSearch")->setText("12");
     d.pressEnter("txtSearch");
     EXPECT_EQ(t.SelectedAff, 1);
     t.DivisionSettings(1, 3) = static_cast<Int>(onePerson ? 1 : 2);
-    s->findChild<QPushButton*>("cmdJudgeChange")->click();
+    child<QPushButton>(s, "cmdJudgeChange")->click();
     return static_cast<frm5BallotChangeJudge*>(screens->find("frm5BallotChangeJudge"));
   }
   void search(frm5BallotChangeJudge* c, const char* text) {

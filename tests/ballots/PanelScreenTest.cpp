@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "BallotFixture.h"
 #include "ballots/screens/PanelBallotScreen.h"
 #include "data/Codec.h"
@@ -45,7 +45,7 @@ struct PanelScreens : BallotFixture {
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
     QCoreApplication::processEvents();
   }
-  ScreenDriver d() { return ScreenDriver(*screen); }
+  ScreenDriver d() { return ScreenDriver(screen); }
   QWidget* focused() { return QApplication::focusWidget(); }
   std::string focusName() { return focused() ? focused()->objectName().toStdString() : ""; }
   // Types each character into whichever box has the focus, as fast typing does.
@@ -115,6 +115,7 @@ TEST_F(PanelScreens, ARoundOfThreeJudgeBallotsReachesTheFilesAndTheStandings) {
 }
 
 TEST_F(PanelScreens, AFailedSaveLeavesNeitherTheTypedBallotNorAByeInMemory) {
+  dialogs.messagesAllowed = 2;
   setFormat('N', 1, 3);
   pair(1, 1, 2, {1, 2, 3}, 1);
   open<frm5BallotEntryA>();
@@ -181,6 +182,7 @@ TEST_F(PanelScreens, ShowingAndLeavingAByeKeepsItsBallotsAndCodes) {
 }
 
 TEST_F(PanelScreens, ChecksRefuseOutOfRangeValuesAndWarnOnDecisions) {
+  dialogs.messagesAllowed = 2;
   setFormat('N', 1, 2);
   pair(1, 1, 2, {1, 2});
   open<frm5BallotEntryA>();
@@ -241,6 +243,7 @@ TEST_F(PanelScreens, AsianParliamentaryTypingFillsTheBallotAndShowsTotals) {
 }
 
 TEST_F(PanelScreens, AsianParliamentaryRefusesATieUntilDecidedAgain) {
+  dialogs.messagesAllowed = 1;
   setFormat('K', 1, 3);
   pair(1, 1, 2, {1, 2, 3});
   open<frm5BallotEntryA3>();

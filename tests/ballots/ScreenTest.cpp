@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "BallotFixture.h"
 #include "QtPrint.h"
 #include "ballots/screens/frm5BallotEntryB.h"
@@ -46,15 +46,10 @@ struct BallotScreen : BallotFixture {
   QLineEdit* focused(BallotEntryScreen* s) { return s->findChild<QLineEdit*>(s->focusName()); }
   // Types keys into whichever box has the focus, following the focus as it moves.
   void type(BallotEntryScreen* s, const std::string& keys) {
-    for (char k : keys) {
-      QLineEdit* box = focused(s);
-      ASSERT_NE(box, nullptr) << "no box has the focus";
-      if (k == '\r') QTest::keyClick(box, Qt::Key_Return);
-      else QTest::keyClick(box, k);
-    }
+    TypeIntoFocus(keys, [this, s] { return focused(s); });
   }
   void find(BallotEntryScreen* s, const std::string& text) {
-    ScreenDriver d(*s);
+    ScreenDriver d(s);
     d.get<QLineEdit>("txtSearch")->setText(QString::fromStdString(text));
     d.pressEnter("txtSearch");
   }
@@ -68,7 +63,7 @@ struct BallotScreen : BallotFixture {
 TEST_F(BallotScreen, ARoundTypedFromTheKeyboardIsStoredAndRanked) {
   BallotEntryScreen* s = open();
   ASSERT_NE(s, nullptr);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_EQ(s->windowTitle(), "Ballot Entry");
   EXPECT_EQ(d.text("txtTotOut"), "2");
   find(s, "12");
@@ -121,8 +116,9 @@ TEST_F(BallotScreen, ARoundTypedFromTheKeyboardIsStoredAndRanked) {
 }
 
 TEST_F(BallotScreen, RefusedBoxesKeepTheFocusAndTheClosingEnter) {
+  dialogs.messagesAllowed = 2;
   BallotEntryScreen* s = open();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   find(s, "12");
   type(s, "31\r");
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -156,8 +152,9 @@ TEST_F(BallotScreen, RefusedBoxesKeepTheFocusAndTheClosingEnter) {
 }
 
 TEST_F(BallotScreen, ButtonsOptionsAndTheList) {
+  dialogs.messagesAllowed = 1;
   BallotEntryScreen* s = open();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   // Ctrl+S with no debate shown yet.
   QTest::keyClick(d.get("txtSearch"), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(dialogs.lastText(), "Please click a ballot before attempting to switch sides");
@@ -195,7 +192,7 @@ TEST_F(BallotScreen, ButtonsOptionsAndTheList) {
 
 TEST_F(BallotScreen, DoubleCheckModeAndItsEnd) {
   BallotEntryScreen* s = open();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   find(s, "12");
   type(s, "283274291282");
   type(s, "3\r");
@@ -231,7 +228,7 @@ TEST_F(BallotScreen, DoubleCheckModeAndItsEnd) {
 
 TEST_F(BallotScreen, LeavingSavesTheShownBallot) {
   BallotEntryScreen* s = open();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   find(s, "12");
   type(s, "283274291282");
   type(s, "1");
@@ -246,7 +243,7 @@ TEST_F(BallotScreen, LeavingSavesTheShownBallot) {
   setLine(10, "        Q");
   s = open();
   watched = s;
-  ScreenDriver(*s).click("optRd_8");
+  ScreenDriver(s).click("optRd_8");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watched.isNull());
   EXPECT_EQ(t.CurrentRound, 9);
@@ -256,7 +253,7 @@ TEST_F(BallotScreen, LeavingSavesTheShownBallot) {
 TEST_F(BallotScreen, TheTenthsFormAndItsHelp) {
   BallotEntryScreen* s = open(true);
   ASSERT_NE(s, nullptr);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_EQ(s->windowTitle(), "Ballot Entry Screen for Tenths of Point Entry");
   EXPECT_TRUE(d.get<QRadioButton>("TwoDigit")->isChecked());
   find(s, "12");
@@ -280,7 +277,7 @@ TEST_F(BallotScreen, TheTenthsFormAndItsHelp) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   KalvScreen* help = screens->find("frmHelp");
   ASSERT_NE(help, nullptr);
-  ScreenDriver(*help).click("Command1");
+  ScreenDriver(help).click("Command1");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_NE(screens->find("frm5BallotEntryBt"), nullptr);
   EXPECT_EQ(screens->find("frm5BallotEntryB"), nullptr);

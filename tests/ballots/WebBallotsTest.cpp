@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "BallotFixture.h"
 #include "QtPrint.h"
 #include "LoopbackCertificate.h"
@@ -174,6 +174,7 @@ TEST_F(WebDownload, AServiceWhoseCertificateIsNotTrustedGetsNothing) {
 }
 
 TEST_F(WebDownload, TheTenthsFormDownloadsFromTheHostSet) {
+  dialogs.messagesAllowed = 2;
   withScreens();
   setLine(8, "111C");
   DecodeFormatLine(t);
@@ -181,7 +182,7 @@ TEST_F(WebDownload, TheTenthsFormDownloadsFromTheHostSet) {
   SelectMenuItem(session, "menu5a");
   auto* s = dynamic_cast<BallotEntryScreen*>(screens->find("frm5BallotEntryBt"));
   ASSERT_NE(s, nullptr);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   // No host yet: nothing is sent.
   d.click("cmdDownload");
   EXPECT_EQ(dialogs.lastText(), "Type the host name of the web ballot service first.");

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "CardFixture.h"
 #include "data/shell/screens/ShellFlow.h"
 #include "entry/screens/frm4Change.h"
@@ -37,12 +37,7 @@ struct CardScreen : CardFixture {
   }
   // Types keys into whichever box has the focus, following it as it moves.
   void type(TeamCardScreen* s, const std::string& keys) {
-    for (char k : keys) {
-      QLineEdit* box = s->current();
-      ASSERT_NE(box, nullptr);
-      if (k == '\r') QTest::keyClick(box, Qt::Key_Return);
-      else QTest::keyClick(box, k);
-    }
+    TypeIntoFocus(keys, [s] { return s->current(); });
   }
   QString focus(TeamCardScreen* s) { return s->current() ? s->current()->objectName() : QString(); }
   // The Enter that closes a message box: its key-up reaches the box without its key-down.
@@ -53,9 +48,10 @@ struct CardScreen : CardFixture {
 };
 
 TEST_F(CardScreen, ShowEditSaveAndReload) {
+  dialogs.messagesAllowed = 1;
   TeamCardScreen* s = open();
   ASSERT_NE(s, nullptr);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_EQ(s->windowTitle(), "Change Contestant Cards");
   // Activation shows the first team of the name list.
   EXPECT_EQ(d.text("txtTopName"), "5 Adams");
@@ -100,9 +96,10 @@ TEST_F(CardScreen, ShowEditSaveAndReload) {
 }
 
 TEST_F(CardScreen, ARefusedBoxKeepsTheFocusUntilCorrected) {
+  dialogs.messagesAllowed = 2;
   TeamCardScreen* s = open();
   ASSERT_NE(s, nullptr);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   d.click("cmdA");
   type(s, "x");
   EXPECT_EQ(dialogs.lastText(), "The side indicator must either be A (for affirmative) or N (for negative).");
@@ -129,6 +126,7 @@ TEST_F(CardScreen, ARefusedBoxKeepsTheFocusUntilCorrected) {
 }
 
 TEST_F(CardScreen, NoSaveWithoutACardShown) {
+  dialogs.messagesAllowed = 2;
   // One team only: activation shows no card, and a save writes nothing.
   t.TeamName[12] = Left("", 24);
   putRecord(kTeamFile, 12, ClearedTeamRecord());
@@ -136,7 +134,7 @@ TEST_F(CardScreen, NoSaveWithoutACardShown) {
   const std::string before = record(kPResultFile, 5);
   TeamCardScreen* s = open();
   ASSERT_NE(s, nullptr);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_EQ(d.text("txtTopName"), "");
   d.get<QLineEdit>("txtRoomNum(0)")->setText("9");
   d.click("Command6");
@@ -169,7 +167,7 @@ TEST_F(CardScreen, TheThreeSpeakerForm) {
   t.BallotJudge(5, 1, 2) = 7;
   TeamCardScreen* s = open("frm4Change3");
   ASSERT_NE(s, nullptr);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_EQ(s->windowTitle(), "View/Change Team Card");
   EXPECT_EQ(s->findChild<QPushButton*>("cmdHelp"), nullptr);
   EXPECT_EQ(d.text("txtJ1S3(0)"), "27.555");
@@ -197,7 +195,7 @@ TEST_F(CardScreen, TheThreeSpeakerForm) {
   setFormat('K', 1, 1);
   s = open("frm4Change3");
   ASSERT_NE(s, nullptr);
-  EXPECT_FALSE(ScreenDriver(*s).get("txtJ1R1(0)")->isVisibleTo(s));
+  EXPECT_FALSE(ScreenDriver(s).get("txtJ1R1(0)")->isVisibleTo(s));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "CardFixture.h"
 #include "data/shell/screens/ShellFlow.h"
 #include "entry/JudgeCard.h"
@@ -217,7 +217,7 @@ TEST_F(Viewers, TheScreensFromTheMenu) {
   ASSERT_NE(j, nullptr);
   EXPECT_EQ(j->windowTitle(), "Examine a Judge Card              ");
   j->onActivated();
-  ScreenDriver jd(*j);
+  ScreenDriver jd(j);
   jd.get<QLineEdit>("txtSearch")->setText("jon");
   jd.pressEnter("txtSearch");
   EXPECT_EQ(jd.get<QLabel>("labName")->text(), " Jones, Pat");
@@ -230,7 +230,7 @@ TEST_F(Viewers, TheScreensFromTheMenu) {
   auto* r = dynamic_cast<frm4RegistrationShow*>(screens->find("frm4RegistrationShow"));
   ASSERT_NE(r, nullptr);
   r->onActivated();
-  ScreenDriver rd(*r);
+  ScreenDriver rd(r);
   rd.get<QLineEdit>("txtSearch")->setText("410");
   rd.pressEnter("txtSearch");
   EXPECT_EQ(rd.get<QLabel>("labSchoolName")->text(), " River High");

@@ -93,11 +93,12 @@ TEST(MenuDispatch, EveryItemHasAPlaceAndAScreen) {
 
 struct DispatchFixture : ::testing::Test {
   std::unique_ptr<Tournament> t = makeTournament();
-  ScriptedDialogs dialogs;
+  StrictDialogs dialogs;  // a dialog a case did not script fails it
   Session session{*t, dialogs};
 };
 
 TEST_F(DispatchFixture, SettingsBeforeAndAfterTheGuard) {
+  dialogs.messagesAllowed = 3;
   // A refused ratings item still sets the mode; a refused room item does not touch PlacementMode.
   t->ScreenOpen = 1;
   SelectMenuItem(session, "menuetr");
@@ -130,6 +131,7 @@ TEST_F(DispatchFixture, SettingsBeforeAndAfterTheGuard) {
 }
 
 TEST_F(DispatchFixture, BallotsWithoutJudgesPerDebateOpenNothing) {
+  dialogs.messagesAllowed = 1;
   t->TournLines[8] = line8('0', ' ', '1');
   SelectMenuItem(session, "menu5a");
   EXPECT_EQ(t->ScreenOpen, 0);

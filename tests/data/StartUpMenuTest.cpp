@@ -29,7 +29,7 @@ namespace {
 struct ShellFixture : ::testing::Test {
   TempFolder dir;
   std::unique_ptr<Tournament> t = makeTournament();
-  ScriptedDialogs dialogs;
+  StrictDialogs dialogs;  // a dialog a case did not script fails it
   Session session{*t, dialogs};
   std::unique_ptr<ScreenManager> screens = std::make_unique<ScreenManager>(session);
 
@@ -75,6 +75,7 @@ TEST_F(ShellFixture, StartUpOpensTheMenuWhichWritesTheMarker) {
 }
 
 TEST_F(ShellFixture, SecondCopyWarnsAndQuitsLeavingTheMarkerBlank) {
+  dialogs.messagesAllowed = 1;
   format();
   openData(*t, kTournFile).write(30, " X ");
   auto fresh = makeTournament();
@@ -114,6 +115,7 @@ TEST_F(ShellFixture, DivisionLabels) {
 }
 
 TEST_F(ShellFixture, GuardRefusesASecondChoiceOnce) {
+  dialogs.messagesAllowed = 1;
   format();
   screens->showMainMenu();
   t->ScreenOpen = 1;
@@ -165,6 +167,7 @@ struct FormatScreenFixture : ShellFixture {
 };
 
 TEST_F(FormatScreenFixture, ConfirmationWordIsRequired) {
+  dialogs.messagesAllowed = 3;
   open();
   for (const char* word : {"", "proceeds", "pro ceed"}) {
     screen->txtProceed->setText(word);

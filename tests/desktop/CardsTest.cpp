@@ -2,6 +2,7 @@
 // keyboard with the real focus, saved, and read back by a new start.
 
 #include "Desktop.h"
+#include "ScreenDriver.h"
 
 #include <QLineEdit>
 
@@ -24,14 +25,7 @@ struct Cards : Desktop {
     ApplyTeamRecord(*tp, n, rec);
   }
   QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-  void type(const char* keys) {
-    for (const char* k = keys; *k; ++k) {
-      QWidget* w = QApplication::focusWidget();
-      ASSERT_NE(w, nullptr);
-      if (*k == '\r') QTest::keyClick(w, Qt::Key_Return);
-      else QTest::keyClick(w, *k);
-    }
-  }
+  void type(const char* keys) { TypeIntoFocus(keys); }
 };
 
 TEST_F(Cards, ACardCorrectedFromTheKeyboardIsSavedAndLoadedAgain) {
@@ -43,10 +37,10 @@ TEST_F(Cards, ACardCorrectedFromTheKeyboardIsSavedAndLoadedAgain) {
   choose("menu4a");
   ASSERT_TRUE(settled("frm4Change")) << activeName();
   KalvScreen* s = activeScreen();
-  EXPECT_EQ(s->findChild<QLineEdit*>("txtTopName")->text(), "5 Adams");
+  EXPECT_EQ(child<QLineEdit>(s, "txtTopName")->text(), "5 Adams");
   EXPECT_EQ(focusName(), "txtSearch");
 
-  QTest::mouseClick(s->findChild<QPushButton*>("cmdA"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(s, "cmdA"), Qt::LeftButton);
   EXPECT_EQ(focusName(), "txtSide(0)");
   type("n");
   EXPECT_EQ(focusName(), "txtBye(0)");
@@ -60,8 +54,8 @@ TEST_F(Cards, ACardCorrectedFromTheKeyboardIsSavedAndLoadedAgain) {
   EXPECT_EQ(focusName(), "txtJ1S1(0)");
   type("27.5");
   EXPECT_EQ(focusName(), "txtJ1R1(0)");
-  QTest::mouseClick(s->findChild<QPushButton*>("Command6"), Qt::LeftButton);
-  EXPECT_EQ(s->findChild<QLineEdit*>("txtLast")->text(), "Last: ADAMS   ");
+  QTest::mouseClick(child<QPushButton>(s, "Command6"), Qt::LeftButton);
+  EXPECT_EQ(child<QLineEdit>(s, "txtLast")->text(), "Last: ADAMS   ");
 
   // The files as the next start loads them.
   auto u = makeTournament();

@@ -3,6 +3,7 @@
 // it to whatever box gets it, however it got there.
 
 #include "Desktop.h"
+#include "ScreenDriver.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
@@ -31,7 +32,7 @@ TEST_F(Focus, ATournamentNameTypedAsSetupOneOpensGoesIn) {
   ASSERT_TRUE(settled("frmSetup1")) << activeName();
   QTest::keyClicks(QApplication::focusWidget(), "Spring Classic");
   EXPECT_EQ(focusName(), "txtTName_0");
-  EXPECT_EQ(activeScreen()->findChild<QLineEdit*>("txtTName_0")->text(), "Spring Classic");
+  EXPECT_EQ(child<QLineEdit>(activeScreen(), "txtTName_0")->text(), "Spring Classic");
 }
 
 // The tabular page scrolled down to the judge rows; "Save then Find Next
@@ -75,7 +76,7 @@ TEST_F(Focus, AScrolledPageFollowsTheFocusToABoxOutOfView) {
   ASSERT_FALSE(shownWhole(last, QGuiApplication::primaryScreen()->size())) << "the box is in view already";
   last->setFocus(Qt::OtherFocusReason);
   EXPECT_TRUE(focusShown()) << focusName().toStdString();
-  s->findChild<QLineEdit*>("txtTeamNum0")->setFocus(Qt::OtherFocusReason);
+  child<QLineEdit>(s, "txtTeamNum0")->setFocus(Qt::OtherFocusReason);
   EXPECT_TRUE(focusShown()) << focusName().toStdString();
 }
 

@@ -3,6 +3,7 @@
 // 1366x768 and at 1280x1024; what does not fit scrolls.
 
 #include "Desktop.h"
+#include "ScreenDriver.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
@@ -116,11 +117,11 @@ TEST_F(Layout, TheBallotScreenKeepsItsBoxesInPlaceAsADebateShows) {
     ASSERT_TRUE(settled(screen)) << activeName();
     KalvScreen* s = activeScreen();
     const auto before = places(s);
-    auto* search = s->findChild<QLineEdit*>("txtSearch");
+    auto* search = child<QLineEdit>(s, "txtSearch");
     search->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(search, "3");
     QTest::keyClick(search, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s->findChild<QLineEdit*>("txtTeamName_0")->text().isEmpty(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !child<QLineEdit>(s, "txtTeamName_0")->text().isEmpty(); }, 1000));
     QTest::qWait(100);  // the layouts follow the new texts
     EXPECT_TRUE(inPlace(before, s)) << screen;
     click(s, "Main Menu");
@@ -138,9 +139,9 @@ TEST_F(Layout, TheJudgeBlockScreenKeepsItsBoxesInPlaceAsItsListFills) {
   ASSERT_TRUE(settled("frm3EnterJudgeBlocks")) << activeName();
   KalvScreen* s = activeScreen();
   const auto before = places(s);
-  s->findChild<QLineEdit*>("txtSearchA")->setText("1");
+  child<QLineEdit>(s, "txtSearchA")->setText("1");
   click(s, "Judge Search");
-  s->findChild<QLineEdit*>("txtSearchB")->setText("33");
+  child<QLineEdit>(s, "txtSearchB")->setText("33");
   click(s, "Team Block Search");
   click(s, "Store This Block");
   ASSERT_EQ(t.TeamJudgeBlock(33, 1), 1);

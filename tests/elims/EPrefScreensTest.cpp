@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "../prefs/PrefsFixture.h"
 #include "PdfText.h"
 #include "data/Codec.h"
@@ -34,7 +34,7 @@ TEST_F(EPrefScreens, TheMenuOpensBoth) {
 
 TEST_F(EPrefScreens, CircleStrikeSheetTypedAndSaved) {
   auto* s = open<frm7EPrefEntry>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_EQ(s->windowTitle(), kPrefSelectCaption);
   EXPECT_FALSE(d.get<QPushButton>("cmdPrintThisSheet")->isEnabled());
   EXPECT_FALSE(d.get<QRadioButton>("optDiv(2)")->isEnabled());
@@ -69,8 +69,9 @@ TEST_F(EPrefScreens, CircleStrikeSheetTypedAndSaved) {
 // A print whose printer cannot be opened says so, naming the file; the
 // sheet that printing would have saved is not saved by it.
 TEST_F(EPrefScreens, AFailedPrintSaysSoAndSavesNothing) {
+  dialogs.messagesAllowed = 3;
   auto* s = open<frm7EPrefEntry>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   d.fill("txtSearch", "alp");
   d.pressEnter("txtSearch");
   d.key("txtRate(0)", Qt::Key_Comma);
@@ -90,7 +91,7 @@ TEST_F(EPrefScreens, AFailedPrintSaysSoAndSavesNothing) {
 TEST_F(EPrefScreens, SixRatingSheetImportAndCounts) {
   setLine(37, std::string(15, ' ') + "  2  0  0  0  1");
   auto* s = open<frm7EPrefEntry16>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_EQ(s->windowTitle(), kPrefSelectCaption);
   EXPECT_EQ(d.text("txtRatings(0)"), "2");
   EXPECT_TRUE(d.get<QPushButton>("cmdImportFloppy")->isEnabled());

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QSlider>
 
-#include "../printouts/PrintScreenDriver.h"
+#include "ScreenFixture.h"
 #include "ElimBallotFixture.h"
 #include "data/RecordFile.h"
 #include "elims/printouts/screens/frm7ElimBallotLabels.h"
@@ -16,9 +16,9 @@ using namespace kalv::test;
 
 namespace {
 
-struct ElimBallotScreen : PrintScreenDriver<ElimBallotFixture> {
+struct ElimBallotScreen : ScreenFixture<ElimBallotFixture> {
   void SetUp() override {
-    PrintScreenDriver<ElimBallotFixture>::SetUp();
+    ScreenFixture<ElimBallotFixture>::SetUp();
     addTeam(1, "Alpha AB");
     addTeam(2, "Beta CD");
     judge(1, "Adams, Ann");
@@ -27,29 +27,27 @@ struct ElimBallotScreen : PrintScreenDriver<ElimBallotFixture> {
     debate(2, 1, 1, 2, {3, 1, 2});
     t.CurrentElimRound = 2;
   }
-  QString box(const char* name) { return get<QLineEdit>(name)->text(); }
-  void setBox(const char* name, const std::string& v) { get<QLineEdit>(name)->setText(QString::fromStdString(v)); }
 };
 
 TEST_F(ElimBallotScreen, OpensWithItsDefaultsAndTheStoredValues) {
   StoreTournLine(t, 36, " 0 7");
   StoreInstructionText(t, "  Resolved: the topic.  ");
   open("frm7ElimBallotLabels");
-  EXPECT_EQ(box("txtStartTime"), "ASAP");
-  EXPECT_EQ(box("txtStartTimeB"), "");
+  EXPECT_EQ(text("txtStartTime"), "ASAP");
+  EXPECT_EQ(text("txtStartTimeB"), "");
   EXPECT_TRUE(checked("optArrange1"));
   EXPECT_FALSE(checked("chkPrompt"));
-  EXPECT_EQ(box("txtRange0"), "1");
-  EXPECT_EQ(box("txtRange1"), "1");
+  EXPECT_EQ(text("txtRange0"), "1");
+  EXPECT_EQ(text("txtRange1"), "1");
   EXPECT_EQ(get<QSlider>("Slider1")->value(), 0);
   EXPECT_EQ(get<QSlider>("Slider2")->value(), 7);
-  EXPECT_EQ(box("txtSchedBottom"), "Resolved: the topic.");
+  EXPECT_EQ(text("txtSchedBottom"), "Resolved: the topic.");
   EXPECT_EQ(t.SortList1.count, 3);
   EXPECT_EQ(t.SortList6[1], " () ");
   click("optArrange0");
   EXPECT_EQ(t.SortList1[1].substr(0, 3), "   ");
   click("Command1");
-  EXPECT_TRUE(box("txtSchedBottom").startsWith("Once sides have been determined, please insert the name of the "
+  EXPECT_TRUE(text("txtSchedBottom").startsWith("Once sides have been determined, please insert the name of the "
                                                "affirmative team on the AFFIRMATIVE line"));
 }
 
@@ -58,7 +56,7 @@ TEST_F(ElimBallotScreen, LabelJobPrintsSavesOffsetsAndReturnsToTheJudgeScreen) {
   StoreTournLine(t, 36, " 5 5 2 3");
   open("frm7ElimBallotLabels");
   get<QSlider>("Slider1")->setValue(8);
-  setBox("txtSchedBottom", "not stored by the label job");
+  setText("txtSchedBottom", "not stored by the label job");
   click("cmdProceed");
   ASSERT_EQ(printers.runs.size(), 1u);
   EXPECT_NE(printers.last().find("Adams, Ann"), nullptr);
@@ -73,7 +71,7 @@ TEST_F(ElimBallotScreen, BallotJobsStoreTheInstructionAndPrintItWhole) {
   t.ScreenFlag = 4;
   open("frm7ElimBallotLabels");
   const std::string longText = std::string(100, 'a') + " " + std::string(199, 'b');
-  setBox("txtSchedBottom", longText);
+  setText("txtSchedBottom", QString::fromStdString(longText));
   click("cmdBallots");
   ASSERT_EQ(printers.runs.size(), 1u);
   EXPECT_EQ(printers.last().pageCount(), 3);
@@ -115,7 +113,7 @@ TEST_F(ElimBallotScreen, CancelledPrintDialogKeepsTheScreen) {
 TEST_F(ElimBallotScreen, ReturnGoesToTheJudgeScreenNotTheMenu) {
   t.ScreenFlag = 4;
   open("frm7ElimBallotLabels");
-  setBox("txtSchedBottom", "Kept on return");
+  setText("txtSchedBottom", "Kept on return");
   click("cmdMainMenu");
   EXPECT_EQ(ReadInstructionText(t), "Kept on return");
   EXPECT_TRUE(stillOpen("frm7SchedJudgesRestJP"));

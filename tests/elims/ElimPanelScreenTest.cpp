@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "ElimPanelFixture.h"
+#include "ScreenDriver.h"
 #include "Support.h"
 #include "data/FileSet.h"
 #include "data/RecordFile.h"
@@ -22,7 +23,7 @@ struct ElimScreenFixture : ::testing::Test {
   TempFolder folder;
   ElimPanelWorld w{3, '0'};
   Tournament& t = w.t;
-  ScriptedDialogs dialogs;
+  StrictDialogs dialogs;  // a dialog a case did not script fails it
   Session session{t, dialogs, nullptr};
   std::unique_ptr<ScreenManager> screens;
 
@@ -47,17 +48,6 @@ struct ElimScreenFixture : ::testing::Test {
     if (s && !s->isActiveWindow()) s->onActivated();
     return s;
   }
-  QString text(QWidget* s, const QString& name) {
-    auto* l = s->findChild<QLabel*>(name);
-    EXPECT_NE(l, nullptr) << name.toStdString();
-    return l ? l->text() : QString();
-  }
-  void click(QWidget* s, const QString& name) {
-    auto* w = s->findChild<QWidget*>(name);
-    ASSERT_NE(w, nullptr) << name.toStdString();
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-    else QTest::mouseClick(w, Qt::LeftButton);
-  }
 };
 
 TEST_F(ElimScreenFixture, QuarterfinalsShowTheirRowsStackAndRooms) {
@@ -71,12 +61,12 @@ TEST_F(ElimScreenFixture, QuarterfinalsShowTheirRowsStackAndRooms) {
   EXPECT_EQ(text(s, "labDebate_2"), "");
   EXPECT_EQ(text(s, "labAff_5"), "T4");
   EXPECT_EQ(text(s, "labRoom_4"), "Rm Room 3");
-  EXPECT_EQ(s->findChild<QLineEdit*>("txtRoomNum_5")->text(), "4");
+  EXPECT_EQ(child<QLineEdit>(s, "txtRoomNum_5")->text(), "4");
   EXPECT_EQ(text(s, "labInStack"), "2 Unused Judges");
   EXPECT_EQ(text(s, "labJudge"), "A Judge 11 G9");
   EXPECT_EQ(text(s, "labSelA_0"), "1");   // class 1, debate 1
   EXPECT_EQ(text(s, "labExplain_2"), "Region Problem");
-  EXPECT_FALSE(s->findChild<QAbstractButton*>("cmdCrossHatch")->isEnabled());
+  EXPECT_FALSE(child<QAbstractButton>(s, "cmdCrossHatch")->isEnabled());
 
   // Seat judge 11 on debate 2 by its grid cell; the stack moves on.
   click(s, "labSelA_1");
@@ -95,7 +85,7 @@ TEST_F(ElimScreenFixture, QuarterfinalsShowTheirRowsStackAndRooms) {
   EXPECT_EQ(text(s, "labJudge"), "A Judge 11 G9");
 
   // A typed room is taken at each key; one beyond 400 is not.
-  auto* box = s->findChild<QLineEdit*>("txtRoomNum_0");
+  auto* box = child<QLineEdit>(s, "txtRoomNum_0");
   box->setFocus();
   box->clear();
   QTest::keyClicks(box, "2");
@@ -113,12 +103,13 @@ TEST_F(ElimScreenFixture, QuarterfinalsShowTheirRowsStackAndRooms) {
 }
 
 TEST_F(ElimScreenFixture, DumpAsksAndDoubleFlightIsChecked) {
+  dialogs.yesNo = {false};
   w.judge(11, 0, 9, 1);
   w.seat(1, 1) = 11;
   w.seat(2, 1) = 11;
   w.vote(1, 1) = 1;
   KalvScreen* s = open("frm7SchedJudgesRest");
-  EXPECT_TRUE(s->findChild<QCheckBox*>("Check1")->isChecked());
+  EXPECT_TRUE(child<QCheckBox>(s, "Check1")->isChecked());
   EXPECT_EQ(t.ElimDoubleFlight, 1);
   click(s, "cmdDump");
   EXPECT_EQ(dialogs.lastText(), "Are you REALLY sure you want to dump all of the existing judges?");
@@ -132,6 +123,7 @@ TEST_F(ElimScreenFixture, DumpAsksAndDoubleFlightIsChecked) {
 // What the automatic panels leave short is named in one message after the
 // placement; a level it fills says nothing.
 TEST_F(ElimScreenFixture, AutoScheduleNamesTheDebatesItLeftShort) {
+  dialogs.messagesAllowed = 1;
   for (int j = 11; j <= 16; ++j) w.judge(j);  // six judges for four panels of three
   KalvScreen* s = open("frm7SchedJudgesRest");
   ASSERT_NE(s, nullptr);
@@ -165,13 +157,13 @@ TEST_F(ElimScreenFixture, OneToSixScreenShowsRatingsTotalsAndRefusesStrikes) {
   t.TeamJudgeElimPref(5, 12) = 1;
   KalvScreen* s = open("frm7SchedJudgesRestJP");
   ASSERT_NE(s, nullptr);
-  EXPECT_TRUE(s->findChild<QCheckBox*>("chkSame")->isChecked());
+  EXPECT_TRUE(child<QCheckBox>(s, "chkSame")->isChecked());
   EXPECT_EQ(text(s, "labJudge"), "2 Judge 11 G9");
   EXPECT_EQ(text(s, "labSelA_2"), "3");
   EXPECT_EQ(text(s, "labSelA_18"), "2");  // side-1 rating under seed 3
   EXPECT_EQ(text(s, "labSelA_26"), "6");  // side-2 rating under seed 3
-  EXPECT_EQ(s->findChild<QLabel*>("labSelA_19")->font().pointSizeF(), 12);  // mutual 1 on seed 4
-  EXPECT_EQ(s->findChild<QLabel*>("labSelA_18")->font().pointSizeF(), 9);
+  EXPECT_EQ(child<QLabel>(s, "labSelA_19")->font().pointSizeF(), 12);  // mutual 1 on seed 4
+  EXPECT_EQ(child<QLabel>(s, "labSelA_18")->font().pointSizeF(), 9);
   click(s, "labSelA_2");
   EXPECT_EQ(w.panel(3), std::vector<int>{});
   click(s, "labSelA_3");
@@ -186,6 +178,7 @@ TEST_F(ElimScreenFixture, OneToSixScreenShowsRatingsTotalsAndRefusesStrikes) {
 }
 
 TEST_F(ElimScreenFixture, TripleOctafinalsPlaceOnThreeSeatsAndHandOverToTheAlternative) {
+  dialogs.messagesAllowed = 1;
   t.CurrentElimRound = 6;
   for (int k = 1; k <= 4; ++k) w.debate(k, k, 9 - k);
   w.judge(11, 0, 9, 1);

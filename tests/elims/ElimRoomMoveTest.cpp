@@ -3,7 +3,7 @@
 
 #include <QCheckBox>
 
-#include "../printouts/PrintScreenDriver.h"
+#include "ScreenFixture.h"
 #include "ElimSchedFixture.h"
 #include "elims/printouts/ElimRoomMoveNotices.h"
 
@@ -99,7 +99,7 @@ TEST_F(ElimRoomMove, TheFinalPrintsNoNotice) {
   EXPECT_EQ(record->pageCount(), 0);
 }
 
-struct ElimRoomMoveScreen : PrintScreenDriver<ElimRoomMove> {};
+struct ElimRoomMoveScreen : ScreenFixture<ElimRoomMove> {};
 
 TEST_F(ElimRoomMoveScreen, PrintsAndReturnsToTheJudgeScreenOfItsCode) {
   pair(3, 1, 1, 2);

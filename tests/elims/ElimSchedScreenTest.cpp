@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "../printouts/PrintScreenDriver.h"
+#include "ScreenFixture.h"
 #include "ElimSchedFixture.h"
 #include "PdfText.h"
 #include "data/RecordFile.h"
@@ -20,9 +20,9 @@ using namespace kalv::test;
 
 namespace {
 
-struct ElimSchedScreen : PrintScreenDriver<ElimSchedFixture> {
+struct ElimSchedScreen : ScreenFixture<ElimSchedFixture> {
   void SetUp() override {
-    PrintScreenDriver<ElimSchedFixture>::SetUp();
+    ScreenFixture<ElimSchedFixture>::SetUp();
     for (int i = 1; i <= 4; ++i) addTeam(i, "Team " + std::to_string(i), 1, 400 + i);
     judge(1, "Ray, Al");
     pair(2, 1, 1, 2);
@@ -31,16 +31,15 @@ struct ElimSchedScreen : PrintScreenDriver<ElimSchedFixture> {
     t.CurrentElimRound = 2;
     t.ScreenOption = 1;
   }
-  QLineEdit* box(const char* name) { return get<QLineEdit>(name); }
   QPlainTextEdit* bottom() { return get<QPlainTextEdit>("txtSchedBottom"); }
 };
 
 TEST_F(ElimSchedScreen, OpensWithDefaultsAndTheJoinedMessage) {
   writeFileBytes(t.dataPath("SchedBP.DAT"), "Lunch at noon\r\n\r\n  Good luck  \r\nfour\r\nfive\r\n");
   open("frmElimSchedPrint");
-  EXPECT_EQ(box("txtStartA")->text(), "ASAP");
-  EXPECT_EQ(box("txtStartB")->text(), "");
-  EXPECT_EQ(box("txtCopies")->text(), "1");
+  EXPECT_EQ(get<QLineEdit>("txtStartA")->text(), "ASAP");
+  EXPECT_EQ(get<QLineEdit>("txtStartB")->text(), "");
+  EXPECT_EQ(get<QLineEdit>("txtCopies")->text(), "1");
   EXPECT_TRUE(checked("chkReDo"));
   EXPECT_EQ(bottom()->toPlainText(), "Lunch at noon  Good luck  four");
   // A message typed on two lines comes back joined on the next opening.
@@ -57,7 +56,7 @@ TEST_F(ElimSchedScreen, PortraitJobPrintsCopiesWritesTheCopyAndReturns) {
   t.ElimPrintDoubleFlight = 1;
   t.ScreenOption = 3;
   open("frmElimSchedPrint");
-  box("txtCopies")->setText("250");
+  get<QLineEdit>("txtCopies")->setText("250");
   bottom()->setPlainText("See you");
   click("cmdProceed");
   ASSERT_EQ(printers.runs.size(), 1u);
@@ -76,6 +75,7 @@ TEST_F(ElimSchedScreen, PortraitJobPrintsCopiesWritesTheCopyAndReturns) {
 // counts for nothing: the double-flight flag and the sides stay as they
 // were, no text copy is written, and the screen stays open.
 TEST_F(ElimSchedScreen, AFailedPrintSaysSoAndChangesNothing) {
+  dialogs.messagesAllowed = 2;
   UnopenablePrinters failing(folder.path());
   t.ElimSideFlag(2, 1, 2) = 2;
   const std::string copy = fileBytes(t.dataPath("SchedD1"));
@@ -99,10 +99,10 @@ TEST_F(ElimSchedScreen, AFailedPrintSaysSoAndChangesNothing) {
 
 TEST_F(ElimSchedScreen, CopiesBoxShowsTheCutAndACancelStays) {
   open("frmElimSchedPrint");
-  box("txtCopies")->setText("250");
+  get<QLineEdit>("txtCopies")->setText("250");
   printers.cancel = true;
   click("cmdLandscape");
-  EXPECT_EQ(box("txtCopies")->text(), "200");
+  EXPECT_EQ(get<QLineEdit>("txtCopies")->text(), "200");
   EXPECT_TRUE(stillOpen("frmElimSchedPrint"));
   EXPECT_FALSE(fileExists(t.dataPath("SchedD1")) && readTextLines(t.dataPath("SchedD1")).size() > 6);
 }

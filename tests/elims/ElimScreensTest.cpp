@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "../printouts/PrintScreenDriver.h"
+#include "ScreenFixture.h"
 #include "ElimFixture.h"
 #include "elims/BracketEditor.h"
 #include "elims/screens/frm7Bracket.h"
@@ -19,13 +19,7 @@ using namespace kalv::elims;
 
 namespace {
 
-struct ElimScreens : PrintScreenDriver<ElimFixture> {
-  QString text(const char* name) {
-    if (auto* l = screen->findChild<QLabel*>(name)) return l->text();
-    if (auto* e = screen->findChild<QLineEdit*>(name)) return e->text();
-    return get<QAbstractButton>(name)->text();
-  }
-  void setBox(const char* name, const QString& v) { get<QLineEdit>(name)->setText(v); }
+struct ElimScreens : ScreenFixture<ElimFixture> {
 };
 
 TEST_F(ElimScreens, ChooserOpensOnTheDivisionsFirstLevelAndStackOrder) {
@@ -93,7 +87,7 @@ TEST_F(BracketEditor, ShowsTheLevelAndMovesATypedTeam) {
   EXPECT_EQ(text("txtTeamNum31"), "8");  // seed 8 opposes seed 1
   EXPECT_EQ(text("txtName31"), "8. T8");
   // Team 5 (seed 5, box 28) typed into seed 7's box (box 30).
-  setBox("txtTeamNum30", "5");
+  setText("txtTeamNum30", "5");
   editor()->TypedInBox(30);
   EXPECT_EQ(text("txtName30"), "7. T5");
   editor()->LeftBox(30);
@@ -107,8 +101,9 @@ TEST_F(BracketEditor, ShowsTheLevelAndMovesATypedTeam) {
 }
 
 TEST_F(BracketEditor, ANumberOutsideTheTeamsIsRefused) {
+  dialogs.messagesAllowed = 1;
   open("frm7Bracket");
-  setBox("txtTeamNum30", "999");
+  setText("txtTeamNum30", "999");
   editor()->TypedInBox(30);
   EXPECT_EQ(text("txtName30"), "7. T7");  // not marked
   const std::string before = openData(t, kERestFile).read(11);
@@ -118,7 +113,8 @@ TEST_F(BracketEditor, ANumberOutsideTheTeamsIsRefused) {
   EXPECT_EQ(teamsOf(3, 2), std::make_pair(2, 7));
   EXPECT_EQ(openData(t, kERestFile).read(11), before);
   // No to the question writes nothing either.
-  setBox("txtTeamNum30", "3");
+  setText("txtTeamNum30", "3");
+  dialogs.yesNo = {false};
   click("cmdSaveChanges");
   EXPECT_EQ(teamsOf(3, 2), std::make_pair(2, 7));
 }
@@ -171,7 +167,7 @@ TEST_F(Results, OpensOnTheFirstLevelAndRecordsAVote) {
   // Quarterfinal 3 (3 v 6): judges 11, 12, 13; 2-1 for the side-2 team.
   results()->SelectRow(2);
   for (int k = 1; k <= 3; ++k) {
-    setBox(("txtJudNum" + std::to_string(k - 1)).c_str(), QString::number(10 + k));
+    setText(("txtJudNum" + std::to_string(k - 1)).c_str(), QString::number(10 + k));
     results()->JudgeTyped(k);
   }
   EXPECT_EQ(text("labJud2"), "Judge 12");
@@ -240,24 +236,24 @@ TEST_F(Results, SidesAdvanceCodesAndCloseOuts) {
 TEST_F(Results, JudgeAndRoomBoxesKeepToTheTables) {
   open("frm7Results");
   for (const char* typed : {"4", "41", "412"}) {
-    setBox("txtJudNum0", typed);
+    setText("txtJudNum0", typed);
     results()->JudgeTyped(1);
   }
   EXPECT_EQ(t.ElimJudge(3, 1, 1, 1), 41);
   EXPECT_EQ(text("txtJudNum0"), "");
   t.RoomName[7] = "Hall 7";
-  setBox("txtRoomNum", "7");
+  setText("txtRoomNum", "7");
   results()->RoomTyped();
   EXPECT_EQ(text("labRoom"), "Room: Hall 7");
-  setBox("txtRoomNum", "70000");
+  setText("txtRoomNum", "70000");
   results()->RoomTyped();
   EXPECT_EQ(t.ElimRoom(3, 1, 1), 7);
   // Judge search by number shows the judge's debate.
   t.ElimJudge(3, 1, 4, 2) = 12;
-  setBox("txtSearch", "12");
+  setText("txtSearch", "12");
   click("cmdJudgeSearch");
   EXPECT_EQ(t.SelectedIndex, 4);
-  setBox("txtSearch", "t7");
+  setText("txtSearch", "t7");
   click("cmdTeamSearch");
   EXPECT_EQ(t.SelectedIndex, 2);
 }
@@ -276,9 +272,9 @@ TEST_F(ElimScreens, ResultPrintScreenOpensOnTheFirstLevel) {
   EXPECT_EQ(s->WendlowEvent, 2);
   EXPECT_FALSE(enabled("optDiv3"));
   EXPECT_TRUE(enabled("optDiv2"));
-  setBox("txtNumber", "2.6 copies");
+  setText("txtNumber", "2.6 copies");
   EXPECT_EQ(s->copies(), 3);
-  setBox("txtNumber", "none");
+  setText("txtNumber", "none");
   EXPECT_EQ(s->copies(), 0);
 }
 

@@ -3,7 +3,7 @@
 
 #include <QPlainTextEdit>
 
-#include "../printouts/PrintScreenDriver.h"
+#include "ScreenFixture.h"
 #include "ElimSchedFixture.h"
 #include "PageBounds.h"
 #include "elims/printouts/ElimStrikeCards.h"
@@ -111,7 +111,7 @@ TEST_F(ElimStrike, OnlyOctafinalsToTheFinal) {
   EXPECT_TRUE(record->texts.empty());
 }
 
-struct ElimStrikeScreen : PrintScreenDriver<ElimStrike> {};
+struct ElimStrikeScreen : ScreenFixture<ElimStrike> {};
 
 TEST_F(ElimStrikeScreen, DefaultDirectionsPrintAndReturnByJudgeSystem) {
   t.CurrentElimRound = 1;

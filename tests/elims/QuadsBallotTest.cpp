@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "../printouts/PrintScreenDriver.h"
+#include "ScreenFixture.h"
 #include "QuadsBallotFixture.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
@@ -184,14 +184,10 @@ TEST_F(QuadsBallots, TheQuadsDivisionIsRememberedAndNamed) {
 
 // ---- the screen ----------------------------------------------------------
 
-struct QuadsEntryScreen : PrintScreenDriver<QuadsBallotFixture> {
+struct QuadsEntryScreen : ScreenFixture<QuadsBallotFixture> {
   frm5BallotEntryQ* q() { return static_cast<frm5BallotEntryQ*>(screen); }
-  QString text(const char* name) {
-    if (auto* l = screen->findChild<QLabel*>(name)) return l->text();
-    return get<QLineEdit>(name)->text();
-  }
   void SetUp() override {
-    PrintScreenDriver<QuadsBallotFixture>::SetUp();
+    ScreenFixture<QuadsBallotFixture>::SetUp();
     seedQuads(128);
     for (int u = 1; u <= 64; ++u) judges(u, {u % 60 + 1});
   }
@@ -256,7 +252,8 @@ TEST_F(QuadsEntryScreen, JudgeBoxReverseAndSearch) {
 
 TEST_F(QuadsEntryScreen, SetTriplesAsksNamingTheDivisionAndRoundsLeave) {
   open("frm5BallotEntryQ");
-  click("cmdSetTriples");  // No
+  dialogs.yesNo.push_back(false);
+  click("cmdSetTriples");
   EXPECT_EQ(t.ElimTeam(6, 1, 1, 1), 0);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_NE(dialogs.messages[0].text.find("Division 1"), std::string::npos);

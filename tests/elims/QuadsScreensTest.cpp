@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "../printouts/PrintScreenDriver.h"
+#include "ScreenFixture.h"
 #include "QuadsFixture.h"
 
 using namespace kalv;
@@ -15,10 +15,7 @@ using namespace kalv::test;
 
 namespace {
 
-struct QuadsScreens : PrintScreenDriver<QuadsFixture> {
-  QString label(const char* name) { return get<QLabel>(name)->text(); }
-  QString button(const char* name) { return get<QPushButton>(name)->text(); }
-  void setBox(const char* name, const QString& v) { get<QLineEdit>(name)->setText(v); }
+struct QuadsScreens : ScreenFixture<QuadsFixture> {
   void clickItem(const char* list, int row) {
     auto* l = get<QListWidget>(list);
     ASSERT_LT(row, l->count());
@@ -27,36 +24,37 @@ struct QuadsScreens : PrintScreenDriver<QuadsFixture> {
 };
 
 TEST_F(QuadsScreens, SetBracketSeedsShowsHalvesAndSavesTypedSeeds) {
+  dialogs.messagesAllowed = 1;
   enterTeams(256);
   open("frm7SetBracketQ");
   EXPECT_EQ(get<QLineEdit>("txtWins")->text(), "5");
   EXPECT_EQ(get<QLineEdit>("txtRounds")->text(), "8");
   EXPECT_TRUE(get<QWidget>("cmdJudges")->isHidden());
   click("cmdSetBracket");
-  EXPECT_EQ(label("labBracketNum0"), "1");
-  EXPECT_EQ(label("labBracketNum16"), "128");
+  EXPECT_EQ(text("labBracketNum0"), "1");
+  EXPECT_EQ(text("labBracketNum16"), "128");
   EXPECT_FALSE(get<QWidget>("cmdBottom")->isHidden());
   EXPECT_FALSE(get<QWidget>("cmdJudges")->isHidden());
   EXPECT_TRUE(get<QWidget>("cmdTop")->isHidden());
   // A number outside 0-400 is refused with a message; nothing moves.
   const int first = at(1);
-  setBox("txtTeamNum0", "401");
+  setText("txtTeamNum0", "401");
   click("cmdBottom");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_NE(dialogs.messages[0].text.find("seed 1"), std::string::npos);
   EXPECT_EQ(at(1), first);
-  EXPECT_EQ(label("labBracketNum0"), "1");
+  EXPECT_EQ(text("labBracketNum0"), "1");
   // A typed team shows its code on the key release and is saved by the next button.
   get<QLineEdit>("txtTeamNum0")->clear();
   QTest::keyClicks(get<QLineEdit>("txtTeamNum0"), "250");
-  EXPECT_EQ(label("txtName0"), " T250");
+  EXPECT_EQ(text("txtName0"), " T250");
   click("cmdBottom");
   EXPECT_EQ(at(1), 250);
   EXPECT_TRUE(stored(1));
-  EXPECT_EQ(label("labBracketNum0"), "33");
+  EXPECT_EQ(text("labBracketNum0"), "33");
   EXPECT_FALSE(get<QWidget>("cmdTop")->isHidden());
   // Typed and then re-seeded: the typing is discarded.
-  setBox("txtTeamNum0", "0");
+  setText("txtTeamNum0", "0");
   click("cmdSetBracket");
   EXPECT_NE(at(33), 0);
   EXPECT_NE(at(1), 250);
@@ -72,7 +70,8 @@ TEST_F(QuadsScreens, ReseedingFromAnotherDivisionAsksNamingBoth) {
   for (int p = 1; p <= 20; ++p) seat(p, p);
   t.QuadsDivision = 2;
   open("frm7SetBracketQ");
-  click("cmdSetBracket");  // No
+  dialogs.yesNo.push_back(false);
+  click("cmdSetBracket");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text,
             "The quads round holds the seeding of division 2 (Novice). Re-seed it from division 1 (Open)?");
@@ -89,16 +88,16 @@ TEST_F(QuadsScreens, DisplayPagesAndOpensTheChangeScreensOnlyFromADebate) {
   open("frm5DisplayQ");
   EXPECT_EQ(t.CurrentRound, 9);
   EXPECT_EQ(t.CurrentDivision, 1);
-  EXPECT_EQ(label("labSeedH_0"), "");
+  EXPECT_EQ(text("labSeedH_0"), "");
   click("labJud1_0");  // a blank row: nothing opens
   EXPECT_TRUE(stillOpen("frm5DisplayQ"));
   for (int i = 0; i < 6; ++i) click("cmdDown12");
   EXPECT_EQ(t.TopRow, 60);
   click("cmdUp12");
   EXPECT_EQ(t.TopRow, 48);
-  EXPECT_EQ(label("labSeedH_15"), "1");  // row 64: 1 v 128
-  EXPECT_EQ(label("labSeedL_15"), "128");
-  EXPECT_EQ(label("labAff_15"), "0-0 T1");
+  EXPECT_EQ(text("labSeedH_15"), "1");  // row 64: 1 v 128
+  EXPECT_EQ(text("labSeedL_15"), "128");
+  EXPECT_EQ(text("labAff_15"), "0-0 T1");
   click("labJud2_15");
   EXPECT_FALSE(stillOpen("frm5DisplayQ"));
   EXPECT_TRUE(stillOpen("frm5ChangeJudgeQ"));
@@ -110,6 +109,7 @@ TEST_F(QuadsScreens, DisplayPagesAndOpensTheChangeScreensOnlyFromADebate) {
 }
 
 TEST_F(QuadsScreens, DisplayAutoJudgesAndRoomsRedrawTheRows) {
+  dialogs.messagesAllowed = 1;
   debates(2);
   addJudge(1);
   addJudge(2);
@@ -118,14 +118,15 @@ TEST_F(QuadsScreens, DisplayAutoJudgesAndRoomsRedrawTheRows) {
   open("frm5DisplayQ");
   click("cmdAutoJudge");
   click("cmdRooms");
-  EXPECT_NE(button("labJud1_15"), "");
-  EXPECT_NE(button("labJud1_14"), "");
+  EXPECT_NE(text("labJud1_15"), "");
+  EXPECT_NE(text("labJud1_14"), "");
   EXPECT_EQ(room(1), 1);
   EXPECT_EQ(room(2), 0);  // one room: the second debate waits
-  EXPECT_EQ(button("labRoom_15"), "Alpha");
+  EXPECT_EQ(text("labRoom_15"), "Alpha");
 }
 
 TEST_F(QuadsScreens, DisplayAutoJudgesNamesTheDebatesItLeftShort) {
+  dialogs.messagesAllowed = 1;
   debates(2);
   for (int j = 1; j <= 5; ++j) addJudge(j);
   open("frm5DisplayQ");
@@ -160,7 +161,7 @@ TEST_F(QuadsScreens, DisplayPrintsThePairingAndTheQualifiersAndWritesTheTextCopy
     return false;
   };
   open("frm5DisplayQ");
-  setBox("txtStart", "9:00");
+  setText("txtStart", "9:00");
   click("cmdSchedule");
   ASSERT_EQ(printers.runs.size(), 1u);
   EXPECT_TRUE(printed("Start: 9:00"));
@@ -188,10 +189,10 @@ TEST_F(QuadsScreens, ChangeJudgeListsPlacesAndRemoves) {
   EXPECT_EQ(judge(1, 1), 3);
   EXPECT_EQ(judge(2, 1), 0);
   EXPECT_TRUE(positionsStored());
-  EXPECT_EQ(button("labExist0").trimmed(), "0/0 Judge 3");
+  EXPECT_EQ(text("labExist0").trimmed(), "0/0 Judge 3");
   click("labExist0");
   EXPECT_EQ(judge(1, 1), 0);
-  EXPECT_EQ(button("labExist0"), "");
+  EXPECT_EQ(text("labExist0"), "");
   QTest::keyClicks(get<QLineEdit>("txtJudNum"), "2");
   EXPECT_EQ(judge(1, 1), 0);
   QTest::keyClick(get<QLineEdit>("txtJudNum"), Qt::Key_Return);
@@ -208,12 +209,12 @@ TEST_F(QuadsScreens, ChangeRoomListsAndTakesARoom) {
   elims::AssignQuadsRoom(t, 2, 3);
   t.QuadsSeedA = 1;
   open("frm5ChangeRoomsQ");
-  EXPECT_EQ(label("labTopLine"), "Team 1 vs Team 201");
-  EXPECT_EQ(label("labExistingRoom"), " (Normal Access)");
+  EXPECT_EQ(text("labTopLine"), "Team 1 vs Team 201");
+  EXPECT_EQ(text("labExistingRoom"), " (Normal Access)");
   EXPECT_EQ(get<QListWidget>("labAccess2")->count(), 0);  // Gamma is taken
   clickItem("labAccess3", 0);
   EXPECT_EQ(room(1), 2);
-  EXPECT_EQ(label("labExistingRoom"), "Beta (Poor Access)");
+  EXPECT_EQ(text("labExistingRoom"), "Beta (Poor Access)");
   QTest::keyClicks(get<QLineEdit>("txtRoomNum"), "3");
   QTest::keyClick(get<QLineEdit>("txtRoomNum"), Qt::Key_Return);
   EXPECT_EQ(room(1), 2);  // full: refused

@@ -21,7 +21,7 @@ struct EntryFixture : ::testing::Test {
   TempFolder folder;
   std::unique_ptr<Tournament> tp = makeTournament();
   Tournament& t = *tp;
-  ScriptedDialogs dialogs;
+  StrictDialogs dialogs;  // a dialog a case did not script fails it
 
   void SetUp() override { FormatAllFiles(t, folder.path()); }
 

@@ -197,7 +197,8 @@ TEST_F(Frame, DeleteAsksAndKeepsTheNumber) {
   e.open();
   t.CurrentTeam = 7;
   e.ShowTeam();
-  e.deleteButton();  // answered No
+  dialogs.yesNo.push_back(false);
+  e.deleteButton();
   EXPECT_EQ(dialogs.lastText(), "Are you sure you want to delete Central AB (Ann & Bo)?");
   EXPECT_EQ(t.TeamName[7], Left("Central AB", 24));
   dialogs.yesNo.push_back(true);

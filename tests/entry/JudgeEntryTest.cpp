@@ -22,6 +22,7 @@ struct JudgeEntry : EntryFixture {
 };
 
 TEST_F(JudgeEntry, ATypedNumberNeverOverwritesAnotherJudge) {
+  dialogs.messagesAllowed = 2;
   addJudge(12, "Taken, Tom", 0, 2);
   t.JudgeNotes[12] = Left("00000000Keep me", 240);
   putRecord(kJudgeNotesFile, 12, t.JudgeNotes[12]);
@@ -60,6 +61,7 @@ TEST_F(JudgeEntry, ATypedNumberNeverOverwritesAnotherJudge) {
 }
 
 TEST_F(JudgeEntry, RatingChecks) {
+  dialogs.messagesAllowed = 3;
   struct Case {
     char format;
     const char* typed;

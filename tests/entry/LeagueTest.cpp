@@ -24,6 +24,7 @@ TEST_F(League, TheConfirmationWord) {
 }
 
 TEST_F(League, DeactivateEverybodyUnderAnyFormat) {
+  dialogs.messagesAllowed = 1;
   setFormat('1');
   activateTeam(3);
   t.JudgeActivated[4] = 1;
@@ -32,7 +33,8 @@ TEST_F(League, DeactivateEverybodyUnderAnyFormat) {
   EXPECT_EQ(dialogs.lastText(),
             "Since the word 'proceed' was not entered in the edit box above, no contestants or judges were deActivated.");
   EXPECT_EQ(t.TeamActivated[3], 1);
-  DeactivateAllEntrants(t, dialogs, " proceed ");  // answered No
+  dialogs.yesNo.push_back(false);
+  DeactivateAllEntrants(t, dialogs, " proceed ");
   EXPECT_EQ(dialogs.lastText(), "Are you sure you want to deActivate ALL contestants and judges?");
   EXPECT_EQ(t.TeamActivated[3], 1);
   dialogs.yesNo.push_back(true);
@@ -44,6 +46,7 @@ TEST_F(League, DeactivateEverybodyUnderAnyFormat) {
 }
 
 TEST_F(League, EraseRefusedOutsideTheLeagueFormat) {
+  dialogs.messagesAllowed = 2;
   setFormat('1');
   addTeam(3, "Central AB");
   dialogs.yesNo.push_back(true);

@@ -180,6 +180,7 @@ TEST_F(Layouts, JudgeRecordAndNote) {
 }
 
 TEST_F(Layouts, NewJudgeDefaults) {
+  dialogs.messagesAllowed = 1;
   JudgeEditor e(t, dialogs);
   t.CurrentJudge = 1;
   e.ShowJudge();

@@ -18,6 +18,7 @@ struct RoomEntry : EntryFixture {
 };
 
 TEST_F(RoomEntry, BuildingBox) {
+  dialogs.messagesAllowed = 1;
   e->open();
   ASSERT_EQ(t.CurrentRoom, 1);
   e->f.name = "Hall 1";
@@ -38,6 +39,7 @@ TEST_F(RoomEntry, BuildingBox) {
 }
 
 TEST_F(RoomEntry, NameLeavesTheBox) {
+  dialogs.messagesAllowed = 1;
   addRoom(5, "Science 105", '4');
   e->open();
   ASSERT_EQ(t.CurrentRoom, 1);

@@ -83,6 +83,7 @@ TEST_F(SchoolEntry, RegionNames) {
 }
 
 TEST_F(SchoolEntry, DuplicateNameDeletesANewEntry) {
+  dialogs.messagesAllowed = 1;
   addSchool(402, "CENTRAL HIGH");
   showSchool(405);
   t.SchoolDiocese[5] = "   77";
@@ -102,6 +103,7 @@ TEST_F(SchoolEntry, DuplicateNameDeletesANewEntry) {
 }
 
 TEST_F(SchoolEntry, RenamingAStoredSchoolToAnotherNameIsRefused) {
+  dialogs.messagesAllowed = 1;
   addSchool(402, "Central High");
   addSchool(405, "North High", 2);
   addTeam(1, "North AB", "", 405);
@@ -134,7 +136,8 @@ TEST_F(SchoolEntry, DeleteKeepsTheCity) {
   showSchool(412);
   EXPECT_EQ(e->f.diocese, "12");
   EXPECT_EQ(e->f.fees[1], "$30.00");
-  e->deleteButton();  // No
+  dialogs.yesNo.push_back(false);
+  e->deleteButton();
   EXPECT_EQ(dialogs.lastText(), "Are you sure you want to delete 412 Central High?");
   EXPECT_EQ(t.SchoolName[12], Left("Central High", 24));
   dialogs.yesNo.push_back(true);

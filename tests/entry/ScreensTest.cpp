@@ -30,7 +30,7 @@ struct Screens : EntryFixture {
   bool clickAndClose(std::unique_ptr<Screen>& screen, const std::string& button) {
     QPointer<QWidget> watched(screen.get());
     Screen* raw = screen.release();
-    ScreenDriver(*raw).click(button);
+    ScreenDriver(raw).click(button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return watched.isNull();
   }
@@ -60,9 +60,9 @@ TEST_F(Screens, OpenedFromTheMenuUnderTheGuard) {
   auto* team = dynamic_cast<frm3TeamEntry*>(screens.showGuarded("frm3TeamEntry"));
   ASSERT_NE(team, nullptr);
   EXPECT_EQ(t.ScreenOpen, 1);
-  ScreenDriver(*team).type("txtTeamName", "Menu AB");
+  ScreenDriver(team).type("txtTeamName", "Menu AB");
   QPointer<QWidget> watched(team);
-  ScreenDriver(*team).click("cmdMainMenu");
+  ScreenDriver(team).click("cmdMainMenu");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watched.isNull());
   EXPECT_EQ(t.ScreenOpen, 0);
@@ -73,7 +73,7 @@ TEST_F(Screens, OpenedFromTheMenuUnderTheGuard) {
 TEST_F(Screens, ContestantScreen) {
   addSchool(412, "Central High");
   auto screen = open<frm3TeamEntry>();
-  ScreenDriver d(*screen);
+  ScreenDriver d(screen);
   EXPECT_EQ(screen->windowTitle(), "Enter Contestants");
   EXPECT_EQ(screen->lastFocus(), "txtSearch");
   EXPECT_EQ(d.text("txtTeamNum"), "1");
@@ -130,7 +130,7 @@ TEST_F(Screens, ContestantScreen) {
 
 TEST_F(Screens, ContestantScreenSavesOnEveryWayOut) {
   auto screen = open<frm3TeamEntry>();
-  ScreenDriver d(*screen);
+  ScreenDriver d(screen);
   d.type("txtTeamName", "Typed AB");
   screen->saveOnUnload();
   EXPECT_EQ(t.TeamName[1], Left("Typed AB", 24));
@@ -139,7 +139,7 @@ TEST_F(Screens, ContestantScreenSavesOnEveryWayOut) {
 
 TEST_F(Screens, HelpSavesAndSetsTheTopic) {
   auto screen = open<frm3TeamEntry>();
-  ScreenDriver(*screen).type("txtTeamName", "Helped AB");
+  ScreenDriver(screen).type("txtTeamName", "Helped AB");
   t.ScreenOpen = 1;
   EXPECT_TRUE(clickAndClose(screen, "cmdHelp"));
   EXPECT_EQ(t.CallerCode, 4);
@@ -151,7 +151,7 @@ TEST_F(Screens, JudgeScreen) {
   addSchool(412, "Central High");
   setLine(10, "HHHH");
   auto screen = open<frm3JudgeEntry>();
-  ScreenDriver d(*screen);
+  ScreenDriver d(screen);
   EXPECT_EQ(screen->windowTitle(), "Enter Judges Form");
   EXPECT_EQ(d.text("txtJudgeNum"), "1");
   EXPECT_TRUE(d.get<QCheckBox>("chkPrelim(8)")->isChecked());
@@ -201,7 +201,7 @@ TEST_F(Screens, JudgeScreen) {
 TEST_F(Screens, SchoolScreen) {
   setLine(23, "Gulf Coast");
   auto screen = open<frm3SchoolEntry>();
-  ScreenDriver d(*screen);
+  ScreenDriver d(screen);
   EXPECT_EQ(screen->windowTitle(), "School Entry Form");
   EXPECT_EQ(d.text("txtSchoolNum"), "401");
   d.fill("txtSchoolName", "Central High");
@@ -236,7 +236,7 @@ TEST_F(Screens, SchoolScreen) {
 
 TEST_F(Screens, DigitsOfTheMainKeyboardMoveOnButNotThoseOfTheKeypad) {
   auto school = open<frm3SchoolEntry>();
-  ScreenDriver d(*school);
+  ScreenDriver d(school);
   d.enter("txtRegion");
   d.key("txtRegion", Qt::Key_3, Qt::KeypadModifier);
   EXPECT_EQ(d.text("txtRegion"), "3");
@@ -246,7 +246,7 @@ TEST_F(Screens, DigitsOfTheMainKeyboardMoveOnButNotThoseOfTheKeypad) {
   EXPECT_EQ(school->lastFocus(), "txtFee1");
 
   auto judge = open<frm3JudgeEntry>();
-  ScreenDriver j(*judge);
+  ScreenDriver j(judge);
   j.key("txtPrelimRds", Qt::Key_2, Qt::KeypadModifier);
   EXPECT_NE(judge->lastFocus(), "txtPrelimHired");
   j.key("txtPrelimRds", Qt::Key_2);
@@ -255,7 +255,7 @@ TEST_F(Screens, DigitsOfTheMainKeyboardMoveOnButNotThoseOfTheKeypad) {
 
 TEST_F(Screens, ComingBackFromAMessageBoxKeepsTheTabularPage) {
   auto screen = open<frm3TabularEntry>();
-  ScreenDriver d(*screen);
+  ScreenDriver d(screen);
   screen->show();
   screen->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
@@ -283,7 +283,7 @@ TEST_F(Screens, TheTabularPageSavesWhatWasTypedWhenAnotherScreenBecomesActive) {
   auto* screen = dynamic_cast<frm3TabularEntry*>(manager.show("frm3TabularEntry"));
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-  ScreenDriver d(*screen);
+  ScreenDriver d(screen);
   ASSERT_EQ(t.CurrentSchool, 401);
   d.type("txtSchool", "Central High");
   d.type("txtName(0)", "Central AB");
@@ -316,7 +316,7 @@ TEST_F(Screens, TheTabularPageSavesWhatWasTypedWhenAnotherScreenBecomesActive) {
 
 TEST_F(Screens, RoomScreen) {
   auto screen = open<frm3RoomEntry>();
-  ScreenDriver d(*screen);
+  ScreenDriver d(screen);
   EXPECT_EQ(screen->windowTitle(), "Enter Rooms Form");
   d.enter("txtRoomName");
   d.type("txtRoomName", "Room 101");
@@ -348,7 +348,7 @@ TEST_F(Screens, RoomScreen) {
 TEST_F(Screens, TabularScreenRegistersASchoolWithItsEntrants) {
   setFormat('1', 2);
   auto screen = open<frm3TabularEntry>();
-  ScreenDriver d(*screen);
+  ScreenDriver d(screen);
   EXPECT_EQ(screen->windowTitle(), "Tabular Entry Format");
   EXPECT_FALSE(screen->unloadsOnDeactivation());
   EXPECT_EQ(t.CurrentSchool, 401);
@@ -403,7 +403,7 @@ TEST_F(Screens, LeagueScreens) {
   t.TeamActivated[1] = 1;
   auto erase = open<frm1SaveDUV>();
   EXPECT_EQ(erase->windowTitle(), "Erase All DeActivated Entrants");
-  ScreenDriver(*erase).get<QLineEdit>("txtProceed")->setText("proceed");
+  ScreenDriver(erase).get<QLineEdit>("txtProceed")->setText("proceed");
   dialogs.yesNo.push_back(true);
   EXPECT_TRUE(clickAndClose(erase, "Command1"));
   EXPECT_EQ(t.TeamName[1], Left("Kept AB", 24));
@@ -411,7 +411,7 @@ TEST_F(Screens, LeagueScreens) {
 
   auto reset = open<frm1ReadDUV>();
   EXPECT_EQ(reset->windowTitle(), "DeActivate All Contestants Using the Kestmoore UDL Process");
-  ScreenDriver(*reset).get<QLineEdit>("txtProceed")->setText("PROCEED");
+  ScreenDriver(reset).get<QLineEdit>("txtProceed")->setText("PROCEED");
   dialogs.yesNo.push_back(true);
   EXPECT_TRUE(clickAndClose(reset, "Command1"));
   EXPECT_EQ(t.TeamActivated[1], 0);

@@ -188,6 +188,7 @@ TEST_F(Tabular, CommitmentTotals) {
 }
 
 TEST_F(Tabular, KeysOfTheRows) {
+  dialogs.messagesAllowed = 3;
   addSchool(405, "Central High");
   showSchool(405);
   setFormat('1', 1);
@@ -224,6 +225,7 @@ TEST_F(Tabular, DeletingASchool) {
   addJudge(4, "Four, F", 405, 2);
   t.JudgeNotes[4] = Left("10000000Note", 240);
   showSchool(405);
+  dialogs.yesNo.push_back(false);
   e->deleteButton();
   EXPECT_EQ(dialogs.lastText(),
             "Are you sure you want to delete 405 Central High, along with all contestants and judges from this school?");
@@ -243,6 +245,7 @@ TEST_F(Tabular, DeletingASchool) {
 }
 
 TEST_F(Tabular, ADuplicateSchoolNameLeavesNoSchoolCurrent) {
+  dialogs.messagesAllowed = 1;
   addSchool(402, "Central High");
   addTeam(3, "Central AB", "CAB", 402);
   addSchool(410, "Other");

@@ -23,6 +23,7 @@ struct TeamEntry : EntryFixture {
 };
 
 TEST_F(TeamEntry, DuplicateAbbreviationDeletesANewEntry) {
+  dialogs.messagesAllowed = 1;
   addTeam(12, "Central AB", "CENAB");
   e->open();
   ASSERT_EQ(t.CurrentTeam, 13);
@@ -40,6 +41,7 @@ TEST_F(TeamEntry, DuplicateAbbreviationDeletesANewEntry) {
 }
 
 TEST_F(TeamEntry, DuplicateAbbreviationOnAStoredContestantKeepsItAndItsResults) {
+  dialogs.messagesAllowed = 1;
   addTeam(12, "Central AB", "CENAB");
   addTeam(20, "North CD", "NORCD");
   t.Opponent(20, 1) = 12;
@@ -71,6 +73,7 @@ TEST_F(TeamEntry, DuplicateAbbreviationOnAStoredContestantKeepsItAndItsResults) 
 }
 
 TEST_F(TeamEntry, NameLeavesTheBox) {
+  dialogs.messagesAllowed = 1;
   addTeam(12, "Central AB");
   e->open();
   e->f.name = "central ab";
@@ -117,6 +120,7 @@ TEST_F(TeamEntry, SeedsUnderTheApdaFormat) {
 }
 
 TEST_F(TeamEntry, RatingMustBeANumberInOtherFormats) {
+  dialogs.messagesAllowed = 2;
   setFormat('1');
   e->open();
   e->f.name = "Yale AB";
@@ -137,6 +141,7 @@ TEST_F(TeamEntry, RatingMustBeANumberInOtherFormats) {
 }
 
 TEST_F(TeamEntry, SchoolNumberChecks) {
+  dialogs.messagesAllowed = 2;
   addSchool(412, "Central High");
   e->open();
   e->f.schoolNumber = "399";
@@ -163,6 +168,7 @@ TEST_F(TeamEntry, SchoolNumberChecks) {
 }
 
 TEST_F(TeamEntry, MissingSchoolWarningWhenMovingToTheSpeakers) {
+  dialogs.messagesAllowed = 1;
   e->open();
   e->f.name = "Yale AB";
   EXPECT_FALSE(e->speakerGotFocus(0));

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "../entry/EntryFixture.h"
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
 #include "exchange/DatalinkInstructions.h"
@@ -23,7 +23,7 @@ TEST_F(Datalink, PrintingLeavesTheScreenOpenAndPrintsEveryLabel) {
   RecordingPrinters printers;
   KalvScreen* s = screens.show("frm0Corvane");
   ASSERT_NE(s, nullptr);
-  ScreenDriver(*s).click("Command1");
+  ScreenDriver(s).click("Command1");
   ASSERT_EQ(printers.runs.size(), 1u);
   const PrintRecord& r = printers.last();
   EXPECT_EQ(r.pageCount(), 1);
@@ -51,7 +51,7 @@ TEST_F(Datalink, PrintingLeavesTheScreenOpenAndPrintsEveryLabel) {
 TEST_F(Datalink, BothOtherButtonsCloseTheScreen) {
   KalvScreen* s = screens.show("frm0Corvane");
   ASSERT_NE(s, nullptr);
-  ScreenDriver(*s).click("Command2");
+  ScreenDriver(s).click("Command2");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(screens.find("frm0Corvane"), nullptr);
   KalvScreen* proceed = screens.find("frm0CorvaneProceed");
@@ -59,7 +59,7 @@ TEST_F(Datalink, BothOtherButtonsCloseTheScreen) {
   EXPECT_NE(proceed->findChild<QWidget*>("Debate"), nullptr);
 
   s = screens.show("frm0Corvane");
-  ScreenDriver(*s).click("cmdPrint");
+  ScreenDriver(s).click("cmdPrint");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(screens.find("frm0Corvane"), nullptr);
   EXPECT_EQ(t.ScreenOpen, 0);

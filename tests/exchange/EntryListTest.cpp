@@ -182,6 +182,7 @@ TEST_F(EntryLists, AUnicodeListIsReadAsItsText) {
 // A list that cannot be taken as it stands is refused whole with one message
 // naming the line; no file and no table changes.
 TEST_F(EntryLists, ABadListChangesNoFileAndNoTable) {
+  dialogs.messagesAllowed = 8;
   schools();
   addTeam(1, "Keep AB", "Keep", 401, 1, "Ann", "Bo");
   addJudge(1, "Keep, Judge", 401);
@@ -222,8 +223,10 @@ TEST_F(EntryLists, ABadListChangesNoFileAndNoTable) {
 TEST_F(EntryLists, TheButtonAsksFirstAndACancelledDialogChangesNothing) {
   schools();
   addTeam(1, "Keep AB");
-  UploadEntryList(t, dialogs, EntryListKind::Teams);  // No
+  dialogs.yesNo.push_back(false);
+  UploadEntryList(t, dialogs, EntryListKind::Teams);
   dialogs.yesNo.push_back(true);
+  dialogs.files.push_back(std::nullopt);
   UploadEntryList(t, dialogs, EntryListKind::Teams);  // Yes, then cancel
   EXPECT_EQ(Trim(t.TeamName[1]), "Keep AB");
   EXPECT_EQ(Trim(Field(record(kTeamFile, 1), 1, 24)), "Keep AB");

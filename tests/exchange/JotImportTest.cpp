@@ -80,10 +80,13 @@ TEST_F(JotImport, WritesTheRecordsAndKeepsTheInstructionText) {
 }
 
 TEST_F(JotImport, CancelDeclineAndRefusalChangeNothing) {
+  dialogs.messagesAllowed = 1;
   const std::string teamsBefore = readFileBytes(t.dataPath("TEAM.DAT"));
+  dialogs.files.push_back(std::nullopt);
   EXPECT_FALSE(JotReadFile(t, dialogs, lines, false));  // the dialog cancelled
   EXPECT_EQ(lines.count(), 0);
   readExport();
+  dialogs.yesNo.push_back(false);
   EXPECT_EQ(JotImportEntries(t, dialogs, lines, chosen({1})), JotImportOutcome::Declined);
   EXPECT_EQ(JotImportEntries(t, dialogs, lines, chosen({1, 2, 3, 4, 5})), JotImportOutcome::Refused);
   EXPECT_EQ(dialogs.lastText(), kJotFourDivisions);
@@ -118,6 +121,7 @@ TEST_F(JotImport, AUnicodeExportIsReadAsItsText) {
 // no file or table changes. An import of nothing is refused before the
 // question too.
 TEST_F(JotImport, ABadFileChangesNoFileAndNoTable) {
+  dialogs.messagesAllowed = 12;
   struct Case {
     const char* what;
     bool corvane;
@@ -160,6 +164,7 @@ TEST_F(JotImport, ABadFileChangesNoFileAndNoTable) {
 }
 
 TEST_F(JotImport, AFailedWritePutsEveryFileAndTableBack) {
+  dialogs.messagesAllowed = 1;
   readExport();
   const std::string judgesBefore = readFileBytes(t.dataPath("JUDGE.DAT"));
   WriteFaults faults;

@@ -301,15 +301,17 @@ struct NcfcaScreen : NcfcaWrite {
 };
 
 TEST_F(NcfcaScreen, NoACancelledDialogOrARefusedFileChangeNothing) {
+  dialogs.messagesAllowed = 2;
   frm0NCFCA_TextUpload s(session);
   const std::string before = teamFile();
   // No to the question: no file is asked for.
+  dialogs.yesNo = {false};
   dialogs.files.push_back(file("teams.txt", "C, 1, NN_ER, New, a, b\n"));
   s.upload(NcfcaKind::Contestants);
   EXPECT_EQ(dialogs.lastText(), NcfcaUploadQuestion(NcfcaKind::Contestants));
   EXPECT_EQ(dialogs.files.size(), 1u);
   // Yes, then the file dialog cancelled.
-  dialogs.files.clear();
+  dialogs.files = {std::nullopt};
   dialogs.yesNo = {true};
   s.upload(NcfcaKind::Contestants);
   // Yes, then a file with a line without a team name; then one that is missing.
@@ -327,6 +329,7 @@ TEST_F(NcfcaScreen, NoACancelledDialogOrARefusedFileChangeNothing) {
 // A file refused by any of the three buttons changes no file of the folder
 // and no table in memory, and names its line in one message.
 TEST_F(NcfcaScreen, ABadFileChangesNoFileAndNoTable) {
+  dialogs.messagesAllowed = 4;
   frm0NCFCA_TextUpload s(session);
   struct Case {
     const char* what;

@@ -3,7 +3,7 @@
 #include <QListWidget>
 
 #include "../entry/EntryFixture.h"
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "data/screens/Screen.h"
 #include "exchange/ResultCompare.h"
 #include "exchange/screens/frm0Compare.h"
@@ -110,6 +110,7 @@ TEST_F(CompareScreen, EachClickAddsTheReportAgainBelow) {
 }
 
 TEST_F(CompareScreen, AMissingSecondFileIsReportedAndNotCreated) {
+  dialogs.messagesAllowed = 1;
   frm0Compare s(session);
   ScreenDriver(s).click("Command1");
   EXPECT_EQ(s.report()->count(), 0);

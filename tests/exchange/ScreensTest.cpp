@@ -1,7 +1,7 @@
 // The two upload screens offscreen, driven through their controls.
 
 #include "../entry/EntryFixture.h"
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "data/Sorts.h"
 #include "exchange/screens/EntryListScreen.h"
 #include "exchange/screens/JotUploadScreen.h"
@@ -29,6 +29,7 @@ struct UploadScreens : EntryFixture {
 };
 
 TEST_F(UploadScreens, JotScreenReadsTicksImportsAndShutsDown) {
+  dialogs.messagesAllowed = 1;
   EXPECT_TRUE(ScreenManager::isBuilt("frm0UploadTextGrape"));
   frm0UploadTextGrape screen(session);
   ScreenDriver drive(screen);
@@ -36,6 +37,7 @@ TEST_F(UploadScreens, JotScreenReadsTicksImportsAndShutsDown) {
   EXPECT_TRUE(drive.get("cmdImport")->isHidden());
   EXPECT_TRUE(drive.get("cmdShutDown")->isHidden());
 
+  dialogs.files.push_back(std::nullopt);
   drive.click("cmdRead");  // cancelled: nothing read
   EXPECT_TRUE(drive.get("chkDiv0")->isHidden());
   dialogs.files.push_back(exportFile);
@@ -67,6 +69,7 @@ TEST_F(UploadScreens, JotScreenReadsTicksImportsAndShutsDown) {
 }
 
 TEST_F(UploadScreens, EntryListScreenUploadsAndStaysOpen) {
+  dialogs.messagesAllowed = 1;
   EXPECT_TRUE(ScreenManager::isBuilt("frm0UploadText"));
   frm0UploadText screen(session);
   EXPECT_FALSE(screen.unloadsOnDeactivation());

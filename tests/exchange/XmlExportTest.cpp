@@ -73,8 +73,10 @@ TEST_F(XmlExport, TheSiteQuestionAndItsAnswers) {
 }
 
 TEST_F(XmlExport, TheButtonWritesTheFileAndSaysDoneAndCancelWritesNothing) {
+  dialogs.messagesAllowed = 2;
   const std::string path = XmlExportPath(t);
   EXPECT_EQ(path, folder.path() + "/KALVData/TourneyData.xml");
+  dialogs.inputs.push_back(std::nullopt);
   EXPECT_FALSE(UDSMaKer(t, dialogs));  // the question cancelled
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_TRUE(dialogs.messages.size() == 1 && dialogs.messages[0].text == XmlExportPrompt());

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "ScreenDriver.h"
 #include "Support.h"
 #include "XmlSiteFile.h"
 #include "data/Codec.h"
@@ -23,7 +24,7 @@ struct XmlUploadScreenTest : ::testing::Test {
   TempFolder folder;
   std::unique_ptr<Tournament> tp = makeTournament();
   Tournament& t = *tp;
-  ScriptedDialogs dialogs;
+  StrictDialogs dialogs;  // a dialog a case did not script fails it
   Session session{t, dialogs};
   std::unique_ptr<ScreenManager> screens = std::make_unique<ScreenManager>(session);
   KalvScreen* screen = nullptr;
@@ -42,40 +43,37 @@ struct XmlUploadScreenTest : ::testing::Test {
     screens.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  void click(const char* name) {
-    auto* b = screen->findChild<QAbstractButton*>(name);
-    ASSERT_NE(b, nullptr) << name;
-    b->click();
-  }
-  std::string status() { return fromQt(screen->findChild<QLabel*>("lblStatus")->text()); }
+  std::string status() { return fromQt(text(screen, "lblStatus")); }
   std::string teamFile() { return fileBytes(t.dataPath("TEAM.DAT")); }
 };
 
 TEST_F(XmlUploadScreenTest, TheFullUploadAsksForTheFormatAndTheWarning) {
+  dialogs.messagesAllowed = 3;
+  dialogs.files = {std::nullopt};  // the entry file dialog, cancelled
   std::string before = teamFile();
-  click("cmdUDSUpload");
+  click(screen, "cmdUDSUpload");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.lastText(),
             "You MUST format the files before uploading the file.  Please format the files, click the box above to "
             "indicate that the format has been completed, and try again.");
-  screen->findChild<QCheckBox*>("Check1")->setChecked(true);
+  child<QCheckBox>(screen, "Check1")->setChecked(true);
   dialogs.yesNo = {false};
-  click("cmdUpload");
+  click(screen, "cmdUpload");
   EXPECT_EQ(dialogs.lastText(), "Load Cancelled");
   // Yes, then the file dialog cancelled: nothing happens.
   dialogs.messages.clear();
   dialogs.yesNo = {true};
-  click("cmdUDSUpload");
+  click(screen, "cmdUDSUpload");
   EXPECT_EQ(dialogs.messages.size(), 1u);  // the warning only
   EXPECT_EQ(teamFile(), before);
   EXPECT_NE(screens->find("frm0UploadUnivDataStruct"), nullptr);
 }
 
 TEST_F(XmlUploadScreenTest, AFullUploadCompletesAndTheScreenStays) {
-  screen->findChild<QCheckBox*>("Check1")->setChecked(true);
+  child<QCheckBox>(screen, "Check1")->setChecked(true);
   dialogs.yesNo = {true};
   dialogs.files = {file};
-  click("cmdUDSUpload");
+  click(screen, "cmdUDSUpload");
   EXPECT_EQ(t.ChosenFilePath, file);
   EXPECT_EQ(Trim(t.TeamName[1]), "Lakeside AB");
   EXPECT_EQ(status().rfind("Upload COMPLETE. Total time to process: ", 0), 0u) << status();
@@ -85,7 +83,7 @@ TEST_F(XmlUploadScreenTest, AFullUploadCompletesAndTheScreenStays) {
   dialogs.messages.clear();
   t.JudgeExternalId[1] = 0;  // judge 81 no longer held
   dialogs.files = {file};
-  click("butPrefsOnly");
+  click(screen, "butPrefsOnly");
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(status(), "COMPLETE.");
   EXPECT_EQ(t.TeamJudgePref(1, 1), 0);
@@ -93,23 +91,24 @@ TEST_F(XmlUploadScreenTest, AFullUploadCompletesAndTheScreenStays) {
 }
 
 TEST_F(XmlUploadScreenTest, ARefusedFileIsReportedAndChangesNothing) {
+  dialogs.messagesAllowed = 2;
   putFile(file, XmlDocument("<TOURN><ID>7</ID><TOURNNAME>T</TOURNNAME></TOURN><EVENT><ID>1</ID><N>V</N></EVENT>"
                             "<ENTRY><ID>1</ID><S>1</S><EVENT>4</EVENT></ENTRY>"));
   std::string before = teamFile();
-  screen->findChild<QCheckBox*>("Check1")->setChecked(true);
+  child<QCheckBox>(screen, "Check1")->setChecked(true);
   dialogs.yesNo = {true};
   dialogs.files = {file};
-  click("cmdUDSUpload");
+  click(screen, "cmdUDSUpload");
   EXPECT_NE(dialogs.lastText().find("ENTRY row 1: its EVENT names no event of the file"), std::string::npos)
       << dialogs.lastText();
   EXPECT_EQ(teamFile(), before);
   // A file that cannot be read is reported with its name.
   dialogs.files = {folder.file("missing.xml")};
-  click("cmdPref");
+  click(screen, "cmdPref");
   EXPECT_NE(dialogs.lastText().find("missing.xml"), std::string::npos) << dialogs.lastText();
   // Command1 does nothing.
   dialogs.messages.clear();
-  click("Command1");
+  click(screen, "Command1");
   EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "MaintFixture.h"
+#include "ScreenDriver.h"
 #include "data/screens/Screen.h"
 #include "data/maint/BackupRestore.h"
 #include "data/maint/EraseRound.h"
@@ -27,16 +28,6 @@ class MaintScreens : public SmallTournament {
   QPointer<Screen> open() {
     t.ScreenOpen = 1;
     return QPointer<Screen>(new Screen(session));
-  }
-  template <typename W = QWidget>
-  static W* child(QWidget* parent, const char* name) {
-    W* w = parent->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  static void click(QWidget* parent, const char* name) { child<QAbstractButton>(parent, name)->click(); }
-  static void type(QWidget* parent, const char* name, const char* text) {
-    child<QLineEdit>(parent, name)->setText(text);
   }
   template <typename Screen>
   static void close(QPointer<Screen>& s) {
@@ -65,12 +56,12 @@ TEST_F(MaintScreens, EraseDataPreselectsAndErases) {
   EXPECT_FALSE(child<QRadioButton>(child(s, "Frame3"), "opt3")->isEnabled());
   EXPECT_TRUE(child<QRadioButton>(s, "Option2_0")->isChecked());
 
-  type(s, "txtProceed", "proceeded");
+  setText(s, "txtProceed", "proceeded");
   click(s, "cmdProceed");
   EXPECT_EQ(dialogs.lastText(), kEraseWordMissing);
   EXPECT_EQ(t.Opponent(1, 3), 2);
 
-  type(s, "txtProceed", " Proceed ");
+  setText(s, "txtProceed", " Proceed ");
   click(child(s, "frmRd"), "opt3");
   click(s, "Option2_2");
   dialogs.yesNo = {true};
@@ -83,10 +74,10 @@ TEST_F(MaintScreens, EraseDataPreselectsAndErases) {
 
 TEST_F(MaintScreens, EraseRatingsNeedsTheWord) {
   auto s = open<frm1EraseRatings>();
-  type(s, "txtProceed", "no");
+  setText(s, "txtProceed", "no");
   click(s, "cmdProceed");
   EXPECT_TRUE(dialogs.messages.empty());
-  type(s, "txtProceed", "PROCEED");
+  setText(s, "txtProceed", "PROCEED");
   dialogs.yesNo = {true};
   click(s, "cmdProceed");
   EXPECT_EQ(t.TeamRating[2], 0);
@@ -112,7 +103,7 @@ TEST_F(MaintScreens, BackupAndRestoreScreens) {
   close(r);
 
   r = open<frm0Restore>();
-  type(r, "txtProceed", "proceed");
+  setText(r, "txtProceed", "proceed");
   dialogs.yesNo = {true};
   dialogs.files = {backup.path()};
   EXPECT_THROW(r->restore(), ProgramEnded);
@@ -124,8 +115,8 @@ TEST_F(MaintScreens, FormatSpecialScreen) {
   auto s = open<frm0FormatSpecial>();
   EXPECT_EQ(s->windowTitle(), "Special Formatting Options");
   EXPECT_EQ(child<QLabel>(s, "labWarn")->text(), "Read Carefully !");
-  type(s, "txtContestant", "4");
-  type(s, "txtProceed", "proceed");
+  setText(s, "txtContestant", "4");
+  setText(s, "txtProceed", "proceed");
   dialogs.yesNo = {true};
   click(s, "cmdFormat");
   EXPECT_EQ(Trim(record(kTeamFile, 5)), "");

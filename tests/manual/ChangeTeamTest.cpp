@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "../scheduling/SchedulingFixture.h"
+#include "ScreenDriver.h"
 #include "pairing/ChangeTeam.h"
 #include "pairing/screens/frm5ChangeTeam.h"
 
@@ -107,7 +108,8 @@ TEST_F(ChangeTeam, ReversingSidesAsksOnlyInEvenRounds) {
 
   setRound(4);
   select(3, 0);
-  EXPECT_FALSE(ReverseDebateSides(t, dialogs));  // answered No
+  dialogs.yesNo = {false};
+  EXPECT_FALSE(ReverseDebateSides(t, dialogs));
   EXPECT_EQ(dialogs.lastText(),
             "This is an even numbered round; if you reverse sides in this debate, both teams will likely be uneven on "
             "sides. Are you sure you wish to proceed?");
@@ -188,6 +190,7 @@ TEST_F(ChangeTeam, SwitchAnsweredNoChangesNothing) {
   select(0, 2);
   ListSwitchOpponents(t, list);
   ASSERT_FALSE(listed().empty());
+  dialogs.yesNo = {false};
   EXPECT_FALSE(ApplyChangeLine(t, dialogs, list, 0));
   EXPECT_EQ(dialogs.lastText().rfind("If you proceed, Team 2 (Neg) will debate Team 3 (Aff) and Team 4 (Neg) will "
                                      "debate Team 1 (Aff).",
@@ -302,17 +305,18 @@ TEST_F(ChangeTeamScreen, ByeTeamMovesTheByeAndReturns) {
   t.ScreenOpen = 1;
   QPointer<frm5ChangeTeam> s(new frm5ChangeTeam(session));
   EXPECT_EQ(s->windowTitle(), "Change the Teams");
-  EXPECT_EQ(s->findChild<QLabel*>("labName")->text(), "0-0 Team 9");
-  EXPECT_TRUE(s->findChild<QAbstractButton*>("cmdReverseSides")->isHidden());
-  EXPECT_TRUE(s->findChild<QAbstractButton*>("cmdOtherSide")->isHidden());
-  EXPECT_FALSE(s->findChild<QAbstractButton*>("cmdBye")->isHidden());
-  EXPECT_TRUE(s->findChild<QGroupBox*>("frmContestants")->isHidden());
+  EXPECT_EQ(child<QLabel>(s, "labName")->text(), "0-0 Team 9");
+  EXPECT_TRUE(child<QAbstractButton>(s, "cmdReverseSides")->isHidden());
+  EXPECT_TRUE(child<QAbstractButton>(s, "cmdOtherSide")->isHidden());
+  EXPECT_FALSE(child<QAbstractButton>(s, "cmdBye")->isHidden());
+  EXPECT_TRUE(child<QGroupBox>(s, "frmContestants")->isHidden());
 
-  s->findChild<QAbstractButton*>("cmdBye")->click();
-  EXPECT_EQ(s->findChild<QLabel*>("labContestant0")->text(), " 0-0 Team 1");
-  QLabel* line = s->findChild<QLabel*>("labContestant1");
+  child<QAbstractButton>(s, "cmdBye")->click();
+  EXPECT_EQ(child<QLabel>(s, "labContestant0")->text(), " 0-0 Team 1");
+  QLabel* line = child<QLabel>(s, "labContestant1");
   EXPECT_EQ(line->text(), " 0-0 Team 3");
-  QTest::mouseClick(line, Qt::LeftButton);  // answered No: nothing changes
+  dialogs.yesNo = {false};
+  QTest::mouseClick(line, Qt::LeftButton);  // nothing changes
   EXPECT_EQ(opp(4), 3);
   EXPECT_EQ(t.ScreenOpen, 1);
   dialogs.yesNo = {true};
@@ -328,10 +332,10 @@ TEST_F(ChangeTeamScreen, ReturnStaysForAnUnknownCaller) {
   t.CallerCode = 7;
   t.ScreenOpen = 1;
   QPointer<frm5ChangeTeam> s(new frm5ChangeTeam(session));
-  s->findChild<QAbstractButton*>("cmdMainMenu")->click();
+  child<QAbstractButton>(s, "cmdMainMenu")->click();
   EXPECT_EQ(t.ScreenOpen, 1);
   t.CallerCode = 20;
-  s->findChild<QAbstractButton*>("cmdMainMenu")->click();
+  child<QAbstractButton>(s, "cmdMainMenu")->click();
   EXPECT_EQ(t.ScreenOpen, 0);
   delete s.data();
 }

@@ -79,6 +79,7 @@ TEST_F(ManualSave, NewDebateClearsBallotsAndFreesFormerPartners) {
 
 TEST_F(ManualSave, ByeFreesThePartner) {
   debate(2, 0, 1, 1);
+  dialogs.yesNo = {false};
   EXPECT_EQ(AssignManualBye(t, dialogs), "You decided not to assign a bye.");
   EXPECT_EQ(dialogs.lastText(), "Are you sure you want to assign a bye to Team 2?");
   EXPECT_EQ(t.Opponent(2, 2), 1);

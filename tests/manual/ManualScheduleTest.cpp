@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "../scheduling/SchedulingFixture.h"
 #include "pairing/ManualSchedule.h"
 #include "pairing/screens/frm5ManualSchedule.h"
@@ -91,6 +91,7 @@ TEST_F(ManualScreen, KeyboardBuildsAndSavesADebate) {
 }
 
 TEST_F(ManualScreen, NameSearchTakesTheNextMatchThenStartsOver) {
+  dialogs.messagesAllowed = 1;
   enter(kAffRow, "alp");
   EXPECT_EQ(t.SelectedAff, 1);
   enter(kAffRow, "alp");
@@ -195,6 +196,7 @@ TEST_F(ManualScreen, RepairingFreesPartnersAndLoadsExistingDebates) {
 }
 
 TEST_F(ManualScreen, SameTeamTwiceIsNotSaved) {
+  dialogs.messagesAllowed = 1;
   enter(kAffRow, "5");
   enter(kNegRow, "5");
   m.save();
@@ -208,7 +210,8 @@ TEST_F(ManualScreen, ByeAndRoundChange) {
   pair(3, 1, 2);
   storeAll();
   enter(kAffRow, "1");
-  m.bye();  // answered No
+  dialogs.yesNo = {false};
+  m.bye();
   EXPECT_EQ(m.last, "You decided not to assign a bye.");
   EXPECT_EQ(t.Opponent(1, 3), 2);
   dialogs.yesNo = {true};
@@ -236,7 +239,7 @@ TEST_F(ManualScreen, ScreenPairsFromTheKeyboard) {
   Session session{t, dialogs, nullptr};
   t.ScreenOpen = 1;
   QPointer<frm5ManualSchedule> s(new frm5ManualSchedule(session));
-  ScreenDriver drive(*s);
+  ScreenDriver drive(s);
   EXPECT_EQ(s->windowTitle(), "Manual Round Scheduling");
   EXPECT_TRUE(drive.get("txtSearch4")->isHidden());  // one judge per debate
   EXPECT_EQ(drive.get<QLabel>("labTotalOut")->text(), "6 TEAMS Unscheduled");

@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "../scheduling/SchedulingFixture.h"
 #include "pairing/screens/frm6OnScreen.h"
 

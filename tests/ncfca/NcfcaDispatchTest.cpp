@@ -59,7 +59,8 @@ TEST_F(NcfcaDispatch, EraseAnsweredNoErasesNothing) {
   pair(1, 3, 4);
   storeAll();
   t.CurrentRound = 2;
-  DispatchOutcome o = proceed(kOneRound, true);  // answered No
+  dialogs.yesNo = {false};
+  DispatchOutcome o = proceed(kOneRound, true);
   EXPECT_EQ(o.kind, DispatchOutcome::MainMenu);
   EXPECT_EQ(t.Opponent(1, 1), 2);
   EXPECT_EQ(t.Opponent(3, 1), 4);

@@ -8,8 +8,9 @@
 #include <QRadioButton>
 
 #include "../scheduling/SchedulingFixture.h"
-#include "data/screens/Screen.h"
+#include "ScreenDriver.h"
 #include "data/help/screens/frmHelp.h"
+#include "data/screens/Screen.h"
 #include "pairing/screens/Frm5DoHighHigh.h"
 #include "pairing/screens/frm5AutoPreset.h"
 #include "pairing/screens/frm5AutoSchedule.h"
@@ -25,13 +26,6 @@ struct NcfcaScreens : SchedulingFixture {
     SchedulingFixture::SetUp();
     setFormat('H');
   }
-  template <typename W = QWidget>
-  static W* child(QWidget* parent, const QString& name) {
-    W* w = parent->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-  }
-  static void click(QWidget* parent, const QString& name) { child<QAbstractButton>(parent, name)->click(); }
   static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   frmHS5AutoScheduleHS* openScheduler() {
     auto* s = dynamic_cast<frmHS5AutoScheduleHS*>(screens.showGuarded("frmHS5AutoScheduleHS"));

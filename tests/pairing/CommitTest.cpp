@@ -164,6 +164,7 @@ TEST_F(PowerMatchRun, PullFlagsOfEarlierRounds) {
 // A division of five teams ranked by the standings engine after round 1,
 // each of which already had a bye or forfeit: nobody can take the bye.
 TEST_F(PowerMatchRun, UnpairedTeamNamedBeforeTheCommit) {
+  dialogs.messagesAllowed = 1;
   plan("PHHHHHHHH");
   for (int team = 1; team <= 5; ++team) {
     t.TeamName[team] = Left("Team " + std::to_string(team), 24);

@@ -164,6 +164,7 @@ struct Completion : PairingFixture {
 // ---- the eight-team sample -------------------------------------------------
 
 TEST_F(Completion, EightTeamSampleFifthRoundPairsAllAndSixthAllItCan) {
+  dialogs.messagesAllowed = 1;
   TypeEightTeamSample(t);
   const std::vector<int> teams = divisionTeams();
   ASSERT_EQ(teams.size(), 8u);

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "PairingFixture.h"
+#include "ScreenDriver.h"
 #include "data/screens/Screen.h"
 #include "pairing/screens/Frm5DoHighHigh.h"
 #include "pairing/PowerMatchDisplay.h"
@@ -164,7 +165,7 @@ TEST_F(Display, TheNcfcaNegativeColumnShowsTheRecordFirst) {
     t.TeamTieValues(1, 1) = " 1-0";
     t.TeamTieValues(2, 1) = " 0-1";
     screen->timerTick();
-    auto label = [&](int i) { return screen->canvas()->findChild<QLabel*>(QStringLiteral("labAff%1").arg(i))->text(); };
+    auto label = [&](int i) { return text(screen->canvas(), QStringLiteral("labAff%1").arg(i)); };
     EXPECT_EQ(label(0).toStdString(), c.aff);
     EXPECT_EQ(label(30).toStdString(), c.neg);
     delete screen;
@@ -190,6 +191,7 @@ TEST_F(Display, ScreenPairsOnceWhenShown) {
 }
 
 TEST_F(Display, FailedSaveIsReportedWithTheFileAndLeavesTheScreen) {
+  dialogs.messagesAllowed = 1;
   Session session{t, dialogs, nullptr};
   ScreenManager manager{session};
   t.CurrentRound = 1;

@@ -23,7 +23,7 @@ struct PairingFixture : ::testing::Test {
   TempFolder folder;
   std::unique_ptr<Tournament> tp = makeTournament();
   Tournament& t = *tp;
-  ScriptedDialogs dialogs;
+  StrictDialogs dialogs;  // a dialog a case did not script fails it
   SchoolBlockRule rule;
 
   void SetUp() override {

@@ -41,7 +41,6 @@ struct BoardScreen : PlacementScreenFixture {
     t.ScreenOpen = 1;
     return static_cast<frm5Display3*>(screens->show("frm5Display3"));
   }
-  bool checked(QWidget* s, const char* name) { return s->findChild<QAbstractButton*>(name)->isChecked(); }
 };
 
 TEST_F(BoardScreen, FirstShowingDefaultsRowsAndCounts) {
@@ -52,7 +51,7 @@ TEST_F(BoardScreen, FirstShowingDefaultsRowsAndCounts) {
   EXPECT_EQ(t.ThroughRound, 2);
   for (const char* name : {"optOrder_1", "optOrder_6", "optJ1_0", "optJ1_4", "Option1_1"})
     EXPECT_TRUE(checked(s, name)) << name;
-  EXPECT_TRUE(s->findChild<QGroupBox*>("Frame3")->isVisibleTo(s));
+  EXPECT_TRUE(child<QGroupBox>(s, "Frame3")->isVisibleTo(s));
   EXPECT_EQ(text(s, "labNeed"), "Need: 9");
   EXPECT_EQ(text(s, "labHave"), "Have: 9");
   EXPECT_EQ(text(s, "labAff_0").toStdString(), "0-0 " + t.TeamCode[1]);
@@ -98,13 +97,14 @@ TEST_F(BoardScreen, AutomaticJudgesAndRooms) {
 TEST_F(BoardScreen, EraseAsksFirstAndNamesWhatItErases) {
   judgeDebate(2, 1, 1);
   auto* s = open();
-  s->findChild<QAbstractButton*>("cmdPlace3")->setEnabled(false);
-  click(s, "cmdErase");  // answered No
+  child<QAbstractButton>(s, "cmdPlace3")->setEnabled(false);
+  dialogs.yesNo = {false};
+  click(s, "cmdErase");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text.rfind("Are you sure you want to erase all of the judges for this round", 0), 0u);
   EXPECT_NE(dialogs.messages[0].text.find("decisions, speaker points and ranks"), std::string::npos);
   EXPECT_EQ(judgeOf(1, 2), 1);
-  EXPECT_TRUE(s->findChild<QAbstractButton*>("cmdPlace3")->isEnabled());
+  EXPECT_TRUE(child<QAbstractButton>(s, "cmdPlace3")->isEnabled());
   dialogs.yesNo.push_back(true);
   click(s, "cmdErase");
   EXPECT_EQ(judgeOf(1, 2), 0);
@@ -112,6 +112,7 @@ TEST_F(BoardScreen, EraseAsksFirstAndNamesWhatItErases) {
 }
 
 TEST_F(BoardScreen, EraseWithABallotEnteredWantsProceed) {
+  dialogs.messagesAllowed = 1;
   judgeDebate(2, 1, 1);
   t.BallotDecision(1, 2, 1) = 1;  // debate 1-2 decided
   t.BallotDecision(2, 2, 1) = 2;
@@ -121,6 +122,7 @@ TEST_F(BoardScreen, EraseWithABallotEnteredWantsProceed) {
     EXPECT_EQ(t.BallotDecision(2, 2, 1), 2) << what;
   };
   dialogs.yesNo = {true};
+  dialogs.inputs = {std::nullopt};
   click(s, "cmdErase");  // the input box cancelled: a Yes to a question is no answer
   untouched("cancelled");
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -211,11 +213,11 @@ TEST_F(BoardScreen, NdtAssignByStopLevel) {
 TEST_F(BoardScreen, FullCommitmentJudgeAndLostRounds) {
   t.JudgeCommitment(9, 1) = 8;  // a judge for every round, and more than its rounds left
   auto* s = open();
-  EXPECT_EQ(s->findChild<QLineEdit*>("txtLostCommitments")->text(), "1");
+  EXPECT_EQ(child<QLineEdit>(s, "txtLostCommitments")->text(), "1");
   click(s, "Command3");
   EXPECT_EQ(text(s, "labNeed"), "Need: 8");
   EXPECT_EQ(t.BallotJudge(2, 2, 1) + t.BallotJudge(4, 2, 1) + t.BallotJudge(6, 2, 1), 9);
-  EXPECT_EQ(s->findChild<QLineEdit*>("txtLostCommitments")->text(), "0");
+  EXPECT_EQ(child<QLineEdit>(s, "txtLostCommitments")->text(), "0");
 }
 
 TEST_F(BoardScreen, ViewExtraAndBack) {

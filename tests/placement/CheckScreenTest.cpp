@@ -25,11 +25,6 @@ struct CheckScreen : PlacementScreenFixture {
     t.CurrentRound = 2;
     t.CurrentDivision = 3;  // above the division count
   }
-  QString text(QWidget* s, const char* name) {
-    auto* l = s->findChild<QLabel*>(name);
-    EXPECT_NE(l, nullptr) << name;
-    return l ? l->text() : QString();
-  }
   frm5Check* open() {
     t.ScreenOpen = 1;
     return static_cast<frm5Check*>(screens->show("frm5Check"));
@@ -53,17 +48,17 @@ TEST_F(CheckScreen, ShowsEachFrameAndFollowsTheOptionButtons) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->count(), 1);
   EXPECT_EQ(list->item(0)->text(), "OK");
-  auto* div3 = s->findChild<QWidget*>("fraDivision")->findChildren<QAbstractButton*>()[2];
+  auto* div3 = child(s, "fraDivision")->findChildren<QAbstractButton*>()[2];
   EXPECT_FALSE(div3->isEnabled());
 
   // Round 1 holds no debates: all five teams are unscheduled.
-  s->findChild<QWidget*>("fraRound")->findChildren<QAbstractButton*>()[0]->click();
+  child(s, "fraRound")->findChildren<QAbstractButton*>()[0]->click();
   EXPECT_EQ(t.CurrentRound, 1);
   EXPECT_EQ(text(s, "labTeam1_0"), "5 Problems");
   EXPECT_EQ(text(s, "labJudge2_0"), "OK");
   EXPECT_EQ(text(s, "labJudge2_1"), "");
   // Division 2 is named in the caption.
-  s->findChild<QWidget*>("fraDivision")->findChildren<QAbstractButton*>()[1]->click();
+  child(s, "fraDivision")->findChildren<QAbstractButton*>()[1]->click();
   EXPECT_EQ(s->windowTitle(), "Round 1 Check for Division 2 -- JV");
 }
 
@@ -72,7 +67,7 @@ TEST_F(CheckScreen, LeavingInFormatKRestoresThreeJudges) {
   auto* s = open();
   ASSERT_NE(s, nullptr);
   t.PrelimJudges = 1;
-  s->findChild<QAbstractButton*>("cmdMainMenu")->click();
+  child<QAbstractButton>(s, "cmdMainMenu")->click();
   EXPECT_EQ(t.PrelimJudges, 3);
   EXPECT_EQ(t.ScreenOpen, 0);
 }

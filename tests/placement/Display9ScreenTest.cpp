@@ -39,7 +39,6 @@ struct Display9Screen : PlacementScreenFixture {
     t.ScreenOpen = 1;
     return static_cast<S*>(screens->show(name));
   }
-  bool checked(QWidget* s, const char* name) { return s->findChild<QAbstractButton*>(name)->isChecked(); }
 };
 
 TEST_F(Display9Screen, FirstShowingBuildsTheRowsAndPlacesJudgesAndRooms) {
@@ -79,15 +78,16 @@ TEST_F(Display9Screen, EraseAsksFirstAndADoubleClickClearsOneDebate) {
   judgeDebate(2, 3, 2);
   auto* s = open<frm5Display9>("frm5Display9");
   ASSERT_NE(s, nullptr);
-  s->findChild<QAbstractButton*>("cmdPlace3")->setEnabled(false);
-  click(s, "cmdErase");  // answered No
+  child<QAbstractButton>(s, "cmdPlace3")->setEnabled(false);
+  dialogs.yesNo = {false};
+  click(s, "cmdErase");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text,
             "Are you sure you want to erase all of the judges for this round and start over?");
   EXPECT_EQ(judgeOf(1, 2), 1);
-  EXPECT_TRUE(s->findChild<QAbstractButton*>("cmdPlace3")->isEnabled());
+  EXPECT_TRUE(child<QAbstractButton>(s, "cmdPlace3")->isEnabled());
 
-  QTest::mouseDClick(s->findChild<QLabel*>("labRate_0"), Qt::LeftButton);
+  QTest::mouseDClick(child<QLabel>(s, "labRate_0"), Qt::LeftButton);
   EXPECT_EQ(judgeOf(1, 2), 0);
   EXPECT_EQ(judgeOf(2, 2), 0);
   EXPECT_EQ(judgeOf(3, 2), 2);
@@ -107,6 +107,7 @@ TEST_F(Display9Screen, EraseWithABallotEnteredWantsProceed) {
   auto* s = open<frm5Display9>("frm5Display9");
   ASSERT_NE(s, nullptr);
   dialogs.yesNo = {true};
+  dialogs.inputs = {std::nullopt};
   click(s, "cmdErase");
   EXPECT_EQ(judgeOf(1, 2), 1);
   EXPECT_EQ(t.Speaker2Rank(2, 2, 1), 1);
@@ -174,7 +175,7 @@ TEST_F(Display9Screen, NcflDisplayShowsDiocesesAndClearsADebateOnDoubleClick) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(t.CallerCode, 1001);
   EXPECT_EQ(text(s, "labRate_0"), "SAMESAME           ");
-  EXPECT_NE(s->findChild<QLabel*>("labRate_0")->styleSheet().indexOf("color: rgb(255, 0, 0)"), -1);
+  EXPECT_NE(child<QLabel>(s, "labRate_0")->styleSheet().indexOf("color: rgb(255, 0, 0)"), -1);
   EXPECT_EQ(text(s, "labJud1_0"), "Judge 1    ");
   click(s, "labJud2_0");
   EXPECT_EQ(t.ModeCode, 1);
@@ -183,7 +184,7 @@ TEST_F(Display9Screen, NcflDisplayShowsDiocesesAndClearsADebateOnDoubleClick) {
   EXPECT_NE(screens->find("frm5ChangeJudgeD"), nullptr);
   EXPECT_EQ(t.ScreenOption, 0);
   s = open<frm5Display2>("frm5Display2");
-  QTest::mouseDClick(s->findChild<QLabel*>("labRate_0"), Qt::LeftButton);
+  QTest::mouseDClick(child<QLabel>(s, "labRate_0"), Qt::LeftButton);
   EXPECT_EQ(judgeOf(1, 2), 0);
   EXPECT_EQ(judgeOf(2, 2), 0);
   click(s, "labAff_5");  // an empty row opens nothing

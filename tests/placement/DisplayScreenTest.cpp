@@ -43,7 +43,7 @@ TEST_F(DisplayScreen, FirstShowingDrawsTheRoundAndPagesByTwelve) {
   EXPECT_EQ(text(s, "labJud1_0"), "Judge 1    ");
   EXPECT_EQ(text(s, "labRate_0"), " 0/6");
   EXPECT_EQ(text(s, "labAff_20"), "");
-  EXPECT_TRUE(s->findChild<QAbstractButton*>("optOrder_0")->isChecked());
+  EXPECT_TRUE(child<QAbstractButton>(s, "optOrder_0")->isChecked());
   click(s, "cmdUp12");
   EXPECT_EQ(t.TopRow, 0);
   click(s, "cmdDown12");
@@ -54,7 +54,7 @@ TEST_F(DisplayScreen, FirstShowingDrawsTheRoundAndPagesByTwelve) {
   click(s, "optOrder_3");
   EXPECT_EQ(t.SelectedIndex, 3);
   EXPECT_EQ(t.TopRow, 12);  // kept through a change of order
-  EXPECT_TRUE(s->findChild<QAbstractButton*>("optOrder_3")->isChecked());
+  EXPECT_TRUE(child<QAbstractButton>(s, "optOrder_3")->isChecked());
 }
 
 TEST_F(DisplayScreen, AFlightedDivisionOpensInRoomOrderAndSwapsFlights) {
@@ -65,7 +65,7 @@ TEST_F(DisplayScreen, AFlightedDivisionOpensInRoomOrderAndSwapsFlights) {
   auto* s = open();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(t.SelectedIndex, 2);
-  EXPECT_TRUE(s->findChild<QAbstractButton*>("optOrder_2")->isChecked());
+  EXPECT_TRUE(child<QAbstractButton>(s, "optOrder_2")->isChecked());
   // Room order: the debates without a room (blank name) come first.
   ASSERT_EQ(t.SortList1.itemNumber(20), 1);
   t.TopRow = 12;

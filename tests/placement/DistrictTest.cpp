@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "PlacementFixture.h"
+#include "ScreenDriver.h"
 #include "Support.h"
 #include "data/FileSet.h"
 #include "placement/District.h"
@@ -16,7 +17,7 @@ namespace {
 using placement::DistrictBoard;
 
 struct DistrictTest : PlacementFixture {
-  ScriptedDialogs dialogs;
+  StrictDialogs dialogs;  // a dialog a case did not script fails it
   DistrictBoard board{t};
   void SetUp() override {
     PlacementFixture::SetUp();
@@ -154,6 +155,7 @@ TEST_F(DistrictTest, CandidateListHoldsEveryJudgeNumber) {
 }
 
 TEST_F(DistrictTest, PlacingMovingAndErasing) {
+  dialogs.messagesAllowed = 2;
   pairRound(1, 2);
   judge(1);
   judgeDebate(1, 3, 1);
@@ -218,10 +220,10 @@ TEST_F(DistrictTest, ScreenPlacesAndSavesOnExit) {
   auto* s = static_cast<frm5District1*>(screens.show("frm5District1"));
   ASSERT_NE(s, nullptr);
   EXPECT_FALSE(s->unloadsOnDeactivation());
-  auto* pairing = s->findChild<QListWidget*>("lstPairing");
+  auto* pairing = child<QListWidget>(s, "lstPairing");
   ASSERT_EQ(pairing->count(), 1);
   s->selectDebate(0);
-  auto* judges = s->findChild<QListWidget*>("lstJudgeShow");
+  auto* judges = child<QListWidget>(s, "lstJudgeShow");
   ASSERT_GT(judges->count(), 2);
   s->chooseJudge(2);  // the first judge under the first heading
   EXPECT_EQ(judgeOf(1, 1), 1);

@@ -1,6 +1,7 @@
 #pragma once
 // The small tournament of PlacementFixture with formatted data files in a
-// temporary folder and a screen manager, for the screen tests.
+// temporary folder and a screen manager, for the screen tests (driven by
+// name with the shorthands of ScreenDriver.h).
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "PlacementFixture.h"
+#include "ScreenDriver.h"
 #include "Support.h"
 #include "data/FileSet.h"
 #include "data/screens/Screen.h"
@@ -19,7 +21,7 @@ namespace kalv::test {
 
 struct PlacementScreenFixture : PlacementFixture {
   TempFolder folder;
-  ScriptedDialogs dialogs;
+  StrictDialogs dialogs;  // a dialog a case did not script fails it
   Session session{t, dialogs, nullptr};
   std::unique_ptr<ScreenManager> screens;
 
@@ -38,18 +40,6 @@ struct PlacementScreenFixture : PlacementFixture {
     t.TopRow = 0;
     t.ScreenFlag = 1;
     t.RebuildFlag = 1;
-  }
-  // The text of a label of a screen, and a click on a control of it.
-  QString text(QWidget* s, const QString& name) {
-    auto* l = s->findChild<QLabel*>(name);
-    EXPECT_NE(l, nullptr) << name.toStdString();
-    return l ? l->text() : QString();
-  }
-  void click(QWidget* s, const QString& name) {
-    auto* w = s->findChild<QWidget*>(name);
-    ASSERT_NE(w, nullptr) << name.toStdString();
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-    else QTest::mouseClick(w, Qt::LeftButton);
   }
   void TearDown() override {
     screens.reset();

@@ -33,22 +33,6 @@ struct PrefScreen : PlacementScreenFixture {
     t.ScreenOpen = 1;
     return screens->show(name);
   }
-  template <typename W = QWidget>
-  W* child(QWidget* s, const QString& name) {
-    auto* w = s->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-  }
-  QString text(QWidget* s, const QString& name) {
-    auto* l = child<QLabel>(s, name);
-    return l ? l->text() : QString();
-  }
-  void click(QWidget* s, const QString& name) {
-    QWidget* w = child(s, name);
-    if (!w) return;
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-    else QTest::mouseClick(w, Qt::LeftButton);
-  }
 };
 
 TEST_F(PrefScreen, FirstShowingAndTheCascade) {
@@ -93,6 +77,7 @@ TEST_F(PrefScreen, EraseJudgesOnlyOnYes) {
 // the question becomes the typed word PROCEED, after the number of ballots
 // that go. Cancel, Yes alone or another word erase nothing.
 TEST_F(PrefScreen, EraseJudgesAsksForProceedOnceBallotsAreEntered) {
+  dialogs.messagesAllowed = 1;
   for (int k = 0; k < 3; ++k) judgeDebate(2, 2 * k + 1, k + 1);
   t.BallotDecision(1, 2, 1) = 1;  // debate 1-2 decided
   t.BallotDecision(2, 2, 1) = 2;
@@ -104,6 +89,7 @@ TEST_F(PrefScreen, EraseJudgesAsksForProceedOnceBallotsAreEntered) {
     EXPECT_EQ(t.Speaker1Points(3, 2, 1), 27.5f) << what;
   };
   dialogs.yesNo = {true};
+  dialogs.inputs = {std::nullopt};
   click(s, "cmdErase");  // cancelled
   untouched("cancelled");
   ASSERT_EQ(dialogs.messages.size(), 1u);

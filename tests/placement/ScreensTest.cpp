@@ -35,14 +35,6 @@ struct PlacementScreens : PlacementScreenFixture {
     t.DebateRoom(1, 2) = t.DebateRoom(2, 2) = 3;
     t.CurrentRound = 2;
   }
-  template <typename W = QWidget>
-  W* child(QWidget* parent, const std::string& name) {
-    W* w = parent->findChild<W*>(QString::fromStdString(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  bool checked(QWidget* s, const std::string& name) { return child<QAbstractButton>(s, name)->isChecked(); }
-  bool enabled(QWidget* s, const std::string& name) { return child<QAbstractButton>(s, name)->isEnabled(); }
   template <typename S>
   S* open(const char* name) {
     t.ScreenOpen = 1;
@@ -51,6 +43,7 @@ struct PlacementScreens : PlacementScreenFixture {
 };
 
 TEST_F(PlacementScreens, FromTheMenuRoomsAreKeptWhateverTheDisplayLeft) {
+  dialogs.messagesAllowed = 1;
   t.SelectedIndex = 1;  // the schedule display's row order
   t.PlacementMode = 0;
   const std::string before = openData(t, kPResultFile).read(3);
@@ -79,6 +72,7 @@ TEST_F(PlacementScreens, FromTheMenuRoomsAreKeptWhateverTheDisplayLeft) {
 }
 
 TEST_F(PlacementScreens, AfterPairingTheEraseChoiceIsLocked) {
+  dialogs.messagesAllowed = 1;
   t.PlacementMode = 55;
   t.SelectedIndex = 1;
   auto* judges = open<frm5AutoJudge>("frm5AutoJudge");
@@ -98,6 +92,7 @@ TEST_F(PlacementScreens, AfterPairingTheEraseChoiceIsLocked) {
 }
 
 TEST_F(PlacementScreens, PresetsPlaceEveryLeadingPresetRound) {
+  dialogs.messagesAllowed = 1;
   t.TournLines[10] = "PPPHHHNNNN";
   for (int r : {1, 3}) pairRound(r, 2);
   t.PlacementMode = 35;
@@ -211,6 +206,7 @@ TEST_F(PlacementScreens, ChangeRoomsListsAndMovesTheDebate) {
 // has been paired does not follow, nothing is kept, and the screen stays
 // open for another try.
 TEST_F(PlacementScreens, AFailedRoomSaveIsNotFollowedByTheNotice) {
+  dialogs.messagesAllowed = 2;
   auto* rooms = open<frm5RoomAssignment>("frm5RoomAssignment");
   ASSERT_NE(rooms, nullptr);
   const std::string before = openData(t, kPResultFile).read(3);

@@ -67,6 +67,7 @@ struct PrefReaders : PrefsFixture {
 };
 
 TEST_F(PrefReaders, ReturnedSheetRefusesBadFilesWhole) {
+  dialogs.messagesAllowed = 29;
   open(six, 3);
   const auto slash = With(CommonBadFiles(kGoodSlash, 15),
                           {
@@ -98,6 +99,7 @@ TEST_F(PrefReaders, ReturnedSheetRefusesBadFilesWhole) {
 }
 
 TEST_F(PrefReaders, EmailSheetRefusesBadFilesWhole) {
+  dialogs.messagesAllowed = 14;
   open(six, 2);
   const auto files = With(CommonBadFiles(kGoodEmail, 108),
                           {
@@ -127,6 +129,7 @@ std::vector<BadFile> BadWebFiles() {
 }
 
 TEST_F(PrefReaders, WebImportsRefuseBadFilesWhole) {
+  dialogs.messagesAllowed = 61;
   open(six);
   refuses(six, "JOT_JP.txt", BadWebFiles(), 1, [this] {
     dialogs.yesNo.push_back(true);
@@ -154,6 +157,7 @@ TEST_F(PrefReaders, WebImportsRefuseBadFilesWhole) {
 }
 
 TEST_F(PrefReaders, StrikeListRefusesBadFilesWhole) {
+  dialogs.messagesAllowed = 12;
   open(six, 5);
   const auto files = With(CommonBadFiles(kGoodStrikes, 11),
                           {
@@ -168,6 +172,7 @@ TEST_F(PrefReaders, StrikeListRefusesBadFilesWhole) {
 // The web file cut off after five good judge lines by a binary tail: before,
 // team 1 got its ratings and every other team lost its sheet.
 TEST_F(PrefReaders, ACutOffWebFileLeavesEverySheet) {
+  dialogs.messagesAllowed = 1;
   open(six);
   const UnchangedState before = UnchangedState::Take(t, six);
   putFile(folder.file("JOT_JP.txt"), "$T*1001\r%501 [1]\r%502 [2]\r%503 [1]\r%504 [2]\r%505 [3]\r\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s);
@@ -180,6 +185,7 @@ TEST_F(PrefReaders, ACutOffWebFileLeavesEverySheet) {
 }
 
 TEST_F(PrefReaders, RefusalsSayWhy) {
+  dialogs.messagesAllowed = 5;
   open(six, 3);
   const std::pair<std::string, std::string> cases[] = {
       {"402 Team 2\r\n  1 1/Judge 1\r\n999 X\r\n  2 1/Judge 2\r\n",

@@ -220,6 +220,7 @@ TEST(ReturnedSheets, TeamLinesAndBadNumbers) {
 }
 
 TEST_F(Files, ImportShowsAndSavesTheFilesTeamAndKeepsTheSheetItLeft) {
+  dialogs.messagesAllowed = 1;
   six.activated();
   six.search = "1";
   six.searchForTeam();
@@ -237,6 +238,7 @@ TEST_F(Files, ImportShowsAndSavesTheFilesTeamAndKeepsTheSheetItLeft) {
   EXPECT_TRUE(dialogs.messages.empty());
 
   // Cancelling the dialog changes nothing and the program goes on.
+  dialogs.files.push_back(std::nullopt);
   ImportPrefTextFile(six, dialogs);
   EXPECT_EQ(dialogs.ended, 0);
   EXPECT_EQ(t.CurrentTeam, 2);
@@ -324,6 +326,7 @@ TEST(WebExport, NumbersAndRatingsOfALine) {
 }
 
 TEST_F(Files, WebImportMatchesIdsThinsSheetsAndCancelKeepsAll) {
+  dialogs.messagesAllowed = 1;
   t.MaxJudge = 7;
   for (int j = 4; j <= 7; ++j) addJudge(j, "Judge " + std::to_string(j));
   for (int j = 1; j <= 7; ++j) t.JudgeExternalId[j] = 100 + j;
@@ -335,10 +338,12 @@ TEST_F(Files, WebImportMatchesIdsThinsSheetsAndCancelKeepsAll) {
                      "$T*60\r%101 [1]\r%102 []\r%103 [2]\r%106 [6]\r%999 [1]\r$T*77\r%101 [1]\r";
   std::string p = write("JOT_JP.txt", file);
   // No: nothing read.
+  dialogs.yesNo.push_back(false);
   ImportWebPrefs(six, dialogs);
   EXPECT_EQ(t.TeamJudgePref(3, 1), 4);
   // Yes, then cancel: nothing read, the program goes on.
   dialogs.yesNo.push_back(true);
+  dialogs.files.push_back(std::nullopt);
   ImportWebPrefs(six, dialogs);
   EXPECT_EQ(dialogs.ended, 0);
   EXPECT_EQ(t.TeamJudgePref(3, 1), 4);
@@ -364,6 +369,7 @@ TEST_F(Files, WebImportMatchesIdsThinsSheetsAndCancelKeepsAll) {
 }
 
 TEST_F(Files, OneJudgesColumnThinsNoOtherSheet) {
+  dialogs.messagesAllowed = 1;
   t.TeamExternalId[1] = 50;
   t.TeamJudgePref(2, 1) = 3;   // a thin sheet of another team
   t.TeamJudgePref(1, 2) = 1;
@@ -395,6 +401,7 @@ TEST_F(Files, JudgeListImportKeepsStrikesAndWritesTheListOnlyAfterYes) {
   t.TeamJudgePref(1, 3) = 2;
   std::string p = write("JOT_JP.txt", "$T*50\r%101 [2]\r%102 [9]\r%101 []\r");
   WebRatingTotals totals;
+  dialogs.yesNo.push_back(false);
   ImportWebPrefsAndJudgeList(nine, dialogs, totals);
   EXPECT_FALSE(fileExists(t.dataPath(kWebJudgeListFile)));
   dialogs.yesNo.push_back(true);
@@ -419,6 +426,7 @@ TEST_F(Files, JudgeListImportKeepsStrikesAndWritesTheListOnlyAfterYes) {
 // ------------------------------------------------------------------ the strike list
 
 TEST_F(Files, StrikeListMatchesNamesAndEmptyFieldsStrikeNobody) {
+  dialogs.messagesAllowed = 2;
   addTeam(4, "Halven AB", "DUP");  // same name as team 1: team 1 takes the strikes
   t.MaxJudge = 5;                  // judges 4 and 5 are free numbers with blank names
   t.TeamJudgePref(1, 1) = 1;

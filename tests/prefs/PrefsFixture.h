@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "../entry/EntryFixture.h"
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "data/screens/Screen.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
@@ -54,7 +54,7 @@ struct PrefScreensFixture : PrefsFixture {
   // Clicks a button that leaves the screen; true when the screen is gone.
   bool clickAndClose(QWidget* screen, const std::string& button) {
     QPointer<QWidget> watched(screen);
-    ScreenDriver(*screen).click(button);
+    ScreenDriver(screen).click(button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return watched.isNull();
   }

@@ -82,6 +82,7 @@ TEST_F(Ratings, JudgeColumnsAndGroups) {
 }
 
 TEST_F(Ratings, TeamRatingsFitTheirColumnsAndKeepTheExternalNumber) {
+  dialogs.messagesAllowed = 1;
   addTeam(1, "Alpha", "AL", 0, 1, "Ann", "");
   addTeam(2, "Beta", "BE", 0, 2, "Cy", "Di");
   std::string rec = record(kTeamFile, 1);

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "PdfText.h"
 #include "PrefsFixture.h"
 #include "data/Codec.h"
@@ -53,7 +53,7 @@ TEST_F(PrefScreens, TypedSheetIsThereAfterARestart) {
   addTeam(2, "Beta", "BE");
   setLine(37, "  2");
   auto* s = open<frm3EnterPrefSheets>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_EQ(s->windowTitle(), kPrefSelectCaption);
   EXPECT_FALSE(d.get<QPushButton>("cmdCopy")->isEnabled());
   d.enter("txtSearch");
@@ -94,7 +94,7 @@ TEST_F(PrefScreens, NinePointSheetAndTheLaterButtons) {
   addJudges(3);
   addTeam(1, "Alpha", "AL");
   auto* s = open<frm3EnterPref9>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_FALSE(d.get("cmdEqualize")->isVisibleTo(s));
   d.fill("txtSearch", "1");
   d.click("cmdSearch");
@@ -136,7 +136,7 @@ TEST_F(PrefScreens, EmailSheetButtonsNameTheFileTheyWrite) {
     std::filesystem::remove(t.dataPath("EmailBlank"));
     QWidget* s = make();
     SCOPED_TRACE(s->objectName().toStdString());
-    const std::string caption = ScreenDriver(*s).get<QPushButton>("cmdCreateEmail")->text().toStdString();
+    const std::string caption = ScreenDriver(s).get<QPushButton>("cmdCreateEmail")->text().toStdString();
     EXPECT_NE(caption.find("EmailBlank"), std::string::npos) << caption;
     EXPECT_NE(caption.find("KALVData"), std::string::npos) << caption;
     EXPECT_EQ(QString::fromStdString(caption).indexOf("c:\\", 0, Qt::CaseInsensitive), -1) << caption;
@@ -148,6 +148,7 @@ TEST_F(PrefScreens, EmailSheetButtonsNameTheFileTheyWrite) {
 // A print whose printer cannot be opened says so, naming the file: the
 // screen image of the pool screen and the sheets of the nine-point screen.
 TEST_F(PrefScreens, AFailedPrintSaysSo) {
+  dialogs.messagesAllowed = 2;
   addJudges(3);
   addTeam(1, "Alpha", "AL");
   UnopenablePrinters failing(folder.path());
@@ -156,7 +157,7 @@ TEST_F(PrefScreens, AFailedPrintSaysSo) {
   for (const auto& [screen, button] : {std::pair<QWidget*, const char*>{pool, "cmdPrint"}, {sheets, "Command1"}}) {
     SCOPED_TRACE(button);
     const std::size_t shown = dialogs.messages.size();
-    ScreenDriver(*screen).click(button);
+    ScreenDriver(screen).click(button);
     EXPECT_TRUE(failing.reported(dialogs, shown));
   }
   EXPECT_EQ(failing.asked, 2);
@@ -169,7 +170,7 @@ TEST_F(PrefScreens, JudgeBlocksScreen) {
   addTeam(1, "North A", "NA", 401);
   addJudge(1, "Adams");
   auto* s = open<frm3EnterJudgeBlocks>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_FALSE(d.get<QPushButton>("cmdStore")->isEnabled());
   d.fill("txtSearchA", "North");
   d.click("cmdSearchTeam");
@@ -192,7 +193,7 @@ TEST_F(PrefScreens, TeamBlocksScreen) {
   addTeam(1, "Alpha", "AL");
   addTeam(2, "Beta", "BE");
   auto* s = open<frm3EnterTeamBlocks>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_FALSE(d.get<QPushButton>("cmdSearchT")->isEnabled());
   d.fill("txtSearchA", "1");
   d.click("cmdSearchA");
@@ -210,7 +211,7 @@ TEST_F(PrefScreens, RatingsScreenTypesOneKeyAJudge) {
   addJudges(3);
   t.ModeCode = 1;
   auto* s = open<frm3EnterRatings>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_EQ(s->windowTitle(), "Enter Ratings For Judges");
   EXPECT_FALSE(d.get("frmDiv")->isVisibleTo(s));
   d.type("txtRating(0)", "k");
@@ -230,7 +231,7 @@ TEST_F(PrefScreens, RatingsScreenTypesOneKeyAJudge) {
 TEST_F(PrefScreens, PoolScreenClicksAJudge) {
   addJudges(100);
   auto* s = open<frm3SpeedJudgePrelim>();
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   EXPECT_TRUE(d.get("cmdSecond")->isVisibleTo(s));
   d.click("cmdSecond");
   QLabel* l = s->judgeLabel(3);
@@ -251,7 +252,7 @@ TEST_F(PrefScreens, PoolScreenPrintsItsImage) {
   addJudges(3);
   auto* s = open<frm3SpeedJudgePrelim>();
   s->resize(1000, 600);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   RecordingPrinters printers;
   printers.cancel = true;
   d.click("cmdPrint");

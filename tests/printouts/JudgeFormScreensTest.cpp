@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "JudgeFormsFixture.h"
-#include "PrintScreenDriver.h"
+#include "ScreenFixture.h"
 #include "data/screens/Screen.h"
 #include "data/Settings.h"
 #include "data/print/PrinterSource.h"
@@ -21,7 +21,7 @@ using namespace kalv::test;
 
 namespace {
 
-using JudgeFormScreens = PrintScreenDriver<JudgeFormsFixture>;
+using JudgeFormScreens = ScreenFixture<JudgeFormsFixture>;
 
 TEST_F(JudgeFormScreens, SelectionSheetScreen) {
   setFormat('1', 2);
@@ -52,7 +52,7 @@ TEST_F(JudgeFormScreens, SelectionSheetScreen) {
   EXPECT_FALSE(enabled("radHead1"));
   // Typing in "Maximum Strikes" rebuilds the strike directions.
   get<QLineEdit>("txtUser5")->clear();
-  ScreenDriver(*screen).type("txtUser5", "1");
+  ScreenDriver(screen).type("txtUser5", "1");
   EXPECT_TRUE(get<QPlainTextEdit>("txtInstruction")->toPlainText().contains("more than 1 judge. "));
 
   // Cancel stores the boxes of the division on show and returns to the menu.

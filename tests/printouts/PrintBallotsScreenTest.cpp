@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenFixture.h"
 #include "BallotFixture.h"
 #include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
@@ -17,34 +17,15 @@ using namespace kalv::test;
 
 namespace {
 
-struct PrintBallotsScreen : BallotFixture {
-  Session session{t, dialogs, nullptr};
-  ScreenManager manager{session};
-  frm5PrintBallots* screen = nullptr;
-  RecordingPrinters printers;
-
+struct PrintBallotsScreen : ScreenFixture<BallotFixture> {
   void SetUp() override {
-    BallotFixture::SetUp();
+    ScreenFixture<BallotFixture>::SetUp();
     addTeam(1, "Alpha");
     addTeam(2, "Beta");
     t.JudgeName[7] = "Moss, Ann";
     debate(1, 2, 0, 0, 7);
   }
-  void open() {
-    t.ScreenOpen = 1;
-    screen = static_cast<frm5PrintBallots*>(manager.show("frm5PrintBallots"));
-    ASSERT_NE(screen, nullptr);
-    screen->onActivated();
-  }
-  template <typename W>
-  W* get(const char* name) {
-    return ScreenDriver(*screen).get<W>(name);
-  }
-  bool checked(const char* name) { return get<QAbstractButton>(name)->isChecked(); }
-  bool enabled(const char* name) { return get<QWidget>(name)->isEnabled(); }
-  void click(const char* name) { get<QAbstractButton>(name)->click(); }
-  QLineEdit* box(const char* name) { return get<QLineEdit>(name); }
-  bool stillOpen() { return manager.find("frm5PrintBallots") != nullptr; }
+  void open() { ScreenFixture<BallotFixture>::open("frm5PrintBallots"); }
 };
 
 TEST_F(PrintBallotsScreen, DefaultsOnActivation) {
@@ -67,9 +48,9 @@ TEST_F(PrintBallotsScreen, DefaultsOnActivation) {
   EXPECT_TRUE(checked("chkSignature"));
   EXPECT_TRUE(checked("chkLowPointWin"));
   EXPECT_FALSE(checked("chkPrompt"));
-  EXPECT_EQ(box("txtStartTime")->text(), "ASAP");
-  EXPECT_EQ(box("txtStartTimeB")->text(), "");
-  EXPECT_EQ(box("txtSchedBottom")->text(), "Resolved: that");
+  EXPECT_EQ(get<QLineEdit>("txtStartTime")->text(), "ASAP");
+  EXPECT_EQ(get<QLineEdit>("txtStartTimeB")->text(), "");
+  EXPECT_EQ(get<QLineEdit>("txtSchedBottom")->text(), "Resolved: that");
 }
 
 TEST_F(PrintBallotsScreen, DivisionAboveTheCountSelectsNothingUntilPicked) {
@@ -96,8 +77,8 @@ TEST_F(PrintBallotsScreen, DivisionAboveTheCountSelectsNothingUntilPicked) {
 
 TEST_F(PrintBallotsScreen, PrintingStoresTheTextPrintsAndReturnsToTheMenu) {
   open();
-  box("txtSchedBottom")->setText(QString(300, 'x'));
-  box("txtStartTime")->setText("9:00");
+  get<QLineEdit>("txtSchedBottom")->setText(QString(300, 'x'));
+  get<QLineEdit>("txtStartTime")->setText("9:00");
   get<QCheckBox>("chkSignature")->setChecked(false);
   click("cmdProceed");
   EXPECT_EQ(printers.asked, 1);
@@ -114,13 +95,13 @@ TEST_F(PrintBallotsScreen, PrintingStoresTheTextPrintsAndReturnsToTheMenu) {
 
 TEST_F(PrintBallotsScreen, CancelledPrintDialogKeepsTheScreen) {
   open();
-  box("txtRange0")->setText("M");
+  get<QLineEdit>("txtRange0")->setText("M");
   printers.cancel = true;
   click("Command5");
   EXPECT_EQ(printers.asked, 1);
   EXPECT_TRUE(printers.runs.empty());
   EXPECT_TRUE(stillOpen());
-  EXPECT_EQ(box("txtRange0")->text(), "M");
+  EXPECT_EQ(get<QLineEdit>("txtRange0")->text(), "M");
   printers.cancel = false;
   click("Command5");
   EXPECT_EQ(printers.last().pageCount(), 1);
@@ -130,7 +111,7 @@ TEST_F(PrintBallotsScreen, CancelledPrintDialogKeepsTheScreen) {
 
 TEST_F(PrintBallotsScreen, MainMenuStoresTheInstructionText) {
   open();
-  box("txtSchedBottom")->setText("  Topic  ");
+  get<QLineEdit>("txtSchedBottom")->setText("  Topic  ");
   click("cmdMainMenu");
   EXPECT_EQ(ReadInstructionText(t), "Topic");
   EXPECT_FALSE(stillOpen());
@@ -144,9 +125,9 @@ TEST_F(PrintBallotsScreen, StandardInstructionLineFollowsTeamSize) {
   for (const auto& c : cases) {
     StoreTournLine(t, 9, std::string(6, ' ') + c.persons);
     open();
-    box("txtSchedBottom")->setText("old");
+    get<QLineEdit>("txtSchedBottom")->setText("old");
     click("Command1");
-    const QString text = box("txtSchedBottom")->text();
+    const QString text = get<QLineEdit>("txtSchedBottom")->text();
     EXPECT_EQ(text.startsWith("Speaker names are listed here"), c.line) << c.persons;
     if (!c.line) EXPECT_TRUE(text.isEmpty());
     click("cmdMainMenu");
@@ -171,7 +152,7 @@ TEST_F(PrintBallotsScreen, LeagueButtonsPrintTheirFormsAndClose) {
     open();
     EXPECT_TRUE(enabled(c.button)) << c.button;
     get<QCheckBox>("chkUIL")->setChecked(c.uil);
-    box("txtSchedBottom")->setText("Topic");
+    get<QLineEdit>("txtSchedBottom")->setText("Topic");
     click(c.button);
     const PrintRecord& r = printers.last();
     EXPECT_NE(r.find(c.wanted), nullptr) << c.button;

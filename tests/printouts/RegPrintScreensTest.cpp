@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "PdfText.h"
 #include "RegFixture.h"
-#include "PrintScreenDriver.h"
+#include "ScreenFixture.h"
 #include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
 
@@ -21,7 +21,7 @@ using namespace kalv::test;
 
 namespace {
 
-struct RegScreens : PrintScreenDriver<RegFixture> {
+struct RegScreens : ScreenFixture<RegFixture> {
   // One school with a team, a judge, a room and a team note.
   void oneOfEach() {
     school(401, "Central");
@@ -70,6 +70,7 @@ TEST_F(RegScreens, CancelledPrintDialogKeepsTheScreen) {
 // A print run whose printer cannot be opened says so, naming the file, and
 // counts for nothing: the screen stays open and no text copy is written.
 TEST_F(RegScreens, AFailedPrintSaysSoAndChangesNothing) {
+  dialogs.messagesAllowed = 8;
   oneOfEach();
   UnopenablePrinters failing(folder.path());
   struct Case {
@@ -97,6 +98,7 @@ TEST_F(RegScreens, AFailedPrintSaysSoAndChangesNothing) {
 
 // A printer (not a file) that fails to begin is reported as such.
 TEST_F(RegScreens, APrinterThatFailsToBeginIsReported) {
+  dialogs.messagesAllowed = 1;
   struct Refusing : RecordingBackend {
     bool beginDocument(const PageSetup&, int) override { return false; }
   };
@@ -112,6 +114,7 @@ TEST_F(RegScreens, APrinterThatFailsToBeginIsReported) {
 }
 
 TEST_F(RegScreens, TextCopyThatCannotBeWrittenIsReportedWithItsName) {
+  dialogs.messagesAllowed = 1;
   school(401, "Central");
   std::filesystem::create_directory(t.dataPath("TextSchools"));
   open("frm2PrintSchools");

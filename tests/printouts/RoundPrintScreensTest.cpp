@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
-#include "../entry/ScreenDriver.h"
 #include "PdfText.h"
 #include "RoundFixture.h"
+#include "ScreenFixture.h"
 #include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
 #include "printouts/screens/frm5PrintLabels.h"
@@ -22,36 +22,15 @@ using namespace kalv::test;
 
 namespace {
 
-struct RoundScreens : RoundFixture {
-  Session session{t, dialogs, nullptr};
-  ScreenManager manager{session};
-  KalvScreen* screen = nullptr;
-  RecordingPrinters printers;
-  std::string name;
-
+struct RoundScreens : ScreenFixture<RoundFixture> {
   void SetUp() override {
-    RoundFixture::SetUp();
+    ScreenFixture<RoundFixture>::SetUp();
     team(1, "Alpha");
     team(2, "Beta");
     judge(7, "Moss, Ann");
     room(5, "Hall");
     debate(1, 2, 5, 0, 7);
   }
-  void open(const std::string& screenName) {
-    name = screenName;
-    t.ScreenOpen = 1;
-    screen = manager.show(screenName);
-    ASSERT_NE(screen, nullptr);
-    screen->onActivated();
-  }
-  template <typename W>
-  W* get(const char* n) {
-    return ScreenDriver(*screen).get<W>(n);
-  }
-  void click(const char* n) { get<QAbstractButton>(n)->click(); }
-  bool checked(const char* n) { return get<QAbstractButton>(n)->isChecked(); }
-  QLineEdit* box(const char* n) { return get<QLineEdit>(n); }
-  bool stillOpen() { return manager.find(name) != nullptr; }
   bool checkShown() { return manager.find("frm5Check") != nullptr; }
 };
 
@@ -59,14 +38,14 @@ TEST_F(RoundScreens, LabelsPrintAndKeepTheirPosition) {
   StoreTournLine(t, 36, "    1214");
   open("frm5PrintLabels");
   EXPECT_EQ(screen->windowTitle(), "Print Ballot Labels");
-  EXPECT_EQ(box("txtStartTime")->text(), "ASAP");
-  EXPECT_EQ(box("txtRange0")->text(), "1");
-  EXPECT_EQ(box("txtRange1")->text(), "1");
+  EXPECT_EQ(get<QLineEdit>("txtStartTime")->text(), "ASAP");
+  EXPECT_EQ(get<QLineEdit>("txtRange0")->text(), "1");
+  EXPECT_EQ(get<QLineEdit>("txtRange1")->text(), "1");
   EXPECT_EQ(get<QSlider>("Slider1")->value(), 5);
   EXPECT_TRUE(checked("optArrange0"));
   get<QSlider>("Slider1")->setValue(8);
   get<QSlider>("Slider2")->setValue(2);
-  box("txtStartTime")->setText("9:00");
+  get<QLineEdit>("txtStartTime")->setText("9:00");
   click("cmdProceed");
   ASSERT_EQ(printers.runs.size(), 1u);
   EXPECT_NE(printers.last().find("Moss, Ann"), nullptr);
@@ -123,9 +102,9 @@ TEST_F(RoundScreens, TabScheduleHandsOverToTheRoundCheck) {
   EXPECT_TRUE(checked("chkInclude1"));
   EXPECT_TRUE(checked("chkInclude3"));
   EXPECT_FALSE(checked("chkInclude5"));
-  EXPECT_EQ(box("Text1")->text(), "1");
+  EXPECT_EQ(get<QLineEdit>("Text1")->text(), "1");
   t.CurrentRound = 3;
-  box("Text1")->setText("75");
+  get<QLineEdit>("Text1")->setText("75");
   click("cmdPref");
   EXPECT_EQ(t.ModeCode, 1);
   ASSERT_EQ(printers.runs.size(), 1u);
@@ -138,7 +117,7 @@ TEST_F(RoundScreens, TabScheduleHandsOverToTheRoundCheck) {
 TEST_F(RoundScreens, TabSchedulePullUpAndBuildingsStayOpen) {
   open("frm5PrintTabSched");
   t.CurrentRound = 3;
-  box("txtBuilding0")->setText("North");
+  get<QLineEdit>("txtBuilding0")->setText("North");
   click("Command2");
   EXPECT_NE(printers.last().find("DEBATE LOCATIONS FOR ROUND 3"), nullptr);
   click("cmdPullUp");
@@ -147,6 +126,7 @@ TEST_F(RoundScreens, TabSchedulePullUpAndBuildingsStayOpen) {
 }
 
 TEST_F(RoundScreens, DiskCopyFailureNamesTheFileAndStays) {
+  dialogs.messagesAllowed = 1;
   open("frm5PrintTabSched");
   t.CurrentRound = 3;
   {
@@ -175,9 +155,9 @@ TEST_F(RoundScreens, TournamentScheduleMessageNotesAndPrinting) {
   EXPECT_TRUE(checked("chkOptions3"));
   EXPECT_TRUE(checked("chkOptions4"));
   EXPECT_FALSE(get<QAbstractButton>("chkOptions2")->isEnabled());
-  EXPECT_EQ(box("txtStartA")->text(), "ASAP");
+  EXPECT_EQ(get<QLineEdit>("txtStartA")->text(), "ASAP");
   get<QPlainTextEdit>("txtSchedBottom")->setPlainText("Line one\nLine two");
-  box("txtCopies")->setText("301");
+  get<QLineEdit>("txtCopies")->setText("301");
   click("cmdProceed");
   ASSERT_EQ(printers.runs.size(), 1u);
   EXPECT_EQ(printers.last().pageCount(), 300);
@@ -207,6 +187,7 @@ TEST_F(RoundScreens, TournamentScheduleAndReadingCopiesReachOnePdfFile) {
 // counts for nothing: the screen stays open, hands over to no round check,
 // and neither the schedule message nor the schedule's text copy is written.
 TEST_F(RoundScreens, AFailedPrintSaysSoAndChangesNothing) {
+  dialogs.messagesAllowed = 5;
   putFile(t.dataPath("SchedBP.DAT"), "Ballots due\r\n");
   setPlan(1, "PPP");
   t.CurrentRound = 3;

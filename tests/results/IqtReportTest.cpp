@@ -320,7 +320,7 @@ TEST_F(IqtScreen, ShowsTheHostLinesAndTheSchoolCount) {
   ASSERT_EQ(printers.runs.size(), 1u);
   EXPECT_NE(printers.last().find("HOST SCHOOL: Oak High"), nullptr);
   EXPECT_NE(printers.last().find("PARTICIPATING SCHOOLS: 2"), nullptr);
-  EXPECT_FALSE(isOpen("frm7IQTReport"));
+  EXPECT_FALSE(stillOpen("frm7IQTReport"));
   EXPECT_EQ(t.ScreenOpen, 0);
   EXPECT_EQ(t.SchoolCity[394], "coach@oak.org");
   EXPECT_EQ(openData(t, kCityFile).read(394), Left("coach@oak.org", 30));
@@ -333,7 +333,7 @@ TEST_F(IqtScreen, ACancelledPrintKeepsTheScreenAsItWas) {
   printers.cancel = true;
   click("cmdPrintNames");
   screen->onActivated();  // the print dialog closed
-  EXPECT_TRUE(isOpen("frm7IQTReport"));
+  EXPECT_TRUE(stillOpen("frm7IQTReport"));
   EXPECT_EQ(box(5)->text(), "12");
   EXPECT_FALSE(get<QWidget>("Label5")->isHidden());
   EXPECT_EQ(t.SchoolCity[396], "12");  // saved before the print dialog
@@ -350,7 +350,7 @@ TEST_F(IqtScreen, EnterMovesToTheNextBoxAndFromTheLastToTheFirst) {
     EXPECT_TRUE(next->hasFocus() || QApplication::focusWidget() == next || screen->focusWidget() == next) << k;
   }
   click("cmdMainMenu");
-  EXPECT_FALSE(isOpen("frm7IQTReport"));
+  EXPECT_FALSE(stillOpen("frm7IQTReport"));
 }
 
 }  // namespace

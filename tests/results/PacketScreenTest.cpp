@@ -5,7 +5,7 @@
 #include <QSlider>
 #include <filesystem>
 
-#include "../printouts/PrintScreenDriver.h"
+#include "ScreenFixture.h"
 #include "ResultsFixture.h"
 #include "data/PageHeaders.h"
 #include "results/ResultFiles.h"
@@ -15,9 +15,9 @@ using namespace kalv::test;
 
 namespace {
 
-struct PacketScreen : PrintScreenDriver<ResultsFixture> {
+struct PacketScreen : ScreenFixture<ResultsFixture> {
   void SetUp() override {
-    PrintScreenDriver<ResultsFixture>::SetUp();
+    ScreenFixture<ResultsFixture>::SetUp();
     t.DivisionSettings(1, 3) = 2;
     for (int i = 1; i <= 13; ++i) addTeam(i, "Team " + std::to_string(i));
     t.MaxTeam = 13;
@@ -37,8 +37,6 @@ struct PacketScreen : PrintScreenDriver<ResultsFixture> {
     t.ThroughRound = 0;
     t.CurrentRound = 0;
   }
-  QSlider* slider(const char* name) { return get<QSlider>(name); }
-  QString box(const char* name) { return get<QLineEdit>(name)->text(); }
 };
 
 TEST_F(PacketScreen, OpensOnTheLastRoundWithPointsAndCountsPages) {
@@ -53,21 +51,21 @@ TEST_F(PacketScreen, OpensOnTheLastRoundWithPointsAndCountsPages) {
   EXPECT_TRUE(checked("optCheckOrder1"));
   EXPECT_TRUE(checked("optAlpha0"));
   EXPECT_TRUE(checked("optFont3"));
-  EXPECT_EQ(slider("Slider1")->value(), 10);
-  EXPECT_EQ(slider("Slider2")->value(), 10);
+  EXPECT_EQ(get<QSlider>("Slider1")->value(), 10);
+  EXPECT_EQ(get<QSlider>("Slider2")->value(), 10);
   // 13 two-person teams with one judge: 10 a page.
-  EXPECT_EQ(box("txtPage0"), "1");
-  EXPECT_EQ(box("txtPage1"), "2");
+  EXPECT_EQ(text("txtPage0"), "1");
+  EXPECT_EQ(text("txtPage1"), "2");
   EXPECT_FALSE(get<QWidget>("frmNDTMoves")->isVisibleTo(screen));
-  EXPECT_FALSE(screen->findChild<QWidget*>("fraDivision")->findChild<QWidget*>("opt2")->isEnabled());
+  EXPECT_FALSE(kalv::test::enabled(child(screen, "fraDivision"), "opt2"));
 }
 
 TEST_F(PacketScreen, SlidersAreKeptInLine36) {
   StoreTournLine(t, 36, "1234 0 5");
   open("frm6PacketResults");
-  EXPECT_EQ(slider("Slider1")->value(), 0);
-  EXPECT_EQ(slider("Slider2")->value(), 5);
-  slider("Slider2")->setValue(7);
+  EXPECT_EQ(get<QSlider>("Slider1")->value(), 0);
+  EXPECT_EQ(get<QSlider>("Slider2")->value(), 5);
+  get<QSlider>("Slider2")->setValue(7);
   click("cmdMainMenu");
   EXPECT_FALSE(stillOpen("frm6PacketResults"));
   EXPECT_EQ(t.ScreenOpen, 0);
@@ -102,6 +100,7 @@ TEST_F(PacketScreen, RangePrintAndCancel) {
 }
 
 TEST_F(PacketScreen, ProductsThatLeaveTheScreenOpen) {
+  dialogs.messagesAllowed = 2;
   open("frm6PacketResults");
   // The exchange file: the site question, then "Done".
   dialogs.inputs.push_back("2");

@@ -102,7 +102,7 @@ TEST_F(PrintRunPdf, OneButtonPrintsEveryDocumentIntoOneFile) {
     const std::vector<std::string> pages = pdf.lastPages();
     EXPECT_GE(pages.size(), c.titles.size());
     ExpectDocumentsInOrder(pages, c.titles);
-    EXPECT_FALSE(isOpen(c.screen));
+    EXPECT_FALSE(stillOpen(c.screen));
   }
 }
 

@@ -38,7 +38,7 @@ TEST_F(RankingScreens, SweepstakesPrintsAndReturns) {
   ASSERT_EQ(printers.runs.size(), 1u);
   EXPECT_NE(printers.last().find("Oak"), nullptr);
   EXPECT_NE(printers.last().find(" 6"), nullptr);  // 5 for the win, 1 for the loss
-  EXPECT_FALSE(isOpen("frm6Sweepstakes"));
+  EXPECT_FALSE(stillOpen("frm6Sweepstakes"));
   EXPECT_EQ(t.ScreenOpen, 0);
 }
 
@@ -69,7 +69,7 @@ TEST_F(RankingScreens, NdtScreenOffersNamedDivisionsAndLooksUpNumbers) {
   click("cmdProceed");
   ASSERT_EQ(printers.runs.size(), 1u);
   EXPECT_NE(printers.last().find("Report For The NDT Ranking Director"), nullptr);
-  EXPECT_FALSE(isOpen("frm6NDTReport"));
+  EXPECT_FALSE(stillOpen("frm6NDTReport"));
 }
 
 TEST_F(RankingScreens, CedaScreenReadsTheHostAndTheSanctionedDivisions) {
@@ -84,12 +84,12 @@ TEST_F(RankingScreens, CedaScreenReadsTheHostAndTheSanctionedDivisions) {
   EXPECT_EQ(static_cast<frm6CEDAReport*>(screen)->inputs().hostSchool, 0);
   printers.cancel = true;
   click("cmdProceed");
-  EXPECT_TRUE(isOpen("frm6CEDAReport"));  // a cancelled print dialog keeps the screen
+  EXPECT_TRUE(stillOpen("frm6CEDAReport"));  // a cancelled print dialog keeps the screen
   EXPECT_EQ(get<QLineEdit>("txtHostNum")->text(), "9999");
   printers.cancel = false;
   click("cmdProceed");
   EXPECT_NE(printers.last().find("CEDA Sweepstakes Report"), nullptr);
-  EXPECT_FALSE(isOpen("frm6CEDAReport"));
+  EXPECT_FALSE(stillOpen("frm6CEDAReport"));
 }
 
 }  // namespace

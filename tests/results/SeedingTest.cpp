@@ -142,6 +142,7 @@ TEST_F(Seeding, ClearingTouchesOnlyTheDivisionsSegments) {
 }
 
 TEST_F(Seeding, AnUnknownFirstElimRoundIsRefusedBeforeAnythingIsCleared) {
+  dialogs.messagesAllowed = 2;
   for (const std::string& line : {std::string(" "), std::string("X")}) {
     letters(line);
     teams(8);

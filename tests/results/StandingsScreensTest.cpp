@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "PdfText.h"
 #include "ResultsScreenFixture.h"
 #include "data/OfferedSaveDialog.h"
@@ -47,7 +47,7 @@ TEST_F(StandingsScreens, TeamOrderDefaultsFollowTheRoundScan) {
   EXPECT_EQ(screen->windowTitle(), "Print Contestants in Order");
   EXPECT_EQ(t.ThroughRound, 2);
   EXPECT_EQ(t.CurrentRound, 3);
-  EXPECT_TRUE(screen->findChild<QWidget*>("fraRound")->findChild<QAbstractButton*>("opt2")->isChecked());
+  EXPECT_TRUE(kalv::test::checked(child(screen, "fraRound"), "opt2"));
   EXPECT_TRUE(checked("optSetBracket0"));
   EXPECT_TRUE(checked("optFillOut0"));
   EXPECT_FALSE(checked("chkInclude0"));
@@ -69,7 +69,7 @@ TEST_F(StandingsScreens, TeamOrderProceedSeedsPrintsAndReturns) {
   EXPECT_EQ(t.ElimTeam(2, 1, 1, 1), t.TeamOrder(1, 0));
   EXPECT_NE(t.ElimTeam(2, 1, 2, 2), 0);
   EXPECT_EQ(t.CurrentRound, 3);
-  EXPECT_FALSE(isOpen("frm6TeamOrder"));
+  EXPECT_FALSE(stillOpen("frm6TeamOrder"));
   EXPECT_EQ(t.ScreenOpen, 0);
 }
 
@@ -77,6 +77,7 @@ TEST_F(StandingsScreens, TeamOrderProceedSeedsPrintsAndReturns) {
 // counts for nothing: the screen stays open with its choices, the round is
 // not moved on and no text copy is written.
 TEST_F(StandingsScreens, AFailedPrintSaysSoAndChangesNothing) {
+  dialogs.messagesAllowed = 3;
   UnopenablePrinters failing(folder.path());
   struct Case {
     const char* screen;
@@ -93,7 +94,7 @@ TEST_F(StandingsScreens, AFailedPrintSaysSoAndChangesNothing) {
     EXPECT_EQ(failing.asked, asked + 1);
     EXPECT_TRUE(failing.reported(dialogs, shown));
     EXPECT_EQ(t.CurrentRound, round);
-    EXPECT_TRUE(isOpen(c.screen));
+    EXPECT_TRUE(stillOpen(c.screen));
     EXPECT_EQ(t.ScreenOpen, 1);
     EXPECT_FALSE(fileExists(t.dataPath("SpeakerListD1.txt")));
     click("cmdMainMenu");
@@ -102,10 +103,11 @@ TEST_F(StandingsScreens, AFailedPrintSaysSoAndChangesNothing) {
 
 TEST_F(StandingsScreens, TeamOrderExportCancelledIsAnOrdinaryReturn) {
   open("frm6TeamOrder");
+  dialogs.files.push_back(std::nullopt);
   click("Command1");
   EXPECT_EQ(LastOfferedFileName(), "TeamOrderD1");
   EXPECT_EQ(dialogs.ended, 0);
-  EXPECT_FALSE(isOpen("frm6TeamOrder"));
+  EXPECT_FALSE(stillOpen("frm6TeamOrder"));
 }
 
 // The buttons that write a file for a spreadsheet or another program name
@@ -125,7 +127,7 @@ TEST_F(StandingsScreens, FileButtonsNameTheFileTheyWrite) {
     EXPECT_EQ(caption.find("c:\\"), std::string::npos) << caption;
     click(c.button);
     EXPECT_TRUE(fileExists(t.dataPath(c.file)));
-    if (isOpen(c.screen)) click("cmdMainMenu");
+    if (stillOpen(c.screen)) click("cmdMainMenu");
   }
 }
 
@@ -184,13 +186,13 @@ TEST_F(StandingsScreens, SpeakerOrderPrintsTheListsAndHandsTheOrderToTheDisplay)
   EXPECT_EQ(printers.last().documents, 2);  // full list and top ten
   EXPECT_TRUE(fileExists(t.dataPath("SpeakerListD1.txt")));
   EXPECT_EQ(t.CurrentRound, 3);
-  EXPECT_FALSE(isOpen("frm6SpeakerOrder"));
+  EXPECT_FALSE(stillOpen("frm6SpeakerOrder"));
 
   open("frm6SpeakerOrder");
   click("Command1");
   EXPECT_EQ(t.CallerCode, 102);
-  EXPECT_TRUE(isOpen("frmResDisplay"));
-  EXPECT_FALSE(isOpen("frm6SpeakerOrder"));
+  EXPECT_TRUE(stillOpen("frmResDisplay"));
+  EXPECT_FALSE(stillOpen("frm6SpeakerOrder"));
 }
 
 }  // namespace

@@ -224,6 +224,7 @@ TEST_F(TeamPrintouts, ExportOffersTheDivisionsNameAndAsksBeforeReplacing) {
   t.CurrentDivision = 1;
   const std::string path = folder.file("order.csv");
   // Cancelled: nothing is written and nothing ends.
+  dialogs.files.push_back(std::nullopt);
   EXPECT_FALSE(ExportTeamOrderCsv(t, dialogs, options("20")));
   EXPECT_EQ(LastOfferedFileName(), "TeamOrderD1");
   EXPECT_EQ(dialogs.ended, 0);

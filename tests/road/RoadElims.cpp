@@ -14,6 +14,7 @@
 #include <array>
 
 #include "RoadFixture.h"
+#include "ScreenDriver.h"
 #include "data/Codec.h"
 #include "data/ElimLevels.h"
 #include "data/Settings.h"
@@ -112,12 +113,12 @@ void RoadFixture::seedBracket(int division) {
   SCOPED_TRACE("seeding division " + std::to_string(division));
   KalvScreen* s = openFor("menu6b", division, format.rounds);
   ASSERT_NE(s, nullptr);
-  RoadClick(s, "optSetBracket1");
+  click(s, "optSetBracket1");
   auto* word = s->findChild<QLineEdit*>("txtProceed");
   ASSERT_NE(word, nullptr);
   word->setText("PROCEED");
   const std::size_t runs = printers.runs.size();
-  RoadClick(s, "cmdProceed");
+  click(s, "cmdProceed");
   flush();
   EXPECT_EQ(printers.runs.size(), runs + 1) << "last message: " << dialogs.lastText();
   if (screens->find("frm6TeamOrder")) leaveToMenu(screens->find("frm6TeamOrder"));
@@ -166,9 +167,9 @@ void RoadFixture::partSchoolPairs(int division) {
   KalvScreen* s = openFromMenu("menu7a");
   ASSERT_NE(s, nullptr);
   ASSERT_EQ(t.CurrentElimRound, level);
-  RoadClick(s, "cmdAutoBreak");
+  click(s, "cmdAutoBreak");
   dialogs.yesNo = {true};
-  RoadClick(s, "cmdSaveChanges");
+  click(s, "cmdSaveChanges");
   flush();
   EXPECT_EQ(clashes(), 0) << dialogs.lastText();
   if (screens->find("frm7Bracket")) leaveToMenu(screens->find("frm7Bracket"));
@@ -196,7 +197,7 @@ void RoadFixture::editBracket(int division) {
   editor->TypedInBox(box8);
   editor->LeftBox(box8);
   dialogs.yesNo = {true};
-  RoadClick(s, "cmdSaveChanges");
+  click(s, "cmdSaveChanges");
   flush();
   EXPECT_EQ(t.ElimTeam(kRoadQuarterfinals, division, 2, 2), seed8) << dialogs.lastText();
   EXPECT_EQ(t.ElimTeam(kRoadQuarterfinals, division, 1, 2), seed7);
@@ -211,13 +212,13 @@ void RoadFixture::selectElimPool() {
   KalvScreen* s = openFromMenu("menu7bb");
   ASSERT_NE(s, nullptr);
   for (int block = 1; block <= RoadElimBlock(t, 1); ++block) {
-    RoadClick(s, "optTime_" + std::to_string(block - 1));
-    RoadClick(s, "cmdSelectAll");
+    click(s, "optTime_" + std::to_string(block - 1));
+    click(s, "cmdSelectAll");
     auto* total = s->findChild<QLabel*>("labTot");
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->text().toInt(), format.schools * format.judgesPerSchool) << "block " << block;
   }
-  RoadClick(s, "optTime_0");
+  click(s, "optTime_0");
   auto* first = s->findChild<QLabel*>("labJud_0");
   ASSERT_NE(first, nullptr);
   QTest::mouseClick(first, Qt::LeftButton);
@@ -234,17 +235,17 @@ void RoadFixture::placeElimPanels(int division, int level, bool byHand) {
   t.CurrentDivision = static_cast<Int>(division);
   KalvScreen* chooser = openFromMenu("menu7c");
   ASSERT_NE(chooser, nullptr);
-  RoadClick(chooser, "optRd" + std::to_string(kMaxElimLevel - level));
+  click(chooser, "optRd" + std::to_string(kMaxElimLevel - level));
   ASSERT_EQ(t.CurrentElimRound, level);
-  RoadClick(chooser, "cmdProceed");
+  click(chooser, "cmdProceed");
   flush();
   KalvScreen* s = nullptr;
   for (const char* name : kRoadPanelScreens)
     if (!s) s = screens->find(name);
   ASSERT_NE(s, nullptr) << "no panel screen; last message: " << dialogs.lastText();
   s->onActivated();
-  if (s->findChild<QAbstractButton*>("cmdAutoJudges")) RoadClick(s, "cmdAutoJudges");
-  else RoadClick(s, "cmdAutoJudge");
+  if (s->findChild<QAbstractButton*>("cmdAutoJudges")) click(s, "cmdAutoJudges");
+  else click(s, "cmdAutoJudge");
   flush();
   // On preferences the automatic panels take mutually preferred judges
   // only; the operator fills the other seats from the stack.
@@ -272,9 +273,9 @@ void RoadFixture::changeElimPanelByHand(KalvScreen* s, int division, int level) 
   QTest::mouseClick(seat, Qt::LeftButton);
   flush();
   EXPECT_EQ(RoadPanelSize(t, division, level, 1), 2);
-  RoadClick(s, "cmdForward");
+  click(s, "cmdForward");
   fillElimPanelsByHand(s, division, level);
-  EXPECT_EQ(RoadPanelSize(t, division, level, 1), 3) << s->findChild<QLabel*>("labJudge")->text().toStdString();
+  EXPECT_EQ(RoadPanelSize(t, division, level, 1), 3) << child<QLabel>(s, "labJudge")->text().toStdString();
   bool changed = true;
   for (int k = 1; k <= kMaxElimSeat; ++k) changed = changed && t.ElimJudge(level, division, 1, k) != removed;
   EXPECT_TRUE(changed) << "the hand change put back judge " << removed;
@@ -290,7 +291,7 @@ void RoadFixture::fillElimPanelsByHand(KalvScreen* s, int division, int level) {
     for (int tries = 0; tries < 2 * format.schools * format.judgesPerSchool && RoadPanelSize(t, division, level, k) < 3; ++tries) {
       const int before = RoadPanelSize(t, division, level, k);
       QTest::mouseClick(cell, Qt::LeftButton);
-      if (RoadPanelSize(t, division, level, k) == before) RoadClick(s, "cmdForward");
+      if (RoadPanelSize(t, division, level, k) == before) click(s, "cmdForward");
     }
     flush();
   }
@@ -331,15 +332,15 @@ void RoadFixture::printElimLevel(int level, bool everyPrintout) {
       t.CurrentDivision = static_cast<Int>(d);
       KalvScreen* chooser = openFromMenu("menu7c");
       ASSERT_NE(chooser, nullptr);
-      RoadClick(chooser, "optRd" + std::to_string(kMaxElimLevel - level));
-      RoadClick(chooser, "cmdProceed");
+      click(chooser, "optRd" + std::to_string(kMaxElimLevel - level));
+      click(chooser, "cmdProceed");
       flush();
       KalvScreen* panel = nullptr;
       for (const char* name : kRoadPanelScreens)
         if (!panel) panel = screens->find(name);
       ASSERT_NE(panel, nullptr);
       panel->onActivated();
-      RoadClick(panel, button);
+      click(panel, button);
       flush();
       KalvScreen* printout = nullptr;
       for (const char* name : {"frm7ElimBallotLabels", "frmElimSchedPrint", "frm7RoomMove", "frm8XSheets"})
@@ -348,7 +349,7 @@ void RoadFixture::printElimLevel(int level, bool everyPrintout) {
       printout->onActivated();
       if (auto* copies = printout->findChild<QLineEdit*>("txtCopies")) copies->setText("1");
       const std::size_t runs = printers.runs.size();
-      RoadClick(printout, print);
+      click(printout, print);
       flush();
       ASSERT_EQ(printers.runs.size(), runs + 1) << "last message: " << dialogs.lastText();
       EXPECT_GE(printers.last().pageCount(), 1);
@@ -413,7 +414,7 @@ void RoadFixture::printElimBracket(int division) {
   KalvScreen* s = openFromMenu("menu7g");
   ASSERT_NE(s, nullptr);
   const std::size_t runs = printers.runs.size();
-  RoadClick(s, "cmdProceed");
+  click(s, "cmdProceed");
   flush();
   ASSERT_EQ(printers.runs.size(), runs + 1) << "last message: " << dialogs.lastText();
   std::string printed;
@@ -426,7 +427,7 @@ void RoadFixture::printElimBracket(int division) {
   s = openFromMenu("menu7h");
   ASSERT_NE(s, nullptr);
   const std::size_t sheets = printers.runs.size();
-  RoadClick(s, "cmdProceed");
+  click(s, "cmdProceed");
   flush();
   ASSERT_EQ(printers.runs.size(), sheets + 1) << "last message: " << dialogs.lastText();
   printed.clear();

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <array>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "PageBounds.h"
 #include "ballots/screens/PanelBallotScreen.h"
 #include "ballots/screens/frm5BallotEntryB.h"
@@ -53,20 +53,11 @@ const std::array<const char*, 27> kRoadScreens = {
 
 }  // namespace
 
-QAbstractButton* RoadButton(QWidget* s, const std::string& name) {
-  auto* b = s->findChild<QAbstractButton*>(QString::fromStdString(name));
-  if (!b) ADD_FAILURE() << "no button " << name << " on " << s->objectName().toStdString();
-  return b;
-}
-
-void RoadClick(QWidget* s, const std::string& name) {
-  if (QAbstractButton* b = RoadButton(s, name)) b->click();
-}
-
 namespace {
 
+// Whether the screen has the control, not hidden (no failure when it has none).
 bool RoadShown(QWidget* s, const std::string& name) {
-  auto* w = s->findChild<QWidget*>(QString::fromStdString(name));
+  QWidget* w = ScreenDriver(s).find(name);
   return w && !w->isHidden();
 }
 
@@ -236,7 +227,7 @@ void RoadFixture::enterEntries() {
 void RoadFixture::enterSchools() {
   KalvScreen* s = openFromMenu("menuTab");
   ASSERT_NE(s, nullptr);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   for (int school = 1; school <= format.schools; ++school) {
     const std::string name = std::string(kRoadSchoolNames[static_cast<std::size_t>(school - 1)]) + " High";
     d.type("txtSchool", QString::fromStdString(name));
@@ -280,7 +271,7 @@ void RoadFixture::enterSchools() {
 void RoadFixture::enterRooms() {
   KalvScreen* s = openFromMenu("menu3d");
   ASSERT_NE(s, nullptr);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   for (int room = 1; room <= format.rooms; ++room) {
     d.enter("txtRoomName");
     d.type("txtRoomName", QString::fromStdString("Room " + std::to_string(100 + room)));
@@ -301,7 +292,7 @@ void RoadFixture::enterBlocks() {
   KalvScreen* s = openFromMenu("menu3e2");
   ASSERT_NE(s, nullptr);
   {
-    ScreenDriver d(*s);
+    ScreenDriver d(s);
     for (auto [a, b] : teamBlocks) {
       d.fill("txtSearchA", QString::number(teams[static_cast<std::size_t>(a)].number));
       d.click("cmdSearchA");
@@ -320,7 +311,7 @@ void RoadFixture::enterBlocks() {
   s = openFromMenu("menu3e1");
   ASSERT_NE(s, nullptr);
   {
-    ScreenDriver d(*s);
+    ScreenDriver d(s);
     for (auto [team, judge] : judgeBlocks) {
       d.fill("txtSearchA", QString::fromStdString(teams[static_cast<std::size_t>(team)].name));
       d.click("cmdSearchTeam");
@@ -338,7 +329,7 @@ void RoadFixture::enterBlocks() {
 void RoadFixture::enterPreferenceSheets() {
   KalvScreen* s = openFromMenu("menu3f");
   ASSERT_NE(s, nullptr);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   for (std::size_t k = 0; k < teams.size(); ++k) {
     const RoadTeam& team = teams[k];
     // A name search starts where the last one stopped and goes no further
@@ -403,17 +394,17 @@ void RoadFixture::scheduleRound(int division, int r) {
   SCOPED_TRACE("scheduling division " + std::to_string(division));
   KalvScreen* s = openFor("menu5d", division, r);
   ASSERT_NE(s, nullptr);
-  RoadClick(s, "optExisting0");
-  RoadClick(s, "cmdProceed");
+  click(s, "optExisting0");
+  click(s, "cmdProceed");
   flush();
   if (format.letter == 'A') {
     // The APDA scheduler pairs on its own page: the brackets one click at a
     // time, then judge placement.
     QPointer<KalvScreen> apda(s);
     for (int step = 0; step < 100 && apda; ++step) {
-      if (RoadShown(apda, "cmdBracket")) RoadClick(apda, "cmdBracket");
-      else if (RoadShown(apda, "cmdJudgePower")) RoadClick(apda, "cmdJudgePower");
-      else if (RoadShown(apda, "cmdJudgePreset")) RoadClick(apda, "cmdJudgePreset");
+      if (RoadShown(apda, "cmdBracket")) click(apda, "cmdBracket");
+      else if (RoadShown(apda, "cmdJudgePower")) click(apda, "cmdJudgePower");
+      else if (RoadShown(apda, "cmdJudgePreset")) click(apda, "cmdJudgePreset");
       else break;
       flush();
     }
@@ -429,7 +420,7 @@ void RoadFixture::scheduleRound(int division, int r) {
     // Karl Popper panels are filled on the display board.
     KalvScreen* board = openFor("menu5f", division, r);
     ASSERT_NE(board, nullptr);
-    RoadClick(board, "cmdPlace3");
+    click(board, "cmdPlace3");
     flush();
     leaveToMenu(board);
   }
@@ -526,7 +517,7 @@ void RoadFixture::followScheduling() {
     KalvScreen* s = nullptr;
     if ((s = screens->find("frm5AutoPreset")) || (s = screens->find("frmHS5AutoPresetHS"))) {
       s->onActivated();  // pairs on its first activation
-      RoadClick(s, "cmdProceed");
+      click(s, "cmdProceed");
       continue;
     }
     if ((s = screens->find("Frm5DoHighHigh")) || (s = screens->find("FrmHS5DoHighHighHS"))) {
@@ -596,7 +587,7 @@ void RoadFixture::printRound(int division, int r) {
   KalvScreen* s = openFor("menuPAB", division, r);
   ASSERT_NE(s, nullptr);
   std::size_t runs = printers.runs.size();
-  RoadClick(s, "cmdProceed");
+  click(s, "cmdProceed");
   flush();
   ASSERT_EQ(printers.runs.size(), runs + 1) << "ballots; last message: " << dialogs.lastText();
   // A ballot for each judge of the division's debates.
@@ -616,7 +607,7 @@ void RoadFixture::printRound(int division, int r) {
   ASSERT_NE(s, nullptr);
   if (auto* copies = s->findChild<QLineEdit*>("txtCopies")) copies->setText("1");
   runs = printers.runs.size();
-  RoadClick(s, "cmdProceed");
+  click(s, "cmdProceed");
   flush();
   ASSERT_EQ(printers.runs.size(), runs + 1) << "schedule; last message: " << dialogs.lastText();
   printed.clear();
@@ -632,7 +623,7 @@ void RoadFixture::enterBallots(int r) {
   t.CurrentRound = static_cast<Int>(r);
   KalvScreen* s = openFromMenu("menu5a");
   ASSERT_NE(s, nullptr);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   auto* single = dynamic_cast<BallotEntryScreen*>(s);
   auto* panel = dynamic_cast<PanelBallotScreen*>(s);
   ASSERT_TRUE(single || panel) << s->screenName();
@@ -653,14 +644,7 @@ void RoadFixture::enterBallots(int r) {
     if (single) return s->findChild<QLineEdit*>(single->focusName());
     return QApplication::focusWidget();
   };
-  auto typeKeys = [&](const std::string& keys) {
-    for (char k : keys) {
-      QWidget* box = focused();
-      ASSERT_NE(box, nullptr) << "no box has the focus";
-      if (k == '\r') QTest::keyClick(box, Qt::Key_Return);
-      else QTest::keyClick(box, k);
-    }
-  };
+  auto typeKeys = [&](const std::string& keys) { TypeIntoFocus(keys, focused); };
   for (int n = 0; n < ballots; ++n) {
     if (single) {
       // The debate found by its judge's number.
@@ -731,7 +715,7 @@ void RoadFixture::runStandings(int division, int r) {
   KalvScreen* s = openFor("menu6b", division, r);
   ASSERT_NE(s, nullptr);
   const std::size_t runs = printers.runs.size();
-  RoadClick(s, "cmdProceed");
+  click(s, "cmdProceed");
   flush();
   EXPECT_EQ(printers.runs.size(), runs + 1) << "last message: " << dialogs.lastText();
   if (screens->find("frm6TeamOrder")) leaveToMenu(screens->find("frm6TeamOrder"));

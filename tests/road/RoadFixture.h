@@ -215,10 +215,4 @@ class RoadFixture : public ::testing::Test {
   // ==== end of the printouts only some formats reach ====
 };
 
-// ==== shared with the elimination rounds ====
-// A named button of a screen (a test failure when there is none), and a click on it.
-QAbstractButton* RoadButton(QWidget* s, const std::string& name);
-void RoadClick(QWidget* s, const std::string& name);
-// ==== end ====
-
 }  // namespace kalv::test

@@ -7,7 +7,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "RoadFixture.h"
 #include "data/Codec.h"
 
@@ -34,7 +34,7 @@ void RoadFixture::enterOnTeamScreen() {
   const bool fourPerson = format.letter == '8';
   KalvScreen* s = openFromMenu("menu3b");
   ASSERT_NE(s, nullptr);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   for (int division = 1; division <= format.divisions; ++division) {
     std::vector<const RoadTeam*> in;
     for (const RoadTeam& team : teams)
@@ -71,14 +71,14 @@ void RoadFixture::placeOnNinePointDisplay(KalvScreen* s) {
   // the rooms, as the tab room does on the display; in the last round the
   // display is printed as it stands, each team with its record.
   s->onActivated();
-  RoadClick(s, "cmdPlace3");
+  click(s, "cmdPlace3");
   flush();
-  RoadClick(s, "cmdRooms");
+  click(s, "cmdRooms");
   flush();
   if (t.CurrentRound == format.rounds) {
     SCOPED_TRACE("printout: 1-9 judge placement display");
     const std::size_t runs = printers.runs.size();
-    RoadClick(s, "Command5");
+    click(s, "Command5");
     flush();
     EXPECT_EQ(printers.runs.size(), runs + 1) << "last message: " << dialogs.lastText();
     std::string printed;
@@ -100,7 +100,7 @@ void RoadFixture::enterHiredJudges() {
   // the school's six.
   KalvScreen* s = openFromMenu("menu3c");
   ASSERT_NE(s, nullptr);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   const int hired = d.text("txtJudgeNum").toInt();
   ASSERT_GT(hired, format.schools * format.judgesPerSchool);
   d.fill("txtJudgeName", "Hired, Hana");
@@ -124,7 +124,7 @@ void RoadFixture::enterHiredJudges() {
 void RoadFixture::enterSweepstakesValues(const std::vector<int>& values) {
   KalvScreen* s = openFromMenu("menu1m");
   ASSERT_NE(s, nullptr);
-  ScreenDriver d(*s);
+  ScreenDriver d(s);
   for (std::size_t k = 0; k < values.size(); ++k)
     d.fill("txtD1S_" + std::to_string(k), QString::number(values[k]));
   leaveToMenu(s);

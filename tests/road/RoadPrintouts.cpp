@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "PdfText.h"
 #include "RoadFixture.h"
 #include "data/Codec.h"
@@ -132,7 +132,7 @@ void RoadFixture::printPrintout(const RoadPrintout& p) {
   } else if (std::string(p.screen) == "frmResDisplay") {
     // The standings on screen come from the team order's display button.
     KalvScreen* order = openFor("menu6b", 1, last);
-    if (order) order->findChild<QAbstractButton*>("cmdDisplay")->click();
+    if (order) child<QAbstractButton>(order, "cmdDisplay")->click();
     flush();
     s = screens->find("frmResDisplay");
     if (s) s->onActivated();
@@ -155,7 +155,7 @@ void RoadFixture::printPrintout(const RoadPrintout& p) {
   if (*p.team) {
     // A name search starts after the last team found and stops at the
     // last team; the operator then presses Enter again.
-    ScreenDriver d(*s);
+    ScreenDriver d(s);
     for (int attempt = 0; attempt < 2 && !s->windowTitle().contains(p.team); ++attempt) {
       d.enter("txtSearch");
       d.get<QLineEdit>("txtSearch")->clear();
@@ -229,8 +229,8 @@ void RoadFixture::printFromElimPanel(int division, int level, const char* button
   t.CurrentDivision = static_cast<Int>(division);
   KalvScreen* chooser = openFromMenu("menu7c");
   if (!chooser) return;
-  RoadClick(chooser, "optRd" + std::to_string(kMaxElimLevel - level));
-  RoadClick(chooser, "cmdProceed");
+  click(chooser, "optRd" + std::to_string(kMaxElimLevel - level));
+  click(chooser, "cmdProceed");
   flush();
   KalvScreen* panel = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -243,7 +243,7 @@ void RoadFixture::printFromElimPanel(int division, int level, const char* button
     return;
   }
   panel->onActivated();
-  RoadClick(panel, button);
+  click(panel, button);
   flush();
   if (!*printoutScreen) return;
   KalvScreen* printout = screens->find(printoutScreen);
@@ -253,7 +253,7 @@ void RoadFixture::printFromElimPanel(int division, int level, const char* button
   }
   printout->onActivated();
   if (auto* copies = printout->findChild<QLineEdit*>("txtCopies")) copies->setText("1");
-  RoadClick(printout, print);
+  click(printout, print);
   flush();
 }
 
@@ -327,7 +327,7 @@ void RoadFixture::printElimSampleAsPdf() {
   };
   auto fromMenu = [&](const char* item) {
     t.CurrentDivision = static_cast<Int>(division);
-    if (KalvScreen* s = openFromMenu(item)) RoadClick(s, "cmdProceed");
+    if (KalvScreen* s = openFromMenu(item)) click(s, "cmdProceed");
     flush();
   };
   struct ElimSample {

@@ -16,7 +16,7 @@
 #include <iterator>
 #include <set>
 
-#include "../entry/ScreenDriver.h"
+#include "ScreenDriver.h"
 #include "RoadFixture.h"
 #include "data/Codec.h"
 #include "data/QuadsModel.h"
@@ -33,26 +33,6 @@ std::string RoadPrintedText(const RecordingPrinters& printers) {
   return printed;
 }
 
-QString RoadWidgetText(QWidget* s, const std::string& name) {
-  auto* w = s->findChild<QWidget*>(QString::fromStdString(name));
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-  ADD_FAILURE() << "no text " << name << " on " << s->objectName().toStdString();
-  return {};
-}
-
-// Clears a box and types into it key by key, as the operator does.
-void RoadRetype(QWidget* s, const std::string& name, const QString& typed) {
-  auto* box = s->findChild<QLineEdit*>(QString::fromStdString(name));
-  if (!box) {
-    ADD_FAILURE() << "no box " << name << " on " << s->objectName().toStdString();
-    return;
-  }
-  box->setFocus();
-  box->clear();
-  QTest::keyClicks(box, typed);
-}
 
 }  // namespace
 
@@ -100,15 +80,15 @@ void RoadFixture::setQuadsBracket() {
   // bracket setting.
   KalvScreen* sched = openFor("menu5d", 1, kQuadsRound);
   ASSERT_NE(sched, nullptr);
-  RoadClick(sched, "optExisting0");
-  RoadClick(sched, "cmdProceed");
+  click(sched, "optExisting0");
+  click(sched, "cmdProceed");
   KalvScreen* s = activated("frm7SetBracketQ");
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(RoadWidgetText(s, "txtWins"), "5");
+  EXPECT_EQ(text(s, "txtWins"), "5");
   // Every team qualifies: no wins needed, on all eight rounds.
-  s->findChild<QLineEdit*>("txtRounds")->setText("8");
-  s->findChild<QLineEdit*>("txtWins")->setText("0");
-  RoadClick(s, "cmdSetBracket");
+  child<QLineEdit>(s, "txtRounds")->setText("8");
+  child<QLineEdit>(s, "txtWins")->setText("0");
+  click(s, "cmdSetBracket");
   flush();
 
   // The seeds in order of wins, every team of the division once; the
@@ -148,25 +128,25 @@ void RoadFixture::setQuadsBracket() {
 
   // The upper half first, then the lower, where the operator swaps the
   // teams of seeds 69 and 70 (the opponents of seeds 60 and 59).
-  EXPECT_EQ(RoadWidgetText(s, "labBracketNum0"), "1");
-  EXPECT_EQ(RoadWidgetText(s, "labBracketNum16"), "128");
-  RoadClick(s, "cmdBottom");
-  EXPECT_EQ(RoadWidgetText(s, "labBracketNum0"), "33");
+  EXPECT_EQ(text(s, "labBracketNum0"), "1");
+  EXPECT_EQ(text(s, "labBracketNum16"), "128");
+  click(s, "cmdBottom");
+  EXPECT_EQ(text(s, "labBracketNum0"), "33");
   const int at69 = QuadsTeamAt(t, 69), at70 = QuadsTeamAt(t, 70);
   for (auto [seed, team] : {std::pair<int, int>{69, at70}, std::pair<int, int>{70, at69}}) {
     int cell = -1;
     for (int c = 0; c < 64; ++c)
-      if (RoadWidgetText(s, "labBracketNum" + std::to_string(c)) == QString::number(seed)) cell = c;
+      if (text(s, "labBracketNum" + std::to_string(c)) == QString::number(seed)) cell = c;
     ASSERT_GE(cell, 0) << "seed " << seed << " is not on the lower half";
-    RoadRetype(s, "txtTeamNum" + std::to_string(cell), QString::number(team));
-    EXPECT_EQ(RoadWidgetText(s, "txtName" + std::to_string(cell)).toStdString(), " " + Trim(t.TeamCode[team]));
+    ScreenDriver(s).retype("txtTeamNum" + std::to_string(cell), QString::number(team));
+    EXPECT_EQ(text(s, "txtName" + std::to_string(cell)).toStdString(), " " + Trim(t.TeamCode[team]));
   }
-  RoadClick(s, "cmdTop");
+  click(s, "cmdTop");
   EXPECT_EQ(QuadsTeamAt(t, 69), at70);
   EXPECT_EQ(QuadsTeamAt(t, 70), at69);
-  EXPECT_EQ(RoadWidgetText(s, "labBracketNum0"), "1");
+  EXPECT_EQ(text(s, "labBracketNum0"), "1");
   expectClean(CheckFreshLoad(t), "the data folder after the quads bracket");
-  RoadClick(s, "cmdJudges");
+  click(s, "cmdJudges");
 }
 
 void RoadFixture::manageQuads() {
@@ -175,9 +155,9 @@ void RoadFixture::manageQuads() {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(t.CurrentRound, kQuadsRound);
   EXPECT_EQ(t.CurrentDivision, 1);
-  for (int i = 0; i < 6; ++i) RoadClick(s, "cmdUp12");  // to the first rows
-  RoadClick(s, "cmdAutoJudge");
-  RoadClick(s, "cmdRooms");
+  for (int i = 0; i < 6; ++i) click(s, "cmdUp12");  // to the first rows
+  click(s, "cmdAutoJudge");
+  click(s, "cmdRooms");
   flush();
   // Row k shows debate 65 - k: the played debates 64 down to 57 first.
   std::vector<int> played;
@@ -187,9 +167,9 @@ void RoadFixture::manageQuads() {
   for (std::size_t r = 0; r < played.size(); ++r) {
     const int u = played[r];
     const std::string row = "_" + std::to_string(r);
-    EXPECT_EQ(RoadWidgetText(s, "labSeedH" + row), QString::number(u)) << "row " << r;
-    EXPECT_NE(RoadWidgetText(s, "labJud1" + row).trimmed(), "") << "row " << r;
-    EXPECT_EQ(RoadWidgetText(s, "labRoom" + row).trimmed().toStdString(),
+    EXPECT_EQ(text(s, "labSeedH" + row), QString::number(u)) << "row " << r;
+    EXPECT_NE(text(s, "labJud1" + row).trimmed(), "") << "row " << r;
+    EXPECT_EQ(text(s, "labRoom" + row).trimmed().toStdString(),
               Trim(t.RoomName[t.DebateRoom(u, kQuadsRound)]))
         << "row " << r;
   }
@@ -204,9 +184,9 @@ void RoadFixture::manageQuads() {
   expectClean(CheckQuadsRound(t, false), "the quads judges and rooms after the changes by hand");
 
   // The pairing with its start time, the qualifiers and the text copy.
-  s->findChild<QLineEdit*>("txtStart")->setText("8:30");
+  child<QLineEdit>(s, "txtStart")->setText("8:30");
   std::size_t runs = printers.runs.size();
-  RoadClick(s, "cmdSchedule");
+  click(s, "cmdSchedule");
   flush();
   ASSERT_EQ(printers.runs.size(), runs + 1) << "pairing; last message: " << dialogs.lastText();
   std::string printed = RoadPrintedText(printers);
@@ -218,7 +198,7 @@ void RoadFixture::manageQuads() {
       EXPECT_NE(printed.find("|" + name + "|"), std::string::npos) << name << " is not on the pairing";
 
   runs = printers.runs.size();
-  RoadClick(s, "Command1");
+  click(s, "Command1");
   flush();
   ASSERT_EQ(printers.runs.size(), runs + 1) << "qualifiers; last message: " << dialogs.lastText();
   EXPECT_EQ(printers.last().pageCount(), 2);
@@ -227,7 +207,7 @@ void RoadFixture::manageQuads() {
     if (const int team = QuadsTeamAt(t, p))
       EXPECT_NE(printed.find(Trim(t.TeamName[team]) + " ("), std::string::npos) << team << " is not a qualifier";
 
-  RoadClick(s, "cmdTextCopy");
+  click(s, "cmdTextCopy");
   std::ifstream in(t.dataPath("SchedD1"), std::ios::binary);
   const std::string copy((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(copy.find("SCHEDULE FOR ROUND 9\r\n"), std::string::npos) << copy.substr(0, 300);
@@ -246,12 +226,12 @@ void RoadFixture::changeQuadsJudgeByHand(KalvScreen* display) {
   const int u = kQuadsDebates, lower = QuadsOpposite(u);
   const int removed = t.BallotJudge(u, kQuadsRound, 2);
   ASSERT_NE(removed, 0);
-  RoadClick(display, "labJud2_0");
+  click(display, "labJud2_0");
   KalvScreen* s = activated("frm5ChangeJudgeQ");
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(t.QuadsSeedA, u);
   EXPECT_EQ(t.QuadsSeedB, lower);
-  RoadClick(s, "labExist1");
+  click(s, "labExist1");
   EXPECT_EQ(t.BallotJudge(u, kQuadsRound, 2), 0);
   EXPECT_EQ(t.BallotJudge(lower, kQuadsRound, 2), 0);
   auto* column = s->findChild<QListWidget*>("labCol1");
@@ -268,7 +248,7 @@ void RoadFixture::changeQuadsJudgeByHand(KalvScreen* display) {
   EXPECT_NE(placed, removed);
   EXPECT_EQ(t.BallotJudge(lower, kQuadsRound, 2), placed);
   EXPECT_TRUE(picked.contains(QString::fromStdString(" " + Trim(t.JudgeName[placed]) + " ("))) << picked.toStdString();
-  RoadClick(s, "Command3");
+  click(s, "Command3");
 }
 
 void RoadFixture::changeQuadsRoomByHand(KalvScreen* display) {
@@ -276,10 +256,10 @@ void RoadFixture::changeQuadsRoomByHand(KalvScreen* display) {
   SCOPED_TRACE("quads room change");
   const int u = kQuadsDebates - 1, lower = QuadsOpposite(u);
   const int before = t.DebateRoom(u, kQuadsRound);
-  RoadClick(display, "labRoom_1");
+  click(display, "labRoom_1");
   KalvScreen* s = activated("frm5ChangeRoomsQ");
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(RoadWidgetText(s, "labTopLine").toStdString(),
+  EXPECT_EQ(text(s, "labTopLine").toStdString(),
             Trim(t.TeamName[QuadsTeamAt(t, u)]) + " vs " + Trim(t.TeamName[QuadsTeamAt(t, lower)]));
   QListWidget* column = nullptr;
   for (int c = 1; c <= 3 && !column; ++c) {
@@ -291,7 +271,7 @@ void RoadFixture::changeQuadsRoomByHand(KalvScreen* display) {
   const int room = t.DebateRoom(u, kQuadsRound);
   EXPECT_NE(room, before);
   EXPECT_EQ(t.DebateRoom(lower, kQuadsRound), room);
-  RoadClick(s, "cmdReturn");
+  click(s, "cmdReturn");
 }
 
 void RoadFixture::enterQuadsBallots() {
@@ -303,7 +283,7 @@ void RoadFixture::enterQuadsBallots() {
   ASSERT_NE(entry, nullptr) << s->screenName();
   int played = 0;
   for (int u = 1; u <= kQuadsDebates; ++u) played += QuadsDebatePlayed(t, u);
-  EXPECT_EQ(RoadWidgetText(s, "txtTotOut").toInt(), 3 * played);
+  EXPECT_EQ(text(s, "txtTotOut").toInt(), 3 * played);
   quadsWinners.clear();
   for (int n = 0; n < played; ++n) {
     // The first ballot out opens its debate.
@@ -319,30 +299,30 @@ void RoadFixture::enterQuadsBallots() {
                                          << t.BallotJudge(u, kQuadsRound, 1) << " " << t.BallotJudge(u, kQuadsRound, 2) << " "
                                          << t.BallotJudge(u, kQuadsRound, 3) << " n " << n;
     const int gov = t.SelectedAff, opp = t.SelectedNeg;
-    EXPECT_EQ(RoadWidgetText(s, "txtTeamName0").toStdString(), Trim(t.TeamName[gov]));
+    EXPECT_EQ(text(s, "txtTeamName0").toStdString(), Trim(t.TeamName[gov]));
     // The stronger team wins but in every fourth debate; every third is 2-1.
     const bool upset = n % 4 == 1;
     const bool govWins = (roadStrength(gov) >= roadStrength(opp)) != upset;
     const int dissent = n % 3 == 0 ? 2 : 0;
     for (int slot = 1; slot <= 3; ++slot) {
       const bool forGov = slot == dissent ? !govWins : govWins;
-      RoadClick(s, "optResult" + std::to_string((slot - 1) * 2 + (forGov ? 0 : 1)));
+      click(s, "optResult" + std::to_string((slot - 1) * 2 + (forGov ? 0 : 1)));
     }
     const int winner = govWins ? gov : opp, loser = govWins ? opp : gov;
     quadsWinners[u] = winner;
-    EXPECT_EQ(RoadWidgetText(s, "txtMessage").toStdString(),
+    EXPECT_EQ(text(s, "txtMessage").toStdString(),
               std::string(dissent ? "2-1" : "3-0") + (govWins ? " GOV:" : " OPP:") + Trim(t.TeamName[winner]) +
                   (govWins ? " defeats OPP:" : " defeats GOV:") + Trim(t.TeamName[loser]));
-    RoadClick(s, "Command1");  // OK: the list without the debate
+    click(s, "Command1");  // OK: the list without the debate
   }
-  EXPECT_EQ(RoadWidgetText(s, "txtTotOut"), "0");
+  EXPECT_EQ(text(s, "txtTotOut"), "0");
   expectClean(CheckQuadsRound(t, true), "the quads ballots");
   for (auto [u, winner] : quadsWinners) EXPECT_EQ(RoadQuadsWinner(t, u), winner) << "debate " << u;
 
   // The results: each played debate's winner first, the other upper seeds
   // advancing without an opponent.
   const std::size_t runs = printers.runs.size();
-  RoadClick(s, "cmdPrintResults");
+  click(s, "cmdPrintResults");
   flush();
   ASSERT_EQ(printers.runs.size(), runs + 1) << "results; last message: " << dialogs.lastText();
   const std::string printed = RoadPrintedText(printers);
@@ -356,7 +336,7 @@ void RoadFixture::enterQuadsBallots() {
 
   // The winners seed the triple octafinals.
   dialogs.yesNo = {true};
-  RoadClick(s, "cmdSetTriples");
+  click(s, "cmdSetTriples");
   flush();
   expectClean(CheckTriplesFromQuads(t, 1), "the triple octafinals");
   for (auto [u, winner] : quadsWinners) {
@@ -372,7 +352,7 @@ KalvScreen* RoadFixture::roomTripleOctafinals(KalvScreen* panel, int division) {
   // room 41 - k, against the rooms the automatic assignment chose) and goes
   // back to the panels, which keep them.
   SCOPED_TRACE("triple octafinal rooms");
-  RoadClick(panel, "cmdRooms");
+  click(panel, "cmdRooms");
   KalvScreen* rooms = activated("frm7TripRooms");
   if (!rooms) return nullptr;
   auto roomOf = [&](int k) { return format.rooms + 1 - k; };
@@ -381,11 +361,11 @@ KalvScreen* RoadFixture::roomTripleOctafinals(KalvScreen* panel, int division) {
   };
   for (int k = 1; k <= ElimDebateCount(kMaxElimLevel); ++k) {
     if (!held(k)) continue;
-    RoadRetype(rooms, "txtRoomNum_" + std::to_string(k - 1), QString::number(roomOf(k)));
+    ScreenDriver(rooms).retype("txtRoomNum_" + std::to_string(k - 1), QString::number(roomOf(k)));
     EXPECT_EQ(t.ElimRoom(kMaxElimLevel, division, k), roomOf(k)) << "debate " << k;
-    EXPECT_EQ(RoadWidgetText(rooms, "labRoom_" + std::to_string(k - 1)).toStdString(), Trim(t.RoomName[roomOf(k)]));
+    EXPECT_EQ(text(rooms, "labRoom_" + std::to_string(k - 1)).toStdString(), Trim(t.RoomName[roomOf(k)]));
   }
-  RoadClick(rooms, "cmdReturn");
+  click(rooms, "cmdReturn");
   KalvScreen* back = activated("frm7SchedJudgesTrip");
   if (!back) return nullptr;
   for (int k = 1; k <= ElimDebateCount(kMaxElimLevel); ++k)
@@ -393,7 +373,7 @@ KalvScreen* RoadFixture::roomTripleOctafinals(KalvScreen* panel, int division) {
 
   // The debate list by room name, sixteen debates a page.
   const std::size_t runs = printers.runs.size();
-  RoadClick(back, "cmdCorvaneTrips");
+  click(back, "cmdCorvaneTrips");
   flush();
   EXPECT_EQ(printers.runs.size(), runs + 1) << "last message: " << dialogs.lastText();
   if (printers.runs.size() == runs + 1) {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "ScreenDriver.h"
 #include "data/Codec.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
@@ -183,18 +184,10 @@ KalvScreen* SaveTable::open(const std::string& name) {
   return s;
 }
 
-void SaveTable::click(const std::string& button) {
-  ASSERT_TRUE(opened_) << "no screen is open";
-  auto* b = opened_->findChild<QAbstractButton*>(QString::fromStdString(button));
-  ASSERT_NE(b, nullptr) << button;
-  b->click();
-}
+void SaveTable::click(const std::string& button) { ScreenDriver(opened_).click(button); }
 
 void SaveTable::type(const std::string& box, const std::string& text) {
-  ASSERT_TRUE(opened_) << "no screen is open";
-  auto* e = opened_->findChild<QLineEdit*>(QString::fromStdString(box));
-  ASSERT_NE(e, nullptr) << box;
-  e->setText(QString::fromStdString(text));
+  ScreenDriver(opened_).setText(box, QString::fromStdString(text));
 }
 
 void SaveTable::answer(std::initializer_list<bool> yesNo) { dialogs.yesNo = yesNo; }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "SaveTable.h"
+#include "ScreenDriver.h"
 #include "data/print/Printer.h"
 #include "data/print/RecordingBackend.h"
 #include "printouts/BallotList.h"
@@ -30,8 +31,8 @@ TEST_F(SaveTable, TheSettingsSaveAsOne) {
       {"the first setup screen left for the menu", nullptr,
        [&] {
          KalvScreen* s = open("frmSetup1");
-         s->findChild<QLineEdit*>("txtTName_0")->setText("Renamed Invitational");
-         s->findChild<QLineEdit*>("txtDName_1")->setText("Varsity");
+         child<QLineEdit>(s, "txtTName_0")->setText("Renamed Invitational");
+         child<QLineEdit>(s, "txtDName_1")->setText("Varsity");
          s->returnToMenu();
        }},
       {"the ballot labels' position", nullptr, [&] { SaveLabelPosition(t, {3, 7}); }},

@@ -100,7 +100,8 @@ TEST_F(Dispatch, EraseNoChangesNothingAndSchedulesNothing) {
   scheduledDivision();
   t.CurrentRound = 2;
   auto before = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
-  DispatchOutcome o = proceed(kOneRound, true);  // answered No
+  dialogs.yesNo = {false};
+  DispatchOutcome o = proceed(kOneRound, true);
   EXPECT_EQ(o.kind, DispatchOutcome::MainMenu);
   EXPECT_TRUE(*before == static_cast<const DataTables&>(t));
 }
@@ -126,6 +127,7 @@ TEST_F(Dispatch, PowerMatchedRoundComputesStandingsThroughTheRoundBefore) {
 }
 
 TEST_F(Dispatch, KindsNotBuiltYetAreRefusedBeforeAnythingIsErased) {
+  dialogs.messagesAllowed = 4;
   setPlan(1, "PLQ");
   scheduledDivision();
   auto before = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
@@ -162,6 +164,7 @@ TEST_F(Dispatch, QuadsAndOtherLetters) {
 }
 
 TEST_F(Dispatch, RatingCellsGuardTheWholeDivision) {
+  dialogs.messagesAllowed = 1;
   // An empty division: no question, straight to the cells.
   addTeamsOwnSchools(1, 4);
   DispatchOutcome o = proceed(kRatingCells);
@@ -177,6 +180,7 @@ TEST_F(Dispatch, RatingCellsGuardTheWholeDivision) {
   EXPECT_EQ(t.IgnoreNextEnter, 1);
   EXPECT_EQ(t.Opponent(1, 1), 2);
   // Erase and No: the main menu, nothing changed.
+  dialogs.yesNo = {false};
   o = proceed(kRatingCells, true);
   EXPECT_EQ(o.kind, DispatchOutcome::MainMenu);
   EXPECT_EQ(t.Opponent(1, 2), 2);
@@ -191,6 +195,7 @@ TEST_F(Dispatch, RatingCellsGuardTheWholeDivision) {
 }
 
 TEST_F(Dispatch, SmallDivisionIsCheckedAgainAtProceed) {
+  dialogs.messagesAllowed = 2;
   addTeamsOwnSchools(1, 17);
   EXPECT_EQ(proceed(kSmallDivision).kind, DispatchOutcome::StayOpen);
   EXPECT_EQ(dialogs.lastText(), kSmallDivisionRefused);

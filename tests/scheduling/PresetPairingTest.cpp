@@ -252,6 +252,7 @@ TEST_F(Preset, EnteredResultsAreErasedOnlyOnYes) {
   t.Speaker1Points(2, 3, 1) = 28;
   t.ToSchedule[4] = 1;  // a mark of an earlier run
   auto before = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+  dialogs.yesNo = {false};
   EXPECT_EQ(run(PresetMember::LaterRound), PresetOutcome::Declined);
   EXPECT_EQ(dialogs.lastText(),
             "Some results have already been entered for round 3 in Division 2.  Make absolutely sure you wish to erase "

@@ -50,6 +50,7 @@ struct QuadsRoundNine : SchedulingFixture {
 };
 
 TEST_F(QuadsRoundNine, TheSchedulerRefusesARoundNineBesideTheQuads) {
+  dialogs.messagesAllowed = 2;
   setFormat('1', 2);
   setPlan(1, "PPHHHHHHQ");
   setPlan(2, "PPHHHHHHP");

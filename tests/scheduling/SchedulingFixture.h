@@ -25,7 +25,7 @@ struct SchedulingFixture : ::testing::Test {
   TempFolder folder;
   std::unique_ptr<Tournament> tp = makeTournament();
   Tournament& t = *tp;
-  ScriptedDialogs dialogs;
+  StrictDialogs dialogs;  // a dialog a case did not script fails it
 
   // Every file of the data folder, by path, with its bytes.
   std::map<std::string, std::string> files() const {

@@ -8,10 +8,11 @@
 #include <QTest>
 
 #include "SchedulingFixture.h"
+#include "ScreenDriver.h"
 #include "data/screens/Screen.h"
+#include "pairing/screens/Frm5DoHighHigh.h"
 #include "pairing/screens/frm5AutoPreset.h"
 #include "pairing/screens/frm5AutoSchedule.h"
-#include "pairing/screens/Frm5DoHighHigh.h"
 #include "pairing/screens/frm6RatingsOptimum.h"
 
 namespace kalv::test {
@@ -25,15 +26,6 @@ struct Screens : SchedulingFixture {
     t.ScreenOpen = 1;
     return QPointer<S>(new S(session));
   }
-  template <typename W = QWidget>
-  static W* child(QWidget* parent, const QString& name) {
-    W* w = parent->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-  }
-  static void click(QWidget* parent, const QString& name) { child<QAbstractButton>(parent, name)->click(); }
-  static QRadioButton* option(QWidget* parent, const QString& name) { return child<QRadioButton>(parent, name); }
-  static QString text(QWidget* parent, const QString& name) { return child<QLabel>(parent, name)->text(); }
   template <typename S>
   static void close(QPointer<S>& s) {
     delete s.data();
@@ -56,34 +48,34 @@ TEST_F(Screens, SchedulerOpensOnRoundOneOfDivisionOne) {
   EXPECT_EQ(t.CurrentDivision, 1);
   EXPECT_EQ(t.PlacementMode, 0);
   EXPECT_EQ(t.SelectedIndex, 0);
-  EXPECT_TRUE(option(child(s, "frmRd"), "opt1")->isChecked());
-  EXPECT_TRUE(option(child(s, "frmDiv"), "opt1")->isChecked());
-  for (const char* d : {"opt2", "opt3", "opt4"}) EXPECT_FALSE(option(child(s, "frmDiv"), d)->isEnabled());
-  EXPECT_TRUE(option(s, "optExisting0")->isChecked());
-  EXPECT_TRUE(option(s, "optType0")->isChecked());
-  EXPECT_TRUE(option(s, "optType5")->isEnabled());
+  EXPECT_TRUE(child<QRadioButton>(child(s, "frmRd"), "opt1")->isChecked());
+  EXPECT_TRUE(child<QRadioButton>(child(s, "frmDiv"), "opt1")->isChecked());
+  for (const char* d : {"opt2", "opt3", "opt4"}) EXPECT_FALSE(child<QRadioButton>(child(s, "frmDiv"), d)->isEnabled());
+  EXPECT_TRUE(child<QRadioButton>(s, "optExisting0")->isChecked());
+  EXPECT_TRUE(child<QRadioButton>(s, "optType0")->isChecked());
+  EXPECT_TRUE(child<QRadioButton>(s, "optType5")->isEnabled());
   close(s);
 }
 
 TEST_F(Screens, SchedulerEnablesTheWholeDivisionKinds) {
   addTeamsOwnSchools(1, 17);
   auto s = open<frm5AutoSchedule>();
-  EXPECT_FALSE(option(s, "optType2")->isEnabled());
-  EXPECT_FALSE(option(s, "optType1")->isEnabled());  // nobody rated
+  EXPECT_FALSE(child<QRadioButton>(s, "optType2")->isEnabled());
+  EXPECT_FALSE(child<QRadioButton>(s, "optType1")->isEnabled());  // nobody rated
   close(s);
 
   t.TeamName[17] = " ";
   for (int n = 1; n <= 8; ++n) t.TeamRating[n] = 2;
   s = open<frm5AutoSchedule>();
-  EXPECT_TRUE(option(s, "optType2")->isEnabled());
-  EXPECT_TRUE(option(s, "optType1")->isEnabled());
+  EXPECT_TRUE(child<QRadioButton>(s, "optType2")->isEnabled());
+  EXPECT_TRUE(child<QRadioButton>(s, "optType1")->isEnabled());
   click(s, "optType1");
   click(child(s, "frmRd"), "opt3");
   EXPECT_EQ(t.CurrentRound, 3);
-  EXPECT_FALSE(option(s, "optType1")->isEnabled());
-  EXPECT_TRUE(option(s, "optType1")->isChecked());  // stays selected
+  EXPECT_FALSE(child<QRadioButton>(s, "optType1")->isEnabled());
+  EXPECT_TRUE(child<QRadioButton>(s, "optType1")->isChecked());  // stays selected
   click(child(s, "frmRd"), "opt1");
-  EXPECT_TRUE(option(s, "optType1")->isEnabled());
+  EXPECT_TRUE(child<QRadioButton>(s, "optType1")->isEnabled());
   close(s);
 }
 
@@ -99,7 +91,7 @@ TEST_F(Screens, SchedulerHelpAndProceed) {
   close(s);
 
   s = open<frm5AutoSchedule>();
-  EXPECT_TRUE(option(child(s, "frmRd"), "opt2")->isChecked());  // the round carries over
+  EXPECT_TRUE(child<QRadioButton>(child(s, "frmRd"), "opt2")->isChecked());  // the round carries over
   click(s, "optExisting1");
   EXPECT_EQ(t.SelectedIndex, 1);
   click(s, "cmdProceed");
@@ -175,6 +167,7 @@ TEST_F(ReportScreens, DeclinedResultsQuestionLeavesEverything) {
   t.Speaker1Points(1, 1, 1) = 27;
   auto before = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
   auto s = open<frm5AutoPreset>();
+  dialogs.yesNo = {false};
   s->runPairing();
   EXPECT_TRUE(s->isUnloading());
   EXPECT_EQ(t.ScreenOpen, 0);
@@ -285,6 +278,7 @@ TEST_F(CellScreen, AcceptancePlacesRoomsSavesAndHandsOver) {
 }
 
 TEST_F(CellScreen, FlightedDivisionKeepsAndStoresThePairingWithoutRooms) {
+  dialogs.messagesAllowed = 1;
   division(16);
   t.DivisionSettings(1, 6) = 1;
   auto s = open<frm6RatingsOptimum>();
@@ -299,6 +293,7 @@ TEST_F(CellScreen, FlightedDivisionKeepsAndStoresThePairingWithoutRooms) {
 }
 
 TEST_F(CellScreen, APlanWithoutPresetRoundsIsRefused) {
+  dialogs.messagesAllowed = 1;
   division(16, "LPP");
   pair(1, 1, 2);
   auto before = std::make_unique<DataTables>(static_cast<const DataTables&>(t));

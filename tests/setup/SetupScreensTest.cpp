@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "ScreenDriver.h"
 #include "Support.h"
 #include "data/Codec.h"
 #include "data/FileSet.h"
@@ -21,13 +22,17 @@
 namespace kalv {
 namespace {
 
-using test::ScriptedDialogs;
+using test::StrictDialogs;
 using test::TempFolder;
+using test::child;
+using test::click;
+using test::setText;
+using test::text;
 
 struct SetupScreensTest : ::testing::Test {
   TempFolder folder;
   std::unique_ptr<Tournament> t = makeTournament();
-  ScriptedDialogs dialogs;
+  StrictDialogs dialogs;  // a dialog a case did not script fails it
   Session session{*t, dialogs};
   std::unique_ptr<ScreenManager> screens = std::make_unique<ScreenManager>(session);
 
@@ -46,14 +51,6 @@ struct SetupScreensTest : ::testing::Test {
     return s;
   }
   KalvScreen* find(int n) { return screens->find(SetupScreen::screenNameOf(n)); }
-  template <class W = QWidget>
-  static W* child(QWidget* s, const QString& name) {
-    W* w = s->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-  }
-  static void click(QWidget* s, const QString& name) { child<QAbstractButton>(s, name)->click(); }
-  static void type(QWidget* s, const QString& box, const QString& text) { child<QLineEdit>(s, box)->setText(text); }
   // Leaves screen n by a chain button and returns the screen it handed to.
   KalvScreen* press(int n, const QString& button, int expected) {
     KalvScreen* s = find(n);
@@ -78,11 +75,11 @@ struct SetupScreensTest : ::testing::Test {
 
 TEST_F(SetupScreensTest, WalkingTheChainStoresEverySettingThatAReloadFinds) {
   KalvScreen* s = open(1);
-  type(s, "txtTName_0", "Spring Classic");
-  type(s, "txtTName_1", "Lincoln");
-  type(s, "txtTName_2", "March 3-5");
-  type(s, "txtDName_0", "Open Policy");
-  type(s, "txtDName_1", "Novice LD");
+  setText(s, "txtTName_0", "Spring Classic");
+  setText(s, "txtTName_1", "Lincoln");
+  setText(s, "txtTName_2", "March 3-5");
+  setText(s, "txtDName_0", "Open Policy");
+  setText(s, "txtDName_1", "Novice LD");
   click(s, "radDiv_1");
   click(s, "radJud_1");
   click(s, "radLaser_1");
@@ -103,9 +100,9 @@ TEST_F(SetupScreensTest, WalkingTheChainStoresEverySettingThatAReloadFinds) {
   EXPECT_EQ(t->DivisionSettings(2, 3), 1);
   EXPECT_EQ(t->CombineSpeakerNames[2], 1);
 
-  type(s, "txtD1Rd_8", "Q");
-  type(s, "txtD2Rd_2", "H");
-  type(s, "txtDelay", "7");
+  setText(s, "txtD1Rd_8", "Q");
+  setText(s, "txtD2Rd_2", "H");
+  setText(s, "txtDelay", "7");
   s = press(3, "cmdNext", 4);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(t->MatchDisplayDelay, 7);
@@ -114,24 +111,24 @@ TEST_F(SetupScreensTest, WalkingTheChainStoresEverySettingThatAReloadFinds) {
   s = press(4, "cmdNext", 5);
   ASSERT_NE(s, nullptr);
 
-  type(s, "txtTeam_1", "B");
-  type(s, "txtSpeaker_2", "W");
+  setText(s, "txtTeam_1", "B");
+  setText(s, "txtSpeaker_2", "W");
   s = press(5, "cmdNext", 6);
   ASSERT_NE(s, nullptr);
 
-  type(s, "txtDiv_0", "O");
-  type(s, "txtDiv_1", "S");
+  setText(s, "txtDiv_0", "O");
+  setText(s, "txtDiv_1", "S");
   child<QCheckBox>(s, "radElimSim")->setChecked(true);
   s = press(6, "cmdNext", 7);
   ASSERT_NE(s, nullptr);
 
   EXPECT_EQ(child<QLineEdit>(s, "txtD1B1_0")->text(), "O");  // from the first elimination round
-  type(s, "txtD2B1_1", "S");
+  setText(s, "txtD2B1_1", "S");
   s = press(7, "Command3", 8);
   ASSERT_NE(s, nullptr);
 
-  type(s, "txtRegion_0", "North");
-  type(s, "txtRegion_8", "  South");
+  setText(s, "txtRegion_0", "North");
+  setText(s, "txtRegion_8", "  South");
   s = press(8, "cmdNext", 9);
   ASSERT_NE(s, nullptr);
 
@@ -139,13 +136,13 @@ TEST_F(SetupScreensTest, WalkingTheChainStoresEverySettingThatAReloadFinds) {
   s = press(9, "cmdNext", 10);
   ASSERT_NE(s, nullptr);
 
-  type(s, "txtFee_0", "25");
-  type(s, "txtFee_2", "100");
+  setText(s, "txtFee_0", "25");
+  setText(s, "txtFee_2", "100");
   s = press(10, "cmdNext", 11);
   ASSERT_NE(s, nullptr);
 
-  type(s, "txtD2S_7", "10");
-  type(s, "txtD1S_0", "0");
+  setText(s, "txtD2S_7", "10");
+  setText(s, "txtD1S_0", "0");
   s = press(11, "cmdNext", 12);
   ASSERT_NE(s, nullptr);
 
@@ -219,7 +216,7 @@ TEST_F(SetupScreensTest, HelpSavesTheScreenAndReturnsToItsSavedValues) {
     settle();
   }
   KalvScreen* s = open(5);
-  type(s, "txtTeam_1", "b");
+  setText(s, "txtTeam_1", "b");
   press(5, "cmdHelp", 0);
   EXPECT_EQ(t->TournLines[12], Left("WBPRDOJXHPDROJYX", 40));
   EXPECT_EQ(fileLine(12), t->TournLines[12]);
@@ -236,7 +233,7 @@ TEST_F(SetupScreensTest, HelpSavesTheScreenAndReturnsToItsSavedValues) {
 TEST_F(SetupScreensTest, EveryWayOutSavesAndClearsTheGuard) {
   // Main Menu
   KalvScreen* s = open(8);
-  type(s, "txtRegion_2", "East");
+  setText(s, "txtRegion_2", "East");
   press(8, "cmdMainMenu", 0);
   EXPECT_EQ(fileLine(23), Left("East", 40));
   // Closing the window
@@ -249,7 +246,7 @@ TEST_F(SetupScreensTest, EveryWayOutSavesAndClearsTheGuard) {
   EXPECT_EQ(fileLine(15), Left("2000", 40));
   // Another screen of the program becoming active
   s = open(3);
-  type(s, "txtDelay", "12");
+  setText(s, "txtDelay", "12");
   screens->screenActivated(nullptr);
   settle();
   EXPECT_EQ(find(3), nullptr);
@@ -266,6 +263,7 @@ TEST_F(SetupScreensTest, EveryWayOutSavesAndClearsTheGuard) {
 // ------------------------------------------------------------ field checks
 
 TEST_F(SetupScreensTest, RefusedRoundLetterKeepsTheOldValueAndTheScreen) {
+  dialogs.messagesAllowed = 2;
   storeLine(8, "0121");
   KalvScreen* s = open(3);
   activate(s);
@@ -307,6 +305,7 @@ TEST_F(SetupScreensTest, RefusedRoundLetterKeepsTheOldValueAndTheScreen) {
 }
 
 TEST_F(SetupScreensTest, TieBreakWarningsKeepTheLetter) {
+  dialogs.messagesAllowed = 2;
   KalvScreen* s = open(5);
   activate(s);
   auto* first = child<QLineEdit>(s, "txtTeam_0");
@@ -347,6 +346,7 @@ TEST_F(SetupScreensTest, AsianParliamentaryOpensOnlyTheSecondAndThirdTeamTieBrea
 }
 
 TEST_F(SetupScreensTest, TimeBlocksRefuseAnEarlierRoundAndFollowTheDivisionCount) {
+  dialogs.messagesAllowed = 1;
   storeLine(8, "0131");
   storeLine(13, "SQQQN");
   KalvScreen* s = open(7);
@@ -374,6 +374,7 @@ TEST_F(SetupScreensTest, TimeBlocksRefuseAnEarlierRoundAndFollowTheDivisionCount
 }
 
 TEST_F(SetupScreensTest, FirstElimRoundRefusalAndOneDivision) {
+  dialogs.messagesAllowed = 1;
   KalvScreen* s = open(6);
   activate(s);
   EXPECT_FALSE(child<QCheckBox>(s, "radElimSim")->isEnabled());
@@ -457,7 +458,7 @@ TEST_F(SetupScreensTest, DistrictFormatDefaultsComeOnlyWhenTheFormatIsChosen) {
   ASSERT_TRUE(district->isChecked());
   district->setFocus();
   child<QLineEdit>(s, "txtTName_0")->setFocus();  // a save
-  type(s, "txtTName_0", "Spring Classic");
+  setText(s, "txtTName_0", "Spring Classic");
   press(1, "cmdMainMenu", 0);  // another save
   EXPECT_EQ(fileLine(9), options);
   EXPECT_EQ(fileLine(12), orders);

@@ -30,7 +30,7 @@ namespace {
 struct ScreenContract : ::testing::Test {
   TempFolder folder;
   std::unique_ptr<Tournament> tp = makeTournament();
-  ScriptedDialogs dialogs;
+  StrictDialogs dialogs;  // a dialog a case did not script fails it
   Session session{*tp, dialogs};
   std::unique_ptr<ScreenManager> screens = std::make_unique<ScreenManager>(session);
 
@@ -88,6 +88,7 @@ TEST_F(ScreenContract, MenuItemWithAnAmpersandShowsIt) {
 }
 
 TEST_F(ScreenContract, BoxesTakeNoMoreThanTheirFieldStores) {
+  dialogs.messagesAllowed = 1;  // the zero-commitment note of a judge typed in
   struct Case {
     const char* screen;
     const char* box;

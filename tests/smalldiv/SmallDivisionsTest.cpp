@@ -87,6 +87,7 @@ TEST_F(Schedules, SmallDivisionKeepsASchoolApart) {
 }
 
 TEST_F(Schedules, SmallDivisionWarnsOfBlockedMeetings) {
+  dialogs.messagesAllowed = 35;
   setPlan(1, "PPPP");
   std::vector<int> teams = addTeams(6);
   t.TeamTeamBlock(2, 5) = 1;
@@ -144,6 +145,7 @@ TEST_F(Schedules, SmallDivisionWithoutPresetRounds) {
 }
 
 TEST_F(Schedules, SmallDivisionOfMoreThanSixteenIsRefused) {
+  dialogs.messagesAllowed = 1;
   setPlan(1, "PPPP");
   addTeams(17);
   oldResult(3, 1);
@@ -173,6 +175,7 @@ TEST_F(Schedules, SixTeamDivision) {
 }
 
 TEST_F(Schedules, SixTeamDivisionShortOfATeamGivesByes) {
+  dialogs.messagesAllowed = 1;
   std::vector<int> teams = addTeams(6);
   t.TeamName[4] = "  ";
   oldResult(4, 1);
@@ -190,6 +193,7 @@ TEST_F(Schedules, SixTeamDivisionShortOfATeamGivesByes) {
 }
 
 TEST_F(Schedules, QuadRoundRobinPools) {
+  dialogs.messagesAllowed = 1;
   // Pool 1 full, pool 2 short of one, pool 3 one too many, a team rated 0.
   std::vector<int> pool1, pool2, pool3;
   int n = 1;
@@ -238,6 +242,7 @@ TEST_F(Schedules, NineTeamRoundRobin) {
   oldResult(50, 4);
   oldResult(1, 4);
   // No: nothing changes.
+  dialogs.yesNo.push_back(false);
   EXPECT_EQ(ScheduleNineTeamRoundRobin(t, dialogs, 1), ScheduleResult::Declined);
   EXPECT_EQ(dialogs.lastText(), kNineTeamQuestion);
   EXPECT_EQ(t.Opponent(1, 4), 399);
@@ -266,6 +271,7 @@ TEST_F(Schedules, NineTeamRoundRobin) {
 }
 
 TEST_F(Schedules, RoundRobinOfOtherSizes) {
+  dialogs.messagesAllowed = 3;
   for (int n : {8, 10, 15}) {
     t.TeamName.fill("");
     addTeams(n);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "ScreenDriver.h"
 #include "SmallDivFixture.h"
 #include "data/screens/Screen.h"
 #include "pairing/screens/frm5UILPair.h"
@@ -37,27 +38,21 @@ struct UilScreen : SmallDivFixture {
     screen = std::make_unique<frm5UILPair>(session);
     screen->onActivated();
   }
-  template <typename W>
-  W* get(const char* name) {
-    W* w = screen->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
   QStringList lines(const char* list) {
     QStringList l;
-    auto* w = get<QListWidget>(list);
+    auto* w = child<QListWidget>(screen.get(), list);
     for (int i = 0; i < w->count(); ++i) l << w->item(i)->text();
     return l;
   }
-  void press() { get<QPushButton>("Command1")->click(); }
+  void press() { child<QPushButton>(screen.get(), "Command1")->click(); }
 };
 
 TEST_F(UilScreen, StatisticsOncePerShowing) {
   StoreTournLine(t, 5, "Varsity CX");
   open();
   EXPECT_EQ(screen->windowTitle(), "UIL Preset Pairings");
-  EXPECT_EQ(get<QLabel>("labDivision")->text(), "Varsity CX");
-  EXPECT_TRUE(get<QGroupBox>("frmExisting")->isHidden());
+  EXPECT_EQ(child<QLabel>(screen.get(), "labDivision")->text(), "Varsity CX");
+  EXPECT_TRUE(child<QGroupBox>(screen.get(), "frmExisting")->isHidden());
   EXPECT_EQ(lines("lstFirst").first(), " 16 competitors in the Division");
   int shown = lines("lstFirst").size();
   screen->onActivated();
@@ -66,15 +61,15 @@ TEST_F(UilScreen, StatisticsOncePerShowing) {
 
 TEST_F(UilScreen, RunListsAndReports) {
   open();
-  EXPECT_EQ(get<QLabel>("labDivision")->text(), "Division 2");
+  EXPECT_EQ(child<QLabel>(screen.get(), "labDivision")->text(), "Division 2");
   press();
-  EXPECT_TRUE(get<QListWidget>("lstFirst")->isHidden());
+  EXPECT_TRUE(child<QListWidget>(screen.get(), "lstFirst")->isHidden());
   EXPECT_EQ(lines("lstRound1").size(), 8);
   EXPECT_EQ(lines("lstRound2").size(), 8);
   EXPECT_EQ(lines("lstOff"), QStringList{"OK: No Teams Omitted"});
   EXPECT_EQ(lines("lstSides"), QStringList{"OK: All are even on sides"});
-  EXPECT_NE(get<QListWidget>("lstOff")->styleSheet().indexOf("128, 255, 128"), -1);
-  EXPECT_NE(get<QLabel>("labOff")->styleSheet().indexOf("128, 255, 128"), -1);
+  EXPECT_NE(child<QListWidget>(screen.get(), "lstOff")->styleSheet().indexOf("128, 255, 128"), -1);
+  EXPECT_NE(child<QLabel>(screen.get(), "labOff")->styleSheet().indexOf("128, 255, 128"), -1);
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(ValInt(prelimRecord(1).substr(0, 3)), t.Opponent(1, 1));
   // A second press draws again and asks nothing.
@@ -84,21 +79,22 @@ TEST_F(UilScreen, RunListsAndReports) {
   for (int team = 1; team <= 16; ++team) t.TeamSchool[team] = 401;
   press();
   EXPECT_EQ(lines("lstOwnSchool").size(), 32);
-  EXPECT_NE(get<QListWidget>("lstOwnSchool")->styleSheet().indexOf("255, 192, 192"), -1);
-  EXPECT_NE(get<QLabel>("labOwnSchool")->styleSheet().indexOf("255, 192, 192"), -1);
+  EXPECT_NE(child<QListWidget>(screen.get(), "lstOwnSchool")->styleSheet().indexOf("255, 192, 192"), -1);
+  EXPECT_NE(child<QLabel>(screen.get(), "labOwnSchool")->styleSheet().indexOf("255, 192, 192"), -1);
   // The next showing finds the schedule and asks for 'proceed' again.
   screen->onActivated();
   EXPECT_FALSE(screen->scheduleAllowed());
 }
 
 TEST_F(UilScreen, ProceedGuardsAnExistingSchedule) {
+  dialogs.messagesAllowed = 2;
   t.Opponent(3, 1) = 4;
   t.Opponent(4, 1) = 3;
   open();
-  EXPECT_FALSE(get<QGroupBox>("frmExisting")->isHidden());
+  EXPECT_FALSE(child<QGroupBox>(screen.get(), "frmExisting")->isHidden());
   EXPECT_FALSE(screen->scheduleAllowed());
   for (const char* typed : {"", "proceed now"}) {
-    get<QLineEdit>("txtProceed")->setText(typed);
+    child<QLineEdit>(screen.get(), "txtProceed")->setText(typed);
     press();
     EXPECT_EQ(dialogs.lastText(),
               "Since a schedule already exists in Division 2, you must type the word 'proceed' in the edit box if you "
@@ -106,13 +102,13 @@ TEST_F(UilScreen, ProceedGuardsAnExistingSchedule) {
     EXPECT_EQ(dialogs.messages.back().icon, Icon::Critical);
     EXPECT_EQ(t.Opponent(3, 1), 4);
   }
-  get<QLineEdit>("txtProceed")->setText("  Proceed ");
+  child<QLineEdit>(screen.get(), "txtProceed")->setText("  Proceed ");
   dialogs.yesNo.push_back(true);
   press();
   EXPECT_EQ(dialogs.lastText(),
             "Are you sure you wish to delete the existing schedule in Division 2 and replace it with a new schedule?");
   EXPECT_TRUE(screen->scheduleAllowed());
-  EXPECT_TRUE(get<QGroupBox>("frmExisting")->isHidden());
+  EXPECT_TRUE(child<QGroupBox>(screen.get(), "frmExisting")->isHidden());
   EXPECT_EQ(lines("lstRound1").size(), 8);
 }
 
@@ -120,11 +116,12 @@ TEST_F(UilScreen, NoToTheQuestionLeavesForTheMenu) {
   t.Opponent(3, 1) = 4;
   t.Opponent(4, 1) = 3;
   open();
-  get<QLineEdit>("txtProceed")->setText("PROCEED");
+  child<QLineEdit>(screen.get(), "txtProceed")->setText("PROCEED");
   QPointer<QWidget> watched(screen.get());
   frm5UILPair* raw = screen.release();
   t.ScreenOpen = 1;
-  raw->findChild<QPushButton*>("Command1")->click();
+  dialogs.yesNo = {false};
+  click(raw, "Command1");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watched.isNull());
   EXPECT_EQ(t.ScreenOpen, 0);

@@ -25,6 +25,7 @@ struct Wiring : SmallDivFixture {
 };
 
 TEST_F(Wiring, SmallDivisionAsksBeforeReplacingASchedule) {
+  dialogs.messagesAllowed = 1;
   setPlan(1, "PPPPLL");
   for (int team = 1; team <= 8; ++team) addTeam(team);
   t.Opponent(1, 5) = 2;
@@ -35,6 +36,7 @@ TEST_F(Wiring, SmallDivisionAsksBeforeReplacingASchedule) {
   EXPECT_EQ(dialogs.lastText(), kExistingScheduleRefusal);
   EXPECT_EQ(t.Opponent(3, 1), 0);
   // Erase and No: the main menu, nothing changed.
+  dialogs.yesNo = {false};
   EXPECT_EQ(proceed(kSmallDivision, true).kind, DispatchOutcome::MainMenu);
   EXPECT_EQ(dialogs.lastText(), kExistingScheduleQuestion);
   EXPECT_EQ(t.Opponent(1, 5), 2);
@@ -76,6 +78,7 @@ TEST_F(Wiring, NineTeamRoundRobinWithRoomsAndJudges) {
 }
 
 TEST_F(Wiring, RefusedRoundRobinPlacesNothing) {
+  dialogs.messagesAllowed = 1;
   setFormat('C');
   for (int team = 1; team <= 8; ++team) addTeam(team);
   addRoom(1);

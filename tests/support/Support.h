@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "data/Dialogs.h"
 #include "data/Tournament.h"
 
@@ -22,6 +24,14 @@ struct ProgramEnded : std::runtime_error {
 };
 
 // Answers dialogs from queues and records every message shown.
+//
+// Lenient (the default), it lets any dialog pass: a question nobody scripted
+// is answered No, an input box or a file dialog is cancelled. Strict, a
+// dialog the case did not script fails the case with the dialog's text: a
+// message beyond the `messagesAllowed` the case granted, a question with no
+// answer left in yesNo, an input box with none left in inputs, a file or
+// folder dialog with none left in files (a case that means to cancel one
+// scripts std::nullopt). The dialog then goes on as in lenient mode.
 class ScriptedDialogs : public DialogService {
  public:
   struct Shown {
@@ -33,22 +43,38 @@ class ScriptedDialogs : public DialogService {
   std::deque<std::optional<std::string>> inputs;  // input boxes; cancel when empty
   std::deque<std::optional<std::string>> files;   // file and folder dialogs; cancel when empty
   int ended = 0;
+  bool strict = false;
+  int messagesAllowed = 0;  // messages (OK only) strict mode lets pass; each one shown takes one
 
-  void message(const std::string& text, Icon icon) override { messages.push_back({text, icon}); }
+  void message(const std::string& text, Icon icon) override {
+    messages.push_back({text, icon});
+    if (!strict) return;
+    if (messagesAllowed > 0) --messagesAllowed;
+    else unexpected("message", text);
+  }
   bool askYesNo(const std::string& text, Icon icon) override {
     messages.push_back({text, icon});
-    if (yesNo.empty()) return false;
+    if (yesNo.empty()) {
+      if (strict) unexpected("question", text);
+      return false;
+    }
     bool a = yesNo.front();
     yesNo.pop_front();
     return a;
   }
   std::optional<std::string> inputText(const std::string& prompt, const std::string&) override {
     messages.push_back({prompt, Icon::None});
-    return pop(inputs);
+    return pop(inputs, "input box", prompt);
   }
-  std::optional<std::string> openFileName(const std::string&, const std::string&) override { return pop(files); }
-  std::optional<std::string> saveFileName(const std::string&, const std::string&) override { return pop(files); }
-  std::optional<std::string> chooseFolder(const std::string&) override { return pop(files); }
+  std::optional<std::string> openFileName(const std::string& title, const std::string&) override {
+    return pop(files, "open file dialog", title);
+  }
+  std::optional<std::string> saveFileName(const std::string& title, const std::string&) override {
+    return pop(files, "save file dialog", title);
+  }
+  std::optional<std::string> chooseFolder(const std::string& title) override {
+    return pop(files, "folder dialog", title);
+  }
   [[noreturn]] void endProgram() override {
     ++ended;
     throw ProgramEnded();
@@ -56,12 +82,24 @@ class ScriptedDialogs : public DialogService {
   std::string lastText() const { return messages.empty() ? std::string() : messages.back().text; }
 
  private:
-  static std::optional<std::string> pop(std::deque<std::optional<std::string>>& q) {
-    if (q.empty()) return std::nullopt;
+  void unexpected(const char* kind, const std::string& text) const {
+    ADD_FAILURE() << "unexpected " << kind << ": " << text;
+  }
+  std::optional<std::string> pop(std::deque<std::optional<std::string>>& q, const char* kind,
+                                 const std::string& text) {
+    if (q.empty()) {
+      if (strict) unexpected(kind, text);
+      return std::nullopt;
+    }
     auto v = q.front();
     q.pop_front();
     return v;
   }
+};
+
+// Scripted dialogs in strict mode from the start.
+struct StrictDialogs : ScriptedDialogs {
+  StrictDialogs() { strict = true; }
 };
 
 // A fresh temporary folder, removed at the end of the test.

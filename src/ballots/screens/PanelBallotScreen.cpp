@@ -16,6 +16,7 @@
 #include "ballots/BallotRules.h"
 #include "data/Codec.h"
 #include "data/Savers.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
 
@@ -65,8 +66,7 @@ PanelBallotScreen::PanelBallotScreen(Session& s, const std::string& name, const 
 }
 
 QLineEdit* PanelBallotScreen::box(const QString& name, QWidget* parent, int width) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
+  QLineEdit* e = Box(parent, name);
   e->setFixedWidth(width);
   e->installEventFilter(this);
   return e;
@@ -75,17 +75,8 @@ QLineEdit* PanelBallotScreen::box(const QString& name, QWidget* parent, int widt
 void PanelBallotScreen::build() {
   auto* lay = new QVBoxLayout(page());
   auto* top = new QHBoxLayout;
-  auto* frmRd = new QGroupBox("Round?", page());
-  frmRd->setObjectName("frmRd");
-  auto* rl = new QHBoxLayout(frmRd);
-  rounds_ = new QButtonGroup(this);
-  for (int r = 1; r <= kMaxRound; ++r) {
-    auto* b = new QRadioButton(QString::number(r), frmRd);
-    b->setObjectName(QStringLiteral("optRd(%1)").arg(r - 1));
-    rounds_->addButton(b, r);
-    rl->addWidget(b);
-  }
-  top->addWidget(frmRd);
+  rounds_ = OptionFrame(page(), top, "Round?", "optRd(%1)", {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+                        {.idOffset = 1, .frameName = "frmRd"});
   auto* frmSearch = new QGroupBox(" Find judge or team ", page());
   frmSearch->setObjectName("frmSearch");
   auto* sl = new QHBoxLayout(frmSearch);
@@ -194,18 +185,12 @@ void PanelBallotScreen::build() {
     g->addWidget(judge_[k], row, col0 + 3);
     g->addWidget(change, row, col0 + 4);
   }
-  auto* frmBye = new QGroupBox("Normal Decision?  OR is there a Bye or Forfeit?", ballotFrame_);
-  frmBye->setObjectName("frmBye");
-  auto* bl = new QHBoxLayout(frmBye);
-  bye_ = new QButtonGroup(this);
-  const char* byeCaptions[] = {"Normal", "Double Bye", "Double Fft", "Aff Bye Neg Forfeit", "Aff Forfeit Neg Bye"};
-  for (int i = 0; i < 5; ++i) {
-    auto* b = new QRadioButton(byeCaptions[i], frmBye);
-    b->setObjectName(QStringLiteral("optBye(%1)").arg(i));
-    bye_->addButton(b, i);
-    bl->addWidget(b);
-  }
-  g->addWidget(frmBye, 7, 0, 1, col0 + 2);
+  const OptionFrameParts bye =
+      OptionFrame(ballotFrame_, nullptr, "Normal Decision?  OR is there a Bye or Forfeit?", "optBye(%1)",
+                  {"Normal", "Double Bye", "Double Fft", "Aff Bye Neg Forfeit", "Aff Forfeit Neg Bye"},
+                  {.frameName = "frmBye"});
+  bye_ = bye.group;
+  g->addWidget(bye.frame, 7, 0, 1, col0 + 2);
   reverse_ = new QPushButton("Reverse Sides", ballotFrame_);
   reverse_->setObjectName("cmdReverse");
   g->addWidget(reverse_, 7, col0 + 2);

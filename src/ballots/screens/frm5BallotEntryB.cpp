@@ -15,6 +15,7 @@
 #include "ballots/WebBallots.h"
 #include "data/Codec.h"
 #include "data/QuadsModel.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "data/print/screens/PrintDialog.h"
@@ -50,27 +51,6 @@ void setTextColor(QWidget* w, const QColor& c) {
   w->setPalette(p);
 }
 
-QLineEdit* box(QWidget* parent, const QString& name) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  return e;
-}
-
-// An option frame: one button per caption, named prefix_0, prefix_1, ...
-QGroupBox* optionFrame(QWidget* parent, const QString& title, const QStringList& captions, const QString& prefix,
-                       QButtonGroup*& group, bool vertical = false) {
-  auto* frame = new QGroupBox(CaptionText(title), parent);
-  QBoxLayout* l = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(frame)) : new QHBoxLayout(frame);
-  group = new QButtonGroup(frame);
-  for (int i = 0; i < captions.size(); ++i) {
-    auto* b = new QRadioButton(CaptionText(captions[i]), frame);
-    b->setObjectName(QString("%1_%2").arg(prefix).arg(i));
-    l->addWidget(b);
-    group->addButton(b, i);
-  }
-  return frame;
-}
-
 // A key as the entry rules see it.
 char entryKey(const QKeyEvent& e) {
   const int k = e.key();
@@ -102,9 +82,9 @@ void BallotEntryScreen::buildPage() {
   // The debate: teams, records, speakers, points and ranks.
   auto* grid = new QGridLayout();
   for (int k = 0; k < 2; ++k) {
-    teamName_[static_cast<std::size_t>(k)] = box(pg, QString("txtTeamName_%1").arg(k));
+    teamName_[static_cast<std::size_t>(k)] = Box(pg, QString("txtTeamName_%1").arg(k));
     teamName_[static_cast<std::size_t>(k)]->setReadOnly(true);
-    wl_[static_cast<std::size_t>(k)] = box(pg, QString("txtWL_%1").arg(k));
+    wl_[static_cast<std::size_t>(k)] = Box(pg, QString("txtWL_%1").arg(k));
     wl_[static_cast<std::size_t>(k)]->setReadOnly(true);
     wl_[static_cast<std::size_t>(k)]->setMaximumWidth(60);
     grid->addWidget(teamName_[static_cast<std::size_t>(k)], 0, 3 * k, 1, 2);
@@ -112,9 +92,9 @@ void BallotEntryScreen::buildPage() {
   }
   for (int i = 0; i < 4; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    speaker_[at] = box(pg, QString("txtSkprName_%1").arg(i));
-    pts_[at] = box(pg, QString("txtPts_%1").arg(i));
-    ranks_[at] = box(pg, QString("txtRanks_%1").arg(i));
+    speaker_[at] = Box(pg, QString("txtSkprName_%1").arg(i));
+    pts_[at] = Box(pg, QString("txtPts_%1").arg(i));
+    ranks_[at] = Box(pg, QString("txtRanks_%1").arg(i));
     pts_[at]->setMaximumWidth(70);
     ranks_[at]->setMaximumWidth(40);
     const int col = i < 2 ? 0 : 3, row = 1 + i % 2;
@@ -127,11 +107,11 @@ void BallotEntryScreen::buildPage() {
       message_->clear();
     });
   }
-  decision_ = box(pg, "txtDecision");
+  decision_ = Box(pg, "txtDecision");
   decision_->installEventFilter(this);
-  judge_ = box(pg, "txtJudge");
+  judge_ = Box(pg, "txtJudge");
   judge_->setReadOnly(true);
-  message_ = box(pg, "txtMessage");
+  message_ = Box(pg, "txtMessage");
   message_->setReadOnly(true);
   room_ = new QLabel(pg);
   room_->setObjectName("lblRoom");
@@ -154,14 +134,12 @@ void BallotEntryScreen::buildPage() {
 
   // Bye or forfeit, division, round.
   auto* options = new QHBoxLayout();
-  options->addWidget(optionFrame(pg, "Normal Decision?  OR is there a Bye or Forfeit?",
-                                 {"Normal", "Double Bye", "Double fft or loss", "Aff Bye Neg forfeit",
-                                  "Aff forfeit Neg Bye"},
-                                 "optBye", byeGroup_, true));
+  byeGroup_ = OptionFrame(pg, options, "Normal Decision?  OR is there a Bye or Forfeit?", "optBye_%1",
+                          {"Normal", "Double Bye", "Double fft or loss", "Aff Bye Neg forfeit", "Aff forfeit Neg Bye"},
+                          {.column = true});
   auto* frames = new QVBoxLayout();
-  frames->addWidget(optionFrame(pg, "Division?", {"ALL", "1", "2", "3", "4"}, "optDiv", divGroup_));
-  frames->addWidget(
-      optionFrame(pg, "   Round?", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "optRd", roundGroup_));
+  divGroup_ = OptionFrame(pg, frames, "Division?", "optDiv_%1", {"ALL", "1", "2", "3", "4"});
+  roundGroup_ = OptionFrame(pg, frames, "   Round?", "optRd_%1", {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
   frames->addStretch();
   options->addLayout(frames);
   auto* buttons = new QVBoxLayout();
@@ -217,7 +195,7 @@ void BallotEntryScreen::buildPage() {
   }
   auto* total = new QGroupBox("Total Out", listFrame_);
   auto* tl = new QVBoxLayout(total);
-  totOut_ = box(total, "txtTotOut");
+  totOut_ = Box(total, "txtTotOut");
   totOut_->setReadOnly(true);
   totOut_->setMaximumWidth(60);
   tl->addWidget(totOut_);
@@ -228,7 +206,7 @@ void BallotEntryScreen::buildPage() {
   // The search and the way out stay in view.
   auto* searchFrame = new QGroupBox("   Judge or Team   ", this);
   auto* sl = new QHBoxLayout(searchFrame);
-  search_ = box(searchFrame, "txtSearch");
+  search_ = Box(searchFrame, "txtSearch");
   search_->installEventFilter(this);
   cmdSearch_ = new QPushButton("Search", searchFrame);
   cmdSearch_->setObjectName("cmdSearch");
@@ -260,10 +238,8 @@ void BallotEntryScreen::buildDownload(QWidget* parent) {
   frame->setObjectName("fraDownload");
   auto* g = new QGridLayout(frame);
   auto field = [&](int row, int col, const char* caption, const char* label, const char* name) {
-    auto* l = new QLabel(caption, frame);
-    l->setObjectName(label);
-    QLineEdit* e = box(frame, name);
-    g->addWidget(l, row, col);
+    g->addWidget(Label(frame, label, caption), row, col);
+    QLineEdit* e = Box(frame, name);
     g->addWidget(e, row, col + 1);
     return e;
   };

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTextEdit>
@@ -20,6 +19,7 @@
 #include "data/Codec.h"
 #include "data/MenuDispatch.h"
 #include "data/RecordFile.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -253,19 +253,9 @@ QWidget* FirstTextBox(QWidget* window) {
 
 namespace {
 QButtonGroup* buildOptions(QWidget* owner, const QString& title, const QStringList& captions) {
-  auto* box = new QGroupBox(CaptionText(title), owner);
   auto* outer = new QHBoxLayout(owner);
   outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(box);
-  auto* lay = new QHBoxLayout(box);
-  auto* group = new QButtonGroup(owner);
-  for (int i = 0; i < captions.size(); ++i) {
-    auto* b = new QRadioButton(CaptionText(captions[i]), box);
-    b->setObjectName(QStringLiteral("opt%1").arg(i + 1));
-    lay->addWidget(b);
-    group->addButton(b, i + 1);
-  }
-  return group;
+  return OptionFrame(owner, outer, title, "opt%1", OptionList(captions, 1));
 }
 }  // namespace
 

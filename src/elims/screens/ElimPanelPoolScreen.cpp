@@ -9,12 +9,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
 #include "data/screens/LabelClick.h"
 #include "data/screens/Screen.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "data/print/screens/ScreenImage.h"
 #include "elims/ElimPanelPool.h"
@@ -32,11 +32,12 @@ class frm8SpeedJudgeSelect : public KalvScreen {
     QWidget* body = page();
     auto* outer = new QVBoxLayout(body);
     auto* frames = new QHBoxLayout;
-    divisions_ = optionFrame(frames, "Select Judges for Which Division?", "optDiv",
-                             {"ALL", "Div 1", "Div 2", "Div 3", "Div 4"});
-    blocks_ = optionFrame(frames, "Which Elim Time Block?  ", "optTime",
-                          {"1st Elim", "2nd Elim", "3rd Elim", "4th Elim", "5th Elim", "6th Elim"});
-    orders_ = optionFrame(frames, "Order of the Judge List", "optOrder", {"Judge Name", "School", "Rating", "Number"});
+    divisions_ = OptionFrame(body, frames, "Select Judges for Which Division?", "optDiv_%1",
+                             {"ALL", "Div 1", "Div 2", "Div 3", "Div 4"}, {.column = true});
+    blocks_ = OptionFrame(body, frames, "Which Elim Time Block?  ", "optTime_%1",
+                          {"1st Elim", "2nd Elim", "3rd Elim", "4th Elim", "5th Elim", "6th Elim"}, {.column = true});
+    orders_ = OptionFrame(body, frames, "Order of the Judge List", "optOrder_%1",
+                          {"Judge Name", "School", "Rating", "Number"}, {.column = true});
     auto* totalFrame = new QGroupBox("Total", body);
     auto* tl = new QVBoxLayout(totalFrame);
     total_ = new QLabel(totalFrame);
@@ -124,24 +125,8 @@ class frm8SpeedJudgeSelect : public KalvScreen {
  private:
   int block() const { return std::max(0, blocks_->checkedId()) + 1; }
 
-  QButtonGroup* optionFrame(QHBoxLayout* row, const char* title, const char* name,
-                            const std::vector<const char*>& captions) {
-    auto* box = new QGroupBox(title, page());
-    auto* l = new QVBoxLayout(box);
-    auto* g = new QButtonGroup(this);
-    for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
-      auto* o = new QRadioButton(CaptionText(captions[static_cast<std::size_t>(i)]), box);
-      o->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
-      g->addButton(o, i);
-      l->addWidget(o);
-    }
-    row->addWidget(box);
-    return g;
-  }
-
   QPushButton* button(QHBoxLayout* row, const char* name, const QString& caption, std::function<void()> action) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
+    QPushButton* b = Button(this, name, caption);
     connect(b, &QPushButton::clicked, this, [this, action] { guarded(action); });
     row->addWidget(b);
     return b;

@@ -10,12 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "data/Codec.h"
 #include "data/Savers.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "data/print/screens/PrintDialog.h"
 #include "elims/ElimPanelAnalysis.h"
@@ -158,8 +158,7 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
   stackBox->addLayout(grid);
   auto* steps = new QHBoxLayout;
   auto addButton = [&](QBoxLayout* l, const char* name, const char* caption, std::function<void()> action) {
-    auto* b = new QPushButton(CaptionText(caption), body);
-    b->setObjectName(name);
+    QPushButton* b = Button(body, name, caption);
     connect(b, &QPushButton::clicked, this, [this, action] { guarded(action); });
     l->addWidget(b);
     return b;
@@ -202,14 +201,8 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
   const bool rest = shape_.kind == ElimPanelKind::Rest || shape_.kind == ElimPanelKind::RestJP;
   if (!triple) {
     auto* sizeRow = new QHBoxLayout;
-    sizes_ = new QButtonGroup(this);
-    const char* sizeCaptions[] = {"3", "5", "7", "9", "11"};
-    for (int i = 0; i < (rest ? 5 : 2); ++i) {
-      auto* o = new QRadioButton(sizeCaptions[i], body);
-      o->setObjectName(QStringLiteral("optSchedRd_%1").arg(i));
-      sizes_->addButton(o, i);
-      sizeRow->addWidget(o);
-    }
+    sizes_ = AddOptions(body, sizeRow, "optSchedRd_%1",
+                        rest ? OptionList{"3", "5", "7", "9", "11"} : OptionList{"3", "5"});
     options->addLayout(sizeRow);
   }
   same_ = new QCheckBox(rest ? "Allow Automatic Assignment of Same Region Judges"

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Tournament.h"
 #include "elims/ElimBracket.h"
 #include "printouts/screens/PrintScreenControls.h"
@@ -18,14 +19,14 @@ void OpenOnFirstElimLevel(Tournament& t) {
 
 QButtonGroup* ElimLevelFrame(QWidget* owner, QLayout* into, const QString& title, const char* prefix,
                              const QStringList& captions, bool vertical) {
-  QButtonGroup* g = OptionFrame(owner, into, title, prefix, captions, 0, vertical);
+  QButtonGroup* g = OptionFrame(owner, into, title, QString(prefix) + "%1", captions, {.column = vertical});
   // Ids are levels: button 0 is level 6.
   for (QAbstractButton* b : g->buttons()) g->setId(b, kMaxElimLevel - g->id(b));
   return g;
 }
 
 QButtonGroup* ElimDivisionFrame(QWidget* owner, QLayout* into, const QString& title, const QStringList& captions) {
-  return OptionFrame(owner, into, title, "optDiv", captions, 1);
+  return OptionFrame(owner, into, title, "optDiv%1", captions, {.idOffset = 1});
 }
 
 void ShowElimChoices(const Tournament& t, QButtonGroup* levels, QButtonGroup* divisions) {

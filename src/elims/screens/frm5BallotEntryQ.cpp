@@ -14,6 +14,7 @@
 
 #include "data/Codec.h"
 #include "data/QuadsModel.h"
+#include "data/screens/ScreenKit.h"
 #include "elims/QuadsPrint.h"
 #include "elims/QuadsTriples.h"
 #include "printouts/screens/PrintScreenControls.h"
@@ -30,7 +31,8 @@ frm5BallotEntryQ::frm5BallotEntryQ(Session& s) : KalvScreen(s, "frm5BallotEntryQ
   auto* left = new QVBoxLayout;
   top->addLayout(left);
 
-  round_ = OptionFrame(body, left, "   Round?", "optRd", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, 1);
+  round_ = OptionFrame(body, left, "   Round?", "optRd%1", {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+                       {.idOffset = 1});
   // The two teams, their seeds, the room and the tally.
   auto* teams = new QGridLayout;
   const char* const sideCaption[] = {"GOV", "OPP"};

@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "printouts/screens/PrintScreenControls.h"
 
@@ -44,18 +44,11 @@ frm5ChangeJudgeQ::frm5ChangeJudgeQ(Session& s) : KalvScreen(s, "frm5ChangeJudgeQ
   tl->addWidget(judgeNum_);
   grid->addWidget(top, 0, 0, 1, 2);
 
-  auto* options = new QGroupBox(body);
-  options->setObjectName("Frame3");
-  auto* ol = new QVBoxLayout(options);
-  available_ = new QButtonGroup(options);
-  const char* captions[] = {"Available Only", "ALL"};
-  for (int i = 0; i < 2; ++i) {
-    auto* b = new QRadioButton(captions[i], options);
-    b->setObjectName(QStringLiteral("optAvailable_%1").arg(i));
-    ol->addWidget(b);
-    available_->addButton(b, i);
-  }
-  grid->addWidget(options, 0, 2);
+  const OptionFrameParts options =
+      OptionFrame(body, nullptr, "", "optAvailable_%1", {"Available Only", "ALL"},
+                  {.column = true, .frameName = "Frame3"});
+  available_ = options.group;
+  grid->addWidget(options.frame, 0, 2);
 
   const char* heads[] = {"Optimal Judges Entered as Column 1", "Column 2 Judges", "Region Constraint",
                          "Judges Who Fit But Are Already Judging"};

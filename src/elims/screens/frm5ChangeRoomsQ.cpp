@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "elims/QuadsRound.h"
 #include "placement/RoomChoices.h"

@@ -9,6 +9,7 @@
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "data/print/screens/ScreenImage.h"
 #include "elims/QuadsPrint.h"

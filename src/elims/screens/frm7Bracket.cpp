@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
+#include "data/print/PrinterSource.h"
 #include "elims/BracketEditor.h"
 #include "elims/ElimBracket.h"
 #include "elims/ElimPrintouts.h"

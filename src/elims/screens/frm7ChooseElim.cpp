@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "elims/screens/ElimScreenParts.h"
 #include "printouts/screens/PrintScreenControls.h"
 
@@ -53,8 +54,8 @@ frm7ChooseElim::frm7ChooseElim(Session& s)
   level_ = elims::ElimLevelFrame(body, lay, "Select the Desired Elim Round", "optRd",
                                  {"Triples", "Doub les", "Octafinals", "Quarterfinals", "Semifinals", "Finals"});
   division_ = elims::ElimDivisionFrame(body, lay, "Division?", {"1", "2", "3", "4"});
-  order_ = OptionFrame(body, lay, "Order of the Judge Stack?", "Option1",
-                       {"Most Preferred Order", "Least Preferred Order", "Random Order"}, 1);
+  order_ = OptionFrame(body, lay, "Order of the Judge Stack?", "Option1%1",
+                       {"Most Preferred Order", "Least Preferred Order", "Random Order"}, {.idOffset = 1});
   auto* checks = new QGroupBox(CaptionText("Elim readiness check list:"), body);
   auto* checksLay = new QVBoxLayout(checks);
   for (const char* text : kChooseElimChecks) {

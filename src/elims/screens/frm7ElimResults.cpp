@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "elims/ElimBracket.h"
 #include "elims/ElimPrintouts.h"
 #include "elims/screens/ElimScreenParts.h"

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
+#include "data/print/PrinterSource.h"
 #include "elims/BracketPrint.h"
 #include "elims/ElimBracket.h"
 #include "elims/screens/ElimScreenParts.h"

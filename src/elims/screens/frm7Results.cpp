@@ -16,6 +16,7 @@
 
 #include "data/Codec.h"
 #include "data/SaveOperation.h"
+#include "data/screens/ScreenKit.h"
 #include "elims/ElimBracket.h"
 #include "elims/screens/ElimScreenParts.h"
 #include "printouts/screens/PrintScreenControls.h"

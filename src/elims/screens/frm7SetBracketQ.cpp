@@ -11,6 +11,7 @@
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "elims/QuadsRound.h"
 #include "printouts/screens/PrintScreenControls.h"

@@ -1,3 +1,4 @@
+#include "data/screens/ScreenKit.h"
 #include "entry/screens/BlockScreens.h"
 
 #include <QGridLayout>
@@ -46,8 +47,7 @@ QWidget* BlockScreen::blockList(int count) {
 
 QGroupBox* BlockScreen::searchFrame(const QString& name, const QString& title, QLineEdit* search,
                                     const std::vector<QWidget*>& buttons, QLineEdit* result) {
-  auto* g = new QGroupBox(title, page());
-  g->setObjectName(name);
+  QGroupBox* g = Frame(page(), name, title);
   auto* lay = new QVBoxLayout(g);
   lay->addWidget(search);
   auto* row = new QHBoxLayout;

@@ -13,11 +13,11 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -104,8 +104,7 @@ int EntryScreen::arrayIndex(const std::string& control, const std::string& array
 }
 
 QLineEdit* EntryScreen::edit(const QString& name, std::string* box, int maxLength) {
-  auto* e = new QLineEdit(this);
-  e->setObjectName(name);
+  QLineEdit* e = Box(this, name);
   if (maxLength > 0) e->setMaxLength(maxLength);
   bindings_.push_back({Binding::Edit, e, nullptr, box});
   watch(e);
@@ -113,10 +112,7 @@ QLineEdit* EntryScreen::edit(const QString& name, std::string* box, int maxLengt
 }
 
 QLineEdit* EntryScreen::showBox(const QString& name, std::string* box) {
-  auto* e = new QLineEdit(this);
-  e->setObjectName(name);
-  e->setReadOnly(true);
-  e->setFocusPolicy(Qt::NoFocus);
+  QLineEdit* e = ShowBox(this, name);
   bindings_.push_back({Binding::Edit, e, nullptr, box});
   return e;
 }
@@ -130,8 +126,7 @@ QPlainTextEdit* EntryScreen::noteBox(const QString& name, std::string* box) {
 }
 
 QCheckBox* EntryScreen::check(const QString& name, const QString& caption, bool* box) {
-  auto* c = new QCheckBox(CaptionText(caption), this);
-  c->setObjectName(name);
+  QCheckBox* c = Check(this, name, caption);
   Binding b{Binding::Check, c};
   b.flag = box;
   bindings_.push_back(b);
@@ -139,44 +134,32 @@ QCheckBox* EntryScreen::check(const QString& name, const QString& caption, bool*
 }
 
 QLabel* EntryScreen::label(const QString& name, std::string* box) {
-  auto* l = new QLabel(this);
-  l->setObjectName(name);
+  QLabel* l = Label(this, name);
   bindings_.push_back({Binding::Label, l, nullptr, box});
   return l;
 }
 
 QPushButton* EntryScreen::button(const QString& name, const QString& caption, const std::function<void()>& action) {
-  auto* b = new QPushButton(CaptionText(caption), this);
-  b->setObjectName(name);
+  QPushButton* b = Button(this, name, caption);
   if (action) connect(b, &QPushButton::clicked, this, [this, action] { run(action); });
   return b;
 }
 
 QButtonGroup* EntryScreen::options(const QString& name, const QStringList& captions, int* box, int firstId,
                                    std::vector<QWidget*>* made) {
-  auto* group = new QButtonGroup(this);
+  QButtonGroup* group = AddOptions(this, nullptr, name + "(%1)", captions, firstId);
   group->setObjectName(name);
-  for (int i = 0; i < captions.size(); ++i) {
-    auto* r = new QRadioButton(CaptionText(captions[i]), this);
-    r->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(i));
-    group->addButton(r, firstId + i);
-    if (made) made->push_back(r);
-  }
+  if (made)
+    for (QAbstractButton* r : group->buttons()) made->push_back(r);
   Binding b{Binding::Options, nullptr, group};
   b.number = box;
   bindings_.push_back(b);
   return group;
 }
 
-QGroupBox* EntryScreen::frameBox(const QString& name, const QString& title) {
-  auto* g = new QGroupBox(CaptionText(title));
-  g->setObjectName(name);
-  return g;
-}
-
 QGroupBox* EntryScreen::nameFrame(const QString& title, const char* numberName, std::string* number, bool numberTyped,
                                   const char* nameName, std::string* name, int nameLength) {
-  auto* g = frameBox("fraName", title);
+  auto* g = Frame(nullptr, "fraName", title);
   auto* lay = new QHBoxLayout(g);
   QLineEdit* numberBox = numberTyped ? edit(numberName, number, 3) : showBox(numberName, number);
   numberBox->setMaximumWidth(60);
@@ -186,7 +169,7 @@ QGroupBox* EntryScreen::nameFrame(const QString& title, const char* numberName, 
 }
 
 QGroupBox* EntryScreen::notesFrame(std::string* text, std::array<bool, 8>* rounds, const bool* enabled) {
-  auto* g = frameBox("fraNotes", "NOTES");
+  auto* g = Frame(nullptr, "fraNotes", "NOTES");
   auto* lay = new QGridLayout(g);
   QPlainTextEdit* notes = noteBox("txtNotes", text);
   if (enabled) bindEnabled(notes, enabled);
@@ -204,7 +187,7 @@ QGroupBox* EntryScreen::notesFrame(std::string* text, std::array<bool, 8>* round
 QGroupBox* EntryScreen::checkRow(const QString& frameName, const QString& title, const QString& array,
                                  const QStringList& captions, bool* flags, const std::function<void(int)>& changed,
                                  const bool* enabled) {
-  auto* g = frameBox(frameName, title);
+  auto* g = Frame(nullptr, frameName, title);
   auto* lay = new QHBoxLayout(g);
   for (int i = 0; i < captions.size(); ++i) {
     QCheckBox* c = check(QStringLiteral("%1(%2)").arg(array).arg(i), captions[i], flags + i);
@@ -217,7 +200,7 @@ QGroupBox* EntryScreen::checkRow(const QString& frameName, const QString& title,
 
 QGroupBox* EntryScreen::optionFrame(const QString& frameName, const QString& title, const QString& array,
                                     const QStringList& captions, int* box, int firstId, QButtonGroup** group) {
-  auto* g = frameBox(frameName, title);
+  auto* g = Frame(nullptr, frameName, title);
   auto* lay = new QHBoxLayout(g);
   std::vector<QWidget*> made;
   QButtonGroup* buttons = options(array, captions, box, firstId, &made);
@@ -227,7 +210,7 @@ QGroupBox* EntryScreen::optionFrame(const QString& frameName, const QString& tit
 }
 
 QGroupBox* EntryScreen::availabilityTable(const QString& title, const AvailabilityTable* table) {
-  auto* g = frameBox("fraAvailable", title);
+  auto* g = Frame(nullptr, "fraAvailable", title);
   auto* grid = new QGridLayout(g);
   grid->setSpacing(1);
   for (int c = 0; c < 15; ++c)
@@ -384,7 +367,7 @@ void EntryScreen::buildFrame(const FrameCaptions& c) {
   }
   outer->addLayout(strips);
 
-  auto* search = frameBox("frmSearch", c.searchTitle);
+  auto* search = Frame(nullptr, "frmSearch", c.searchTitle);
   auto* searchLay = new QHBoxLayout(search);
   QLineEdit* txtSearch = edit("txtSearch", &frame_.search);
   searchLay->addWidget(txtSearch);

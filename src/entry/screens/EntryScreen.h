@@ -99,7 +99,6 @@ class EntryScreen : public KalvScreen {
   // Option buttons with ids `firstId`, firstId + 1, ...; the editor's int holds the id (-1 none).
   QButtonGroup* options(const QString& name, const QStringList& captions, int* box, int firstId,
                         std::vector<QWidget*>* made);
-  static QGroupBox* frameBox(const QString& name, const QString& title);
   void bindTitle(QGroupBox* g, std::string* text);
   // Common frames of the entry screens.
   // The number box (typed only on the judge screen) and the name box.

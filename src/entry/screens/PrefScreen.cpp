@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "entry/screens/EntryScreen.h"
 
@@ -44,26 +45,17 @@ void PrefScreen::beep() {
 void PrefScreen::watch(QWidget* w) { w->installEventFilter(this); }
 
 QPushButton* PrefScreen::button(const QString& name, const QString& caption, const std::function<void()>& action) {
-  auto* b = new QPushButton(caption, page_);
-  b->setObjectName(name);
+  QPushButton* b = Button(page_, name, caption);
   if (action) connect(b, &QPushButton::clicked, this, [this, action] { run(action); });
   return b;
 }
 
 QLineEdit* PrefScreen::box(const QString& name, bool readOnly) {
-  auto* e = new QLineEdit(page_);
-  e->setObjectName(name);
-  if (readOnly) {
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-  }
-  return e;
+  return readOnly ? ShowBox(page_, name) : Box(page_, name);
 }
 
 QLabel* PrefScreen::label(const QString& name, const QString& text) {
-  auto* l = new QLabel(text, page_);
-  l->setObjectName(name);
-  return l;
+  return Label(page_, name, text);
 }
 
 void PrefScreen::setText(QLineEdit* e, const std::string& text) {

@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -68,18 +68,12 @@ PrefSheetPage::PrefSheetPage(Session& s, const std::string& name, const std::str
   sl->addWidget(cmdBack_, 2, 0);
   sl->addWidget(cmdForward_, 2, 1);
   right_->addWidget(search);
-  auto* div = new QGroupBox("   Which Division?  ", page());
-  div->setObjectName("frmDiv");
-  auto* dl = new QHBoxLayout(div);
-  optDiv_ = new QButtonGroup(this);
-  for (int d = 0; d < 4; ++d) {
-    auto* r = new QRadioButton(QStringLiteral("Div %1").arg(d + 1), div);
-    r->setObjectName(QStringLiteral("optDiv(%1)").arg(d));
-    optDiv_->addButton(r, d + 1);
-    dl->addWidget(r);
-  }
+  const OptionFrameParts division =
+      OptionFrame(page(), nullptr, "   Which Division?  ", "optDiv(%1)", {"Div 1", "Div 2", "Div 3", "Div 4"},
+                  {.idOffset = 1, .frameName = "frmDiv"});
+  optDiv_ = division.group;
   connect(optDiv_, &QButtonGroup::idClicked, this, [this](int d) { run([this, d] { sheet_.divisionChosen(d); }); });
-  right_->addWidget(div);
+  right_->addWidget(division.frame);
   auto* copy = new QGroupBox("Copy another sheet?", page());
   copy->setObjectName("frmCopy");
   auto* cl = new QVBoxLayout(copy);

@@ -9,37 +9,24 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "data/print/screens/ScreenImage.h"
 
 namespace kalv {
 
-namespace {
-QGroupBox* optionFrame(QWidget* page, QButtonGroup* group, const QString& name, const QString& title,
-                       const QString& array, const QStringList& captions) {
-  auto* g = new QGroupBox(title, page);
-  g->setObjectName(name);
-  auto* lay = new QHBoxLayout(g);
-  for (int i = 0; i < captions.size(); ++i) {
-    auto* r = new QRadioButton(captions[i], g);
-    r->setObjectName(QStringLiteral("%1(%2)").arg(array).arg(i));
-    group->addButton(r, i);
-    lay->addWidget(r);
-  }
-  return g;
-}
-}  // namespace
 
 // ------------------------------------------------------------------ ratings
 
 frm3EnterRatings::frm3EnterRatings(Session& s) : PrefScreen(s, "frm3EnterRatings", "Enter Ratings"), editor_(s.t, s.dialogs) {
   auto* main = new QVBoxLayout(page());
-  optDiv_ = new QButtonGroup(this);
-  frmDiv_ = optionFrame(page(), optDiv_, "frmDiv", "Division?", "optDiv", {"ALL", "1", "2", "3", "4"});
+  const OptionFrameParts division =
+      OptionFrame(page(), nullptr, "Division?", "optDiv(%1)", {"ALL", "1", "2", "3", "4"}, {.frameName = "frmDiv"});
+  optDiv_ = division.group;
+  frmDiv_ = division.frame;
   connect(optDiv_, &QButtonGroup::idClicked, this, [this](int d) { run([this, d] { editor_.divisionChosen(d); }); });
   main->addWidget(frmDiv_);
   auto* grid = new QGridLayout;
@@ -130,16 +117,13 @@ frm3SpeedJudgePrelim::frm3SpeedJudgePrelim(Session& s)
       editor_(s.t) {
   auto* main = new QVBoxLayout(page());
   auto* top = new QHBoxLayout;
-  optDiv_ = new QButtonGroup(this);
-  top->addWidget(optionFrame(page(), optDiv_, "frmDiv", "Select Judges for Which Division?", "optDiv",
-                             {"ALL", "Div 1", "Div 2", "Div 3", "Div 4"}));
-  optTime_ = new QButtonGroup(this);
+  optDiv_ = OptionFrame(page(), top, "Select Judges for Which Division?", "optDiv(%1)",
+                        {"ALL", "Div 1", "Div 2", "Div 3", "Div 4"}, {.frameName = "frmDiv"});
   // All nine prelim rounds can be chosen.
-  top->addWidget(optionFrame(page(), optTime_, "frmTime", "Which Prelim Round?  ", "optTime",
-                             {"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-  optOrder_ = new QButtonGroup(this);
-  top->addWidget(optionFrame(page(), optOrder_, "frmOrder", "Order of the Judge List", "optOrder",
-                             {"Judge Name", "School", "Rating", "Number"}));
+  optTime_ = OptionFrame(page(), top, "Which Prelim Round?  ", "optTime(%1)",
+                         {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, {.frameName = "frmTime"});
+  optOrder_ = OptionFrame(page(), top, "Order of the Judge List", "optOrder(%1)",
+                          {"Judge Name", "School", "Rating", "Number"}, {.frameName = "frmOrder"});
   auto* totalFrame = new QGroupBox("Total", page());
   totalFrame->setObjectName("frmTotal");
   auto* tl = new QVBoxLayout(totalFrame);

@@ -1,3 +1,4 @@
+#include "data/screens/ScreenKit.h"
 #include "entry/screens/frm3JudgeEntry.h"
 
 #include <QButtonGroup>
@@ -26,7 +27,7 @@ frm3JudgeEntry::frm3JudgeEntry(Session& s)
                             judge_controls::kName, &f.name, 16),
                   0, 0, 1, 2);
 
-  auto* ratingFrame = frameBox("fraRating", QString());
+  auto* ratingFrame = Frame(nullptr, "fraRating", QString());
   bindTitle(ratingFrame, &f.ratingCaption);
   auto* ratingLay = new QHBoxLayout(ratingFrame);
   QLineEdit* rating = edit(judge_controls::kRating, &f.rating, 1);
@@ -37,7 +38,7 @@ frm3JudgeEntry::frm3JudgeEntry(Session& s)
   ratingLay->addWidget(new QLabel("(Optional)", ratingFrame));
   grid->addWidget(ratingFrame, 0, 2);
 
-  auto* schoolFrame = frameBox("fraSchool", "School");
+  auto* schoolFrame = Frame(nullptr, "fraSchool", "School");
   auto* schoolLay = new QHBoxLayout(schoolFrame);
   schoolLay->addWidget(edit(judge_controls::kSchoolSearch, &f.schoolSearch, 24));
   schoolLay->addWidget(button("cmdSearch2", "Search", [this] { editor_.schoolSearchButton(); }));
@@ -47,13 +48,13 @@ frm3JudgeEntry::frm3JudgeEntry(Session& s)
   schoolLay->addWidget(showBox("txtSchoolName", &f.schoolName));
   grid->addWidget(schoolFrame, 1, 0, 1, 3);
 
-  auto* commitFrame = frameBox("fraCommit", "Prelim Rds For School");
+  auto* commitFrame = Frame(nullptr, "fraCommit", "Prelim Rds For School");
   (new QHBoxLayout(commitFrame))->addWidget(edit(judge_controls::kPrelimRounds, &f.prelimRounds, 1));
   grid->addWidget(commitFrame, 2, 0);
-  auto* hireFrame = frameBox("fraHire", "Prelim Rds for Hire");
+  auto* hireFrame = Frame(nullptr, "fraHire", "Prelim Rds for Hire");
   (new QHBoxLayout(hireFrame))->addWidget(edit(judge_controls::kHiredRounds, &f.hiredRounds, 1));
   grid->addWidget(hireFrame, 2, 1);
-  auto* regionFrame = frameBox("fraRegion", "Region (enter a number)");
+  auto* regionFrame = Frame(nullptr, "fraRegion", "Region (enter a number)");
   auto* regionLay = new QHBoxLayout(regionFrame);
   QLineEdit* region = edit(judge_controls::kRegion, &f.region, 2);
   region->setMaximumWidth(40);
@@ -75,7 +76,7 @@ frm3JudgeEntry::frm3JudgeEntry(Session& s)
   grid->addWidget(optionFrame("fraColumn", "Display Column", "radCol", {"Column 1", "Column 2"}, &f.column, 1), 4, 1);
   grid->addWidget(optionFrame("fraHired", "Hired Judge in Elims?", "radHired", {"Yes", "No"}, &f.hiredOption, 0), 4, 2);
 
-  auto* stopFrame = frameBox("fraStop", "Scheduling Status");
+  auto* stopFrame = Frame(nullptr, "fraStop", "Scheduling Status");
   QCheckBox* stop = check("chkStopSched", "STOP Scheduling", &f.stop);
   connect(stop, &QCheckBox::clicked, this, [this] { run([this] { editor_.stopReleased(); }); });
   (new QHBoxLayout(stopFrame))->addWidget(stop);
@@ -83,7 +84,7 @@ frm3JudgeEntry::frm3JudgeEntry(Session& s)
 
   grid->addWidget(notesFrame(&f.notes, &f.noteRounds, &f.notesEnabled), 5, 1, 1, 2);
 
-  auto* blockFrame = frameBox("fraBlocks", "Judge Blocks?");
+  auto* blockFrame = Frame(nullptr, "fraBlocks", "Judge Blocks?");
   auto* blockLay = new QGridLayout(blockFrame);
   blockLay->addWidget(edit("txtSearchBlock", &f.blockSearch, 24), 0, 0, 1, 2);
   blockLay->addWidget(button("cmdTeamSearch", "Team Search", [this] { editor_.teamBlockSearch(); }), 0, 2);
@@ -99,7 +100,7 @@ frm3JudgeEntry::frm3JudgeEntry(Session& s)
     blockLay->addWidget(label(QStringLiteral("labBlock(%1)").arg(i), &f.blocks[static_cast<std::size_t>(i)]), 2 + i / 6, i % 6);
   grid->addWidget(blockFrame, 6, 0, 1, 3);
 
-  auto* unitsFrame = frameBox("fraUnits", QString());
+  auto* unitsFrame = Frame(nullptr, "fraUnits", QString());
   auto* unitsLay = new QGridLayout(unitsFrame);
   unitsLay->addWidget(new QLabel("Following is the number of judge units that are NEEDED in prelims:", unitsFrame), 0, 0);
   QLineEdit* needed = showBox("txtNeeded(0)", &f.needed[0]);

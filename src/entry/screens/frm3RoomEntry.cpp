@@ -1,3 +1,4 @@
+#include "data/screens/ScreenKit.h"
 #include "entry/screens/frm3RoomEntry.h"
 
 #include <QCheckBox>
@@ -26,7 +27,7 @@ frm3RoomEntry::frm3RoomEntry(Session& s)
                             room_controls::kName, &f.name, 16),
                   0, 0, 1, 2);
 
-  auto* buildingFrame = frameBox("fraBuilding", "Building Number (1, 2, 3, etc.)");
+  auto* buildingFrame = Frame(nullptr, "fraBuilding", "Building Number (1, 2, 3, etc.)");
   QLineEdit* building = edit(room_controls::kBuilding, &f.building, 1);
   building->setMaximumWidth(40);
   // The box holds one character: each change selects it, so the next key replaces it.
@@ -49,7 +50,7 @@ frm3RoomEntry::frm3RoomEntry(Session& s)
                               &f.access, 1),
                   3, 0);
 
-  auto* stopFrame = frameBox("fraStop", "Scheduling Status");
+  auto* stopFrame = Frame(nullptr, "fraStop", "Scheduling Status");
   QCheckBox* stop = check("chkStopSched", "STOP Scheduling", &f.stop);
   connect(stop, &QCheckBox::clicked, this, [this] { run([this] { editor_.stopChanged(); }); });
   (new QHBoxLayout(stopFrame))->addWidget(stop);
@@ -57,7 +58,7 @@ frm3RoomEntry::frm3RoomEntry(Session& s)
 
   grid->addWidget(notesFrame(&f.notes, &f.noteRounds), 3, 2);
 
-  auto* neededFrame = frameBox("fraNeeded", "Enough Rooms?");
+  auto* neededFrame = Frame(nullptr, "fraNeeded", "Enough Rooms?");
   auto* neededLay = new QGridLayout(neededFrame);
   auto* neededText = new QLabel(
       "Following is the number of rooms that are NEEDED in prelims (assuming all teams have been entered):", neededFrame);

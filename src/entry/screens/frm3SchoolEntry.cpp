@@ -1,3 +1,4 @@
+#include "data/screens/ScreenKit.h"
 #include "entry/screens/frm3SchoolEntry.h"
 
 #include <QGridLayout>
@@ -23,7 +24,7 @@ frm3SchoolEntry::frm3SchoolEntry(Session& s)
   grid->addWidget(nameFrame("School Name", "txtSchoolNum", &f.number, false, school_controls::kName, &f.name, 24), 0, 0,
                   1, 2);
 
-  auto* cityFrame = frameBox("fraCity", "  State         City (Texas Forensic Association Only)");
+  auto* cityFrame = Frame(nullptr, "fraCity", "  State         City (Texas Forensic Association Only)");
   auto* cityLay = new QHBoxLayout(cityFrame);
   QLineEdit* state = edit(school_controls::kState, &f.state, 2);
   state->setMaximumWidth(40);
@@ -32,7 +33,7 @@ frm3SchoolEntry::frm3SchoolEntry(Session& s)
   cityLay->addWidget(edit(school_controls::kCity, &f.city, 28));
   grid->addWidget(cityFrame, 1, 0);
 
-  auto* regionFrame = frameBox("fraRegion", "Geographic Region");
+  auto* regionFrame = Frame(nullptr, "fraRegion", "Geographic Region");
   auto* regionLay = new QHBoxLayout(regionFrame);
   QLineEdit* region = edit(school_controls::kRegion, &f.region, 2);
   region->setMaximumWidth(40);
@@ -41,13 +42,13 @@ frm3SchoolEntry::frm3SchoolEntry(Session& s)
   regionLay->addWidget(showBox("txtRegionName", &f.regionName));
   grid->addWidget(regionFrame, 1, 1);
 
-  auto* dioceseFrame = frameBox("fraDiocese", QString());
+  auto* dioceseFrame = Frame(nullptr, "fraDiocese", QString());
   auto* dioceseLay = new QHBoxLayout(dioceseFrame);
   dioceseLay->addWidget(new QLabel("NCFL Diocese", dioceseFrame));
   dioceseLay->addWidget(edit("txtDiocese", &f.diocese, 5));
   grid->addWidget(dioceseFrame, 2, 0);
 
-  auto* feeFrame = frameBox("fraFees", "Financial Data for Receipts");
+  auto* feeFrame = Frame(nullptr, "fraFees", "Financial Data for Receipts");
   auto* feeLay = new QGridLayout(feeFrame);
   for (int i = 0; i < 7; ++i) {
     feeLay->addWidget(new QLabel(kFeeLabels[i], feeFrame), i, 0);
@@ -57,7 +58,7 @@ frm3SchoolEntry::frm3SchoolEntry(Session& s)
   feeLay->addWidget(showBox("txtTotal", &f.total), 7, 1);
   grid->addWidget(feeFrame, 2, 1, 2, 1);
 
-  auto* countFrame = frameBox("fraCount", "Total Schools Entered");
+  auto* countFrame = Frame(nullptr, "fraCount", "Total Schools Entered");
   (new QHBoxLayout(countFrame))->addWidget(showBox("txtCount", &f.count));
   grid->addWidget(countFrame, 3, 0);
   grid->addWidget(label("labJOT", &f.webNumber), 4, 0);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "data/print/screens/PrintDialog.h"
+#include "data/screens/ScreenKit.h"
 
 namespace kalv {
 
@@ -43,7 +44,7 @@ frm3TabularEntry::frm3TabularEntry(Session& s)
   auto* page = new QWidget;
   auto* pageLay = new QVBoxLayout(page);
 
-  auto* teams = frameBox("Frame1", " Contestants");
+  auto* teams = Frame(nullptr, "Frame1", " Contestants");
   bindTitle(teams, &f.teamsCaption);
   auto* teamGrid = new QGridLayout(teams);
   const char* teamHeads[] = {"Name for schematics", "Abbrev", "Speaker One", "Speaker Two", "Speaker Three", "Div"};
@@ -72,7 +73,7 @@ frm3TabularEntry::frm3TabularEntry(Session& s)
   }
   pageLay->addWidget(teams);
 
-  auto* judges = frameBox("Frame2", " Judges ");
+  auto* judges = Frame(nullptr, "Frame2", " Judges ");
   bindTitle(judges, &f.judgesCaption);
   auto* judgeGrid = new QGridLayout(judges);
   const char* judgeHeads[] = {"Judge (last name first)", "Rds Comm", "Prelims Off", "Block Divs"};

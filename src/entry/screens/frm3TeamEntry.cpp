@@ -1,3 +1,4 @@
+#include "data/screens/ScreenKit.h"
 #include "entry/screens/frm3TeamEntry.h"
 
 #include <QButtonGroup>
@@ -27,11 +28,11 @@ frm3TeamEntry::frm3TeamEntry(Session& s)
                             team_controls::kName, &f.name, 24),
                   0, 0, 1, 2);
 
-  auto* abbrevFrame = frameBox("fraAbbrev", "8 Letter Abbreviation");
+  auto* abbrevFrame = Frame(nullptr, "fraAbbrev", "8 Letter Abbreviation");
   (new QHBoxLayout(abbrevFrame))->addWidget(edit("txtAbbrev", &f.abbrev, 8));
   grid->addWidget(abbrevFrame, 0, 2);
 
-  auto* divFrame = frameBox("fraDivision", "Division");
+  auto* divFrame = Frame(nullptr, "fraDivision", "Division");
   auto* divLay = new QHBoxLayout(divFrame);
   QLineEdit* division = edit("txtDivision", &f.division);
   division->setMaximumWidth(40);
@@ -39,7 +40,7 @@ frm3TeamEntry::frm3TeamEntry(Session& s)
   divLay->addWidget(edit("txtWhichDiv", &f.divisionName));
   grid->addWidget(divFrame, 0, 3);
 
-  auto* schoolFrame = frameBox("fraSchool",
+  auto* schoolFrame = Frame(nullptr, "fraSchool",
                                "School         (Search box)                                        (Number)       "
                                "        (School Name Found)    ");
   auto* schoolLay = new QHBoxLayout(schoolFrame);
@@ -51,7 +52,7 @@ frm3TeamEntry::frm3TeamEntry(Session& s)
   schoolLay->addWidget(showBox("txtSchoolName", &f.schoolName));
   grid->addWidget(schoolFrame, 1, 0, 1, 4);
 
-  auto* speakerFrame = frameBox("fraSpeakers", "Enter names of contestants (first name first - avoid all caps)");
+  auto* speakerFrame = Frame(nullptr, "fraSpeakers", "Enter names of contestants (first name first - avoid all caps)");
   auto* speakerLay = new QGridLayout(speakerFrame);
   const char* speakerLabels[] = {"Speaker One", "Speaker Two", "Speaker Three"};
   for (int i = 0; i < 3; ++i) {
@@ -60,16 +61,16 @@ frm3TeamEntry::frm3TeamEntry(Session& s)
   }
   grid->addWidget(speakerFrame, 2, 0, 1, 4);
 
-  auto* ratingFrame = frameBox("fraRating", QString());
+  auto* ratingFrame = Frame(nullptr, "fraRating", QString());
   bindTitle(ratingFrame, &f.ratingCaption);
   (new QHBoxLayout(ratingFrame))->addWidget(edit("txtRating", &f.rating, 3));
   grid->addWidget(ratingFrame, 3, 0);
 
-  auto* priorityFrame = frameBox("fraRoomPriority", "Room Priority");
+  auto* priorityFrame = Frame(nullptr, "fraRoomPriority", "Room Priority");
   (new QHBoxLayout(priorityFrame))->addWidget(check("chkRoomPriority", "Keep in Same Room (Disability)", &f.roomPriority));
   grid->addWidget(priorityFrame, 3, 1);
 
-  auto* stopFrame = frameBox("fraStop", "Scheduling Status");
+  auto* stopFrame = Frame(nullptr, "fraStop", "Scheduling Status");
   QCheckBox* stop = check("chkStopScheduling", "STOP Scheduling", &f.stopScheduling);
   connect(stop, &QCheckBox::clicked, this, [this] { run([this] { editor_.stopSchedulingReleased(); }); });
   (new QHBoxLayout(stopFrame))->addWidget(stop);
@@ -79,7 +80,7 @@ frm3TeamEntry::frm3TeamEntry(Session& s)
                               &f.flight, 0),
                   3, 3);
 
-  auto* lockFrame = frameBox("fraLock", "Optional 4 Person Tournament Information");
+  auto* lockFrame = Frame(nullptr, "fraLock", "Optional 4 Person Tournament Information");
   auto* lockLay = new QGridLayout(lockFrame);
   std::vector<QWidget*> locks;
   QButtonGroup* lockGroup = options("optLock", {"Lock AFF", "Lock NEG"}, &f.lock, 1, &locks);
@@ -99,7 +100,7 @@ frm3TeamEntry::frm3TeamEntry(Session& s)
 
   grid->addWidget(notesFrame(&f.notes, &f.noteRounds), 4, 2, 1, 2);
 
-  auto* countFrame = frameBox("fraCount", "Total Entries in Each Division");
+  auto* countFrame = Frame(nullptr, "fraCount", "Total Entries in Each Division");
   auto* countLay = new QGridLayout(countFrame);
   const char* divLabels[] = {"Div1:", "Div 2", "Div 3:", "Div 4:"};
   for (int d = 0; d < 4; ++d) {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -64,14 +65,9 @@ frm4Change3::frm4Change3(Session& s) : TeamCardScreen(s, "frm4Change3", "View/Ch
 // ---------------------------------------------------------------- layout
 
 QLineEdit* TeamCardScreen::makeBox(const QString& name, int width, int maxLength, bool readOnly) {
-  auto* b = new QLineEdit;
-  b->setObjectName(name);
+  QLineEdit* b = readOnly ? ShowBox(nullptr, name) : Box(nullptr, name);
   b->setFixedWidth(width);
   if (maxLength > 0) b->setMaxLength(maxLength);
-  if (readOnly) {
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
-  }
   return b;
 }
 

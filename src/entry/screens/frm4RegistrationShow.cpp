@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -19,22 +20,18 @@ const std::array<int, 7> kTeamWidths{30, 140, 190, 80, 30, 170, 170};
 const std::array<const char*, 4> kJudgeCells{"labJudgeNum", "labJudgeName", "labJudgeDiv", "labJudgeRd"};
 const std::array<int, 4> kJudgeWidths{30, 150, 110, 160};
 
-QLabel* Label(const QString& name, int width = 0) {
-  auto* l = new QLabel;
-  l->setObjectName(name);
-  if (width) l->setMinimumWidth(width);
-  return l;
-}
-
 void Colour(QLabel* l, bool red) { l->setStyleSheet(red ? "color: rgb(255,0,0)" : "color: rgb(0,0,255)"); }
 }  // namespace
 
 frm4RegistrationShow::frm4RegistrationShow(Session& s) : CardViewer(s, "frm4RegistrationShow", "Registration Sheet") {
   auto* outer = new QVBoxLayout(page());
   auto* head = new QHBoxLayout;
-  number_ = Label("labSchoolNumber", 40);
-  name_ = Label("labSchoolName", 260);
-  region_ = Label("labRegion", 120);
+  number_ = Label(nullptr, "labSchoolNumber");
+  number_->setMinimumWidth(40);
+  name_ = Label(nullptr, "labSchoolName");
+  name_->setMinimumWidth(260);
+  region_ = Label(nullptr, "labRegion");
+  region_->setMinimumWidth(120);
   head->addWidget(number_);
   head->addWidget(name_);
   head->addWidget(region_);
@@ -47,7 +44,8 @@ frm4RegistrationShow::frm4RegistrationShow(Session& s) : CardViewer(s, "frm4Regi
   tg->setVerticalSpacing(0);
   for (int r = 0; r < cards::kSheetTeams; ++r)
     for (std::size_t c = 0; c < kTeamCells.size(); ++c) {
-      QLabel* l = Label(QString("%1(%2)").arg(kTeamCells[c]).arg(r), kTeamWidths[c]);
+      QLabel* l = Label(nullptr, QString("%1(%2)").arg(kTeamCells[c]).arg(r));
+      l->setMinimumWidth(kTeamWidths[c]);
       tg->addWidget(l, r, static_cast<int>(c));
       teams_[static_cast<std::size_t>(r)][c] = l;
     }
@@ -59,7 +57,8 @@ frm4RegistrationShow::frm4RegistrationShow(Session& s) : CardViewer(s, "frm4Regi
   jg->setVerticalSpacing(0);
   for (int r = 0; r < cards::kSheetJudges; ++r)
     for (std::size_t c = 0; c < kJudgeCells.size(); ++c) {
-      QLabel* l = Label(QString("%1(%2)").arg(kJudgeCells[c]).arg(r), kJudgeWidths[c]);
+      QLabel* l = Label(nullptr, QString("%1(%2)").arg(kJudgeCells[c]).arg(r));
+      l->setMinimumWidth(kJudgeWidths[c]);
       // Rows 0-7 form the left column, rows 8-15 the right one.
       jg->addWidget(l, r % 8, static_cast<int>(c) + (r >= 8 ? 5 : 0));
       judges_[static_cast<std::size_t>(r)][c] = l;

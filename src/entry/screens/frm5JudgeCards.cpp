@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -27,8 +28,7 @@ frm5JudgeCards::frm5JudgeCards(Session& s) : CardViewer(s, "frm5JudgeCards", "Ex
   auto* bl = new QHBoxLayout(box);
   bl->addWidget(search_);
   auto button = [&](const char* name, const char* caption, void (frm5JudgeCards::*action)()) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
+    QPushButton* b = Button(nullptr, name, caption);
     connect(b, &QPushButton::clicked, this, [this, action] { guarded([&] { (this->*action)(); }); });
     bl->addWidget(b);
   };
@@ -75,11 +75,9 @@ frm5JudgeCards::frm5JudgeCards(Session& s) : CardViewer(s, "frm5JudgeCards", "Ex
   rightCol->addLayout(grids[1]);
   auto total = [&](const char* valueName, const char* captionName, const char* caption) {
     auto* row = new QHBoxLayout;
-    auto* v = new QLabel;
-    v->setObjectName(valueName);
+    QLabel* v = Label(nullptr, valueName);
     v->setMinimumWidth(30);
-    auto* c = new QLabel(caption);
-    c->setObjectName(captionName);
+    QLabel* c = Label(nullptr, captionName, caption);
     row->addWidget(v);
     row->addWidget(c);
     row->addStretch();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Sorts.h"
 #include "data/Win1252.h"
 #include "exchange/JotUpload.h"
@@ -43,8 +44,7 @@ constexpr std::pair<int, const char*> kJotSteps[] = {
 };
 
 QPushButton* JotButton(QWidget* owner, const char* name, const char* caption, const char* colour) {
-  auto* b = new QPushButton(CaptionText(caption), owner);
-  b->setObjectName(name);
+  QPushButton* b = Button(owner, name, caption);
   b->setStyleSheet(QString("QPushButton#%1 { background-color: %2; }").arg(name, colour));
   return b;
 }

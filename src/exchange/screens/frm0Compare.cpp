@@ -8,6 +8,7 @@
 #include "data/EntityRanges.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "exchange/ResultCompare.h"
 #include "printouts/screens/PrintScreenControls.h"

@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 
 #include "data/maint/screens/MaintWidgets.h"
+#include "data/screens/ScreenKit.h"
 #include "data/print/Printer.h"
+#include "data/print/PrinterSource.h"
 #include "exchange/DatalinkInstructions.h"
 #include "printouts/screens/PrintScreenControls.h"
 

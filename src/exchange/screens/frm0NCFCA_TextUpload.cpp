@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "data/RecordFile.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Sorts.h"
 #include "data/maint/screens/MaintWidgets.h"
 #include "printouts/screens/PrintScreenControls.h"

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "pairing/screens/Frm5DoHighHigh.h"
 #include "pairing/screens/frm5AutoSchedule.h"
@@ -38,17 +39,12 @@ frm5AutoSchedAPDA::frm5AutoSchedAPDA(Session& s)
   lay->addStretch();
 
   auto* buttons = new QHBoxLayout;
-  auto button = [&](const char* name, const char* caption) {
-    auto* b = new QPushButton(CaptionText(caption), this);
-    b->setObjectName(name);
-    buttons->addWidget(b);
-    return b;
-  };
-  proceed_ = button("cmdProceed", "Proceed With Round Scheduling");
-  mainMenu_ = button("cmdMainMenu", "Cancel and Return to Main Menu");
-  bracket_ = button("cmdBracket", "");
-  judgePreset_ = button("cmdJudgePreset", "Proceed to Judge Assignment");
-  judgePower_ = button("cmdJudgePower", "Proceed to Judge Assignment");
+  proceed_ = Button(this, "cmdProceed", "Proceed With Round Scheduling");
+  mainMenu_ = Button(this, "cmdMainMenu", "Cancel and Return to Main Menu");
+  bracket_ = Button(this, "cmdBracket", "");
+  judgePreset_ = Button(this, "cmdJudgePreset", "Proceed to Judge Assignment");
+  judgePower_ = Button(this, "cmdJudgePower", "Proceed to Judge Assignment");
+  for (QPushButton* b : {proceed_, mainMenu_, bracket_, judgePreset_, judgePower_}) buttons->addWidget(b);
   pinBelow(buttons);
 
   connect(proceed_, &QPushButton::clicked, this, [this] { proceed(); });

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -27,14 +28,8 @@ const char* const kTypeCaptions[] = {
 QGroupBox* ExistingScheduleFrame(QWidget* parent, QButtonGroup* group) {
   auto* frame = new QGroupBox("What about existing schedule?", parent);
   frame->setObjectName("Frame2");
-  auto* lay = new QVBoxLayout(frame);
-  const char* captions[] = {"Leave any existing schedule", "ERASE any existing schedule"};
-  for (int i = 0; i < 2; ++i) {
-    auto* b = new QRadioButton(captions[i], frame);
-    b->setObjectName(QStringLiteral("optExisting%1").arg(i));
-    lay->addWidget(b);
-    group->addButton(b, i);
-  }
+  AddOptions(frame, new QVBoxLayout(frame), "optExisting%1",
+             {"Leave any existing schedule", "ERASE any existing schedule"}, 0, group);
   return frame;
 }
 
@@ -160,15 +155,10 @@ frmHS5AutoScheduleHS::frmHS5AutoScheduleHS(Session& s)
 }
 
 void frmHS5AutoScheduleHS::addOwnControls(QVBoxLayout* lay) {
-  auto box = [&](const char* name, const char* caption) {
-    auto* b = new QCheckBox(caption, this);
-    b->setObjectName(name);
-    lay->addWidget(b);
-    return b;
-  };
-  region_ = box("chkRegion", "Constrain same region matches (no same region matches allowed if checked)");
-  club_ = box("chkClub", "Constrain same club matches (no same club matches allowed if checked)");
-  state_ = box("chkState", "Constrain same state matches (no same state matches allowed if checked)");
+  region_ = Check(this, "chkRegion", "Constrain same region matches (no same region matches allowed if checked)");
+  club_ = Check(this, "chkClub", "Constrain same club matches (no same club matches allowed if checked)");
+  state_ = Check(this, "chkState", "Constrain same state matches (no same state matches allowed if checked)");
+  for (QCheckBox* c : {region_, club_, state_}) lay->addWidget(c);
 }
 
 void frmHS5AutoScheduleHS::initOwnControls() {

@@ -1,6 +1,7 @@
 #include "pairing/screens/frm5ManualSchedule.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -63,15 +65,9 @@ frm5ManualSchedule::frm5ManualSchedule(Session& s)
     searchButton_[n] = new QPushButton("Search", page());
     searchButton_[n]->setObjectName(QStringLiteral("Command1_%1").arg(i));
     searchButton_[n]->setFocusPolicy(Qt::NoFocus);
-    number_[n] = new QLineEdit(page());
-    number_[n]->setObjectName(QStringLiteral("txtNum%1").arg(i));
-    number_[n]->setReadOnly(true);
-    number_[n]->setFocusPolicy(Qt::NoFocus);
+    number_[n] = ShowBox(page(), QStringLiteral("txtNum%1").arg(i));
     number_[n]->setMaximumWidth(50);
-    found_[n] = new QLineEdit(page());
-    found_[n]->setObjectName(QStringLiteral("txtFound%1").arg(i));
-    found_[n]->setReadOnly(true);
-    found_[n]->setFocusPolicy(Qt::NoFocus);
+    found_[n] = ShowBox(page(), QStringLiteral("txtFound%1").arg(i));
     rows->addWidget(label_[n], i, 0);
     rows->addWidget(search_[n], i, 1);
     rows->addWidget(searchButton_[n], i, 2);
@@ -96,22 +92,14 @@ frm5ManualSchedule::frm5ManualSchedule(Session& s)
   reportTeam_ = report("Team Assignment Report", "txtReportTeam");
   reportRoom_ = report("Room Assignment Report", "txtReportRoom");
   reportJudge_ = report("Judge Assignment Report", "txtReportJudge");
-  last_ = new QLineEdit(page());
-  last_->setObjectName("txtLast");
-  last_->setReadOnly(true);
-  last_->setFocusPolicy(Qt::NoFocus);
+  last_ = ShowBox(page(), "txtLast");
   left->addWidget(last_);
 
   auto* options = new QHBoxLayout;
-  auto* roomFrame = new QGroupBox("Assign Rooms?", page());
-  auto* roomLay = new QVBoxLayout(roomFrame);
-  autoRooms_ = new QRadioButton("Auto Rooms", roomFrame);
-  autoRooms_->setObjectName("optRoom0");
-  manualRooms_ = new QRadioButton("Manual Rooms", roomFrame);
-  manualRooms_->setObjectName("optRoom1");
-  roomLay->addWidget(autoRooms_);
-  roomLay->addWidget(manualRooms_);
-  options->addWidget(roomFrame);
+  QButtonGroup* rooms =
+      OptionFrame(page(), options, "Assign Rooms?", "optRoom%1", {"Auto Rooms", "Manual Rooms"}, {.column = true});
+  autoRooms_ = static_cast<QRadioButton*>(rooms->button(0));
+  manualRooms_ = static_cast<QRadioButton*>(rooms->button(1));
   connect(autoRooms_, &QRadioButton::toggled, this, [this](bool on) { m_.autoRooms = on; });
   divisions_ = new DivisionFrame(t(), page(), "  Division?");
   rounds_ = new RoundFrame(t(), page(), "   Round?");

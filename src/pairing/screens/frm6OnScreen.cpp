@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -219,8 +220,7 @@ frm6OnScreen::frm6OnScreen(Session& s) : KalvScreen(s, "frm6OnScreen", "On Scree
   auto* buttons = new QGridLayout;
   int at = 0;
   auto button = [&](const char* name, const char* caption, std::function<void()> f) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
+    QPushButton* b = Button(this, name, caption);
     buttons->addWidget(b, at / 6, at % 6);
     ++at;
     connect(b, &QPushButton::clicked, this, std::move(f));

@@ -13,6 +13,7 @@
 
 #include "data/Codec.h"
 #include "data/SaveOperation.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -49,17 +50,12 @@ frm6RatingsOptimum::frm6RatingsOptimum(Session& s) : KalvScreen(s, "frm6RatingsO
   outer->addWidget(NewScrolledPage(this, page), 1);
 
   auto* buttons = new QHBoxLayout;
-  auto add = [&](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
-    buttons->addWidget(b);
-    return b;
-  };
-  auto* assign = add("Command1", "Assign to Cells");
-  auto* backButton = add("Command3", "Back");
-  auto* forwardButton = add("Command2", "Forward");
-  auto* proceed = add("cmdProceed", "Accept Cell Assignment Shown and Move to Judge Placement");
-  auto* menu = add("cmdMainMenu", "Main Menu");
+  auto* assign = Button(this, "Command1", "Assign to Cells");
+  auto* backButton = Button(this, "Command3", "Back");
+  auto* forwardButton = Button(this, "Command2", "Forward");
+  auto* proceed = Button(this, "cmdProceed", "Accept Cell Assignment Shown and Move to Judge Placement");
+  auto* menu = Button(this, "cmdMainMenu", "Main Menu");
+  for (QPushButton* b : {assign, backButton, forwardButton, proceed, menu}) buttons->addWidget(b);
   outer->addLayout(buttons);
   connect(assign, &QPushButton::clicked, this, [this] { guarded([this] { assignToCells(); }); });
   connect(backButton, &QPushButton::clicked, this, [this] { back(); });

@@ -7,10 +7,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "placement/DisplayRows.h"
 
@@ -39,24 +39,16 @@ displays::DisplayGrid* DisplayConsole::makeGrid(const std::vector<const char*>& 
 }
 
 QWidget* DisplayConsole::makeOrderFrame(QWidget* parent, const char* name) {
-  auto* box = new QGroupBox("Order?", parent);
-  box->setObjectName(name);
-  auto* l = new QHBoxLayout(box);
-  order_ = new QButtonGroup(box);
-  const char* orders[] = {"AFF", "Bracket", "Room", "Judge"};
-  for (int i = 0; i < 4; ++i) {
-    auto* b = new QRadioButton(orders[i], box);
-    b->setObjectName(QStringLiteral("optOrder_%1").arg(i));
-    l->addWidget(b);
-    order_->addButton(b, i);
-  }
+  const OptionFrameParts order =
+      OptionFrame(parent, nullptr, "Order?", "optOrder_%1", {"AFF", "Bracket", "Room", "Judge"}, {.frameName = name});
+  order_ = order.group;
   connect(order_, &QButtonGroup::idClicked, this, [this](int i) {
     guarded([this, i] {
       displays::ChooseDisplayOrder(t(), i);
       showRows();
     });
   });
-  return box;
+  return order.frame;
 }
 
 void DisplayConsole::showOrder(int order) {
@@ -88,28 +80,9 @@ void DisplayConsole::divisionChosen() {
   showRows();
 }
 
-QButtonGroup* DisplayConsole::makeOptionFrame(QWidget* parent, const char* frameName, const char* title,
-                                              const char* optionName,
-                                              const std::vector<std::pair<int, const char*>>& options, int perRow) {
-  auto* box = new QGroupBox(CaptionText(title), parent);
-  box->setObjectName(frameName);
-  auto* l = new QGridLayout(box);
-  auto* group = new QButtonGroup(box);
-  int k = 0;
-  for (const auto& [id, caption] : options) {
-    auto* b = new QRadioButton(CaptionText(caption), box);
-    b->setObjectName(QStringLiteral("%1_%2").arg(optionName).arg(id));
-    l->addWidget(b, k / perRow, k % perRow);
-    group->addButton(b, id);
-    ++k;
-  }
-  return group;
-}
-
 QAbstractButton* DisplayConsole::makeButton(QWidget* parent, const char* name, const char* caption,
                                             const std::function<void()>& action) {
-  auto* b = new QPushButton(CaptionText(caption), parent);
-  b->setObjectName(name);
+  QPushButton* b = Button(parent, name, caption);
   connect(b, &QPushButton::clicked, this, [this, action] { guarded(action); });
   return b;
 }

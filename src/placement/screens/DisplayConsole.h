@@ -66,10 +66,6 @@ class DisplayConsole : public KalvScreen {
   virtual void clickColumn(int column, int p, int team) = 0;
   // The rows the display draws (the grid may hold more).
   virtual int rowsShown() const { return displays::kDisplayRows; }
-  // A frame of options (id, caption), `perRow` to a row, each option named
-  // optionName_id.
-  QButtonGroup* makeOptionFrame(QWidget* parent, const char* frameName, const char* title, const char* optionName,
-                                const std::vector<std::pair<int, const char*>>& options, int perRow);
   QAbstractButton* makeButton(QWidget* parent, const char* name, const char* caption,
                               const std::function<void()>& action);
   // "HELP" (with the display's code) and "Main Menu".

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "placement/PlacementCommon.h"
 
@@ -59,8 +60,7 @@ JudgeChangeScreen::JudgeChangeScreen(Session& s, const std::string& name, const 
     clickable_.push_back(l);
     present->addWidget(l, 1);
   }
-  txtJudNum = new QLineEdit(top);
-  txtJudNum->setObjectName("txtJudNum");
+  txtJudNum = Box(top, "txtJudNum");
   txtJudNum->setMaximumWidth(80);
   txtJudNum->installEventFilter(this);
   present->addWidget(txtJudNum);
@@ -83,15 +83,9 @@ JudgeChangeScreen::JudgeChangeScreen(Session& s, const std::string& name, const 
     controls->addWidget(frame, 1);
   }
   auto* options = new QVBoxLayout;
-  auto* available = new QButtonGroup(this);
-  const char* availableCaptions[2] = {"Available Only", "ALL"};
-  for (int i = 0; i < 2; ++i) {
-    auto* b = new QRadioButton(availableCaptions[i], body);
-    b->setObjectName(QStringLiteral("optAvailable_%1").arg(i));
-    available->addButton(b, i);
-    optAvailable[static_cast<std::size_t>(i)] = b;
-    options->addWidget(b);
-  }
+  QButtonGroup* available = AddOptions(body, options, "optAvailable_%1", {"Available Only", "ALL"});
+  for (int i = 0; i < 2; ++i)
+    optAvailable[static_cast<std::size_t>(i)] = static_cast<QRadioButton*>(available->button(i));
   connect(available, &QButtonGroup::idClicked, this, [this](int) { guarded([this] { buildCandidates(); }); });
   if (shape_.sortOptions) {
     // The three sort options may all be off (set-up leaves them so): not exclusive as a group.

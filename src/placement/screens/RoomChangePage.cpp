@@ -6,40 +6,30 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "data/screens/ScreenKit.h"
 
 namespace kalv {
 
 RoomChangePage BuildRoomChangePage(QWidget* body, QObject* keys, const std::function<void(int, int)>& chosen) {
   RoomChangePage pg;
   pg.grid = new QGridLayout(body);
-  auto label = [body](const char* name) {
-    auto* l = new QLabel(body);
-    l->setObjectName(name);
-    return l;
-  };
-  pg.topLine = label("labTopLine");
-  pg.existingRoom = label("labExistingRoom");
-  pg.roomMessage = label("labRoomMessage");
+  pg.topLine = Label(body, "labTopLine");
+  pg.existingRoom = Label(body, "labExistingRoom");
+  pg.roomMessage = Label(body, "labRoomMessage");
   pg.grid->addWidget(pg.topLine, 0, 0, 1, 3);
   pg.grid->addWidget(pg.existingRoom, 1, 0, 1, 2);
   pg.grid->addWidget(pg.roomMessage, 1, 2);
 
-  auto* frame = new QGroupBox(
-      "Which rooms should be shown -- All rooms or only those available for this round and division?", body);
-  frame->setObjectName("Frame1");
-  auto* fl = new QVBoxLayout(frame);
-  pg.available = new QButtonGroup(frame);
-  const char* captions[] = {"Show only available rooms not already in use",
-                            "All rooms not in use, regardless of availability"};
-  for (int i = 0; i < 2; ++i) {
-    auto* b = new QRadioButton(captions[i], frame);
-    b->setObjectName(QStringLiteral("optAvailable_%1").arg(i));
-    fl->addWidget(b);
-    pg.available->addButton(b, i);
-  }
-  pg.grid->addWidget(frame, 2, 0, 1, 3);
+  const OptionFrameParts available =
+      OptionFrame(body, nullptr,
+                  "Which rooms should be shown -- All rooms or only those available for this round and division?",
+                  "optAvailable_%1",
+                  {"Show only available rooms not already in use", "All rooms not in use, regardless of availability"},
+                  {.column = true, .frameName = "Frame1"});
+  pg.available = available.group;
+  pg.grid->addWidget(available.frame, 2, 0, 1, 3);
 
   const char* heads[] = {"Best Access Rooms", "Medium Access Rooms", "Poor Access Rooms"};
   for (int c = 0; c < 3; ++c) {
@@ -54,8 +44,7 @@ RoomChangePage BuildRoomChangePage(QWidget* body, QObject* keys, const std::func
     QObject::connect(list, &QListWidget::itemClicked, body,
                      [chosen, c, list](QListWidgetItem* item) { chosen(c, list->row(item)); });
   }
-  pg.roomNum = new QLineEdit(body);
-  pg.roomNum->setObjectName("txtRoomNum");
+  pg.roomNum = Box(body, "txtRoomNum");
   pg.roomNum->setMaximumWidth(80);
   pg.roomNum->installEventFilter(keys);
   pg.grid->addWidget(pg.roomNum, 5, 0);

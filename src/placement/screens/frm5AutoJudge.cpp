@@ -8,37 +8,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "placement/JudgeDispatch.h"
 
 namespace kalv {
-
-namespace {
-QButtonGroup* optionColumn(QGroupBox* box, const char* name, const std::vector<const char*>& captions) {
-  auto* lay = new QVBoxLayout(box);
-  auto* group = new QButtonGroup(box);
-  for (std::size_t i = 0; i < captions.size(); ++i) {
-    auto* b = new QRadioButton(captions[i], box);
-    b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
-    lay->addWidget(b);
-    group->addButton(b, static_cast<int>(i));
-  }
-  return group;
-}
-QLabel* wrapped(QWidget* parent, const char* name, const char* text) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setWordWrap(true);
-  return l;
-}
-}  // namespace
 
 frm5AutoJudge::frm5AutoJudge(Session& s) : KalvScreen(s, "frm5AutoJudge", "Automatic Judge Scheduling") {
   QWidget* body = page();
@@ -51,19 +31,25 @@ frm5AutoJudge::frm5AutoJudge(Session& s) : KalvScreen(s, "frm5AutoJudge", "Autom
   grid->addWidget(divisions_, 0, 0);
   grid->addWidget(rounds_, 0, 1);
 
-  auto* frame2 = new QGroupBox("What about existing assignments?", body);
-  frame2->setObjectName("Frame2");
-  existing_ = optionColumn(frame2, "optExisting", {"Leave any existing assignments", "ERASE any existing assignments"});
-  grid->addWidget(frame2, 1, 0);
+  const OptionFrameParts existing =
+      OptionFrame(body, nullptr, "What about existing assignments?", "optExisting_%1",
+                  {"Leave any existing assignments", "ERASE any existing assignments"},
+                  {.column = true, .frameName = "Frame2"});
+  existing_ = existing.group;
+  grid->addWidget(existing.frame, 1, 0);
 
-  criticalFrame_ = new QGroupBox("Please identify the criticial point in the bracket:", body);
-  criticalFrame_->setObjectName("Frame3_0");
-  critical_ = optionColumn(criticalFrame_, "optCritical", {"Zero loss", "One loss", "Two loss", "Three loss"});
-  criticalFrame_->layout()->addWidget(wrapped(
+  const OptionFrameParts critical =
+      OptionFrame(body, nullptr, "Please identify the criticial point in the bracket:", "optCritical_%1",
+                  {"Zero loss", "One loss", "Two loss", "Three loss"}, {.column = true, .frameName = "Frame3_0"});
+  criticalFrame_ = critical.frame;
+  critical_ = critical.group;
+  QLabel* criticalNote = Label(
       criticalFrame_, "Label1_0",
       "Critical point means the number of losses that a contestant could sustain and still clear to elimination "
       "rounds.  Usually this is one or two losses for a six round tournament or three losses for an eight round "
-      "tournament."));
+      "tournament.");
+  criticalNote->setWordWrap(true);
+  criticalFrame_->layout()->addWidget(criticalNote);
   grid->addWidget(criticalFrame_, 1, 1);
 
   orderFrame_ = new QGroupBox("The Pellarin Center for Advanced Judge Placement: ", body);
@@ -82,13 +68,14 @@ frm5AutoJudge::frm5AutoJudge(Session& s) : KalvScreen(s, "frm5AutoJudge", "Autom
     orderLay->addWidget(l, 0, i);
     orderLay->addWidget(e, 1, i);
   }
-  orderLay->addWidget(
-      wrapped(orderFrame_, "Label1_1",
-              "Optional: Left to its own devices, KALV will begin judge placement with the critical point in the "
-              "bracket, then move to the top of the bracket, then move below the critical point and work toward the "
-              "bottom of the bracket.  This advanced option allows you to completely specify the  bracket order KALV "
-              "will use in placing judges.  See the HELP screen for more information."),
-      2, 0, 1, 8);
+  QLabel* orderNote =
+      Label(orderFrame_, "Label1_1",
+            "Optional: Left to its own devices, KALV will begin judge placement with the critical point in the "
+            "bracket, then move to the top of the bracket, then move below the critical point and work toward the "
+            "bottom of the bracket.  This advanced option allows you to completely specify the  bracket order KALV "
+            "will use in placing judges.  See the HELP screen for more information.");
+  orderNote->setWordWrap(true);
+  orderLay->addWidget(orderNote, 2, 0, 1, 8);
   grid->addWidget(orderFrame_, 2, 0, 1, 2);
 
   ignoreGeog_ = new QCheckBox("Ignore Geography in Assigning Judges", body);
@@ -98,15 +85,10 @@ frm5AutoJudge::frm5AutoJudge(Session& s) : KalvScreen(s, "frm5AutoJudge", "Autom
   grid->addWidget(ignoreGeog_, 3, 0);
   grid->addWidget(triple_, 3, 1);
 
-  auto button = [&](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, body);
-    b->setObjectName(name);
-    return b;
-  };
-  district_ = button("Command1", "Varnholt Center for Advanced Judge Placement");
-  auto* proceedButton = button("cmdProceed", "Proceed With Judge Assignments");
-  auto* help = button("cmdHelp", "HELP");
-  auto* menu = button("cmdMainMenu", "Cancel and Return to Main Menu");
+  district_ = Button(body, "Command1", "Varnholt Center for Advanced Judge Placement");
+  auto* proceedButton = Button(body, "cmdProceed", "Proceed With Judge Assignments");
+  auto* help = Button(body, "cmdHelp", "HELP");
+  auto* menu = Button(body, "cmdMainMenu", "Cancel and Return to Main Menu");
   grid->setRowStretch(4, 1);
   // The buttons that act and leave stay in view below the scrolled page.
   auto* leave = new QGridLayout;

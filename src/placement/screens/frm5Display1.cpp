@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "data/print/screens/ScreenImage.h"
 #include "placement/DisplayRows.h"
@@ -50,16 +50,19 @@ frm5Display1::frm5Display1(Session& s) : DisplayConsole(s, "frm5Display1", "Disp
   QVBoxLayout* outer;
   QHBoxLayout* top = beginPage(outer);
   addScheduleFrames(top);
-  std::vector<std::pair<int, const char*>> schedules, categories;
+  std::vector<std::pair<int, QString>> schedules, categories;
   for (const auto& o : kSchedule) schedules.emplace_back(o.index, o.caption);
   for (const auto& o : kCategories) categories.emplace_back(o.index, o.caption);
-  schedule_ = makeOptionFrame(body, "fraSchedule", "Schedule", "optOrder", schedules, 4);
-  category_ = makeOptionFrame(body, "fraPlace", "Place Judges", "optJ1", categories, 4);
-  auto* place = static_cast<QGroupBox*>(category_->parent());
-  static_cast<QGridLayout*>(place->layout())
-      ->addWidget(makeButton(place, "cmdPlace1", "Place Judges", [this] { placeJudges(); }), 2, 0, 1, 4);
-  top->addWidget(static_cast<QWidget*>(schedule_->parent()));
-  top->addWidget(place);
+  const OptionFrameParts schedule = OptionFrame(body, nullptr, "Schedule", "optOrder_%1", OptionList(schedules),
+                                                {.perRow = 4, .frameName = "fraSchedule"});
+  const OptionFrameParts place = OptionFrame(body, nullptr, "Place Judges", "optJ1_%1", OptionList(categories),
+                                             {.perRow = 4, .frameName = "fraPlace"});
+  schedule_ = schedule.group;
+  category_ = place.group;
+  static_cast<QGridLayout*>(place.frame->layout())
+      ->addWidget(makeButton(place.frame, "cmdPlace1", "Place Judges", [this] { placeJudges(); }), 2, 0, 1, 4);
+  top->addWidget(schedule.frame);
+  top->addWidget(place.frame);
 
   auto* actions = new QHBoxLayout;
   cascade_ = makeButton(body, "cmdPlace3", "Automatic Judges/Rooms", [this] { cascade(); });

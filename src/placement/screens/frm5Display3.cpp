@@ -9,11 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "data/print/screens/ScreenImage.h"
@@ -32,23 +32,6 @@ namespace {
 
 constexpr int kBoardRed = 255;
 constexpr int kBoardYellow = 0x00FFFF;  // BGR
-
-// A frame of option buttons; each button's id is its index in the array.
-QButtonGroup* Options(QWidget* parent, QBoxLayout* into, const char* frameName, const char* title,
-                      const char* arrayName, const std::vector<std::pair<int, const char*>>& options, bool vertical) {
-  auto* box = new QGroupBox(CaptionText(title), parent);
-  box->setObjectName(frameName);
-  QBoxLayout* l = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(box)) : new QHBoxLayout(box);
-  auto* group = new QButtonGroup(box);
-  for (const auto& [index, caption] : options) {
-    auto* b = new QRadioButton(CaptionText(caption), box);
-    b->setObjectName(QStringLiteral("%1_%2").arg(arrayName).arg(index));
-    l->addWidget(b);
-    group->addButton(b, index);
-  }
-  into->addWidget(box);
-  return group;
-}
 
 Bracket BracketOf(int id) {
   switch (id) {
@@ -86,13 +69,17 @@ frm5Display3::frm5Display3(Session& s)
   top->addWidget(makeRoundFrame(body));
   auto* orders = new QVBoxLayout;
   orders->addWidget(makeOrderFrame(body));
-  schedule_ = Options(body, orders, "Frame2", "Schedule", "optOrder",
-                      {{4, "L0"}, {5, "In it"}, {6, "ALL"}, {7, "L1"}, {8, "L2"}, {9, "L3"}, {10, ">L3 "}}, false);
+  // Each button's id is its index in its array.
+  schedule_ = OptionFrame(body, orders, "Schedule", "optOrder_%1",
+                          {{4, "L0"}, {5, "In it"}, {6, "ALL"}, {7, "L1"}, {8, "L2"}, {9, "L3"}, {10, ">L3 "}},
+                          {.frameName = "Frame2"});
   top->addLayout(orders);
-  oneJudge_ = Options(body, top, "fraOne", "Place One Judge", "optJ1",
-                      {{0, "A+"}, {1, "A"}, {2, "B+"}, {3, "B"}, {11, "C+"}, {14, "A"}, {15, "B"}}, true);
-  pairJudges_ = Options(body, top, "Frame1", "Judges 2 and 3", "optJ1",
-                        {{4, "A+A"}, {5, "AB+"}, {6, "B+B"}, {10, "Any A/B"}, {12, "Any B/C+"}, {13, "Any A/C+"}}, true);
+  oneJudge_ = OptionFrame(body, top, "Place One Judge", "optJ1_%1",
+                          {{0, "A+"}, {1, "A"}, {2, "B+"}, {3, "B"}, {11, "C+"}, {14, "A"}, {15, "B"}},
+                          {.column = true, .frameName = "fraOne"});
+  pairJudges_ = OptionFrame(body, top, "Judges 2 and 3", "optJ1_%1",
+                            {{4, "A+A"}, {5, "AB+"}, {6, "B+B"}, {10, "Any A/B"}, {12, "Any B/C+"}, {13, "Any A/C+"}},
+                            {.column = true, .frameName = "Frame1"});
   auto* counts = new QVBoxLayout;
   have_ = new QLabel(body);
   have_->setObjectName("labHave");
@@ -113,14 +100,8 @@ frm5Display3::frm5Display3(Session& s)
   ndtPanel_ = new QGroupBox(CaptionText("NDT Control Panel"), body);
   ndtPanel_->setObjectName("Frame3");
   auto* ndt = new QVBoxLayout(ndtPanel_);
-  stops_ = new QButtonGroup(ndtPanel_);
-  const char* stopCaptions[] = {"Stop at 2 2", "Stop at 3 3", "Stop at 4 4", "Stop at 5 5", "Stop at 1 1"};
-  for (int i = 0; i < 5; ++i) {
-    auto* b = new QRadioButton(CaptionText(stopCaptions[i]), ndtPanel_);
-    b->setObjectName(QStringLiteral("Option1_%1").arg(i));
-    stops_->addButton(b, i);
-    ndt->addWidget(b);
-  }
+  stops_ = AddOptions(ndtPanel_, ndt, "Option1_%1",
+                      {"Stop at 2 2", "Stop at 3 3", "Stop at 4 4", "Stop at 5 5", "Stop at 1 1"});
   releasePercent_ = new QCheckBox(CaptionText("Release Percent Constraint"), ndtPanel_);
   releasePercent_->setObjectName("chkPercent");
   ndt->addWidget(releasePercent_);

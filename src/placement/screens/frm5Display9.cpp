@@ -9,11 +9,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
 #include "data/SaveOperation.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "data/print/screens/PrintDialog.h"
 #include "placement/NinePointDisplay.h"
@@ -34,20 +34,14 @@ frm5Display9::frm5Display9(Session& s)
   top->addWidget(makeDivisionFrame(body, "frmDiv"));
   top->addWidget(makeRoundFrame(body));
   top->addWidget(makeOrderFrame(body));
-  auto optionFrame = [&](const char* frameName, const char* title, const char* optionName,
-                         const std::vector<const char*>& captions) {
-    std::vector<std::pair<int, const char*>> options;
-    for (const char* c : captions) options.emplace_back(static_cast<int>(options.size()), c);
-    QButtonGroup* group = makeOptionFrame(body, frameName, title, optionName, options, 1);
-    top->addWidget(static_cast<QWidget*>(group->parent()));
-    return group;
-  };
-  priority_ = optionFrame("Frame3", "Difference Allowed ", "optPriority", {"None", "1 or Less", "<=2", "<=3"});
-  whichJudges_ =
-      optionFrame("Frame1", " Place Which Judges? ", "optWhichJudges", {"Use all available", "Save parial judges"});
-  bracket_ = optionFrame("Frame2", " Which Bracket?  ", "optBracket",
+  priority_ = OptionFrame(body, top, "Difference Allowed ", "optPriority_%1", {"None", "1 or Less", "<=2", "<=3"},
+                          {.perRow = 1, .frameName = "Frame3"});
+  whichJudges_ = OptionFrame(body, top, " Place Which Judges? ", "optWhichJudges_%1",
+                             {"Use all available", "Save parial judges"}, {.perRow = 1, .frameName = "Frame1"});
+  bracket_ = OptionFrame(body, top, " Which Bracket?  ", "optBracket_%1",
                          {"All", "Down 2 or Less", "Down 3 or Less", "Undefeated Only", "Down 1 Only", "Down 2 Only",
-                          "Down 3 Only"});
+                          "Down 3 Only"},
+                         {.perRow = 1, .frameName = "Frame2"});
   auto* counts = new QVBoxLayout;
   addCountLabels(counts, body);
   top->addLayout(counts);

@@ -1,40 +1,21 @@
 #include "placement/screens/frm5RoomAssignment.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "placement/RoomRules.h"
 
 namespace kalv {
 
-namespace {
-QButtonGroup* options(QWidget* parent, QVBoxLayout* lay, const char* frame, const char* title, const char* name,
-                      const char* first, const char* second) {
-  auto* box = new QGroupBox(title, parent);
-  box->setObjectName(frame);
-  auto* bl = new QVBoxLayout(box);
-  auto* group = new QButtonGroup(box);
-  int i = 0;
-  for (const char* c : {first, second}) {
-    auto* b = new QRadioButton(c, box);
-    b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
-    bl->addWidget(b);
-    group->addButton(b, i++);
-  }
-  lay->addWidget(box);
-  return group;
-}
-}  // namespace
-
 frm5RoomAssignment::frm5RoomAssignment(Session& s) : KalvScreen(s, "frm5RoomAssignment", "Automatic Room Assignment") {
   auto* lay = new QVBoxLayout(this);
-  how_ = options(this, lay, "fraHow", "How should rooms be assigned?", "optHow", "Minimize Room Moves",
-                 "Assign in bracket order");
-  existing_ = options(this, lay, "fraExisting", "What about existing assignments?", "optExisting",
-                      "Leave any existing assignments", "ERASE any existing assignments");
+  how_ = OptionFrame(this, lay, "How should rooms be assigned?", "optHow_%1",
+                     {"Minimize Room Moves", "Assign in bracket order"}, {.column = true, .frameName = "fraHow"});
+  existing_ = OptionFrame(this, lay, "What about existing assignments?", "optExisting_%1",
+                          {"Leave any existing assignments", "ERASE any existing assignments"},
+                          {.column = true, .frameName = "fraExisting"});
   rounds_ = new RoundFrame(t(), this);
   rounds_->setObjectName("frmRd");
   lay->addWidget(rounds_);

@@ -1,7 +1,8 @@
 #pragma once
-// Controls the print screens build alike: framed rows of option buttons,
-// named boxes, check boxes and buttons, and boxes that select their whole
-// text when they get the focus.
+// Controls the print screens build alike (the start time, label position,
+// range and message frames), and boxes that select their whole text when
+// they get the focus. The named boxes and buttons and the option frames
+// are the screen kit's (data/ScreenKit.h).
 
 #include <QObject>
 #include <QString>
@@ -27,19 +28,10 @@ class KalvScreen;
 class Printer;
 struct Tournament;
 
-// A framed row (or column) of option buttons named prefix0, prefix1, ...
-// with ids from `firstId`, added to `into`.
-QButtonGroup* OptionFrame(QWidget* owner, QLayout* into, const QString& title, const char* prefix,
-                          const QStringList& captions, int firstId, bool vertical = false);
-// Sets one option of an exclusive group on (the others off) or off, without a click.
-void SetOption(QButtonGroup* g, int id, bool on);
 // The id of the "ALL" button of a division frame whose four division
 // buttons take ids 0-3, and of one whose buttons take ids 1-4.
 constexpr int kAllAfterDivisionIds0 = 4;
 constexpr int kAllAfterDivisionIds1 = 5;
-QLineEdit* Box(QWidget* owner, const char* name);
-QCheckBox* Check(QWidget* owner, const char* name, const char* caption);
-QPushButton* Button(QWidget* owner, const char* name, const char* caption);
 
 // The "Start Time?" frame: txtStartTime and the flight B and C boxes (c is
 // nullptr without flight C).

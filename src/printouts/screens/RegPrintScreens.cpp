@@ -11,11 +11,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "data/print/screens/PrintDialog.h"
 #include "printouts/JudgeCardPrints.h"
@@ -36,8 +36,7 @@ RegistrationPrintScreen::RegistrationPrintScreen(Session& s, std::string name, c
   if (promptCaption) {
     auto* frame = new QGroupBox(page());
     auto* lay = new QVBoxLayout(frame);
-    prompt_ = new QCheckBox(CaptionText(promptCaption), frame);
-    prompt_->setObjectName("chkPrompt");
+    prompt_ = Check(frame, "chkPrompt", promptCaption);
     lay->addWidget(prompt_);
     body_->addWidget(frame);
   }
@@ -46,8 +45,7 @@ RegistrationPrintScreen::RegistrationPrintScreen(Session& s, std::string name, c
 }
 
 QPushButton* RegistrationPrintScreen::footButton(const char* name, const char* caption) {
-  auto* b = new QPushButton(CaptionText(caption), this);
-  b->setObjectName(name);
+  QPushButton* b = Button(this, name, caption);
   constexpr int kFootColumns = 4;
   foot_->addWidget(b, footCount_ / kFootColumns, footCount_ % kFootColumns);
   ++footCount_;
@@ -61,24 +59,8 @@ QPushButton* RegistrationPrintScreen::printButton(const char* name, const char* 
   return b;
 }
 
-QButtonGroup* RegistrationPrintScreen::optionFrame(QVBoxLayout* into, const char* title, const char* prefix,
-                                                   const QStringList& captions) {
-  auto* box = new QGroupBox(CaptionText(title), page());
-  auto* lay = new QHBoxLayout(box);
-  auto* group = new QButtonGroup(box);
-  for (int i = 0; i < captions.size(); ++i) {
-    auto* b = new QRadioButton(CaptionText(captions[i]), box);
-    b->setObjectName(QStringLiteral("%1%2").arg(prefix).arg(i));
-    lay->addWidget(b);
-    group->addButton(b, i);
-  }
-  into->addWidget(box);
-  return group;
-}
-
 QCheckBox* RegistrationPrintScreen::checkBox(QVBoxLayout* into, const char* name, const char* caption) {
-  auto* c = new QCheckBox(CaptionText(caption), page());
-  c->setObjectName(name);
+  QCheckBox* c = Check(page(), name, caption);
   into->addWidget(c);
   return c;
 }
@@ -86,8 +68,7 @@ QCheckBox* RegistrationPrintScreen::checkBox(QVBoxLayout* into, const char* name
 QLineEdit* RegistrationPrintScreen::rangeBox(QVBoxLayout* into, const char* name, const char* label) {
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(label, page()));
-  auto* e = new QLineEdit(page());
-  e->setObjectName(name);
+  QLineEdit* e = Box(page(), name);
   row->addWidget(e);
   into->addLayout(row);
   return e;
@@ -205,7 +186,7 @@ class frm2PrintTeams : public RegistrationPrintScreen {
   explicit frm2PrintTeams(Session& s)
       : RegistrationPrintScreen(s, "frm2PrintTeams", "Print List of Contestants", "Cancel and Return to Main Menu",
                                 "Display Printer Page Setup") {
-    divisions_ = optionFrame(body_, "Division?", "optDiv", {"Div 1", "Div 2", "Div 3", "Div 4", "ALL"});
+    divisions_ = OptionFrame(page(), body_, "Division?", "optDiv%1", {"Div 1", "Div 2", "Div 3", "Div 4", "ALL"});
     numbers_ = checkBox(body_, "chkNumbers", "Print Contestants in Team Number Order Instead of Alphabetical Order");
     body_->addStretch();
     connect(divisions_, &QButtonGroup::idClicked, this,
@@ -258,7 +239,7 @@ class frm2PrintTeamCards : public RegistrationPrintScreen {
                                 "Display Printer Page Setup") {
     ratings_ = checkBox(body_, "chkRatings", "Include Team Ratings?");
     QVBoxLayout* division = framed(page(), body_, "In case you wish to limit printing to a single division:");
-    divisions_ = optionFrame(division, "", "radDiv", {"Div 1", "Div 2", "Div 3", "Div 4"});
+    divisions_ = OptionFrame(page(), division, "", "radDiv%1", {"Div 1", "Div 2", "Div 3", "Div 4"});
     QVBoxLayout* range = framed(page(), body_, "In case you wish to limit printing to a numerical range:");
     start_ = rangeBox(range, "txtRange0", "Start At:");
     end_ = rangeBox(range, "txtRange1", "End At:");
@@ -332,8 +313,9 @@ class frm2PrintJudgeCards : public RegistrationPrintScreen {
     start_ = rangeBox(range, "txtRange0", "Start At:");
     end_ = rangeBox(range, "txtRange1", "End At:");
     QVBoxLayout* round = framed(page(), body_, "Limit to AVAILABLE judges in a single round?");
-    rounds_ = optionFrame(round, "For Which Round?", "optRd", {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
-    divisions_ = optionFrame(round, "For Which Division?", "optDiv", {"Any Division", "Div 1", "Div 2", "Div 3", "Div 4"});
+    rounds_ = OptionFrame(page(), round, "For Which Round?", "optRd%1", {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    divisions_ = OptionFrame(page(), round, "For Which Division?", "optDiv%1",
+                             {"Any Division", "Div 1", "Div 2", "Div 3", "Div 4"});
     unused_ = checkBox(round, "chkUnused", "Print UNUSED Judges ONLY");
     body_->addStretch();
     connect(rounds_, &QButtonGroup::idClicked, this, [this](int id) { t().CurrentRound = static_cast<Int>(id + 1); });
@@ -405,7 +387,7 @@ class frm2NotesPrint : public RegistrationPrintScreen {
   explicit frm2NotesPrint(Session& s) : RegistrationPrintScreen(s, "frm2NotesPrint", "Print Notes", "Main Menu", nullptr) {
     QVBoxLayout* frame = framed(page(), body_, "Round Specific Notes  ");
     limit_ = checkBox(frame, "chkLimit", "Limit Any Notes Printed To the Round Indicated Below");
-    rounds_ = optionFrame(frame, "Round?", "optRd", {"1", "2", "3", "4", "5", "6", "7", "8"});
+    rounds_ = OptionFrame(page(), frame, "Round?", "optRd%1", {"1", "2", "3", "4", "5", "6", "7", "8"});
     body_->addStretch();
     connect(rounds_, &QButtonGroup::idClicked, this, [this](int id) { t().CurrentRound = static_cast<Int>(id + 1); });
     auto kinds = [this](std::vector<NotesKind> list) {

@@ -34,8 +34,7 @@ class RegistrationPrintScreen : public KalvScreen {
   QPushButton* footButton(const char* name, const char* caption);
   // A button that starts a print run of `job`.
   QPushButton* printButton(const char* name, const char* caption, std::function<void(Printer&)> job);
-  // A framed set of option buttons named prefix0, prefix1, ... with ids 0, 1, ...
-  QButtonGroup* optionFrame(QVBoxLayout* into, const char* title, const char* prefix, const QStringList& captions);
+  // A check box added to `into`.
   QCheckBox* checkBox(QVBoxLayout* into, const char* name, const char* caption);
   // A labelled range box.
   QLineEdit* rangeBox(QVBoxLayout* into, const char* name, const char* label);

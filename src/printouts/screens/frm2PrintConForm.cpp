@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "printouts/ConflictForms.h"
 #include "printouts/screens/PrintScreenControls.h"
@@ -17,8 +18,8 @@ namespace kalv {
 frm2PrintConForm::frm2PrintConForm(Session& s) : KalvScreen(s, "frm2PrintConForm", "Print Judge Conflict Forms") {
   QWidget* body = page();
   auto* lay = new QVBoxLayout(body);
-  division_ = OptionFrame(body, lay, "Division?", "optDiv", {"Div 1", "Div 2", "Div 3", "Div 4", "ALL"}, 0);
-  division_->button(kAllAfterDivisionIds0)->parentWidget()->setObjectName("frmDiv");
+  division_ = OptionFrame(body, lay, "Division?", "optDiv%1", {"Div 1", "Div 2", "Div 3", "Div 4", "ALL"},
+                          {.frameName = "frmDiv"});
   auto* frame = new QGroupBox(CaptionText("Select the instructions you wish to have printed on the form:"), body);
   frame->setObjectName("Frame1");
   auto* frameLay = new QVBoxLayout(frame);

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "printouts/screens/PrintScreenControls.h"
 
@@ -23,11 +24,11 @@ frm2PrintSelSheet::frm2PrintSelSheet(Session& s)
   auto* grid = new QGridLayout(body);
 
   auto* left = new QVBoxLayout;
-  type_ = OptionFrame(body, left, "Type of Sheet?", "radtype", {"Strike", "Circle/Strike", "Mutual Preference"}, 0,
-                      true);
-  prelim_ = OptionFrame(body, left, "Is the Sheet for Prelims or Elims?", "radPrelim", {"Prelims", "Elims"}, 0);
-  division_ = OptionFrame(body, left, "Which Division?", "radDiv", {"Div 1", "Div 2", "Div 3", "Div 4", "ALL"}, 0);
-  head_ = OptionFrame(body, left, "Head Count or Units?", "radHead", {"Judge Head Count", "Judge Units"}, 0);
+  type_ = OptionFrame(body, left, "Type of Sheet?", "radtype%1", {"Strike", "Circle/Strike", "Mutual Preference"},
+                      {.column = true});
+  prelim_ = OptionFrame(body, left, "Is the Sheet for Prelims or Elims?", "radPrelim%1", {"Prelims", "Elims"});
+  division_ = OptionFrame(body, left, "Which Division?", "radDiv%1", {"Div 1", "Div 2", "Div 3", "Div 4", "ALL"});
+  head_ = OptionFrame(body, left, "Head Count or Units?", "radHead%1", {"Judge Head Count", "Judge Units"});
   auto* copiesBox = new QGroupBox(CaptionText("How Many Copies?"), body);
   auto* copiesLay = new QHBoxLayout(copiesBox);
   copies_ = Box(copiesBox, "txtCopies");

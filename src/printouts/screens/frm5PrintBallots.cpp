@@ -9,13 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <tuple>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "printouts/LeagueBallots.h"
@@ -40,9 +40,10 @@ frm5PrintBallots::frm5PrintBallots(Session& s)
   auto* left = new QVBoxLayout;
   rounds_ = new RoundFrame(t(), body, "Round?");
   left->addWidget(rounds_);
-  divisions_ = OptionFrame(body, left, "Which Division?", "optDiv",
-                           {"Division One", "Division Two", "Division Three", "Division Four", "ALL"}, 1, true);
-  arrange_ = OptionFrame(body, left, "Arrangement?", "optArrange", {"By Judge", "By Panel"}, 0);
+  divisions_ = OptionFrame(body, left, "Which Division?", "optDiv%1",
+                           {"Division One", "Division Two", "Division Three", "Division Four", "ALL"},
+                           {.column = true, .idOffset = 1});
+  arrange_ = OptionFrame(body, left, "Arrangement?", "optArrange%1", {"By Judge", "By Panel"});
 
   std::tie(rangeStart_, rangeEnd_) = RangeFrame(body, left, "Print a limited alphabetical range of judges ");
   left->addStretch();
@@ -70,8 +71,8 @@ frm5PrintBallots::frm5PrintBallots(Session& s)
   lowPointWin_ = Check(body, "chkLowPointWin", "Include a line to check for low-point-win");
   right->addWidget(signature_);
   right->addWidget(lowPointWin_);
-  prep_ = OptionFrame(body, right, "Do you wish to include a prep time checkoff line?", "Preptime",
-                      {"No Line", "10 Minutes", "5 Minutes"}, 0);
+  prep_ = OptionFrame(body, right, "Do you wish to include a prep time checkoff line?", "Preptime%1",
+                      {"No Line", "10 Minutes", "5 Minutes"});
   uil_ = Check(body, "chkUIL", "Print the UIL ballot format");
   prompt_ = Check(body, "chkPrompt", "Display Printer Setup");
   right->addWidget(uil_);

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "printouts/BallotList.h"
@@ -25,11 +26,12 @@ frm5PrintLabels::frm5PrintLabels(Session& s) : KalvScreen(s, "frm5PrintLabels", 
   auto* grid = new QGridLayout(body);
 
   auto* left = new QVBoxLayout;
-  divisions_ = OptionFrame(body, left, "Which Division?", "optDiv",
-                           {"Division One", "Division Two", "Division Three", "Division Four", "ALL"}, 1, true);
+  divisions_ = OptionFrame(body, left, "Which Division?", "optDiv%1",
+                           {"Division One", "Division Two", "Division Three", "Division Four", "ALL"},
+                           {.column = true, .idOffset = 1});
   rounds_ = new RoundFrame(t(), body, "Round?");
   left->addWidget(rounds_);
-  arrange_ = OptionFrame(body, left, "Arrangement?", "optArrange", {"By Judge", "By Panel"}, 0);
+  arrange_ = OptionFrame(body, left, "Arrangement?", "optArrange%1", {"By Judge", "By Panel"});
   left->addStretch();
   grid->addLayout(left, 0, 0);
 

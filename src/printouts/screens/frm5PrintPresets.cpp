@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "printouts/screens/PrintScreenControls.h"
 #include "printouts/ScheduleText.h"
@@ -26,7 +27,7 @@ frm5PrintTabSched::frm5PrintTabSched(Session& s) : KalvScreen(s, "frm5PrintTabSc
   rounds_ = new RoundFrame(t(), body, "Round?");
   left->addWidget(divisions_);
   left->addWidget(rounds_);
-  arrange_ = OptionFrame(body, left, "Arrange By?", "Option3", {"Wins", "Aff Team", "Rooms", "Judge"}, 0);
+  arrange_ = OptionFrame(body, left, "Arrange By?", "Option3%1", {"Wins", "Aff Team", "Rooms", "Judge"});
   auto* include = new QGroupBox(CaptionText("Include Which Items?"), body);
   auto* includeLay = new QGridLayout(include);
   const char* captions[] = {"Numbers (tab room)", "Win/Loss Records",    "Geography Checker",

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "printouts/screens/PrintScreenControls.h"
@@ -30,7 +31,7 @@ frm5PrintTournSched::frm5PrintTournSched(Session& s)
   rounds_ = new RoundFrame(t(), body, "Round?");
   left->addWidget(divisions_);
   left->addWidget(rounds_);
-  arrange_ = OptionFrame(body, left, "Arrange By?", "optArrange", {"Team", "Room", "Judge"}, 0);
+  arrange_ = OptionFrame(body, left, "Arrange By?", "optArrange%1", {"Team", "Room", "Judge"});
   auto* startFrame = new QGroupBox(CaptionText("Starting Time?"), body);
   auto* startLay = new QVBoxLayout(startFrame);
   startA_ = Box(startFrame, "txtStartA");

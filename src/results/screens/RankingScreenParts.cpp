@@ -12,8 +12,9 @@
 #include <cmath>
 
 #include "data/Codec.h"
-#include "data/screens/Screen.h"
 #include "data/Win1252.h"
+#include "data/screens/Screen.h"
+#include "data/screens/ScreenKit.h"
 #include "printouts/screens/PrintScreenControls.h"
 #include "results/screens/StandingsScreens.h"
 

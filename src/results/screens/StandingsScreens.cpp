@@ -9,8 +9,9 @@
 #include <QVBoxLayout>
 #include <QLineEdit>
 
-#include "data/screens/Screen.h"
 #include "data/print/screens/PrintDialog.h"
+#include "data/screens/Screen.h"
+#include "data/screens/ScreenKit.h"
 #include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv::results {

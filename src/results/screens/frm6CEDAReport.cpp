@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "results/screens/RankingScreenParts.h"
 #include "results/screens/StandingsScreens.h"
@@ -35,7 +36,7 @@ frm6CEDAReport::frm6CEDAReport(Session& s) : SchoolReportScreen(s, "frm6CEDARepo
     divisionNames_[i]->setReadOnly(true);
     aboutLay->addWidget(divisionNames_[i]);
     sanctioned_[i] =
-        OptionFrame(about, aboutLay, "CEDA Sanctioned?", ("optNDTD" + std::to_string(d)).c_str(), {"Yes", "No"}, 0);
+        OptionFrame(about, aboutLay, "CEDA Sanctioned?", QStringLiteral("optNDTD%1").arg(d) + "%1", {"Yes", "No"});
     grid->addWidget(about, (d - 1) / 2, (d - 1) % 2);
   }
   lay->addWidget(all);

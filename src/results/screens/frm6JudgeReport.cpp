@@ -5,10 +5,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "data/print/screens/PrintDialog.h"
+#include "data/screens/ScreenKit.h"
 #include "results/JudgeReports.h"
 #include "results/screens/StandingsScreens.h"
 
@@ -19,19 +19,10 @@ using namespace results;
 frm6JudgeReport::frm6JudgeReport(Session& s) : KalvScreen(s, "frm6JudgeReport", "Judge Report") {
   QWidget* body = page();
   auto* lay = new QVBoxLayout(body);
-  auto* arrange = new QGroupBox(CaptionText("How should the judge report be arranged?"), body);
-  arrange->setObjectName("frmArrange");
-  auto* arrangeLay = new QVBoxLayout(arrange);
-  arrange_ = new QButtonGroup(arrange);
-  const char* captions[] = {"Point Variance", "Most preferred to least preferred", "Most strikes to least strikes",
-                            "Alphabetically", "Highest affirmative win to least affirmative win"};
-  for (int i = 0; i < 5; ++i) {
-    auto* b = new QRadioButton(CaptionText(captions[i]), arrange);
-    b->setObjectName(QStringLiteral("optArrange%1").arg(i));
-    arrangeLay->addWidget(b);
-    arrange_->addButton(b, i);
-  }
-  lay->addWidget(arrange);
+  arrange_ = OptionFrame(body, lay, "How should the judge report be arranged?", "optArrange%1",
+                         {"Point Variance", "Most preferred to least preferred", "Most strikes to least strikes",
+                          "Alphabetically", "Highest affirmative win to least affirmative win"},
+                         {.column = true, .frameName = "frmArrange"});
   omitRatings_ = CheckFrame(body, lay, "frmRatingInfo", "Should rating information be included?", "chkRatingInfo",
                             {"Omit rating information"})[0];
   omitRatings_->setObjectName("chkRatingInfo");

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "results/screens/RankingScreenParts.h"
 #include "results/screens/StandingsScreens.h"
@@ -34,8 +35,9 @@ frm6NDTReport::frm6NDTReport(Session& s) : SchoolReportScreen(s, "frm6NDTReport"
     divisionNames_[static_cast<std::size_t>(d)]->setReadOnly(true);
     aboutLay->addWidget(divisionNames_[static_cast<std::size_t>(d)]);
     varsity_[static_cast<std::size_t>(d)] =
-        OptionFrame(about, aboutLay, "A VARSITY division?", varsityNames[d], {"Yes", "No"}, 0);
-    ndt_[static_cast<std::size_t>(d)] = OptionFrame(about, aboutLay, "An NDT division?", ndtNames[d], {"Yes", "No"}, 0);
+        OptionFrame(about, aboutLay, "A VARSITY division?", QString(varsityNames[d]) + "%1", {"Yes", "No"});
+    ndt_[static_cast<std::size_t>(d)] =
+        OptionFrame(about, aboutLay, "An NDT division?", QString(ndtNames[d]) + "%1", {"Yes", "No"});
     divisionGrid->addWidget(about, (d - 1) / 2, (d - 1) % 2);
   }
   lay->addWidget(divisions);

@@ -16,6 +16,7 @@
 #include "data/Codec.h"
 #include "data/Dialogs.h"
 #include "data/PageHeaders.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "exchange/XmlExport.h"
@@ -111,8 +112,8 @@ frm6PacketResults::frm6PacketResults(Session& s)
   auto* ndtFrame = new QWidget(body);
   auto* ndtLay = new QHBoxLayout(ndtFrame);
   ndtLay->setContentsMargins(0, 0, 0, 0);
-  alpha_ = OptionFrame(ndtFrame, ndtLay, "", "optAlpha", {"Alpha", "Random"}, 0, true);
-  font_ = OptionFrame(ndtFrame, ndtLay, "", "optFont", {"5", "6", "7", "9"}, 0, true);
+  alpha_ = OptionFrame(ndtFrame, ndtLay, "", "optAlpha%1", {"Alpha", "Random"}, {.column = true});
+  font_ = OptionFrame(ndtFrame, ndtLay, "", "optFont%1", {"5", "6", "7", "9"}, {.column = true});
   middle->addWidget(ndtFrame);
   auto* transfer = Button(body, "Command4", "Save Results to TranNet.txt in the KALVData Folder");
   middle->addWidget(transfer);
@@ -123,13 +124,15 @@ frm6PacketResults::frm6PacketResults(Session& s)
   check->setObjectName("Frame4");
   auto* checkLay = new QVBoxLayout(check);
   auto* checkRow = new QHBoxLayout;
-  checkRound_ = OptionFrame(check, checkRow, "", "optCheckRd",
+  checkRound_ = OptionFrame(check, checkRow, "", "optCheckRd%1",
                             {"Check Rd 1", "Check Rd 2", "Check Rd 3", "Check Rd 4", "Check Rd 5", "Check Rd 6",
                              "Check Rd 7", "Check Rd 8", "Check Rd 9"},
-                            0, true);
-  checkDivision_ = OptionFrame(check, checkRow, "", "optCheckDiv",
-                               {"Div 1 Check", "Div 2 Check", "Div 3 Check", "Div 4 Check", "All Divisions"}, 0, true);
-  checkOrder_ = OptionFrame(check, checkRow, "", "optCheckOrder", {"Aff Team Order", "Judge Order"}, 0, true);
+                            {.column = true});
+  checkDivision_ = OptionFrame(check, checkRow, "", "optCheckDiv%1",
+                               {"Div 1 Check", "Div 2 Check", "Div 3 Check", "Div 4 Check", "All Divisions"},
+                               {.column = true});
+  checkOrder_ =
+      OptionFrame(check, checkRow, "", "optCheckOrder%1", {"Aff Team Order", "Judge Order"}, {.column = true});
   checkLay->addLayout(checkRow);
   auto* printCheck = Button(check, "cmdPrintCheck", "Print Check Sheet");
   checkLay->addWidget(printCheck);

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "data/print/screens/PrintDialog.h"
 #include "results/screens/StandingsScreens.h"

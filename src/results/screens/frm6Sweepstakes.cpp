@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "printouts/screens/PrintScreenControls.h"
 #include "results/Sweepstakes.h"
 

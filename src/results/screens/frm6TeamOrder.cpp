@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "data/print/screens/PrintDialog.h"
 #include "results/StandingsLines.h"
@@ -21,26 +21,6 @@
 namespace kalv {
 
 using namespace results;
-
-namespace {
-
-QButtonGroup* OptionColumn(QWidget* owner, QBoxLayout* into, const char* frameName, const QString& title,
-                           const char* prefix, const std::vector<std::pair<int, const char*>>& options) {
-  auto* box = new QGroupBox(CaptionText(title), owner);
-  box->setObjectName(frameName);
-  auto* lay = new QVBoxLayout(box);
-  auto* group = new QButtonGroup(box);
-  for (const auto& [id, caption] : options) {
-    auto* b = new QRadioButton(CaptionText(caption), box);
-    b->setObjectName(QStringLiteral("%1%2").arg(prefix).arg(id));
-    lay->addWidget(b);
-    group->addButton(b, id);
-  }
-  into->addWidget(box);
-  return group;
-}
-
-}  // namespace
 
 frm6TeamOrder::frm6TeamOrder(Session& s) : KalvScreen(s, "frm6TeamOrder", "Print Contestants in Order") {
   QWidget* body = page();
@@ -71,8 +51,9 @@ frm6TeamOrder::frm6TeamOrder(Session& s) : KalvScreen(s, "frm6TeamOrder", "Print
   left->addWidget(label3);
   left->addStretch();
 
-  setBracket_ = OptionColumn(body, right, "frmSetElims", "SET elim bracket?", "optSetBracket",
-                             {{1, "YES: Reset all elim records"}, {0, "NO: Infor purposes only"}});
+  setBracket_ = OptionFrame(body, right, "SET elim bracket?", "optSetBracket%1",
+                            {{1, "YES: Reset all elim records"}, {0, "NO: Infor purposes only"}},
+                            {.column = true, .frameName = "frmSetElims"});
   auto* label2 = new QLabel("Type PROCEED in this box to erase all elim records and set the elim bracket:", body);
   label2->setObjectName("Label2");
   label2->setWordWrap(true);
@@ -80,15 +61,16 @@ frm6TeamOrder::frm6TeamOrder(Session& s) : KalvScreen(s, "frm6TeamOrder", "Print
   SelectAllOnFocus(proceedWord_);
   right->addWidget(label2);
   right->addWidget(proceedWord_);
-  fillOut_ = OptionColumn(
-      body, right, "frmFillOutBracket",
+  fillOut_ = OptionFrame(
+      body, right,
       "How should KALV construct your bracket (use this box ONLY if you are setting your elim bracket with this "
       "printout).",
-      "optFillOut",
-      {{0, "Fill out the whole elim bracket as selected in the main tournament setup screen for this division."},
-       {1, "Exclude contestants with losing records (allow break-even contestants to clear)."},
-       {2, "Exclude contestants which do not have winning records (break-even teams are NOT allowed to clear)."},
-       {3, "Clear no more than half the entered contestants."}});
+      "optFillOut%1",
+      {"Fill out the whole elim bracket as selected in the main tournament setup screen for this division.",
+       "Exclude contestants with losing records (allow break-even contestants to clear).",
+       "Exclude contestants which do not have winning records (break-even teams are NOT allowed to clear).",
+       "Clear no more than half the entered contestants."},
+      {.column = true, .frameName = "frmFillOutBracket"});
   auto* label4 = new QLabel(
       "To create an Excel list: Click the above button, assign a file name, open Excel and open the file as a "
       "comma-delimited text file in Excel",

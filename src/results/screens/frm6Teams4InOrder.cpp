@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "data/print/screens/PrintDialog.h"
+#include "data/screens/ScreenKit.h"
 #include "results/FourPersonOrder.h"
 #include "results/screens/StandingsScreens.h"
 #include "standings/Standings.h"

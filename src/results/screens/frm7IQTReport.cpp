@@ -9,10 +9,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "printouts/screens/PrintScreenControls.h"
 #include "results/screens/StandingsScreens.h"
@@ -76,8 +76,10 @@ void frm7IQTReport::addDivisionRow(DivisionRow& row, QWidget* owner, QLayout* in
   row.instruction->setObjectName(instructionName);
   into->addWidget(row.instruction);
   auto* line = new QHBoxLayout;
-  row.group = OptionFrame(owner, line, QString(), prefix, {"1", "2", "3", "4"}, 1);
-  row.options = row.group->buttons().first()->parentWidget();
+  const OptionFrameParts options =
+      OptionFrame(owner, line, QString(), QString(prefix) + "%1", {"1", "2", "3", "4"}, {.idOffset = 1});
+  row.group = options.group;
+  row.options = options.frame;
   row.name = new QLabel(owner);
   row.name->setObjectName(nameLabel);
   line->addWidget(row.name, 1);

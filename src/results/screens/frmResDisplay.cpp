@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "data/print/screens/ScreenImage.h"
 #include "results/SpeakerOrderPrint.h"

@@ -7,10 +7,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -185,8 +185,7 @@ void SetupScreen::changeEvent(QEvent* e) {
 // ---------------------------------------------------------------- builders
 
 QLineEdit* SetupScreen::makeBox(QWidget* parent, const QString& name, int maxLength, bool centred) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
+  QLineEdit* box = Box(parent, name);
   if (maxLength > 0) box->setMaxLength(maxLength);
   if (centred) box->setAlignment(Qt::AlignCenter);
   if (maxLength > 0 && maxLength <= 3) box->setMaximumWidth(24 + 10 * maxLength);
@@ -194,30 +193,10 @@ QLineEdit* SetupScreen::makeBox(QWidget* parent, const QString& name, int maxLen
 }
 
 QLineEdit* SetupScreen::makeShowBox(QWidget* parent, const QString& name) {
-  auto* box = makeBox(parent, name);
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::NoFocus);
+  QLineEdit* box = ShowBox(parent, name);
   // Shown from its start, however narrow.
   QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
   return box;
-}
-
-QButtonGroup* SetupScreen::makeOptions(QWidget* parent, QLayout* layout, const QString& name,
-                                       const QStringList& captions, int firstIndex) {
-  auto* group = new QButtonGroup(parent);
-  for (int i = 0; i < captions.size(); ++i) {
-    auto* b = new QRadioButton(CaptionText(captions[i]), parent);
-    b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(firstIndex + i));
-    if (layout) layout->addWidget(b);
-    group->addButton(b, i);
-  }
-  return group;
-}
-
-QGroupBox* SetupScreen::makeFrame(const QString& name, const QString& caption) {
-  auto* frame = new QGroupBox(CaptionText(caption));
-  frame->setObjectName(name);
-  return frame;
 }
 
 }  // namespace kalv

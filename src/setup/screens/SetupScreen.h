@@ -66,10 +66,6 @@ class SetupScreen : public KalvScreen {
   // Builders of controls, named as the screen's parts are named.
   static QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength = 0, bool centred = false);
   static QLineEdit* makeShowBox(QWidget* parent, const QString& name);
-  // Option buttons named name_i with ids 0..n-1, laid out in `layout` when given.
-  static QButtonGroup* makeOptions(QWidget* parent, QLayout* layout, const QString& name, const QStringList& captions,
-                                   int firstIndex = 0);
-  static QGroupBox* makeFrame(const QString& name, const QString& caption);
 
   bool eventFilter(QObject* watched, QEvent* e) override;
   void changeEvent(QEvent* e) override;

@@ -1,11 +1,12 @@
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QRadioButton>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "setup/screens/SetupScreens.h"
@@ -13,14 +14,14 @@
 namespace kalv {
 
 frmSetup1::frmSetup1(Session& s) : SetupScreen(s, 1, kSetupCaptions[1], 0) {
-  auto* names = makeFrame("fraTournament", "");
+  auto* names = Frame(nullptr, "fraTournament", "");
   auto* namesForm = new QFormLayout(names);
   const char* tournLabels[] = {"Tournament Name", "Tournament Location", "Tournament Dates"};
   for (int i = 0; i < 3; ++i) {
     txtTName[i] = makeBox(names, QStringLiteral("txtTName_%1").arg(i), kTournLineLength);
     namesForm->addRow(tournLabels[i], txtTName[i]);
   }
-  auto* divNames = makeFrame("fraDivisionNames", "");
+  auto* divNames = Frame(nullptr, "fraDivisionNames", "");
   auto* divForm = new QFormLayout(divNames);
   for (int i = 0; i < 4; ++i) {
     txtDName[i] = makeBox(divNames, QStringLiteral("txtDName_%1").arg(i), 24);
@@ -32,18 +33,18 @@ frmSetup1::frmSetup1(Session& s) : SetupScreen(s, 1, kSetupCaptions[1], 0) {
   body()->addLayout(top);
 
   auto* options = new QHBoxLayout;
-  auto* fraDiv = makeFrame("fraDivisions", "Divions in This Folder");
-  radDiv = makeOptions(fraDiv, new QVBoxLayout(fraDiv), "radDiv",
+  auto* fraDiv = Frame(nullptr, "fraDivisions", "Divions in This Folder");
+  radDiv = AddOptions(fraDiv, new QVBoxLayout(fraDiv), "radDiv_%1",
                        {"1 Division", "2 Divisions", "3 Divisions", "4 Divisions"});
-  auto* fraJud = makeFrame("fraJudges", "Number of Prelim Judges");
-  radJud = makeOptions(fraJud, new QVBoxLayout(fraJud), "radJud", {"1 Judge", "2 Judges", "3 Judges"});
-  auto* fraLaser = makeFrame("fraTenths", "Tenths of Points Accepted?");
-  radLaser = makeOptions(fraLaser, new QVBoxLayout(fraLaser), "radLaser", {"NO - Half Points ONly", "YES"});
-  auto* fraFormat = makeFrame("fraFormat", "Specialized Tournament Formats");
+  auto* fraJud = Frame(nullptr, "fraJudges", "Number of Prelim Judges");
+  radJud = AddOptions(fraJud, new QVBoxLayout(fraJud), "radJud_%1", {"1 Judge", "2 Judges", "3 Judges"});
+  auto* fraLaser = Frame(nullptr, "fraTenths", "Tenths of Points Accepted?");
+  radLaser = AddOptions(fraLaser, new QVBoxLayout(fraLaser), "radLaser_%1", {"NO - Half Points ONly", "YES"});
+  auto* fraFormat = Frame(nullptr, "fraFormat", "Specialized Tournament Formats");
   auto* formatGrid = new QGridLayout(fraFormat);
   QStringList formatCaptions;
   for (const FormatChoice& f : kFormatChoices) formatCaptions << f.caption;
-  radFormat = makeOptions(fraFormat, nullptr, "radFormat", formatCaptions);
+  radFormat = AddOptions(fraFormat, nullptr, "radFormat_%1", formatCaptions);
   // Two columns of eight.
   for (int i = 0; i < static_cast<int>(kFormatChoices.size()); ++i) {
     formatGrid->addWidget(radFormat->button(i), i % 8, i / 8);

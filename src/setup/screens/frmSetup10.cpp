@@ -1,6 +1,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "setup/screens/SetupScreens.h"
 
@@ -10,7 +11,7 @@ frmSetup10::frmSetup10(Session& s) : SetupScreen(s, 10, kSetupCaptions[10], kCal
   static const char* labels[] = {"Amount Per Round to Be Paid to Hired Judges", "Entry Fee Per Team in Division 1",
                                  "Entry Fee Per Team in Division 2", "Entry Fee Per Team in Division 3",
                                  "Entry Fee Per Team in Division 4"};
-  auto* frame = makeFrame("frmAmounts", "");
+  auto* frame = Frame(nullptr, "frmAmounts", "");
   auto* form = new QFormLayout(frame);
   for (int k = 0; k < 5; ++k) {
     txtFee[k] = makeBox(frame, QStringLiteral("txtFee_%1").arg(k), 3, true);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "setup/screens/SetupScreens.h"
 
@@ -30,7 +31,7 @@ frmSetup11::frmSetup11(Session& s) : SetupScreen(s, 11, kSetupCaptions[11], 0) {
   SweepstakesValues values = ReadSweepstakes(l);
   auto* grid = new QGridLayout;
   for (int d = 1; d <= 4; ++d) {
-    QGroupBox* frame = makeFrame(QStringLiteral("frmDiv%1").arg(d), kDivisionFrameCaptions[d - 1]);
+    QGroupBox* frame = Frame(nullptr, QStringLiteral("frmDiv%1").arg(d), kDivisionFrameCaptions[d - 1]);
     auto* form = new QFormLayout(frame);
     QLineEdit* name = makeShowBox(frame, QStringLiteral("txtDiv%1").arg(d));
     name->setText(toQt(names[d - 1]));
@@ -47,7 +48,7 @@ frmSetup11::frmSetup11(Session& s) : SetupScreen(s, 11, kSetupCaptions[11], 0) {
                }});
     }
     if (d == 1) {
-      auto* outer = makeFrame("Frame1", "");
+      auto* outer = Frame(nullptr, "Frame1", "");
       (new QVBoxLayout(outer))->addWidget(frame);
       grid->addWidget(outer, 0, 0);
     } else {
@@ -55,7 +56,7 @@ frmSetup11::frmSetup11(Session& s) : SetupScreen(s, 11, kSetupCaptions[11], 0) {
     }
   }
   body()->addLayout(grid);
-  auto* explanation = makeFrame("Frame2", "");
+  auto* explanation = Frame(nullptr, "Frame2", "");
   auto* label = new QLabel(kExplanation, explanation);
   label->setObjectName("Label45");
   label->setWordWrap(true);

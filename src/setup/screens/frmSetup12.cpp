@@ -1,9 +1,10 @@
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "setup/screens/SetupScreens.h"
 
@@ -19,10 +20,8 @@ inline constexpr const char* kEqualization =
     "side.  This system is in use at some NDT (college) tournaments, though not the national tournament.";
 
 QGroupBox* explanation(const char* frameName, const char* labelName, const char* text) {
-  auto* frame = new QGroupBox;
-  frame->setObjectName(frameName);
-  auto* label = new QLabel(text, frame);
-  label->setObjectName(labelName);
+  QGroupBox* frame = Frame(nullptr, frameName, "");
+  QLabel* label = Label(frame, labelName, text);
   label->setWordWrap(true);
   (new QVBoxLayout(frame))->addWidget(label);
   return frame;
@@ -30,18 +29,20 @@ QGroupBox* explanation(const char* frameName, const char* labelName, const char*
 }  // namespace
 
 frmSetup12::frmSetup12(Session& s) : SetupScreen(s, 12, kSetupCaptions[12], 0) {
-  auto* methodA = makeFrame("frmMethodA", "Select a method for determining sides");
+  auto* methodA = Frame(nullptr, "frmMethodA", "Select a method for determining sides");
   auto* layA = new QVBoxLayout(methodA);
   radMethod =
-      makeOptions(methodA, layA, "radMethod",
+      AddOptions(methodA, layA, "radMethod_%1",
                   {"Traditional Method", "Side Equalization Method", "Computer Assigns Randomly Unless Met Before"});
   auto* methodB =
-      makeFrame("frmMethodB", "If side equalization is used, how should the first elim round sides be determined?");
-  radWho = makeOptions(methodB, new QVBoxLayout(methodB), "radWho",
+      Frame(nullptr, "frmMethodB",
+            "If side equalization is used, how should the first elim round sides be determined?");
+  radWho = AddOptions(methodB, new QVBoxLayout(methodB), "radWho_%1",
                        {"Team flip for themselves if a flip is necessary", "Computer will flip"});
   auto* methodC =
-      makeFrame("frmMethodC", "If side equalization is used, should partial elim rounds count in determining sides?");
-  radPartial = makeOptions(methodC, new QVBoxLayout(methodC), "radPartial", {"Count Them", "DO NOT Count Them"});
+      Frame(nullptr, "frmMethodC",
+            "If side equalization is used, should partial elim rounds count in determining sides?");
+  radPartial = AddOptions(methodC, new QVBoxLayout(methodC), "radPartial_%1", {"Count Them", "DO NOT Count Them"});
   layA->addWidget(methodB);
   layA->addWidget(methodC);
   body()->addWidget(methodA);

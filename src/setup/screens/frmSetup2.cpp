@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "setup/screens/SetupScreens.h"
 
@@ -62,7 +63,7 @@ frmSetup2::frmSetup2(Session& s) : SetupScreen(s, 2, kSetupCaptions[2], kCallerS
   auto* grid = new QGridLayout;
   for (int d = 1; d <= 4; ++d) {
     Division& v = div_[d - 1];
-    auto* frame = makeFrame(QStringLiteral("frmDiv%1").arg(d), kDivisionFrameCaptions[d - 1]);
+    auto* frame = Frame(nullptr, QStringLiteral("frmDiv%1").arg(d), kDivisionFrameCaptions[d - 1]);
     auto* lay = new QVBoxLayout(frame);
     v.name = makeShowBox(frame, QStringLiteral("txtDiv%1").arg(d));
     lay->addWidget(v.name);
@@ -76,13 +77,13 @@ frmSetup2::frmSetup2(Session& s) : SetupScreen(s, 2, kSetupCaptions[2], kCallerS
     };
     QString prefix = QStringLiteral("radD%1").arg(d);
     auto [fPer, lPer] = option(0, 0, "Persons Per Team");
-    v.persons = makeOptions(fPer, lPer, prefix + "Per", {"1", "2", "3"});
+    v.persons = AddOptions(fPer, lPer, prefix + "Per_%1", {"1", "2", "3"});
     auto [fRank, lRank] = option(0, 1, "Record Ranks?");
-    v.ranks = makeOptions(fRank, lRank, prefix + "Rank", {"Yes", "No"});
+    v.ranks = AddOptions(fRank, lRank, prefix + "Rank_%1", {"Yes", "No"});
     auto [fMax, lMax] = option(1, 0, "Maximum Points");
-    v.maxPoints = makeOptions(fMax, lMax, prefix + "Max", {"20", "30", "50", "99"});
+    v.maxPoints = AddOptions(fMax, lMax, prefix + "Max_%1", {"20", "30", "50", "99"});
     auto [fFlt, lFlt] = option(1, 1, "Flighted Rounds?");
-    v.flighted = makeOptions(fFlt, lFlt, prefix + "Flt", {"Yes", "No"});
+    v.flighted = AddOptions(fFlt, lFlt, prefix + "Flt_%1", {"Yes", "No"});
     auto [fFlip, lFlip] = option(2, 0, "Flip Coin Each Rd?");
     v.flip = pair(fFlip, lFlip, "radD1Flt", 2 * d, new QRadioButton("No", fFlip),
                   new MouseChosenButton("Yes", fFlip, [this, d] { confirmFlip(d); }));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "setup/screens/SetupScreens.h"
 
@@ -23,7 +24,7 @@ inline constexpr const char* kDelayLabel =
 frmSetup3::frmSetup3(Session& s) : SetupScreen(s, 3, kSetupCaptions[3], kCallerSetupMatching) {
   static const char* frameCaptions[] = {"Division One", "DivisionTwo", "DivisionThree", "Division Four"};
   for (int d = 1; d <= 4; ++d) {
-    auto* frame = makeFrame(QStringLiteral("frmDiv%1").arg(d), frameCaptions[d - 1]);
+    auto* frame = Frame(nullptr, QStringLiteral("frmDiv%1").arg(d), frameCaptions[d - 1]);
     auto* grid = new QGridLayout(frame);
     txtDiv[d - 1] = makeShowBox(frame, QStringLiteral("txtDiv%1").arg(d));
     grid->addWidget(txtDiv[d - 1], 0, 0, 2, 1);
@@ -55,7 +56,7 @@ frmSetup3::frmSetup3(Session& s) : SetupScreen(s, 3, kSetupCaptions[3], kCallerS
   auto* directions = new QLabel(kRoundPlanDirections);
   directions->setObjectName("lblDirections");
   body()->addWidget(directions);
-  auto* delayFrame = makeFrame("fraDelay", "How much delay?");
+  auto* delayFrame = Frame(nullptr, "fraDelay", "How much delay?");
   auto* delayLay = new QHBoxLayout(delayFrame);
   auto* delayLabel = new QLabel(kDelayLabel, delayFrame);
   delayLabel->setWordWrap(true);

@@ -1,25 +1,18 @@
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "setup/screens/SetupScreens.h"
 
 namespace kalv {
 
 frmSetup4::frmSetup4(Session& s) : SetupScreen(s, 4, kSetupCaptions[4], kCallerSetupBrackets) {
-  auto* frame = makeFrame("frmSystem", "");
-  auto* lay = new QVBoxLayout(frame);
-  radPull = new QButtonGroup(frame);
-  auto* up = new QRadioButton("Pull Teams Up Which Have Weakest Opposition Records", frame);
-  up->setObjectName("radPull_1");
-  auto* down = new QRadioButton(toQt(PullDownCaption(' ')), frame);
-  down->setObjectName("radPull_0");
-  radPull->addButton(up, 1);
-  radPull->addButton(down, 0);
-  lay->addWidget(up);
-  lay->addWidget(down);
+  auto* frame = Frame(nullptr, "frmSystem", "");
+  radPull = AddOptions(frame, new QVBoxLayout(frame), "radPull_%1",
+                       {{1, "Pull Teams Up Which Have Weakest Opposition Records"}, {0, toQt(PullDownCaption(' '))}});
   body()->addWidget(frame);
   body()->addStretch(1);
 

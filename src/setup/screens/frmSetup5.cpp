@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "setup/screens/SetupScreens.h"
 
@@ -14,8 +15,8 @@ frmSetup5::frmSetup5(Session& s) : SetupScreen(s, 5, kSetupCaptions[5], kCallerS
   static const char* ordinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"};
   auto* row = new QHBoxLayout;
   auto list = [&](bool speakers) {
-    auto* frame =
-        speakers ? makeFrame("frmSpeakers", "Speaker Tie-Breakers") : makeFrame("frmTeam", "Team Tie-Breakers");
+    auto* frame = speakers ? Frame(nullptr, "frmSpeakers", "Speaker Tie-Breakers")
+                           : Frame(nullptr, "frmTeam", "Team Tie-Breakers");
     auto* grid = new QGridLayout(frame);
     auto& boxes = speakers ? txtSpeaker : txtTeam;
     auto& explain = speakers ? txtSpkrExplain : txtTeamExplain;
@@ -44,7 +45,7 @@ frmSetup5::frmSetup5(Session& s) : SetupScreen(s, 5, kSetupCaptions[5], kCallerS
     return frame;
   };
   row->addWidget(list(false), 1);
-  auto* panel = makeFrame("Frame3", "");
+  auto* panel = Frame(nullptr, "Frame3", "");
   panel->setStyleSheet("QGroupBox#Frame3 { background-color: yellow; }");
   auto* panelLay = new QVBoxLayout(panel);
   panelLay->addWidget(new QLabel("Use one of the following 14  1-letter codes", panel));

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "setup/screens/SetupScreens.h"
 
@@ -22,7 +23,7 @@ inline constexpr const char* kSimultaneityLabel =
 }  // namespace
 
 frmSetup6::frmSetup6(Session& s) : SetupScreen(s, 6, kSetupCaptions[6], kCallerSetupElimRound) {
-  auto* frame = makeFrame("frmSelectFirst",
+  auto* frame = Frame(nullptr, "frmSelectFirst",
                           "First Elimination Round in Each Division (Enter a Single Letter for Each Active Division)");
   auto* grid = new QGridLayout(frame);
   for (int d = 1; d <= 4; ++d) {
@@ -49,7 +50,7 @@ frmSetup6::frmSetup6(Session& s) : SetupScreen(s, 6, kSetupCaptions[6], kCallerS
     grid->addWidget(new QLabel(legend, frame), row++, 4);
   body()->addWidget(frame);
 
-  auto* sim = makeFrame("frmSimulatneous", "Simultaneity of Elimination Rounds");
+  auto* sim = Frame(nullptr, "frmSimulatneous", "Simultaneity of Elimination Rounds");
   auto* simLay = new QVBoxLayout(sim);
   radElimSim = new QCheckBox("Elimination Rounds are Not Simultaneous", sim);
   radElimSim->setObjectName("radElimSim");

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "setup/screens/SetupScreens.h"
 
@@ -21,7 +22,7 @@ frmSetup7::frmSetup7(Session& s) : SetupScreen(s, 7, kSetupCaptions[7], kCallerS
   renameChainButtons("Command1", "Command3", "Command2");
   static const char* frameNames[] = {"frmDiv1", "frmDiv2", "frmDiv3", "Frame4"};
   for (int d = 1; d <= 4; ++d) {
-    auto* frame = makeFrame(frameNames[d - 1], kDivisionFrameCaptions[d - 1]);
+    auto* frame = Frame(nullptr, frameNames[d - 1], kDivisionFrameCaptions[d - 1]);
     auto* grid = new QGridLayout(frame);
     txtDiv[d - 1] = makeShowBox(frame, QStringLiteral("txtDiv%1").arg(d));
     grid->addWidget(txtDiv[d - 1], 1, 0);
@@ -40,7 +41,7 @@ frmSetup7::frmSetup7(Session& s) : SetupScreen(s, 7, kSetupCaptions[7], kCallerS
     }
     body()->addWidget(frame);
   }
-  auto* legend = makeFrame("Frame5", "");
+  auto* legend = Frame(nullptr, "Frame5", "");
   auto* legendLay = new QVBoxLayout(legend);
   for (const char* text : {"T = Triple Octafinals", "D = Double Octafinals", "O = Octafinals", "Q = Quarterfinals",
                            "S = Semifinals", "F = Finals"})

@@ -2,13 +2,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "setup/screens/SetupScreens.h"
 
 namespace kalv {
 
 frmSetup8::frmSetup8(Session& s) : SetupScreen(s, 8, kSetupCaptions[8], kCallerSetupRegions) {
-  auto* frame = makeFrame("frmNfrmName", "Name Geographic Regions Applicable to Your Tournament (optional)");
+  auto* frame = Frame(nullptr, "frmNfrmName", "Name Geographic Regions Applicable to Your Tournament (optional)");
   auto* columns = new QHBoxLayout(frame);
   auto* left = new QFormLayout;
   auto* right = new QFormLayout;

@@ -1,9 +1,10 @@
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "setup/screens/SetupScreens.h"
 
@@ -19,12 +20,12 @@ frmSetup9::frmSetup9(Session& s) : SetupScreen(s, 9, kSetupCaptions[9], kCallerS
   JudgeSystems systems = ReadJudgeSystems(l);
   auto* grid = new QGridLayout;
   for (int d = 1; d <= 4; ++d) {
-    auto* frame = makeFrame(frameNames[d - 1], kDivisionFrameCaptions[d - 1]);
+    auto* frame = Frame(nullptr, frameNames[d - 1], kDivisionFrameCaptions[d - 1]);
     auto* lay = new QVBoxLayout(frame);
     QLineEdit* name = makeShowBox(frame, QStringLiteral("txtDiv%1").arg(d));
     name->setText(toQt(names[d - 1]));
     lay->addWidget(name);
-    radD[d - 1] = makeOptions(frame, lay, QStringLiteral("radD%1").arg(d), captions);
+    radD[d - 1] = AddOptions(frame, lay, QStringLiteral("radD%1").arg(d) + "_%1", captions);
     radD[d - 1]->button(systems[d - 1])->setChecked(true);
     for (QAbstractButton* b : radD[d - 1]->buttons()) b->setEnabled(d <= n);
     grid->addWidget(frame, (d - 1) / 2, (d - 1) % 2);

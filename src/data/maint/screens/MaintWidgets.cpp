@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "data/screens/Screen.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 
 namespace kalv {
@@ -20,8 +21,7 @@ void ProceedEdit::focusInEvent(QFocusEvent* e) {
 }
 
 ProceedEdit* addProceedFrame(QWidget* owner, QBoxLayout* layout, const char* frameName, const std::string& caption) {
-  auto* frame = new QGroupBox(owner);
-  frame->setObjectName(frameName);
+  QGroupBox* frame = Frame(owner, frameName, "");
   auto* inner = new QVBoxLayout(frame);
   auto* heading = new QLabel(toQt(caption), frame);
   heading->setWordWrap(true);
@@ -33,16 +33,14 @@ ProceedEdit* addProceedFrame(QWidget* owner, QBoxLayout* layout, const char* fra
 }
 
 QLabel* addLabel(QWidget* owner, QBoxLayout* layout, const char* name, const std::string& text) {
-  auto* label = new QLabel(toQt(text), owner);
-  label->setObjectName(name);
+  QLabel* label = Label(owner, name, toQt(text));
   label->setWordWrap(true);
   layout->addWidget(label);
   return label;
 }
 
 QPushButton* addButton(QWidget* owner, QBoxLayout* layout, const char* name, const std::string& caption) {
-  auto* button = new QPushButton(CaptionText(toQt(caption)), owner);
-  button->setObjectName(name);
+  QPushButton* button = Button(owner, name, toQt(caption));
   layout->addWidget(button);
   return button;
 }

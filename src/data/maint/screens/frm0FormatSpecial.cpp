@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "data/FileSet.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "data/maint/screens/MaintWidgets.h"
 #include "data/maint/PartialFormat.h"
@@ -45,8 +46,7 @@ frm0FormatSpecial::frm0FormatSpecial(Session& s)
   frameLay->addWidget(chkMain_);
   auto* boxes = new QFormLayout();
   auto box = [&](const char* name, const char* label) {
-    auto* edit = new QLineEdit(frame);
-    edit->setObjectName(name);
+    QLineEdit* edit = Box(frame, name);
     boxes->addRow(label, edit);
     return edit;
   };

@@ -3,9 +3,9 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/maint/EraseRound.h"
 #include "data/maint/screens/MaintWidgets.h"
@@ -31,21 +31,12 @@ frm1EraseData::frm1EraseData(Session& s) : KalvScreen(s, "frm1EraseData", "Erase
   rounds_->setObjectName("frmRd");
   lay->addWidget(rounds_);
 
-  auto* howMuch = new QGroupBox("How much data should be erased?", this);
-  howMuch->setObjectName("frmHowMuch");
-  auto* howLay = new QVBoxLayout(howMuch);
-  levels_ = new QButtonGroup(this);
-  const char* captions[] = {"ALL DATA for Round: Pairings and Judge Assignments",
-                            "Erase judge and room data: Leave team pairings",
-                            "Erase ballot recording: Leave Pairings and Judges"};
-  for (int i = 0; i < 3; ++i) {
-    auto* b = new QRadioButton(captions[i], howMuch);
-    b->setObjectName(QStringLiteral("Option2_%1").arg(i));
-    howLay->addWidget(b);
-    levels_->addButton(b, i + 1);
-  }
+  levels_ = OptionFrame(this, lay, "How much data should be erased?", "Option2_%1",
+                        {"ALL DATA for Round: Pairings and Judge Assignments",
+                         "Erase judge and room data: Leave team pairings",
+                         "Erase ballot recording: Leave Pairings and Judges"},
+                        {.column = true, .idOffset = 1, .frameName = "frmHowMuch"});
   levels_->button(1)->setChecked(true);
-  lay->addWidget(howMuch);
 
   txtProceed_ = addProceedFrame(this, lay, "frmProceed",
                                 "In order to proceed with erasure, KALV will require that you type the word 'proceed' "

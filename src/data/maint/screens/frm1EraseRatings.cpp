@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/screens/ScreenKit.h"
 #include "data/maint/EraseRatings.h"
 #include "data/maint/screens/MaintWidgets.h"
 
@@ -11,8 +12,7 @@ namespace kalv {
 
 namespace {
 QVBoxLayout* addFrame(QWidget* owner, QVBoxLayout* lay, const char* name) {
-  auto* frame = new QGroupBox(owner);  // no title
-  frame->setObjectName(name);
+  QGroupBox* frame = Frame(owner, name, "");  // no title
   lay->addWidget(frame);
   return new QVBoxLayout(frame);
 }

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "data/screens/Screen.h"
+#include "data/screens/ScreenKit.h"
 #include "elims/ElimPrintouts.h"
 #include "elims/printouts/ElimRoomMoveNotices.h"
 #include "elims/printouts/screens/ElimSchedScreens.h"

@@ -15,6 +15,7 @@
 
 #include "data/Codec.h"
 #include "data/screens/Screen.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "elims/ElimPrintouts.h"
 #include "elims/printouts/ElimSchedPrint.h"

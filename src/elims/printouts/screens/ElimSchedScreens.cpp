@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "data/screens/ScreenKit.h"
+#include "data/print/PrinterSource.h"
 #include "elims/printouts/ElimSchedPrint.h"
 #include "printouts/screens/PrintScreenControls.h"
 

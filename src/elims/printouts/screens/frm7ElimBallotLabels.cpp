@@ -14,6 +14,7 @@
 
 #include "printouts/LeagueBallots.h"
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "elims/ElimPrintouts.h"
 #include "printouts/BallotList.h"
@@ -33,7 +34,7 @@ frm7ElimBallotLabels::frm7ElimBallotLabels(Session& s)
   startTimeB_ = times.b;
   auto* selectAll = new SelectOnFocus(this);
   for (QLineEdit* e : {startTime_, startTimeB_}) e->installEventFilter(selectAll);
-  arrange_ = OptionFrame(body, left, "Arrangement?", "optArrange", {"By Judge", "By Panel"}, 0);
+  arrange_ = OptionFrame(body, left, "Arrangement?", "optArrange%1", {"By Judge", "By Panel"});
   std::tie(rangeStart_, rangeEnd_) = RangeFrame(body, left, "Print a Limited Page Range?");
   prompt_ = Check(body, "chkPrompt", "Display Printer Setup");
   left->addWidget(prompt_);

@@ -1,0 +1,103 @@
+#include "data/screens/ScreenKit.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "data/screens/Screen.h"
+
+namespace kalv {
+
+QLineEdit* Box(QWidget* owner, const QString& name) {
+  auto* e = new QLineEdit(owner);
+  e->setObjectName(name);
+  return e;
+}
+
+QLineEdit* ShowBox(QWidget* owner, const QString& name) {
+  QLineEdit* e = Box(owner, name);
+  e->setReadOnly(true);
+  e->setFocusPolicy(Qt::NoFocus);
+  return e;
+}
+
+QLabel* Label(QWidget* owner, const QString& name, const QString& text) {
+  auto* l = new QLabel(text, owner);
+  l->setObjectName(name);
+  return l;
+}
+
+QCheckBox* Check(QWidget* owner, const QString& name, const QString& caption) {
+  auto* c = new QCheckBox(CaptionText(caption), owner);
+  c->setObjectName(name);
+  return c;
+}
+
+QPushButton* Button(QWidget* owner, const QString& name, const QString& caption) {
+  auto* b = new QPushButton(CaptionText(caption), owner);
+  b->setObjectName(name);
+  return b;
+}
+
+QGroupBox* Frame(QWidget* owner, const QString& name, const QString& title) {
+  auto* frame = new QGroupBox(CaptionText(title), owner);
+  frame->setObjectName(name);
+  return frame;
+}
+
+OptionList::OptionList(const QStringList& captions, int first) {
+  for (const QString& c : captions) items_.emplace_back(first++, c);
+}
+
+QButtonGroup* AddOptions(QWidget* owner, QLayout* layout, const QString& names, const OptionList& options,
+                         int idOffset, QButtonGroup* group) {
+  if (!group) group = new QButtonGroup(owner);
+  for (const auto& [number, caption] : options.items()) {
+    auto* b = new QRadioButton(CaptionText(caption), owner);
+    b->setObjectName(names.arg(number));
+    if (layout) layout->addWidget(b);
+    group->addButton(b, number + idOffset);
+  }
+  return group;
+}
+
+OptionFrameParts OptionFrame(QWidget* owner, QLayout* into, const QString& title, const QString& names,
+                             const OptionList& options, const OptionShape& shape) {
+  auto* frame = new QGroupBox(CaptionText(title), owner);
+  if (!shape.frameName.isEmpty()) frame->setObjectName(shape.frameName);
+  auto* group = new QButtonGroup(frame);
+  if (shape.perRow > 0) {
+    auto* grid = new QGridLayout(frame);
+    int k = 0;
+    for (const auto& [number, caption] : options.items()) {
+      auto* b = new QRadioButton(CaptionText(caption), frame);
+      b->setObjectName(names.arg(number));
+      grid->addWidget(b, k / shape.perRow, k % shape.perRow);
+      group->addButton(b, number + shape.idOffset);
+      ++k;
+    }
+  } else {
+    QBoxLayout* lay = shape.column ? static_cast<QBoxLayout*>(new QVBoxLayout(frame)) : new QHBoxLayout(frame);
+    AddOptions(frame, lay, names, options, shape.idOffset, group);
+  }
+  if (into) into->addWidget(frame);
+  return {frame, group};
+}
+
+void SetOption(QButtonGroup* g, int id, bool on) {
+  // The others of the group go off too, so a group never shows two choices.
+  g->setExclusive(false);
+  for (QAbstractButton* b : g->buttons())
+    if (g->id(b) == id) b->setChecked(on);
+    else if (on) b->setChecked(false);
+  g->setExclusive(true);
+}
+
+}  // namespace kalv

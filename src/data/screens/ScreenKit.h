@@ -1,0 +1,75 @@
+#pragma once
+// The controls screens build alike: named boxes, labels, check boxes and
+// buttons, and frames of option buttons. Captions and frame titles are the
+// program's own text: an "&" in them shows (see CaptionText).
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace kalv {
+
+// A box named `name`.
+QLineEdit* Box(QWidget* owner, const QString& name);
+// A box that only shows a value: read-only, and the focus passes it by.
+QLineEdit* ShowBox(QWidget* owner, const QString& name);
+// A label named `name` showing `text` as it stands.
+QLabel* Label(QWidget* owner, const QString& name, const QString& text = QString());
+QCheckBox* Check(QWidget* owner, const QString& name, const QString& caption);
+QPushButton* Button(QWidget* owner, const QString& name, const QString& caption);
+// A frame named `name` with the title `title` (none when empty).
+QGroupBox* Frame(QWidget* owner, const QString& name, const QString& title);
+
+// The option buttons of one group, each with the number its name carries
+// and its caption: {"Yes", "No"} numbers them 0, 1; OptionList(captions, 1)
+// from 1; {{4, "L0"}, {7, "L1"}} as given.
+class OptionList {
+ public:
+  OptionList(std::initializer_list<QString> captions) : OptionList(QStringList(captions)) {}
+  OptionList(const QStringList& captions, int first = 0);
+  OptionList(std::initializer_list<std::pair<int, QString>> numbered) : items_(numbered) {}
+  explicit OptionList(std::vector<std::pair<int, QString>> numbered) : items_(std::move(numbered)) {}
+  const std::vector<std::pair<int, QString>>& items() const { return items_; }
+
+ private:
+  std::vector<std::pair<int, QString>> items_;
+};
+
+// How a frame of option buttons stands.
+struct OptionShape {
+  bool column = false;  // the buttons one under the other, else side by side
+  int perRow = 0;       // when above 0: a grid of this many buttons to a row
+  int idOffset = 0;     // each button's id in its group: its number plus this
+  QString frameName;    // the frame's own name, when it has one
+};
+
+// A titled frame of option buttons in one group (the group belongs to the
+// frame), added to `into` when that is given. Each button is named `names`
+// with its number put for %1: "optRd%1", "optBye(%1)", "radPull_%1".
+struct OptionFrameParts {
+  QGroupBox* frame;
+  QButtonGroup* group;
+  operator QButtonGroup*() const { return group; }
+};
+OptionFrameParts OptionFrame(QWidget* owner, QLayout* into, const QString& title, const QString& names,
+                             const OptionList& options, const OptionShape& shape = {});
+// Option buttons, named as OptionFrame names them, laid into `layout` in
+// order (when one is given) and put in `group` (a new group of `owner` when
+// none is given).
+QButtonGroup* AddOptions(QWidget* owner, QLayout* layout, const QString& names, const OptionList& options,
+                         int idOffset = 0, QButtonGroup* group = nullptr);
+// Sets one option of an exclusive group on (the others off) or off, without a click.
+void SetOption(QButtonGroup* g, int id, bool on);
+
+}  // namespace kalv
