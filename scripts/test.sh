@@ -8,6 +8,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # The tests run under AddressSanitizer and UndefinedBehaviorSanitizer, built
 # in a folder of their own; the program of scripts/run.sh stays a plain build.
 "$root/scripts/setup.sh" build-san -DKALV_SANITIZE=ON -DKALV_BENCH=OFF
+# The layout of the sources (.clang-format; clang-format comes with the set-up).
+"$root/scripts/check-format.sh"
 cd "$root/build-san"
 export ASAN_OPTIONS="abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"

@@ -36,13 +36,6 @@ std::string FileError::message() const { return report().joined(); }
 
 namespace {
 
-struct Undo {
-  std::string path;
-  long long oldSize = 0;
-  bool created = false;
-  std::vector<std::pair<long long, std::string>> kept;  // (offset, bytes overwritten), in write order
-};
-
 WriteFaultHook& faultHook() {
   static WriteFaultHook hook;
   return hook;
@@ -58,6 +51,13 @@ std::string reasonOf(int err) { return err ? std::strerror(err) : "unknown error
 }  // namespace
 
 struct WriteTransaction::Journal {
+  // What a file held before the save first wrote to it.
+  struct Undo {
+    std::string path;
+    long long oldSize = 0;
+    bool created = false;
+    std::vector<std::pair<long long, std::string>> kept;  // (offset, bytes overwritten), in write order
+  };
   std::vector<Undo> files;
   bool failed = false;       // a write failed, or a part of the save was abandoned
   std::string failedPath;    // the first failure
@@ -86,6 +86,7 @@ struct WriteTransaction::Journal {
 
 namespace {
 
+using Undo = WriteTransaction::Journal::Undo;
 thread_local WriteTransaction::Journal* current = nullptr;
 
 // A failure of the record layer: when a save is under way it ends there, its

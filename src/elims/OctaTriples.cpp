@@ -75,4 +75,15 @@ void PrintCorvaneTriples(Tournament& t, Printer& p) {
   p.endDoc();
 }
 
+std::optional<std::string> TypeTripleRoom(Tournament& t, int division, int debate, const std::string& typed) {
+  if (division < 1 || division > kMaxDivision || debate < 1 || debate > ElimDebateCount(kMaxElimLevel))
+    return std::nullopt;
+  const double v = std::nearbyint(Val(typed));
+  if (v == 0) return std::string();
+  if (!(v >= 1 && v <= kMaxEntity)) return std::nullopt;
+  const int room = static_cast<int>(v);
+  t.ElimRoom(kMaxElimLevel, division, debate) = static_cast<Int>(room);
+  return Trim(t.RoomName[room]);
+}
+
 }  // namespace kalv

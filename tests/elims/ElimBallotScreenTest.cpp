@@ -9,6 +9,7 @@
 #include "ElimBallotFixture.h"
 #include "data/RecordFile.h"
 #include "elims/printouts/screens/frm7ElimBallotLabels.h"
+#include "elims/printouts/ElimSchedPrint.h"
 #include "printouts/BallotList.h"
 
 using namespace kalv;
@@ -118,8 +119,9 @@ TEST_F(ElimBallotScreen, ReturnGoesToTheJudgeScreenNotTheMenu) {
   EXPECT_EQ(ReadInstructionText(t), "Kept on return");
   EXPECT_TRUE(stillOpen("frm7SchedJudgesRestJP"));
   EXPECT_FALSE(stillOpen("frm7ElimBallotLabels"));
-  EXPECT_STREQ(frm7ElimBallotLabels::judgeScreenOf(3), "frm7SchedJudgesTrip");
-  EXPECT_STREQ(frm7ElimBallotLabels::judgeScreenOf(9), "");
+  EXPECT_STREQ(ElimJudgeScreenOfCode(3, ""), "frm7SchedJudgesTrip");
+  EXPECT_STREQ(ElimJudgeScreenOfCode(9, ""), "");
+  EXPECT_STREQ(ElimJudgeScreenOfCode(9), "frm7SchedJudgesRest");  // the printouts go back to the first
 }
 
 }  // namespace

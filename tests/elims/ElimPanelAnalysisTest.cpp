@@ -117,5 +117,32 @@ TEST(OctaTriplesList, DebatesByRoomNameSixteenToAPage) {
   EXPECT_EQ(w.t.SortList5.itemNumber(31), 2);
 }
 
+// A room typed on the triple octafinals' rooms screen: a room 1-400 is
+// taken and named, 0 blanks the name and keeps the room, anything else
+// (and a debate or division out of range) changes nothing.
+TEST(OctaTriplesRooms, TypedNumbersTakeARoomBlankTheNameOrChangeNothing) {
+  struct Case {
+    int debate;
+    const char* typed;
+    std::optional<std::string> shown;
+    int roomAfter;
+  };
+  const Case cases[] = {
+      {1, "9", "Room 9", 9},   {1, "8.6", "Room 9", 9}, {1, "0", "", 5},   {1, "", "", 5},
+      {1, "401", std::nullopt, 5}, {1, "-3", std::nullopt, 5}, {32, "9", "Room 9", 9}, {33, "9", std::nullopt, 0},
+      {0, "9", std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    ElimPanelWorld w(6, '0');
+    w.room(5);
+    w.room(9);
+    if (c.debate >= 1 && c.debate <= 32) w.roomOf(c.debate) = 5;
+    EXPECT_EQ(TypeTripleRoom(w.t, 1, c.debate, c.typed), c.shown) << c.debate << " " << c.typed;
+    if (c.debate >= 1 && c.debate <= 32) EXPECT_EQ(w.roomOf(c.debate), c.roomAfter) << c.debate << " " << c.typed;
+  }
+  ElimPanelWorld w(6, '0');
+  EXPECT_EQ(TypeTripleRoom(w.t, 5, 1, "9"), std::nullopt);  // no such division
+}
+
 }  // namespace
 }  // namespace kalv::test

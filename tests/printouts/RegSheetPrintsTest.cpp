@@ -221,14 +221,14 @@ TEST_F(RegSheets, ALongSchoolGoesOnToFurtherPagesAndTheReceiptFollows) {
     school(402, "Westside");
     std::vector<std::string> entryLines, judgeLines;
     for (int n = 1; n <= c.entries; ++n) {
-      char name[16];
+      char name[24];
       std::snprintf(name, sizeof name, "Team %03d", n);
       team(n, name, 401, 1, "Lee", "Kim");
       entryLines.push_back(std::string(" ") + name + " (Lee & Kim)");
     }
     team(c.entries + 1, "Other", 402);
     for (int j = 1; j <= c.judges; ++j) {
-      char name[16];
+      char name[24];
       std::snprintf(name, sizeof name, "Judge, %03d", j);
       judge(j, name, 401);
       for (int r = 1; r <= 9; ++r) t.PrelimAvailability(j, r) = 1;

@@ -150,13 +150,14 @@ void EndElimNoticeJob(Tournament& t, Printer& p) {
   t.ScratchTexts[16].clear();
 }
 
-const char* ElimJudgeScreenOfCode(int screenCode) {
+const char* ElimJudgeScreenOfCode(int screenCode, const char* otherwise) {
   switch (screenCode) {
+    case kElimScreenRest: return "frm7SchedJudgesRest";
     case kElimScreenDoub: return "frm7SchedJudgesDoub";
     case kElimScreenTrip: return "frm7SchedJudgesTrip";
     case kElimScreenRestJP: return "frm7SchedJudgesRestJP";
     case kElimScreenDoubJP: return "frm7SchedJudgesDoubJP";
-    default: return "frm7SchedJudgesRest";
+    default: return otherwise;
   }
 }
 

@@ -50,8 +50,8 @@ ElimSchedLayout ChooseElimSchedLayout(int screenCode, bool landscape, bool fligh
 
 // The elimination judge screen a printout returns to by its code (1
 // frm7SchedJudgesRest, 2 ...Doub, 3 ...Trip, 4 ...RestJP, 5 ...DoubJP);
-// any other code names the first.
-const char* ElimJudgeScreenOfCode(int screenCode);
+// `otherwise` for any other code.
+const char* ElimJudgeScreenOfCode(int screenCode, const char* otherwise = "frm7SchedJudgesRest");
 
 // The page title: the round's title with the start times.
 std::string ElimScheduleTitle(const Tournament& t, const ElimSchedOptions& o);

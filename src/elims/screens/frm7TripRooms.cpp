@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 #include "data/Codec.h"
 #include "data/Win1252.h"
 #include "data/screens/Screen.h"
 #include "elims/ElimPanelEngine.h"
+#include "elims/OctaTriples.h"
 
 namespace kalv {
 
@@ -98,17 +98,9 @@ class frm7TripRooms : public KalvScreen {
     QLineEdit* box = nullptr;
   };
 
-  // 0 blanks the name and keeps the room; 1-400 is taken; anything else is ignored.
   void roomTyped(int k) {
-    Tournament& tt = t();
-    const double v = std::nearbyint(Val(fromQt(rows_[k].box->text())));
-    if (v == 0) {
-      rows_[k].room->clear();
-    } else if (v >= 1 && v <= kMaxEntity) {
-      const int room = static_cast<int>(v);
-      tt.ElimRoom(kMaxElimLevel, tt.CurrentDivision, k + 1) = static_cast<Int>(room);
-      rows_[k].room->setText(toQt(Trim(tt.RoomName[room])));
-    }
+    if (auto name = TypeTripleRoom(t(), t().CurrentDivision, k + 1, fromQt(rows_[k].box->text())))
+      rows_[k].room->setText(toQt(*name));
   }
 
   Row rows_[32];

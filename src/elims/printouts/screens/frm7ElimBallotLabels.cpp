@@ -17,6 +17,7 @@
 #include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "elims/ElimPrintouts.h"
+#include "elims/printouts/ElimSchedPrint.h"
 #include "printouts/BallotList.h"
 #include "printouts/screens/PrintScreenControls.h"
 #include "printouts/RoundLabels.h"
@@ -124,17 +125,6 @@ frm7ElimBallotLabels::frm7ElimBallotLabels(Session& s)
   });
 }
 
-const char* frm7ElimBallotLabels::judgeScreenOf(int code) {
-  switch (code) {
-    case kElimScreenRest: return "frm7SchedJudgesRest";
-    case kElimScreenDoub: return "frm7SchedJudgesDoub";
-    case kElimScreenTrip: return "frm7SchedJudgesTrip";
-    case kElimScreenRestJP: return "frm7SchedJudgesRestJP";
-    case kElimScreenDoubJP: return "frm7SchedJudgesDoubJP";
-    default: return "";
-  }
-}
-
 void frm7ElimBallotLabels::onActivated() {
   Tournament& tr = t();
   const LabelPosition offsets = ReadLabelPosition(tr);
@@ -195,7 +185,7 @@ void frm7ElimBallotLabels::runJob(bool storeInstruction, bool schoolCodes,
 }
 
 void frm7ElimBallotLabels::returnToJudgeScreen() {
-  const std::string target = judgeScreenOf(t().ScreenFlag);
+  const std::string target = ElimJudgeScreenOfCode(t().ScreenFlag, "");
   if (target.empty())
     returnToMenu();
   else

@@ -24,10 +24,6 @@ class frm7ElimBallotLabels : public KalvScreen {
   void onActivated() override;
   void saveOnUnload() override;
 
-  // The name of the judge screen of an ElimScreenCode (1-5); empty for any
-  // other code.
-  static const char* judgeScreenOf(int code);
-
  private:
   void buildList();
   elims::ElimLabelPrint labelSettings() const;
