@@ -11,8 +11,7 @@
 #include "elims/printouts/screens/frm7ElimBallotLabels.h"
 #include "printouts/BallotList.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -123,3 +122,4 @@ TEST_F(ElimBallotScreen, ReturnGoesToTheJudgeScreenNotTheMenu) {
 }
 
 }  // namespace
+}  // namespace kalv::test
