@@ -8,6 +8,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # The tests run under AddressSanitizer and UndefinedBehaviorSanitizer, built
 # in a folder of their own; the program of scripts/run.sh stays a plain build.
 "$root/scripts/setup.sh" build-san -DKALV_SANITIZE=ON -DKALV_BENCH=OFF
+# The rules of the unity build (scripts/check-unity.py; its python3 is among
+# the packages setup.sh installs): no file-scope `using namespace`, no
+# file-local name that two files of one library share.
+python3 "$root/scripts/check-unity.py"
 cd "$root/build-san"
 export ASAN_OPTIONS="abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
