@@ -1,10 +1,20 @@
 #!/usr/bin/env python3
-"""Checks the two rules the unity build needs of every .cpp file (see
-CMakeLists.txt): no file-scope `using namespace`, and no name local to one
-file (in an anonymous namespace, or a static function or variable at namespace
-scope) that another file of the same library also declares locally. Under the
-unity build such files are compiled as one, and a clash fails only when the two
-happen to share a batch.
+"""Checks the two rules the unity build needs of the .cpp files under src,
+tests, bench and fuzz (see CMakeLists.txt):
+ - no file-scope `using namespace` (nor a file-scope `using X::y;`): it
+   reaches the files after it in the batch. One inside a function or a
+   namespace block is fine, and so is one in a program of a single file (a
+   benchmark or a fuzz target);
+ - no name that one file of a library defines for itself at namespace scope
+   and another file of the same library defines too. Such names are those in
+   an anonymous namespace, static functions and variables, and the ones each
+   file that holds them defines anew: the classes, structs, unions and enums
+   (with an unscoped enum's enumerators) and the type aliases a file defines,
+   const, constexpr and inline variables and functions, and function
+   templates. Names in different named namespaces do not meet, and what a
+   class or function body holds is not looked at.
+Under the unity build several files are compiled as one, and a clash fails
+only when the two happen to share a batch.
 
    scripts/check-unity.py [ROOT]
 
@@ -19,7 +29,8 @@ root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().paren
 
 
 def strip(text):
-    """The code with comments, string and character literals blanked, lines kept."""
+    """The code with comments, string and character literals and preprocessor
+    lines blanked, lines kept."""
     out = []
     i, n = 0, len(text)
     while i < n:
@@ -44,46 +55,80 @@ def strip(text):
             else:
                 out.append(c)
                 i += 1
+        elif c == "'" and re.search(r"(?<![\w.])\d[\w']*$", text[max(0, i - 64):i]):
+            out.append(c)  # a digit separator (1'000), not a character literal
+            i += 1
         elif c in "\"'":
             j = i + 1
             while j < n and text[j] != c and text[j] != "\n":
                 j += 2 if text[j] == "\\" else 1
-            out.append(c + " " * (min(j, n) - i - 1) + (c if j < n else ""))
-            i = j + 1
+            j = min(j, n)
+            closed = j < n and text[j] == c
+            out.append(c + " " * (j - i - 1) + (c if closed else ""))
+            i = j + 1 if closed else j
         else:
             out.append(c)
             i += 1
-    return "".join(out)
+    return blank_directives("".join(out))
 
 
+def blank_directives(code):
+    """The code with its preprocessor lines (and their continuations) blanked,
+    so that the declaration after an #include starts a statement of its own."""
+    lines = code.split("\n")
+    directive = False
+    for k, line in enumerate(lines):
+        if directive or line.lstrip().startswith("#"):
+            directive = line.rstrip().endswith("\\")
+            lines[k] = " " * len(line)
+    return "\n".join(lines)
+
+
+TEMPLATE = r"template\s*<(?:[^<>;{}]|<(?:[^<>;{}]|<[^<>;{}]*>)*>)*>\s*"
 DECL = re.compile(
-    r"^\s*(?:template\s*<[^;{]*>\s*)?(?:(?:static|inline|constexpr|const|extern|thread_local|unsigned|signed)\s+)*"
-    r"(?:(?:struct|class|enum(?:\s+class)?|union)\s+(?P<type>[A-Za-z_]\w*)"
+    r"^\s*(?P<template>" + TEMPLATE + r")?"
+    r"(?P<specifiers>(?:(?:static|inline|constexpr|consteval|constinit|const|thread_local|unsigned|signed)\s+)*)"
+    r"(?:(?P<kind>struct|class|enum(?:\s+(?:class|struct))?|union)\s+(?P<type>[A-Za-z_]\w*)\s*(?:final\s*)?(?::(?!:)|;|$)"
     r"|using\s+(?P<alias>[A-Za-z_]\w*)\s*="
-    r"|[\w:<>,\s\*&]+?[\s\*&](?P<name>[A-Za-z_]\w*)\s*(?:\(|=|\[|\{|;))")
+    r"|(?=[A-Za-z_]|::)[\w:<>,\s\*&]+?[\s\*&](?P<name>[A-Za-z_]\w*)\s*(?P<after>\(|=|\[|\{|;))")
 
 
 def local_names(path):
-    """(name, line) of the file's local declarations, and the lines of its file-scope `using namespace`."""
+    """(name, line) of the file's local declarations, and (line, what) of its file-scope `using`s."""
     code = strip(path.read_text(encoding="latin-1"))
     names, usings = [], []
-    # Stack of scopes: "ns:<name>", "anon", "other".
+    # Stack of scopes: "ns:<name>", "anon", "enum" (the enumerators of an
+    # unscoped enum being noted), "other" (a body not looked into).
     stack = []
     pending = ""  # text since the last ; { or }
     line = 1
+
+    def looked_at():
+        return all(s not in ("other", "enum") for s in stack)
+
+    def enumerator():
+        m = re.match(r"\s*([A-Za-z_]\w*)", pending)
+        if m:
+            note(m.group(1), [s for s in stack if s != "enum"], names, line)
+
     for ch in code:
         if ch == "\n":
             line += 1
-        if ch == "{":
+        if stack and stack[-1] == "enum" and ch in ",}":
+            enumerator()
+            if ch == "}":
+                stack.pop()
+            pending = ""
+        elif ch == "{":
             head = pending.strip()
             if re.search(r"\bnamespace\s*$", head):
                 stack.append("anon")
             elif re.search(r"\bnamespace\s+[\w:]+\s*$", head):
                 stack.append("ns:" + re.search(r"\bnamespace\s+([\w:]+)\s*$", head).group(1))
             else:
-                if all(s != "other" for s in stack):
-                    check(head, stack, names, line)
-                stack.append("other")
+                noted = looked_at() and check(head, True, stack, names, line)
+                unscoped_enum = re.match(r"(?:typedef\s+)?enum\b(?!\s+(?:class|struct)\b)", head)
+                stack.append("enum" if noted and unscoped_enum else "other")
             pending = ""
         elif ch == "}":
             if stack:
@@ -91,39 +136,63 @@ def local_names(path):
             pending = ""
         elif ch == ";":
             head = pending.strip()
-            if all(s != "other" for s in stack):
-                if re.match(r"using\s+namespace\b", head) and not stack:
-                    usings.append(line)
-                check(head + ";", stack, names, line)
+            if looked_at():
+                if not stack and re.match(r"using\s+namespace\b", head):
+                    usings.append((line, "file-scope `using namespace`"))
+                elif not stack and re.match(r"using\s+[\w:]*::\s*\w+\s*$", head):
+                    usings.append((line, "file-scope `using` declaration"))
+                check(head + ";", False, stack, names, line)
             pending = ""
         else:
             pending += ch
     return names, usings
 
 
-def check(head, stack, names, line):
-    head = re.sub(r"\s+", " ", head)
-    anon = "anon" in stack
-    static = re.match(r"(?:template ?<[^>]*> ?)?static\b", head) is not None
-    if not (anon or static) or head.startswith(("using namespace", "friend", "return", "typedef")):
-        return
-    if head.startswith("extern"):
-        return
+def check(head, opens, stack, names, line):
+    """Notes the name the declaration `head` (followed by a body or an
+    initialiser in braces when `opens`) makes when it is one another file
+    could clash with; whether it did."""
+    head = re.sub(r"\s+", " ", head).strip()
+    if head.startswith(("using namespace", "friend", "return", "extern")):
+        return False
+    if head.startswith("typedef"):
+        m = re.search(r"([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*;$", head)
+        if m and ("anon" in stack or not opens):
+            note(m.group(1), stack, names, line)
+        return bool(m)
     m = DECL.match(head)
     if not m:
-        return
+        return False
+    specifiers = m.group("specifiers").split()
+    if "anon" in stack or "static" in specifiers:
+        local = True  # internal linkage
+    elif m.group("type"):
+        local = opens  # a type defined here (not just declared)
+    elif m.group("alias"):
+        local = True
+    else:
+        function = m.group("after") == "("
+        defined = opens or not function  # a function with its body, or a variable
+        local = defined and (bool(m.group("template")) or
+                             any(s in specifiers for s in ("const", "constexpr", "consteval", "constinit", "inline")))
     name = m.group("type") or m.group("alias") or m.group("name")
-    if name and name not in ("operator", "const", "override", "final"):
-        # Names in different named namespaces do not meet.
-        scope = "::".join(s[3:] for s in stack if s.startswith("ns:"))
-        names.append((scope + "::" + name if scope else name, line))
+    if not local or not name or name in ("operator", "const", "override", "final"):
+        return False
+    note(name, stack, names, line)
+    return True
+
+
+def note(name, stack, names, line):
+    # Names in different named namespaces do not meet.
+    scope = "::".join(s[3:] for s in stack if s.startswith("ns:"))
+    names.append((scope + "::" + name if scope else name, line))
 
 
 def library(path):
     rel = path.relative_to(root).as_posix()
     if rel.startswith("src/"):
         return "screens" if "/screens/" in rel else "engine"
-    return "/".join(rel.split("/")[:2])  # tests/<area>, bench, fuzz
+    return "/".join(rel.split("/")[:2])  # tests/<area>; a bench or fuzz program is its one file
 
 
 def main():
@@ -133,8 +202,9 @@ def main():
         for path in sorted((root / folder).rglob("*.cpp")):
             names, usings = local_names(path)
             rel = path.relative_to(root).as_posix()
-            for line in usings:
-                breaches.append(f"{rel}:{line}: file-scope `using namespace`")
+            if library(path) != rel:  # a one-file program has no batch to reach into
+                for line, what in usings:
+                    breaches.append(f"{rel}:{line}: {what}")
             for name, line in set(names):
                 seen[library(path)][name].append((rel, line))
     for lib, table in seen.items():
@@ -148,6 +218,7 @@ def main():
     if breaches:
         print(f"check-unity: {len(breaches)} breach(es) of the unity-build rules (see CMakeLists.txt)")
         return 1
+    print("check-unity: the unity-build rules hold")
     return 0
 
 

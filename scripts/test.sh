@@ -8,8 +8,12 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # The tests run under AddressSanitizer and UndefinedBehaviorSanitizer, built
 # in a folder of their own; the program of scripts/run.sh stays a plain build.
 "$root/scripts/setup.sh" build-san -DKALV_SANITIZE=ON -DKALV_BENCH=OFF
-# The layout of the sources (.clang-format; clang-format comes with the set-up).
+# The layout of the sources (.clang-format) and the rules of the unity build
+# (scripts/check-unity.py: no file-scope `using namespace`, no file-local name
+# that two files of one library share); clang-format and python3 are among
+# the packages setup.sh installs.
 "$root/scripts/check-format.sh"
+python3 "$root/scripts/check-unity.py"
 cd "$root/build-san"
 export ASAN_OPTIONS="abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"

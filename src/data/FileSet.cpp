@@ -15,9 +15,6 @@ void blankFrom(const Tournament& t, const FileShape& f, int from) {
   if (from < 1) from = 1;
   openData(t, f).writeBlank(from, f.records - from + 1);
 }
-void say(const FormatCaption& caption, const char* text) {
-  if (caption) caption(text);
-}
 }  // namespace
 
 std::string FormattedTournLine(int line) { return line == 11 ? "1" + Spaces(39) : Spaces(40); }
@@ -173,19 +170,19 @@ void FormatAllFiles(Tournament& t, const std::string& folder, const FormatCaptio
     SaveOperation format(t);
     EnsureDataFolder(t, folder);
     FormatScheduleMessages(t);
-    say(caption, "Formatting Setup . . .");
+    ShowFormatCaption(caption, "Formatting Setup . . .");
     FormatTournFile(t);
-    say(caption, "Formatting Schools . . .");
+    ShowFormatCaption(caption, "Formatting Schools . . .");
     FormatSchoolFiles(t);
-    say(caption, "Formatting Teams . . .");
+    ShowFormatCaption(caption, "Formatting Teams . . .");
     FormatTeamFiles(t);
-    say(caption, "Formatting Judges . . .");
+    ShowFormatCaption(caption, "Formatting Judges . . .");
     FormatJudgeFile(t);
-    say(caption, "Formatting Rooms . . .");
+    ShowFormatCaption(caption, "Formatting Rooms . . .");
     FormatRoomFile(t);
-    say(caption, "Formatting Preference Information . . .");
+    ShowFormatCaption(caption, "Formatting Preference Information . . .");
     FormatPrefFiles(t);
-    say(caption, "Formatting Prelim Record Information . . .");
+    ShowFormatCaption(caption, "Formatting Prelim Record Information . . .");
     FormatResultFiles(t);
     FormatElimFiles(t);
     FormatNotesFile(t, kTeamNotesFile);

@@ -17,6 +17,10 @@ inline constexpr const char* kProceedRefusal =
 
 // Shown while a step runs ("Formatting Teams . . .").
 using FormatCaption = std::function<void(const std::string&)>;
+// Shows the text of the step starting, when there is a caption.
+inline void ShowFormatCaption(const FormatCaption& caption, const char* text) {
+  if (caption) caption(text);
+}
 
 // The formatted TOURN.DAT line n: blank but line 11, which is "1".
 std::string FormattedTournLine(int line);

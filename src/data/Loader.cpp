@@ -51,7 +51,7 @@ bool brokenRecord(std::string_view rec, bool notes) {
 // is damaged and reads as blanks; of one whose size is not a whole number of
 // records only the whole records are read; a record holding bytes that never
 // belong in text reads as blanks. Damage is noted in `d`.
-Block readAll(const Tournament& t, const FileShape& f, int last, Damage& d) {
+Block readFileRecords(const Tournament& t, const FileShape& f, int last, Damage& d) {
   Block b;
   b.length = f.length;
   if (last < 1) return b;
@@ -90,14 +90,14 @@ Block readAll(const Tournament& t, const FileShape& f, int last, Damage& d) {
 }
 
 void loadTourn(Tournament& t, Damage& d) {
-  auto lines = readAll(t, kTournFile, kTournFile.records, d);
+  auto lines = readFileRecords(t, kTournFile, kTournFile.records, d);
   for (int n = 1; n <= kTournFile.records; ++n) t.TournLines[n] = std::string(lines.rec(n));
   DecodeSettings(t);
 }
 
 void loadSchools(Tournament& t, Damage& d) {
   t.MaxSchool = 0;
-  auto recs = readAll(t, kSchoolFile, kSchoolFile.records, d);
+  auto recs = readFileRecords(t, kSchoolFile, kSchoolFile.records, d);
   for (int s = 1; s <= kSchoolFile.records; ++s) {
     std::string_view rec = recs.rec(s);
     t.SchoolName[s] = Field(rec, 1, 24);
@@ -111,14 +111,14 @@ void loadSchools(Tournament& t, Damage& d) {
 }
 
 void loadCities(Tournament& t, Damage& d) {
-  auto recs = readAll(t, kCityFile, kCityFile.records, d);
+  auto recs = readFileRecords(t, kCityFile, kCityFile.records, d);
   for (int s = 1; s <= kCityFile.records; ++s) t.SchoolCity[s] = std::string(recs.rec(s));
 }
 
 template <typename Apply>
 Int loadEntities(Tournament& t, Damage& d, const FileShape& f, int nameLength, Apply apply) {
   Int highest = 0;
-  auto recs = readAll(t, f, f.records, d);
+  auto recs = readFileRecords(t, f, f.records, d);
   for (int n = 1; n <= f.records; ++n) {
     std::string_view rec = recs.rec(n);
     apply(n, rec);
@@ -128,7 +128,7 @@ Int loadEntities(Tournament& t, Damage& d, const FileShape& f, int nameLength, A
 }
 
 void loadPrefs(Tournament& t, Damage& d, PrefKind k, int columns) {
-  auto rows = readAll(t, PrefFile(k), t.MaxTeam, d);
+  auto rows = readFileRecords(t, PrefFile(k), t.MaxTeam, d);
   ApplyPrefRows(t, k, rows.bytes, t.MaxTeam, columns);
 }
 
@@ -136,12 +136,12 @@ void loadResults(Tournament& t, Damage& d) {
   // A quads round keeps its seed positions 1-128 in the round-9 fields of
   // records 1-128, also beyond the highest team number.
   const int last = TournamentPlaysQuads(t) ? std::max<int>(t.MaxTeam, kQuadsPositions) : t.MaxTeam;
-  auto recs = readAll(t, kPResultFile, last, d);
+  auto recs = readFileRecords(t, kPResultFile, last, d);
   for (int team = 1; team <= last; ++team) ApplyPrelimRecord(t, team, recs.rec(team));
 }
 
 void loadThirdSpeakers(Tournament& t, Damage& d) {
-  auto recs = readAll(t, kSpeaker3File, kSpeaker3File.records, d);
+  auto recs = readFileRecords(t, kSpeaker3File, kSpeaker3File.records, d);
   for (int team = 1; team <= kSpeaker3File.records; ++team) {
     std::string_view rec = recs.rec(team);
     t.Speaker3Name[team] = Field(rec, 1, 24);
@@ -150,19 +150,19 @@ void loadThirdSpeakers(Tournament& t, Damage& d) {
 }
 
 void loadNotes(Tournament& t, Damage& d, const FileShape& f, EntityTable<std::string>& notes) {
-  auto recs = readAll(t, f, f.records, d);
+  auto recs = readFileRecords(t, f, f.records, d);
   for (int n = 1; n <= f.records; ++n) notes[n] = std::string(recs.rec(n));
 }
 
 void loadActivation(Tournament& t, Damage& d, const FileShape& f, EntityTable<Int>& flags) {
-  auto recs = readAll(t, f, f.records, d);
+  auto recs = readFileRecords(t, f, f.records, d);
   for (int n = 1; n <= f.records; ++n) flags[n] = Col(recs.rec(n), 1) == '1' ? 1 : 0;
 }
 
 void loadElims(Tournament& t, Damage& dmg) {
   // EREST.DAT holds the octafinals (1-8), quarterfinals (9-12), semifinals (13-14) and the final (15).
   for (const FileShape* f : {&kETripFile, &kEDoubFile, &kERestFile}) {
-    auto recs = readAll(t, *f, f->records, dmg);
+    auto recs = readFileRecords(t, *f, f->records, dmg);
     for (int level = 1; level <= kMaxElimLevel; ++level) {
       ElimPlace first = ElimPlaceOf(level, 1);
       if (first.file != f) continue;

@@ -17,7 +17,7 @@ double pageNumberX(const Printer& p, const std::string& text) {
   return Rnd(0.96 * p.width() - p.textWidth(text) - 0.03 * p.width());
 }
 
-void printCentred(Printer& p, const std::string& text) {
+void printHeaderCentred(Printer& p, const std::string& text) {
   p.setCurrentX(centredX(p, text));
   p.printLine(text);
 }
@@ -56,12 +56,12 @@ void PrintPageHeader(Tournament& t, Printer& p) {
 
   p.setFontSize(small ? 14 : 18);
   st[1] = Trim(t.TournLines[2]);
-  printCentred(p, st[1]);
+  printHeaderCentred(p, st[1]);
   st[1] = Trim(t.TournLines[3]);
-  printCentred(p, st[1]);
+  printHeaderCentred(p, st[1]);
   if (!Trim(st[4]).empty()) {
     p.setCurrentY(p.currentY() + 0.02 * p.height());
-    printCentred(p, st[4]);
+    printHeaderCentred(p, st[4]);
   }
 
   const double bodySize = small ? 7 : 8;

@@ -178,7 +178,7 @@ bool writeAll(int fd, const std::string& path, long long offset, const char* dat
 }
 
 // Reads up to `size` bytes at `offset`; the count read, or -1 with errno set.
-long long readAll(int fd, long long offset, char* out, std::size_t size) {
+long long preadAll(int fd, long long offset, char* out, std::size_t size) {
   std::size_t done = 0;
   while (done < size) {
     ssize_t n = ::pread(fd, out + done, size - done, static_cast<off_t>(offset + static_cast<long long>(done)));
@@ -206,7 +206,7 @@ void writeBytes(const std::string& path, long long offset, const std::string& da
   long long hi = std::min(cutTo >= 0 ? std::max(end, size) : end, std::min(size, u.oldSize));
   if (hi > lo) {
     std::string old(static_cast<std::size_t>(hi - lo), '\0');
-    long long got = readAll(f.get(), lo, old.data(), old.size());
+    long long got = preadAll(f.get(), lo, old.data(), old.size());
     if (got < 0) fail(path, "reading", errno);
     old.resize(static_cast<std::size_t>(got));
     u.kept.emplace_back(lo, std::move(old));
@@ -353,7 +353,7 @@ void RecordFile::readInto(char* out, int first, int last) const {
   std::size_t got = 0;
   if (start < size) {
     std::size_t want = static_cast<std::size_t>(std::min<long long>(size - start, static_cast<long long>(total)));
-    long long n = readAll(f.get(), start, out, want);
+    long long n = preadAll(f.get(), start, out, want);
     if (n < 0) fail(path_, "reading", errno);
     got = static_cast<std::size_t>(n);
   }
@@ -435,7 +435,7 @@ std::string readFileBytes(const std::string& path) {
   Fd f = openChecked(path, O_RDONLY, false);
   long long size = sizeOf(f.get());
   std::string bytes(static_cast<std::size_t>(size), '\0');
-  long long got = readAll(f.get(), 0, bytes.data(), bytes.size());
+  long long got = preadAll(f.get(), 0, bytes.data(), bytes.size());
   if (got < 0) fail(path, "reading", errno);
   bytes.resize(static_cast<std::size_t>(got));
   return bytes;

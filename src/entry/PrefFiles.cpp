@@ -24,7 +24,7 @@ namespace {
 // A text's numeric value taken as a whole number (halves to even, 16 bits).
 int WholeValue(std::string_view s) { return CInt(ReadDecimal(s)); }
 
-std::string SchoolOf(const Tournament& t, int judge) {
+std::string JudgeSchoolName(const Tournament& t, int judge) {
   int s = t.JudgeSchool[judge];
   return s >= 401 && s <= 800 ? Left(t.SchoolName[s - 400], 24) : std::string();
 }
@@ -40,17 +40,17 @@ std::string NdtHeader(const Tournament& t, int team, const std::array<std::strin
 }
 
 std::string NdtJudgeLine(const Tournament& t, int judge, bool ownSchool) {
-  std::string school = SchoolOf(t, judge);
+  std::string school = JudgeSchoolName(t, judge);
   return std::string(ownSchool ? "JJX" : "JJW") + R3(judge) + " " + (JudgeRounds(t, judge) >= 6 ? "2" : "1") +
          Left(t.JudgeName[judge], 16) + (school.empty() ? std::string(24, ' ') : school) + "  ";
 }
 
 std::string SlashJudgeLine(const Tournament& t, int judge) {
-  return R3(judge) + " /" + Left(t.JudgeName[judge], 26) + SchoolOf(t, judge);
+  return R3(judge) + " /" + Left(t.JudgeName[judge], 26) + JudgeSchoolName(t, judge);
 }
 
 std::string BracketJudgeLine(const Tournament& t, int judge) {
-  return "%" + R3(judge) + " [ ] " + Left(t.JudgeName[judge], 26) + SchoolOf(t, judge);
+  return "%" + R3(judge) + " [ ] " + Left(t.JudgeName[judge], 26) + JudgeSchoolName(t, judge);
 }
 
 std::string JoinLines(std::vector<std::string> lines) {

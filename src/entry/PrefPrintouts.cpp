@@ -60,7 +60,7 @@ void OneLineNdt(Tournament& t, Printer& p) {
 }
 
 // How the judge list of a sheet runs over columns and pages.
-struct ListLayout {
+struct PrefListLayout {
   int columns = 2;
   double firstSize = 14, laterSize = 14;
   double margin = 0.06;  // of H
@@ -69,7 +69,7 @@ struct ListLayout {
   int gapFrom = 5;      // 0: no gaps
 };
 
-ListLayout SixLayout(int n) {
+PrefListLayout SixLayout(int n) {
   if (n < 50) return {};
   if (n < 70) return {2, 12, 14, 0.1, true, 4, 5};
   if (n < 130) return {3, 9, 9, 0.06, false, 4, 4};
@@ -77,12 +77,12 @@ ListLayout SixLayout(int n) {
   return {3, 8, 8, 0.06, false, 4, 0};
 }
 
-ListLayout NineLayout(int n, bool ndt) {
+PrefListLayout NineLayout(int n, bool ndt) {
   if (n < 70) return SixLayout(n);
   return {3, ndt ? 8.0 : 9.0, 9, 0.06, false, 4, 4};
 }
 
-void PrintJudgeList(Tournament& t, Printer& p, const ListLayout& l, double gap, bool sixScreen, bool headerTitleLine) {
+void PrintJudgeList(Tournament& t, Printer& p, const PrefListLayout& l, double gap, bool sixScreen, bool headerTitleLine) {
   const int team = t.CurrentTeam;
   const double w = p.width(), h = p.height();
   p.setFontName("Courier");

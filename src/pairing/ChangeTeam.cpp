@@ -22,7 +22,7 @@ std::string record(const Tournament& t, int team) { return CStr(wins(t, team)) +
 std::string name(const Tournament& t, int team) { return Trim(t.TeamName[team]); }
 
 // " in " and the room's name when the team has a room in the round.
-std::string roomText(const Tournament& t, int team) {
+std::string teamRoomSuffix(const Tournament& t, int team) {
   const int room = t.DebateRoom(team, t.CurrentRound);
   if (room < 1 || room > kMaxEntity) return "";
   return " in " + Trim(t.RoomName[room]);
@@ -31,16 +31,9 @@ std::string roomText(const Tournament& t, int team) {
 
 bool holdsBye(const Tournament& t, int team) { return IsEntity(team) && t.RoundOutcome(team, t.CurrentRound) == 1; }
 
-// A bye or a forfeit in any round.
-bool hadByeOrForfeit(const Tournament& t, int team) {
-  for (int r = 1; r <= kMaxRound; ++r)
-    if (t.RoundOutcome(team, r) > 0) return true;
-  return false;
-}
-
 int lastTeam(const Tournament& t) { return std::min<int>(t.MaxTeam, kMaxEntity); }
 
-bool inDivision(const Tournament& t, int team) { return t.TeamDivision[team] == t.CurrentDivision; }
+bool inCurrentDivision(const Tournament& t, int team) { return t.TeamDivision[team] == t.CurrentDivision; }
 
 // The selected debate: affirmative and negative team.
 void selectedDebate(const Tournament& t, int& a, int& d) {
@@ -65,13 +58,13 @@ void fillList(Tournament& t, ChangeTeamList& list, bool withRooms) {
     std::string line = " ";
     if (t.CurrentRound > 1) line += record(t, team) + " ";
     line += name(t, team);
-    if (withRooms) line += roomText(t, team);
+    if (withRooms) line += teamRoomSuffix(t, team);
     list.teams.push_back(team);
     list.lines.push_back(line);
   }
 }
 
-void startList(Tournament& t, ChangeTeamList& list, int mode, std::string caption) {
+void startChangeList(Tournament& t, ChangeTeamList& list, int mode, std::string caption) {
   list.mode = mode;
   list.caption = std::move(caption);
   t.SortList5.clear();
@@ -85,17 +78,17 @@ void addCandidate(Tournament& t, int team) {
 // between even and odd rounds.
 template <typename Rule>
 void listByeCandidates(Tournament& t, ChangeTeamList& list, int wantedSide, const std::string& caption, Rule extra) {
-  startList(t, list, 1, caption);
+  startChangeList(t, list, 1, caption);
   const int b = t.SelectedAff;
   if (IsRound(t.CurrentRound) && IsEntity(b)) {
     for (int x = 1; x <= lastTeam(t); ++x) {
-      if (!inDivision(t, x) || t.DebateSide(x, t.CurrentRound) != wantedSide) continue;
+      if (!inCurrentDivision(t, x) || t.DebateSide(x, t.CurrentRound) != wantedSide) continue;
       const int opp = t.Opponent(x, t.CurrentRound);
       if (!IsEntity(opp) || x == b || opp == b) continue;
       // The bye team meets the candidate's opponent: of another school, not
       // blocked against it and not met before, as a switch asks.
       if (SameSchool(t, b, opp) || TeamsBlocked(t, b, opp) || MetInAnyRound(t, opp, b)) continue;
-      if (hadByeOrForfeit(t, x) || SameSchool(t, x, b) || !extra(x)) continue;
+      if (HadByeOrForfeit(t, x) || SameSchool(t, x, b) || !extra(x)) continue;
       addCandidate(t, x);
     }
   }
@@ -113,26 +106,26 @@ ChangeTeamSelection DescribeChangeSelection(const Tournament& t) {
   if (a == 0) {
     s.caption = "You have selected the following contestant now on the Negative: ";
     s.reverseSides = s.otherSide = true;
-    s.line += roomText(t, team);
+    s.line += teamRoomSuffix(t, team);
   } else if (holdsBye(t, a)) {
     s.caption = "You have selected the following contestant now receiving a BYE: ";
     s.bye = true;
   } else {
     s.caption = "You have selected the following contestant now on the Affirmative: ";
     s.reverseSides = s.otherSide = true;
-    s.line += roomText(t, team);
+    s.line += teamRoomSuffix(t, team);
   }
   return s;
 }
 
 void ListSwitchOpponents(Tournament& t, ChangeTeamList& list) {
-  startList(t, list, 3, "");
+  startChangeList(t, list, 3, "");
   int a = 0, d = 0;
   selectedDebate(t, a, d);
   const bool affSelected = IsEntity(t.SelectedAff);
   if (IsRound(t.CurrentRound) && a != 0 && d != 0) {
     for (int c = 1; c <= lastTeam(t); ++c) {
-      if (!inDivision(t, c)) continue;
+      if (!inCurrentDivision(t, c)) continue;
       const int other = t.Opponent(c, t.CurrentRound);
       if (!IsEntity(other)) continue;
       // With a selected the candidates are negatives e (opponent f); with d

@@ -41,6 +41,12 @@ bool MetInAnyRound(const Tournament& t, int a, int b, int skipRound) {
   return false;
 }
 
+bool HadByeOrForfeit(const Tournament& t, int team) {
+  for (int r = 1; r <= kMaxRound; ++r)
+    if (t.RoundOutcome(team, r) > 0) return true;
+  return false;
+}
+
 bool TeamsBlocked(const Tournament& t, int a, int b) {
   if (!IsEntity(a) || !IsEntity(b)) return false;
   return t.TeamTeamBlock(a, b) == 1 || t.TeamTeamBlock(b, a) == 1;

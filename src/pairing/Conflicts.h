@@ -41,6 +41,8 @@ class ConflictMatrix {
 bool SameSchool(const Tournament& t, int a, int b);
 // Whether a met b in any round 1-9 other than `skipRound` (0 skips none).
 bool MetInAnyRound(const Tournament& t, int a, int b, int skipRound = 0);
+// Whether the team had a bye or a forfeit (RoundOutcome above 0) in any round 1-9.
+bool HadByeOrForfeit(const Tournament& t, int team);
 // Whether TeamTeamBlock holds a block between a and b in either direction.
 bool TeamsBlocked(const Tournament& t, int a, int b);
 

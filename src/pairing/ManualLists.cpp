@@ -15,7 +15,7 @@ int upTo(int max) { return std::clamp(max, 0, kMaxEntity); }
 
 std::string countTitle(int count, const char* what) { return Trim(CStr(count) + what); }
 
-void startList(Tournament& t, ManualList& list) {
+void startManualList(Tournament& t, ManualList& list) {
   t.SortList5.clear();
   list = ManualList{};
 }
@@ -39,7 +39,7 @@ bool onBallotInRound(const Tournament& t, int judge, int team, int r, int slots)
 }  // namespace
 
 void ListUnscheduledTeams(Tournament& t, ManualList& list) {
-  startList(t, list);
+  startManualList(t, list);
   if (!IsRound(t.CurrentRound)) return;
   const int r = t.CurrentRound;
   const bool evenRound = r % 2 == 0;
@@ -66,7 +66,7 @@ void ListUnscheduledTeams(Tournament& t, ManualList& list) {
 }
 
 void ListFreeRooms(Tournament& t, ManualList& list) {
-  startList(t, list);
+  startManualList(t, list);
   if (!IsRound(t.CurrentRound) || t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) return;
   const int r = t.CurrentRound;
   std::vector<bool> used(kEnt, false);
@@ -89,7 +89,7 @@ void ListFreeRooms(Tournament& t, ManualList& list) {
 
 void ListAvailableJudges(Tournament& t, ManualList& list, int aff, int neg, bool judgedBefore) {
   if (!IsEntity(aff) || !IsEntity(neg)) return;
-  startList(t, list);
+  startManualList(t, list);
   if (!IsRound(t.CurrentRound) || t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) return;
   const int r = t.CurrentRound;
   const int affRegion = schoolRegion(t, t.TeamSchool[aff]);

@@ -8,29 +8,22 @@
 #include "data/SaveOperation.h"
 #include "data/Settings.h"
 #include "data/EntityRanges.h"
+#include "pairing/Conflicts.h"
 
 namespace kalv {
 
 namespace {
 
-bool validSchool(int s) { return s >= 401 && s <= 800; }
-
 int regionOfSchool(const Tournament& t, int school) {
-  if (!validSchool(school)) return 0;
+  if (!IsSchoolNumber(school)) return 0;
   int r = t.SchoolRegion[school - 400];
   return r >= 0 && r <= 9 ? r : 0;
 }
 
 int clampedSlots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
 
-bool inDivision(const Tournament& t, int team, int division) { return t.TeamDivision[team] == division; }
+bool teamInDivision(const Tournament& t, int team, int division) { return t.TeamDivision[team] == division; }
 bool active(const Tournament& t, int team) { return t.StopScheduling[team] != 1; }
-
-bool hadByeOrForfeit(const Tournament& t, int team) {
-  for (int r = 1; r <= kMaxRound; ++r)
-    if (t.RoundOutcome(team, r) > 0) return true;
-  return false;
-}
 
 // One side list entry: sorted on (size part, random key, team).
 struct PresetListEntry {
@@ -125,9 +118,9 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
 
   for (int team = 1; team <= kMaxEntity; ++team) {
     int school = t.TeamSchool[team];
-    s.school[team] = validSchool(school) ? school : 0;
+    s.school[team] = IsSchoolNumber(school) ? school : 0;
     s.region[team] = regionOfSchool(t, school);
-    if (t.ToSchedule[team] == 1 && inDivision(t, team, division) && active(t, team)) s.teams.push_back(team);
+    if (t.ToSchedule[team] == 1 && teamInDivision(t, team, division) && active(t, team)) s.teams.push_back(team);
     for (int j = 1; j < round; ++j) {
       int o = t.Opponent(team, j);
       s.pastOpponent[team][j] = IsEntity(o) ? o : 0;
@@ -232,7 +225,7 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
     // Side-less teams and the one bye.
     auto firstWithoutBye = [&](const std::vector<int>& list) {
       for (int team : list)
-        if (!hadByeOrForfeit(t, team)) return team;
+        if (!HadByeOrForfeit(t, team)) return team;
       return 0;
     };
     int bye = 0;
@@ -377,16 +370,16 @@ static PresetOutcome pairPresetSteps(Tournament& t, DialogService& dialogs, cons
 
   bool results = false;
   for (int team = 1; team <= kMaxEntity && !results; ++team)
-    if (inDivision(t, team, division) && t.Speaker1Points(team, round, 1) > 0) results = true;
+    if (teamInDivision(t, team, division) && t.Speaker1Points(team, round, 1) > 0) results = true;
   if (results && !dialogs.askYesNo(PresetResultsQuestion(t, division, round), Icon::None))
     return PresetOutcome::Declined;
 
   if (t.SelectedIndex == 1)
     for (int team = 1; team <= kMaxEntity; ++team)
-      if (inDivision(t, team, division) && active(t, team)) ClearPresetEntries(t, team, round);
+      if (teamInDivision(t, team, division) && active(t, team)) ClearPresetEntries(t, team, round);
 
   for (int team = 1; team <= kMaxEntity; ++team)
-    if (inDivision(t, team, division) && active(t, team) && !Trim(t.TeamName[team]).empty() &&
+    if (teamInDivision(t, team, division) && active(t, team) && !Trim(t.TeamName[team]).empty() &&
         t.Opponent(team, round) == 0)
       t.ToSchedule[team] = 1;
 
@@ -426,17 +419,17 @@ void CountPresetProblems(Tournament& t, int division, int round) {
   t.PresetProblems.fill(0);
   std::vector<std::uint16_t> meetings(static_cast<std::size_t>(kEnt) * kEnt, 0);
   for (int team = 1; team <= kMaxEntity; ++team) {
-    if (t.ToSchedule[team] != 1 || !inDivision(t, team, division) || !active(t, team)) continue;
+    if (t.ToSchedule[team] != 1 || !teamInDivision(t, team, division) || !active(t, team)) continue;
     if (t.RoundOutcome(team, round) == 0 && t.Opponent(team, round) == 0) ++t.PresetProblems[1];
     int s = t.TeamSchool[team];
-    if (t.DebateSide(team, round) != 1 || !validSchool(s)) continue;
+    if (t.DebateSide(team, round) != 1 || !IsSchoolNumber(s)) continue;
     std::array<int, 10> regionCount{};
     int rs = regionOfSchool(t, s);
     for (int j = 1; j <= round; ++j) {
       int o = t.Opponent(team, j);
       if (!IsEntity(o)) continue;
       int s2 = t.TeamSchool[o];
-      if (!validSchool(s2)) continue;
+      if (!IsSchoolNumber(s2)) continue;
       auto& m1 = meetings[static_cast<std::size_t>((s - 400) + (s2 - 400) * kEnt)];
       auto& m2 = meetings[static_cast<std::size_t>((s2 - 400) + (s - 400) * kEnt)];
       ++m1;
@@ -461,7 +454,7 @@ void CancelPresetRound(Tournament& t) {
   if (round < 1 || round > kMaxRound) return;
   SaveOperation save(t);
   for (int team = 1; team <= kMaxEntity; ++team) {
-    if (!inDivision(t, team, division) || !active(t, team) || t.ToSchedule[team] != 1) continue;
+    if (!teamInDivision(t, team, division) || !active(t, team) || t.ToSchedule[team] != 1) continue;
     ClearPresetEntries(t, team, round);
     // No side may stay behind without a debate: it would decide the next side due.
     t.DebateSide(team, round) = 0;

@@ -14,7 +14,7 @@ namespace kalv {
 namespace {
 
 bool IsTeam(int team) { return team >= 1 && team <= kMaxEntity; }
-int SchoolOf(const Tournament& t, int team) { return IsTeam(team) ? t.TeamSchool[team] : 0; }
+int TeamSchoolOf(const Tournament& t, int team) { return IsTeam(team) ? t.TeamSchool[team] : 0; }
 int RatingOf(const Tournament& t, int team) { return IsTeam(team) ? t.TeamRating[team] : 0; }
 std::string CodeOf(const Tournament& t, int team) { return IsTeam(team) ? Trim(t.TeamCode[team]) : std::string(); }
 
@@ -29,7 +29,7 @@ std::vector<int> AllDivisionTeams(const Tournament& t, int division) {
 }  // namespace
 
 int TeamRegion(const Tournament& t, int team) {
-  int school = SchoolOf(t, team);
+  int school = TeamSchoolOf(t, team);
   return school >= 401 && school <= 800 ? t.SchoolRegion[school - 400] : 0;
 }
 
@@ -156,7 +156,7 @@ void PairUilLeftovers(Tournament& t, int division) {
   std::vector<bool> affMark(kUilByeTeam + 1, false), done(kUilByeTeam + 1, false);
   std::vector<int> penalty(kUilByeTeam + 1, 1000);
   // A school or region of 0 is none: it never counts as a match.
-  auto sameSchool = [&](int a, int b) { return SchoolOf(t, a) > 0 && SchoolOf(t, a) == SchoolOf(t, b); };
+  auto sameSchool = [&](int a, int b) { return TeamSchoolOf(t, a) > 0 && TeamSchoolOf(t, a) == TeamSchoolOf(t, b); };
   auto sameRegion = [&](int a, int b) { return TeamRegion(t, a) > 0 && TeamRegion(t, a) == TeamRegion(t, b); };
   auto partner = [&](std::vector<int> candidates, int team, int rating1) {
     std::fill(penalty.begin(), penalty.end(), 1000);
@@ -389,9 +389,9 @@ std::vector<std::string> CheckUilSides(const Tournament& t, int division) {
 }
 
 std::vector<std::string> CheckUilSameSchool(const Tournament& t, int division) {
-  return MeetsTwoAlike(t, division, SchoolOf);
+  return MeetsTwoAlike(t, division, TeamSchoolOf);
 }
 
-std::vector<std::string> CheckUilOwnSchool(const Tournament& t, int division) { return MeetsOwn(t, division, SchoolOf); }
+std::vector<std::string> CheckUilOwnSchool(const Tournament& t, int division) { return MeetsOwn(t, division, TeamSchoolOf); }
 
 }  // namespace kalv

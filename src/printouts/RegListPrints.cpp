@@ -218,8 +218,6 @@ int judgeRoundsJudged(const Tournament& t, int judge) {
   return rounds;
 }
 
-bool validSchool(int school) { return school >= 401 && school <= 800; }
-
 // The sorted keys of the listed entries of a name table (judges or rooms)
 // in SortList1, and the page title with their count.
 void buildNameKeys(Tournament& t, const EntityTable<std::string>& names, const std::string& what) {
@@ -329,7 +327,7 @@ void WriteDistrictTeamFile(Tournament& t, const ContestantListOptions& o) {
   list.clear();
   for (const auto& lt : teams) {
     const int school = t.TeamSchool[lt.team];
-    const std::string region = validSchool(school) ? CStr(t.SchoolRegion[school - 400]) : std::string();
+    const std::string region = IsSchoolNumber(school) ? CStr(t.SchoolRegion[school - 400]) : std::string();
     list.add(Left(region, 3) + lt.entry);
   }
   if (!o.numberOrder) list.sortAscending();
@@ -394,7 +392,7 @@ void PrintJudgeGrid(Tournament& t, Printer& p, const QDateTime& now) {
     t.CurrentJudge = static_cast<Int>(j);
     const int school = t.JudgeSchool[j];
     t.CurrentSchool = static_cast<Int>(school);
-    const bool withSchool = validSchool(school) && !Trim(t.SchoolName[school - 400]).empty();
+    const bool withSchool = IsSchoolNumber(school) && !Trim(t.SchoolName[school - 400]).empty();
     GridRow row;
     row.label = CStr(j) + " " + Trim(t.JudgeName[j]);
     if (withSchool) row.label += " (" + Trim(t.SchoolName[school - 400]) + ")";

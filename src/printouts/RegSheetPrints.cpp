@@ -18,7 +18,7 @@ long long rangeValue(const std::string& text) {
   return static_cast<long long>(std::clamp(v, -1e9, 1e9));
 }
 
-void printCentred(Printer& p, const std::string& text) {
+void printSheetCentred(Printer& p, const std::string& text) {
   p.setCurrentX(Rnd(p.width()) / 2 - p.textWidth(text) / 2);
   p.printLine(text);
 }
@@ -28,10 +28,10 @@ void printCentred(Printer& p, const std::string& text) {
 void printTournamentTitle(Tournament& t, Printer& p, double detailSize) {
   const std::string name = Trim(t.TournLines[1]);
   p.setCurrentY(p.currentY() + p.textHeight(name) / 2);
-  printCentred(p, name);
+  printSheetCentred(p, name);
   p.setFontSize(detailSize);
-  printCentred(p, Trim(t.TournLines[2]));
-  printCentred(p, Trim(t.TournLines[3]));
+  printSheetCentred(p, Trim(t.TournLines[2]));
+  printSheetCentred(p, Trim(t.TournLines[3]));
 }
 
 class SheetPrinter {

@@ -17,7 +17,7 @@ int roomBefore(const Tournament& t, int team, int round) { return round > 1 ? t.
 
 std::string storedRoomName(const Tournament& t, int room) { return isRoom(room) ? Left(t.RoomName[room], 16) : ""; }
 
-std::string roomText(const Tournament& t, int room) { return isRoom(room) ? Trim(t.RoomName[room]) : ""; }
+std::string roomNameText(const Tournament& t, int room) { return isRoom(room) ? Trim(t.RoomName[room]) : ""; }
 
 }  // namespace
 
@@ -111,7 +111,7 @@ void PrintRoomMoves(Tournament& t, Printer& p, int round, bool all, MoveOrder or
       p.newPage();
       PrintRoomMoveHeader(t, p, round, title, page);
     }
-    std::string now = roomText(t, t.DebateRoom(x, round));
+    std::string now = roomNameText(t, t.DebateRoom(x, round));
     if (buildingOnly) now = now.substr(0, now.find(' '));
     p.setFontSize(9);
     p.setFontBold(false);
@@ -120,7 +120,7 @@ void PrintRoomMoves(Tournament& t, Printer& p, int round, bool all, MoveOrder or
     p.setCurrentX(0.5 * W);
     p.printInline(now);
     p.setCurrentX(0.75 * W);
-    p.printInline(roomText(t, roomBefore(t, x, round)));
+    p.printInline(roomNameText(t, roomBefore(t, x, round)));
     p.printLine();
     page.lastRule = std::round(p.currentY() + g);
     p.line(0, page.lastRule, 0.97 * W, page.lastRule);

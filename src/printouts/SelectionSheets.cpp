@@ -243,14 +243,14 @@ namespace {
 
 // Layouts of the judge list by its length: font, columns, and the rows
 // before which the list moves to the next column.
-struct ListLayout {
+struct SelectionListLayout {
   double size;
   std::vector<double> columns;  // fractions of the width
   std::vector<int> switches;
   bool backPage;  // the second switch turns the page ("MORE ON BACK")
 };
 
-ListLayout LayoutFor(int n, bool ndt) {
+SelectionListLayout LayoutFor(int n, bool ndt) {
   if (n <= 54) return {12, {0.04, 0.54}, {ndt ? 41 : 37}, false};
   if (n <= 149) return {12, {0.14, 0.54}, {ndt ? 41 : 37, ndt ? 81 : 73}, true};
   return {ndt ? 6.5 : 7, {0.03, 0.35, 0.68}, {ndt ? 65 : 61, ndt ? 129 : 121}, false};
@@ -270,7 +270,7 @@ std::string MarkBox(const SelectionSheetEditor& e) {
 void PrintSheetList(SelectionSheetEditor& e, Printer& p, bool ndt) {
   Tournament& t = e.t;
   const int n = t.SortList1.count;
-  const ListLayout layout = LayoutFor(n, ndt);
+  const SelectionListLayout layout = LayoutFor(n, ndt);
   const bool marked = ndt && layout.columns.size() == 3;
   const std::string box = marked ? MarkBox(e) : std::string();
   const double top = p.currentY();

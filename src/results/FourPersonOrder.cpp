@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "data/Codec.h"
-#include "data/PageHeaders.h"
 #include "results/StandingsLines.h"
 #include "results/TeamOrderPrint.h"
 
@@ -12,14 +11,6 @@ namespace kalv::results {
 namespace {
 
 constexpr const char* kDefaultLetters = "WHPRDOJX";
-
-void Start(Tournament& t, Printer& p, const std::string& title) {
-  t.ScratchTexts[4] = title;
-  t.ScratchTexts[14] = "24";
-  PrintPageHeader(t, p);
-  p.setFontSize(9);
-  p.setFontBold(false);
-}
 
 struct Page {
   Tournament& t;
@@ -30,7 +21,7 @@ struct Page {
 
   void begin() {
     p.setOrientation(Orientation::Portrait);
-    Start(t, p, title);
+    StartStandingsPage(t, p, title, 9);
     grid = TeamGrid(p);
     PrintHeadingLine(p, grid, FourPersonLetters(t), 5, false);
     gap = std::round(0.5 * p.textHeight("TEST"));
@@ -38,7 +29,7 @@ struct Page {
   void row(int place, const std::string& text, const std::array<float, 9>& values, int spacingNumber) {
     if (NeedsNewPage(p, text)) {
       p.newPage();
-      Start(t, p, title);
+      StartStandingsPage(t, p, title, 9);
       PrintHeadingLine(p, grid, FourPersonLetters(t), 5, false);
     }
     p.setCurrentX(grid.x0 - 0.01 * p.width());

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "data/Codec.h"
-#include "data/PageHeaders.h"
 #include "data/RecordFile.h"
 #include "results/StandingsLines.h"
 
@@ -30,20 +29,12 @@ float SpeakerValue(const Tournament& t, const Speaker& s, int column) {
   return ValueOf(t.SpeakerTieValues(s.team, column, s.speaker));
 }
 
-void Start(Tournament& t, Printer& p, const std::string& title, double size) {
-  t.ScratchTexts[4] = title;
-  t.ScratchTexts[14] = "24";
-  PrintPageHeader(t, p);
-  p.setFontSize(size);
-  p.setFontBold(false);
-}
-
 // One line of a speaker printout: the place, the text, the values.
 void SpeakerRow(Tournament& t, Printer& p, const ColumnGrid& g, int columns, const std::string& title, double size,
                 const std::string& place, double textX, const std::string& text, const Speaker& s) {
   if (NeedsNewPage(p, text)) {
     p.newPage();
-    Start(t, p, title, size);
+    StartStandingsPage(t, p, title, size);
     PrintHeadingLine(p, g, SpeakerTieLetters(t), columns, true);
   }
   p.setCurrentX(g.x0 - 0.01 * p.width());
@@ -66,7 +57,7 @@ void ShortList(Tournament& t, Printer& p, const SpeakerPrintOptions& o, const st
                int lock, Spacing spacing) {
   t.SelectedIndex = 5;
   p.setOrientation(Orientation::Portrait);
-  Start(t, p, title, 12);
+  StartStandingsPage(t, p, title, 12);
   ColumnGrid g = SpeakerGrid(p, 5);
   PrintHeadingLine(p, g, SpeakerTieLetters(t), 5, true);
   const double textX = g.x0 + (lock == 0 ? 0.02 : 0.07) * p.width();
@@ -111,7 +102,7 @@ std::vector<std::string> PrintSpeakerOrder(Tournament& t, Printer& p, const Spea
   const std::string title = "Prelim Speakers in Order";
   t.SelectedIndex = 8;
   p.setOrientation(Orientation::Portrait);
-  Start(t, p, title, 10);
+  StartStandingsPage(t, p, title, 10);
   ColumnGrid g = SpeakerGrid(p, 8);
   const int n = std::min(std::max(LimitOf(o.limit), 0), SpeakerCount(t));
   PrintHeadingLine(p, g, SpeakerTieLetters(t), 8, true);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/PageHeaders.h"
 #include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
@@ -153,6 +154,14 @@ void PrintHeadingLine(Printer& p, const ColumnGrid& g, const std::string& letter
 
 bool NeedsNewPage(const Printer& p, const std::string& text) {
   return p.currentY() + p.textHeight(text) + 0.06 * p.height() > p.height();
+}
+
+void StartStandingsPage(Tournament& t, Printer& p, const std::string& title, double size) {
+  t.ScratchTexts[4] = title;
+  t.ScratchTexts[14] = "24";
+  PrintPageHeader(t, p);
+  p.setFontSize(size);
+  p.setFontBold(false);
 }
 
 bool FillRuleExcludes(const Tournament& t, int rule, int rank, int team) {

@@ -86,6 +86,9 @@ void PrintHeadingLine(Printer& p, const ColumnGrid& g, const std::string& letter
 // The page-break test of the standings printouts: whether a line of `text`
 // would come within 6 % of the foot of the page.
 bool NeedsNewPage(const Printer& p, const std::string& text);
+// Starts a page of the standings printouts: the page header titled `title`,
+// then the body font at `size` points, not bold.
+void StartStandingsPage(Tournament& t, Printer& p, const std::string& title, double size);
 
 // The elimination level of a division's first elimination round (T 6, D 5,
 // O 4, Q 3, S 2, F 1; 0 for any other letter) and the letter itself.

@@ -33,8 +33,7 @@ void Values(Tournament& t, Printer& p, const ColumnGrid& g, int team, int column
 // The starting part of the team order and the pod pages.
 ColumnGrid StartTeamPages(Tournament& t, Printer& p, const std::string& title) {
   p.setOrientation(Orientation::Portrait);
-  TeamOrderHeader(t, p, title);
-  Body(p, 9);
+  StartStandingsPage(t, p, title, 9);
   return TeamGrid(p);
 }
 
@@ -42,8 +41,7 @@ void TeamBreak(Tournament& t, Printer& p, const ColumnGrid& g, const std::string
                int columns) {
   if (!NeedsNewPage(p, line)) return;
   p.newPage();
-  TeamOrderHeader(t, p, title);
-  Body(p, 9);
+  StartStandingsPage(t, p, title, 9);
   PrintHeadingLine(p, g, TeamTieLetters(t), columns, false);
 }
 

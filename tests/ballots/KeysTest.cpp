@@ -5,7 +5,7 @@
 
 #include "ballots/PanelKeys.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 namespace {
 
@@ -170,3 +170,5 @@ TEST(PanelKeys, LimitsWhenABoxIsLeft) {
   EXPECT_EQ(RankLimitMessage(Rules(true, false, 'P'), "6"), "");
   EXPECT_EQ(RankLimitMessage(Rules(true, false, 'P'), "7"), "Ranks must be between 0 and 6.");
 }
+
+}  // namespace kalv::test

@@ -6,8 +6,7 @@
 #include "ballots/PanelBallot.h"
 #include "data/Codec.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -308,3 +307,5 @@ TEST_F(PanelTables, SpeakerNamesGoBackToTheirFiles) {
   SaveSpeakerNames(t, 1, 2, n, true);
   EXPECT_EQ(t.Speaker3Name[1], "Cal Three");
 }
+
+}  // namespace kalv::test

@@ -14,8 +14,7 @@
 #include "data/MenuDispatch.h"
 #include "standings/Standings.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -294,3 +293,5 @@ TEST_F(PanelScreens, EnterBallotsOpensThePanelScreens) {
     EXPECT_TRUE(ScreenManager::isBuilt(c.screen)) << c.screen;
   }
 }
+
+}  // namespace kalv::test

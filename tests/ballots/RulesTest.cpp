@@ -5,7 +5,7 @@
 #include "ballots/BallotRules.h"
 #include "ballots/PanelBallot.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 TEST(BallotRules, BoxesAreReadByTheirLeadingNumber) {
   struct Case {
@@ -138,3 +138,5 @@ TEST(PanelCheck, TiedSpeakerPointsOnlyOnTheTenthPointTwoSpeakerForm) {
   // A later warning replaces it.
   EXPECT_EQ(CheckPanelBallot(PanelForm{false, true, 'N'}, b, 1, true).warning, "Low Point Win?");
 }
+
+}  // namespace kalv::test

@@ -2,7 +2,7 @@
 
 #include "data/Codec.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 TEST(Codec, ValReadsTheLeadingNumber) {
   struct Case {
@@ -69,3 +69,5 @@ TEST(Codec, TrimAndCase) {
   EXPECT_EQ(UCase("proceed"), "PROCEED");
   EXPECT_EQ(UCase("\xe9t\xe9"), "\xc9T\xc9");
 }
+
+}  // namespace kalv::test

@@ -12,8 +12,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -107,3 +106,4 @@ TEST(FileSet, PartialStepsBlankFromARecordOn) {
 }
 
 }  // namespace
+}  // namespace kalv::test

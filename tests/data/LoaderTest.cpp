@@ -17,8 +17,7 @@
 #include <functional>
 #include <map>
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -235,3 +234,4 @@ TEST_F(LoadFixture, TheStartUpAsksOnceAboutDamagedFiles) {
 }
 
 }  // namespace
+}  // namespace kalv::test

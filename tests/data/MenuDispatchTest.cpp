@@ -14,8 +14,7 @@
 #include "data/shell/screens/ShellFlow.h"
 #include "data/screens/Screen.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -210,3 +209,4 @@ TEST_F(DispatchFixture, ReturnAndHandOverClearTheGuard) {
 }
 
 }  // namespace
+}  // namespace kalv::test

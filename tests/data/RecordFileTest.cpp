@@ -12,8 +12,7 @@
 #include "data/RecordFile.h"
 #include "data/screens/QtDialogService.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 TEST(RecordFile, MissingFileIsCreatedEmptyAndReadsBlank) {
   TempFolder dir;
@@ -223,3 +222,5 @@ TEST_F(RecordFileSave, OnlyRegularFilesAreOpened) {
   EXPECT_THROW(RecordFile(dir.file("D.DAT"), 4).read(1), FileError);
   EXPECT_THROW(readFileBytes(dir.file("D.DAT")), FileError);
 }
+
+}  // namespace kalv::test

@@ -7,7 +7,7 @@
 #include "data/Records.h"
 #include "data/Settings.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 namespace {
 
@@ -318,3 +318,4 @@ TEST(Records, ElimSegmentsAndPlaces) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -12,8 +12,7 @@
 #include <functional>
 #include <map>
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -169,3 +168,4 @@ TEST_F(SaverFixture, SavesOfSeveralRecordsAreAllOrNothing) {
 }
 
 }  // namespace
+}  // namespace kalv::test

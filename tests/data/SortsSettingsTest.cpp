@@ -8,8 +8,7 @@
 #include "data/Settings.h"
 #include "data/Sorts.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -127,3 +126,4 @@ TEST(Settings, OffsetPairsOfLine36) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -21,8 +21,7 @@
 #include "data/shell/screens/frm1FormatNewFiles.h"
 #include "data/shell/screens/frmMainMenu.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -210,3 +209,4 @@ TEST_F(FormatScreenFixture, CancelWithoutAFolderEndsTheProgram) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -6,9 +6,9 @@
 #include "ElimFixture.h"
 #include "elims/BracketPrint.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::elims;
+namespace kalv::test {
+
+using namespace elims;
 
 namespace {
 
@@ -92,3 +92,4 @@ TEST_F(BracketPage, LaterLevelsShowCodesAndATieHasNoChampion) {
 }
 
 }  // namespace
+}  // namespace kalv::test

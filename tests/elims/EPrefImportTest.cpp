@@ -9,8 +9,7 @@
 #include "data/Codec.h"
 #include "elims/EPrefImport.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -175,3 +174,4 @@ TEST_F(EPrefImport, AFailedSavePutsTheSheetsBack) {
 }
 
 }  // namespace
+}  // namespace kalv::test

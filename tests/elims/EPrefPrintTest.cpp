@@ -15,8 +15,7 @@
 #include "elims/EPrefPrint.h"
 #include "elims/EPrefSheets.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -400,3 +399,4 @@ TEST_F(EPrefPrint, CircleStrikeSheetAsPdf) {
 }
 
 }  // namespace
+}  // namespace kalv::test

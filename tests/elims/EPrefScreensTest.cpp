@@ -13,8 +13,7 @@
 #include "data/print/PrinterSource.h"
 #include "elims/screens/EPrefScreens.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -115,3 +114,4 @@ TEST_F(EPrefScreens, SixRatingSheetImportAndCounts) {
 }
 
 }  // namespace
+}  // namespace kalv::test

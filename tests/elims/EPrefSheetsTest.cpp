@@ -8,8 +8,7 @@
 #include "data/Records.h"
 #include "elims/EPrefSheets.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -295,3 +294,4 @@ TEST_F(EPrefSheets, EliminationCountsAndUnitSetting) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -5,9 +5,9 @@
 #include "PdfText.h"
 #include "data/print/PagedBackend.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::elims;
+namespace kalv::test {
+
+using namespace elims;
 
 namespace {
 
@@ -61,3 +61,4 @@ TEST_F(ElimBallotPdf, EveryLayoutAsAPdfPage) {
 }
 
 }  // namespace
+}  // namespace kalv::test

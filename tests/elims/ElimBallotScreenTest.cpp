@@ -12,8 +12,7 @@
 #include "elims/printouts/ElimSchedPrint.h"
 #include "printouts/BallotList.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -125,3 +124,4 @@ TEST_F(ElimBallotScreen, ReturnGoesToTheJudgeScreenNotTheMenu) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -8,9 +8,9 @@
 #include "data/Settings.h"
 #include "elims/ElimPrintouts.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::elims;
+namespace kalv::test {
+
+using namespace elims;
 
 namespace {
 
@@ -312,3 +312,4 @@ TEST_F(ElimBallots, BallotsComeOutInTheOrderOfTheLabelList) {
 }
 
 }  // namespace
+}  // namespace kalv::test

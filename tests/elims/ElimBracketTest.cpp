@@ -3,9 +3,9 @@
 #include "ElimFixture.h"
 #include "elims/ElimPanelEngine.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::elims;
+namespace kalv::test {
+
+using namespace elims;
 
 namespace {
 
@@ -312,3 +312,4 @@ TEST_F(Bracket, SavingALevelWritesItsRecordsOnly) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -7,9 +7,9 @@
 #include "data/Settings.h"
 #include "printouts/RoundLabels.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::elims;
+namespace kalv::test {
+
+using namespace elims;
 
 namespace {
 
@@ -217,3 +217,4 @@ TEST_F(ElimLabels, StandardInstructionFollowsFormatAndPersons) {
 }
 
 }  // namespace
+}  // namespace kalv::test

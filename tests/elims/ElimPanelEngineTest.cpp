@@ -9,8 +9,7 @@
 #include "data/Records.h"
 #include "data/Savers.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -598,3 +597,4 @@ TEST(ElimPanelSave, SaveAllWritesEveryDebateOfTheLevel) {
 }
 
 }  // namespace
+}  // namespace kalv::test

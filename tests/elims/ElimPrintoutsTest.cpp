@@ -7,9 +7,9 @@
 #include "ElimFixture.h"
 #include "elims/ElimPrintouts.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::elims;
+namespace kalv::test {
+
+using namespace elims;
 
 namespace {
 
@@ -253,3 +253,4 @@ TEST_F(ElimPrints, JudgesOnCards) {
 }
 
 }  // namespace
+}  // namespace kalv::test

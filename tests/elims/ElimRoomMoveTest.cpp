@@ -7,8 +7,7 @@
 #include "ElimSchedFixture.h"
 #include "elims/printouts/ElimRoomMoveNotices.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -130,3 +129,4 @@ TEST_F(ElimRoomMoveScreen, ReturnWithoutPrintingAndACancelledDialogStays) {
 }
 
 }  // namespace
+}  // namespace kalv::test

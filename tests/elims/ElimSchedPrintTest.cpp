@@ -8,8 +8,7 @@
 #include "data/RecordFile.h"
 #include "elims/printouts/ElimSchedPrint.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -320,3 +319,4 @@ TEST_F(ElimSched, BottomMessageFourLinesAndAnOverlongWordEnds) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -15,8 +15,7 @@
 #include "elims/printouts/ElimSchedPrint.h"
 #include "elims/printouts/ElimStrikeCards.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -186,3 +185,4 @@ TEST_F(ElimPdf, OnePageOfEachLayoutReadsBack) {
 }
 
 }  // namespace
+}  // namespace kalv::test

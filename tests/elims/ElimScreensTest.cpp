@@ -13,9 +13,9 @@
 #include "elims/screens/frm7ElimResults.h"
 #include "elims/screens/frm7Results.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::elims;
+namespace kalv::test {
+
+using namespace elims;
 
 namespace {
 
@@ -279,3 +279,4 @@ TEST_F(ElimScreens, ResultPrintScreenOpensOnTheFirstLevel) {
 }
 
 }  // namespace
+}  // namespace kalv::test

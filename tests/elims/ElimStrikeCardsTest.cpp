@@ -8,8 +8,7 @@
 #include "PageBounds.h"
 #include "elims/printouts/ElimStrikeCards.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -144,3 +143,4 @@ TEST_F(ElimStrikeScreen, NdtReturnsToTheCircleStrikeScreen) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -14,9 +14,9 @@
 #include "elims/QuadsTriples.h"
 #include "elims/screens/frm5BallotEntryQ.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::elims;
+namespace kalv::test {
+
+using namespace elims;
 
 namespace {
 
@@ -269,3 +269,4 @@ TEST_F(QuadsEntryScreen, SetTriplesAsksNamingTheDivisionAndRoundsLeave) {
 }
 
 }  // namespace
+}  // namespace kalv::test

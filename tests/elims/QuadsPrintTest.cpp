@@ -7,9 +7,9 @@
 #include "data/Records.h"
 #include "elims/QuadsPrint.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::elims;
+namespace kalv::test {
+
+using namespace elims;
 
 namespace {
 
@@ -131,3 +131,4 @@ TEST_F(QuadsPrint, ResultsLinesByScore) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -5,9 +5,9 @@
 
 #include "QuadsFixture.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::elims;
+namespace kalv::test {
+
+using namespace elims;
 
 namespace {
 
@@ -335,3 +335,4 @@ TEST_F(QuadsRound, TypedRoomRefusedAtTheLimit) {
 }
 
 }  // namespace
+}  // namespace kalv::test

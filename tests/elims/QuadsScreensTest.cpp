@@ -10,8 +10,7 @@
 #include "ScreenFixture.h"
 #include "QuadsFixture.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -223,3 +222,4 @@ TEST_F(QuadsScreens, ChangeRoomListsAndTakesARoom) {
 }
 
 }  // namespace
+}  // namespace kalv::test

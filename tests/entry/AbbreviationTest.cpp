@@ -4,7 +4,7 @@
 
 #include "entry/TeamAbbreviation.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 namespace {
 
@@ -60,3 +60,4 @@ TEST(TeamAbbreviation, FullTable) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -12,8 +12,7 @@
 #include "entry/TabularEntry.h"
 #include "entry/TeamEntry.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -175,3 +174,4 @@ TEST_F(Deletion, AContestantTypedIntoAFreedRowIsScheduled) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -9,8 +9,7 @@
 #include "entry/SchoolEntry.h"
 #include "entry/TeamEntry.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -88,3 +87,4 @@ TEST_F(FailedSave, EditorsChangeNothingWhenTheirFilesCannotBeWritten) {
 }
 
 }  // namespace
+}  // namespace kalv::test

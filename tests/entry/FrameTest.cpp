@@ -7,8 +7,7 @@
 #include "entry/SchoolEntry.h"
 #include "entry/TeamEntry.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -211,3 +210,4 @@ TEST_F(Frame, DeleteAsksAndKeepsTheNumber) {
 }
 
 }  // namespace
+}  // namespace kalv::test

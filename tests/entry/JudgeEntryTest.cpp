@@ -4,8 +4,7 @@
 #include "EntryFixture.h"
 #include "entry/JudgeEntry.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -267,3 +266,4 @@ TEST_F(JudgeEntry, JudgeFourHundredLeavesTheBallotInstructions) {
 }
 
 }  // namespace
+}  // namespace kalv::test

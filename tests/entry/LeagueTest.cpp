@@ -4,8 +4,7 @@
 #include "data/Savers.h"
 #include "entry/LeagueActivation.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -129,3 +128,4 @@ TEST_F(League, EraseWithNobodyActivated) {
 }
 
 }  // namespace
+}  // namespace kalv::test

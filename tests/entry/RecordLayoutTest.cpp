@@ -9,8 +9,7 @@
 #include "entry/TabularEntry.h"
 #include "entry/TeamEntry.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -277,3 +276,4 @@ TEST_F(Layouts, TabularRowsKeepTheColumnsThePageDoesNotShow) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -4,8 +4,7 @@
 #include "EntryFixture.h"
 #include "entry/RoomEntry.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -143,3 +142,4 @@ TEST_F(RoomEntry, EnterOnTheSearchButtonDoesNotSave) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -5,8 +5,7 @@
 #include "entry/EntryCommon.h"
 #include "entry/SchoolEntry.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -153,3 +152,4 @@ TEST_F(SchoolEntry, DeleteKeepsTheCity) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -10,8 +10,7 @@
 #include "entry/screens/frm3TabularEntry.h"
 #include "entry/screens/frm3TeamEntry.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -418,3 +417,4 @@ TEST_F(Screens, LeagueScreens) {
 }
 
 }  // namespace
+}  // namespace kalv::test

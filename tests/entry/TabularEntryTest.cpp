@@ -8,8 +8,7 @@
 #include "data/FileSet.h"
 #include "data/Loader.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -320,3 +319,4 @@ TEST_F(Tabular, PrintThisScreen) {
 }
 
 }  // namespace
+}  // namespace kalv::test

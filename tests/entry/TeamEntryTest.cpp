@@ -5,8 +5,7 @@
 #include "data/Savers.h"
 #include "entry/TeamEntry.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -321,3 +320,4 @@ TEST_F(TeamEntry, ActivatedTotalsUnderTheLeagueFormat) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -5,7 +5,7 @@
 
 #include "entry/AbbrevTable.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 namespace {
 
@@ -45,3 +45,4 @@ TEST(AbbrevRule, ImportVariantTakesTheLastTwoCharactersAlways) {
 }
 
 }  // namespace
+}  // namespace kalv::test

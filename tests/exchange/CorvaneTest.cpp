@@ -4,7 +4,7 @@
 
 #include "exchange/CorvaneConvert.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 namespace {
 
@@ -57,3 +57,4 @@ TEST(Corvane, TooLargeFilesAreRefused) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -9,8 +9,7 @@
 #include "exchange/DatalinkInstructions.h"
 #include "exchange/screens/frm0Corvane.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -66,3 +65,4 @@ TEST_F(Datalink, BothOtherButtonsCloseTheScreen) {
 }
 
 }  // namespace
+}  // namespace kalv::test

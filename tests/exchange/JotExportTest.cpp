@@ -4,7 +4,7 @@
 
 #include "exchange/JotExport.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 namespace {
 
@@ -171,3 +171,4 @@ TEST(JotRead, LinesAfterTheLimitCountOnlyForDivisions) {
 }
 
 }  // namespace
+}  // namespace kalv::test

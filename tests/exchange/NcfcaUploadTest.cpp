@@ -9,8 +9,7 @@
 #include "exchange/NcfcaUpload.h"
 #include "exchange/screens/frm0NCFCA_TextUpload.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -373,3 +372,4 @@ TEST_F(NcfcaScreen, AnUploadEndsTheProgramThroughTheOrderlyQuit) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -8,8 +8,7 @@
 #include "exchange/ResultCompare.h"
 #include "exchange/screens/frm0Compare.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -120,3 +119,4 @@ TEST_F(CompareScreen, AMissingSecondFileIsReportedAndNotCreated) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -6,8 +6,7 @@
 #include "exchange/screens/EntryListScreen.h"
 #include "exchange/screens/JotUploadScreen.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -89,3 +88,4 @@ TEST_F(UploadScreens, EntryListScreenUploadsAndStaysOpen) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -3,8 +3,7 @@
 
 #include "XmlExportFixture.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -321,3 +320,4 @@ TEST_F(XmlResults, RunningNumbersGoPastSixteenBits) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -6,8 +6,7 @@
 
 #include "XmlExportFixture.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -434,3 +433,4 @@ TEST_F(XmlExport, AQuadsRoundNineIsNoPrelimRound) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -10,8 +10,7 @@
 #include "data/Loader.h"
 #include "exchange/XmlUpload.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -366,3 +365,4 @@ TEST_F(XmlFullRoundTrip, ThePreferenceUpdateTakesTheOwnFileAsItWasWritten) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -8,8 +8,7 @@
 #include "pairing/PowerMatch.h"
 #include "standings/Standings.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -195,3 +194,4 @@ TEST_F(PowerMatchRun, UnpairedTeamNamedBeforeTheCommit) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -19,8 +19,7 @@
 #include "pairing/PowerMatch.h"
 #include "standings/Standings.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -486,3 +485,4 @@ TEST_F(GeneratedDivisions, EveryRoundPairsEveryTeamThatCanBePaired) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -10,8 +10,7 @@
 #include "pairing/screens/Frm5DoHighHigh.h"
 #include "pairing/PowerMatchDisplay.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -211,3 +210,4 @@ TEST_F(Display, FailedSaveIsReportedWithTheFileAndLeavesTheScreen) {
 }
 
 }  // namespace
+}  // namespace kalv::test

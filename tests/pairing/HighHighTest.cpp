@@ -2,8 +2,7 @@
 
 #include "PairingFixture.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -150,3 +149,4 @@ TEST_F(HighHighSides, TeamsWithoutASideDueOtherThanTheChosenOneStayOut) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -3,8 +3,7 @@
 
 #include "PairingFixture.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -217,3 +216,4 @@ TEST_F(HighLowSides, OddFieldByeFromTheLargerSide) {
 }
 
 }  // namespace
+}  // namespace kalv::test

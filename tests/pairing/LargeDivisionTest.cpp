@@ -7,8 +7,7 @@
 #include "pairing/PowerMatch.h"
 #include "standings/Standings.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -49,3 +48,4 @@ TEST_F(LargeDivision, EveryProcedurePairsFourHundredTeams) {
 }
 
 }  // namespace
+}  // namespace kalv::test

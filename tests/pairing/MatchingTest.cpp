@@ -13,7 +13,7 @@
 
 #include "pairing/Matching.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 namespace {
 
@@ -125,3 +125,4 @@ TEST(Matching, AugmentingPathThroughAnOddCycle) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -2,8 +2,7 @@
 
 #include "PairingFixture.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -78,3 +77,4 @@ TEST_F(SideGroups, FourPersonLocksAndTheBye) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -12,8 +12,7 @@
 #include "entry/PrefSheetFiles.h"
 #include "entry/PrefSheets.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -250,3 +249,4 @@ TEST_F(PrefReaders, Utf16FilesAreReadLikeTheirText) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -5,8 +5,7 @@
 #include "data/Codec.h"
 #include "entry/Blocks.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -216,3 +215,4 @@ TEST_F(Blocks, TeamListShowsTheFirstFifteen) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -7,8 +7,7 @@
 #include "entry/Equalize.h"
 #include "entry/PrefSheets.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -90,3 +89,4 @@ TEST_F(Equalize, TheEditorSavesWhatItSpread) {
 }
 
 }  // namespace
+}  // namespace kalv::test

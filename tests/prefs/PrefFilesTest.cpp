@@ -14,8 +14,7 @@
 #include "entry/PrefSheetFiles.h"
 #include "entry/PrefSheets.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -460,3 +459,4 @@ TEST_F(Files, StrikeListMatchesNamesAndEmptyFieldsStrikeNobody) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -13,8 +13,7 @@
 #include "entry/PrefPrintouts.h"
 #include "entry/PrefSheets.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -356,3 +355,4 @@ TEST_F(Printouts, FiftyToSixtyNineJudgesEndAColumnOnlyAfterAWholeGroup) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -7,8 +7,7 @@
 #include "data/Settings.h"
 #include "entry/PrefSheets.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -297,3 +296,4 @@ TEST_F(Sheets, CopyNeedsOkAndSurvivesNoRedraw) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -6,8 +6,7 @@
 #include "entry/JudgePool.h"
 #include "entry/Ratings.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -191,3 +190,4 @@ TEST_F(Pool, EveryJudgeCanBeReached) {
 }
 
 }  // namespace
+}  // namespace kalv::test

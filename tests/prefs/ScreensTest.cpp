@@ -20,8 +20,7 @@
 #include "entry/screens/RatingsScreens.h"
 #include "data/print/PrinterSource.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -276,3 +275,4 @@ TEST_F(PrefScreens, PoolScreenPrintsItsImage) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -8,7 +8,7 @@
 #include "data/print/PagedBackend.h"
 #include "data/print/RecordingBackend.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 namespace {
 
@@ -255,3 +255,4 @@ TEST_F(PageHeader, HeadersAppearInThePrintedPdfText) {
 }
 
 }  // namespace
+}  // namespace kalv::test

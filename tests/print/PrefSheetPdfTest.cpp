@@ -9,8 +9,7 @@
 #include "entry/PrefPrintouts.h"
 #include "entry/PrefSheets.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -38,3 +37,4 @@ TEST_F(PrefSheetPdf, SheetReadsBackFromThePdf) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -19,7 +19,7 @@
 #include "data/print/screens/PrintDialog.h"
 #include "data/print/RecordingBackend.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 namespace {
 
@@ -376,3 +376,5 @@ TEST(PdfPrinter, DrawsAnImageOnThePage) {
   EXPECT_TRUE(white(85, 200));
   EXPECT_TRUE(white(2, 2));
 }
+
+}  // namespace kalv::test

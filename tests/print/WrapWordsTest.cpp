@@ -5,7 +5,7 @@
 
 #include "data/print/WrapWords.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 namespace {
 
@@ -58,3 +58,4 @@ TEST(WrapWords, WidthsAreRoundedToWholeUnits) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -4,8 +4,7 @@
 
 #include "BallotFixture.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -254,3 +253,4 @@ TEST_F(BallotList, InstructionTextKeepsItsRecordAndSpeakersComeFromTheTeamFile) 
 }
 
 }  // namespace
+}  // namespace kalv::test

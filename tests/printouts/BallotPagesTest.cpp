@@ -6,8 +6,7 @@
 #include "BallotFixture.h"
 #include "data/print/PagedBackend.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -378,3 +377,4 @@ TEST_F(Ballots, OneBallotOfEachLayoutAsPdf) {
 }
 
 }  // namespace
+}  // namespace kalv::test

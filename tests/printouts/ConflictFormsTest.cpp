@@ -9,8 +9,7 @@
 #include "printouts/ConflictForms.h"
 #include "printouts/JudgeFormText.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -174,3 +173,4 @@ TEST_F(ConflictForms, EmptyListPrintsTheFirstPage) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -5,8 +5,7 @@
 #include "printouts/JudgeCardPrints.h"
 #include "printouts/RegPrintShared.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -171,3 +170,4 @@ TEST_F(JudgeCards, LongTeamListStaysOnTheCard) {
 }
 
 }  // namespace
+}  // namespace kalv::test

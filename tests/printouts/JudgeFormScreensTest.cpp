@@ -16,8 +16,7 @@
 #include "data/print/PrinterSource.h"
 #include "printouts/ConflictForms.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -163,3 +162,4 @@ TEST_F(JudgeFormScreens, PriorityScreen) {
 }
 
 }  // namespace
+}  // namespace kalv::test

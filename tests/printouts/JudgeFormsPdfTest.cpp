@@ -11,8 +11,7 @@
 #include "printouts/RoomMoves.h"
 #include "printouts/SelectionSheets.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -74,3 +73,4 @@ TEST_F(JudgeFormsPdf, EachFormReadsBack) {
 }
 
 }  // namespace
+}  // namespace kalv::test

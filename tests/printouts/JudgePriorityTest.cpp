@@ -8,8 +8,7 @@
 #include "JudgeFormsFixture.h"
 #include "printouts/JudgePriority.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -188,3 +187,4 @@ TEST_F(JudgePriority, NoJudgesPrintsTheHeaderAndTheSummary) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -6,8 +6,7 @@
 #include "printouts/LeagueBallots.h"
 #include "data/print/PagedBackend.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -278,3 +277,4 @@ TEST_F(LeagueBallots, EachFormReadsBackFromARealPdf) {
 }
 
 }  // namespace
+}  // namespace kalv::test

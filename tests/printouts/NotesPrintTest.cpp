@@ -4,8 +4,7 @@
 #include "entry/EntryCommon.h"
 #include "printouts/NotesPrint.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -110,3 +109,4 @@ TEST_F(Notes, NoNotesStillPrintsTheHeadingPage) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -4,8 +4,7 @@
 #include "pairing/RatingCells.h"
 #include "printouts/PresetReport.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -136,3 +135,4 @@ TEST_F(Presets, NoPresetRoundsStillGivesEachNameALine) {
 }
 
 }  // namespace
+}  // namespace kalv::test

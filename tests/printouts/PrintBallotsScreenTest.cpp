@@ -12,8 +12,7 @@
 #include "data/print/PrinterSource.h"
 #include "printouts/screens/frm5PrintBallots.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -167,3 +166,4 @@ TEST_F(PrintBallotsScreen, LeagueButtonsPrintTheirFormsAndClose) {
 }
 
 }  // namespace
+}  // namespace kalv::test

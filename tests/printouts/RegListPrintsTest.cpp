@@ -8,8 +8,7 @@
 #include "printouts/RegListPrints.h"
 #include "printouts/RegPrintShared.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -348,3 +347,4 @@ TEST_F(RegLists, RoomGridCellsAndPages) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -12,8 +12,7 @@
 #include "printouts/RegSheetPrints.h"
 #include "printouts/TeamCardPrints.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -118,3 +117,4 @@ TEST_F(RegPdf, ALongRegistrationSheetRunsOverPages) {
 }
 
 }  // namespace
+}  // namespace kalv::test

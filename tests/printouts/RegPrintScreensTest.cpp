@@ -16,8 +16,7 @@
 #include "data/screens/Screen.h"
 #include "data/print/PrinterSource.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -224,3 +223,4 @@ TEST_F(RegScreens, SchoolScreenShowsTheMenuWhenLeftByDeactivation) {
 }
 
 }  // namespace
+}  // namespace kalv::test

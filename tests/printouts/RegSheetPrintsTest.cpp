@@ -6,8 +6,7 @@
 #include "printouts/RegPrintShared.h"
 #include "printouts/RegSheetPrints.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -403,3 +402,4 @@ TEST_F(RegSheets, BottomMessageWrapsAndStopsAtTheMargin) {
 }
 
 }  // namespace
+}  // namespace kalv::test

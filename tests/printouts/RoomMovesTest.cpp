@@ -8,8 +8,7 @@
 #include "JudgeFormsFixture.h"
 #include "printouts/RoomMoves.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -163,3 +162,4 @@ TEST_F(RoomMoves, LongListsContinueOnNewPages) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -6,8 +6,7 @@
 #include "RoundFixture.h"
 #include "printouts/RoundLabels.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -230,3 +229,4 @@ TEST_F(Labels, PositionLineKeepsThePacketColumns) {
 }
 
 }  // namespace
+}  // namespace kalv::test

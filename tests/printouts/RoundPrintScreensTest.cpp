@@ -17,8 +17,7 @@
 #include "printouts/screens/frm5PrintTabSched.h"
 #include "printouts/screens/frm5PrintTournSched.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -230,3 +229,4 @@ TEST_F(RoundScreens, TournamentScheduleDiskCopyKeepsTheStoredMessage) {
 }
 
 }  // namespace
+}  // namespace kalv::test

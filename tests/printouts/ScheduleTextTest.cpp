@@ -3,8 +3,7 @@
 #include "RoundFixture.h"
 #include "printouts/ScheduleText.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -97,3 +96,4 @@ TEST_F(ScheduleText, RoundWithoutDebatesWritesTheHeadingAlone) {
 }
 
 }  // namespace
+}  // namespace kalv::test

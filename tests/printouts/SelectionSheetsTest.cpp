@@ -12,8 +12,7 @@
 #include "data/Settings.h"
 #include "printouts/SelectionSheets.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -380,3 +379,4 @@ TEST_F(SelectionSheets, FormatFiveMarkBoxesInThreeColumns) {
 }
 
 }  // namespace
+}  // namespace kalv::test

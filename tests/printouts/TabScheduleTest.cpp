@@ -7,8 +7,7 @@
 #include "data/Records.h"
 #include "printouts/TabSchedule.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -277,3 +276,4 @@ TEST_F(TabSched, BuildingListNamesBuildingsAndContinues) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -5,8 +5,7 @@
 #include "printouts/RegPrintShared.h"
 #include "printouts/TeamCardPrints.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -162,3 +161,4 @@ TEST_F(TeamCards, ThreeSpeakerCard) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -9,8 +9,7 @@
 #include "data/print/PagedBackend.h"
 #include "printouts/TournSchedule.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -415,3 +414,4 @@ TEST_F(TournSched, OnePageOfEachLayoutAsPdf) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -5,9 +5,9 @@
 #include "data/print/PagedBackend.h"
 #include "results/CedaReport.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::results;
+namespace kalv::test {
+
+using namespace results;
 
 namespace {
 
@@ -182,3 +182,4 @@ TEST_F(CedaPrint, ReadsBackFromARealPdf) {
 }
 
 }  // namespace
+}  // namespace kalv::test

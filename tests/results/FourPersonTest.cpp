@@ -3,9 +3,9 @@
 #include "ResultsFixture.h"
 #include "results/FourPersonOrder.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::results;
+namespace kalv::test {
+
+using namespace results;
 
 namespace {
 
@@ -49,3 +49,4 @@ TEST_F(FourPerson, CombinedOrderListsEachAffirmativeHalfWithItsPartner) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -6,9 +6,9 @@
 #include "ResultsFixture.h"
 #include "results/JudgeReports.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::results;
+namespace kalv::test {
+
+using namespace results;
 
 namespace {
 
@@ -140,3 +140,4 @@ TEST_F(JudgeReports, JudgeFitGoesToTheDataFolderWithQuotedNames) {
 }
 
 }  // namespace
+}  // namespace kalv::test

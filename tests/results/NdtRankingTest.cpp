@@ -5,9 +5,9 @@
 #include "data/print/PagedBackend.h"
 #include "results/NdtRanking.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::results;
+namespace kalv::test {
+
+using namespace results;
 
 namespace {
 
@@ -159,3 +159,4 @@ TEST_F(NdtReport, ReadsBackFromARealPdf) {
 }
 
 }  // namespace
+}  // namespace kalv::test

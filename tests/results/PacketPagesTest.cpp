@@ -5,9 +5,9 @@
 #include "data/PageHeaders.h"
 #include "results/PacketPages.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::results;
+namespace kalv::test {
+
+using namespace results;
 
 namespace {
 
@@ -296,3 +296,4 @@ TEST_F(Packets, ThreeSpeakerPacketPagesItself) {
 }
 
 }  // namespace
+}  // namespace kalv::test

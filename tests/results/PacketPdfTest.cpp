@@ -7,9 +7,9 @@
 #include "results/PacketPages.h"
 #include "results/PacketReports.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::results;
+namespace kalv::test {
+
+using namespace results;
 
 namespace {
 
@@ -82,3 +82,4 @@ TEST_F(PacketPdf, EachLayoutReadsBack) {
 }
 
 }  // namespace
+}  // namespace kalv::test

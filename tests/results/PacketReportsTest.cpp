@@ -4,9 +4,9 @@
 #include "ResultsFixture.h"
 #include "results/PacketReports.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::results;
+namespace kalv::test {
+
+using namespace results;
 
 namespace {
 
@@ -175,3 +175,4 @@ TEST_F(PacketReports, NoticeListsEveryTeamOfItsBuilding) {
 }
 
 }  // namespace
+}  // namespace kalv::test

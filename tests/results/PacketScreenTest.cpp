@@ -10,8 +10,7 @@
 #include "data/PageHeaders.h"
 #include "results/ResultFiles.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -154,3 +153,4 @@ TEST_F(PacketScreen, FormatsShowTheirControls) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -8,8 +8,7 @@
 #include "PdfText.h"
 #include "ResultsScreenFixture.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -107,3 +106,4 @@ TEST_F(PrintRunPdf, OneButtonPrintsEveryDocumentIntoOneFile) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -6,8 +6,7 @@
 #include "results/screens/frm6CEDAReport.h"
 #include "results/screens/frm6NDTReport.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -93,3 +92,4 @@ TEST_F(RankingScreens, CedaScreenReadsTheHostAndTheSanctionedDivisions) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -7,9 +7,9 @@
 #include "data/RecordFile.h"
 #include "results/ResultFiles.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::results;
+namespace kalv::test {
+
+using namespace results;
 
 namespace {
 
@@ -184,3 +184,4 @@ TEST_F(ResultFiles, TransferLinesAreSixtySevenCharacters) {
 }
 
 }  // namespace
+}  // namespace kalv::test

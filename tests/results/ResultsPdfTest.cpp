@@ -9,9 +9,9 @@
 #include "results/SpeakerOrderPrint.h"
 #include "results/TeamOrderPrint.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::results;
+namespace kalv::test {
+
+using namespace results;
 
 namespace {
 
@@ -85,3 +85,4 @@ TEST_F(ResultsPdf, EachLayoutReadsBack) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -4,9 +4,9 @@
 #include "results/ElimSeeding.h"
 #include "results/StandingsLines.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::results;
+namespace kalv::test {
+
+using namespace results;
 
 namespace {
 
@@ -170,3 +170,4 @@ TEST_F(Seeding, NamelessTeamsLeaveTheirSlotEmpty) {
 }
 
 }  // namespace
+}  // namespace kalv::test

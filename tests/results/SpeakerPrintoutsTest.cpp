@@ -4,9 +4,9 @@
 #include "results/SpeakerOrderPrint.h"
 #include "results/StandingsLines.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::results;
+namespace kalv::test {
+
+using namespace results;
 
 namespace {
 
@@ -130,3 +130,4 @@ TEST_F(SpeakerPrintouts, SideListsTakeTheLockedTeamsNumberedFromOne) {
 }
 
 }  // namespace
+}  // namespace kalv::test

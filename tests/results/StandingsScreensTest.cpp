@@ -12,8 +12,7 @@
 #include "data/print/PrinterSource.h"
 #include "results/screens/frmResDisplay.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -196,3 +195,4 @@ TEST_F(StandingsScreens, SpeakerOrderPrintsTheListsAndHandsTheOrderToTheDisplay)
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -5,9 +5,9 @@
 #include "data/print/PagedBackend.h"
 #include "results/Sweepstakes.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::results;
+namespace kalv::test {
+
+using namespace results;
 
 namespace {
 
@@ -298,3 +298,4 @@ TEST_F(SweepstakesReport, ReadsBackFromARealPdf) {
 }
 
 }  // namespace
+}  // namespace kalv::test

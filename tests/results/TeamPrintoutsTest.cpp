@@ -7,9 +7,9 @@
 #include "results/StandingsLines.h"
 #include "results/TeamOrderPrint.h"
 
-using namespace kalv;
-using namespace kalv::test;
-using namespace kalv::results;
+namespace kalv::test {
+
+using namespace results;
 
 namespace {
 
@@ -301,3 +301,4 @@ TEST_F(ResultsFixtureRounds, TheRoundScanFindsTheLastPairedAndTheLastEnteredRoun
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -354,8 +354,7 @@ void RoadFixture::printElimLevel(int level, bool everyPrintout) {
       ASSERT_EQ(printers.runs.size(), runs + 1) << "last message: " << dialogs.lastText();
       EXPECT_GE(printers.last().pageCount(), 1);
       // The printout names a team of each debate.
-      std::string printed;
-      for (const auto& x : printers.last().texts) printed += x.text + "|";
+      const std::string printed = RoadPrintedText(printers.last());
       if (button != "cmdStrike")
         for (int k = 1; k <= ElimDebateCount(level); ++k) {
           const int team = t.ElimTeam(level, d, k, 1);
@@ -417,8 +416,7 @@ void RoadFixture::printElimBracket(int division) {
   click(s, "cmdProceed");
   flush();
   ASSERT_EQ(printers.runs.size(), runs + 1) << "last message: " << dialogs.lastText();
-  std::string printed;
-  for (const auto& x : printers.last().texts) printed += x.text + "|";
+  std::string printed = RoadPrintedText(printers.last());
   const int champion = RoadElimWinner(t, division, 1, 1);
   EXPECT_NE(printed.find(Trim(t.TeamCode[champion])), std::string::npos) << printed.substr(0, 600);
   if (screens->find("frm7PrintBracket")) leaveToMenu(screens->find("frm7PrintBracket"));
@@ -430,8 +428,7 @@ void RoadFixture::printElimBracket(int division) {
   click(s, "cmdProceed");
   flush();
   ASSERT_EQ(printers.runs.size(), sheets + 1) << "last message: " << dialogs.lastText();
-  printed.clear();
-  for (const auto& x : printers.last().texts) printed += x.text + "|";
+  printed = RoadPrintedText(printers.last());
   EXPECT_NE(printed.find("Final Round Results|" + Trim(t.TeamName[champion]) + " ("), std::string::npos) << printed.substr(0, 600);
   if (screens->find("frm7ElimResults")) leaveToMenu(screens->find("frm7ElimResults"));
 }

@@ -63,6 +63,12 @@ bool RoadShown(QWidget* s, const std::string& name) {
 
 }  // namespace
 
+std::string RoadPrintedText(const PrintRecord& r) {
+  std::string all;
+  for (const auto& x : r.texts) all += x.text + "|";
+  return all;
+}
+
 void RoadFixture::SetUp() {
   screens = std::make_unique<ScreenManager>(session);
 }

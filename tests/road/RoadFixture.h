@@ -67,6 +67,9 @@ struct RoadTeam {
   int strength = 0;  // how likely the team wins its debates
 };
 
+// The texts of a printout in the order printed, each followed by "|".
+std::string RoadPrintedText(const PrintRecord& r);
+
 class RoadFixture : public ::testing::Test {
  protected:
   static constexpr int kTeamsPerSchool = 3;

@@ -81,8 +81,7 @@ void RoadFixture::placeOnNinePointDisplay(KalvScreen* s) {
     click(s, "Command5");
     flush();
     EXPECT_EQ(printers.runs.size(), runs + 1) << "last message: " << dialogs.lastText();
-    std::string printed;
-    for (const auto& x : printers.last().texts) printed += x.text + "|";
+    const std::string printed = RoadPrintedText(printers.last());
     EXPECT_NE(printed.find("Assign Judges for a 1-9 Mutual Preference System|"), std::string::npos) << printed;
     for (int team : RoadActiveTeams(t))
       if (t.DebateSide(team, t.CurrentRound) == 1) {
@@ -246,8 +245,7 @@ TEST_F(RoadFormats, CedaTournamentAndHiredJudges) {
                 false, [this] { enterHiredJudges(); });
   // The extra-round cards leave out the hired judge of no school.
   ASSERT_GE(printers.runs.size(), 2u);
-  std::string extra;
-  for (const auto& x : printers.runs[printers.runs.size() - 2]->texts) extra += x.text + "|";
+  const std::string extra = RoadPrintedText(*printers.runs[printers.runs.size() - 2]);
   EXPECT_EQ(extra.find("Hired, Hana"), std::string::npos) << extra.substr(0, 800);
 }
 

@@ -92,12 +92,6 @@ const RoadPrintout kRoadPrintouts[] = {
 // Screens a printout may hand over to.
 const char* const kRoadPrintoutFollowers[] = {"frm5Check", "frmResDisplay", "frm0CorvaneProceed"};
 
-std::string RoadPrintedText(const PrintRecord& r) {
-  std::string all;
-  for (const auto& x : r.texts) all += x.text + "|";
-  return all;
-}
-
 }  // namespace
 
 void RoadFixture::closePrintoutScreens() {

@@ -25,17 +25,6 @@
 
 namespace kalv::test {
 
-namespace {
-
-std::string RoadPrintedText(const RecordingPrinters& printers) {
-  std::string printed;
-  for (const auto& x : printers.last().texts) printed += x.text + "|";
-  return printed;
-}
-
-
-}  // namespace
-
 KalvScreen* RoadFixture::activated(const char* name) {
   flush();
   KalvScreen* s = screens->find(name);
@@ -189,7 +178,7 @@ void RoadFixture::manageQuads() {
   click(s, "cmdSchedule");
   flush();
   ASSERT_EQ(printers.runs.size(), runs + 1) << "pairing; last message: " << dialogs.lastText();
-  std::string printed = RoadPrintedText(printers);
+  std::string printed = RoadPrintedText(printers.last());
   EXPECT_NE(printed.find("Start: 8:30"), std::string::npos) << printed.substr(0, 400);
   for (int u : played)
     for (const std::string& name : {Trim(t.TeamName[QuadsTeamAt(t, u)]), Trim(t.TeamName[QuadsTeamAt(t, QuadsOpposite(u))]),
@@ -202,7 +191,7 @@ void RoadFixture::manageQuads() {
   flush();
   ASSERT_EQ(printers.runs.size(), runs + 1) << "qualifiers; last message: " << dialogs.lastText();
   EXPECT_EQ(printers.last().pageCount(), 2);
-  printed = RoadPrintedText(printers);
+  printed = RoadPrintedText(printers.last());
   for (int p = 1; p <= kQuadsPositions; ++p)
     if (const int team = QuadsTeamAt(t, p))
       EXPECT_NE(printed.find(Trim(t.TeamName[team]) + " ("), std::string::npos) << team << " is not a qualifier";
@@ -325,7 +314,7 @@ void RoadFixture::enterQuadsBallots() {
   click(s, "cmdPrintResults");
   flush();
   ASSERT_EQ(printers.runs.size(), runs + 1) << "results; last message: " << dialogs.lastText();
-  const std::string printed = RoadPrintedText(printers);
+  const std::string printed = RoadPrintedText(printers.last());
   for (auto [u, winner] : quadsWinners)
     EXPECT_NE(printed.find("|" + Trim(t.TeamName[winner]) + " ("), std::string::npos) << "debate " << u;
   std::size_t advancing = 0;
@@ -378,7 +367,7 @@ KalvScreen* RoadFixture::roomTripleOctafinals(KalvScreen* panel, int division) {
   EXPECT_EQ(printers.runs.size(), runs + 1) << "last message: " << dialogs.lastText();
   if (printers.runs.size() == runs + 1) {
     EXPECT_EQ(printers.last().pageCount(), 2);
-    const std::string printed = RoadPrintedText(printers);
+    const std::string printed = RoadPrintedText(printers.last());
     for (int k = 1; k <= ElimDebateCount(kMaxElimLevel); ++k)
       if (held(k)) {
         const int team = t.ElimTeam(kMaxElimLevel, division, k, 1);

@@ -8,7 +8,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 namespace {
 
@@ -243,3 +243,4 @@ TEST_F(ElimSides, OneCoinIsDrawnOnEveryCall) {
 }
 
 }  // namespace
+}  // namespace kalv::test

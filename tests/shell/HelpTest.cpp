@@ -12,7 +12,7 @@
 #include "data/help/screens/frmHelp.h"
 #include "data/help/screens/frmHelp1.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 namespace {
 
@@ -236,3 +236,4 @@ TEST_F(HelpScreen, PairingHelpHasSevenFramesAndReturns) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -22,8 +22,7 @@
 #include "entry/screens/frm3TeamEntry.h"
 #include "setup/screens/SetupScreens.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -178,3 +177,4 @@ TEST_F(ScreenContract, SetupBoxActsOnlyOnAKeyItSawPressed) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -15,8 +15,7 @@
 #include "Support.h"
 #include "data/screens/Screen.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -165,3 +164,4 @@ TEST(ScriptedDialogs, StrictModeFailsTheCaseOnADialogNobodyScripted) {
 }
 
 }  // namespace
+}  // namespace kalv::test

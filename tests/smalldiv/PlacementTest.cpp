@@ -3,8 +3,7 @@
 #include "SmallDivFixture.h"
 #include "pairing/RoundRobinPlacement.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -167,3 +166,4 @@ TEST_F(Judges, NoRatedTeamsNoJudges) {
 }
 
 }  // namespace
+}  // namespace kalv::test

@@ -4,8 +4,7 @@
 #include "SmallDivFixture.h"
 #include "pairing/SmallDivisions.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -305,3 +304,4 @@ TEST_F(Schedules, SixteenTeamsInTwoPools) {
 }
 
 }  // namespace
+}  // namespace kalv::test

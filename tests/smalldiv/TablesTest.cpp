@@ -8,7 +8,7 @@
 
 #include "pairing/RoundRobinTables.h"
 
-using namespace kalv;
+namespace kalv::test {
 
 namespace {
 
@@ -137,3 +137,4 @@ TEST(Tables, UilGridGroup) {
 }
 
 }  // namespace
+}  // namespace kalv::test

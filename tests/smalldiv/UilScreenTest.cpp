@@ -13,8 +13,7 @@
 #include "data/screens/Screen.h"
 #include "pairing/screens/frm5UILPair.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -131,3 +130,4 @@ TEST_F(UilScreen, NoToTheQuestionLeavesForTheMenu) {
 TEST_F(UilScreen, Registered) { EXPECT_TRUE(ScreenManager::isBuilt("frm5UILPair")); }
 
 }  // namespace
+}  // namespace kalv::test

@@ -4,8 +4,7 @@
 #include "SmallDivFixture.h"
 #include "pairing/UilPresets.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -264,3 +263,4 @@ TEST_F(UilReport, Statistics) {
 }
 
 }  // namespace
+}  // namespace kalv::test

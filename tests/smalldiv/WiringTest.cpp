@@ -4,8 +4,7 @@
 #include "pairing/RoundScheduler.h"
 #include "pairing/SmallDivisions.h"
 
-using namespace kalv;
-using namespace kalv::test;
+namespace kalv::test {
 
 namespace {
 
@@ -103,3 +102,4 @@ TEST_F(Wiring, QuadFormatGetsRoomsAndNoJudges) {
 }
 
 }  // namespace
+}  // namespace kalv::test

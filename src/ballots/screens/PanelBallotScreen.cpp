@@ -28,7 +28,7 @@ constexpr int kPanelOutLabels = 122;
 
 bool IsEnter(const QKeyEvent& e) { return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter; }
 
-void Colour(QLineEdit* e, TextColour c) {
+void ColourDecision(QLineEdit* e, TextColour c) {
   switch (c) {
     case TextColour::Blue: e->setStyleSheet("color: rgb(0,0,255)"); break;
     case TextColour::Red: e->setStyleSheet("color: rgb(255,0,0)"); break;
@@ -391,7 +391,7 @@ void PanelBallotScreen::showBallot() {
   for (std::size_t i = 0; i < ranks_.size(); ++i) ranks_[i]->setText(toQt(v.boxes.ranks[i]));
   for (std::size_t k = 0; k < 3; ++k) {
     decision_[k]->setText(toQt(v.boxes.decisions[k]));
-    Colour(decision_[k], v.decisionColour[k]);
+    ColourDecision(decision_[k], v.decisionColour[k]);
     judge_[k]->setText(toQt(v.judges[k]));
   }
   shown_ = v.boxes;
@@ -479,7 +479,7 @@ void PanelBallotScreen::decide(int side) {
   const PanelDecision shown = RecordPanelDecision(tt, form_, tt.SelectedAff, tt.SelectedNeg, round_, slot, side);
   QLineEdit* d = decision_[static_cast<std::size_t>(slot - 1)];
   d->setText(toQt(shown.text));
-  Colour(d, shown.colour);
+  ColourDecision(d, shown.colour);
   checkBallot();
 }
 

@@ -9,10 +9,6 @@ namespace kalv {
 
 namespace {
 
-void say(const FormatCaption& caption, const char* text) {
-  if (caption) caption(text);
-}
-
 // The highest number below `from` whose name is in use, when the counter
 // reached into the formatted numbers.
 template <typename Named>
@@ -64,39 +60,39 @@ void FormatAfterLastGood(Tournament& t, const SpecialFormatPlan& plan, const For
   SaveOperation format(t);
   FormatScheduleMessages(t);
   if (plan.setup) {
-    say(caption, "Formatting Setup . . .");
+    ShowFormatCaption(caption, "Formatting Setup . . .");
     FormatTournFile(t);
     DecodeFormatLine(t);
     DecodeDivisionOptions(t, false);
     DecodeMatchDisplayDelay(t);
   }
   if (plan.schoolsFrom) {
-    say(caption, "Formatting Schools . . .");
+    ShowFormatCaption(caption, "Formatting Schools . . .");
     int from = *plan.schoolsFrom - 400;
     FormatSchoolFiles(t, from, false);
     for (int s = from; s <= kMaxEntity; ++s) t.SchoolExternalId[s] = 0;
     lowerCounter(t.MaxSchool, from, [&](int n) { return !IsFreeSchoolName(t.SchoolName[n]); });
   }
   if (plan.teamsFrom) {
-    say(caption, "Formatting Teams . . .");
+    ShowFormatCaption(caption, "Formatting Teams . . .");
     FormatTeamFiles(t, *plan.teamsFrom);
     clearTeamLeftovers(t, *plan.teamsFrom);
   }
   if (plan.judgesFrom) {
-    say(caption, "Formatting Judges . . .");
+    ShowFormatCaption(caption, "Formatting Judges . . .");
     FormatJudgeFile(t, *plan.judgesFrom);
     for (int j = *plan.judgesFrom; j <= kMaxEntity; ++j) t.JudgeExternalId[j] = 0;
     lowerCounter(t.MaxJudge, *plan.judgesFrom, [&](int n) { return !Trim(t.JudgeName[n]).empty(); });
   }
   if (plan.roomsFrom) {
-    say(caption, "Formatting Rooms . . .");
+    ShowFormatCaption(caption, "Formatting Rooms . . .");
     FormatRoomFile(t, *plan.roomsFrom);
     lowerCounter(t.MaxRoom, *plan.roomsFrom, [&](int n) { return !Trim(t.RoomName[n]).empty(); });
   }
   if (plan.teamsFrom) {
-    say(caption, "Formatting Preference Information . . .");
+    ShowFormatCaption(caption, "Formatting Preference Information . . .");
     FormatPrefFiles(t, *plan.teamsFrom);
-    say(caption, "Formatting Prelim Record Information . . .");
+    ShowFormatCaption(caption, "Formatting Prelim Record Information . . .");
     FormatResultFiles(t, *plan.teamsFrom);
   }
   // The elimination files always, with their tables.

@@ -20,7 +20,7 @@ const std::array<int, 7> kTeamWidths{30, 140, 190, 80, 30, 170, 170};
 const std::array<const char*, 4> kJudgeCells{"labJudgeNum", "labJudgeName", "labJudgeDiv", "labJudgeRd"};
 const std::array<int, 4> kJudgeWidths{30, 150, 110, 160};
 
-void Colour(QLabel* l, bool red) { l->setStyleSheet(red ? "color: rgb(255,0,0)" : "color: rgb(0,0,255)"); }
+void ColourRedOrBlue(QLabel* l, bool red) { l->setStyleSheet(red ? "color: rgb(255,0,0)" : "color: rgb(0,0,255)"); }
 }  // namespace
 
 frm4RegistrationShow::frm4RegistrationShow(Session& s) : CardViewer(s, "frm4RegistrationShow", "Registration Sheet") {
@@ -118,13 +118,13 @@ void frm4RegistrationShow::showSheet() {
     const std::array<const std::string*, 7> texts{&row.number, &row.division, &row.team,    &row.abbrev,
                                                   &row.rating, &row.speaker1, &row.speaker2};
     for (std::size_t i = 0; i < texts.size(); ++i) teams_[r][i]->setText(toQt(*texts[i]));
-    if (static_cast<int>(r) < sh.teamRows) Colour(teams_[r][1], row.divisionRed);
+    if (static_cast<int>(r) < sh.teamRows) ColourRedOrBlue(teams_[r][1], row.divisionRed);
   }
   for (std::size_t r = 0; r < judges_.size(); ++r) {
     const cards::SheetJudgeRow& row = sh.judges[r];
     const std::array<const std::string*, 4> texts{&row.number, &row.name, &row.division, &row.rounds};
     for (std::size_t i = 0; i < texts.size(); ++i) judges_[r][i]->setText(toQt(*texts[i]));
-    if (static_cast<int>(r) < sh.judgeRows) Colour(judges_[r][2], row.divisionRed);
+    if (static_cast<int>(r) < sh.judgeRows) ColourRedOrBlue(judges_[r][2], row.divisionRed);
   }
 }
 

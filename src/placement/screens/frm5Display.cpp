@@ -15,7 +15,6 @@
 namespace kalv {
 
 using namespace displays;
-using C = DisplayRow::Column;
 
 frm5Display::frm5Display(Session& s)
     : DisplayConsole(s, "frm5Display", "Display Schedule", kCallerDisplay, Kind::Schedule) {
@@ -50,7 +49,11 @@ void frm5Display::onActivated() {
   showRows();
 }
 
-void frm5Display::setDisplayFonts() { fixMarkColumns({{C::Jud2, C::Jud3}, {C::Jud3, C::Rate}, {C::Rate, C::Geog}}); }
+void frm5Display::setDisplayFonts() {
+  fixMarkColumns({{DisplayRow::Jud2, DisplayRow::Jud3},
+                  {DisplayRow::Jud3, DisplayRow::Rate},
+                  {DisplayRow::Rate, DisplayRow::Geog}});
+}
 
 void frm5Display::roundChosen() {
   Tournament& tt = t();
@@ -87,21 +90,21 @@ void frm5Display::viewExtra() {
 void frm5Display::clickColumn(int column, int p, int team) {
   Tournament& tt = t();
   switch (column) {
-    case C::Jud1:
-    case C::Jud2:
-    case C::Jud3: {
+    case DisplayRow::Jud1:
+    case DisplayRow::Jud2:
+    case DisplayRow::Jud3: {
       if (!team) return;
       const char* screen = TournamentFormat(tt) == 'A'                                   ? "frm5ChangeJudgeAPDA"
                            : placement::JudgeSystemOf(tt, tt.CurrentDivision) == '2' ? "frm5ChangeJudgePref"
                                                                                        : "frm5ChangeJudgeRating";
-      openJudge(team, column - C::Jud1 + 1, 1, screen);
+      openJudge(team, column - DisplayRow::Jud1 + 1, 1, screen);
       return;
     }
-    case C::Geog:
+    case DisplayRow::Geog:
       if (!team) return;
       tt.ModeCode = 1;
       tt.SelectedAff = static_cast<Int>(team);
-      SwapFlights(tt, team, tt.CurrentRound, Trim(fromQt(grid_->cell(C::Geog, p)->text())));
+      SwapFlights(tt, team, tt.CurrentRound, Trim(fromQt(grid_->cell(DisplayRow::Geog, p)->text())));
       showRows();
       return;
     default: return;

@@ -11,7 +11,6 @@
 namespace kalv {
 
 using namespace displays;
-using C = DisplayRow::Column;
 
 frm5Display2::frm5Display2(Session& s) : DisplayConsole(s, "frm5Display2", "Display NCFL Round", kCallerDisplay2) {
   QWidget* body = page();
@@ -21,7 +20,7 @@ frm5Display2::frm5Display2(Session& s) : DisplayConsole(s, "frm5Display2", "Disp
   top->addWidget(makeRoundFrame(body));
   top->addStretch(1);
   makeGrid({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate"}, body);
-  watchDoubleClicks(grid_, C::Rate);
+  watchDoubleClicks(grid_, DisplayRow::Rate);
   outer->addWidget(grid_, 1);
   auto* leave = new QHBoxLayout;
   addPaging(leave, this, "Up Twelve", "Down Twelve");
@@ -42,7 +41,9 @@ void frm5Display2::onActivated() {
   showRows();
 }
 
-void frm5Display2::setColumnFonts() { fixMarkColumns({{C::Jud2, C::Jud3}, {C::Jud3, C::Rate}, {C::Rate}}); }
+void frm5Display2::setColumnFonts() {
+  fixMarkColumns({{DisplayRow::Jud2, DisplayRow::Jud3}, {DisplayRow::Jud3, DisplayRow::Rate}, {DisplayRow::Rate}});
+}
 
 void frm5Display2::prepareRound() {
   PrepareNcflTables(t(), t().CurrentDivision, t().CurrentRound);
@@ -57,13 +58,13 @@ void frm5Display2::showRows() {
   for (int p = 0; p < kDisplayRows; ++p) {
     const DisplayRow row = BuildNcflRow(tt, r, p);
     if (!row.team) continue;
-    for (int c = 0; c <= C::Rate; ++c) grid_->setText(c, p, row.text[static_cast<std::size_t>(c)]);
-    grid_->setTextColour(C::Rate, p, row.geographyConflict ? 255 : 0);
+    for (int c = 0; c <= DisplayRow::Rate; ++c) grid_->setText(c, p, row.text[static_cast<std::size_t>(c)]);
+    grid_->setTextColour(DisplayRow::Rate, p, row.geographyConflict ? 255 : 0);
   }
 }
 
 void frm5Display2::clickColumn(int column, int, int team) {
-  if (team && column >= C::Jud1 && column <= C::Jud3) openJudge(team, 1, 1, "frm5ChangeJudgeD");
+  if (team && column >= DisplayRow::Jud1 && column <= DisplayRow::Jud3) openJudge(team, 1, 1, "frm5ChangeJudgeD");
 }
 
 KALV_REGISTER_SCREEN(frm5Display2)
