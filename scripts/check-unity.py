@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Checks the two rules the unity build needs of the .cpp files under src,
 tests, bench and fuzz (see CMakeLists.txt):
- - no file-scope `using namespace` (nor a file-scope `using X::y;`): it
-   reaches the files after it in the batch. One inside a function or a
-   namespace block is fine, and so is one in a program of a single file (a
-   benchmark or a fuzz target);
+ - no `using namespace` (nor a `using X::y;` or `using enum`) at namespace
+   scope: at file scope, in a named namespace or in an anonymous one, it
+   reaches the files after it in the batch, which open the same namespaces.
+   One inside a function body is fine, and so is one in a program of a
+   single file (a benchmark or a fuzz target);
  - no name that one file of a library defines for itself at namespace scope
    and another file of the same library defines too. Such names are those in
    an anonymous namespace, static functions and variables, and the ones each
@@ -14,7 +15,9 @@ tests, bench and fuzz (see CMakeLists.txt):
    templates. Names in different named namespaces do not meet, and what a
    class or function body holds is not looked at.
 Under the unity build several files are compiled as one, and a clash fails
-only when the two happen to share a batch.
+only when the two happen to share a batch. What a pattern cannot see (a
+function that argument-dependent lookup finds in two namespaces, ...)
+scripts/check-one-batch.sh finds by compiling each target as one batch.
 
    scripts/check-unity.py [ROOT]
 
@@ -94,7 +97,7 @@ DECL = re.compile(
 
 
 def local_names(path):
-    """(name, line) of the file's local declarations, and (line, what) of its file-scope `using`s."""
+    """(name, line) of the file's local declarations, and (line, what) of its namespace-scope `using`s."""
     code = strip(path.read_text(encoding="latin-1"))
     names, usings = [], []
     # Stack of scopes: "ns:<name>", "anon", "enum" (the enumerators of an
@@ -137,10 +140,13 @@ def local_names(path):
         elif ch == ";":
             head = pending.strip()
             if looked_at():
-                if not stack and re.match(r"using\s+namespace\b", head):
-                    usings.append((line, "file-scope `using namespace`"))
-                elif not stack and re.match(r"using\s+[\w:]*::\s*\w+\s*$", head):
-                    usings.append((line, "file-scope `using` declaration"))
+                # At namespace scope (the file's, a named or an anonymous
+                # namespace's) a `using` reaches the later files of the batch:
+                # they reopen the same namespaces.
+                if re.match(r"using\s+namespace\b", head):
+                    usings.append((line, "namespace-scope `using namespace`"))
+                elif re.match(r"using\s+(?:enum\b|[\w:]*::\s*\w+\s*$)", head):
+                    usings.append((line, "namespace-scope `using` declaration"))
                 check(head + ";", False, stack, names, line)
             pending = ""
         else:

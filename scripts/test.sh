@@ -9,11 +9,16 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # in a folder of their own; the program of scripts/run.sh stays a plain build.
 "$root/scripts/setup.sh" build-san -DKALV_SANITIZE=ON -DKALV_BENCH=OFF
 # The layout of the sources (.clang-format) and the rules of the unity build
-# (scripts/check-unity.py: no file-scope `using namespace`, no file-local name
-# that two files of one library share); clang-format and python3 are among
-# the packages setup.sh installs.
+# (scripts/check-unity.py: no `using namespace` at namespace scope, no
+# file-local name that two files of one library share); clang-format and
+# python3 are among the packages setup.sh installs.
 "$root/scripts/check-format.sh"
 python3 "$root/scripts/check-unity.py"
+# What a pattern cannot see (a name argument-dependent lookup finds in two
+# namespaces, a header constant copied into a file, ...) fails only when the
+# two files share a batch: every library and program is compiled once more as
+# a single batch, syntax only, in build-onebatch (scripts/check-one-batch.sh).
+"$root/scripts/check-one-batch.sh"
 cd "$root/build-san"
 export ASAN_OPTIONS="abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"

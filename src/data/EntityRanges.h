@@ -38,6 +38,10 @@ inline int WorkRow(const Tournament& t, int n, int row) { return n >= 0 && n <= 
 inline int SchoolRegionOf(const Tournament& t, int school) {
   return school > 400 && school <= 400 + kMaxEntity ? t.SchoolRegion[school - 400] : 0;
 }
+// The region of a team's school; 0 for a team outside 1-400 or without a school.
+inline int TeamRegion(const Tournament& t, int team) {
+  return IsEntity(team) ? SchoolRegionOf(t, t.TeamSchool[team]) : 0;
+}
 // A team of division d that is scheduled (not stopped).
 inline bool TeamScheduledIn(const Tournament& t, int team, int d) {
   return IsEntity(team) && t.TeamDivision[team] == d && t.StopScheduling[team] != 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
 
 namespace kalv {
 
@@ -18,11 +19,6 @@ int ElimTeamOf(const Tournament& t, int level, int k, int side) {
 }
 bool ElimTeamOk(int team) { return team >= 1 && team <= kMaxEntity; }
 int ElimSchoolOf(const Tournament& t, int team) { return ElimTeamOk(team) ? t.TeamSchool[team] : 0; }
-bool ElimRealSchool(int school) { return school >= 401 && school <= 800; }
-int ElimRegionOfTeam(const Tournament& t, int team) {
-  int school = ElimSchoolOf(t, team);
-  return ElimRealSchool(school) ? t.SchoolRegion[school - 400] : 0;
-}
 std::int16_t& ElimMark(Tournament& t, int judge, int k, int kind) { return t.ElimJudgeConflict(judge, k, kind); }
 bool ElimHasMark(const Tournament& t, int judge, int k, int kind) { return t.ElimJudgeConflict(judge, k, kind) != 0; }
 bool ElimNoMark012(const Tournament& t, int j, int k) {
@@ -124,10 +120,10 @@ void ElimClassifyMarks(Tournament& t, const ElimHistory& h, ElimPanelKind kind, 
   for (int team : {t1, t2}) {
     int elim = t.TeamJudgeElimPref(team, j);
     if (t.TeamJudgeBlock(team, j) > 0 || elim > 3 || (elim == 0 && t.TeamJudgePref(team, j) > 5) ||
-        (ElimRealSchool(t.TeamSchool[team]) && t.TeamSchool[team] == t.JudgeSchool[j]))
+        (IsSchoolNumber(t.TeamSchool[team]) && t.TeamSchool[team] == t.JudgeSchool[j]))
       eligible = fresh = regionClear = false;
   }
-  int r1 = ElimRegionOfTeam(t, t1), r2 = ElimRegionOfTeam(t, t2);
+  int r1 = TeamRegion(t, t1), r2 = TeamRegion(t, t2);
   if (r1 >= 1 && r1 != r2 && (t.JudgeRegion[j] == r1 || t.JudgeRegion[j] == r2)) regionClear = false;
   if (ElimPrelimSide(t, h, j, t1, t2) != 0) fresh = false;
   if (!fresh) ElimMark(t, j, k, 1) = 1;
@@ -155,8 +151,8 @@ void ElimClassifyMarks(Tournament& t, const ElimHistory& h, ElimPanelKind kind, 
 void ElimClassifySides(Tournament& t, const ElimHistory& h, int j, int k, int t1, int t2) {
   bool ownSchool = false;
   for (int team : {t1, t2})
-    if (ElimRealSchool(t.TeamSchool[team]) && t.TeamSchool[team] == t.JudgeSchool[j]) ownSchool = true;
-  int r1 = ElimRegionOfTeam(t, t1), r2 = ElimRegionOfTeam(t, t2);
+    if (IsSchoolNumber(t.TeamSchool[team]) && t.TeamSchool[team] == t.JudgeSchool[j]) ownSchool = true;
+  int r1 = TeamRegion(t, t1), r2 = TeamRegion(t, t2);
   int prelim = ElimPrelimSide(t, h, j, t1, t2);
   if (prelim == 1) ElimMark(t, j, k, 3) = 1;
   if (prelim == 2) ElimMark(t, j, k, 4) = 1;
@@ -217,7 +213,7 @@ bool ElimSchoolBlockOk(const Tournament& t, int j, int k) {
   for (int side = 1; side <= 2; ++side) {
     int team = ElimTeamOf(t, t.CurrentElimRound, k, side);
     if (!ElimTeamOk(team)) continue;
-    if (ElimRealSchool(t.TeamSchool[team]) && t.TeamSchool[team] == t.JudgeSchool[j]) return false;
+    if (IsSchoolNumber(t.TeamSchool[team]) && t.TeamSchool[team] == t.JudgeSchool[j]) return false;
     if (t.TeamJudgeBlock(team, j) > 0) return false;
   }
   return true;
@@ -336,7 +332,7 @@ int ElimTeamRating(const Tournament& t, int team, int judge) {
 std::string ElimRatingText(const Tournament& t, int team, int judge) {
   if (ElimTeamOk(team) && judge >= 1 && judge <= kMaxEntity) {
     if (t.TeamJudgeBlock(team, judge) > 0) return "X";
-    if (ElimRealSchool(t.TeamSchool[team]) && t.TeamSchool[team] == t.JudgeSchool[judge]) return "X";
+    if (IsSchoolNumber(t.TeamSchool[team]) && t.TeamSchool[team] == t.JudgeSchool[judge]) return "X";
   }
   return CStr(ElimTeamRating(t, team, judge));
 }
@@ -587,8 +583,8 @@ void AutoElimPanelsDoubleFlight(Tournament& t, ElimPanelKind kind, int panelSize
     for (int k = 1; k <= n; ++k) {
       int s1 = ElimSchoolOf(t, ElimTeamOf(t, level, k, 1)), s2 = ElimSchoolOf(t, ElimTeamOf(t, level, k, 2));
       if (s1 == s2) continue;
-      if (ElimRealSchool(s1)) reg1 = CStr(t.SchoolRegion[s1 - 400]).back();
-      if (ElimRealSchool(s2)) reg2 = CStr(t.SchoolRegion[s2 - 400]).back();
+      if (IsSchoolNumber(s1)) reg1 = CStr(t.SchoolRegion[s1 - 400]).back();
+      if (IsSchoolNumber(s2)) reg2 = CStr(t.SchoolRegion[s2 - 400]).back();
       t.SortList4.add(std::string(1, std::min(reg1, reg2)) + std::string(1, std::max(reg1, reg2)) + R3(k));
       paired[static_cast<std::size_t>(k)] = true;
     }

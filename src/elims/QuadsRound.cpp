@@ -18,7 +18,6 @@ namespace {
 constexpr int kQR = kQuadsRound;
 
 bool QuadsJudgeNamed(const Tournament& t, int j) { return IsEntity(j) && IsNamed(t.JudgeName[j]); }
-int QuadsTeamRegion(const Tournament& t, int team) { return IsEntity(team) ? SchoolRegionOf(t, t.TeamSchool[team]) : 0; }
 int QuadsJudgeSchoolRegion(const Tournament& t, int j) { return IsEntity(j) ? SchoolRegionOf(t, t.JudgeSchool[j]) : 0; }
 bool QuadsBlocks(const Tournament& t, int team, int j) { return IsEntity(team) && t.TeamJudgeBlock(team, j) == 1; }
 // The judge sat in slot 1 of the team's debate in a round 1-8.
@@ -288,7 +287,7 @@ std::string QuadsMarksText(const Tournament& t, int a, int b, int j1, int j2, in
 std::string QuadsRegionsText(const Tournament& t, int a, int b, int j1, int j2, int j3) {
   if (!IsEntity(a) || !IsEntity(b) || t.TeamSchool[a] <= 400 || t.TeamSchool[b] <= 400) return "";
   auto jr = [&t](int j) { return CStr(IsEntity(j) ? t.JudgeRegion[j] : 0); };
-  return CStr(QuadsTeamRegion(t, a)) + CStr(QuadsTeamRegion(t, b)) + " " + jr(j1) + jr(j2) + jr(j3);
+  return CStr(TeamRegion(t, a)) + CStr(TeamRegion(t, b)) + " " + jr(j1) + jr(j2) + jr(j3);
 }
 
 QuadsRowView QuadsRowAt(const Tournament& t, int entry) {
@@ -470,8 +469,8 @@ QuadsJudgeColumns BuildQuadsJudgeLists(Tournament& t, int u, int division, bool 
       const int j = t.BallotJudge(p, kQR, s);
       if (IsEntity(j)) t.WorkTable(j, 4) = 1;
     }
-  const bool flighted = placement::IsFlighted(t, division);
-  const int ra = QuadsTeamRegion(t, a), rb = QuadsTeamRegion(t, b);
+  const bool flighted = IsFlighted(t, division);
+  const int ra = TeamRegion(t, a), rb = TeamRegion(t, b);
   std::array<std::vector<std::string>, 4> keys;
   for (int j = 1; j <= LastJudge(t); ++j) {
     if (!IsNamed(t.JudgeName[j])) continue;

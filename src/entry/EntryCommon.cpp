@@ -74,7 +74,9 @@ int PairedRoundCount(const Tournament& t, int division) {
   return n;
 }
 
-bool IsFlighted(const Tournament& t, int division) { return t.DivisionSettings(division, 6) == 1; }
+bool IsFlighted(const Tournament& t, int division) {
+  return division >= 1 && division <= kMaxDivision && t.DivisionSettings(division, 6) == 1;
+}
 
 char EntryFormat(const Tournament& t) { return Col(t.TournLines[8], 4); }
 

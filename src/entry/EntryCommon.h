@@ -55,7 +55,8 @@ char RoundPlanLetter(const Tournament& t, int division, int round);
 // round 1 on, each round lettered "H", "L" or "P"; the first other letter
 // ends the count.
 int PairedRoundCount(const Tournament& t, int division);
-// Whether the division is flighted (DivisionSettings item 6).
+// Whether the division is flighted (DivisionSettings item 6); false for a
+// number outside 1-4.
 bool IsFlighted(const Tournament& t, int division);
 // The format letter (TOURN.DAT line 8 column 4).
 char EntryFormat(const Tournament& t);

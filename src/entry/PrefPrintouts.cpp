@@ -204,7 +204,7 @@ int CountSheet(Tournament& t, int team, Grid& g, int top, bool byUnits) {
     int j = PrefListJudge(t, pos);
     if (j == 0) continue;
     t.CurrentJudge = static_cast<Int>(j);
-    int v = PrefOf(t, team, j);
+    int v = TeamJudgePrefOf(t, team, j);
     if (v >= 1 && v <= top) g.count[static_cast<std::size_t>(v)] += byUnits ? UnitsOf(t, j) : 1;
   }
   return count;
@@ -213,7 +213,7 @@ int CountSheet(Tournament& t, int team, Grid& g, int top, bool byUnits) {
 }  // namespace
 
 std::string PrefSheetLine(const Tournament& t, int team, int judge, bool sixScreen) {
-  const int v = PrefOf(t, team, judge);
+  const int v = TeamJudgePrefOf(t, team, judge);
   const bool blocked = team >= 1 && team <= kMaxEntity && judge >= 1 && judge <= kMaxEntity &&
                        t.TeamJudgeBlock(team, judge) == 1;
   const bool panel = t.PrelimJudges == 3;

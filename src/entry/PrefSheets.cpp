@@ -80,11 +80,6 @@ int CountMissingSheets(const Tournament& t) {
 
 int JudgeRounds(const Tournament& t, int judge) { return t.JudgeCommitment(judge, 1) + t.JudgeCommitment(judge, 2); }
 
-int PrefOf(const Tournament& t, int team, int judge) {
-  if (team < 1 || team > kMaxEntity || judge < 1 || judge > kMaxEntity) return 0;
-  return t.TeamJudgePref(team, judge);
-}
-
 void BuildPrefJudgeList(Tournament& t, bool byNumber) {
   t.SortList1.clear();
   int division = std::clamp<int>(t.CurrentDivision, 1, 4);
@@ -159,7 +154,7 @@ void PrefSheetEditor::ShowPrefPage() {
     std::string marker;
     if (t.ModeCode != 0) marker = JudgeRounds(t, j) >= t.ModeCode ? "2 " : "1 ";
     judgeText[static_cast<std::size_t>(i)] = marker + Trim(t.JudgeName[j]);
-    showCategory(i, PrefOf(t, t.CurrentTeam, j));
+    showCategory(i, TeamJudgePrefOf(t, t.CurrentTeam, j));
   }
   focusRow = 0;
   CountPrefCategories();
@@ -172,7 +167,7 @@ void PrefSheetEditor::CountPrefCategories() {
   const bool format5 = TournamentFormat(t) == '5';
   for (int j = 1; j <= CountInTables(t.MaxJudge); ++j) {
     if (t.JudgeStop[j] == 1) continue;
-    int v = PrefOf(t, t.CurrentTeam, j);
+    int v = TeamJudgePrefOf(t, t.CurrentTeam, j);
     if (v >= 1 && v <= top) ++count[static_cast<std::size_t>(v)];
     if (format5) t.ModeCode = 6;
     if (scale == PrefScale::Nine && !useUnits) t.ModeCode = 9;

@@ -46,8 +46,6 @@ int CountMissingSheets(const Tournament& t);
 void BuildPrefJudgeList(Tournament& t, bool byNumber);
 // A judge's committed plus hired prelim rounds.
 int JudgeRounds(const Tournament& t, int judge);
-// The category the team gave the judge; 0 for numbers outside 1-400.
-int PrefOf(const Tournament& t, int team, int judge);
 
 // ---- the editor ------------------------------------------------------------
 

@@ -20,10 +20,6 @@ void startManualList(Tournament& t, ManualList& list) {
   list = ManualList{};
 }
 
-int schoolRegion(const Tournament& t, int school) {
-  return school >= 401 && school <= 800 ? t.SchoolRegion[school - 400] : 0;
-}
-
 // Rounds still owed: "A" for nine down to "J" for none, blank above nine.
 std::string loadLetter(int owed) {
   if (owed > 9) return " ";
@@ -92,8 +88,8 @@ void ListAvailableJudges(Tournament& t, ManualList& list, int aff, int neg, bool
   startManualList(t, list);
   if (!IsRound(t.CurrentRound) || t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) return;
   const int r = t.CurrentRound;
-  const int affRegion = schoolRegion(t, t.TeamSchool[aff]);
-  const int negRegion = schoolRegion(t, t.TeamSchool[neg]);
+  const int affRegion = SchoolRegionOf(t, t.TeamSchool[aff]);
+  const int negRegion = SchoolRegionOf(t, t.TeamSchool[neg]);
   for (int judge = 1; judge <= upTo(t.MaxJudge); ++judge) {
     const std::string name = Trim(t.JudgeName[judge]);
     if (name.empty()) continue;

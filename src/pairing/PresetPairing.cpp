@@ -20,8 +20,6 @@ int regionOfSchool(const Tournament& t, int school) {
   return r >= 0 && r <= 9 ? r : 0;
 }
 
-int clampedSlots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxSlot); }
-
 bool teamInDivision(const Tournament& t, int team, int division) { return t.TeamDivision[team] == division; }
 bool active(const Tournament& t, int team) { return t.StopScheduling[team] != 1; }
 
@@ -64,7 +62,7 @@ void ClearPresetEntries(Tournament& t, int team, int round) {
   t.DebateRoom(team, round) = 0;
   t.Opponent(team, round) = 0;
   t.RoundOutcome(team, round) = 0;
-  for (int slot = 1; slot <= clampedSlots(t); ++slot) {
+  for (int slot = 1; slot <= PrelimSlots(t); ++slot) {
     t.BallotJudge(team, round, slot) = 0;
     t.Speaker1Points(team, round, slot) = 0;
     t.Speaker1Rank(team, round, slot) = 0;

@@ -45,7 +45,7 @@ std::vector<int> DrawPositions(Tournament& t, SortList& list, const std::vector<
 }
 
 // The team at a position, 0 for an empty one.
-int At(const std::vector<int>& positions, int k) {
+int TeamAtPosition(const std::vector<int>& positions, int k) {
   return k >= 1 && k < static_cast<int>(positions.size()) ? positions[static_cast<std::size_t>(k)] : 0;
 }
 
@@ -186,7 +186,8 @@ ScheduleResult ScheduleSixTeamDivision(Tournament& t, DialogService& dialogs, in
   std::vector<int> pos = DrawPositions(t, t.SortList2, teams);
   bool bye = false;
   for (int r = 1; r <= kSixTeamRounds; ++r)
-    for (PositionPair pr : kSixTeamTable[r - 1]) bye |= WriteTableDebate(t, r, At(pos, pr.aff), At(pos, pr.neg));
+    for (PositionPair pr : kSixTeamTable[r - 1])
+      bye |= WriteTableDebate(t, r, TeamAtPosition(pos, pr.aff), TeamAtPosition(pos, pr.neg));
   SaveTeams(t, teams);
   if (bye) dialogs.message(ByeNotice("the six-team schedule", static_cast<int>(teams.size()), 6), Icon::Information);
   return ScheduleResult::Scheduled;
@@ -217,7 +218,8 @@ ScheduleResult ScheduleQuadRoundRobin(Tournament& t, DialogService& dialogs, int
     std::vector<int> pos = DrawPositions(t, t.SortList1, members);
     pos.resize(std::min<std::size_t>(pos.size(), kQuadPoolSize + 1));
     for (int r = 1; r <= kQuadRounds; ++r)
-      for (PositionPair pr : kQuadTable[r - 1]) WriteTableDebate(t, r, At(pos, pr.aff), At(pos, pr.neg));
+      for (PositionPair pr : kQuadTable[r - 1])
+        WriteTableDebate(t, r, TeamAtPosition(pos, pr.aff), TeamAtPosition(pos, pr.neg));
     int size = static_cast<int>(members.size());
     if (size > 0 && size < kQuadPoolSize)
       notices += ByeNotice("the pool of rating " + std::to_string(pool), size, kQuadPoolSize) + "\n";
@@ -246,7 +248,7 @@ ScheduleResult ScheduleNineTeamRoundRobin(Tournament& t, DialogService& dialogs,
   if (n == kNineTeams) {
     if (!dialogs.askYesNo(kNineTeamQuestion)) return ScheduleResult::Declined;
     for (int k = 1; k <= kNineTeams; ++k) {
-      int team = At(pos, k);
+      int team = TeamAtPosition(pos, k);
       ClearTeamSchedule(t, team);
       for (int r = 1; r <= kNineTeams; ++r) {
         RoundRobinSeat seat = kNineTeamTable[k - 1][r - 1];
@@ -254,7 +256,7 @@ ScheduleResult ScheduleNineTeamRoundRobin(Tournament& t, DialogService& dialogs,
           t.RoundOutcome(team, r) = 3;
           continue;
         }
-        t.Opponent(team, r) = static_cast<Int>(At(pos, seat.opponent));
+        t.Opponent(team, r) = static_cast<Int>(TeamAtPosition(pos, seat.opponent));
         t.DebateSide(team, r) = seat.side;
       }
       SaveTeamResults(t, team);
@@ -265,11 +267,11 @@ ScheduleResult ScheduleNineTeamRoundRobin(Tournament& t, DialogService& dialogs,
     dialogs.message(kNotNineTeams, Icon::Critical);
     return ScheduleResult::Refused;
   }
-  for (int k = 1; k <= 16; ++k) ClearTeamSchedule(t, At(pos, k));
+  for (int k = 1; k <= 16; ++k) ClearTeamSchedule(t, TeamAtPosition(pos, k));
   for (int r = 1; r <= kEightPoolRounds; ++r)
     for (int pool = 0; pool < 2; ++pool)
       for (PositionPair pr : kEightPoolTable[r - 1])
-        WriteTableDebate(t, r, At(pos, pr.aff + 8 * pool), At(pos, pr.neg + 8 * pool));
+        WriteTableDebate(t, r, TeamAtPosition(pos, pr.aff + 8 * pool), TeamAtPosition(pos, pr.neg + 8 * pool));
   return ScheduleResult::Scheduled;
 }
 

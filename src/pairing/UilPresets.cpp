@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
@@ -27,11 +28,6 @@ std::vector<int> AllDivisionTeams(const Tournament& t, int division) {
 }
 
 }  // namespace
-
-int TeamRegion(const Tournament& t, int team) {
-  int school = TeamSchoolOf(t, team);
-  return school >= 401 && school <= 800 ? t.SchoolRegion[school - 400] : 0;
-}
 
 std::vector<int> UilDivisionTeams(const Tournament& t, int division) {
   std::vector<int> teams;

@@ -30,8 +30,6 @@ struct UilDraw {
   std::vector<int> outsideGrid;       // teams whose rating or region lies outside 0-9
 };
 
-// The region of a team's school, 0 without a school.
-int TeamRegion(const Tournament& t, int team);
 // The teams of the division that take part: a name, not stopped.
 std::vector<int> UilDivisionTeams(const Tournament& t, int division);
 // Whether the division holds a schedule already: a team of it has an

@@ -22,7 +22,7 @@ void PlaceApdaJudges(Tournament& t, int division, int round, bool erase) {
   const int maxJudge = std::clamp<int>(t.MaxJudge, 0, kMaxEntity);
   const int maxTeam = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
   const int slots = std::clamp<int>(t.PrelimJudges, 1, kMaxSlot);
-  const bool preset = placement::RoundPlanLetter(t, division, round) == 'P';
+  const bool preset = RoundPlanLetter(t, division, round) == 'P';
   t.WorkTable.fill(0);
   if (erase)
     for (int team = 1; team <= kMaxEntity; ++team) {

@@ -42,7 +42,7 @@ int Pref(const Tournament& t, int team, int judge) {
   return IsEntity(team) && IsEntity(judge) ? t.TeamJudgePref(team, judge) : 0;
 }
 
-bool RoundClosed(const Tournament& t, int d, int r) { return placement::RoundPlanLetter(t, d, r) == 'N'; }
+bool RoundClosed(const Tournament& t, int d, int r) { return RoundPlanLetter(t, d, r) == 'N'; }
 
 bool FitsDebate(const Tournament& t, int d, int j, int a, int n, bool ignoreGeography) {
   if (!IsEntity(j) || !IsEntity(a) || !IsEntity(n) || d < 1 || d > kMaxDivision) return false;
@@ -57,7 +57,7 @@ void BuildJudgeEligibility(Tournament& t, int d, int r, bool district) {
   if (r < 1 || r > kMaxRound || d < 1 || d > kMaxDivision) return;
   const bool afterPairing = district && t.PlacementMode == kPlacementAfterPairing;
   // The standings of the rounds before: read straight from the round plan.
-  if (!afterPairing && placement::JudgeSystemOf(t, d) == '0' && placement::RoundPlanLetter(t, d, r) != 'P' && r > 1) {
+  if (!afterPairing && placement::JudgeSystemOf(t, d) == '0' && RoundPlanLetter(t, d, r) != 'P' && r > 1) {
     const Int keepRound = t.ThroughRound, keepDivision = t.CurrentDivision;
     t.ThroughRound = static_cast<Int>(r - 1);
     t.CurrentDivision = static_cast<Int>(d);

@@ -36,7 +36,7 @@ int Region(const Tournament& t, int school) {
 }
 int JudgeRegion(const Tournament& t, int judge) { return IsEntity(judge) ? t.JudgeRegion[judge] : 0; }
 bool PowerMatched(const Tournament& t, int d, int r) {
-  const char letter = placement::RoundPlanLetter(t, d, r);
+  const char letter = RoundPlanLetter(t, d, r);
   return letter == 'L' || letter == 'H';
 }
 
@@ -255,7 +255,7 @@ void BuildDisplayOrder(Tournament& t, int d, int r, int order) {
   for (int team = 1; team <= kMaxEntity; ++team)
     if (inDivision(team) && t.Opponent(team, r) == 0 && t.RoundOutcome(team, r) > 0)
       t.SortList1.add("zzz" + Spaces(44) + R3(team));
-  const bool seeded = TournamentFormat(t) == 'A' && placement::RoundPlanLetter(t, d, r) == 'P';
+  const bool seeded = TournamentFormat(t) == 'A' && RoundPlanLetter(t, d, r) == 'P';
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!inDivision(team) || t.DebateSide(team, r) != 1 || t.Opponent(team, r) <= 0) continue;
     const int opp = t.Opponent(team, r);
@@ -408,9 +408,8 @@ DisplayRow BuildDisplayRow(const Tournament& t, int d, int r, int p) {
 
   const int j1 = DisplaySlotJudge(t, a, r, 1);
   if (TournamentFormat(t) == 'A') {
-    c[DisplayRow::Rate] = placement::RoundPlanLetter(t, d, r) == 'P'
-                              ? SeedWord(t.TeamRating[a]) + "-" + SeedWord(t.TeamRating[n])
-                              : CountText(t, j1);
+    c[DisplayRow::Rate] = RoundPlanLetter(t, d, r) == 'P' ? SeedWord(t.TeamRating[a]) + "-" + SeedWord(t.TeamRating[n])
+                                                          : CountText(t, j1);
     std::string ratings = j1 ? CStr(t.JudgeRating[j1]) : "";
     for (int s = 2; s <= kMaxSlot; ++s)
       if (const int j = DisplaySlotJudge(t, a, r, s)) ratings += "  " + CStr(t.JudgeRating[j]);

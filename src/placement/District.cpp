@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
 #include "data/SaveOperation.h"
 #include "data/RecordFile.h"
 #include "data/Savers.h"
@@ -15,9 +16,6 @@ namespace kalv::placement {
 namespace {
 std::string Signed(long long v) { return Str(v); }
 std::string Plain(long long v) { return CStr(v); }
-int RegionOfSchool(const Tournament& t, int school) {
-  return school >= 401 && school <= 800 ? t.SchoolRegion[school - 400] : 0;
-}
 }  // namespace
 
 DistrictBoard::DistrictBoard(Tournament& t)
@@ -175,9 +173,9 @@ bool DistrictBoard::isJudgeEligible(int a, int b, int j) const {
   if (j < 1 || j > kMaxEntity) return false;
   if (t_.DivisionEligibility(j, std::clamp<int>(t_.CurrentDivision, 1, kMaxDivision)) != 1) return false;
   if (regions) {
-    const int ra = RegionOfSchool(t_, t_.TeamSchool[a]), rb = RegionOfSchool(t_, t_.TeamSchool[b]);
+    const int ra = SchoolRegionOf(t_, t_.TeamSchool[a]), rb = SchoolRegionOf(t_, t_.TeamSchool[b]);
     if (ra != rb) {
-      int rj = RegionOfSchool(t_, t_.JudgeSchool[j]);
+      int rj = SchoolRegionOf(t_, t_.JudgeSchool[j]);
       if (rj == 0 && t_.JudgeRegion[j] > 0) rj = t_.JudgeRegion[j];
       if (rj > 0 && (rj == ra || rj == rb)) return false;
     }

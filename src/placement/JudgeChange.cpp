@@ -22,7 +22,7 @@ const Rules kNine{System::Nine, 8, false, false, false, false, false, false, fal
 
 bool HasName(const Tournament& t, int j) { return IsEntity(j) && !Trim(t.JudgeName[j]).empty(); }
 
-Int& SelectedJudge(Tournament& t, int k) {
+Int& SelectedJudgeSlot(Tournament& t, int k) {
   return k == 1 ? t.SelectedJudge1 : k == 2 ? t.SelectedJudge2 : t.SelectedJudge3;
 }
 int SelectedJudgeOf(const Tournament& t, int k) {
@@ -44,10 +44,6 @@ int OpponentOf(const Tournament& t, int team) {
   return IsEntity(o) ? o : 0;
 }
 
-int RegionOfSchool(const Tournament& t, int school) {
-  return school > kMaxEntity && school <= 2 * kMaxEntity ? t.SchoolRegion[school - kMaxEntity] : 0;
-}
-int TeamRegion(const Tournament& t, int team) { return IsEntity(team) ? RegionOfSchool(t, t.TeamSchool[team]) : 0; }
 std::string Diocese(const Tournament& t, int school) {
   return school > kMaxEntity && school <= 2 * kMaxEntity ? t.SchoolDiocese[school - kMaxEntity] : std::string();
 }
@@ -299,7 +295,7 @@ bool FilterPasses(const Tournament& t, System s, int filter, int a, int n, int j
 
 bool MateJoins(const Tournament& t, const Rules& r) {
   if (!r.hasFlightMate || t.FlightMateTeam <= 0) return false;
-  return !r.mateOnlyWhenFlighted || placement::IsFlighted(t, t.CurrentDivision);
+  return !r.mateOnlyWhenFlighted || IsFlighted(t, t.CurrentDivision);
 }
 
 int PanelSlots(const Tournament& t, const Rules& r) {
@@ -324,7 +320,7 @@ void SetUpDebate(Tournament& t, const Rules& r) {
     }
   }
   t.SelectedNeg = static_cast<Int>(OpponentOf(t, aff));
-  for (int k = 1; k <= 3; ++k) SelectedJudge(t, k) = IsEntity(aff) ? t.BallotJudge(aff, round, k) : Int{0};
+  for (int k = 1; k <= 3; ++k) SelectedJudgeSlot(t, k) = IsEntity(aff) ? t.BallotJudge(aff, round, k) : Int{0};
 }
 
 std::string WonLost(const Tournament& t, const Rules& r, int team) {
@@ -405,7 +401,7 @@ Columns BuildCandidates(Tournament& t, const Rules& r, const Options& o) {
   const std::vector<int> room = RoomTeams(t);
   const int slots = PanelSlots(t, r);
   const bool format5 = Col(t.TournLines[8], 4) == '5';
-  const bool flightedDivision = placement::IsFlighted(t, t.CurrentDivision);
+  const bool flightedDivision = IsFlighted(t, t.CurrentDivision);
   const int affRegion = TeamRegion(t, aff), negRegion = TeamRegion(t, neg);
   const int maxJudge = std::min<int>(t.MaxJudge, kMaxEntity);
 
@@ -446,7 +442,7 @@ Columns BuildCandidates(Tournament& t, const Rules& r, const Options& o) {
     c.judge = j;
     c.column = t.JudgeColumn[j] == 2 ? 2 : 1;
     if (r.regionColumn && affRegion != negRegion) {
-      const int schoolRegion = RegionOfSchool(t, t.JudgeSchool[j]);
+      const int schoolRegion = SchoolRegionOf(t, t.JudgeSchool[j]);
       std::vector<int> regions{affRegion, negRegion};
       if (mate) {
         regions.push_back(TeamRegion(t, t.FlightMateTeam));
@@ -476,7 +472,7 @@ Columns BuildCandidates(Tournament& t, const Rules& r, const Options& o) {
     c.red = used == committed;
     c.yellow = IsPresent(t, j);
     if (r.system == System::Pref && !mate && c.column == 4 && !format5 && affRegion != negRegion) {
-      const int schoolRegion = RegionOfSchool(t, t.JudgeSchool[j]);
+      const int schoolRegion = SchoolRegionOf(t, t.JudgeSchool[j]);
       c.redBack = schoolRegion == affRegion || schoolRegion == negRegion;
     }
     listed.push_back(std::move(c));
@@ -520,7 +516,7 @@ void RemoveJudge(Tournament& t, const Rules& r, int slot) {
     SaveTeam(t, t.FlightMateOpponent);
   }
   save.commit();
-  SelectedJudge(t, slot) = 0;
+  SelectedJudgeSlot(t, slot) = 0;
   RecountJudgeUse(t, r, removed);
 }
 
@@ -539,7 +535,7 @@ void PutJudge(Tournament& t, const Rules& r) {
       SetSlot(t, t.FlightMateTeam, k, j);
       SetSlot(t, t.FlightMateOpponent, k, j);
     }
-    SelectedJudge(t, k) = static_cast<Int>(j);
+    SelectedJudgeSlot(t, k) = static_cast<Int>(j);
   };
   if (r.slotOneReplace ? t.ModeCode == 1 : slots == 1) {
     if (IsEntity(t.SelectedJudge1)) {

@@ -18,10 +18,6 @@ namespace {
 
 }  // namespace
 
-int PrefOf(const Tournament& t, int team, int judge) {
-  return IsEntity(team) && IsEntity(judge) ? t.TeamJudgePref(team, judge) : 0;
-}
-
 bool BlocksJudge(const Tournament& t, int team, int judge) {
   return IsEntity(team) && IsEntity(judge) && t.TeamJudgeBlock(team, judge) > 0;
 }
@@ -95,7 +91,8 @@ std::string AverageText(const Tournament& t, int team, int judge, int r) {
   if (!IsEntity(team) || t.TeamPrefCount[team] <= 0) return "";
   double average = 0;
   if (IsEntity(judge))
-    average = static_cast<double>(t.TeamPrefTotal[team] + PrefOf(t, team, judge)) / (t.TeamPrefCount[team] + 1);
+    average =
+        static_cast<double>(t.TeamPrefTotal[team] + TeamJudgePrefOf(t, team, judge)) / (t.TeamPrefCount[team] + 1);
   else if (r > 1)
     average = static_cast<double>(t.TeamPrefTotal[team]) / t.TeamPrefCount[team];
   if (average <= 0) return " ";
@@ -111,7 +108,7 @@ PrefLine BuildPrefLine(const Tournament& t, int r, int p) {
   const int a = line.team;
   auto& c = line.text;
   const int j = IsEntity(t.BallotJudge(a, r, 1)) ? t.BallotJudge(a, r, 1) : 0;
-  const int pa = PrefOf(t, a, j), pn = PrefOf(t, n, j);
+  const int pa = TeamJudgePrefOf(t, a, j), pn = TeamJudgePrefOf(t, n, j);
   line.total = pa + pn;
   c[PrefLine::Jud1] = Left(j ? std::string_view(t.JudgeName[j]) : std::string_view(), 9) + " " +
                       Str(WorkRow(t, j, kJudgedElsewhere)) + "/" + CStr(WorkRow(t, j, kOwed));

@@ -48,8 +48,6 @@ struct PrefLine {
 PrefLine BuildPrefLine(const Tournament& t, int r, int p);
 // The average text of a team: " 2.5", " " or empty.
 std::string AverageText(const Tournament& t, int team, int judge, int r);
-// A team's value for a judge (0 for no judge or no value).
-int PrefOf(const Tournament& t, int team, int judge);
 bool BlocksJudge(const Tournament& t, int team, int judge);
 
 // Zeroes the judges and ballots of round r of every scheduled team of d.

@@ -7,8 +7,6 @@
 
 namespace kalv::placement {
 
-char RoundPlanLetter(const Tournament& t, int d, int r) { return Col(t.TournLines[10], 10 * (d - 1) + r); }
-
 int LeadingPresetRounds(const Tournament& t, int d) {
   int n = 0;
   while (n < kMaxRound && RoundPlanLetter(t, d, n + 1) == 'P') ++n;
@@ -22,8 +20,6 @@ int LastRoundOfDivision(const Tournament& t, int d) {
 }
 
 char JudgeSystemOf(const Tournament& t, int d) { return Col(t.TournLines[15], d); }
-
-bool IsFlighted(const Tournament& t, int d) { return d >= 1 && d <= kMaxDivision && t.DivisionSettings(d, 6) == 1; }
 
 bool ShareJudge(const Tournament& t, int r, int u, int v) {
   if (!IsEntity(u) || !IsEntity(v) || !IsRound(r)) return false;

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "data/Tournament.h"
+#include "entry/EntryCommon.h"
 
 namespace kalv::placement {
 
-// The division's matching-system letter of round r (TOURN.DAT line 10).
-char RoundPlanLetter(const Tournament& t, int d, int r);
+// The division's matching-system letter of round r and whether it is
+// flighted: RoundPlanLetter and IsFlighted (entry/EntryCommon.h).
 // The number of leading preset ("P") rounds of the division, 0-9.
 int LeadingPresetRounds(const Tournament& t, int d);
 // The division's last preliminary round: the round before its first "N";
@@ -20,7 +21,6 @@ int LeadingPresetRounds(const Tournament& t, int d);
 int LastRoundOfDivision(const Tournament& t, int d);
 // The division's judge assignment system character (TOURN.DAT line 15).
 char JudgeSystemOf(const Tournament& t, int d);
-bool IsFlighted(const Tournament& t, int d);
 // The school of a team or judge as a conflict: 0 ("no school") never conflicts.
 inline bool SameSchool(int a, int b) { return a > 0 && a == b; }
 

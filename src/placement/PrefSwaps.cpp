@@ -59,14 +59,14 @@ void BuildSwapEligibility(Tournament& t, int r, const SwapRules& rules) {
 
 int PanelValue(const Tournament& t, int team, int r) {
   int sum = 0;
-  for (int s = 1; s <= kMaxSlot; ++s) sum += PrefOf(t, team, t.BallotJudge(team, r, s));
+  for (int s = 1; s <= kMaxSlot; ++s) sum += TeamJudgePrefOf(t, team, t.BallotJudge(team, r, s));
   return sum;
 }
 
 std::vector<int> OptimizeJudgeSwaps(Tournament& t, int r) {
   std::vector<int> changed;
   if (r < 1 || r > kMaxRound) return changed;
-  auto p = [&](int team, int j) { return PrefOf(t, team, j); };
+  auto p = [&](int team, int j) { return TeamJudgePrefOf(t, team, j); };
   // The debates each judge sits on, kept up to date through the exchanges.
   std::vector<std::vector<int>> held = placement::DebatesOfJudges(t, r);
   auto moveSeat = [&](int j, int from, int to) {

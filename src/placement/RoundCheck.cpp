@@ -22,7 +22,7 @@ class RoundChecker {
       teams_.push_back(team);
       if (t.DebateSide(team, r) == 1) debates_.push_back(team);
     }
-    flighted_ = placement::IsFlighted(t, d);
+    flighted_ = IsFlighted(t, d);
   }
 
   RoundCheckResult run() {

@@ -1,12 +1,11 @@
 #include "printouts/PresetReport.h"
 
+#include "data/EntityRanges.h"
 #include "data/Settings.h"
 #include "pairing/RatingCells.h"
 #include "printouts/RoundSheets.h"
 
 namespace kalv {
-
-using namespace sheets;
 
 namespace {
 
@@ -73,7 +72,7 @@ void PrintPresetReport(Tournament& t, Printer& p, const PresetReportOptions& o) 
     }
     p.setFontSize(9);
     p.setFontBold(false);
-    EndLine(p);
+    sheets::EndLine(p);
     frameTop = frameBottom = p.currentY();
     p.setLineWidth(0);
     p.line(0, frameTop, 0.97 * W, frameTop);
@@ -96,7 +95,7 @@ void PrintPresetReport(Tournament& t, Printer& p, const PresetReportOptions& o) 
       pageHead();
     }
     p.setCurrentY(p.currentY() + gap);
-    At(p, 0.003 * W, Trim(t.TeamName[team]));
+    sheets::At(p, 0.003 * W, Trim(t.TeamName[team]));
     const int ownRegion = TeamRegion(t, team);
     int total = 0;
     for (int r = 1; r <= rounds; ++r) {
@@ -109,34 +108,34 @@ void PrintPresetReport(Tournament& t, Printer& p, const PresetReportOptions& o) 
       std::string side = t.DebateSide(team, r) == 2 ? secondSide : firstSide;
       if (outcome == 1) side = "BYE";
       if (outcome == 2) side = "FFT";
-      At(p, 0.2 * W, CStr(r) + ". " + side);
+      sheets::At(p, 0.2 * W, CStr(r) + ". " + side);
       if (outcome == 0) {
-        At(p, 0.268 * W, NameOf(t.TeamName, opp));
-        At(p, 0.46 * W, NameOf(t.RoomName, t.DebateRoom(team, r)));
+        sheets::At(p, 0.268 * W, sheets::NameOf(t.TeamName, opp));
+        sheets::At(p, 0.46 * W, sheets::NameOf(t.RoomName, t.DebateRoom(team, r)));
         for (int slot = 1; slot <= judges; ++slot) {
           const int j = t.BallotJudge(team, r, slot);
           const int jj = IsEntity(j) ? j : 0;
           std::string mark;
           if (o.judgeMarks && system == 1) mark = RatingMark(t.JudgeRating[jj]);
           if (o.judgeMarks && system == 2) mark = OwnPref(t.TeamJudgePref(team, jj)) + OppPref(t.TeamJudgePref(opp, jj));
-          At(p, (slot == 1 ? 0.58 : slot == 2 ? 0.72 : 0.86) * W, mark + NameOf(t.JudgeName, j));
+          sheets::At(p, (slot == 1 ? 0.58 : slot == 2 ? 0.72 : 0.86) * W, mark + sheets::NameOf(t.JudgeName, j));
         }
         if (o.teamRatings && judges < 2) {
           if (r == 1) {
-            At(p, 0.72 * W, Number(t.TeamRating[team]));
-            At(p, 0.76 * W, Number(total));
+            sheets::At(p, 0.72 * W, Number(t.TeamRating[team]));
+            sheets::At(p, 0.76 * W, Number(total));
           }
-          At(p, 0.82 * W, Number(t.TeamRating[opp]));
+          sheets::At(p, 0.82 * W, Number(t.TeamRating[opp]));
         }
         if (o.regions && judges < 3) {
-          if (r == 1) At(p, 0.86 * W, Number(ownRegion));
-          At(p, 0.90 * W, Number(TeamRegion(t, opp)));
+          if (r == 1) sheets::At(p, 0.86 * W, Number(ownRegion));
+          sheets::At(p, 0.90 * W, Number(TeamRegion(t, opp)));
         }
       }
-      EndLine(p);
+      sheets::EndLine(p);
     }
     // Without preset rounds the name still takes its own line.
-    if (rounds == 0) EndLine(p);
+    if (rounds == 0) sheets::EndLine(p);
     p.setCurrentY(p.currentY() + gap);
     frameBottom = p.currentY();
     p.line(0, frameBottom, 0.97 * W, frameBottom);

@@ -7,8 +7,6 @@
 
 namespace kalv {
 
-using namespace sheets;
-
 namespace {
 
 // Placeholders of an empty seat in the keys.
@@ -60,8 +58,8 @@ int BuildLabelList(Tournament& t, int division, bool byPanel) {
     const int d = t.TeamDivision[team];
     if (!all && d != division) continue;
     if (all && d >= 1 && d <= kMaxDivision) t.CurrentDivision = static_cast<Int>(d);
-    if (Flighted(t, d)) flights = true;
-    if (!NamedTeam(t, team) || t.DebateSide(team, r) != 1) continue;
+    if (sheets::Flighted(t, d)) flights = true;
+    if (!sheets::NamedTeam(t, team) || t.DebateSide(team, r) != 1) continue;
     ++debate;
     const std::string tail = FlightLetter(t, team, r, flights) + D1(d);
     for (int seat = 1; seat <= judges; ++seat) {
@@ -120,13 +118,13 @@ void PrintBallotLabels(Tournament& t, Printer& p, const LabelPrint& o) {
     p.setFontSize(9);
     p.setFontBold(false);
     p.setCurrentX(x);
-    p.printLine(NameOf(t.TeamName, team) + " vs " + NameOf(t.TeamName, t.Opponent(team, r)));
+    p.printLine(sheets::NameOf(t.TeamName, team) + " vs " + sheets::NameOf(t.TeamName, t.Opponent(team, r)));
 
     const int room = t.DebateRoom(team, r);
-    std::string line = room == 0 ? "Room: Check with Tab Room" : "Room: " + NameOf(t.RoomName, room);
+    std::string line = room == 0 ? "Room: Check with Tab Room" : "Room: " + sheets::NameOf(t.RoomName, room);
     line += Spaces(5);
     // Each label's own division decides whether it carries its flight.
-    if (Flighted(t, d)) {
+    if (sheets::Flighted(t, d)) {
       switch (t.DebateFlight(team, r)) {
         case 2: line += "Flight B: Start " + Trim(o.startB); break;
         case 3: line += "Flight C: Start " + Trim(o.startC); break;

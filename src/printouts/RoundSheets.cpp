@@ -16,11 +16,6 @@ std::string OpponentText(const Tournament& t, int team, int round) {
   return NameOf(t.TeamName, o);
 }
 
-int TeamRegion(const Tournament& t, int team) {
-  const int s = t.TeamSchool[team];
-  return s >= 401 && s <= 800 ? t.SchoolRegion[s - 400] : 0;
-}
-
 std::string TeamRegionDigit(const Tournament& t, int team) {
   const int s = t.TeamSchool[team];
   return s >= 401 && s <= 800 ? D1(t.SchoolRegion[s - 400]) : " 0";

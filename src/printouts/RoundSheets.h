@@ -61,7 +61,6 @@ std::string OpponentText(const Tournament& t, int team, int round);
 // The digit of a school's region for the geography checks: the last digit of
 // the region of the team's school, or " 0" when the team has no school.
 std::string TeamRegionDigit(const Tournament& t, int team);
-int TeamRegion(const Tournament& t, int team);
 
 // Whether the current division flips a coin for sides.
 inline bool FlipsForSides(const Tournament& t) {

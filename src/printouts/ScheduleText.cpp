@@ -8,8 +8,6 @@
 
 namespace kalv {
 
-using namespace sheets;
-
 const char* const kScheduleDiskCopyNote =
     "NOTE: If you create a disk copy of the schedule, you will find the file inside your KALVData folder; the name "
     "of the file will be SchedD1 (in the case of division one).  Whenever you click on the yellow button above, you "
@@ -56,9 +54,11 @@ std::vector<std::string> ScheduleFileLines(const Tournament& t, const ScheduleFi
 
   std::vector<int> teams;
   for (int team = 1; team <= kMaxEntity; ++team)
-    if (InDivision(t, team, d) && NamedTeam(t, team) && t.DebateSide(team, r) == 1) teams.push_back(team);
+    if (sheets::InDivision(t, team, d) && sheets::NamedTeam(t, team) && t.DebateSide(team, r) == 1)
+      teams.push_back(team);
   for (int team = 1; team <= kMaxEntity; ++team)
-    if (InDivision(t, team, d) && NamedTeam(t, team) && t.DebateSide(team, r) == 0 && t.RoundOutcome(team, r) == 1)
+    if (sheets::InDivision(t, team, d) && sheets::NamedTeam(t, team) && t.DebateSide(team, r) == 0 &&
+        t.RoundOutcome(team, r) == 1)
       teams.push_back(team);
 
   const char format = TournamentFormat(t);

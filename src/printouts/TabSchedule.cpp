@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "data/EntityRanges.h"
 #include "data/PageHeaders.h"
 #include "data/RecordFile.h"
 #include "data/SaveOperation.h"
@@ -13,8 +14,6 @@
 #include "standings/Standings.h"
 
 namespace kalv {
-
-using namespace sheets;
 
 namespace {
 
@@ -55,16 +54,16 @@ double HeadingSize(const Tournament& t, const TabScheduleOptions& o) {
 void PrintTabScheduleHeadings(Tournament& t, Printer& p, const TabScheduleOptions& o) {
   const Geometry g(t, p);
   const double y = p.currentY();
-  if (FlipsForSides(t)) {
-    At(p, g.x0, "FLIP FOR SIDES");
+  if (sheets::FlipsForSides(t)) {
+    sheets::At(p, g.x0, "FLIP FOR SIDES");
   } else {
-    At(p, g.x0, ParliamentarySides(t) ? "PROPOSITION" : "AFFIRMATIVE");
-    At(p, g.x1, ParliamentarySides(t) ? "OPPOSITION" : "NEGATIVE");
+    sheets::At(p, g.x0, ParliamentarySides(t) ? "PROPOSITION" : "AFFIRMATIVE");
+    sheets::At(p, g.x1, ParliamentarySides(t) ? "OPPOSITION" : "NEGATIVE");
   }
   p.setCurrentY(y);
-  At(p, g.x2, o.prefCheck ? "RATINGS" : "ROOM");
-  At(p, g.x3, t.PrelimJudges == 1 ? "JUDGE" : o.prefCheck ? "  TOTALS & DIFFERENCE" : "JUDGES");
-  EndLine(p);
+  sheets::At(p, g.x2, o.prefCheck ? "RATINGS" : "ROOM");
+  sheets::At(p, g.x3, t.PrelimJudges == 1 ? "JUDGE" : o.prefCheck ? "  TOTALS & DIFFERENCE" : "JUDGES");
+  sheets::EndLine(p);
   p.setCurrentY(p.currentY() + 0.01 * g.b);
   p.setLineWidth(std::max(1.0, Rnd(0.003 * g.b)));
   p.line(g.x0, p.currentY(), g.W - g.m, p.currentY());
@@ -73,7 +72,7 @@ void PrintTabScheduleHeadings(Tournament& t, Printer& p, const TabScheduleOption
 
 std::string TeamText(const Tournament& t, const TabScheduleOptions& o, int team) {
   const int r = t.CurrentRound;
-  std::string s = o.abbreviations ? NameOf(t.TeamCode, team) : NameOf(t.TeamName, team);
+  std::string s = o.abbreviations ? sheets::NameOf(t.TeamCode, team) : sheets::NameOf(t.TeamName, team);
   if (r > 1 && o.records) s = t.TeamTieValues(team, 1) + " " + s;
   if (o.numbers) s = CStr(team) + "  " + s;
   if (o.asterisk && t.BallotDecision(team, r, 1) == 1) s += "*";
@@ -88,14 +87,14 @@ std::string OpponentColumn(const Tournament& t, const TabScheduleOptions& o, int
 
 std::string RoomText(const Tournament& t, const TabScheduleOptions& o, int team) {
   const int room = t.DebateRoom(team, t.CurrentRound);
-  const std::string name = NameOf(t.RoomName, room);
+  const std::string name = sheets::NameOf(t.RoomName, room);
   return o.numbers ? CStr(room) + "  " + name : name;
 }
 
 std::string PrefMark(int v) { return v >= 1 && v <= 5 ? CStr(v) : v == 6 ? "S" : "-"; }
 
 std::string JudgeText(const Tournament& t, const TabScheduleOptions& o, int team, int opp, int j) {
-  std::string s = NameOf(t.JudgeName, j);
+  std::string s = sheets::NameOf(t.JudgeName, j);
   if (o.numbers) s = CStr(j) + "  " + s;
   if (!o.ratings || !IsEntity(j)) return s;
   switch (JudgeSystem(t)) {
@@ -112,7 +111,7 @@ std::string JudgeText(const Tournament& t, const TabScheduleOptions& o, int team
 }
 
 std::string GeographyCheck(const Tournament& t, int team, int opp, int j) {
-  const std::string td = TeamRegionDigit(t, team), od = TeamRegionDigit(t, opp);
+  const std::string td = sheets::TeamRegionDigit(t, team), od = sheets::TeamRegionDigit(t, opp);
   const int jr = IsEntity(j) ? t.JudgeRegion[j] : 0;
   const int tv = static_cast<int>(Val(td)), ov = static_cast<int>(Val(od)), jv = static_cast<int>(Val(D1(jr)));
   const bool flag = tv != ov && jv > 0 && (jv == tv || jv == ov);
@@ -147,7 +146,7 @@ void PrintRows(Tournament& t, Printer& p, const TabScheduleOptions& o, double ro
       onPage = 0;
     }
     row(team);
-    EndLine(p);
+    sheets::EndLine(p);
     if (++onPage % 4 == 0) p.setCurrentY(p.currentY() + (n > 40 ? 0.005 : 0.01) * H);
   }
 }
@@ -164,7 +163,8 @@ void BuildTabScheduleList(Tournament& t, TabArrange arrange) {
   t.SortList1.clear();
   if (r < 1 || r > kMaxRound) return;
   for (int team = 1; team <= kMaxEntity; ++team) {
-    if (!InDivision(t, team, d) || t.StopScheduling[team] == 1 || !NamedTeam(t, team) || t.DebateSide(team, r) != 1)
+    if (!sheets::InDivision(t, team, d) || t.StopScheduling[team] == 1 || !sheets::NamedTeam(t, team) ||
+        t.DebateSide(team, r) != 1)
       continue;
     std::string prefix;
     switch (arrange) {
@@ -176,22 +176,23 @@ void BuildTabScheduleList(Tournament& t, TabArrange arrange) {
       }
       case TabArrange::Rooms: {
         const int room = t.DebateRoom(team, r);
-        prefix = NameOf(t.RoomName, room);
+        prefix = sheets::NameOf(t.RoomName, room);
         if (room == 0 || prefix.empty()) prefix = "XXXXX";
         break;
       }
       case TabArrange::Judge: {
-        prefix = NameOf(t.JudgeName, t.BallotJudge(team, r, 1));
+        prefix = sheets::NameOf(t.JudgeName, t.BallotJudge(team, r, 1));
         if (prefix.empty()) prefix = "XXXXX";
         break;
       }
       case TabArrange::AffTeam: break;
     }
-    t.SortList1.add(ScheduleKey(prefix, t, team));
+    t.SortList1.add(sheets::ScheduleKey(prefix, t, team));
   }
   for (int team = 1; team <= kMaxEntity; ++team)
-    if (InDivision(t, team, d) && NamedTeam(t, team) && t.DebateSide(team, r) == 0 && t.RoundOutcome(team, r) == 1)
-      t.SortList1.add(ScheduleKey("ZZZZZ", t, team));
+    if (sheets::InDivision(t, team, d) && sheets::NamedTeam(t, team) && t.DebateSide(team, r) == 0 &&
+        t.RoundOutcome(team, r) == 1)
+      t.SortList1.add(sheets::ScheduleKey("ZZZZZ", t, team));
   t.SortList1.sortAscending();
 }
 
@@ -219,16 +220,17 @@ void PrintTabScheduleRows(Tournament& t, Printer& p, const TabScheduleOptions& o
   const int r = t.CurrentRound;
   PrintRows(t, p, o, HeadingSize(t, o), [&](int team) {
     const int opp = t.Opponent(team, r);
-    At(p, g.x0, TeamText(t, o, team));
-    At(p, g.x1, OpponentColumn(t, o, team));
-    At(p, g.x2, RoomText(t, o, team));
+    sheets::At(p, g.x0, TeamText(t, o, team));
+    sheets::At(p, g.x1, OpponentColumn(t, o, team));
+    sheets::At(p, g.x2, RoomText(t, o, team));
     if (t.PrelimJudges == 1) {
       const int j = t.BallotJudge(team, r, 1);
-      At(p, g.x3, JudgeText(t, o, team, opp, j));
-      if (o.geography) At(p, g.W - p.textWidth("  2 2 2  **"), GeographyCheck(t, team, IsEntity(opp) ? opp : 0, j));
+      sheets::At(p, g.x3, JudgeText(t, o, team, opp, j));
+      if (o.geography)
+        sheets::At(p, g.W - p.textWidth("  2 2 2  **"), GeographyCheck(t, team, IsEntity(opp) ? opp : 0, j));
     } else {
-      At(p, g.x3, NameOf(t.JudgeName, t.BallotJudge(team, r, 1)));
-      At(p, g.x4, NameOf(t.JudgeName, t.BallotJudge(team, r, 2)));
+      sheets::At(p, g.x3, sheets::NameOf(t.JudgeName, t.BallotJudge(team, r, 1)));
+      sheets::At(p, g.x4, sheets::NameOf(t.JudgeName, t.BallotJudge(team, r, 2)));
     }
   });
 }
@@ -238,14 +240,14 @@ void PrintTabSchedulePanelRows(Tournament& t, Printer& p, const TabScheduleOptio
   const int r = t.CurrentRound;
   PrintRows(t, p, o, 9, [&](int team) {
     const int opp = IsEntity(t.Opponent(team, r)) ? t.Opponent(team, r) : 0;
-    At(p, Rnd(0.03 * W), TeamText(t, o, team));
-    At(p, Rnd(0.2 * W), OpponentColumn(t, o, team));
-    At(p, Rnd(0.37 * W), RoomText(t, o, team));
+    sheets::At(p, Rnd(0.03 * W), TeamText(t, o, team));
+    sheets::At(p, Rnd(0.2 * W), OpponentColumn(t, o, team));
+    sheets::At(p, Rnd(0.37 * W), RoomText(t, o, team));
     int judges[3];
     for (int k = 0; k < 3; ++k) {
       judges[k] = t.BallotJudge(team, r, k + 1);
       if (!IsEntity(judges[k])) judges[k] = 0;
-      At(p, Rnd((0.47 + 0.1 * k) * W), NameOf(t.JudgeName, judges[k]));
+      sheets::At(p, Rnd((0.47 + 0.1 * k) * W), sheets::NameOf(t.JudgeName, judges[k]));
     }
     int totalT = 0, totalO = 0;
     for (int k = 0; k < 3; ++k) {
@@ -256,17 +258,17 @@ void PrintTabSchedulePanelRows(Tournament& t, Printer& p, const TabScheduleOptio
       if (vo >= 1 && vo <= 7) mark += CStr(vo);
       if (vt >= 1 && vt <= 7) totalT += vt;
       if (vo >= 1 && vo <= 7) totalO += vo;
-      At(p, (0.77 + 0.03 * k) * W, mark);
+      sheets::At(p, (0.77 + 0.03 * k) * W, mark);
     }
     const int diff = std::abs(totalT - totalO), sum = totalT + totalO;
     p.setFontBold(diff > 2);
-    At(p, 0.86 * W, CStr(diff));
+    sheets::At(p, 0.86 * W, CStr(diff));
     p.setFontBold(sum > 12);
-    At(p, 0.89 * W, RightNum(sum, 2));
+    sheets::At(p, 0.89 * W, RightNum(sum, 2));
     p.setFontBold(false);
     if (o.geography) {
       const int tr = TeamRegion(t, team), orr = TeamRegion(t, opp);
-      std::string s = TeamRegionDigit(t, team) + TeamRegionDigit(t, opp) + " ";
+      std::string s = sheets::TeamRegionDigit(t, team) + sheets::TeamRegionDigit(t, opp) + " ";
       int fromT = 0, fromO = 0;
       for (int j : judges) {
         const int jr = j ? t.JudgeRegion[j] : 0;
@@ -275,7 +277,7 @@ void PrintTabSchedulePanelRows(Tournament& t, Printer& p, const TabScheduleOptio
         fromO += jr == orr;
       }
       if (tr != orr && std::abs(fromT - fromO) > 1) s += " **";
-      At(p, 0.92 * W, s);
+      sheets::At(p, 0.92 * W, s);
     }
   });
 }
@@ -293,7 +295,7 @@ void PrintPullUpCheck(Tournament& t, Printer& p) {
     SaveOperation save(t);
     std::vector<int> changed;
     for (int team = 1; team <= kMaxEntity; ++team) {
-      if (!InDivision(t, team, d) || Trim(t.TeamName[team]).empty()) continue;
+      if (!sheets::InDivision(t, team, d) || Trim(t.TeamName[team]).empty()) continue;
       bool teamChanged = false;
       for (int n = 2; n <= R; ++n) {
         const Int was = t.PullFlag(team, n);
@@ -315,13 +317,13 @@ void PrintPullUpCheck(Tournament& t, Printer& p) {
   }
   p.setOrientation(Orientation::Portrait);
   auto startPage = [&] {
-    EndLine(p);
+    sheets::EndLine(p);
     t.ScratchTexts[4] = "Rounds That Teams Were Pulled Up Through Rd" + Str(R);
     t.ScratchTexts[14].clear();
     PrintPageHeader(t, p);
     p.setFontName("Courier");
     p.setFontSize(12);
-    EndLine(p);
+    sheets::EndLine(p);
   };
   startPage();
   const double W = p.width(), H = p.height();
@@ -358,12 +360,13 @@ void PrintBuildingList(Tournament& t, Printer& p, const BuildingNames& names) {
   };
   t.SortList2.clear();
   for (int team = 1; team <= std::min<int>(t.MaxTeam, kMaxEntity); ++team)
-    if (InDivision(t, team, d) && !Trim(t.TeamName[team]).empty()) t.SortList2.add(Trim(t.TeamName[team]) + R3(team));
+    if (sheets::InDivision(t, team, d) && !Trim(t.TeamName[team]).empty())
+      t.SortList2.add(Trim(t.TeamName[team]) + R3(team));
   t.SortList2.sortAscending();
 
   double y0 = 0;
   auto title = [&] {
-    EndLine(p);
+    sheets::EndLine(p);
     p.setFontName("Arial");
     p.setFontSize(24);
     p.setFontBold(true);
@@ -372,7 +375,7 @@ void PrintBuildingList(Tournament& t, Printer& p, const BuildingNames& names) {
     p.printLine(text);
     p.setFontSize(12);
     p.setFontBold(false);
-    EndLine(p);
+    sheets::EndLine(p);
     y0 = p.currentY();
     p.setFontName("Courier");
   };
@@ -390,9 +393,9 @@ void PrintBuildingList(Tournament& t, Printer& p, const BuildingNames& names) {
     const double x = printed % 80 < 40 ? 0.02 * W : 0.52 * W;
     ++printed;
     const int room = R >= 1 && R <= kMaxRound ? t.DebateRoom(team, R) : 0;
-    At(p, x, buildingName(IsEntity(room) ? building[static_cast<std::size_t>(room)] : 0));
-    At(p, x + 0.1 * W, Trim(t.TeamName[team]));
-    EndLine(p);
+    sheets::At(p, x, buildingName(IsEntity(room) ? building[static_cast<std::size_t>(room)] : 0));
+    sheets::At(p, x + 0.1 * W, Trim(t.TeamName[team]));
+    sheets::EndLine(p);
   }
   p.endDoc();
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "ballots/BallotRules.h"
 #include "data/Codec.h"
 #include "data/SortList.h"
 #include "printouts/RegPrintShared.h"
@@ -14,8 +15,6 @@
 namespace kalv {
 
 namespace {
-
-constexpr float kAveragePointsMarker = 99.5f;
 
 struct CardGeometry {
   double m, h, s;

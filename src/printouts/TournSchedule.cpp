@@ -10,8 +10,6 @@
 
 namespace kalv {
 
-using namespace sheets;
-
 namespace {
 
 constexpr int kMessageLines = 4;
@@ -20,24 +18,24 @@ constexpr int kFlightCColumnRows = 16;
 int Division(const Tournament& t) { return t.CurrentDivision; }
 
 bool TakesPart(const Tournament& t, int team) {
-  return InDivision(t, team, Division(t)) && NamedTeam(t, team) && t.StopScheduling[team] != 1;
+  return sheets::InDivision(t, team, Division(t)) && sheets::NamedTeam(t, team) && t.StopScheduling[team] != 1;
 }
 
 bool IsBye(const Tournament& t, int team, int r) { return t.DebateSide(team, r) == 0 && t.RoundOutcome(team, r) == 1; }
 
 std::string RoomPrefix(const Tournament& t, int team, int r, bool building) {
   const int room = t.DebateRoom(team, r);
-  std::string name = NameOf(t.RoomName, room);
+  std::string name = sheets::NameOf(t.RoomName, room);
   if (building && IsEntity(room) && !name.empty()) name = CStr(t.RoomBuilding[room]) + name;
   return name;
 }
 
 std::string JudgePrefix(const Tournament& t, int team, int r) {
-  return NameOf(t.JudgeName, t.BallotJudge(team, r, 1));
+  return sheets::NameOf(t.JudgeName, t.BallotJudge(team, r, 1));
 }
 
 std::string JudgeOf(const Tournament& t, int team, int r, int slot) {
-  return NameOf(t.JudgeName, t.BallotJudge(team, r, slot));
+  return sheets::NameOf(t.JudgeName, t.BallotJudge(team, r, slot));
 }
 
 // The fields of a row for the listed team.
@@ -49,19 +47,19 @@ Row RowOf(const Tournament& t, int team) {
   const int r = t.CurrentRound;
   Row row;
   if (!IsEntity(team)) return row;
-  row.team = NameOf(t.TeamName, team);
-  row.opponent = OpponentText(t, team, r);
-  row.room = NameOf(t.RoomName, t.DebateRoom(team, r));
+  row.team = sheets::NameOf(t.TeamName, team);
+  row.opponent = sheets::OpponentText(t, team, r);
+  row.room = sheets::NameOf(t.RoomName, t.DebateRoom(team, r));
   for (int k = 0; k < 3; ++k) row.judges[static_cast<std::size_t>(k)] = JudgeOf(t, team, r, k + 1);
   return row;
 }
 
 // Team, opponent, room and first judge of a row at four columns moved by `off`.
 void PrintFourColumns(Printer& p, const Row& row, double off, const std::array<double, 4>& x) {
-  At(p, off + x[0], row.team);
-  At(p, off + x[1], row.opponent);
-  At(p, off + x[2], row.room);
-  At(p, off + x[3], row.judges[0]);
+  sheets::At(p, off + x[0], row.team);
+  sheets::At(p, off + x[1], row.opponent);
+  sheets::At(p, off + x[2], row.room);
+  sheets::At(p, off + x[3], row.judges[0]);
 }
 
 // The three judge names in ascending order (blank names first).
@@ -109,20 +107,20 @@ void PrintScheduleColumnHeadings(Tournament& t, Printer& p, const TournScheduleO
   if (roomFirst) {
     // A reading copy keeps its room column headed ROOM; a division that
     // flips for sides shows that over the first team instead.
-    At(p, g.X0, "ROOM");
-    At(p, g.X1, FlipsForSides(t) ? "FLIP FOR SIDES" : "AFFIRMATIVE");
-    At(p, g.X2, "NEGATIVE");
+    sheets::At(p, g.X0, "ROOM");
+    sheets::At(p, g.X1, sheets::FlipsForSides(t) ? "FLIP FOR SIDES" : "AFFIRMATIVE");
+    sheets::At(p, g.X2, "NEGATIVE");
   } else {
-    if (FlipsForSides(t)) {
-      At(p, g.X0, "FLIP FOR SIDES");
+    if (sheets::FlipsForSides(t)) {
+      sheets::At(p, g.X0, "FLIP FOR SIDES");
     } else {
-      At(p, g.X0, ScheduleSideCaption(t));
-      At(p, g.X1, format == '6' || format == 'K' ? "OPPOSITION" : "NEGATIVE");
+      sheets::At(p, g.X0, ScheduleSideCaption(t));
+      sheets::At(p, g.X1, format == '6' || format == 'K' ? "OPPOSITION" : "NEGATIVE");
     }
-    At(p, g.X2, "ROOM");
+    sheets::At(p, g.X2, "ROOM");
   }
-  At(p, g.X3, t.PrelimJudges == 1 ? "JUDGE" : "JUDGES");
-  EndLine(p);
+  sheets::At(p, g.X3, t.PrelimJudges == 1 ? "JUDGE" : "JUDGES");
+  sheets::EndLine(p);
   p.setCurrentY(p.currentY() + 0.01 * g.b);
   p.setLineWidth(std::max(1.0, Rnd(0.003 * g.b)));
   p.line(g.X0, p.currentY(), g.W - g.a, p.currentY());
@@ -147,7 +145,7 @@ void PrintOneBlock(Tournament& t, Printer& p, const TournScheduleOptions& o, One
   int group = 0;
   const bool sortJudges = kind == OneBlockKind::Reading || (kind == OneBlockKind::ThreeJudge && TournamentFormat(t) != 'K');
   for (int i = 1; i <= n; ++i) {
-    const int team = EntryTeam(t.SortList1, i);
+    const int team = sheets::EntryTeam(t.SortList1, i);
     if (team == 0 || Trim(t.TeamName[team]).empty()) continue;
     if (p.currentY() + p.textHeight(t.TeamName[team]) + 0.06 * g.H > g.H) {
       p.newPage();
@@ -159,37 +157,37 @@ void PrintOneBlock(Tournament& t, Printer& p, const TournScheduleOptions& o, One
     const auto judges = kind == OneBlockKind::Standard ? row.judges : sortJudges ? SortedJudges(t, row) : row.judges;
     switch (kind) {
       case OneBlockKind::Standard: {
-        At(p, g.X0, row.team);
-        At(p, g.X1, row.opponent);
-        At(p, g.X2, row.room);
+        sheets::At(p, g.X0, row.team);
+        sheets::At(p, g.X1, row.opponent);
+        sheets::At(p, g.X2, row.room);
         const double j1 = Rnd(g.X2 + 0.7 * g.u);
-        At(p, j1, judges[0]);
-        if (t.PrelimJudges == 2) At(p, j1 + g.u, judges[1]);
+        sheets::At(p, j1, judges[0]);
+        if (t.PrelimJudges == 2) sheets::At(p, j1 + g.u, judges[1]);
         break;
       }
       case OneBlockKind::ThreeJudge:
-        At(p, g.X0, row.team);
-        At(p, g.X1, row.opponent);
-        At(p, g.X2, row.room);
-        At(p, g.X2 + g.u, judges[0]);
-        At(p, g.X2 + 2 * g.u, judges[1]);
-        At(p, g.X2 + 3 * g.u, judges[2]);
+        sheets::At(p, g.X0, row.team);
+        sheets::At(p, g.X1, row.opponent);
+        sheets::At(p, g.X2, row.room);
+        sheets::At(p, g.X2 + g.u, judges[0]);
+        sheets::At(p, g.X2 + 2 * g.u, judges[1]);
+        sheets::At(p, g.X2 + 3 * g.u, judges[2]);
         break;
       case OneBlockKind::Reading:
-        At(p, g.X0, row.room);
-        At(p, Rnd(0.17 * g.W), row.team);
-        At(p, Rnd(0.37 * g.W), row.opponent);
-        At(p, Rnd(0.58 * g.W), judges[0]);
-        At(p, Rnd(0.72 * g.W), judges[1]);
-        At(p, Rnd(0.86 * g.W), judges[2]);
+        sheets::At(p, g.X0, row.room);
+        sheets::At(p, Rnd(0.17 * g.W), row.team);
+        sheets::At(p, Rnd(0.37 * g.W), row.opponent);
+        sheets::At(p, Rnd(0.58 * g.W), judges[0]);
+        sheets::At(p, Rnd(0.72 * g.W), judges[1]);
+        sheets::At(p, Rnd(0.86 * g.W), judges[2]);
         break;
     }
-    EndLine(p);
+    sheets::EndLine(p);
     if (++group == 4) {
-      if (kind == OneBlockKind::ThreeJudge || (kind == OneBlockKind::Standard && n < 54)) EndLine(p);
+      if (kind == OneBlockKind::ThreeJudge || (kind == OneBlockKind::Standard && n < 54)) sheets::EndLine(p);
       if (kind == OneBlockKind::Reading) {
-        EndLine(p);
-        EndLine(p);
+        sheets::EndLine(p);
+        sheets::EndLine(p);
       }
       group = 0;
     }
@@ -220,10 +218,10 @@ void PrintTwoBlockHeadings(Tournament& t, Printer& p, const TournScheduleOptions
   const TwoBlock g(p);
   p.setFontSize(8);
   p.setFontBold(false);
-  if (Flighted(t, Division(t))) {
+  if (sheets::Flighted(t, Division(t))) {
     p.setFontBold(true);
     p.setFontSize(12);
-    At(p, g.X0, "FLIGHT A: " + Trim(o.startA));
+    sheets::At(p, g.X0, "FLIGHT A: " + Trim(o.startA));
     p.setCurrentX(g.offset + g.X0);
     p.printLine("FLIGHT B: " + Trim(o.startB));
     p.setFontBold(false);
@@ -233,16 +231,16 @@ void PrintTwoBlockHeadings(Tournament& t, Printer& p, const TournScheduleOptions
   const char format = TournamentFormat(t);
   for (double off : {0.0, g.offset}) {
     p.setCurrentY(y);
-    if (FlipsForSides(t)) {
-      At(p, off + g.X0, "FLIP FOR SIDES");
+    if (sheets::FlipsForSides(t)) {
+      sheets::At(p, off + g.X0, "FLIP FOR SIDES");
     } else {
-      At(p, off + g.X0, ScheduleSideCaption(t));
-      At(p, off + g.X1, format == '6' || format == 'K' ? "OPPOSITION" : "NEGATIVE");
+      sheets::At(p, off + g.X0, ScheduleSideCaption(t));
+      sheets::At(p, off + g.X1, format == '6' || format == 'K' ? "OPPOSITION" : "NEGATIVE");
     }
-    At(p, off + g.X2, "ROOM");
-    At(p, off + g.X3, t.PrelimJudges == 1 ? "JUDGE" : "JUDGES");
+    sheets::At(p, off + g.X2, "ROOM");
+    sheets::At(p, off + g.X3, t.PrelimJudges == 1 ? "JUDGE" : "JUDGES");
   }
-  EndLine(p);
+  sheets::EndLine(p);
   p.setCurrentY(p.currentY() + 0.01 * g.h);
   const double y2 = Rnd(p.currentY());
   p.setLineWidth(3);
@@ -290,7 +288,7 @@ void BuildScheduleList(Tournament& t, ScheduleArrange arrange) {
       prefix = t.BallotJudge(team, r, 1) == 0 ? std::string() : JudgePrefix(t, team, r);
       if (prefix.empty()) prefix = "XXXXX";
     }
-    t.SortList1.add(ScheduleKey(prefix, t, team));
+    t.SortList1.add(sheets::ScheduleKey(prefix, t, team));
   }
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!TakesPart(t, team) || !IsBye(t, team, r)) continue;
@@ -299,7 +297,7 @@ void BuildScheduleList(Tournament& t, ScheduleArrange arrange) {
       prefix = t.DebateRoom(team, r) == 0 ? std::string() : RoomPrefix(t, team, r, building);
       if (prefix.empty()) prefix = "ZZZZZ";
     }
-    t.SortList1.add(ScheduleKey(prefix, t, team));
+    t.SortList1.add(sheets::ScheduleKey(prefix, t, team));
   }
   t.SortList1.sortAscending();
 }
@@ -326,16 +324,16 @@ void BuildFlightedScheduleList(Tournament& t, ScheduleArrange arrange) {
   for (int team = 1; team <= kMaxEntity; ++team) {
     const int f = t.DebateFlight(team, r);
     if (TakesPart(t, team) && t.DebateSide(team, r) == 1 && (f == 0 || f == 1))
-      t.SortList1.add(ScheduleKey(prefix(team), t, team));
+      t.SortList1.add(sheets::ScheduleKey(prefix(team), t, team));
   }
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!TakesPart(t, team) || t.DebateSide(team, r) != 1) continue;
     const int f = t.DebateFlight(team, r);
-    if (f == 2) t.SortList2.add(ScheduleKey(prefix(team), t, team));
-    if (f == 3) t.SortList3.add(ScheduleKey(prefix(team), t, team));
+    if (f == 2) t.SortList2.add(sheets::ScheduleKey(prefix(team), t, team));
+    if (f == 3) t.SortList3.add(sheets::ScheduleKey(prefix(team), t, team));
   }
   for (int team = 1; team <= kMaxEntity; ++team)
-    if (TakesPart(t, team) && IsBye(t, team, r)) t.SortList1.add(ScheduleKey("ZzzzzzZzzzzzz", t, team));
+    if (TakesPart(t, team) && IsBye(t, team, r)) t.SortList1.add(sheets::ScheduleKey("ZzzzzzZzzzzzz", t, team));
   t.SortList1.sortAscending();
   t.SortList2.sortAscending();
 }
@@ -371,14 +369,14 @@ void PrintCompressedSchedule(Tournament& t, Printer& p, const TournScheduleOptio
     p.setFontSize(8);
     if (block == 1) leftBottom = Rnd(p.currentY());
     p.moveTo(0, leftBottom);
-    EndLine(p);
+    sheets::EndLine(p);
     SetMessageArea(t, g.m, g.U);
     Divider(t, p, g.half, leftBottom - trim);
     p.moveTo(0, leftBottom + p.textHeight());
     PrintScheduleMessage(p, o.message, g.m, g.U);
   };
   for (int i = 1; i <= n; ++i) {
-    const int team = EntryTeam(t.SortList1, i);
+    const int team = sheets::EntryTeam(t.SortList1, i);
     if (team == 0 || Trim(t.TeamName[team]).empty()) continue;
     if (p.currentY() + p.textHeight(t.TeamName[team]) + reserve > g.H) {
       if (block == 1) {
@@ -400,9 +398,9 @@ void PrintCompressedSchedule(Tournament& t, Printer& p, const TournScheduleOptio
       group = 0;
     }
     PrintFourColumns(p, RowOf(t, team), offset, {g.X0, g.X1, g.X2, g.X3});
-    EndLine(p);
+    sheets::EndLine(p);
     if (++group == 4) {
-      BlankLine(p, n > 125 ? 4 : rowSize);
+      sheets::BlankLine(p, n > 125 ? 4 : rowSize);
       p.setFontSize(rowSize);
       group = 0;
     }
@@ -438,8 +436,8 @@ void PrintFlightedSchedule(Tournament& t, Printer& p, const TournScheduleOptions
   auto printRow = [&](int team, double off) {
     const Row row = RowOf(t, team);
     PrintFourColumns(p, row, off, {c.team, c.opp, c.room, c.j1});
-    if (twoJudges) At(p, off + c.j2, row.judges[1]);
-    EndLine(p);
+    if (twoJudges) sheets::At(p, off + c.j2, row.judges[1]);
+    sheets::EndLine(p);
   };
   auto startPage = [&](double size) {
     PrintHeader(t, p, o);
@@ -448,7 +446,7 @@ void PrintFlightedSchedule(Tournament& t, Printer& p, const TournScheduleOptions
     p.setFontBold(false);
   };
   auto breakPage = [&](double size) {
-    BlankLine(p, longLayout ? 6 : R > 40 ? 6 : 8);
+    sheets::BlankLine(p, longLayout ? 6 : R > 40 ? 6 : 8);
     SetMessageArea(t, margin, g.U);
     PrintScheduleMessage(p, o.message, margin, g.U);
     p.newPage();
@@ -460,9 +458,9 @@ void PrintFlightedSchedule(Tournament& t, Printer& p, const TournScheduleOptions
   double size = rowSize;
   int spacer = 0;
   for (int i = 1; i <= R; ++i) {
-    const int a = EntryTeam(t.SortList1, i), b = EntryTeam(t.SortList2, i);
+    const int a = sheets::EntryTeam(t.SortList1, i), b = sheets::EntryTeam(t.SortList2, i);
     if (a == 0 && b == 0) continue;
-    const bool aNamed = !NameOf(t.TeamName, a).empty(), bNamed = !NameOf(t.TeamName, b).empty();
+    const bool aNamed = !sheets::NameOf(t.TeamName, a).empty(), bNamed = !sheets::NameOf(t.TeamName, b).empty();
     if (aNamed || bNamed) {
       if (p.currentY() + p.textHeight() > limit) {
         size = pageRowSize;
@@ -472,8 +470,7 @@ void PrintFlightedSchedule(Tournament& t, Printer& p, const TournScheduleOptions
       const double y = p.currentY();
       if (aNamed)
         printRow(a, 0);
-      else
-        EndLine(p);
+      else sheets::EndLine(p);
       if (bNamed) {
         p.setCurrentY(y);
         printRow(b, right);
@@ -481,20 +478,20 @@ void PrintFlightedSchedule(Tournament& t, Printer& p, const TournScheduleOptions
     }
     if (longLayout) {
       if (++spacer % 4 == 0 && R < 75) {
-        BlankLine(p, 4);
+        sheets::BlankLine(p, 4);
         p.setFontSize(size);
       }
     } else if (!o.flightC && ++spacer % 4 == 0) {
       if (R > 47) {
-        BlankLine(p, 4);
+        sheets::BlankLine(p, 4);
         size = pageRowSize;
         p.setFontSize(size);
       } else {
-        EndLine(p);
+        sheets::EndLine(p);
       }
     }
   }
-  BlankLine(p, longLayout ? 6 : 4);
+  sheets::BlankLine(p, longLayout ? 6 : 4);
   p.setFontSize(8);
   Divider(t, p, g.half, p.currentY());
 
@@ -505,34 +502,34 @@ void PrintFlightedSchedule(Tournament& t, Printer& p, const TournScheduleOptions
     p.setLineWidth(3);
     p.line(margin, p.currentY(), g.W - margin, p.currentY());
     p.moveTo(0, p.currentY());
-    EndLine(p);
+    sheets::EndLine(p);
     const int r = t.CurrentRound;
     if (r == 1 || r == 4) {
       const std::string title = r == 1 ? "FLIGHT C: 4:30 p.m." : "FLIGHT C: 5:30 p.m.";
       p.setFontSize(12);
       p.setFontBold(true);
-      At(p, c.team, title);
-      At(p, right + c.team, title);
-      EndLine(p);
+      sheets::At(p, c.team, title);
+      sheets::At(p, right + c.team, title);
+      sheets::EndLine(p);
       p.setFontBold(false);
-      BlankLine(p, 4);
+      sheets::BlankLine(p, 4);
       p.setFontSize(8);
       for (double off : {0.0, right}) {
-        At(p, off + c.team, "AFFIRMATIVE");
-        At(p, off + c.opp, "NEGATIVE");
-        At(p, off + c.room, "ROOM");
-        At(p, off + c.j1, "JUDGE");
+        sheets::At(p, off + c.team, "AFFIRMATIVE");
+        sheets::At(p, off + c.opp, "NEGATIVE");
+        sheets::At(p, off + c.room, "ROOM");
+        sheets::At(p, off + c.j1, "JUDGE");
       }
-      EndLine(p);
+      sheets::EndLine(p);
     }
     p.line(margin, p.currentY(), g.W - margin, p.currentY());
     p.moveTo(0, p.currentY());
-    EndLine(p);
+    sheets::EndLine(p);
     double top = p.currentY();
     int onPage = 0;
     p.setFontSize(8);
     for (int k = 1; k <= t.SortList3.count; ++k) {
-      const int team = EntryTeam(t.SortList3, k);
+      const int team = sheets::EntryTeam(t.SortList3, k);
       if (team == 0 || Trim(t.TeamName[team]).empty()) continue;
       if (onPage == kFlightCColumnRows) p.setCurrentY(top);
       if (p.currentY() + p.textHeight() + reserve > g.H) {
@@ -548,10 +545,10 @@ void PrintFlightedSchedule(Tournament& t, Printer& p, const TournScheduleOptions
       }
       const double off = onPage < kFlightCColumnRows ? 0 : right;
       PrintFourColumns(p, RowOf(t, team), off, {c.team, c.opp, c.room, c.j1});
-      EndLine(p);
+      sheets::EndLine(p);
       ++onPage;
     }
-    EndLine(p);
+    sheets::EndLine(p);
   }
   SetMessageArea(t, margin, g.U);
   PrintScheduleMessage(p, o.message, margin, g.U);
@@ -559,7 +556,7 @@ void PrintFlightedSchedule(Tournament& t, Printer& p, const TournScheduleOptions
 
 ScheduleLayout ChooseScheduleLayout(const Tournament& t, const TournScheduleOptions& o) {
   const int n = t.SortList1.count;
-  if (Flighted(t, t.CurrentDivision)) return n <= 54 ? ScheduleLayout::Flighted : ScheduleLayout::FlightedLong;
+  if (sheets::Flighted(t, t.CurrentDivision)) return n <= 54 ? ScheduleLayout::Flighted : ScheduleLayout::FlightedLong;
   if (o.compress && n > 60) return ScheduleLayout::Compressed;
   return t.PrelimJudges == 3 ? ScheduleLayout::ThreeJudge : ScheduleLayout::Standard;
 }
@@ -599,7 +596,7 @@ void PrintTournamentSchedule(Tournament& t, Printer& p, const TournScheduleOptio
 }
 
 void PrintScheduleMessage(Printer& p, const std::string& message, double left, double usable) {
-  EndLine(p);
+  sheets::EndLine(p);
   // The message's first four lines; a line break is a carriage return and
   // the character after it. An empty line counts as a line of its own.
   std::vector<std::string> lines;
@@ -625,7 +622,7 @@ void PrintScheduleMessage(Printer& p, const std::string& message, double left, d
   for (const auto& raw : lines) {
     const std::string line = Trim(raw);
     if (line.empty()) {
-      EndLine(p);
+      sheets::EndLine(p);
       continue;
     }
     std::vector<std::string> words;

@@ -7,27 +7,25 @@
 
 namespace kalv {
 
-using namespace standings;
-
 namespace {
 
 // The record of a round: a bye or forfeit without a decision is one win or
 // one loss. Otherwise one judge decides, two judges count ballot by ballot,
 // three by their majority; in APDA the majority of the panel that judged.
-RoundResult BallotRecord(StandingsRun& run, int team, const TeamBallots<const Int>& decisions,
-                         const TeamBallots<const float>& speaker1, int r) {
+standings::RoundResult BallotRecord(standings::StandingsRun& run, int team,
+                                    const standings::TeamBallots<const Int>& decisions,
+                                    const standings::TeamBallots<const float>& speaker1, int r) {
   Tournament& t = run.t;
-  const int panel = run.variant == Variant::Apda ? PanelSize(speaker1, r) : t.PrelimJudges;
-  if (run.variant == Variant::Apda) t.PanelJudgeCount = static_cast<Int>(panel);
+  const int panel = run.variant == standings::Variant::Apda ? standings::PanelSize(speaker1, r) : t.PrelimJudges;
+  if (run.variant == standings::Variant::Apda) t.PanelJudgeCount = static_cast<Int>(panel);
   const int d = run.decision1(team, r);
   if (d == 0 && run.outcome(team, r) == 1) return {1, 0};
   if (d == 0 && run.outcome(team, r) == 2) return {0, 1};
-  if (run.variant == Variant::Apda) return MajorityOfBallots(decisions, r, 1, panel);
+  if (run.variant == standings::Variant::Apda) return standings::MajorityOfBallots(decisions, r, 1, panel);
   switch (panel) {
-    case 1:
-      return MajorityOfBallots(decisions, r, 1, 1);
+    case 1: return standings::MajorityOfBallots(decisions, r, 1, 1);
     case 2: {
-      RoundResult res;
+      standings::RoundResult res;
       for (int s = 1; s <= 2; ++s) {
         const int ds = decisions(r, s);
         if (ds == 1) ++res.wins;
@@ -35,14 +33,13 @@ RoundResult BallotRecord(StandingsRun& run, int team, const TeamBallots<const In
       }
       return res;
     }
-    case 3:
-      return MajorityOfBallots(decisions, r, 1, 3);
+    case 3: return standings::MajorityOfBallots(decisions, r, 1, 3);
     default:
       return {};
   }
 }
 
-void RankAndKey(StandingsRun& run, const LetterRules& letters) {
+void RankAndKey(standings::StandingsRun& run, const standings::LetterRules& letters) {
   run.computeOppositionFigures();
   run.keyTeams(letters);
   run.sortAndReadBack();
@@ -50,16 +47,16 @@ void RankAndKey(StandingsRun& run, const LetterRules& letters) {
 
 // The formats whose figures are taken ballot by ballot: the main run, APDA
 // (a round's panel means through slot 1) and Karl Popper (three speakers).
-void RankBallotByBallot(Tournament& t, Variant variant) {
-  const bool apda = variant == Variant::Apda, popper = variant == Variant::Popper;
-  StandingsRun run(t, variant);
+void RankBallotByBallot(Tournament& t, standings::Variant variant) {
+  const bool apda = variant == standings::Variant::Apda, popper = variant == standings::Variant::Popper;
+  standings::StandingsRun run(t, variant);
   run.prepare();
   // APDA reads each round's panel from the first speaker's points.
-  TeamBallots<const float> speaker1;
+  standings::TeamBallots<const float> speaker1;
   int speaker1Team = 0;
-  run.tallyRecords([&](int team, const TeamBallots<const Int>& decisions, int r) {
+  run.tallyRecords([&](int team, const standings::TeamBallots<const Int>& decisions, int r) {
     if (apda && team != speaker1Team) {
-      speaker1 = TeamBallots<const float>(t.Speaker1Points, team);
+      speaker1 = standings::TeamBallots<const float>(t.Speaker1Points, team);
       speaker1Team = team;
     }
     return BallotRecord(run, team, decisions, speaker1, r);
@@ -67,14 +64,16 @@ void RankBallotByBallot(Tournament& t, Variant variant) {
   const int counted = popper ? 3 : run.speakersCounted;  // speakers whose points count
   const int written = popper ? 3 : 2;                     // speakers with columns and averages
   const int slots = apda ? 1 : run.prelimSlots;           // ballot slots read after the counting
-  ComputeBallotFigures(run, {.speakers = counted,
-                             .ranks = popper || run.speakersCounted == 2,
-                             .averageSpeakers = written,
-                             .panelMeans = apda});
-  if (run.usesLetter('J')) ComputeJudgeAverages(run, slots, counted);
+  standings::ComputeBallotFigures(run, {.speakers = counted,
+                                        .ranks = popper || run.speakersCounted == 2,
+                                        .averageSpeakers = written,
+                                        .panelMeans = apda});
+  if (run.usesLetter('J')) standings::ComputeJudgeAverages(run, slots, counted);
   // Only the main run acts on A (high-low points plus opposition wins).
-  const bool actsOnA = variant == Variant::Main;
-  RankAndKey(run, {.form = apda ? NumberForm::CutWithZero : popper ? NumberForm::Cut : NumberForm::Rounded,
+  const bool actsOnA = variant == standings::Variant::Main;
+  RankAndKey(run, {.form = apda     ? standings::NumberForm::CutWithZero
+                           : popper ? standings::NumberForm::Cut
+                                    : standings::NumberForm::Rounded,
                    .teamLetters = actsOnA ? "XBOYPHDTQARKLJ" : "XBOYPHDTQRKLJ",
                    .speakerLetters = actsOnA ? "WXBOYPHDTQARKLJ" : "WXBOYPHDTQRKLJ",
                    .speakers = written,
@@ -99,27 +98,26 @@ void ComputeStandings(Tournament& t) {
     case 'P':
       ComputeStandingsPopper(t);
       return;
-    default:
-      RankBallotByBallot(t, Variant::Main);
+    default: RankBallotByBallot(t, standings::Variant::Main);
   }
 }
 
-void ComputeStandingsApda(Tournament& t) { RankBallotByBallot(t, Variant::Apda); }
+void ComputeStandingsApda(Tournament& t) { RankBallotByBallot(t, standings::Variant::Apda); }
 
-void ComputeStandingsPopper(Tournament& t) { RankBallotByBallot(t, Variant::Popper); }
+void ComputeStandingsPopper(Tournament& t) { RankBallotByBallot(t, standings::Variant::Popper); }
 
 void ComputeStandingsKorea(Tournament& t) {
-  StandingsRun run(t, Variant::Korea);
+  standings::StandingsRun run(t, standings::Variant::Korea);
   run.prepare();
   if (t.ThroughRound < 1) return;
   // The record: a bye or forfeit code decides the round before any ballot;
   // otherwise the majority, whose ballots alone give the round's points.
-  auto marks = std::make_unique<MajorityMarks>();
-  run.tallyRecords([&](int team, const TeamBallots<const Int>& decisions, int r) {
+  auto marks = std::make_unique<standings::MajorityMarks>();
+  run.tallyRecords([&](int team, const standings::TeamBallots<const Int>& decisions, int r) {
     return KoreaRecord(run, *marks, team, decisions, r);
   });
-  ComputeKoreaFigures(run, *marks);
-  RankAndKey(run, {.form = NumberForm::Cut,
+  standings::ComputeKoreaFigures(run, *marks);
+  RankAndKey(run, {.form = standings::NumberForm::Cut,
                    .teamLetters = "XOYMPH",
                    .speakerLetters = "WXOYPH",
                    .speakers = 3,

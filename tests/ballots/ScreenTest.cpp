@@ -20,8 +20,6 @@
 namespace kalv::test {
 namespace {
 
-using namespace ballots;
-
 struct BallotScreen : BallotFixture {
   void SetUp() override {
     BallotFixture::SetUp();

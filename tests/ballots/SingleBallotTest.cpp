@@ -7,12 +7,10 @@
 #include "data/Loader.h"
 #include "data/print/RecordingBackend.h"
 
-namespace kalv::test {
+namespace kalv::ballots {
 namespace {
 
-using namespace ballots;
-
-struct SingleBallot : BallotFixture {
+struct SingleBallot : test::BallotFixture {
   void SetUp() override {
     BallotFixture::SetUp();
     addSchool(401, "Northside");
@@ -333,4 +331,4 @@ TEST_F(SingleBallot, ThePrintoutIsOrderedByRoom) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::ballots

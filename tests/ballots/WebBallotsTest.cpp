@@ -22,8 +22,6 @@
 namespace kalv::test {
 namespace {
 
-using namespace ballots;
-
 // Answers every request with one status and body, and keeps the last request line.
 class FakeService : public QObject {
  public:
@@ -78,7 +76,7 @@ class FakeService : public QObject {
 };
 
 TEST(WebBallotAddress, ValuesAreEncodedWhole) {
-  const QUrl url = WebBallotUrl({"ballots.example.org", 443, "tab@room.org", "p&w=1 x", "91 22", "93848"});
+  const QUrl url = ballots::WebBallotUrl({"ballots.example.org", 443, "tab@room.org", "p&w=1 x", "91 22", "93848"});
   EXPECT_EQ(url.scheme(), "https");
   EXPECT_EQ(url.host(), "ballots.example.org");
   EXPECT_EQ(url.path(), "/api/download_round.mhtml");
@@ -87,17 +85,17 @@ TEST(WebBallotAddress, ValuesAreEncodedWhole) {
   EXPECT_EQ(q.queryItemValue("password", QUrl::FullyDecoded), "p&w=1 x");
   EXPECT_EQ(q.queryItemValue("tourn_id", QUrl::FullyDecoded), "91 22");
   EXPECT_EQ(q.queryItemValue("round_id", QUrl::FullyDecoded), "93848");
-  EXPECT_EQ(WebBallotUrl({"localhost:8443", 443, "", "", "", ""}).port(), 8443);
+  EXPECT_EQ(ballots::WebBallotUrl({"localhost:8443", 443, "", "", "", ""}).port(), 8443);
 }
 
 struct WebDownload : BallotFixture {
   FakeService service;
   QString file() const { return QString::fromStdString(folder.path()) + "/deleteme.xml"; }
   // Runs one download; the message it ends with.
-  QString run(WebBallotDownload& w, bool trusted = true) {
+  QString run(ballots::WebBallotDownload& w, bool trusted = true) {
     if (trusted) w.setExtraAuthorities({QSslCertificate(QByteArray(kLoopbackCertificate))});
-    QSignalSpy done(&w, &WebBallotDownload::finished);
-    WebBallotRequest r;
+    QSignalSpy done(&w, &ballots::WebBallotDownload::finished);
+    ballots::WebBallotRequest r;
     r.host = service.host();
     r.userName = "tab";
     r.password = "secret";
@@ -114,7 +112,7 @@ struct WebDownload : BallotFixture {
 };
 
 TEST_F(WebDownload, OnlyACompleteSuccessfulReplyIsStored) {
-  WebBallotDownload w;
+  ballots::WebBallotDownload w;
   EXPECT_EQ(run(w), "Downloaded");
   EXPECT_EQ(saved(), "<ballots/>");
   // A refusal of the service keeps the earlier reply and says why.
@@ -141,7 +139,7 @@ TEST_F(WebDownload, OnlyACompleteSuccessfulReplyIsStored) {
 // A reply cut off on the way is no download: Qt reports the closed
 // connection as an error while the status stays 200.
 TEST_F(WebDownload, ACutOffReplyKeepsTheEarlierFile) {
-  WebBallotDownload w;
+  ballots::WebBallotDownload w;
   EXPECT_EQ(run(w), "Downloaded");
   service.body = "<ballots><ballot judge=\"1\"/>";  // 20 bytes and more
   const struct {
@@ -166,7 +164,7 @@ TEST_F(WebDownload, ACutOffReplyKeepsTheEarlierFile) {
 }
 
 TEST_F(WebDownload, AServiceWhoseCertificateIsNotTrustedGetsNothing) {
-  WebBallotDownload w;
+  ballots::WebBallotDownload w;
   const QString message = run(w, false);
   EXPECT_TRUE(message.startsWith("Download failed: ")) << message.toStdString();
   EXPECT_TRUE(service.target.isEmpty());
@@ -192,7 +190,7 @@ TEST_F(WebDownload, TheTenthsFormDownloadsFromTheHostSet) {
   d.get<QLineEdit>("txtUserName")->setText("tab&room");
   d.get<QLineEdit>("txtPassWord")->setText("pass word");
   s->webDownload()->setExtraAuthorities({QSslCertificate(QByteArray(kLoopbackCertificate))});
-  QSignalSpy done(s->webDownload(), &WebBallotDownload::finished);
+  QSignalSpy done(s->webDownload(), &ballots::WebBallotDownload::finished);
   d.click("cmdDownload");
   EXPECT_EQ(d.get<QLabel>("Label2")->text(), "Downloading...");
   ASSERT_TRUE(done.wait(10000));

@@ -6,12 +6,10 @@
 #include "CardFixture.h"
 #include "entry/TeamCard.h"
 
-namespace kalv::test {
+namespace kalv::cards {
 namespace {
 
-using namespace cards;
-
-struct TeamCards : CardFixture {
+struct TeamCards : test::CardFixture {
   void SetUp() override {
     CardFixture::SetUp();
     setFormat('C', 1, 1);
@@ -451,4 +449,4 @@ TEST_F(TeamCards, OpeningTakesTheFormatLineAndTheFirstListedTeam) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::cards

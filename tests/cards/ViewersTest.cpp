@@ -12,12 +12,10 @@
 #include "entry/screens/frm4RegistrationShow.h"
 #include "entry/screens/frm5JudgeCards.h"
 
-namespace kalv::test {
+namespace kalv::cards {
 namespace {
 
-using namespace cards;
-
-struct Viewers : CardFixture {
+struct Viewers : test::CardFixture {
   void SetUp() override {
     CardFixture::SetUp();
     setFormat('C', 1, 1);
@@ -217,7 +215,7 @@ TEST_F(Viewers, TheScreensFromTheMenu) {
   ASSERT_NE(j, nullptr);
   EXPECT_EQ(j->windowTitle(), "Examine a Judge Card              ");
   j->onActivated();
-  ScreenDriver jd(j);
+  test::ScreenDriver jd(j);
   jd.get<QLineEdit>("txtSearch")->setText("jon");
   jd.pressEnter("txtSearch");
   EXPECT_EQ(jd.get<QLabel>("labName")->text(), " Jones, Pat");
@@ -230,7 +228,7 @@ TEST_F(Viewers, TheScreensFromTheMenu) {
   auto* r = dynamic_cast<frm4RegistrationShow*>(screens->find("frm4RegistrationShow"));
   ASSERT_NE(r, nullptr);
   r->onActivated();
-  ScreenDriver rd(r);
+  test::ScreenDriver rd(r);
   rd.get<QLineEdit>("txtSearch")->setText("410");
   rd.pressEnter("txtSearch");
   EXPECT_EQ(rd.get<QLabel>("labSchoolName")->text(), " River High");
@@ -241,4 +239,4 @@ TEST_F(Viewers, TheScreensFromTheMenu) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::cards

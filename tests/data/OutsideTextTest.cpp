@@ -7,8 +7,6 @@
 namespace kalv {
 namespace {
 
-using namespace std::string_literals;
-
 struct OutsideTextCase {
   const char* name;
   std::string bytes;
@@ -17,6 +15,7 @@ struct OutsideTextCase {
 };
 
 TEST(OutsideText, DecodesAndFindsBytesThatAreNotText) {
+  using namespace std::string_literals;
   const OutsideTextCase cases[] = {
       {"plain", "a;1\r\nb;2\r\n", "a;1\r\nb;2\r\n", 0},
       {"tab kept", "a\tb\n", "a\tb\n", 0},

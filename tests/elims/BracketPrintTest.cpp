@@ -6,13 +6,11 @@
 #include "ElimFixture.h"
 #include "elims/BracketPrint.h"
 
-namespace kalv::test {
-
-using namespace elims;
+namespace kalv::elims {
 
 namespace {
 
-struct BracketPage : ElimFixture {
+struct BracketPage : test::ElimFixture {
   std::shared_ptr<PrintRecord> record = std::make_shared<PrintRecord>();
   Printer printer{std::make_unique<RecordingBackend>(record)};
   void SetUp() override {
@@ -92,4 +90,4 @@ TEST_F(BracketPage, LaterLevelsShowCodesAndATieHasNoChampion) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::elims

@@ -5,13 +5,11 @@
 #include "PdfText.h"
 #include "data/print/PagedBackend.h"
 
-namespace kalv::test {
-
-using namespace elims;
+namespace kalv::elims {
 
 namespace {
 
-struct ElimBallotPdf : ElimBallotFixture {
+struct ElimBallotPdf : test::ElimBallotFixture {
   void SetUp() override {
     ElimBallotFixture::SetUp();
     addTeam(1, "Alpha AB");
@@ -61,4 +59,4 @@ TEST_F(ElimBallotPdf, EveryLayoutAsAPdfPage) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::elims

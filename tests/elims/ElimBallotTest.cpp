@@ -8,13 +8,11 @@
 #include "data/Settings.h"
 #include "elims/ElimPrintouts.h"
 
-namespace kalv::test {
-
-using namespace elims;
+namespace kalv::elims {
 
 namespace {
 
-struct ElimBallots : ElimBallotFixture {
+struct ElimBallots : test::ElimBallotFixture {
   ElimBallotJob job;
   // A final of two teams of two speakers and a panel of five.
   void final5() {
@@ -312,4 +310,4 @@ TEST_F(ElimBallots, BallotsComeOutInTheOrderOfTheLabelList) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::elims

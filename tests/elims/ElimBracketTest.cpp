@@ -3,13 +3,11 @@
 #include "ElimFixture.h"
 #include "elims/ElimPanelEngine.h"
 
-namespace kalv::test {
-
-using namespace elims;
+namespace kalv::elims {
 
 namespace {
 
-struct Bracket : ElimFixture {};
+struct Bracket : test::ElimFixture {};
 
 TEST_F(Bracket, SeedsPlacesAndBoxes) {
   struct Case {
@@ -312,4 +310,4 @@ TEST_F(Bracket, SavingALevelWritesItsRecordsOnly) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::elims

@@ -7,13 +7,11 @@
 #include "data/Settings.h"
 #include "printouts/RoundLabels.h"
 
-namespace kalv::test {
-
-using namespace elims;
+namespace kalv::elims {
 
 namespace {
 
-struct ElimLabels : ElimBallotFixture {
+struct ElimLabels : test::ElimBallotFixture {
   // Quarterfinals: four debates of three judges; judge 5 sits twice.
   void quarters() {
     for (int i = 1; i <= 8; ++i) addTeam(i, "Team " + std::to_string(i));
@@ -217,4 +215,4 @@ TEST_F(ElimLabels, StandardInstructionFollowsFormatAndPersons) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::elims

@@ -7,13 +7,11 @@
 #include "ElimFixture.h"
 #include "elims/ElimPrintouts.h"
 
-namespace kalv::test {
-
-using namespace elims;
+namespace kalv::elims {
 
 namespace {
 
-struct ElimPrints : ElimFixture {
+struct ElimPrints : test::ElimFixture {
   std::shared_ptr<PrintRecord> record = std::make_shared<PrintRecord>();
   Printer printer{std::make_unique<RecordingBackend>(record)};
   std::vector<std::string> page(int n) { return texts(*record, 0, n); }
@@ -195,7 +193,7 @@ TEST_F(ElimPrints, ResultSheetRunsOnToNewPagesWithoutAHeader) {
     SCOPED_TRACE(names ? "names" : "panels");
     *record = PrintRecord();
     PrintElimResultSheet(t, printer, 1, {names, false, 0});
-    for (const std::string& problem : PastTheBottom(*record)) ADD_FAILURE() << problem;
+    for (const std::string& problem : test::PastTheBottom(*record)) ADD_FAILURE() << problem;
     for (const std::string& w : wanted)
       EXPECT_TRUE(std::any_of(record->texts.begin(), record->texts.end(),
                               [&w](const PrintedText& x) { return x.text.rfind(w, 0) == 0; }))
@@ -253,4 +251,4 @@ TEST_F(ElimPrints, JudgesOnCards) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::elims

@@ -15,8 +15,6 @@
 
 namespace kalv::test {
 
-using namespace elims;
-
 namespace {
 
 struct ElimScreens : ScreenFixture<ElimFixture> {
@@ -132,12 +130,12 @@ TEST_F(BracketEditor, AutoBreakPartsPairsOfOneSchoolUntilSaved) {
   // Octafinals, seeds 1 and 16 of one school: seed 16 changes with seed 15.
   for (int d = 1; d <= 8; ++d) pair(4, d, d, 17 - d);
   t.TeamSchool[16] = t.TeamSchool[1];
-  auto seeds = AutoBreakSchoolClashes(t, 4, 1);
+  auto seeds = elims::AutoBreakSchoolClashes(t, 4, 1);
   EXPECT_EQ(seeds[16], 15);
   EXPECT_EQ(seeds[15], 16);
   // The final is never changed.
   pair(1, 1, 1, 16);
-  EXPECT_EQ(AutoBreakSchoolClashes(t, 1, 1)[2], 16);
+  EXPECT_EQ(elims::AutoBreakSchoolClashes(t, 1, 1)[2], 16);
 }
 
 struct Results : ElimScreens {
@@ -191,7 +189,7 @@ TEST_F(Results, OpensOnTheFirstLevelAndRecordsAVote) {
 TEST_F(Results, ALaterLevelSetByHandSurvivesOpeningAndLeaving) {
   pair(2, 1, 1, 4);
   pair(2, 2, 2, 6);
-  SaveElimDivision(t, 1);
+  elims::SaveElimDivision(t, 1);
   ASSERT_EQ(openData(t, kERestFile).read(13).substr(0, 6), "  1  4");
   open("frm7Results");
   EXPECT_EQ(teamsOf(2, 1), std::make_pair(1, 4));

@@ -14,13 +14,11 @@
 #include "elims/QuadsTriples.h"
 #include "elims/screens/frm5BallotEntryQ.h"
 
-namespace kalv::test {
-
-using namespace elims;
+namespace kalv::elims {
 
 namespace {
 
-struct QuadsBallots : QuadsBallotFixture {};
+struct QuadsBallots : test::QuadsBallotFixture {};
 
 TEST_F(QuadsBallots, BallotsOutListsPlayedDebatesByJudgeThenPosition) {
   seedQuads(100);  // debates 29-64 play; 1-28 have no lower team
@@ -184,10 +182,10 @@ TEST_F(QuadsBallots, TheQuadsDivisionIsRememberedAndNamed) {
 
 // ---- the screen ----------------------------------------------------------
 
-struct QuadsEntryScreen : ScreenFixture<QuadsBallotFixture> {
+struct QuadsEntryScreen : test::ScreenFixture<test::QuadsBallotFixture> {
   frm5BallotEntryQ* q() { return static_cast<frm5BallotEntryQ*>(screen); }
   void SetUp() override {
-    ScreenFixture<QuadsBallotFixture>::SetUp();
+    test::ScreenFixture<test::QuadsBallotFixture>::SetUp();
     seedQuads(128);
     for (int u = 1; u <= 64; ++u) judges(u, {u % 60 + 1});
   }
@@ -269,4 +267,4 @@ TEST_F(QuadsEntryScreen, SetTriplesAsksNamingTheDivisionAndRoundsLeave) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::elims

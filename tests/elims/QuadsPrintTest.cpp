@@ -7,13 +7,11 @@
 #include "data/Records.h"
 #include "elims/QuadsPrint.h"
 
-namespace kalv::test {
-
-using namespace elims;
+namespace kalv::elims {
 
 namespace {
 
-struct QuadsPrint : QuadsBallotFixture {
+struct QuadsPrint : test::QuadsBallotFixture {
   void SetUp() override {
     QuadsBallotFixture::SetUp();
     StoreTournLine(t, 4, "Open");
@@ -57,7 +55,7 @@ TEST_F(QuadsPrint, AFullPairingGoesOnToASecondPage) {
   const std::vector<std::string> lines = QuadsPairingLines(t);
   ASSERT_EQ(lines.size(), 64u);
   PrintQuadsPairing(t, printer, "9:00 am");
-  for (const std::string& problem : PastTheBottom(*record)) ADD_FAILURE() << problem;
+  for (const std::string& problem : test::PastTheBottom(*record)) ADD_FAILURE() << problem;
   ASSERT_GE(record->pageCount(), 2);
   for (int n = 1; n <= record->pageCount(); ++n) {
     EXPECT_TRUE(has(page(n), "SPRING CLASSIC -- QUADS -- DIV: OPEN     Start: 9:00 am")) << "page " << n;
@@ -78,7 +76,7 @@ TEST_F(QuadsPrint, TextCopyHasOneLinePerSlotByJudgeDescending) {
   judges(2, {6});
   judges(3, {5});
   WriteQuadsTextCopy(t);
-  const std::string bytes = fileBytes(t.dataPath("SchedD1"));
+  const std::string bytes = test::fileBytes(t.dataPath("SchedD1"));
   const std::string head = "Spring Classic -- Open\r\n\r\n\r\n\r\nSCHEDULE FOR ROUND 9\r\n\r\n";
   ASSERT_EQ(bytes.substr(0, head.size()), head);
   const std::vector<std::string> lines = QuadsTextCopyLines(t);
@@ -131,4 +129,4 @@ TEST_F(QuadsPrint, ResultsLinesByScore) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::elims

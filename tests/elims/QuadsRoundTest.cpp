@@ -5,13 +5,11 @@
 
 #include "QuadsFixture.h"
 
-namespace kalv::test {
-
-using namespace elims;
+namespace kalv::elims {
 
 namespace {
 
-using QuadsRound = QuadsFixture;
+using QuadsRound = test::QuadsFixture;
 
 TEST_F(QuadsRound, SeedingFillsAll128PositionsFromTheStandings) {
   enterTeams(256);
@@ -335,4 +333,4 @@ TEST_F(QuadsRound, TypedRoomRefusedAtTheLimit) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::elims

@@ -19,10 +19,8 @@
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
 
-namespace kalv::test {
+namespace kalv::board {
 namespace {
-
-using namespace board;
 
 struct Generated {
   unsigned seed;
@@ -36,7 +34,7 @@ std::string CaseText(const Generated& c) {
          std::to_string(c.panel) + ", round " + std::to_string(c.round);
 }
 
-struct BoardGenerated : BoardFixture {
+struct BoardGenerated : test::BoardFixture {
   std::mt19937 g;
   int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); }
   bool chance(int percent) { return pick(1, 100) <= percent; }
@@ -130,16 +128,16 @@ struct BoardGenerated : BoardFixture {
   // and the division on disk as in memory. From round 3 on "Automatic
   // Judges/Rooms" ignores geography for its later passes.
   void expectBoardRules(const Generated& c, int d) {
-    PlacementRules rules;
+    test::PlacementRules rules;
     rules.round = c.round;
     rules.division = d;
     rules.ignoreGeography = c.round >= 3;
-    rules.unfit = BoardUnfit;
+    rules.unfit = test::BoardUnfit;
     expectRules(c, d, rules);
   }
-  void expectRules(const Generated& c, int d, const PlacementRules& rules) {
-    const auto problems = CheckPlacedRound(t, rules);
-    EXPECT_TRUE(problems.empty()) << CaseText(c) << ", division " << d << PlacementProblemText(problems);
+  void expectRules(const Generated& c, int d, const test::PlacementRules& rules) {
+    const auto problems = test::CheckPlacedRound(t, rules);
+    EXPECT_TRUE(problems.empty()) << CaseText(c) << ", division " << d << test::PlacementProblemText(problems);
     const std::string disk = openData(t, kPResultFile).readBlock(1, t.MaxTeam);
     const std::size_t length = static_cast<std::size_t>(kPResultFile.length);
     int seated = 0;
@@ -164,11 +162,11 @@ TEST_F(BoardGenerated, AutomaticJudgesKeepTheRulesAndTheOtherDivision) {
       runAutomatic(c, 2);
       expectBoardRules(c, 2);
     }
-    const DivisionSnapshot other = SnapshotDivision(t, 2);
+    const test::DivisionSnapshot other = test::SnapshotDivision(t, 2);
     runAutomatic(c, 1);
     expectBoardRules(c, 1);
-    const auto changed = CompareSnapshot(t, other);
-    EXPECT_TRUE(changed.empty()) << CaseText(c) << PlacementProblemText(changed);
+    const auto changed = test::CompareSnapshot(t, other);
+    EXPECT_TRUE(changed.empty()) << CaseText(c) << test::PlacementProblemText(changed);
   }
 }
 
@@ -241,22 +239,22 @@ TEST_F(BoardGenerated, EveryPassKeepsItsRulesAndTheOtherDivision) {
   for (const Pass& pass : passes) {
     generate(c);
     runAutomatic(c, 2);
-    const DivisionSnapshot other = SnapshotDivision(t, 2);
+    const test::DivisionSnapshot other = test::SnapshotDivision(t, 2);
     t.CurrentDivision = 1;
     BuildJudgeEligibility(t, 1, c.round);
     CountNeedAndHave(t, c.round);
     ASSERT_TRUE(pass.run(t)) << pass.name;
-    PlacementRules rules;
+    test::PlacementRules rules;
     rules.round = c.round;
     rules.division = 1;
     rules.ignoreGeography = pass.ignoreGeography;
-    if (pass.boardFit) rules.unfit = BoardUnfit;
+    if (pass.boardFit) rules.unfit = test::BoardUnfit;
     SCOPED_TRACE(pass.name);
     expectRules(c, 1, rules);
-    const auto changed = CompareSnapshot(t, other);
-    EXPECT_TRUE(changed.empty()) << pass.name << PlacementProblemText(changed);
+    const auto changed = test::CompareSnapshot(t, other);
+    EXPECT_TRUE(changed.empty()) << pass.name << test::PlacementProblemText(changed);
   }
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::board

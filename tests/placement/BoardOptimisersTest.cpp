@@ -12,12 +12,10 @@
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
 
-namespace kalv::test {
+namespace kalv::board {
 namespace {
 
-using namespace board;
-
-struct BoardOptimisers : BoardFixture {
+struct BoardOptimisers : test::BoardFixture {
   std::array<int, 3> panelOf(int a, int r) { return {judgeOf(a, r, 1), judgeOf(a, r, 2), judgeOf(a, r, 3)}; }
 };
 
@@ -144,13 +142,13 @@ TEST_F(BoardOptimisers, PassesKeepToTheDivisionAndToJudgesThatMayHearIt) {
       prefs(3, 4, 1, 1, 1);
       rule.setup();
       SaveBoardRound(t, 2, 3);
-      const DivisionSnapshot other = SnapshotDivision(t, 2);
+      const test::DivisionSnapshot other = test::SnapshotDivision(t, 2);
       BuildJudgeEligibility(t, 1, 3);
       ASSERT_TRUE(pass.run(t)) << pass.name << ", " << rule.what;
       EXPECT_EQ(panelOf(1, 3), (std::array<int, 3>{rule.placed ? 1 : 0, 0, 0})) << pass.name << ", " << rule.what;
       EXPECT_EQ(savedJudge(2, 3, 1), judgeOf(1, 3)) << pass.name << ", " << rule.what;
-      const auto changed = CompareSnapshot(t, other);
-      EXPECT_TRUE(changed.empty()) << pass.name << ", " << rule.what << PlacementProblemText(changed);
+      const auto changed = test::CompareSnapshot(t, other);
+      EXPECT_TRUE(changed.empty()) << pass.name << ", " << rule.what << test::PlacementProblemText(changed);
     }
 }
 
@@ -497,4 +495,4 @@ TEST_F(BoardOptimisers, CommandsStopOnARoundMarkedN) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::board

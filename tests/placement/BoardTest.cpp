@@ -11,23 +11,22 @@
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
 
-namespace kalv::test {
+namespace kalv::board {
 namespace {
 
-using namespace board;
 using BoardCol = BoardRowText::Column;
 
-using BoardTest = BoardFixture;
+using BoardTest = test::BoardFixture;
 
 // What breaks the board's rules in division 1 of round r, geography ignored
 // as the automatic panels ignore it.
 std::vector<std::string> AutomaticPanelProblems(const Tournament& t, int r) {
-  PlacementRules rules;
+  test::PlacementRules rules;
   rules.round = r;
   rules.division = 1;
   rules.ignoreGeography = true;
-  rules.unfit = BoardUnfit;
-  return CheckPlacedRound(t, rules);
+  rules.unfit = test::BoardUnfit;
+  return test::CheckPlacedRound(t, rules);
 }
 
 TEST_F(BoardTest, EligibilityByCommitmentConflictsAndRegions) {
@@ -490,7 +489,7 @@ TEST_F(BoardTest, AutomaticPanelsBackfillOnlyWithAFitJudge) {
     EXPECT_EQ((std::array<int, 3>{judgeOf(1, 3, 1), judgeOf(1, 3, 2), judgeOf(1, 3, 3)}), c.panel12) << c.what;
     EXPECT_EQ((std::array<int, 3>{judgeOf(3, 3, 1), judgeOf(3, 3, 2), judgeOf(3, 3, 3)}), c.panel34) << c.what;
     const auto problems = AutomaticPanelProblems(t, 3);
-    EXPECT_TRUE(problems.empty()) << c.what << PlacementProblemText(problems);
+    EXPECT_TRUE(problems.empty()) << c.what << test::PlacementProblemText(problems);
     EXPECT_EQ(CountNeedAndHave(t, 3).need, c.need) << c.what;
     for (int s = 1; s <= 3; ++s) EXPECT_EQ(savedJudge(4, 3, s), judgeOf(3, 3, s)) << c.what;
   }
@@ -514,14 +513,14 @@ TEST_F(BoardTest, AutomaticPanelsLeaveAnotherDivisionsPanelsAlone) {
     judgeDebate(4, 3, 2, slot);
     judgeDebate(4, 3, 6, 3 - slot);
     SaveBoardRound(t, 2, 4);
-    const DivisionSnapshot before = SnapshotDivision(t, 2);
+    const test::DivisionSnapshot before = test::SnapshotDivision(t, 2);
     BuildJudgeEligibility(t, 1, 4);
     ASSERT_TRUE(AutomaticPanelsCommand(t, 1, 4, true));
-    const auto changed = CompareSnapshot(t, before);
-    EXPECT_TRUE(changed.empty()) << "slot " << slot << PlacementProblemText(changed);
+    const auto changed = test::CompareSnapshot(t, before);
+    EXPECT_TRUE(changed.empty()) << "slot " << slot << test::PlacementProblemText(changed);
     for (int s = 1; s <= 3; ++s) EXPECT_EQ(judgeOf(1, 4, s), 0) << "slot " << slot;
     const auto problems = AutomaticPanelProblems(t, 4);
-    EXPECT_TRUE(problems.empty()) << "slot " << slot << PlacementProblemText(problems);
+    EXPECT_TRUE(problems.empty()) << "slot " << slot << test::PlacementProblemText(problems);
   }
 }
 
@@ -637,4 +636,4 @@ TEST_F(BoardTest, AutomaticJudgesInRoundTwoFillsAllSlots) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::board

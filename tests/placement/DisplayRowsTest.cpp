@@ -4,13 +4,12 @@
 #include "PlacementFixture.h"
 #include "placement/DisplayRows.h"
 
-namespace kalv::test {
+namespace kalv::displays {
 namespace {
 
-using namespace displays;
 using RowCol = DisplayRow::Column;
 
-struct DisplayRowsTest : PlacementFixture {
+struct DisplayRowsTest : test::PlacementFixture {
   void ballot(int team, int r, int slot, int decision) {
     t.BallotDecision(team, r, slot) = static_cast<Int>(decision);
   }
@@ -304,4 +303,4 @@ TEST_F(DisplayRowsTest, HeardBeforeCoversBothTeamsOfOtherRoundsOnly) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::displays

@@ -14,11 +14,9 @@
 namespace kalv::test {
 namespace {
 
-using placement::DistrictBoard;
-
 struct DistrictTest : PlacementFixture {
   StrictDialogs dialogs;  // a dialog a case did not script fails it
-  DistrictBoard board{t};
+  placement::DistrictBoard board{t};
   void SetUp() override {
     PlacementFixture::SetUp();
     t.CurrentRound = 1;

@@ -8,13 +8,11 @@
 #include "placement/ExtraJudges2.h"
 #include "placement/NinePointDisplay.h"
 
-namespace kalv::test {
+namespace kalv::displays {
 namespace {
 
-using namespace displays;
-
 // Round 2 of division 1: debates 1-2, 3-4, 5-6; judges 1-3 hear them.
-struct ExtraJudges2Test : PlacementScreenFixture {
+struct ExtraJudges2Test : test::PlacementScreenFixture {
   void SetUp() override {
     PlacementScreenFixture::SetUp();
     setSystem('3');
@@ -179,4 +177,4 @@ TEST_F(ExtraJudges2Test, ReturnGoesToTheDisplayOfTheDivisionsSystem) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::displays

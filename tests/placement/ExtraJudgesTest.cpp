@@ -9,12 +9,10 @@
 #include "placement/ExtraJudges.h"
 #include "placement/PrefDisplay.h"
 
-namespace kalv::test {
+namespace kalv::displays {
 namespace {
 
-using namespace displays;
-
-struct ExtraJudgesTest : PlacementScreenFixture {
+struct ExtraJudgesTest : test::PlacementScreenFixture {
   void SetUp() override {
     PlacementScreenFixture::SetUp();
     setSystem('2');
@@ -184,4 +182,4 @@ TEST_F(ExtraJudgesTest, PlacingFillsOrReplacesAndSaves) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::displays

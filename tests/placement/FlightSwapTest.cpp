@@ -5,12 +5,10 @@
 #include "data/Records.h"
 #include "placement/FlightSwap.h"
 
-namespace kalv::test {
+namespace kalv::displays {
 namespace {
 
-using namespace displays;
-
-struct FlightSwapTest : PlacementScreenFixture {
+struct FlightSwapTest : test::PlacementScreenFixture {
   void SetUp() override {
     PlacementScreenFixture::SetUp();
     setSystem('0', true);
@@ -90,4 +88,4 @@ TEST_F(FlightSwapTest, TheLowerNumberedOtherDebateIsSwappedInAnyDivision) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::displays

@@ -18,8 +18,6 @@
 namespace kalv::test {
 namespace {
 
-using namespace placement;
-
 constexpr int kRound = 2;
 constexpr int kSchools = 30;
 
@@ -96,7 +94,7 @@ struct GeneratedRoundsTest : PlacementScreenFixture {
       if (t.TeamDivision[n] == d) teams.push_back(n);
     std::shuffle(teams.begin(), teams.end(), gen);
     for (std::size_t k = 0; k + 1 < teams.size(); k += 2)
-      if (SameSchool(t.TeamSchool[teams[k]], t.TeamSchool[teams[k + 1]]) && k + 2 < teams.size())
+      if (placement::SameSchool(t.TeamSchool[teams[k]], t.TeamSchool[teams[k + 1]]) && k + 2 < teams.size())
         std::swap(teams[k + 1], teams[k + 2]);
     for (int k = 0; k < debates; ++k)
       debate(r, teams[static_cast<std::size_t>(2 * k)], teams[static_cast<std::size_t>(2 * k + 1)]);
@@ -104,11 +102,11 @@ struct GeneratedRoundsTest : PlacementScreenFixture {
 
   // The automatic judge screen's run for one division and round.
   void place(const Shape& s, int d, int r) {
-    JudgeOptions o;
+    placement::JudgeOptions o;
     o.tripleFlight = s.triple;
-    JudgeRun jr{t, d, r, o, nullptr};
-    ASSERT_TRUE(PrepareJudgeRound(jr, 0));
-    PlaceJudges(jr, ChooseJudgeSystem(t, d, s.triple));
+    placement::JudgeRun jr{t, d, r, o, nullptr};
+    ASSERT_TRUE(placement::PrepareJudgeRound(jr, 0));
+    placement::PlaceJudges(jr, placement::ChooseJudgeSystem(t, d, s.triple));
   }
 
   PlacementRules rules(const Shape& s, int d) {
@@ -146,10 +144,10 @@ TEST_F(GeneratedRoundsTest, EverySystemHoldsTheInvariants) {
       auto problems = CheckPlacedRound(t, rules(s, 0));
       EXPECT_TRUE(problems.empty()) << ShapeText(s, seed) << PlacementProblemText(problems);
       // Then the room screen, by each rule.
-      for (RoomRule rule : {RoomRule::MinimizeMoves, RoomRule::BracketOrder}) {
+      for (placement::RoomRule rule : {placement::RoomRule::MinimizeMoves, placement::RoomRule::BracketOrder}) {
         t.CurrentDivision = 1;
         t.CurrentRound = kRound;
-        RunRoomAssignment(t, rule, true, 0);
+        placement::RunRoomAssignment(t, rule, true, 0);
         problems = CheckPlacedRound(t, rules(s, 0));
         EXPECT_TRUE(problems.empty()) << ShapeText(s, seed) << " rooms by rule " << static_cast<int>(rule)
                                       << PlacementProblemText(problems);
@@ -196,7 +194,7 @@ TEST_F(GeneratedRoundsTest, TwoDivisionsWithTheOptimiser) {
               displays::PlaceJudgesCascade(t, d, kRound, false);
             } else {
               place(s, d, kRound);
-              SaveDivisionRound(t, d);
+              placement::SaveDivisionRound(t, d);
             }
           };
           placeDivision(2);

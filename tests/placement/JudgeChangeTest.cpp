@@ -9,12 +9,10 @@
 #include "data/Records.h"
 #include "placement/JudgeChange.h"
 
-namespace kalv::test {
+namespace kalv::judgechange {
 namespace {
 
-using namespace judgechange;
-
-struct JudgeChange : PlacementScreenFixture {
+struct JudgeChange : test::PlacementScreenFixture {
   // Round 2: 1 v 2 in the Hall, 3 v 4 in the Annex; judges 1-12, six rounds
   // committed each, none judging another round.
   void SetUp() override {
@@ -536,4 +534,4 @@ TEST_F(JudgeChange, TypedJudgeCheck) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::judgechange

@@ -3,12 +3,10 @@
 #include "PlacementFixture.h"
 #include "placement/JudgeRound.h"
 
-namespace kalv::test {
+namespace kalv::placement {
 namespace {
 
-using namespace placement;
-
-struct JudgeRoundTest : PlacementFixture {};
+struct JudgeRoundTest : test::PlacementFixture {};
 
 TEST_F(JudgeRoundTest, PriorityKeyOfAJudgeOwingHalfItsRoundsLeft) {
   pairRound(1, 1);
@@ -124,4 +122,4 @@ TEST_F(JudgeRoundTest, EraseClearsJudgesAndRoomsOfTheDivisionOnly) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::placement

@@ -9,12 +9,10 @@
 #include "placement/JudgeRound.h"
 #include "placement/JudgeSystems.h"
 
-namespace kalv::test {
+namespace kalv::placement {
 namespace {
 
-using namespace placement;
-
-struct JudgeSystemsTest : PlacementFixture {
+struct JudgeSystemsTest : test::PlacementFixture {
   // Prepares the round and runs one system.
   void place(int r, JudgeSystem system, JudgeOptions o = {}) {
     JudgeRun jr = run(r, o);
@@ -147,10 +145,11 @@ TEST_F(JudgeSystemsTest, FlightedSlotTwoJudgesHearTheirDebatesInTwoFlights) {
       t.DebateFlight(1, 2) = 1;
       t.DebateFlight(3, 2) = 2;
       place(2, system);
-      PlacementRules rules;
+      test::PlacementRules rules;
       rules.round = 2;
-      const auto problems = CheckPlacedRound(t, rules);
-      EXPECT_TRUE(problems.empty()) << static_cast<int>(system) << " seed " << seed << PlacementProblemText(problems);
+      const auto problems = test::CheckPlacedRound(t, rules);
+      EXPECT_TRUE(problems.empty()) << static_cast<int>(system) << " seed " << seed
+                                    << test::PlacementProblemText(problems);
     }
 }
 
@@ -419,9 +418,9 @@ TEST_F(JudgeSystemsTest, MutualFlightedJudgeRatedAPlusHearsNoDebateAlone) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::placement
 
-namespace kalv::test {
+namespace kalv::placement {
 namespace {
 
 // Panels of two and three: every slot of both teams gets its own judge.
@@ -456,4 +455,4 @@ TEST_F(JudgeSystemsTest, PanelsTakeOneJudgePerSlot) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::placement

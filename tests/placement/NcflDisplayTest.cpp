@@ -5,12 +5,10 @@
 #include "placement/NcflDisplay.h"
 #include "placement/NinePointDisplay.h"
 
-namespace kalv::test {
+namespace kalv::displays {
 namespace {
 
-using namespace displays;
-
-struct NcflDisplayTest : PlacementScreenFixture {
+struct NcflDisplayTest : test::PlacementScreenFixture {
   void SetUp() override {
     PlacementScreenFixture::SetUp();
     setFormat('3', 3);
@@ -91,4 +89,4 @@ TEST_F(NcflDisplayTest, JudgingCountsAndJudgesInUse) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::displays

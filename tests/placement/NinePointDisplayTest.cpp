@@ -7,12 +7,10 @@
 #include "data/Records.h"
 #include "placement/NinePointDisplay.h"
 
-namespace kalv::test {
+namespace kalv::displays {
 namespace {
 
-using namespace displays;
-
-struct NinePointDisplayTest : PlacementScreenFixture {
+struct NinePointDisplayTest : test::PlacementScreenFixture {
   void SetUp() override {
     PlacementScreenFixture::SetUp();
     setSystem('3');
@@ -188,4 +186,4 @@ TEST_F(NinePointDisplayTest, EraseAndSaveTouchOnlyTheDivision) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::displays

@@ -10,13 +10,12 @@
 #include "placement/DisplayRows.h"
 #include "placement/PrefDisplay.h"
 
-namespace kalv::test {
+namespace kalv::displays {
 namespace {
 
-using namespace displays;
 using PrefCol = PrefRowText::Column;
 
-struct PrefDisplayTest : PlacementScreenFixture {
+struct PrefDisplayTest : test::PlacementScreenFixture {
   void SetUp() override {
     PlacementScreenFixture::SetUp();
     setSystem('2');
@@ -484,4 +483,4 @@ TEST_F(PrefDisplayTest, FlightsChangeWithTheOtherDebateOfTheRoom) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::displays

@@ -6,12 +6,10 @@
 #include "placement/NinePointDisplay.h"
 #include "placement/PrefPlacement.h"
 
-namespace kalv::test {
+namespace kalv::displays {
 namespace {
 
-using namespace displays;
-
-struct PrefPlacementTest : PlacementScreenFixture {
+struct PrefPlacementTest : test::PlacementScreenFixture {
   void SetUp() override {
     PlacementScreenFixture::SetUp();
     setSystem('3');
@@ -198,4 +196,4 @@ TEST_F(PrefPlacementTest, NoneAllowsOnlyEqualValuesOfThreeOrBetter) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::displays

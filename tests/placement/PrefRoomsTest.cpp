@@ -4,12 +4,10 @@
 #include "PlacementScreenFixture.h"
 #include "placement/PrefRooms.h"
 
-namespace kalv::test {
+namespace kalv::displays {
 namespace {
 
-using namespace displays;
-
-struct PrefRoomsTest : PlacementScreenFixture {
+struct PrefRoomsTest : test::PlacementScreenFixture {
   void SetUp() override {
     PlacementScreenFixture::SetUp();
     setSystem('3');
@@ -102,4 +100,4 @@ TEST_F(PrefRoomsTest, OnePersonTeamsShareTheRoomOfTheirJudge) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::displays

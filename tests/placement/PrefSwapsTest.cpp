@@ -7,13 +7,11 @@
 #include "placement/NinePointDisplay.h"
 #include "placement/PrefSwaps.h"
 
-namespace kalv::test {
+namespace kalv::displays {
 namespace {
 
-using namespace displays;
-
 // Debate 1-2 has judge A (1), debate 3-4 judge B (2), in round 2.
-struct PrefSwapsTest : PlacementScreenFixture {
+struct PrefSwapsTest : test::PlacementScreenFixture {
   void SetUp() override {
     PlacementScreenFixture::SetUp();
     setSystem('3');
@@ -90,4 +88,4 @@ TEST_F(PrefSwapsTest, AnExchangeWithAnotherDivisionSavesThatDebateToo) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::displays

@@ -6,12 +6,10 @@
 #include "placement/RoomChoices.h"
 #include "placement/RoomRules.h"
 
-namespace kalv::test {
+namespace kalv::placement {
 namespace {
 
-using namespace placement;
-
-struct RoomRulesTest : PlacementFixture {
+struct RoomRulesTest : test::PlacementFixture {
   int roomOf(int team, int r) { return t.DebateRoom(team, r); }
   void setRoom(int team, int r, int room) {
     t.DebateRoom(team, r) = static_cast<Int>(room);
@@ -230,15 +228,15 @@ TEST_F(RoomRulesTest, EraseClearsTheDivisionOnly) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::placement
 
-namespace kalv::test {
+namespace kalv::placement {
 namespace {
 
 // The bracket order of a round ranks the teams on the rounds before it, even
 // when ballots of the round itself are already in.
 TEST_F(RoomRulesTest, BracketOrderRanksThroughTheRoundBefore) {
-  TempFolder folder;
+  test::TempFolder folder;
   FormatAllFiles(t, folder.path());  // the rooms are saved
   PlacementFixture::SetUp();
   t.AppFolder = folder.path();
@@ -259,10 +257,9 @@ TEST_F(RoomRulesTest, BracketOrderRanksThroughTheRoundBefore) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::placement
 
-
-namespace kalv::test {
+namespace kalv::placement {
 namespace {
 
 TEST_F(RoomRulesTest, ManualRoomChoicesFollowCapacityAndAvailability) {
@@ -294,4 +291,4 @@ TEST_F(RoomRulesTest, ManualRoomChoicesFollowCapacityAndAvailability) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::placement

@@ -3,12 +3,10 @@
 #include "PlacementFixture.h"
 #include "placement/RoundCheck.h"
 
-namespace kalv::test {
+namespace kalv::displays {
 namespace {
 
-using namespace displays;
-
-struct RoundCheckTest : PlacementFixture {
+struct RoundCheckTest : test::PlacementFixture {
   CheckFrame frame(int r, CheckFrameId id) { return CheckRound(t, 1, r).frames[id]; }
   std::vector<std::string> names(int r, CheckFrameId id, int room) {
     return MarkedNames(t, frame(r, id), room);
@@ -317,4 +315,4 @@ TEST_F(RoundCheckTest, SameSchoolListComparesTheFirstSlotOfOtherRounds) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::displays

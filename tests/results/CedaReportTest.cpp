@@ -5,9 +5,7 @@
 #include "data/print/PagedBackend.h"
 #include "results/CedaReport.h"
 
-namespace kalv::test {
-
-using namespace results;
+namespace kalv::results {
 
 namespace {
 
@@ -24,7 +22,7 @@ TEST(CedaPoints, LevelMinimums) {
   for (int level = 1; level <= 6; ++level) EXPECT_EQ(CedaLevelMinimum(level), expected[level]) << level;
 }
 
-struct Ceda : ResultsFixture {
+struct Ceda : test::ResultsFixture {
   CedaInputs in;
   void SetUp() override {
     ResultsFixture::SetUp();
@@ -182,4 +180,4 @@ TEST_F(CedaPrint, ReadsBackFromARealPdf) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::results

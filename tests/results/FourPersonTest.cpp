@@ -3,13 +3,11 @@
 #include "ResultsFixture.h"
 #include "results/FourPersonOrder.h"
 
-namespace kalv::test {
-
-using namespace results;
+namespace kalv::results {
 
 namespace {
 
-using FourPerson = ResultsFixture;
+using FourPerson = test::ResultsFixture;
 
 TEST_F(FourPerson, KeyCombinesLossesAndTieBreakSumsByDirection) {
   addTeam(7, "Aff Half");
@@ -49,4 +47,4 @@ TEST_F(FourPerson, CombinedOrderListsEachAffirmativeHalfWithItsPartner) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::results

@@ -12,15 +12,13 @@
 #include "../support/PdfText.h"
 #include "ResultsFixture.h"
 #include "ResultsScreenFixture.h"
+#include "data/print/PagedBackend.h"
 #include "data/print/Printer.h"
 #include "results/IqtReport.h"
 #include "results/screens/frm7IQTReport.h"
 
 namespace kalv::test {
 namespace {
-
-using results::IqtChoice;
-using results::PrintIqtReport;
 
 TEST(IqtSplitName, SplitsAtTheFirstBlank) {
   struct Case {
@@ -45,8 +43,8 @@ TEST(IqtSplitName, SplitsAtTheFirstBlank) {
 struct IqtPrint : ResultsFixture {
   std::shared_ptr<PrintRecord> record;
   std::unique_ptr<Printer> printer = MakeRecordingPrinter(&record);
-  IqtChoice cx(int division = 1) {
-    IqtChoice c;
+  results::IqtChoice cx(int division = 1) {
+    results::IqtChoice c;
     c.cx = true;
     c.cxDivision = division;
     c.date = "12-14-2026";
@@ -83,7 +81,7 @@ TEST_F(IqtPrint, HeadOfTheCxPage) {
   addTeam(5, "Other", 2);   // another division
   StoreTournLine(t, 4, "Varsity CX");
   t.CurrentDivision = 3;
-  PrintIqtReport(t, *printer, cx());
+  results::PrintIqtReport(t, *printer, cx());
   EXPECT_EQ(t.CurrentDivision, 1);
   EXPECT_EQ(record->pageCount(), 1);
   EXPECT_EQ(record->pages.front().setup.orientation, Orientation::Landscape);
@@ -108,10 +106,10 @@ TEST_F(IqtPrint, PagesForTheChosenDivisions) {
   addTeam(1, "A", 1);
   addTeam(2, "B", 2);
   addTeam(3, "C", 2);
-  IqtChoice c = cx(1);
+  results::IqtChoice c = cx(1);
   c.ld = true;
   c.ldDivision = 2;
-  PrintIqtReport(t, *printer, c);
+  results::PrintIqtReport(t, *printer, c);
   ASSERT_EQ(record->pageCount(), 2);
   EXPECT_TRUE(has(texts(*record, 0, 1), "12-14-2026  IQT Report, Page 4"));
   EXPECT_TRUE(has(texts(*record, 0, 1), "NUMBER OF ENTRIES: 1"));
@@ -127,10 +125,10 @@ TEST_F(IqtPrint, PagesForTheChosenDivisions) {
 }
 
 TEST_F(IqtPrint, OnlyLdOrNothing) {
-  IqtChoice c = cx();
+  results::IqtChoice c = cx();
   c.cx = false;
   c.ld = true;
-  PrintIqtReport(t, *printer, c);
+  results::PrintIqtReport(t, *printer, c);
   EXPECT_EQ(record->pageCount(), 1);
   EXPECT_NE(text("12-14-2026  IQT Report, Page 5"), nullptr);
   EXPECT_EQ(text("12-14-2026  IQT Report, Page 4"), nullptr);
@@ -156,7 +154,7 @@ TEST_F(IqtPrint, QuarterfinalsAsTheFirstColumnWithLocations) {
   elim(3, 1, 1, 2);
   elim(3, 2, 3, 4);
   elim(3, 3, 5, 6);
-  PrintIqtReport(t, *printer, cx());
+  results::PrintIqtReport(t, *printer, cx());
   // Debate 1 on lines 1 and 2, debate 2 on 5 and 6, debate 3 on 7 and 8.
   const double q[] = {0, 0.36, 0.44, 0.52, 0.60, 0.68, 0.76, 0.84, 0.92};
   expectOnRow("Ann A1 & Bo B1", q[1], 0.01);
@@ -200,7 +198,7 @@ TEST_F(IqtPrint, OctafinalsShortEntriesAndTheChampion) {
   for (int seat = 1; seat <= 3; ++seat) t.ElimJudge(1, 1, 1, seat) = static_cast<Int>(seat);
   t.ElimVote(1, 1, 1, 4) = 1;  // no judge in seat 4: not counted
   t.ElimVote(1, 1, 1, 5) = 1;
-  PrintIqtReport(t, *printer, cx());
+  results::PrintIqtReport(t, *printer, cx());
   EXPECT_EQ(linesOnPage(1), 8 + 31 + 30);
   expectOnRow("Ann Mary Lee & Bo Ray", 0.30 + 0.04 * 9, 0.01);
   EXPECT_EQ(text("Ann Mary Lee & Bo Ray")->font.size, 10);
@@ -226,7 +224,7 @@ TEST_F(IqtPrint, OctafinalsShortEntriesAndTheChampion) {
 TEST_F(IqtPrint, NoChampionOnATieOrWithoutVotes) {
   entrant(1, "Al Ames", "Bea Bay");
   entrant(2, "Cal Cox", "Dot Day");
-  IqtChoice c = cx();
+  results::IqtChoice c = cx();
   c.cx = false;
   c.ld = true;  // LD: the first speaker alone in every column
   for (const std::vector<int>& votes : {std::vector<int>{1, 2}, std::vector<int>{}}) {
@@ -234,7 +232,7 @@ TEST_F(IqtPrint, NoChampionOnATieOrWithoutVotes) {
     t.ElimJudge(1, 1, 1, 1) = 1;
     t.ElimJudge(1, 1, 1, 2) = 2;
     t.ElimAdvance(1, 1, 1) = 2;  // decided without debating: still no champion
-    PrintIqtReport(t, *printer, c);
+    results::PrintIqtReport(t, *printer, c);
     EXPECT_EQ(t.CurrentTeam, 0);
     int atChampion = 0;
     for (const auto& x : record->texts)
@@ -256,7 +254,7 @@ TEST_F(IqtPrint, ReadsBackFromARealPdf) {
   const std::string path = folder.file("iqt.pdf");
   {
     auto pdf = MakePdfPrinter(path);
-    PrintIqtReport(t, *pdf, cx());
+    results::PrintIqtReport(t, *pdf, cx());
   }
   const std::string pdfText = PdfText(path);
   for (const char* s : {"IQT Report, Page 4", "HOST SCHOOL: Oak High", "NUMBER OF ENTRIES: 2", "Ann Lee & Bo Ray",

@@ -6,13 +6,11 @@
 #include "ResultsFixture.h"
 #include "results/JudgeReports.h"
 
-namespace kalv::test {
-
-using namespace results;
+namespace kalv::results {
 
 namespace {
 
-struct JudgeReports : ResultsFixture {
+struct JudgeReports : test::ResultsFixture {
   std::shared_ptr<PrintRecord> record;
   std::unique_ptr<Printer> printer = MakeRecordingPrinter(&record);
   void debate(int round, int aff, int neg, std::vector<int> judges, std::vector<int> affDecisions) {
@@ -140,4 +138,4 @@ TEST_F(JudgeReports, JudgeFitGoesToTheDataFolderWithQuotedNames) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::results

@@ -5,9 +5,7 @@
 #include "data/print/PagedBackend.h"
 #include "results/NdtRanking.h"
 
-namespace kalv::test {
-
-using namespace results;
+namespace kalv::results {
 
 namespace {
 
@@ -30,7 +28,7 @@ TEST(NdtPoints, EliminationAwardsByTheVotes) {
     EXPECT_EQ(NdtElimAwards(c.v1, c.v2), std::make_pair(c.a1, c.a2)) << c.v1 << "-" << c.v2;
 }
 
-struct NdtRanking : ResultsFixture {
+struct NdtRanking : test::ResultsFixture {
   NdtInputs in;
   void SetUp() override {
     ResultsFixture::SetUp();
@@ -159,4 +157,4 @@ TEST_F(NdtReport, ReadsBackFromARealPdf) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::results

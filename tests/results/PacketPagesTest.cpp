@@ -5,13 +5,11 @@
 #include "data/PageHeaders.h"
 #include "results/PacketPages.h"
 
-namespace kalv::test {
-
-using namespace results;
+namespace kalv::results {
 
 namespace {
 
-struct Packets : ResultsFixture {
+struct Packets : test::ResultsFixture {
   std::shared_ptr<PrintRecord> record;
   std::unique_ptr<Printer> printer = MakeRecordingPrinter(&record);
 
@@ -296,4 +294,4 @@ TEST_F(Packets, ThreeSpeakerPacketPagesItself) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::results

@@ -7,13 +7,11 @@
 #include "results/PacketPages.h"
 #include "results/PacketReports.h"
 
-namespace kalv::test {
-
-using namespace results;
+namespace kalv::results {
 
 namespace {
 
-struct PacketPdf : ResultsFixture {
+struct PacketPdf : test::ResultsFixture {
   std::string printed(const std::string& name, const std::function<void(Printer&)>& job) {
     const std::string path = folder.file(name + ".pdf");
     {
@@ -82,4 +80,4 @@ TEST_F(PacketPdf, EachLayoutReadsBack) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::results

@@ -4,13 +4,11 @@
 #include "ResultsFixture.h"
 #include "results/PacketReports.h"
 
-namespace kalv::test {
-
-using namespace results;
+namespace kalv::results {
 
 namespace {
 
-struct PacketReports : ResultsFixture {
+struct PacketReports : test::ResultsFixture {
   std::shared_ptr<PrintRecord> record;
   std::unique_ptr<Printer> printer = MakeRecordingPrinter(&record);
   void fresh() {
@@ -175,4 +173,4 @@ TEST_F(PacketReports, NoticeListsEveryTeamOfItsBuilding) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::results

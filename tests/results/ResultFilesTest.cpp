@@ -7,13 +7,11 @@
 #include "data/RecordFile.h"
 #include "results/ResultFiles.h"
 
-namespace kalv::test {
-
-using namespace results;
+namespace kalv::results {
 
 namespace {
 
-struct ResultFiles : ResultsFixture {
+struct ResultFiles : test::ResultsFixture {
   void division() {
     StoreTournLine(t, 1, "Spring Classic");
     StoreTournLine(t, 2, "Lakeside");
@@ -139,7 +137,7 @@ TEST_F(ResultFiles, FileIsWrittenWithCrLfAndAFailureNamesIt) {
   division();
   t.DivisionCount = 2;
   WriteResultsTextFile(t, true);
-  const std::string bytes = fileBytes(ResultsTextPath(t));
+  const std::string bytes = test::fileBytes(ResultsTextPath(t));
   EXPECT_EQ(bytes.substr(0, 24), "Spring Classic -- Open\r\n");
   EXPECT_NE(bytes.find("ELIMINATION ROUND RESULTS IN DIVISION ONE: OPEN\r\n"), std::string::npos);
   EXPECT_EQ(bytes.find("Seed"), std::string::npos);  // seeds omitted
@@ -172,7 +170,7 @@ TEST_F(ResultFiles, TransferLinesAreSixtySevenCharacters) {
   EXPECT_EQ(TransferLine(t, 1, 1).substr(16, 3), "211");
 
   WriteTransferResultsFile(t);
-  EXPECT_EQ(fileBytes(TransferResultsPath(t)), TransferLine(t, 1, 1) + "\r\n");
+  EXPECT_EQ(test::fileBytes(TransferResultsPath(t)), TransferLine(t, 1, 1) + "\r\n");
   std::filesystem::remove(TransferResultsPath(t));
   std::filesystem::create_directory(TransferResultsPath(t));
   try {
@@ -184,4 +182,4 @@ TEST_F(ResultFiles, TransferLinesAreSixtySevenCharacters) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::results

@@ -9,13 +9,11 @@
 #include "results/SpeakerOrderPrint.h"
 #include "results/TeamOrderPrint.h"
 
-namespace kalv::test {
-
-using namespace results;
+namespace kalv::results {
 
 namespace {
 
-struct ResultsPdf : ResultsFixture {
+struct ResultsPdf : test::ResultsFixture {
   // Prints one layout to a PDF file and reads its text back.
   std::string printed(const char* name, const std::function<void(Printer&)>& job) {
     const std::string path = folder.file(std::string(name) + ".pdf");
@@ -85,4 +83,4 @@ TEST_F(ResultsPdf, EachLayoutReadsBack) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::results

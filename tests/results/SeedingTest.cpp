@@ -6,14 +6,12 @@
 
 namespace kalv::test {
 
-using namespace results;
-
 namespace {
 
 struct Seeding : ResultsFixture {
   void letters(const std::string& line13) { StoreTournLine(t, 13, line13); }
   bool seed(int rule = 0, const std::string& word = "PROCEED", bool yes = true) {
-    return SeedElimBracket(t, dialogs, SeedChoice{yes, word, rule});
+    return results::SeedElimBracket(t, dialogs, results::SeedChoice{yes, word, rule});
   }
   // The pairs of (side 1, side 2) of the debates of a level of a division.
   std::vector<std::pair<int, int>> debates(int level, int division = 1) {
@@ -154,7 +152,7 @@ TEST_F(Seeding, AnUnknownFirstElimRoundIsRefusedBeforeAnythingIsCleared) {
     dialogs.messages.clear();
     EXPECT_FALSE(seed());
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, kNoFirstElimRound);
+    EXPECT_EQ(dialogs.messages[0].text, results::kNoFirstElimRound);
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Critical);
     EXPECT_EQ(t.ElimTeam(3, 1, 2, 1), 5);
     EXPECT_EQ(segment(kERestFile, 10, 1, 60), before);

@@ -4,13 +4,11 @@
 #include "results/SpeakerOrderPrint.h"
 #include "results/StandingsLines.h"
 
-namespace kalv::test {
-
-using namespace results;
+namespace kalv::results {
 
 namespace {
 
-struct SpeakerPrintouts : ResultsFixture {
+struct SpeakerPrintouts : test::ResultsFixture {
   std::shared_ptr<PrintRecord> record;
   std::unique_ptr<Printer> printer = MakeRecordingPrinter(&record);
   SpeakerPrintOptions options(const std::string& limit = "999", bool schools = false) { return {limit, schools}; }
@@ -130,4 +128,4 @@ TEST_F(SpeakerPrintouts, SideListsTakeTheLockedTeamsNumberedFromOne) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::results

@@ -5,13 +5,11 @@
 #include "data/print/PagedBackend.h"
 #include "results/Sweepstakes.h"
 
-namespace kalv::test {
-
-using namespace results;
+namespace kalv::results {
 
 namespace {
 
-struct Sweepstakes : ResultsFixture {
+struct Sweepstakes : test::ResultsFixture {
   // Award values of a division: 1st, 2nd, semis, quarters, octas, double
   // octas, breaking, prelim win, prelim loss, elim win, max teams.
   void awards(int division, const std::vector<int>& v) {
@@ -256,7 +254,7 @@ TEST_F(SweepstakesReport, LongSchoolsBreakPagesAndBordersEndOnTheirOwnPage) {
   }
   PrintSweepstakesReport(t, *printer, ComputeSweepstakes(t));
   ASSERT_GE(record->pageCount(), 2);
-  for (const std::string& problem : PastTheBottom(*record)) ADD_FAILURE() << problem;
+  for (const std::string& problem : test::PastTheBottom(*record)) ADD_FAILURE() << problem;
   const auto second = texts(*record, 0, 2);
   EXPECT_TRUE(has(second, "Sweepstakes Report"));
   EXPECT_TRUE(has(second, "School Total"));
@@ -298,4 +296,4 @@ TEST_F(SweepstakesReport, ReadsBackFromARealPdf) {
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::results

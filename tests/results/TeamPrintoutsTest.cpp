@@ -7,13 +7,11 @@
 #include "results/StandingsLines.h"
 #include "results/TeamOrderPrint.h"
 
-namespace kalv::test {
-
-using namespace results;
+namespace kalv::results {
 
 namespace {
 
-struct TeamPrintouts : ResultsFixture {
+struct TeamPrintouts : test::ResultsFixture {
   std::shared_ptr<PrintRecord> record;
   std::unique_ptr<Printer> printer = MakeRecordingPrinter(&record);
   TeamPrintOptions options(const std::string& limit = "99") {
@@ -253,7 +251,7 @@ TEST_F(TeamPrintouts, ExportOffersTheDivisionsNameAndAsksBeforeReplacing) {
 // Teams 1-4 of division 1 in rounds 1-4: 1 and 3 first-listed, 2 and 4
 // second. Round 4 is paired without results; in round 3 only team 3 has
 // points; team 1 is dropped.
-struct ResultsFixtureRounds : ResultsFixture {
+struct ResultsFixtureRounds : test::ResultsFixture {
   void SetUp() override {
     ResultsFixture::SetUp();
     t.DivisionCount = 1;
@@ -301,4 +299,4 @@ TEST_F(ResultsFixtureRounds, TheRoundScanFindsTheLastPairedAndTheLastEnteredRoun
 }
 
 }  // namespace
-}  // namespace kalv::test
+}  // namespace kalv::results

@@ -26,12 +26,6 @@
 namespace kalv::test {
 namespace {
 
-using namespace board;
-using namespace displays;
-using judgechange::Rules;
-using judgechange::RulesOf;
-using judgechange::System;
-
 TEST_F(SaveTable, ThePlacementsSaveAsOne) {
   // Round 2 of division 1 on the panel board: panels of three, the
   // six-category preferences, every round power matched.
@@ -41,11 +35,11 @@ TEST_F(SaveTable, ThePlacementsSaveAsOne) {
     storeLine(15, "2200");
     t.CurrentDivision = 1;
     t.CurrentRound = 2;
-    BuildJudgeEligibility(t, 1, 2);
+    board::BuildJudgeEligibility(t, 1, 2);
   };
   auto emptyBoard = [&] {
     board();
-    EraseBoardJudges(t, 1, 2);
+    board::EraseBoardJudges(t, 1, 2);
   };
   // Round 2 of division 1 on a schedule display of the judge system, its
   // judges erased, the display open as the menu opens it.
@@ -54,25 +48,29 @@ TEST_F(SaveTable, ThePlacementsSaveAsOne) {
     t.CurrentDivision = 1;
     t.CurrentRound = 2;
     t.ThroughRound = 1;
-    EraseDivisionJudges(t, 1, 2);
+    displays::EraseDivisionJudges(t, 1, 2);
     t.SelectedIndex = t.TopRow = 0;
     t.ScreenFlag = t.RebuildFlag = 1;
     open(screen);
   };
   // The debate of Team 4 and Team 1 in round 2 on a judge change screen.
-  auto shown = [&](System s) {
+  auto shown = [&](judgechange::System s) {
     t.CurrentDivision = 1;
     t.CurrentRound = 2;
     t.SelectedAff = 4;
     t.SelectedNeg = 1;
-    judgechange::SetUpDebate(t, RulesOf(s));
+    judgechange::SetUpDebate(t, judgechange::RulesOf(s));
   };
-  PassSettings slot1;
+  board::PassSettings slot1;
   slot1.category = slot1.limit = 6;
-  PassSettings pair;
+  board::PassSettings pair;
   pair.category = 11;
   run({
-      {"judges placed for a round", [&] { t.CurrentRound = 3; storeLine(10, "PPPLLL    PPPLLL"); },
+      {"judges placed for a round",
+       [&] {
+         t.CurrentRound = 3;
+         storeLine(10, "PPPLLL    PPPLLL");
+       },
        [&] {
          placement::JudgeOptions o;
          o.erase = true;
@@ -92,69 +90,73 @@ TEST_F(SaveTable, ThePlacementsSaveAsOne) {
          b.spots = "5";
          b.saveAndExit("Toggle");
        }},
-      {"a slot placed on the panel board", emptyBoard, [&] { PlaceSlotCommand(t, 1, 2, slot1); }, "", true},
-      {"a pair placed on the panel board", emptyBoard, [&] { PlacePairCommand(t, 1, 2, pair); }},
-      {"hard-to-place panels on the panel board", emptyBoard, [&] { HardToPlaceCommand(t, 1, 2, true); }, "", true},
+      {"a slot placed on the panel board", emptyBoard, [&] { board::PlaceSlotCommand(t, 1, 2, slot1); }, "", true},
+      {"a pair placed on the panel board", emptyBoard, [&] { board::PlacePairCommand(t, 1, 2, pair); }},
+      {"hard-to-place panels on the panel board", emptyBoard, [&] { board::HardToPlaceCommand(t, 1, 2, true); }, "",
+       true},
       {"the panel board's automatic judges", emptyBoard,
        [&] {
          bool ignore = true;
-         AutomaticJudgesCommand(t, 1, 2, ignore, {});
+         board::AutomaticJudgesCommand(t, 1, 2, ignore, {});
        }},
-      {"the panel board's automatic panels", emptyBoard, [&] { AutomaticPanelsCommand(t, 1, 2, true); }, "", true},
-      {"the panel board's judges erased", board, [&] { EraseBoardJudges(t, 1, 2); }},
-      {"the panel board's full-commitment judges", board, [&] { FullCommitmentCommand(t, 1, 2); }, "", true},
-      {"the panel board's swaps", board, [&] { OptimizeSwapsCommand(t, 1, 2, false); }, "", true},
-      {"the panel board's power-match optimiser", board, [&] { PowerMatchOptimiserCommand(t, 1, 2, false, true); },
-       "", true},
-      {"the panel board's preset optimiser", board, [&] { PresetOptimiserCommand(t, 1, 2, true); }, "", true},
-      {"the panel board's NDT assignment", emptyBoard, [&] { NdtAssignCommand(t, 1, 2, NdtSettings{}); }},
-      {"the panel board's rooms saved", board, [&] { SaveBoardRound(t, 1, 2); }, "", true},
+      {"the panel board's automatic panels", emptyBoard, [&] { board::AutomaticPanelsCommand(t, 1, 2, true); }, "",
+       true},
+      {"the panel board's judges erased", board, [&] { board::EraseBoardJudges(t, 1, 2); }},
+      {"the panel board's full-commitment judges", board, [&] { board::FullCommitmentCommand(t, 1, 2); }, "", true},
+      {"the panel board's swaps", board, [&] { board::OptimizeSwapsCommand(t, 1, 2, false); }, "", true},
+      {"the panel board's power-match optimiser", board,
+       [&] { board::PowerMatchOptimiserCommand(t, 1, 2, false, true); }, "", true},
+      {"the panel board's preset optimiser", board, [&] { board::PresetOptimiserCommand(t, 1, 2, true); }, "", true},
+      {"the panel board's NDT assignment", emptyBoard, [&] { board::NdtAssignCommand(t, 1, 2, board::NdtSettings{}); }},
+      {"the panel board's rooms saved", board, [&] { board::SaveBoardRound(t, 1, 2); }, "", true},
       {"judges placed on the preference display", [&] { display('2', "frm5Display1"); }, [&] { click("cmdPlace1"); },
        "", true},
       {"the preference display's cascade", [&] { display('2', "frm5Display1"); }, [&] { click("cmdPlace3"); }},
-      {"the preference display's judges erased", nullptr, [&] { EraseDivisionJudges(t, 1, 2); }},
-      {"the preference display's optimiser", [&] { t.CurrentRound = 2; }, [&] { OptimizeAndSave(t, 1, 2, true); },
-       "", true},
-      {"the preference display's rooms erased", nullptr, [&] { EraseDivisionRoomsAndSave(t, 1, 2); }},
-      {"the preference display's rooms assigned", [&] { EraseDivisionRoomsAndSave(t, 1, 2); },
-       [&] { AssignDisplayRooms(t, 1, 2); }},
-      {"a debate cleared on a display", nullptr, [&] { ClearDebate(t, 4, 2, true); }},
+      {"the preference display's judges erased", nullptr, [&] { displays::EraseDivisionJudges(t, 1, 2); }},
+      {"the preference display's optimiser", [&] { t.CurrentRound = 2; },
+       [&] { displays::OptimizeAndSave(t, 1, 2, true); }, "", true},
+      {"the preference display's rooms erased", nullptr, [&] { displays::EraseDivisionRoomsAndSave(t, 1, 2); }},
+      {"the preference display's rooms assigned", [&] { displays::EraseDivisionRoomsAndSave(t, 1, 2); },
+       [&] { displays::AssignDisplayRooms(t, 1, 2); }},
+      {"a debate cleared on a display", nullptr, [&] { displays::ClearDebate(t, 4, 2, true); }},
       {"the flights of a room swapped",
        [&] {
          t.DebateRoom(2, 2) = t.DebateRoom(3, 2) = 1;
          SaveDebate(t, 2, 3);
        },
-       [&] { SwapFlightsByRoom(t, 4, 2, "A"); }},
+       [&] { displays::SwapFlightsByRoom(t, 4, 2, "A"); }},
       {"the flights of a judge swapped",
        [&] {
          t.BallotJudge(2, 2, 1) = t.BallotJudge(3, 2, 1) = 9;
          SaveDebate(t, 2, 3);
        },
-       [&] { SwapFlights(t, 4, 2, "B"); }},
-      {"a display's round saved", nullptr, [&] { SaveDisplayRound(t, 1, 2, true); }, "", true},
+       [&] { displays::SwapFlights(t, 4, 2, "B"); }},
+      {"a display's round saved", nullptr, [&] { displays::SaveDisplayRound(t, 1, 2, true); }, "", true},
       {"judges placed by difference on the 1-9 display", [&] { display('3', "frm5Display9"); },
        [&] { click("cmdPlace3"); }},
-      {"rooms of the 1-9 display", [&] { EraseDivisionRoomsAndSave(t, 1, 2); }, [&] { AssignNinePointRooms(t, 1, 2); }},
-      {"the 1-9 display's optimiser", [&] { t.CurrentRound = 2; }, [&] { OptimizeDisplayRound(t, 1, 2); }, "", true},
-      {"the 1-9 display's judges erased", nullptr, [&] { EraseAndSaveRoundJudges(t, 1, 2); }},
+      {"rooms of the 1-9 display", [&] { displays::EraseDivisionRoomsAndSave(t, 1, 2); },
+       [&] { displays::AssignNinePointRooms(t, 1, 2); }},
+      {"the 1-9 display's optimiser", [&] { t.CurrentRound = 2; }, [&] { displays::OptimizeDisplayRound(t, 1, 2); }, "",
+       true},
+      {"the 1-9 display's judges erased", nullptr, [&] { displays::EraseAndSaveRoundJudges(t, 1, 2); }},
       {"an extra judge placed",
        [&] {
          t.CurrentRound = 2;
-         ListExtraJudges(t, 1, 2);
+         displays::ListExtraJudges(t, 1, 2);
          t.SortList4.clear();
          t.SortList4.add("001" + std::string("  4"));
        },
-       [&] { PlaceExtraJudge(t, 2, 6, 1, 1); }},
-      {"a judge removed on the judge change screen", [&] { shown(System::Pref); },
-       [&] { judgechange::RemoveJudge(t, RulesOf(System::Pref), 1); }},
+       [&] { displays::PlaceExtraJudge(t, 2, 6, 1, 1); }},
+      {"a judge removed on the judge change screen", [&] { shown(judgechange::System::Pref); },
+       [&] { judgechange::RemoveJudge(t, judgechange::RulesOf(judgechange::System::Pref), 1); }},
       {"a judge put on the judge change screen",
        [&] {
-         shown(System::Pref);
+         shown(judgechange::System::Pref);
          t.CurrentJudge = 6;
        },
-       [&] { judgechange::PutJudge(t, RulesOf(System::Pref)); }},
-      {"a judge moved from another debate on the judge change screen", [&] { shown(System::Pref); },
-       [&] { judgechange::ChooseJudge(t, RulesOf(System::Pref), 10, true, false); }},
+       [&] { judgechange::PutJudge(t, judgechange::RulesOf(judgechange::System::Pref)); }},
+      {"a judge moved from another debate on the judge change screen", [&] { shown(judgechange::System::Pref); },
+       [&] { judgechange::ChooseJudge(t, judgechange::RulesOf(judgechange::System::Pref), 10, true, false); }},
   });
 }
 

@@ -19,15 +19,8 @@
 #include "data/RecordFile.h"
 #include "setup/screens/SetupScreens.h"
 
-namespace kalv {
+namespace kalv::test {
 namespace {
-
-using test::StrictDialogs;
-using test::TempFolder;
-using test::child;
-using test::click;
-using test::setText;
-using test::text;
 
 struct SetupScreensTest : ::testing::Test {
   TempFolder folder;
@@ -564,4 +557,4 @@ TEST_F(SetupScreensTest, SideMethodSetsTheSubOptions) {
 }
 
 }  // namespace
-}  // namespace kalv
+}  // namespace kalv::test

@@ -45,7 +45,7 @@ int RegionOfTeam(const Tournament& t, int team) { return SchoolRegionOf(t, t.Tea
 std::string SharingProblem(const Tournament& t, const std::vector<Debate>& held, bool tripleFlight) {
   if (held.size() < 2) return "";
   bool allFlighted = true;
-  for (const Debate& d : held) allFlighted = allFlighted && placement::IsFlighted(t, d.division);
+  for (const Debate& d : held) allFlighted = allFlighted && IsFlighted(t, d.division);
   if (tripleFlight && allFlighted) return held.size() > 3 ? "more than three debates" : "";
   if (!allFlighted) return "debates of an unflighted division";
   if (held.size() > 2) return std::to_string(held.size()) + " debates";

@@ -22,8 +22,6 @@
 
 namespace kalv {
 
-using namespace ballots;
-
 namespace {
 
 const char* kDoubleCheckNote =
@@ -185,7 +183,7 @@ void BallotEntryScreen::buildPage() {
   listFrame_ = new QGroupBox("Ballots out for the selected round: ", pg);
   listFrame_->setObjectName("frmListOut");
   auto* lg = new QGridLayout(listFrame_);
-  for (int i = 0; i < kOutLabels; ++i) {
+  for (int i = 0; i < ballots::kOutLabels; ++i) {
     auto* l = new QLabel(listFrame_);
     l->setObjectName(QString("labOut_%1").arg(i));
     l->setMinimumWidth(100);
@@ -266,8 +264,8 @@ void BallotEntryScreen::buildDownload(QWidget* parent) {
     t().WebBallotHost = fromQt(host_->text().trimmed());
     caption();
   });
-  web_ = new WebBallotDownload(this);
-  connect(web_, &WebBallotDownload::finished, this, [this](bool, const QString& message) {
+  web_ = new ballots::WebBallotDownload(this);
+  connect(web_, &ballots::WebBallotDownload::finished, this, [this](bool, const QString& message) {
     cmdDownload_->setEnabled(true);
     dialogs().message(fromQt(message), Icon::None);
   });
@@ -339,15 +337,15 @@ void BallotEntryScreen::selectOption(int option) {
 void BallotEntryScreen::showBallot() {
   clearBallotScreen();
   Tournament& tt = t();
-  if (!DebateSelected(tt)) return;
-  const ShownBallot s = DescribeBallot(tt);
+  if (!ballots::DebateSelected(tt)) return;
+  const ballots::ShownBallot s = ballots::DescribeBallot(tt);
   div_->setText(toQt(s.divisionCaption));
   if (s.option) {
     const int option = static_cast<int>(*s.option);
     if (byeGroup_->checkedId() != option) {
       // Showing a debate under another option counts as choosing it.
       selectOption(option);
-      ApplyByeOption(tt, *s.option);
+      ballots::ApplyByeOption(tt, *s.option);
     }
   }
   decision_->setText(toQt(s.decision));
@@ -366,8 +364,8 @@ void BallotEntryScreen::showBallot() {
 }
 
 void BallotEntryScreen::listBallotsOut() {
-  ListBallotsOut(t(), divisionFilter());
-  const std::vector<OutLabel> labels = BallotsOutLabels(t());
+  ballots::ListBallotsOut(t(), divisionFilter());
+  const std::vector<ballots::OutLabel> labels = ballots::BallotsOutLabels(t());
   for (std::size_t i = 0; i < labels.size(); ++i) {
     out_[i]->setText(toQt(labels[i].text));
     setTextColor(out_[i], labels[i].red ? Qt::red : Qt::blue);
@@ -456,8 +454,8 @@ bool BallotEntryScreen::leaveBox(QLineEdit* b) {
   for (int i = 0; i < 4; ++i) {
     const auto at = static_cast<std::size_t>(i);
     std::string text;
-    if (b == pts_[at]) text = PointsRefusal(fromQt(b->text()), rules().maxPoints);
-    else if (b == ranks_[at]) text = RankRefusal(fromQt(b->text()));
+    if (b == pts_[at]) text = ballots::PointsRefusal(fromQt(b->text()), rules().maxPoints);
+    else if (b == ranks_[at]) text = ballots::RankRefusal(fromQt(b->text()));
     if (!text.empty()) {
       refuse(b, text);
       return false;
@@ -466,8 +464,8 @@ bool BallotEntryScreen::leaveBox(QLineEdit* b) {
   return true;
 }
 
-void BallotEntryScreen::moveFocus(const Move& m, int from) {
-  if (m.to == kStay) return;
+void BallotEntryScreen::moveFocus(const ballots::Move& m, int from) {
+  if (m.to == ballots::kStay) return;
   // Passing through the speaker's rank box leaves the points box and then
   // the rank box: a refusal on the way keeps the focus in the refused box.
   if (m.viaRank && from >= 0 && from < 4) {
@@ -475,8 +473,8 @@ void BallotEntryScreen::moveFocus(const Move& m, int from) {
     focusBox(ranks_[static_cast<std::size_t>(from)]);
   }
   if (!leaveBox(current_)) return;
-  if (m.to == kDecision) focusBox(decision_);
-  else if (m.to >= kRank) focusBox(ranks_[static_cast<std::size_t>(m.to - kRank)]);
+  if (m.to == ballots::kDecision) focusBox(decision_);
+  else if (m.to >= ballots::kRank) focusBox(ranks_[static_cast<std::size_t>(m.to - ballots::kRank)]);
   else focusBox(pts_[static_cast<std::size_t>(m.to)]);
 }
 
@@ -494,7 +492,7 @@ void BallotEntryScreen::refuse(QLineEdit* b, const std::string& text) {
 void BallotEntryScreen::pointsKeyUp(int i, char key) {
   Tournament& tt = t();
   BallotBoxes b = boxes();
-  Move m;
+  ballots::Move m;
   if (tenths_) {
     if (key == '\r' && tt.IgnoreNextEnter == 1) {
       tt.IgnoreNextEnter = 0;
@@ -502,12 +500,12 @@ void BallotEntryScreen::pointsKeyUp(int i, char key) {
     }
     tt.IgnoreNextEnter = 0;
     const bool was = !b.points[static_cast<std::size_t>(i)].empty();
-    m = PointsKeyTenths(b, i, key, rules(), ranksRecorded_, twoDigit_->isChecked());
+    m = ballots::PointsKeyTenths(b, i, key, rules(), ranksRecorded_, twoDigit_->isChecked());
     if (was && b.points[static_cast<std::size_t>(i)].empty()) message_->clear();
   } else {
     const bool enterMoves = key == '\r' && tt.IgnoreNextEnter == 0;
     if (!enterMoves) tt.IgnoreNextEnter = 0;
-    m = PointsKeyWhole(b, i, key, rules(), enterMoves);
+    m = ballots::PointsKeyWhole(b, i, key, rules(), enterMoves);
   }
   putBoxes(b);
   moveFocus(m, i);
@@ -517,15 +515,15 @@ void BallotEntryScreen::rankKeyUp(int i, char key) {
   Tournament& tt = t();
   const bool moves = (key == '\r' && tt.IgnoreNextEnter == 0) || (key >= '0' && key <= '9');
   if (key != '\r' || tt.IgnoreNextEnter == 1) tt.IgnoreNextEnter = 0;
-  if (moves) moveFocus(RankKey(i, key), -1);
+  if (moves) moveFocus(ballots::RankKey(i, key), -1);
 }
 
 void BallotEntryScreen::recordWin(bool first) {
   Tournament& tt = t();
-  const ByeCaption c = RecordDecision(tt, first);
+  const ByeCaption c = ballots::RecordDecision(tt, first);
   decision_->setText(toQt(c.text));
   setTextColor(decision_, shadeColor(c.shade));
-  const std::string warning = CheckShownBallot(tt, boxes(), tenths_);
+  const std::string warning = ballots::CheckShownBallot(tt, boxes(), tenths_);
   if (!warning.empty()) {
     QApplication::beep();
     setMessage(warning);
@@ -535,7 +533,7 @@ void BallotEntryScreen::recordWin(bool first) {
 void BallotEntryScreen::decisionKeyUp(int key) {
   Tournament& tt = t();
   search_->clear();
-  if (!DebateSelected(tt)) return;
+  if (!ballots::DebateSelected(tt)) return;
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     if (!Trim(fromQt(decision_->text())).empty()) saveBallot();
     return;
@@ -600,7 +598,7 @@ bool BallotEntryScreen::eventFilter(QObject* watched, QEvent* e) {
     }
     case QEvent::MouseButtonRelease: {
       if (sp >= 0) t().ScreenOption = kScreenOptionSpeakerNames;
-      for (int i = 0; i < kOutLabels; ++i)
+      for (int i = 0; i < ballots::kOutLabels; ++i)
         if (watched == out_[static_cast<std::size_t>(i)]) pickListed(i);
       return false;
     }
@@ -612,7 +610,7 @@ bool BallotEntryScreen::eventFilter(QObject* watched, QEvent* e) {
 
 void BallotEntryScreen::saveBallot() {
   guarded([this] {
-    if (!SaveBallot(t(), fromQt(decision_->text()), boxes(), speakerNames())) return;
+    if (!ballots::SaveBallot(t(), fromQt(decision_->text()), boxes(), speakerNames())) return;
     clearBallotScreen();
     focusBox(search_);
     listBallotsOut();
@@ -622,9 +620,9 @@ void BallotEntryScreen::saveBallot() {
 void BallotEntryScreen::search() {
   saveBallot();
   guarded([this] {
-    switch (FindBallot(t(), fromQt(search_->text()))) {
-      case Found::Debate: showBallot(); break;
-      case Found::Beep: QApplication::beep(); break;
+    switch (ballots::FindBallot(t(), fromQt(search_->text()))) {
+      case ballots::Found::Debate: showBallot(); break;
+      case ballots::Found::Beep: QApplication::beep(); break;
       default: break;
     }
   });
@@ -661,8 +659,8 @@ void BallotEntryScreen::chooseByeOption(int option) {
   if (option < 0 || option > 4) return;
   selectOption(option);
   guarded([this, option] {
-    if (!DebateSelected(t())) return;
-    ApplyByeOption(t(), static_cast<ByeOption>(option));
+    if (!ballots::DebateSelected(t())) return;
+    ballots::ApplyByeOption(t(), static_cast<ByeOption>(option));
     showBallot();
   });
 }
@@ -673,7 +671,7 @@ void BallotEntryScreen::reverseSides() {
     return;
   }
   guarded([this] {
-    if (ReverseSides(t())) showBallot();
+    if (ballots::ReverseSides(t())) showBallot();
   });
 }
 
@@ -688,7 +686,7 @@ void BallotEntryScreen::changeJudge() {
 
 void BallotEntryScreen::toggleDoubleCheck() {
   saveBallot();
-  ToggleDoubleCheck(t());
+  ballots::ToggleDoubleCheck(t());
   applyDoubleCheckLook();
   clearBallotScreen();
   guarded([this] { listBallotsOut(); });
@@ -697,7 +695,7 @@ void BallotEntryScreen::toggleDoubleCheck() {
 void BallotEntryScreen::pickListed(int label) {
   saveBallot();
   guarded([this, label] {
-    if (OpenListedDebate(t(), label)) showBallot();
+    if (ballots::OpenListedDebate(t(), label)) showBallot();
   });
 }
 
@@ -705,10 +703,10 @@ void BallotEntryScreen::printBallotsOut() {
   saveBallot();
   bool built = false;
   guarded([this, &built] {
-    BuildBallotsOutPrintList(t());
+    ballots::BuildBallotsOutPrintList(t());
     built = true;
   });
-  if (built) PrintOnChosenPrinter(*this, [this](Printer& p) { PrintBallotsOut(t(), p); });
+  if (built) PrintOnChosenPrinter(*this, [this](Printer& p) { ballots::PrintBallotsOut(t(), p); });
 }
 
 void BallotEntryScreen::download() {
@@ -719,13 +717,13 @@ void BallotEntryScreen::download() {
     dialogs().message("Type the host name of the web ballot service first.", Icon::Critical);
     return;
   }
-  WebBallotRequest r;
+  ballots::WebBallotRequest r;
   r.host = host_->text();
   r.userName = user_->text();
   r.password = password_->text();
   r.tournId = tournId_->text();
   r.roundId = roundId_->text();
-  const QString file = toQt(t().AppFolder) + "/" + kWebBallotFile;
+  const QString file = toQt(t().AppFolder) + "/" + ballots::kWebBallotFile;
   if (web_->start(r, file)) cmdDownload_->setEnabled(false);
 }
 

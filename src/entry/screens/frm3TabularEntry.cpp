@@ -18,11 +18,11 @@ namespace kalv {
 namespace {
 const FrameCaptions kTabularFrame{"SCHOOLS", "401", "800", "Search Box (Enter a Name or Number 401-800)",
                                   "Save then Find Next Empty File", "Delete This School", 0};
-using tabular_controls::row;
 }  // namespace
 
 frm3TabularEntry::frm3TabularEntry(Session& s)
     : EditorScreen(s, "frm3TabularEntry", "Tabular Entry Format", kTabularFrame) {
+  using tabular_controls::row;
   TabularBoxes& f = editor_.f;
   auto* outer = new QVBoxLayout(page());
 

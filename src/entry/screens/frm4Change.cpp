@@ -19,31 +19,29 @@
 
 namespace kalv {
 
-using cards::BoxPos;
-using cards::CardBox;
-using cards::ListMove;
-
 namespace {
 
 // The boxes of a judge slot, in the order of RowBoxes::slot.
 enum SlotBox { kJudgeNum, kJudge, kWL, kS1, kR1, kS2, kR2, kS3, kR3, kSummary };
 
-int SlotIndex(CardBox f) {
+int SlotIndex(cards::CardBox f) {
   switch (f) {
-    case CardBox::JudgeNum: return kJudgeNum;
-    case CardBox::Decision: return kWL;
-    case CardBox::S1: return kS1;
-    case CardBox::R1: return kR1;
-    case CardBox::S2: return kS2;
-    case CardBox::R2: return kR2;
-    case CardBox::S3: return kS3;
-    case CardBox::R3: return kR3;
-    case CardBox::Summary: return kSummary;
+    case cards::CardBox::JudgeNum: return kJudgeNum;
+    case cards::CardBox::Decision: return kWL;
+    case cards::CardBox::S1: return kS1;
+    case cards::CardBox::R1: return kR1;
+    case cards::CardBox::S2: return kS2;
+    case cards::CardBox::R2: return kR2;
+    case cards::CardBox::S3: return kS3;
+    case cards::CardBox::R3: return kR3;
+    case cards::CardBox::Summary: return kSummary;
     default: return -1;
   }
 }
 
-bool IsLetterBox(CardBox f) { return f == CardBox::Side || f == CardBox::Bye || f == CardBox::Decision; }
+bool IsLetterBox(cards::CardBox f) {
+  return f == cards::CardBox::Side || f == cards::CardBox::Bye || f == cards::CardBox::Decision;
+}
 
 const char* kHeading2 =
     "Rd   side bye Team Met              Room                                  Judge                        W/L   "
@@ -111,19 +109,19 @@ void TeamCardScreen::buildPage() {
                         QPushButton*& range) {
     auto* row = new QHBoxLayout;
     const std::array<const char*, 5> captions{"A", "<", "TEAMS", ">", last};
-    const std::array<ListMove, 5> moves{ListMove::First, ListMove::Previous, ListMove::Pointer, ListMove::Next,
-                                        ListMove::Last};
+    const std::array<cards::ListMove, 5> moves{cards::ListMove::First, cards::ListMove::Previous,
+                                               cards::ListMove::Pointer, cards::ListMove::Next, cards::ListMove::Last};
     for (std::size_t i = 0; i < 5; ++i) {
       auto* b = new QPushButton(captions[i]);
       b->setObjectName(objects[i]);
-      if (moves[i] == ListMove::Pointer) {
+      if (moves[i] == cards::ListMove::Pointer) {
         // 1000 twips: the pointer's position across it runs from 0 to 1000.
         b->setFixedWidth(logicalDpiX() * 1000 / 1440);
         b->installEventFilter(this);
         range = b;
       } else {
         b->setFixedWidth(32);
-        const ListMove m = moves[i];
+        const cards::ListMove m = moves[i];
         connect(b, &QPushButton::clicked, this, [this, names, m] { step(names, m); });
       }
       row->addWidget(b);
@@ -182,10 +180,10 @@ void TeamCardScreen::buildPage() {
     row.teamAbbrev = makeBox(name("txtTeamAbbrev"), 110, 0, true);
     row.roomNum = makeBox(name("txtRoomNum"), 36, 3, false);
     row.room = makeBox(name("txtRoom"), 110, 0, true);
-    where_[row.side] = {CardBox::Side, 1, r};
-    where_[row.bye] = {CardBox::Bye, 1, r};
-    where_[row.teamMetNum] = {CardBox::TeamMet, 1, r};
-    where_[row.roomNum] = {CardBox::Room, 1, r};
+    where_[row.side] = {cards::CardBox::Side, 1, r};
+    where_[row.bye] = {cards::CardBox::Bye, 1, r};
+    where_[row.teamMetNum] = {cards::CardBox::TeamMet, 1, r};
+    where_[row.roomNum] = {cards::CardBox::Room, 1, r};
     const int line0 = 1 + r * 3;
     int c = 0;
     for (QLineEdit* b : {row.rd, row.side, row.bye, row.teamMetNum, row.teamAbbrev, row.roomNum, row.room})
@@ -211,14 +209,18 @@ void TeamCardScreen::buildPage() {
                               52, 0, false);
         for (int i : {kS3, kR3, kSummary}) grid->addWidget(s[static_cast<std::size_t>(i)], line0 + k - 1, sc++);
       }
-      const std::array<std::pair<int, CardBox>, 7> keyed{{{kJudgeNum, CardBox::JudgeNum}, {kWL, CardBox::Decision},
-                                                        {kS1, CardBox::S1}, {kR1, CardBox::R1}, {kS2, CardBox::S2},
-                                                        {kR2, CardBox::R2}, {kS3, CardBox::S3}}};
+      const std::array<std::pair<int, cards::CardBox>, 7> keyed{{{kJudgeNum, cards::CardBox::JudgeNum},
+                                                                 {kWL, cards::CardBox::Decision},
+                                                                 {kS1, cards::CardBox::S1},
+                                                                 {kR1, cards::CardBox::R1},
+                                                                 {kS2, cards::CardBox::S2},
+                                                                 {kR2, cards::CardBox::R2},
+                                                                 {kS3, cards::CardBox::S3}}};
       for (auto [i, f] : keyed)
         if (s[static_cast<std::size_t>(i)]) where_[s[static_cast<std::size_t>(i)]] = {f, k, r};
       if (three_) {
-        where_[s[kR3]] = {CardBox::R3, k, r};
-        where_[s[kSummary]] = {CardBox::Summary, k, r};
+        where_[s[kR3]] = {cards::CardBox::R3, k, r};
+        where_[s[kSummary]] = {cards::CardBox::Summary, k, r};
       }
     }
     // The second judge's name box takes Enter.
@@ -247,14 +249,14 @@ void TeamCardScreen::buildPage() {
   outer->addStretch();
 }
 
-QLineEdit* TeamCardScreen::box(CardBox f, int slot, int row) const {
+QLineEdit* TeamCardScreen::box(cards::CardBox f, int slot, int row) const {
   if (row < 0 || row >= cards::kCardRows || slot < 1 || slot > cards::kCardSlots) return nullptr;
   const RowBoxes& r = rows_[static_cast<std::size_t>(row)];
   switch (f) {
-    case CardBox::Side: return r.side;
-    case CardBox::Bye: return r.bye;
-    case CardBox::TeamMet: return r.teamMetNum;
-    case CardBox::Room: return r.roomNum;
+    case cards::CardBox::Side: return r.side;
+    case cards::CardBox::Bye: return r.bye;
+    case cards::CardBox::TeamMet: return r.teamMetNum;
+    case cards::CardBox::Room: return r.roomNum;
     default: return r.slot[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(SlotIndex(f))];
   }
 }
@@ -352,7 +354,7 @@ void TeamCardScreen::save() {
 
 // ---------------------------------------------------------------- stepping and search
 
-void TeamCardScreen::step(bool names, ListMove move, double xTwips) {
+void TeamCardScreen::step(bool names, cards::ListMove move, double xTwips) {
   guarded([&] {
     cards::StepTeamList(t(), names, move, xTwips);
     showCard();
@@ -387,7 +389,7 @@ bool TeamCardScreen::leaveBox(QLineEdit* b) {
   auto it = where_.find(b);
   if (it == where_.end()) return true;
   cards::CheckResult res = cards::CheckCardBox(t(), it->second.field, fromQt(b->text()), cardMaxPoints_);
-  const BoxPos& at = it->second;
+  const cards::BoxPos& at = it->second;
   if (res.refused) {
     checking_ = true;
     dialogs().message(res.message, Icon::Critical);
@@ -401,9 +403,9 @@ bool TeamCardScreen::leaveBox(QLineEdit* b) {
   if (res.name) {
     QLineEdit* nameBox = nullptr;
     const RowBoxes& row = rows_[static_cast<std::size_t>(at.row)];
-    if (at.field == CardBox::TeamMet) nameBox = row.teamAbbrev;
-    if (at.field == CardBox::Room) nameBox = row.room;
-    if (at.field == CardBox::JudgeNum) nameBox = row.slot[static_cast<std::size_t>(at.slot - 1)][kJudge];
+    if (at.field == cards::CardBox::TeamMet) nameBox = row.teamAbbrev;
+    if (at.field == cards::CardBox::Room) nameBox = row.room;
+    if (at.field == cards::CardBox::JudgeNum) nameBox = row.slot[static_cast<std::size_t>(at.slot - 1)][kJudge];
     if (nameBox) nameBox->setText(toQt(*res.name));
   } else if (!res.message.empty()) {
     checking_ = true;
@@ -413,8 +415,8 @@ bool TeamCardScreen::leaveBox(QLineEdit* b) {
   return true;
 }
 
-void TeamCardScreen::moveOn(const BoxPos& from) {
-  std::optional<BoxPos> next = cards::NextCardBox(from, t().PanelJudgeCount, cards::CardRanksShown(t(), three_));
+void TeamCardScreen::moveOn(const cards::BoxPos& from) {
+  std::optional<cards::BoxPos> next = cards::NextCardBox(from, t().PanelJudgeCount, cards::CardRanksShown(t(), three_));
   if (!next) return;
   QLineEdit* target = box(next->field, next->slot, next->row);
   if (!target || target == current_) return;
@@ -422,7 +424,7 @@ void TeamCardScreen::moveOn(const BoxPos& from) {
   focusBox(target);
 }
 
-void TeamCardScreen::gridKeyUp(const BoxPos& at, QLineEdit* b, bool enter) {
+void TeamCardScreen::gridKeyUp(const cards::BoxPos& at, QLineEdit* b, bool enter) {
   Tournament& tt = t();
   if (enter && tt.IgnoreNextEnter == 0) moveOn(at);
   else tt.IgnoreNextEnter = 0;
@@ -460,7 +462,7 @@ bool TeamCardScreen::eventFilter(QObject* watched, QEvent* e) {
           Tournament& tt = t();
           if (enter && tt.IgnoreNextEnter == 0) {
             const int row = static_cast<int>(std::find(judge2_.begin(), judge2_.end(), watched) - judge2_.begin());
-            focusBox(box(CardBox::S1, 2, row));
+            focusBox(box(cards::CardBox::S1, 2, row));
           } else {
             tt.IgnoreNextEnter = 0;
           }
@@ -484,7 +486,7 @@ bool TeamCardScreen::eventFilter(QObject* watched, QEvent* e) {
       if (watched == namesRange_ || watched == numbersRange_) {
         auto* b = static_cast<QWidget*>(watched);
         const double x = static_cast<QMouseEvent*>(e)->position().x() * 1000.0 / std::max(1, b->width());
-        step(watched == namesRange_, ListMove::Pointer, x);
+        step(watched == namesRange_, cards::ListMove::Pointer, x);
       }
       return false;
     }

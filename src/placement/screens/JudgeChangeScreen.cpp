@@ -20,8 +20,6 @@
 
 namespace kalv {
 
-using namespace judgechange;
-
 namespace {
 
 const char* kColumnCaptions[4] = {"Optimal Judges Entered as Column 1", "Column 2 Judges", "Region Constraint",
@@ -115,7 +113,7 @@ JudgeChangeScreen::JudgeChangeScreen(Session& s, const std::string& name, const 
     frame->setObjectName(QStringLiteral("fraCol%1").arg(c + 1));
     auto* cl = new QVBoxLayout(frame);
     cl->setSpacing(1);
-    for (int i = 0; i < kShown; ++i) {
+    for (int i = 0; i < judgechange::kShown; ++i) {
       auto* l = new QLabel(frame);
       l->setObjectName(QStringLiteral("labCol%1_%2").arg(c + 1).arg(i));
       l->setFont(small);
@@ -153,31 +151,31 @@ void JudgeChangeScreen::activate() {
   // Opened from a display: remember it, so that OK goes back there even after
   // a visit to the help screen; a debate left pending by an earlier visit is
   // no longer waiting.
-  if (!DisplayOfCaller(tt.CallerCode).empty()) {
+  if (!judgechange::DisplayOfCaller(tt.CallerCode).empty()) {
     tt.ChangeJudgeCaller = tt.CallerCode;
     tt.PendingDebateTeam = 0;
     // The schedule display's judge cells open the screen with every fitting judge listed.
-    if (shape_.system == System::Pref && tt.CallerCode == kCallerDisplay) tt.ScreenOption = 1;
+    if (shape_.system == judgechange::System::Pref && tt.CallerCode == kCallerDisplay) tt.ScreenOption = 1;
   }
   switch (shape_.system) {
-    case System::Pref:
+    case judgechange::System::Pref:
       districtMode_ = Col(tt.TournLines[8], 4) == 'N';
-      if (!districtMode_) MarkJudgeTeams(tt);
-      else if (tt.CurrentRound > 1) prior_ = PriorHearings(tt);
+      if (!districtMode_) judgechange::MarkJudgeTeams(tt);
+      else if (tt.CurrentRound > 1) prior_ = judgechange::PriorHearings(tt);
       break;
-    case System::Rating:
+    case judgechange::System::Rating:
       tt.ScreenOption = 0;
-      MarkJudgeTeams(tt);
+      judgechange::MarkJudgeTeams(tt);
       break;
-    case System::Apda:
-    case System::Ncfl: tt.ScreenOption = 0; break;
-    case System::Nine: break;
+    case judgechange::System::Apda:
+    case judgechange::System::Ncfl: tt.ScreenOption = 0; break;
+    case judgechange::System::Nine: break;
   }
   setUpDebate();
 }
 
 int JudgeChangeScreen::presentSlots() {
-  if (shape_.system == System::Nine) return 1;
+  if (shape_.system == judgechange::System::Nine) return 1;
   return PanelSlots(t(), rules_);
 }
 
@@ -200,14 +198,14 @@ void JudgeChangeScreen::showPresentJudges(bool setUp) {
     const int j = judges[k];
     QLabel* l = labExist[static_cast<std::size_t>(k)];
     if (j == 0) l->clear();
-    const std::string line = PresentLine(tt, rules_, j, setUp && shape_.system == System::Pref);
+    const std::string line = PresentLine(tt, rules_, j, setUp && shape_.system == judgechange::System::Pref);
     if (!line.empty()) l->setText(toQt(line));
   }
 }
 
 void JudgeChangeScreen::buildCandidates() {
   Tournament& tt = t();
-  Options o;
+  judgechange::Options o;
   o.filter = tt.ScreenOption;
   o.availableOnly = optAvailable[0]->isChecked();
   if (shape_.sortOptions)
@@ -217,7 +215,7 @@ void JudgeChangeScreen::buildCandidates() {
   columns_ = BuildCandidates(tt, rules_, o);
   txtJudNum->clear();
   for (std::size_t c = 0; c < 4; ++c) {
-    for (std::size_t i = 0; i < static_cast<std::size_t>(kShown); ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(judgechange::kShown); ++i) {
       QLabel* l = labCol[c][i];
       if (!l) continue;
       const auto& col = columns_.col[c];
@@ -243,7 +241,7 @@ void JudgeChangeScreen::beep() {
 }
 
 void JudgeChangeScreen::clickCandidate(int column, int index) {
-  if (column < 1 || column > 4 || index < 0 || index >= kShown) return;
+  if (column < 1 || column > 4 || index < 0 || index >= judgechange::kShown) return;
   const auto& col = columns_.col[static_cast<std::size_t>(column - 1)];
   if (static_cast<std::size_t>(index) >= col.size()) return;
   Tournament& tt = t();
@@ -265,7 +263,7 @@ void JudgeChangeScreen::clickCandidate(int column, int index) {
 void JudgeChangeScreen::clickPresent(int index) {
   Tournament& tt = t();
   const int slot = index + 1;
-  const bool reachable = shape_.system == System::Nine ? slot == 1 : slot <= presentSlots();
+  const bool reachable = shape_.system == judgechange::System::Nine ? slot == 1 : slot <= presentSlots();
   tt.ModeCode = static_cast<Int>(reachable ? slot : 0);
   if (!reachable) return;
   const Int kept = tt.CurrentJudge;
@@ -314,7 +312,7 @@ void JudgeChangeScreen::ok() {
     setUpDebate();
     return;
   }
-  std::string target = DisplayOfCaller(tt.ChangeJudgeCaller);
+  std::string target = judgechange::DisplayOfCaller(tt.ChangeJudgeCaller);
   if (target.empty()) target = defaultReturn();
   handOver(target);
 }
@@ -345,11 +343,11 @@ bool JudgeChangeScreen::eventFilter(QObject* watched, QEvent* e) {
       int n = hit - 3;
       for (int c = 0; c < 4; ++c) {
         if (!labCol[static_cast<std::size_t>(c)][0]) continue;
-        if (n < kShown) {
+        if (n < judgechange::kShown) {
           guarded([this, c, n] { clickCandidate(c + 1, n); });
           break;
         }
-        n -= kShown;
+        n -= judgechange::kShown;
       }
     }
   }
@@ -360,7 +358,7 @@ bool JudgeChangeScreen::eventFilter(QObject* watched, QEvent* e) {
 
 frm5ChangeJudgePref::frm5ChangeJudgePref(Session& s)
     : JudgeChangeScreen(s, "frm5ChangeJudgePref", "Change Judges",
-                        {System::Pref,
+                        {judgechange::System::Pref,
                          {{"Any 1 or 2 Judges ", 2},
                           {"Any 1or2   Any 3or4", 7},
                           {"Any 3or4   Any 1or2", 8},
@@ -384,7 +382,7 @@ std::string frm5ChangeJudgePref::defaultReturn() {
 
 frm5ChangeJudgeRating::frm5ChangeJudgeRating(Session& s)
     : JudgeChangeScreen(s, "frm5ChangeJudgeRating", "Change Judges",
-                        {System::Rating,
+                        {judgechange::System::Rating,
                          {{"A Judges Only", 1},
                           {"B Judges Only", 2},
                           {"C Judges Only", 3},
@@ -403,7 +401,7 @@ std::string frm5ChangeJudgeRating::defaultReturn() { return RatingReturn(t()); }
 
 frm5ChangeJudgeAPDA::frm5ChangeJudgeAPDA(Session& s)
     : JudgeChangeScreen(s, "frm5ChangeJudgeAPDA", "Change Judges APDA",
-                        {System::Apda,
+                        {judgechange::System::Apda,
                          {{"Show All Ratings", 0},
                           {"1", 1},
                           {"2", 2},
@@ -420,11 +418,12 @@ frm5ChangeJudgeAPDA::frm5ChangeJudgeAPDA(Session& s)
 std::string frm5ChangeJudgeAPDA::defaultReturn() { return RatingReturn(t()); }
 
 frm5ChangeJudgeD::frm5ChangeJudgeD(Session& s)
-    : JudgeChangeScreen(s, "frm5ChangeJudgeD", "Change Judges At NCFL Nationals", {System::Ncfl, {}, 0, false}) {}
+    : JudgeChangeScreen(s, "frm5ChangeJudgeD", "Change Judges At NCFL Nationals",
+                        {judgechange::System::Ncfl, {}, 0, false}) {}
 
 frm5ChangeJudge9::frm5ChangeJudge9(Session& s)
     : JudgeChangeScreen(s, "frm5ChangeJudge9", "Change Judges for a 1-9 Preference System",
-                        {System::Nine,
+                        {judgechange::System::Nine,
                          {{"1 1 Judges", 1},
                           {"1 2 Range", 6},
                           {"Any Equality", 10},

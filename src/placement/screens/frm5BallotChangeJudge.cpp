@@ -18,8 +18,6 @@
 
 namespace kalv {
 
-using namespace ballotjudge;
-
 namespace {
 // The ballot-entry screens that open this one.
 const char* kBallotScreens[] = {"frm5BallotEntryB",  "frm5BallotEntryBt",  "frm5BallotEntryA",
@@ -100,10 +98,10 @@ frm5BallotChangeJudge::frm5BallotChangeJudge(Session& s) : KalvScreen(s, "frm5Ba
   txtSpelling->setText(toQt(name));
   tt.IgnoreNextEnter = static_cast<Int>(present);
   tt.PendingDebateTeam = 0;
-  const bool shown = FlightOptionShown(tt);
+  const bool shown = ballotjudge::FlightOptionShown(tt);
   chkFlight->setChecked(shown);
   chkFlight->setVisible(shown);
-  if (shown) other_ = OtherFlightDebate(tt);
+  if (shown) other_ = ballotjudge::OtherFlightDebate(tt);
   tt.PendingDebateTeam = static_cast<Int>(other_);
 }
 
@@ -118,7 +116,7 @@ int frm5BallotChangeJudge::presentJudge() {
 }
 
 void frm5BallotChangeJudge::search() {
-  const int j = SearchJudge(t(), fromQt(txtSearch->text()));
+  const int j = ballotjudge::SearchJudge(t(), fromQt(txtSearch->text()));
   if (j == 0) {
     ++beeps_;
     QApplication::beep();
@@ -128,14 +126,16 @@ void frm5BallotChangeJudge::search() {
   txtFound->setText(toQt(t().JudgeName[j]));
 }
 
-void frm5BallotChangeJudge::saveSpelling() { SaveJudgeSpelling(t(), presentJudge(), fromQt(txtSpelling->text())); }
+void frm5BallotChangeJudge::saveSpelling() {
+  ballotjudge::SaveJudgeSpelling(t(), presentJudge(), fromQt(txtSpelling->text()));
+}
 
 void frm5BallotChangeJudge::complete() {
   if (isUnloading()) return;
   guarded([this] {
     // Only a judge a search found goes into the slot.
-    CompleteJudgeChange(t(), presentJudge(), fromQt(txtSpelling->text()), t().ModeCode, found_,
-                        chkFlight->isChecked() ? other_ : 0);
+    ballotjudge::CompleteJudgeChange(t(), presentJudge(), fromQt(txtSpelling->text()), t().ModeCode, found_,
+                                     chkFlight->isChecked() ? other_ : 0);
   });
   backToBallots();
 }

@@ -19,8 +19,6 @@
 
 namespace kalv {
 
-using placement::RoomNote;
-
 frm5ChangeRooms::frm5ChangeRooms(Session& s) : KalvScreen(s, "frm5ChangeRooms", "Change Rooms") {
   const RoomChangePage pg =
       BuildRoomChangePage(this, this, [this](int column, int row) { chooseListed(column, row); });
@@ -70,10 +68,10 @@ void frm5ChangeRooms::listRoomChoices() {
     keys_[k] = *lists[k];
     columns_[k]->clear();
     for (const std::string& key : keys_[k]) {
-      RoomNote note;
+      placement::RoomNote note;
       auto* item = new QListWidgetItem(toQt(placement::RoomChoiceText(t(), key, &note)), columns_[k]);
-      if (note == RoomNote::AffLastRound) item->setForeground(Qt::blue);
-      if (note == RoomNote::NegLastRound) item->setForeground(Qt::red);
+      if (note == placement::RoomNote::AffLastRound) item->setForeground(Qt::blue);
+      if (note == placement::RoomNote::NegLastRound) item->setForeground(Qt::red);
     }
   }
 }
@@ -81,11 +79,11 @@ void frm5ChangeRooms::listRoomChoices() {
 void frm5ChangeRooms::showRoomLine() {
   existingRoom_->setText(toQt(placement::RoomLine(t(), debate_.room)));
   switch (placement::RoomMessage(t(), debate_)) {
-    case RoomNote::AffLastRound:
+    case placement::RoomNote::AffLastRound:
       roomMessage_->setText("Aff. team kept in same room");
       roomMessage_->setStyleSheet("color: blue");
       break;
-    case RoomNote::NegLastRound:
+    case placement::RoomNote::NegLastRound:
       roomMessage_->setText("Neg. team kept in same room");
       roomMessage_->setStyleSheet("color: red");
       break;

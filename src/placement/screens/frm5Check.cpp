@@ -12,12 +12,10 @@
 
 namespace kalv {
 
-using namespace displays;
-
 namespace {
 
 struct FrameSpec {
-  CheckFrameId id;
+  displays::CheckFrameId id;
   int group;  // 0 teams, 1 judges, 2 rooms
   const char* caption;
   const char* labels;  // the control array
@@ -26,20 +24,20 @@ struct FrameSpec {
 };
 
 constexpr FrameSpec kFrames[] = {
-    {kUnscheduledTeams, 0, "Unscheduled teams check", "labTeam1", 0, 11},
-    {kTeamTooOften, 0, "On schedule too many times check: ", "labTeam2", 0, 11},
-    {kMetBefore, 0, "Meeting team previously met check:", "labTeam3", 0, 11},
-    {kSideProblem, 0, "Side problem check:", "labTeam4", 0, 11},
-    {kOwnSchool, 0, "Meeting own school check:", "labTeam5", 0, 11},
-    {kNoJudges, 1, "Debates with no judges?", "labJudge1", 0, 3},
-    {kJudgeTooOften, 1, "On schedule too many times:", "labJudge2", 0, 3},
-    {kJudgeBlocked, 1, "Blocked against one team", "labJudge3", 0, 3},
-    {kJudgeHeardBefore, 1, "Has heard one team before", "labJudge4", 0, 3},
-    {kJudgeRoundOff, 1, "Should have the round off", "labJudge5", 0, 3},
-    {kJudgeBlockedDivision, 1, "Judging in Blocked Division", "labJudge5", 4, 3},
-    {kNoRooms, 2, "Debates with no rooms", "labRoom", 0, 3},
-    {kRoomTooOften, 2, "Room used too many times", "labRoom2", 0, 3},
-    {kRoomNotToUse, 2, "Should not be used", "labRoom3", 0, 3},
+    {displays::kUnscheduledTeams, 0, "Unscheduled teams check", "labTeam1", 0, 11},
+    {displays::kTeamTooOften, 0, "On schedule too many times check: ", "labTeam2", 0, 11},
+    {displays::kMetBefore, 0, "Meeting team previously met check:", "labTeam3", 0, 11},
+    {displays::kSideProblem, 0, "Side problem check:", "labTeam4", 0, 11},
+    {displays::kOwnSchool, 0, "Meeting own school check:", "labTeam5", 0, 11},
+    {displays::kNoJudges, 1, "Debates with no judges?", "labJudge1", 0, 3},
+    {displays::kJudgeTooOften, 1, "On schedule too many times:", "labJudge2", 0, 3},
+    {displays::kJudgeBlocked, 1, "Blocked against one team", "labJudge3", 0, 3},
+    {displays::kJudgeHeardBefore, 1, "Has heard one team before", "labJudge4", 0, 3},
+    {displays::kJudgeRoundOff, 1, "Should have the round off", "labJudge5", 0, 3},
+    {displays::kJudgeBlockedDivision, 1, "Judging in Blocked Division", "labJudge5", 4, 3},
+    {displays::kNoRooms, 2, "Debates with no rooms", "labRoom", 0, 3},
+    {displays::kRoomTooOften, 2, "Room used too many times", "labRoom2", 0, 3},
+    {displays::kRoomNotToUse, 2, "Should not be used", "labRoom3", 0, 3},
 };
 
 QLabel* FrameLabel(QWidget* parent, const char* array, int index) {
@@ -68,7 +66,7 @@ frm5Check::frm5Check(Session& s) : KalvScreen(s, "frm5Check", "Round Check") {
     FrameLabels& labels = frames_[spec.id];
     labels.result = FrameLabel(box, spec.labels, spec.first);
     fl->addWidget(labels.result, 0, 0, 1, 4);
-    const bool named = spec.id != kNoJudges && spec.id != kNoRooms;
+    const bool named = spec.id != displays::kNoJudges && spec.id != displays::kNoRooms;
     for (int k = 1; named && k <= spec.names; ++k) {
       QLabel* l = FrameLabel(box, spec.labels, spec.first + k);
       l->setStyleSheet("color: red");
@@ -127,19 +125,19 @@ void frm5Check::saveOnUnload() {
 
 void frm5Check::checkRound() {
   guarded([this] {
-    const RoundCheckResult res = CheckRound(t(), t().CurrentDivision, t().CurrentRound);
+    const displays::RoundCheckResult res = displays::CheckRound(t(), t().CurrentDivision, t().CurrentRound);
     setWindowTitle(toQt(res.caption));
     sameSchool_->clear();
     for (const FrameLabels& f : frames_) {
       f.result->clear();
       for (QLabel* l : f.names) l->clear();
     }
-    for (int id = 0; id < kCheckFrames; ++id) {
-      const CheckFrame& f = res.frames[id];
+    for (int id = 0; id < displays::kCheckFrames; ++id) {
+      const displays::CheckFrame& f = res.frames[id];
       FrameLabels& labels = frames_[id];
-      labels.result->setText(toQt(ProblemText(f.problems)));
+      labels.result->setText(toQt(displays::ProblemText(f.problems)));
       labels.result->setStyleSheet(f.problems == 0 ? "color: blue" : "color: red");
-      const auto names = MarkedNames(t(), f, static_cast<int>(labels.names.size()));
+      const auto names = displays::MarkedNames(t(), f, static_cast<int>(labels.names.size()));
       for (std::size_t k = 0; k < names.size(); ++k) labels.names[k]->setText(toQt(names[k]));
     }
     for (const std::string& row : res.sameSchool) sameSchool_->addItem(toQt(row));

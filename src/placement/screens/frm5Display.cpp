@@ -14,8 +14,6 @@
 
 namespace kalv {
 
-using namespace displays;
-
 frm5Display::frm5Display(Session& s)
     : DisplayConsole(s, "frm5Display", "Display Schedule", kCallerDisplay, Kind::Schedule) {
   QVBoxLayout* outer;
@@ -38,21 +36,21 @@ void frm5Display::onActivated() {
   Tournament& tt = t();
   beginActivation();
   divisions_->refresh();
-  if (placement::IsFlighted(tt, tt.CurrentDivision)) tt.SelectedIndex = kOrderRoom;
+  if (IsFlighted(tt, tt.CurrentDivision)) tt.SelectedIndex = displays::kOrderRoom;
   showOrder(tt.SelectedIndex);
   if (tt.ScreenFlag == 1) {
     setDisplayFonts();
-    CountDisplayTotals(tt, tt.CurrentRound);
-    BuildHeardBefore(tt, tt.CurrentRound, tt.HeardBefore);
+    displays::CountDisplayTotals(tt, tt.CurrentRound);
+    displays::BuildHeardBefore(tt, tt.CurrentRound, tt.HeardBefore);
     tt.ScreenFlag = 0;
   }
   showRows();
 }
 
 void frm5Display::setDisplayFonts() {
-  fixMarkColumns({{DisplayRow::Jud2, DisplayRow::Jud3},
-                  {DisplayRow::Jud3, DisplayRow::Rate},
-                  {DisplayRow::Rate, DisplayRow::Geog}});
+  fixMarkColumns({{displays::DisplayRow::Jud2, displays::DisplayRow::Jud3},
+                  {displays::DisplayRow::Jud3, displays::DisplayRow::Rate},
+                  {displays::DisplayRow::Rate, displays::DisplayRow::Geog}});
 }
 
 void frm5Display::roundChosen() {
@@ -61,8 +59,8 @@ void frm5Display::roundChosen() {
     handOver("frm5DisplayQ");
     return;
   }
-  CountDisplayTotals(tt, tt.CurrentRound);
-  BuildHeardBefore(tt, tt.CurrentRound, tt.HeardBefore);
+  displays::CountDisplayTotals(tt, tt.CurrentRound);
+  displays::BuildHeardBefore(tt, tt.CurrentRound, tt.HeardBefore);
   tt.RebuildFlag = 1;
   showRows();
 }
@@ -70,13 +68,14 @@ void frm5Display::roundChosen() {
 void frm5Display::showRows() {
   Tournament& tt = t();
   const int d = tt.CurrentDivision, r = tt.CurrentRound;
-  RefreshDisplayOrder(tt, d, r);
+  displays::RefreshDisplayOrder(tt, d, r);
   grid_->blank();
-  for (int p = 0; p < kDisplayRows; ++p) {
-    const DisplayRow row = BuildDisplayRow(tt, d, r, p);
+  for (int p = 0; p < displays::kDisplayRows; ++p) {
+    const displays::DisplayRow row = displays::BuildDisplayRow(tt, d, r, p);
     if (!row.team) continue;
-    if (row.back != kWhite) grid_->paintRow(p, row.back);
-    for (int c = 0; c < DisplayRow::kColumns; ++c) grid_->setText(c, p, row.text[static_cast<std::size_t>(c)]);
+    if (row.back != displays::kWhite) grid_->paintRow(p, row.back);
+    for (int c = 0; c < displays::DisplayRow::kColumns; ++c)
+      grid_->setText(c, p, row.text[static_cast<std::size_t>(c)]);
     if (row.geographyConflict) grid_->setTextColour(row.geographyColumn, p, 255);
   }
 }
@@ -90,21 +89,22 @@ void frm5Display::viewExtra() {
 void frm5Display::clickColumn(int column, int p, int team) {
   Tournament& tt = t();
   switch (column) {
-    case DisplayRow::Jud1:
-    case DisplayRow::Jud2:
-    case DisplayRow::Jud3: {
+    case displays::DisplayRow::Jud1:
+    case displays::DisplayRow::Jud2:
+    case displays::DisplayRow::Jud3: {
       if (!team) return;
       const char* screen = TournamentFormat(tt) == 'A'                                   ? "frm5ChangeJudgeAPDA"
                            : placement::JudgeSystemOf(tt, tt.CurrentDivision) == '2' ? "frm5ChangeJudgePref"
                                                                                        : "frm5ChangeJudgeRating";
-      openJudge(team, column - DisplayRow::Jud1 + 1, 1, screen);
+      openJudge(team, column - displays::DisplayRow::Jud1 + 1, 1, screen);
       return;
     }
-    case DisplayRow::Geog:
+    case displays::DisplayRow::Geog:
       if (!team) return;
       tt.ModeCode = 1;
       tt.SelectedAff = static_cast<Int>(team);
-      SwapFlights(tt, team, tt.CurrentRound, Trim(fromQt(grid_->cell(DisplayRow::Geog, p)->text())));
+      displays::SwapFlights(tt, team, tt.CurrentRound,
+                            Trim(fromQt(grid_->cell(displays::DisplayRow::Geog, p)->text())));
       showRows();
       return;
     default: return;

@@ -19,20 +19,20 @@
 
 namespace kalv {
 
-using namespace displays;
-using PrefCol = PrefRowText::Column;
+using PrefCol = displays::PrefRowText::Column;
 
 namespace {
 // "Schedule" options 4-10 and the filter each stands for.
 struct ScheduleOption {
   int index;
   const char* caption;
-  LossFilter filter;
+  displays::LossFilter filter;
 };
 constexpr ScheduleOption kSchedule[] = {
-    {4, "L0", LossFilter::L0}, {5, "In it", LossFilter::InIt}, {6, "ALL", LossFilter::All},
-    {7, "L1", LossFilter::L1}, {8, "L2", LossFilter::L2},     {9, "L3", LossFilter::L3},
-    {10, ">L3 ", LossFilter::AboveL3},
+    {4, "L0", displays::LossFilter::L0},         {5, "In it", displays::LossFilter::InIt},
+    {6, "ALL", displays::LossFilter::All},       {7, "L1", displays::LossFilter::L1},
+    {8, "L2", displays::LossFilter::L2},         {9, "L3", displays::LossFilter::L3},
+    {10, ">L3 ", displays::LossFilter::AboveL3},
 };
 // "Place Judges" options and their pass categories.
 struct CategoryOption {
@@ -41,7 +41,13 @@ struct CategoryOption {
   int category;
 };
 constexpr CategoryOption kCategories[] = {
-    {0, "A+", 1}, {1, "A", 2}, {2, "B+", 3}, {3, "B", 4}, {11, "C+", 5}, {14, "Any A", kAnyA}, {15, "Any B", kAnyB},
+    {0, "A+", 1},
+    {1, "A", 2},
+    {2, "B+", 3},
+    {3, "B", 4},
+    {11, "C+", 5},
+    {14, "Any A", displays::kAnyA},
+    {15, "Any B", displays::kAnyB},
 };
 }  // namespace
 
@@ -91,7 +97,7 @@ frm5Display1::frm5Display1(Session& s) : DisplayConsole(s, "frm5Display1", "Disp
 
   makeGrid({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate", "labGeog", "labFlight"}, body);
   auto* rows = static_cast<QGridLayout*>(grid_->layout());
-  for (int p = 0; p < kDisplayRows; ++p) {
+  for (int p = 0; p < displays::kDisplayRows; ++p) {
     auto* e = new QPushButton("E", grid_);
     e->setObjectName(QStringLiteral("cmdE_%1").arg(p));
     e->setMaximumWidth(24);
@@ -122,7 +128,7 @@ void frm5Display1::onActivated() {
   beginActivation();
   setDisplayFonts();
   if (tt.ScreenFlag == 1) {
-    PrepareDisplayRound(tt, tt.CurrentDivision, tt.CurrentRound);
+    displays::PrepareDisplayRound(tt, tt.CurrentDivision, tt.CurrentRound);
     tt.ScreenFlag = 0;
   }
   recountJudges();
@@ -131,7 +137,7 @@ void frm5Display1::onActivated() {
 }
 
 void frm5Display1::prepareRound() {
-  PrepareDisplayRound(t(), t().CurrentDivision, t().CurrentRound);
+  displays::PrepareDisplayRound(t(), t().CurrentDivision, t().CurrentRound);
   recountJudges();
 }
 
@@ -142,14 +148,15 @@ void frm5Display1::setDisplayFonts() {
 void frm5Display1::showRows() {
   Tournament& tt = t();
   const int d = tt.CurrentDivision, r = tt.CurrentRound;
-  RefreshDisplayOrder(tt, d, r);
+  displays::RefreshDisplayOrder(tt, d, r);
   grid_->blank();
   int total = 0;
-  for (int p = 0; p < kDisplayRows; ++p) {
-    const PrefRowText row = BuildPrefRow(tt, d, r, p);
+  for (int p = 0; p < displays::kDisplayRows; ++p) {
+    const displays::PrefRowText row = displays::BuildPrefRow(tt, d, r, p);
     if (!row.team) continue;
     total += row.prefTotal;
-    for (int c = 0; c < PrefRowText::kColumns; ++c) grid_->setText(c, p, row.text[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < displays::PrefRowText::kColumns; ++c)
+      grid_->setText(c, p, row.text[static_cast<std::size_t>(c)]);
     if (row.marksRed) grid_->setTextColour(PrefCol::Rate, p, 255);
     if (row.regionsRed) grid_->setTextColour(PrefCol::Geog, p, 255);
   }
@@ -158,10 +165,10 @@ void frm5Display1::showRows() {
 
 bool frm5Display1::ignoreGeography() const { return ignoreGeog_->isChecked(); }
 
-LossFilter frm5Display1::filter() const {
+displays::LossFilter frm5Display1::filter() const {
   for (const auto& o : kSchedule)
     if (schedule_->checkedId() == o.index) return o.filter;
-  return LossFilter::All;
+  return displays::LossFilter::All;
 }
 
 void frm5Display1::clickColumn(int column, int p, int a) {
@@ -177,7 +184,7 @@ void frm5Display1::clickColumn(int column, int p, int a) {
       tt.ModeCode = 1;
       tt.ScreenOption = 1;
       tt.SelectedAff = static_cast<Int>(a);
-      SwapFlightsByRoom(tt, a, tt.CurrentRound, fromQt(grid_->cell(PrefCol::Flight, p)->text()));
+      displays::SwapFlightsByRoom(tt, a, tt.CurrentRound, fromQt(grid_->cell(PrefCol::Flight, p)->text()));
       showRows();
       return;
     default: return;
@@ -186,19 +193,19 @@ void frm5Display1::clickColumn(int column, int p, int a) {
 
 void frm5Display1::clearRow(int p) {
   Tournament& tt = t();
-  const int a = RowTeam(tt, p);
+  const int a = displays::RowTeam(tt, p);
   if (!a) return;
   tt.ModeCode = 1;
   tt.ScreenOption = 1;
   tt.SelectedAff = static_cast<Int>(a);
   tt.SelectedNeg = tt.Opponent(a, tt.CurrentRound);
-  ClearDebate(tt, a, tt.CurrentRound, true);
+  displays::ClearDebate(tt, a, tt.CurrentRound, true);
   recountJudges();
   showRows();
 }
 
 bool frm5Display1::roundClosed() {
-  if (placement::RoundPlanLetter(t(), t().CurrentDivision, t().CurrentRound) != 'N') return false;
+  if (RoundPlanLetter(t(), t().CurrentDivision, t().CurrentRound) != 'N') return false;
   returnToMenu();
   return true;
 }
@@ -219,7 +226,7 @@ void frm5Display1::cascade() {
   if (roundClosed()) return;
   Tournament& tt = t();
   const int d = tt.CurrentDivision, r = tt.CurrentRound;
-  PlaceJudgesCascade(tt, d, r, ignoreGeography(), [this](int value, LossFilter shown) {
+  displays::PlaceJudgesCascade(tt, d, r, ignoreGeography(), [this](int value, displays::LossFilter shown) {
     progress_->setValue(value);
     for (const auto& o : kSchedule)
       if (o.filter == shown)
@@ -230,15 +237,15 @@ void frm5Display1::cascade() {
 }
 
 void frm5Display1::optimize() {
-  OptimizeAndSave(t(), t().CurrentDivision, t().CurrentRound, ignoreGeography());
+  displays::OptimizeAndSave(t(), t().CurrentDivision, t().CurrentRound, ignoreGeography());
   recountJudges();
   showRows();
 }
 
 void frm5Display1::eraseJudges() {
-  if (ConfirmEraseJudges(t(), dialogs(), t().CurrentDivision, t().CurrentRound, true, kEraseJudgesQuestion,
-                         Icon::None)) {
-    EraseDivisionJudges(t(), t().CurrentDivision, t().CurrentRound);
+  if (displays::ConfirmEraseJudges(t(), dialogs(), t().CurrentDivision, t().CurrentRound, true,
+                                   displays::kEraseJudgesQuestion, Icon::None)) {
+    displays::EraseDivisionJudges(t(), t().CurrentDivision, t().CurrentRound);
     recountJudges();
     showRows();
   }
@@ -247,12 +254,12 @@ void frm5Display1::eraseJudges() {
 
 void frm5Display1::eraseRooms() {
   if (!dialogs().askYesNo("Are you sure you want to erase all of the rooms for this round and start over?")) return;
-  EraseDivisionRoomsAndSave(t(), t().CurrentDivision, t().CurrentRound);
+  displays::EraseDivisionRoomsAndSave(t(), t().CurrentDivision, t().CurrentRound);
   showRows();
 }
 
 void frm5Display1::assignRooms() {
-  AssignDisplayRooms(t(), t().CurrentDivision, t().CurrentRound);
+  displays::AssignDisplayRooms(t(), t().CurrentDivision, t().CurrentRound);
   recountJudges();
   showRows();
 }

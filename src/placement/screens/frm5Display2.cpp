@@ -10,8 +10,6 @@
 
 namespace kalv {
 
-using namespace displays;
-
 frm5Display2::frm5Display2(Session& s) : DisplayConsole(s, "frm5Display2", "Display NCFL Round", kCallerDisplay2) {
   QWidget* body = page();
   QVBoxLayout* outer;
@@ -20,7 +18,7 @@ frm5Display2::frm5Display2(Session& s) : DisplayConsole(s, "frm5Display2", "Disp
   top->addWidget(makeRoundFrame(body));
   top->addStretch(1);
   makeGrid({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate"}, body);
-  watchDoubleClicks(grid_, DisplayRow::Rate);
+  watchDoubleClicks(grid_, displays::DisplayRow::Rate);
   outer->addWidget(grid_, 1);
   auto* leave = new QHBoxLayout;
   addPaging(leave, this, "Up Twelve", "Down Twelve");
@@ -42,29 +40,32 @@ void frm5Display2::onActivated() {
 }
 
 void frm5Display2::setColumnFonts() {
-  fixMarkColumns({{DisplayRow::Jud2, DisplayRow::Jud3}, {DisplayRow::Jud3, DisplayRow::Rate}, {DisplayRow::Rate}});
+  fixMarkColumns({{displays::DisplayRow::Jud2, displays::DisplayRow::Jud3},
+                  {displays::DisplayRow::Jud3, displays::DisplayRow::Rate},
+                  {displays::DisplayRow::Rate}});
 }
 
 void frm5Display2::prepareRound() {
-  PrepareNcflTables(t(), t().CurrentDivision, t().CurrentRound);
+  displays::PrepareNcflTables(t(), t().CurrentDivision, t().CurrentRound);
   recountJudges();
 }
 
 void frm5Display2::showRows() {
   Tournament& tt = t();
   const int r = tt.CurrentRound;
-  RefreshDisplayOrder(tt, tt.CurrentDivision, r);
+  displays::RefreshDisplayOrder(tt, tt.CurrentDivision, r);
   grid_->blank();
-  for (int p = 0; p < kDisplayRows; ++p) {
-    const DisplayRow row = BuildNcflRow(tt, r, p);
+  for (int p = 0; p < displays::kDisplayRows; ++p) {
+    const displays::DisplayRow row = displays::BuildNcflRow(tt, r, p);
     if (!row.team) continue;
-    for (int c = 0; c <= DisplayRow::Rate; ++c) grid_->setText(c, p, row.text[static_cast<std::size_t>(c)]);
-    grid_->setTextColour(DisplayRow::Rate, p, row.geographyConflict ? 255 : 0);
+    for (int c = 0; c <= displays::DisplayRow::Rate; ++c) grid_->setText(c, p, row.text[static_cast<std::size_t>(c)]);
+    grid_->setTextColour(displays::DisplayRow::Rate, p, row.geographyConflict ? 255 : 0);
   }
 }
 
 void frm5Display2::clickColumn(int column, int, int team) {
-  if (team && column >= DisplayRow::Jud1 && column <= DisplayRow::Jud3) openJudge(team, 1, 1, "frm5ChangeJudgeD");
+  if (team && column >= displays::DisplayRow::Jud1 && column <= displays::DisplayRow::Jud3)
+    openJudge(team, 1, 1, "frm5ChangeJudgeD");
 }
 
 KALV_REGISTER_SCREEN(frm5Display2)

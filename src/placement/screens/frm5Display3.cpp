@@ -25,23 +25,22 @@
 
 namespace kalv {
 
-using namespace board;
-using BoardCol = BoardRowText::Column;
+using BoardCol = board::BoardRowText::Column;
 
 namespace {
 
 constexpr int kBoardRed = 255;
 constexpr int kBoardYellow = 0x00FFFF;  // BGR
 
-Bracket BracketOf(int id) {
+board::Bracket BracketOf(int id) {
   switch (id) {
-    case 4: return Bracket::L0;
-    case 5: return Bracket::InIt;
-    case 7: return Bracket::L1;
-    case 8: return Bracket::L2;
-    case 9: return Bracket::L3;
-    case 10: return Bracket::AboveL3;
-    default: return Bracket::All;
+    case 4: return board::Bracket::L0;
+    case 5: return board::Bracket::InIt;
+    case 7: return board::Bracket::L1;
+    case 8: return board::Bracket::L2;
+    case 9: return board::Bracket::L3;
+    case 10: return board::Bracket::AboveL3;
+    default: return board::Bracket::All;
   }
 }
 
@@ -176,7 +175,7 @@ void frm5Display3::onActivated() {
   beginActivation();
   setDefaults();
   if (tt.ScreenFlag == 1) {
-    BuildJudgeEligibility(tt, tt.CurrentDivision, tt.CurrentRound);
+    board::BuildJudgeEligibility(tt, tt.CurrentDivision, tt.CurrentRound);
     recountJudges();
     tt.ScreenFlag = 0;
   }
@@ -184,14 +183,14 @@ void frm5Display3::onActivated() {
 }
 
 void frm5Display3::recountJudges() {
-  const displays::HaveNeed hn = CountNeedAndHave(t(), t().CurrentRound);
-  have_->setText(toQt(HaveCaption(hn)));
-  need_->setText(toQt(NeedCaption(hn)));
+  const displays::HaveNeed hn = board::CountNeedAndHave(t(), t().CurrentRound);
+  have_->setText(toQt(board::HaveCaption(hn)));
+  need_->setText(toQt(board::NeedCaption(hn)));
 }
 
 void frm5Display3::roundChosen() {
   Tournament& tt = t();
-  BuildJudgeEligibility(tt, tt.CurrentDivision, tt.CurrentRound);
+  board::BuildJudgeEligibility(tt, tt.CurrentDivision, tt.CurrentRound);
   recountJudges();
   tt.RebuildFlag = 1;
   showRows();
@@ -200,9 +199,9 @@ void frm5Display3::roundChosen() {
 void frm5Display3::showRows() {
   Tournament& tt = t();
   const int d = tt.CurrentDivision, r = tt.CurrentRound;
-  CountTeamRecords(tt, d, r);
+  board::CountTeamRecords(tt, d, r);
   if (tt.RebuildFlag == 1) {
-    BuildRowOrder(tt, d, r, tt.SelectedIndex);
+    board::BuildRowOrder(tt, d, r, tt.SelectedIndex);
     tt.RebuildFlag = 0;
   }
   if (order_->checkedId() >= 0) tt.SelectedIndex = static_cast<Int>(order_->checkedId());
@@ -216,9 +215,9 @@ void frm5Display3::showRows() {
   }
   int total = 0;
   for (int p = 0; p < displays::kDisplayRows; ++p) {
-    const BoardRowText row = BuildBoardRow(tt, d, r, p);
+    const board::BoardRowText row = board::BuildBoardRow(tt, d, r, p);
     if (!row.team) continue;
-    for (int c = 0; c < BoardRowText::kColumns; ++c) grid_->setText(c, p, row.text[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < board::BoardRowText::kColumns; ++c) grid_->setText(c, p, row.text[static_cast<std::size_t>(c)]);
     total += row.prefTotal;
     grid_->setTextColour(BoardCol::Rate, p, row.warning ? kBoardRed : 0);
     grid_->setTextColour(BoardCol::Total, p, row.warning ? kBoardRed : 0);
@@ -226,10 +225,10 @@ void frm5Display3::showRows() {
     if (row.regionsYellow) grid_->setBackColour(BoardCol::Geog, p, kBoardYellow);
   }
   total_->setText(toQt(CStr(total)));
-  lostRounds_->setText(toQt(CStr(CountLostCommitments(tt, d, r))));
+  lostRounds_->setText(toQt(CStr(board::CountLostCommitments(tt, d, r))));
   // A round the division's plan marks "N" closes the board once the redraw
   // (which may run while the board is being shown) is over.
-  if (RoundClosed(tt, d, r)) QTimer::singleShot(0, this, [this] { closeOnNoRound(); });
+  if (board::RoundClosed(tt, d, r)) QTimer::singleShot(0, this, [this] { closeOnNoRound(); });
 }
 
 void frm5Display3::closeOnNoRound() {
@@ -242,8 +241,8 @@ void frm5Display3::clickColumn(int column, int /*p*/, int team) {
   if (column == BoardCol::Jud1 || column == BoardCol::Jud2 || column == BoardCol::Jud3) openJudge(team, 1, 1, "frm5ChangeJudgePref");
 }
 
-PassSettings frm5Display3::settings() const {
-  PassSettings p;
+board::PassSettings frm5Display3::settings() const {
+  board::PassSettings p;
   p.bracket = BracketOf(schedule_->checkedId());
   p.ignoreGeography = ignoreGeography_->isChecked();
   return p;
@@ -261,12 +260,12 @@ int frm5Display3::placementLimit() { return t().PlacementLimit; }
 
 void frm5Display3::placeJudge(int slot) {
   Tournament& tt = t();
-  PassSettings p = settings();
+  board::PassSettings p = settings();
   p.slot = slot;
   p.category = p.limit = OneJudgeClass(oneJudge_->checkedId());
   tt.PlacementPassMode = static_cast<Int>(slot);
   tt.PlacementCategory = tt.PlacementLimit = static_cast<Int>(p.category);
-  runCommand([p](Tournament& x, int d, int r) { return PlaceSlotCommand(x, d, r, p); });
+  runCommand([p](Tournament& x, int d, int r) { return board::PlaceSlotCommand(x, d, r, p); });
 }
 
 void frm5Display3::placePair() {
@@ -284,17 +283,17 @@ void frm5Display3::placePair() {
     case 13: set(13, 4); break;
     default: break;
   }
-  PassSettings p = settings();
+  board::PassSettings p = settings();
   p.category = tt.PlacementCategory;
   p.limit = tt.PlacementLimit;
-  runCommand([p](Tournament& x, int d, int r) { return PlacePairCommand(x, d, r, p); });
+  runCommand([p](Tournament& x, int d, int r) { return board::PlacePairCommand(x, d, r, p); });
 }
 
 void frm5Display3::automaticJudges() {
   Tournament& tt = t();
   bool ignore = ignoreGeography_->isChecked();
-  const bool done = AutomaticJudgesCommand(tt, tt.CurrentDivision, tt.CurrentRound, ignore,
-                                           [this](int v) { progress_->setValue(v); });
+  const bool done = board::AutomaticJudgesCommand(tt, tt.CurrentDivision, tt.CurrentRound, ignore,
+                                                  [this](int v) { progress_->setValue(v); });
   if (!done) return closeOnNoRound();
   ignoreGeography_->setChecked(ignore);
   setDefaults();
@@ -304,29 +303,29 @@ void frm5Display3::automaticJudges() {
 
 void frm5Display3::hardToPlace() {
   const bool ignore = ignoreGeography_->isChecked();
-  runCommand([ignore](Tournament& x, int d, int r) { return HardToPlaceCommand(x, d, r, ignore); });
+  runCommand([ignore](Tournament& x, int d, int r) { return board::HardToPlaceCommand(x, d, r, ignore); });
 }
 
 void frm5Display3::assignRooms() {
   runCommand([](Tournament& x, int d, int r) {
-    AssignRoomsToDebates(x, d, r);
-    SaveBoardRound(x, d, r);
+    board::AssignRoomsToDebates(x, d, r);
+    board::SaveBoardRound(x, d, r);
     return true;
   });
 }
 
 void frm5Display3::optimizeSwaps() {
   runCommand([](Tournament& x, int d, int r) {
-    OptimizeSwapsCommand(x, d, r);
+    board::OptimizeSwapsCommand(x, d, r);
     return true;
   });
 }
 
 void frm5Display3::eraseJudges() {
   Tournament& tt = t();
-  if (displays::ConfirmEraseJudges(tt, dialogs(), tt.CurrentDivision, tt.CurrentRound, true, kEraseQuestion,
+  if (displays::ConfirmEraseJudges(tt, dialogs(), tt.CurrentDivision, tt.CurrentRound, true, board::kEraseQuestion,
                                    Icon::Question)) {
-    EraseBoardJudges(tt, tt.CurrentDivision, tt.CurrentRound);
+    board::EraseBoardJudges(tt, tt.CurrentDivision, tt.CurrentRound);
     recountJudges();
     showRows();
   }
@@ -334,13 +333,13 @@ void frm5Display3::eraseJudges() {
 }
 
 void frm5Display3::fullCommitment() {
-  runCommand([](Tournament& x, int d, int r) { return FullCommitmentCommand(x, d, r); });
+  runCommand([](Tournament& x, int d, int r) { return board::FullCommitmentCommand(x, d, r); });
 }
 
 void frm5Display3::districtOptimization() {
   runCommand([](Tournament& x, int d, int r) {
-    if (RoundClosed(x, d, r)) return false;
-    OptimizeSwapsCommand(x, d, r, true);
+    if (board::RoundClosed(x, d, r)) return false;
+    board::OptimizeSwapsCommand(x, d, r, true);
     return true;
   });
 }
@@ -349,20 +348,21 @@ void frm5Display3::powerMatchOptimiser() {
   Tournament& tt = t();
   tt.ThroughRound = tt.CurrentRound;
   const bool inIt = schedule_->checkedId() == 5, ignore = ignoreGeography_->isChecked();
-  runCommand([inIt, ignore](Tournament& x, int d, int r) { return PowerMatchOptimiserCommand(x, d, r, inIt, ignore); });
+  runCommand(
+      [inIt, ignore](Tournament& x, int d, int r) { return board::PowerMatchOptimiserCommand(x, d, r, inIt, ignore); });
 }
 
 void frm5Display3::presetOptimiser() {
   const bool ignore = ignoreGeography_->isChecked();
-  runCommand([ignore](Tournament& x, int d, int r) { return PresetOptimiserCommand(x, d, r, ignore); });
+  runCommand([ignore](Tournament& x, int d, int r) { return board::PresetOptimiserCommand(x, d, r, ignore); });
 }
 
 void frm5Display3::ndtAssign() {
-  NdtSettings s;
-  s.stopLevel = NdtStopLevel(stops_->checkedId());
+  board::NdtSettings s;
+  s.stopLevel = board::NdtStopLevel(stops_->checkedId());
   s.scope = BracketOf(schedule_->checkedId());
   s.releasePercent = releasePercent_->isChecked();
-  runCommand([s](Tournament& x, int d, int r) { return NdtAssignCommand(x, d, r, s); });
+  runCommand([s](Tournament& x, int d, int r) { return board::NdtAssignCommand(x, d, r, s); });
 }
 
 void frm5Display3::viewExtra() {

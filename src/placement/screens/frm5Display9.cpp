@@ -23,8 +23,7 @@
 
 namespace kalv {
 
-using namespace displays;
-using L = PrefLine::Column;
+using L = displays::PrefLine::Column;
 
 frm5Display9::frm5Display9(Session& s)
     : DisplayConsole(s, "frm5Display9", "Assign Judges for a 1-9 Mutual Preference System", kCallerDisplay9) {
@@ -85,10 +84,10 @@ frm5Display9::frm5Display9(Session& s)
 void frm5Display9::onActivated() {
   Tournament& tt = t();
   beginActivation();
-  SumTeamPrefs(tt, tt.CurrentRound);
+  displays::SumTeamPrefs(tt, tt.CurrentRound);
   whichJudges_->button(1)->setChecked(true);
-  bracket_->button(kAllBrackets)->setChecked(true);
-  priority_->button(kWithinOne)->setChecked(true);
+  bracket_->button(displays::kAllBrackets)->setChecked(true);
+  priority_->button(displays::kWithinOne)->setChecked(true);
   if (tt.ScreenFlag == 1) {
     prepareRound();
     tt.ScreenFlag = 0;
@@ -98,30 +97,30 @@ void frm5Display9::onActivated() {
 }
 
 void frm5Display9::roundChosen() {
-  SumTeamPrefs(t(), t().CurrentRound);
+  displays::SumTeamPrefs(t(), t().CurrentRound);
   divisionChosen();
 }
 
 void frm5Display9::prepareRound() {
-  RebuildPrefRows(t(), t().CurrentDivision, t().CurrentRound);
+  displays::RebuildPrefRows(t(), t().CurrentDivision, t().CurrentRound);
   recountJudges();
 }
 
-int frm5Display9::rowsShown() const { return kPrefRows; }
+int frm5Display9::rowsShown() const { return displays::kPrefRows; }
 
 void frm5Display9::showRows() {
   Tournament& tt = t();
   const int r = tt.CurrentRound;
-  RefreshDisplayOrder(tt, tt.CurrentDivision, r);
+  displays::RefreshDisplayOrder(tt, tt.CurrentDivision, r);
   grid_->blank();
   int total = 0;
-  for (int p = 0; p < kPrefRows; ++p) {
-    const PrefLine line = BuildPrefLine(tt, r, p);
+  for (int p = 0; p < displays::kPrefRows; ++p) {
+    const displays::PrefLine line = displays::BuildPrefLine(tt, r, p);
     QLabel* marks = grid_->cell(L::Geog, p);
     marks->setFont(QFont(marks->font().family(), line.flagged ? 9 : 8, line.flagged ? QFont::Bold : QFont::Normal));
     grid_->setTextColour(L::Geog, p, line.flagged ? 255 : 0xFF0000);
     if (!line.team) continue;
-    for (int c = 0; c < PrefLine::kColumns; ++c) grid_->setText(c, p, line.text[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < displays::PrefLine::kColumns; ++c) grid_->setText(c, p, line.text[static_cast<std::size_t>(c)]);
     total += line.total;
   }
   total_->setText(toQt(CStr(total)));
@@ -133,35 +132,35 @@ void frm5Display9::clickColumn(int column, int, int team) {
 
 void frm5Display9::assignJudges() {
   Tournament& tt = t();
-  DifferenceOptions o;
+  displays::DifferenceOptions o;
   o.allowed = std::max(0, priority_->checkedId());
   o.savePartial = whichJudges_->checkedId() != 0;
   o.bracket = std::max(0, bracket_->checkedId());
-  AssignJudgesByDifference(tt, tt.CurrentDivision, tt.CurrentRound, o);
+  displays::AssignJudgesByDifference(tt, tt.CurrentDivision, tt.CurrentRound, o);
   recountJudges();
   showRows();
 }
 
 void frm5Display9::optimize() {
   Tournament& tt = t();
-  OptimizeDisplayRound(tt, tt.CurrentDivision, tt.CurrentRound);
+  displays::OptimizeDisplayRound(tt, tt.CurrentDivision, tt.CurrentRound);
   recountJudges();
   showRows();
 }
 
 void frm5Display9::assignRooms() {
   Tournament& tt = t();
-  AssignNinePointRooms(tt, tt.CurrentDivision, tt.CurrentRound);
+  displays::AssignNinePointRooms(tt, tt.CurrentDivision, tt.CurrentRound);
   recountJudges();
-  CountBallotRecords(tt, tt.CurrentDivision, tt.CurrentRound, false);
+  displays::CountBallotRecords(tt, tt.CurrentDivision, tt.CurrentRound, false);
   showRows();
 }
 
 void frm5Display9::eraseJudges() {
   Tournament& tt = t();
-  if (ConfirmEraseJudges(tt, dialogs(), tt.CurrentDivision, tt.CurrentRound, false, kEraseJudgesQuestion,
-                         Icon::Question)) {
-    EraseAndSaveRoundJudges(tt, tt.CurrentDivision, tt.CurrentRound);
+  if (displays::ConfirmEraseJudges(tt, dialogs(), tt.CurrentDivision, tt.CurrentRound, false,
+                                   displays::kEraseJudgesQuestion, Icon::Question)) {
+    displays::EraseAndSaveRoundJudges(tt, tt.CurrentDivision, tt.CurrentRound);
     recountJudges();
     showRows();
   }
@@ -175,9 +174,9 @@ void frm5Display9::printScreen() {
     printer.setFontSize(8);
     printer.printLine(fromQt(windowTitle()));
     printer.printLine();
-    for (int p = 0; p < kPrefRows; ++p) {
+    for (int p = 0; p < displays::kPrefRows; ++p) {
       std::string line;
-      for (int c = 0; c < PrefLine::kColumns; ++c) {
+      for (int c = 0; c < displays::PrefLine::kColumns; ++c) {
         const std::string cell = fromQt(grid_->cell(c, p)->text());
         line += Left(cell + Spaces(18), c == L::Aff || c == L::Neg || c == L::Jud1 ? 18 : 10) + " ";
       }

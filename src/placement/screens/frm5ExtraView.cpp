@@ -18,8 +18,6 @@
 
 namespace kalv {
 
-using namespace displays;
-
 namespace {
 constexpr int kWhiteBack = 0xFFFFFF;
 constexpr int kExtraViewYellow = 0x00FFFF;
@@ -31,7 +29,7 @@ frm5ExtraView::frm5ExtraView(Session& s) : KalvScreen(s, "frm5ExtraView", "View 
   QFont fixed("Liberation Mono", 8);
   auto* outer = new QVBoxLayout(body);
   auto* extras = new QGridLayout;
-  for (int k = 0; k < kExtraLabels; ++k) {
+  for (int k = 0; k < displays::kExtraLabels; ++k) {
     auto* l = new QLabel(body);
     l->setObjectName(QStringLiteral("labExtra_%1").arg(k));
     l->setFont(fixed);
@@ -39,7 +37,7 @@ frm5ExtraView::frm5ExtraView(Session& s) : KalvScreen(s, "frm5ExtraView", "View 
     l->installEventFilter(this);
     extras->addWidget(l, k % 17, k / 17);
     extra_.push_back(l);
-    extraFore_.push_back(kBlack);
+    extraFore_.push_back(displays::kBlack);
   }
   outer->addLayout(extras);
 
@@ -49,9 +47,9 @@ frm5ExtraView::frm5ExtraView(Session& s) : KalvScreen(s, "frm5ExtraView", "View 
   auto* rowsPage = new QWidget(frame);
   auto* rows = new QGridLayout(rowsPage);
   rows->setSpacing(1);
-  for (int k = 0; k < kOptionRows; ++k) {
+  for (int k = 0; k < displays::kOptionRows; ++k) {
     std::array<QLabel*, 6> row{};
-    for (int c = 0; c < OptionRow::kColumns; ++c) {
+    for (int c = 0; c < displays::OptionRow::kColumns; ++c) {
       auto* l = new QLabel(rowsPage);
       l->setObjectName(QStringLiteral("%1_%2").arg(kOptionNames[c]).arg(k));
       l->setFont(fixed);
@@ -94,35 +92,35 @@ frm5ExtraView::frm5ExtraView(Session& s) : KalvScreen(s, "frm5ExtraView", "View 
 
 void frm5ExtraView::onActivated() {
   hideList_();
-  FillAveragePrefs(t(), avg_);
-  CountJudgeFits(t());
-  blankOptions(kBlack);
+  displays::FillAveragePrefs(t(), avg_);
+  displays::CountJudgeFits(t());
+  blankOptions(displays::kBlack);
   showExtraJudges();
 }
 
 void frm5ExtraView::blankOptions(int judgeTextColour) {
   for (auto& row : options_)
-    for (int c = 0; c < OptionRow::kColumns; ++c) {
+    for (int c = 0; c < displays::OptionRow::kColumns; ++c) {
       QLabel* l = row[static_cast<std::size_t>(c)];
       l->clear();
-      PaintBgr(l, kExtraBack, c >= OptionRow::Jud1 ? judgeTextColour : kBlack);
+      PaintBgr(l, displays::kExtraBack, c >= displays::OptionRow::Jud1 ? judgeTextColour : displays::kBlack);
     }
 }
 
 void frm5ExtraView::showExtraJudges() {
   Tournament& tt = t();
   tt.SortList4.clear();
-  blankOptions(kBlack);
-  ListExtraJudges(tt, tt.CurrentDivision, tt.CurrentRound);
-  for (int k = 0; k < kExtraLabels; ++k) {
+  blankOptions(displays::kBlack);
+  displays::ListExtraJudges(tt, tt.CurrentDivision, tt.CurrentRound);
+  for (int k = 0; k < displays::kExtraLabels; ++k) {
     QLabel* l = extra_[static_cast<std::size_t>(k)];
     l->clear();
-    extraFore_[static_cast<std::size_t>(k)] = kBlack;
-    PaintBgr(l, kWhiteBack, kBlack);
+    extraFore_[static_cast<std::size_t>(k)] = displays::kBlack;
+    PaintBgr(l, kWhiteBack, displays::kBlack);
     if (k + 1 > tt.SortList5.count) continue;
     const int j = placement::KeyJudge(tt.SortList5[k + 1]);
-    l->setText(toQt(ExtraCaption(tt, j, false)));
-    extraFore_[static_cast<std::size_t>(k)] = JudgeColour(tt, tt.CurrentDivision, j);
+    l->setText(toQt(displays::ExtraCaption(tt, j, false)));
+    extraFore_[static_cast<std::size_t>(k)] = displays::JudgeColour(tt, tt.CurrentDivision, j);
     PaintBgr(l, kWhiteBack, extraFore_[static_cast<std::size_t>(k)]);
     if (j >= 1 && j <= kMaxEntity && tt.JudgeSchool[j] > 400) tt.CurrentSchool = tt.JudgeSchool[j];
   }
@@ -130,7 +128,7 @@ void frm5ExtraView::showExtraJudges() {
 
 void frm5ExtraView::chooseJudge(int k) {
   Tournament& tt = t();
-  if (k < 0 || k + 1 > tt.SortList5.count || k >= kExtraLabels) return;
+  if (k < 0 || k + 1 > tt.SortList5.count || k >= displays::kExtraLabels) return;
   for (std::size_t i = 0; i < extra_.size(); ++i)
     PaintBgr(extra_[i], static_cast<int>(i) == k ? kExtraViewYellow : kWhiteBack, extraFore_[i]);
   const int j = placement::KeyJudge(tt.SortList5[k + 1]);
@@ -143,23 +141,23 @@ void frm5ExtraView::chooseJudge(int k) {
 void frm5ExtraView::showJudgeOptions() {
   Tournament& tt = t();
   const int d = tt.CurrentDivision, r = tt.CurrentRound, c = tt.CurrentJudge;
-  BuildJudgeOptions(tt, d, r, c);
+  displays::BuildJudgeOptions(tt, d, r, c);
   list_->clear();
-  blankOptions(kBlue);
+  blankOptions(displays::kBlue);
   for (int i = 1; i <= tt.SortList4.count; ++i) {
-    const OptionRow row = BuildOptionRow(tt, d, r, c, i, avg_);
+    const displays::OptionRow row = displays::BuildOptionRow(tt, d, r, c, i, avg_);
     list_->addItem(toQt(row.line));
-    if (i > kOptionRows) continue;
+    if (i > displays::kOptionRows) continue;
     auto& labels = options_[static_cast<std::size_t>(i - 1)];
-    for (int col = 0; col < OptionRow::kColumns; ++col) {
+    for (int col = 0; col < displays::OptionRow::kColumns; ++col) {
       QLabel* l = labels[static_cast<std::size_t>(col)];
       l->setText(toQt(row.text[static_cast<std::size_t>(col)]));
-      int back = kExtraBack, fore = kBlack;
-      if (col >= OptionRow::Jud1) {
-        fore = row.judgeColour[static_cast<std::size_t>(col - OptionRow::Jud1)];
-        if (row.equalSlot == col - OptionRow::Jud1 + 1) back = kEqualBack;
+      int back = displays::kExtraBack, fore = displays::kBlack;
+      if (col >= displays::OptionRow::Jud1) {
+        fore = row.judgeColour[static_cast<std::size_t>(col - displays::OptionRow::Jud1)];
+        if (row.equalSlot == col - displays::OptionRow::Jud1 + 1) back = displays::kEqualBack;
       }
-      if (col == OptionRow::WhoFor && row.geography) back = kRed;
+      if (col == displays::OptionRow::WhoFor && row.geography) back = displays::kRed;
       PaintBgr(l, back, fore);
     }
   }
@@ -167,15 +165,16 @@ void frm5ExtraView::showJudgeOptions() {
 
 void frm5ExtraView::clickOption(int column, int k) {
   Tournament& tt = t();
-  if (column != OptionRow::Jud1 && column != OptionRow::Jud2 && column != OptionRow::Jud3 && tt.PrelimJudges != 1)
+  if (column != displays::OptionRow::Jud1 && column != displays::OptionRow::Jud2 &&
+      column != displays::OptionRow::Jud3 && tt.PrelimJudges != 1)
     return;
-  const int slot = column == OptionRow::Jud2 ? 2 : column == OptionRow::Jud3 ? 3 : 1;
-  if (PlaceExtraJudge(tt, tt.CurrentRound, tt.CurrentJudge, k + 1, slot)) showExtraJudges();
+  const int slot = column == displays::OptionRow::Jud2 ? 2 : column == displays::OptionRow::Jud3 ? 3 : 1;
+  if (displays::PlaceExtraJudge(tt, tt.CurrentRound, tt.CurrentJudge, k + 1, slot)) showExtraJudges();
 }
 
 void frm5ExtraView::clickLine(int k) {
   Tournament& tt = t();
-  const bool placed = PlaceExtraJudge(tt, tt.CurrentRound, tt.CurrentJudge, k + 1, 1);
+  const bool placed = displays::PlaceExtraJudge(tt, tt.CurrentRound, tt.CurrentJudge, k + 1, 1);
   list_->clear();
   if (placed) showExtraJudges();
 }
@@ -193,13 +192,13 @@ void frm5ExtraView::saveAndReturn() {
 
 bool frm5ExtraView::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease) {
-    for (int k = 0; k < kExtraLabels; ++k)
+    for (int k = 0; k < displays::kExtraLabels; ++k)
       if (extra_[static_cast<std::size_t>(k)] == watched) {
         guarded([this, k] { chooseJudge(k); });
         return true;
       }
-    for (int k = 0; k < kOptionRows; ++k)
-      for (int c = 0; c < OptionRow::kColumns; ++c)
+    for (int k = 0; k < displays::kOptionRows; ++k)
+      for (int c = 0; c < displays::OptionRow::kColumns; ++c)
         if (options_[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)] == watched) {
           guarded([this, c, k] { clickOption(c, k); });
           return true;

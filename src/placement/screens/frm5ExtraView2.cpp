@@ -13,18 +13,15 @@
 
 namespace kalv {
 
-using namespace displays;
-
 namespace {
 
 enum DebateColumn { kAff, kNeg, kJud1, kJud2, kJud3, kWhoFor };
 const char* kColumnNames[] = {"labAff", "labNeg", "labJud1", "labJud2", "labJud3", "labWhoFor"};
 
-
 }  // namespace
 
-ExtraViewBase::ExtraViewBase(Session& s, const char* name, const char* caption, ExtraScale scale, int debateRows,
-                             int extraRows)
+ExtraViewBase::ExtraViewBase(Session& s, const char* name, const char* caption, displays::ExtraScale scale,
+                             int debateRows, int extraRows)
     : KalvScreen(s, name, caption), scale_(scale) {
   QWidget* body = page();
   auto* outer = new QHBoxLayout(body);
@@ -32,7 +29,7 @@ ExtraViewBase::ExtraViewBase(Session& s, const char* name, const char* caption, 
   frame->setObjectName("Frame1");
   auto* grid = new QGridLayout(frame);
   grid->setSpacing(1);
-  const int columns = scale == ExtraScale::NinePoint ? 6 : 3;
+  const int columns = scale == displays::ExtraScale::NinePoint ? 6 : 3;
   for (int c = 0; c < columns; ++c) {
     debate_.emplace_back();
     for (int i = 0; i < debateRows; ++i) {
@@ -68,7 +65,7 @@ void ExtraViewBase::clearDebateRows() {
   for (std::size_t c = 0; c < debate_.size(); ++c)
     for (QLabel* l : debate_[c]) {
       l->clear();
-      PaintBgr(l, kExtraBack, 0);
+      PaintBgr(l, displays::kExtraBack, 0);
     }
 }
 
@@ -79,13 +76,13 @@ void ExtraViewBase::onActivated() {
 
 void ExtraViewBase::listExtras() {
   Tournament& tt = t();
-  ListExtraJudges(tt, tt.CurrentDivision, tt.CurrentRound);
+  displays::ListExtraJudges(tt, tt.CurrentDivision, tt.CurrentRound);
   clearDebateRows();
   for (std::size_t i = 0; i < extra_.size(); ++i) {
     QLabel* l = extra_[i];
     const int q = static_cast<int>(i) + 1;
     const int j = q <= tt.SortList5.count ? tt.SortList5.itemNumber(q) : 0;
-    l->setText(toQt(ExtraCaption(tt, j, scale_ == ExtraScale::Categories)));
+    l->setText(toQt(displays::ExtraCaption(tt, j, scale_ == displays::ExtraScale::Categories)));
     PaintBgr(l, 0xFFFFFF, ExtraColour(tt, j, scale_));
   }
 }
@@ -110,7 +107,7 @@ void ExtraViewBase::listDebates() {
   clearDebateRows();
   const int rows = static_cast<int>(debate_[kAff].size());
   for (int i = 0; i < rows && i < tt.SortList4.count; ++i) {
-    const ExtraDebate d = PaintExtraDebate(tt, i + 1, j, scale_);
+    const displays::ExtraDebate d = PaintExtraDebate(tt, i + 1, j, scale_);
     if (!d.shown) continue;
     debate_[kAff][static_cast<std::size_t>(i)]->setText(toQt(d.affText));
     debate_[kNeg][static_cast<std::size_t>(i)]->setText(toQt(d.negText));
@@ -118,9 +115,11 @@ void ExtraViewBase::listDebates() {
     PaintBgr(debate_[kAff][static_cast<std::size_t>(i)], d.back, 0);
     PaintBgr(debate_[kNeg][static_cast<std::size_t>(i)], d.back, 0);
     PaintBgr(debate_[kJud1][static_cast<std::size_t>(i)], d.judgeBack, d.judgeColour);
-    if (scale_ == ExtraScale::NinePoint) {
+    if (scale_ == displays::ExtraScale::NinePoint) {
       debate_[kWhoFor][static_cast<std::size_t>(i)]->setText(toQt(d.whoFor));
-      for (int c : {kJud2, kJud3}) PaintBgr(debate_[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)], kExtraBack, kBlue);
+      for (int c : {kJud2, kJud3})
+        PaintBgr(debate_[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)], displays::kExtraBack,
+                 displays::kBlue);
     }
   }
 }
@@ -128,12 +127,12 @@ void ExtraViewBase::listDebates() {
 void ExtraViewBase::clickDebate(int column, int i) {
   const bool team = column == kAff || column == kNeg || column == kWhoFor;
   const int slot = column == kJud2 ? 2 : column == kJud3 ? 3 : 1;
-  if (PlaceExtraJudge(t(), i + 1, slot, team)) listExtras();
+  if (displays::PlaceExtraJudge(t(), i + 1, slot, team)) listExtras();
 }
 
 void ExtraViewBase::saveAndReturn() {
   t().ScreenFlag = 0;
-  handOver(ExtraReturnScreen(t()));
+  handOver(displays::ExtraReturnScreen(t()));
 }
 
 bool ExtraViewBase::eventFilter(QObject* watched, QEvent* e) {
@@ -154,10 +153,10 @@ bool ExtraViewBase::eventFilter(QObject* watched, QEvent* e) {
 }
 
 frm5ExtraView2::frm5ExtraView2(Session& s)
-    : ExtraViewBase(s, "frm5ExtraView2", "View Extra Judges", ExtraScale::Categories, 48, 32) {}
+    : ExtraViewBase(s, "frm5ExtraView2", "View Extra Judges", displays::ExtraScale::Categories, 48, 32) {}
 
 frm5ExtraView9::frm5ExtraView9(Session& s)
-    : ExtraViewBase(s, "frm5ExtraView9", "Form1", ExtraScale::NinePoint, 16, 68) {}
+    : ExtraViewBase(s, "frm5ExtraView9", "Form1", displays::ExtraScale::NinePoint, 16, 68) {}
 
 KALV_REGISTER_SCREEN(frm5ExtraView2)
 KALV_REGISTER_SCREEN(frm5ExtraView9)

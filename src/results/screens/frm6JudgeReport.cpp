@@ -14,8 +14,6 @@
 
 namespace kalv {
 
-using namespace results;
-
 frm6JudgeReport::frm6JudgeReport(Session& s) : KalvScreen(s, "frm6JudgeReport", "Judge Report") {
   QWidget* body = page();
   auto* lay = new QVBoxLayout(body);
@@ -23,8 +21,8 @@ frm6JudgeReport::frm6JudgeReport(Session& s) : KalvScreen(s, "frm6JudgeReport", 
                          {"Point Variance", "Most preferred to least preferred", "Most strikes to least strikes",
                           "Alphabetically", "Highest affirmative win to least affirmative win"},
                          {.column = true, .frameName = "frmArrange"});
-  omitRatings_ = CheckFrame(body, lay, "frmRatingInfo", "Should rating information be included?", "chkRatingInfo",
-                            {"Omit rating information"})[0];
+  omitRatings_ = results::CheckFrame(body, lay, "frmRatingInfo", "Should rating information be included?",
+                                     "chkRatingInfo", {"Omit rating information"})[0];
   omitRatings_->setObjectName("chkRatingInfo");
   prompt_ = Check(body, "chkPrompt", "Display Printer Prompt");
   lay->addWidget(prompt_);
@@ -40,26 +38,26 @@ frm6JudgeReport::frm6JudgeReport(Session& s) : KalvScreen(s, "frm6JudgeReport", 
   pinBelow(buttons);
 
   connect(proceed, &QPushButton::clicked, this, [this] {
-    const int arrangement = arrange_->checkedId() < 0 ? kAlphabetical : arrange_->checkedId();
+    const int arrangement = arrange_->checkedId() < 0 ? results::kAlphabetical : arrange_->checkedId();
     const bool omit = omitRatings_->isChecked();
-    printAndLeave([this, arrangement, omit](Printer& p) { PrintJudgeReport(t(), p, arrangement, omit); });
+    printAndLeave([this, arrangement, omit](Printer& p) { results::PrintJudgeReport(t(), p, arrangement, omit); });
   });
   connect(fit, &QPushButton::clicked, this, [this] {
     bool saved = false;
     guarded([&] {
-      SaveJudgeFitFile(t());
+      results::SaveJudgeFitFile(t());
       saved = true;
     });
     if (saved) returnToMenu();
   });
   connect(side, &QPushButton::clicked, this,
-          [this] { printAndLeave([this](Printer& p) { PrintSideReport(t(), p); }); });
+          [this] { printAndLeave([this](Printer& p) { results::PrintSideReport(t(), p); }); });
   connect(experience, &QPushButton::clicked, this,
-          [this] { printAndLeave([this](Printer& p) { PrintPrefExperienceReport(t(), p); }); });
+          [this] { printAndLeave([this](Printer& p) { results::PrintPrefExperienceReport(t(), p); }); });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
 }
 
-void frm6JudgeReport::onActivated() { SetOption(arrange_, kAlphabetical, true); }
+void frm6JudgeReport::onActivated() { SetOption(arrange_, results::kAlphabetical, true); }
 
 void frm6JudgeReport::printAndLeave(const std::function<void(Printer&)>& job) {
   PrintAndReturn(*this, job);

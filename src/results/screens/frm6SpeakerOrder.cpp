@@ -18,8 +18,6 @@
 
 namespace kalv {
 
-using namespace results;
-
 frm6SpeakerOrder::frm6SpeakerOrder(Session& s) : KalvScreen(s, "frm6SpeakerOrder", "Print Speakers in Order") {
   QWidget* body = page();
   auto* lay = new QVBoxLayout(body);
@@ -28,13 +26,12 @@ frm6SpeakerOrder::frm6SpeakerOrder(Session& s) : KalvScreen(s, "frm6SpeakerOrder
   lay->addWidget(divisions_);
   lay->addWidget(rounds_);
 
-  std::vector<QCheckBox*> include =
-      CheckFrame(body, lay, "Frame3", "Include Which Information?", "chkInclude",
-                 {"Top Ten Speakers for Packets", "Top Twenty Speakers for Packets",
-                  "Print school names along with team names"});
+  std::vector<QCheckBox*> include = results::CheckFrame(
+      body, lay, "Frame3", "Include Which Information?", "chkInclude",
+      {"Top Ten Speakers for Packets", "Top Twenty Speakers for Packets", "Print school names along with team names"});
   std::copy(include.begin(), include.end(), include_);
-  limit_ = LabelledBox(body, lay, "Label1", "Limit speakers printed to top", "txtLimit");
-  prompt_ = CheckFrame(body, lay, "Frame4", "", "chkPrompt", {"Display Printer Setup"})[0];
+  limit_ = results::LabelledBox(body, lay, "Label1", "Limit speakers printed to top", "txtLimit");
+  prompt_ = results::CheckFrame(body, lay, "Frame4", "", "chkPrompt", {"Display Printer Setup"})[0];
   prompt_->setObjectName("chkPrompt");
   lay->addStretch();
 
@@ -48,7 +45,7 @@ frm6SpeakerOrder::frm6SpeakerOrder(Session& s) : KalvScreen(s, "frm6SpeakerOrder
   connect(divisions_, &DivisionFrame::changed, this, [this](int) { guarded([this] { rank(); }); });
   // The frame's round is ThroughRound here; CurrentRound keeps the scan's value.
   connect(rounds_, &RoundFrame::changed, this, [this](int r) {
-    ThroughRoundChosen(t(), r, scannedRound_);
+    results::ThroughRoundChosen(t(), r, scannedRound_);
     guarded([this] { rank(); });
   });
   connect(proceed, &QPushButton::clicked, this, [this] { this->proceed(); });
@@ -61,10 +58,10 @@ frm6SpeakerOrder::frm6SpeakerOrder(Session& s) : KalvScreen(s, "frm6SpeakerOrder
 }
 
 void frm6SpeakerOrder::onActivated() {
-  ScanRounds(t(), false);
+  results::ScanRounds(t(), false);
   scannedRound_ = t().CurrentRound;
   divisions_->refresh();
-  ShowThroughRound(rounds_, t());
+  results::ShowThroughRound(rounds_, t());
   include_[0]->setChecked(true);
   include_[1]->setChecked(false);
   include_[2]->setChecked(false);
@@ -76,22 +73,22 @@ void frm6SpeakerOrder::rank() {
   limit_->setText(QString::number(std::min(t().SortList6.count, StandingsTables::kSpeakerPlaces)));
 }
 
-SpeakerPrintOptions frm6SpeakerOrder::printOptions() const {
-  SpeakerPrintOptions o;
+results::SpeakerPrintOptions frm6SpeakerOrder::printOptions() const {
+  results::SpeakerPrintOptions o;
   o.limit = fromQt(limit_->text());
   o.schools = include_[2]->isChecked();
   return o;
 }
 
 void frm6SpeakerOrder::proceed() {
-  const SpeakerPrintOptions o = printOptions();
+  const results::SpeakerPrintOptions o = printOptions();
   const bool done = PrintOnChosenPrinter(*this, [&](Printer& p) {
-    PrintSpeakerOrder(t(), p, o);
-    if (include_[0]->isChecked()) PrintTopTenSpeakers(t(), p, o);
-    if (include_[1]->isChecked()) PrintTopTwentySpeakers(t(), p, o);
+    results::PrintSpeakerOrder(t(), p, o);
+    if (include_[0]->isChecked()) results::PrintTopTenSpeakers(t(), p, o);
+    if (include_[1]->isChecked()) results::PrintTopTwentySpeakers(t(), p, o);
     if (Col(t().TournLines[8], 4) == '8') {
-      PrintAffSpeakers(t(), p, o);
-      PrintNegSpeakers(t(), p, o);
+      results::PrintAffSpeakers(t(), p, o);
+      results::PrintNegSpeakers(t(), p, o);
     }
   });
   if (!done) return;

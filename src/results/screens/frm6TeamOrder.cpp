@@ -20,8 +20,6 @@
 
 namespace kalv {
 
-using namespace results;
-
 frm6TeamOrder::frm6TeamOrder(Session& s) : KalvScreen(s, "frm6TeamOrder", "Print Contestants in Order") {
   QWidget* body = page();
   auto* columns = new QHBoxLayout(body);
@@ -36,15 +34,15 @@ frm6TeamOrder::frm6TeamOrder(Session& s) : KalvScreen(s, "frm6TeamOrder", "Print
   left->addWidget(rounds_);
 
   std::vector<QCheckBox*> include =
-      CheckFrame(body, left, "frmInclude", "Include which information in the printouts?", "chkInclude",
-                 {"School names as well as team names", "Printout suitable for packet stuffing",
-                  "Alphabetical list of clearing teams"});
+      results::CheckFrame(body, left, "frmInclude", "Include which information in the printouts?", "chkInclude",
+                          {"School names as well as team names", "Printout suitable for packet stuffing",
+                           "Alphabetical list of clearing teams"});
   std::copy(include.begin(), include.end(), include_);
   npda_ = Check(body, "chkNPDA", "NPDA  option: Posting alpha list");
   left->addWidget(npda_);
-  limit_ = LabelledBox(body, left, "Label1", "Limit printing of contestants to:", "txtLimitPrint");
+  limit_ = results::LabelledBox(body, left, "Label1", "Limit printing of contestants to:", "txtLimitPrint");
 
-  prompt_ = CheckFrame(body, left, "Frame2", "", "chkPrompt", {"Display Printer Setup"})[0];
+  prompt_ = results::CheckFrame(body, left, "Frame2", "", "chkPrompt", {"Display Printer Setup"})[0];
   prompt_->setObjectName("chkPrompt");
   auto* label3 = new QLabel("To print elim bracket, use elim menu. ", body);
   label3->setObjectName("Label3");
@@ -58,7 +56,7 @@ frm6TeamOrder::frm6TeamOrder(Session& s) : KalvScreen(s, "frm6TeamOrder", "Print
   label2->setObjectName("Label2");
   label2->setWordWrap(true);
   proceedWord_ = Box(body, "txtProceed");
-  SelectAllOnFocus(proceedWord_);
+  results::SelectAllOnFocus(proceedWord_);
   right->addWidget(label2);
   right->addWidget(proceedWord_);
   fillOut_ = OptionFrame(
@@ -91,7 +89,7 @@ frm6TeamOrder::frm6TeamOrder(Session& s) : KalvScreen(s, "frm6TeamOrder", "Print
   connect(divisions_, &DivisionFrame::changed, this, [this](int) { guarded([this] { rank(); }); });
   // The frame's round is ThroughRound here; CurrentRound keeps the scan's value.
   connect(rounds_, &RoundFrame::changed, this, [this](int r) {
-    ThroughRoundChosen(t(), r, scannedRound_);
+    results::ThroughRoundChosen(t(), r, scannedRound_);
     guarded([this] { rank(); });
   });
   connect(proceed, &QPushButton::clicked, this, [this] { this->proceed(); });
@@ -101,10 +99,10 @@ frm6TeamOrder::frm6TeamOrder(Session& s) : KalvScreen(s, "frm6TeamOrder", "Print
 }
 
 void frm6TeamOrder::onActivated() {
-  ScanRounds(t(), false);
+  results::ScanRounds(t(), false);
   scannedRound_ = t().CurrentRound;
   divisions_->refresh();
-  ShowThroughRound(rounds_, t());
+  results::ShowThroughRound(rounds_, t());
   SetOption(setBracket_, 0, true);
   SetOption(fillOut_, 0, true);
   include_[0]->setChecked(false);
@@ -116,19 +114,19 @@ void frm6TeamOrder::onActivated() {
 
 void frm6TeamOrder::rank() {
   ComputeStandings(t());
-  limit_->setText(QString::number(RankedTeams(t())));
+  limit_->setText(QString::number(results::RankedTeams(t())));
 }
 
-TeamPrintOptions frm6TeamOrder::printOptions() const {
-  TeamPrintOptions o;
+results::TeamPrintOptions frm6TeamOrder::printOptions() const {
+  results::TeamPrintOptions o;
   o.limit = fromQt(limit_->text());
   o.schools = include_[0]->isChecked();
   o.fillRule = std::max(0, fillOut_->checkedId());
   return o;
 }
 
-SeedChoice frm6TeamOrder::seedChoice() const {
-  SeedChoice c;
+results::SeedChoice frm6TeamOrder::seedChoice() const {
+  results::SeedChoice c;
   c.setBracket = setBracket_->checkedId() == 1;
   c.proceed = fromQt(proceedWord_->text());
   c.fillRule = std::max(0, fillOut_->checkedId());
@@ -141,18 +139,16 @@ void frm6TeamOrder::seed() {
 
 void frm6TeamOrder::proceed() {
   seed();
-  const TeamPrintOptions o = printOptions();
+  const results::TeamPrintOptions o = printOptions();
   const bool pods = Col(t().TournLines[8], 4) == 'U';
-  const bool any = !LimitIsZero(o.limit) || include_[1]->isChecked() || include_[2]->isChecked() ||
-                   npda_->isChecked();
+  const bool any =
+      !results::LimitIsZero(o.limit) || include_[1]->isChecked() || include_[2]->isChecked() || npda_->isChecked();
   const bool done = !any || PrintOnChosenPrinter(*this, [&](Printer& p) {
-    if (pods)
-      PrintPodOrders(t(), p, o);
-    else
-      PrintTeamOrder(t(), p, o);
-    if (include_[1]->isChecked()) PrintTopTeams(t(), p, o);
-    if (include_[2]->isChecked()) PrintElimQualifiers(t(), p, o);
-    if (npda_->isChecked()) PrintPostingList(t(), p, o);
+    if (pods) results::PrintPodOrders(t(), p, o);
+    else results::PrintTeamOrder(t(), p, o);
+    if (include_[1]->isChecked()) results::PrintTopTeams(t(), p, o);
+    if (include_[2]->isChecked()) results::PrintElimQualifiers(t(), p, o);
+    if (npda_->isChecked()) results::PrintPostingList(t(), p, o);
   });
   if (!done) return;
   t().CurrentRound = static_cast<Int>(std::min(t().ThroughRound + 1, kMaxRound));
@@ -168,8 +164,8 @@ void frm6TeamOrder::display() {
 
 void frm6TeamOrder::exportList() {
   seed();
-  const TeamPrintOptions o = printOptions();
-  guarded([&] { ExportTeamOrderCsv(t(), dialogs(), o); });
+  const results::TeamPrintOptions o = printOptions();
+  guarded([&] { results::ExportTeamOrderCsv(t(), dialogs(), o); });
   returnToMenu();
 }
 

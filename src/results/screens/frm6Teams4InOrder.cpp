@@ -15,8 +15,6 @@
 
 namespace kalv {
 
-using namespace results;
-
 frm6Teams4InOrder::frm6Teams4InOrder(Session& s)
     : KalvScreen(s, "frm6Teams4InOrder", "Print Four Person Teams in Order") {
   QWidget* body = page();
@@ -25,7 +23,7 @@ frm6Teams4InOrder::frm6Teams4InOrder(Session& s)
   divisions_ = new DivisionFrame(t(), body);
   lay->addWidget(rounds_);
   lay->addWidget(divisions_);
-  prompt_ = CheckFrame(body, lay, "Frame2", "", "chkPrompt", {"Display Printer Setup"})[0];
+  prompt_ = results::CheckFrame(body, lay, "Frame2", "", "chkPrompt", {"Display Printer Setup"})[0];
   prompt_->setObjectName("chkPrompt");
   lay->addStretch();
 
@@ -38,14 +36,14 @@ frm6Teams4InOrder::frm6Teams4InOrder(Session& s)
 
   connect(divisions_, &DivisionFrame::changed, this, [this](int) { guarded([this] { ComputeStandings(t()); }); });
   connect(rounds_, &RoundFrame::changed, this, [this](int r) {
-    ThroughRoundChosen(t(), r, scannedRound_);
+    results::ThroughRoundChosen(t(), r, scannedRound_);
     guarded([this] { ComputeStandings(t()); });
   });
   connect(proceed, &QPushButton::clicked, this, [this] {
     const bool printed = PrintOnChosenPrinter(*this, [this](Printer& p) {
-      PrintAffContestants(t(), p);
-      PrintNegContestants(t(), p);
-      PrintFourPersonTeams(t(), p);
+      results::PrintAffContestants(t(), p);
+      results::PrintNegContestants(t(), p);
+      results::PrintFourPersonTeams(t(), p);
     });
     if (!printed) return;
     t().CurrentRound = static_cast<Int>(std::min(t().ThroughRound + 1, kMaxRound));
@@ -55,10 +53,10 @@ frm6Teams4InOrder::frm6Teams4InOrder(Session& s)
 }
 
 void frm6Teams4InOrder::onActivated() {
-  ScanRounds(t(), true);
+  results::ScanRounds(t(), true);
   scannedRound_ = t().CurrentRound;
   divisions_->refresh();
-  ShowThroughRound(rounds_, t());
+  results::ShowThroughRound(rounds_, t());
   guarded([this] { ComputeStandings(t()); });
 }
 

@@ -17,8 +17,6 @@
 
 namespace kalv {
 
-using namespace results;
-
 namespace {
 
 // Twips of the layout to pixels of a 96-dpi screen.
@@ -90,12 +88,12 @@ void frmResDisplay::onActivated() {
 }
 
 int frmResDisplay::count() {
-  return teamMode() ? RankedTeams(t()) : std::min(t().SortList6.count, StandingsTables::kSpeakerPlaces);
+  return teamMode() ? results::RankedTeams(t()) : std::min(t().SortList6.count, StandingsTables::kSpeakerPlaces);
 }
 
 void frmResDisplay::fillTeam(int row, int team, int place) {
   auto& l = labels_[static_cast<std::size_t>(row)];
-  SpeakerNames n = ReadSpeakerNames(t(), team);
+  results::SpeakerNames n = results::ReadSpeakerNames(t(), team);
   const std::string third = Col(t().TournLines[9], 7) == '3' ? Trim(t().Speaker3Name[team]) : "";
   std::string names = n.first;
   if (!third.empty())
@@ -105,10 +103,10 @@ void frmResDisplay::fillTeam(int row, int team, int place) {
   if (!names.empty()) names = " (" + names + ")";
   l[0]->setText(QString::number(place));
   l[1]->setText(toQt(Trim(Trim(t().TeamName[team]) + names)));
-  l[2]->setText(toQt(SchoolOf(t(), team)));
+  l[2]->setText(toQt(results::SchoolOf(t(), team)));
   l[3]->setText(toQt(t().TeamTieValues(team, 1)));
-  l[4]->setText(Fixed(ValueOf(t().TeamTieValues(team, 2)), 1));
-  l[5]->setText(Fixed(ValueOf(t().TeamTieValues(team, 3)), 2));
+  l[4]->setText(Fixed(results::ValueOf(t().TeamTieValues(team, 2)), 1));
+  l[5]->setText(Fixed(results::ValueOf(t().TeamTieValues(team, 3)), 2));
 }
 
 bool frmResDisplay::fillSpeaker(int row, int place) {
@@ -117,11 +115,11 @@ bool frmResDisplay::fillSpeaker(int row, int place) {
   if (team < 1 || team > kMaxEntity || k < 1 || k > 3) return false;
   auto& l = labels_[static_cast<std::size_t>(row)];
   l[0]->setText(QString::number(place));
-  l[1]->setText(toQt(SpeakerName(t(), team, k) + " (" + Trim(t().TeamName[team]) + ")"));
-  l[2]->setText(toQt(SchoolOf(t(), team)));
-  l[3]->setText(Fixed(ValueOf(t().SpeakerTieValues(team, 1, k)), 1));
-  l[4]->setText(Fixed(ValueOf(t().SpeakerTieValues(team, 2, k)), 1));
-  l[5]->setText(Fixed(ValueOf(t().SpeakerTieValues(team, 3, k)), 2));
+  l[1]->setText(toQt(results::SpeakerName(t(), team, k) + " (" + Trim(t().TeamName[team]) + ")"));
+  l[2]->setText(toQt(results::SchoolOf(t(), team)));
+  l[3]->setText(Fixed(results::ValueOf(t().SpeakerTieValues(team, 1, k)), 1));
+  l[4]->setText(Fixed(results::ValueOf(t().SpeakerTieValues(team, 2, k)), 1));
+  l[5]->setText(Fixed(results::ValueOf(t().SpeakerTieValues(team, 3, k)), 2));
   return true;
 }
 
@@ -133,7 +131,7 @@ void frmResDisplay::showPage() {
   for (int i = t().TopRow; i <= n && row < kRows; ++i) {
     if (i < 1) continue;
     if (teamMode()) {
-      const int team = TeamAtRank(t(), i);
+      const int team = results::TeamAtRank(t(), i);
       if (team == 0) continue;
       fillTeam(row++, team, i);
     } else if (fillSpeaker(row, i)) {
