@@ -6,12 +6,12 @@
 
 #include <QGuiApplication>
 
-#define KALV_GUI_BENCHMARK_MAIN()                   \
-  int main(int argc, char** argv) {                 \
-    qputenv("QT_QPA_PLATFORM", "offscreen");        \
-    QGuiApplication app(argc, argv);                \
-    benchmark::Initialize(&argc, argv);             \
-    benchmark::RunSpecifiedBenchmarks();            \
-    benchmark::Shutdown();                          \
-    return 0;                                       \
+#define KALV_GUI_BENCHMARK_MAIN()            \
+  int main(int argc, char** argv) {          \
+    qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    QGuiApplication app(argc, argv);         \
+    benchmark::Initialize(&argc, argv);      \
+    benchmark::RunSpecifiedBenchmarks();     \
+    benchmark::Shutdown();                   \
+    return 0;                                \
   }

@@ -47,7 +47,8 @@ void BM_OptimizeJudgeSwaps(benchmark::State& state) {
   int exchanges = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    for (int team = 1; team <= 2 * kDebates; ++team) t->BallotJudge(team, kRound, 1) = base->BallotJudge(team, kRound, 1);
+    for (int team = 1; team <= 2 * kDebates; ++team)
+      t->BallotJudge(team, kRound, 1) = base->BallotJudge(team, kRound, 1);
     if (t->MaxTeam == 0) *t = *base;
     state.ResumeTiming();
     kalv::displays::BuildSwapEligibility(*t, kRound, kalv::displays::SixCategorySwaps(true));

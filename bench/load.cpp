@@ -67,7 +67,8 @@ struct FullFolder {
       std::vector<std::string> rows;
       for (int n = 1; n <= 400; ++n) {
         std::string row;
-        for (int j = 1; j <= 400; ++j) row += k == PrefKind::Prelim || k == PrefKind::Elim ? char('0' + pick(6)) : (pick(10) == 1 ? 'X' : ' ');
+        for (int j = 1; j <= 400; ++j)
+          row += k == PrefKind::Prelim || k == PrefKind::Elim ? char('0' + pick(6)) : (pick(10) == 1 ? 'X' : ' ');
         rows.push_back(row);
       }
       openData(*t, PrefFile(k)).writeRange(1, rows);

@@ -36,8 +36,8 @@ void PacketsToPdf(benchmark::State& state) {
     t.TeamName[n] = Left("Team " + std::to_string(n), 24);
     t.TeamCode[n] = "T" + std::to_string(n);
     t.TeamDivision[n] = 1;
-    teams.write(n, Left(t.TeamName[n], 32) + Left("First " + std::to_string(n), 24) +
-                       Left("Second " + std::to_string(n), 24));
+    teams.write(
+        n, Left(t.TeamName[n], 32) + Left("First " + std::to_string(n), 24) + Left("Second " + std::to_string(n), 24));
   }
   for (int r = 1; r <= 6; ++r)
     for (int n = 1; n <= 400; n += 2) {

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   if (size == 0) return 0;
   Tournament& t = EntryListFuzzTournament();
   const auto kind = static_cast<EntryListKind>(data[0] % 4);
-  std::vector<std::string> fileLines = SplitFileLines(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+  std::vector<std::string> fileLines =
+      SplitFileLines(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   if (data[0] < 0xFC) {
     (void)CheckEntryList(t, kind, fileLines);
     return 0;
@@ -40,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
                 t.MaxRoom <= kMaxEntity);
   for (int n = 1; n <= kMaxEntity; ++n) {
     fuzz::Require(t.TeamDivision[n] >= 0 && t.TeamDivision[n] <= kMaxDivision);
-    fuzz::Require(t.TeamSchool[n] == 0 || (t.TeamSchool[n] > 400 && !Trim(t.SchoolName[t.TeamSchool[n] - 400]).empty()));
+    fuzz::Require(t.TeamSchool[n] == 0 ||
+                  (t.TeamSchool[n] > 400 && !Trim(t.SchoolName[t.TeamSchool[n] - 400]).empty()));
     fuzz::Require(t.JudgeSchool[n] == 0 || (t.JudgeSchool[n] > 400 && t.JudgeSchool[n] <= 800));
     fuzz::Require(t.SchoolRegion[n] >= 0 && t.SchoolRegion[n] <= 9);
     fuzz::Require(t.RoomBuilding[n] >= 0 && t.RoomBuilding[n] <= 9);

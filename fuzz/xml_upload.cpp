@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
           fuzz::Require(InOrZero(t.ElimTeam(l, d, i, s), 1, 400) && InOrZero(t.ElimJudge(l, d, i, s), 1, 400));
       }
   for (int n = 1; n <= kTournLines; ++n) fuzz::Require(t.TournLines[n].size() == 40);
-  for (const FileShape* f : {&kTeamFile, &kJudgeFile, &kRoomFile, &kSchoolFile, &kPPrefFile, &kDebaterIdFile, &kTournFile})
+  for (const FileShape* f :
+       {&kTeamFile, &kJudgeFile, &kRoomFile, &kSchoolFile, &kPPrefFile, &kDebaterIdFile, &kTournFile})
     fuzz::Require(openData(t, *f).byteSize() == static_cast<long long>(f->length) * f->records);
   return 0;
 }

@@ -140,8 +140,10 @@ bool BallotIncomplete(const Tournament& t, int team, int opp, int round, int slo
   if (setting(t, d, 3) != 1) {
     if (setting(t, d, 4) == 0 && d != 5) {
       for (int who : {team, opp}) {
-        if (t.Speaker1Points(who, round, slot) < kAveragePointsMarker && t.Speaker1Rank(who, round, slot) == 0) return true;
-        if (t.Speaker2Points(who, round, slot) < kAveragePointsMarker && t.Speaker2Rank(who, round, slot) == 0) return true;
+        if (t.Speaker1Points(who, round, slot) < kAveragePointsMarker && t.Speaker1Rank(who, round, slot) == 0)
+          return true;
+        if (t.Speaker2Points(who, round, slot) < kAveragePointsMarker && t.Speaker2Rank(who, round, slot) == 0)
+          return true;
       }
     }
     if (t.Speaker2Points(team, round, slot) == 0 || t.Speaker2Points(opp, round, slot) == 0) return true;

@@ -26,7 +26,6 @@ TextColour ColourOf(Shade s) {
   }
 }
 
-
 float& PointsCell(Tournament& t, int team, int round, int slot, int speaker) {
   switch (speaker) {
     case 1: return t.Speaker1Points(team, round, slot);
@@ -125,8 +124,14 @@ std::string WinLossText(const Tournament& t, int team, int round, int slots) {
   if (!IsEntity(team)) return "0-0";
   for (int r = 1; r <= std::min(round, kMaxRound); ++r) {
     const int outcome = t.RoundOutcome(team, r);
-    if (outcome == 1) { ++wins; continue; }
-    if (outcome == 2) { ++losses; continue; }
+    if (outcome == 1) {
+      ++wins;
+      continue;
+    }
+    if (outcome == 2) {
+      ++losses;
+      continue;
+    }
     int w = 0, l = 0;
     for (int s = 1; s <= slots; ++s) {
       if (t.BallotDecision(team, r, s) == 1) ++w;
@@ -188,10 +193,12 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
     ForEachBox(f, slots, [&](int i, BoxSeat seat) {
       const int team = seat.side ? neg : aff;
       if (seat.speaker == 0) {
-        if (f.storesReplies()) v.boxes.pts[static_cast<std::size_t>(i)] = PointsShown(t.ReplyPoints(team, round, seat.slot));
+        if (f.storesReplies())
+          v.boxes.pts[static_cast<std::size_t>(i)] = PointsShown(t.ReplyPoints(team, round, seat.slot));
         return;
       }
-      v.boxes.pts[static_cast<std::size_t>(i)] = PointsShown(PointsCell(t, team, round, seat.slot, seat.speaker), showHigh);
+      v.boxes.pts[static_cast<std::size_t>(i)] =
+          PointsShown(PointsCell(t, team, round, seat.slot, seat.speaker), showHigh);
       v.boxes.ranks[static_cast<std::size_t>(i)] = RankShown(RankCell(t, team, round, seat.slot, seat.speaker));
     });
   }
@@ -206,14 +213,15 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
   return v;
 }
 
-void StorePanelBoxes(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots,
-                     const PanelBoxes& now, const PanelBoxes& shown) {
+void StorePanelBoxes(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots, const PanelBoxes& now,
+                     const PanelBoxes& shown) {
   if (!IsEntity(aff) || !IsEntity(neg) || round < 1 || round > kMaxRound) return;
   ForEachBox(f, slots, [&](int i, BoxSeat seat) {
     const int team = seat.side ? neg : aff;
     const auto k = static_cast<std::size_t>(i);
     if (seat.speaker == 0) {
-      if (f.storesReplies() && now.pts[k] != shown.pts[k]) t.ReplyPoints(team, round, seat.slot) = PointsFromBox(now.pts[k]);
+      if (f.storesReplies() && now.pts[k] != shown.pts[k])
+        t.ReplyPoints(team, round, seat.slot) = PointsFromBox(now.pts[k]);
       return;
     }
     if (now.pts[k] != shown.pts[k]) PointsCell(t, team, round, seat.slot, seat.speaker) = PointsFromBox(now.pts[k]);
@@ -402,7 +410,8 @@ BallotCheck CheckPanelBallot(const PanelForm& f, const PanelBoxes& b, int slot, 
 JudgeAverage ThreeJudgeAverage(const PanelBoxes& b) {
   PanelForm f{true, false, 'K'};
   std::array<std::string, 3> key;
-  for (int s = 0; s < 3; ++s) key[static_cast<std::size_t>(s)] = Left(UCase(b.decisions[static_cast<std::size_t>(s)]), 3);
+  for (int s = 0; s < 3; ++s)
+    key[static_cast<std::size_t>(s)] = Left(UCase(b.decisions[static_cast<std::size_t>(s)]), 3);
   std::vector<int> judges;
   if (key[1] == key[0]) judges = key[2] == key[0] ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 2};
   else if (key[2] == key[0]) judges = {1, 3};
@@ -429,8 +438,8 @@ SpeakerNames LoadSpeakerNames(const Tournament& t, int aff, int neg) {
   if (!IsEntity(aff) || !IsEntity(neg)) return n;
   RecordFile file = openData(t, kTeamFile);
   const std::string a = file.read(aff), b = file.read(neg);
-  n.names = {Trim(Field(a, 33, 24)), Trim(Field(a, 57, 24)), Trim(Field(b, 33, 24)), Trim(Field(b, 57, 24)),
-             Trim(t.Speaker3Name[aff]), Trim(t.Speaker3Name[neg])};
+  n.names = {Trim(Field(a, 33, 24)), Trim(Field(a, 57, 24)),    Trim(Field(b, 33, 24)),
+             Trim(Field(b, 57, 24)), Trim(t.Speaker3Name[aff]), Trim(t.Speaker3Name[neg])};
   return n;
 }
 

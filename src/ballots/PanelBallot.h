@@ -20,7 +20,7 @@ struct PanelForm {
   bool tenths = false;
   char format = ' ';
   int speakers() const { return threeSpeakers ? 3 : 2; }
-  int block() const { return 2 * speakers(); }             // boxes of one judge
+  int block() const { return 2 * speakers(); }                 // boxes of one judge
   int pointsCount() const { return threeSpeakers ? 24 : 12; }  // with the reply boxes
   int rankCount() const { return threeSpeakers ? 18 : 12; }
   bool storesReplies() const { return threeSpeakers && format == 'K'; }
@@ -75,8 +75,8 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
 // text is what the screen showed for it keeps the stored value, so a value
 // the box cannot show (a bye debate's points, 100 under a maximum of 99)
 // survives showing and leaving the debate.
-void StorePanelBoxes(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots,
-                     const PanelBoxes& now, const PanelBoxes& shown);
+void StorePanelBoxes(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots, const PanelBoxes& now,
+                     const PanelBoxes& shown);
 
 // A team's record over rounds 1..round: byes and forfeits count one win or
 // loss; with one or two judges each ballot counts; with three the majority.

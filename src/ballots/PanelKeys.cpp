@@ -36,7 +36,8 @@ KeyMove ThreeSpeakerEnter(const EntryRules& r, int box) {
   if (f.format == 'K') return NextInOrder(f, box);
   if (seat.speaker == 0) {
     if (!r.ranks) return {};
-    return seat.side == 0 ? MoveTo(Focus::Points, BlockStart(f, seat.slot) + 3) : MoveTo(Focus::Decision, seat.slot - 1);
+    return seat.side == 0 ? MoveTo(Focus::Points, BlockStart(f, seat.slot) + 3)
+                          : MoveTo(Focus::Decision, seat.slot - 1);
   }
   if (r.ranks) return MoveTo(Focus::Rank, box);
   if (box == BlockStart(f, seat.slot) + 5) return MoveTo(Focus::Decision, seat.slot - 1);
@@ -44,9 +45,7 @@ KeyMove ThreeSpeakerEnter(const EntryRules& r, int box) {
 }
 
 // The next box of a two-speaker judge's row: points i + 1, or the decision after the fourth.
-KeyMove NextOfRow(int box) {
-  return box % 4 == 3 ? MoveTo(Focus::Decision, box / 4) : MoveTo(Focus::Points, box + 1);
-}
+KeyMove NextOfRow(int box) { return box % 4 == 3 ? MoveTo(Focus::Decision, box / 4) : MoveTo(Focus::Points, box + 1); }
 
 KeyMove WholePointsTwoSpeakers(const EntryRules& r, int box, const std::string& raw, const std::string& typed,
                                bool enter, bool enterMoves) {

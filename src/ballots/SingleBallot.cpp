@@ -250,8 +250,8 @@ bool SaveBallot(Tournament& t, const std::string& decisionText, const BallotBoxe
   // A bye or forfeit debate shows no points: its blank boxes keep what is stored.
   const bool keepBlank = t.RoundOutcome(aff, r) != 0;
   SaveOperation save(t);
-  float* points[4] = {&t.Speaker1Points(aff, r, slot), &t.Speaker2Points(aff, r, slot),
-                      &t.Speaker1Points(neg, r, slot), &t.Speaker2Points(neg, r, slot)};
+  float* points[4] = {&t.Speaker1Points(aff, r, slot), &t.Speaker2Points(aff, r, slot), &t.Speaker1Points(neg, r, slot),
+                      &t.Speaker2Points(neg, r, slot)};
   Int* ranks[4] = {&t.Speaker1Rank(aff, r, slot), &t.Speaker2Rank(aff, r, slot), &t.Speaker1Rank(neg, r, slot),
                    &t.Speaker2Rank(neg, r, slot)};
   for (std::size_t i = 0; i < 4; ++i) {

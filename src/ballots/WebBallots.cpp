@@ -85,18 +85,16 @@ namespace {
 // address: Qt's own error texts may quote it, password and all.
 QString WebReplyError(const QNetworkReply& reply, const QString& password) {
   switch (reply.error()) {
-    case QNetworkReply::RemoteHostClosedError:
-      return "the connection closed before the whole reply arrived";
+    case QNetworkReply::RemoteHostClosedError: return "the connection closed before the whole reply arrived";
     case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-      return "no reply in time";
-    default:
-      break;
+    case QNetworkReply::OperationCanceledError: return "no reply in time";
+    default: break;
   }
   const QString text = reply.errorString();
-  const bool quotesRequest = text.contains(kWebBallotPath) || text.contains("password=") ||
-                             (!password.isEmpty() && (text.contains(password) ||
-                                                      text.contains(QString::fromUtf8(QUrl::toPercentEncoding(password)))));
+  const bool quotesRequest =
+      text.contains(kWebBallotPath) || text.contains("password=") ||
+      (!password.isEmpty() &&
+       (text.contains(password) || text.contains(QString::fromUtf8(QUrl::toPercentEncoding(password)))));
   if (text.isEmpty() || quotesRequest) return QString("network error %1").arg(static_cast<int>(reply.error()));
   return text;
 }

@@ -18,7 +18,6 @@ constexpr int kUndecided = 0;
 constexpr int kSide1Aff = 1;
 constexpr int kSide2Aff = 2;
 
-
 // The decision a prelim meeting gives: the sides of the meeting reversed.
 // kUndecided when the side-1 team's recorded side is neither 1 nor 2.
 int reverseMeeting(const Tournament& t, int side1Team, int round) {

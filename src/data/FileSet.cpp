@@ -29,9 +29,7 @@ bool ProbeTournFile(const Tournament& t) {
   try {
     openData(t, kTournFile).probe();
     return true;
-  } catch (const FileError&) {
-    return false;
-  }
+  } catch (const FileError&) { return false; }
 }
 
 void EnsureDataFolder(Tournament& t, const std::string& folder) {

@@ -68,8 +68,9 @@ Block readFileRecords(const Tournament& t, const FileShape& f, int last, Damage&
     } else {
       long long bytes = static_cast<long long>(std::filesystem::file_size(path, ec));
       if (!ec && bytes % f.length != 0)
-        noteDamage(d, f, "its size, " + std::to_string(bytes) + " bytes, is not a whole number of " +
-                             std::to_string(f.length) + "-character records");
+        noteDamage(d, f,
+                   "its size, " + std::to_string(bytes) + " bytes, is not a whole number of " +
+                       std::to_string(f.length) + "-character records");
       whole = std::min<long long>(ec ? 0 : bytes / f.length, last);
     }
   }
@@ -84,8 +85,9 @@ Block readFileRecords(const Tournament& t, const FileShape& f, int last, Damage&
     ++broken;
   }
   if (broken > 0)
-    noteDamage(d, f, std::to_string(broken) + (broken == 1 ? " record holds" : " records hold") +
-                         (notes ? " NUL bytes" : " NUL bytes or line breaks") + " where text belongs");
+    noteDamage(d, f,
+               std::to_string(broken) + (broken == 1 ? " record holds" : " records hold") +
+                   (notes ? " NUL bytes" : " NUL bytes or line breaks") + " where text belongs");
   return b;
 }
 
@@ -224,9 +226,12 @@ LoadResult LoadDataFiles(Tournament& t) {
 }
 
 PathMessage LateFailureMessage(const LoadResult& r) {
-  return PathMessage().text("KALV could not read the data file ").path(r.failedFile).text(" (" + r.reason +
-         ").  The files read before it are loaded; the main menu will now open with what was read.  Please check "
-         "the KALVData folder before entering more results.");
+  return PathMessage()
+      .text("KALV could not read the data file ")
+      .path(r.failedFile)
+      .text(" (" + r.reason +
+            ").  The files read before it are loaded; the main menu will now open with what was read.  Please check "
+            "the KALVData folder before entering more results.");
 }
 
 std::string DamagedFilesQuestion(const LoadResult& r) {

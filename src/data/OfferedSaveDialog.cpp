@@ -9,8 +9,8 @@ std::string& lastOffered() {
 }
 }  // namespace
 
-std::optional<std::string> SaveFileOffered(DialogService& dialogs, const std::string& title,
-                                           const std::string& filter, const std::string& offeredName) {
+std::optional<std::string> SaveFileOffered(DialogService& dialogs, const std::string& title, const std::string& filter,
+                                           const std::string& offeredName) {
   lastOffered() = offeredName;
   return dialogs.saveFileOffered(title, filter, offeredName);
 }

@@ -12,8 +12,8 @@
 
 namespace kalv {
 
-std::optional<std::string> SaveFileOffered(DialogService& dialogs, const std::string& title,
-                                           const std::string& filter, const std::string& offeredName);
+std::optional<std::string> SaveFileOffered(DialogService& dialogs, const std::string& title, const std::string& filter,
+                                           const std::string& offeredName);
 // The name the last such dialog offered (for tests).
 const std::string& LastOfferedFileName();
 

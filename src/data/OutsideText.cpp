@@ -28,14 +28,12 @@ bool IsNotTextByte(unsigned char c) { return (c < 32 && c != '\t' && c != '\r' &
 
 OutsideText ReadOutsideText(std::string_view bytes) {
   OutsideText t;
-  const bool le = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-                  static_cast<unsigned char>(bytes[1]) == 0xFE;
-  const bool be = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
-                  static_cast<unsigned char>(bytes[1]) == 0xFF;
-  if (le || be)
-    t.text = DecodeUtf16Text(bytes, be);
-  else
-    t.text.assign(bytes);
+  const bool le =
+      bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE;
+  const bool be =
+      bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE && static_cast<unsigned char>(bytes[1]) == 0xFF;
+  if (le || be) t.text = DecodeUtf16Text(bytes, be);
+  else t.text.assign(bytes);
   if (!t.text.empty() && t.text.back() == '\x1A') t.text.pop_back();
   int line = 1;
   for (std::size_t i = 0; i < t.text.size(); ++i) {

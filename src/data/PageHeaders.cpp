@@ -8,7 +8,6 @@ namespace kalv {
 
 namespace {
 
-
 // Headers centre on 48 % of the printable width, not on the middle.
 double centredX(const Printer& p, const std::string& text) { return 0.48 * p.width() - p.textWidth(text) / 2; }
 

@@ -17,14 +17,14 @@ PathMessage FileError::report() const {
   PathMessage m;
   m.text("KALV could not use the file ").path(path_).text(std::string(": ") + what());
   switch (outcome_) {
-    case Outcome::NoSave:
-      break;
+    case Outcome::NoSave: break;
     case Outcome::NothingSaved:
       m.text(".  Nothing was saved: the data files are as they were before this change.");
       break;
     case Outcome::NotPutBack:
-      m.text(".  The change was only partly written and KALV could not put every file back as it was; please "
-             "check the KALVData folder (or restore your latest backup) before you go on.");
+      m.text(
+          ".  The change was only partly written and KALV could not put every file back as it was; please "
+          "check the KALVData folder (or restore your latest backup) before you go on.");
       break;
   }
   return m;
@@ -59,8 +59,8 @@ struct WriteTransaction::Journal {
     std::vector<std::pair<long long, std::string>> kept;  // (offset, bytes overwritten), in write order
   };
   std::vector<Undo> files;
-  bool failed = false;       // a write failed, or a part of the save was abandoned
-  std::string failedPath;    // the first failure
+  bool failed = false;     // a write failed, or a part of the save was abandoned
+  std::string failedPath;  // the first failure
   std::string failedWhat;
   FileError::Outcome outcome = FileError::Outcome::NothingSaved;
 
@@ -123,7 +123,7 @@ class Fd {
 };
 
 long long sizeOf(int fd) {
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) return 0;
   return static_cast<long long>(st.st_size);
 }
@@ -141,7 +141,7 @@ Fd openChecked(const std::string& path, int flags, bool create, bool* created = 
   }
   if (fd < 0) fail(path, "opening", errno);
   Fd f(fd);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) fail(path, "opening", errno);
   if (!S_ISREG(st.st_mode)) raise(path, "opening failed (it is not a regular file)");
   return f;
@@ -370,7 +370,7 @@ void RecordFile::writeRange(int first, const std::vector<std::string>& records) 
   // the padding and the records go in one write.
   long long size = 0;
   {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) size = static_cast<long long>(st.st_size);
   }
   long long from = start > size ? (size / len_) * len_ : start;
@@ -382,7 +382,8 @@ void RecordFile::writeRange(int first, const std::vector<std::string>& records) 
 
 void RecordFile::writeBlank(int first, int count) const {
   if (count <= 0) return;
-  writeRange(first, std::vector<std::string>(static_cast<std::size_t>(count), std::string(static_cast<std::size_t>(len_), ' ')));
+  writeRange(first, std::vector<std::string>(static_cast<std::size_t>(count),
+                                             std::string(static_cast<std::size_t>(len_), ' ')));
 }
 
 void RecordFile::replaceAll(const std::vector<std::string>& records) const {

@@ -82,8 +82,8 @@ class WriteTransaction {
 // verdict lets the write through.
 struct WriteAttempt {
   const std::string& path;
-  long long offset;  // where the write starts
-  std::size_t size;  // bytes to write
+  long long offset;    // where the write starts
+  std::size_t size;    // bytes to write
   long long fileSize;  // the file's size before the write
 };
 struct WriteVerdict {

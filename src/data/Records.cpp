@@ -37,7 +37,8 @@ SchoolRecord SchoolRecord::decode(std::string_view rec) {
   SchoolRecord s;
   s.name = Field(rec, 1, 24);
   s.regionText = Field(rec, 25, 2);
-  for (int i = 0; i < 8; ++i) s.fees[static_cast<std::size_t>(i)] = static_cast<float>(Val(FieldView(rec, 27 + 8 * i, 8)));
+  for (int i = 0; i < 8; ++i)
+    s.fees[static_cast<std::size_t>(i)] = static_cast<float>(Val(FieldView(rec, 27 + 8 * i, 8)));
   s.diocese = Field(rec, 96, 5);
   return s;
 }
@@ -50,8 +51,8 @@ bool IsFreeSchoolName(const std::string& name) {
 // ---- TEAM.DAT ------------------------------------------------------------
 
 std::string TeamRecord::encode() const {
-  std::string rec = Left(name, 24) + Left(code, 8) + Left(speaker1, 24) + Left(speaker2, 24) + Left(rating, 3) +
-                    Left(school, 3);
+  std::string rec =
+      Left(name, 24) + Left(code, 8) + Left(speaker1, 24) + Left(speaker2, 24) + Left(rating, 3) + Left(school, 3);
   rec += sameRoom;
   rec += stop;
   rec += flight;
@@ -145,9 +146,12 @@ JudgeRecord JudgeRecord::decode(std::string_view rec) {
 
 int JudgeRatingValue(char c) {
   switch (c) {
-    case 'A': case '1': return 1;
-    case 'B': case '2': return 2;
-    case 'C': case '3': return 3;
+    case 'A':
+    case '1': return 1;
+    case 'B':
+    case '2': return 2;
+    case 'C':
+    case '3': return 3;
     case 'K': return 10;
     default: return (c >= '4' && c <= '9') ? c - '0' : 0;
   }
@@ -187,7 +191,8 @@ std::string RoomRecord::encode() const {
 int RoomAccessValue(char c) {
   switch (c) {
     case '1': return 1;
-    case '2': case '0': return 2;
+    case '2':
+    case '0': return 2;
     case '3': return 3;
     default: return 0;
   }
@@ -401,7 +406,8 @@ void ApplyPrelimRecord(Tournament& t, int team, std::string_view rec) {
       t.Speaker2Points.unchecked(team, r, k) = static_cast<float>(Val(field(PrelimPointsColumn(2, r, k), 5)));
       t.Speaker1Rank.unchecked(team, r, k) = ValInt(field(378 + i, 1));
       t.Speaker2Rank.unchecked(team, r, k) = ValInt(field(405 + i, 1));
-      t.BallotJudge.unchecked(team, r, k) = InRangeOr0(ValInt(field(433 + 9 * (r - 1) + 3 * (k - 1), 3)), 1, kMaxEntity);
+      t.BallotJudge.unchecked(team, r, k) =
+          InRangeOr0(ValInt(field(433 + 9 * (r - 1) + 3 * (k - 1), 3)), 1, kMaxEntity);
     }
   }
 }

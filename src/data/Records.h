@@ -52,10 +52,10 @@ Int InRangeOr0(long long v, int lo, int hi);
 
 // ---- SCHOOL.DAT ----------------------------------------------------------
 struct SchoolRecord {
-  std::string name;        // 24
-  std::string regionText;  // 2
+  std::string name;             // 24
+  std::string regionText;       // 2
   std::array<float, 8> fees{};  // debate, IE, transportation, banquet, credit, judging, change, total
-  std::string diocese;     // up to 5, right-aligned in columns 96-100
+  std::string diocese;          // up to 5, right-aligned in columns 96-100
 
   std::string encode() const;
   static SchoolRecord decode(std::string_view rec);
@@ -65,18 +65,18 @@ bool IsFreeSchoolName(const std::string& name);
 
 // ---- TEAM.DAT ------------------------------------------------------------
 struct TeamRecord {
-  std::string name;       // 24
-  std::string code;       // 8
-  std::string speaker1;   // 24
-  std::string speaker2;   // 24
-  std::string rating;     // 3, as typed
-  std::string school;     // 3, the school number as typed
-  char sameRoom = 'N';    // Y/N
-  char stop = 'N';        // Y/N
-  char flight = 'N';      // A/B/N
-  int fourPersonLock = 0; // 1, 2, or 0 (blank)
-  int partner = 0;        // blank when 0
-  int division = 0;       // one digit; blank when 0
+  std::string name;              // 24
+  std::string code;              // 8
+  std::string speaker1;          // 24
+  std::string speaker2;          // 24
+  std::string rating;            // 3, as typed
+  std::string school;            // 3, the school number as typed
+  char sameRoom = 'N';           // Y/N
+  char stop = 'N';               // Y/N
+  char flight = 'N';             // A/B/N
+  int fourPersonLock = 0;        // 1, 2, or 0 (blank)
+  int partner = 0;               // blank when 0
+  int division = 0;              // one digit; blank when 0
   std::string externalId = "0";  // 6
 
   std::string encode() const;
@@ -92,18 +92,18 @@ std::string ClearedTeamRecord();
 
 // ---- JUDGE.DAT -----------------------------------------------------------
 struct JudgeRecord {
-  std::string name;     // 16
-  std::string school;   // 3, as typed
+  std::string name;    // 16
+  std::string school;  // 3, as typed
   std::array<bool, 9> prelim{};
   std::array<bool, 6> elim{};
   std::array<bool, 4> divisions{};
-  int region = 0;       // digit
-  char rating = ' ';    // A B C K 1-9, else blank
-  char column = '1';    // 1/2
-  char hired = '0';     // 1/0
-  char stop = '0';      // 1/0
-  int committed = 0;    // digit
-  int hiredRounds = 0;  // digit
+  int region = 0;                // digit
+  char rating = ' ';             // A B C K 1-9, else blank
+  char column = '1';             // 1/2
+  char hired = '0';              // 1/0
+  char stop = '0';               // 1/0
+  int committed = 0;             // digit
+  int hiredRounds = 0;           // digit
   std::string externalId = "0";  // 5
 
   std::string encode() const;
@@ -115,7 +115,7 @@ void ApplyJudgeRecord(Tournament& t, int judge, std::string_view rec);
 
 // ---- ROOM.DAT ------------------------------------------------------------
 struct RoomRecord {
-  std::string name;       // 16
+  std::string name;  // 16
   char building = ' ';
   std::array<bool, 9> prelim{};
   std::array<bool, 6> elim{};

@@ -100,8 +100,8 @@ void SaveElimDebate(Tournament& t) {
   RecordFile f = openData(t, *p.file);
   std::string rec = f.read(p.record);
   for (int d = 1; d <= 4; ++d)
-    t.ScratchTexts[1 + d] = rec.substr(static_cast<std::size_t>((d - 1) * p.segmentLength),
-                                       static_cast<std::size_t>(p.segmentLength));
+    t.ScratchTexts[1 + d] =
+        rec.substr(static_cast<std::size_t>((d - 1) * p.segmentLength), static_cast<std::size_t>(p.segmentLength));
   BuildElimSegment(t);
   f.write(p.record, t.ScratchTexts[2] + t.ScratchTexts[3] + t.ScratchTexts[4] + t.ScratchTexts[5]);
 }

@@ -37,7 +37,8 @@ void DecodeDivisionOptions(Tournament& t, bool legacyRanges) {
     t.DivisionSettings(d, 3) = static_cast<Int>(persons >= 1 && persons <= 3 ? persons : 2);
     t.DivisionSettings(d, 4) = static_cast<Int>(ValInt(seg.substr(7, 1)) == 1 ? 1 : 0);
     int code = ValInt(seg.substr(8, 1));
-    t.DivisionSettings(d, 5) = static_cast<Int>(MaxPointsForCode(code >= 1 && code <= 4 ? code : 2, TournamentFormat(t)));
+    t.DivisionSettings(d, 5) =
+        static_cast<Int>(MaxPointsForCode(code >= 1 && code <= 4 ? code : 2, TournamentFormat(t)));
     t.DivisionSettings(d, 6) = static_cast<Int>(ValInt(seg.substr(9, 1)) == 1 ? 1 : 0);
   }
 }

@@ -17,9 +17,7 @@ void WriteInUseMarker(const Tournament& t) { openData(t, kTournFile).write(kInUs
 void QuitProgram(Tournament& t, DialogService& dialogs) {
   try {
     ClearInUseMarker(t);
-  } catch (const FileError& e) {
-    dialogs.pathMessage(e.report(), Icon::Critical);
-  }
+  } catch (const FileError& e) { dialogs.pathMessage(e.report(), Icon::Critical); }
   dialogs.endProgram();
   std::terminate();  // endProgram does not return
 }
@@ -28,7 +26,8 @@ void BuildTeamCodeConflicts(Tournament& t) {
   t.TeamCodeConflict.fill(0);
   auto mark = [&](int first, int len) {
     std::vector<std::string> part(kEnt);
-    for (int i = 1; i <= kMaxEntity; ++i) part[static_cast<std::size_t>(i)] = Trim(Field(Left(t.TeamCode[i], 8), first, len));
+    for (int i = 1; i <= kMaxEntity; ++i)
+      part[static_cast<std::size_t>(i)] = Trim(Field(Left(t.TeamCode[i], 8), first, len));
     for (int i = 1; i <= kMaxEntity; ++i) {
       const std::string& pi = part[static_cast<std::size_t>(i)];
       if (pi.empty()) continue;

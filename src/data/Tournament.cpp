@@ -4,9 +4,7 @@ namespace kalv {
 
 Tournament::Tournament() = default;
 
-std::string Tournament::dataPath(const std::string& fileName) const {
-  return AppFolder + "/KALVData/" + fileName;
-}
+std::string Tournament::dataPath(const std::string& fileName) const { return AppFolder + "/KALVData/" + fileName; }
 
 std::unique_ptr<Tournament> makeTournament() { return std::make_unique<Tournament>(); }
 

@@ -30,7 +30,7 @@ namespace kalv {
 
 using Int = std::int16_t;  // the tables hold 16-bit integers
 
-constexpr int kMaxEntity = 400;   // teams, judges, rooms 1-400; schools 401-800
+constexpr int kMaxEntity = 400;  // teams, judges, rooms 1-400; schools 401-800
 constexpr int kEnt = kMaxEntity + 1;
 constexpr int kMaxRound = 9;
 constexpr int kRnd = kMaxRound + 1;
@@ -48,13 +48,19 @@ constexpr int kMaxElimSeat = 11;
 constexpr int kSeat = kMaxElimSeat + 1;
 constexpr int kTournLines = 40;
 
-template <typename T> using EntityTable = Table<T, kEnt>;
-template <typename T> using RoundTable = Table<T, kEnt, kRnd>;            // [team, round]
-template <typename T> using BallotTable = Table<T, kEnt, kRnd, kSlt>;     // [team, round, slot]
-template <typename T> using PeriodTable = Table<T, kEnt, kRnd>;           // [entity, round/block/div/kind]
-using Matrix = Table<Int, kEnt, kEnt>;                                     // [row, column]
-template <typename T> using ElimTable = Table<T, kLvl, kDiv, kDeb>;       // [level, division, debate]
-template <typename T> using ElimSeatTable = Table<T, kLvl, kDiv, kDeb, kSeat>;
+template <typename T>
+using EntityTable = Table<T, kEnt>;
+template <typename T>
+using RoundTable = Table<T, kEnt, kRnd>;  // [team, round]
+template <typename T>
+using BallotTable = Table<T, kEnt, kRnd, kSlt>;  // [team, round, slot]
+template <typename T>
+using PeriodTable = Table<T, kEnt, kRnd>;  // [entity, round/block/div/kind]
+using Matrix = Table<Int, kEnt, kEnt>;     // [row, column]
+template <typename T>
+using ElimTable = Table<T, kLvl, kDiv, kDeb>;  // [level, division, debate]
+template <typename T>
+using ElimSeatTable = Table<T, kLvl, kDiv, kDeb, kSeat>;
 
 // The tables that the start-up load fills, with the settings decoded from
 // TOURN.DAT, and the counters of the highest records in use.
@@ -107,7 +113,7 @@ struct DataTables {
   EntityTable<Int> JudgeColumn;
   EntityTable<Int> JudgeHired;
   EntityTable<Int> JudgeStop;
-  PeriodTable<Int> JudgeCommitment;      // [judge, kind 1-2]
+  PeriodTable<Int> JudgeCommitment;  // [judge, kind 1-2]
   EntityTable<double> JudgeExternalId;
   EntityTable<Int> JudgeActivated;
   EntityTable<std::string> JudgeNotes;
@@ -196,18 +202,18 @@ inline constexpr Int kCallerSetupFinances = 16;
 inline constexpr Int kCallerBallotEntry = 17;
 inline constexpr Int kCallerAutoJudges = 18;
 inline constexpr Int kCallerAutoSchedule = 19;
-inline constexpr Int kCallerDisplay = 20;             // the schedule display of the random and ratings systems
+inline constexpr Int kCallerDisplay = 20;  // the schedule display of the random and ratings systems
 inline constexpr Int kCallerChangeJudgeRating = 21;
 inline constexpr Int kCallerChangeJudgePref = 22;
-inline constexpr Int kCallerDisplay3 = 23;            // the panel placement board
-inline constexpr Int kCallerDisplay1 = 93;            // the 1-6 preference display
-inline constexpr Int kCallerTeamOrder = 101;          // the standings display shows the teams
-inline constexpr Int kCallerSpeakerOrder = 102;       // the standings display shows the speakers
-inline constexpr Int kCallerDisplayQ = 109;           // the quads display
-inline constexpr Int kCallerDisplay2 = 1001;          // the NCFL display
+inline constexpr Int kCallerDisplay3 = 23;       // the panel placement board
+inline constexpr Int kCallerDisplay1 = 93;       // the 1-6 preference display
+inline constexpr Int kCallerTeamOrder = 101;     // the standings display shows the teams
+inline constexpr Int kCallerSpeakerOrder = 102;  // the standings display shows the speakers
+inline constexpr Int kCallerDisplayQ = 109;      // the quads display
+inline constexpr Int kCallerDisplay2 = 1001;     // the NCFL display
 inline constexpr Int kCallerChangeJudgeApda = 1021;
 inline constexpr Int kCallerChangeJudge9 = 1022;
-inline constexpr Int kCallerDisplay9 = 1093;          // the 1-9 mutual preference display
+inline constexpr Int kCallerDisplay9 = 1093;  // the 1-9 mutual preference display
 
 // ModeCode as the main menu hands it to the ratings screen.
 inline constexpr Int kModeJudgeRatings = 1;
@@ -246,12 +252,12 @@ struct HandOver {
 
   // School working fields of the school savers
   std::string SchoolNameText, SchoolRegionText, SchoolFeesText, SchoolDioceseText;
-  float DebateEntryFee = 0, IeEntryFee = 0, TransportationFee = 0, BanquetFee = 0,
-        SchoolCredit = 0, JudgingFee = 0, ChangeFee = 0, TotalFee = 0;
+  float DebateEntryFee = 0, IeEntryFee = 0, TransportationFee = 0, BanquetFee = 0, SchoolCredit = 0, JudgingFee = 0,
+        ChangeFee = 0, TotalFee = 0;
 
   // Shared sort lists; SortList6 is the long one
-  SortList SortList1{400}, SortList2{400}, SortList3{400}, SortList4{400}, SortList5{400},
-      SortList6{800}, SortList7{400};
+  SortList SortList1{400}, SortList2{400}, SortList3{400}, SortList4{400}, SortList5{400}, SortList6{800},
+      SortList7{400};
   Int SeparateRegion = 0, SeparateState = 0, SeparateClub = 0;
   Matrix TeamCodeConflict;
 };

@@ -4,10 +4,9 @@ namespace kalv {
 
 namespace {
 // Unicode of bytes 0x80-0x9F; 0 where the code page leaves the byte unused.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 }  // namespace
 
 QString toQt(const std::string& s) {
@@ -15,10 +14,8 @@ QString toQt(const std::string& s) {
   out.reserve(static_cast<qsizetype>(s.size()));
   for (char c : s) {
     unsigned char b = static_cast<unsigned char>(c);
-    if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0)
-      out.append(QChar(kHigh[b - 0x80]));
-    else
-      out.append(QChar(static_cast<char16_t>(b)));
+    if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0) out.append(QChar(kHigh[b - 0x80]));
+    else out.append(QChar(static_cast<char16_t>(b)));
   }
   return out;
 }

@@ -30,6 +30,7 @@ std::optional<int> SeedBoxNumber(const std::string& text);
 bool StoreLevelSeeds(Tournament& t, DialogService& dialogs, int level, int division,
                      const std::vector<std::string>& boxTexts);
 
-inline constexpr const char* kSeedBoxRefusal = " does not hold a team number from 0 to 400. The bracket has not been changed.";
+inline constexpr const char* kSeedBoxRefusal =
+    " does not hold a team number from 0 to 400. The bracket has not been changed.";
 
 }  // namespace kalv::elims

@@ -71,7 +71,7 @@ void PrintElimBracket(Tournament& t, Printer& p, int division) {
     int teams, column;
     double size;
   };
-  static const FirstLevel kFirstLevels[] = {{2, 5, 18}, {2, 5, 18}, {4, 4, 14}, {8, 3, 12},
+  static const FirstLevel kFirstLevels[] = {{2, 5, 18},  {2, 5, 18}, {4, 4, 14}, {8, 3, 12},
                                             {16, 2, 10}, {32, 1, 7}, {64, 1, 7}};
   const FirstLevel fl = kFirstLevels[first];
   if (first != 0) t.PrintElimRound = static_cast<Int>(7 - first);

@@ -33,7 +33,8 @@ ReturnedSheet ParseEPrefImport(std::string_view bytes, bool ndt, int currentTeam
     text += lines[i] + "\n";
   }
   ReturnedSheet sheet = ParseReturnedSheet(text, ndt, currentTeam);
-  for (int n : tooLong) sheet.report.skip(n, "it is longer than " + CStr(static_cast<long long>(kEPrefImportLineCap)) + " characters");
+  for (int n : tooLong)
+    sheet.report.skip(n, "it is longer than " + CStr(static_cast<long long>(kEPrefImportLineCap)) + " characters");
   std::vector<SheetValue> kept;
   for (const SheetValue& v : sheet.values) {
     if (v.value >= 1 && v.value <= 6) kept.push_back(v);

@@ -24,9 +24,24 @@ const char* const kEPrefSixTexts[] = {"", "A+", "A", "B+", "B", "C+", "S"};
 int CircleStrikeKeyCode(int key) {
   switch (key) {
     case 32: return 0;
-    case 65: case 82: case 49: case 97: case 188: return 1;
-    case 66: case 78: case 50: case 98: case 190: return 2;
-    case 83: case 51: case 52: case 53: case 99: case 100: case 101: case 191: return kEPrefStrikeCode;
+    case 65:
+    case 82:
+    case 49:
+    case 97:
+    case 188: return 1;
+    case 66:
+    case 78:
+    case 50:
+    case 98:
+    case 190: return 2;
+    case 83:
+    case 51:
+    case 52:
+    case 53:
+    case 99:
+    case 100:
+    case 101:
+    case 191: return kEPrefStrikeCode;
     default: return -1;
   }
 }

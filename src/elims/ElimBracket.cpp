@@ -50,8 +50,7 @@ bool SameSchoolPair(const Tournament& t, int teamA, int teamB) {
 
 ElimVotes CountElimVotes(const Tournament& t, int level, int division, int debate, int seats) {
   ElimVotes v;
-  if (ElimDebateCount(level) == 0 || division < 1 || division > kMaxDivision || debate < 1 ||
-      debate > kMaxElimDebate)
+  if (ElimDebateCount(level) == 0 || division < 1 || division > kMaxDivision || debate < 1 || debate > kMaxElimDebate)
     return v;
   for (int seat = 1; seat <= seats && seat <= kMaxElimSeat; ++seat) {
     const int vote = t.ElimVote(level, division, debate, seat);

@@ -43,8 +43,8 @@ bool SameSchoolPair(const Tournament& t, int teamA, int teamB);
 struct ElimVotes {
   int forSide1 = 0;
   int forSide2 = 0;
-  int winnerSide = 0;     // 1, 2, or 0 on a tie (no votes included)
-  bool complete = true;   // every seat with a judge has a vote
+  int winnerSide = 0;    // 1, 2, or 0 on a tie (no votes included)
+  bool complete = true;  // every seat with a judge has a vote
   bool anyVote() const { return forSide1 + forSide2 > 0; }
 };
 ElimVotes CountElimVotes(const Tournament& t, int level, int division, int debate, int seats = kMaxElimSeat);

@@ -122,7 +122,8 @@ void PrintAvailableElimJudges(Tournament& t, Printer& p) {
   std::vector<ElimGridColumn> cols;
   for (int k = 1; k <= d; ++k) {
     const int t1 = t.ElimTeam(level, div, k, 1), t2 = t.ElimTeam(level, div, k, 2);
-    cols.push_back({t1 >= 1 && t1 <= kMaxEntity ? t.TeamCode[t1] : "", t2 >= 1 && t2 <= kMaxEntity ? t.TeamCode[t2] : ""});
+    cols.push_back(
+        {t1 >= 1 && t1 <= kMaxEntity ? t.TeamCode[t1] : "", t2 >= 1 && t2 <= kMaxEntity ? t.TeamCode[t2] : ""});
   }
   std::vector<ElimGridRow> rows;
   for (int i = 1; i <= t.SortList1.count; ++i) {
@@ -142,8 +143,8 @@ void PrintAvailableElimJudges(Tournament& t, Printer& p) {
     }
     rows.push_back(std::move(row));
   }
-  ElimGridShape shape{Orientation::Portrait, 6, {0.005, 0.30, 0.37, 0.44, 0.51, 0.58, 0.65, 0.72, 0.79, 0.86, 0.93}, 10,
-                      true};
+  ElimGridShape shape{
+      Orientation::Portrait, 6, {0.005, 0.30, 0.37, 0.44, 0.51, 0.58, 0.65, 0.72, 0.79, 0.86, 0.93}, 10, true};
   PrintElimGrid(p, shape, cols, rows, 8);
 }
 

@@ -383,10 +383,8 @@ void BuildElimJudgeStack(Tournament& t, ElimPanelKind kind) {
       if (ElimTeamOk(t1) && ElimTeamRating(t, t1, j) == 1) ++circles;
       if (ElimTeamOk(t2) && ElimTeamRating(t, t2, j) == 1) ++circles;
       if (!ElimTeamOk(t1) || !ElimTeamOk(t2)) continue;
-      if (ElimPanelIsSideMarks(kind))
-        ElimClassifySides(t, h, j, k, t1, t2);
-      else
-        ElimClassifyMarks(t, h, kind, pref, j, k, t1, t2);
+      if (ElimPanelIsSideMarks(kind)) ElimClassifySides(t, h, j, k, t1, t2);
+      else ElimClassifyMarks(t, h, kind, pref, j, k, t1, t2);
     }
     t.SortList6[j] = CStr(circles);
     t.SortList1.add(ElimStackKey(t, kind, pref, j, circles));

@@ -69,7 +69,8 @@ std::string ElimPoolCaption(const Tournament& t, int judge, ElimPoolOrder order)
     case ElimPoolOrder::Rating: return ElimPoolRatingMark(t.JudgeRating[judge]) + name + ElimPoolSchoolPart(t, judge);
     case ElimPoolOrder::Number: {
       const std::string number = Str(judge);
-      return (number.size() > 3 ? number.substr(number.size() - 3) : number) + " " + name + ElimPoolSchoolPart(t, judge);
+      return (number.size() > 3 ? number.substr(number.size() - 3) : number) + " " + name +
+             ElimPoolSchoolPart(t, judge);
     }
   }
   return name;

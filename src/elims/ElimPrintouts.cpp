@@ -21,8 +21,7 @@ const char* const kSpecialTitles[4][6] = {
      "Harold Brennan Tutorial", "Eleanor Whitcomb Tutorial"},
     {"", "Theodora Lind Exhibition", "Samuel Okafor Tutorial", "Rosalind Yates Tutorial", "Jonah Feldt Tutorial",
      "Clara Densmore Tutorial"},
-    {"", "Public Forum Debate Exhibition", "Fourth Tutorial", "Third Tutorial", "Second Tutorial",
-     "First Tutorial"},
+    {"", "Public Forum Debate Exhibition", "Fourth Tutorial", "Third Tutorial", "Second Tutorial", "First Tutorial"},
 };
 const char* const kElimRoundTitles[] = {"",
                                         "Final Round",
@@ -66,7 +65,6 @@ void ElimDebateKeys(Tournament& t, int level, int division, bool scramble) {
     if (t.ElimTeam(level, division, i, 1) > 0) keys.add(RightNumber(t.rng.randomKey(), 3) + RightNumber(i, 3));
   if (scramble) SortBuffer5(t);
 }
-
 
 // The words of the two sides: Gov/Opp in formats "6" and "K", Pro/Con when
 // the division flips coins and combines speaker names, else Aff/Neg.
@@ -449,13 +447,8 @@ void PrintElimResultSheet(Tournament& t, Printer& p, int division, const ResultS
 }
 
 void PrintJudgesOnCards(Tournament& t, Printer& p, int division, int level, int copies) {
-  static const char* const kArticles[] = {"",
-                                          "a Final Round",
-                                          "a Semifinal",
-                                          "a Quarterfinal",
-                                          "an Octafinal",
-                                          "a Double Octafinal",
-                                          "a Triple Octafinal"};
+  static const char* const kArticles[] = {
+      "", "a Final Round", "a Semifinal", "a Quarterfinal", "an Octafinal", "a Double Octafinal", "a Triple Octafinal"};
   SortList& names = t.SortList6;
   names.clear();
   const int seats = ElimStoredSeats(level);

@@ -40,7 +40,8 @@ QuadsBallotView SelectQuadsDebate(Tournament& t, int upper) {
   if (!IsQuadsDebate(upper)) return v;
   v.upper = upper;
   v.lower = QuadsOpposite(upper);
-  for (int s = 1; s <= kQuadsSlots; ++s) v.judges[static_cast<std::size_t>(s - 1)] = t.BallotJudge(upper, kQuadsRound, s);
+  for (int s = 1; s <= kQuadsSlots; ++s)
+    v.judges[static_cast<std::size_t>(s - 1)] = t.BallotJudge(upper, kQuadsRound, s);
   const bool upperGov = t.DebateSide(upper, kQuadsRound) == 1;
   v.govSeed = upperGov ? v.upper : v.lower;
   v.oppSeed = upperGov ? v.lower : v.upper;
@@ -113,9 +114,11 @@ std::string QuadsTeamNameOf(const Tournament& t, int team) {
 std::string QuadsDecisionMessage(const Tournament& t, const QuadsBallotView& v, int govButtons, int oppButtons) {
   const std::string gov = QuadsTeamNameOf(t, v.gov), opp = QuadsTeamNameOf(t, v.opp);
   if (govButtons > oppButtons)
-    return CStr(govButtons) + "-" + CStr(oppButtons) + " GOV:" + gov + (govButtons == 1 ? " leads OPP:" : " defeats OPP:") + opp;
+    return CStr(govButtons) + "-" + CStr(oppButtons) + " GOV:" + gov +
+           (govButtons == 1 ? " leads OPP:" : " defeats OPP:") + opp;
   if (oppButtons > govButtons)
-    return CStr(oppButtons) + "-" + CStr(govButtons) + " OPP:" + opp + (oppButtons == 1 ? " leads GOV:" : " defeats GOV:") + gov;
+    return CStr(oppButtons) + "-" + CStr(govButtons) + " OPP:" + opp +
+           (oppButtons == 1 ? " leads GOV:" : " defeats GOV:") + gov;
   return {};
 }
 
@@ -192,7 +195,8 @@ QuadsSearchResult FindQuadsBallot(Tournament& t, const std::string& text) {
       u = LastQuadsDebateOfJudge(t, f.judge);
     } else if (f.team != 0) {
       for (int d = 1; d <= kQuadsDebates && u == 0; ++d)
-        if (QuadsDebatePlayed(t, d) && (QuadsTeamAt(t, d) == f.team || QuadsTeamAt(t, QuadsOpposite(d)) == f.team)) u = d;
+        if (QuadsDebatePlayed(t, d) && (QuadsTeamAt(t, d) == f.team || QuadsTeamAt(t, QuadsOpposite(d)) == f.team))
+          u = d;
     } else {
       r.beep = true;
     }

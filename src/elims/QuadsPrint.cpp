@@ -66,8 +66,8 @@ std::vector<std::string> QuadsPairingLines(Tournament& t) {
   for (int u = 1; u <= kQuadsDebates; ++u) {
     if (!QuadsDebatePlayed(t, u)) continue;
     const auto [first, second] = QuadsListedTeams(t, u);
-    std::string line = QuadsTeamField(t, first) + QuadsTeamField(t, second) +
-                       QuadsRoomField(t, t.DebateRoom(u, kQuadsRound));
+    std::string line =
+        QuadsTeamField(t, first) + QuadsTeamField(t, second) + QuadsRoomField(t, t.DebateRoom(u, kQuadsRound));
     for (int s = 1; s <= kQuadsSlots; ++s) line += QuadsJudgeField(t, t.BallotJudge(u, kQuadsRound, s));
     t.SortList6.add(line);
   }
@@ -125,8 +125,8 @@ std::vector<std::string> QuadsTextCopyLines(Tournament& t) {
   for (int u = 1; u <= kQuadsDebates; ++u) {
     if (!QuadsDebatePlayed(t, u)) continue;
     const auto [first, second] = QuadsListedTeams(t, u);
-    const std::string middle = QuadsTeamField(t, first) + QuadsTeamField(t, second) +
-                               QuadsRoomField(t, t.DebateRoom(u, kQuadsRound));
+    const std::string middle =
+        QuadsTeamField(t, first) + QuadsTeamField(t, second) + QuadsRoomField(t, t.DebateRoom(u, kQuadsRound));
     for (int s = 1; s <= kQuadsSlots; ++s) {
       const std::string judge = QuadsJudgeField(t, t.BallotJudge(u, kQuadsRound, s));
       t.SortList6.add(judge + middle + judge);
@@ -143,8 +143,8 @@ std::vector<std::string> QuadsTextCopyFile(Tournament& t) {
   std::string heading = Trim(t.TournLines[1]);
   const std::string name = Trim(t.TournLines[3 + division]);
   if (!name.empty()) heading += " -- " + name;
-  std::vector<std::string> file = {heading, Trim(t.TournLines[2]), Trim(t.TournLines[3]), "",
-                                   "SCHEDULE FOR ROUND " + CStr(kQuadsRound), ""};
+  std::vector<std::string> file = {
+      heading, Trim(t.TournLines[2]), Trim(t.TournLines[3]), "", "SCHEDULE FOR ROUND " + CStr(kQuadsRound), ""};
   for (std::string& line : QuadsTextCopyLines(t)) file.push_back(std::move(line));
   return file;
 }
@@ -166,7 +166,9 @@ std::vector<std::string> QuadsQualifierEntries(Tournament& t) {
 
 void PrintQuadsQualifiers(Tournament& t, Printer& p, const std::string& start) {
   const std::vector<std::string> entries = QuadsQualifierEntries(t);
-  const auto entry = [&](int i) { return i >= 1 && i <= static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(i - 1)] : std::string(); };
+  const auto entry = [&](int i) {
+    return i >= 1 && i <= static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(i - 1)] : std::string();
+  };
   // Entries first..last in two columns of 32 from the top of the list; the
   // first page always holds its 64 places, blank where none qualify.
   const auto columns = [&](int first, int last) {

@@ -212,8 +212,14 @@ void ComputeQuadsJudgeStats(Tournament& t) {
     int w = 0, l = 0;
     for (int r = 1; r < round && r <= 8; ++r) {
       const int outcome = t.RoundOutcome(team, r);
-      if (outcome == 1) { ++w; continue; }
-      if (outcome == 2) { ++l; continue; }
+      if (outcome == 1) {
+        ++w;
+        continue;
+      }
+      if (outcome == 2) {
+        ++l;
+        continue;
+      }
       if (t.PrelimJudges == 1 || t.PrelimJudges == 2) {
         for (int s = 1; s <= t.PrelimJudges; ++s) {
           if (t.BallotDecision(team, r, s) == 1) ++w;

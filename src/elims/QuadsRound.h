@@ -94,7 +94,7 @@ void AutoQuadsRooms(Tournament& t, int division);
 // ---- Judge change of one debate (upper position u)
 
 struct QuadsJudgeColumns {
-  std::array<std::vector<int>, 4> judges;       // in shown order
+  std::array<std::vector<int>, 4> judges;        // in shown order
   std::array<std::vector<std::string>, 4> text;  // the captions
   std::array<std::vector<bool>, 4> yellow;       // a judge of this debate
 };

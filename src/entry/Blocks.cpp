@@ -12,10 +12,7 @@
 
 namespace kalv {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 int SearchBoxNumber(const std::string& text) {
   double v = std::nearbyint(ReadDecimal(text));
@@ -39,7 +36,8 @@ int BlockEditorBase::findSchool(const std::string& box) {
 
 void BlockEditorBase::fillList(std::vector<std::string>& keys, std::string* labels, int count) {
   std::stable_sort(keys.begin(), keys.end());
-  for (int i = 0; i < count && i < static_cast<int>(keys.size()); ++i) labels[i] = Trim(keys[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < count && i < static_cast<int>(keys.size()); ++i)
+    labels[i] = Trim(keys[static_cast<std::size_t>(i)]);
 }
 
 // ================================================================ judge blocks
@@ -176,7 +174,8 @@ void JudgeBlocksEditor::searchButtonLeft() { t.RangeStart = 1; }
 
 void JudgeBlocksEditor::setBlock(int team, int judge, int value) {
   t.TeamJudgeBlock(team, judge) = static_cast<Int>(value);
-  openData(t, kXPrefFile).write(team, EncodePrefRow(t, PrefKind::Block, team, std::max(CountInTables(t.MaxJudge), judge)));
+  openData(t, kXPrefFile)
+      .write(team, EncodePrefRow(t, PrefKind::Block, team, std::max(CountInTables(t.MaxJudge), judge)));
 }
 
 void JudgeBlocksEditor::store() { setBlocks(1); }

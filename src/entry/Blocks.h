@@ -46,8 +46,7 @@ class JudgeBlocksEditor : public BlockEditorBase {
 
   std::string searchA, resultA, searchB, resultB, last;
   std::array<std::string, kJudgeBlockRows> blocks;
-  bool judgeBlockSearchOn = false, teamBlockSearchOn = false, schoolSearchOn = false, storeOn = false,
-       removeOn = false;
+  bool judgeBlockSearchOn = false, teamBlockSearchOn = false, schoolSearchOn = false, storeOn = false, removeOn = false;
   // Speaker 1 and 2 of every team, read from TEAM.DAT at activation.
   std::array<std::array<std::string, 2>, kMaxEntity + 1> speakers;
 
@@ -83,8 +82,8 @@ class TeamBlocksEditor : public BlockEditorBase {
 
   std::string searchA, resultA, searchB, resultB, searchT, resultT;
   std::array<std::string, kTeamBlockRows> blocks;
-  bool schoolSearchOn = false, teamSearchOn = false, storeSchoolOn = false, removeSchoolOn = false,
-       storeTeamOn = false, removeTeamOn = false;
+  bool schoolSearchOn = false, teamSearchOn = false, storeSchoolOn = false, removeSchoolOn = false, storeTeamOn = false,
+       removeTeamOn = false;
 
   void activated();
   void topSearch();

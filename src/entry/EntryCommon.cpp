@@ -144,7 +144,8 @@ long long cents(double v) {
 std::string twoDecimals(long long c, bool thousands) {
   std::string whole = std::to_string(c / 100);
   if (thousands)
-    for (int pos = static_cast<int>(whole.size()) - 3; pos > 0; pos -= 3) whole.insert(static_cast<std::size_t>(pos), ",");
+    for (int pos = static_cast<int>(whole.size()) - 3; pos > 0; pos -= 3)
+      whole.insert(static_cast<std::size_t>(pos), ",");
   long long frac = c % 100;
   return whole + "." + (frac < 10 ? "0" : "") + std::to_string(frac);
 }

@@ -45,9 +45,7 @@ std::string RoomText(const Tournament& t, int room) {
 
 }  // namespace
 
-bool JudgeIsHired(const Tournament& t, int judge) {
-  return t.JudgeHired[judge] > 0 || t.JudgeCommitment(judge, 2) > 0;
-}
+bool JudgeIsHired(const Tournament& t, int judge) { return t.JudgeHired[judge] > 0 || t.JudgeCommitment(judge, 2) > 0; }
 
 bool ChooseJudge(Tournament& t, const std::string& searchText) {
   const double n = RoundedValue(searchText);

@@ -483,7 +483,8 @@ void JudgeEditor::teamBlockSearch() {
   if (!found) {
     std::string text = UCase(Trim(f.blockSearch));
     int team = SearchOnFrom(t.GroupStart, [&](int n) {
-      return UCase(t.TeamName[n]).find(text) != std::string::npos || UCase(t.TeamCode[n]).find(text) != std::string::npos;
+      return UCase(t.TeamName[n]).find(text) != std::string::npos ||
+             UCase(t.TeamCode[n]).find(text) != std::string::npos;
     });
     if (team > 0) t.SelectedAff = static_cast<Int>(team);
     found = team > 0;

@@ -18,35 +18,35 @@ inline constexpr const char* kNewJudgeAvailability = "YYYYYYYYYYNNNNN";
 inline constexpr const char* kNewJudgeDivisions = "YYYY";
 
 struct JudgeBoxes {
-  std::string number;          // txtJudgeNum
-  std::string name;            // txtJudgeName
-  std::string rating;          // txtRating
+  std::string number;  // txtJudgeNum
+  std::string name;    // txtJudgeName
+  std::string rating;  // txtRating
   std::string ratingCaption = "Judge Rating (ABC)";
-  std::string schoolSearch;    // txtSchoolSearch
-  std::string schoolNumber;    // txtSchoolNum
-  std::string schoolName;      // txtSchoolName
-  std::string prelimRounds;    // txtPrelimRds: rounds committed for the school
-  std::string hiredRounds;     // txtPrelimHired: rounds for hire
-  std::string region;          // txtRegionNum
-  std::string regionName;      // txtRegionName
+  std::string schoolSearch;  // txtSchoolSearch
+  std::string schoolNumber;  // txtSchoolNum
+  std::string schoolName;    // txtSchoolName
+  std::string prelimRounds;  // txtPrelimRds: rounds committed for the school
+  std::string hiredRounds;   // txtPrelimHired: rounds for hire
+  std::string region;        // txtRegionNum
+  std::string regionName;    // txtRegionName
   std::array<bool, 9> prelim{};
   std::array<bool, 6> elim{};
   std::array<bool, 4> division{};
   std::array<bool, 4> divisionEnabled{true, true, true, true};
-  int column = 1;              // radCol: 1 or 2
-  int hiredOption = 1;         // radHired: 0 "Yes" (hired in elims), 1 "No"
-  bool stop = false;           // chkStopSched
+  int column = 1;       // radCol: 1 or 2
+  int hiredOption = 1;  // radHired: 0 "Yes" (hired in elims), 1 "No"
+  bool stop = false;    // chkStopSched
   std::array<bool, 8> noteRounds{};
   std::string notes;
   bool notesEnabled = true;
-  std::string blockSearch;     // txtSearchBlock
-  std::string blockTarget;     // labDisplayBlock
-  bool blockButtonsVisible = false;  // cmdStoreBlock, cmdRemoveBlock
+  std::string blockSearch;             // txtSearchBlock
+  std::string blockTarget;             // labDisplayBlock
+  bool blockButtonsVisible = false;    // cmdStoreBlock, cmdRemoveBlock
   std::array<std::string, 18> blocks;  // labBlock(0..17)
   std::array<std::string, 2> needed;   // txtNeeded(0): needed, (1): available
   bool availableRed = false;           // txtNeeded(1) red, else blue
   AvailabilityTable table{};
-  std::string webNumber;       // labJOT
+  std::string webNumber;  // labJOT
 };
 
 namespace judge_controls {

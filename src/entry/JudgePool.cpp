@@ -52,8 +52,8 @@ void JudgePoolEditor::CountRoundsJudged() {
   }
   suffix.assign(kMaxEntity + 1, std::string());
   for (int j = 1; j <= CountInTables(t.MaxJudge); ++j)
-    suffix[static_cast<std::size_t>(j)] = " " + CStr(judged[static_cast<std::size_t>(j)]) + "/" +
-                                          CStr(t.JudgeCommitment(j, 1) + t.JudgeCommitment(j, 2));
+    suffix[static_cast<std::size_t>(j)] =
+        " " + CStr(judged[static_cast<std::size_t>(j)]) + "/" + CStr(t.JudgeCommitment(j, 1) + t.JudgeCommitment(j, 2));
 }
 
 bool JudgePoolEditor::listed(int j) const {

@@ -28,7 +28,7 @@ class JudgePoolEditor {
   int round = 1;     // 1-9
   int division = 0;  // 0 all, else 1-4
   PoolOrder order = PoolOrder::Name;
-  int page = 1;      // 1-3; page 3 holds every judge after the second page
+  int page = 1;  // 1-3; page 3 holds every judge after the second page
   // The labels of the page shown; pages 1 and 2 have 96, page 3 as many as
   // the list holds beyond them (at least 96).
   std::vector<PoolLabel> labels;

@@ -20,7 +20,6 @@ namespace kalv {
 
 namespace {
 
-
 // A text's numeric value taken as a whole number (halves to even, 16 bits).
 int WholeValue(std::string_view s) { return CInt(ReadDecimal(s)); }
 
@@ -107,8 +106,8 @@ std::vector<int> BlankSheetJudges(const Tournament& t, int division) {
 std::string SheetFileName(const std::string& teamCode, int team, std::set<std::string>& used) {
   std::string name;
   for (char c : teamCode) {
-    bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
-                c == '_' || c == '-';
+    bool keep =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == '_' || c == '-';
     if (keep) name += c;
   }
   name = Trim(name);
@@ -240,8 +239,7 @@ ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTe
   if (out.judgeLines == 0)
     out.report.refuse(ndt ? "holds no judge line of a returned sheet (\"JJW\" and a judge number)"
                           : "holds no judge line of a returned sheet (a judge number, then a value or \"/\")");
-  else if (out.values.empty() || out.team == 0)
-    out.report.refuse("names no team of 1-400 for its judge lines");
+  else if (out.values.empty() || out.team == 0) out.report.refuse("names no team of 1-400 for its judge lines");
   return out;
 }
 
@@ -397,8 +395,7 @@ WebPrefs ParseWebPrefs(const Tournament& t, std::string_view bytes, double webJu
     out.report.refuse(teamLineSeen ? "holds no judge line (\"%\") of the web preference export"
                                    : "holds no team line (\"$\") or judge line (\"%\") of the web preference export");
   else
-    out.report.refuse("has no judge line that names a team and a judge of this tournament" +
-                      FirstSkipNote(out.report));
+    out.report.refuse("has no judge line that names a team and a judge of this tournament" + FirstSkipNote(out.report));
   return out;
 }
 
@@ -513,8 +510,7 @@ StrikeList ParseStrikeList(const Tournament& t, std::string_view bytes) {
   if (!out.strikes.empty()) return out;
   if (!listLineSeen)
     out.report.refuse("holds no line of a strike list (a team's name, then judges' names, each after a \";\")");
-  else
-    out.report.refuse("has no line that names a team and a judge of this tournament" + FirstSkipNote(out.report));
+  else out.report.refuse("has no line that names a team and a judge of this tournament" + FirstSkipNote(out.report));
   return out;
 }
 

@@ -89,9 +89,9 @@ struct SheetValue {
 };
 
 struct ReturnedSheet {
-  int team = 0;  // the team the file leaves current (its last team line), 0 when none
+  int team = 0;                    // the team the file leaves current (its last team line), 0 when none
   std::vector<SheetValue> values;  // category 1-9 for a team and judge of 1-400, in file order
-  int judgeLines = 0;  // judge lines found, read or skipped
+  int judgeLines = 0;              // judge lines found, read or skipped
   ImportReport report;
 };
 

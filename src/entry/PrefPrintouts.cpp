@@ -65,8 +65,8 @@ struct PrefListLayout {
   double firstSize = 14, laterSize = 14;
   double margin = 0.06;  // of H
   bool breakOnlyAtGroups = false;
-  int gapEvery = 4;     // a gap before lines gapFrom, gapFrom + 4, ...
-  int gapFrom = 5;      // 0: no gaps
+  int gapEvery = 4;  // a gap before lines gapFrom, gapFrom + 4, ...
+  int gapFrom = 5;   // 0: no gaps
 };
 
 PrefListLayout SixLayout(int n) {
@@ -82,7 +82,8 @@ PrefListLayout NineLayout(int n, bool ndt) {
   return {3, ndt ? 8.0 : 9.0, 9, 0.06, false, 4, 4};
 }
 
-void PrintJudgeList(Tournament& t, Printer& p, const PrefListLayout& l, double gap, bool sixScreen, bool headerTitleLine) {
+void PrintJudgeList(Tournament& t, Printer& p, const PrefListLayout& l, double gap, bool sixScreen,
+                    bool headerTitleLine) {
   const int team = t.CurrentTeam;
   const double w = p.width(), h = p.height();
   p.setFontName("Courier");
@@ -128,13 +129,13 @@ void PrintJudgeList(Tournament& t, Printer& p, const PrefListLayout& l, double g
 struct Grid {
   double nameSize;
   int drawn;
-  double countsOffset;           // below the top
-  std::vector<int> filled;       // the cells that show something
+  double countsOffset;      // below the top
+  std::vector<int> filled;  // the cells that show something
   std::array<std::string, 10> heading, status;
   std::array<int, 10> count{};
-  double cellDivisor;            // the width is split into this many cells
-  double statusOffset = 0;       // below the middle line
-  double statusSize = 8;         // final size of the status texts
+  double cellDivisor;       // the width is split into this many cells
+  double statusOffset = 0;  // below the middle line
+  double statusSize = 8;    // final size of the status texts
   bool statusRow = true;
 };
 
@@ -214,8 +215,8 @@ int CountSheet(Tournament& t, int team, Grid& g, int top, bool byUnits) {
 
 std::string PrefSheetLine(const Tournament& t, int team, int judge, bool sixScreen) {
   const int v = TeamJudgePrefOf(t, team, judge);
-  const bool blocked = team >= 1 && team <= kMaxEntity && judge >= 1 && judge <= kMaxEntity &&
-                       t.TeamJudgeBlock(team, judge) == 1;
+  const bool blocked =
+      team >= 1 && team <= kMaxEntity && judge >= 1 && judge <= kMaxEntity && t.TeamJudgeBlock(team, judge) == 1;
   const bool panel = t.PrelimJudges == 3;
   const std::string name = Trim(t.JudgeName[judge]);
   std::string line;
@@ -299,7 +300,8 @@ void PrintNineForm(Tournament& t, Printer& p, const std::array<std::string, 9>* 
   g.statusRow = ndt;
   g.statusOffset = d / 2;
   g.statusSize = 5.5;
-  static const char* const kHeads[] = {"ONES", "TWOS", "THREES", "FOURS", "FIVES", "SIXES", "SEVENS", "EIGHTS", "NINES"};
+  static const char* const kHeads[] = {"ONES",  "TWOS",   "THREES", "FOURS", "FIVES",
+                                       "SIXES", "SEVENS", "EIGHTS", "NINES"};
   g.filled = ndt ? std::vector<int>{1, 2, 3, 4, 5, 7} : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
   const int count = CountSheet(t, team, g, 9, ndt);
   for (int k = 1; k <= 9; ++k) {

@@ -63,8 +63,7 @@ void PrefSheetBase::rateGotFocus(int row) {
   message.clear();
   if (j == 0 || IsBlankName(t.JudgeName[j])) return;
   int school = t.JudgeSchool[j];
-  if (school >= 401 && school <= 800)
-    message = Trim(t.JudgeName[j]) + " is from " + Trim(t.SchoolName[school - 400]);
+  if (school >= 401 && school <= 800) message = Trim(t.JudgeName[j]) + " is from " + Trim(t.SchoolName[school - 400]);
 }
 
 void PrefSheetBase::moveOnFrom(int row) {
@@ -77,12 +76,11 @@ void PrefSheetBase::moveOnFrom(int row) {
 
 int PrefSheetBase::askCopy() {
   int n = SearchBoxNumber(copyNum);
-  if (n < 1 || n > kMaxEntity || !teamChosen() || IsBlankName(t.TeamName[t.CurrentTeam]) ||
-      IsBlankName(t.TeamName[n]))
+  if (n < 1 || n > kMaxEntity || !teamChosen() || IsBlankName(t.TeamName[t.CurrentTeam]) || IsBlankName(t.TeamName[n]))
     return 0;
   messageQuestion = true;
-  message = "Make " + Trim(t.TeamName[t.CurrentTeam]) + " the same as " + Trim(t.TeamName[n]) +
-            "? Click OK at left if Yes";
+  message =
+      "Make " + Trim(t.TeamName[t.CurrentTeam]) + " the same as " + Trim(t.TeamName[n]) + "? Click OK at left if Yes";
   return n;
 }
 

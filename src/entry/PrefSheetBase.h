@@ -33,8 +33,8 @@ class PrefSheetBase {
   std::array<bool, kSheetRows> rateRed{};
   std::string numMissing, lastSaved, message, search, copyNum;
   bool messageQuestion = false;  // the copy question: red, 8 points
-  bool backEnabled = false, forwardEnabled = false, copyEnabled = false, importEnabled = true,
-       printThisEnabled = false, searchEnabled = true;
+  bool backEnabled = false, forwardEnabled = false, copyEnabled = false, importEnabled = true, printThisEnabled = false,
+       searchEnabled = true;
 
   // Requests to the screen after an event: the code box to focus (-1 none) and a beep.
   int focusRow = -1;

@@ -18,7 +18,6 @@ namespace kalv {
 
 namespace {
 
-
 std::string DataFolder(const Tournament& t) { return t.AppFolder + "/KALVData"; }
 
 std::string FileNameOf(const std::string& path) {
@@ -206,8 +205,7 @@ void ImportWebPrefsForJudge(PrefSheetEditor& e, DialogService& d, const std::str
     return;
   }
   e.SavePrefSheet();
-  std::string ask = "You are about to replace ALL mutual judge preference information for " +
-                    Trim(t.JudgeName[judge]) +
+  std::string ask = "You are about to replace ALL mutual judge preference information for " + Trim(t.JudgeName[judge]) +
                     " with the information contained in the Joy of Tournaments file named 'JOT_JP.txt.' This will "
                     "load the preference information for ALL teams as entered on the Joy of Tournaments Web site. "
                     "This will over-write any judge preference files for this judge that you have entered manually. "

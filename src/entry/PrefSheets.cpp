@@ -18,8 +18,6 @@ namespace kalv {
 
 namespace {
 
-
-
 const char* const kSixLabels[] = {"", "A+", "A", "B+", "B", "C+"};
 
 }  // namespace
@@ -171,8 +169,8 @@ void PrefSheetEditor::CountPrefCategories() {
     if (v >= 1 && v <= top) ++count[static_cast<std::size_t>(v)];
     if (format5) t.ModeCode = 6;
     if (scale == PrefScale::Nine && !useUnits) t.ModeCode = 9;
-    bool twoUnits = t.ModeCode > 0 && JudgeRounds(t, j) >= t.ModeCode &&
-                    (scale == PrefScale::Nine || t.PrelimJudges == 3);
+    bool twoUnits =
+        t.ModeCode > 0 && JudgeRounds(t, j) >= t.ModeCode && (scale == PrefScale::Nine || t.PrelimJudges == 3);
     if (twoUnits && v >= 1 && v <= top) ++count[static_cast<std::size_t>(v)];
   }
   for (int k = 0; k < top; ++k) {
@@ -250,7 +248,8 @@ void PrefSheetEditor::rateKeyReleased(int row) {
     std::string typed = Trim(rateText[static_cast<std::size_t>(row)]);
     int v = -1;
     if (typed.empty()) v = 0;
-    else if (typed.size() == 1 && typed[0] >= '1' && typed[0] <= (scale == PrefScale::Six ? '6' : '9')) v = typed[0] - '0';
+    else if (typed.size() == 1 && typed[0] >= '1' && typed[0] <= (scale == PrefScale::Six ? '6' : '9'))
+      v = typed[0] - '0';
     if (v >= 0) t.TeamJudgePref(t.CurrentTeam, j) = static_cast<Int>(v);
     showCategory(row, t.TeamJudgePref(t.CurrentTeam, j));
     if (v >= 0) CountPrefCategories();

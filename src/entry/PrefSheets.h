@@ -60,8 +60,8 @@ class PrefSheetEditor : public PrefSheetBase {
   std::array<std::string, 9> ratings;  // txtRatings: "Number Required"
   std::array<std::string, 9> have;     // txtHave: "This Sheet"
   std::array<bool, 9> haveRed{};
-  bool byNumber = false;         // chkNumber
-  bool useUnits = true;          // six: optUnits(0); nine: chkUnits
+  bool byNumber = false;  // chkNumber
+  bool useUnits = true;   // six: optUnits(0); nine: chkUnits
 
   // ---- events
   void activated();

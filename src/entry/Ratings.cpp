@@ -67,8 +67,8 @@ void RatingsEditor::LoadJudgeRatings() {
   std::vector<std::string> records = last > 0 ? openData(t, kJudgeFile).readRange(1, last) : std::vector<std::string>{};
   for (int j = 1; j <= last; ++j) {
     const std::string& rec = records[static_cast<std::size_t>(j - 1)];
-    t.SortList5[j] = mode == RatingMode::JudgeRatings ? Trim(Field(rec, 40, 1))
-                                                      : (Trim(Field(rec, 41, 1)) == "2" ? "2" : "1");
+    t.SortList5[j] =
+        mode == RatingMode::JudgeRatings ? Trim(Field(rec, 40, 1)) : (Trim(Field(rec, 41, 1)) == "2" ? "2" : "1");
   }
   t.SortList2.clear();
   for (int j = 1; j <= last; ++j) {
@@ -174,7 +174,11 @@ void RatingsEditor::keyReleased(int row, bool enter) {
   if (!enter) {
     if (!apda()) return;
     std::string typed = UCase(Trim(box));
-    const char* word = typed == "S" ? "Full" : typed == "H" ? "Half" : typed == "F" ? "Free" : typed == "N" ? "None" : nullptr;
+    const char* word = typed == "S"   ? "Full"
+                       : typed == "H" ? "Half"
+                       : typed == "F" ? "Free"
+                       : typed == "N" ? "None"
+                                      : nullptr;
     if (!word) return;
     box = word;
   }

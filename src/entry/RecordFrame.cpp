@@ -5,8 +5,7 @@
 
 namespace kalv {
 
-RecordFrame::RecordFrame(Tournament& tour, DialogService& d, FrameShape shape)
-    : t(tour), dialogs(d), shape_(shape) {}
+RecordFrame::RecordFrame(Tournament& tour, DialogService& d, FrameShape shape) : t(tour), dialogs(d), shape_(shape) {}
 
 bool RecordFrame::schoolFromSearchNumber(const std::string& searchBox, std::string& numberBox, std::string& nameBox,
                                          const std::string& next) {

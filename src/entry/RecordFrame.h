@@ -22,8 +22,8 @@ enum class StripList { Names, Numbers };
 enum class StripMove { First, Previous, Range, Next, Last };
 
 struct FrameShape {
-  int first = 1;              // first number: 1, or 401 for schools (record = number - first + 1)
-  double rangeWidth = 1000;   // twips the range buttons count as their full width
+  int first = 1;                 // first number: 1, or 401 for schools (record = number - first + 1)
+  double rangeWidth = 1000;      // twips the range buttons count as their full width
   bool nextStopsAtLast = false;  // ">" stays on the last entry instead of wrapping to the first
 };
 

@@ -18,8 +18,8 @@ struct RoomBoxes {
   std::array<bool, 6> elim{};
   std::array<bool, 4> division{};
   std::array<bool, 4> divisionEnabled{true, true, true, true};
-  int access = 2;        // radAccess: 1 best, 2 normal, 3 poor, -1 none selected
-  bool stop = false;     // chkStopSched
+  int access = 2;     // radAccess: 1 best, 2 normal, 3 poor, -1 none selected
+  bool stop = false;  // chkStopSched
   std::array<bool, 8> noteRounds{};
   std::string notes;
   std::array<std::string, 4> needed;  // txtNeeded(0..3)

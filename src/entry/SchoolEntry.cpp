@@ -26,9 +26,7 @@ std::string SchoolEditor::deleteQuestion() const {
   return "Are you sure you want to delete " + CStr(t.CurrentSchool) + " " + RTrim(f.name) + "?";
 }
 
-std::string SchoolEditor::deleteLine() const {
-  return "File Deleted: " + CStr(t.CurrentSchool) + " " + RTrim(f.name);
-}
+std::string SchoolEditor::deleteLine() const { return "File Deleted: " + CStr(t.CurrentSchool) + " " + RTrim(f.name); }
 
 float& SchoolEditor::fee(int i) {
   switch (i) {

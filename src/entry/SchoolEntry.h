@@ -11,17 +11,17 @@
 namespace kalv {
 
 struct SchoolBoxes {
-  std::string number;   // txtSchoolNum
-  std::string name;     // txtSchoolName
-  std::string state;    // txtState
-  std::string city;     // txtCity
-  std::string region;   // txtRegion
-  std::string regionName;  // txtRegionName
-  std::string diocese;  // txtDiocese
+  std::string number;               // txtSchoolNum
+  std::string name;                 // txtSchoolName
+  std::string state;                // txtState
+  std::string city;                 // txtCity
+  std::string region;               // txtRegion
+  std::string regionName;           // txtRegionName
+  std::string diocese;              // txtDiocese
   std::array<std::string, 7> fees;  // txtFee1..txtFee7
-  std::string total;    // txtTotal
-  std::string count;    // txtCount
-  std::string webNumber;  // labJOT
+  std::string total;                // txtTotal
+  std::string count;                // txtCount
+  std::string webNumber;            // labJOT
 };
 
 namespace school_controls {

@@ -216,8 +216,8 @@ bool TabularEditor::SaveGridSchool() {
   }
   for (int k = 0; k < kTabularJudgeRows; ++k) {
     int j = judgeRowNumber[static_cast<std::size_t>(k)];
-    if (validNumber(j) &&
-        (!judgeRowName[static_cast<std::size_t>(k)].empty() || !Trim(f.judges[static_cast<std::size_t>(k)].name).empty()))
+    if (validNumber(j) && (!judgeRowName[static_cast<std::size_t>(k)].empty() ||
+                           !Trim(f.judges[static_cast<std::size_t>(k)].name).empty()))
       SaveGridJudge(k);
   }
   save.commit();

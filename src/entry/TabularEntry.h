@@ -25,18 +25,18 @@ struct TabularTeamRow {
 };
 
 struct TabularJudgeRow {
-  std::string name;        // txtJudge(k)
-  std::string committed;   // txtComm(k) "Rds Comm"
-  std::string roundsOff;   // txtRds(k) "Prelims Off"
+  std::string name;              // txtJudge(k)
+  std::string committed;         // txtComm(k) "Rds Comm"
+  std::string roundsOff;         // txtRds(k) "Prelims Off"
   std::string divisionsBlocked;  // txtNoDiv(k) "Block Divs"
-  bool active = false;     // DeActJudge(k)
+  bool active = false;           // DeActJudge(k)
 };
 
 struct TabularBoxes {
-  std::string school;    // txtSchool
-  std::string region;    // txtRegion
-  std::string teamFee;   // txtFee(1) "Contestant Entry Fee"
-  std::string judgeFee;  // txtFee(0) "Judge Fee to be Assessed"
+  std::string school;      // txtSchool
+  std::string region;      // txtRegion
+  std::string teamFee;     // txtFee(1) "Contestant Entry Fee"
+  std::string judgeFee;    // txtFee(0) "Judge Fee to be Assessed"
   bool newSchool = false;  // labSchool reads "Enter New School Name" in red bold
   std::string teamsCaption = " Contestants";
   std::string judgesCaption = " Judges ";

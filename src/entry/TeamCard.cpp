@@ -13,7 +13,6 @@ namespace kalv::cards {
 
 namespace {
 
-
 bool InTeams(double n) { return n >= 1 && n <= kMaxEntity; }
 
 // A number as a text box shows it.
@@ -126,7 +125,8 @@ bool SearchTeam(Tournament& t, const std::string& searchText) {
   t.CurrentTeam = CInt(n);
   if (InTeams(n)) return true;
   const std::string s = UCase(Trim(searchText));
-  const int found = SearchOnFrom(t.RangeStart, [&](int team) { return UCase(t.TeamName[team]).find(s) != std::string::npos; });
+  const int found =
+      SearchOnFrom(t.RangeStart, [&](int team) { return UCase(t.TeamName[team]).find(s) != std::string::npos; });
   if (found) t.CurrentTeam = static_cast<Int>(found);
   return t.CurrentTeam >= 1 && t.CurrentTeam <= kMaxEntity;
 }
@@ -296,8 +296,7 @@ CheckResult CheckCardBox(Tournament& t, CardBox field, const std::string& text, 
       return numbered(t.TeamName, "The team number for the team met must be between 1 and 400.",
                       "This team has not yet been entered.");
     case CardBox::Room:
-      return numbered(t.RoomName, "The room number must be between 1 and 400.",
-                      "This room has not yet been entered.");
+      return numbered(t.RoomName, "The room number must be between 1 and 400.", "This room has not yet been entered.");
     case CardBox::JudgeNum:
       return numbered(t.JudgeName, "The judge number must be between 1 and 400.",
                       "This judge has not yet been entered.");

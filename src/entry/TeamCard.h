@@ -93,13 +93,25 @@ std::optional<std::string> SaveTeamCard(Tournament& t, const TeamCard& shown, co
 
 // ---- Box checks ----
 enum class CardBox {
-  Side, Bye, TeamMet, Room, JudgeNum, Decision, S1, R1, S2, R2, S3, R3, Summary,
+  Side,
+  Bye,
+  TeamMet,
+  Room,
+  JudgeNum,
+  Decision,
+  S1,
+  R1,
+  S2,
+  R2,
+  S3,
+  R3,
+  Summary,
 };
 struct CheckResult {
   bool refused = false;
-  std::string message;                // refusal or notice of a free number
-  std::optional<std::string> name;    // the name box's new text
-  std::optional<std::string> text;    // the box's new text (refusal: empty)
+  std::string message;              // refusal or notice of a free number
+  std::optional<std::string> name;  // the name box's new text
+  std::optional<std::string> text;  // the box's new text (refusal: empty)
 };
 // The check of a box of `field` holding `text` when it loses the focus;
 // points are accepted up to `maxPoints`, the limit of the card shown (0

@@ -13,31 +13,31 @@ namespace kalv {
 
 // The boxes of the contestant screen.
 struct TeamBoxes {
-  std::string number;                 // txtTeamNum
-  std::string name;                   // txtTeamName
-  std::string abbrev;                 // txtAbbrev
-  std::array<std::string, 3> speaker; // txtSpeaker(0..2)
-  std::string division;               // txtDivision
-  std::string divisionName;           // txtWhichDiv
-  std::string schoolSearch;           // txtSchoolSearch
-  std::string schoolNumber;           // txtSchoolNum
-  std::string schoolName;             // txtSchoolName
-  std::string rating;                 // txtRating
+  std::string number;                  // txtTeamNum
+  std::string name;                    // txtTeamName
+  std::string abbrev;                  // txtAbbrev
+  std::array<std::string, 3> speaker;  // txtSpeaker(0..2)
+  std::string division;                // txtDivision
+  std::string divisionName;            // txtWhichDiv
+  std::string schoolSearch;            // txtSchoolSearch
+  std::string schoolNumber;            // txtSchoolNum
+  std::string schoolName;              // txtSchoolName
+  std::string rating;                  // txtRating
   std::string ratingCaption = "Team Rating (Number 1 to 400)";
-  bool roomPriority = false;          // chkRoomPriority
-  bool stopScheduling = false;        // chkStopScheduling
-  int flight = -1;                    // radFlt: -1 none, 0 Random, 1 Flight A, 2 Flight B
-  int lock = 0;                       // optLock: 0 none, 1 Lock AFF, 2 Lock NEG
+  bool roomPriority = false;    // chkRoomPriority
+  bool stopScheduling = false;  // chkStopScheduling
+  int flight = -1;              // radFlt: -1 none, 0 Random, 1 Flight A, 2 Flight B
+  int lock = 0;                 // optLock: 0 none, 1 Lock AFF, 2 Lock NEG
   bool lockEnabled = true;
-  std::string partner;                // txtOtherNum
-  std::string partnerName;            // Text2
-  std::array<std::string, 2> lockTotals;  // txtTotSide(0..1)
-  std::string notes;                  // txtNotes
-  std::array<bool, 8> noteRounds{};   // chkRd(0..7)
+  std::string partner;                         // txtOtherNum
+  std::string partnerName;                     // Text2
+  std::array<std::string, 2> lockTotals;       // txtTotSide(0..1)
+  std::string notes;                           // txtNotes
+  std::array<bool, 8> noteRounds{};            // chkRd(0..7)
   std::array<std::string, 4> divisionCounts;   // txtCount(0..3)
   std::array<std::string, 4> activatedCounts;  // labDiv1(0..3)
   bool activatedVisible = false;
-  std::string webNumber;              // labJOT
+  std::string webNumber;  // labJOT
 };
 
 // Control names the editor asks the focus for.

@@ -24,7 +24,9 @@ CorvaneRecord SplitCorvaneLine(const std::string& line) {
   std::size_t start = 0;
   for (int f = 1;; ++f) {
     std::size_t semi = rest.find(';', start);
-    if (f <= 8) r.field[static_cast<std::size_t>(f)] = rest.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
+    if (f <= 8)
+      r.field[static_cast<std::size_t>(f)] =
+          rest.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
     if (semi == std::string::npos || f >= 8) break;
     start = semi + 1;
   }
@@ -70,8 +72,9 @@ std::optional<JotRefusal> ConvertCorvaneLines(const std::vector<std::string>& fi
                       " lines (line " + std::to_string(kJotMaxLines + 1) + " is one too many). Nothing was changed."};
   for (std::size_t i = 0; i < fileLines.size(); ++i)
     if (fileLines[i].size() > static_cast<std::size_t>(kJotMaxLineLength))
-      return JotRefusal{"KALV cannot convert this file: line " + std::to_string(i + 1) + " of the file is longer than " +
-                        std::to_string(kJotMaxLineLength) + " characters. Nothing was changed."};
+      return JotRefusal{"KALV cannot convert this file: line " + std::to_string(i + 1) +
+                        " of the file is longer than " + std::to_string(kJotMaxLineLength) +
+                        " characters. Nothing was changed."};
   std::vector<std::string> lines = CorvaneExportLines(fileLines);
   if (lines.size() > static_cast<std::size_t>(kJotMaxLines))
     return JotRefusal{"KALV cannot convert this file: it makes more than " + std::to_string(kJotMaxLines) +
@@ -80,8 +83,9 @@ std::optional<JotRefusal> ConvertCorvaneLines(const std::vector<std::string>& fi
   // holds no entry to import (its import would erase every entry). A file
   // without an "E;" line offers no division to choose, as it always did.
   if (lines.size() <= kCorvaneDivisions)
-    return JotRefusal{"KALV cannot convert this file: it holds no school, entry or judge line that KALV can take "
-                      "(lines beginning \"S;\", \"C;\" or \"J;\"). Nothing was changed."};
+    return JotRefusal{
+        "KALV cannot convert this file: it holds no school, entry or judge line that KALV can take "
+        "(lines beginning \"S;\", \"C;\" or \"J;\"). Nothing was changed."};
   return ReadExportLines(lines, out, false);
 }
 

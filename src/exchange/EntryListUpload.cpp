@@ -116,8 +116,8 @@ void ApplyJudges(Tournament& t, const std::vector<JudgeEntry>& list) {
     }
     for (int b = 1; b <= kMaxBlock; ++b) t.ElimAvailability(j, b) = 1;
     for (int d = 1; d <= kMaxDivision; ++d) t.DivisionEligibility(j, d) = 1;
-    rec += "YYYYYYYYYY" + EntryListFirstChar(e.school ? e.region : 0) + " 100" + EntryListFirstChar(e.committed) +
-           " " + Spaces(5);
+    rec += "YYYYYYYYYY" + EntryListFirstChar(e.school ? e.region : 0) + " 100" + EntryListFirstChar(e.committed) + " " +
+           Spaces(5);
     if (!Trim(e.name).empty()) highest = static_cast<Int>(j);
     judges.push_back(rec);
   }
@@ -296,11 +296,13 @@ std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, cons
 
 }  // namespace
 
-std::optional<std::string> ApplyEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines) {
+std::optional<std::string> ApplyEntryList(Tournament& t, EntryListKind kind,
+                                          const std::vector<std::string>& fileLines) {
   return ReadEntryList(t, kind, fileLines, true);
 }
 
-std::optional<std::string> CheckEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines) {
+std::optional<std::string> CheckEntryList(Tournament& t, EntryListKind kind,
+                                          const std::vector<std::string>& fileLines) {
   return ReadEntryList(t, kind, fileLines, false);
 }
 
@@ -347,9 +349,7 @@ void UploadEntryList(Tournament& t, DialogService& dialogs, EntryListKind kind) 
       return;
     }
     if (auto refusal = ApplyEntryList(t, kind, SplitFileLines(text.text))) dialogs.message(*refusal, Icon::Exclamation);
-  } catch (const FileError& e) {
-    dialogs.pathMessage(e.report(), Icon::Critical);
-  }
+  } catch (const FileError& e) { dialogs.pathMessage(e.report(), Icon::Critical); }
 }
 
 }  // namespace kalv

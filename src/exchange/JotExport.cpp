@@ -117,7 +117,8 @@ JotJudgeLine ParseJotJudgeLine(const std::string& line) {
     }
   }
   for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '$' && i + 1 < line.size() && IsAsciiDigit(line[i + 1])) j.divisions.push_back(JotTwoDigits(line, i + 1));
+    if (line[i] == '$' && i + 1 < line.size() && IsAsciiDigit(line[i + 1]))
+      j.divisions.push_back(JotTwoDigits(line, i + 1));
     if (line[i] == '*' && i + 1 < line.size()) {
       char c = line[i + 1];
       if (c == 'N') j.noElims = true;
@@ -133,8 +134,9 @@ JotJudgeLine ParseJotJudgeLine(const std::string& line) {
 std::string CleanSchoolName(const std::string& raw) {
   std::string name = raw;
   if (UCase(name.substr(0, 4)) == "THE ") name = Trim(name.substr(4)).substr(0, 40);
-  static const char* const kSuffixes[] = {" STUDIES HIGH SCHOOL", " SENIOR HIGH SCHOOL", " HIGH SCHOOL", " HS",
-                                          " SCHOOL", " H.S.", " H. S.", " SCHOOL OF TEXAS", " SENIOR HIGH"};
+  static const char* const kSuffixes[] = {
+      " STUDIES HIGH SCHOOL", " SENIOR HIGH SCHOOL", " HIGH SCHOOL", " HS", " SCHOOL", " H.S.", " H. S.",
+      " SCHOOL OF TEXAS",     " SENIOR HIGH"};
   for (const char* suffix : kSuffixes) {
     std::string sfx = suffix;
     if (name.size() >= sfx.size() && UCase(name.substr(name.size() - sfx.size())) == sfx)
@@ -187,11 +189,13 @@ std::optional<JotRefusal> ReadExportLines(const std::vector<std::string>& fileLi
   // What an import needs: divisions to choose, and entries to take.
   const bool divisions = std::find(read.hasDivision.begin(), read.hasDivision.end(), true) != read.hasDivision.end();
   if (needDivisionLine && !divisions)
-    return JotRefusal{"KALV cannot read this file: it holds no division line (a line beginning \"$$\"), so it is not "
-                      "a Joy of Tournaments export. Nothing was changed."};
+    return JotRefusal{
+        "KALV cannot read this file: it holds no division line (a line beginning \"$$\"), so it is not "
+        "a Joy of Tournaments export. Nothing was changed."};
   if (!JotHoldsEntries(read))
-    return JotRefusal{"KALV cannot read this file: it holds no school, team or judge line (lines beginning \"#\", "
-                      "\"$\" or \"%\"), so an import would erase every entry and put none back. Nothing was changed."};
+    return JotRefusal{
+        "KALV cannot read this file: it holds no school, team or judge line (lines beginning \"#\", "
+        "\"$\" or \"%\"), so an import would erase every entry and put none back. Nothing was changed."};
   // A fresh reading replaces the list and the divisions of any earlier file.
   out = std::move(read);
   return std::nullopt;
@@ -217,7 +221,8 @@ JotPlanResult PlanJotImport(const JotLines& lines, const std::array<bool, kJotMa
       return result;
     }
     mapping[static_cast<std::size_t>(d)] = plan.divisionsChosen;
-    plan.divisionName[static_cast<std::size_t>(plan.divisionsChosen)] = Trim(lines.divisionName[static_cast<std::size_t>(d)]);
+    plan.divisionName[static_cast<std::size_t>(plan.divisionsChosen)] =
+        Trim(lines.divisionName[static_cast<std::size_t>(d)]);
   }
   auto schoolOf = [&plan](double number) {
     if (!(number > 0)) return 0;
@@ -226,7 +231,8 @@ JotPlanResult PlanJotImport(const JotLines& lines, const std::array<bool, kJotMa
     return 0;
   };
   auto tooMany = [&result](int n, const char* what) {
-    result.refusal = "KALV holds at most 400 " + std::string(what) + ": " + JotLineNote(n) + " would be the 401st. "
+    result.refusal = "KALV holds at most 400 " + std::string(what) + ": " + JotLineNote(n) +
+                     " would be the 401st. "
                      "Nothing was changed.";
     return result;
   };
@@ -286,8 +292,9 @@ JotPlanResult PlanJotImport(const JotLines& lines, const std::array<bool, kJotMa
   }
   // An import of nothing would erase every entry and put none back.
   if (plan.schools.empty() && plan.teams.empty() && plan.judges.empty()) {
-    result.refusal = "KALV cannot import: the file read holds no school, team or judge for the chosen divisions. "
-                     "Nothing was changed.";
+    result.refusal =
+        "KALV cannot import: the file read holds no school, team or judge for the chosen divisions. "
+        "Nothing was changed.";
     return result;
   }
   result.plan = std::move(plan);

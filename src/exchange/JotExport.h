@@ -11,10 +11,10 @@
 
 namespace kalv {
 
-constexpr int kJotMaxLines = 20000;       // lines kept of a file
-constexpr int kJotMaxDivision = 24;       // division numbers of an export
-constexpr int kJotMaxLineLength = 4000;   // longer lines are refused
-constexpr int kJotMaxEntries = 400;       // schools, teams, judges
+constexpr int kJotMaxLines = 20000;      // lines kept of a file
+constexpr int kJotMaxDivision = 24;      // division numbers of an export
+constexpr int kJotMaxLineLength = 4000;  // longer lines are refused
+constexpr int kJotMaxEntries = 400;      // schools, teams, judges
 
 // The line list of the import screen: line n at index n (index 0 unused),
 // trimmed, and the division names of the export by division number.
@@ -86,14 +86,14 @@ struct JotImportPlan {
     int division = 0;  // the new division 1-4
     double number = 0;
     std::string debater1, debater2;
-    int school = 0;    // 401-800, or 0 when no school line above matched
+    int school = 0;  // 401-800, or 0 when no school line above matched
   };
   struct Judge {
     std::string name;
     int school = 0;
     double number = 0;
-    std::array<bool, 5> divisions{};   // [1..4]
-    std::array<bool, 10> roundOut{};   // [1..9]
+    std::array<bool, 5> divisions{};  // [1..4]
+    std::array<bool, 10> roundOut{};  // [1..9]
     bool noElims = false;
     std::string notes;
   };

@@ -100,9 +100,7 @@ void WriteJotImport(Tournament& t, const JotImportPlan& plan) {
     judges.push_back(JotJudgeRecord(j));
     // Record 400 of the judges' notes is the ballot instruction text: judge
     // 400 gets no note.
-    if (k < kMaxEntity) {
-      judgeNotes.push_back(Spaces(8) + Left(j ? j->notes : std::string(), 232));
-    }
+    if (k < kMaxEntity) { judgeNotes.push_back(Spaces(8) + Left(j ? j->notes : std::string(), 232)); }
     // Every judge starts in all nine rounds and elimination block 1, six
     // rounds committed, as a blank record loads.
     for (int r = 1; r <= kMaxRound; ++r) t.PrelimAvailability(k, r) = 1;
@@ -113,9 +111,11 @@ void WriteJotImport(Tournament& t, const JotImportPlan& plan) {
       t.JudgeName[k] = Left(j->name, 16);
       t.JudgeSchool[k] = static_cast<Int>(j->school);
       t.JudgeExternalId[k] = j->number;
-      for (int r = 1; r <= kMaxRound; ++r) t.PrelimAvailability(k, r) = j->roundOut[static_cast<std::size_t>(r)] ? 0 : 1;
+      for (int r = 1; r <= kMaxRound; ++r)
+        t.PrelimAvailability(k, r) = j->roundOut[static_cast<std::size_t>(r)] ? 0 : 1;
       t.ElimAvailability(k, 1) = j->noElims ? 0 : 1;
-      for (int d = 1; d <= kMaxDivision; ++d) t.DivisionEligibility(k, d) = j->divisions[static_cast<std::size_t>(d)] ? 1 : 0;
+      for (int d = 1; d <= kMaxDivision; ++d)
+        t.DivisionEligibility(k, d) = j->divisions[static_cast<std::size_t>(d)] ? 1 : 0;
       if (k < kMaxEntity) t.JudgeNotes[k] = judgeNotes.back();
       t.MaxJudge = static_cast<Int>(k);
     }

@@ -115,7 +115,8 @@ NcfcaParse ParseNcfcaFile(const Tournament& t, std::string_view bytes, NcfcaKind
         // number of a club's school.
         const std::string club = NcfcaClubLetters(e.code);
         if (!IsFreeSchoolName(club)) {
-          auto it = std::find_if(u.schools.begin(), u.schools.end(), [&](const NcfcaSchoolEntry& s) { return s.club == club; });
+          auto it = std::find_if(u.schools.begin(), u.schools.end(),
+                                 [&](const NcfcaSchoolEntry& s) { return s.club == club; });
           if (it == u.schools.end()) {
             u.schools.push_back({club, NcfcaRegionDigit(e.code)});
             it = u.schools.end() - 1;
@@ -149,8 +150,8 @@ NcfcaParse ParseNcfcaFile(const Tournament& t, std::string_view bytes, NcfcaKind
     }
   }
   if (u.count() == 0)
-    return NcfcaRefuse(0, std::string("it holds no ") + NcfcaKindWord(kind) + " lines (lines beginning with \"" +
-                              letter + "\")");
+    return NcfcaRefuse(
+        0, std::string("it holds no ") + NcfcaKindWord(kind) + " lines (lines beginning with \"" + letter + "\")");
   NcfcaParse p;
   p.upload = std::move(u);
   return p;
@@ -270,7 +271,8 @@ std::string NcfcaJudgeRecord(const Tournament& t, int judge) {
   r.school = CStr(t.JudgeSchool[judge]);
   for (int k = 1; k <= kMaxRound; ++k) r.prelim[static_cast<std::size_t>(k - 1)] = t.PrelimAvailability(judge, k) != 0;
   for (int b = 1; b <= kMaxBlock; ++b) r.elim[static_cast<std::size_t>(b - 1)] = t.ElimAvailability(judge, b) != 0;
-  for (int d = 1; d <= kMaxDivision; ++d) r.divisions[static_cast<std::size_t>(d - 1)] = t.DivisionEligibility(judge, d) == 1;
+  for (int d = 1; d <= kMaxDivision; ++d)
+    r.divisions[static_cast<std::size_t>(d - 1)] = t.DivisionEligibility(judge, d) == 1;
   r.region = t.JudgeRegion[judge];
   r.committed = t.JudgeCommitment(judge, 1);
   r.externalId = "0";
@@ -284,7 +286,8 @@ std::string NcfcaRoomRecord(const Tournament& t, int room) {
   RoomRecord r;
   r.name = Trim(t.RoomName[room]);
   r.building = D1(t.RoomBuilding[room])[0];
-  for (int k = 1; k <= kMaxRound; ++k) r.prelim[static_cast<std::size_t>(k - 1)] = t.RoomPrelimAvailability(room, k) != 0;
+  for (int k = 1; k <= kMaxRound; ++k)
+    r.prelim[static_cast<std::size_t>(k - 1)] = t.RoomPrelimAvailability(room, k) != 0;
   for (int d = 1; d <= kMaxDivision; ++d) r.divisions[static_cast<std::size_t>(d - 1)] = t.RoomDivisions(room, d) == 1;
   r.stop = '0';
   r.access = '2';

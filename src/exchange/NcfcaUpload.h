@@ -26,21 +26,21 @@ struct NcfcaTeamEntry {
   std::string name;      // up to 24
   std::string speaker1;  // up to 24
   std::string speaker2;
-  int school = 0;        // school number 401-800 of its club, 0 for none
+  int school = 0;  // school number 401-800 of its club, 0 for none
 };
 struct NcfcaSchoolEntry {
-  std::string club;      // the club letters, the school's name
-  int region = 0;        // the region digit of the club's first contestant
+  std::string club;  // the club letters, the school's name
+  int region = 0;    // the region digit of the club's first contestant
 };
 struct NcfcaJudgeEntry {
-  std::string name;      // surname field, ", " and first name, cut to 16 and trimmed
-  int school = 0;        // 401-800 when its club letters name a school, else 0
+  std::string name;  // surname field, ", " and first name, cut to 16 and trimmed
+  int school = 0;    // 401-800 when its club letters name a school, else 0
 };
 // A room line that limits the room to a division of 5 or more: no division may use it.
 inline constexpr int kNcfcaNoDivision = -1;
 struct NcfcaRoomEntry {
-  std::string name;      // up to 16
-  int division = 0;      // 1-4: that division only; 0: all four; kNcfcaNoDivision: none
+  std::string name;  // up to 16
+  int division = 0;  // 1-4: that division only; 0: all four; kNcfcaNoDivision: none
 };
 
 // The entries of one file, numbered 1, 2, 3 ... in file order.

@@ -11,9 +11,7 @@ namespace kalv {
 
 namespace {
 // The word a difference line gives a decision.
-const char* ComparedDecisionWord(int decision) {
-  return decision == 1 ? "Winning" : decision == 2 ? "Losing" : "";
-}
+const char* ComparedDecisionWord(int decision) { return decision == 1 ? "Winning" : decision == 2 ? "Losing" : ""; }
 }  // namespace
 
 std::unique_ptr<SecondResultSet> ReadSecondResultSet(std::string_view bytes, int teams) {

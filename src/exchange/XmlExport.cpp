@@ -426,8 +426,8 @@ std::string XmlJudgeSystems(const Tournament& t) {
 }
 
 std::string XmlExportPrompt() {
-  return std::string("Enter site this tournament was downloaded from; 1=") + kXmlExportSites[0] + ", 2=" +
-         kXmlExportSites[1] + ", 3=" + kXmlExportSites[2] + ", 4=Other/None/entry offline:";
+  return std::string("Enter site this tournament was downloaded from; 1=") + kXmlExportSites[0] +
+         ", 2=" + kXmlExportSites[1] + ", 3=" + kXmlExportSites[2] + ", 4=Other/None/entry offline:";
 }
 
 int XmlExportSiteAnswer(const std::string& typed) {

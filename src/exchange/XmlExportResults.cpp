@@ -20,7 +20,9 @@ void XmlBallotScores(XmlExportRun& run, int team, int round, int slot) {
   const Tournament& t = run.t;
   const int side = t.DebateSide(team, round);
   run.out.value(2, "RESULT_SCORE", t.BallotDecision(team, round, slot) == 1 ? "1" : "0",
-                {{"Score_Name", "Ballot"}, {"ScoreFor", "Team"}, {"Recipient", XmlNumber(static_cast<long long>(team))},
+                {{"Score_Name", "Ballot"},
+                 {"ScoreFor", "Team"},
+                 {"Recipient", XmlNumber(static_cast<long long>(team))},
                  {"Side", XmlNumber(static_cast<long long>(side))}});
   const float points[] = {t.Speaker1Points(team, round, slot), t.Speaker2Points(team, round, slot),
                           t.Speaker3Points(team, round, slot)};
@@ -29,12 +31,14 @@ void XmlBallotScores(XmlExportRun& run, int team, int round, int slot) {
   for (int k = 1; k <= 3; ++k)
     if (points[k - 1] > 0)
       run.out.value(2, "RESULT_SCORE", XmlPoints(points[k - 1]),
-                    {{"Score_Name", "Points"}, {"ScoreFor", "Speaker"},
+                    {{"Score_Name", "Points"},
+                     {"ScoreFor", "Speaker"},
                      {"Recipient", XmlNumber(static_cast<long long>(run.tables.StudentIdTable(team, k)))}});
   for (int k = 1; k <= 3; ++k)
     if (ranks[k - 1] > 0)
       run.out.value(2, "RESULT_SCORE", XmlNumber(static_cast<long long>(ranks[k - 1])),
-                    {{"Score_Name", "Rank"}, {"ScoreFor", "Speaker"},
+                    {{"Score_Name", "Rank"},
+                     {"ScoreFor", "Speaker"},
                      {"Recipient", XmlNumber(static_cast<long long>(run.tables.StudentIdTable(team, k)))}});
 }
 
@@ -43,7 +47,9 @@ void XmlBallotScores(XmlExportRun& run, int team, int round, int slot) {
 void XmlByeScores(XmlExportRun& run, int team, int outcome, bool ranks) {
   const bool bye = outcome == 1;
   run.out.value(2, "RESULT_SCORE", bye ? "1" : "0",
-                {{"Score_Name", "Ballot"}, {"ScoreFor", "Team"}, {"Recipient", XmlNumber(static_cast<long long>(team))},
+                {{"Score_Name", "Ballot"},
+                 {"ScoreFor", "Team"},
+                 {"Recipient", XmlNumber(static_cast<long long>(team))},
                  {"Side", "-1"}});
   const std::string value = bye ? "-1" : "0";
   std::vector<int> speakers{1, 2};
@@ -52,7 +58,8 @@ void XmlByeScores(XmlExportRun& run, int team, int outcome, bool ranks) {
     if (kind[0] == 'R' && !ranks) break;
     for (int k : speakers)
       run.out.value(2, "RESULT_SCORE", value,
-                    {{"Score_Name", kind}, {"ScoreFor", "Speaker"},
+                    {{"Score_Name", kind},
+                     {"ScoreFor", "Speaker"},
                      {"Recipient", XmlNumber(static_cast<long long>(run.tables.StudentIdTable(team, k)))}});
   }
 }
@@ -86,7 +93,8 @@ void XmlPrelimRound(XmlExportRun& run, int d, int r, std::vector<bool>& marked) 
           ++run.panel;
           panelTaken = true;
         }
-        int flight = t.DebateSide(team, r) == 1 ? t.DebateFlight(team, r) : (XmlTeamNumber(o) ? t.DebateFlight(o, r) : 0);
+        int flight =
+            t.DebateSide(team, r) == 1 ? t.DebateFlight(team, r) : (XmlTeamNumber(o) ? t.DebateFlight(o, r) : 0);
         if (flight == 0) flight = 1;
         out.open(1, "RESULT_BALLOT",
                  {{"JudgeID", XmlNumber(static_cast<long long>(judge))},
@@ -146,11 +154,15 @@ void XmlElimRound(XmlExportRun& run, int d, int level) {
                 {"RoomID", XmlNumber(static_cast<long long>(t.ElimRoom(level, d, e)))},
                 {"Flight", flight != 0 && flight != 1 ? "2" : "1"}});
       out.value(2, "RESULT_SCORE", vote == 2 ? "0" : "1",
-                {{"Score_Name", "Ballot"}, {"ScoreFor", "Team"}, {"Recipient", XmlNumber(static_cast<long long>(team1))},
+                {{"Score_Name", "Ballot"},
+                 {"ScoreFor", "Team"},
+                 {"Recipient", XmlNumber(static_cast<long long>(team1))},
                  {"Side", secondAff ? "2" : "1"}});
       if (team2 > 0)
         out.value(2, "RESULT_SCORE", vote == 2 ? "1" : "0",
-                  {{"Score_Name", "Ballot"}, {"ScoreFor", "Team"}, {"Recipient", XmlNumber(static_cast<long long>(team2))},
+                  {{"Score_Name", "Ballot"},
+                   {"ScoreFor", "Team"},
+                   {"Recipient", XmlNumber(static_cast<long long>(team2))},
                    {"Side", secondAff ? "1" : "2"}});
       out.close(1);
     }
@@ -187,10 +199,12 @@ void WriteXmlRoomsAndPrefs(XmlExportRun& run) {
     out.value(1, "CAPACITY", 25);
     out.value(1, "NOTES", XmlNoteText(t.RoomNotes[room]));
     out.flag(1, "INACTIVE", t.RoomStop[room] == 1);
-    for (int n = 1; n <= 9; ++n) out.flag(1, QStringLiteral("TIMESLOT%1").arg(n), t.RoomPrelimAvailability(room, n) == 1);
+    for (int n = 1; n <= 9; ++n)
+      out.flag(1, QStringLiteral("TIMESLOT%1").arg(n), t.RoomPrelimAvailability(room, n) == 1);
     for (int n = 10; n <= 15; ++n)
       out.flag(1, QStringLiteral("TIMESLOT%1").arg(n), t.RoomElimAvailability(room, n - 9) == 1);
-    for (int n = 1; n <= run.divisions; ++n) out.flag(1, QStringLiteral("EVENT%1").arg(n), t.RoomDivisions(room, n) == 1);
+    for (int n = 1; n <= run.divisions; ++n)
+      out.flag(1, QStringLiteral("EVENT%1").arg(n), t.RoomDivisions(room, n) == 1);
     out.close(1);
   }
   std::vector<int> judges;

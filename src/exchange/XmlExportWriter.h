@@ -41,7 +41,9 @@ class XmlLineWriter {
   // A value element on one line; the text is data text, trimmed by the caller.
   void value(int indent, const QString& name, const std::string& text, XmlAttributes attributes = {});
   void value(int indent, const QString& name, long long number) { value(indent, name, XmlNumber(number)); }
-  void value(int indent, const QString& name, int number) { value(indent, name, XmlNumber(static_cast<long long>(number))); }
+  void value(int indent, const QString& name, int number) {
+    value(indent, name, XmlNumber(static_cast<long long>(number)));
+  }
   void value(int indent, const QString& name, const char* text) { value(indent, name, std::string(text)); }
   void flag(int indent, const QString& name, bool b) { value(indent, name, XmlFlag(b)); }
 
@@ -56,8 +58,8 @@ struct XmlExportRun {
   Tournament& t;
   XmlLineWriter& out;
   XmlExportTables& tables;
-  int divisions = 0;               // DivisionCount kept within 0-4
-  std::int32_t panel = 0;          // the result tables' panel numbers
+  int divisions = 0;       // DivisionCount kept within 0-4
+  std::int32_t panel = 0;  // the result tables' panel numbers
 };
 
 // The tables in document order (TOURN .. ROUND in XmlExport.cpp, the rest in

@@ -10,11 +10,29 @@
 namespace kalv {
 
 const std::vector<std::string>& XmlTableNames() {
-  static const std::vector<std::string> names = {
-      "",          "TOURN",        "ENTRY",         "ENTRY_STUDENT", "EVENT",      "EVENT_SETTING",
-      "JUDGE",     "ROOM",         "SCHOOL",        "ROUND",         "PANEL",      "BALLOT",
-      "BALLOT_SCORE", "SCORES",    "SCORE_SETTING", "TIEBREAK",      "TIEBREAK_SET", "ELIMSEED",
-      "TIMESLOT",  "BRACKET",      "JUDGEPREF",     "TOURN_SETTING", "TEAMBLOCK"};
+  static const std::vector<std::string> names = {"",
+                                                 "TOURN",
+                                                 "ENTRY",
+                                                 "ENTRY_STUDENT",
+                                                 "EVENT",
+                                                 "EVENT_SETTING",
+                                                 "JUDGE",
+                                                 "ROOM",
+                                                 "SCHOOL",
+                                                 "ROUND",
+                                                 "PANEL",
+                                                 "BALLOT",
+                                                 "BALLOT_SCORE",
+                                                 "SCORES",
+                                                 "SCORE_SETTING",
+                                                 "TIEBREAK",
+                                                 "TIEBREAK_SET",
+                                                 "ELIMSEED",
+                                                 "TIMESLOT",
+                                                 "BRACKET",
+                                                 "JUDGEPREF",
+                                                 "TOURN_SETTING",
+                                                 "TEAMBLOCK"};
   return names;
 }
 
@@ -122,8 +140,7 @@ XmlReadResult XMLTableReader(std::string_view fileBytes) {
         }
         --depth;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   if (xml.hasError()) {

@@ -15,9 +15,28 @@ namespace kalv {
 
 // Table numbers of the exchange file, in the order of XmlTableNames.
 enum XmlTableNo : int {
-  kXmlTourn = 1, kXmlEntry, kXmlEntryStudent, kXmlEvent, kXmlEventSetting, kXmlJudge, kXmlRoom, kXmlSchool,
-  kXmlRound, kXmlPanel, kXmlBallot, kXmlBallotScore, kXmlScores, kXmlScoreSetting, kXmlTiebreak,
-  kXmlTiebreakSet, kXmlElimSeed, kXmlTimeslot, kXmlBracket, kXmlJudgePref, kXmlTournSetting, kXmlTeamBlock,
+  kXmlTourn = 1,
+  kXmlEntry,
+  kXmlEntryStudent,
+  kXmlEvent,
+  kXmlEventSetting,
+  kXmlJudge,
+  kXmlRoom,
+  kXmlSchool,
+  kXmlRound,
+  kXmlPanel,
+  kXmlBallot,
+  kXmlBallotScore,
+  kXmlScores,
+  kXmlScoreSetting,
+  kXmlTiebreak,
+  kXmlTiebreakSet,
+  kXmlElimSeed,
+  kXmlTimeslot,
+  kXmlBracket,
+  kXmlJudgePref,
+  kXmlTournSetting,
+  kXmlTeamBlock,
 };
 inline constexpr int kXmlTableCount = 22;
 

@@ -180,8 +180,8 @@ bool XuIsFalse(const std::string& s) { return s == "false"; }
 constexpr int kOwnSchoolDownload = 2;
 constexpr int kOwnEntryCode = 5, kOwnEntryName = 6, kOwnEntryDropped = 7, kOwnEntryTub = 8, kOwnEntryNotes = 9;
 constexpr int kOwnStudentDownload = 2;
-constexpr int kOwnJudgeDownload = 2, kOwnJudgeSchool = 3, kOwnJudgeFirst = 4, kOwnJudgeLast = 5,
-              kOwnJudgeCommitted = 6, kOwnJudgeHired = 7, kOwnJudgeRating = 8, kOwnJudgeNotes = 9, kOwnJudgeStop = 10;
+constexpr int kOwnJudgeDownload = 2, kOwnJudgeSchool = 3, kOwnJudgeFirst = 4, kOwnJudgeLast = 5, kOwnJudgeCommitted = 6,
+              kOwnJudgeHired = 7, kOwnJudgeRating = 8, kOwnJudgeNotes = 9, kOwnJudgeStop = 10;
 constexpr int kOwnRoomBuilding = 2, kOwnRoomName = 3, kOwnRoomAccess = 4, kOwnRoomNotes = 6, kOwnRoomInactive = 7;
 constexpr int kOwnPrefTeam = 2, kOwnPrefJudge = 3, kOwnPrefRating = 4;
 
@@ -252,10 +252,12 @@ XuFlags XuRowFlags(const XmlTables& x, const XmlSettingsWork& w, int table, int 
     return f;
   }
   const int prelims = w.prelimCount, slots = w.timeSlotCount;
-  for (int i = 1; i <= std::min(prelims, kMaxRound); ++i) f.prelim[static_cast<std::size_t>(i)] = unlessFalse(at.siteSlots + i);
+  for (int i = 1; i <= std::min(prelims, kMaxRound); ++i)
+    f.prelim[static_cast<std::size_t>(i)] = unlessFalse(at.siteSlots + i);
   for (int b = 1; b <= kMaxBlock; ++b)
     if (slots >= prelims + 12 + b) f.elim[static_cast<std::size_t>(b)] = ifTrue(at.siteSlots + prelims + b);
-  for (int d = 1; d <= divisions; ++d) f.division[static_cast<std::size_t>(d)] = unlessFalse(at.siteDivisions + slots + d);
+  for (int d = 1; d <= divisions; ++d)
+    f.division[static_cast<std::size_t>(d)] = unlessFalse(at.siteDivisions + slots + d);
   return f;
 }
 
@@ -311,8 +313,7 @@ XmlSettingsWork PrepareXmlSettings(XmlTables& x) {
       double v = x.value(table, n, field);
       if (!(v > 0)) continue;
       auto it = std::find(w.eventIds.begin(), w.eventIds.end(), v);
-      x.setText(table, n, field,
-                it == w.eventIds.end() ? std::string() : std::to_string(it - w.eventIds.begin() + 1));
+      x.setText(table, n, field, it == w.eventIds.end() ? std::string() : std::to_string(it - w.eventIds.begin() + 1));
     }
   };
   renumber(kXmlEntry, 3);
@@ -336,8 +337,7 @@ XmlSettingsWork PrepareXmlSettings(XmlTables& x) {
     }
   for (int n = 1; n <= x.rows(kXmlTiebreak); ++n)
     for (int p = 1; p <= divisions; ++p)
-      if (w.tieBreakSet[p] > 0 && x.value(kXmlTiebreak, n, 9) == w.tieBreakSet[p] &&
-          x.value(kXmlTiebreak, n, 3) == 3)
+      if (w.tieBreakSet[p] > 0 && x.value(kXmlTiebreak, n, 9) == w.tieBreakSet[p] && x.value(kXmlTiebreak, n, 3) == 3)
         w.ranks[p] = 1;
   for (int n = 1; n <= x.rows(kXmlTimeslot); ++n)
     if (x.value(kXmlTimeslot, n, 1) > 0) ++w.timeSlotCount;
@@ -401,16 +401,15 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
                                             const std::vector<std::string>& old) {
   std::vector<std::string> lines(kTournLines + 1);
   for (int n = 1; n <= kTournLines; ++n)
-    lines[static_cast<std::size_t>(n)] = Left(n < static_cast<int>(old.size()) ? old[static_cast<std::size_t>(n)] : "", 40);
+    lines[static_cast<std::size_t>(n)] =
+        Left(n < static_cast<int>(old.size()) ? old[static_cast<std::size_t>(n)] : "", 40);
   auto line = [&](int n) -> std::string& { return lines[static_cast<std::size_t>(n)]; };
   int divisions = std::min(w.divisionCount, kMaxDivision);
 
   line(1) = x.text(kXmlTourn, 1, 2);
   // The own file writes the dates line as both start and end.
-  if (w.own && Trim(x.text(kXmlTourn, 1, 3)) == Trim(x.text(kXmlTourn, 1, 4)))
-    line(3) = Trim(x.text(kXmlTourn, 1, 3));
-  else
-    line(3) = Trim(x.text(kXmlTourn, 1, 3)) + " through " + Trim(x.text(kXmlTourn, 1, 4));
+  if (w.own && Trim(x.text(kXmlTourn, 1, 3)) == Trim(x.text(kXmlTourn, 1, 4))) line(3) = Trim(x.text(kXmlTourn, 1, 3));
+  else line(3) = Trim(x.text(kXmlTourn, 1, 3)) + " through " + Trim(x.text(kXmlTourn, 1, 4));
   // The export writes "DownloadSite": the tag is taken in any case.
   line(16).clear();
   for (int n = 1; n <= x.rows(kXmlTournSetting); ++n)
@@ -561,29 +560,33 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
   auto refuse = [](int table, int row, const std::string& why) { return XuRowText(table, row) + ": " + why; };
   auto idCheck = [&](int table, int row, double id, double most) -> std::string {
     if (!XuWhole(id) || id < 1 || id > most)
-      return refuse(table, row, "its ID \"" + x.text(table, row, 1) + "\" is not a whole number from 1 to " + XuDigits(most));
+      return refuse(table, row,
+                    "its ID \"" + x.text(table, row, 1) + "\" is not a whole number from 1 to " + XuDigits(most));
     return {};
   };
   auto rangeCheck = [&](int table, int row, int field, const char* what, int lo, int hi) -> std::string {
     double v = x.value(table, row, field);
     if (!XuWhole(v) || v < lo || v > hi)
-      return refuse(table, row, std::string(what) + " \"" + x.text(table, row, field) + "\" is not a whole number from " +
-                                    std::to_string(lo) + " to " + std::to_string(hi));
+      return refuse(table, row,
+                    std::string(what) + " \"" + x.text(table, row, field) + "\" is not a whole number from " +
+                        std::to_string(lo) + " to " + std::to_string(hi));
     return {};
   };
   std::string e;
-#define XU_TRY(expr)        \
-  if (!(e = (expr)).empty()) \
-    return e;
+#define XU_TRY(expr) \
+  if (!(e = (expr)).empty()) return e;
 
   // A tournament's file holds the tournament and its events (divisions).
-  if (x.rows(kXmlTourn) == 0) return "the file holds no tournament (no TOURN row): it is not a tournament's exchange file";
-  if (w.divisionCount == 0) return "the file holds no event (no EVENT row with an ID): KALV needs at least one division";
+  if (x.rows(kXmlTourn) == 0)
+    return "the file holds no tournament (no TOURN row): it is not a tournament's exchange file";
+  if (w.divisionCount == 0)
+    return "the file holds no event (no EVENT row with an ID): KALV needs at least one division";
   if (w.divisionCount > kMaxDivision)
     return "EVENT: the file has " + std::to_string(w.divisionCount) + " events; KALV can process at most 4 divisions";
 
   for (int n = 1; n <= x.rows(kXmlEventSetting); ++n)
-    if (x.text(kXmlEventSetting, n, 3) == "DebatersPerTeam") XU_TRY(rangeCheck(kXmlEventSetting, n, 4, "DebatersPerTeam", 1, 3));
+    if (x.text(kXmlEventSetting, n, 3) == "DebatersPerTeam")
+      XU_TRY(rangeCheck(kXmlEventSetting, n, 4, "DebatersPerTeam", 1, 3));
 
   // The own file writes every entrant under its number: 1-400, once each.
   auto ownNumbers = [&](int table, const char* what) -> std::string {
@@ -593,7 +596,8 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
       if (number == 0)
         return refuse(table, n, "its ID \"" + x.text(table, n, 1) + "\" is not a " + what + " number from 1 to 400");
       if (auto [it, added] = rowOf.emplace(number, n); !added)
-        return refuse(table, n, "its ID " + std::to_string(number) + " is also the ID of row " + std::to_string(it->second));
+        return refuse(table, n,
+                      "its ID " + std::to_string(number) + " is also the ID of row " + std::to_string(it->second));
     }
     return {};
   };
@@ -625,8 +629,8 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
     }
     if (w.own) continue;
     if (long long link = x.GetScore(kXmlEntryStudent, 4, x.value(kXmlEntry, n, 1), 2); link < 0 || link > 9999)
-      return refuse(kXmlEntry, n, "its first student's download record " + std::to_string(link) +
-                                      " does not fit 4 digits");
+      return refuse(kXmlEntry, n,
+                    "its first student's download record " + std::to_string(link) + " does not fit 4 digits");
   }
 
   if (w.own) XU_TRY(ownNumbers(kXmlRoom, "room"));
@@ -653,11 +657,13 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
   for (int n = 1; n <= x.rows(kXmlRound); ++n) {
     double rd = x.value(kXmlRound, n, 5);
     if (rd <= 8 && x.value(kXmlRound, n, 8) > kMaxSlot)
-      return refuse(kXmlRound, n, "JUDGESPERPANEL \"" + x.text(kXmlRound, n, 8) +
-                                      "\": KALV places at most 3 judges in a prelim debate");
+      return refuse(
+          kXmlRound, n,
+          "JUDGESPERPANEL \"" + x.text(kXmlRound, n, 8) + "\": KALV places at most 3 judges in a prelim debate");
     if (rd > 9) {
       int d = XuInt(x.value(kXmlRound, n, 2));
-      if (d < 1 || d > kMaxDivision) return refuse(kXmlRound, n, "an elimination round whose EVENT names no event of the file");
+      if (d < 1 || d > kMaxDivision)
+        return refuse(kXmlRound, n, "an elimination round whose EVENT names no event of the file");
     }
   }
 
@@ -665,8 +671,10 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
     int kind = XuInt(x.value(kXmlBallotScore, n, 4));
     double v = x.value(kXmlBallotScore, n, 5);
     if (kind == 1 && v != 0 && v != 1) return refuse(kXmlBallotScore, n, "a decision must be 1 (won) or 0 (lost)");
-    if (kind == 2 && v != -1 && (v < 0 || v > 99.9)) return refuse(kXmlBallotScore, n, "speaker points must be from 0 to 99.9");
-    if (kind == 3 && (!XuWhole(v) || v < 0 || v > 9)) return refuse(kXmlBallotScore, n, "a speaker rank must be a whole number from 0 to 9");
+    if (kind == 2 && v != -1 && (v < 0 || v > 99.9))
+      return refuse(kXmlBallotScore, n, "speaker points must be from 0 to 99.9");
+    if (kind == 3 && (!XuWhole(v) || v < 0 || v > 9))
+      return refuse(kXmlBallotScore, n, "a speaker rank must be a whole number from 0 to 9");
   }
 
   // Ballots of a prelim debate and judges of an elimination debate fit their slots.
@@ -678,10 +686,10 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
     if (p.round < 1 || p.round > kMaxRound) continue;
     for (int s = 0; s < 2; ++s) {
       if (p.ballots[s].size() > static_cast<std::size_t>(kMaxSlot))
-        return refuse(kXmlPanel, n, "entry " + XuDigits(p.entry[s]) + " has " + std::to_string(p.ballots[s].size()) +
-                                        " ballots; KALV keeps at most 3 in a prelim debate");
-      if (p.side[s] != 0 && p.side[s] != 1 && p.side[s] != 2)
-        return refuse(kXmlPanel, n, "a side must be 1 or 2");
+        return refuse(kXmlPanel, n,
+                      "entry " + XuDigits(p.entry[s]) + " has " + std::to_string(p.ballots[s].size()) +
+                          " ballots; KALV keeps at most 3 in a prelim debate");
+      if (p.side[s] != 0 && p.side[s] != 1 && p.side[s] != 2) return refuse(kXmlPanel, n, "a side must be 1 or 2");
     }
   }
   for (int n = 1; n <= x.rows(kXmlPanel); ++n) {
@@ -780,7 +788,7 @@ XmlJudgePrefs DoJudgePref(const Tournament& t, const XmlTables& x, bool own) {
     // The program's own numbers, of contestants and judges the tournament holds.
     auto held = [](const EntityTable<std::string>& names, double v) {
       return XuWhole(v) && v >= 1 && v <= kMaxEntity && !Trim(names[static_cast<int>(v)]).empty() ? static_cast<int>(v)
-                                                                                                 : 0;
+                                                                                                  : 0;
     };
     for (int r = 1; r <= x.rows(kXmlJudgePref); ++r) {
       const int team = held(t.TeamName, x.value(kXmlJudgePref, r, kOwnPrefTeam));
@@ -807,7 +815,8 @@ XmlJudgePrefs DoJudgePref(const Tournament& t, const XmlTables& x, bool own) {
     auto tm = teams.find(x.value(kXmlJudgePref, r, 2));
     if (j == judges.end() || tm == teams.end()) continue;
     ++out.pairs;
-    put(tm->second, j->second, std::clamp<int>(CInt(std::clamp(x.value(kXmlJudgePref, r, 5) / 10, -10.0, 100.0)), 1, 9));
+    put(tm->second, j->second,
+        std::clamp<int>(CInt(std::clamp(x.value(kXmlJudgePref, r, 5) / 10, -10.0, 100.0)), 1, 9));
   }
   return out;
 }
@@ -922,14 +931,15 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWo
     // The own file gives the judge's identifier from the registration site
     // in DOWNLOADRECORD; its ID is the judge's number.
     t.JudgeExternalId[judge] = LastFiveDigits(x.value(kXmlJudge, j, own ? kOwnJudgeDownload : 1));
-    t.JudgeName[judge] = XuJudgeName(x.text(kXmlJudge, j, own ? kOwnJudgeFirst : 4),
-                                     x.text(kXmlJudge, j, own ? kOwnJudgeLast : 5), own);
+    t.JudgeName[judge] =
+        XuJudgeName(x.text(kXmlJudge, j, own ? kOwnJudgeFirst : 4), x.text(kXmlJudge, j, own ? kOwnJudgeLast : 5), own);
     t.JudgeSchool[judge] = static_cast<Int>(GetKALVSchoolNum(x, x.value(kXmlJudge, j, own ? kOwnJudgeSchool : 3)));
     t.JudgeCommitment(judge, 1) = XuInt(x.value(kXmlJudge, j, own ? kOwnJudgeCommitted : 6));
     t.JudgeCommitment(judge, 2) = XuInt(x.value(kXmlJudge, j, own ? kOwnJudgeHired : 7));
     t.JudgeRating[judge] = XuInt(x.value(kXmlJudge, j, own ? kOwnJudgeRating : 8));
     // The own file's stop flag is a flag; a registration site's a number.
-    t.JudgeStop[judge] = own ? (XuIsTrue(x.text(kXmlJudge, j, kOwnJudgeStop)) ? 1 : 0) : XuInt(x.value(kXmlJudge, j, 9));
+    t.JudgeStop[judge] =
+        own ? (XuIsTrue(x.text(kXmlJudge, j, kOwnJudgeStop)) ? 1 : 0) : XuInt(x.value(kXmlJudge, j, 9));
     const std::string& notes = x.text(kXmlJudge, j, own ? kOwnJudgeNotes : 11);
     const XuFlags f = XuRowFlags(x, w, kXmlJudge, j, kJudgeFlags);
     XuSetFlags(t.PrelimAvailability, judge, f.prelim.data(), kMaxRound);
@@ -953,7 +963,8 @@ void XuClearElims(Tournament& t) {
     for (int d = 1; d <= kMaxDivision; ++d)
       for (int i = 1; i <= kMaxElimDebate; ++i) {
         t.ElimRoom(l, d, i) = t.ElimSideFlag(l, d, i) = t.ElimAdvance(l, d, i) = t.ElimFlight(l, d, i) = 0;
-        for (int s = 1; s <= kMaxElimSeat; ++s) t.ElimTeam(l, d, i, s) = t.ElimJudge(l, d, i, s) = t.ElimVote(l, d, i, s) = 0;
+        for (int s = 1; s <= kMaxElimSeat; ++s)
+          t.ElimTeam(l, d, i, s) = t.ElimJudge(l, d, i, s) = t.ElimVote(l, d, i, s) = 0;
       }
 }
 

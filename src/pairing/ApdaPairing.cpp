@@ -133,9 +133,7 @@ PairingOutcome ApdaHighLowRound(Tournament& t, bool erase) {
   const SchoolBlockRule rule;
   const PairingOutcome out = CompletePairing(t, rule, ApdaCompletionRule(t), PairApdaHighLow(t, rule));
   CommitPairList(t, round);
-  for (int team : out.erased) {
-    SaveTeamResults(t, team);
-  }
+  for (int team : out.erased) { SaveTeamResults(t, team); }
   t.SelectedIndex = 0;
   return out;
 }
@@ -241,9 +239,7 @@ ApdaPresetResult PairApdaPresets(Tournament& t, DialogService& dialogs, int divi
     }
     res.paired = true;
   }
-  for (int team : res.listed) {
-    SaveTeamResults(t, team);
-  }
+  for (int team : res.listed) { SaveTeamResults(t, team); }
   if (!ok) dialogs.message(ApdaPresetFailureMessage(round), Icon::Exclamation);
   return res;
 }

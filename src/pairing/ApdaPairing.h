@@ -45,9 +45,9 @@ const char* ApdaSeedName(int seedClass);
 inline constexpr int kApdaPresetAttempts = 10;
 
 struct ApdaPresetResult {
-  bool paired = false;          // an attempt succeeded and was written
-  int attempts = 0;             // attempts made
-  std::vector<int> listed;      // the listed teams, in list order
+  bool paired = false;             // an attempt succeeded and was written
+  int attempts = 0;                // attempts made
+  std::vector<int> listed;         // the listed teams, in list order
   std::vector<std::string> lines;  // one line per pair, as listed
 };
 

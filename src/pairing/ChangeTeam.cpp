@@ -15,7 +15,6 @@ namespace kalv {
 
 namespace {
 
-
 int wins(const Tournament& t, int team) { return t.WorkTable(team, 5); }
 int losses(const Tournament& t, int team) { return t.WorkTable(team, 6); }
 std::string record(const Tournament& t, int team) { return CStr(wins(t, team)) + "-" + CStr(losses(t, team)); }
@@ -27,7 +26,6 @@ std::string teamRoomSuffix(const Tournament& t, int team) {
   if (room < 1 || room > kMaxEntity) return "";
   return " in " + Trim(t.RoomName[room]);
 }
-
 
 bool holdsBye(const Tournament& t, int team) { return IsEntity(team) && t.RoundOutcome(team, t.CurrentRound) == 1; }
 
@@ -147,9 +145,9 @@ void ListByeCandidatesEven(Tournament& t, ChangeTeamList& list) {
   const int b = t.SelectedAff;
   const int before = t.CurrentRound - 1;
   const bool wasAff = IsEntity(b) && before >= 1 && before <= kMaxRound && t.DebateSide(b, before) == 1;
-  listByeCandidates(t, list, wasAff ? 2 : 1,
-                    " Contestants not yet receiving any byes who could switch with the team above: ",
-                    [](int) { return true; });
+  listByeCandidates(
+      t, list, wasAff ? 2 : 1,
+      " Contestants not yet receiving any byes who could switch with the team above: ", [](int) { return true; });
 }
 
 void ListByeCandidatesOdd(Tournament& t, ChangeTeamList& list) {
@@ -157,15 +155,15 @@ void ListByeCandidatesOdd(Tournament& t, ChangeTeamList& list) {
   // After the last round there is no next side: the affirmative is wanted.
   const int next = t.CurrentRound + 1;
   const bool affNext = IsEntity(b) && next >= 1 && next <= kMaxRound && t.DebateSide(b, next) == 1;
-  listByeCandidates(t, list, affNext ? 2 : 1, " Following is a list of contestants who could switch with the bye team: ",
-                    [&t, b](int x) { return !MetInAnyRound(t, x, b, t.CurrentRound); });
+  listByeCandidates(t, list, affNext ? 2 : 1,
+                    " Following is a list of contestants who could switch with the bye team: ", [&t, b](int x) {
+                      return !MetInAnyRound(t, x, b, t.CurrentRound);
+                    });
 }
 
 void ListByeCandidates(Tournament& t, ChangeTeamList& list) {
-  if (t.CurrentRound % 2 == 0)
-    ListByeCandidatesEven(t, list);
-  else
-    ListByeCandidatesOdd(t, list);
+  if (t.CurrentRound % 2 == 0) ListByeCandidatesEven(t, list);
+  else ListByeCandidatesOdd(t, list);
 }
 
 bool ReverseDebateSides(Tournament& t, DialogService& dlg) {

@@ -120,7 +120,8 @@ PairingOutcome CompletePairing(Tournament& t, const MeetingRule& rule, const Com
     }
   }
   std::vector<char> listed(kEnt, 0);
-  for (const ProcedureDebate& d : debates) listed[static_cast<std::size_t>(d.aff)] = listed[static_cast<std::size_t>(d.neg)] = 1;
+  for (const ProcedureDebate& d : debates)
+    listed[static_cast<std::size_t>(d.aff)] = listed[static_cast<std::size_t>(d.neg)] = 1;
   if (byeTeam != 0) listed[static_cast<std::size_t>(byeTeam)] = 1;
 
   // The teams that took part: the ranked teams that are named, not stopped
@@ -178,7 +179,8 @@ PairingOutcome CompletePairing(Tournament& t, const MeetingRule& rule, const Com
     for (std::size_t i = 0; i < vertices.size(); ++i) {
       if (i == drop) continue;
       const int m = local[i];
-      without.push_back(m < 0 || static_cast<std::size_t>(m) == drop ? -1 : m - (static_cast<std::size_t>(m) > drop ? 1 : 0));
+      without.push_back(
+          m < 0 || static_cast<std::size_t>(m) == drop ? -1 : m - (static_cast<std::size_t>(m) > drop ? 1 : 0));
     }
     const int debatePairs = GrowMaximumMatching(g.lists(rest), without);
     return std::max(2 * debatePairs, 2 * pairs - 1);
@@ -284,7 +286,8 @@ PairingOutcome CompletePairing(Tournament& t, const MeetingRule& rule, const Com
     const int m = chosen[static_cast<std::size_t>(v)];
     if (m < v || m >= teamCount) continue;
     const int a = g.teams[static_cast<std::size_t>(v)], b = g.teams[static_cast<std::size_t>(m)];
-    if (isProcedurePair[static_cast<std::size_t>(v) * static_cast<std::size_t>(n) + static_cast<std::size_t>(m)]) continue;
+    if (isProcedurePair[static_cast<std::size_t>(v) * static_cast<std::size_t>(n) + static_cast<std::size_t>(m)])
+      continue;
     const int sa = g.sideOf(a), sb = g.sideOf(b);
     std::pair<int, int> sides;
     if (sa == 1 || sb == 2) sides = {a, b};

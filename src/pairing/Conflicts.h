@@ -27,9 +27,7 @@ class ConflictMatrix {
   }
   // Teams outside 1-400 conflict with everyone.
   bool conflict(int a, int b) const { return !valid(a) || !valid(b) || m_[at(a, b)] != 0; }
-  bool conflictIgnoringDiocese(int a, int b) const {
-    return !valid(a) || !valid(b) || (m_[at(a, b)] & kConflict) != 0;
-  }
+  bool conflictIgnoringDiocese(int a, int b) const { return !valid(a) || !valid(b) || (m_[at(a, b)] & kConflict) != 0; }
 
  private:
   static bool valid(int team) { return team >= 1 && team <= kMaxEntity; }

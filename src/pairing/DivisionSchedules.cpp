@@ -12,10 +12,8 @@ bool SmallDivisionSchedulesBuilt() { return true; }
 
 void RunSmallDivision(Tournament& t, DialogService& dialogs, int teamCount) {
   SaveOperation save(t);
-  if (teamCount == 6)
-    ScheduleSixTeamDivision(t, dialogs, t.CurrentDivision);
-  else
-    ScheduleSmallDivision(t, dialogs, t.CurrentDivision);
+  if (teamCount == 6) ScheduleSixTeamDivision(t, dialogs, t.CurrentDivision);
+  else ScheduleSmallDivision(t, dialogs, t.CurrentDivision);
   save.commit();
 }
 
@@ -25,8 +23,8 @@ void RunRoundRobin(Tournament& t, DialogService& dialogs) {
   SaveOperation save(t);
   const int division = t.CurrentDivision;
   const bool quads = TournamentFormat(t) == 'U';
-  ScheduleResult result = quads ? ScheduleQuadRoundRobin(t, dialogs, division)
-                                : ScheduleNineTeamRoundRobin(t, dialogs, division);
+  ScheduleResult result =
+      quads ? ScheduleQuadRoundRobin(t, dialogs, division) : ScheduleNineTeamRoundRobin(t, dialogs, division);
   // A refused or declined round robin leaves nothing to place.
   if (result == ScheduleResult::Scheduled) {
     PlaceRoundRobinRooms(t, division);
@@ -37,9 +35,7 @@ void RunRoundRobin(Tournament& t, DialogService& dialogs) {
       }
   }
   // Every team record is saved, used or not.
-  for (int team = 1; team <= kMaxEntity; ++team) {
-    SaveTeamResults(t, team);
-  }
+  for (int team = 1; team <= kMaxEntity; ++team) { SaveTeamResults(t, team); }
   save.commit();
 }
 

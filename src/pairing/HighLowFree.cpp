@@ -44,7 +44,8 @@ void RepairAcrossStandings(PairingRun& run) {
 }
 
 bool MeetsSomeone(const PairingRun& run, const std::vector<BracketEntry>& list, int x) {
-  return std::any_of(list.begin(), list.end(), [&](const BracketEntry& e) { return !run.conflicts.conflict(x, e.team); });
+  return std::any_of(list.begin(), list.end(),
+                     [&](const BracketEntry& e) { return !run.conflicts.conflict(x, e.team); });
 }
 
 int WeakestOppositionPullUp(const PairingRun& run, const std::vector<BracketEntry>& list, int b) {

@@ -27,7 +27,8 @@ struct SideDueBrackets {
 
   int ordering(int team) const { return ruleValue == 0 ? run.rank(team) : run.placeWithoutRecord(team); }
   bool meetsSomeone(int team, const Side& other) const {
-    return std::any_of(other.begin(), other.end(), [&](const Member& m) { return !run.conflicts.conflict(team, m.team); });
+    return std::any_of(other.begin(), other.end(),
+                       [&](const Member& m) { return !run.conflicts.conflict(team, m.team); });
   }
 
   void pullUp(int m, int missing) {
@@ -36,8 +37,8 @@ struct SideDueBrackets {
     std::vector<std::tuple<int, int, int>> candidates;  // losses, opposition wins, team
     for (int k = 1; k <= run.n; ++k) {
       const int x = run.ranked[static_cast<std::size_t>(k)];
-      if (x >= 1 && x <= kMaxEntity && run.t.WorkTable(x, 0) == 0 && TeamNamed(run.t, x) && run.sideDue(x) == shortSide &&
-          run.losses(x) > m)
+      if (x >= 1 && x <= kMaxEntity && run.t.WorkTable(x, 0) == 0 && TeamNamed(run.t, x) &&
+          run.sideDue(x) == shortSide && run.losses(x) > m)
         candidates.emplace_back(run.losses(x), run.oppositionWins(x) + 100, x);
     }
     std::stable_sort(candidates.begin(), candidates.end());

@@ -54,8 +54,7 @@ Warning teamWarnings(const Tournament& t, int team, int side, const char* sideWo
     if (t.DebateSide(team, r - 1) == side)
       w.set("SIDE PROBLEM: " + name + " was " + lastWord + " last round and this is an even numbered round.  ");
   }
-  if (t.StopScheduling[team] == 1)
-    w.set(name + " has its 'STOP SCHEDULING' box checked in the team entry screen.  ");
+  if (t.StopScheduling[team] == 1) w.set(name + " has its 'STOP SCHEDULING' box checked in the team entry screen.  ");
   if (name.empty()) w.set(missing);
   return w;
 }
@@ -249,10 +248,8 @@ void CheckPanelJudge(Tournament& t, ManualBoxes& b) {
   if (j1 > 0 && j2 > 0 && (j1 == j2 || j1 == j3 || j2 == j3)) repeat = "A judge has been repeated.  ";
   b.beeps += w.beeps;
   const std::string joined = Trim(b.judge.text) + "  " + w.message + "  " + repeat;
-  if (!Trim(joined).empty())
-    b.judge = {joined, false};
-  else if (slot == t.PrelimJudges)
-    b.judge = {"OK", true};
+  if (!Trim(joined).empty()) b.judge = {joined, false};
+  else if (slot == t.PrelimJudges) b.judge = {"OK", true};
   showRow(b, slot + 2, judge, JudgeText(t, judge));
 }
 

@@ -94,7 +94,8 @@ void ListAvailableJudges(Tournament& t, ManualList& list, int aff, int neg, bool
     const std::string name = Trim(t.JudgeName[judge]);
     if (name.empty()) continue;
     bool placed = false;
-    for (int team = 1; team <= upTo(t.MaxTeam) && !placed; ++team) placed = onBallotInRound(t, judge, team, r, kMaxSlot);
+    for (int team = 1; team <= upTo(t.MaxTeam) && !placed; ++team)
+      placed = onBallotInRound(t, judge, team, r, kMaxSlot);
     if (placed) continue;
     if (t.PrelimAvailability(judge, r) == 0 || t.JudgeStop[judge] == 1) continue;
     bool before = false;
@@ -110,7 +111,8 @@ void ListAvailableJudges(Tournament& t, ManualList& list, int aff, int neg, bool
     if (struck || t.DivisionEligibility(judge, t.CurrentDivision) == 0) continue;
     char flag = 'N';
     const int region = t.JudgeRegion[judge];
-    if (region > 0 && affRegion > 0 && affRegion != negRegion && (region == affRegion || region == negRegion)) flag = 'Y';
+    if (region > 0 && affRegion > 0 && affRegion != negRegion && (region == affRegion || region == negRegion))
+      flag = 'Y';
     const int randomKey = t.rng.randomKey();
     const int owed = t.WorkTable(judge, 5) - t.WorkTable(judge, 6);
     if (owed < 0) continue;
@@ -125,9 +127,9 @@ void ListAvailableJudges(Tournament& t, ManualList& list, int aff, int neg, bool
   for (int k = 1; k <= t.SortList5.count && k <= ManualList::kShown; ++k) {
     const std::string& key = t.SortList5[k];
     const int judge = t.SortList5.itemNumber(k);
-    list.entries.push_back({" " + CStr(t.WorkTable(judge, 6)) + "/" + CStr(t.WorkTable(judge, 5)) + " " +
-                                Trim(key.substr(6, 34)),
-                            key[0] == 'Y' ? ListColour::Red : ListColour::Blue, false});
+    list.entries.push_back(
+        {" " + CStr(t.WorkTable(judge, 6)) + "/" + CStr(t.WorkTable(judge, 5)) + " " + Trim(key.substr(6, 34)),
+         key[0] == 'Y' ? ListColour::Red : ListColour::Blue, false});
   }
 }
 

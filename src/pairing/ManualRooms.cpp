@@ -11,7 +11,6 @@ namespace kalv {
 
 namespace {
 
-
 // Free at the preparation and not taken since.
 bool open(const Tournament& t, int room) {
   return IsEntity(room) && t.WorkTable(room, 1) == 1 && t.WorkTable(room, 2) == 0;

@@ -13,8 +13,6 @@ namespace kalv {
 
 namespace {
 
-
-
 // Every team other than the given ones whose opponent in the round is one
 // of them loses its pairing (its bye or forfeit stays) and is saved.
 void freeFormerPartners(Tournament& t, int a, int b) {

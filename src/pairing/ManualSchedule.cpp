@@ -12,7 +12,6 @@ namespace kalv {
 
 namespace {
 
-
 bool contains(const std::string& haystack, const std::string& upperNeedle) {
   return UCase(haystack).find(upperNeedle) != std::string::npos;
 }
@@ -22,9 +21,7 @@ ManualFocus judgeFocus(int slot) {
 }
 
 // The kind of list shown, told by the length of its keys.
-int listKind(const Tournament& t) {
-  return t.SortList5.count > 0 ? static_cast<int>(t.SortList5[1].size()) : 0;
-}
+int listKind(const Tournament& t) { return t.SortList5.count > 0 ? static_cast<int>(t.SortList5[1].size()) : 0; }
 
 }  // namespace
 
@@ -146,7 +143,8 @@ std::string ManualSchedule::searchText(int row) const { return Trim(search[stati
 
 int ManualSchedule::typedNumber(int row) const {
   const std::string text = searchText(row);
-  if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (text.empty() || text.size() > 3 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return 0;
   const int n = std::stoi(text);
   return IsEntity(n) ? n : 0;
@@ -180,8 +178,7 @@ void ManualSchedule::negStep(int neg, bool showList, bool byName) {
   if (!showList) return;
   if (byName || IsEntity(t.CurrentRoom))
     ListAvailableJudges(t, list, ValInt(boxes.number[kAffRow]), ValInt(boxes.number[kNegRow]), judgedBefore);
-  else
-    ListFreeRooms(t, list);
+  else ListFreeRooms(t, list);
 }
 
 ManualFocus ManualSchedule::afterJudge(int slot) const {
@@ -259,8 +256,7 @@ void ManualSchedule::enterPressed(int row) {
       }
       return judgeTaken(slot, judge, false);
     }
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -312,8 +308,7 @@ void ManualSchedule::searchButton(int row) {
       }
       return judgeTaken(slot, judge, false);
     }
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -346,8 +341,7 @@ void ManualSchedule::listClicked(int k) {
       else if (filled(1) && judgeSlots() >= 2 && !filled(2)) slot = 2;
       return judgeTaken(slot, n, true);
     }
-    default:
-      return;
+    default: return;
   }
 }
 

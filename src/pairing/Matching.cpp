@@ -108,7 +108,9 @@ std::size_t CycleIndex(int j, int len) { return static_cast<std::size_t>(((j % l
 struct BlossomWalk {
   int j, step, endpTrick;
 };
-BlossomWalk WalkToBase(int index, int len) { return index & 1 ? BlossomWalk{index - len, 1, 0} : BlossomWalk{index, -1, 1}; }
+BlossomWalk WalkToBase(int index, int len) {
+  return index & 1 ? BlossomWalk{index - len, 1, 0} : BlossomWalk{index, -1, 1};
+}
 
 // The primal-dual method for a maximum-weight matching of maximum
 // cardinality. Dual variables and slacks are kept doubled so that they stay

@@ -313,9 +313,7 @@ void OnScreenBoard::CommitBoard() {
   std::vector<int> committed(kEnt, 0);
   std::vector<int> written;
   const int n = std::clamp<int>(t_.TeamOrder(0, 0), 0, kMaxEntity);
-  auto save = [&](int team) {
-    SaveTeamResults(t_, team);
-  };
+  auto save = [&](int team) { SaveTeamResults(t_, team); };
   for (int rank = 1; rank <= n; ++rank) {
     const int team = t_.TeamOrder(rank, 0);
     if (!valid(team) || mark_[team] != 1 || partner_[team] == 0 || committed[team]) continue;
@@ -445,7 +443,8 @@ void OnScreenBoard::AutoPairBracket() {
   std::vector<char> ok(static_cast<std::size_t>(nl) * static_cast<std::size_t>(nr), 0);
   for (int i = 0; i < nl; ++i)
     for (int j = 0; j < nr; ++j)
-      ok[static_cast<std::size_t>(i) * nr + j] = compatible(left[static_cast<std::size_t>(i)], right[static_cast<std::size_t>(j)]);
+      ok[static_cast<std::size_t>(i) * nr + j] =
+          compatible(left[static_cast<std::size_t>(i)], right[static_cast<std::size_t>(j)]);
   auto match = [&](int i, int j) {
     const int a = left[static_cast<std::size_t>(i)], b = right[static_cast<std::size_t>(j)];
     if (!ok[static_cast<std::size_t>(i) * nr + j] || partner_[a] != 0 || partner_[b] != 0) return false;

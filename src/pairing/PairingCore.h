@@ -29,9 +29,9 @@ class PairingRun {
   PairingRun(Tournament& t, const MeetingRule& rule);
 
   Tournament& t;
-  const int round;      // CurrentRound
-  const int division;   // CurrentDivision
-  const int n;          // ranked teams
+  const int round;          // CurrentRound
+  const int division;       // CurrentDivision
+  const int n;              // ranked teams
   std::vector<int> ranked;  // ranked[k] = team at rank k, k = 1..n
   ConflictMatrix conflicts;
 

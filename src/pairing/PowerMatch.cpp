@@ -85,7 +85,8 @@ PairingOutcome RunPowerProcedure(Tournament& t, PowerProcedure p, const MeetingR
 std::string UnpairedTeamsMessage(const Tournament& t, int round, const std::vector<int>& teams) {
   const bool one = teams.size() == 1;
   std::string text = "No opponent could be found in round " + CStr(round) + " for " +
-                     (one ? std::string("this team, so it has") : "these " + CStr(static_cast<long long>(teams.size())) + " teams, so they have") +
+                     (one ? std::string("this team, so it has")
+                          : "these " + CStr(static_cast<long long>(teams.size())) + " teams, so they have") +
                      " no debate in this round:";
   for (int team : teams) text += "\n" + Trim(t.TeamName[team]) + " (" + CStr(team) + ")";
   return text;
@@ -103,9 +104,7 @@ static PowerProcedure powerMatchSteps(Tournament& t, DialogService& dialogs, con
   const PairingOutcome out = RunPowerProcedure(t, p, rule);
   if (!out.unpaired.empty()) dialogs.message(UnpairedTeamsMessage(t, t.CurrentRound, out.unpaired), Icon::Exclamation);
   CommitPairList(t, t.CurrentRound);
-  for (int team : out.erased) {
-    SaveTeamResults(t, team);
-  }
+  for (int team : out.erased) { SaveTeamResults(t, team); }
   return p;
 }
 

@@ -141,7 +141,8 @@ PowerMatchPager::Step PowerMatchPager::tick() {
       pending_.push_back(k);
   }
   if (!pending_.empty()) {
-    pendingTitle_ = bracketTitle(b) + "High-Low Power Match in Round" + Str(t_.CurrentRound) + DivisionCaptionSuffix(t_);
+    pendingTitle_ =
+        bracketTitle(b) + "High-Low Power Match in Round" + Str(t_.CurrentRound) + DivisionCaptionSuffix(t_);
     return showChunk();
   }
   return b <= lastBracket() ? Step::Keep : Step::End;

@@ -40,7 +40,7 @@ struct TrialScratch {
   std::vector<int> teams;                    // the ToSchedule teams, ascending
   std::array<int, kEnt> school{}, region{};  // school (0 when outside 401-800) and its region
   std::array<int, kEnt> partner{}, quarter{};
-  std::vector<std::uint16_t> meetings;       // [sa + sb * 401], schools - 400
+  std::vector<std::uint16_t> meetings;  // [sa + sb * 401], schools - 400
   std::vector<int> touched;
   std::array<std::array<int, kRnd>, kEnt> pastOpponent{};  // valid earlier opponents, 0 otherwise
 
@@ -195,7 +195,7 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
     for (int team : s.teams) {
       if (!s.school[team]) continue;  // never in a side list
       PresetListEntry e{fourPerson ? 999 - schoolCount[static_cast<std::size_t>(s.school[team] - 400)] : 0,
-                  t.rng.randomKey(), team};
+                        t.rng.randomKey(), team};
       if (fourPerson) {
         (t.FourPersonLock[team] == 2 ? l2 : l1).push_back(e);
       } else if (oddRound) {
@@ -216,8 +216,10 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
     for (auto& e : l2) list2.push_back(e.team);
     for (int i = 0; i < n; ++i) {
       int place = i + 1;
-      s.quarter[ratingOrder[static_cast<std::size_t>(i)]] =
-          place * 4 <= n ? 1 : place * 2 <= n ? 2 : place * 4 <= 3 * n ? 3 : 4;
+      s.quarter[ratingOrder[static_cast<std::size_t>(i)]] = place * 4 <= n       ? 1
+                                                            : place * 2 <= n     ? 2
+                                                            : place * 4 <= 3 * n ? 3
+                                                                                 : 4;
     }
 
     // Side-less teams and the one bye.
@@ -254,8 +256,8 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
           if (allRatingTerms)
             for (int q = 1; q <= 4; ++q) {
               int c = quarterCount[static_cast<std::size_t>(q)];
-              ratingTerms[static_cast<std::size_t>(q)] += (q == 1 && quarterCount[1] > 0 ? 60 : 0) + (c > 0 ? 10 : 0) +
-                                                          (c > 1 ? 20 : 0) + (c > 2 ? 30 : 0);
+              ratingTerms[static_cast<std::size_t>(q)] +=
+                  (q == 1 && quarterCount[1] > 0 ? 60 : 0) + (c > 0 ? 10 : 0) + (c > 1 ? 20 : 0) + (c > 2 ? 30 : 0);
             }
           continue;
         }
@@ -331,9 +333,7 @@ PresetTrials BuildPresetTrials(Tournament& t, int division, int round, const Pre
         case PresetMember::LaterRound:
           if (tr.score < 9999) tr.score += 400;
           break;
-        case PresetMember::FourPerson:
-          tr.score += 400;
-          break;
+        case PresetMember::FourPerson: tr.score += 400; break;
       }
     }
     if (tr.score == 0) {

@@ -51,7 +51,7 @@ struct PresetTrial {
 
 struct PresetTrials {
   std::array<PresetTrial, kPresetTrials + 1> trial;  // 1..20
-  int chosen = 0;  // 0: no trial scores below 9999, nothing is written
+  int chosen = 0;                                    // 0: no trial scores below 9999, nothing is written
 };
 
 // Fills the separation block: [a + b * 401] = 1 when teams a and b may not

@@ -19,7 +19,6 @@ namespace kalv {
 
 namespace {
 
-
 int schoolOf(const Tournament& t, int team) {
   int s = t.TeamSchool[team];
   return s >= 401 && s <= 800 ? s : 0;
@@ -168,7 +167,8 @@ static CellOutcome assignCellsSteps(Tournament& t) {
     cell[static_cast<std::size_t>(v)].push_back(teamAt(upperPos(1, v)));
     cell[static_cast<std::size_t>(v)].push_back(teamAt(lowerPos(1, v)));
   }
-  std::vector<std::vector<int>> cost(static_cast<std::size_t>(S + 1), std::vector<int>(static_cast<std::size_t>(S + 1)));
+  std::vector<std::vector<int>> cost(static_cast<std::size_t>(S + 1),
+                                     std::vector<int>(static_cast<std::size_t>(S + 1)));
   std::vector<char> takenCell(static_cast<std::size_t>(S + 1));
   auto cheapestFree = [&](const std::vector<int>& costs) {
     int best = 0;
@@ -351,7 +351,9 @@ std::string JudgePlacementAfterCells(Tournament& t, int division) {
 void AssignCellRoundRooms(Tournament& t) {
   const int P = std::clamp(t.SortList5.count, 0, kMaxRound);
   std::vector<std::array<char, kRnd>> used(static_cast<std::size_t>(kEnt));
-  auto isUsed = [&](int room, int round) -> char& { return used[static_cast<std::size_t>(room)][static_cast<std::size_t>(round)]; };
+  auto isUsed = [&](int room, int round) -> char& {
+    return used[static_cast<std::size_t>(room)][static_cast<std::size_t>(round)];
+  };
   auto place = [&](int team, int room, int round) {
     t.DebateRoom(team, round) = static_cast<Int>(room);
     int o = t.Opponent(team, round);
@@ -370,10 +372,16 @@ void AssignCellRoundRooms(Tournament& t) {
       if (t.RoomPriority[k] != 1 || t.DebateRoom(k, 1) != 0) continue;
       int room = 0;
       for (int r : rooms)
-        if (t.RoomAccess[r] == 1) { room = r; break; }
+        if (t.RoomAccess[r] == 1) {
+          room = r;
+          break;
+        }
       if (!room)
         for (int r : rooms)
-          if (t.RoomAccess[r] < 3) { room = r; break; }
+          if (t.RoomAccess[r] < 3) {
+            room = r;
+            break;
+          }
       if (!room) continue;
       for (int round = 1; round <= P; ++round)
         if (!hasBye(k, round)) place(k, room, round);

@@ -93,10 +93,8 @@ void PlaceRoundRobinRooms(Tournament& t, int division) {
       for (int team = 1; team <= kMaxEntity; ++team) {
         if (t.TeamDivision[team] != division || t.DebateRoom(team, rd) != 0 || t.DebateSide(team, rd) != 2) continue;
         int o = t.Opponent(team, rd);
-        if (int mine = RoomOf(t, team, rd - 1); free(mine))
-          place(team, o, mine);
-        else if (int theirs = RoomOf(t, o, rd - 1); free(theirs))
-          place(team, o, theirs);
+        if (int mine = RoomOf(t, team, rd - 1); free(mine)) place(team, o, mine);
+        else if (int theirs = RoomOf(t, o, rd - 1); free(theirs)) place(team, o, theirs);
       }
     // The other debates, from the list of poor access last.
     for (int team = 1; team <= kMaxEntity; ++team) {
@@ -129,7 +127,8 @@ void PlaceRoundRobinJudges(Tournament& t, int division, int round) {
       if (school >= 401 && school <= 800) poolSchools[static_cast<std::size_t>(rating)][school - 400] = true;
       for (int r = 1; r <= kRoundRobinPlacedRounds; ++r)
         for (int s = 1; s <= 2; ++s)
-          if (int j = t.BallotJudge(member, r, s); j >= 1 && j <= kMaxEntity) heard[static_cast<std::size_t>(member)].insert(j);
+          if (int j = t.BallotJudge(member, r, s); j >= 1 && j <= kMaxEntity)
+            heard[static_cast<std::size_t>(member)].insert(j);
     }
   }
   // A judge already sitting on another debate of the round is not free.
@@ -154,12 +153,9 @@ void PlaceRoundRobinJudges(Tournament& t, int division, int round) {
     bool in1 = school >= 401 && school <= 800 && poolSchools[1][school - 400];
     bool in2 = school >= 401 && school <= 800 && poolSchools[2][school - 400];
     int c1 = conflicts(j, 1), c2 = conflicts(j, 2);
-    if (in2 && !in1)
-      t.SortList2.add(key(c1) + Str(j));
-    else if (in1 && !in2)
-      t.SortList3.add(key(c2) + Str(j));
-    else if (!in1 && !in2)
-      t.SortList4.add(key(c1 + c2) + Str(j));
+    if (in2 && !in1) t.SortList2.add(key(c1) + Str(j));
+    else if (in1 && !in2) t.SortList3.add(key(c2) + Str(j));
+    else if (!in1 && !in2) t.SortList4.add(key(c1 + c2) + Str(j));
   }
   t.SortList2.sortAscending();
   t.SortList3.sortAscending();

@@ -101,15 +101,10 @@ DispatchOutcome oneRound(Tournament& t, DialogService& dialogs, const SchedulerV
       ComputeStandings(t);
       t.ListCursor = static_cast<Int>(choice.alternative ? kListCursorAlternativeSystem : 0);
       return show(target);
-    case 'P':
-      return show(target);
-    case 'Q':
-      t.QuadsFromDisplay = 0;
-      return show(target);
-    case 'N':
-      return menu();
-    default:
-      return stay();
+    case 'P': return show(target);
+    case 'Q': t.QuadsFromDisplay = 0; return show(target);
+    case 'N': return menu();
+    default: return stay();
   }
 }
 
@@ -156,8 +151,7 @@ static DispatchOutcome dispatchSteps(Tournament& t, DialogService& dialogs, cons
 
   switch (choice.type) {
     case kOneRound:
-    case kPowerSeparation:
-      return oneRound(t, dialogs, variant, choice, isBuilt);
+    case kPowerSeparation: return oneRound(t, dialogs, variant, choice, isBuilt);
 
     case kRatingCells: {
       if (!isBuilt("frm6RatingsOptimum")) return notYet(dialogs);

@@ -15,11 +15,8 @@ namespace kalv {
 
 namespace {
 
-
 void SaveTeams(Tournament& t, const std::vector<int>& teams) {
-  for (int team : teams) {
-    SaveTeamResults(t, team);
-  }
+  for (int team : teams) { SaveTeamResults(t, team); }
 }
 
 // Clears rounds 1-9 of a team: debate, room, bye, flight, pull and the
@@ -91,8 +88,8 @@ ScheduleResult ScheduleSmallDivision(Tournament& t, DialogService& dialogs, int 
   std::vector<int> teams = ActiveDivisionTeams(t, division);
   const int n = static_cast<int>(teams.size());
   if (n > 16) {
-    dialogs.message("KALV can schedule a small division of at most 16 teams; this division has " +
-                        std::to_string(n) + ".  Nothing was changed.",
+    dialogs.message("KALV can schedule a small division of at most 16 teams; this division has " + std::to_string(n) +
+                        ".  Nothing was changed.",
                     Icon::Critical);
     return ScheduleResult::Refused;
   }
@@ -109,8 +106,9 @@ ScheduleResult ScheduleSmallDivision(Tournament& t, DialogService& dialogs, int 
                                        std::vector<bool>(static_cast<std::size_t>(slotCount) + 1, false));
   for (int r = 1; r <= tplRounds; ++r)
     for (PositionPair pr : tpl.round(r))
-      if (pr.aff <= n) meets[static_cast<std::size_t>(pr.aff)][static_cast<std::size_t>(pr.neg)] =
-                           meets[static_cast<std::size_t>(pr.neg)][static_cast<std::size_t>(pr.aff)] = true;
+      if (pr.aff <= n)
+        meets[static_cast<std::size_t>(pr.aff)][static_cast<std::size_t>(pr.neg)] =
+            meets[static_cast<std::size_t>(pr.neg)][static_cast<std::size_t>(pr.aff)] = true;
 
   // Schools by their number of teams, largest first, then by school number.
   // A team without a school forms a group of its own, placed after them.
@@ -121,8 +119,7 @@ ScheduleResult ScheduleSmallDivision(Tournament& t, DialogService& dialogs, int 
     if (school >= 401 && school <= 800) bySchool[school].push_back(team);
   }
   for (auto& [school, members] : bySchool) groups.push_back(members);
-  std::stable_sort(groups.begin(), groups.end(),
-                   [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
   for (int team : teams) {
     int school = t.TeamSchool[team];
     if (school < 401 || school > 800) groups.push_back({team});

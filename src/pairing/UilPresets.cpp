@@ -164,7 +164,8 @@ void PairUilLeftovers(Tournament& t, int division) {
     }
     int best = 0, bestPenalty = 1000;
     for (int u = 1; u <= kUilByeTeam; ++u)
-      if (penalty[static_cast<std::size_t>(u)] < bestPenalty) best = u, bestPenalty = penalty[static_cast<std::size_t>(u)];
+      if (penalty[static_cast<std::size_t>(u)] < bestPenalty)
+        best = u, bestPenalty = penalty[static_cast<std::size_t>(u)];
     return best;
   };
 
@@ -220,8 +221,7 @@ void PairUilLeftovers(Tournament& t, int division) {
     done[static_cast<std::size_t>(p)] = true;
     if (affMark[static_cast<std::size_t>(team)] && !affMark[static_cast<std::size_t>(p)])
       AssignUilDebate(t, p, team, 2);
-    else
-      AssignUilDebate(t, team, p, 2);
+    else AssignUilDebate(t, team, p, 2);
   }
 }
 
@@ -238,9 +238,7 @@ std::vector<int> SettleUilHalfDebates(Tournament& t, int division) {
 }
 
 void SaveUilSchedule(Tournament& t, int division) {
-  for (int team : UilDivisionTeams(t, division)) {
-    SaveTeamResults(t, team);
-  }
+  for (int team : UilDivisionTeams(t, division)) { SaveTeamResults(t, team); }
 }
 
 std::string RunUilSchedule(Tournament& t, UilDraw& draw, int division) {
@@ -276,25 +274,19 @@ std::vector<std::string> UilStatistics(const Tournament& t, int division) {
     ++competitors;
     int rating = t.TeamRating[team], region = TeamRegion(t, team);
     std::string name = Trim(t.TeamName[team]);
-    if (rating == 1 || rating == 2)
-      ++ratings[rating];
-    else
-      badRatings.push_back("   " + name + " has an unacceptable rating");
-    if (region >= 1 && region <= 4)
-      ++regions[region];
-    else
-      badRegions.push_back("   " + name + " has an unacceptable region");
+    if (rating == 1 || rating == 2) ++ratings[rating];
+    else badRatings.push_back("   " + name + " has an unacceptable rating");
+    if (region >= 1 && region <= 4) ++regions[region];
+    else badRegions.push_back("   " + name + " has an unacceptable region");
   }
   std::vector<std::string> lines;
   lines.push_back(" " + std::to_string(competitors) + " competitors in the Division");
   lines.push_back(Spaces(5));
   lines.push_back(" Number in Each Region");
-  for (int r = 1; r <= 4; ++r)
-    lines.push_back("   Region " + std::to_string(r) + ": " + std::to_string(regions[r]));
+  for (int r = 1; r <= 4; ++r) lines.push_back("   Region " + std::to_string(r) + ": " + std::to_string(regions[r]));
   lines.push_back(Spaces(5));
   lines.push_back(" Number in Each Rating");
-  for (int r = 1; r <= 2; ++r)
-    lines.push_back("   Rating " + std::to_string(r) + ": " + std::to_string(ratings[r]));
+  for (int r = 1; r <= 2; ++r) lines.push_back("   Rating " + std::to_string(r) + ": " + std::to_string(ratings[r]));
   if (!badRegions.empty()) {
     lines.push_back(Spaces(5));
     lines.push_back(" The following contestants have unnacceptable regions:");
@@ -351,7 +343,9 @@ std::vector<std::string> MeetsTwoAlike(const Tournament& t, int division, TeamVa
 }
 }  // namespace
 
-std::vector<std::string> CheckUilRegions(const Tournament& t, int division) { return MeetsOwn(t, division, TeamRegion); }
+std::vector<std::string> CheckUilRegions(const Tournament& t, int division) {
+  return MeetsOwn(t, division, TeamRegion);
+}
 
 std::vector<std::string> CheckUilRatings(const Tournament& t, int division) {
   return MeetsTwoAlike(t, division, RatingOf);
@@ -364,7 +358,8 @@ std::vector<std::string> CheckUilOmissions(const Tournament& t, int division) {
     for (int team : teams)
       if (t.DebateSide(team, round) == 1) {
         marked[static_cast<std::size_t>(team)][static_cast<std::size_t>(round)] = true;
-        if (int o = t.Opponent(team, round); IsTeam(o)) marked[static_cast<std::size_t>(o)][static_cast<std::size_t>(round)] = true;
+        if (int o = t.Opponent(team, round); IsTeam(o))
+          marked[static_cast<std::size_t>(o)][static_cast<std::size_t>(round)] = true;
       }
   std::vector<std::string> lines;
   for (int team : teams)
@@ -388,6 +383,8 @@ std::vector<std::string> CheckUilSameSchool(const Tournament& t, int division) {
   return MeetsTwoAlike(t, division, TeamSchoolOf);
 }
 
-std::vector<std::string> CheckUilOwnSchool(const Tournament& t, int division) { return MeetsOwn(t, division, TeamSchoolOf); }
+std::vector<std::string> CheckUilOwnSchool(const Tournament& t, int division) {
+  return MeetsOwn(t, division, TeamSchoolOf);
+}
 
 }  // namespace kalv

@@ -26,8 +26,8 @@ struct UilDraw {
   std::array<std::array<int, 9>, kUilRegions + 1> early{};  // [region][position]
   std::array<std::array<int, 9>, kUilRegions + 1> late{};
   int lateSlotCount = 0;
-  int drawn = 0;                      // teams drawn
-  std::vector<int> outsideGrid;       // teams whose rating or region lies outside 0-9
+  int drawn = 0;                 // teams drawn
+  std::vector<int> outsideGrid;  // teams whose rating or region lies outside 0-9
 };
 
 // The teams of the division that take part: a name, not stopped.

@@ -12,9 +12,7 @@
 
 namespace kalv {
 
-int ApdaNeedValue(int owed, int judged, int left) {
-  return 999 - (100 * (owed - judged)) / std::max(left, 1);
-}
+int ApdaNeedValue(int owed, int judged, int left) { return 999 - (100 * (owed - judged)) / std::max(left, 1); }
 
 void PlaceApdaJudges(Tournament& t, int division, int round, bool erase) {
   using placement::JudgeFit;

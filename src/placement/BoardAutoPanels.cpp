@@ -37,7 +37,8 @@ struct AutoPanels {
   bool ignoreGeography;
   std::vector<unsigned char> weight = std::vector<unsigned char>(static_cast<std::size_t>(kEnt) * kEnt, 0);
   std::vector<int> judges{};  // the judge list in order
-  std::vector<unsigned char> ours = std::vector<unsigned char>(kEnt, 0);  // first-listed teams of the division's debates
+  std::vector<unsigned char> ours =
+      std::vector<unsigned char>(kEnt, 0);  // first-listed teams of the division's debates
 
   int w(int j, int debate) const {
     return IsEntity(j) && IsEntity(debate) ? weight[static_cast<std::size_t>(j + debate * kEnt)] : 0;
@@ -46,7 +47,8 @@ struct AutoPanels {
   bool isFree(int j) const { return debateOf(j) == 0; }
   // Whether the judge may hear the division's debate of first-listed team a.
   bool fits(int j, int a) const {
-    return IsEntity(a) && ours[static_cast<std::size_t>(a)] && FitsDebate(t, d, j, a, t.Opponent(a, r), ignoreGeography);
+    return IsEntity(a) && ours[static_cast<std::size_t>(a)] &&
+           FitsDebate(t, d, j, a, t.Opponent(a, r), ignoreGeography);
   }
   // A seated judge that can leave its debate: it sits in slot 2 or 3 of a
   // debate of the division, so the backfill takes its seat and it never
@@ -132,7 +134,8 @@ int PlaceAutomaticPanels(Tournament& t, int d, int r, bool ignoreGeography) {
   if (r < 1 || r > kMaxRound) return 0;
   if (RoundClosed(t, d, r)) return -1;
   AutoPanels run{t, d, r, ignoreGeography};
-  for (int j = 1; j <= kMaxEntity; ++j) t.WorkTable(j, kCandidates) = t.WorkTable(j, kSeated) = t.WorkTable(j, kSlotOneOf) = 0;
+  for (int j = 1; j <= kMaxEntity; ++j)
+    t.WorkTable(j, kCandidates) = t.WorkTable(j, kSeated) = t.WorkTable(j, kSlotOneOf) = 0;
   if (t.PrelimJudges < 3) return 0;
   const int maxJudge = std::clamp<int>(t.MaxJudge, 0, kMaxEntity);
   std::vector<int> debates;  // first-listed teams of the division's debates
@@ -156,9 +159,9 @@ int PlaceAutomaticPanels(Tournament& t, int d, int r, bool ignoreGeography) {
   }
   t.SortList2.clear();
   for (int j = 1; j <= maxJudge; ++j) {
-    if (Trim(t.JudgeName[j]).empty() || t.WorkTable(j, kJudged) >= t.WorkTable(j, kCommitment) ||
-        t.JudgeStop[j] == 1 || t.DivisionEligibility(j, d) != 1 || t.PrelimAvailability(j, r) != 1 ||
-        t.WorkTable(j, kCandidates) <= 0 || t.WorkTable(j, kSlotOneOf) != 0)
+    if (Trim(t.JudgeName[j]).empty() || t.WorkTable(j, kJudged) >= t.WorkTable(j, kCommitment) || t.JudgeStop[j] == 1 ||
+        t.DivisionEligibility(j, d) != 1 || t.PrelimAvailability(j, r) != 1 || t.WorkTable(j, kCandidates) <= 0 ||
+        t.WorkTable(j, kSlotOneOf) != 0)
       continue;
     t.SortList2.add(Left(R3(t.WorkTable(j, kCandidates) + 100) + R3(t.rng.randomKey()) + Spaces(20), 17) + R3(j));
   }

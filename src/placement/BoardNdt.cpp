@@ -93,8 +93,9 @@ int AssignNdtPanels(Tournament& t, int d, int r, const NdtSettings& settings) {
   // A judge on either team's ballots in any round, the ninth included.
   const std::vector<unsigned char> heard = JudgesHeardTeams(t, 0, kMaxRound);
   auto conflict = [&](int j, int team) {
-    return heard[static_cast<std::size_t>(team + j * kEnt)] || placement::SameSchool(t.JudgeSchool[j], t.TeamSchool[team]) ||
-           t.TeamJudgePref(team, j) > 6 || t.TeamJudgeBlock(team, j) > 0;
+    return heard[static_cast<std::size_t>(team + j * kEnt)] ||
+           placement::SameSchool(t.JudgeSchool[j], t.TeamSchool[team]) || t.TeamJudgePref(team, j) > 6 ||
+           t.TeamJudgeBlock(team, j) > 0;
   };
   for (int j = 1; j <= kMaxEntity; ++j) t.WorkTable(j, kCandidates) = t.WorkTable(j, kSeated) = 0;
 

@@ -11,9 +11,9 @@
 namespace kalv::board {
 
 struct NdtSettings {
-  int stopLevel = 3;              // "Stop at 1 1" to "Stop at 5 5"
-  Bracket scope = Bracket::All;   // the "Schedule" frame
-  bool releasePercent = false;    // "Release Percent Constraint"
+  int stopLevel = 3;             // "Stop at 1 1" to "Stop at 5 5"
+  Bracket scope = Bracket::All;  // the "Schedule" frame
+  bool releasePercent = false;   // "Release Percent Constraint"
 };
 // The stop level of an option of the control panel (Option1 index 0-4).
 int NdtStopLevel(int option);

@@ -47,7 +47,8 @@ int PanelPrefSum(const Tournament& t, int team, int r) {
 }
 
 bool FitsBothTeams(const Tournament& t, int judge, int a, int n) {
-  return IsEntity(judge) && IsEntity(a) && IsEntity(n) && t.JudgeTeamFit(judge, a) == 1 && t.JudgeTeamFit(judge, n) == 1;
+  return IsEntity(judge) && IsEntity(a) && IsEntity(n) && t.JudgeTeamFit(judge, a) == 1 &&
+         t.JudgeTeamFit(judge, n) == 1;
 }
 
 void SetDebateSlot(Tournament& t, int a, int r, int slot, int judge) {
@@ -204,8 +205,7 @@ struct StagedPanels {
     for (int j = 1; j <= kMaxEntity; ++j) used[static_cast<std::size_t>(j)] = sitting[static_cast<std::size_t>(j)];
     for (int j = 1; j <= LastJudge(t); ++j) {
       const int owed = t.WorkTable(j, kCommitment);
-      if (t.JudgeStop[j] == 1 || !IsNamed(t.JudgeName[j]) || t.PrelimAvailability(j, r) <= 0 || owed <= 0)
-        continue;
+      if (t.JudgeStop[j] == 1 || !IsNamed(t.JudgeName[j]) || t.PrelimAvailability(j, r) <= 0 || owed <= 0) continue;
       const int remainder = owed - judged[static_cast<std::size_t>(j)];
       int& st = status[static_cast<std::size_t>(j)];
       if (r >= 8) {

@@ -39,7 +39,9 @@ bool Fits(const Tournament& t, int j, int a, int n, bool ignoreGeography) {
 bool HeardNeither(const Tournament& t, int j, int a, int n) {
   return t.HeardBefore(a, j) != 1 && t.HeardBefore(n, j) != 1;
 }
-bool Usable(const Tournament& t, int j, int r) { return WorkRow(t, j, kSeated) == 0 && t.PrelimAvailability(j, r) == 1; }
+bool Usable(const Tournament& t, int j, int r) {
+  return WorkRow(t, j, kSeated) == 0 && t.PrelimAvailability(j, r) == 1;
+}
 
 // The counting test of the one-slot list.
 bool SlotCounts(int c, int l, int pa, int pn) {
@@ -109,7 +111,8 @@ template <typename Count>
 void OrderDebates(Tournament& t, int d, int r, Count count) {
   t.SortList5.clear();
   for (int a = 1; a <= kMaxEntity; ++a)
-    if (const int n = ServedOpponent(t, a, d, r)) t.SortList5.add(Key(999 - std::min(count(a, n), 999), t.rng.randomKey(), a));
+    if (const int n = ServedOpponent(t, a, d, r))
+      t.SortList5.add(Key(999 - std::min(count(a, n), 999), t.rng.randomKey(), a));
   SortBuffer5(t);
 }
 
@@ -170,11 +173,12 @@ int PlaceOneJudgeSlot(Tournament& t, int d, int r, const PassSettings& p) {
   for (int i = 1; i <= t.SortList5.count; ++i) {
     const int a = t.SortList5.itemNumber(i);
     const int n = IsEntity(a) ? t.Opponent(a, r) : 0;
-    if (!IsEntity(n) || !BracketTakes(p.bracket, WorkRow(t, a, kLosses), WorkRow(t, n, kLosses)) || t.BallotJudge(a, r, s) != 0)
+    if (!IsEntity(n) || !BracketTakes(p.bracket, WorkRow(t, a, kLosses), WorkRow(t, n, kLosses)) ||
+        t.BallotJudge(a, r, s) != 0)
       continue;
     for (int j : list) {
-      if (!FitsDebate(t, d, j, a, n, p.ignoreGeography) || !SlotPlaces(p.category, p.limit, Pref(t, a, j), Pref(t, n, j)) ||
-          !Usable(t, j, r))
+      if (!FitsDebate(t, d, j, a, n, p.ignoreGeography) ||
+          !SlotPlaces(p.category, p.limit, Pref(t, a, j), Pref(t, n, j)) || !Usable(t, j, r))
         continue;
       SetSlot(t, a, r, s, j);
       t.WorkTable(j, kSeated) = 1;
@@ -199,7 +203,8 @@ int PlaceSecondAndThirdJudges(Tournament& t, int d, int r, const PassSettings& p
   const std::vector<int> list = ListedJudges(t);
   OrderDebates(t, d, r, [&](int a, int n) {
     int count = 0;
-    for (int j : list) count += Fits(t, j, a, n, p.ignoreGeography) && HeardNeither(t, j, a, n) && seat(j, a, n, false, true);
+    for (int j : list)
+      count += Fits(t, j, a, n, p.ignoreGeography) && HeardNeither(t, j, a, n) && seat(j, a, n, false, true);
     return count;
   });
   int placed = 0;

@@ -212,8 +212,7 @@ BoardRowText BuildBoardRow(const Tournament& t, int d, int r, int p) {
     x[C::Room] = name.size() > 13 ? name.substr(name.size() - 13) : name;
   }
   const std::array<int, 3> j{SlotJudge(t, a, r, 1), SlotJudge(t, a, r, 2), SlotJudge(t, a, r, 3)};
-  for (int s = 0; s < 3; ++s)
-    x[C::Jud1 + s] = Left((j[s] ? t.JudgeName[j[s]] : std::string()) + Spaces(12), 11);
+  for (int s = 0; s < 3; ++s) x[C::Jud1 + s] = Left((j[s] ? t.JudgeName[j[s]] : std::string()) + Spaces(12), 11);
   int totalA = 0, totalN = 0, bA = 0, bN = 0;
   for (int s = 0; s < 3; ++s) {
     const int pa = Pref(t, a, j[s]), pn = Pref(t, n, j[s]);
@@ -241,8 +240,8 @@ BoardRowText BuildBoardRow(const Tournament& t, int d, int r, int p) {
 
   if (t.TeamSchool[a] > 400 && t.TeamSchool[n] > 400) {
     const int ra = SchoolRegionOf(t, t.TeamSchool[a]), rn = SchoolRegionOf(t, t.TeamSchool[n]);
-    x[C::Geog] = CStr(ra) + CStr(rn) + Str(JudgeRegionOf(t, j[0])) + CStr(JudgeRegionOf(t, j[1])) +
-                 CStr(JudgeRegionOf(t, j[2]));
+    x[C::Geog] =
+        CStr(ra) + CStr(rn) + Str(JudgeRegionOf(t, j[0])) + CStr(JudgeRegionOf(t, j[1])) + CStr(JudgeRegionOf(t, j[2]));
     int fromA = 0, fromN = 0;
     for (int judge : j) {
       const int g = judge ? JudgeRegionOf(t, judge) : 0;

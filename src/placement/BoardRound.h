@@ -15,15 +15,15 @@ namespace kalv::board {
 
 // WorkTable rows of the board.
 enum BoardRow {
-  kCommitment = 1,   // judge: committed plus hired rounds, 0 when not available
-  kJudged = 2,       // judge: other prelim rounds judged
-  kCandidates = 3,   // judge: what the passes count for it
-  kDebateNow = 4,    // judge: first-listed team of its debate in the round
-  kWins = 5,         // team: wins before the round
-  kLosses = 6,       // team: losses before the round
-  kSeated = 7,       // judge: its debate, 300 out of play, or the mark of a pass
-  kTeamRegion = 8,   // team: its school's region
-  kSlotOneOf = 10,   // judge: the division's debate it sits on in slot 1
+  kCommitment = 1,  // judge: committed plus hired rounds, 0 when not available
+  kJudged = 2,      // judge: other prelim rounds judged
+  kCandidates = 3,  // judge: what the passes count for it
+  kDebateNow = 4,   // judge: first-listed team of its debate in the round
+  kWins = 5,        // team: wins before the round
+  kLosses = 6,      // team: losses before the round
+  kSeated = 7,      // judge: its debate, 300 out of play, or the mark of a pass
+  kTeamRegion = 8,  // team: its school's region
+  kSlotOneOf = 10,  // judge: the division's debate it sits on in slot 1
 };
 constexpr int kOutOfPlay = 300;
 
@@ -81,11 +81,11 @@ std::string BoardMark(const Tournament& t, int team, int judge);
 struct BoardRowText {
   enum Column { Aff, Neg, Room, Jud1, Jud2, Jud3, Rate, Geog, Total, kColumns };
   std::array<std::string, kColumns> text{};
-  bool warning = false;      // marks and totals in red
-  bool regionsRed = false;   // regions in red
+  bool warning = false;        // marks and totals in red
+  bool regionsRed = false;     // regions in red
   bool regionsYellow = false;  // all three judges from one team's region
-  int team = 0;              // first-listed team, 0 for an empty row
-  int prefTotal = 0;         // both teams' preferences for the seated judges
+  int team = 0;                // first-listed team, 0 for an empty row
+  int prefTotal = 0;           // both teams' preferences for the seated judges
 };
 // The row of view position p (TopRow + p + 1 of the row list).
 BoardRowText BuildBoardRow(const Tournament& t, int d, int r, int p);

@@ -102,12 +102,10 @@ HaveNeed CountHaveNeed(Tournament& t, int r) {
     }
   }
   for (int j = 1; j <= maxJudge; ++j) {
-    if (Trim(t.JudgeName[j]).empty() || t.WorkTable(j, kFirstHeard) != 0 || t.PrelimAvailability(j, r) != 1)
-      continue;
+    if (Trim(t.JudgeName[j]).empty() || t.WorkTable(j, kFirstHeard) != 0 || t.PrelimAvailability(j, r) != 1) continue;
     if (t.WorkTable(j, kJudgedElsewhere) >= t.WorkTable(j, kOwed) || t.JudgeStop[j] == 1)
       t.WorkTable(j, kFirstHeard) = 300;
-    else
-      ++hn.have;
+    else ++hn.have;
   }
   return hn;
 }
@@ -163,9 +161,8 @@ bool ConfirmEraseJudges(const Tournament& t, DialogService& dialogs, int d, int 
                    : std::to_string(ballots) +
                          " ballots of this round have already been entered.  Erasing the judges also erases their "
                          "decisions, points and ranks.";
-  const std::optional<std::string> typed =
-      dialogs.inputText(prompt + "  Type PROCEED to erase all of the judges and ballots for this round and start over.",
-                        "");
+  const std::optional<std::string> typed = dialogs.inputText(
+      prompt + "  Type PROCEED to erase all of the judges and ballots for this round and start over.", "");
   if (!typed) return false;
   if (UCase(Trim(*typed)) == "PROCEED") return true;
   dialogs.message(kEraseJudgesRefused, Icon::Critical);

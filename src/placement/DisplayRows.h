@@ -16,14 +16,14 @@ constexpr int kPageStep = 12;
 
 // WorkTable rows of the displays.
 enum TotalsRow {
-  kOwed = 1,          // judge: committed plus hired rounds
-  kJudgedElsewhere,   // judge: other rounds judged
-  kFirstPrefs,        // judge: teams that gave it preference 1
-  kHearsNow,          // judge: debates heard in the round
-  kWins,              // team: wins before the round
-  kLosses,            // team: losses before the round
-  kFirstHeard,        // judge: lowest-numbered team heard in the round
-  kOtherHeard,        // judge: the last other team heard in the round
+  kOwed = 1,         // judge: committed plus hired rounds
+  kJudgedElsewhere,  // judge: other rounds judged
+  kFirstPrefs,       // judge: teams that gave it preference 1
+  kHearsNow,         // judge: debates heard in the round
+  kWins,             // team: wins before the round
+  kLosses,           // team: losses before the round
+  kFirstHeard,       // judge: lowest-numbered team heard in the round
+  kOtherHeard,       // judge: the last other team heard in the round
 };
 
 // Row orders: the index of the "Order?" option.
@@ -134,10 +134,10 @@ constexpr int kPullTwo = 128 * 65536 + 128 * 256 + 255;  // (255, 128, 128)
 struct DisplayRow {
   enum Column { Aff, Neg, Room, Jud1, Jud2, Jud3, Rate, Geog, kColumns };
   std::array<std::string, kColumns> text{};
-  int back = kWhite;             // the colour of all eight labels
-  int geographyColumn = -1;      // the column that shows the regions, red on conflict
+  int back = kWhite;         // the colour of all eight labels
+  int geographyColumn = -1;  // the column that shows the regions, red on conflict
   bool geographyConflict = false;
-  int team = 0;                  // the first-side team; 0 for an empty row
+  int team = 0;  // the first-side team; 0 for an empty row
 };
 
 // The row of position p of division d, round r.

@@ -95,12 +95,13 @@ std::vector<std::string> DistrictBoard::magicNumberReport() {
   buildWinBrackets(hard, possible);
   if (n != round())
     for (int k = n; k >= std::max(round(), 1); --k)
-      possible[static_cast<std::size_t>(k)] += hard[static_cast<std::size_t>(k - 1)] + possible[static_cast<std::size_t>(k - 1)];
+      possible[static_cast<std::size_t>(k)] +=
+          hard[static_cast<std::size_t>(k - 1)] + possible[static_cast<std::size_t>(k - 1)];
   lines.push_back("BRACKETS (Assuming there are " + Signed(n - t_.CurrentRound) + " rounds still not paired):");
   for (int k = n; k >= 1; --k) {
     const int h = hard[static_cast<std::size_t>(k)], p = possible[static_cast<std::size_t>(k)];
-    lines.push_back(Signed(k) + " win bracket:" + Signed(h) + " hard teams" + Signed(p) + " possible for a total of:" +
-                    Signed(h + p));
+    lines.push_back(Signed(k) + " win bracket:" + Signed(h) + " hard teams" + Signed(p) +
+                    " possible for a total of:" + Signed(h + p));
   }
   lines.push_back("MAGIC NUMBER:");
   magicNumber = n;
@@ -240,7 +241,8 @@ std::vector<std::string> DistrictBoard::candidateList(int a) {
     for (int e = 1; e <= maxJudge; ++e) {
       if (!isMutualAtLevel(a, b, judge[static_cast<std::size_t>(e)], level)) continue;
       for (int g = e + 1; g <= maxJudge; ++g)
-        if (judge[static_cast<std::size_t>(g)] > 0 && mutual[static_cast<std::size_t>(g)] < mutual[static_cast<std::size_t>(e)]) {
+        if (judge[static_cast<std::size_t>(g)] > 0 &&
+            mutual[static_cast<std::size_t>(g)] < mutual[static_cast<std::size_t>(e)]) {
           std::swap(judge[static_cast<std::size_t>(e)], judge[static_cast<std::size_t>(g)]);
           std::swap(mutual[static_cast<std::size_t>(e)], mutual[static_cast<std::size_t>(g)]);
         }
@@ -264,8 +266,8 @@ std::vector<std::string> DistrictBoard::candidateList(int a) {
       char qual[16];
       std::snprintf(qual, sizeof qual, "%.1f", averagePreference(j));
       lines.push_back(head + t_.JudgeName[j] + Signed(countAffJudged(j)) + "/" +
-                      Plain(t_.JudgeCommitment(j, 1) + t_.JudgeCommitment(j, 2)) + " Qual:" + qual + " Mut 1:" +
-                      Signed(countMutualOneDebates(j)));
+                      Plain(t_.JudgeCommitment(j, 1) + t_.JudgeCommitment(j, 2)) + " Qual:" + qual +
+                      " Mut 1:" + Signed(countMutualOneDebates(j)));
     }
     lines.emplace_back();
   }

@@ -70,8 +70,7 @@ void ListExtraJudges(Tournament& t, int d, int r) {
 
 std::string ExtraCaption(const Tournament& t, int j, bool ratingLetter) {
   if (!IsEntity(j)) return "";
-  std::string c = D1(t.WorkTable(j, kJudgedElsewhere)) + "/" + D1(t.WorkTable(j, kOwed)) + " g" +
-                  D1(t.JudgeRegion[j]);
+  std::string c = D1(t.WorkTable(j, kJudgedElsewhere)) + "/" + D1(t.WorkTable(j, kOwed)) + " g" + D1(t.JudgeRegion[j]);
   if (ratingLetter) {
     const std::string letter = JudgeRatingLetter(t.JudgeRating[j]);
     c += "  " + (letter.empty() ? std::string(" ") : letter);

@@ -27,7 +27,9 @@ std::string Code(int pref) {
   if (pref == 6) return "S ";
   return " ";
 }
-std::string PairCode(const Tournament& t, int a, int o, int j) { return Code(TeamJudgePrefOf(t, a, j)) + Code(TeamJudgePrefOf(t, o, j)); }
+std::string PairCode(const Tournament& t, int a, int o, int j) {
+  return Code(TeamJudgePrefOf(t, a, j)) + Code(TeamJudgePrefOf(t, o, j));
+}
 std::string TeamText(const Tournament& t, int team) {
   return CStr(WorkRow(t, team, kWins)) + "-" + CStr(WorkRow(t, team, kLosses)) + " " + Trim(t.TeamCode[team]);
 }
@@ -97,8 +99,7 @@ void BuildJudgeOptions(Tournament& t, int d, int r, int c) {
   SortBuffer4(t);
 }
 
-OptionRow BuildOptionRow(const Tournament& t, int d, int r, int c, int i,
-                         const std::array<std::string, kEnt>& avg) {
+OptionRow BuildOptionRow(const Tournament& t, int d, int r, int c, int i, const std::array<std::string, kEnt>& avg) {
   OptionRow row;
   if (i < 1 || i > t.SortList4.count) return row;
   const std::string& key = t.SortList4[i];
@@ -130,8 +131,10 @@ OptionRow BuildOptionRow(const Tournament& t, int d, int r, int c, int i,
   row.text[OptionRow::WhoFor] = "  " + (prefs ? mine : std::string()) + "       D:" + Str(std::abs(diff)) +
                                 "   T:" + Str(total) + (row.geography ? "Geog " : "");
   const int first = SlotJudge(t, a, r, 1);
-  row.line = (row.geography ? std::string("Geog") : prefs ? mine : Spaces(4)) + Spaces(3) +
-             Left(TeamText(t, a), 12) + Spaces(3) + Left(TeamText(t, o), 12) +
+  row.line = (row.geography ? std::string("Geog")
+              : prefs       ? mine
+                            : Spaces(4)) +
+             Spaces(3) + Left(TeamText(t, a), 12) + Spaces(3) + Left(TeamText(t, o), 12) +
              (first ? Spaces(3) + Left(firstJudgeText, 26) : std::string()) + Spaces(3) +
              (first ? avg[static_cast<std::size_t>(first)] : std::string());
   return row;

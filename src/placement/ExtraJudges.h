@@ -32,9 +32,9 @@ struct OptionRow {
   enum Column { WhoFor, Aff, Neg, Jud1, Jud2, Jud3, kColumns };
   std::array<std::string, kColumns> text{};
   std::array<int, 3> judgeColour{kBlue, kBlue, kBlue};
-  int equalSlot = 0;      // the judge label painted light green (0 none)
-  bool geography = false; // "Geog " added, painted red
-  std::string line;       // the line of the list box
+  int equalSlot = 0;       // the judge label painted light green (0 none)
+  bool geography = false;  // "Geog " added, painted red
+  std::string line;        // the line of the list box
 };
 OptionRow BuildOptionRow(const Tournament& t, int d, int r, int c, int i, const std::array<std::string, kEnt>& avg);
 

@@ -32,8 +32,8 @@ void ListDebatesForJudge(Tournament& t, int j, ExtraScale scale);
 struct ExtraDebate {
   int aff = 0;
   std::string affText, negText, judgeText, whoFor;
-  int back = kExtraBack;      // aff, neg and judge labels
-  int judgeBack = kExtraBack; // the judge label
+  int back = kExtraBack;       // aff, neg and judge labels
+  int judgeBack = kExtraBack;  // the judge label
   int judgeColour = 0;
   bool shown = false;
 };

@@ -21,7 +21,8 @@ void SaveFlight(const Tournament& t, int team) {
     const std::string code = Str(t.DebateFlight(team, r));
     rec[static_cast<std::size_t>(kFlightColumn - 2 + r)] = code.back();
   }
-  rec.replace(static_cast<std::size_t>(kTailColumn - 1), std::string::npos, Spaces(kPResultFile.length - kTailColumn + 1));
+  rec.replace(static_cast<std::size_t>(kTailColumn - 1), std::string::npos,
+              Spaces(kPResultFile.length - kTailColumn + 1));
   file.write(team, rec);
 }
 

@@ -19,7 +19,6 @@ const Rules kApda{System::Apda, 5, true, true, true, false, true, true, true, Ke
 const Rules kNcfl{System::Ncfl, 5, true, true, true, true, false, true, false, KeyKind::Random};
 const Rules kNine{System::Nine, 8, false, false, false, false, false, false, false, KeyKind::PrefSum};
 
-
 bool HasName(const Tournament& t, int j) { return IsEntity(j) && !Trim(t.JudgeName[j]).empty(); }
 
 Int& SelectedJudgeSlot(Tournament& t, int k) {
@@ -187,9 +186,7 @@ std::string NineMark(const Tournament& t, int team, int j) {
   return p == 0 ? "-" : CStr(p);
 }
 
-std::string Record(const Tournament& t, int team) {
-  return CStr(Work(t, team, 5)) + "-" + CStr(Work(t, team, 6));
-}
+std::string Record(const Tournament& t, int team) { return CStr(Work(t, team, 5)) + "-" + CStr(Work(t, team, 6)); }
 // The records of the debate a column-4 judge sits on, from round 2 on.
 std::string JudgingRecords(const Tournament& t, int j, const char* between) {
   if (t.CurrentRound <= 1) return {};
@@ -236,8 +233,7 @@ std::string LabelText(const Tournament& t, const Rules& r, const Candidate& c) {
       }
     }
     case System::Nine: {
-      const std::string head =
-          NineMark(t, t.SelectedAff, j) + NineMark(t, t.SelectedNeg, j) + Use(t, j) + " ";
+      const std::string head = NineMark(t, t.SelectedAff, j) + NineMark(t, t.SelectedNeg, j) + Use(t, j) + " ";
       switch (c.column) {
         case 1: return head + Trim(name) + SchoolPart(t, j);
         case 2: return First(head + name, 13);
@@ -361,8 +357,7 @@ std::string DebateHeader(const Tournament& t, const Rules& r) {
   }
   const int room = t.CurrentRoom >= 0 && t.CurrentRoom <= kMaxEntity ? t.CurrentRoom : 0;
   std::string h = pairing(t.SelectedAff, t.SelectedNeg) + "  --  " + t.RoomName[room] + dioceses;
-  if (r.hasFlightMate && t.FlightMateTeam > 0)
-    h += "   " + pairing(t.FlightMateTeam, t.FlightMateOpponent) + dioceses;
+  if (r.hasFlightMate && t.FlightMateTeam > 0) h += "   " + pairing(t.FlightMateTeam, t.FlightMateOpponent) + dioceses;
   return h;
 }
 

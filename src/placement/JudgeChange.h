@@ -40,9 +40,9 @@ const Rules& RulesOf(System s);
 
 // What the operator chose on the screen.
 struct Options {
-  int filter = 0;            // ScreenOption
-  bool availableOnly = true; // "Available Only" (else "ALL")
-  int sort = -1;             // 0 "Random", 1 "Least Pref", 2 "Most Pref", -1 none
+  int filter = 0;             // ScreenOption
+  bool availableOnly = true;  // "Available Only" (else "ALL")
+  int sort = -1;              // 0 "Random", 1 "Least Pref", 2 "Most Pref", -1 none
   // DistrictMode of the six-category screen: its repeat limits by category
   // (PriorHearings [team + judge*401]); null outside it.
   const std::vector<Int>* prior = nullptr;
@@ -54,13 +54,13 @@ bool FilterPasses(const Tournament& t, System s, int filter, int affValue, int n
 // One listed judge.
 struct Candidate {
   int judge = 0;
-  int column = 0;           // 1-4
-  bool geography = false;   // " (G)"
-  std::string key;          // the 50-character sort key
-  std::string text;         // the label caption
-  bool red = false;         // the other rounds fill the commitment
-  bool yellow = false;      // a present judge
-  bool redBack = false;     // column 4 of the six-category screen: a school-region conflict
+  int column = 0;          // 1-4
+  bool geography = false;  // " (G)"
+  std::string key;         // the 50-character sort key
+  std::string text;        // the label caption
+  bool red = false;        // the other rounds fill the commitment
+  bool yellow = false;     // a present judge
+  bool redBack = false;    // column 4 of the six-category screen: a school-region conflict
 };
 
 struct Columns {

@@ -11,8 +11,7 @@
 
 namespace kalv::placement {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void CountTeamLosses(Tournament& t, int d, int r) {
   const int slots = t.PrelimJudges;

@@ -30,8 +30,8 @@ bool AllSlotsEmpty(const Tournament& t, int team, int r) {
 }
 // A debate of the round that the systems take up, named by its first-listed team.
 bool IsPlacedDebate(const Tournament& t, int d, int r, int team) {
-  return t.TeamDivision[team] == d && t.DebateSide(team, r) == 1 && t.RoundOutcome(team, r) == 0 && IsNamed(t.TeamName[team]) &&
-         t.StopScheduling[team] != 1;
+  return t.TeamDivision[team] == d && t.DebateSide(team, r) == 1 && t.RoundOutcome(team, r) == 0 &&
+         IsNamed(t.TeamName[team]) && t.StopScheduling[team] != 1;
 }
 bool RequestsFlight(const Tournament& t, int team, int r, int flight) {
   const int o = Opp(t, team, r);
@@ -118,7 +118,8 @@ std::string DioceseOf(const Tournament& t, int school) {
 }
 
 // Whether every judge of a panel fits the debate (p, q).
-bool PanelFits(const Tournament& t, const JudgeFit& fit, int p, int q, const std::array<int, 4>& panel, bool geography) {
+bool PanelFits(const Tournament& t, const JudgeFit& fit, int p, int q, const std::array<int, 4>& panel,
+               bool geography) {
   for (int s = 1; s <= PrelimSlots(t); ++s) {
     const int j = panel[static_cast<std::size_t>(s)];
     if (j != 0 && !(fit.fitsTeams(p, q, j) && (!geography || fit.geographyAllows(p, q, j)))) return false;
@@ -128,8 +129,8 @@ bool PanelFits(const Tournament& t, const JudgeFit& fit, int p, int q, const std
 
 // A second (and third) debate for a panel of the triple flight: the first
 // debate of the order with every slot empty that the panel's judges fit.
-int FlightPartner(const JudgeRun& run, const JudgeFit& fit, const std::vector<int>& order, const std::array<int, 4>& panel,
-                  bool geography) {
+int FlightPartner(const JudgeRun& run, const JudgeFit& fit, const std::vector<int>& order,
+                  const std::array<int, 4>& panel, bool geography) {
   const Tournament& t = run.t;
   for (int p : order)
     if (AllSlotsEmpty(t, p, run.r) && PanelFits(t, fit, p, Opp(t, p, run.r), panel, geography)) return p;
@@ -290,8 +291,8 @@ char RatingDigit(int rating) {
 int JudgesNeeded(const Tournament& t, int d, int r, bool flighted) {
   int count = 0;
   for (int team = 1; team <= kMaxEntity; ++team)
-    if (t.TeamDivision[team] == d && IsNamed(t.TeamName[team]) && t.DebateSide(team, r) == 1 && t.StopScheduling[team] == 0 &&
-        t.BallotJudge(team, r, 1) == 0)
+    if (t.TeamDivision[team] == d && IsNamed(t.TeamName[team]) && t.DebateSide(team, r) == 1 &&
+        t.StopScheduling[team] == 0 && t.BallotJudge(team, r, 1) == 0)
       ++count;
   const int need = PrelimSlots(t) * count;
   return flighted ? CInt(need / 2.0) : need;
@@ -337,8 +338,8 @@ void BracketDebateOrder(const JudgeRun& run) {
 }
 
 // One pass of rating placement over the debates, judges from one list.
-void RatingPass(const JudgeRun& run, const JudgeFit& fit, const std::vector<int>& debates, const std::vector<int>& judges,
-                const std::vector<int>& order, bool flighted) {
+void RatingPass(const JudgeRun& run, const JudgeFit& fit, const std::vector<int>& debates,
+                const std::vector<int>& judges, const std::vector<int>& order, bool flighted) {
   Tournament& t = run.t;
   for (int a : debates) {
     const int n = Opp(t, a, run.r);

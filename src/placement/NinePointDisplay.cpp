@@ -13,10 +13,7 @@
 
 namespace kalv::displays {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 bool BlocksJudge(const Tournament& t, int team, int judge) {
   return IsEntity(team) && IsEntity(judge) && t.TeamJudgeBlock(team, judge) > 0;
@@ -93,8 +90,7 @@ std::string AverageText(const Tournament& t, int team, int judge, int r) {
   if (IsEntity(judge))
     average =
         static_cast<double>(t.TeamPrefTotal[team] + TeamJudgePrefOf(t, team, judge)) / (t.TeamPrefCount[team] + 1);
-  else if (r > 1)
-    average = static_cast<double>(t.TeamPrefTotal[team]) / t.TeamPrefCount[team];
+  else if (r > 1) average = static_cast<double>(t.TeamPrefTotal[team]) / t.TeamPrefCount[team];
   if (average <= 0) return " ";
   char buf[32];
   std::snprintf(buf, sizeof buf, " %.1f", average);

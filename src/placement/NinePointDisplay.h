@@ -16,8 +16,8 @@ constexpr int kPrefRows = 38;
 
 // WorkTable rows of the nine-point display beyond the shared ones.
 enum PrefTotalsRow {
-  kJudgesNow = 9,          // judge: 1 = already the slot-1 judge of a debate this round
-  kMissesLastRound = 10,   // judge: not available in the division's last held round
+  kJudgesNow = 9,         // judge: 1 = already the slot-1 judge of a debate this round
+  kMissesLastRound = 10,  // judge: not available in the division's last held round
 };
 
 // HeardBefore(team, judge) = 1 for the judges of slots 1 to `slots` of the
@@ -27,7 +27,6 @@ void MarkHeardBefore(Tournament& t, int r, int lastRound, int slots);
 // 1 to lastRound in which the judge sits on slots 1 to `slots` of a
 // first-side team); with markNow the judges of slot 1 in round r get row 9.
 void CountJudgedRounds(Tournament& t, int r, int lastRound, int slots, bool markNow);
-
 
 // Per team: the sum and the number of its values for its slot-1 judges of
 // rounds 1 to r-1.

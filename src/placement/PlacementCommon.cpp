@@ -71,8 +71,7 @@ int KeyJudge(const std::string& key) {
 }
 int KeyTeam(const std::string& key) { return KeyJudge(key); }
 
-JudgeFit::JudgeFit(const JudgeRun& run, HeardRule rule)
-    : run_(run), unfit_(static_cast<std::size_t>(kEnt) * kEnt, 0) {
+JudgeFit::JudgeFit(const JudgeRun& run, HeardRule rule) : run_(run), unfit_(static_cast<std::size_t>(kEnt) * kEnt, 0) {
   Tournament& t = run.t;
   const int maxJudge = std::min<int>(t.MaxJudge, kMaxEntity);
   const int slots = std::clamp<int>(t.PrelimJudges, 0, kMaxSlot);
@@ -129,8 +128,8 @@ bool JudgeFit::geographyAllows(int a, int b, int judge) const {
 
 bool JudgeFit::isFree(int judge) const {
   const Tournament& t = run_.t;
-  return judge >= 1 && judge <= kMaxEntity && t.WorkTable(judge, 7) == 0 &&
-         t.PrelimAvailability(judge, run_.r) == 1 && t.JudgeStop[judge] == 0;
+  return judge >= 1 && judge <= kMaxEntity && t.WorkTable(judge, 7) == 0 && t.PrelimAvailability(judge, run_.r) == 1 &&
+         t.JudgeStop[judge] == 0;
 }
 
 bool JudgeFit::fitsTeams(int a, int b, int judge) const {

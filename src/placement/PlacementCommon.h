@@ -26,10 +26,10 @@ inline bool SameSchool(int a, int b) { return a > 0 && a == b; }
 
 // What the operator chose on the automatic judge screen.
 struct JudgeOptions {
-  bool erase = false;            // "ERASE any existing assignments"
-  bool ignoreGeography = false;  // "Ignore Geography in Assigning Judges"
-  bool tripleFlight = false;     // the triple-flight variant of random placement
-  int critical = 0;              // the critical point in losses, 0-3
+  bool erase = false;                  // "ERASE any existing assignments"
+  bool ignoreGeography = false;        // "Ignore Geography in Assigning Judges"
+  bool tripleFlight = false;           // the triple-flight variant of random placement
+  int critical = 0;                    // the critical point in losses, 0-3
   std::array<std::string, 8> order{};  // the bracket-order boxes, zero to seven losses
 };
 

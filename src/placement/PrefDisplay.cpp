@@ -111,7 +111,6 @@ void PrepareDisplayRound(Tournament& t, int d, int r) {
   }
 }
 
-
 int RunPlacementPass(Tournament& t, int d, int r, int c, LossFilter filter, bool ignoreGeography) {
   constexpr int s = 1;
   const int maxJudge = LastJudge(t);
@@ -121,7 +120,8 @@ int RunPlacementPass(Tournament& t, int d, int r, int c, LossFilter filter, bool
     if (t.TeamDivision[a] != d || t.DebateSide(a, r) != 1 || t.BallotJudge(a, r, s) >= 1) continue;
     const int n = Opp(t, a, r);
     for (int j = 1; j <= maxJudge; ++j)
-      if (t.WorkTable(j, kOwed) > 0 && FitsCategory(c, TeamJudgePrefOf(t, a, j), TeamJudgePrefOf(t, n, j))) ++t.WorkTable(j, kPassCount);
+      if (t.WorkTable(j, kOwed) > 0 && FitsCategory(c, TeamJudgePrefOf(t, a, j), TeamJudgePrefOf(t, n, j)))
+        ++t.WorkTable(j, kPassCount);
   }
   t.SortList2.clear();
   for (int j = 1; j <= maxJudge; ++j) {
@@ -150,7 +150,8 @@ int RunPlacementPass(Tournament& t, int d, int r, int c, LossFilter filter, bool
     if (c >= 1 && c <= 5)
       for (int j : judges)
         sum += t.JudgeTeamFit(j, a) > 0 && t.JudgeTeamFit(j, n) > 0 && t.HeardBefore(a, j) == 0 &&
-               t.HeardBefore(n, j) == 0 && geographyAllows(j, a, n) && TeamJudgePrefOf(t, a, j) == c && TeamJudgePrefOf(t, n, j) == c;
+               t.HeardBefore(n, j) == 0 && geographyAllows(j, a, n) && TeamJudgePrefOf(t, a, j) == c &&
+               TeamJudgePrefOf(t, n, j) == c;
     t.SortList5.add(Digits3(999 - sum) + Digits3(t.rng.randomKey()) + Spaces(11) + R3(a));
   }
   SortBuffer5(t);
@@ -323,8 +324,8 @@ PrefRowText BuildPrefRow(const Tournament& t, int d, int r, int p) {
     sums[0] += pa;
     sums[1] += pn;
   }
-  row.marksRed = std::abs(sums[0] - sums[1]) >= 2 ||
-                 (r >= 3 && (bees[0] >= 2 || bees[1] >= 2 || sums[0] > 8 || sums[1] > 8));
+  row.marksRed =
+      std::abs(sums[0] - sums[1]) >= 2 || (r >= 3 && (bees[0] >= 2 || bees[1] >= 2 || sums[0] > 8 || sums[1] > 8));
   if (t.TeamSchool[a] > 400 && t.TeamSchool[n] > 400) {
     const int ra = SchoolRegionOf(t, t.TeamSchool[a]), rn = SchoolRegionOf(t, t.TeamSchool[n]);
     int g[3];

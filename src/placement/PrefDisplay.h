@@ -18,11 +18,11 @@ namespace kalv::displays {
 // WorkTable rows of the preference display (rows 1, 2, 5 and 6 as in
 // DisplayRows.h).
 enum PrefRow {
-  kPassCount = 3,  // judge: open debates of the division it fits in a pass
-  kHears = 4,      // judge: first-side team of the debate it hears now
-  kPlaced = 7,     // judge: first-side team heard now, 300 out of play, 1 placed by the pass
-  kTeamRegion = 8, // team: its school's region
-  kFitCount = 9,   // judge: debates of the row list it fits (extra judges view)
+  kPassCount = 3,   // judge: open debates of the division it fits in a pass
+  kHears = 4,       // judge: first-side team of the debate it hears now
+  kPlaced = 7,      // judge: first-side team heard now, 300 out of play, 1 placed by the pass
+  kTeamRegion = 8,  // team: its school's region
+  kFitCount = 9,    // judge: debates of the row list it fits (extra judges view)
 };
 constexpr int kOutOfPlay = 300;
 
@@ -67,8 +67,8 @@ struct PrefRowText {
   std::array<std::string, kColumns> text{};
   bool marksRed = false;
   bool regionsRed = false;
-  int team = 0;         // first-side team, 0 for an empty row
-  int prefTotal = 0;    // both teams' preferences for judge 1
+  int team = 0;       // first-side team, 0 for an empty row
+  int prefTotal = 0;  // both teams' preferences for judge 1
 };
 PrefRowText BuildPrefRow(const Tournament& t, int d, int r, int p);
 // A team's two-character mark for a judge.

@@ -14,7 +14,6 @@ namespace kalv::displays {
 
 namespace {
 
-
 // sat[team + judge * kEnt]: the judge is on slots 1 to PrelimJudges of the
 // team in a round 1-9 other than r.
 std::vector<unsigned char> SatBefore(const Tournament& t, int r) {
@@ -101,8 +100,7 @@ void BuildDebateQueue(Tournament& t, int r, int bracket) {
     if (!IsEntity(a)) continue;
     const int n = t.Opponent(a, r);
     if (!IsEntity(n) || t.BallotJudge(a, r, 1) != 0) continue;
-    if (!BracketPasses(t.WorkTable(a, kLosses), bracket) && !BracketPasses(t.WorkTable(n, kLosses), bracket))
-      continue;
+    if (!BracketPasses(t.WorkTable(a, kLosses), bracket) && !BracketPasses(t.WorkTable(n, kLosses), bracket)) continue;
     int fresh = 0;
     for (int j = 1; j <= LastJudge(t); ++j) fresh += t.WorkTable(j, kJudgedElsewhere) == 0 && Fits(t, j, a, n);
     t.SortList4.add(Str(fresh + 100) + R3(t.rng.randomKey()) + R3(row));

@@ -14,7 +14,6 @@ namespace kalv::displays {
 
 namespace {
 
-
 // Gives rooms to debates of round r.
 struct RoomGiver {
   Tournament& t;

@@ -91,8 +91,7 @@ std::vector<int> OptimizeJudgeSwaps(Tournament& t, int r) {
       const int mm = p(i, g) + y - p(i, m), q = p(c, g) + z - p(c, m);
       const int pp = p(u, m) + rv - p(u, g), nn = p(w, m) + wv - p(w, g);
       const int gain = (y + z + rv + wv) - (mm + q + pp + nn);
-      if (std::abs(mm - q) >= 2 || std::abs(pp - nn) >= 2 || mm + q > y + z || pp + nn > rv + wv || gain <= 0)
-        continue;
+      if (std::abs(mm - q) >= 2 || std::abs(pp - nn) >= 2 || mm + q > y + z || pp + nn > rv + wv || gain <= 0) continue;
       // Neither judge may land in a flight in which it already hears another
       // debate (in any slot), nor on a debate it already sits on.
       if (!placement::FreeInFlight(t, r, held[static_cast<std::size_t>(m)], u, i) ||
@@ -125,8 +124,7 @@ void SaveSwappedRound(Tournament& t, int d, int r, const std::vector<int>& chang
   SaveDisplayRound(t, d, r, stoppedToo);
   for (int team : changed) {
     if (!IsEntity(team)) continue;
-    const bool written =
-        t.TeamDivision[team] == d && TeamNamed(t, team) && (stoppedToo || t.StopScheduling[team] != 1);
+    const bool written = t.TeamDivision[team] == d && TeamNamed(t, team) && (stoppedToo || t.StopScheduling[team] != 1);
     if (written) continue;
     SaveTeamResults(t, team);
   }

@@ -14,8 +14,8 @@ namespace kalv::displays {
 
 // Which judge may be exchanged onto a team.
 struct SwapRules {
-  int strike;        // a value of the team for the judge at or above this keeps it off
-  bool regions;      // a judge of one of two different team regions gets fit 2 (WorkTable row 8)
+  int strike;    // a value of the team for the judge at or above this keeps it off
+  bool regions;  // a judge of one of two different team regions gets fit 2 (WorkTable row 8)
 };
 // The six-category scale: 6 strikes; the geography rule unless ignored.
 constexpr SwapRules SixCategorySwaps(bool ignoreGeography) { return {6, !ignoreGeography}; }

@@ -60,7 +60,9 @@ std::string RoomChoiceText(const Tournament& t, const std::string& key, RoomNote
 std::string RoomLine(const Tournament& t, int room) {
   if (room < 0 || room > kMaxEntity) room = 0;
   const int access = t.RoomAccess[room];
-  return Trim(t.RoomName[room]) + (access == 1 ? " (Best Access)" : access == 3 ? " (Poor Access)" : " (Normal Access)");
+  return Trim(t.RoomName[room]) + (access == 1   ? " (Best Access)"
+                                   : access == 3 ? " (Poor Access)"
+                                                 : " (Normal Access)");
 }
 
 RoomNote RoomMessage(const Tournament& t, const MovedDebate& m) {

@@ -162,13 +162,14 @@ class RoomRun {
 
 std::string BuildingOrderKey(const Tournament& t, int room) {
   const int access = t.RoomAccess[room];
-  std::string head = std::string(access == 3 ? "Z" : "A") + D1(t.RoomBuilding[room]) + AccessDigit(access) +
-                     Trim(t.RoomName[room]);
+  std::string head =
+      std::string(access == 3 ? "Z" : "A") + D1(t.RoomBuilding[room]) + AccessDigit(access) + Trim(t.RoomName[room]);
   return Left(head, 17) + R3(room);
 }
 
 std::string AccessOrderKey(const Tournament& t, int room) {
-  std::string head = std::string(1, AccessDigit(t.RoomAccess[room])) + D1(t.RoomBuilding[room]) + Trim(t.RoomName[room]);
+  std::string head =
+      std::string(1, AccessDigit(t.RoomAccess[room])) + D1(t.RoomBuilding[room]) + Trim(t.RoomName[room]);
   return Left(head, 17) + R3(room);
 }
 

@@ -12,7 +12,6 @@ namespace kalv::displays {
 
 namespace {
 
-
 // One division's round as the checks see it.
 class RoundChecker {
  public:
@@ -75,8 +74,8 @@ class RoundChecker {
       }
       int named = 0;
       for (int other = 1; other <= t_.MaxTeam && other <= kMaxEntity; ++other)
-        if (other != team && TeamNamed(t_, other) && t_.StopScheduling[other] != 1 &&
-            t_.DebateSide(other, r_) == 1 && t_.Opponent(other, r_) == team)
+        if (other != team && TeamNamed(t_, other) && t_.StopScheduling[other] != 1 && t_.DebateSide(other, r_) == 1 &&
+            t_.Opponent(other, r_) == team)
           ++named;
       if (named > 1) mark(f, team);
     }

@@ -15,7 +15,6 @@ namespace kalv {
 
 namespace {
 
-
 // The placeholder of a slot without a judge; its length decides where such
 // ballots sort.
 std::string NoJudge(int judges, int slot) {

@@ -32,7 +32,6 @@ constexpr const char* kSummary = "Summary Speech Points: ________";
 const std::vector<double> kTenEdges = {0.001, 0.047, 0.29, 0.37, 0.44, 0.501, 0.547, 0.79, 0.87, 0.94};
 const std::vector<double> kNdtEdges = {0.001, 0.047, 0.29, 0.44, 0.501, 0.547, 0.79, 0.94};
 
-
 // The ballot pen with the table lines of these pages.
 struct Pen : BallotPen {
   using BallotPen::BallotPen;
@@ -433,8 +432,8 @@ void NdtPage(Pen& pen, const Tournament& t, const Ballot& b, const BallotOptions
   HeaderBand(pen, t, b, o, nullptr);
   const double instructionMark = KeptFree(pen, o, o.prepTime ? 2 : 1);
   const double top = SideLabels(pen, b, "AFFIRMATIVE", "NEGATIVE");
-  const double teamRule = TeamRow(pen, b, TeamNameWithCode(TeamName(t, b.aff), src.codes),
-                                  TeamNameWithCode(TeamName(t, b.neg), src.codes));
+  const double teamRule =
+      TeamRow(pen, b, TeamNameWithCode(TeamName(t, b.aff), src.codes), TeamNameWithCode(TeamName(t, b.neg), src.codes));
   // One more blank line after the first row; the rules lie a little below their marks.
   const RowMarks rows = TwoSpeakerRows(pen, t, b, 2);
   PrepTime(pen, o.prepTime);

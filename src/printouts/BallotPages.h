@@ -17,10 +17,10 @@ namespace kalv {
 // The screen's choices that the pages print.
 struct BallotOptions {
   StartTimes times;
-  std::string instruction;  // the instruction or topic text
-  bool signature = true;    // a line for the judge's signature
-  bool lowPointWin = true;  // a line to confirm a low-point win
-  int prepTime = 0;         // 0 no line, 1 ten minutes, 2 five minutes
+  std::string instruction;           // the instruction or topic text
+  bool signature = true;             // a line for the judge's signature
+  bool lowPointWin = true;           // a line to confirm a low-point win
+  int prepTime = 0;                  // 0 no line, 1 ten minutes, 2 five minutes
   std::string rangeStart, rangeEnd;  // the judge range
 };
 

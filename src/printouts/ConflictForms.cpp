@@ -44,7 +44,8 @@ void BuildConflictList(Tournament& t) {
 std::string ConflictTitle(const Tournament& t, int n) {
   std::string title = "Judge Conflict Sheet";
   if (ndtLines(t, n)) return title;
-  if (t.CurrentDivision >= 1 && t.CurrentDivision <= kMaxDivision) return title + DivisionTitlePart(t, t.CurrentDivision);
+  if (t.CurrentDivision >= 1 && t.CurrentDivision <= kMaxDivision)
+    return title + DivisionTitlePart(t, t.CurrentDivision);
   if (t.CurrentDivision == 0) return title + " in All Divisions";
   return title;
 }

@@ -12,7 +12,6 @@ namespace kalv {
 
 namespace {
 
-
 constexpr char kLevelLetters[] = " FSQODT";  // level 1 final .. 6 triple octafinals
 constexpr int kLevelDebates[] = {0, 1, 2, 4, 8, 16, 32};
 
@@ -96,8 +95,7 @@ class JudgeCard {
     const int school = t_.JudgeSchool[j_];
     const bool validSchool = school >= 401 && school <= 800;
     std::string suffix;
-    if (t_.JudgeRegion[j_] > 0)
-      suffix = " (Region: " + CStr(t_.JudgeRegion[j_]) + ")";
+    if (t_.JudgeRegion[j_] > 0) suffix = " (Region: " + CStr(t_.JudgeRegion[j_]) + ")";
     else if (validSchool && t_.SchoolRegion[school - 400] > 0)
       suffix = " (Region: " + CStr(t_.SchoolRegion[school - 400]) + ")";
     const std::string schoolName = validSchool ? Trim(t_.SchoolName[school - 400]) : std::string();
@@ -117,9 +115,7 @@ class JudgeCard {
     setFont(8, false);
     const double ratingX = R_ - u - p_.textWidth("AA");
     const double ratingY = y_[1] - (p_.textHeight("TEXT") + u);
-    if (o_.ratings) {
-      at(ratingX, ratingY, JudgeRatingLetter(t_.JudgeRating[j_]));
-    }
+    if (o_.ratings) { at(ratingX, ratingY, JudgeRatingLetter(t_.JudgeRating[j_])); }
   }
 
   void availability() {
@@ -146,10 +142,8 @@ class JudgeCard {
         for (int s = 1; s <= ballotSlots; ++s) {
           if (t_.BallotJudge(k, 9, s) != j_) continue;
           const int a = t_.Opponent(k, 9), b = t_.Opponent(129 - k, 9);
-          if (t_.DebateSide(k, 9) == 1)
-            addPair(a, b);
-          else
-            addPair(b, a);
+          if (t_.DebateSide(k, 9) == 1) addPair(a, b);
+          else addPair(b, a);
         }
     } else {
       const int last = std::clamp<int>(t_.MaxTeam, 0, kMaxEntity);
@@ -234,12 +228,9 @@ class JudgeCard {
       size = 12, perColumn = 21, xs = {c2_ + 3 * u, c2_ + g_.q + 3 * u};
     } else {
       xs = {c2_ + 3 * u, c2_ + g_.tcol + 3 * u, c2_ + 2 * g_.tcol + 3 * u};
-      if (n <= 96)
-        size = 8, perColumn = 32;
-      else if (n <= 150)
-        size = 5, perColumn = 50;
-      else
-        perColumn = (n + 2) / 3, size = 5.0 * 50 / perColumn;
+      if (n <= 96) size = 8, perColumn = 32;
+      else if (n <= 150) size = 5, perColumn = 50;
+      else perColumn = (n + 2) / 3, size = 5.0 * 50 / perColumn;
     }
     setFont(size, false);
     const double top = y_[1] + 2 * u;
@@ -281,10 +272,8 @@ class JudgeCard {
     setFont(14, true);
     p_.moveTo(X_ + 2 * g_.u, B_ - g_.u - p_.textHeight("TEXT"));
     const double pay = Val(t_.TournLines[16].substr(0, std::min<std::size_t>(3, t_.TournLines[16].size())));
-    if (pay > 0)
-      p_.printInline("HIRED " + FormatMoney(count * pay));
-    else
-      p_.printInline("HIRED" + Str(count) + " Rds");
+    if (pay > 0) p_.printInline("HIRED " + FormatMoney(count * pay));
+    else p_.printInline("HIRED" + Str(count) + " Rds");
     p_.setFontBold(false);
   }
 

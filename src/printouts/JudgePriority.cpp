@@ -75,9 +75,9 @@ class PriorityPrinter {
       double at;
       bool always;
     };
-    static const Heading kHeadings[] = {{"Percent to Judge", 0.32, false},  {"Commitment", 0.427, true},
-                                        {"Has Judged", 0.532, true},        {"Yet to Judge", 0.63, false},
-                                        {"Max Possible", 0.73, false},      {"Lost Rds of Commitment", 0.82, false}};
+    static const Heading kHeadings[] = {{"Percent to Judge", 0.32, false}, {"Commitment", 0.427, true},
+                                        {"Has Judged", 0.532, true},       {"Yet to Judge", 0.63, false},
+                                        {"Max Possible", 0.73, false},     {"Lost Rds of Commitment", 0.82, false}};
     for (const Heading& h : kHeadings) {
       if (!h.always && o_.allRounds) continue;
       p_.setCurrentX(g_ + h.at * W);
@@ -204,7 +204,8 @@ PriorityFigures JudgePriorityFigures(const Tournament& t, int judge, int lastPre
   f.commitment = std::min<int>(t.JudgeCommitment(judge, 1) + t.JudgeCommitment(judge, 2), lastPrelim);
   if (t.CurrentRound > 1)
     for (int r = 1; r <= std::min<int>(t.ThroughRound, kMaxRound); ++r) f.judged += judgedIn(t, judge, r, true);
-  for (int r = std::max<int>(t.CurrentRound, 1); r <= lastPrelim; ++r) f.available += t.PrelimAvailability(judge, r) == 1;
+  for (int r = std::max<int>(t.CurrentRound, 1); r <= lastPrelim; ++r)
+    f.available += t.PrelimAvailability(judge, r) == 1;
   return Completed(f);
 }
 
@@ -217,7 +218,7 @@ void PrintJudgePriority(Tournament& t, Printer& p, const PriorityOptions& o) {
   if (t.CurrentRound < 1 || t.CurrentRound > kMaxRound) t.CurrentRound = 1;
   const int last = LastPrelimRound(t, t.CurrentDivision);
   const std::string title = "Judge Priority for Use" + (o.allDivisions ? std::string(" in All Divisions")
-                                                                        : DivisionTitlePart(t, t.CurrentDivision));
+                                                                       : DivisionTitlePart(t, t.CurrentDivision));
   // A division without prelim rounds keeps the round it had; nothing is owed.
   if (o.allRounds && last >= 1) t.CurrentRound = static_cast<Int>(last);
   t.ThroughRound = static_cast<Int>(o.allRounds ? last : t.CurrentRound - 1);

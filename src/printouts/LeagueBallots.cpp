@@ -106,8 +106,8 @@ std::string SchoolCodePair(const std::string& teamCode, const std::string& oppon
   return opponentCode;
 }
 
-bool ComposeBallotFacts(const Tournament& t, const std::string& key, const BallotOptions& o,
-                        const BallotSources& src, LeagueForm form, BallotFacts& f) {
+bool ComposeBallotFacts(const Tournament& t, const std::string& key, const BallotOptions& o, const BallotSources& src,
+                        LeagueForm form, BallotFacts& f) {
   const BallotRef ref = ReadBallotKey(key);
   if (!LeagueEntityValid(ref.team)) return false;
   const int round = t.CurrentRound;
@@ -162,10 +162,10 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
   pen.bold(true);
   pen.size(24);
   pen.setY(headTop);
-  pen.centred(0.5, f.roundNumber, false);                                   // P1
-  pen.rightTo(0.95, f.judgeLine, true);                                      // P2
+  pen.centred(0.5, f.roundNumber, false);  // P1
+  pen.rightTo(0.95, f.judgeLine, true);    // P2
   pen.size(12);
-  pen.rightTo(0.95, f.schoolCodePair, true);                                 // P3
+  pen.rightTo(0.95, f.schoolCodePair, true);  // P3
   pen.setY(headTop);
   if (elim) {
     pen.endX(1, f.roomLine);
@@ -177,21 +177,21 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
     pen.bold(true);
   } else {
     pen.bold(false);
-    pen.endX(300, f.roomLine);                                               // P4
-    pen.endX(300, f.startLine);                                              // P5
-    pen.endX(300, f.divisionLine);                                           // P6
-    pen.blank(6);                                                            // P7
+    pen.endX(300, f.roomLine);      // P4
+    pen.endX(300, f.startLine);     // P5
+    pen.endX(300, f.divisionLine);  // P6
+    pen.blank(6);                   // P7
   }
   pen.size(24);
-  pen.centred(0.5, f.title, true);                                           // P8
+  pen.centred(0.5, f.title, true);  // P8
   pen.size(18);
-  pen.centred(0.5, f.place, true);                                           // P9
+  pen.centred(0.5, f.place, true);  // P9
   pen.size(14);
-  pen.centred(0.5, f.dates, true);                                           // P10
+  pen.centred(0.5, f.dates, true);  // P10
   pen.bold(false);
-  pen.blank(6, 2);                                                           // P11
+  pen.blank(6, 2);  // P11
   const double instructionTop = pen.y();
-  const InstructionSplit split = SplitInstruction(instruction);              // P12
+  const InstructionSplit split = SplitInstruction(instruction);  // P12
   if (!elim) pen.blank(6);
   if (!split.first.empty()) {
     pen.size(12);
@@ -204,12 +204,12 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
     pen.blank(12);
   }
   pen.size(8.5);
-  for (const char* line : kCoinToss) pen.endX(300, line);                    // P13
+  for (const char* line : kCoinToss) pen.endX(300, line);  // P13
   pen.blank(4);
   pen.size(8);
   const char* const* notice = elim && elim->notice ? elim->notice : withPoints ? kPointsNotice : kForumNotice;
-  for (int i = 0; i < 2; ++i) pen.endX(300, notice[i]);                      // P14
-  pen.blank(6);                                                              // P15
+  for (int i = 0; i < 2; ++i) pen.endX(300, notice[i]);  // P14
+  pen.blank(6);                                          // P15
   const double teamBoxTop = pen.y();
   auto row = [&](const std::string& left, const std::string& right) {
     pen.blank(4);
@@ -220,8 +220,8 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
   if (elim) {
     for (int r = 0; r < 3; ++r) row(elim->boxes[2 * r], elim->boxes[2 * r + 1]);
   } else if (withPoints) {
-    const std::string label = f.ranksAsked ? "Pts (20 to 30): ______ Rks (1/4): ____ for "
-                                           : "Speaker Points (20 to 30): __________ for ";
+    const std::string label =
+        f.ranksAsked ? "Pts (20 to 30): ______ Rks (1/4): ____ for " : "Speaker Points (20 to 30): __________ for ";
     row("Team: " + f.teamLine + "  Circle Side: Pro  Con", "Team: " + f.opponentLine + "  Circle Side: Pro  Con");
     row(label + f.teamSpeaker1, label + f.opponentSpeaker1);
     row(label + f.teamSpeaker2, label + f.opponentSpeaker2);
@@ -233,37 +233,38 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
     row("Speaker 3 Name: ______________________________________",
         "Speaker 4 Name: ______________________________________");
   }
-  pen.blank(4);                                                              // P19
+  pen.blank(4);  // P19
   const double teamBoxBottom = pen.y();
   pen.blank(10);
   if (elim) {
     pen.blank(8);
   } else {
     const double scaleTop = pen.y();
-    pen.size(8);                                                             // P20
+    pen.size(8);  // P20
     pen.onX(half - 1900, "29-30 Outstanding");
     pen.endX(half + 100, "22-23 Below Average");
     pen.onX(half - 1900, "27-28 Above Average");
     pen.endX(half + 100, "");
     pen.endX(half - 1900, "24-26 Average");
     const double scaleBottom = pen.y() + 50;
-    pen.size(12);                                                            // P21
+    pen.size(12);  // P21
     if (!withPoints) {
       pen.setY(scaleTop);
       pen.onX(300, "Team Points ________");
       pen.endX(W - 3000, "Team Points ________");
     }
-    p.line(half - 2000, scaleTop - 50, half + 2000, scaleTop - 50);         // P22
+    p.line(half - 2000, scaleTop - 50, half + 2000, scaleTop - 50);  // P22
     p.line(half - 2000, scaleBottom, half + 2000, scaleBottom);
     p.line(half - 2000, scaleTop - 50, half - 2000, scaleBottom);
     p.line(half + 2000, scaleTop - 50, half + 2000, scaleBottom);
-    pen.blank(12);                                                           // P23
+    pen.blank(12);  // P23
   }
   pen.size(10);
-  pen.endX(300, "The team that won this debate is __________________________________________ representing the  "
-                "PRO   CON");                                                // P24
+  pen.endX(300,
+           "The team that won this debate is __________________________________________ representing the  "
+           "PRO   CON");  // P24
   pen.size(6);
-  pen.onX(half - 1800, "(Team Name for the Winning Team)");                  // P25
+  pen.onX(half - 1800, "(Team Name for the Winning Team)");  // P25
   pen.endX(half + 3200, "(Please circle the winning side)");
   pen.blank(6);
   pen.size(8);
@@ -271,28 +272,28 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
     pen.endX(half - 1800, "Low Point Win? (  Yes   No   )");
     pen.blank(8);
   }
-  p.setCurrentX(300);                                                        // P26
+  p.setCurrentX(300);  // P26
   const double commentsTop = pen.y();
   pen.onX(300, "Comments to Debaters: ");
   pen.endX(half + 50, "Comments to Debaters:");
-  pen.setY(lowerTop);                                                        // P27
+  pen.setY(lowerTop);  // P27
   pen.endX(300, "These are the reasons for my decision:");
-  pen.setY(H - 1000);                                                        // P28
+  pen.setY(H - 1000);  // P28
   pen.endX(300, elim ? "Judge Signature: " + std::string(39, '_')
                      : "Judge Signature & Affiliation/Occupation: " + std::string(withPoints ? 88 : 87, '_'));
-  p.line(half, commentsTop, half, lowerTop);                                 // P29
-  const double boxes[2][2] = {{300, half - 50}, {half + 50, W - 300}};       // P30, P31
+  p.line(half, commentsTop, half, lowerTop);                            // P29
+  const double boxes[2][2] = {{300, half - 50}, {half + 50, W - 300}};  // P30, P31
   for (const auto& b : boxes) {
     p.line(b[0], teamBoxTop, b[1], teamBoxTop);
     p.line(b[0], teamBoxBottom, b[1], teamBoxBottom);
     p.line(b[0], teamBoxTop, b[0], teamBoxBottom);
     p.line(b[1], teamBoxTop, b[1], teamBoxBottom);
   }
-  p.line(0.79 * W, lowerTop, W - 260, lowerTop);                             // P32
+  p.line(0.79 * W, lowerTop, W - 260, lowerTop);  // P32
   p.line(0.79 * W, lowerBottom, W - 260, lowerBottom);
   p.line(0.79 * W, lowerTop, 0.79 * W, lowerBottom);
   p.line(W - 260, lowerTop, W - 260, lowerBottom);
-  pen.size(7);                                                               // P33
+  pen.size(7);  // P33
   pen.bold(true);
   pen.underline(true);
   pen.setY(lowerTop + 25);
@@ -300,7 +301,7 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
   pen.bold(false);
   pen.underline(false);
   pen.blank(7);
-  for (const ForumSpeech& s : kForumSpeeches) {                              // P34
+  for (const ForumSpeech& s : kForumSpeeches) {  // P34
     if (!*s.speech) {
       pen.endLine();
       continue;
@@ -308,7 +309,7 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
     pen.onX(0.79 * W + 100, s.speech);
     pen.endX(W - 760, s.time);
   }
-  pen.endX(0.79 * W + 100, "    2 minutes prep time per side");             // P35
+  pen.endX(0.79 * W + 100, "    2 minutes prep time per side");  // P35
 }
 
 int PrintForumBallots(Tournament& t, Printer& p, const BallotOptions& o, BallotSources& src) {
@@ -340,8 +341,8 @@ void PrintBlankUILBallot(Printer& p) {
 int PrintLDBallots(Tournament& t, Printer& p, const BallotOptions& o, PaperSize paper) {
   p.setPaper(paper);
   const BallotSources none;
-  const int printed = LeagueRun(t, p, o, none, LeagueForm::LincolnDouglas, 24,
-                                [&](const BallotFacts& f) { PrintLDBallotPage(p, f); });
+  const int printed =
+      LeagueRun(t, p, o, none, LeagueForm::LincolnDouglas, 24, [&](const BallotFacts& f) { PrintLDBallotPage(p, f); });
   p.setCopies(1);
   p.setPaper(PaperSize::Letter);
   return printed;

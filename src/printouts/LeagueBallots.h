@@ -42,8 +42,8 @@ std::string SchoolCodePair(const std::string& teamCode, const std::string& oppon
 
 // The facts of the ballot of list key `key` for the form (false when the
 // key names no team 1-400).
-bool ComposeBallotFacts(const Tournament& t, const std::string& key, const BallotOptions& o,
-                        const BallotSources& src, LeagueForm form, BallotFacts& f);
+bool ComposeBallotFacts(const Tournament& t, const std::string& key, const BallotOptions& o, const BallotSources& src,
+                        LeagueForm form, BallotFacts& f);
 
 // How an elimination ballot departs from a league form (the league form
 // when absent).
@@ -79,8 +79,7 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
 
 // The UIL cross-examination ballot of a debate, dated `today`
 // (mm-dd-yyyy); without facts, the blank form.
-void PrintUILBallotPage(Printer& p, const BallotFacts* f, const std::string& today,
-                        const UilElimRows* elim = nullptr);
+void PrintUILBallotPage(Printer& p, const BallotFacts* f, const std::string& today, const UilElimRows* elim = nullptr);
 
 // Today as the UIL ballot dates it: mm-dd-yyyy.
 std::string UilToday();

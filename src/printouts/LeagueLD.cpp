@@ -70,13 +70,11 @@ struct LDSpeech {
   const char* time;
   double timeX;
 };
-const LDSpeech kLDSpeeches[] = {{0.02, "Aff Constructive", "6 minutes", 0.037},
-                                {0.15, "Neg Cross-Ex", "3 minutes", 0.167},
-                                {0.30, "Neg Constructive", "7 minutes", 0.32},
-                                {0.45, "Aff Cross-Ex", "3 minutes", 0.46},
-                                {0.60, "Aff Rebuttal", "4 minutes", 0.61},
-                                {0.75, "Neg Rebuttal", "6 minutes", 0.76},
-                                {0.90, "Aff Rebuttal", "3 minutes", 0.908}};
+const LDSpeech kLDSpeeches[] = {
+    {0.02, "Aff Constructive", "6 minutes", 0.037}, {0.15, "Neg Cross-Ex", "3 minutes", 0.167},
+    {0.30, "Neg Constructive", "7 minutes", 0.32},  {0.45, "Aff Cross-Ex", "3 minutes", 0.46},
+    {0.60, "Aff Rebuttal", "4 minutes", 0.61},      {0.75, "Neg Rebuttal", "6 minutes", 0.76},
+    {0.90, "Aff Rebuttal", "3 minutes", 0.908}};
 
 // The divider of the comment columns is four dots wide at 300 dots an inch.
 constexpr double kLDDividerWidth = 4 * 1440.0 / 300;
@@ -172,10 +170,8 @@ void PrintLDBallotPage(Printer& p, const BallotFacts& f, const LDElimRows* elim)
   pen.blank(6);
   pen.size(16);
   pen.centred(0.5, kLDInstructionLines[0], true);
-  if (elim)
-    LDElimSides(pen, *elim);
-  else
-    LDDebatersAndPoints(pen, f);
+  if (elim) LDElimSides(pen, *elim);
+  else LDDebatersAndPoints(pen, f);
   // Judging guidelines
   for (int i = 1; i <= 18; ++i) {
     pen.size(10);

@@ -221,8 +221,9 @@ void PrintUILBallotPage(Printer& p, const BallotFacts* f, const std::string& tod
   // 29-32: decision and signature
   font("Arial", 10, false, false);
   pen.setY(0.92 * H);
-  pen.end(0.01, "In my judgment, the _________________________________ team won the debate.       Low Point Win? "
-                "(  Yes   No   )");
+  pen.end(0.01,
+          "In my judgment, the _________________________________ team won the debate.       Low Point Win? "
+          "(  Yes   No   )");
   pen.size(6);
   pen.end(0.2, "(Affirmative or Negative)");
   pen.blank(6, 2);

@@ -70,11 +70,15 @@ bool NoteSelected(const std::string& record, const NotesOptions& o) {
 }
 
 void PrintNotes(Tournament& t, Printer& p, NotesKind kind, const NotesOptions& o) {
-  const char* title = kind == NotesKind::Teams ? " CONTESTANT NOTES" : kind == NotesKind::Judges ? " JUDGE NOTES" : " ROOM NOTES";
+  const char* title = kind == NotesKind::Teams    ? " CONTESTANT NOTES"
+                      : kind == NotesKind::Judges ? " JUDGE NOTES"
+                                                  : " ROOM NOTES";
   const auto& notes = kind == NotesKind::Teams ? t.TeamNotes : kind == NotesKind::Judges ? t.JudgeNotes : t.RoomNotes;
   const auto& names = kind == NotesKind::Teams ? t.TeamName : kind == NotesKind::Judges ? t.JudgeName : t.RoomName;
-  const int last = std::clamp<int>(kind == NotesKind::Teams ? t.MaxTeam : kind == NotesKind::Judges ? t.MaxJudge : t.MaxRoom, 0,
-                                   kMaxEntity);
+  const int last = std::clamp<int>(kind == NotesKind::Teams    ? t.MaxTeam
+                                   : kind == NotesKind::Judges ? t.MaxJudge
+                                                               : t.MaxRoom,
+                                   0, kMaxEntity);
   const std::string suffix = o.limitToRound ? " -- ROUND: " + CStr(o.round) : std::string();
 
   p.setOrientation(Orientation::Portrait);

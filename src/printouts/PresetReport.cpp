@@ -117,7 +117,8 @@ void PrintPresetReport(Tournament& t, Printer& p, const PresetReportOptions& o) 
           const int jj = IsEntity(j) ? j : 0;
           std::string mark;
           if (o.judgeMarks && system == 1) mark = RatingMark(t.JudgeRating[jj]);
-          if (o.judgeMarks && system == 2) mark = OwnPref(t.TeamJudgePref(team, jj)) + OppPref(t.TeamJudgePref(opp, jj));
+          if (o.judgeMarks && system == 2)
+            mark = OwnPref(t.TeamJudgePref(team, jj)) + OppPref(t.TeamJudgePref(opp, jj));
           sheets::At(p, (slot == 1 ? 0.58 : slot == 2 ? 0.72 : 0.86) * W, mark + sheets::NameOf(t.JudgeName, j));
         }
         if (o.teamRatings && judges < 2) {

@@ -9,9 +9,9 @@
 namespace kalv {
 
 struct PresetReportOptions {
-  bool regions = true;       // "Include Geographic Regions"
-  bool judgeMarks = true;    // "Include Judge Ratings"
-  bool teamRatings = true;   // "Include Team Ratings"
+  bool regions = true;      // "Include Geographic Regions"
+  bool judgeMarks = true;   // "Include Judge Ratings"
+  bool teamRatings = true;  // "Include Team Ratings"
 };
 
 // Prints the report of CurrentDivision and ends the document.

@@ -10,7 +10,6 @@ namespace kalv {
 
 namespace {
 
-
 // The name of a list key: its first 24 characters, trimmed.
 std::string keyName(const std::string& key) { return Trim(key.substr(0, std::min<std::size_t>(24, key.size()))); }
 std::string keyNumberText(const std::string& key) { return key.size() >= 3 ? key.substr(key.size() - 3) : key; }
@@ -48,8 +47,8 @@ std::vector<ListedTeam> listTeams(const Tournament& t, int division, bool threeS
     ListedTeam lt{team, {}, ReadTeamSpeakerNames(t, team)};
     std::string third = Trim(t.Speaker3Name[team]);
     if (!threeSpeakerStyle && !FirstDivisionHasThreePersons(t)) third.clear();
-    lt.entry = Trim(t.TeamName[team]) +
-               SpeakersPart(lt.names.first, lt.names.second, third, threeSpeakerStyle ? " / " : "/");
+    lt.entry =
+        Trim(t.TeamName[team]) + SpeakersPart(lt.names.first, lt.names.second, third, threeSpeakerStyle ? " / " : "/");
     teams.push_back(std::move(lt));
   }
   return teams;
@@ -76,8 +75,8 @@ std::string contestantTitle(const Tournament& t, const ContestantListOptions& o,
 // ---- Ruled grids (judges and rooms) ----
 
 struct GridShape {
-  int units;       // the width unit is (W - 2 margins) / units
-  int firstEdge;   // the label column ends this many units from the left edge
+  int units;                        // the width unit is (W - 2 margins) / units
+  int firstEdge;                    // the label column ends this many units from the left edge
   std::vector<std::string> titles;  // one per cell column
   double fitShare;                  // the share of the height kept free below a row
   bool breakBeforeRow;              // a row that does not fit goes to the next page
@@ -352,8 +351,8 @@ void PrintJudgeColumns(Tournament& t, Printer& p) {
     if (column == 1 || column == 2) groups[column - 1]->add(Trim(t.JudgeName[j]) + Spaces(24) + R3(j));
   }
   for (SortList* g : groups) g->sortAscending();
-  t.ScratchTexts[4] = "Column One  (" + CStr(t.SortList1.count) + ")" + Spaces(10) + "Column Two  (" +
-                      CStr(t.SortList2.count) + ")";
+  t.ScratchTexts[4] =
+      "Column One  (" + CStr(t.SortList1.count) + ")" + Spaces(10) + "Column Two  (" + CStr(t.SortList2.count) + ")";
   p.setOrientation(Orientation::Portrait);
   const double W = p.width();
   listPageStart(t, p, 12);
@@ -407,10 +406,8 @@ void PrintJudgeGrid(Tournament& t, Printer& p, const QDateTime& now) {
     std::string divisions;
     bool all = t.DivisionCount >= 1;
     for (int d = 1; d <= std::min<int>(t.DivisionCount, kMaxDivision); ++d) {
-      if (t.DivisionEligibility(j, d) == 1)
-        divisions += CStr(d) + " ";
-      else
-        all = false;
+      if (t.DivisionEligibility(j, d) == 1) divisions += CStr(d) + " ";
+      else all = false;
     }
     c.push_back(all ? "ALL" : divisions);
     for (int b = 1; b <= kMaxBlock; ++b) c.push_back(t.ElimAvailability(j, b) == 1 ? "A" : "");

@@ -22,9 +22,9 @@ inline constexpr int kTabRoomLayout = 2;
 void PrintSchoolList(Tournament& t, Printer& p, int layout);
 
 struct ContestantListOptions {
-  int division = 0;          // 1-4, or 0 for every division
+  int division = 0;            // 1-4, or 0 for every division
   int layout = kPacketLayout;  // kTabRoomLayout: numbers and the count
-  bool numberOrder = false;  // keep team-number order instead of sorting by name
+  bool numberOrder = false;    // keep team-number order instead of sorting by name
 };
 // The contestant list; rewrites TextContestants (team-number order).
 void PrintContestantList(Tournament& t, Printer& p, const ContestantListOptions& o);

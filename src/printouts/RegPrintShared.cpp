@@ -47,12 +47,9 @@ TeamSpeakerNames ReadTeamSpeakerNames(const Tournament& t, int team) {
 std::string SpeakersPart(const std::string& first, const std::string& second, const std::string& third,
                          const std::string& separator) {
   std::string part;
-  if (!third.empty())
-    part = first + separator + second + separator + third;
-  else if (!second.empty())
-    part = first + " & " + second;
-  else
-    part = first;
+  if (!third.empty()) part = first + separator + second + separator + third;
+  else if (!second.empty()) part = first + " & " + second;
+  else part = first;
   return Trim(part).empty() ? std::string() : " (" + part + ")";
 }
 
@@ -66,7 +63,8 @@ void WriteListTextCopy(const std::string& path, const std::vector<std::string>& 
     bytes.append("\r\n");
   }
   QSaveFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::WriteOnly)) throw FileError(path, "The file could not be written: " + file.errorString().toStdString());
+  if (!file.open(QIODevice::WriteOnly))
+    throw FileError(path, "The file could not be written: " + file.errorString().toStdString());
   if (file.write(bytes) != bytes.size() || !file.commit())
     throw FileError(path, "The file could not be written: " + file.errorString().toStdString());
 }
@@ -138,10 +136,8 @@ void cutWord(const Printer& p, const std::string& word, double width, std::vecto
 std::vector<std::string> WrapToWidth(const Printer& p, const std::string& text, double width, double hardWidth) {
   std::vector<std::string> pieces;
   for (const std::string& line : WrapWords(text, width, p, LastWord::StaysOnLine)) {
-    if (p.textWidth(line) > hardWidth)
-      cutWord(p, line, hardWidth, pieces);
-    else
-      pieces.push_back(line);
+    if (p.textWidth(line) > hardWidth) cutWord(p, line, hardWidth, pieces);
+    else pieces.push_back(line);
   }
   return pieces;
 }

@@ -12,7 +12,6 @@ namespace kalv {
 
 namespace {
 
-
 long long rangeValue(const std::string& text) {
   const double v = std::nearbyint(Val(text));
   return static_cast<long long>(std::clamp(v, -1e9, 1e9));
@@ -177,8 +176,8 @@ class SheetPrinter {
     const std::string third = FirstDivisionHasThreePersons(t_) ? Trim(t_.Speaker3Name[team]) : std::string();
     std::string text = Trim(t_.TeamName[team]) + SpeakersPart(names.first, names.second, third);
     if (Col(t_.TournLines[8], 4) == '8')
-      text = CStr(team) + " " + text + (t_.FourPersonLock[team] == 2 ? " (Neg-" : " (Aff-") +
-             CStr(t_.PartnerTeam[team]);
+      text =
+          CStr(team) + " " + text + (t_.FourPersonLock[team] == 2 ? " (Neg-" : " (Aff-") + CStr(t_.PartnerTeam[team]);
     return text;
   }
 
@@ -247,9 +246,12 @@ class SheetPrinter {
     const struct {
       float amount;
       const char* label;
-    } fees[] = {{t_.DebateEntryFee, " Debate Entry Fee"}, {t_.IeEntryFee, " IE Entry Fee"},
-                {t_.TransportationFee, " Transportation Fee"}, {t_.BanquetFee, " Banquet/Food"},
-                {t_.JudgingFee, " Judging Fee"}, {t_.ChangeFee, " Change Fee"}};
+    } fees[] = {{t_.DebateEntryFee, " Debate Entry Fee"},
+                {t_.IeEntryFee, " IE Entry Fee"},
+                {t_.TransportationFee, " Transportation Fee"},
+                {t_.BanquetFee, " Banquet/Food"},
+                {t_.JudgingFee, " Judging Fee"},
+                {t_.ChangeFee, " Change Fee"}};
     double total = t_.SchoolCredit;
     for (const auto& f : fees) total += f.amount;
     p_.setCurrentX(0.68 * W);

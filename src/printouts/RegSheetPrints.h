@@ -13,11 +13,11 @@ namespace kalv {
 
 struct RegSheetOptions {
   int rangeStart = 401, rangeEnd = 800;  // school numbers
-  bool receipt = true;          // the fee receipt
-  bool autoDate = true;         // today's date on the receipt
-  bool roundsOff = true;        // the preliminary rounds each judge is off
-  bool roundsCommitted = true;  // the rounds each judge covers
-  std::string message;          // the bottom message; lines end with CR LF
+  bool receipt = true;                   // the fee receipt
+  bool autoDate = true;                  // today's date on the receipt
+  bool roundsOff = true;                 // the preliminary rounds each judge is off
+  bool roundsCommitted = true;           // the rounds each judge covers
+  std::string message;                   // the bottom message; lines end with CR LF
   QDateTime now;
 };
 

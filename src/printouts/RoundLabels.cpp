@@ -95,7 +95,8 @@ void PrintBallotLabels(Tournament& t, Printer& p, const LabelPrint& o) {
 
   const int r = t.CurrentRound;
   const int from = first <= 1 ? 1 : (first - 1) * kLabelsPerSheet + 1;
-  const int to = static_cast<int>(std::min<long long>(static_cast<long long>(last) * kLabelsPerSheet, t.SortList1.count));
+  const int to =
+      static_cast<int>(std::min<long long>(static_cast<long long>(last) * kLabelsPerSheet, t.SortList1.count));
   int placed = 0;
   for (int i = from; i <= to; ++i) {
     const std::string& key = t.SortList1[i];

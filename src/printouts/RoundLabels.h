@@ -22,9 +22,9 @@ int BuildLabelList(Tournament& t, int division, bool byPanel);
 inline int LabelSheetCount(int labels) { return (labels + kLabelsPerSheet - 1) / kLabelsPerSheet; }
 
 struct LabelPrint {
-  std::string startA = "ASAP", startB, startC;  // start times of flights A, B and C
+  std::string startA = "ASAP", startB, startC;    // start times of flights A, B and C
   std::string firstSheet = "1", lastSheet = "1";  // as typed; not a number reads 0
-  int vertical = 5, horizontal = 5;              // slider positions 0-10, 5 neutral
+  int vertical = 5, horizontal = 5;               // slider positions 0-10, 5 neutral
 };
 
 // The grid of a label sheet, the page nudged by the two slider positions:

@@ -51,7 +51,9 @@ inline bool NamedTeam(const Tournament& t, int team) {
 inline bool InDivision(const Tournament& t, int team, int division) { return t.TeamDivision[team] == division; }
 
 // Whether division d (1-4) is flighted.
-inline bool Flighted(const Tournament& t, int d) { return d >= 1 && d <= kMaxDivision && t.DivisionSettings(d, 6) == 1; }
+inline bool Flighted(const Tournament& t, int d) {
+  return d >= 1 && d <= kMaxDivision && t.DivisionSettings(d, 6) == 1;
+}
 
 // The opponent column of the schedules: the opponent's trimmed name, or
 // "BYE" when the team has no opponent and a bye.

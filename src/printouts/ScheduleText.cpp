@@ -77,7 +77,7 @@ std::vector<std::string> ScheduleFileLines(const Tournament& t, const ScheduleFi
       continue;
     }
     const std::string teamField = Left(t.TeamName[team], 25);
-    std::string oppField = IsEntity(opp) ? Left(t.TeamName[opp], 25)
+    std::string oppField = IsEntity(opp)                  ? Left(t.TeamName[opp], 25)
                            : t.RoundOutcome(team, r) == 1 ? std::string("BYE")
                                                           : Spaces(25);
     const std::string roomField = Padded(t.RoomName, room, 17);
@@ -93,8 +93,7 @@ std::vector<std::string> ScheduleFileLines(const Tournament& t, const ScheduleFi
   }
   if (fourColumns)
     std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  else
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  else std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& l : lines) out.push_back(std::move(l.second));
   return out;
 }

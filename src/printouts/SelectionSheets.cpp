@@ -17,9 +17,7 @@ namespace {
 
 int highest(Int count) { return count < 0 ? 0 : count > kMaxEntity ? kMaxEntity : count; }
 
-bool listable(const Tournament& t, int j) {
-  return !Trim(t.JudgeName[j]).empty() && t.JudgeStop[j] != 1;
-}
+bool listable(const Tournament& t, int j) { return !Trim(t.JudgeName[j]).empty() && t.JudgeStop[j] != 1; }
 
 bool elimAvailable(const Tournament& t, int j, int first, int last) {
   for (int b = first; b <= last; ++b)
@@ -174,8 +172,8 @@ void SelectionSheetEditor::MutualPrefDirections() {
   instruction = "Directions: You must mark AT LEAST" + Str(n[0]) + " judges as number one (most preferred).  " +
                 "You must mark AT LEAST" + Str(n[1]) + " judges as number two (more preferred).  " +
                 "You must mark AT LEAST" + Str(n[2]) + " judges as number three (preferred).  " +
-                "You must mark AT LEAST" + Str(n[3]) + " judges as number four (OK).  " +
-                "You may mark NO MORE THAN" + Str(n[4]) + " judges as number six (strike).  " +
+                "You must mark AT LEAST" + Str(n[3]) + " judges as number four (OK).  " + "You may mark NO MORE THAN" +
+                Str(n[4]) + " judges as number six (strike).  " +
                 "The remaining judges may be marked as five (not preferred).";
 }
 
@@ -360,8 +358,8 @@ void PrintSelectionSheets(SelectionSheetEditor& e, Printer& p) {
   BuildSelectionSheetList(t, e.elims, false, e.units);
   p.setOrientation(Orientation::Portrait);
   const std::string title =
-      "Judge Selection Sheet" + (t.CurrentDivision == 0 ? std::string(" For All Divisions")
-                                                         : DivisionTitlePart(t, t.CurrentDivision));
+      "Judge Selection Sheet" +
+      (t.CurrentDivision == 0 ? std::string(" For All Divisions") : DivisionTitlePart(t, t.CurrentDivision));
   PrintFormTitle(t, p, title);
   p.setFontSize(12);
   p.printLine();
@@ -382,8 +380,7 @@ void PrintNDTSelectionSheets(SelectionSheetEditor& e, Printer& p) {
     p.setFontName("Times New Roman");
     p.setFontSize(18);
     p.setFontBold(true);
-    const std::string heading =
-        Trim(t.TournLines[1]) + (e.elims ? " ELIM SELECTION SHEET" : " JUDGE SELECTION SHEET");
+    const std::string heading = Trim(t.TournLines[1]) + (e.elims ? " ELIM SELECTION SHEET" : " JUDGE SELECTION SHEET");
     p.moveTo(p.width() / 2 - p.textWidth(heading) / 2, 0.02 * p.height());
     p.printLine(heading);
     p.setFontBold(false);

@@ -104,8 +104,7 @@ std::string JudgeText(const Tournament& t, const TabScheduleOptions& o, int team
       return mark + " " + s;
     }
     case 2:
-      return PrefMark(t.TeamJudgePref(team, j)) + " " + PrefMark(IsEntity(opp) ? t.TeamJudgePref(opp, j) : 0) + " " +
-             s;
+      return PrefMark(t.TeamJudgePref(team, j)) + " " + PrefMark(IsEntity(opp) ? t.TeamJudgePref(opp, j) : 0) + " " + s;
     default: return s;
   }
 }
@@ -207,10 +206,8 @@ void PrintTabSchedule(Tournament& t, Printer& p, const TabScheduleOptions& o, in
   p.setOrientation(t.PrelimJudges == 3 && !o.prefCheck ? Orientation::Landscape : Orientation::Portrait);
   for (int copy = 1; copy <= copies; ++copy) {
     if (copy > 1) p.newPage();
-    if (t.PrelimJudges >= 3)
-      PrintTabSchedulePanelRows(t, p, o);
-    else
-      PrintTabScheduleRows(t, p, o);
+    if (t.PrelimJudges >= 3) PrintTabSchedulePanelRows(t, p, o);
+    else PrintTabScheduleRows(t, p, o);
   }
   p.endDoc();
 }
@@ -351,7 +348,8 @@ void PrintBuildingList(Tournament& t, Printer& p, const BuildingNames& names) {
   std::vector<int> building(kEnt, 0);
   if (maxRoom > 0) {
     const std::vector<std::string> rooms = RecordFile(t.dataPath("ROOM.DAT"), 40).readRange(1, maxRoom);
-    for (int k = 1; k <= maxRoom; ++k) building[static_cast<std::size_t>(k)] = ValInt(Field(rooms[static_cast<std::size_t>(k - 1)], 17, 1));
+    for (int k = 1; k <= maxRoom; ++k)
+      building[static_cast<std::size_t>(k)] = ValInt(Field(rooms[static_cast<std::size_t>(k - 1)], 17, 1));
   }
   // Buildings 1-6 have a name box; any other building prints its number.
   auto buildingName = [&](int b) -> std::string {

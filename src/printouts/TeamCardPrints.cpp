@@ -19,7 +19,7 @@ namespace {
 struct CardGeometry {
   double m, h, s;
   double slotTop[5];
-  double y[12];  // row lines y1..y11, from the card's top
+  double y[12];           // row lines y1..y11, from the card's top
   std::vector<double> c;  // column lines c1.. (index 1..)
 };
 
@@ -154,10 +154,8 @@ class TeamCard {
     second_ = names.second;
     const std::string third = Trim(t_.Speaker3Name[team_]);
     std::string part;
-    if (three_)
-      part = SpeakersPart(first_, second_, third, " / ");
-    else
-      part = SpeakersPart(first_, second_, FirstDivisionHasThreePersons(t_) ? third : std::string());
+    if (three_) part = SpeakersPart(first_, second_, third, " / ");
+    else part = SpeakersPart(first_, second_, FirstDivisionHasThreePersons(t_) ? third : std::string());
     p_.setFontSize(18);
     p_.setFontBold(true);
     p_.moveTo(2 * m, T_ + 2 * m);
@@ -171,10 +169,8 @@ class TeamCard {
     const int region = t_.SchoolRegion[school - 400];
     if (region > 0) line += " (G" + CStr(region) + ")";
     if (t_.DivisionCount > 1) line += region > 0 ? " -" + Str(division_) : Str(division_);
-    if (three_)
-      at(3 * m, afterHeading - m, line, 12);
-    else
-      at(c(5) + g_.s, T_ + 3 * m, line, 12);
+    if (three_) at(3 * m, afterHeading - m, line, 12);
+    else at(c(5) + g_.s, T_ + 3 * m, line, 12);
   }
 
   void columnHeads() {
@@ -293,7 +289,8 @@ void PrintTeamCards(Tournament& t, Printer& p, const TeamCardOptions& o) {
     for (int team = 1; team <= kMaxEntity; ++team) {
       if (t.TeamDivision[team] != d) continue;
       ranks[static_cast<std::size_t>(team)] = t.TeamOrder(team, 1);
-      for (int sp = 1; sp <= 3; ++sp) places[static_cast<std::size_t>(team)][static_cast<std::size_t>(sp)] = t.SpeakerOrder(team, sp, 1);
+      for (int sp = 1; sp <= 3; ++sp)
+        places[static_cast<std::size_t>(team)][static_cast<std::size_t>(sp)] = t.SpeakerOrder(team, sp, 1);
     }
   }
 

@@ -12,10 +12,10 @@
 namespace kalv {
 
 struct TeamCardOptions {
-  int division = 0;                   // the division to print, or 0 for every division
+  int division = 0;                         // the division to print, or 0 for every division
   int firstDivision = 1, lastDivision = 4;  // the divisions considered
-  int firstTeam = 1, lastTeam = 400;  // the team numbers printed
-  bool ratings = true;                // the rating line
+  int firstTeam = 1, lastTeam = 400;        // the team numbers printed
+  bool ratings = true;                      // the rating line
 };
 
 // A speaker's points and rank as a card prints them: "##.#" with a

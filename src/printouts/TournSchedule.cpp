@@ -143,7 +143,8 @@ void PrintOneBlock(Tournament& t, Printer& p, const TournScheduleOptions& o, One
   };
   startPage();
   int group = 0;
-  const bool sortJudges = kind == OneBlockKind::Reading || (kind == OneBlockKind::ThreeJudge && TournamentFormat(t) != 'K');
+  const bool sortJudges =
+      kind == OneBlockKind::Reading || (kind == OneBlockKind::ThreeJudge && TournamentFormat(t) != 'K');
   for (int i = 1; i <= n; ++i) {
     const int team = sheets::EntryTeam(t.SortList1, i);
     if (team == 0 || Trim(t.TeamName[team]).empty()) continue;
@@ -468,8 +469,7 @@ void PrintFlightedSchedule(Tournament& t, Printer& p, const TournScheduleOptions
         spacer = 0;
       }
       const double y = p.currentY();
-      if (aNamed)
-        printRow(a, 0);
+      if (aNamed) printRow(a, 0);
       else sheets::EndLine(p);
       if (bNamed) {
         p.setCurrentY(y);

@@ -90,9 +90,17 @@ std::string FourPersonKey(const Tournament& t, int aff, int partner) {
     const double whole = std::floor(sum);
     const float f = static_cast<float>(sum - whole);
     if (higher)
-      key += " " + RightNum(9999 - static_cast<long long>(whole), 4) + (f > 0.5f ? "A" : f == 0.5f ? "B" : f > 0 ? "C" : "D");
+      key += " " + RightNum(9999 - static_cast<long long>(whole), 4) +
+             (f > 0.5f    ? "A"
+              : f == 0.5f ? "B"
+              : f > 0     ? "C"
+                          : "D");
     else
-      key += " " + RightNum(static_cast<long long>(whole) + 1000, 4) + (f > 0.5f ? "D" : f == 0.5f ? "C" : f > 0 ? "B" : "A");
+      key += " " + RightNum(static_cast<long long>(whole) + 1000, 4) +
+             (f > 0.5f    ? "D"
+              : f == 0.5f ? "C"
+              : f > 0     ? "B"
+                          : "A");
   }
   return key + R3(aff);
 }

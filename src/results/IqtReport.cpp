@@ -165,10 +165,8 @@ void PrintIqtBracket(Tournament& t, Printer& p, int pass, bool octafinalsHeld) {
     for (int side = 1; side <= 2; ++side)
       if (const int team = teamAt(3, d, side)) {
         const double row = quarterRow(kIqtQuarterLines[d - 1][side - 1]);
-        if (octafinalsHeld)
-          draw.shortEntry(team, row, 0.504);
-        else
-          draw.fullEntry(team, row, 11, 9, 0.33, 0.50);
+        if (octafinalsHeld) draw.shortEntry(team, row, 0.504);
+        else draw.fullEntry(team, row, 11, 9, 0.33, 0.50);
       }
   for (int d = 1; d <= 2; ++d)
     for (int side = 1; side <= 2; ++side)

@@ -42,7 +42,7 @@ struct IqtChoice {
   bool ld = false;
   int ldDivision = 1;
   std::array<std::string, kIqtHostLines> host;  // as the boxes hold them
-  std::string date;                              // "MM-DD-YYYY"
+  std::string date;                             // "MM-DD-YYYY"
 };
 
 // The whole run: landscape, the CX page then the LD page (each when chosen),

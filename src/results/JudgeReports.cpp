@@ -17,7 +17,6 @@ namespace kalv::results {
 
 namespace {
 
-
 int JudgeReportSlots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 1, kMaxSlot); }
 int ElimSeats(int level) { return level == 6 ? 3 : level == 5 ? 5 : kMaxElimSeat; }
 
@@ -119,8 +118,8 @@ JudgeStats ComputeJudgeStats(const Tournament& t) {
     }
   for (int j = 1; j <= kMaxEntity; ++j)
     if (s.deviationCount[static_cast<std::size_t>(j)] > 0)
-      s.variance[static_cast<std::size_t>(j)] =
-          s.deviationSum[static_cast<std::size_t>(j)] / static_cast<float>(s.deviationCount[static_cast<std::size_t>(j)]);
+      s.variance[static_cast<std::size_t>(j)] = s.deviationSum[static_cast<std::size_t>(j)] /
+                                                static_cast<float>(s.deviationCount[static_cast<std::size_t>(j)]);
   return s;
 }
 
@@ -161,17 +160,15 @@ void BuildJudgeList(Tournament& t, const JudgeStats& s, int arrangement) {
       if (e.teams == 0) continue;
       if (arrangement == kByPreference)
         key = (StrSingle(static_cast<float>(e.sum) / static_cast<float>(e.teams)) + "     ").substr(0, 4);
-      else
-        key = StrSingle((999.0f - static_cast<float>(e.strikes) / static_cast<float>(e.teams) * 100.0f) * 10000.0f);
+      else key = StrSingle((999.0f - static_cast<float>(e.strikes) / static_cast<float>(e.teams) * 100.0f) * 10000.0f);
     } else if (arrangement == kByVariance) {
       key = RightNum(std::llround((999.0 - s.variance[ju]) * 10000.0), 12);
     } else if (arrangement == kByAffWins) {
       // A judge without a decided ballot has no share: it stands last.
-      key = s.ballotsDecided[ju] == 0
-                ? std::string(" 9999999")
-                : StrSingle((999.0f - static_cast<float>(s.affWins[ju]) / static_cast<float>(s.ballotsDecided[ju]) *
-                                          100.0f) *
-                            10000.0f);
+      key = s.ballotsDecided[ju] == 0 ? std::string(" 9999999")
+                                      : StrSingle((999.0f - static_cast<float>(s.affWins[ju]) /
+                                                                static_cast<float>(s.ballotsDecided[ju]) * 100.0f) *
+                                                  10000.0f);
     }
     t.SortList1.add(key + t.JudgeName[j] + R3(j));
   }
@@ -194,10 +191,10 @@ void PrintJudgeReport(Tournament& t, Printer& p, int arrangement, bool omitRatin
     p.setFontSize(7);
     const QDateTime now = QDateTime::currentDateTime();
     p.setCurrentX(w * 0.015);
-    p.printInline("Date: " + now.toString("MM-dd-yyyy").toStdString() + "        Time:" +
-                  now.toString("hh:mm:ss").toStdString());
-    const char* heads[] = {"Pt Var",    "% Aff Win", "% 1 Rate",   "% 2 Rate", "% 3 Rate", "% Strike",
-                           "Avg Pts",   "Prelim Rds", "Elim Rds",  "$$ Extra", "$$ Hired"};
+    p.printInline("Date: " + now.toString("MM-dd-yyyy").toStdString() +
+                  "        Time:" + now.toString("hh:mm:ss").toStdString());
+    const char* heads[] = {"Pt Var",  "% Aff Win",  "% 1 Rate", "% 2 Rate", "% 3 Rate", "% Strike",
+                           "Avg Pts", "Prelim Rds", "Elim Rds", "$$ Extra", "$$ Hired"};
     for (int k = 1; k <= 11; ++k) {
       p.setCurrentX(column(k) + margin);
       p.printInline(heads[k - 1]);
@@ -260,10 +257,8 @@ void PrintJudgeReport(Tournament& t, Printer& p, int arrangement, bool omitRatin
     int extra = 0, hired = 0;
     const int committed = t.JudgeCommitment(j, 1), hiredRounds = t.JudgeCommitment(j, 2);
     if (hiredRounds > 0 && s.prelimDebates[ju] > committed) {
-      if (committed > 0)
-        extra = s.prelimDebates[ju] - committed;
-      else
-        hired = s.prelimDebates[ju] - committed;
+      if (committed > 0) extra = s.prelimDebates[ju] - committed;
+      else hired = s.prelimDebates[ju] - committed;
     }
     if (t.JudgeHired[j] == 1) hired += s.elimDebates[ju];
     if (pay > 0 && extra > 0) at(column(10) + margin, Money(extra * pay));
@@ -366,9 +361,8 @@ void SaveJudgeFitFile(Tournament& t) {
   for (const std::string& l : lines) bytes += l + "\r\n";
   const std::string path = JudgeFitPath(t);
   QSaveFile f(QString::fromStdString(path));
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-                                           static_cast<qint64>(bytes.size()) ||
-      !f.commit())
+  if (!f.open(QIODevice::WriteOnly) ||
+      f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) || !f.commit())
     throw FileError(path, f.errorString().toStdString());
 }
 
@@ -411,8 +405,13 @@ std::vector<SideEntry> SideDistribution(Tournament& t) {
       quad.affWon += (won > lost) == (side == 1);
     }
   entries.push_back(quad);
-  const char* levels[] = {"", "Final Round", "Semifinal Round", "Quarterfinal Round", "Octafinal Round",
-                          "Double Octafinal Round", "Triple Octafinal Round"};
+  const char* levels[] = {"",
+                          "Final Round",
+                          "Semifinal Round",
+                          "Quarterfinal Round",
+                          "Octafinal Round",
+                          "Double Octafinal Round",
+                          "Triple Octafinal Round"};
   const int d = std::clamp<int>(t.CurrentDivision, 1, kMaxDivision);
   for (int level = 6; level >= 1; --level) {
     SideEntry e{levels[level] + wins};

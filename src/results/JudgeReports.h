@@ -19,8 +19,7 @@ enum JudgeArrangement { kByVariance = 0, kByPreference = 1, kByStrikes = 2, kAlp
 int StrikeCategory(const Tournament& t);
 
 struct JudgeStats {
-  std::array<int, kEnt> ballotsDecided{}, affWins{}, prelimDebates{}, elimDebates{}, pointEntries{},
-      deviationCount{};
+  std::array<int, kEnt> ballotsDecided{}, affWins{}, prelimDebates{}, elimDebates{}, pointEntries{}, deviationCount{};
   std::array<float, kEnt> pointsGiven{}, deviationSum{}, variance{};
 };
 JudgeStats ComputeJudgeStats(const Tournament& t);

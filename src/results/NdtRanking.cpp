@@ -20,12 +20,10 @@ void NdtElimPoints(const Tournament& t, const NdtInputs& in, int d, NdtPoints& p
   const int first = FirstElimLevel(t, d);
   if (first == 0) return;
   int field = 0;
-  for (int team = 1; team <= kMaxEntity; ++team)
-    field += t.TeamDivision[team] == d && t.BallotDecision(team, 1, 1) > 0;
+  for (int team = 1; team <= kMaxEntity; ++team) field += t.TeamDivision[team] == d && t.BallotDecision(team, 1, 1) > 0;
   const bool varsity = in.varsity[static_cast<std::size_t>(d)];
   auto receive = [&](int team, int amount) {
-    if (!NdtTeamValid(team) || in.hybrid(team) || (in.hostSchool != 0 && t.TeamSchool[team] == in.hostSchool))
-      return;
+    if (!NdtTeamValid(team) || in.hybrid(team) || (in.hostSchool != 0 && t.TeamSchool[team] == in.hostSchool)) return;
     pts[static_cast<std::size_t>(team)].elim += amount;
     if (varsity) pts[static_cast<std::size_t>(team)].varsityElim += amount;
   };
@@ -73,7 +71,10 @@ int NdtPrelimCount(const Tournament& t, int division) {
 
 int NdtPrelimPoints(int prelims, int wins) {
   static const int kTable[9][9] = {
-      {}, {}, {}, {},
+      {},
+      {},
+      {},
+      {},
       {8, 10, 12, 14, 16},
       {8, 9, 11, 13, 15, 16},
       {8, 9, 11, 12, 13, 15, 16},
@@ -141,7 +142,8 @@ void PrintNDTReport(Tournament& t, Printer& p, const NdtInputs& in) {
     const double teamLine = p.textHeight("TEST");
     p.setFontSize(18);
     // The block reserves a line for each entry of both lists.
-    const double block = std::round(p.textHeight("TEST")) + teamLine * static_cast<double>(teams.size() + varsityTeams.size());
+    const double block =
+        std::round(p.textHeight("TEST")) + teamLine * static_cast<double>(teams.size() + varsityTeams.size());
     pg.fitBlock(p.currentY() + std::round(0.004 * pg.h() + block), 18);
     pg.at(0.03, Str(BestTwoTotal(teams, total)));
     pg.at(0.36, Trim(t.SchoolName[h]));

@@ -14,10 +14,10 @@ namespace kalv::results {
 
 // The operator's choices on the screen.
 struct NdtInputs {
-  std::array<bool, kDiv> ndt{};      // by division 1-4
+  std::array<bool, kDiv> ndt{};  // by division 1-4
   std::array<bool, kDiv> varsity{};
-  int hostSchool = 0;                // its teams earn no elimination points
-  std::vector<int> hybrids;          // teams of two schools: no points at all
+  int hostSchool = 0;        // its teams earn no elimination points
+  std::vector<int> hybrids;  // teams of two schools: no points at all
   bool hybrid(int team) const;
 };
 

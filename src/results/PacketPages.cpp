@@ -103,7 +103,8 @@ PacketGeometry MakePacketGeometry(const Printer& p, int width, int roundCount, b
     g.roundWidth = rounded ? std::nearbyint(band / g.roundCount) : std::nearbyint(band) / g.roundCount;
     g.halfRoundWidth = PacketRound(g.roundWidth / 2, rounded);
   }
-  for (int i = 2; i <= g.roundCount; ++i) g.roundX[static_cast<std::size_t>(i)] = g.roundX[static_cast<std::size_t>(i - 1)] + g.roundWidth;
+  for (int i = 2; i <= g.roundCount; ++i)
+    g.roundX[static_cast<std::size_t>(i)] = g.roundX[static_cast<std::size_t>(i - 1)] + g.roundWidth;
   return g;
 }
 
@@ -244,7 +245,9 @@ class JudgedPacketPage {
     for (int r = 1; r <= g_.roundCount; ++r)
       if (!IsQuadsRound(t_, division_, r)) roundCells(team, r);
     recordColumn(team);
-    const double last = slots_ == 1 ? (row(5) > 0 ? row(5) : row(4)) : slots_ == 2 ? (row(8) > 0 ? row(8) : row(5)) : row(11);
+    const double last = slots_ == 1   ? (row(5) > 0 ? row(5) : row(4))
+                        : slots_ == 2 ? (row(8) > 0 ? row(8) : row(5))
+                                      : row(11);
     bottomY_ = PacketCloseBlock(p_, g_, last);
   }
 
@@ -273,7 +276,8 @@ class JudgedPacketPage {
   }
 
   void roundCells(int team, int r) {
-    const double u = g_.unit, x = 3 * u + PacketRoundLeft(g_, r), rankX = PacketRoundLeft(g_, r) + g_.halfRoundWidth + 2 * u;
+    const double u = g_.unit, x = 3 * u + PacketRoundLeft(g_, r),
+                 rankX = PacketRoundLeft(g_, r) + g_.halfRoundWidth + 2 * u;
     const double judgeSize = g_.roundCount > 6 ? 6 : slots_ == 3 ? 7 : 8;
     const bool counted = r <= t_.ThroughRound;
     if (slots_ == 1) {
@@ -318,7 +322,8 @@ class JudgedPacketPage {
     PacketAt(p_, x, row(1), 8, PacketDecisionText(t_, team, r, 3));
     PacketAt(p_, PacketRoundLeft(g_, r) + g_.halfRoundWidth + 4 * u, row(1), 8, sideText(team, r));
     PacketAt(p_, x, row(2), 7, PacketOpponentCode(t_, team, r));
-    for (int s = 1; s <= 3; ++s) PacketAt(p_, x, row(2 + s), judgeSize, PacketJudgeText(t_, t_.BallotJudge(team, r, s)));
+    for (int s = 1; s <= 3; ++s)
+      PacketAt(p_, x, row(2 + s), judgeSize, PacketJudgeText(t_, t_.BallotJudge(team, r, s)));
     p_.setFontSize(10);
     if (!counted) return;
     for (int s = 1; s <= 3; ++s) {
@@ -340,7 +345,8 @@ class JudgedPacketPage {
     if (!testValues || ValueOf(c1) > 0) PacketAt(p_, u + rx, rowY + g_.vunit, 8, c1);
     if (!testValues || ValueOf(c2) > 0) PacketAt(p_, 13 * u + rx, rowY + g_.vunit, 8, c2);
     if (!o_.omitSeeds && PacketShowsPlace(t_, team, speaker, breakSize_))
-      PacketAt(p_, g_.recordHalf + rx + 6 * u, rowY + 1.5 * g_.vunit, 6, PlaceLabel(PacketSpeakerPlace(t_, team, speaker)));
+      PacketAt(p_, g_.recordHalf + rx + 6 * u, rowY + 1.5 * g_.vunit, 6,
+               PlaceLabel(PacketSpeakerPlace(t_, team, speaker)));
     p_.setFontSize(8);
   }
 
@@ -438,7 +444,9 @@ class ThreeSpeakerPacket {
     p_.printLine(text);
   }
   // The row of speaker k's points on a ballot slot.
-  int speakerRow(bool tall, int speaker, int slot) const { return tall ? 6 + 3 * (speaker - 1) + slot - 1 : 3 + speaker; }
+  int speakerRow(bool tall, int speaker, int slot) const {
+    return tall ? 6 + 3 * (speaker - 1) + slot - 1 : 3 + speaker;
+  }
 
   std::string sideLabel(int team, int r) const {
     if (t_.RoundOutcome(team, r) == 1) return "B";
@@ -614,10 +622,8 @@ void LoadTeamOrderList(Tournament& t) {
     std::string prefix;
     if (fourPerson) {
       const int partner = t.PartnerTeam[team];
-      if (t.FourPersonLock[team] == 2 && PacketTeamValid(partner))
-        prefix = Trim(t.TeamName[partner]) + "N";
-      else
-        prefix = Trim(t.TeamName[team]) + "A";
+      if (t.FourPersonLock[team] == 2 && PacketTeamValid(partner)) prefix = Trim(t.TeamName[partner]) + "N";
+      else prefix = Trim(t.TeamName[team]) + "A";
     }
     t.SortList1.add(prefix + Trim(t.TeamName[team]) + R3(team));
   }

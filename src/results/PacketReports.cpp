@@ -114,13 +114,14 @@ std::vector<CheckEntry> CheckSheetEntries(const Tournament& t, const CheckSheetO
     const int division = o.allDivisions ? std::clamp<int>(t.TeamDivision[team], 1, kMaxDivision) : o.division;
     if (IsQuadsRound(t, division, R)) continue;
     if (t.DebateSide(team, R) == 1) {
-      for (int s = 1; s <= J; ++s) entries.push_back({nameField(team, s) + static_cast<char>('0' + s) + R3(team), team, s});
+      for (int s = 1; s <= J; ++s)
+        entries.push_back({nameField(team, s) + static_cast<char>('0' + s) + R3(team), team, s});
     } else if (t.RoundOutcome(team, R) > 0) {
       // A bye or forfeit is listed on its own only when its debate is not
       // listed through its affirmative opponent.
       const int o2 = t.Opponent(team, R);
-      const bool listedByOpponent = ReportNumberValid(o2) && examined(o2) && t.DebateSide(o2, R) == 1 &&
-                                    t.Opponent(o2, R) == team;
+      const bool listedByOpponent =
+          ReportNumberValid(o2) && examined(o2) && t.DebateSide(o2, R) == 1 && t.Opponent(o2, R) == team;
       if (!listedByOpponent) entries.push_back({nameField(team, 1) + R3(team), team, 1});
     }
   }
@@ -172,7 +173,8 @@ void PrintRoundCheckSheet(Tournament& t, Printer& p, const CheckSheetOptions& o)
     const std::string judgeText = ReportNumberValid(judge) ? Trim(Left(t.JudgeName[judge], 8)) : "";
     const bool teamOut = t.RoundOutcome(team, R) > 0, oppOut = t.RoundOutcome(opp, R) > 0;
     auto pts = [&](int who, int speaker, bool out) {
-      return out ? std::string() : pointsText(speaker == 1 ? t.Speaker1Points(who, R, slot) : t.Speaker2Points(who, R, slot));
+      return out ? std::string()
+                 : pointsText(speaker == 1 ? t.Speaker1Points(who, R, slot) : t.Speaker2Points(who, R, slot));
     };
     auto rank = [&](int who, int speaker, bool out) {
       return out ? std::string() : CStr(speaker == 1 ? t.Speaker1Rank(who, R, slot) : t.Speaker2Rank(who, R, slot));

@@ -92,16 +92,11 @@ void ResultsElimDebate(const Tournament& t, int level, int d, int debate, const 
     voteText = std::to_string(std::max(votes1, votes2)) + "-" + std::to_string(std::min(votes1, votes2));
   } else {
     const int advance = t.ElimAdvance(level, d, debate);
-    if (!side1.empty() && !ResultsNumberValid(team2))
-      result = side1 + " Advances without debating";
-    else if (advance == 2)
-      result = side1 + " Advances Over " + side2;
-    else if (advance == 3)
-      result = side2 + " Advances Over " + side1;
-    else if (advance == 4)
-      result = side1 + " & " + side2 + " Close Out";
-    else if (advance > 4)
-      result = side1;
+    if (!side1.empty() && !ResultsNumberValid(team2)) result = side1 + " Advances without debating";
+    else if (advance == 2) result = side1 + " Advances Over " + side2;
+    else if (advance == 3) result = side2 + " Advances Over " + side1;
+    else if (advance == 4) result = side1 + " & " + side2 + " Close Out";
+    else if (advance > 4) result = side1;
     else {
       std::string pending = " & ";
       if (flag == 1) pending = std::string(" (") + labels.elimFirst + ") debating";
@@ -195,7 +190,8 @@ std::vector<std::string> ResultsTextLines(Tournament& t, bool omitSeeds) {
     const std::string l6 = Left("        Prelim Record: " + t.TeamTieValues(team, 1), 30) +
                            Left("Pts: " + t.TeamTieValues(team, 2) + "  " + t.TeamTieValues(team, 3), 33) + seed;
     auto total = [&](int s, const std::string& name) {
-      std::string line = Left("        Speaker Total for " + name, 52) + Left(Trim(t.SpeakerTieValues(team, 1, s)), 11) +
+      std::string line = Left("        Speaker Total for " + name, 52) +
+                         Left(Trim(t.SpeakerTieValues(team, 1, s)), 11) +
                          Left(Trim(t.SpeakerTieValues(team, 2, s)), 11);
       const int place = t.SpeakerOrder(team, s, 1);
       if (!omitSeeds && place >= 1 && place <= breakSize && place <= 25)
@@ -246,7 +242,8 @@ std::string TransferLine(const Tournament& t, int round, int team) {
   std::string line = D1(round) + R3(team) + R3(raw);
   for (int s = 1; s <= kMaxSlot; ++s) line += R3(t.BallotJudge(team, round, s));
   for (int s = 1; s <= kMaxSlot; ++s) line += t.BallotDecision(team, round, s) == 2 ? "2" : "1";
-  for (int s = 1; s <= kMaxSlot; ++s) line += points(t.Speaker1Points(team, round, s)) + points(t.Speaker2Points(team, round, s));
+  for (int s = 1; s <= kMaxSlot; ++s)
+    line += points(t.Speaker1Points(team, round, s)) + points(t.Speaker2Points(team, round, s));
   for (int s = 1; s <= kMaxSlot; ++s)
     line += o ? points(t.Speaker1Points(o, round, s)) + points(t.Speaker2Points(o, round, s)) : points(0) + points(0);
   return line;
@@ -263,6 +260,8 @@ std::vector<std::string> TransferResultsLines(const Tournament& t) {
 
 std::string TransferResultsPath(const Tournament& t) { return t.dataPath("TranNet.txt"); }
 
-void WriteTransferResultsFile(const Tournament& t) { WriteListTextCopy(TransferResultsPath(t), TransferResultsLines(t)); }
+void WriteTransferResultsFile(const Tournament& t) {
+  WriteListTextCopy(TransferResultsPath(t), TransferResultsLines(t));
+}
 
 }  // namespace kalv::results

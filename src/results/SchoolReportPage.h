@@ -36,8 +36,7 @@ int BestTwoTotal(const std::vector<int>& teams, Value value) {
 class SchoolReportPage {
  public:
   // Captions: x as a fraction of the width, and the text (printed at 7 points).
-  SchoolReportPage(Tournament& t, Printer& p, std::string title,
-                   std::vector<std::pair<double, std::string>> captions);
+  SchoolReportPage(Tournament& t, Printer& p, std::string title, std::vector<std::pair<double, std::string>> captions);
 
   double w() const { return p_.width(); }
   double h() const { return p_.height(); }

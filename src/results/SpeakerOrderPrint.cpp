@@ -53,8 +53,8 @@ enum class Spacing { TopTen, TopTwenty, Side };
 // The pages of five columns in 12 points: the top ten and top twenty pages
 // and the side lists. `lock` 0 takes positions 1..count, 1 or 2 the speakers
 // of the teams with that lock.
-void ShortList(Tournament& t, Printer& p, const SpeakerPrintOptions& o, const std::string& title, int count,
-               int lock, Spacing spacing) {
+void ShortList(Tournament& t, Printer& p, const SpeakerPrintOptions& o, const std::string& title, int count, int lock,
+               Spacing spacing) {
   t.SelectedIndex = 5;
   p.setOrientation(Orientation::Portrait);
   StartStandingsPage(t, p, title, 12);

@@ -16,10 +16,10 @@ struct Heading {
   char letter;
   const char* text;
 };
-constexpr Heading kHeadings[] = {{'W', "WINS"},   {'H', "H/L"},    {'P', "PTS"},    {'R', "RKS"},
-                                 {'O', "OppWn"},  {'Y', "OppPt"},  {'X', "RND"},    {'D', "D H/L"},
-                                 {'T', "T H/L"},  {'Q', "Q H/L"},  {'K', "Rk H/L"}, {'L', "Rk DHL"},
-                                 {'J', "J VAR"},  {'B', "BALL"},   {'M', "MARG"},   {'A', "H/L+Op"}};
+constexpr Heading kHeadings[] = {{'W', "WINS"},  {'H', "H/L"},   {'P', "PTS"},    {'R', "RKS"},
+                                 {'O', "OppWn"}, {'Y', "OppPt"}, {'X', "RND"},    {'D', "D H/L"},
+                                 {'T', "T H/L"}, {'Q', "Q H/L"}, {'K', "Rk H/L"}, {'L', "Rk DHL"},
+                                 {'J', "J VAR"}, {'B', "BALL"},  {'M', "MARG"},   {'A', "H/L+Op"}};
 
 }  // namespace
 
@@ -90,12 +90,9 @@ std::string TeamSpeakerText(const Tournament& t, int team, bool formulaSafe) {
     third = FormulaSafe(third);
   }
   std::string text;
-  if (!third.empty())
-    text = n.first + " / " + n.second + " / " + third;
-  else if (!n.second.empty())
-    text = n.first + " & " + n.second;
-  else
-    text = n.first;
+  if (!third.empty()) text = n.first + " / " + n.second + " / " + third;
+  else if (!n.second.empty()) text = n.first + " & " + n.second;
+  else text = n.first;
   return Trim(text).empty() ? std::string() : " (" + text + ")";
 }
 
@@ -113,8 +110,8 @@ std::string SchoolSuffix(const Tournament& t, int team) {
 
 std::string TeamLine(const Tournament& t, int team, int number, bool schools, std::size_t cut, bool formulaSafe) {
   const std::string name = Trim(t.TeamName[team]);
-  std::string line = CStr(number) + ". " + (formulaSafe ? FormulaSafe(name) : name) +
-                     TeamSpeakerText(t, team, formulaSafe);
+  std::string line =
+      CStr(number) + ". " + (formulaSafe ? FormulaSafe(name) : name) + TeamSpeakerText(t, team, formulaSafe);
   if (schools) {
     const std::string school = SchoolOf(t, team);
     if (!school.empty()) line += " -- " + (formulaSafe ? FormulaSafe(school) : school);

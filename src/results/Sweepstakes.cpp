@@ -137,8 +137,7 @@ ElimRun ElimRunOf(const Tournament& t, int team, int division, int firstLevel) {
 SweepstakesResult ComputeSweepstakes(const Tournament& t) {
   return ComputeSweepstakesWith(t, [&t](int d, const SweepstakesAwardValues& v, SweepstakesTeam& s) {
     // One or two judges count ballots, three the debates by majority.
-    if (t.PrelimJudges >= 1 && t.PrelimJudges <= 3)
-      SweepPrelims(t, s, kMaxRound, t.PrelimJudges, t.PrelimJudges < 3);
+    if (t.PrelimJudges >= 1 && t.PrelimJudges <= 3) SweepPrelims(t, s, kMaxRound, t.PrelimJudges, t.PrelimJudges < 3);
     s.rows[8] = s.wins * v[8];
     s.rows[9] = s.losses * v[9];
     const ElimRun run = ElimRunOf(t, s.team, d, FirstElimLevel(t, d));
@@ -146,10 +145,8 @@ SweepstakesResult ComputeSweepstakes(const Tournament& t) {
     s.rows[7] = v[7];
     // Placement by the deepest level: final (won or not), semis ... double octas.
     if (run.deepest == 1) {
-      if (run.wonFinal)
-        s.rows[1] = v[1];
-      else
-        s.rows[2] = v[2];
+      if (run.wonFinal) s.rows[1] = v[1];
+      else s.rows[2] = v[2];
     } else if (run.deepest <= 5) {
       s.rows[static_cast<std::size_t>(run.deepest + 1)] = v[static_cast<std::size_t>(run.deepest + 1)];
     }

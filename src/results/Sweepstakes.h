@@ -51,7 +51,7 @@ struct SweepstakesResult {
 // elimination level (0: none): rows 1-7 and 10 of the award table.
 struct ElimRun {
   bool broke = false;
-  int deepest = 0;   // the deepest level reached (1 the final)
+  int deepest = 0;  // the deepest level reached (1 the final)
   int wins = 0;
   bool wonFinal = false;
 };

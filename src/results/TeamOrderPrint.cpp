@@ -227,8 +227,7 @@ bool ExportTeamOrderCsv(Tournament& t, DialogService& dialogs, const TeamPrintOp
   const std::string offered = "TeamOrderD" + CStr(t.CurrentDivision);
   std::optional<std::string> path = SaveFileOffered(dialogs, "Save the team order as", "", offered);
   if (!path || path->empty()) return false;
-  if (fileExists(*path) &&
-      !dialogs.askYesNo(*path + " already exists. Do you want to replace it?", Icon::Question))
+  if (fileExists(*path) && !dialogs.askYesNo(*path + " already exists. Do you want to replace it?", Icon::Question))
     return false;
   t.ChosenFilePath = *path;
   writeTextLines(*path, TeamOrderCsvLines(t, o));

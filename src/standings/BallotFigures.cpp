@@ -9,7 +9,6 @@ namespace kalv::standings {
 
 namespace {
 
-
 template <typename T>
 using PerBallot = std::array<std::array<T, kSlt>, kRnd>;  // [round][slot]
 
@@ -336,7 +335,8 @@ void ComputeJudgeAverages(StandingsRun& run, int slots, int speakers) {
   const int lastJudge = std::min<int>(t.MaxJudge, kMaxEntity);
   for (int j = 1; j <= lastJudge; ++j)
     if (count[static_cast<std::size_t>(j)] > 0 && run.isNamedJudge(j))
-      run.fig->JudgeAveragePoints[j] = sum[static_cast<std::size_t>(j)] / static_cast<float>(count[static_cast<std::size_t>(j)]);
+      run.fig->JudgeAveragePoints[j] =
+          sum[static_cast<std::size_t>(j)] / static_cast<float>(count[static_cast<std::size_t>(j)]);
 }
 
 }  // namespace kalv::standings

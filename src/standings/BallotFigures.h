@@ -9,9 +9,9 @@
 namespace kalv::standings {
 
 struct BallotRules {
-  int speakers = 2;          // speakers whose points are counted (1-3)
-  bool ranks = true;         // speaker ranks are counted
-  int averageSpeakers = 2;   // speakers whose averages are written and put in
+  int speakers = 2;         // speakers whose points are counted (1-3)
+  bool ranks = true;        // speaker ranks are counted
+  int averageSpeakers = 2;  // speakers whose averages are written and put in
   // APDA: the panel of each round is read from its ballots, a round counts
   // its panel's means, and every figure after the counting reads slot 1.
   bool panelMeans = false;

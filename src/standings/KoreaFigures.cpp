@@ -116,8 +116,9 @@ void ComputeKoreaFigures(StandingsRun& run, const MajorityMarks& marks) {
     }
     TotalAndHighLow(run.rounds, teamValue, fig.TeamPointTotals(team, 0), fig.TeamPointTotals(team, 1));
     for (int k = 1; k <= 3; ++k)
-      TotalAndHighLow(run.rounds, [&](int r) { return mine.speech[r][k]; }, fig.SpeakerPointTotals(team, 0, k),
-                      fig.SpeakerPointTotals(team, 1, k));
+      TotalAndHighLow(
+          run.rounds, [&](int r) { return mine.speech[r][k]; }, fig.SpeakerPointTotals(team, 0, k),
+          fig.SpeakerPointTotals(team, 1, k));
   }
 
   // Pass 4: margins over the debated rounds.

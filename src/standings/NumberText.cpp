@@ -169,7 +169,6 @@ void PlainChars(float v, bool zeroBeforePoint, Chars& out) {
   for (int i = 0; i <= last; ++i) out.put(d[i]);
 }
 
-
 // DecimalChars character by character, from the text's end backwards.
 [[gnu::noinline]] void DecimalCharsLong(float v, int decimals, NumberForm form, char* out) {
   // The text is written from its last character backwards into `text`,
@@ -315,9 +314,7 @@ std::string RecordPiece(int losses) {
   return std::string(text, 2);
 }
 
-float HundredthsDown(float v) {
-  return static_cast<float>(std::floor(static_cast<double>(v) * 100.0) * 0.01);
-}
+float HundredthsDown(float v) { return static_cast<float>(std::floor(static_cast<double>(v) * 100.0) * 0.01); }
 
 float CutAverage(float mean) {
   const float times100 = mean * 100.0f;

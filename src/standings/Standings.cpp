@@ -34,8 +34,7 @@ standings::RoundResult BallotRecord(standings::StandingsRun& run, int team,
       return res;
     }
     case 3: return standings::MajorityOfBallots(decisions, r, 1, 3);
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -62,8 +61,8 @@ void RankBallotByBallot(Tournament& t, standings::Variant variant) {
     return BallotRecord(run, team, decisions, speaker1, r);
   });
   const int counted = popper ? 3 : run.speakersCounted;  // speakers whose points count
-  const int written = popper ? 3 : 2;                     // speakers with columns and averages
-  const int slots = apda ? 1 : run.prelimSlots;           // ballot slots read after the counting
+  const int written = popper ? 3 : 2;                    // speakers with columns and averages
+  const int slots = apda ? 1 : run.prelimSlots;          // ballot slots read after the counting
   standings::ComputeBallotFigures(run, {.speakers = counted,
                                         .ranks = popper || run.speakersCounted == 2,
                                         .averageSpeakers = written,
@@ -89,15 +88,9 @@ void RankBallotByBallot(Tournament& t, standings::Variant variant) {
 
 void ComputeStandings(Tournament& t) {
   switch (Col(t.TournLines[8], 4)) {
-    case 'A':
-      ComputeStandingsApda(t);
-      return;
-    case 'K':
-      ComputeStandingsKorea(t);
-      return;
-    case 'P':
-      ComputeStandingsPopper(t);
-      return;
+    case 'A': ComputeStandingsApda(t); return;
+    case 'K': ComputeStandingsKorea(t); return;
+    case 'P': ComputeStandingsPopper(t); return;
     default: RankBallotByBallot(t, standings::Variant::Main);
   }
 }

@@ -257,9 +257,7 @@ void StandingsRun::judgeVariances(int team, const LetterRules& rules, float& tea
 
 namespace {
 
-std::string_view View(const KeyPiece& piece) {
-  return {piece.text.data(), static_cast<std::size_t>(piece.length)};
-}
+std::string_view View(const KeyPiece& piece) { return {piece.text.data(), static_cast<std::size_t>(piece.length)}; }
 
 void PutWhole(long long v, bool signPlace, KeyPiece& out) { out.length = WholeChars(v, signPlace, out.text.data()); }
 

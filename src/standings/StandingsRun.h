@@ -46,16 +46,8 @@ class TeamView {
     static const bool laidOut = &table(team, Extent1 - 1, (Extent2 - 1)...) == first_ + lastOffset();
     if (!laidOut) BadTableLayout();
   }
-  T& operator()(int i) const
-    requires(sizeof...(Extent2) == 0)
-  {
-    return first_[i * kStride1];
-  }
-  T& operator()(int i, int j) const
-    requires(sizeof...(Extent2) == 1)
-  {
-    return first_[i * kStride1 + j * kStride2];
-  }
+  T& operator()(int i) const requires(sizeof...(Extent2) == 0) { return first_[i * kStride1]; }
+  T& operator()(int i, int j) const requires(sizeof...(Extent2) == 1) { return first_[i * kStride1 + j * kStride2]; }
 
  private:
   static constexpr std::ptrdiff_t lastOffset() {
@@ -156,19 +148,21 @@ class StandingsRun {
   bool decidedByCode(int team, int round) const { return decision1(team, round) <= 0 && outcome(team, round) != 0; }
   // The opponent of a round, 0 when the table holds no valid team number.
   int opponent(int team, int round) const;
-  bool isNamedJudge(int judge) const { return judge >= 1 && judge <= kMaxEntity && judgeNamed_[static_cast<std::size_t>(judge)]; }
+  bool isNamedJudge(int judge) const {
+    return judge >= 1 && judge <= kMaxEntity && judgeNamed_[static_cast<std::size_t>(judge)];
+  }
   int wins(int team) const { return t.WorkTable(team, 1); }
   int losses(int team) const { return t.WorkTable(team, 0); }
 
   Tournament& t;
   const Variant variant;
   int division = 0;
-  int rounds = 0;           // rounds counted: 1 to rounds
-  int prelimSlots = 0;      // PrelimJudges within 0-3
+  int rounds = 0;       // rounds counted: 1 to rounds
+  int prelimSlots = 0;  // PrelimJudges within 0-3
   int personsPerTeam = 2;
   int speakersCounted = 2;  // 2 when two or more persons a team, else 1
   std::string teamLetters, speakerLetters;
-  std::vector<int> teams;   // the counted teams, ascending
+  std::vector<int> teams;  // the counted teams, ascending
   std::unique_ptr<Figures> fig;
 
  private:
@@ -180,8 +174,9 @@ class StandingsRun {
     Int decision1 = 0, outcome = 0;
   };
   const RoundCode& roundCode(int team, int round) const {
-    if (static_cast<unsigned>(team) >= static_cast<unsigned>(kEnt) || static_cast<unsigned>(round) >= static_cast<unsigned>(kRnd))
-      [[unlikely]] badRoundCode(team, round);
+    if (static_cast<unsigned>(team) >= static_cast<unsigned>(kEnt) ||
+        static_cast<unsigned>(round) >= static_cast<unsigned>(kRnd)) [[unlikely]]
+      badRoundCode(team, round);
     return roundCodes_[static_cast<std::size_t>(team * kRnd + round)];
   }
   [[noreturn]] static void badRoundCode(int team, int round);

@@ -17,7 +17,8 @@ TEST(ApdaNeed, OwedAgainstRoundsLeft) {
       {2, 1, 1, 899},
       {2, 0, 0, 799},  // no round left after the last preliminary round: counts the round placed
   };
-  for (const Case& c : cases) EXPECT_EQ(ApdaNeedValue(c.owed, c.judged, c.left), c.value) << c.owed << c.judged << c.left;
+  for (const Case& c : cases)
+    EXPECT_EQ(ApdaNeedValue(c.owed, c.judged, c.left), c.value) << c.owed << c.judged << c.left;
 }
 
 struct ApdaJudges : PairingFixture {
@@ -96,8 +97,11 @@ TEST_F(ApdaJudges, PoolsRatingAndPanels) {
   };
   const std::vector<Case> cases = {
       {"three a debate: 1-2 takes 1, 2, 3; 3-4 takes 4, 5 and then the reserve's 6", 3, {}, {1, 2, 3}, {4, 5, 6}},
-      {"rating before need in the pool: 5 (rated 2) before 1 (rated 3); 6 rated 1 stays in the reserve", 1,
-       {3, 3, 3, 3, 2, 1}, {5, 0, 0}, {1, 0, 0}},
+      {"rating before need in the pool: 5 (rated 2) before 1 (rated 3); 6 rated 1 stays in the reserve",
+       1,
+       {3, 3, 3, 3, 2, 1},
+       {5, 0, 0},
+       {1, 0, 0}},
   };
   for (const Case& c : cases) {
     t.BallotJudge.fill(0);

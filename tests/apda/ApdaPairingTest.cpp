@@ -26,11 +26,13 @@ TEST_F(ApdaHighLow, TopMeetsBottomWithTheFirstSideToWhoHadItLess) {
     const char* what;
     int coin;
     std::vector<std::pair<int, int>> sidesHad;  // team, first sides so far
-    Debates expected;                            // first side, second side
+    Debates expected;                           // first side, second side
   };
   const std::vector<Case> cases = {
       {"equal sides: the coin, flipped after each debate", 1, {}, {{1, 4}, {3, 2}}},
-      {"the team found from the bottom had it less: it takes it, coin 1", 1, {{1, 2}, {2, 1}, {3, 1}, {4, 1}},
+      {"the team found from the bottom had it less: it takes it, coin 1",
+       1,
+       {{1, 2}, {2, 1}, {3, 1}, {4, 1}},
        {{4, 1}, {2, 3}}},
       {"the starting team had it less: it takes it, coin 0", 0, {{1, 1}, {2, 1}, {3, 1}, {4, 2}}, {{1, 4}, {3, 2}}},
   };

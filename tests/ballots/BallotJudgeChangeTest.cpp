@@ -95,11 +95,10 @@ TEST_F(BallotJudgeChange, AFailedSearchCancelOrClosingChangesNothing) {
     const char* search;
     bool cancel;
   } cases[] = {
-      {"zzz", false},  // no name holds it
-      {"450", false},  // no judge number
-      {"55", false},   // a number without a judge
-      {"-3", false},
-      {"7", true},     // found, then cancelled
+      {"zzz", false},               // no name holds it
+      {"450", false},               // no judge number
+      {"55", false},                // a number without a judge
+      {"-3", false},  {"7", true},  // found, then cancelled
   };
   for (const Case& k : cases) {
     auto* c = openChange();

@@ -58,7 +58,12 @@ TEST(PanelKeys, WholePointsTwoSpeakers) {
       {"283 gives 28 and rank 3", Rules(false, false, 'N'), 4, "283", "3", false, {Focus::Points, 5, "28", "3"}},
       {"2853 gives 28.5 and rank 3", Rules(false, false, 'N'), 4, "2853", "3", false, {Focus::Points, 5, "28.5", "3"}},
       {"285 waits for the rank", Rules(false, false, 'N'), 4, "285", "5", false, {Focus::Stay, 0}},
-      {"the row's last box goes to the decision", Rules(false, false, 'N'), 7, "283", "3", false,
+      {"the row's last box goes to the decision",
+       Rules(false, false, 'N'),
+       7,
+       "283",
+       "3",
+       false,
        {Focus::Decision, 1, "28", "3"}},
       {"Enter with ranks goes to the rank box", Rules(false, false, 'N'), 6, "28", "", true, {Focus::Rank, 6}},
       {"one person: Enter from the first box", Rules(false, false, 'N', 1), 8, "28", "", true, {Focus::Points, 10}},
@@ -71,8 +76,7 @@ TEST(PanelKeys, WholePointsTwoSpeakers) {
       {"NCFL with ranks: Enter stays", Rules(false, false, '3'), 0, "28", "", true, {Focus::Stay, 0}},
       {"NCFL one person: Enter to the rank", Rules(false, false, '3', 1), 0, "28", "", true, {Focus::Rank, 0}},
   };
-  for (const Case& c : cases)
-    Check(PointsKey(c.r, c.box, c.text, c.typed, c.enter, c.enter, true), c.e, c.what);
+  for (const Case& c : cases) Check(PointsKey(c.r, c.box, c.text, c.typed, c.enter, c.enter, true), c.e, c.what);
   // The Enter that closed a message box moves nothing.
   Check(PointsKey(Rules(false, false, 'N'), 6, "28", "", true, false, true), {Focus::Stay, 0}, "consumed Enter");
 }

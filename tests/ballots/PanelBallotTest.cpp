@@ -231,7 +231,7 @@ TEST_F(PanelTables, DecisionsAndReversedSides) {
     const char* text;
     TextColour colour;
   } cases[] = {
-      {kTwo, 1, 1, "Aff: AL", TextColour::Blue},   {kTwo, 3, 2, "Neg: BE", TextColour::Red},
+      {kTwo, 1, 1, "Aff: AL", TextColour::Blue},    {kTwo, 3, 2, "Neg: BE", TextColour::Red},
       {kThreeK, 2, 1, "Gov: AL", TextColour::Blue}, {kThreeK, 2, 2, "Opp: BE", TextColour::Red},
       {kThreeP, 1, 2, "Neg: BE", TextColour::Red},
   };
@@ -268,7 +268,7 @@ TEST_F(PanelTables, EntryRulesComeFromTheDivision) {
     bool onePerson, ranks;
     int maxPoints;
   } cases[] = {
-      {kTwo, 1, false, false, true, 30},   {kTwo, 2, false, true, false, 99},  {kTwo, 0, false, false, true, 30},
+      {kTwo, 1, false, false, true, 30},   {kTwo, 2, false, true, false, 99}, {kTwo, 0, false, false, true, 30},
       {kThreeK, 2, true, true, false, 99}, {tenths, 2, true, true, true, 99}, {tenths, 1, false, false, false, 30},
   };
   for (const Case& c : cases) {

@@ -284,8 +284,11 @@ TEST_F(PanelScreens, EnterBallotsOpensThePanelScreens) {
   struct Case {
     const char* line8;
     const char* screen;
-  } cases[] = {{" 31N", "frm5BallotEntryA"}, {" 11A", "frm5BallotEntryA"}, {" 11K", "frm5BallotEntryA3"},
-               {"121N", "frm5BallotEntryAt"}, {"111P", "frm5BallotEntryA3t"}};
+  } cases[] = {{" 31N", "frm5BallotEntryA"},
+               {" 11A", "frm5BallotEntryA"},
+               {" 11K", "frm5BallotEntryA3"},
+               {"121N", "frm5BallotEntryAt"},
+               {"111P", "frm5BallotEntryA3t"}};
   for (const Case& c : cases) {
     setLine(8, c.line8);
     DecodeFormatLine(t);

@@ -13,7 +13,7 @@ TEST(BallotRules, BoxesAreReadByTheirLeadingNumber) {
     float points;
     int rank;
   } cases[] = {
-      {"A", 99.5f, 0}, {"a", 99.5f, 0}, {" A", 0, 0}, {"A ", 0, 0}, {"27.5", 27.5f, 28},
+      {"A", 99.5f, 0}, {"a", 99.5f, 0},      {" A", 0, 0}, {"A ", 0, 0},     {"27.5", 27.5f, 28},
       {"", 0, 0},      {"27.7x", 27.7f, 28}, {"x2", 0, 0}, {"2.5", 2.5f, 2}, {"3.5", 3.5f, 4},
   };
   for (const Case& c : cases) {
@@ -40,10 +40,10 @@ TEST(BallotRules, TheCheckWarnsOfTheLastTestThatHolds) {
     double p1, p2;
     const char* warning;
   } cases[] = {
-      {false, 3, 7, 54.5, 55, "Low Point Win?"},   // first side won on fewer points
-      {false, 7, 3, 56, 54, "High Rank Win?"},     // first side won with the worse ranks
-      {true, 3, 7, 54, 56, "High Rank Win"},       // second side won with the worse ranks
-      {true, 3, 7, 56, 54, "Low Point Win?"},      // ... and fewer points: the later warning
+      {false, 3, 7, 54.5, 55, "Low Point Win?"},  // first side won on fewer points
+      {false, 7, 3, 56, 54, "High Rank Win?"},    // first side won with the worse ranks
+      {true, 3, 7, 54, 56, "High Rank Win"},      // second side won with the worse ranks
+      {true, 3, 7, 56, 54, "Low Point Win?"},     // ... and fewer points: the later warning
       {false, 3, 7, 56, 54, ""},
       {true, 7, 3, 54, 56, ""},
   };

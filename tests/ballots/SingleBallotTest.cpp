@@ -91,7 +91,7 @@ TEST_F(SingleBallot, TextThatIsNoJudgeNumberIsANameSearch) {
     const char* text;
     Found found;
     int aff;
-  } cases[] = {{"0.5", Found::Debate, 21}, {"0.4", Found::Beep, 0},   {"-12", Found::Beep, 0},
+  } cases[] = {{"0.5", Found::Debate, 21}, {"0.4", Found::Beep, 0},    {"-12", Found::Beep, 0},
                {"400.6", Found::Beep, 0},  {"12.4", Found::Debate, 1}, {"11.5", Found::Debate, 1}};
   for (const Case& c : cases) {
     t.RangeStart = 1;
@@ -280,9 +280,9 @@ TEST_F(SingleBallot, DoubleCheckSwitchAndTheDecisionCheck) {
     int slot1Decision, slot3Decision;
     const char* warning;
   } cases[] = {
-      {1, 2, ""},              // slot 1: the first team won, as its ranks and points say
+      {1, 2, ""},                // slot 1: the first team won, as its ranks and points say
       {2, 1, "Low Point Win?"},  // slot 1: the second team won with fewer points and worse ranks
-      {0, 2, ""},              // no decision in slot 1 counts as the first team's win
+      {0, 2, ""},                // no decision in slot 1 counts as the first team's win
   };
   for (const Case& c : cases) {
     t.BallotDecision(1, 2, 1) = static_cast<Int>(c.slot1Decision);

@@ -86,9 +86,9 @@ TEST_F(TeamCards, SteppingWrapsOnlyForward) {
     ListMove move;
     int team, cursor;
   } steps[] = {
-      {true, ListMove::First, 2, 1},     {true, ListMove::Previous, 2, 1}, {true, ListMove::Next, 30, 2},
-      {true, ListMove::Last, 9, 4},      {true, ListMove::Next, 2, 1},     {false, ListMove::Last, 30, 4},
-      {false, ListMove::Next, 2, 1},     {false, ListMove::Last, 30, 4},   {false, ListMove::Previous, 9, 3},
+      {true, ListMove::First, 2, 1}, {true, ListMove::Previous, 2, 1}, {true, ListMove::Next, 30, 2},
+      {true, ListMove::Last, 9, 4},  {true, ListMove::Next, 2, 1},     {false, ListMove::Last, 30, 4},
+      {false, ListMove::Next, 2, 1}, {false, ListMove::Last, 30, 4},   {false, ListMove::Previous, 9, 3},
   };
   for (auto s : steps) {
     StepTeamList(t, s.names, s.move);
@@ -220,13 +220,13 @@ TEST_F(TeamCards, SavingWritesTypedBoxesAndKeepsWhatTheCardCannotShow) {
   addTeam(12, "Twelve", "TW");
   addTeam(14, "Fourteen", "FT");
   pair(1, 5, 12, {7, 8});
-  t.BallotDecision(5, 1, 2) = 1;      // slot 2, beyond the panel of one
+  t.BallotDecision(5, 1, 2) = 1;  // slot 2, beyond the panel of one
   t.Speaker1Points(5, 1, 2) = 28.f;
   t.RoundOutcome(5, 2) = 3;           // a round-robin sit-out
   t.Speaker3Points(5, 1, 1) = 27.5f;  // third speaker and summary as stored
   t.ReplyPoints(5, 1, 1) = 13.5f;
-  t.DebateRoom(5, 3) = 450;           // outside the boxes' range
-  t.Opponent(5, 9) = 30;              // round 9
+  t.DebateRoom(5, 3) = 450;  // outside the boxes' range
+  t.Opponent(5, 9) = 30;     // round 9
 
   TeamCard shown = show(5, true);
   TeamCard typed = shown;
@@ -307,11 +307,15 @@ TEST_F(TeamCards, BoxChecks) {
   } cases[] = {
       {CardBox::Side, "   ", false, "", nullptr, nullptr},
       {CardBox::Side, " A ", false, "", nullptr, nullptr},
-      {CardBox::Side, "a", true, "The side indicator must either be A (for affirmative) or N (for negative).", nullptr, ""},
-      {CardBox::Side, "AN", true, "The side indicator must either be A (for affirmative) or N (for negative).", nullptr, ""},
+      {CardBox::Side, "a", true, "The side indicator must either be A (for affirmative) or N (for negative).", nullptr,
+       ""},
+      {CardBox::Side, "AN", true, "The side indicator must either be A (for affirmative) or N (for negative).", nullptr,
+       ""},
       {CardBox::Bye, "F", false, "", nullptr, nullptr},
-      {CardBox::Bye, "BF", true, "The bye/forfeit indicator must either be B (for bye) or F (for forfeit).", nullptr, ""},
-      {CardBox::Decision, "WL", true, "The win/loss indicator must either be W (for win) or L (for loss).", nullptr, ""},
+      {CardBox::Bye, "BF", true, "The bye/forfeit indicator must either be B (for bye) or F (for forfeit).", nullptr,
+       ""},
+      {CardBox::Decision, "WL", true, "The win/loss indicator must either be W (for win) or L (for loss).", nullptr,
+       ""},
       {CardBox::TeamMet, "400", false, "", "Last One", nullptr},
       {CardBox::TeamMet, "12.5", false, "", "Twelve", nullptr},
       {CardBox::TeamMet, "13.5", false, "", "Fourteen", nullptr},
@@ -350,13 +354,9 @@ TEST_F(TeamCards, BoxChecks) {
     EXPECT_EQ(r.refused, c.refused) << c.text;
     EXPECT_EQ(r.message, c.message) << c.text;
     EXPECT_EQ(r.name.has_value(), c.name != nullptr) << c.text;
-    if (c.name && r.name) {
-      EXPECT_EQ(*r.name, c.name) << c.text;
-    }
+    if (c.name && r.name) { EXPECT_EQ(*r.name, c.name) << c.text; }
     EXPECT_EQ(r.text.has_value(), c.rewrite != nullptr) << c.text;
-    if (c.rewrite && r.text) {
-      EXPECT_EQ(*r.text, c.rewrite) << c.text;
-    }
+    if (c.rewrite && r.text) { EXPECT_EQ(*r.text, c.rewrite) << c.text; }
   }
   EXPECT_EQ(CheckCardBox(t, CardBox::S1, "21", 20).message, "The points must be between 0 and 20.");
   // Before any card is shown no points pass but 0.
@@ -381,11 +381,10 @@ TEST_F(TeamCards, EnterRunsThroughARowJudgeByJudge) {
   };
   using F = CardBox;
   const std::vector<BoxPos> three{
-      {F::Side, 1, 7},     {F::Bye, 1, 7},      {F::TeamMet, 1, 7},  {F::Room, 1, 7},     {F::JudgeNum, 1, 7},
-      {F::Decision, 1, 7}, {F::S1, 1, 7},       {F::R1, 1, 7},       {F::S2, 1, 7},       {F::R2, 1, 7},
-      {F::JudgeNum, 2, 7}, {F::Decision, 2, 7}, {F::S1, 2, 7},       {F::R1, 2, 7},       {F::S2, 2, 7},
-      {F::R2, 2, 7},       {F::JudgeNum, 3, 7}, {F::Decision, 3, 7}, {F::S1, 3, 7},       {F::R1, 3, 7},
-      {F::S2, 3, 7},       {F::R2, 3, 7},       {F::Side, 1, 0}};
+      {F::Side, 1, 7}, {F::Bye, 1, 7}, {F::TeamMet, 1, 7}, {F::Room, 1, 7}, {F::JudgeNum, 1, 7}, {F::Decision, 1, 7},
+      {F::S1, 1, 7},   {F::R1, 1, 7},  {F::S2, 1, 7},      {F::R2, 1, 7},   {F::JudgeNum, 2, 7}, {F::Decision, 2, 7},
+      {F::S1, 2, 7},   {F::R1, 2, 7},  {F::S2, 2, 7},      {F::R2, 2, 7},   {F::JudgeNum, 3, 7}, {F::Decision, 3, 7},
+      {F::S1, 3, 7},   {F::R1, 3, 7},  {F::S2, 3, 7},      {F::R2, 3, 7},   {F::Side, 1, 0}};
   EXPECT_EQ(order(3, true, 7), three);
   // A panel of one ends the row after the first judge; of two after the second.
   EXPECT_EQ(NextCardBox({F::R2, 1, 2}, 1), (BoxPos{F::Side, 1, 3}));

@@ -42,9 +42,7 @@ TEST_F(Viewers, JudgeSearchAndSteps) {
   for (int e : expected) {
     bool chosen = ChooseJudge(t, "smi");
     EXPECT_EQ(chosen, e > 0);
-    if (e > 0) {
-      EXPECT_EQ(t.CurrentJudge, e);
-    }
+    if (e > 0) { EXPECT_EQ(t.CurrentJudge, e); }
   }
   EXPECT_TRUE(ChooseJudge(t, "250"));  // a free number is chosen too
   EXPECT_EQ(t.CurrentJudge, 250);
@@ -148,8 +146,9 @@ TEST_F(Viewers, ARegistrationSheet) {
   setLine(4, "Open");
   setLine(10, std::string("HHHHHHHNNN") + "HHHHHHNNNN" + "HHHHHNNNNN");
   addSchool(410, "River High");
-  for (int n = 1; n <= 25; ++n) addTeam(n, "Team " + std::to_string(n), "T" + std::to_string(n), 410, 1,
-                                         "Speaker A" + std::to_string(n), "Speaker B");
+  for (int n = 1; n <= 25; ++n)
+    addTeam(n, "Team " + std::to_string(n), "T" + std::to_string(n), 410, 1, "Speaker A" + std::to_string(n),
+            "Speaker B");
   t.TeamDivision[2] = 0;
   t.TeamRating[3] = 4;
   addJudge(40, "Judge A", 410, 6);

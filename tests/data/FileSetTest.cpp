@@ -26,13 +26,13 @@ TEST(FileSet, FormatWritesEveryFileWithItsSizeAndBlankContents) {
   auto t = makeTournament();
   FormatAllFiles(*t, dir.path());
   const Expect files[] = {
-      {"TOURN.DAT", 1600},      {"SCHOOL.DAT", 40000},     {"CITY.DAT", 12000},      {"TEAM.DAT", 40000},
-      {"Speaker3.DAT", 140000}, {"JUDGE.DAT", 20000},      {"ROOM.DAT", 16000},      {"PPref.DAT", 160000},
-      {"EPref.DAT", 160000},    {"XPref.DAT", 160000},     {"TBlock.DAT", 160000},   {"PResult.DAT", 220000},
-      {"EResult.DAT", 3840},    {"ETRIP.DAT", 3200},       {"EDOUB.DAT", 2240},      {"EREST.DAT", 3600},
-      {"TeamNotes.DAT", 96000}, {"JudgeNotes.DAT", 96000}, {"RoomNotes.DAT", 96000}, {"KestUDLTeam.DAT", 4000},
-      {"KestUDLJudge.DAT", 4000}, {"TeamIndex.DAT", 2700}, {"JudgeIndex.DAT", 2700}, {"SchedBE.DAT", 40},
-      {"SchedBP.DAT", 40},      {"DR_Debater.DAT", 40000},
+      {"TOURN.DAT", 1600},        {"SCHOOL.DAT", 40000},     {"CITY.DAT", 12000},      {"TEAM.DAT", 40000},
+      {"Speaker3.DAT", 140000},   {"JUDGE.DAT", 20000},      {"ROOM.DAT", 16000},      {"PPref.DAT", 160000},
+      {"EPref.DAT", 160000},      {"XPref.DAT", 160000},     {"TBlock.DAT", 160000},   {"PResult.DAT", 220000},
+      {"EResult.DAT", 3840},      {"ETRIP.DAT", 3200},       {"EDOUB.DAT", 2240},      {"EREST.DAT", 3600},
+      {"TeamNotes.DAT", 96000},   {"JudgeNotes.DAT", 96000}, {"RoomNotes.DAT", 96000}, {"KestUDLTeam.DAT", 4000},
+      {"KestUDLJudge.DAT", 4000}, {"TeamIndex.DAT", 2700},   {"JudgeIndex.DAT", 2700}, {"SchedBE.DAT", 40},
+      {"SchedBP.DAT", 40},        {"DR_Debater.DAT", 40000},
   };
   for (const auto& f : files) {
     std::string bytes = fileBytes(t->dataPath(f.name));

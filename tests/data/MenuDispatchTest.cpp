@@ -18,9 +18,7 @@ namespace kalv::test {
 
 namespace {
 
-std::string line8(char tenths, char judges, char format) {
-  return std::string{tenths, judges, '1', format};
-}
+std::string line8(char tenths, char judges, char format) { return std::string{tenths, judges, '1', format}; }
 
 TEST(MenuDispatch, ChoosingItemsFollowTheSettings) {
   struct Case {

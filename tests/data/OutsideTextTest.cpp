@@ -27,11 +27,26 @@ TEST(OutsideText, DecodesAndFindsBytesThatAreNotText) {
       {"DEL", "a\x7F", "a\x7F", 1},
       {"DOS end mark dropped", "a\r\n\x1A", "a\r\n", 0},
       {"end mark inside", "a\x1A\r\nb", "a\x1A\r\nb", 1},
-      {"UTF-16 LE", "\xFF\xFE" "A\0l\0p\0h\0a\0\r\0\n\0\xE9\0"s, "Alpha\r\n\xE9", 0},
-      {"UTF-16 BE", "\xFE\xFF" "\0A\0;\x20\xAC"s, "A;\x80", 0},
-      {"UTF-16 with a letter outside the code page", "\xFF\xFE" "\x16\x04"s, "?", 0},
-      {"UTF-16 cut mid-character", "\xFF\xFE" "A\0B"s, "A\0"s, 1},
-      {"UTF-16 holding a NUL", "\xFF\xFE" "A\0\n\0\0\0"s, "A\n\0"s, 2},
+      {"UTF-16 LE",
+       "\xFF\xFE"
+       "A\0l\0p\0h\0a\0\r\0\n\0\xE9\0"s,
+       "Alpha\r\n\xE9", 0},
+      {"UTF-16 BE",
+       "\xFE\xFF"
+       "\0A\0;\x20\xAC"s,
+       "A;\x80", 0},
+      {"UTF-16 with a letter outside the code page",
+       "\xFF\xFE"
+       "\x16\x04"s,
+       "?", 0},
+      {"UTF-16 cut mid-character",
+       "\xFF\xFE"
+       "A\0B"s,
+       "A\0"s, 1},
+      {"UTF-16 holding a NUL",
+       "\xFF\xFE"
+       "A\0\n\0\0\0"s,
+       "A\n\0"s, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -45,9 +45,7 @@ TEST(RecordFile, FailuresNameTheFile) {
   try {
     missing.write(1, "abcd");
     FAIL() << "expected a failure";
-  } catch (const FileError& e) {
-    EXPECT_NE(e.message().find("nofolder/A.DAT"), std::string::npos);
-  }
+  } catch (const FileError& e) { EXPECT_NE(e.message().find("nofolder/A.DAT"), std::string::npos); }
   // A folder where the file should be.
   std::filesystem::create_directories(dir.file("D.DAT"));
   EXPECT_THROW(RecordFile(dir.file("D.DAT"), 4).write(1, "x"), FileError);
@@ -80,9 +78,7 @@ TEST(RecordFile, FailureMessagesShowThePathAsTheSystemGivesIt) {
   try {
     RecordFile(path, 4).write(1, "abcd");
     FAIL() << "expected a failure";
-  } catch (const FileError& e) {
-    failure = e;
-  }
+  } catch (const FileError& e) { failure = e; }
   LoadResult late;
   late.outcome = LoadOutcome::LateFailure;
   late.failedFile = path;
@@ -93,7 +89,8 @@ TEST(RecordFile, FailureMessagesShowThePathAsTheSystemGivesIt) {
     EXPECT_TRUE(shown.startsWith("KALV could not")) << shown.toStdString();
   }
   // Data text around the path stays Windows-1252.
-  EXPECT_EQ(ShownText(PathMessage().text("Caf\xE9 ").path(path)), QStringLiteral("Caf\u00e9 ") + folder + "/nofolder/A.DAT");
+  EXPECT_EQ(ShownText(PathMessage().text("Caf\xE9 ").path(path)),
+            QStringLiteral("Caf\u00e9 ") + folder + "/nofolder/A.DAT");
 }
 
 TEST(RecordFile, TextLinesEndWithCrLf) {
@@ -127,7 +124,9 @@ TEST_F(RecordFileSave, AFailedWriteLeavesTheFileAsItWas) {
       {"read-only file", [](WriteFaults& w) { w.readOnly("A.DAT"); },
        [](const RecordFile& f) { f.write(2, "overwrite"); }},
       {"write failing halfway", [](WriteFaults& w) { w.failWrite(1); },
-       [](const RecordFile& f) { f.writeRange(3, {"aaaaaaaaaa", "bbbbbbbbbb", "cccccccccc"}); }},
+       [](const RecordFile& f) {
+         f.writeRange(3, {"aaaaaaaaaa", "bbbbbbbbbb", "cccccccccc"});
+       }},
       {"whole file replaced", [](WriteFaults& w) { w.failWrite(1); },
        [](const RecordFile& f) { f.replaceAll({"only one"}); }},
   };
@@ -183,8 +182,7 @@ TEST_F(RecordFileSave, ATransactionPutsBackEveryFileItTouched) {
       inner.commit();
     }
     throw std::out_of_range("a value outside its table");
-  } catch (const std::out_of_range&) {
-  }
+  } catch (const std::out_of_range&) {}
   EXPECT_EQ(fileBytes(dir.file("A.DAT")), "aaaabbbb");
 
   // A caught failure inside the save still ends it: nothing is committed.
@@ -193,14 +191,11 @@ TEST_F(RecordFileSave, ATransactionPutsBackEveryFileItTouched) {
     a.write(1, "1111");
     try {
       c.write(1, "CCCC");
-    } catch (const FileError&) {
-    }
+    } catch (const FileError&) {}
     a.write(2, "2222");
     save.commit();
     FAIL() << "a save with a failed write committed";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.path(), dir.file("C.DAT"));
-  }
+  } catch (const FileError& e) { EXPECT_EQ(e.path(), dir.file("C.DAT")); }
   EXPECT_EQ(fileBytes(dir.file("A.DAT")), "aaaabbbb");
 
   WriteTransaction save;

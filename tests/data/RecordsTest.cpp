@@ -58,7 +58,10 @@ TEST(Records, TeamRecordLoadRules) {
   EXPECT_EQ(t->TeamSchool[4], 0);
   EXPECT_EQ(t->TeamCode[4], "");
   // Division from the legacy ranges when column 94 is 0 or blank.
-  t->TournLines[9] = "  1 40    " " 41 80    " + Spaces(20);
+  t->TournLines[9] =
+      "  1 40    "
+      " 41 80    " +
+      Spaces(20);
   DecodeDivisionOptions(*t);
   std::string rec = pad("Team", 24) + Spaces(76);
   ApplyTeamRecord(*t, 55, rec);
@@ -89,8 +92,8 @@ TEST(Records, JudgeRecordColumns) {
   j.committed = 6;
   j.hiredRounds = 2;
   j.externalId = "0";
-  std::string want = pad("Smith, Pat", 16) + "402" + "YYNYYYNNY" + "YNYNNN" + "YNNY" + "3" + "B" + "2" + "1" + "0" + "6" +
-                     "2" + "0    ";
+  std::string want = pad("Smith, Pat", 16) + "402" + "YYNYYYNNY" + "YNYNNN" + "YNNY" + "3" + "B" + "2" + "1" + "0" +
+                     "6" + "2" + "0    ";
   ASSERT_EQ(want.size(), 50u);
   EXPECT_EQ(j.encode(), want);
   EXPECT_EQ(JudgeRecord::decode(want).encode(), want);
@@ -145,8 +148,8 @@ TEST(Records, DebaterIdColumns) {
   d.entryDownloadId = "901";
   d.debater1Name = "Ana Diaz";
   d.debater2Name = "Bo Lee";
-  const std::string rec = "123456" + pad("88", 6) + pad("42", 4) + pad("901", 6) + pad("Ana Diaz", 24) +
-                          pad("Bo Lee", 24) + Spaces(30);
+  const std::string rec =
+      "123456" + pad("88", 6) + pad("42", 4) + pad("901", 6) + pad("Ana Diaz", 24) + pad("Bo Lee", 24) + Spaces(30);
   ASSERT_EQ(rec.size(), 100u);
   EXPECT_EQ(d.encode(), rec);
   const DebaterIdRecord back = DebaterIdRecord::decode(rec);
@@ -283,9 +286,9 @@ TEST(Records, ElimSegmentsAndPlaces) {
     int level, debate;
     const char* file;
     int record;
-  } places[] = {{1, 1, "EREST.DAT", 15}, {1, 2, "EREST.DAT", 0}, {2, 2, "EREST.DAT", 14}, {3, 1, "EREST.DAT", 9},
-                {3, 5, "EREST.DAT", 0},  {4, 8, "EREST.DAT", 8}, {4, 9, "EREST.DAT", 0}, {5, 16, "EDOUB.DAT", 16},
-                {6, 32, "ETRIP.DAT", 32}};
+  } places[] = {{1, 1, "EREST.DAT", 15}, {1, 2, "EREST.DAT", 0},   {2, 2, "EREST.DAT", 14},
+                {3, 1, "EREST.DAT", 9},  {3, 5, "EREST.DAT", 0},   {4, 8, "EREST.DAT", 8},
+                {4, 9, "EREST.DAT", 0},  {5, 16, "EDOUB.DAT", 16}, {6, 32, "ETRIP.DAT", 32}};
   for (auto p : places) {
     ElimPlace e = ElimPlaceOf(p.level, p.debate);
     EXPECT_EQ(e.record, p.record) << p.level << "/" << p.debate;

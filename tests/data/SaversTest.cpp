@@ -142,9 +142,11 @@ TEST_F(SaverFixture, SavesOfSeveralRecordsAreAllOrNothing) {
     std::function<void()> save;
   } cases[] = {
       {"result without its third-speaker record", [](WriteFaults& w) { w.readOnly("Speaker3.DAT"); },
-       [&] { t->CurrentTeam = 1; SaveTeamResults(*t); }},
-      {"a debate without the opponent", [](WriteFaults& w) { w.failWrite(3); },
-       [&] { SaveDebate(*t, 1, 2); }},
+       [&] {
+         t->CurrentTeam = 1;
+         SaveTeamResults(*t);
+       }},
+      {"a debate without the opponent", [](WriteFaults& w) { w.failWrite(3); }, [&] { SaveDebate(*t, 1, 2); }},
       {"a school without its city", [](WriteFaults& w) { w.readOnly("CITY.DAT"); }, [&] { SaveSchool(*t); }},
   };
   for (const auto& c : cases) {
@@ -157,9 +159,7 @@ TEST_F(SaverFixture, SavesOfSeveralRecordsAreAllOrNothing) {
     try {
       c.save();
       ADD_FAILURE() << c.what << ": no failure";
-    } catch (const FileError& e) {
-      EXPECT_NE(e.message().find("Nothing was saved"), std::string::npos) << c.what;
-    }
+    } catch (const FileError& e) { EXPECT_NE(e.message().find("Nothing was saved"), std::string::npos) << c.what; }
     for (const auto& [name, bytes] : before) EXPECT_EQ(fileBytes(t->dataPath(name)), bytes) << c.what << " " << name;
     EXPECT_EQ(Trim(t->SchoolName[37]), "") << c.what;
     EXPECT_EQ(t->MaxSchool, 0) << c.what;

@@ -85,11 +85,8 @@ TEST(Settings, DivisionOptionsDecoding) {
     std::string segment;
     int flip, combine, persons, noRanks, maxPoints, flighted;
   } cases[] = {
-      {"YN    2041", 1, 0, 2, 0, 99, 1},
-      {"          ", 0, 0, 2, 0, 30, 0},
-      {"NY    3110", 0, 1, 3, 1, 20, 0},
-      {"      0 7 ", 0, 0, 2, 0, 30, 0},
-      {"      5 3 ", 0, 0, 2, 0, 50, 0},
+      {"YN    2041", 1, 0, 2, 0, 99, 1}, {"          ", 0, 0, 2, 0, 30, 0}, {"NY    3110", 0, 1, 3, 1, 20, 0},
+      {"      0 7 ", 0, 0, 2, 0, 30, 0}, {"      5 3 ", 0, 0, 2, 0, 50, 0},
   };
   for (const auto& c : cases) {
     auto t = makeTournament();

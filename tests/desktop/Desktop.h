@@ -132,8 +132,8 @@ inline ::testing::AssertionResult focusAtOpening(QWidget* screen, const char* ex
   } else {
     auto first = std::find_if(stops.begin(), stops.end(), takesTyping);
     if (first != stops.end() && *first != f)
-      return ::testing::AssertionFailure() << "the focus is in " << name << ", not in the first text box "
-                                           << (*first)->objectName().toStdString();
+      return ::testing::AssertionFailure()
+             << "the focus is in " << name << ", not in the first text box " << (*first)->objectName().toStdString();
   }
   return shownWhole(f, desktop);
 }
@@ -146,12 +146,12 @@ inline ::testing::AssertionResult captionsRead(QWidget* screen) {
   static const QRegularExpression frameName(QStringLiteral("^Frame\\d+$"));
   for (QAbstractButton* b : screen->findChildren<QAbstractButton*>())
     if (b->text().contains(run))
-      return ::testing::AssertionFailure() << b->objectName().toStdString() << " reads \"" << b->text().toStdString()
-                                           << "\"";
+      return ::testing::AssertionFailure()
+             << b->objectName().toStdString() << " reads \"" << b->text().toStdString() << "\"";
   for (QGroupBox* g : screen->findChildren<QGroupBox*>())
     if (frameName.match(g->title()).hasMatch())
-      return ::testing::AssertionFailure() << g->objectName().toStdString() << " is titled "
-                                           << g->title().toStdString();
+      return ::testing::AssertionFailure()
+             << g->objectName().toStdString() << " is titled " << g->title().toStdString();
   return ::testing::AssertionSuccess();
 }
 
@@ -160,9 +160,9 @@ inline ::testing::AssertionResult captionsRead(QWidget* screen) {
 inline ::testing::AssertionResult wrappedTextWhole(QWidget* screen) {
   for (QLabel* l : screen->findChildren<QLabel*>())
     if (l->isVisible() && l->wordWrap() && !l->text().isEmpty() && l->height() < l->heightForWidth(l->width()))
-      return ::testing::AssertionFailure() << "the text of " << l->objectName().toStdString() << " (\""
-                                           << l->text().left(40).toStdString() << "...\") is cut: it needs "
-                                           << l->heightForWidth(l->width()) << " px and has " << l->height();
+      return ::testing::AssertionFailure()
+             << "the text of " << l->objectName().toStdString() << " (\"" << l->text().left(40).toStdString()
+             << "...\") is cut: it needs " << l->heightForWidth(l->width()) << " px and has " << l->height();
   return ::testing::AssertionSuccess();
 }
 

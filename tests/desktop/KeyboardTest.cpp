@@ -79,8 +79,8 @@ TEST_F(Keyboard, SchoolNumberRefusalAnsweredWithEnterComesOnce) {
       QTest::keyClick(box, Qt::Key_Tab);
       // Long enough for a loop to show the box again several times.
       QTest::qWait(1500);
-      EXPECT_EQ(answerer.texts.count(refusal), 1) << control << " " << typed << ": "
-                                                  << answerer.texts.join(" | ").toStdString();
+      EXPECT_EQ(answerer.texts.count(refusal), 1)
+          << control << " " << typed << ": " << answerer.texts.join(" | ").toStdString();
       ASSERT_TRUE(settled(screen->screenName())) << activeName();
       click(screen, "Main Menu");
       ASSERT_TRUE(settled("frmMainMenu")) << activeName();

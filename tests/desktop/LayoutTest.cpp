@@ -71,9 +71,9 @@ std::map<std::string, QRect> places(QWidget* screen) {
   for (const auto& [name, was] : before) {
     auto now = after.find(name);
     if (now != after.end() && now->second != was)
-      return ::testing::AssertionFailure() << name << " moved from " << was.x() << "," << was.y() << " (" << was.width()
-                                           << " wide) to " << now->second.x() << "," << now->second.y() << " ("
-                                           << now->second.width() << " wide)";
+      return ::testing::AssertionFailure()
+             << name << " moved from " << was.x() << "," << was.y() << " (" << was.width() << " wide) to "
+             << now->second.x() << "," << now->second.y() << " (" << now->second.width() << " wide)";
   }
   return ::testing::AssertionSuccess();
 }

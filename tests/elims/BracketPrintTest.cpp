@@ -52,7 +52,7 @@ TEST_F(BracketPage, DoubleOctafinalSeedsFromTheTop) {
   StoreTournLine(t, 13, "D");
   seedLevel(5, 32);
   PrintElimBracket(t, printer, 1);
-  EXPECT_EQ(seedsFromTop(), (std::vector<int>{1, 32, 16, 17, 8, 25, 9, 24, 4, 29, 13, 20, 5, 28, 12, 21,
+  EXPECT_EQ(seedsFromTop(), (std::vector<int>{1, 32, 16, 17, 8, 25, 9,  24, 4, 29, 13, 20, 5, 28, 12, 21,
                                               2, 31, 15, 18, 7, 26, 10, 23, 3, 30, 14, 19, 6, 27, 11, 22}));
   EXPECT_EQ(record->pageCount(), 1);
 }

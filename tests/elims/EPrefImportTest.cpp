@@ -49,15 +49,16 @@ TEST_F(EPrefImport, NumberedLinesSaveEveryTeamOfTheFile) {
   // Judge lines before the first team line rate the team open on the screen.
   e.search = "3";
   e.searchForTeam();
-  import("002 4\r\n"
-         "401 Alpha\r\n"
-         "001 2\r\n"
-         "003\r\n"            // nothing after the number: ignored
-         "005 x\r\n"          // no digit: C+
-         "Heading line\r\n"
-         "\r\n"
-         "402 Beta\r\n"
-         "006 6\r\n");
+  import(
+      "002 4\r\n"
+      "401 Alpha\r\n"
+      "001 2\r\n"
+      "003\r\n"    // nothing after the number: ignored
+      "005 x\r\n"  // no digit: C+
+      "Heading line\r\n"
+      "\r\n"
+      "402 Beta\r\n"
+      "006 6\r\n");
   EXPECT_EQ(epref(3), "4");
   EXPECT_EQ(epref(1), "2   5");
   EXPECT_EQ(epref(2), "6");
@@ -79,25 +80,27 @@ TEST_F(EPrefImport, NdtLayout) {
   setFormat('5', 1, 1);
   t.TeamJudgeElimPref(1, 3) = 2;
   t.TeamJudgeElimPref(1, 4) = 1;
-  import("FFF  5  5  5  5  1 10  0Spring\r\n"
-         "JJW0011Judge 001\r\n"
-         "JJW002 Judge 002\r\n"  // no rating: C+
-         "JJW0034Judge 003\r\n"
-         "JJX0043Judge 004\r\n"  // the team's own judge: kept as it was
-         "ZZZ\r\n");
+  import(
+      "FFF  5  5  5  5  1 10  0Spring\r\n"
+      "JJW0011Judge 001\r\n"
+      "JJW002 Judge 002\r\n"  // no rating: C+
+      "JJW0034Judge 003\r\n"
+      "JJX0043Judge 004\r\n"  // the team's own judge: kept as it was
+      "ZZZ\r\n");
   EXPECT_EQ(epref(1), "1541");
   EXPECT_EQ(t.CurrentTeam, 1);
 }
 
 TEST_F(EPrefImport, BadRatingsAndLongLinesAreSkippedAndListed) {
   // (Team and judge numbers outside 1-400 refuse the whole file: above.)
-  import("405 Nobody\r\n"
-         "001 1\r\n"           // team 5 has no name: rated in memory only
-         "401 Alpha\r\n"
-         "000 3\r\n"
-         "001 7\r\n"           // no rating of the 1-6 scale
-         "002 " + std::string(600, '1') + "\r\n" +
-         "003 3\r\n");
+  import(
+      "405 Nobody\r\n"
+      "001 1\r\n"  // team 5 has no name: rated in memory only
+      "401 Alpha\r\n"
+      "000 3\r\n"
+      "001 7\r\n"  // no rating of the 1-6 scale
+      "002 " +
+      std::string(600, '1') + "\r\n" + "003 3\r\n");
   EXPECT_EQ(epref(1), "3");
   EXPECT_EQ(t.TeamJudgeElimPref(5, 1), 1);
   EXPECT_EQ(epref(5), "");

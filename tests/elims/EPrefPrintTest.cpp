@@ -83,7 +83,8 @@ TEST_F(EPrefPrint, RatingSheetBandsColumnsAndPages) {
     double size;
     int columns, pages;
   };
-  for (const Case c : {Case{49, 14, 2, 1}, Case{50, 12, 2, 1}, Case{69, 12, 2, 1}, Case{70, 9, 3, 1}, Case{200, 9, 3, 2}}) {
+  for (const Case c :
+       {Case{49, 14, 2, 1}, Case{50, 12, 2, 1}, Case{69, 12, 2, 1}, Case{70, 9, 3, 1}, Case{200, 9, 3, 2}}) {
     p = MakeRecordingPrinter(&rec);
     for (int j = 1; j <= 400; ++j) t.JudgeName[j].clear();
     t.MaxJudge = 0;
@@ -102,7 +103,8 @@ TEST_F(EPrefPrint, RatingSheetBandsColumnsAndPages) {
       xs.insert(l.x);
     }
     std::set<double> want;
-    for (int col = 1; col <= c.columns; ++col) want.insert(std::nearbyint((col - 1) * w / c.columns + 0.03 * w) + 0.03 * w);
+    for (int col = 1; col <= c.columns; ++col)
+      want.insert(std::nearbyint((col - 1) * w / c.columns + 0.03 * w) + 0.03 * w);
     for (double x : xs) EXPECT_TRUE(want.count(x)) << c.judges << " x " << x;
     EXPECT_EQ(lines[0].text, "3 Judge 001");
     // The gap falls above the 4th line of a column.
@@ -124,9 +126,9 @@ TEST_F(EPrefPrint, CircleStrikeSheet) {
   addJudge(3, "Cole, Cy", 0, 1);
   addJudge(4, "Dunn, Di", 0, 1);
   addJudge(5, "Eyre, Ed", 0, 1);
-  t.JudgeStop[5] = 1;                // stopped: not on the sheet
+  t.JudgeStop[5] = 1;  // stopped: not on the sheet
   t.TeamJudgeElimPref(1, 1) = 1;
-  t.TeamJudgeElimPref(1, 2) = 4;     // a 1-6 B: a strike here
+  t.TeamJudgeElimPref(1, 2) = 4;  // a 1-6 B: a strike here
   t.TeamJudgeElimPref(1, 4) = 14;
   t.TeamJudgeElimPref(1, 5) = 1;
   PrintCircleStrikeSheet(t, *p);
@@ -161,7 +163,8 @@ TEST_F(EPrefPrint, CircleStrikeLayouts) {
     int secondColumnAt;
     double secondName;
   };
-  for (const Case c : {Case{72, 12, 37, 0.58}, Case{73, 9, 49, 0.58}, Case{104, 8, 49, 0.58}, Case{105, 6.5, 72, 0.39}}) {
+  for (const Case c :
+       {Case{72, 12, 37, 0.58}, Case{73, 9, 49, 0.58}, Case{104, 8, 49, 0.58}, Case{105, 6.5, 72, 0.39}}) {
     p = MakeRecordingPrinter(&rec);
     addJudges(c.judges, 1);
     PrintCircleStrikeSheet(t, *p);
@@ -224,7 +227,7 @@ TEST_F(EPrefPrint, JudgeCountLists) {
   t.TeamJudgeElimPref(1, 1) = 1;
   t.TeamJudgeElimPref(2, 1) = 1;
   t.TeamJudgeElimPref(1, 2) = 1;
-  t.TeamJudgeElimPref(1, 3) = 5;   // a strike on the sheet, not in the list
+  t.TeamJudgeElimPref(1, 3) = 5;  // a strike on the sheet, not in the list
   t.TeamJudgeElimPref(2, 3) = 14;
   PrintJudgeCountLists(t, *p, false);
   ASSERT_EQ(rec->pageCount(), 2);
@@ -236,8 +239,8 @@ TEST_F(EPrefPrint, JudgeCountLists) {
   };
   EXPECT_EQ(rows(1), (std::vector<std::string>{"1. 1", "Able, Al", "2. 0", "Baker, Bo", "3. 2",
                                                "Cole, Cy (Halven University)"}));
-  EXPECT_EQ(rows(2), (std::vector<std::string>{"1. 2", "Cole, Cy (Halven University)", "2. 1",
-                                               "Able, Al", "3. 0", "Baker, Bo"}));
+  EXPECT_EQ(rows(2), (std::vector<std::string>{"1. 2", "Cole, Cy (Halven University)", "2. 1", "Able, Al", "3. 0",
+                                               "Baker, Bo"}));
   EXPECT_NE(rec->find("Judges Alphabetically With Numbers of Circles"), nullptr);
   PrintJudgeCountLists(t, *p, true);
   EXPECT_EQ(rows(2)[0], "1. 1");
@@ -258,8 +261,9 @@ TEST_F(EPrefPrint, JudgeCountListsPageOnPastRow196) {
   PrintJudgeCountLists(t, *p, false);
   ASSERT_EQ(rec->pageCount(), 4);
   const double h = 15120;
-  const char* titles[] = {"Judges Alphabetically With Numbers of Circles", "Judges Alphabetically With Numbers of Circles",
-                          "Judges In Order By Number of Circles", "Judges In Order By Number of Circles"};
+  const char* titles[] = {"Judges Alphabetically With Numbers of Circles",
+                          "Judges Alphabetically With Numbers of Circles", "Judges In Order By Number of Circles",
+                          "Judges In Order By Number of Circles"};
   for (int page = 1; page <= 4; ++page) {
     int rows = 0, names = 0;
     bool titled = false;
@@ -375,7 +379,8 @@ TEST_F(EPrefPrint, JudgeCountListsOfEveryJudgeAsPdf) {
   const std::vector<std::string> pages = PdfPages(PdfText(pdf));
   ASSERT_EQ(pages.size(), 6u);
   for (std::size_t i = 0; i < 6; ++i) {
-    const char* title = i < 3 ? "Judges Alphabetically With Numbers of Strikes" : "Judges In Order By Number of Strikes";
+    const char* title =
+        i < 3 ? "Judges Alphabetically With Numbers of Strikes" : "Judges In Order By Number of Strikes";
     EXPECT_NE(pages[i].find(title), std::string::npos) << pages[i];
   }
   EXPECT_NE(pages[2].find("Judge 400"), std::string::npos) << pages[2];
@@ -393,8 +398,8 @@ TEST_F(EPrefPrint, CircleStrikeSheetAsPdf) {
     PrintCircleStrikeSheet(t, *printer);
   }
   const std::string text = PdfText(pdf);
-  for (const char* want : {"Spring Open", "Judge Selection Sheet", "Alpha", "[R]", "Able, Al (Halven University)",
-                           "Baker, Bo"})
+  for (const char* want :
+       {"Spring Open", "Judge Selection Sheet", "Alpha", "[R]", "Able, Al (Halven University)", "Baker, Bo"})
     EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
 }
 

@@ -73,9 +73,9 @@ TEST_F(EPrefSheets, CircleStrikeKeys) {
     const char* shown;
     bool red;
   };
-  const Case cases[] = {{65, 1, "R", false},  {82, 1, "R", false},  {97, 1, "R", false},  {188, 1, "R", false},
-                        {66, 2, "N", false},  {78, 2, "N", false},  {190, 2, "N", false}, {83, 14, "S", true},
-                        {53, 14, "S", true},  {191, 14, "S", true}, {101, 14, "S", true}, {32, 0, "", false}};
+  const Case cases[] = {{65, 1, "R", false}, {82, 1, "R", false},  {97, 1, "R", false},  {188, 1, "R", false},
+                        {66, 2, "N", false}, {78, 2, "N", false},  {190, 2, "N", false}, {83, 14, "S", true},
+                        {53, 14, "S", true}, {191, 14, "S", true}, {101, 14, "S", true}, {32, 0, "", false}};
   // No team open: nothing is stored.
   e.keyReleasedInRow(0, 65);
   EXPECT_EQ(t.TeamJudgeElimPref(1, 1), 0);
@@ -175,7 +175,8 @@ TEST_F(EPrefSheets, MissingSheets) {
   addTeam(3, "Gamma", "GA");
   t.StopScheduling[3] = 1;
   t.CurrentDivision = 1;
-  const std::tuple<int, int, bool> cases[] = {{10, 4, true}, {10, 5, false}, {11, 5, true}, {11, 6, false}, {0, 0, false}};
+  const std::tuple<int, int, bool> cases[] = {
+      {10, 4, true}, {10, 5, false}, {11, 5, true}, {11, 6, false}, {0, 0, false}};
   for (auto [judges, rated, missing] : cases) {
     t.MaxJudge = 0;
     for (int j = 1; j <= 11; ++j) t.JudgeName[j].clear();
@@ -276,8 +277,12 @@ TEST_F(EPrefSheets, JudgeListsOfTheTwoScreens) {
 }
 
 TEST_F(EPrefSheets, EliminationCountsAndUnitSetting) {
-  setLine(37, "  1  2  3  4  5 10  9  8  7  6" "13");
-  setLine(38, std::string(30, ' ') + "0" "7");
+  setLine(37,
+          "  1  2  3  4  5 10  9  8  7  6"
+          "13");
+  setLine(38, std::string(30, ' ') +
+                  "0"
+                  "7");
   EXPECT_EQ(EPrefUnitThreshold(t, 1), 3);
   EXPECT_EQ(EPrefUnitThreshold(t, 2), 0);
   setLine(38, std::string(30, ' ') + "1 ");

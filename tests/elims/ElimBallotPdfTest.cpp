@@ -39,17 +39,23 @@ TEST_F(ElimBallotPdf, EveryLayoutAsAPdfPage) {
     std::function<int(Tournament&, Printer&)> run;
     std::vector<std::string> texts;
   } cases[] = {
-      {"labels", [](Tournament& t, Printer& p) { return PrintElimLabels(t, p, {}); },
+      {"labels",
+       [](Tournament& t, Printer& p) { return PrintElimLabels(t, p, {}); },
        {"Adams, Ann", "Alpha AB vs Beta CD", "Room: Hall 3", "Varsity Policy -- Final Round"}},
-      {"standard", [&](Tournament& t, Printer& p) { return PrintElimFullBallots(t, p, src, job); },
+      {"standard",
+       [&](Tournament& t, Printer& p) { return PrintElimFullBallots(t, p, src, job); },
        {"FINAL", "Adams, Ann", "SPRING CLASSIC", "AFFIRMATIVE", "COMMENTS & REASON FOR DECISION:"}},
-      {"uil", [&](Tournament& t, Printer& p) { return PrintUilCxBallots(t, p, src, job); },
+      {"uil",
+       [&](Tournament& t, Printer& p) { return PrintUilCxBallots(t, p, src, job); },
        {"CROSS-EXAMINATION DEBATE BALLOT", "Alpha AB is meeting Beta CD", "Round: FINAL", "Judge Affiliation"}},
-      {"forum", [&](Tournament& t, Printer& p) { return PrintPublicForumBallots(t, p, src, job); },
+      {"forum",
+       [&](Tournament& t, Printer& p) { return PrintPublicForumBallots(t, p, src, job); },
        {"Order/Time Limits of Speeches", "Before EVERY round", "(Ann Lee & Bo Park)"}},
-      {"corvane", [&](Tournament& t, Printer& p) { return PrintCorvanePfBallots(t, p, src, job); },
+      {"corvane",
+       [&](Tournament& t, Printer& p) { return PrintCorvanePfBallots(t, p, src, job); },
        {"Team: Alpha AB", "Speaker: ______: Ann Lee", "(1, 2, 3, OR 4)"}},
-      {"ld", [&](Tournament& t, Printer& p) { return PrintLdBallots(t, p, src, job); },
+      {"ld",
+       [&](Tournament& t, Printer& p) { return PrintLdBallots(t, p, src, job); },
        {"Lincoln Douglas Debate Ballot", "NAME/CODE OF NEGATIVE", "Reasons for Decision"}},
   };
   for (const Case& c : cases) {

@@ -47,8 +47,9 @@ TEST_F(ElimBallotScreen, OpensWithItsDefaultsAndTheStoredValues) {
   click("optArrange0");
   EXPECT_EQ(t.SortList1[1].substr(0, 3), "   ");
   click("Command1");
-  EXPECT_TRUE(text("txtSchedBottom").startsWith("Once sides have been determined, please insert the name of the "
-                                               "affirmative team on the AFFIRMATIVE line"));
+  EXPECT_TRUE(text("txtSchedBottom")
+                  .startsWith("Once sides have been determined, please insert the name of the "
+                              "affirmative team on the AFFIRMATIVE line"));
 }
 
 TEST_F(ElimBallotScreen, LabelJobPrintsSavesOffsetsAndReturnsToTheJudgeScreen) {

@@ -102,8 +102,8 @@ TEST_F(ElimBallots, ParliamentaryFormatsSpeakOfPropositionAndOpposition) {
 TEST_F(ElimBallots, EntriesWithoutTwoTeamsPrintNoPage) {
   final5();
   pair(1, 1, 1, 0);
-  for (auto layout : {PrintElimFullBallots, PrintPublicForumBallots, PrintCorvanePfBallots, PrintLdBallots,
-                      PrintUilCxBallots}) {
+  for (auto layout :
+       {PrintElimFullBallots, PrintPublicForumBallots, PrintCorvanePfBallots, PrintLdBallots, PrintUilCxBallots}) {
     std::shared_ptr<PrintRecord> r;
     auto p = MakeRecordingPrinter(&r);
     EXPECT_EQ(layout(t, *p, src, job), 0);
@@ -118,8 +118,11 @@ TEST_F(ElimBallots, SpecialTitlesOfTheWendlowForum) {
     const char* division;
     int level;
     const char* title;
-  } cases[] = {{"Policy", 2, "4th Tut"}, {"Policy", 1, "Exhib"}, {"Policy", 6, "TRIP"},
-               {"Lincoln Douglas", 2, "SOT"}, {"World Schools", 3, "RYT"}};
+  } cases[] = {{"Policy", 2, "4th Tut"},
+               {"Policy", 1, "Exhib"},
+               {"Policy", 6, "TRIP"},
+               {"Lincoln Douglas", 2, "SOT"},
+               {"World Schools", 3, "RYT"}};
   for (const Case& c : cases) {
     StoreTournLine(t, 4, c.division);
     EXPECT_EQ(ElimBallotTitle(t, c.level, WendlowEventOf(t)), c.title) << c.division << c.level;

@@ -100,11 +100,8 @@ TEST_F(Bracket, SplitDecisionsForTheSecondSide) {
     int advancing;
     std::string score;
   } cases[] = {
-      {{2, 2, 1}, 6, "2-1"},
-      {{2, 1, 2, 1, 2}, 6, "3-2"},
-      {{1, 2, 2, 1, 2, 1, 2}, 6, "4-3"},
-      {{1, 1, 2, 2, 1}, 3, "3-2"},
-      {{1, 2, 0, 0, 0, 0, 0}, -1, "1-1"},  // a tie places nobody
+      {{2, 2, 1}, 6, "2-1"},       {{2, 1, 2, 1, 2}, 6, "3-2"},        {{1, 2, 2, 1, 2, 1, 2}, 6, "4-3"},
+      {{1, 1, 2, 2, 1}, 3, "3-2"}, {{1, 2, 0, 0, 0, 0, 0}, -1, "1-1"},  // a tie places nobody
   };
   for (const Case& c : cases) {
     pair(3, 3, 3, 6);
@@ -147,10 +144,8 @@ TEST_F(Bracket, TallyRules) {
     for (int s = 1; s <= 11; ++s) t.ElimVote(4, 1, 1, s) = t.ElimJudge(4, 1, 1, s) = 0;
     pair(4, 1, c.a, c.b);
     t.ElimAdvance(4, 1, 1) = static_cast<Int>(c.code);
-    if (c.what == std::string("no judges, one vote"))
-      t.ElimVote(4, 1, 1, 1) = 2;
-    else
-      panel(4, 1, c.votes);
+    if (c.what == std::string("no judges, one vote")) t.ElimVote(4, 1, 1, 1) = 2;
+    else panel(4, 1, c.votes);
     t.ElimTeam(3, 1, 1, 1) = 99;
     t.ElimAdvance(3, 1, 1) = 1;  // something entered there: nothing is taken back
     AdvanceElimLevel(t, 4, 1);
@@ -264,8 +259,7 @@ TEST_F(Bracket, EntriesFollowTheTeamShownOnTheLeft) {
     int sideFlag, button;
     int vote, code;
   } cases[] = {
-      {0, 0, 1, 2}, {0, 1, 2, 1}, {0, 2, 0, 3}, {1, 0, 1, 2}, {1, 2, 0, 3},
-      {2, 0, 2, 3}, {2, 1, 1, 1}, {2, 2, 0, 2},
+      {0, 0, 1, 2}, {0, 1, 2, 1}, {0, 2, 0, 3}, {1, 0, 1, 2}, {1, 2, 0, 3}, {2, 0, 2, 3}, {2, 1, 1, 1}, {2, 2, 0, 2},
   };
   for (const Case& c : cases) {
     t.ElimSideFlag(3, 1, 2) = static_cast<Int>(c.sideFlag);

@@ -15,8 +15,8 @@ struct ElimLabels : test::ElimBallotFixture {
   // Quarterfinals: four debates of three judges; judge 5 sits twice.
   void quarters() {
     for (int i = 1; i <= 8; ++i) addTeam(i, "Team " + std::to_string(i));
-    const char* names[] = {"", "Adams, Ann", "Baker, Bo", "Cole, Cy", "Diaz, Di", "Evans, Ed", "Ford, Flo",
-                           "Gray, Gus", "Hale, Hal", "Irwin, Ivy", "Jones, Jo", "Kent, Kim"};
+    const char* names[] = {"",          "Adams, Ann", "Baker, Bo", "Cole, Cy",   "Diaz, Di",  "Evans, Ed",
+                           "Ford, Flo", "Gray, Gus",  "Hale, Hal", "Irwin, Ivy", "Jones, Jo", "Kent, Kim"};
     for (int j = 1; j <= 11; ++j) judge(j, names[j]);
     debate(3, 1, 1, 8, {3, 1, 2}, 1);
     debate(3, 2, 4, 5, {6, 5, 4});
@@ -40,7 +40,7 @@ TEST_F(ElimLabels, ListByPanelOrByJudge) {
 
   ASSERT_EQ(build(3, true), 12);
   k = keys();
-  const std::vector<std::string> names = {"Adams", "Baker", "Cole", "Diaz", "Evans", "Evans",
+  const std::vector<std::string> names = {"Adams", "Baker", "Cole", "Diaz",  "Evans", "Evans",
                                           "Ford",  "Gray",  "Hale", "Irwin", "Jones", "Kent"};
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(k[i].substr(4, names[i].size()), names[i]) << i;
   // A judge in two debates: the lower debate first.
@@ -110,7 +110,8 @@ TEST_F(ElimLabels, SheetDrawsFourLinesALabel) {
 TEST_F(ElimLabels, PageRangeIsClampedToTheList) {
   // 31 entries: two pages; the 31st label starts page 2 at the top left.
   for (int i = 1; i <= 8; ++i) addTeam(i, "Team " + std::to_string(i));
-  for (int j = 1; j <= 40; ++j) judge(j, "Judge " + std::string(1, static_cast<char>('A' + (j - 1) / 10)) + std::to_string(j % 10));
+  for (int j = 1; j <= 40; ++j)
+    judge(j, "Judge " + std::string(1, static_cast<char>('A' + (j - 1) / 10)) + std::to_string(j % 10));
   int seatJudge = 1;
   for (int d = 1; d <= 4; ++d) {
     std::vector<int> panel;
@@ -122,8 +123,8 @@ TEST_F(ElimLabels, PageRangeIsClampedToTheList) {
   struct Case {
     const char *from, *to;
     int labels, pages;
-  } cases[] = {{"1", "2", 31, 2}, {"2", "2", 1, 1}, {"0", "99", 31, 2}, {"3", "1", 1, 1},
-               {"x", "", 30, 1},  {"-5", "40000000000", 31, 2}};
+  } cases[] = {{"1", "2", 31, 2}, {"2", "2", 1, 1}, {"0", "99", 31, 2},
+               {"3", "1", 1, 1},  {"x", "", 30, 1}, {"-5", "40000000000", 31, 2}};
   for (const Case& c : cases) {
     std::shared_ptr<PrintRecord> r;
     auto p = MakeRecordingPrinter(&r);
@@ -197,11 +198,13 @@ TEST_F(ElimLabels, StandardInstructionFollowsFormatAndPersons) {
     char persons;
     const char* start;
   } cases[] = {
-      {'1', '1', "Once sides have been determined, please insert the name of the affirmative contestant on the "
-                 "AFFIRMATIVE line"},
+      {'1', '1',
+       "Once sides have been determined, please insert the name of the affirmative contestant on the "
+       "AFFIRMATIVE line"},
       {'1', '2', "Once sides have been determined, please insert the name of the affirmative team on the AFFIRMATIVE"},
-      {'6', '1', "Once sides have been determined, please insert the name of the proposition contestant on the "
-                 "PROPOSITION line and the opposition contestant on the OPPOSITION line."},
+      {'6', '1',
+       "Once sides have been determined, please insert the name of the proposition contestant on the "
+       "PROPOSITION line and the opposition contestant on the OPPOSITION line."},
       {'K', ' ', "Once sides have been determined, please insert the name of the proposition team on the PROPOSITION"},
   };
   for (const Case& c : cases) {

@@ -33,9 +33,9 @@ TEST(ElimPanelAnalysis, AvailableJudgesOfTheQuarterfinals) {
   auto p = MakeRecordingPrinter(&rec);
   PrintAvailableElimJudges(w.t, *p);
   // Headings, then judge 11 with three codes, judge 12 without, and eight totals.
-  EXPECT_EQ(textsOf(*rec), (std::vector<std::string>{"1. T1", "2. T2", "3. T3", "4. T4", "T8", "T7", "T6", "T5",
-                                                      "Judge 11", "RR", "RR", "RR", "Judge 12", "1", "0", "1", "1",
-                                                      "0", "0", "0", "0"}));
+  EXPECT_EQ(textsOf(*rec), (std::vector<std::string>{"1. T1", "2. T2",    "3. T3", "4. T4", "T8", "T7",       "T6",
+                                                     "T5",    "Judge 11", "RR",    "RR",    "RR", "Judge 12", "1",
+                                                     "0",     "1",        "1",     "0",     "0",  "0",        "0"}));
   const PrintedText* rr = rec->find("RR");
   ASSERT_NE(rr, nullptr);
   EXPECT_TRUE(rr->font.bold);
@@ -71,9 +71,8 @@ TEST(ElimPanelAnalysis, ProspectiveAnalysisFromTheSemifinals) {
   std::shared_ptr<PrintRecord> rec;
   auto p = MakeRecordingPrinter(&rec);
   PrintNextRoundJudgeAnalysis(w.t, *p);
-  EXPECT_EQ(textsOf(*rec), (std::vector<std::string>{"1. T1", "2. T1", "3. T2", "4. T2", "T3", "T4", "T3", "T4",
-                                                      "Amy", "RR", "1", "Zed", "RR", "RN", "1", "1", "0", "0",
-                                                      "1"}));
+  EXPECT_EQ(textsOf(*rec), (std::vector<std::string>{"1. T1", "2. T1", "3. T2", "4. T2", "T3", "T4", "T3", "T4", "Amy",
+                                                     "RR", "1", "Zed", "RR", "RN", "1", "1", "0", "0", "1"}));
   EXPECT_EQ(w.t.SortList7.count, 2);
   EXPECT_EQ(rec->pages.front().setup.orientation, Orientation::Landscape);
 }
@@ -128,9 +127,9 @@ TEST(OctaTriplesRooms, TypedNumbersTakeARoomBlankTheNameOrChangeNothing) {
     int roomAfter;
   };
   const Case cases[] = {
-      {1, "9", "Room 9", 9},   {1, "8.6", "Room 9", 9}, {1, "0", "", 5},   {1, "", "", 5},
-      {1, "401", std::nullopt, 5}, {1, "-3", std::nullopt, 5}, {32, "9", "Room 9", 9}, {33, "9", std::nullopt, 0},
-      {0, "9", std::nullopt, 0},
+      {1, "9", "Room 9", 9},  {1, "8.6", "Room 9", 9},     {1, "0", "", 5},
+      {1, "", "", 5},         {1, "401", std::nullopt, 5}, {1, "-3", std::nullopt, 5},
+      {32, "9", "Room 9", 9}, {33, "9", std::nullopt, 0},  {0, "9", std::nullopt, 0},
   };
   for (const Case& c : cases) {
     ElimPanelWorld w(6, '0');

@@ -46,66 +46,84 @@ TEST(ElimPanelClasses, CircleStrikeScreenClassesJudgeAgainstTeamPair) {
       {"clean judge", '0', [](auto&) {}, 1, {}},
       {"region of side 1", '0', [](auto& w) { w.t.JudgeRegion[10] = 1; }, 3, {0}},
       {"region of side 2", '0', [](auto& w) { w.t.JudgeRegion[10] = 2; }, 3, {0}},
-      {"teams of one region put no constraint", '0',
+      {"teams of one region put no constraint",
+       '0',
        [](auto& w) {
          w.school(402, 1);
          w.t.JudgeRegion[10] = 1;
        },
-       1, {}},
+       1,
+       {}},
       {"heard side 1 in round 4", '0', [](auto& w) { w.t.BallotJudge(1, 4, 1) = 10; }, 2, {1}},
-      {"heard and region", '0',
+      {"heard and region",
+       '0',
        [](auto& w) {
          w.t.BallotJudge(2, 4, 1) = 10;
          w.t.JudgeRegion[10] = 2;
        },
-       4, {0, 1}},
+       4,
+       {0, 1}},
       {"blocked by side 2", '0', [](auto& w) { w.t.TeamJudgeBlock(2, 10) = 1; }, 0, {1}},
       {"struck on the elimination sheet", '0', [](auto& w) { w.t.TeamJudgeElimPref(1, 10) = 14; }, 0, {1}},
       {"prelim strike without elimination sheet", '0', [](auto& w) { w.t.TeamJudgePref(2, 10) = 6; }, 0, {1}},
-      {"circle on the elimination sheet outweighs a prelim strike", '0',
+      {"circle on the elimination sheet outweighs a prelim strike",
+       '0',
        [](auto& w) {
          w.t.TeamJudgePref(2, 10) = 6;
          w.t.TeamJudgeElimPref(2, 10) = 1;
        },
-       1, {}},
+       1,
+       {}},
       {"of side 1's school", '0', [](auto& w) { w.t.JudgeSchool[10] = 401; }, 0, {1}},
-      {"judged side 2 in the octafinals", '0',
+      {"judged side 2 in the octafinals",
+       '0',
        [](auto& w) {
          w.debate(5, 9, 2, 4);
          w.seat(5, 3, 4) = 10;
        },
-       2, {2}},
-      {"mutual circle", '2',
+       2,
+       {2}},
+      {"mutual circle",
+       '2',
        [](auto& w) {
          w.t.TeamJudgeElimPref(1, 10) = 1;
          w.t.TeamJudgeElimPref(2, 10) = 1;
        },
-       1, {}},
-      {"mutual neutral", '2',
+       1,
+       {}},
+      {"mutual neutral",
+       '2',
        [](auto& w) {
          w.t.TeamJudgeElimPref(1, 10) = 2;
          w.t.TeamJudgeElimPref(2, 10) = 2;
        },
-       2, {}},
-      {"circle neutral from prelim categories", '2',
+       2,
+       {}},
+      {"circle neutral from prelim categories",
+       '2',
        [](auto& w) {
          w.t.TeamJudgePref(1, 10) = 1;
          w.t.TeamJudgePref(2, 10) = 2;
        },
-       3, {}},
-      {"neutral circle, of side 1's region", '2',
+       3,
+       {}},
+      {"neutral circle, of side 1's region",
+       '2',
        [](auto& w) {
          w.t.TeamJudgeElimPref(1, 10) = 2;
          w.t.TeamJudgeElimPref(2, 10) = 1;
          w.t.JudgeRegion[10] = 1;
        },
-       4, {0}},
-      {"a 3 leaves no class under preferences", '2',
+       4,
+       {0}},
+      {"a 3 leaves no class under preferences",
+       '2',
        [](auto& w) {
          w.t.TeamJudgeElimPref(1, 10) = 3;
          w.t.TeamJudgeElimPref(2, 10) = 1;
        },
-       0, {}},
+       0,
+       {}},
   };
   for (const auto& c : cases) {
     ElimPanelWorld w(3, c.system);
@@ -119,20 +137,25 @@ TEST(ElimPanelClasses, CircleStrikeScreenClassesJudgeAgainstTeamPair) {
 
 TEST(ElimPanelClasses, OneToSixScreenMarksEachSide) {
   const std::vector<ClassCase> cases = {
-      {"rated 1 and 1", '2',
+      {"rated 1 and 1",
+       '2',
        [](auto& w) {
          w.t.TeamJudgeElimPref(1, 10) = 1;
          w.t.TeamJudgeElimPref(2, 10) = 1;
        },
-       1, {}},
-      {"a block keeps the class", '2',
+       1,
+       {}},
+      {"a block keeps the class",
+       '2',
        [](auto& w) {
          w.t.TeamJudgeElimPref(1, 10) = 1;
          w.t.TeamJudgeElimPref(2, 10) = 2;
          w.t.TeamJudgeBlock(2, 10) = 1;
        },
-       3, {}},
-      {"of side 1's school: no class, no region mark, history stays", '2',
+       3,
+       {}},
+      {"of side 1's school: no class, no region mark, history stays",
+       '2',
        [](auto& w) {
          w.t.TeamJudgeElimPref(1, 10) = 1;
          w.t.TeamJudgeElimPref(2, 10) = 1;
@@ -140,26 +163,33 @@ TEST(ElimPanelClasses, OneToSixScreenMarksEachSide) {
          w.t.JudgeRegion[10] = 1;
          w.t.BallotJudge(1, 2, 1) = 10;
        },
-       0, {3}},
+       0,
+       {3}},
       {"side-2 region", '2', [](auto& w) { w.t.JudgeRegion[10] = 2; }, 0, {2}},
-      {"heard side 1 in round 2 and side 2 in round 5", '2',
+      {"heard side 1 in round 2 and side 2 in round 5",
+       '2',
        [](auto& w) {
          w.t.BallotJudge(1, 2, 1) = 10;
          w.t.BallotJudge(2, 5, 1) = 10;
        },
-       0, {4}},
-      {"judged side 1 in the octafinals", '2',
+       0,
+       {4}},
+      {"judged side 1 in the octafinals",
+       '2',
        [](auto& w) {
          w.debate(3, 1, 8, 4);
          w.seat(3, 1, 4) = 10;
        },
-       0, {5}},
-      {"judged both teams in one octafinal", '2',
+       0,
+       {5}},
+      {"judged both teams in one octafinal",
+       '2',
        [](auto& w) {
          w.debate(3, 1, 2, 4);
          w.seat(3, 2, 4) = 10;
        },
-       0, {6}},
+       0,
+       {6}},
   };
   for (const auto& c : cases) {
     ElimPanelWorld w(3, c.system);
@@ -187,9 +217,9 @@ TEST(ElimPanelStack, CandidatesOfTheLevel) {
   ElimPanelWorld w(3, '0', 2);
   quarterDebate(w);
   for (int j = 11; j <= 16; ++j) w.judge(j);
-  w.t.ElimAvailability(11, 3) = 0;       // not in the quarterfinal block
-  w.t.JudgeStop[12] = 1;                 // stopped
-  w.t.DivisionEligibility(13, 1) = 0;    // not for division 1
+  w.t.ElimAvailability(11, 3) = 0;     // not in the quarterfinal block
+  w.t.JudgeStop[12] = 1;               // stopped
+  w.t.DivisionEligibility(13, 1) = 0;  // not for division 1
   // Division 2 holds its quarterfinals in block 2 and its semifinals in
   // block 3, division 1's quarterfinal block.
   w.t.TournLines[14] = "FSQODTFQSODT";
@@ -210,7 +240,7 @@ TEST(ElimPanelStack, OrdersByRatingAndByCircles) {
   w.judge(22, 0, 9, 10);  // K
   w.judge(23, 0, 9, 1);   // A
   w.judge(24, 0, 9, 5);
-  w.judge(25, 0, 9, 2);   // B
+  w.judge(25, 0, 9, 2);  // B
   BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
   EXPECT_EQ(w.stack(), (std::vector<int>{23, 22, 25, 21, 10, 24}));
   w.t.ElimJudgeOrder = 2;

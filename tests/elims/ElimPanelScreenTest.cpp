@@ -64,7 +64,7 @@ TEST_F(ElimScreenFixture, QuarterfinalsShowTheirRowsStackAndRooms) {
   EXPECT_EQ(child<QLineEdit>(s, "txtRoomNum_5")->text(), "4");
   EXPECT_EQ(text(s, "labInStack"), "2 Unused Judges");
   EXPECT_EQ(text(s, "labJudge"), "A Judge 11 G9");
-  EXPECT_EQ(text(s, "labSelA_0"), "1");   // class 1, debate 1
+  EXPECT_EQ(text(s, "labSelA_0"), "1");  // class 1, debate 1
   EXPECT_EQ(text(s, "labExplain_2"), "Region Problem");
   EXPECT_FALSE(child<QAbstractButton>(s, "cmdCrossHatch")->isEnabled());
 
@@ -160,8 +160,8 @@ TEST_F(ElimScreenFixture, OneToSixScreenShowsRatingsTotalsAndRefusesStrikes) {
   EXPECT_TRUE(child<QCheckBox>(s, "chkSame")->isChecked());
   EXPECT_EQ(text(s, "labJudge"), "2 Judge 11 G9");
   EXPECT_EQ(text(s, "labSelA_2"), "3");
-  EXPECT_EQ(text(s, "labSelA_18"), "2");  // side-1 rating under seed 3
-  EXPECT_EQ(text(s, "labSelA_26"), "6");  // side-2 rating under seed 3
+  EXPECT_EQ(text(s, "labSelA_18"), "2");                               // side-1 rating under seed 3
+  EXPECT_EQ(text(s, "labSelA_26"), "6");                               // side-2 rating under seed 3
   EXPECT_EQ(child<QLabel>(s, "labSelA_19")->font().pointSizeF(), 12);  // mutual 1 on seed 4
   EXPECT_EQ(child<QLabel>(s, "labSelA_18")->font().pointSizeF(), 9);
   click(s, "labSelA_2");
@@ -214,7 +214,7 @@ TEST_F(ElimScreenFixture, DoubleOctafinalsShowSumsAndStepBackWithoutWrapping) {
   click(s, "cmdForward");  // past the end: from the top again
   EXPECT_EQ(text(s, "labJudge"), "0 Judge 12 G9");
   EXPECT_EQ(text(s, "labSelA_20"), "0");  // side-1 rating of debate 5
-  click(s, "labSelA_36");  // side-2 rating of debate 5: no teams, rated 0
+  click(s, "labSelA_36");                 // side-2 rating of debate 5: no teams, rated 0
   EXPECT_EQ(w.panel(5, 5), std::vector<int>{12});
 }
 

@@ -195,9 +195,9 @@ TEST_F(ElimPrints, ResultSheetRunsOnToNewPagesWithoutAHeader) {
     PrintElimResultSheet(t, printer, 1, {names, false, 0});
     for (const std::string& problem : test::PastTheBottom(*record)) ADD_FAILURE() << problem;
     for (const std::string& w : wanted)
-      EXPECT_TRUE(std::any_of(record->texts.begin(), record->texts.end(),
-                              [&w](const PrintedText& x) { return x.text.rfind(w, 0) == 0; }))
-          << w;
+      EXPECT_TRUE(std::any_of(record->texts.begin(), record->texts.end(), [&w](const PrintedText& x) {
+        return x.text.rfind(w, 0) == 0;
+      })) << w;
     EXPECT_TRUE(has(page(1), "Elimination Round Results"));
     if (names) continue;  // the short lines fit one page
     EXPECT_GE(record->pageCount(), 2);

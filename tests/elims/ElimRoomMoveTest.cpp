@@ -50,7 +50,8 @@ TEST_F(ElimRoomMove, SemifinalsNameTheFinalRoomAndTheOtherSemifinal) {
   EXPECT_TRUE(has(two, "To meet the winner of Team A and Team B"));
   // The moved-to room in large type, the spoken lines in 12 point.
   for (const auto& x : record->texts) {
-    if (x.page == 1 && x.text == "Room 102" && x.y > record->find("Notice to Team A and Team B now in the following room: ")->y + 2000)
+    if (x.page == 1 && x.text == "Room 102" &&
+        x.y > record->find("Notice to Team A and Team B now in the following room: ")->y + 2000)
       EXPECT_EQ(x.font.size, 18);
   }
   EXPECT_TRUE(t.ScratchTexts[16].empty());

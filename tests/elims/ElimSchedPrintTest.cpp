@@ -94,7 +94,7 @@ TEST_F(ElimSched, UnflightedOrderBySideOneTeamAndByes) {
   for (int d = 1; d <= 2; ++d) t.ElimSideFlag(3, 1, d) = 1;
   copy(ElimSchedLayout::Rest, 3);
   EXPECT_EQ(column(1, kTeamX), (std::vector<std::string>{"Team C Advances Without Debating", "Team A (Aff)",
-                                                          "Team B Advances Without Debating", "Team D (Aff)"}));
+                                                         "Team B Advances Without Debating", "Team D (Aff)"}));
   EXPECT_EQ(column(1, kSecondX), (std::vector<std::string>{"Team J", "Team I"}));
   // The debates with one team store no side.
   EXPECT_EQ(t.ElimSideFlag(3, 1, 3), 0);
@@ -148,8 +148,8 @@ TEST_F(ElimSched, FlightedOrderByRoomRecordsFlights) {
   for (int d = 1; d <= 8; ++d) t.ElimRoom(4, 1, d) = static_cast<Int>(rooms[d]);
   t.ElimFlight(1, 1, 1) = 0;
   copy(ElimSchedLayout::RestFlighted, 4);
-  EXPECT_EQ(column(1, kRoomX), (std::vector<std::string>{"A: ", "A: 101", "B: 101", "B: 101", "A: 205", "A: 301",
-                                                          "B: 301", "B: 301"}));
+  EXPECT_EQ(column(1, kRoomX),
+            (std::vector<std::string>{"A: ", "A: 101", "B: 101", "B: 101", "A: 205", "A: 301", "B: 301", "B: 301"}));
   const int flights[] = {0, 1, 1, 2, 1, 2, 1, 2, 2};
   for (int d = 1; d <= 8; ++d) EXPECT_EQ(t.ElimFlight(4, 1, d), flights[d]) << d;
   // Prelim flights stay as they were.
@@ -207,8 +207,8 @@ TEST_F(ElimSched, LandscapePagesOfFourDebatesWithChairs) {
   std::vector<std::string> chairs;
   for (const auto& x : record->texts)
     if (x.text.find(" (Chair)") != std::string::npos) chairs.push_back(x.text);
-  EXPECT_EQ(chairs, (std::vector<std::string>{"J3 (Chair)", "J5 (Chair)", "J7 (Chair)", "J3 (Chair)",
-                                              "J3 (Chair)", "J3 (Chair)"}));
+  EXPECT_EQ(chairs, (std::vector<std::string>{"J3 (Chair)", "J5 (Chair)", "J7 (Chair)", "J3 (Chair)", "J3 (Chair)",
+                                              "J3 (Chair)"}));
   const PrintedText* big = at("Featherstonehx");
   EXPECT_EQ(big->font.size, 14);
 }
@@ -219,11 +219,11 @@ TEST_F(ElimSched, LayoutOfEachJob) {
     bool landscape, flighted;
     ElimSchedLayout layout;
   } cases[] = {
-      {1, false, false, ElimSchedLayout::Rest},          {1, false, true, ElimSchedLayout::RestFlighted},
-      {1, true, false, ElimSchedLayout::RestLandscape},  {1, true, true, ElimSchedLayout::RestFlighted},
-      {2, true, false, ElimSchedLayout::Doubles},        {5, false, true, ElimSchedLayout::DoublesFlighted},
-      {3, true, false, ElimSchedLayout::Triples},        {3, true, true, ElimSchedLayout::TriplesFlighted},
-      {4, true, false, ElimSchedLayout::Rest},           {4, false, true, ElimSchedLayout::RestFlighted},
+      {1, false, false, ElimSchedLayout::Rest},         {1, false, true, ElimSchedLayout::RestFlighted},
+      {1, true, false, ElimSchedLayout::RestLandscape}, {1, true, true, ElimSchedLayout::RestFlighted},
+      {2, true, false, ElimSchedLayout::Doubles},       {5, false, true, ElimSchedLayout::DoublesFlighted},
+      {3, true, false, ElimSchedLayout::Triples},       {3, true, true, ElimSchedLayout::TriplesFlighted},
+      {4, true, false, ElimSchedLayout::Rest},          {4, false, true, ElimSchedLayout::RestFlighted},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ChooseElimSchedLayout(c.code, c.landscape, c.flighted), c.layout) << c.code << c.landscape << c.flighted;
@@ -232,8 +232,8 @@ TEST_F(ElimSched, LayoutOfEachJob) {
 }
 
 TEST_F(ElimSched, CopiesAsTyped) {
-  const std::pair<const char*, int> cases[] = {{"0", 1}, {"abc", 1}, {"-4", 1}, {"2.5", 2},
-                                               {"3.5", 4}, {"250", 200}, {"7", 7}, {"99999999", 200}};
+  const std::pair<const char*, int> cases[] = {{"0", 1},   {"abc", 1},   {"-4", 1}, {"2.5", 2},
+                                               {"3.5", 4}, {"250", 200}, {"7", 7},  {"99999999", 200}};
   for (const auto& [typed, copies] : cases) EXPECT_EQ(ElimScheduleCopies(typed), copies) << typed;
 }
 

@@ -117,7 +117,7 @@ TEST_F(ElimSchedScreen, LandscapeFromTheDoubleOctafinalScreen) {
   ASSERT_EQ(printers.runs.size(), 1u);
   EXPECT_EQ(printers.last().pages.front().setup.orientation, Orientation::Landscape);
   EXPECT_NE(printers.last().find("B: Gym"), nullptr);  // the flighted doubles layout
-  EXPECT_EQ(t.ElimPrintDoubleFlight, 1);             // the landscape job leaves it
+  EXPECT_EQ(t.ElimPrintDoubleFlight, 1);               // the landscape job leaves it
   EXPECT_TRUE(stillOpen("frm7SchedJudgesDoub"));
 }
 
@@ -144,9 +144,9 @@ TEST_F(ElimPdf, OnePageOfEachLayoutReadsBack) {
     bool landscape;
     const char* wanted;
   } cases[] = {
-      {ElimSchedLayout::Triples, 6, false, "Hall 9"},        {ElimSchedLayout::TriplesFlighted, 6, false, "A: Hall 9"},
-      {ElimSchedLayout::Doubles, 5, false, "Hall 9"},        {ElimSchedLayout::DoublesFlighted, 5, false, "A: Hall 9"},
-      {ElimSchedLayout::Rest, 2, false, "Hall 9"},           {ElimSchedLayout::RestFlighted, 2, false, "A: Hall 9"},
+      {ElimSchedLayout::Triples, 6, false, "Hall 9"},      {ElimSchedLayout::TriplesFlighted, 6, false, "A: Hall 9"},
+      {ElimSchedLayout::Doubles, 5, false, "Hall 9"},      {ElimSchedLayout::DoublesFlighted, 5, false, "A: Hall 9"},
+      {ElimSchedLayout::Rest, 2, false, "Hall 9"},         {ElimSchedLayout::RestFlighted, 2, false, "A: Hall 9"},
       {ElimSchedLayout::RestLandscape, 2, true, "Hall 9"},
   };
   int n = 0;

@@ -17,8 +17,7 @@ namespace kalv::test {
 
 namespace {
 
-struct ElimScreens : ScreenFixture<ElimFixture> {
-};
+struct ElimScreens : ScreenFixture<ElimFixture> {};
 
 TEST_F(ElimScreens, ChooserOpensOnTheDivisionsFirstLevelAndStackOrder) {
   setFormat('1', 2);

@@ -22,11 +22,11 @@ struct QuadsBallots : test::QuadsBallotFixture {};
 
 TEST_F(QuadsBallots, BallotsOutListsPlayedDebatesByJudgeThenPosition) {
   seedQuads(100);  // debates 29-64 play; 1-28 have no lower team
-  judges(1, {5});     // not played: never listed
+  judges(1, {5});  // not played: never listed
   judges(40, {3, 2});
   judges(30, {3});
   judges(35, {0, 0, 4});
-  ballots(40, {1, 0});  // slot 1 decided
+  ballots(40, {1, 0});    // slot 1 decided
   t.JudgeName[4] = "  ";  // a judge without a name is not listed
   ListQuadsBallotsOut(t);
   ASSERT_EQ(t.SortList1.count, 2);
@@ -124,8 +124,8 @@ TEST_F(QuadsBallots, TripleOctafinalsFromTheWinners) {
     std::initializer_list<int> decisions;
     int winner;
   };
-  const Case cases[] = {{1, {1, 2}, 1},      {64, {}, 64},          {2, {1}, 2},   {3, {2}, 126},
-                        {4, {2, 1, 2}, 125}, {33, {2, 2}, 96},      {32, {1, 1}, 32}};
+  const Case cases[] = {{1, {1, 2}, 1},      {64, {}, 64},     {2, {1}, 2},     {3, {2}, 126},
+                        {4, {2, 1, 2}, 125}, {33, {2, 2}, 96}, {32, {1, 1}, 32}};
   for (const Case& c : cases) {
     ballots(c.upper, c.decisions);
     EXPECT_EQ(QuadsWinner(t, c.upper), c.winner) << c.upper;
@@ -174,10 +174,12 @@ TEST_F(QuadsBallots, TheQuadsDivisionIsRememberedAndNamed) {
   t.QuadsDivision = 3;
   EXPECT_EQ(QuadsPlayingDivision(t), 3);
   EXPECT_NE(SetTriplesQuestion(t, 2).find("Division 2: Novice"), std::string::npos);
-  EXPECT_EQ(SetTriplesQuestion(t, 2).rfind("If you proceed now with setting the triples bracket, you will erase any "
-                                          "information which now exists in your tournament data folder for elims.  Are "
-                                          "you sure you wish to proceed?", 0),
-            0u);
+  EXPECT_EQ(
+      SetTriplesQuestion(t, 2).rfind("If you proceed now with setting the triples bracket, you will erase any "
+                                     "information which now exists in your tournament data folder for elims.  Are "
+                                     "you sure you wish to proceed?",
+                                     0),
+      0u);
 }
 
 // ---- the screen ----------------------------------------------------------

@@ -109,9 +109,9 @@ TEST_F(QuadsPrint, QualifierListTwoColumnsOnTwoPages) {
 
 TEST_F(QuadsPrint, ResultsLinesByScore) {
   for (int p = 5; p <= 124; ++p) t.Opponent(p, 9) = 0;  // debates 1-4 play
-  t.Opponent(126, 9) = 0;                              // debate 3 has no opponent
-  ballots(1, {2, 2, 1});                               // lower seed 2-1
-  ballots(2, {1, 2});                                  // split: debating
+  t.Opponent(126, 9) = 0;                               // debate 3 has no opponent
+  ballots(1, {2, 2, 1});                                // lower seed 2-1
+  ballots(2, {1, 2});                                   // split: debating
   speakers(4, "Ann", "Bob");
   ballots(4, {1});
   const std::vector<QuadsResultLine> lines = QuadsResultLines(t);

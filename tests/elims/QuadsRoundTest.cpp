@@ -87,9 +87,9 @@ TEST_F(QuadsRound, SidesOppositeTheLatestMeetingElseACoin) {
   }
   t.ThroughRound = 8;
   ranked(order);
-  meet(2, 1, 128, 1);    // 1 was side 1 in round 2 ...
-  meet(5, 128, 1, 2);    // ... and side 2 in round 5: the latest decides
-  meet(3, 2, 127, 1);    // 2 was side 1: it now takes side 2
+  meet(2, 1, 128, 1);  // 1 was side 1 in round 2 ...
+  meet(5, 128, 1, 2);  // ... and side 2 in round 5: the latest decides
+  meet(3, 2, 127, 1);  // 2 was side 1: it now takes side 2
   SeedQuadsBracket(t, 0);
   EXPECT_EQ(t.DebateSide(1, 9), 1);
   EXPECT_EQ(t.DebateSide(128, 9), 2);
@@ -282,12 +282,12 @@ TEST_F(QuadsRound, JudgeColumnsByFitRegionAndUse) {
   addSchool(402, 2);
   t.TeamSchool[1] = 401;
   t.TeamSchool[201] = 402;
-  addJudge(1);            // column 1
+  addJudge(1);  // column 1
   addJudge(2);
-  t.JudgeColumn[2] = 2;   // column 2
-  addJudge(3, 0, 2);      // his own region is a team's: column 3
-  addJudge(4);            // sits on debate 2: column 4
-  addJudge(5, 401);       // the team's school: not listed
+  t.JudgeColumn[2] = 2;  // column 2
+  addJudge(3, 0, 2);     // his own region is a team's: column 3
+  addJudge(4);           // sits on debate 2: column 4
+  addJudge(5, 401);      // the team's school: not listed
   addJudge(6);
   t.JudgeStop[6] = 1;
   addJudge(7);

@@ -15,23 +15,23 @@ struct Case {
 
 TEST(TeamAbbreviation, ProposalsFromNames) {
   const Case cases[] = {
-      {"Emory AB", "Emory AB"},                  // eight characters: the name itself
-      {"  Emory AB  ", "Emory AB"},              // trimmed first
-      {"Cal St FR", "CalSt FR"},                 // nine with a blank: the first blank goes
-      {"Northwestern FR", "Nwest FR"},           // five-letter short form, one blank appended
-      {"Boston College ab", "BC ab"},            // lookup ignores case, the suffix keeps it
+      {"Emory AB", "Emory AB"},         // eight characters: the name itself
+      {"  Emory AB  ", "Emory AB"},     // trimmed first
+      {"Cal St FR", "CalSt FR"},        // nine with a blank: the first blank goes
+      {"Northwestern FR", "Nwest FR"},  // five-letter short form, one blank appended
+      {"Boston College ab", "BC ab"},   // lookup ignores case, the suffix keeps it
       {"Iowa City West FR", "ICW FR"},
-      {"Iowa City-West FR", "ICWestFR"},         // keys match whole and exactly
-      {"Iowa City FR", "Iowa CFR"},              // no key: first six characters as typed
-      {"Texas Tech FR", "Texas FR"},             // "Texas " trimmed, one blank back
-      {"St. Mark's JK", "StMarkJK"},             // full stops and apostrophes count in keys
+      {"Iowa City-West FR", "ICWestFR"},  // keys match whole and exactly
+      {"Iowa City FR", "Iowa CFR"},       // no key: first six characters as typed
+      {"Texas Tech FR", "Texas FR"},      // "Texas " trimmed, one blank back
+      {"St. Mark's JK", "StMarkJK"},      // full stops and apostrophes count in keys
       {"Woodward Academay XY", "WdwardXY"},
-      {"Millard West FR", ""},                   // seven-letter short forms make nine characters
+      {"Millard West FR", ""},  // seven-letter short forms make nine characters
       {"Millard East FR", ""},
       {"Barbers Hill FR", ""},
-      {"Northwestern", ""},                      // third character from the end is not a blank
+      {"Northwestern", ""},  // third character from the end is not a blank
       {"Kansas ABC", ""},
-      {"Wisconsin", ""},                         // nine characters, no blank
+      {"Wisconsin", ""},  // nine characters, no blank
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ProposeTeamAbbreviation("", c.name), c.proposal) << c.name;
@@ -46,9 +46,9 @@ TEST(TeamAbbreviation, ExistingTextIsNeverReplaced) {
 TEST(TeamAbbreviation, FullTable) {
   EXPECT_EQ(SchoolShortFormCount(), 242);
   const std::pair<const char*, const char*> rows[] = {
-      {"ALBUQUERQUE", "Albqrq"},     {"WOODWARD ACADEMAY", "Wdward"}, {"USMA", "Army"},
-      {"SOUTH ST. PAUL", "SStPau"},  {"L.D. BELL", "LDBell"},        {"SAN ANTONIO CHURCHILL", "Church"},
-      {"IOWA CITY-CITY HIGH", "ICCity"}, {"GEORGETOWN DAY", "GDS"},   {"VESTAVIA", "VsHill"},
+      {"ALBUQUERQUE", "Albqrq"},         {"WOODWARD ACADEMAY", "Wdward"}, {"USMA", "Army"},
+      {"SOUTH ST. PAUL", "SStPau"},      {"L.D. BELL", "LDBell"},         {"SAN ANTONIO CHURCHILL", "Church"},
+      {"IOWA CITY-CITY HIGH", "ICCity"}, {"GEORGETOWN DAY", "GDS"},       {"VESTAVIA", "VsHill"},
   };
   for (auto [key, value] : rows) {
     auto hit = SchoolShortForm(key);

@@ -78,8 +78,9 @@ TEST_F(JudgeEntry, RatingChecks) {
     EXPECT_EQ(e->beep, c.refused);
     if (c.refused) {
       EXPECT_TRUE(e->f.rating.empty());
-      EXPECT_EQ(dialogs.messages[0].text, c.format == 'A' ? "Allowable entries are numbers from 1 to 9, where 1 is best."
-                                                           : "Allowable entries are 'A' 'B'  'C'  'K'");
+      EXPECT_EQ(dialogs.messages[0].text, c.format == 'A'
+                                              ? "Allowable entries are numbers from 1 to 9, where 1 is best."
+                                              : "Allowable entries are 'A' 'B'  'C'  'K'");
     }
   }
   // "0" is accepted under format "A" and saved as no rating.
@@ -119,8 +120,8 @@ TEST_F(JudgeEntry, UnitsNeeded) {
     char format;
     const char* needed;
   };
-  const Case cases[] = {{false, 1, '1', "9"},  {true, 1, '1', "6"},  {false, 3, '1', "27"},
-                        {true, 3, '1', "18"},  {false, 3, 'K', "9"}, {true, 3, 'K', "6"}};
+  const Case cases[] = {{false, 1, '1', "9"}, {true, 1, '1', "6"},  {false, 3, '1', "27"},
+                        {true, 3, '1', "18"}, {false, 3, 'K', "9"}, {true, 3, 'K', "6"}};
   for (int n = 1; n <= 7; ++n) addTeam(n, "T" + std::to_string(n));
   addTeam(8, "Stopped");
   t.StopScheduling[8] = 1;
@@ -178,7 +179,8 @@ TEST_F(JudgeEntry, StopSchedulingUnchecksTheDivisions) {
 
 TEST_F(JudgeEntry, BlocksAgainstATeamAndASchool) {
   addSchool(405, "Central High");
-  for (int n = 1; n <= 30; ++n) addTeam(n, "Team " + std::to_string(n), "C" + std::to_string(100 + n), n <= 3 ? 405 : 0);
+  for (int n = 1; n <= 30; ++n)
+    addTeam(n, "Team " + std::to_string(n), "C" + std::to_string(100 + n), n <= 3 ? 405 : 0);
   for (int j = 1; j <= 25; ++j) addJudge(j, "Judge " + std::to_string(j), 0, 1);
   showJudge(20);
   e->f.blockSearch = "12";

@@ -16,8 +16,12 @@ struct League : EntryFixture {
 };
 
 TEST_F(League, TheConfirmationWord) {
-  for (auto [typed, ok] : {std::pair{"  proceed ", true}, {"PROCEED", true}, {"Proceed", true}, {"proceed.", false},
-                           {"", false}, {"pro ceed", false}}) {
+  for (auto [typed, ok] : {std::pair{"  proceed ", true},
+                           {"PROCEED", true},
+                           {"Proceed", true},
+                           {"proceed.", false},
+                           {"", false},
+                           {"pro ceed", false}}) {
     EXPECT_EQ(IsProceedWord(typed), ok) << typed;
   }
 }
@@ -29,8 +33,9 @@ TEST_F(League, DeactivateEverybodyUnderAnyFormat) {
   t.JudgeActivated[4] = 1;
   WriteJudgeActivation(t, 4);
   DeactivateAllEntrants(t, dialogs, "proceed.");
-  EXPECT_EQ(dialogs.lastText(),
-            "Since the word 'proceed' was not entered in the edit box above, no contestants or judges were deActivated.");
+  EXPECT_EQ(
+      dialogs.lastText(),
+      "Since the word 'proceed' was not entered in the edit box above, no contestants or judges were deActivated.");
   EXPECT_EQ(t.TeamActivated[3], 1);
   dialogs.yesNo.push_back(false);
   DeactivateAllEntrants(t, dialogs, " proceed ");

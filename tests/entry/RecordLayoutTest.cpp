@@ -185,8 +185,8 @@ TEST_F(Layouts, NewJudgeDefaults) {
   e.ShowJudge();
   e.f.name = "Lee, Al";
   e.SaveJudge();
-  expectColumns(record(kJudgeFile, 1), Left("Lee, Al", 16) + "   " + "YYYYYYYYY" + "YNNNNN" + "YYYY" + "0" + " " +
-                                           "1" + "0" + "0" + "0" + "0" + "0    ");
+  expectColumns(record(kJudgeFile, 1), Left("Lee, Al", 16) + "   " + "YYYYYYYYY" + "YNNNNN" + "YYYY" + "0" + " " + "1" +
+                                           "0" + "0" + "0" + "0" + "0    ");
   // A new judge without commitments is warned about once.
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_NE(dialogs.messages[0].text.find("zero rounds of commitment"), std::string::npos);
@@ -251,11 +251,13 @@ TEST_F(Layouts, TabularRowsKeepTheColumnsThePageDoesNotShow) {
   addSchool(405, "Central High", 4);
   // A stored contestant with a rating, flags and a partner; a stored judge
   // with elim blocks, a rating and hired rounds.
-  putRecord(kTeamFile, 3, Left("Old Name", 24) + Spaces(8) + Spaces(48) + "7  " + "405" + "YYA" + "1" + " 12" + "2" + "0     ");
+  putRecord(kTeamFile, 3,
+            Left("Old Name", 24) + Spaces(8) + Spaces(48) + "7  " + "405" + "YYA" + "1" + " 12" + "2" + "0     ");
   ApplyTeamRecord(t, 3, record(kTeamFile, 3));
   t.TeamExternalId[3] = 55;
-  putRecord(kJudgeFile, 4, Left("Old, Judge", 16) + "405" + "YYYYYYYYY" + "NYNYNY" + "YYYY" + "4" + "B" + "2" + "1" + "1" +
-                               "2" + "5" + "0    ");
+  putRecord(kJudgeFile, 4,
+            Left("Old, Judge", 16) + "405" + "YYYYYYYYY" + "NYNYNY" + "YYYY" + "4" + "B" + "2" + "1" + "1" + "2" + "5" +
+                "0    ");
   ApplyJudgeRecord(t, 4, record(kJudgeFile, 4));
   TabularEditor e(t, dialogs);
   t.CurrentSchool = 405;

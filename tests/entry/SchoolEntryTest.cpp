@@ -10,12 +10,13 @@ namespace kalv::test {
 namespace {
 
 TEST(MoneyFormats, FixedWhateverTheLocale) {
-  const std::pair<double, const char*> money[] = {{1250, "$1,250.00"},    {0, "$0.00"},        {12.5, "$12.50"},
-                                                  {1234567.891, "$1,234,567.89"}, {-5, "-$5.00"}, {999.999, "$1,000.00"}};
+  const std::pair<double, const char*> money[] = {{1250, "$1,250.00"}, {0, "$0.00"},
+                                                  {12.5, "$12.50"},    {1234567.891, "$1,234,567.89"},
+                                                  {-5, "-$5.00"},      {999.999, "$1,000.00"}};
   for (auto [v, text] : money) EXPECT_EQ(FormatMoney(v), text) << v;
   const std::pair<double, const char*> fixed[] = {{25, " 25.00"}, {0, " 0.00"}, {0.5, " 0.50"}, {-3.25, " -3.25"}};
   for (auto [v, text] : fixed) EXPECT_EQ(FormatFixed2(v), text) << v;
-  const std::pair<const char*, double> read[] = {{"1,250.00", 1250}, {" 12abc", 12}, {"abc", 0},  {"", 0},
+  const std::pair<const char*, double> read[] = {{"1,250.00", 1250}, {" 12abc", 12},  {"abc", 0},    {"", 0},
                                                  {"-5", -5},         {"1 250", 1250}, {".75", 0.75}, {"2.5.1", 2.5}};
   for (auto [text, v] : read) EXPECT_DOUBLE_EQ(ReadDecimal(text, true), v) << text;
   EXPECT_DOUBLE_EQ(ReadDecimal("1,250", false), 1);
@@ -41,9 +42,14 @@ TEST_F(SchoolEntry, AmountBoxes) {
     float amount;
   };
   t.DebateEntryFee = 7;
-  const Case cases[] = {{"1250", "$1,250.00", 1250}, {"$1,250.00", "$1,250.00", 1250}, {"0", "", 0},
-                        {"40", "$40.00", 40},        {"0.00", "", 40},                {"abc", "", 40},
-                        {"-5", "-5", 40},            {"", "", 0}};
+  const Case cases[] = {{"1250", "$1,250.00", 1250},
+                        {"$1,250.00", "$1,250.00", 1250},
+                        {"0", "", 0},
+                        {"40", "$40.00", 40},
+                        {"0.00", "", 40},
+                        {"abc", "", 40},
+                        {"-5", "-5", 40},
+                        {"", "", 0}};
   for (const Case& c : cases) {
     e->f.fees[0] = c.typed;
     e->feeLostFocus(0);
@@ -89,7 +95,8 @@ TEST_F(SchoolEntry, DuplicateNameDeletesANewEntry) {
   e->f.name = "Central High";
   e->nameLostFocus();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "This entry duplicates 402 CENTRAL HIGH.  KALV will not allow two identical school names.");
+  EXPECT_EQ(dialogs.messages[0].text,
+            "This entry duplicates 402 CENTRAL HIGH.  KALV will not allow two identical school names.");
   EXPECT_EQ(e->last, "File Deleted: 405 Duplicate of Central High");
   std::string rec = record(kSchoolFile, 5);
   EXPECT_EQ(rec.substr(0, 26), Spaces(26));

@@ -41,9 +41,9 @@ TEST(EntryKeys, KeyCodes) {
     Qt::KeyboardModifiers mods;
     int code;
   };
-  const Case cases[] = {{Qt::Key_Return, Qt::NoModifier, 13}, {Qt::Key_Enter, Qt::KeypadModifier, 13},
-                        {Qt::Key_5, Qt::NoModifier, 53},      {Qt::Key_5, Qt::KeypadModifier, 101},
-                        {Qt::Key_K, Qt::NoModifier, 75},      {Qt::Key_Tab, Qt::NoModifier, 0},
+  const Case cases[] = {{Qt::Key_Return, Qt::NoModifier, 13},  {Qt::Key_Enter, Qt::KeypadModifier, 13},
+                        {Qt::Key_5, Qt::NoModifier, 53},       {Qt::Key_5, Qt::KeypadModifier, 101},
+                        {Qt::Key_K, Qt::NoModifier, 75},       {Qt::Key_Tab, Qt::NoModifier, 0},
                         {Qt::Key_Backspace, Qt::NoModifier, 8}};
   for (const Case& c : cases) {
     QKeyEvent e(QEvent::KeyRelease, c.key, c.mods);

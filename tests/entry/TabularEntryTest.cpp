@@ -167,7 +167,8 @@ TEST_F(Tabular, CommitmentTotals) {
   for (const Case& c : cases) {
     setLine(10, c.plan);
     showSchool(405);
-    for (int i = 0; i < c.contestants; ++i) e->f.teams[static_cast<std::size_t>(i)] = {" T", "", "", "", "", "1", false};
+    for (int i = 0; i < c.contestants; ++i)
+      e->f.teams[static_cast<std::size_t>(i)] = {" T", "", "", "", "", "1", false};
     e->f.judges[0].committed = "6";
     e->f.judges[2].committed = "3";  // a row without a name still counts
     e->ShowCommitmentTotals();
@@ -226,8 +227,9 @@ TEST_F(Tabular, DeletingASchool) {
   showSchool(405);
   dialogs.yesNo.push_back(false);
   e->deleteButton();
-  EXPECT_EQ(dialogs.lastText(),
-            "Are you sure you want to delete 405 Central High, along with all contestants and judges from this school?");
+  EXPECT_EQ(
+      dialogs.lastText(),
+      "Are you sure you want to delete 405 Central High, along with all contestants and judges from this school?");
   EXPECT_EQ(t.TeamSchool[3], 405);
   dialogs.yesNo.push_back(true);
   e->deleteButton();

@@ -30,7 +30,8 @@ TEST_F(TeamEntry, DuplicateAbbreviationDeletesANewEntry) {
   e->f.abbrev = "cenab";
   e->abbrevLostFocus();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "This entry duplicates 12 CENAB.  KALV will not allow two identical contestant abbreviations.");
+  EXPECT_EQ(dialogs.messages[0].text,
+            "This entry duplicates 12 CENAB.  KALV will not allow two identical contestant abbreviations.");
   EXPECT_EQ(dialogs.messages[0].icon, Icon::Critical);
   EXPECT_EQ(e->last, "File Deleted: 13 Duplicate of Other CD");
   EXPECT_EQ(t.CurrentTeam, 13);

@@ -11,15 +11,13 @@ namespace {
 
 TEST(AbbrevRule, ProposalsFromContestantNames) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Rice AB", "Rice AB"},             // seven characters: its own abbreviation
-      {"Halven AB", "HalvenAB"},          // nine: the name without its first blank
-      {"Augustana AB", "Augy AB"},        // table short form and one blank
-      {"Northwestern CD", "Nwest CD"},
-      {"Mary Wash AB", "MWash AB"},
-      {"Springfield AB", "SpringAB"},     // no row: the first six letters
-      {"Kansas State AB", "KansasAB"},    // KANSAS matches only the whole school part
-      {"Greenhill AB", "GHill AB"},
-      {"Montgomery Bell AB", "MBA AB"},
+      {"Rice AB", "Rice AB"},       // seven characters: its own abbreviation
+      {"Halven AB", "HalvenAB"},    // nine: the name without its first blank
+      {"Augustana AB", "Augy AB"},  // table short form and one blank
+      {"Northwestern CD", "Nwest CD"}, {"Mary Wash AB", "MWash AB"},
+      {"Springfield AB", "SpringAB"},   // no row: the first six letters
+      {"Kansas State AB", "KansasAB"},  // KANSAS matches only the whole school part
+      {"Greenhill AB", "GHill AB"},    {"Montgomery Bell AB", "MBA AB"},
   };
   for (auto [name, expected] : cases) {
     auto got = ProposeTeamAbbreviation(name);

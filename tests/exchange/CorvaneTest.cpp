@@ -10,13 +10,21 @@ namespace {
 
 TEST(Corvane, LinesInTheExportLayout) {
   const std::vector<std::string> file = {
-      "E;POV;Policy Varsity", "S;12;Alpha High", "S;123456789;Long Number",
-      "C;12;x;LDV;Ann Lee;x;Bo Ray", "C;12;x;POV;Cy Doe;x;Di Fox", "C;12;x;XYZ;Nobody;x;None",
-      "C;12;x;PFJ;Ed Gee;x;Fa Hu", "J;12;Judge, Ann;Y;Y;Y", "J;12;Judge, None;N;N;N",
+      "E;POV;Policy Varsity",       "S;12;Alpha High",
+      "S;123456789;Long Number",    "C;12;x;LDV;Ann Lee;x;Bo Ray",
+      "C;12;x;POV;Cy Doe;x;Di Fox", "C;12;x;XYZ;Nobody;x;None",
+      "C;12;x;PFJ;Ed Gee;x;Fa Hu",  "J;12;Judge, Ann;Y;Y;Y",
+      "J;12;Judge, None;N;N;N",
   };
   const std::vector<std::string> expected = {
-      "$$1POV", "$$2LDV", "$$3LDJ", "$$4PFV", "$$5POJ", "$$6PFJ",
-      "#12     Alpha High", "#1234567Long Number",
+      "$$1POV",
+      "$$2LDV",
+      "$$3LDJ",
+      "$$4PFV",
+      "$$5POJ",
+      "$$6PFJ",
+      "#12     Alpha High",
+      "#1234567Long Number",
       "$1*       ;Cy Doe;Di Fox; #12     ",
       "$2*       ;Ann Lee; #12     ",
       "$6*       ;Ed Gee;Fa Hu; #12     ",

@@ -84,10 +84,10 @@ TEST_F(EntryLists, JudgesWithCommitmentsAndRoundsOut) {
   putRecord(kJudgeNotesFile, 400, t.JudgeNotes[400]);
   putRecord(kJudgeNotesFile, 1, Spaces(8) + "Old judge note");
   ASSERT_FALSE(upload(EntryListKind::Judges, {"Lee, Ann;Cen.;6; 3,5", "Ray, Bo;Ce;2;3"}));
-  EXPECT_EQ(record(kJudgeFile, 1), Left("Lee, Ann", 16) + "401" + "YYNYNYYYY" + "YYYYYYYYYY" + "3" + " 100" + "6" +
-                                       Spaces(6));
-  EXPECT_EQ(record(kJudgeFile, 2), Left("Ray, Bo", 16) + "0  " + "YYYYYYYYY" + "YYYYYYYYYY" + "0" + " 100" + "2" +
-                                       Spaces(6));
+  EXPECT_EQ(record(kJudgeFile, 1),
+            Left("Lee, Ann", 16) + "401" + "YYNYNYYYY" + "YYYYYYYYYY" + "3" + " 100" + "6" + Spaces(6));
+  EXPECT_EQ(record(kJudgeFile, 2),
+            Left("Ray, Bo", 16) + "0  " + "YYYYYYYYY" + "YYYYYYYYYY" + "0" + " 100" + "2" + Spaces(6));
   EXPECT_EQ(t.PrelimAvailability(1, 5), 0);
   EXPECT_EQ(t.JudgeRegion[1], 3);
   EXPECT_EQ(Trim(record(kJudgeNotesFile, 1)), "");
@@ -196,7 +196,8 @@ TEST_F(EntryLists, ABadListChangesNoFileAndNoTable) {
   std::string many;
   for (int n = 1; n <= 401; ++n) many += "Hall " + std::to_string(n) + "\r\n";
   const Case cases[] = {
-      {"a NUL byte in a name", EntryListKind::Teams, "Central AB;1;A;B\r\nCen" + std::string(1, '\0') + "tral AB;1;A;B\r\n", "line 2"},
+      {"a NUL byte in a name", EntryListKind::Teams,
+       "Central AB;1;A;B\r\nCen" + std::string(1, '\0') + "tral AB;1;A;B\r\n", "line 2"},
       {"a control character", EntryListKind::Schools, "Alpha;1\r\nBe\x01ta;2\r\n", "line 2"},
       {"a UTF-16 file with a NUL character", EntryListKind::Rooms, std::string("\xFF\xFEH\0a\0\r\0\n\0\0\0", 12),
        "line 2"},

@@ -72,11 +72,21 @@ TEST(JotLines, SchoolNamesAreCleaned) {
 }
 
 std::vector<std::string> JotSample() {
-  return {"$$1Policy", "$$2Lincoln Douglas", "$$3Public Forum", "#00101 The Alpha High School",
-          "#00102 Beta HS", "$1*000001;Ann Lee;Bo Ray; #00101", "$1*000002;Cy Lee;Di Ray; #00101",
-          "$1*000003;Ed Lee;Fa Ray; #00101", "$2*000004;Gus Hall; #00102", "$3*000005;Ho Man;Ivy Ng; #99999",
-          "%00201;Judge, One; #101;$1;*3;+Notes here", "%00202;Judge, Two; #102;$2$3;*N;+",
-          "%00203;Judge, Three; #102;$3;*Y;+", "$1*000006;Late School;Team; #00103", "#00103 Gamma"};
+  return {"$$1Policy",
+          "$$2Lincoln Douglas",
+          "$$3Public Forum",
+          "#00101 The Alpha High School",
+          "#00102 Beta HS",
+          "$1*000001;Ann Lee;Bo Ray; #00101",
+          "$1*000002;Cy Lee;Di Ray; #00101",
+          "$1*000003;Ed Lee;Fa Ray; #00101",
+          "$2*000004;Gus Hall; #00102",
+          "$3*000005;Ho Man;Ivy Ng; #99999",
+          "%00201;Judge, One; #101;$1;*3;+Notes here",
+          "%00202;Judge, Two; #102;$2$3;*N;+",
+          "%00203;Judge, Three; #102;$3;*Y;+",
+          "$1*000006;Late School;Team; #00103",
+          "#00103 Gamma"};
 }
 
 JotLines ReadSample() {
@@ -143,12 +153,8 @@ TEST(JotPlan, RefusalsNameTheReason) {
 TEST(JotRead, BadLinesAreRefusedAndTheListKept) {
   JotLines lines = ReadSample();
   const std::vector<std::vector<std::string>> bad = {
-      {"$$1Policy", "$$0Zero"},
-      {"$$25Too high"},
-      {"$$1Policy", "$9*1;A B;C D; #1", "$30*1;A B;C D; #1"},
-      {"%00001;Judge; #1;$25;+"},
-      {"$1*-12345;A B; #1"},
-      {std::string(kJotMaxLineLength + 1, 'x')},
+      {"$$1Policy", "$$0Zero"},   {"$$25Too high"},      {"$$1Policy", "$9*1;A B;C D; #1", "$30*1;A B;C D; #1"},
+      {"%00001;Judge; #1;$25;+"}, {"$1*-12345;A B; #1"}, {std::string(kJotMaxLineLength + 1, 'x')},
   };
   for (const auto& file : bad) {
     auto refusal = ReadExportLines(file, lines);

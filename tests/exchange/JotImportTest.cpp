@@ -22,8 +22,7 @@ struct JotImport : EntryFixture {
     exportFile = folder.file("JOT_Debate.txt");
     writeTextLines(exportFile, {"$$1Policy", "$$2Lincoln Douglas", "#00101 The Alpha High School",
                                 "$1*000001;Ann Lee;Bo Ray; #00101", "$2*000004;Gus Hall; #99999",
-                                "%00201;Judge, One; #101;$1;*3;*N;+Eats late",
-                                "%00202;Judge, Two; #999;$2;+"});
+                                "%00201;Judge, One; #101;$1;*3;*N;+Eats late", "%00202;Judge, Two; #999;$2;+"});
     // What a tournament under way holds: the ballot instruction text, an old
     // judge's note and preferences, an old contestant's third speaker.
     putRecord(kJudgeNotesFile, 400, Spaces(8) + "Write the decision clearly");
@@ -58,8 +57,10 @@ TEST_F(JotImport, WritesTheRecordsAndKeepsTheInstructionText) {
   // An unmatched school is no school (never school 790).
   EXPECT_EQ(Field(record(kTeamFile, 2), 84, 3), "0  ");
   EXPECT_EQ(t.TeamSchool[2], 0);
-  EXPECT_EQ(record(kJudgeFile, 1), Left("Judge, One", 16) + "401" + "YYNYYYYYY" + "NNNNNN" + "YNNN" + "0 1006 " + "201  ");
-  EXPECT_EQ(record(kJudgeFile, 2), Left("Judge, Two", 16) + "0  " + "YYYYYYYYY" + "YNNNNN" + "NYNN" + "0 1006 " + "202  ");
+  EXPECT_EQ(record(kJudgeFile, 1),
+            Left("Judge, One", 16) + "401" + "YYNYYYYYY" + "NNNNNN" + "YNNN" + "0 1006 " + "201  ");
+  EXPECT_EQ(record(kJudgeFile, 2),
+            Left("Judge, Two", 16) + "0  " + "YYYYYYYYY" + "YNNNNN" + "NYNN" + "0 1006 " + "202  ");
   EXPECT_EQ(record(kJudgeFile, 3), Spaces(16) + "0  " + "YYYYYYYYY" + "YNNNNN" + "NNNN" + "0 1006 " + "0    ");
   EXPECT_EQ(record(kJudgeNotesFile, 1), Left(Spaces(8) + "Eats late", 240));
   EXPECT_EQ(Trim(record(kJudgeNotesFile, 400)), "Write the decision clearly");
@@ -140,7 +141,8 @@ TEST_F(JotImport, ABadFileChangesNoFileAndNoTable) {
       {"a division above 24", false, "$$25Open\r\n#00101 Alpha\r\n", "line 1"},
       {"a Corvane file with a NUL byte", true, "E;POV\r\nS;12;Al" + nul + "pha\r\n", "line 2"},
       {"Corvane events without entries", true, "E;POV\r\nE;LDV\r\n", "no school, entry or judge"},
-      {"a text file that is no Corvane file", true, "Dear coach,\r\nthe entries follow.\r\n", "no school, entry or judge"},
+      {"a text file that is no Corvane file", true, "Dear coach,\r\nthe entries follow.\r\n",
+       "no school, entry or judge"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -36,7 +36,8 @@ TEST(NcfcaLine, SplitsAtEveryCommaAndTrimsEachField) {
     const char* club;
     int region;
   };
-  for (const Code& c : {Code{"2TXNN_ER", "NN", 2}, Code{"NN_ER", "NN", 0}, Code{"AB", "", 0}, Code{"X-YZ_ER", "YZ", 0}}) {
+  for (const Code& c :
+       {Code{"2TXNN_ER", "NN", 2}, Code{"NN_ER", "NN", 0}, Code{"AB", "", 0}, Code{"X-YZ_ER", "YZ", 0}}) {
     EXPECT_EQ(NcfcaClubLetters(c.code), c.club) << c.code;
     EXPECT_EQ(NcfcaRegionDigit(c.code), c.region) << c.code;
   }
@@ -73,8 +74,8 @@ TEST_F(Ncfca, ContestantsShareOneSchoolPerClub) {
 TEST_F(Ncfca, JudgesFindTheirClubAndRoomsTheirDivision) {
   addSchool(401, "QQ");
   addSchool(402, "NN");
-  NcfcaUpload j = parse(
-      "J, NN_Smithsonian, Elizabeth\nJ, QQ_Lee, Al\nJ, ZZ_Nobody, Bo\nJ, Plain, Cy\n", NcfcaKind::Judges);
+  NcfcaUpload j =
+      parse("J, NN_Smithsonian, Elizabeth\nJ, QQ_Lee, Al\nJ, ZZ_Nobody, Bo\nJ, Plain, Cy\n", NcfcaKind::Judges);
   ASSERT_EQ(j.judges.size(), 4u);
   EXPECT_EQ(j.judges[0].name, "NN_Smithsonian,");  // cut at 16 characters
   EXPECT_EQ(j.judges[0].school, 402);
@@ -117,8 +118,9 @@ TEST_F(Ncfca, BadLinesRefuseTheWholeFileNamingTheLine) {
   }
   EXPECT_TRUE(ParseNcfcaFile(t, many, NcfcaKind::Rooms).upload.has_value());
   const std::string m = NcfcaRefusalMessage({7, "gives no room name"}, "/x/rooms.txt").joined();
-  EXPECT_EQ(m, "KALV did not upload the file /x/rooms.txt: line 7 gives no room name.  Nothing in KALV was changed.  "
-               "Correct the file and upload it again.");
+  EXPECT_EQ(m,
+            "KALV did not upload the file /x/rooms.txt: line 7 gives no room name.  Nothing in KALV was changed.  "
+            "Correct the file and upload it again.");
 }
 
 // Lines the upload maps or cuts rather than refuses: a contestant's division
@@ -128,7 +130,8 @@ TEST_F(Ncfca, DivisionsOutsideAreMappedAndNamesCut) {
   setFormat('H', 2);
   NcfcaUpload c = parse(
       "C,1,AA_B,T,x,y\nC, 3, AA_C, Team, a, b\nC, , AA_D, Team D, a, b\nC, -2, AA_E, Team E, a, b\n"
-      "C, 1, 12TXAA_BB, " + std::string(25, 'T') + ", " + std::string(26, 'f') + ", " + std::string(25, 's') + "\n",
+      "C, 1, 12TXAA_BB, " +
+          std::string(25, 'T') + ", " + std::string(26, 'f') + ", " + std::string(25, 's') + "\n",
       NcfcaKind::Contestants);
   ASSERT_EQ(c.teams.size(), 5u);
   const int divisions[] = {1, 1, 1, 1, 1};
@@ -201,8 +204,9 @@ TEST_F(NcfcaWrite, ContestantUploadWritesTeamsAndClubSchoolsAndStartsThemClean) 
                                   NcfcaKind::Contestants)
                        .upload;
   WriteNcfcaUpload(tr, u);
-  EXPECT_EQ(record(kTeamFile, 1), "Eliot - Rowan           2TXNN_ERAnna Eliot              Mark Rowan              "
-                                  "   401       20     ");
+  EXPECT_EQ(record(kTeamFile, 1),
+            "Eliot - Rowan           2TXNN_ERAnna Eliot              Mark Rowan              "
+            "   401       20     ");
   EXPECT_EQ(record(kTeamFile, 2).substr(0, 33), "Solo                    NN_ES   B");
   EXPECT_EQ(record(kTeamFile, 3), Spaces(100));
   EXPECT_EQ(record(kSchoolFile, 1), Left("NN                      2", 100));
@@ -342,7 +346,8 @@ TEST_F(NcfcaScreen, ABadFileChangesNoFileAndNoTable) {
     utf16 += '\0';
   }
   const Case cases[] = {
-      {"a NUL byte", NcfcaKind::Contestants, "C, 1, NN_ER, New, a, b\nC, 1, NN_ES, Ne" + std::string(1, '\0') + "w, c, d\n",
+      {"a NUL byte", NcfcaKind::Contestants,
+       "C, 1, NN_ER, New, a, b\nC, 1, NN_ES, Ne" + std::string(1, '\0') + "w, c, d\n",
        "line 2 holds a byte that is not text"},
       {"a UTF-16 file with a NUL character", NcfcaKind::Judges, utf16, "line 2 holds a byte that is not text"},
       {"a line without a name", NcfcaKind::Rooms, "R, Hall 1\nR, \n", "line 2 gives no room name"},

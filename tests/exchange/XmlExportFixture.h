@@ -71,10 +71,8 @@ inline XmlElement ReadXmlDocument(const QByteArray& doc) {
       XmlElement e = std::move(stack.back());
       stack.pop_back();
       if (!e.children.empty()) e.text.clear();  // the line breaks between rows
-      if (stack.empty())
-        root = std::move(e);
-      else
-        stack.back().children.push_back(std::move(e));
+      if (stack.empty()) root = std::move(e);
+      else stack.back().children.push_back(std::move(e));
     }
   }
   EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();

@@ -51,7 +51,8 @@ struct XmlResults : XmlExportFixture {
 };
 
 TEST_F(XmlResults, APanelOfThreeIsWrittenOnceFromTheLowerNumberedTeam) {
-  for (int n = 1; n <= 4; ++n) team(n, "Team " + std::to_string(n), 1, 401, "A" + std::to_string(n) + " X", "B" + std::to_string(n) + " Y");
+  for (int n = 1; n <= 4; ++n)
+    team(n, "Team " + std::to_string(n), 1, 401, "A" + std::to_string(n) + " X", "B" + std::to_string(n) + " Y");
   debate(1, 4, 1, 7);  // team 1 is Neg
   ballot(1, 1, 1, 4, 11, 1);
   ballot(1, 2, 1, 4, 12, 4);
@@ -81,32 +82,35 @@ TEST_F(XmlResults, APanelOfThreeIsWrittenOnceFromTheLowerNumberedTeam) {
     heads.push_back(b->attr("JudgeID") + "/" + b->attr("Panel") + "/" + b->attr("RoomID") + "/" + b->attr("Flight"));
   EXPECT_EQ(heads, (std::vector<std::string>{"11/1/7/2", "12/1/7/2", "13/1/7/2", "14/2/8/1"}));
   // Student IDs: team 1's debaters are 1 and 2, team 4's are 7 and 8.
-  EXPECT_EQ(scoreLines(*ballots[0]), (std::vector<std::string>{"Ballot Team 1 side 2 = 1", "Points Speaker 1 = 27.5",
-                                                                "Points Speaker 2 = 99.5", "Rank Speaker 1 = 2",
-                                                                "Ballot Team 4 side 1 = 0", "Points Speaker 7 = 28"}));
-  EXPECT_EQ(scoreLines(*ballots[1]), (std::vector<std::string>{"Ballot Team 1 side 2 = 0", "Ballot Team 4 side 1 = 1"}));
-  EXPECT_EQ(scoreLines(*ballots[3]), (std::vector<std::string>{"Ballot Team 2 side 1 = 0", "Ballot Team 3 side 2 = 1"}));
+  EXPECT_EQ(scoreLines(*ballots[0]),
+            (std::vector<std::string>{"Ballot Team 1 side 2 = 1", "Points Speaker 1 = 27.5", "Points Speaker 2 = 99.5",
+                                      "Rank Speaker 1 = 2", "Ballot Team 4 side 1 = 0", "Points Speaker 7 = 28"}));
+  EXPECT_EQ(scoreLines(*ballots[1]),
+            (std::vector<std::string>{"Ballot Team 1 side 2 = 0", "Ballot Team 4 side 1 = 1"}));
+  EXPECT_EQ(scoreLines(*ballots[3]),
+            (std::vector<std::string>{"Ballot Team 2 side 1 = 0", "Ballot Team 3 side 2 = 1"}));
   // A round without ballots: the element alone.
   EXPECT_TRUE(rounds[1]->children.empty());
   EXPECT_EQ(rounds[1]->attr("RoundName"), "Open Policy prelim 2");
 }
 
 TEST_F(XmlResults, ByesForfeitsSitOutsAndUndecidedBallots) {
-  for (int n = 1; n <= 6; ++n) team(n, "Team " + std::to_string(n), 1, 401, "A" + std::to_string(n) + " X", "B" + std::to_string(n) + " Y");
+  for (int n = 1; n <= 6; ++n)
+    team(n, "Team " + std::to_string(n), 1, 401, "A" + std::to_string(n) + " X", "B" + std::to_string(n) + " Y");
   t.RoundOutcome(1, 1) = 1;  // a bye
   t.DebateRoom(1, 1) = 3;
   debate(1, 2, 3, 4);  // team 3 forfeits to team 2
   t.RoundOutcome(2, 1) = 2;
   t.RoundOutcome(3, 1) = 2;
   t.RoundOutcome(4, 1) = 3;  // a round-robin sit-out
-  debate(1, 5, 6, 5);  // judged, decision not yet entered
+  debate(1, 5, 6, 5);        // judged, decision not yet entered
   ballot(1, 1, 5, 6, 9, 0);
   judge(9, "Judge Nine");
   const XmlElement root = doc();
   const auto ballots = root.all("ROUNDRESULT")[0]->all("RESULT_BALLOT");
   ASSERT_EQ(ballots.size(), 2u);
-  EXPECT_EQ(ballots[0]->attributes, (std::vector<std::pair<std::string, std::string>>{
-                                        {"JudgeID", "-1"}, {"Panel", "1"}, {"RoomID", "3"}}));
+  EXPECT_EQ(ballots[0]->attributes,
+            (std::vector<std::pair<std::string, std::string>>{{"JudgeID", "-1"}, {"Panel", "1"}, {"RoomID", "3"}}));
   // Ranks too: the tie-breaks hold "R".
   EXPECT_EQ(scoreLines(*ballots[0]),
             (std::vector<std::string>{"Ballot Team 1 side -1 = 1", "Points Speaker 1 = -1", "Points Speaker 2 = -1",
@@ -152,8 +156,10 @@ TEST_F(XmlResults, EliminationBallotsOnlyForSeatedJudgesWithAVote) {
     EXPECT_EQ(ballots[k]->attr("RoomID"), "6");
     EXPECT_EQ(ballots[k]->attr("Flight"), "2");
   }
-  EXPECT_EQ(scoreLines(*ballots[0]), (std::vector<std::string>{"Ballot Team 1 side 2 = 1", "Ballot Team 4 side 1 = 0"}));
-  EXPECT_EQ(scoreLines(*ballots[1]), (std::vector<std::string>{"Ballot Team 1 side 2 = 0", "Ballot Team 4 side 1 = 1"}));
+  EXPECT_EQ(scoreLines(*ballots[0]),
+            (std::vector<std::string>{"Ballot Team 1 side 2 = 1", "Ballot Team 4 side 1 = 0"}));
+  EXPECT_EQ(scoreLines(*ballots[1]),
+            (std::vector<std::string>{"Ballot Team 1 side 2 = 0", "Ballot Team 4 side 1 = 1"}));
   const XmlElement& final = *rounds[3];
   EXPECT_EQ(final.attr("RoundName"), "Open Policy Finals");
   EXPECT_EQ(final.attr("sortorder"), "11");
@@ -162,7 +168,8 @@ TEST_F(XmlResults, EliminationBallotsOnlyForSeatedJudgesWithAVote) {
   EXPECT_EQ(finalBallots[0]->attr("JudgeID"), "27");
   EXPECT_EQ(finalBallots[0]->attr("Panel"), "2");  // the undecided semifinal took no number
   EXPECT_EQ(finalBallots[0]->attr("Flight"), "1");
-  EXPECT_EQ(scoreLines(*finalBallots[0]), (std::vector<std::string>{"Ballot Team 1 side 1 = 0", "Ballot Team 3 side 2 = 1"}));
+  EXPECT_EQ(scoreLines(*finalBallots[0]),
+            (std::vector<std::string>{"Ballot Team 1 side 1 = 0", "Ballot Team 3 side 2 = 1"}));
 }
 
 TEST_F(XmlResults, RoomsPreferencesAndTeamBlocks) {
@@ -208,7 +215,7 @@ TEST_F(XmlResults, RoomsPreferencesAndTeamBlocks) {
 
   const auto prefs = root.all("JUDGEPREF");
   ASSERT_EQ(prefs.size(), 6u);
-  const char* expected[][4] = {{"1", "1", "5", "0"}, {"2", "1", "9", "0"}, {"3", "2", "5", "0"},
+  const char* expected[][4] = {{"1", "1", "5", "0"}, {"2", "1", "9", "0"},   {"3", "2", "5", "0"},
                                {"4", "2", "9", "4"}, {"5", "4", "5", "999"}, {"6", "4", "9", "0"}};
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(prefs[i]->childNames(), (std::vector<std::string>{"ID", "TEAM", "JUDGE", "RATING"}));
@@ -244,7 +251,7 @@ TEST_F(XmlResults, TieBreaksAndScoreSettings) {
   ASSERT_EQ(tbs.size(), 16u);
   const XmlElement& ninth = *tbs[8];
   EXPECT_EQ(ninth.childNames(), (std::vector<std::string>{"ID", "SortOrder", "SCOREID", "HOWTOCALCULATE", "DROPS",
-                                                           "FOROPPONENT", "LABEL", "TAG", "TB_SET"}));
+                                                          "FOROPPONENT", "LABEL", "TAG", "TB_SET"}));
   EXPECT_EQ(ninth["ID"], "9");
   EXPECT_EQ(ninth["SortOrder"], "1");
   EXPECT_EQ(ninth["SCOREID"], "2");

@@ -35,10 +35,15 @@ TEST_F(XmlExport, AnEmptyTournamentWritesTheFrameAndTheFixedTables) {
   EXPECT_EQ(root.name, "TOURNAMENTRESULTS");
   const auto settings = root.all("TOURN_SETTING");
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Online", "Offline"},          {"TourneyType", "Debate"},         {"UseActualTime", "false"},
-      {"CrossEventEntry", "false"},   {"SuppressNavMessages", "true"},   {"DownloadSite", "www.joyoftournaments.com"},
+      {"Online", "Offline"},
+      {"TourneyType", "Debate"},
+      {"UseActualTime", "false"},
+      {"CrossEventEntry", "false"},
+      {"SuppressNavMessages", "true"},
+      {"DownloadSite", "www.joyoftournaments.com"},
       // The file says that the program wrote it, and carries each division's judge system.
-      {"ExportedBy", "KALV"},         {"JudgeSystems", "----"}};
+      {"ExportedBy", "KALV"},
+      {"JudgeSystems", "----"}};
   ASSERT_EQ(settings.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(settings[i]->childNames(), (std::vector<std::string>{"TAG", "VALUE"}));
@@ -56,15 +61,21 @@ TEST_F(XmlExport, AnEmptyTournamentWritesTheFrameAndTheFixedTables) {
   std::vector<std::string> order;
   for (const auto& name : root.childNames())
     if (order.empty() || order.back() != name) order.push_back(name);
-  EXPECT_EQ(order, (std::vector<std::string>{"TOURN", "TOURN_SETTING", "TIMESLOT", "TIEBREAK_SET", "TIEBREAK",
-                                             "SCORES", "SCORE_SETTING"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"TOURN", "TOURN_SETTING", "TIMESLOT", "TIEBREAK_SET", "TIEBREAK", "SCORES",
+                                             "SCORE_SETTING"}));
 }
 
 TEST_F(XmlExport, TheSiteQuestionAndItsAnswers) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"1", "www.debateregistration.com"}, {"2", "www.joyoftournaments.com"}, {" 3 ", "www.forensicstournament.net"},
-      {"4", "Other"}, {"0", "Other"}, {"7", "Other"}, {"", "Other"}, {"abc", "Other"}, {"99999", "Other"},
-      {"-2", "Other"}};
+  const std::vector<std::pair<std::string, std::string>> cases = {{"1", "www.debateregistration.com"},
+                                                                  {"2", "www.joyoftournaments.com"},
+                                                                  {" 3 ", "www.forensicstournament.net"},
+                                                                  {"4", "Other"},
+                                                                  {"0", "Other"},
+                                                                  {"7", "Other"},
+                                                                  {"", "Other"},
+                                                                  {"abc", "Other"},
+                                                                  {"99999", "Other"},
+                                                                  {"-2", "Other"}};
   for (const auto& [typed, site] : cases) EXPECT_EQ(XmlExportSite(XmlExportSiteAnswer(typed)), site) << typed;
   EXPECT_EQ(XmlExportPrompt(),
             "Enter site this tournament was downloaded from; 1=www.debateregistration.com, "
@@ -116,9 +127,7 @@ TEST_F(XmlExport, AWriteThatFailsNamesTheFileAndKeepsTheOldOne) {
   try {
     WriteXmlExport(t, "Other", blocked);
     FAIL() << "no error";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.path(), blocked);
-  }
+  } catch (const FileError& e) { EXPECT_EQ(e.path(), blocked); }
 }
 
 TEST_F(XmlExport, EntriesTheirDebatersAndTheirDownloadNumbers) {
@@ -142,7 +151,7 @@ TEST_F(XmlExport, EntriesTheirDebatersAndTheirDownloadNumbers) {
   ASSERT_EQ(entries.size(), 2u);
   const XmlElement& beta = *entries[0];
   EXPECT_EQ(beta.childNames(), (std::vector<std::string>{"ID", "SCHOOL", "EVENT", "RATING", "CODE", "FULLNAME",
-                                                          "DROPPED", "TUBDISABILITY", "NOTES"}));
+                                                         "DROPPED", "TUBDISABILITY", "NOTES"}));
   EXPECT_EQ(beta["ID"], "2");
   EXPECT_EQ(beta["SCHOOL"], "5");
   EXPECT_EQ(beta["EVENT"], "1");
@@ -170,8 +179,7 @@ TEST_F(XmlExport, EntriesTheirDebatersAndTheirDownloadNumbers) {
                       {"4", "0", "-400", "5", "Cy", "Dunn"}};
   for (std::size_t i = 0; i < 4; ++i) {
     const XmlElement& s = *students[i];
-    EXPECT_EQ(s.childNames(),
-              (std::vector<std::string>{"ID", "DOWNLOADRECORD", "SCHOOL", "ENTRY", "FIRST", "LAST"}));
+    EXPECT_EQ(s.childNames(), (std::vector<std::string>{"ID", "DOWNLOADRECORD", "SCHOOL", "ENTRY", "FIRST", "LAST"}));
     EXPECT_EQ(s["ID"], rows[i].id);
     EXPECT_EQ(s["DOWNLOADRECORD"], rows[i].download) << i;
     EXPECT_EQ(s["SCHOOL"], rows[i].school);
@@ -214,11 +222,18 @@ TEST_F(XmlExport, EventsAndTheirTwelveSettings) {
   EXPECT_EQ((*events[1])["TYPE"], "Lincoln-Douglas");
   auto settings = root.all("EVENT_SETTING");
   ASSERT_EQ(settings.size(), 24u);
-  const std::vector<std::pair<std::string, std::string>> first = {
-      {"DebatersPerTeam", "2"},       {"nPrelims", "6"},        {"nPresets", "2"},
-      {"nElims", "4"},                {"Level", "Open"},        {"TeamsPerRound", "2"},
-      {"SideMethod", "EqualizePrelims"}, {"UseRegions", "false"}, {"AllowSameSchoolDebates", "false"},
-      {"Allow2dMeeting", "false"},    {"PanelDecisions", "false"}, {"SideDesignations", "Aff/Neg"}};
+  const std::vector<std::pair<std::string, std::string>> first = {{"DebatersPerTeam", "2"},
+                                                                  {"nPrelims", "6"},
+                                                                  {"nPresets", "2"},
+                                                                  {"nElims", "4"},
+                                                                  {"Level", "Open"},
+                                                                  {"TeamsPerRound", "2"},
+                                                                  {"SideMethod", "EqualizePrelims"},
+                                                                  {"UseRegions", "false"},
+                                                                  {"AllowSameSchoolDebates", "false"},
+                                                                  {"Allow2dMeeting", "false"},
+                                                                  {"PanelDecisions", "false"},
+                                                                  {"SideDesignations", "Aff/Neg"}};
   for (std::size_t i = 0; i < 12; ++i) {
     EXPECT_EQ(settings[i]->childNames(), (std::vector<std::string>{"ID", "EVENT", "TAG", "VALUE"}));
     EXPECT_EQ((*settings[i])["ID"], std::to_string(i + 1));
@@ -231,7 +246,8 @@ TEST_F(XmlExport, EventsAndTheirTwelveSettings) {
   EXPECT_EQ((*settings[15])["VALUE"], "2");  // semifinals
   EXPECT_EQ((*settings[16])["VALUE"], "JV");
   // The EVENT_SETTING lines have one leading blank.
-  EXPECT_TRUE(build().contains("\r\n <EVENT_SETTING>\r\n <ID>1</ID>\r\n <EVENT>1</EVENT>\r\n <TAG>DebatersPerTeam</TAG>"));
+  EXPECT_TRUE(
+      build().contains("\r\n <EVENT_SETTING>\r\n <ID>1</ID>\r\n <EVENT>1</EVENT>\r\n <TAG>DebatersPerTeam</TAG>"));
 
   // Format K: parliamentary for every event; the public-forum test of the
   // chosen division then overrides the type only.
@@ -274,8 +290,8 @@ TEST_F(XmlExport, JudgesAndSchools) {
   const auto judges = root.all("JUDGE");
   ASSERT_EQ(judges.size(), 2u);
   const XmlElement& j = *judges[0];
-  std::vector<std::string> names = {"ID", "DOWNLOADRECORD", "SCHOOL", "FIRST", "LAST", "OBLIGATION", "HIRED",
-                                    "TABRATING", "NOTES", "STOPSCHEDULING"};
+  std::vector<std::string> names = {"ID",         "DOWNLOADRECORD", "SCHOOL",    "FIRST", "LAST",
+                                    "OBLIGATION", "HIRED",          "TABRATING", "NOTES", "STOPSCHEDULING"};
   for (int n = 1; n <= 15; ++n) names.push_back("TIMESLOT" + std::to_string(n));
   names.push_back("EVENT1");
   EXPECT_EQ(j.childNames(), names);
@@ -373,9 +389,9 @@ TEST_F(XmlExport, RoundsAreNumberedPerDivisionPrelimsThenElims) {
   ASSERT_EQ(rounds.size(), 16u);
   for (std::size_t i = 0; i < rounds.size(); ++i) EXPECT_EQ((*rounds[i])["ID"], std::to_string(i + 1));
   const XmlElement& r1 = *rounds[0];
-  EXPECT_EQ(r1.childNames(), (std::vector<std::string>{"ID", "EVENT", "TIMESLOT", "TB_SET", "RD_NAME", "LABEL",
-                                                        "FLIGHTING", "JUDGESPERPANEL", "JUDGEPLACESCHEME",
-                                                        "PAIRINGSCHEME"}));
+  EXPECT_EQ(r1.childNames(),
+            (std::vector<std::string>{"ID", "EVENT", "TIMESLOT", "TB_SET", "RD_NAME", "LABEL", "FLIGHTING",
+                                      "JUDGESPERPANEL", "JUDGEPLACESCHEME", "PAIRINGSCHEME"}));
   EXPECT_EQ(r1["LABEL"], "Open Policy prelim 1");
   EXPECT_EQ(r1["FLIGHTING"], "1");
   EXPECT_EQ(r1["JUDGESPERPANEL"], "1");
@@ -385,12 +401,9 @@ TEST_F(XmlExport, RoundsAreNumberedPerDivisionPrelimsThenElims) {
   EXPECT_EQ((*rounds[4])["PAIRINGSCHEME"], "HighLow");  // L
   EXPECT_EQ((*rounds[5])["PAIRINGSCHEME"], "HighLow");  // Q
   const std::vector<std::tuple<int, const char*, const char*, const char*>> elims = {
-      {6, "13", "10", "Open Policy Octos"},
-      {7, "14", "11", "Open Policy Quarters"},
-      {8, "15", "12", "Open Policy Semis"},
-      {9, "16", "13", "Open Policy Finals"},
-      {14, "15", "12", "Novice Semis"},
-      {15, "16", "13", "Novice Finals"}};
+      {6, "13", "10", "Open Policy Octos"}, {7, "14", "11", "Open Policy Quarters"},
+      {8, "15", "12", "Open Policy Semis"}, {9, "16", "13", "Open Policy Finals"},
+      {14, "15", "12", "Novice Semis"},     {15, "16", "13", "Novice Finals"}};
   for (const auto& [i, rdName, slot, label] : elims) {
     const XmlElement& r = *rounds[static_cast<std::size_t>(i)];
     EXPECT_EQ(r["RD_NAME"], rdName);

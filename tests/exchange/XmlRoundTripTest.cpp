@@ -210,7 +210,8 @@ struct XmlFullRoundTrip : XmlExportFixture {
 // What came back into `now` (the uploading tournament, or the one a fresh
 // start-up loads from its files) against `was`.
 void ExpectTournamentCameBack(const Tournament& was, const Tournament& now) {
-  for (int n : {1, 3, 4, 5, 12, 13, 14, 15}) EXPECT_EQ(Trim(now.TournLines[n]), Trim(was.TournLines[n])) << "line " << n;
+  for (int n : {1, 3, 4, 5, 12, 13, 14, 15})
+    EXPECT_EQ(Trim(now.TournLines[n]), Trim(was.TournLines[n])) << "line " << n;
   EXPECT_EQ(now.TournLines[10].substr(0, 20), was.TournLines[10].substr(0, 20));  // the divisions in use
   EXPECT_EQ(now.TournLines[8].substr(1, 2), was.TournLines[8].substr(1, 2));
   for (int d = 1; d <= 2; ++d) {
@@ -257,7 +258,8 @@ void ExpectTournamentCameBack(const Tournament& was, const Tournament& now) {
     EXPECT_EQ(Trim(NoteRecord::decode(now.JudgeNotes[j]).text), Trim(NoteRecord::decode(was.JudgeNotes[j]).text));
     for (int r = 1; r <= 9; ++r) EXPECT_EQ(now.PrelimAvailability(j, r), was.PrelimAvailability(j, r)) << "round " << r;
     for (int b = 1; b <= 6; ++b) EXPECT_EQ(now.ElimAvailability(j, b), was.ElimAvailability(j, b)) << "block " << b;
-    for (int d = 1; d <= 2; ++d) EXPECT_EQ(now.DivisionEligibility(j, d), was.DivisionEligibility(j, d)) << "division " << d;
+    for (int d = 1; d <= 2; ++d)
+      EXPECT_EQ(now.DivisionEligibility(j, d), was.DivisionEligibility(j, d)) << "division " << d;
   }
   for (int r = 1; r <= kMaxEntity; ++r) {
     SCOPED_TRACE("room " + std::to_string(r));
@@ -311,8 +313,9 @@ TEST_F(XmlFullRoundTrip, EverythingTheFileCarriesComesBackAndTheSecondTripWrites
       break;
     }
   upload(third, second);
-  for (const char* f : {"TOURN.DAT", "SCHOOL.DAT", "TEAM.DAT", "Speaker3.DAT", "JUDGE.DAT", "ROOM.DAT", "PPref.DAT",
-                        "XPref.DAT", "TBlock.DAT", "DR_Debater.DAT", "JudgeNotes.DAT", "TeamNotes.DAT", "RoomNotes.DAT"})
+  for (const char* f :
+       {"TOURN.DAT", "SCHOOL.DAT", "TEAM.DAT", "Speaker3.DAT", "JUDGE.DAT", "ROOM.DAT", "PPref.DAT", "XPref.DAT",
+        "TBlock.DAT", "DR_Debater.DAT", "JudgeNotes.DAT", "TeamNotes.DAT", "RoomNotes.DAT"})
     EXPECT_TRUE(fileBytes(third.dataPath(f)) == fileBytes(fresh.dataPath(f))) << f;
 }
 

@@ -24,7 +24,8 @@ namespace {
 TEST(XmlTableReaderTest, RowsAreTableElementsWithFieldsByPosition) {
   XmlReadResult r = XMLTableReader(
       "<?xml version=\"1.0\"?>\n<ROOT>\n"
-      "  <ENTRY>\n    <ID>5</ID>\n    <SCHOOL></SCHOOL>\n    <EVENT/>\n    <CODE a=\"x>y\">A &amp; B &lt;C&gt;</CODE>\n  </ENTRY>\n"
+      "  <ENTRY>\n    <ID>5</ID>\n    <SCHOOL></SCHOOL>\n    <EVENT/>\n    <CODE a=\"x>y\">A &amp; B "
+      "&lt;C&gt;</CODE>\n  </ENTRY>\n"
       " <ENTRY><ID>6</ID><NAME><FIRST>Jo</FIRST> <LAST>Ng</LAST></NAME></ENTRY>\n"
       "<EVENT>3</EVENT>\n"  // a table name without fields is no row
       "<JUDGE><ID>1</ID></JUDGE>\n"
@@ -307,10 +308,10 @@ TEST_F(XmlUploadFixture, ABadFileIsRefusedBeforeAnythingChanges) {
       {"a judge rating above 10", "<RATING>10</RATING>", "<RATING>11</RATING>", "JUDGE row 2"},
       {"rounds committed above 9", "<OBLIGATION>2</OBLIGATION>", "<OBLIGATION>12</OBLIGATION>", "JUDGE row 1"},
       {"a room building above 9", "<BUILDING>2</BUILDING>", "<BUILDING>12</BUILDING>", "ROOM row 1"},
-      {"a rank wider than its column", "<SCORE_ID>3</SCORE_ID><SCORE>4</SCORE>", "<SCORE_ID>3</SCORE_ID><SCORE>14</SCORE>",
-       "BALLOT_SCORE row 8"},
-      {"a decision other than 0 or 1", "<SCORE_ID>1</SCORE_ID><SCORE>0</SCORE>", "<SCORE_ID>1</SCORE_ID><SCORE>2</SCORE>",
-       "BALLOT_SCORE row 2"},
+      {"a rank wider than its column", "<SCORE_ID>3</SCORE_ID><SCORE>4</SCORE>",
+       "<SCORE_ID>3</SCORE_ID><SCORE>14</SCORE>", "BALLOT_SCORE row 8"},
+      {"a decision other than 0 or 1", "<SCORE_ID>1</SCORE_ID><SCORE>0</SCORE>",
+       "<SCORE_ID>1</SCORE_ID><SCORE>2</SCORE>", "BALLOT_SCORE row 2"},
       {"four ballots of one entry", "<BALLOT><ID>403</ID>",
        "<BALLOT><ID>501</ID><JUDGE>82</JUDGE><PANEL>301</PANEL><ENTRY>9001</ENTRY><SIDE>1</SIDE></BALLOT>"
        "<BALLOT><ID>502</ID><JUDGE>82</JUDGE><PANEL>301</PANEL><ENTRY>9001</ENTRY><SIDE>1</SIDE></BALLOT>"
@@ -339,8 +340,8 @@ TEST_F(XmlUploadFixture, ABadFileIsRefusedBeforeAnythingChanges) {
   // More than 400 contestants.
   std::string many;
   for (int n = 1; n <= 401; ++n) many += "<ENTRY><ID>" + std::to_string(n) + "</ID><S>0</S><EVENT>31</EVENT></ENTRY>";
-  XmlUploadOutcome out =
-      RunXmlUpload(t, XmlDocument("<TOURN><ID>7</ID><TOURNNAME>T</TOURNNAME></TOURN><EVENT><ID>31</ID><N>V</N></EVENT>" + many));
+  XmlUploadOutcome out = RunXmlUpload(
+      t, XmlDocument("<TOURN><ID>7</ID><TOURNNAME>T</TOURNNAME></TOURN><EVENT><ID>31</ID><N>V</N></EVENT>" + many));
   EXPECT_NE(out.refusal.find("ENTRY row 401"), std::string::npos) << out.refusal;
 }
 
@@ -370,8 +371,10 @@ TEST_F(XmlUploadFixture, TheProgramsOwnExportLayoutIsRead) {
       "  <TUBDISABILITY>false</TUBDISABILITY>\r\n  <NOTES>Late &amp; tired</NOTES>\r\n </ENTRY>\r\n"
       " <ENTRY_STUDENT>\r\n  <ID>1</ID>\r\n  <DOWNLOADRECORD>0</DOWNLOADRECORD>\r\n  <SCHOOL>1</SCHOOL>\r\n"
       "  <ENTRY>3</ENTRY>\r\n  <FIRST>Al</FIRST>\r\n  <LAST>Ames</LAST>\r\n </ENTRY_STUDENT>\r\n"
-      " <EVENT>\r\n  <ID>1</ID>\r\n  <EVENTNAME>Open</EVENTNAME>\r\n  <ABBR>Open</ABBR>\r\n  <TYPE>Policy</TYPE>\r\n </EVENT>\r\n"
-      " <EVENT_SETTING>\r\n <ID>1</ID>\r\n <EVENT>1</EVENT>\r\n <TAG>DebatersPerTeam</TAG>\r\n <VALUE>2</VALUE>\r\n </EVENT_SETTING>\r\n"
+      " <EVENT>\r\n  <ID>1</ID>\r\n  <EVENTNAME>Open</EVENTNAME>\r\n  <ABBR>Open</ABBR>\r\n  <TYPE>Policy</TYPE>\r\n "
+      "</EVENT>\r\n"
+      " <EVENT_SETTING>\r\n <ID>1</ID>\r\n <EVENT>1</EVENT>\r\n <TAG>DebatersPerTeam</TAG>\r\n <VALUE>2</VALUE>\r\n "
+      "</EVENT_SETTING>\r\n"
       " <SCHOOL>\r\n  <ID>1</ID>\r\n  <DOWNLOADRECORD>0</DOWNLOADRECORD>\r\n  <REGION>2</REGION>\r\n"
       "  <SCHOOLNAME>Oak Hill</SCHOOLNAME>\r\n  <CODE>Oak Hill</CODE>\r\n </SCHOOL>\r\n";
   ASSERT_TRUE(RunXmlUpload(t, XmlDocument(own)).done);
@@ -463,7 +466,8 @@ const char* const kOwnMark = "<TOURN_SETTING><TAG>ExportedBy</TAG><VALUE>KALV</V
 std::string OwnFile(const std::string& rows) {
   return XmlDocument(
       "<TOURN><ID>-99</ID><TOURNNAME>Own</TOURNNAME><STARTDATE>May 2</STARTDATE><ENDDATE>May 2</ENDDATE></TOURN>" +
-      std::string(kOwnMark) + "<EVENT><ID>1</ID><EVENTNAME>Open</EVENTNAME><ABBR>Open</ABBR><TYPE>Policy</TYPE></EVENT>" +
+      std::string(kOwnMark) +
+      "<EVENT><ID>1</ID><EVENTNAME>Open</EVENTNAME><ABBR>Open</ABBR><TYPE>Policy</TYPE></EVENT>" +
       "<ENTRY><ID>1</ID><SCHOOL>-400</SCHOOL><EVENT>1</EVENT><RATING>0</RATING><CODE>A</CODE><FULLNAME>A</FULLNAME>"
       "<DROPPED>false</DROPPED><TUBDISABILITY>false</TUBDISABILITY><NOTES></NOTES></ENTRY>" +
       "<JUDGE><ID>1</ID><DOWNLOADRECORD>0</DOWNLOADRECORD><SCHOOL>-400</SCHOOL><FIRST>Jo</FIRST><LAST>Ng</LAST>"
@@ -479,13 +483,15 @@ TEST_F(XmlUploadFixture, ABadFileChangesNoFileAndNoTable) {
   const XmlBadFile cases[] = {
       {"an empty exchange file", XmlDocument(""), "no tournament"},
       {"another XML file", "<?xml version=\"1.0\"?><html><body><p>Minutes</p></body></html>", "no tournament"},
-      {"rows without the tournament", XmlDocument("<ENTRY><ID>5</ID><S>1</S><EVENT>1</EVENT></ENTRY>"), "no tournament"},
+      {"rows without the tournament", XmlDocument("<ENTRY><ID>5</ID><S>1</S><EVENT>1</EVENT></ENTRY>"),
+       "no tournament"},
       {"a tournament without events", XmlDocument("<TOURN><ID>7</ID><TOURNNAME>T</TOURNNAME></TOURN>"), "no event"},
       {"two judges whose kept digits clash", clash, "JUDGE rows 1 and 2"},
       {"a judge ID whose last five digits are all 0", SiteFileWith("<JUDGE><ID>81</ID>", "<JUDGE><ID>300000</ID>"),
        "JUDGE row 1"},
       {"a rating of the own file that is no preference",
-       OwnFile("<JUDGEPREF><ID>1</ID><TEAM>1</TEAM><JUDGE>1</JUDGE><RATING>12</RATING></JUDGEPREF>"), "JUDGEPREF row 1"},
+       OwnFile("<JUDGEPREF><ID>1</ID><TEAM>1</TEAM><JUDGE>1</JUDGE><RATING>12</RATING></JUDGEPREF>"),
+       "JUDGEPREF row 1"},
       {"two contestants of the own file with one number",
        OwnFile("<ENTRY><ID>1</ID><SCHOOL>-400</SCHOOL><EVENT>1</EVENT><RATING>0</RATING><CODE>B</CODE>"
                "<FULLNAME>B</FULLNAME></ENTRY>"),
@@ -519,10 +525,12 @@ TEST_F(XmlUploadFixture, ABadPreferenceFileChangesNoFileAndNoTable) {
        XmlDocument("<JUDGEPREF><ID>1</ID><TEAM></TEAM><JUDGE>0</JUDGE><RATING>3</RATING></JUDGEPREF>"),
        "names a contestant and a judge that KALV holds"},
       {"a rating of the own file that is no preference",
-       OwnFile("<JUDGEPREF><ID>1</ID><TEAM>1</TEAM><JUDGE>1</JUDGE><RATING>-3</RATING></JUDGEPREF>"), "JUDGEPREF row 1"},
+       OwnFile("<JUDGEPREF><ID>1</ID><TEAM>1</TEAM><JUDGE>1</JUDGE><RATING>-3</RATING></JUDGEPREF>"),
+       "JUDGEPREF row 1"},
       {"two judges whose kept digits clash",
-       XmlDocument("<JUDGE><ID>187654</ID></JUDGE><JUDGE><ID>287654</ID></JUDGE>"
-                   "<JUDGEPREF><ID>1</ID><TEAM>9001</TEAM><JUDGE>187654</JUDGE><RATING>1</RATING><P>50</P></JUDGEPREF>"),
+       XmlDocument(
+           "<JUDGE><ID>187654</ID></JUDGE><JUDGE><ID>287654</ID></JUDGE>"
+           "<JUDGEPREF><ID>1</ID><TEAM>9001</TEAM><JUDGE>187654</JUDGE><RATING>1</RATING><P>50</P></JUDGEPREF>"),
        "JUDGE rows 1 and 2"},
       {"malformed XML", "<R><JUDGEPREF><ID>1</ID></JUDGEPREFF></R>", "line"},
   };
@@ -572,16 +580,19 @@ TEST_F(XmlUploadFixture, PreferenceOnlyUpdateMapsThroughTheHeldIdentifiers) {
   }
   // A row without a fifth field, in a file that does not say the program
   // wrote it: preference 1.
-  ASSERT_TRUE(RunXmlPrefUpload(
-                  t, XmlDocument("<JUDGEPREF><ID>1</ID><TEAM>9001</TEAM><JUDGE>81</JUDGE><RATING>3</RATING></JUDGEPREF>"))
-                  .done);
+  ASSERT_TRUE(
+      RunXmlPrefUpload(
+          t, XmlDocument("<JUDGEPREF><ID>1</ID><TEAM>9001</TEAM><JUDGE>81</JUDGE><RATING>3</RATING></JUDGEPREF>"))
+          .done);
   EXPECT_EQ(t.TeamJudgePref(1, 5), 1);
   // A judge or contestant without an identifier matches nothing: a row for
   // them changes nothing beside the rows that name contestants and judges.
-  ASSERT_TRUE(RunXmlPrefUpload(
-                  t, XmlDocument("<JUDGEPREF><ID>1</ID><TEAM></TEAM><JUDGE>0</JUDGE><RATING>3</RATING></JUDGEPREF>"
-                                 "<JUDGEPREF><ID>2</ID><TEAM>9002</TEAM><JUDGE>81</JUDGE><RATING>3</RATING><P>20</P></JUDGEPREF>"))
-                  .done);
+  ASSERT_TRUE(
+      RunXmlPrefUpload(
+          t,
+          XmlDocument("<JUDGEPREF><ID>1</ID><TEAM></TEAM><JUDGE>0</JUDGE><RATING>3</RATING></JUDGEPREF>"
+                      "<JUDGEPREF><ID>2</ID><TEAM>9002</TEAM><JUDGE>81</JUDGE><RATING>3</RATING><P>20</P></JUDGEPREF>"))
+          .done);
   EXPECT_EQ(t.TeamJudgePref(4, 2), 0);
   EXPECT_EQ(t.TeamJudgePref(2, 5), 2);
   EXPECT_EQ(record(kPPrefFile, 4), Spaces(400));

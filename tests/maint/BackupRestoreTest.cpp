@@ -236,8 +236,7 @@ TEST_F(BackupRestore, AFailedCopyPutsEveryPreviousFileBack) {
   std::vector<int> bar;
   dialogs.yesNo = {true};
   dialogs.files = {backup.path()};
-  EXPECT_EQ(RunRestore(t, dialogs, true, failingFor({"PResult.DAT"}, backup.path()),
-                       [&](int v) { bar.push_back(v); }),
+  EXPECT_EQ(RunRestore(t, dialogs, true, failingFor({"PResult.DAT"}, backup.path()), [&](int v) { bar.push_back(v); }),
             RestoreOutcome::ToMenu);
   EXPECT_EQ(bar, (std::vector<int>{5, 10, 20, 30, 40, 50, 60, 70, 90}));  // stopped at PResult.DAT
   EXPECT_NE(dialogs.lastText().find("PResult.DAT"), std::string::npos);

@@ -66,7 +66,7 @@ TEST_F(MaintScreens, EraseDataPreselectsAndErases) {
   click(s, "Option2_2");
   dialogs.yesNo = {true};
   click(s, "cmdProceed");
-  EXPECT_EQ(t.Opponent(1, 3), 2);        // level 3 keeps the pairing
+  EXPECT_EQ(t.Opponent(1, 3), 2);           // level 3 keeps the pairing
   EXPECT_EQ(t.BallotDecision(1, 3, 1), 0);  // and clears the ballot
   EXPECT_EQ(t.ScreenOpen, 0);
   close(s);

@@ -12,18 +12,16 @@ namespace {
 // 'A' + n % 26, preference rows with values), then loaded.
 class PartialFormat : public FormattedFolder {
  protected:
-
   static std::string filled(const FileShape& f, int n) {
     if (&f == &kPPrefFile || &f == &kEPrefFile) return std::string(static_cast<std::size_t>(f.length), '1');
     if (&f == &kXPrefFile || &f == &kTBlockFile) return std::string(static_cast<std::size_t>(f.length), 'X');
     return std::string(static_cast<std::size_t>(f.length), static_cast<char>('A' + n % 26));
   }
   static inline const FileShape* kFilled[] = {
-      &kSchoolFile,   &kCityFile,         &kTeamFile,       &kSpeaker3File,    &kJudgeFile,
-      &kRoomFile,     &kPPrefFile,        &kEPrefFile,      &kXPrefFile,       &kTBlockFile,
-      &kPResultFile,  &kEResultFile,      &kETripFile,      &kEDoubFile,       &kERestFile,
-      &kTeamNotesFile, &kJudgeNotesFile,  &kRoomNotesFile,  &kTeamIndexFile,   &kJudgeIndexFile,
-      &kSchedBEFile,  &kSchedBPFile,      &kDebaterIdFile,  &kTeamActivationFile};
+      &kSchoolFile,    &kCityFile,       &kTeamFile,    &kSpeaker3File,  &kJudgeFile,      &kRoomFile,
+      &kPPrefFile,     &kEPrefFile,      &kXPrefFile,   &kTBlockFile,    &kPResultFile,    &kEResultFile,
+      &kETripFile,     &kEDoubFile,      &kERestFile,   &kTeamNotesFile, &kJudgeNotesFile, &kRoomNotesFile,
+      &kTeamIndexFile, &kJudgeIndexFile, &kSchedBEFile, &kSchedBPFile,   &kDebaterIdFile,  &kTeamActivationFile};
 
   void SetUp() override {
     FormattedFolder::SetUp();
@@ -52,9 +50,9 @@ class PartialFormat : public FormattedFolder {
   void run(const SpecialFormatBoxes& boxes) { FormatAfterLastGood(t, PlanSpecialFormat(boxes), {}); }
 };
 
-const FileShape* const kContestantFiles[] = {&kTeamFile,   &kSpeaker3File, &kPPrefFile,   &kEPrefFile,
-                                             &kXPrefFile,  &kTBlockFile,   &kPResultFile, &kTeamNotesFile};
-const FileShape* const kAlwaysBlank[] = {&kETripFile,     &kEDoubFile,    &kERestFile,  &kTeamIndexFile,
+const FileShape* const kContestantFiles[] = {&kTeamFile,  &kSpeaker3File, &kPPrefFile,   &kEPrefFile,
+                                             &kXPrefFile, &kTBlockFile,   &kPResultFile, &kTeamNotesFile};
+const FileShape* const kAlwaysBlank[] = {&kETripFile,      &kEDoubFile,   &kERestFile,   &kTeamIndexFile,
                                          &kJudgeIndexFile, &kSchedBPFile, &kSchedBEFile, &kEResultFile};
 
 TEST_F(PartialFormat, ContestantsAfterTheLastGoodNumber) {
@@ -155,10 +153,10 @@ TEST(PartialFormatBoxes, FirstRecordToFormat) {
     int lo, hi;
     std::optional<int> first;
   } cases[] = {
-      {"35", 1, 399, 36},    {"  35  ", 1, 399, 36}, {"0", 1, 399, 1},      {"abc", 1, 399, 1},
-      {"", 1, 399, {}},      {"   ", 1, 399, {}},    {"399", 1, 399, {}},   {"398", 1, 399, 399},
-      {"-1", 1, 399, {}},    {"1.5", 1, 399, 2},     {"0.5", 1, 399, 2},    {"420", 401, 799, 421},
-      {"400", 401, 799, 401}, {"399", 401, 799, {}}, {"799", 401, 799, {}}, {"35", 401, 799, {}},
+      {"35", 1, 399, 36},     {"  35  ", 1, 399, 36}, {"0", 1, 399, 1},      {"abc", 1, 399, 1},
+      {"", 1, 399, {}},       {"   ", 1, 399, {}},    {"399", 1, 399, {}},   {"398", 1, 399, 399},
+      {"-1", 1, 399, {}},     {"1.5", 1, 399, 2},     {"0.5", 1, 399, 2},    {"420", 401, 799, 421},
+      {"400", 401, 799, 401}, {"399", 401, 799, {}},  {"799", 401, 799, {}}, {"35", 401, 799, {}},
       {"1e9", 1, 399, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(FirstToReformat(c.box, c.lo, c.hi), c.first) << '"' << c.box << '"';

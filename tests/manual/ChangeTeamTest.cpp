@@ -72,7 +72,8 @@ TEST_F(ChangeTeam, SelectionShowsTheTeamAndTheButtonsThatApply) {
     const char* line;
     bool reverse, bye;
   } cases[] = {
-      {1, 0, "You have selected the following contestant now on the Affirmative: ", "2-0 Team 1 in Room 1", true, false},
+      {1, 0, "You have selected the following contestant now on the Affirmative: ", "2-0 Team 1 in Room 1", true,
+       false},
       {0, 4, "You have selected the following contestant now on the Negative: ", "1-1 Team 4 in Room 2", true, false},
       {9, 0, "You have selected the following contestant now receiving a BYE: ", "0-2 Team 9", false, true},
   };
@@ -129,9 +130,9 @@ TEST_F(ChangeTeam, SwitchListHoldsTheOtherSideWithoutConflicts) {
   EXPECT_EQ(listed(), (std::vector<int>{6, 4, 8}));  // most wins first, then by name
   EXPECT_EQ(list.lines[0], " 3-0 Team 6 in Room 3");
 
-  t.TeamSchool[4] = t.TeamSchool[1];   // 1 would meet its own school
-  pair(1, 2, 5);                       // 2 would meet 5 again
-  t.TeamTeamBlock(8, 1) = 1;           // 1 blocked against 8
+  t.TeamSchool[4] = t.TeamSchool[1];  // 1 would meet its own school
+  pair(1, 2, 5);                      // 2 would meet 5 again
+  t.TeamTeamBlock(8, 1) = 1;          // 1 blocked against 8
   ListSwitchOpponents(t, list);
   EXPECT_TRUE(listed().empty());
 
@@ -150,11 +151,7 @@ TEST_F(ChangeTeam, SwitchTradesOpponentsAndRooms) {
     std::vector<int> priority;  // teams that keep their room
     int roomAE, roomFD;         // a=1, d=2, f=3, e=4; rooms 1 (a, d) and 2 (f, e)
   } cases[] = {
-      {{}, 2, 1},
-      {{1}, 1, 2},
-      {{3}, 1, 2},
-      {{1, 4}, 2, 1},
-      {{2}, 2, 1},
+      {{}, 2, 1}, {{1}, 1, 2}, {{3}, 1, 2}, {{1, 4}, 2, 1}, {{2}, 2, 1},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -167,9 +164,10 @@ TEST_F(ChangeTeam, SwitchTradesOpponentsAndRooms) {
     ASSERT_EQ(listed().front(), 4);
     dialogs.yesNo = {true};
     ASSERT_TRUE(ApplyChangeLine(t, dialogs, list, 0));
-    EXPECT_EQ(dialogs.lastText(),
-              "If you proceed, Team 1 (Aff) will debate Team 4 (Neg) and Team 3 (Aff) will debate Team 2 (Neg). Are you "
-              "certain that this what you wish to do? ");
+    EXPECT_EQ(
+        dialogs.lastText(),
+        "If you proceed, Team 1 (Aff) will debate Team 4 (Neg) and Team 3 (Aff) will debate Team 2 (Neg). Are you "
+        "certain that this what you wish to do? ");
     EXPECT_EQ(opp(1), 4);
     EXPECT_EQ(opp(4), 1);
     EXPECT_EQ(opp(3), 2);
@@ -268,9 +266,10 @@ TEST_F(ChangeTeam, ByeMovesToTheChosenTeam) {
   ASSERT_EQ(listed()[1], 3);
   dialogs.yesNo = {true};
   ASSERT_TRUE(ApplyChangeLine(t, dialogs, list, 1));
-  EXPECT_EQ(dialogs.lastText(),
-            "If you proceed, Team 9 will debate Team 4 and Team 3 will receive a bye. Are you certain that this what you "
-            "wish to do? ");
+  EXPECT_EQ(
+      dialogs.lastText(),
+      "If you proceed, Team 9 will debate Team 4 and Team 3 will receive a bye. Are you certain that this what you "
+      "wish to do? ");
   EXPECT_EQ(t.RoundOutcome(3, 3), 1);
   EXPECT_EQ(opp(3), 0);
   EXPECT_EQ(t.DebateSide(3, 3), 0);

@@ -49,7 +49,7 @@ TEST_F(ManualLists, UnscheduledTeamsShowTheSideDue) {
 
   MarkTeamsMetBy(t, list, 1);
   EXPECT_FALSE(list.entries[0].struck);
-  EXPECT_TRUE(list.entries[1].struck);   // met in round 1
+  EXPECT_TRUE(list.entries[1].struck);  // met in round 1
   EXPECT_FALSE(list.entries[2].struck);
   t.TeamSchool[5] = t.TeamSchool[1];
   t.Opponent(1, 7) = 4;  // meets later: struck as well
@@ -92,13 +92,13 @@ TEST_F(ManualLists, JudgesByRegionAndLoad) {
   addTeam(3, 403);
   addTeam(4, 403);
   pair(2, 3, 4);
-  addJudge(1, 0, 1);   // regional tie with team 1
-  addJudge(2);         // owes 12 rounds
-  addJudge(3);         // owes 9
-  addJudge(4);         // owes nothing more than it judged: left out
-  addJudge(5, 401);    // same school as team 1
-  addJudge(6);         // heard team 2 in round 1
-  addJudge(7);         // placed in the round
+  addJudge(1, 0, 1);  // regional tie with team 1
+  addJudge(2);        // owes 12 rounds
+  addJudge(3);        // owes 9
+  addJudge(4);        // owes nothing more than it judged: left out
+  addJudge(5, 401);   // same school as team 1
+  addJudge(6);        // heard team 2 in round 1
+  addJudge(7);        // placed in the round
   addJudge(8);
   t.TeamJudgePref(2, 8) = 6;
   t.JudgeCommitment(2, 1) = 10;

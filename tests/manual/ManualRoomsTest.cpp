@@ -63,11 +63,10 @@ TEST_F(ManualRooms, LaterRoundsPreferTheRoomsOfTheRoundBefore) {
   struct Case {
     int negLast, affLast, taken, expected;
   } cases[] = {
-      {2, 3, 0, 2},  // the negative team's room of round 2
-      {2, 3, 2, 3},  // that one taken: the affirmative team's
-      {2, 3, 3, 2},
-      {0, 0, 0, 1},  // neither: the first of the pick order
-      {9, 3, 0, 3},  // no room 9: the affirmative team's room
+      {2, 3, 0, 2},                // the negative team's room of round 2
+      {2, 3, 2, 3},                // that one taken: the affirmative team's
+      {2, 3, 3, 2}, {0, 0, 0, 1},  // neither: the first of the pick order
+      {9, 3, 0, 3},                // no room 9: the affirmative team's room
   };
   for (const Case& c : cases) {
     t.CurrentRound = 3;

@@ -104,8 +104,17 @@ TEST_F(ManualSave, AFailedWritePutsTheWholeRoundBack) {
     const char* what;
     std::function<std::string()> action;
   } cases[] = {
-      {"a new debate", [&] { debate(1, 3, 1, 1); return SaveManualDebate(t); }},
-      {"a bye", [&] { debate(2, 0, 1, 1); dialogs.yesNo = {true}; return AssignManualBye(t, dialogs); }},
+      {"a new debate",
+       [&] {
+         debate(1, 3, 1, 1);
+         return SaveManualDebate(t);
+       }},
+      {"a bye",
+       [&] {
+         debate(2, 0, 1, 1);
+         dialogs.yesNo = {true};
+         return AssignManualBye(t, dialogs);
+       }},
   };
   for (const auto& c : cases) {
     const DataTables tables = t;

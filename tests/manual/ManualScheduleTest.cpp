@@ -102,7 +102,7 @@ TEST_F(ManualScreen, NameSearchTakesTheNextMatchThenStartsOver) {
   EXPECT_EQ(dialogs.messages[0].text, "Matching team name not found.");
   EXPECT_EQ(dialogs.messages[0].icon, Icon::Critical);
   EXPECT_EQ(m.boxes.name[kAffRow], "Alphabet Two");  // the boxes keep what they showed
-  enter(kAffRow, "alp");  // the Enter that closed the message
+  enter(kAffRow, "alp");                             // the Enter that closed the message
   EXPECT_EQ(t.SelectedAff, 0);
   EXPECT_EQ(dialogs.messages.size(), 1u);
   enter(kAffRow, "alp");

@@ -16,8 +16,8 @@ struct OnScreen : SchedulingFixture {
 
   void SetUp() override {
     SchedulingFixture::SetUp();
-    for (auto* table : {&t.Opponent, &t.DebateSide, &t.DebateRoom, &t.RoundOutcome, &t.PairedBracket,
-                        &t.BracketMark, &t.PullFlag})
+    for (auto* table :
+         {&t.Opponent, &t.DebateSide, &t.DebateRoom, &t.RoundOutcome, &t.PairedBracket, &t.BracketMark, &t.PullFlag})
       table->fill(0);
     t.TeamTeamBlock.fill(0);
     t.BallotJudge.fill(0);
@@ -61,8 +61,7 @@ TEST_F(OnScreen, PairsByClicksAndCommitsWhenLeft) {
   const auto& right = b.list(OnScreenBoard::kRight);
   const int at = static_cast<int>(std::find(right.begin(), right.end(), other) - right.begin());
   screen.clickRow(0, 0);
-  EXPECT_EQ(d.get<QLabel>("labMessage")->text().toStdString(),
-            "Select a negative opponent " + Trim(t.TeamName[first]));
+  EXPECT_EQ(d.get<QLabel>("labMessage")->text().toStdString(), "Select a negative opponent " + Trim(t.TeamName[first]));
   screen.clickRow(1, at);
   EXPECT_EQ(b.partner(first), other);
   EXPECT_TRUE(d.get<QLabel>("labTeam0")->font().bold());

@@ -38,9 +38,9 @@ struct Named {
   Procedure run;
 };
 const Named kProcedures[] = {
-    {"HighHighFree", PairHighHighFree},     {"HighHighSideDue", PairHighHighSideDue},
-    {"HighLowFree", PairHighLowFree},       {"HighLowSideDue", PairHighLowSideDue},
-    {"HighLowOddRound", PairHighLowOddRound}, {"SideDueGroups", PairSideDueGroups},
+    {"HighHighFree", PairHighHighFree},         {"HighHighSideDue", PairHighHighSideDue},
+    {"HighLowFree", PairHighLowFree},           {"HighLowSideDue", PairHighLowSideDue},
+    {"HighLowOddRound", PairHighLowOddRound},   {"SideDueGroups", PairSideDueGroups},
     {"FourPersonFormat", PairFourPersonFormat},
 };
 

@@ -179,8 +179,9 @@ TEST_F(PowerMatchRun, UnpairedTeamNamedBeforeTheCommit) {
   EXPECT_EQ(PowerMatchRound(t, dialogs, rule), PowerProcedure::HighHighFree);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   const int left = t.TeamOrder(5, 0);
-  EXPECT_EQ(dialogs.lastText(), "No opponent could be found in round 2 for this team, so it has no debate in this round:\n" +
-                                    Trim(t.TeamName[left]) + " (" + std::to_string(left) + ")");
+  EXPECT_EQ(dialogs.lastText(),
+            "No opponent could be found in round 2 for this team, so it has no debate in this round:\n" +
+                Trim(t.TeamName[left]) + " (" + std::to_string(left) + ")");
   EXPECT_NE(dialogs.lastText().find(Trim(t.TeamName[left]) + " (" + std::to_string(left) + ")"), std::string::npos)
       << dialogs.lastText();
   EXPECT_EQ(t.Opponent(left, 2), 0);

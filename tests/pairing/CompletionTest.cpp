@@ -100,7 +100,8 @@ int LargestMatching(int n, const std::vector<std::pair<int, int>>& edges) {
   std::mt19937_64 gen(static_cast<std::uint64_t>(n) * 7919u + edges.size());
   int best = 0;
   for (int draw = 0; draw < 2; ++draw) {
-    std::vector<std::vector<std::uint64_t>> a(static_cast<std::size_t>(n), std::vector<std::uint64_t>(static_cast<std::size_t>(n), 0));
+    std::vector<std::vector<std::uint64_t>> a(static_cast<std::size_t>(n),
+                                              std::vector<std::uint64_t>(static_cast<std::size_t>(n), 0));
     for (auto [i, j] : edges) {
       const std::uint64_t x = 1 + gen() % (kPrime - 1);
       a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = x;
@@ -118,7 +119,8 @@ int FewestLeftOut(const Tournament& t, const std::vector<int>& teams, const Roun
   std::vector<std::pair<int, int>> edges, byeEdges;
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j)
-      if (MayMeetEitherWay(t, teams[static_cast<std::size_t>(i)], teams[static_cast<std::size_t>(j)], r)) edges.emplace_back(i, j);
+      if (MayMeetEitherWay(t, teams[static_cast<std::size_t>(i)], teams[static_cast<std::size_t>(j)], r))
+        edges.emplace_back(i, j);
   const int withoutBye = LargestMatching(n, edges);
   if (!r.byeToGive) return n - 2 * withoutBye;
   byeEdges = edges;
@@ -312,9 +314,9 @@ struct DivisionCase {
   bool someWithoutSchool;  // every fifth team has no school
   char letter;             // the letter of rounds 3-6
   const char* eveningRule;
-  const Procedure* odd;    // rounds 3 and 5
-  const Procedure* even;   // rounds 4 and 6
-  bool teamCodes;          // NCFCA: the schools' teams conflict by team code
+  const Procedure* odd;   // rounds 3 and 5
+  const Procedure* even;  // rounds 4 and 6
+  bool teamCodes;         // NCFCA: the schools' teams conflict by team code
 };
 
 const DivisionCase kDivisions[] = {
@@ -479,7 +481,8 @@ TEST_F(GeneratedDivisions, EveryRoundPairsEveryTeamThatCanBePaired) {
   }
   // The table reaches the completion after every procedure, and leaves most
   // rounds to the procedure.
-  for (const Procedure* p : {&kOddRound, &kSideGroups, &kLowFree, &kLowSides, &kHighFree, &kHighSides, &kFourPerson, &kApda})
+  for (const Procedure* p :
+       {&kOddRound, &kSideGroups, &kLowFree, &kLowSides, &kHighFree, &kHighSides, &kFourPerson, &kApda})
     EXPECT_TRUE(completedBy.count(p->name)) << p->name << " never needed the completion";
   EXPECT_GT(fullRounds, 5 * completedRounds);
 }

@@ -30,10 +30,16 @@ TEST_F(HighHigh, ConflictsAndPullUpsSkipTheNeighbour) {
   };
   const Case cases[] = {
       {"same school", [](PairingFixture& f) { f.school(1, 401), f.school(2, 401); }, {}, {{1, 3}, {2, 4}, {5, 6}}},
-      {"school 0 is no school", [](PairingFixture& f) { f.school(1, 0), f.school(2, 0); }, {}, {{1, 2}, {3, 4}, {5, 6}}},
+      {"school 0 is no school",
+       [](PairingFixture& f) { f.school(1, 0), f.school(2, 0); },
+       {},
+       {{1, 2}, {3, 4}, {5, 6}}},
       {"met before", [](PairingFixture& f) { f.met(1, 2, 1); }, {}, {{1, 3}, {2, 4}, {5, 6}}},
       {"blocked one way", [](PairingFixture& f) { f.block(2, 1); }, {}, {{1, 3}, {2, 4}, {5, 6}}},
-      {"second pull-up", [](PairingFixture& f) { f.t.PullFlag(2, 1) = 1; }, {0, 1, 1, 1, 1, 1}, {{1, 3}, {2, 4}, {5, 6}}},
+      {"second pull-up",
+       [](PairingFixture& f) { f.t.PullFlag(2, 1) = 1; },
+       {0, 1, 1, 1, 1, 1},
+       {{1, 3}, {2, 4}, {5, 6}}},
       {"pulled up with equal losses", [](PairingFixture& f) { f.t.PullFlag(2, 1) = 1; }, {}, {{1, 2}, {3, 4}, {5, 6}}},
   };
   for (const Case& c : cases) {

@@ -41,7 +41,8 @@ SmallGraph RandomGraph(std::mt19937& gen, int n, int density, int maxWeight) {
 }
 
 // The best {pairs, weight} over the vertices not in `used`, lowest first.
-std::pair<int, std::int64_t> Exhaustive(const SmallGraph& g, unsigned used, std::map<unsigned, std::pair<int, std::int64_t>>& memo) {
+std::pair<int, std::int64_t> Exhaustive(const SmallGraph& g, unsigned used,
+                                        std::map<unsigned, std::pair<int, std::int64_t>>& memo) {
   int v = 0;
   while (v < g.n && (used >> v & 1u)) ++v;
   if (v == g.n) return {0, 0};
@@ -85,7 +86,8 @@ TEST(Matching, RandomGraphsAgainstExhaustiveSearch) {
       const SmallGraph g = RandomGraph(gen, c.n, c.density, c.maxWeight);
       std::map<unsigned, std::pair<int, std::int64_t>> memo;
       const auto expected = Exhaustive(g, 0, memo);
-      SCOPED_TRACE("n " + std::to_string(c.n) + " density " + std::to_string(c.density) + " trial " + std::to_string(trial));
+      SCOPED_TRACE("n " + std::to_string(c.n) + " density " + std::to_string(c.density) + " trial " +
+                   std::to_string(trial));
 
       EXPECT_EQ(Measure(g, MaximumWeightMatching(g.n, g.edges)), expected);
 

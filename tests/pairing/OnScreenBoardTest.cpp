@@ -37,8 +37,8 @@ TEST_F(Board, OpeningChoosesTheNextPowerMatchedRound) {
     std::string plan;
     int current, expected;
   };
-  for (const Case& c : {Case{"PPPPHLLLL", 4, 5}, Case{"PPPPPPPPP", 4, 4}, Case{"PPPLPPPPP", 4, 4},
-                        Case{"PPLLLLLLL", 12, 3}}) {
+  for (const Case& c :
+       {Case{"PPPPHLLLL", 4, 5}, Case{"PPPPPPPPP", 4, 4}, Case{"PPPLPPPPP", 4, 4}, Case{"PPLLLLLLL", 12, 3}}) {
     plan(c.plan);
     t.CurrentRound = static_cast<Int>(c.current);
     b.ChooseBoardRound();

@@ -192,7 +192,8 @@ TEST_F(BoardGenerated, EveryPassKeepsItsRulesAndTheOtherDivision) {
     return p;
   };
   const Pass passes[] = {
-      {"Place Judge 1, A", true, false, [&](Tournament& x) { return PlaceSlotCommand(x, 1, 4, slot(1, 2, Bracket::All)); }},
+      {"Place Judge 1, A", true, false,
+       [&](Tournament& x) { return PlaceSlotCommand(x, 1, 4, slot(1, 2, Bracket::All)); }},
       {"Place Judge 3, class A, geography ignored", true, true,
        [&](Tournament& x) {
          PassSettings p = slot(3, 11, Bracket::InIt);
@@ -224,7 +225,8 @@ TEST_F(BoardGenerated, EveryPassKeepsItsRulesAndTheOtherDivision) {
          OptimizeSwapsCommand(x, 1, 4);
          return true;
        }},
-      {"Find Place for Full Commitment Judges", true, true, [](Tournament& x) { return FullCommitmentCommand(x, 1, 4); }},
+      {"Find Place for Full Commitment Judges", true, true,
+       [](Tournament& x) { return FullCommitmentCommand(x, 1, 4); }},
       {"Auto Optimize Power-Match, In it", false, true,
        [](Tournament& x) { return PowerMatchOptimiserCommand(x, 1, 4, true, false); }},
       {"Auto Optimize Preset", false, true, [](Tournament& x) { return PresetOptimiserCommand(x, 1, 4, false); }},

@@ -160,8 +160,8 @@ TEST_F(BoardTest, LossFiltersCountRoundsNotBallots) {
     return PlaceSlotCommand(t, 1, 3, p);
   };
   const Case cases[] = {
-      {"\"Auto Optimize Power-Match\" with \"In it\"",
-       [&] { return PowerMatchOptimiserCommand(t, 1, 3, true, false); }, true},
+      {"\"Auto Optimize Power-Match\" with \"In it\"", [&] { return PowerMatchOptimiserCommand(t, 1, 3, true, false); },
+       true},
       {"one-slot pass on \"L2\"", [&] { return slotPass(Bracket::L2); }, true},
       {"one-slot pass on \">L3\"", [&] { return slotPass(Bracket::AboveL3); }, false},
       {"NDT Assign on \"L2\"",
@@ -237,7 +237,8 @@ TEST_F(BoardTest, RegionsRedAndYellow) {
     std::string text;
     bool red, yellow;
   };
-  const Case cases[] = {{3, 3, 5, "35 335", false, false}, {3, 3, 3, "35 333", true, true}, {3, 3, 0, "35 330", true, false}};
+  const Case cases[] = {
+      {3, 3, 5, "35 335", false, false}, {3, 3, 3, "35 333", true, true}, {3, 3, 0, "35 330", true, false}};
   for (const Case& c : cases) {
     SetUp();
     setFormat('5', 3);

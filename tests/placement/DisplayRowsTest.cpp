@@ -10,9 +10,7 @@ namespace {
 using RowCol = DisplayRow::Column;
 
 struct DisplayRowsTest : test::PlacementFixture {
-  void ballot(int team, int r, int slot, int decision) {
-    t.BallotDecision(team, r, slot) = static_cast<Int>(decision);
-  }
+  void ballot(int team, int r, int slot, int decision) { t.BallotDecision(team, r, slot) = static_cast<Int>(decision); }
   std::vector<int> order(int r, int how) {
     BuildDisplayOrder(t, 1, r, how);
     std::vector<int> teams;
@@ -185,11 +183,11 @@ TEST_F(DisplayRowsTest, JudgeMarks) {
     const char* marks;
   };
   const Case cases[] = {
-      {1, 0, 0, false, false, false, "A"},     {1, 0, 7, false, false, false, "S"},
-      {1, 0, 0, true, false, false, "X"},      {1, 7, 0, true, false, false, "X"},
-      {1, 0, 9, true, false, false, "S"},      {2, 0, 0, false, false, false, "A  B"},
-      {2, 0, 0, false, true, false, "A  X"},   {3, 0, 0, false, false, true, "A  B  X"},
-      {3, 6, 0, false, true, true, "S"},       {3, 0, 0, false, false, false, "A  B  "},
+      {1, 0, 0, false, false, false, "A"},   {1, 0, 7, false, false, false, "S"},
+      {1, 0, 0, true, false, false, "X"},    {1, 7, 0, true, false, false, "X"},
+      {1, 0, 9, true, false, false, "S"},    {2, 0, 0, false, false, false, "A  B"},
+      {2, 0, 0, false, true, false, "A  X"}, {3, 0, 0, false, false, true, "A  B  X"},
+      {3, 6, 0, false, true, true, "S"},     {3, 0, 0, false, false, false, "A  B  "},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -248,8 +246,10 @@ TEST_F(DisplayRowsTest, PullUpsPaintPowerMatchedRowsOnly) {
     int winsAff, winsNeg;
     int back;
   };
-  const Case cases[] = {{"PPHHHHNNNN", 2, 0, kPullTwo}, {"PPHHHHNNNN", 1, 2, kPullOne},
-                        {"PPLLLLNNNN", 0, 0, kWhite},   {"PPHHHHNNNN", 1, 1, kWhite},
+  const Case cases[] = {{"PPHHHHNNNN", 2, 0, kPullTwo},
+                        {"PPHHHHNNNN", 1, 2, kPullOne},
+                        {"PPLLLLNNNN", 0, 0, kWhite},
+                        {"PPHHHHNNNN", 1, 1, kWhite},
                         {"PPPPPPNNNN", 2, 0, kWhite}};
   for (const Case& c : cases) {
     SetUp();

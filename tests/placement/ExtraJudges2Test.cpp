@@ -122,11 +122,9 @@ TEST_F(ExtraJudges2Test, UrgentJudgesOweEveryRoundLeft) {
     int owed, judged, awayFrom;
     bool urgent;
   } cases[] = {
-      {"PPPPPPPPPP", 8, 0, 10, true},   // nine held rounds: 8 remain from round 2
-      {"PPPPPPPPPP", 7, 0, 10, false},
-      {"PPPPPPNNNN", 2, 0, 4, true},    // two available of the five left
-      {"PPPPPPNNNN", 2, 0, 10, false},
-      {"PPPPPPNNNN", 6, 1, 10, true},   // owes five of the five left
+      {"PPPPPPPPPP", 8, 0, 10, true},                                   // nine held rounds: 8 remain from round 2
+      {"PPPPPPPPPP", 7, 0, 10, false}, {"PPPPPPNNNN", 2, 0, 4, true},   // two available of the five left
+      {"PPPPPPNNNN", 2, 0, 10, false}, {"PPPPPPNNNN", 6, 1, 10, true},  // owes five of the five left
   };
   for (const Case& c : cases) {
     t.TournLines[10] = c.plan;
@@ -167,8 +165,11 @@ TEST_F(ExtraJudges2Test, ReturnGoesToTheDisplayOfTheDivisionsSystem) {
     int caller;
     char system;
     const char* screen;
-  } cases[] = {{23, '3', "frm5Display3"}, {1093, '3', "frm5Display9"}, {20, '2', "frm5Display1"},
-               {20, '1', "frm5Display"}, {20, '0', "frm5Display"}};
+  } cases[] = {{23, '3', "frm5Display3"},
+               {1093, '3', "frm5Display9"},
+               {20, '2', "frm5Display1"},
+               {20, '1', "frm5Display"},
+               {20, '0', "frm5Display"}};
   for (const Case& c : cases) {
     t.CallerCode = static_cast<Int>(c.caller);
     setSystem(c.system);

@@ -55,8 +55,8 @@ struct ExtraJudgesTest : test::PlacementScreenFixture {
 };
 
 TEST_F(ExtraJudgesTest, AverageTexts) {
-  const std::pair<double, const char*> cases[] = {{2.0, "2."}, {0.5, ".5"}, {7.0 / 3, "2.33"}, {1.25, "1.25"},
-                                                  {1.5, "1.5"}, {5.999, "6."}};
+  const std::pair<double, const char*> cases[] = {{2.0, "2."},    {0.5, ".5"},  {7.0 / 3, "2.33"},
+                                                  {1.25, "1.25"}, {1.5, "1.5"}, {5.999, "6."}};
   for (const auto& [v, text] : cases) EXPECT_EQ(HashPattern(v), text) << v;
   pairRound(1, 2);
   judge(1);
@@ -77,9 +77,9 @@ TEST_F(ExtraJudgesTest, ExtraListHoldsFreeJudgesWhoStillOwe) {
     usage(j, 0, 6);
   }
   usage(1, 3, 6);
-  usage(3, 1, 1);                      // judged its whole commitment
+  usage(3, 1, 1);  // judged its whole commitment
   t.JudgeStop[4] = 1;
-  t.WorkTable(5, kPlaced) = 12;        // placed in the round
+  t.WorkTable(5, kPlaced) = 12;  // placed in the round
   t.DivisionEligibility(6, 1) = 0;
   t.PrelimAvailability(7, 2) = 0;
   EXPECT_EQ(extraList(), (std::vector<int>{2, 1}));
@@ -103,10 +103,9 @@ TEST_F(ExtraJudgesTest, ColourRule) {
   };
   // Rounds 1-6 are preliminary.
   const Case cases[] = {
-      {5, 4, 6, 1, 1, kBlack},  // owes 2 of the 2 rounds left
-      {5, 5, 6, 1, 1, kBlue},   {5, 5, 6, 2, 1, kRed},
-      {5, 5, 6, 1, 6, kBlack},  // available only in round 6
-      {7, 0, 6, 1, 1, kBlack},  // past the last preliminary round
+      {5, 4, 6, 1, 1, kBlack},                                                  // owes 2 of the 2 rounds left
+      {5, 5, 6, 1, 1, kBlue},  {5, 5, 6, 2, 1, kRed}, {5, 5, 6, 1, 6, kBlack},  // available only in round 6
+      {7, 0, 6, 1, 1, kBlack},                                                  // past the last preliminary round
   };
   for (const Case& c : cases) {
     SetUp();

@@ -22,12 +22,12 @@ constexpr int kRound = 2;
 constexpr int kSchools = 30;
 
 struct Shape {
-  char system;      // '0' random, '1' ratings, '2' mutual preference
+  char system;  // '0' random, '1' ratings, '2' mutual preference
   bool flighted;
-  bool triple;      // the triple-flight variant of random placement
-  int panel;        // judges a debate
+  bool triple;  // the triple-flight variant of random placement
+  int panel;    // judges a debate
   int divisions;
-  int debates;      // a division
+  int debates;  // a division
 };
 
 std::string ShapeText(const Shape& s, std::uint32_t seed) {
@@ -82,7 +82,13 @@ struct GeneratedRoundsTest : PlacementScreenFixture {
     for (int n = 1; n <= t.MaxTeam; ++n)
       for (int j = 1; j <= judges; ++j) {
         const int x = draw(100);
-        t.TeamJudgePref(n, j) = static_cast<Int>(x < 5 ? 0 : x < 30 ? 1 : x < 55 ? 2 : x < 70 ? 3 : x < 80 ? 4 : x < 90 ? 5 : 6);
+        t.TeamJudgePref(n, j) = static_cast<Int>(x < 5    ? 0
+                                                 : x < 30 ? 1
+                                                 : x < 55 ? 2
+                                                 : x < 70 ? 3
+                                                 : x < 80 ? 4
+                                                 : x < 90 ? 5
+                                                          : 6);
         if (chance(2)) t.TeamJudgeBlock(n, j) = 1;
       }
   }

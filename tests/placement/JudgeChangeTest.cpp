@@ -128,8 +128,7 @@ TEST_F(JudgeChange, FiltersOfEachSystem) {
   for (const Case& c : cases) {
     t.JudgeRating[20] = static_cast<Int>(c.rating);
     EXPECT_EQ(FilterPasses(t, c.s, c.filter, c.a, c.n, 20), c.passes)
-        << static_cast<int>(c.s) << " filter " << c.filter << " values " << c.a << "," << c.n << " rating "
-        << c.rating;
+        << static_cast<int>(c.s) << " filter " << c.filter << " values " << c.a << "," << c.n << " rating " << c.rating;
   }
 }
 
@@ -139,7 +138,7 @@ TEST_F(JudgeChange, FitRulesAndColumnsOfEachSystem) {
     const char* what;
     System s;
     Setup setup;
-    int column;  // of judge 5; 0 = not listed
+    int column;        // of judge 5; 0 = not listed
     bool all = false;  // "ALL" instead of "Available Only"
   };
   const Setup none = [](Tournament&) {};
@@ -327,9 +326,9 @@ TEST_F(JudgeChange, LabelTexts) {
 
 TEST_F(JudgeChange, HeaderAndRecords) {
   flightMate();
-  t.RoundOutcome(1, 1) = 1;        // a bye: a win
-  t.BallotDecision(2, 1, 1) = 2;   // a loss
-  t.BallotDecision(2, 2, 1) = 1;   // this round's result counts
+  t.RoundOutcome(1, 1) = 1;       // a bye: a win
+  t.BallotDecision(2, 1, 1) = 2;  // a loss
+  t.BallotDecision(2, 2, 1) = 1;  // this round's result counts
   t.PrelimJudges = 1;
   SetUpDebate(t, RulesOf(System::Pref));
   EXPECT_EQ(t.FlightMateTeam, 5);
@@ -450,14 +449,9 @@ TEST_F(JudgeChange, FlightsByParityAndRequests) {
     int parity;
     int flight;  // of the shown debate
   } cases[] = {
-      {"no requests, odd", 0, 0, 1, 2},
-      {"no requests, even", 0, 0, 0, 1},
-      {"shown asks A, odd", 1, 0, 1, 1},
-      {"shown asks B, even", 2, 0, 0, 2},
-      {"mate asks A, even", 0, 1, 0, 2},
-      {"mate asks B, odd", 0, 2, 1, 1},
-      {"both ask A, odd", 1, 1, 1, 1},
-      {"both ask A, even", 1, 1, 0, 2},
+      {"no requests, odd", 0, 0, 1, 2},   {"no requests, even", 0, 0, 0, 1}, {"shown asks A, odd", 1, 0, 1, 1},
+      {"shown asks B, even", 2, 0, 0, 2}, {"mate asks A, even", 0, 1, 0, 2}, {"mate asks B, odd", 0, 2, 1, 1},
+      {"both ask A, odd", 1, 1, 1, 1},    {"both ask A, even", 1, 1, 0, 2},
   };
   for (const Case& c : cases) {
     t.FlightRequest[1] = static_cast<Int>(c.request1);

@@ -78,18 +78,18 @@ TEST_F(JudgeRoundTest, LossesCountBallotsOrMajorities) {
     int outcome;
     int losses;
   } cases[] = {
-      {3, {1, 1, 2}, 0, 0},  // a 2-1 win
-      {3, {2, 2, 1}, 0, 1},
-      {3, {1, 2, 0}, 0, 0},  // a tie counts nothing
-      {2, {1, 2, 0}, 0, 1},  // a split counts one loss
-      {1, {0, 0, 0}, 2, 1},  // a forfeit without a ballot
-      {1, {0, 0, 0}, 1, 0},  // a bye
+      {3, {1, 1, 2}, 0, 0},                        // a 2-1 win
+      {3, {2, 2, 1}, 0, 1}, {3, {1, 2, 0}, 0, 0},  // a tie counts nothing
+      {2, {1, 2, 0}, 0, 1},                        // a split counts one loss
+      {1, {0, 0, 0}, 2, 1},                        // a forfeit without a ballot
+      {1, {0, 0, 0}, 1, 0},                        // a bye
   };
   for (const Case& c : cases) {
     SetUp();
     t.PrelimJudges = static_cast<Int>(c.judges);
     pairRound(2, 1);
-    for (int s = 1; s <= 3; ++s) t.BallotDecision(1, 2, s) = static_cast<Int>(c.decisions[static_cast<std::size_t>(s - 1)]);
+    for (int s = 1; s <= 3; ++s)
+      t.BallotDecision(1, 2, s) = static_cast<Int>(c.decisions[static_cast<std::size_t>(s - 1)]);
     t.RoundOutcome(1, 2) = static_cast<Int>(c.outcome);
     t.WorkTable.fill(0);
     CountTeamLosses(t, 1, 2);

@@ -155,10 +155,14 @@ TEST_F(JudgeSystemsTest, FlightedSlotTwoJudgesHearTheirDebatesInTwoFlights) {
 
 TEST_F(JudgeSystemsTest, FlightRequestsDecideTheFlights) {
   for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
-    for (JudgeSystem system : {JudgeSystem::RandomFlighted, JudgeSystem::RatingFlighted, JudgeSystem::MutualPrefFlighted}) {
+    for (JudgeSystem system :
+         {JudgeSystem::RandomFlighted, JudgeSystem::RatingFlighted, JudgeSystem::MutualPrefFlighted}) {
       SetUp();
       t.rng.seed(seed);
-      setSystem(system == JudgeSystem::RatingFlighted ? '1' : system == JudgeSystem::MutualPrefFlighted ? '2' : '0', true);
+      setSystem(system == JudgeSystem::RatingFlighted       ? '1'
+                : system == JudgeSystem::MutualPrefFlighted ? '2'
+                                                            : '0',
+                true);
       pairRound(1, 2);
       judge(1);
       t.FlightRequest[4] = 2;  // the second debate asks for flight B
@@ -305,8 +309,8 @@ TEST_F(JudgeSystemsTest, MutualPreferenceIsStrict) {
   struct Case {
     int prefA, prefB;
     bool placed;
-  } cases[] = {{1, 1, true}, {0, 0, true}, {2, 2, true}, {0, 2, true}, {1, 2, false},
-               {3, 3, false}, {0, 3, false}, {6, 1, false}};
+  } cases[] = {{1, 1, true},  {0, 0, true},  {2, 2, true},  {0, 2, true},
+               {1, 2, false}, {3, 3, false}, {0, 3, false}, {6, 1, false}};
   for (const Case& c : cases) {
     SetUp();
     setSystem('2');
@@ -426,15 +430,15 @@ namespace {
 // Panels of two and three: every slot of both teams gets its own judge.
 TEST_F(JudgeSystemsTest, PanelsTakeOneJudgePerSlot) {
   for (int judges : {2, 3})
-    for (JudgeSystem system : {JudgeSystem::Random, JudgeSystem::Rating, JudgeSystem::MutualPref,
-                               JudgeSystem::RandomFlighted, JudgeSystem::RatingFlighted,
-                               JudgeSystem::MutualPrefFlighted}) {
+    for (JudgeSystem system :
+         {JudgeSystem::Random, JudgeSystem::Rating, JudgeSystem::MutualPref, JudgeSystem::RandomFlighted,
+          JudgeSystem::RatingFlighted, JudgeSystem::MutualPrefFlighted}) {
       SetUp();
       const bool flighted = system == JudgeSystem::RandomFlighted || system == JudgeSystem::RatingFlighted ||
                             system == JudgeSystem::MutualPrefFlighted;
-      setSystem(system == JudgeSystem::Rating || system == JudgeSystem::RatingFlighted       ? '1'
+      setSystem(system == JudgeSystem::Rating || system == JudgeSystem::RatingFlighted           ? '1'
                 : system == JudgeSystem::MutualPref || system == JudgeSystem::MutualPrefFlighted ? '2'
-                                                                                                  : '0',
+                                                                                                 : '0',
                 flighted);
       setFormat('1', judges);
       pairRound(1, 2);

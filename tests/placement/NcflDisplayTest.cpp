@@ -33,9 +33,9 @@ TEST_F(NcflDisplayTest, DioceseColumnAndClashes) {
     const char* diocese;
     bool clash;
   } cases[] = {
-      {405, "BBBB", true},   // the neg team and judge 2
-      {406, " BBBB ", true}, // compared without the blanks around
-      {406, "", false},      // blank dioceses never match
+      {405, "BBBB", true},    // the neg team and judge 2
+      {406, " BBBB ", true},  // compared without the blanks around
+      {406, "", false},       // blank dioceses never match
       {406, "BBBBX", false},
   };
   for (const Case& c : cases) {
@@ -56,7 +56,7 @@ TEST_F(NcflDisplayTest, RecordsCountMajoritiesOfThreeAndByes) {
   pairRound(1, 1);
   pairRound(2, 1);
   pairRound(3, 1, 401);
-  t.RoundOutcome(1, 1) = 1;  // a bye
+  t.RoundOutcome(1, 1) = 1;                                                 // a bye
   for (int s = 1; s <= 3; ++s) t.BallotDecision(1, 2, s) = s == 1 ? 1 : 2;  // lost 1-2
   PrepareNcflTables(t, 1, 3);
   t.CurrentRound = 3;

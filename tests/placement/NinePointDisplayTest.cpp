@@ -36,10 +36,10 @@ TEST_F(NinePointDisplayTest, MarksOfALineFlagBlocksAndValuesMoreThanOneApart) {
     const char* marks;
     bool flagged;
   } cases[] = {
-      {3, 5, false, "   3  5", true},      // two apart
-      {3, 4, false, " 3  4", false},       // one apart
-      {0, 5, false, "    5", false},       // no value never flags by difference
-      {0, 0, true, "     X   ", true},     // a block flags on its own
+      {3, 5, false, "   3  5", true},   // two apart
+      {3, 4, false, " 3  4", false},    // one apart
+      {0, 5, false, "    5", false},    // no value never flags by difference
+      {0, 0, true, "     X   ", true},  // a block flags on its own
       {9, 9, false, " 9  9", false},
   };
   for (const Case& c : cases) {
@@ -70,8 +70,8 @@ TEST_F(NinePointDisplayTest, JudgeColumnAndAveragesOfEarlierRounds) {
   EXPECT_EQ(line.text[PrefLine::Aff], "1-0 " + t.TeamCode[1]);
   EXPECT_EQ(line.text[PrefLine::Neg], "0-1 " + t.TeamCode[2]);
   EXPECT_EQ(line.text[PrefLine::Jud1], "Judge 1    1/6");  // one other round judged of six owed
-  EXPECT_EQ(line.text[PrefLine::Rate], " 2.5");             // (2 + 3) / 2
-  EXPECT_EQ(line.text[PrefLine::RateN], " 3.5");            // (4 + 3) / 2
+  EXPECT_EQ(line.text[PrefLine::Rate], " 2.5");            // (2 + 3) / 2
+  EXPECT_EQ(line.text[PrefLine::RateN], " 3.5");           // (4 + 3) / 2
   // Without a judge: nine blanks, the figures of judge 0, and the earlier average.
   line = BuildPrefLine(t, 2, 1);
   EXPECT_EQ(line.text[PrefLine::Jud1], std::string(10, ' ') + " 0/0");
@@ -104,10 +104,10 @@ TEST_F(NinePointDisplayTest, RecordsCountBallotsOrMajorities) {
 
 TEST_F(NinePointDisplayTest, HaveAndNeedCountUsableFreeJudgesAndEmptySlots) {
   t.JudgeCommitment(2, 1) = 1;
-  judgeDebate(1, 1, 2);          // judge 2 owes one round and judged it: not usable
-  t.JudgeStop[3] = 1;            // stopped
+  judgeDebate(1, 1, 2);            // judge 2 owes one round and judged it: not usable
+  t.JudgeStop[3] = 1;              // stopped
   t.PrelimAvailability(4, 2) = 0;  // away in round 2: neither counted nor marked
-  judgeDebate(2, 1, 1);          // judge 1 hears 1-2; 3-4 has no judge
+  judgeDebate(2, 1, 1);            // judge 1 hears 1-2; 3-4 has no judge
   show(2);
   const HaveNeed hn = CountHaveNeed(t, 2);
   EXPECT_EQ(hn.need, 1);

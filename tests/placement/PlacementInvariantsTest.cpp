@@ -100,8 +100,7 @@ TEST_F(PlacementInvariantsTest, FindsEachFault) {
   t.JudgeTeamFit(1, 1) = t.JudgeTeamFit(1, 2) = t.JudgeTeamFit(2, 3) = t.JudgeTeamFit(3, 5) = t.JudgeTeamFit(3, 6) = 1;
   PlacementRules board;
   board.unfit = BoardUnfit;
-  EXPECT_NE(PlacementProblemText(check(board)).find("unfit for team 4 (Team 4): JudgeTeamFit is 0"),
-            std::string::npos);
+  EXPECT_NE(PlacementProblemText(check(board)).find("unfit for team 4 (Team 4): JudgeTeamFit is 0"), std::string::npos);
   // Checking division 2 alone leaves division 1's faults out, but not a
   // judge of division 2 double-booked with division 1.
   sound();

@@ -61,7 +61,7 @@ TEST_F(PrefDisplayTest, MarksAndTheirRedRule) {
       {1, 1, {1}, {3}, "A+B+", true},
       {3, 2, {4, 4, 1}, {4, 4, 1}, "B B   B B   A+A+", false},
       {3, 3, {4, 4, 1}, {4, 4, 1}, "B B   B B   A+A+", true},  // two B's and sums 9 from round 3
-      {2, 3, {1}, {1}, "A+A+  - - ", false},                 // an empty slot
+      {2, 3, {1}, {1}, "A+A+  - - ", false},                   // an empty slot
       {1, 3, {5}, {6}, "C+S ", false},
       {1, 3, {0}, {1}, "- A+", false},
   };
@@ -99,11 +99,9 @@ TEST_F(PrefDisplayTest, RegionsOfTeamsAndJudges) {
     bool red;
   };
   const Case cases[] = {
-      {1, 1, 2, {3}, "12 300", false},
-      {1, 1, 2, {1}, "12 100", true},    // a judge from the Aff team's region
-      {3, 1, 2, {3, 2, 4}, "12 324", true},
-      {1, 1, 1, {1}, "11 100", false},   // one region: no geography rule
-      {3, 1, 1, {1, 1, 1}, "11 111", true},  // every judge from one region
+      {1, 1, 2, {3}, "12 300", false},      {1, 1, 2, {1}, "12 100", true},   // a judge from the Aff team's region
+      {3, 1, 2, {3, 2, 4}, "12 324", true}, {1, 1, 1, {1}, "11 100", false},  // one region: no geography rule
+      {3, 1, 1, {1, 1, 1}, "11 111", true},                                   // every judge from one region
   };
   for (const Case& c : cases) {
     SetUp();
@@ -141,9 +139,9 @@ TEST_F(PrefDisplayTest, RowShowsRecordsRoomUsageAndFlight) {
 
 TEST_F(PrefDisplayTest, PreparationKeepsWinsAndRebuildsHeardBefore) {
   roundOneWonByTeamOne(2, 5);
-  t.PlacementMode = 55;              // right after pairing
-  t.TeamOrder(1, 3) = 4;             // losses a standings run left
-  t.HeardBefore(3, 5) = 1;           // left from another round
+  t.PlacementMode = 55;     // right after pairing
+  t.TeamOrder(1, 3) = 4;    // losses a standings run left
+  t.HeardBefore(3, 5) = 1;  // left from another round
   PrepareDisplayRound(t, 1, 2);
   EXPECT_EQ(t.WorkTable(1, kWins), 1);  // wins stay wins
   EXPECT_EQ(t.WorkTable(1, kLosses), 0);
@@ -163,8 +161,8 @@ TEST_F(PrefDisplayTest, HaveAndNeed) {
   team(10, 0, 2);
   debate(2, 9, 10);
   for (int j = 1; j <= 4; ++j) judge(j);
-  judgeDebate(2, 9, 1);               // another division's debate
-  t.JudgeCommitment(2, 1) = 1;        // judged its one round already
+  judgeDebate(2, 9, 1);         // another division's debate
+  t.JudgeCommitment(2, 1) = 1;  // judged its one round already
   t.BallotJudge(5, 1, 1) = 2;
   t.DebateSide(5, 1) = 1;
   t.JudgeStop[3] = 1;
@@ -210,9 +208,9 @@ TEST_F(PrefDisplayTest, ClassPasses) {
     bool placed;
   };
   const Case cases[] = {
-      {kAnyA, 1, 2, true}, {kAnyA, 2, 3, false}, {kAnyB, 3, 4, true}, {kAnyB, 2, 4, false},
-      {kAnyA, 0, 1, false},  // a class wants both preferences in it
-      {3, 3, 3, true},     {3, 3, 0, false},     // no mutual B+: the judge is not listed
+      {kAnyA, 1, 2, true},  {kAnyA, 2, 3, false}, {kAnyB, 3, 4, true},
+      {kAnyB, 2, 4, false}, {kAnyA, 0, 1, false},  // a class wants both preferences in it
+      {3, 3, 3, true},      {3, 3, 0, false},      // no mutual B+: the judge is not listed
   };
   for (const Case& c : cases) {
     SetUp();
@@ -234,8 +232,8 @@ TEST_F(PrefDisplayTest, PassLeavesJudgesOutOfPlay) {
     judge(j);
     prefs(1, 2, j, 1, 1);
   }
-  judgeDebate(2, 9, 1);        // on another division's debate
-  t.JudgeCommitment(2, 1) = 1; // judged its round already
+  judgeDebate(2, 9, 1);         // on another division's debate
+  t.JudgeCommitment(2, 1) = 1;  // judged its round already
   t.BallotJudge(5, 1, 1) = 2;
   t.DebateSide(5, 1) = 1;
   t.JudgeStop[3] = 1;
@@ -268,9 +266,9 @@ TEST_F(PrefDisplayTest, LossFilters) {
     bool served;
   };
   const Case cases[] = {
-      {3, 3, LossFilter::L3, true},       {3, 3, LossFilter::InIt, true}, {3, 3, LossFilter::AboveL3, false},
-      {3, 3, LossFilter::L0, false},      {4, 5, LossFilter::AboveL3, true}, {4, 5, LossFilter::InIt, false},
-      {0, 2, LossFilter::L0, true},       {0, 2, LossFilter::L2, true},   {0, 2, LossFilter::L1, false},
+      {3, 3, LossFilter::L3, true},  {3, 3, LossFilter::InIt, true},    {3, 3, LossFilter::AboveL3, false},
+      {3, 3, LossFilter::L0, false}, {4, 5, LossFilter::AboveL3, true}, {4, 5, LossFilter::InIt, false},
+      {0, 2, LossFilter::L0, true},  {0, 2, LossFilter::L2, true},      {0, 2, LossFilter::L1, false},
       {0, 2, LossFilter::All, true},
   };
   for (const Case& c : cases) {
@@ -393,8 +391,20 @@ TEST_F(SwapTest, TheLargestGainIsTaken) {
   judgeDebate(2, 3, 2);
   judgeDebate(2, 5, 3);
   // With judge 2 debate 1-2 gains 3; with judge 3 it gains 4 and 5-6 gains 1.
-  table({{1, 1, 3}, {2, 1, 3}, {3, 2, 2}, {4, 2, 2}, {5, 3, 3}, {6, 3, 3}, {1, 2, 2}, {2, 2, 1}, {3, 1, 2},
-         {4, 1, 2}, {1, 3, 1}, {2, 3, 1}, {5, 1, 2}, {6, 1, 3}});
+  table({{1, 1, 3},
+         {2, 1, 3},
+         {3, 2, 2},
+         {4, 2, 2},
+         {5, 3, 3},
+         {6, 3, 3},
+         {1, 2, 2},
+         {2, 2, 1},
+         {3, 1, 2},
+         {4, 1, 2},
+         {1, 3, 1},
+         {2, 3, 1},
+         {5, 1, 2},
+         {6, 1, 3}});
   sweep();
   EXPECT_EQ(judgeOf(1, 2), 3);
   EXPECT_EQ(judgeOf(3, 2), 2);

@@ -52,13 +52,11 @@ TEST_F(PrefPlacementTest, WhichValuesFitWhichWindow) {
     int prefAff, prefNeg, low, high;
     bool fit;
   } cases[] = {
-      {0, 0, 1, 1, true},   // an unrated judge fits the very first window
-      {2, 3, 2, 3, true},   // "1 or Less"
-      {2, 3, 2, 2, false},
-      {2, 3, 3, 3, false},  // no window of "None" takes 2 and 3
-      {1, 4, 1, 4, true},   // only "<=3"
-      {1, 4, 2, 5, false},
-      {9, 1, 1, 8, false},  // a strike never fits
+      {0, 0, 1, 1, true},                        // an unrated judge fits the very first window
+      {2, 3, 2, 3, true},                        // "1 or Less"
+      {2, 3, 2, 2, false}, {2, 3, 3, 3, false},  // no window of "None" takes 2 and 3
+      {1, 4, 1, 4, true},                        // only "<=3"
+      {1, 4, 2, 5, false}, {9, 1, 1, 8, false},  // a strike never fits
       {0, 8, 7, 8, true},
   };
   for (const Case& c : cases) {
@@ -110,8 +108,13 @@ TEST_F(PrefPlacementTest, BracketFilterPassesADebateWhenEitherTeamQualifies) {
     int bracket;
     std::vector<int> affs;
   } cases[] = {
-      {kAllBrackets, {1, 3, 5}}, {kUndefeated, {1}},      {kDownOne, {3}},         {kDownTwo, {1}},
-      {kDownThree, {5}},         {kDownTwoOrLess, {1, 3}}, {kDownThreeOrLess, {1, 3, 5}},
+      {kAllBrackets, {1, 3, 5}},
+      {kUndefeated, {1}},
+      {kDownOne, {3}},
+      {kDownTwo, {1}},
+      {kDownThree, {5}},
+      {kDownTwoOrLess, {1, 3}},
+      {kDownThreeOrLess, {1, 3, 5}},
   };
   for (const Case& c : cases) {
     BuildDebateQueue(t, 2, c.bracket);

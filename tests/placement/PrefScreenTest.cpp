@@ -66,7 +66,8 @@ TEST_F(PrefScreen, EraseJudgesOnlyOnYes) {
   click(s, "cmdErase");
   EXPECT_EQ(judgeOf(1, 2), 1);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "Are you sure you want to erase all of the judges for this round and start over?");
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Are you sure you want to erase all of the judges for this round and start over?");
   dialogs.yesNo = {true};
   click(s, "cmdErase");
   EXPECT_EQ(judgeOf(1, 2), 0);
@@ -113,7 +114,8 @@ TEST_F(PrefScreen, EraseJudgesAsksForProceedOnceBallotsAreEntered) {
   dialogs.yesNo = {false};
   click(s, "cmdErase");
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "Are you sure you want to erase all of the judges for this round and start over?");
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Are you sure you want to erase all of the judges for this round and start over?");
 }
 
 TEST_F(PrefScreen, RowEClearsJudgesAndRoom) {
@@ -174,7 +176,7 @@ TEST_F(PrefScreen, AnExtraJudgeIsPlacedAndTheViewReturns) {
   click(v, "labJud1_0");
   EXPECT_EQ(judgeOf(1, 2), 2);
   EXPECT_EQ(judgeOf(2, 2), 2);
-  EXPECT_EQ(text(v, "labAff_0"), "");  // the options are emptied
+  EXPECT_EQ(text(v, "labAff_0"), "");                  // the options are emptied
   EXPECT_EQ(text(v, "labExtra_0"), "0/6 g0 Judge 1");  // the replaced judge is extra again
   click(v, "cmdSave");
   EXPECT_EQ(t.ScreenFlag, 0);

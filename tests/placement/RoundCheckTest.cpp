@@ -8,9 +8,7 @@ namespace {
 
 struct RoundCheckTest : test::PlacementFixture {
   CheckFrame frame(int r, CheckFrameId id) { return CheckRound(t, 1, r).frames[id]; }
-  std::vector<std::string> names(int r, CheckFrameId id, int room) {
-    return MarkedNames(t, frame(r, id), room);
-  }
+  std::vector<std::string> names(int r, CheckFrameId id, int room) { return MarkedNames(t, frame(r, id), room); }
   // Teams 1-4 in two debates with judges 1 and 2 and rooms 1 and 2.
   void cleanRound(int r) {
     pairRound(r, 2);
@@ -173,12 +171,9 @@ TEST_F(RoundCheckTest, AFlightedJudgeTwiceInOneFlightIsOnScheduleTooOften) {
     int secondDebate, secondSlot, secondFlight;
     int problems;
   } cases[] = {
-      {"slot 1 in A, slot 1 in B", 1, 1, 1, 3, 1, 2, 0},
-      {"slot 2 in A, slot 2 in B", 1, 2, 1, 3, 2, 2, 0},
-      {"slot 2 in A, slot 2 in A", 1, 2, 1, 3, 2, 1, 1},
-      {"slot 1 in B, slot 2 in B", 1, 1, 2, 3, 2, 2, 1},
-      {"two slots of one debate", 1, 1, 1, 1, 2, 1, 1},
-      {"flights not set", 1, 2, 0, 3, 2, 0, 0},
+      {"slot 1 in A, slot 1 in B", 1, 1, 1, 3, 1, 2, 0}, {"slot 2 in A, slot 2 in B", 1, 2, 1, 3, 2, 2, 0},
+      {"slot 2 in A, slot 2 in A", 1, 2, 1, 3, 2, 1, 1}, {"slot 1 in B, slot 2 in B", 1, 1, 2, 3, 2, 2, 1},
+      {"two slots of one debate", 1, 1, 1, 1, 2, 1, 1},  {"flights not set", 1, 2, 0, 3, 2, 0, 0},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -244,8 +239,8 @@ TEST_F(RoundCheckTest, FormatNAllowsHearingsByPreference) {
     int earlier;
     bool problem;
   };
-  for (const Case c : {Case{1, 3, false}, Case{1, 4, true}, Case{2, 4, true}, Case{3, 1, false},
-                       Case{3, 2, true}, Case{0, 1, true}, Case{5, 1, true}, Case{0, 0, false}}) {
+  for (const Case c : {Case{1, 3, false}, Case{1, 4, true}, Case{2, 4, true}, Case{3, 1, false}, Case{3, 2, true},
+                       Case{0, 1, true}, Case{5, 1, true}, Case{0, 0, false}}) {
     SetUp();
     setFormat('N', 3);
     team(1);
@@ -284,8 +279,7 @@ TEST_F(RoundCheckTest, RoomFaults) {
   }
   auto res = CheckRound(t, 1, 2);
   EXPECT_EQ(res.frames[kRoomTooOften].problems, 4);
-  EXPECT_EQ(MarkedNames(t, res.frames[kRoomTooOften], 3),
-            (std::vector<std::string>{"Room 1", "Room 2", "Room 3"}));
+  EXPECT_EQ(MarkedNames(t, res.frames[kRoomTooOften], 3), (std::vector<std::string>{"Room 1", "Room 2", "Room 3"}));
   EXPECT_EQ(res.frames[kNoRooms].problems, 0);
   t.DebateRoom(1, 2) = 0;
   t.RoomStop[2] = 1;

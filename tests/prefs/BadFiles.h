@@ -46,7 +46,8 @@ inline std::vector<BadFile> CommonBadFiles(const std::string& good, std::size_t 
   return {
       {"empty", ""},
       {"HTML error page",
-       "<html>\r\n<head><title>502 Bad Gateway</title></head>\r\n<body>\r\n<center><h1>502 Bad Gateway</h1></center>\r\n"
+       "<html>\r\n<head><title>502 Bad Gateway</title></head>\r\n<body>\r\n<center><h1>502 Bad "
+       "Gateway</h1></center>\r\n"
        "<hr><center>nginx</center>\r\n</body>\r\n</html>\r\n"},
       {"plain error text", "502 Bad Gateway\r\n"},
       {"binary (a JPEG picture)", "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0\xFF\xDB\0C\0\x08\x06\x06"s},

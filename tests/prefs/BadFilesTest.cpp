@@ -18,7 +18,8 @@ namespace {
 
 // Good files of each kind, for the teams and judges of the fixture.
 const std::string kGoodSlash = "401 Team 1\r\n  1 2/Judge 001\r\n  2  /Judge 002\r\nZZZ\r\n";
-const std::string kGoodNdt = "\r\n\r\nFFF 60  1  1  1  1  1  1Spring Open\r\nJJW  1 1Judge 001\r\nJJW  241Judge 002\r\nZZZ\r\n";
+const std::string kGoodNdt =
+    "\r\n\r\nFFF 60  1  1  1  1  1  1Spring Open\r\nJJW  1 1Judge 001\r\nJJW  241Judge 002\r\nZZZ\r\n";
 const std::string kGoodEmail =
     "Instructions: Enter your choice for judge preference between the brackets. Do not remove the brackets\r\n\r\n"
     "%  1 [ 3 ] Judge 001\r\n%  2 [ ] Judge 002\r\nZZZ\r\n";
@@ -68,32 +69,33 @@ struct PrefReaders : PrefsFixture {
 TEST_F(PrefReaders, ReturnedSheetRefusesBadFilesWhole) {
   dialogs.messagesAllowed = 29;
   open(six, 3);
-  const auto slash = With(CommonBadFiles(kGoodSlash, 15),
-                          {
-                              {"team lines outside 1-400 among good lines",
-                               "402 Team 2\r\n  1 1/Judge 1\r\n999 X\r\n  2 1/Judge 2\r\n402 Team 2\r\n  3 1/Judge 3\r\n"},
-                              {"team line 801", "801 Team\r\n  1 2/Judge 001\r\n"},
-                              {"judge number 0", "401 Team 1\r\n  1 2/Judge 001\r\n0.2 3/Judge\r\n"},
-                              {"a team line and no judge line", "402 Team 2\r\nZZZ\r\n"},
-                              {"a strike list", kGoodStrikes},
-                              {"a web preference export", kGoodWeb},
-                              {"an e-mail sheet", kGoodEmail},
-                              {"a sheet in the NDT layout", kGoodNdt},
-                          });
+  const auto slash =
+      With(CommonBadFiles(kGoodSlash, 15),
+           {
+               {"team lines outside 1-400 among good lines",
+                "402 Team 2\r\n  1 1/Judge 1\r\n999 X\r\n  2 1/Judge 2\r\n402 Team 2\r\n  3 1/Judge 3\r\n"},
+               {"team line 801", "801 Team\r\n  1 2/Judge 001\r\n"},
+               {"judge number 0", "401 Team 1\r\n  1 2/Judge 001\r\n0.2 3/Judge\r\n"},
+               {"a team line and no judge line", "402 Team 2\r\nZZZ\r\n"},
+               {"a strike list", kGoodStrikes},
+               {"a web preference export", kGoodWeb},
+               {"an e-mail sheet", kGoodEmail},
+               {"a sheet in the NDT layout", kGoodNdt},
+           });
   refuses(six, "back.txt", slash, 0, [this] { ImportPrefTextFile(six, dialogs); });
 
   // The same reader in the NDT layout (tournament format 5).
   setFormat('5', 1, 1);
   open(six, 3);
-  const auto ndt = With(CommonBadFiles(kGoodNdt, 20),
-                        {
-                            {"header naming team 450", "FFF 60  1  1  1450  1  1Spring\r\nJJW  1 1Judge 001\r\n"},
-                            {"header without a team", "FFF 60  1  1  1     1  1Spring\r\nJJW  1 1Judge 001\r\n"},
-                            {"judge 999 among good lines",
-                             "FFF 60  1  1  1  1  1  1Spring\r\nJJW  1 1Judge 001\r\nJJW999 2Judge\r\n"},
-                            {"a sheet in the slash layout", kGoodSlash},
-                            {"a web preference export", kGoodWeb},
-                        });
+  const auto ndt = With(
+      CommonBadFiles(kGoodNdt, 20),
+      {
+          {"header naming team 450", "FFF 60  1  1  1450  1  1Spring\r\nJJW  1 1Judge 001\r\n"},
+          {"header without a team", "FFF 60  1  1  1     1  1Spring\r\nJJW  1 1Judge 001\r\n"},
+          {"judge 999 among good lines", "FFF 60  1  1  1  1  1  1Spring\r\nJJW  1 1Judge 001\r\nJJW999 2Judge\r\n"},
+          {"a sheet in the slash layout", kGoodSlash},
+          {"a web preference export", kGoodWeb},
+      });
   refuses(six, "NDT Pref", ndt, 0, [this] { ImportPrefTextFile(six, dialogs); });
 }
 
@@ -174,7 +176,8 @@ TEST_F(PrefReaders, ACutOffWebFileLeavesEverySheet) {
   dialogs.messagesAllowed = 1;
   open(six);
   const UnchangedState before = UnchangedState::Take(t, six);
-  putFile(folder.file("JOT_JP.txt"), "$T*1001\r%501 [1]\r%502 [2]\r%503 [1]\r%504 [2]\r%505 [3]\r\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s);
+  putFile(folder.file("JOT_JP.txt"),
+          "$T*1001\r%501 [1]\r%502 [2]\r%503 [1]\r%504 [2]\r%505 [3]\r\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s);
   dialogs.yesNo.push_back(true);
   dialogs.files.push_back(folder.file("JOT_JP.txt"));
   ImportWebPrefs(six, dialogs);
@@ -189,8 +192,9 @@ TEST_F(PrefReaders, RefusalsSayWhy) {
   const std::pair<std::string, std::string> cases[] = {
       {"402 Team 2\r\n  1 1/Judge 1\r\n999 X\r\n  2 1/Judge 2\r\n",
        "KALV did not read back.txt: it gives team number 599 on line 3, outside 1-400. Nothing was changed."},
-      {"", "KALV did not read back.txt: it holds no judge line of a returned sheet (a judge number, then a value or "
-           "\"/\"). Nothing was changed."},
+      {"",
+       "KALV did not read back.txt: it holds no judge line of a returned sheet (a judge number, then a value or "
+       "\"/\"). Nothing was changed."},
       {"\xFF\xD8\xFF\xE0\0\x10JFIF"s,
        "KALV did not read back.txt: it holds a byte that is not text (line 1). Nothing was changed."},
   };

@@ -25,7 +25,7 @@ struct Blocks : PrefsFixture {
 };
 
 TEST(BlockSearch, BoxNumbers) {
-  const std::pair<const char*, int> cases[] = {{"12", 12},  {" 7 ", 7},    {"2.5", 2},      {"3.5", 4},
+  const std::pair<const char*, int> cases[] = {{"12", 12},   {" 7 ", 7},   {"2.5", 2},    {"3.5", 4},
                                                {"Smith", 0}, {"99999", 0}, {"12abc", 12}, {"", 0}};
   for (auto [text, n] : cases) EXPECT_EQ(SearchBoxNumber(text), n) << text;
 }

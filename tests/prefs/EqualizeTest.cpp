@@ -53,7 +53,7 @@ TEST_F(Equalize, KeepsTheOrderAndLeavesOthers) {
   t.TeamJudgePref(1, 50) = 9;
   t.JudgeName[41] = "";  // an unnamed judge keeps its value
   t.TeamJudgePref(1, 41) = 3;
-  t.JudgeStop[42] = 1;    // a stopped judge with a rating takes part
+  t.JudgeStop[42] = 1;  // a stopped judge with a rating takes part
   t.TeamJudgePref(1, 42) = 1;
   std::map<int, int> before;
   for (int j = 1; j <= 50; ++j) before[j] = t.TeamJudgePref(1, j);

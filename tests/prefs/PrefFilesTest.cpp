@@ -54,9 +54,9 @@ struct Files : PrefsFixture {
 TEST(SheetFileNames, KeepOnlySafeCharactersAndNeverCollide) {
   std::set<std::string> used;
   const std::tuple<const char*, int, const char*> cases[] = {
-      {"AB/C\\D  ", 1, "ABCD"},   {"../etc", 2, "etc"},       {"", 3, "Team3"},
-      {"  /\\ ", 4, "Team4"},     {"abcd", 5, "abcd_5"},      {"A:B*?<>|", 6, "AB"},
-      {"Ne_w-1 2", 7, "Ne_w-1 2"}, {"ABCD", 8, "ABCD_8"},     {"Team3", 9, "Team3_9"},
+      {"AB/C\\D  ", 1, "ABCD"},    {"../etc", 2, "etc"},  {"", 3, "Team3"},
+      {"  /\\ ", 4, "Team4"},      {"abcd", 5, "abcd_5"}, {"A:B*?<>|", 6, "AB"},
+      {"Ne_w-1 2", 7, "Ne_w-1 2"}, {"ABCD", 8, "ABCD_8"}, {"Team3", 9, "Team3_9"},
   };
   for (auto [code, team, want] : cases) EXPECT_EQ(SheetFileName(code, team, used), want) << code;
 }
@@ -96,8 +96,8 @@ TEST_F(Files, NdtLayoutHeaderAndJudgeLines) {
   ASSERT_EQ(lines.size(), 3u + 3 + 1 + 7);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], "");
-  std::string header = "FFF 13  0  3  4  1  5  0" + Left("Spring Open", 40) + "   " + Left("Halven AB", 24) +
-                       std::string(9, ' ');
+  std::string header =
+      "FFF 13  0  3  4  1  5  0" + Left("Spring Open", 40) + "   " + Left("Halven AB", 24) + std::string(9, ' ');
   EXPECT_EQ(lines[2], header);
   EXPECT_EQ(lines[2].size(), 100u);
   // Brell (5 rounds: one unit, no school), Crane (6 rounds), Ostrand (own school: JJX, 6 rounds).
@@ -138,7 +138,8 @@ TEST_F(Files, SixCategoryFileTakesTheLastDivisionAndNeedsTeamOnesAbbreviation) {
   EXPECT_EQ(lines[2].substr(0, 3), "  1");
   // The e-mail sheet lists division 1's judges whatever the divisions.
   auto mail = SplitFileLines(EmailBlankSheet(t, PrefScale::Six, six.ratings, true).bytes);
-  EXPECT_EQ(mail[0], "Instructions: Enter your choice for judge preference between the brackets. Do not remove the brackets");
+  EXPECT_EQ(mail[0],
+            "Instructions: Enter your choice for judge preference between the brackets. Do not remove the brackets");
   EXPECT_EQ(mail[1], "");
   ASSERT_EQ(mail.size(), 2u + 2 + 8);
   EXPECT_EQ(mail[2], "%  3 [ ] Crane, Lu" + std::string(17, ' ') + Left("Orkney College", 24));
@@ -160,9 +161,7 @@ TEST_F(Files, WritersPutFilesInTheDataFolderAndReportAFailure) {
   try {
     CreateBlankSheets(six);
     FAIL() << "no failure";
-  } catch (const FileError& e) {
-    EXPECT_NE(e.path().find("JPREF"), std::string::npos);
-  }
+  } catch (const FileError& e) { EXPECT_NE(e.path().find("JPREF"), std::string::npos); }
 }
 
 // ------------------------------------------------------------------ returned sheets
@@ -205,10 +204,9 @@ TEST(ReturnedSheets, TeamLinesAndBadNumbers) {
   EXPECT_EQ(c.report.skipped.size(), 1u);
 
   // NDT: the header names the team; column 7 holds the value; JJX is never read.
-  ReturnedSheet d = ParseReturnedSheet(
-      Bytes({"", "FFF 60  1  1  1 25  1  1Tourney", "JJW  431Name", "JJW  5 1Name", "JJX  611Name", "JJW99921N",
-             "ZZZ"}),
-      true, 0);
+  ReturnedSheet d = ParseReturnedSheet(Bytes({"", "FFF 60  1  1  1 25  1  1Tourney", "JJW  431Name", "JJW  5 1Name",
+                                              "JJX  611Name", "JJW99921N", "ZZZ"}),
+                                       true, 0);
   EXPECT_EQ(d.team, 25);
   ASSERT_EQ(d.values.size(), 2u);
   EXPECT_EQ(d.values[0].value, 3);
@@ -263,8 +261,12 @@ TEST_F(Files, AFailedSaveLeavesTheSheetAsItWas) {
 
 TEST(EmailSheets, BracketValuesAndJudgeNumbers) {
   const std::tuple<const char*, int, int> cases[] = {
-      {"%  7 [ 3 ] Name", 7, 3}, {"%  7 [] Name", 7, 5},    {"%  7 [ ] Name", 7, 5},
-      {"% 12 [10] Name", 12, kBlockRequest}, {"% 12 [1 0] N", 12, kBlockRequest}, {"x%400 [9] N", 400, 9},
+      {"%  7 [ 3 ] Name", 7, 3},
+      {"%  7 [] Name", 7, 5},
+      {"%  7 [ ] Name", 7, 5},
+      {"% 12 [10] Name", 12, kBlockRequest},
+      {"% 12 [1 0] N", 12, kBlockRequest},
+      {"x%400 [9] N", 400, 9},
   };
   for (auto [line, judge, value] : cases) {
     EmailSheet s = ParseEmailSheet(Bytes({line}));
@@ -313,14 +315,14 @@ TEST_F(Files, EmailUploadChangesOnlyListedJudgesAndBlocksOnlyOnYes) {
 
 TEST(WebExport, NumbersAndRatingsOfALine) {
   const std::pair<const char*, double> teams[] = {
-      {"$Name*123", 123}, {"$a*1-2*3x4567", 12345}, {"$*12345678", 1234567}, {"$no star 12", 0}, {"$*abcdefg1", 0},
-      {"*$*5", 5},
+      {"$Name*123", 123}, {"$a*1-2*3x4567", 12345}, {"$*12345678", 1234567},
+      {"$no star 12", 0}, {"$*abcdefg1", 0},        {"*$*5", 5},
   };
   for (auto [line, want] : teams) EXPECT_EQ(WebTeamNumber(line), want) << line;
   const std::pair<const char*, double> judges[] = {{"%0042 x", 42}, {"%1a2b3c9", 123}, {"%", 0}, {"%123456", 12345}};
   for (auto [line, want] : judges) EXPECT_EQ(WebJudgeNumber(line), want) << line;
-  const std::pair<const char*, int> ratings[] = {
-      {"%1 [3]", 3}, {"%1 [10]", 1}, {"%1 [0]", 0}, {"%1 []", 0}, {"%1 [ x7 ]", 7}, {"%1 ]2 [", 0}, {"%1 2", 0}};
+  const std::pair<const char*, int> ratings[] = {{"%1 [3]", 3},    {"%1 [10]", 1}, {"%1 [0]", 0}, {"%1 []", 0},
+                                                 {"%1 [ x7 ]", 7}, {"%1 ]2 [", 0}, {"%1 2", 0}};
   for (auto [line, want] : ratings) EXPECT_EQ(WebLineRating(line), want) << line;
 }
 
@@ -333,8 +335,9 @@ TEST_F(Files, WebImportMatchesIdsThinsSheetsAndCancelKeepsAll) {
   t.TeamExternalId[2] = 60;
   t.TeamExternalId[3] = 60;  // same id as team 2: team 2 takes the lines
   t.TeamJudgePref(3, 1) = 4;
-  std::string file = "$T*050\r%101 [1]\r%102 [2]\r%103 [3]\r%104 [4]\r%105 [7]\r" 
-                     "$T*60\r%101 [1]\r%102 []\r%103 [2]\r%106 [6]\r%999 [1]\r$T*77\r%101 [1]\r";
+  std::string file =
+      "$T*050\r%101 [1]\r%102 [2]\r%103 [3]\r%104 [4]\r%105 [7]\r"
+      "$T*60\r%101 [1]\r%102 []\r%103 [2]\r%106 [6]\r%999 [1]\r$T*77\r%101 [1]\r";
   std::string p = write("JOT_JP.txt", file);
   // No: nothing read.
   dialogs.yesNo.push_back(false);
@@ -370,7 +373,7 @@ TEST_F(Files, WebImportMatchesIdsThinsSheetsAndCancelKeepsAll) {
 TEST_F(Files, OneJudgesColumnThinsNoOtherSheet) {
   dialogs.messagesAllowed = 1;
   t.TeamExternalId[1] = 50;
-  t.TeamJudgePref(2, 1) = 3;   // a thin sheet of another team
+  t.TeamJudgePref(2, 1) = 3;  // a thin sheet of another team
   t.TeamJudgePref(1, 2) = 1;
   std::string p = write("JOT_JP.txt", "$T*50\r%555 [2]\r%101 [4]\r");
   dialogs.yesNo.push_back(true);
@@ -387,8 +390,8 @@ TEST_F(Files, OneJudgesColumnThinsNoOtherSheet) {
 }
 
 TEST(WebExport, AverageText) {
-  const std::tuple<int, int, const char*> cases[] = {
-      {3, 1, "3."}, {5, 2, "2.5"}, {1, 3, ".33"}, {0, 0, "."}, {7, 0, "."}, {2, 3, ".67"}, {401, 100, "4.01"}};
+  const std::tuple<int, int, const char*> cases[] = {{3, 1, "3."}, {5, 2, "2.5"}, {1, 3, ".33"},     {0, 0, "."},
+                                                     {7, 0, "."},  {2, 3, ".67"}, {401, 100, "4.01"}};
   for (auto [sum, count, want] : cases) EXPECT_EQ(WebAverageText(sum, count), want) << sum << "/" << count;
 }
 
@@ -434,7 +437,7 @@ TEST_F(Files, StrikeListMatchesNamesAndEmptyFieldsStrikeNobody) {
   for (int i = 0; i < 30; ++i) longLine += "; Crane, Lu";
   longLine += "; Brell, Ada";
   std::string p = write("strikes.txt", "  halven ab ; ostrand, kai;;  ;OSTRAND, KAI;\r\n" + longLine +
-                                            "\r\nLoose EF\r\nNo Such Team; Brell, Ada\r\n;Crane, Lu\r\n");
+                                           "\r\nLoose EF\r\nNo Such Team; Brell, Ada\r\n;Crane, Lu\r\n");
   dialogs.files.push_back(p);
   ImportStrikeList(six, dialogs);
   EXPECT_EQ(t.TeamJudgePref(1, 1), 9);

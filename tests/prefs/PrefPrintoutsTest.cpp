@@ -76,11 +76,11 @@ TEST_F(Printouts, JudgeLinesOfBothSheets) {
 
 TEST(PrefPrintoutStatus, ExactAndLooseRules) {
   const std::tuple<int, int, bool, bool, const char*> cases[] = {
-      {36, 36, true, false, "      OK"},     {37, 36, true, false, "   1 too many"},
-      {33, 36, true, false, "   3 too few"},  {0, 3, true, false, "   3 too few"},
-      {35, 36, false, false, "      OK"},    {37, 36, false, false, "      OK"},
+      {36, 36, true, false, "      OK"},       {37, 36, true, false, "   1 too many"},
+      {33, 36, true, false, "   3 too few"},   {0, 3, true, false, "   3 too few"},
+      {35, 36, false, false, "      OK"},      {37, 36, false, false, "      OK"},
       {38, 36, false, false, "   2 too many"}, {34, 36, false, false, "   2 too few"},
-      {45, 40, false, true, "      OK"},     {38, 40, false, true, "   2 too few"},
+      {45, 40, false, true, "      OK"},       {38, 40, false, true, "   2 too few"},
   };
   for (auto [count, required, exact, noTooMany, want] : cases)
     EXPECT_EQ(PrefCountStatus(count, required, exact, noTooMany), want) << count << " " << required;
@@ -127,7 +127,7 @@ TEST_F(Printouts, SixCategoryCountsUnitsAndBlocks) {
   EXPECT_NE(rec->find("1"), nullptr);
   int ok = 0;
   for (const auto& x : rec->texts) ok += x.text == "      OK";
-  EXPECT_EQ(ok, 2);  // A+ 3 of 3, and C+
+  EXPECT_EQ(ok, 2);                                // A+ 3 of 3, and C+
   EXPECT_NE(rec->find("   1 too many"), nullptr);  // A: 1 of 0
   auto lines = judgeLines();
   ASSERT_EQ(lines.size(), 3u);
@@ -188,8 +188,8 @@ TEST_F(Printouts, NdtSheetCountsUnitsAgainstFixedNumbers) {
   EXPECT_NE(rec->find("        STRIKES"), nullptr);
   EXPECT_EQ(rec->find("        SIXES"), nullptr);
   EXPECT_NE(rec->find("2"), nullptr);
-  EXPECT_NE(rec->find("   35 too few"), nullptr);   // ONES: 1 of 36
-  EXPECT_NE(rec->find("   38 too few"), nullptr);   // STRIKES: 2 of 40
+  EXPECT_NE(rec->find("   35 too few"), nullptr);  // ONES: 1 of 36
+  EXPECT_NE(rec->find("   38 too few"), nullptr);  // STRIKES: 2 of 40
   EXPECT_EQ(rec->lines.size(), 3u + 8u);           // seven cells drawn
   auto lines = judgeLines();
   ASSERT_EQ(lines.size(), 2u);

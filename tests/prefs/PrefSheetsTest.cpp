@@ -32,8 +32,8 @@ struct Sheets : PrefsFixture {
 };
 
 TEST(PrefStore, QuotaFieldsAreThreeColumnsRightAligned) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"5", "  5"}, {"12", " 12"}, {"150", "150"}, {"1234", "234"}, {"", "  0"}, {"abc", "  0"}, {" 7 ", "  7"}};
+  const std::pair<const char*, const char*> cases[] = {{"5", "  5"}, {"12", " 12"},  {"150", "150"}, {"1234", "234"},
+                                                       {"", "  0"},  {"abc", "  0"}, {" 7 ", "  7"}};
   for (auto [box, field] : cases) EXPECT_EQ(QuotaFieldText(box), field) << box;
   EXPECT_EQ(QuotaLine(0), 37);
   EXPECT_EQ(QuotaLine(1), 37);

@@ -128,14 +128,9 @@ TEST_F(PageHeader, DivisionNameCode24) {
     int division;
     const char* expected;
   } cases[] = {
-      {"24", 2, "Spring Classic -- Novice"},
-      {"24", 4, "Spring Classic -- JV"},
-      {" 24", 2, "Spring Classic"},
-      {"24 ", 2, "Spring Classic"},
-      {"24", 3, "Spring Classic"},  // blank name: nothing, no dangling " -- "
-      {"24", 0, "Spring Classic"},
-      {"24", 5, "Spring Classic"},
-      {"", 2, "Spring Classic"},
+      {"24", 2, "Spring Classic -- Novice"}, {"24", 4, "Spring Classic -- JV"}, {" 24", 2, "Spring Classic"},
+      {"24 ", 2, "Spring Classic"},          {"24", 3, "Spring Classic"},  // blank name: nothing, no dangling " -- "
+      {"24", 0, "Spring Classic"},           {"24", 5, "Spring Classic"},       {"", 2, "Spring Classic"},
   };
   for (const Case& c : cases) {
     SetUp();

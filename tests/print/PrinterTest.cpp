@@ -130,7 +130,8 @@ TEST(Printer, ClassicFontNamesResolveToInstalledFaces) {
   struct Case {
     const char* name;
     const char* face;
-  } cases[] = {{"Times New Roman", "Liberation Serif"}, {"Arial", "Liberation Sans"}, {"Courier New", "Liberation Mono"}};
+  } cases[] = {
+      {"Times New Roman", "Liberation Serif"}, {"Arial", "Liberation Sans"}, {"Courier New", "Liberation Mono"}};
   for (const Case& c : cases) {
     if (QFontDatabase::hasFamily(c.name)) continue;  // the real face is installed
     EXPECT_EQ(ResolveFontFamily(c.name), c.face);

@@ -35,12 +35,11 @@ TEST_F(BallotList, PanelsListUnassignedSlotsTwoThreeOne) {
   debate(1, 2);
   debate(6, 5, 0, 0, 3, 0, 4);
   BuildBallotList(t, 1, true);
-  EXPECT_EQ(keys(), (std::vector<std::string>{"  1___________12  1", "  1____________13  1",
-                                              "  1______________11  1", "  2Abel, Jo13  6",
-                                              "  2Cole, Di11  6", "  2___________12  6"}));
+  EXPECT_EQ(keys(), (std::vector<std::string>{"  1___________12  1", "  1____________13  1", "  1______________11  1",
+                                              "  2Abel, Jo13  6", "  2Cole, Di11  6", "  2___________12  6"}));
   BuildBallotList(t, 1, false);
-  EXPECT_EQ(keys(), (std::vector<std::string>{"Abel, Jo13  6", "Cole, Di11  6", "___________12  1",
-                                              "___________12  6", "____________13  1", "______________11  1"}));
+  EXPECT_EQ(keys(), (std::vector<std::string>{"Abel, Jo13  6", "Cole, Di11  6", "___________12  1", "___________12  6",
+                                              "____________13  1", "______________11  1"}));
 }
 
 TEST_F(BallotList, OnlyNamedFirstSideTeamsCountAsDebates) {
@@ -73,8 +72,8 @@ TEST_F(BallotList, AllDivisionsFlightLettersStartAtTheFirstFlightedDivisionAndKe
   debate(5, 6, 0, 3);
   t.CurrentDivision = 2;
   BuildBallotList(t, kAllDivisions, false);
-  EXPECT_EQ(keys(), (std::vector<std::string>{"_______________11  1", "_______________B21  3",
-                                              "_______________C11  5"}));
+  EXPECT_EQ(keys(),
+            (std::vector<std::string>{"_______________11  1", "_______________B21  3", "_______________C11  5"}));
   // Team 400 is a free record of no division; the choice on the screen stays.
   EXPECT_EQ(t.CurrentDivision, 2);
   BuildBallotList(t, 1, false);
@@ -109,8 +108,12 @@ TEST(BallotKey, LastFiveCharactersCarryTheBallot) {
     std::string key;
     int division, slot, team;
   } cases[] = {
-      {"Moss, Ann A23 17", 2, 3, 17}, {"x11400", 1, 1, 400}, {"11401", 1, 1, 0},
-      {"11  0", 1, 1, 0},             {"7", 0, 0, 7},        {"", 0, 0, 0},
+      {"Moss, Ann A23 17", 2, 3, 17},
+      {"x11400", 1, 1, 400},
+      {"11401", 1, 1, 0},
+      {"11  0", 1, 1, 0},
+      {"7", 0, 0, 7},
+      {"", 0, 0, 0},
   };
   for (const auto& c : cases) {
     BallotRef r = ReadBallotKey(c.key);
@@ -127,7 +130,7 @@ TEST_F(BallotList, SchoolCodesFileIsReadLineByLine) {
     f << "LH Lincoln High X\r\n"  // the last character is dropped
       << "ab\r\n"                 // too short: skipped, but counted
       << "  EW East West  .\r\n"
-      << "\r\n"                   // an empty line ends the reading
+      << "\r\n"  // an empty line ends the reading
       << "ZZ Never Read X\r\n";
   }
   SchoolCodes codes;
@@ -141,9 +144,12 @@ TEST_F(BallotList, SchoolCodesFileIsReadLineByLine) {
 
   struct Case {
     std::string team, printed;
-  } cases[] = {{"Lincoln High AB", "LH Lincoln High AB"}, {" East West JK ", "EW East West JK"},
-               {"Lincoln HighAB", "Lincoln HighAB"},      {"AB", "AB"},
-               {"ABC", "ABC"},                            {"", ""}};
+  } cases[] = {{"Lincoln High AB", "LH Lincoln High AB"},
+               {" East West JK ", "EW East West JK"},
+               {"Lincoln HighAB", "Lincoln HighAB"},
+               {"AB", "AB"},
+               {"ABC", "ABC"},
+               {"", ""}};
   for (const auto& c : cases) EXPECT_EQ(TeamNameWithCode(c.team, codes), c.printed) << c.team;
 
   SchoolCodes none;
@@ -181,10 +187,18 @@ TEST(JudgeRange, ComparesThePrefixOfTheUpperCasedName) {
     std::string judge, start, end;
     bool in;
   } cases[] = {
-      {"Li, Amy", "LIN", "", false},   {"Lindt, Bo", "lin", "", true}, {"Dunn", "D", "F", true},
-      {"Fox", "D", "F", true},         {"Gale", "D", "F", false},      {"Cole", "D", "F", false},
-      {"", "A", "", false},            {"", "", "M", true},            {"Smith", "SMITHSON", "", false},
-      {"Mcnair", "", "MC", true},      {"Moss", "", "MC", false},      {"Anyone", " ", "  ", true},
+      {"Li, Amy", "LIN", "", false},
+      {"Lindt, Bo", "lin", "", true},
+      {"Dunn", "D", "F", true},
+      {"Fox", "D", "F", true},
+      {"Gale", "D", "F", false},
+      {"Cole", "D", "F", false},
+      {"", "A", "", false},
+      {"", "", "M", true},
+      {"Smith", "SMITHSON", "", false},
+      {"Mcnair", "", "MC", true},
+      {"Moss", "", "MC", false},
+      {"Anyone", " ", "  ", true},
   };
   for (const auto& c : cases) EXPECT_EQ(JudgeInRange(c.judge, c.start, c.end), c.in) << c.judge << "/" << c.start;
 }

@@ -109,8 +109,8 @@ TEST_F(ConflictForms, FormatFiveJudgeLines) {
   teams(3);
   PrintConflictForms(t, p(), "");
   EXPECT_TRUE(has("Judge Conflict Sheet"));
-  EXPECT_TRUE(has("Judge Name: " + std::string(36, '_') + " Cell Phone#: " + std::string(22, '_') + " Hotel/Room: " +
-                  std::string(23, '_')));
+  EXPECT_TRUE(has("Judge Name: " + std::string(36, '_') + " Cell Phone#: " + std::string(22, '_') +
+                  " Hotel/Room: " + std::string(23, '_')));
   EXPECT_TRUE(has("Your Planned Day/Time of Departure: " + std::string(71, '_')));
   EXPECT_FALSE(has("Judge Name: " + std::string(48, '_')));
 }
@@ -156,7 +156,8 @@ TEST_F(ConflictForms, WideWordsAndLongEntries) {
   EXPECT_TRUE(has("Directions:"));
   EXPECT_TRUE(has(wide));
   EXPECT_TRUE(has("end"));
-  const std::string full = "Alpha (" + std::string(24, 'S') + "/" + std::string(24, 'T') + "/" + std::string(24, 'U') + ")";
+  const std::string full =
+      "Alpha (" + std::string(24, 'S') + "/" + std::string(24, 'T') + "/" + std::string(24, 'U') + ")";
   EXPECT_TRUE(has(full.substr(0, 90)));
 }
 

@@ -97,7 +97,7 @@ TEST_F(JudgeCards, CardRowsTeamsAndCounts) {
   t.ElimAvailability(1, 2) = 1;
   for (int n = 1; n <= 8; ++n) team(n, "Team" + std::to_string(n), 402);
   team(9, "Own", 401);
-  team(10, "Nobody");  // school 0 never bars
+  team(10, "Nobody");    // school 0 never bars
   judge(2, "Free, Al");  // no school: bars no team of no school
   // Round 1: one debate; round 2: two (flights); rounds 3-6 one each.
   auto sit = [&](int r, int aff, int neg) {

@@ -35,7 +35,8 @@ struct JudgeFormsFixture : SchedulingFixture {
   }
   // Judges first..last named "Judge 001" ... with one committed round.
   void addJudges(int first, int last) {
-    for (int j = first; j <= last; ++j) addJudge(j, "Judge " + std::string(3 - std::to_string(j).size(), '0') + std::to_string(j), 0, 1);
+    for (int j = first; j <= last; ++j)
+      addJudge(j, "Judge " + std::string(3 - std::to_string(j).size(), '0') + std::to_string(j), 0, 1);
   }
   // A team with its speakers in TEAM.DAT.
   void teamWithSpeakers(int n, const std::string& name, const std::string& s1, const std::string& s2,

@@ -78,12 +78,9 @@ TEST_F(JudgePriority, FiguresAndKeys) {
     PriorityFigures f;  // commitment, judged, available, owed, percent, lost
     const char* keyHead;
   } cases[] = {
-      {1, {3, 2, 4, 1, 25, 0}, "A9747"},
-      {2, {6, 0, 2, 6, 300, 4}, "A6994"},  // eight rounds count as the six there are
-      {3, {0, 0, 4, 0, 0, 0}, "A9990"},
-      {4, {2, 0, 0, 2, 0, 2}, "A9998"},   // available in no round left
-      {5, {1, 0, 4, 1, 25, 0}, "A9749"},
-      {6, {4, 0, 4, 4, 100, 0}, "A8996"},
+      {1, {3, 2, 4, 1, 25, 0}, "A9747"}, {2, {6, 0, 2, 6, 300, 4}, "A6994"},  // eight rounds count as the six there are
+      {3, {0, 0, 4, 0, 0, 0}, "A9990"},  {4, {2, 0, 0, 2, 0, 2}, "A9998"},    // available in no round left
+      {5, {1, 0, 4, 1, 25, 0}, "A9749"}, {6, {4, 0, 4, 4, 100, 0}, "A8996"},
   };
   for (const Case& c : cases) {
     const PriorityFigures f = JudgePriorityFigures(t, c.judge, 6);
@@ -108,11 +105,12 @@ TEST_F(JudgePriority, UnusedJudgesOfOneRound) {
   EXPECT_TRUE(has("Unused Judges Only"));
   // Fox judges round 3 and Dunn is unavailable in it; Gone is stopped.
   EXPECT_EQ(names(1), (std::vector<std::string>{"Baker", "Able (North High)", "Eddy", "Cole"}));
-  EXPECT_EQ(row("Baker"), (std::map<double, std::string>{
-                              {0.02, "1"}, {0.06, "Baker"}, {0.35, "300"}, {0.45, "6"}, {0.65, "6"}, {0.75, "2"}, {0.9, "4"}}));
+  EXPECT_EQ(row("Baker"),
+            (std::map<double, std::string>{
+                {0.02, "1"}, {0.06, "Baker"}, {0.35, "300"}, {0.45, "6"}, {0.65, "6"}, {0.75, "2"}, {0.9, "4"}}));
   EXPECT_EQ(row("Cole"), (std::map<double, std::string>{{0.02, "4"}, {0.06, "Cole"}, {0.75, "4"}}));
-  for (const char* heading : {"Percent to Judge", "Commitment", "Has Judged", "Yet to Judge", "Max Possible",
-                              "Lost Rds of Commitment"})
+  for (const char* heading :
+       {"Percent to Judge", "Commitment", "Has Judged", "Yet to Judge", "Max Possible", "Lost Rds of Commitment"})
     EXPECT_TRUE(has(heading)) << heading;
   EXPECT_FALSE(has("You have 4 units of judging now shown as available."));  // no summary for unused only
   int verticals = 0;
@@ -168,8 +166,8 @@ TEST_F(JudgePriority, AllRoundsInAllDivisions) {
   // Every named judge that is not stopped, Dunn and Cole included.
   EXPECT_EQ(names(1).size(), 6u);
   EXPECT_EQ(row("Able (North High)"),
-            (std::map<double, std::string>{{0.02, row("Able (North High)").at(0.02)}, {0.06, "Able (North High)"},
-                                           {0.45, "3"}, {0.55, "2"}}));
+            (std::map<double, std::string>{
+                {0.02, row("Able (North High)").at(0.02)}, {0.06, "Able (North High)"}, {0.45, "3"}, {0.55, "2"}}));
   EXPECT_EQ(row("Fox").at(0.55), "1");
   bool reportThrough = false;
   for (const auto& x : record->texts) reportThrough |= x.text.find("  (Report through Rd 6)") != std::string::npos;

@@ -8,7 +8,6 @@ namespace kalv::test {
 
 namespace {
 
-
 struct Presets : RoundFixture {
   PresetReportOptions o;
   void SetUp() override {

@@ -136,7 +136,7 @@ TEST_F(PrintBallotsScreen, StandardInstructionLineFollowsTeamSize) {
 TEST_F(PrintBallotsScreen, LeagueButtonsPrintTheirFormsAndClose) {
   struct Case {
     const char* button;
-    bool uil;     // "Print the UIL ballot format" ticked
+    bool uil;  // "Print the UIL ballot format" ticked
     const char* wanted;
     PaperSize paper;
   } cases[] = {

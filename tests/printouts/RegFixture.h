@@ -58,7 +58,8 @@ struct RegFixture : SchedulingFixture {
   const PrintedText* find(const std::string& text) const { return rec->find(text); }
   bool has(const std::string& text) const { return find(text) != nullptr; }
   int count(const std::string& text) const {
-    return static_cast<int>(std::count_if(rec->texts.begin(), rec->texts.end(), [&](auto& x) { return x.text == text; }));
+    return static_cast<int>(
+        std::count_if(rec->texts.begin(), rec->texts.end(), [&](auto& x) { return x.text == text; }));
   }
   // Index in print order, -1 when missing.
   int order(const std::string& text) const {

@@ -31,9 +31,10 @@ TEST_F(RegLists, SchoolListNumbersAndRegionsWritesTheCodeFile) {
                             "430  1 adams"};
   for (int i = 0; i + 1 < 5; ++i) EXPECT_LT(order(expected[i]), order(expected[i + 1])) << expected[i];
   EXPECT_EQ(order("0"), -1);
-  EXPECT_EQ(fileText("TextSchools"), "Adams                    0 \r\nAdams                    12 \r\n"
-                                     "Exactly twenty-four char 5 \r\nWestfield                3 \r\n"
-                                     "adams                    1 \r\n");
+  EXPECT_EQ(fileText("TextSchools"),
+            "Adams                    0 \r\nAdams                    12 \r\n"
+            "Exactly twenty-four char 5 \r\nWestfield                3 \r\n"
+            "adams                    1 \r\n");
   EXPECT_EQ(t.CurrentSchool, 430);
 }
 
@@ -162,9 +163,9 @@ TEST_F(RegLists, ContestantListLinesAndTextCopy) {
   EXPECT_FALSE(has("  6 Dropped (X)"));
   EXPECT_FALSE(has("  9 Other (Z)"));
   // Team-number order, stored names, speakers padded to 25.
-  EXPECT_EQ(fileText("TextContestants"),
-            Left("Beta", 24) + "  " + Left("Solo", 25) + Spaces(25) + "\r\n" + Left("Gamma", 24) + "  " + Spaces(50) +
-                "\r\n" + Left("Alpha", 24) + "  " + Left("Lee", 25) + Left("Kim", 25) + "\r\n");
+  EXPECT_EQ(fileText("TextContestants"), Left("Beta", 24) + "  " + Left("Solo", 25) + Spaces(25) + "\r\n" +
+                                             Left("Gamma", 24) + "  " + Spaces(50) + "\r\n" + Left("Alpha", 24) + "  " +
+                                             Left("Lee", 25) + Left("Kim", 25) + "\r\n");
 }
 
 TEST_F(RegLists, ThirdSpeakersByStyle) {
@@ -301,7 +302,8 @@ TEST_F(RegLists, JudgeGridCellsAndTextCopy) {
             (std::vector<std::string>{"K", "2", "2", "A", "1 3 ", "N", "4", "Y", "0", "2"}));
   EXPECT_EQ(row("2 Bee, Cy"), (std::vector<std::string>{"0", "ALL", "Y", "0", "0"}));
   EXPECT_EQ(find("1 3 ")->font.size, 6);
-  EXPECT_EQ(fileText("TextJudges"), Left("Bee, Cy", 17) + "\r\n" + Left("Moss, Ann", 17) + Left("Central High", 24) + "\r\n");
+  EXPECT_EQ(fileText("TextJudges"),
+            Left("Bee, Cy", 17) + "\r\n" + Left("Moss, Ann", 17) + Left("Central High", 24) + "\r\n");
 }
 
 TEST_F(RegLists, JudgeGridLabelIsCutAt38AndAClosingParenthesis) {

@@ -37,8 +37,13 @@ TEST_F(RegPdf, EveryLayoutReadsBackFromItsPdf) {
     std::function<void(Printer&)> print;
     std::vector<const char*> texts;
   } layouts[] = {
-      {"schools", [&](Printer& p) { PrintSchoolList(t, p, kTabRoomLayout); }, {"Schools in Attendance (1)", "Central High"}},
-      {"contestants", [&](Printer& p) { PrintContestantList(t, p, {0, kTabRoomLayout, false}); },
+      {"schools",
+       [&](Printer& p) { PrintSchoolList(t, p, kTabRoomLayout); },
+       {"Schools in Attendance (1)", "Central High"}},
+      {"contestants",
+       [&](Printer& p) {
+         PrintContestantList(t, p, {0, kTabRoomLayout, false});
+       },
        {"Contestants Entered (2)", "Alpha (Lee & Kim)"}},
       {"judges", [&](Printer& p) { PrintJudgeNames(t, p); }, {"Judges Entered (1)", "Moss, Ann"}},
       {"columns", [&](Printer& p) { PrintJudgeColumns(t, p); }, {"Column One", "Moss, Ann"}},
@@ -52,7 +57,10 @@ TEST_F(RegPdf, EveryLayoutReadsBackFromItsPdf) {
          PrintRegistrationSheets(t, p, o);
        },
        {"CENTRAL HIGH", "Judging for Central High", "RECEIVED OF", "03-15-2014"}},
-      {"notes", [&](Printer& p) { PrintNotes(t, p, NotesKind::Teams, {false, 1, now}); },
+      {"notes",
+       [&](Printer& p) {
+         PrintNotes(t, p, NotesKind::Teams, {false, 1, now});
+       },
        {"CONTESTANT NOTES", "Arrives late"}},
       {"teamcards", [&](Printer& p) { PrintTeamCards(t, p, {}); }, {"1 Alpha (Lee & Kim)", "Teams Met"}},
       {"judgecards", [&](Printer& p) { PrintJudgeCards(t, p, {}); }, {"1 Moss, Ann", "Already Judged 0"}},
@@ -66,7 +74,8 @@ TEST_F(RegPdf, EveryLayoutReadsBackFromItsPdf) {
       EXPECT_FALSE(printer->failed()) << l.name;
     }
     const std::string text = PdfText(pdf);
-    for (const char* want : l.texts) EXPECT_NE(text.find(want), std::string::npos) << l.name << ": " << want << "\n" << text;
+    for (const char* want : l.texts)
+      EXPECT_NE(text.find(want), std::string::npos) << l.name << ": " << want << "\n" << text;
   }
   // The three-speaker card.
   setFormat('P', 1, 1);

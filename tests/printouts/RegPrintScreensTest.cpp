@@ -75,10 +75,10 @@ TEST_F(RegScreens, AFailedPrintSaysSoAndChangesNothing) {
   struct Case {
     const char* screen;
     const char* button;
-  } cases[] = {{"frm2PrintSchools", "cmdTab"},        {"frm2RegSheets", "cmdAll"},
-               {"frm2PrintTeams", "cmdPrintTab"},     {"frm2PrintTeamCards", "cmdPrintAll"},
-               {"frm2PrintJudges", "cmdPrintAll"},    {"frm2PrintJudgeCards", "cmdAll"},
-               {"frm2PrintRooms", "cmdPrintAll"},     {"frm2NotesPrint", "cmdTeam"}};
+  } cases[] = {{"frm2PrintSchools", "cmdTab"},     {"frm2RegSheets", "cmdAll"},
+               {"frm2PrintTeams", "cmdPrintTab"},  {"frm2PrintTeamCards", "cmdPrintAll"},
+               {"frm2PrintJudges", "cmdPrintAll"}, {"frm2PrintJudgeCards", "cmdAll"},
+               {"frm2PrintRooms", "cmdPrintAll"},  {"frm2NotesPrint", "cmdTeam"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen);
     open(c.screen);
@@ -209,7 +209,8 @@ TEST_F(RegScreens, AllNotesReachOnePdfFile) {
   click("cmdAll");
   const std::vector<std::string> pages = pdf.lastPages();
   ASSERT_EQ(pages.size(), 3u);
-  const char* wanted[][2] = {{"CONTESTANT NOTES", "Team note"}, {"JUDGE NOTES", "Judge note"}, {"ROOM NOTES", "Room note"}};
+  const char* wanted[][2] = {
+      {"CONTESTANT NOTES", "Team note"}, {"JUDGE NOTES", "Judge note"}, {"ROOM NOTES", "Room note"}};
   for (std::size_t i = 0; i < 3; ++i)
     for (const char* w : wanted[i]) EXPECT_NE(pages[i].find(w), std::string::npos) << w << "\n" << pages[i];
 }

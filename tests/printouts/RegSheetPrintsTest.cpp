@@ -22,7 +22,8 @@ struct RegSheets : RegFixture {
   void fees(int school, double debate, double ie, double transport, double banquet, double credit, double judging,
             double change) {
     std::string rec = Left(t.SchoolName[school - 400], 24) + "  ";
-    for (double v : {debate, ie, transport, banquet, credit, judging, change}) rec += Left(v == 0 ? "" : StrDouble(v), 8);
+    for (double v : {debate, ie, transport, banquet, credit, judging, change})
+      rec += Left(v == 0 ? "" : StrDouble(v), 8);
     openData(t, kSchoolFile).write(school - 400, rec);
   }
   void print() {
@@ -38,8 +39,9 @@ TEST_F(RegSheets, RangeBoxes) {
     const char* start;
     const char* end;
     int wantStart, wantEnd;
-  } cases[] = {{"350", "900", 401, 800}, {"450", "420", 450, 450}, {"abc", "", 401, 800}, {"", "", 401, 800},
-               {"850", "", 850, 850},   {"99999999", "5", 100000, 100000}, {"402.6", "410", 403, 410}};
+  } cases[] = {{"350", "900", 401, 800},  {"450", "420", 450, 450}, {"abc", "", 401, 800},
+               {"", "", 401, 800},        {"850", "", 850, 850},    {"99999999", "5", 100000, 100000},
+               {"402.6", "410", 403, 410}};
   for (const auto& c : cases) {
     int s = 0, e = 0;
     ReadSheetRange(c.start, c.end, s, e);
@@ -55,9 +57,9 @@ TEST_F(RegSheets, NumberRangeBoxes) {
     const char* start;
     const char* end;
     int first, last;
-  } cases[] = {{20, "5", "3", 3, 3},       {20, "", "", 1, 20},        {20, "0", "0", 1, 20},
-               {20, "4", "", 4, 20},       {20, "-7", "900", 1, 20},   {20, "2.5", "7.5", 2, 8},
-               {120, "12", "5", 5, 5},     {120, "350", "400", 120, 120}, {120, "350", "120", 120, 120},
+  } cases[] = {{20, "5", "3", 3, 3},   {20, "", "", 1, 20},           {20, "0", "0", 1, 20},
+               {20, "4", "", 4, 20},   {20, "-7", "900", 1, 20},      {20, "2.5", "7.5", 2, 8},
+               {120, "12", "5", 5, 5}, {120, "350", "400", 120, 120}, {120, "350", "120", 120, 120},
                {0, "", "", 1, 1}};
   for (const auto& c : cases) {
     int f = 0, l = 0;
@@ -149,7 +151,8 @@ TEST_F(RegSheets, JudgeRemarkOptions) {
   struct Case {
     bool off, rounds;
     const char* line;
-  } cases[] = {{true, false, "Moss, Ann (Rds Off: 2, 5)"}, {false, true, "Moss, Ann (6 rds)"}, {false, false, "Moss, Ann "}};
+  } cases[] = {
+      {true, false, "Moss, Ann (Rds Off: 2, 5)"}, {false, true, "Moss, Ann (6 rds)"}, {false, false, "Moss, Ann "}};
   for (const auto& c : cases) {
     o.roundsOff = c.off;
     o.roundsCommitted = c.rounds;
@@ -386,9 +389,7 @@ TEST_F(RegSheets, BottomMessageWrapsAndStopsAtTheMargin) {
     EXPECT_LT(x.y + p.textHeight(x.text), 0.97 * H()) << x.text;
     EXPECT_EQ(x.x, std::nearbyint(0.05 * W()));
     EXPECT_LE(x.x + p.textWidth(x.text), std::nearbyint(W() - 0.04 * W()) - 10) << x.text;
-    if (pieces == 2) {
-      EXPECT_EQ(x.text.rfind("word0 word1 ", 0), 0u) << x.text;
-    }
+    if (pieces == 2) { EXPECT_EQ(x.text.rfind("word0 word1 ", 0), 0u) << x.text; }
   }
   EXPECT_GE(pieces, 3);
   // A word wider than the page never stalls the sheet.

@@ -10,7 +10,6 @@ namespace kalv::test {
 
 namespace {
 
-
 struct Labels : RoundFixture {
   void SetUp() override {
     RoundFixture::SetUp();
@@ -43,10 +42,14 @@ TEST_F(Labels, KeysOfEachArrangement) {
     std::vector<std::string> keys;
   } cases[] = {
       {'1', 1, false, {"Kay, Di11  3", "Moss, Ann11  1"}},
-      {'1', 3, true,
+      {'1',
+       3,
+       true,
        {"  1Lee, Bo12  1", "  1Moss, Ann11  1", "  1___________13  1", "  2Kay, Di11  3", "  2Lee, Bo12  3",
         "  2Moss, Ann13  3"}},
-      {'1', 3, false,
+      {'1',
+       3,
+       false,
        {"Kay, Di11  3", "Lee, Bo12  1", "Lee, Bo12  3", "Moss, Ann11  1", "Moss, Ann13  3", "___________13  1"}},
       {'K', 3, false, {"Kay, Di11  3", "Lee, Bo12  1", "Lee, Bo12  3", "Moss, Ann11  1", "Moss, Ann13  3"}},
   };

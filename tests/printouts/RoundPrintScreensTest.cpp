@@ -143,7 +143,9 @@ TEST_F(RoundScreens, DiskCopyFailureNamesTheFileAndStays) {
 
 TEST_F(RoundScreens, TournamentScheduleMessageNotesAndPrinting) {
   putFile(t.dataPath("SchedBP.DAT"), "Ballots due\r\nat once\r\n");
-  t.RoomNotes[5] = "00100000" "stairs only";
+  t.RoomNotes[5] =
+      "00100000"
+      "stairs only";
   t.CurrentRound = 3;
   open("frm5PrintTournSched");
   EXPECT_EQ(screen->windowTitle(), "Print Schedule for Tournament");
@@ -192,8 +194,8 @@ TEST_F(RoundScreens, AFailedPrintSaysSoAndChangesNothing) {
   t.CurrentRound = 3;
   const std::string copy = fileBytes(t.dataPath("SchedD1"));
   UnopenablePrinters failing(folder.path());
-  for (const char* name : {"frm5PrintTournSched", "frm5PrintTabSched", "frm5PrintPresets", "frm5PrintLabels",
-                           "frm5PrintBallots"}) {
+  for (const char* name :
+       {"frm5PrintTournSched", "frm5PrintTabSched", "frm5PrintPresets", "frm5PrintLabels", "frm5PrintBallots"}) {
     SCOPED_TRACE(name);
     open(name);
     if (auto* message = screen->findChild<QPlainTextEdit*>("txtSchedBottom")) message->setPlainText("Changed");

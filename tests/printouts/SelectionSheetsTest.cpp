@@ -59,11 +59,9 @@ TEST_F(SelectionSheets, MutualPreferenceNumbers) {
     std::array<std::string, 5> boxes;
     std::array<long long, 5> want;
   } cases[] = {
-      {"40", {"", "", "", "", ""}, {8, 8, 6, 6, 4}},
-      {"33", {"", "", "", "", ""}, {7, 7, 5, 5, 3}},
+      {"40", {"", "", "", "", ""}, {8, 8, 6, 6, 4}},     {"33", {"", "", "", "", ""}, {7, 7, 5, 5, 3}},
       {"33", {"", "9", "9", "9", "9"}, {7, 7, 5, 5, 3}},  // box 1 decides for all five
-      {"33", {"1", "", "", "", ""}, {1, 0, 0, 0, 0}},
-      {"33", {"2.5", "3.5", "4", "x", "6"}, {2, 4, 4, 0, 6}},
+      {"33", {"1", "", "", "", ""}, {1, 0, 0, 0, 0}},    {"33", {"2.5", "3.5", "4", "x", "6"}, {2, 4, 4, 0, 6}},
   };
   for (const Case& c : cases) EXPECT_EQ(MutualPrefNumbers(c.pool, c.boxes), c.want) << c.pool << c.boxes[0];
 }
@@ -94,8 +92,11 @@ TEST_F(SelectionSheets, ElimDirectionsNameTheRoundAfterTheBreak) {
   struct Case {
     int division;
     const char* title;
-  } cases[] = {{1, "Quarterfinal Round"}, {2, "Semifinal Round"}, {3, "Double Octafinal Round"},
-               {4, "Final Round"},        {0, "Quarterfinal Round"}};
+  } cases[] = {{1, "Quarterfinal Round"},
+               {2, "Semifinal Round"},
+               {3, "Double Octafinal Round"},
+               {4, "Final Round"},
+               {0, "Quarterfinal Round"}};
   for (const Case& c : cases) {
     t.CurrentDivision = static_cast<Int>(c.division);
     e.ElimSheetDirections();
@@ -223,8 +224,8 @@ TEST_F(SelectionSheets, JudgeListKeys) {
 std::vector<PrintedText> Rows(const PrintRecord& r) {
   std::vector<PrintedText> rows;
   for (const auto& x : r.texts)
-    if (const auto at = x.text.find("Judge "); at != std::string::npos && at + 6 < x.text.size() &&
-                                               std::isdigit(static_cast<unsigned char>(x.text[at + 6])))
+    if (const auto at = x.text.find("Judge ");
+        at != std::string::npos && at + 6 < x.text.size() && std::isdigit(static_cast<unsigned char>(x.text[at + 6])))
       rows.push_back(x);
   return rows;
 }
@@ -317,7 +318,8 @@ TEST_F(SelectionSheets, DirectionsParagraphs) {
   for (const auto& x : record->texts) lines += x.text.rfind("word", 0) == 0;
   EXPECT_GE(lines, 2);
   bool endsWithLast = false;
-  for (const auto& x : record->texts) endsWithLast |= x.text.size() > 9 && x.text.substr(x.text.size() - 9) == "word last";
+  for (const auto& x : record->texts)
+    endsWithLast |= x.text.size() > 9 && x.text.substr(x.text.size() - 9) == "word last";
   EXPECT_TRUE(endsWithLast);
 }
 

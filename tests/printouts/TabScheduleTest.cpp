@@ -11,7 +11,6 @@ namespace kalv::test {
 
 namespace {
 
-
 struct TabSched : RoundFixture {
   TabScheduleOptions o;
   void SetUp() override {

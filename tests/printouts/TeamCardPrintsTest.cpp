@@ -34,7 +34,7 @@ TEST_F(TeamCards, PointsEntries) {
     int rank;
     float avg, avgRank;
     const char* text;
-  } cases[] = {{28, 2, 0, 0, "28   2"},        {27.5f, 1, 0, 0, "27.5 1"},   {0, 0, 0, 0, "  "},
+  } cases[] = {{28, 2, 0, 0, "28   2"},           {27.5f, 1, 0, 0, "27.5 1"},        {0, 0, 0, 0, "  "},
                {99.5f, 0, 27.4f, 2.5f, "27.4 2"}, {99.5f, 0, 27.4f, 2.6f, "27.4 3"}, {99.5f, 3, 28, 1, "28   1"},
                {26.25f, 0, 0, 0, "26.2"}};
   for (const auto& c : cases) EXPECT_EQ(CardPointsEntry(c.points, c.rank, c.avg, c.avgRank), c.text) << c.text;

@@ -46,7 +46,10 @@ TEST_F(TournSched, ListsInEachArrangement) {
   BuildScheduleList(t, ScheduleArrange::Team);
   EXPECT_EQ(listed(t.SortList1), (std::vector<int>{6, 10, 1, 3}));  // Delta, Kappa, Zeta, alpha
   BuildScheduleList(t, ScheduleArrange::Room);
-  EXPECT_EQ(t.SortList1[1], "Annex" "Delta" + std::string(24, ' ') + "  6");
+  EXPECT_EQ(t.SortList1[1],
+            "Annex"
+            "Delta" +
+                std::string(24, ' ') + "  6");
   EXPECT_EQ(listed(t.SortList1), (std::vector<int>{6, 1, 3, 10}));  // Annex, Hall, XXXXX, ZZZZZ
   BuildScheduleList(t, ScheduleArrange::Judge);
   EXPECT_EQ(listed(t.SortList1), (std::vector<int>{6, 10, 1, 3}));  // Adams, Kappa (bye), Moss, XXXXX
@@ -167,10 +170,8 @@ TEST_F(TournSched, LongListsShrinkBreakAndGroup) {
     EXPECT_EQ(first->font.size, 8);
     const double line = second->y - first->y;
     const double fifthGap = fifth->y - find("Team 1007")->y;
-    if (debates == 53)
-      EXPECT_NEAR(fifthGap, 2 * line, 1) << debates;
-    else
-      EXPECT_NEAR(fifthGap, line, 1) << debates;
+    if (debates == 53) EXPECT_NEAR(fifthGap, 2 * line, 1) << debates;
+    else EXPECT_NEAR(fifthGap, line, 1) << debates;
   }
   // Every page ends with the message; a page break repeats the header.
   manyDebates(150);
@@ -216,16 +217,16 @@ TEST_F(TournSched, LayoutChoiceAndCopies) {
     int debates;
     bool flighted, compress;
     ScheduleLayout layout;
-  } cases[] = {{54, true, true, ScheduleLayout::Flighted},   {55, true, false, ScheduleLayout::FlightedLong},
-               {60, false, true, ScheduleLayout::Standard},  {61, false, true, ScheduleLayout::Compressed},
+  } cases[] = {{54, true, true, ScheduleLayout::Flighted},
+               {55, true, false, ScheduleLayout::FlightedLong},
+               {60, false, true, ScheduleLayout::Standard},
+               {61, false, true, ScheduleLayout::Compressed},
                {61, false, false, ScheduleLayout::Standard}};
   for (const auto& c : cases) {
     setDivision(1, 2, 0, 30, c.flighted ? 1 : 0);
     manyDebates(c.debates);
-    if (c.flighted)
-      BuildFlightedScheduleList(t, ScheduleArrange::Room);
-    else
-      BuildScheduleList(t, ScheduleArrange::Room);
+    if (c.flighted) BuildFlightedScheduleList(t, ScheduleArrange::Room);
+    else BuildScheduleList(t, ScheduleArrange::Room);
     o.compress = c.compress;
     EXPECT_EQ(ChooseScheduleLayout(t, o), c.layout) << c.debates;
   }
@@ -333,7 +334,8 @@ TEST_F(TournSched, MessageLinesWrapAndLongWordsAreCut) {
     EXPECT_EQ(piece.x, 1000);
     EXPECT_LE(measure->textWidth(piece.text), wrap) << piece.text;
     for (char c : piece.text) ws += c == 'W';
-    if (piece.text.find('W') == std::string::npos && piece.text != "last") words += (words.empty() ? "" : " ") + piece.text;
+    if (piece.text.find('W') == std::string::npos && piece.text != "last")
+      words += (words.empty() ? "" : " ") + piece.text;
   }
   EXPECT_GT(rec->texts.size(), 4u);
   EXPECT_EQ(words, "one two three four five six seven");
@@ -360,24 +362,39 @@ TEST_F(TournSched, RoundNotesOfTeamsJudgesAndRooms) {
   RecordFile teams(t.dataPath("TEAM.DAT"), 100);
   teams.write(1, Left("Zeta", 32) + Left("Ann", 24) + Left("Bo", 24));
   teams.write(2, Left("Beta", 32) + Left("Cy", 24));
-  t.TeamNotes[1] = "00100000" "needs a ground floor";
-  t.TeamNotes[2] = "00100000" "late";
-  t.JudgeNotes[7] = "00100000" "leaves early";
+  t.TeamNotes[1] =
+      "00100000"
+      "needs a ground floor";
+  t.TeamNotes[2] =
+      "00100000"
+      "late";
+  t.JudgeNotes[7] =
+      "00100000"
+      "leaves early";
   t.JudgeSchool[7] = 401;
   t.SchoolName[1] = "Lincoln";
-  t.JudgeNotes[8] = "00100000" "no car";
-  t.RoomNotes[5] = "00100000" "locked";
-  t.RoomNotes[6] = "01000000" "not this round";
+  t.JudgeNotes[8] =
+      "00100000"
+      "no car";
+  t.RoomNotes[5] =
+      "00100000"
+      "locked";
+  t.RoomNotes[6] =
+      "01000000"
+      "not this round";
   const auto notes = RoundNoteCaptions(t, 3);
   EXPECT_EQ(notes, (std::vector<std::string>{"Zeta (Ann/Bo) -- needs a ground floor", "Beta (Cy) -- late",
-                                              "Moss (Lincoln) -- leaves early", "Adams -- no car",
-                                              "Hall -- locked"}));
+                                             "Moss (Lincoln) -- leaves early", "Adams -- no car", "Hall -- locked"}));
   // Round 9 has no column of its own: the note text never marks it.
-  t.RoomNotes[5] = "00000000" "1 in the text";
+  t.RoomNotes[5] =
+      "00000000"
+      "1 in the text";
   EXPECT_TRUE(RoundNoteCaptions(t, 9).empty());
   for (int n = 1; n <= 10; ++n) {
     team(n + 30, "T" + std::to_string(n));
-    t.TeamNotes[n + 30] = "00100000" "x";
+    t.TeamNotes[n + 30] =
+        "00100000"
+        "x";
   }
   EXPECT_EQ(RoundNoteCaptions(t, 3).size(), 8u);
 }
@@ -398,10 +415,8 @@ TEST_F(TournSched, OnePageOfEachLayoutAsPdf) {
   for (const auto& c : cases) {
     setDivision(1, 2, 0, 30, c.flighted ? 1 : 0);
     manyDebates(c.debates);
-    if (c.flighted)
-      BuildFlightedScheduleList(t, ScheduleArrange::Team);
-    else
-      BuildScheduleList(t, ScheduleArrange::Team);
+    if (c.flighted) BuildFlightedScheduleList(t, ScheduleArrange::Team);
+    else BuildScheduleList(t, ScheduleArrange::Team);
     const std::string pdf = folder.file(std::string(c.name) + ".pdf");
     {
       auto p = MakePdfPrinter(pdf);

@@ -12,8 +12,8 @@ namespace {
 TEST(CedaPoints, ElimPointsByTheBallots) {
   struct Case {
     int w, l, points;
-  } cases[] = {{1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {5, 0, 3}, {2, 1, 2}, {4, 1, 2}, {3, 2, 2},
-               {1, 1, 0}, {0, 0, 0}, {0, 2, 0}, {1, 2, 0}};
+  } cases[] = {{1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {5, 0, 3}, {2, 1, 2}, {4, 1, 2},
+               {3, 2, 2}, {1, 1, 0}, {0, 0, 0}, {0, 2, 0}, {1, 2, 0}};
   for (const Case& c : cases) EXPECT_EQ(CedaElimPoints(c.w, c.l), c.points) << c.w << "-" << c.l;
 }
 
@@ -65,9 +65,9 @@ TEST_F(Ceda, PrelimPointsCountTheWindowAndAtLeastOne) {
   team(3, 402);
   for (int r = 1; r <= 3; ++r) t.BallotDecision(1, r, 1) = t.BallotDecision(1, r, 2) = 1;  // before the window
   for (int r = 4; r <= 9; ++r) t.BallotDecision(2, r, 1) = 1;                              // 1-1 splits
-  t.BallotDecision(2, 9, 2) = 1;                                                            // round 9 won 2-0
-  t.RoundOutcome(3, 5) = 1;                                                                 // a bye
-  t.RoundOutcome(3, 6) = 2;                                                                 // a forfeit, but won on ballots
+  t.BallotDecision(2, 9, 2) = 1;                                                           // round 9 won 2-0
+  t.RoundOutcome(3, 5) = 1;                                                                // a bye
+  t.RoundOutcome(3, 6) = 2;  // a forfeit, but won on ballots
   t.BallotDecision(3, 6, 1) = t.BallotDecision(3, 6, 2) = 1;
   CedaPoints p = ComputeCedaPoints(t, in);
   EXPECT_EQ(p[1].prelim, 1);
@@ -83,7 +83,7 @@ TEST_F(Ceda, PrelimPointsCountTheWindowAndAtLeastOne) {
 TEST_F(Ceda, EliminationPointsSeedsAndTheHostSchool) {
   StoreTournLine(t, 13, "Q");
   field(16);
-  in.hostSchool = 402;  // teams 3 and 4
+  in.hostSchool = 402;          // teams 3 and 4
   elim(3, 1, 1, 8, {1, 1, 1});  // 3-0
   elim(3, 2, 2, 7, {2, 1, 2});  // 7 wins 2-1
   elim(3, 3, 3, 6, {1, 1, 2});  // the host's team 3 wins: no points

@@ -77,8 +77,8 @@ struct IqtPrint : ResultsFixture {
 
 TEST_F(IqtPrint, HeadOfTheCxPage) {
   teams(3);
-  addTeam(4, "   ", 1);     // no name: not counted
-  addTeam(5, "Other", 2);   // another division
+  addTeam(4, "   ", 1);    // no name: not counted
+  addTeam(5, "Other", 2);  // another division
   StoreTournLine(t, 4, "Varsity CX");
   t.CurrentDivision = 3;
   results::PrintIqtReport(t, *printer, cx());
@@ -90,9 +90,8 @@ TEST_F(IqtPrint, HeadOfTheCxPage) {
   EXPECT_TRUE(title->font.italic);
   EXPECT_EQ(title->font.size, 8);
   for (const char* s : {"TFA", "IQT", "REPORT", "HOST SCHOOL: Oak High", "SCHOOL PHONE: 555-1", "DATES: Dec 1-2",
-                        "PARTICIPATING SCHOOLS: 7", "HOST COACH: Ms Coach", "HOME PHONE: 555-2",
-                        "EMAIL: a@b.org", "FAX: 555-3", "SUMMARY OF CX (Team) Debate", "CX DEBATE",
-                        "NUMBER OF ENTRIES: 3"})
+                        "PARTICIPATING SCHOOLS: 7", "HOST COACH: Ms Coach", "HOME PHONE: 555-2", "EMAIL: a@b.org",
+                        "FAX: 555-3", "SUMMARY OF CX (Team) Debate", "CX DEBATE", "NUMBER OF ENTRIES: 3"})
     EXPECT_NE(text(s), nullptr) << s;
   EXPECT_EQ(text("TFA")->font.name, "Arial");
   EXPECT_EQ(text("TFA")->font.size, 36);

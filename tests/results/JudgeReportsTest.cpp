@@ -132,9 +132,7 @@ TEST_F(JudgeReports, JudgeFitGoesToTheDataFolderWithQuotedNames) {
   try {
     SaveJudgeFitFile(t);
     ADD_FAILURE() << "no failure reported";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.path(), JudgeFitPath(t));
-  }
+  } catch (const FileError& e) { EXPECT_EQ(e.path(), JudgeFitPath(t)); }
 }
 
 }  // namespace

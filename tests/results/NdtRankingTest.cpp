@@ -24,8 +24,7 @@ TEST(NdtPoints, EliminationAwardsByTheVotes) {
     int v1, v2, a1, a2;
   } cases[] = {{2, 0, 6, 3}, {3, 0, 6, 3}, {2, 1, 5, 4}, {3, 2, 5, 4}, {1, 2, 4, 5},
                {0, 2, 3, 6}, {1, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {0, 0, 0, 0}};
-  for (const Case& c : cases)
-    EXPECT_EQ(NdtElimAwards(c.v1, c.v2), std::make_pair(c.a1, c.a2)) << c.v1 << "-" << c.v2;
+  for (const Case& c : cases) EXPECT_EQ(NdtElimAwards(c.v1, c.v2), std::make_pair(c.a1, c.a2)) << c.v1 << "-" << c.v2;
 }
 
 struct NdtRanking : test::ResultsFixture {
@@ -74,11 +73,8 @@ TEST_F(NdtRanking, PointsOfTheDivisionWithHostAndHybridTeams) {
   struct Expect {
     int team, prelim, elim, seed;
   } expected[] = {
-      {1, 16, 5 + 6, 1},
-      {2, 8, 0, 0},
-      {3, 16, 0, 4},  // the host school's team keeps its prelim points and seed
-      {5, 16, 6 + 3, 2},
-      {7, 0, 0, 0},   // a hybrid team earns nothing
+      {1, 16, 5 + 6, 1}, {2, 8, 0, 0}, {3, 16, 0, 4},  // the host school's team keeps its prelim points and seed
+      {5, 16, 6 + 3, 2}, {7, 0, 0, 0},                 // a hybrid team earns nothing
       {8, 8, 0, 0},
   };
   for (const Expect& e : expected) {

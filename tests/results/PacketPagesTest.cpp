@@ -52,7 +52,7 @@ TEST_F(Packets, TeamsPerPageFollowThePersonsAndJudges) {
   struct Case {
     int persons, combine, judges, perPage;
   } cases[] = {{1, 0, 1, 12}, {1, 0, 2, 10}, {1, 0, 3, 5}, {2, 0, 1, 10}, {2, 0, 2, 6},
-               {2, 0, 3, 5},  {1, 1, 1, 10}, {2, 1, 2, 6},  {3, 1, 3, 5}};
+               {2, 0, 3, 5},  {1, 1, 1, 10}, {2, 1, 2, 6}, {3, 1, 3, 5}};
   for (const Case& c : cases) {
     t.DivisionSettings(1, 3) = static_cast<Int>(c.persons);
     t.CombineSpeakerNames[1] = static_cast<Int>(c.combine);
@@ -120,15 +120,14 @@ TEST_F(Packets, PrintoutSettingsKeepTheirColumnsOfLine36) {
 }
 
 TEST_F(Packets, LabelsAndPictures) {
-  const std::pair<int, const char*> seeds[] = {{1, "1st Seed"}, {2, "2nd Seed"}, {3, "3rd Seed"},
-                                               {4, "4th Seed"}, {11, "11th Seed"}, {20, "20th Seed"},
-                                               {21, "Seed 21"}};
+  const std::pair<int, const char*> seeds[] = {{1, "1st Seed"},   {2, "2nd Seed"},   {3, "3rd Seed"}, {4, "4th Seed"},
+                                               {11, "11th Seed"}, {20, "20th Seed"}, {21, "Seed 21"}};
   for (auto [n, s] : seeds) EXPECT_EQ(SeedLabel(n), s);
-  const std::pair<int, const char*> places[] = {{1, "1st Spkr"}, {12, "12th Spkr"}, {21, "21st Spkr"},
+  const std::pair<int, const char*> places[] = {{1, "1st Spkr"},   {12, "12th Spkr"}, {21, "21st Spkr"},
                                                 {22, "22nd Spkr"}, {23, "23rd Spkr"}, {25, "25th Spkr"}};
   for (auto [n, s] : places) EXPECT_EQ(PlaceLabel(n), s);
-  const std::pair<double, const char*> numbers[] = {{28, "28"}, {27.5, "27.5"}, {27.33, "27.3"},
-                                                    {0, ""}, {0.5, ".5"}, {2, "2"}, {1.5, "1.5"}};
+  const std::pair<double, const char*> numbers[] = {{28, "28"},  {27.5, "27.5"}, {27.33, "27.3"}, {0, ""},
+                                                    {0.5, ".5"}, {2, "2"},       {1.5, "1.5"}};
   for (auto [v, s] : numbers) EXPECT_EQ(PacketNumber(v), s) << v;
 }
 
@@ -144,9 +143,9 @@ TEST_F(Packets, OneJudgePageShowsDecisionsSidesPointsAndSeeds) {
   t.Speaker1Points(1, 3, 1) = 99.5f;
   PrintPacketPages(t, *printer, 1, 1, {});
   const auto p1 = page();
-  for (const char* s : {"ROUND 1", "ROUND 6", "Alder", "School 401", "Ann Alder", "Bo Alder", "W", "AFF", "Neg",
-                        "Bye", "Fft", "BIR", "Quillfeath", "27.5", "28", "27.3", "1.5", "0-1", "55.5",
-                        "1st Seed", "2nd Seed", "3rd Spkr"})
+  for (const char* s : {"ROUND 1", "ROUND 6", "Alder", "School 401", "Ann Alder",  "Bo Alder", "W",  "AFF",
+                        "Neg",     "Bye",     "Fft",   "BIR",        "Quillfeath", "27.5",     "28", "27.3",
+                        "1.5",     "0-1",     "55.5",  "1st Seed",   "2nd Seed",   "3rd Spkr"})
     EXPECT_TRUE(has(p1, s)) << s;
   // Speaker 2's place 30 is beyond the octafinal break of 16.
   EXPECT_FALSE(has(p1, "30th Spkr"));
@@ -239,7 +238,7 @@ TEST_F(Packets, PageRangeIsClampedAndPagesHoldTheirShare) {
   struct Case {
     int from, to, pages;
     const char* first;
-  } cases[] = {{1, 3, 3, "Team 1"}, {0, 1, 1, "Team 1"}, {-5, -9, 1, "Team 1"},
+  } cases[] = {{1, 3, 3, "Team 1"},  {0, 1, 1, "Team 1"},   {-5, -9, 1, "Team 1"},
                {3, 99, 1, "Team 8"}, {99, 99, 1, "Team 8"}, {2, 1, 1, "Team 2"}};
   for (const Case& c : cases) {
     record.reset();
@@ -275,7 +274,7 @@ TEST_F(Packets, ThreeSpeakerPacketPagesItself) {
   teams(30);
   for (int i = 1; i <= 30; ++i) t.Speaker3Name[i] = "Third " + std::to_string(i);
   t.DebateSide(1, 1) = 1;
-  t.DebateSide(10, 1) = 2;  // Team 10 follows Team 1 on the first page
+  t.DebateSide(10, 1) = 2;         // Team 10 follows Team 1 on the first page
   t.Speaker1Points(1, 2, 3) = 27;  // team 1 has a third ballot: the tall block
   t.ReplyPoints(1, 1, 1) = 13.5f;
   t.BallotJudge(1, 1, 1) = 5;

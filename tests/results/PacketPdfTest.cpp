@@ -65,11 +65,20 @@ TEST_F(PacketPdf, EachLayoutReadsBack) {
       {"two_judges", packet(2, '1'), {"ROUND 3", "Birch", "Quill, Rae", "1-0"}},
       {"three_judges", packet(3, '1'), {"ROUND 2", "Bo Birch", "Quill, Rae"}},
       {"three_speakers", packet(1, 'P'), {"ROUND 1", "Cy Alder", "Aff", "Quill, Rae"}},
-      {"ndt", [&](Printer& p) { setFormat('5'); PrintNdtProgressReport(t, p, {}); },
+      {"ndt",
+       [&](Printer& p) {
+         setFormat('5');
+         PrintNdtProgressReport(t, p, {});
+       },
        {"Results After Round 6", "Alder", "Birch"}},
-      {"check", [&](Printer& p) { setFormat('1'); PrintRoundCheckSheet(t, p, check); },
+      {"check",
+       [&](Printer& p) {
+         setFormat('1');
+         PrintRoundCheckSheet(t, p, check);
+       },
        {"Double Check Sheet", "Alder", "Bo Birch", "27.5", "AFF -- Alder"}},
-      {"notice", [&](Printer& p) { PrintEvidenceStorageNotice(t, p, notice); },
+      {"notice",
+       [&](Printer& p) { PrintEvidenceStorageNotice(t, p, notice); },
        {"Evidence Storage for Friday Night", "Gym"}},
   };
   for (const Layout& l : layouts) {

@@ -112,12 +112,18 @@ TEST_F(ResultFiles, ElimLabelsFollowTheSideFlagAndTheFormat) {
     int combineFlip, flag, vote, advance;
     const char* text;
   } cases[] = {
-      {'1', 0, 1, 1, 0, "Alder (Aff) defeated Birch"},   {'1', 0, 2, 1, 0, "Alder (Neg) defeated Birch"},
-      {'1', 0, 2, 2, 0, "Birch (Aff) defeated Alder"},   {'6', 0, 1, 2, 0, "Birch (Opp) defeated Alder"},
-      {'1', 1, 1, 1, 0, "Alder (Pro) defeated Birch"},   {'1', 0, 3, 1, 0, "Alder defeated Birch"},
-      {'1', 0, 0, 0, 0, "Alder & Birch"},                {'1', 0, 2, 0, 0, "Alder (Neg) debatingBirch"},
-      {'K', 0, 1, 0, 0, "Alder (Gov) debatingBirch"},   {'1', 0, 0, 0, 2, "Alder Advances Over Birch"},
-      {'1', 0, 0, 0, 3, "Birch Advances Over Alder"},    {'1', 0, 0, 0, 4, "Alder & Birch Close Out"},
+      {'1', 0, 1, 1, 0, "Alder (Aff) defeated Birch"},
+      {'1', 0, 2, 1, 0, "Alder (Neg) defeated Birch"},
+      {'1', 0, 2, 2, 0, "Birch (Aff) defeated Alder"},
+      {'6', 0, 1, 2, 0, "Birch (Opp) defeated Alder"},
+      {'1', 1, 1, 1, 0, "Alder (Pro) defeated Birch"},
+      {'1', 0, 3, 1, 0, "Alder defeated Birch"},
+      {'1', 0, 0, 0, 0, "Alder & Birch"},
+      {'1', 0, 2, 0, 0, "Alder (Neg) debatingBirch"},
+      {'K', 0, 1, 0, 0, "Alder (Gov) debatingBirch"},
+      {'1', 0, 0, 0, 2, "Alder Advances Over Birch"},
+      {'1', 0, 0, 0, 3, "Birch Advances Over Alder"},
+      {'1', 0, 0, 0, 4, "Alder & Birch Close Out"},
       {'1', 0, 0, 0, 5, "Alder"},
   };
   for (const Case& c : cases) {
@@ -148,9 +154,7 @@ TEST_F(ResultFiles, FileIsWrittenWithCrLfAndAFailureNamesIt) {
   try {
     WriteResultsTextFile(t, false);
     FAIL() << "no error";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.path(), ResultsTextPath(t));
-  }
+  } catch (const FileError& e) { EXPECT_EQ(e.path(), ResultsTextPath(t)); }
 }
 
 TEST_F(ResultFiles, TransferLinesAreSixtySevenCharacters) {
@@ -176,9 +180,7 @@ TEST_F(ResultFiles, TransferLinesAreSixtySevenCharacters) {
   try {
     WriteTransferResultsFile(t);
     FAIL() << "no error";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.path(), TransferResultsPath(t));
-  }
+  } catch (const FileError& e) { EXPECT_EQ(e.path(), TransferResultsPath(t)); }
 }
 
 }  // namespace

@@ -59,16 +59,18 @@ TEST_F(ResultsPdf, EachLayoutReadsBack) {
   const std::vector<Layout> layouts = {
       {"team_order", [&](Printer& p) { PrintTeamOrder(t, p, teamOptions); }, {"Prelim Contestants", "1. Alder"}},
       {"top_teams", [&](Printer& p) { PrintTopTeams(t, p, teamOptions); }, {"Top 12 Prelim Contestants", "Birch"}},
-      {"qualifiers", [&](Printer& p) { PrintElimQualifiers(t, p, teamOptions); },
+      {"qualifiers",
+       [&](Printer& p) { PrintElimQualifiers(t, p, teamOptions); },
        {"Qualifiers for Elimination Rounds", "Cedar"}},
       {"posting", [&](Printer& p) { PrintPostingList(t, p, teamOptions); }, {"Prelim Contestant Records", "Dogwood"}},
-      {"speakers", [&](Printer& p) { PrintSpeakerOrder(t, p, speakerOptions); },
+      {"speakers",
+       [&](Printer& p) { PrintSpeakerOrder(t, p, speakerOptions); },
        {"Prelim Speakers in Order", "Ann Alder (Alder)"}},
       {"top_ten", [&](Printer& p) { PrintTopTenSpeakers(t, p, speakerOptions); }, {"Top Ten Speakers", "Bo Alder"}},
-      {"top_twenty", [&](Printer& p) { PrintTopTwentySpeakers(t, p, speakerOptions); },
+      {"top_twenty",
+       [&](Printer& p) { PrintTopTwentySpeakers(t, p, speakerOptions); },
        {"Top Twenty Speakers", "Ann Birch"}},
-      {"aff_speakers", [&](Printer& p) { PrintAffSpeakers(t, p, speakerOptions); },
-       {"Affirmative Speakers in Order"}},
+      {"aff_speakers", [&](Printer& p) { PrintAffSpeakers(t, p, speakerOptions); }, {"Affirmative Speakers in Order"}},
       {"neg_speakers", [&](Printer& p) { PrintNegSpeakers(t, p, speakerOptions); }, {"Negative Speakers in Order"}},
       {"pod", [&](Printer& p) { PrintPodOrder(t, p, teamOptions, 1); }, {"Team Order for Pod 1"}},
       {"four_person", [&](Printer& p) { PrintFourPersonTeams(t, p); }, {"Top Four Person Teams"}},
@@ -78,7 +80,8 @@ TEST_F(ResultsPdf, EachLayoutReadsBack) {
   };
   for (const Layout& l : layouts) {
     const std::string text = printed(l.name, l.job);
-    for (const char* want : l.wanted) EXPECT_NE(text.find(want), std::string::npos) << l.name << ": " << want << "\n" << text;
+    for (const char* want : l.wanted)
+      EXPECT_NE(text.find(want), std::string::npos) << l.name << ": " << want << "\n" << text;
   }
 }
 

@@ -42,10 +42,10 @@ TEST_F(Sweepstakes, PrelimRecordsCountBallotsWithOneOrTwoJudgesAndDebatesWithThr
     int wins, losses;
   } cases[] = {
       {1, {{1, 2, 1, 0}}, 0, 2, 1},
-      {2, {{1, 2}, {1, 1}}, 0, 3, 1},            // a split two-judge debate is a win and a loss
+      {2, {{1, 2}, {1, 1}}, 0, 3, 1},                   // a split two-judge debate is a win and a loss
       {3, {{1, 2, 1}, {2, 1, 1}, {0, 2, 2}}, 0, 1, 1},  // rounds: 1-1 none, 1-2 loss, 2-1 win
-      {3, {{1, 0}, {2, 0}}, 4, 1, 0},            // two ballots split: neither; a bye one win
-      {4, {{1, 1}}, 0, 0, 0},                    // no valid judge count: nothing
+      {3, {{1, 0}, {2, 0}}, 4, 1, 0},                   // two ballots split: neither; a bye one win
+      {4, {{1, 1}}, 0, 0, 0},                           // no valid judge count: nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.judges);
@@ -108,13 +108,8 @@ TEST_F(Sweepstakes, EliminationPointsFollowTheDeepestLevelAndTheWins) {
   } expected[] = {
       {1, 7 + 40 + 3 * 2},  // broke, two wins, in the final not won
       {2, 7 + 30 + 3 * 1},  // the unopposed advance counts a win; semis
-      {3, 7 + 40 + 3 * 1},
-      {4, 7 + 20},
-      {5, 7 + 20},
-      {6, 7 + 20},
-      {7, 7 + 20},
-      {8, 7 + 20},
-      {9, 0},  // not in the first elimination round: no elimination points
+      {3, 7 + 40 + 3 * 1}, {4, 7 + 20}, {5, 7 + 20}, {6, 7 + 20},
+      {7, 7 + 20},         {8, 7 + 20}, {9, 0},  // not in the first elimination round: no elimination points
   };
   for (const Expect& e : expected) EXPECT_EQ(of(r, e.team).total(), e.total) << "team " << e.team;
 }
@@ -184,7 +179,7 @@ TEST_F(Sweepstakes, SchoolTotalsCountTheBestTeamsOfEachDivisionAndOrderByTotal) 
   EXPECT_EQ(r.schoolTotal[1], 5);
   EXPECT_EQ(r.schoolTotal[2], 5);
   EXPECT_EQ(r.schoolTotal[3], 0);
-  ASSERT_EQ(r.schools.size(), 2u);  // Elm scored nothing; team 8 has no school
+  ASSERT_EQ(r.schools.size(), 2u);      // Elm scored nothing; team 8 has no school
   EXPECT_EQ(r.schools[0].school, 401);  // equal totals: the lower number first
   EXPECT_EQ(r.schools[1].school, 402);
   std::vector<int> order;
@@ -238,7 +233,7 @@ TEST_F(SweepstakesReport, ListsSchoolsWithTheirTeamsDivisionByDivision) {
   EXPECT_LT(at("Oak"), at("Team 2"));
   EXPECT_LT(at("Team 2"), at("Team 1"));  // division 1 before division 2
   EXPECT_LT(at("Team 1"), at("Pine"));
-  EXPECT_TRUE(has(page, " 7"));    // Oak: 4 + 3
+  EXPECT_TRUE(has(page, " 7"));  // Oak: 4 + 3
   EXPECT_TRUE(has(page, "2-0"));
   EXPECT_TRUE(has(page, "Novice"));
   EXPECT_EQ(record->pageCount(), 1);

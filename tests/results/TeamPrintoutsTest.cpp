@@ -33,7 +33,7 @@ TEST(PictureText, WholeValuesAndTwoDecimalsWithoutZeros) {
   struct Case {
     float v;
     const char* shown;
-  } cases[] = {{3, "3"},       {57, "57"},   {0, ""},       {2.5f, "2.5"},     {0.75f, ".75"},  {28.5f, "28.5"},
+  } cases[] = {{3, "3"},           {57, "57"},     {0, ""},        {2.5f, "2.5"},   {0.75f, ".75"}, {28.5f, "28.5"},
                {27.333f, "27.33"}, {0.25f, ".25"}, {2.999f, "3."}, {2.25f, "2.25"}, {-0.5f, "-.5"}, {245.5f, "245.5"}};
   for (const Case& c : cases) EXPECT_EQ(PictureText(c.v), c.shown) << c.v;
 }

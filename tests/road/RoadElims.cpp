@@ -91,7 +91,8 @@ void RoadFixture::playElimLevels() {
     SCOPED_TRACE("level " + std::to_string(level));
     for (int d = 1; d <= format.divisions; ++d) {
       if (firstElim(d) < level) continue;
-      if (level < firstElim(d)) expectClean(CheckElimAdvances(t, d, level), "the teams of division " + std::to_string(d));
+      if (level < firstElim(d))
+        expectClean(CheckElimAdvances(t, d, level), "the teams of division " + std::to_string(d));
       placeElimPanels(d, level, d == 1 && level == kRoadQuarterfinals);
     }
     expectClean(CheckElimBlock(t, RoadElimBlock(t, level)), "the judges and rooms of the time block");
@@ -104,7 +105,8 @@ void RoadFixture::playElimLevels() {
     }
     expectClean(CheckFreshLoad(t), "the data folder after level " + std::to_string(level));
   }
-  for (int d = 1; d <= format.divisions; ++d) EXPECT_NE(RoadElimWinner(t, d, 1, 1), 0) << "no champion in division " << d;
+  for (int d = 1; d <= format.divisions; ++d)
+    EXPECT_NE(RoadElimWinner(t, d, 1, 1), 0) << "no champion in division " << d;
   printElimBracket(1);
   if (format.divisions > 1) printElimBracket(format.divisions);
 }
@@ -185,7 +187,8 @@ void RoadFixture::editBracket(int division) {
   ASSERT_NE(s, nullptr);
   auto* editor = dynamic_cast<frm7Bracket*>(s);
   ASSERT_NE(editor, nullptr);
-  const int seed7 = t.ElimTeam(kRoadQuarterfinals, division, 2, 2), seed8 = t.ElimTeam(kRoadQuarterfinals, division, 1, 2);
+  const int seed7 = t.ElimTeam(kRoadQuarterfinals, division, 2, 2),
+            seed8 = t.ElimTeam(kRoadQuarterfinals, division, 1, 2);
   const int box7 = elims::SeedBox(kRoadQuarterfinals, 7), box8 = elims::SeedBox(kRoadQuarterfinals, 8);
   auto* seventh = s->findChild<QLineEdit*>(QString("txtTeamNum%1").arg(box7));
   auto* eighth = s->findChild<QLineEdit*>(QString("txtTeamNum%1").arg(box8));
@@ -288,7 +291,8 @@ void RoadFixture::fillElimPanelsByHand(KalvScreen* s, int division, int level) {
     if (t.ElimTeam(level, division, k, 1) == 0 || t.ElimTeam(level, division, k, 2) == 0) continue;
     auto* cell = s->findChild<QLabel*>(QString("labSelA_%1").arg(k - 1));
     ASSERT_NE(cell, nullptr) << k;
-    for (int tries = 0; tries < 2 * format.schools * format.judgesPerSchool && RoadPanelSize(t, division, level, k) < 3; ++tries) {
+    for (int tries = 0; tries < 2 * format.schools * format.judgesPerSchool && RoadPanelSize(t, division, level, k) < 3;
+         ++tries) {
       const int before = RoadPanelSize(t, division, level, k);
       QTest::mouseClick(cell, Qt::LeftButton);
       if (RoadPanelSize(t, division, level, k) == before) click(s, "cmdForward");
@@ -429,7 +433,8 @@ void RoadFixture::printElimBracket(int division) {
   flush();
   ASSERT_EQ(printers.runs.size(), sheets + 1) << "last message: " << dialogs.lastText();
   printed = RoadPrintedText(printers.last());
-  EXPECT_NE(printed.find("Final Round Results|" + Trim(t.TeamName[champion]) + " ("), std::string::npos) << printed.substr(0, 600);
+  EXPECT_NE(printed.find("Final Round Results|" + Trim(t.TeamName[champion]) + " ("), std::string::npos)
+      << printed.substr(0, 600);
   if (screens->find("frm7ElimResults")) leaveToMenu(screens->find("frm7ElimResults"));
 }
 

@@ -34,9 +34,10 @@ namespace kalv::test {
 namespace {
 
 const std::array<const char*, 32> kRoadSchoolNames = {
-    "Alder",  "Birch",  "Cedar",  "Dogwood", "Elm",    "Fir",    "Ginkgo", "Hazel",  "Ironwood", "Juniper", "Kapok",
-    "Linden", "Maple",  "Nutmeg", "Oak",     "Pine",   "Quince", "Rowan",  "Spruce", "Tamarack", "Upas",    "Viburnum",
-    "Walnut", "Xylosma", "Yew",   "Zelkova", "Acacia", "Banyan", "Catalpa", "Deodar", "Ebony",   "Fig"};
+    "Alder",    "Birch",   "Cedar",  "Dogwood",  "Elm",     "Fir",      "Ginkgo", "Hazel",
+    "Ironwood", "Juniper", "Kapok",  "Linden",   "Maple",   "Nutmeg",   "Oak",    "Pine",
+    "Quince",   "Rowan",   "Spruce", "Tamarack", "Upas",    "Viburnum", "Walnut", "Xylosma",
+    "Yew",      "Zelkova", "Acacia", "Banyan",   "Catalpa", "Deodar",   "Ebony",  "Fig"};
 const std::array<const char*, 16> kRoadStates = {"TX", "CA", "OH", "VA", "WA", "NY", "FL", "GA",
                                                  "MN", "CO", "AZ", "OR", "UT", "NM", "KS", "IA"};
 
@@ -44,12 +45,13 @@ std::string RoadTwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n
 
 // The screens a road step may leave open by mistake.
 const std::array<const char*, 27> kRoadScreens = {
-    "frm3TabularEntry",  "frm3RoomEntry",       "frm3EnterJudgeBlocks", "frm3EnterTeamBlocks", "frm3EnterPrefSheets",
-    "frm5AutoSchedule",  "frmHS5AutoScheduleHS", "frm5AutoSchedAPDA",   "frm5AutoPreset",      "frmHS5AutoPresetHS",
-    "Frm5DoHighHigh",    "FrmHS5DoHighHighHS",  "frm5AutoJudge",        "frm5RoomAssignment",  "frm5Display",
-    "frm5Display1",      "frm5Check",           "frm5PrintBallots",     "frm5PrintTournSched", "frm5BallotEntryB",
-    "frm5BallotEntryA",  "frm6TeamOrder",       "frm7SetBracketQ",      "frm5DisplayQ",        "frm5ChangeJudgeQ",
-    "frm5ChangeRoomsQ",  "frm5BallotEntryQ"};
+    "frm3TabularEntry",    "frm3RoomEntry",      "frm3EnterJudgeBlocks", "frm3EnterTeamBlocks",
+    "frm3EnterPrefSheets", "frm5AutoSchedule",   "frmHS5AutoScheduleHS", "frm5AutoSchedAPDA",
+    "frm5AutoPreset",      "frmHS5AutoPresetHS", "Frm5DoHighHigh",       "FrmHS5DoHighHighHS",
+    "frm5AutoJudge",       "frm5RoomAssignment", "frm5Display",          "frm5Display1",
+    "frm5Check",           "frm5PrintBallots",   "frm5PrintTournSched",  "frm5BallotEntryB",
+    "frm5BallotEntryA",    "frm6TeamOrder",      "frm7SetBracketQ",      "frm5DisplayQ",
+    "frm5ChangeJudgeQ",    "frm5ChangeRoomsQ",   "frm5BallotEntryQ"};
 
 }  // namespace
 
@@ -69,9 +71,7 @@ std::string RoadPrintedText(const PrintRecord& r) {
   return all;
 }
 
-void RoadFixture::SetUp() {
-  screens = std::make_unique<ScreenManager>(session);
-}
+void RoadFixture::SetUp() { screens = std::make_unique<ScreenManager>(session); }
 
 void RoadFixture::TearDown() {
   screens.reset();
@@ -107,7 +107,8 @@ KalvScreen* RoadFixture::openFromMenu(const std::string& item) {
   SelectMenuItem(session, item);
   KalvScreen* s = screens->find(name);
   if (!s) {
-    ADD_FAILURE() << "the menu item " << item << " opened no screen " << name << "; last message: " << dialogs.lastText();
+    ADD_FAILURE() << "the menu item " << item << " opened no screen " << name
+                  << "; last message: " << dialogs.lastText();
     return nullptr;
   }
   s->onActivated();
@@ -605,7 +606,8 @@ void RoadFixture::printRound(int division, int r) {
   for (int team : RoadActiveTeams(t))
     if (t.TeamDivision[team] == division && t.DebateSide(team, r) == 1) {
       const std::string judge = Trim(t.JudgeName[t.BallotJudge(team, r, 1)]);
-      EXPECT_NE(printed.find(judge), std::string::npos) << "no ballot names " << judge << ": " << printed.substr(0, 600);
+      EXPECT_NE(printed.find(judge), std::string::npos)
+          << "no ballot names " << judge << ": " << printed.substr(0, 600);
     }
   if (screens->find("frm5PrintBallots")) leaveToMenu(screens->find("frm5PrintBallots"));
 
@@ -705,12 +707,12 @@ void RoadFixture::enterBallots(int r) {
     entered[{aff, r}] = affWins;
     entered[{neg, r}] = !affWins;
     if (judges == 1)
-      ASSERT_EQ(t.BallotDecision(aff, r, 1), affWins ? 1 : 2) << "the ballot of " << aff << " was not saved; message "
-                                                             << d.text("txtMessage").toStdString() << " / "
-                                                             << dialogs.lastText();
+      ASSERT_EQ(t.BallotDecision(aff, r, 1), affWins ? 1 : 2)
+          << "the ballot of " << aff << " was not saved; message " << d.text("txtMessage").toStdString() << " / "
+          << dialogs.lastText();
     else
-      ASSERT_EQ(d.text("txtTotOut").toInt(), ballots - n - 1) << "the ballot of " << aff << " was not saved; "
-                                                             << dialogs.lastText();
+      ASSERT_EQ(d.text("txtTotOut").toInt(), ballots - n - 1)
+          << "the ballot of " << aff << " was not saved; " << dialogs.lastText();
   }
   EXPECT_EQ(d.text("txtTotOut"), "0");
   leaveToMenu(s);

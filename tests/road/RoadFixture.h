@@ -25,10 +25,10 @@ namespace kalv::test {
 // The format of a run and the choices of its setup.
 struct RoadFormat {
   char letter = '1';
-  std::string plan;             // round plan letters, one division
-  char judgeSystem = '0';       // TOURN.DAT line 15, every division
-  int prelimJudges = 1;         // TOURN.DAT line 8 column 2: the judges of a prelim debate
-  std::string tieBreaks;        // TOURN.DAT line 12
+  std::string plan;        // round plan letters, one division
+  char judgeSystem = '0';  // TOURN.DAT line 15, every division
+  int prelimJudges = 1;    // TOURN.DAT line 8 column 2: the judges of a prelim debate
+  std::string tieBreaks;   // TOURN.DAT line 12
   bool preferenceSheets = false;
   RoadRules rules;
   // The size of the tournament: its teams are spread over the divisions in
@@ -48,11 +48,11 @@ struct RoadFormat {
 
 // A printout: how the operator gets to it and what it must print.
 struct RoadPrintout {
-  const char* name;     // what the tab room calls it
-  const char* item;     // the main-menu item, or "" when `screen` is shown by another screen
-  const char* screen;   // the screen shown when there is no menu item
-  const char* button;   // the print button
-  const char* printed;  // a text the printout must hold ("" for none in particular)
+  const char* name;       // what the tab room calls it
+  const char* item;       // the main-menu item, or "" when `screen` is shown by another screen
+  const char* screen;     // the screen shown when there is no menu item
+  const char* button;     // the print button
+  const char* printed;    // a text the printout must hold ("" for none in particular)
   const char* team = "";  // the team whose sheet is found first (by name) when the printout is of one sheet
   const char* tick = "";  // a box ticked first to choose what is printed
   const char* fill = "";  // boxes typed first, "box=text;box=text"

@@ -13,15 +13,16 @@
 
 namespace kalv::test {
 
-void RoadFixture::playFormatRun(const RoadFormat& f, const std::vector<RoadPrintout>& printouts,
-                                bool lastScheduledOnly, const std::function<void()>& beforePrinting) {
+void RoadFixture::playFormatRun(const RoadFormat& f, const std::vector<RoadPrintout>& printouts, bool lastScheduledOnly,
+                                const std::function<void()>& beforePrinting) {
   formatTournament(f);
   if (HasFatalFailure()) return;
   enterEntries();
   if (f.letter == '8' || f.letter == 'U') enterOnTeamScreen();
   const int played = format.rounds - (lastScheduledOnly ? 1 : 0);
   for (int r = 1; r <= played && !HasFatalFailure(); ++r) playRound(r);
-  for (int d = 1; d <= format.divisions && lastScheduledOnly && !HasFatalFailure(); ++d) scheduleRound(d, format.rounds);
+  for (int d = 1; d <= format.divisions && lastScheduledOnly && !HasFatalFailure(); ++d)
+    scheduleRound(d, format.rounds);
   if (beforePrinting) beforePrinting();
   if (HasFatalFailure()) return;
   for (const RoadPrintout& p : printouts) printPrintout(p);
@@ -124,8 +125,7 @@ void RoadFixture::enterSweepstakesValues(const std::vector<int>& values) {
   KalvScreen* s = openFromMenu("menu1m");
   ASSERT_NE(s, nullptr);
   ScreenDriver d(s);
-  for (std::size_t k = 0; k < values.size(); ++k)
-    d.fill("txtD1S_" + std::to_string(k), QString::number(values[k]));
+  for (std::size_t k = 0; k < values.size(); ++k) d.fill("txtD1S_" + std::to_string(k), QString::number(values[k]));
   leaveToMenu(s);
   for (std::size_t k = 0; k < values.size(); ++k)
     EXPECT_EQ(ValInt(Field(t.TournLines[31], 3 * static_cast<int>(k) + 1, 3)), values[k]) << "value " << k + 1;
@@ -163,43 +163,41 @@ TEST_F(RoadFormats, NdtTournamentOnTheNinePointScale) {
   // Judge placement hands each round over to the 1-9 display, which places
   // the judges and rooms and prints itself in the last round; the NDT forms
   // and the evidence storage notice.
-  playFormatRun(
-      RoadShortFormat('5', 2, '3'),
-      {
-          {"1-9 preference sheets", "menu3f", "", "Command1", "Judge 01"},
-          {"NDT ballots", "menuPAB", "", "cmdProceed", "Ann "},
-          {"NDT judge selection sheets", "menu2c3", "", "Command1", "Judge 01"},
-          {"NDT judge conflict forms", "menu2c4", "", "cmdProceed", "Team 01 Alder"},
-          {"NDT ballot labels", "menu5i", "", "cmdProceed", "Open -- Rd 2"},
-          {"NDT tab room schedule", "menu5l1", "", "cmdProceed", "1-0 Team"},
-          {"NDT tournament schedule", "menu5l2", "", "cmdProceed", "RD 2 "},
-          {"NDT schedule display", "menu5f", "", "Command5", ""},
-          {"NDT packet results", "menu6a", "", "cmdProceed", "Team 01 Alder"},
-          {"NDT judge report", "menu6d", "", "cmdProceed", "Judge 01"},
-          {"evidence storage notice", "menu6a", "", "txtDoNotify", "Hall B|Team 01 Alder", "", "",
-           "txtWhichNight=Friday;txtInstructions=Leave your tubs by the door.;txtRound=2;txtBuilding0=1;"
-           "txtRoom0=Hall A;txtBuilding1=2;txtRoom1=Hall B"},
-      });
+  playFormatRun(RoadShortFormat('5', 2, '3'),
+                {
+                    {"1-9 preference sheets", "menu3f", "", "Command1", "Judge 01"},
+                    {"NDT ballots", "menuPAB", "", "cmdProceed", "Ann "},
+                    {"NDT judge selection sheets", "menu2c3", "", "Command1", "Judge 01"},
+                    {"NDT judge conflict forms", "menu2c4", "", "cmdProceed", "Team 01 Alder"},
+                    {"NDT ballot labels", "menu5i", "", "cmdProceed", "Open -- Rd 2"},
+                    {"NDT tab room schedule", "menu5l1", "", "cmdProceed", "1-0 Team"},
+                    {"NDT tournament schedule", "menu5l2", "", "cmdProceed", "RD 2 "},
+                    {"NDT schedule display", "menu5f", "", "Command5", ""},
+                    {"NDT packet results", "menu6a", "", "cmdProceed", "Team 01 Alder"},
+                    {"NDT judge report", "menu6d", "", "cmdProceed", "Judge 01"},
+                    {"evidence storage notice", "menu6a", "", "txtDoNotify", "Hall B|Team 01 Alder", "", "",
+                     "txtWhichNight=Friday;txtInstructions=Leave your tubs by the door.;txtRound=2;txtBuilding0=1;"
+                     "txtRoom0=Hall A;txtBuilding1=2;txtRoom1=Hall B"},
+                });
 }
 
 TEST_F(RoadFormats, FourPersonTournamentAndTheLeagueBallots) {
   // The four-person lists, and the league ballot forms of the prelim ballot
   // screen, which any format can print.
-  playFormatRun(
-      RoadShortFormat('8', 2),
-      {
-          {"four-person teams in order", "menu6b", "", "cmdProceed", "Team 01 Alder -- Team 02 Birch"},
-          {"speakers in order with the sides", "menu6c", "", "cmdProceed", "Negative Speakers in Order|H/L"},
-          {"four-person registration sheets", "menu2a2", "", "cmdAll", "(Aff-"},
-          {"packet results", "menu6a", "", "cmdProceed", "Team 01 Alder"},
-          {"UIL ballots", "menuPAB", "", "cmdProceed", "Affirmative: Team ", "", "chkUIL"},
-          {"blank ballot", "menuPAB", "", "Command5", "ROAD INVITATIONAL"},
-          {"blank UIL ballot", "menuPAB", "", "Command3", "University Interscholastic League"},
-          {"public forum ballots", "menuPAB", "", "Command4", " vs. Team "},
-          {"LD ballots, letter size", "menuPAB", "", "Command6", "Affirmative: Team "},
-          {"LD ballots, legal size", "menuPAB", "", "Command7", "Affirmative: Team "},
-          {"Corvane public forum ballots", "menuPAB", "", "Command8", " vs. Team "},
-      });
+  playFormatRun(RoadShortFormat('8', 2),
+                {
+                    {"four-person teams in order", "menu6b", "", "cmdProceed", "Team 01 Alder -- Team 02 Birch"},
+                    {"speakers in order with the sides", "menu6c", "", "cmdProceed", "Negative Speakers in Order|H/L"},
+                    {"four-person registration sheets", "menu2a2", "", "cmdAll", "(Aff-"},
+                    {"packet results", "menu6a", "", "cmdProceed", "Team 01 Alder"},
+                    {"UIL ballots", "menuPAB", "", "cmdProceed", "Affirmative: Team ", "", "chkUIL"},
+                    {"blank ballot", "menuPAB", "", "Command5", "ROAD INVITATIONAL"},
+                    {"blank UIL ballot", "menuPAB", "", "Command3", "University Interscholastic League"},
+                    {"public forum ballots", "menuPAB", "", "Command4", " vs. Team "},
+                    {"LD ballots, letter size", "menuPAB", "", "Command6", "Affirmative: Team "},
+                    {"LD ballots, legal size", "menuPAB", "", "Command7", "Affirmative: Team "},
+                    {"Corvane public forum ballots", "menuPAB", "", "Command8", " vs. Team "},
+                });
 }
 
 TEST_F(RoadFormats, KarlPopperBallots) {
@@ -207,17 +205,18 @@ TEST_F(RoadFormats, KarlPopperBallots) {
   // panels filled on the display board, each judge's ballot typed on the
   // three-speaker ballot screen (each side's speakers with the reply), then
   // the results of the three-speaker standings.
-  playFormatRun(RoadPanelFormat('K'),
-                {
-                    {"three-speaker ballots", "menuPAB", "", "cmdProceed", "Summary Speech Points"},
-                    {"Karl Popper ballot labels", "menu5i", "", "cmdProceed", "Open -- Rd 1"},
-                    {"Karl Popper preset rounds", "menu5j", "", "cmdProceed", "PRO vs."},
-                    {"Karl Popper tab room schedule", "menu5l1", "", "cmdProceed", "PROPOSITION|OPPOSITION|ROOM|JUDGES|Team"},
-                    {"Karl Popper tournament schedule", "menu5l2", "", "cmdProceed", "GOVERNMENT|OPPOSITION|ROOM|JUDGES|Team"},
-                    {"Karl Popper packet results", "menu6a", "", "cmdProceed", "|1-0|  -95.00|   95.00|  -28.00|   28.00|"},
-                    {"three-speaker team order", "menu6b", "", "cmdProceed", ")|1|-95|95|"},
-                    {"three-speaker speakers in order", "menu6c", "", "cmdProceed", "|Cal 01 (Team 01 Alder)|-24|24|"},
-                });
+  playFormatRun(
+      RoadPanelFormat('K'),
+      {
+          {"three-speaker ballots", "menuPAB", "", "cmdProceed", "Summary Speech Points"},
+          {"Karl Popper ballot labels", "menu5i", "", "cmdProceed", "Open -- Rd 1"},
+          {"Karl Popper preset rounds", "menu5j", "", "cmdProceed", "PRO vs."},
+          {"Karl Popper tab room schedule", "menu5l1", "", "cmdProceed", "PROPOSITION|OPPOSITION|ROOM|JUDGES|Team"},
+          {"Karl Popper tournament schedule", "menu5l2", "", "cmdProceed", "GOVERNMENT|OPPOSITION|ROOM|JUDGES|Team"},
+          {"Karl Popper packet results", "menu6a", "", "cmdProceed", "|1-0|  -95.00|   95.00|  -28.00|   28.00|"},
+          {"three-speaker team order", "menu6b", "", "cmdProceed", ")|1|-95|95|"},
+          {"three-speaker speakers in order", "menu6c", "", "cmdProceed", "|Cal 01 (Team 01 Alder)|-24|24|"},
+      });
 }
 
 TEST_F(RoadFormats, NcflSweepstakes) {
@@ -229,8 +228,9 @@ TEST_F(RoadFormats, NcflSweepstakes) {
   playFormatRun(RoadPanelFormat('3'),
                 {{"NCFL sweepstakes", "menu6e", "", "cmdProceed",
                   "| 30|Fir High| 15|Team 14 Fir|Open|3-0| 15|Team 17 Fir|Open|3-0| 15|Team 18 Fir|Open|3-0|"}},
-                false,
-                [this] { enterSweepstakesValues({12, 8, 6, 4, 2, 1, 3, 2, 1, 1, 2}); });
+                false, [this] {
+                  enterSweepstakesValues({12, 8, 6, 4, 2, 1, 3, 2, 1, 1, 2});
+                });
 }
 
 TEST_F(RoadFormats, CedaTournamentAndHiredJudges) {
@@ -238,7 +238,8 @@ TEST_F(RoadFormats, CedaTournamentAndHiredJudges) {
   // judge cards of the judges who judge for hire.
   playFormatRun(RoadShortFormat('2', 1),
                 {
-                    {"CEDA report of a CEDA tournament", "menu6f2", "", "cmdProceed", "| 2|Alder High| 1| 1| 0|Team 01 Alder 1-0 |"},
+                    {"CEDA report of a CEDA tournament", "menu6f2", "", "cmdProceed",
+                     "| 2|Alder High| 1| 1| 0|Team 01 Alder 1-0 |"},
                     {"judge cards of extra-round judges", "menu2c2", "", "cmdExtra", "Judge 02"},
                     {"judge cards of hired judges", "menu2c2", "", "cmdHired", "Hired, Hana"},
                 },
@@ -264,9 +265,8 @@ TEST_F(RoadFormats, ThreePersonTeams) {
 
 TEST_F(RoadFormats, PodTeamOrder) {
   // The standings of each pod, the pods typed as the teams' ratings.
-  playFormatRun(RoadShortFormat('U', 1),
-                {{"pod standings", "menu6b", "", "cmdProceed",
-                  "Team Order for Pod 2|WINS|H/L|PTS|RKS|D H/L|OppWn|J VAR|RND|1. Team"}});
+  playFormatRun(RoadShortFormat('U', 1), {{"pod standings", "menu6b", "", "cmdProceed",
+                                           "Team Order for Pod 2|WINS|H/L|PTS|RKS|D H/L|OppWn|J VAR|RND|1. Team"}});
 }
 
 TEST_F(RoadFormats, PropositionAndGovernmentSides) {

@@ -48,7 +48,8 @@ std::string RoadFirstDifference(const Table<T, E...>& a, const Table<T, E...>& b
     std::array<int, rank> idx{};
     std::size_t rest = flat;
     for (int d = 0; d < rank; ++d) {
-      idx[static_cast<std::size_t>(d)] = static_cast<int>(rest % static_cast<std::size_t>(ext[static_cast<std::size_t>(d)]));
+      idx[static_cast<std::size_t>(d)] =
+          static_cast<int>(rest % static_cast<std::size_t>(ext[static_cast<std::size_t>(d)]));
       rest /= static_cast<std::size_t>(ext[static_cast<std::size_t>(d)]);
     }
     const T& x = std::apply([&](auto... i) -> const T& { return a(i...); }, idx);
@@ -127,8 +128,7 @@ std::vector<std::string> CheckRoundSchedule(const Tournament& t, int r, const Ro
         continue;
       }
       auto [seat, fresh] = judgeSeat.emplace(std::make_pair(j, flight), a);
-      if (!fresh)
-        p.push_back(debate + ": " + RoadJudgeText(t, j) + " also judges " + RoadTeamText(t, seat->second));
+      if (!fresh) p.push_back(debate + ": " + RoadJudgeText(t, j) + " also judges " + RoadTeamText(t, seat->second));
       for (int team : {a, o}) {
         if (t.JudgeSchool[j] != 0 && t.JudgeSchool[j] == t.TeamSchool[team])
           p.push_back(debate + ": " + RoadJudgeText(t, j) + " is of the school of " + RoadTeamText(t, team));
@@ -208,7 +208,8 @@ std::vector<std::string> CheckStandingsWins(const Tournament& t, int division, i
 namespace {
 template <typename A>
 std::string RoadDifference(const A& loaded, const A& memory) {
-  if constexpr (std::is_arithmetic_v<A>) return RoadValueText(loaded) + " loaded, " + RoadValueText(memory) + " in memory";
+  if constexpr (std::is_arithmetic_v<A>)
+    return RoadValueText(loaded) + " loaded, " + RoadValueText(memory) + " in memory";
   else return RoadFirstDifference(loaded, memory);
 }
 }  // namespace
@@ -354,7 +355,8 @@ std::vector<std::string> CheckElimDecisions(const Tournament& t, int division, i
       side1 += v == 1;
       side2 += v == 2;
     }
-    if (side1 == side2) p.push_back(where + ": no majority (" + std::to_string(side1) + "-" + std::to_string(side2) + ")");
+    if (side1 == side2)
+      p.push_back(where + ": no majority (" + std::to_string(side1) + "-" + std::to_string(side2) + ")");
   }
   return p;
 }
@@ -387,7 +389,8 @@ std::vector<std::string> CheckQuadsRound(const Tournament& t, bool decided) {
     const int team = RoadQuadsTeam(t, position);
     if (team == 0) continue;
     auto [it, fresh] = teams.emplace(team, "position " + std::to_string(position));
-    if (!fresh) p.push_back(RoadTeamText(t, team) + " stands at " + it->second + " and position " + std::to_string(position));
+    if (!fresh)
+      p.push_back(RoadTeamText(t, team) + " stands at " + it->second + " and position " + std::to_string(position));
   }
   for (int u = 1; u <= 64; ++u) {
     const int l = 129 - u;
@@ -445,8 +448,8 @@ std::vector<std::string> CheckTriplesFromQuads(const Tournament& t, int division
     for (int side = 1; side <= 2; ++side) {
       const int placed = t.ElimTeam(kMaxElimLevel, division, k, side);
       if (placed != expected[side - 1])
-        p.push_back(where + " side " + std::to_string(side) + " holds " + RoadTeamText(t, placed) + ", the quads give " +
-                    RoadTeamText(t, expected[side - 1]));
+        p.push_back(where + " side " + std::to_string(side) + " holds " + RoadTeamText(t, placed) +
+                    ", the quads give " + RoadTeamText(t, expected[side - 1]));
     }
     if (t.ElimRoom(kMaxElimLevel, division, k) != 0 || t.ElimAdvance(kMaxElimLevel, division, k) != 0 ||
         t.ElimSideFlag(kMaxElimLevel, division, k) != 0)
@@ -458,7 +461,8 @@ std::vector<std::string> CheckTriplesFromQuads(const Tournament& t, int division
   for (int level = 1; level < kMaxElimLevel; ++level)
     for (int k = 1; k <= (1 << (level - 1)); ++k)
       if (t.ElimTeam(level, division, k, 1) != 0 || t.ElimTeam(level, division, k, 2) != 0)
-        p.push_back("level " + std::to_string(level) + " debate " + std::to_string(k) + " holds a team before the triples");
+        p.push_back("level " + std::to_string(level) + " debate " + std::to_string(k) +
+                    " holds a team before the triples");
   return p;
 }
 

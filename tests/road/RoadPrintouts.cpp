@@ -172,7 +172,8 @@ void RoadFixture::printPrintout(const RoadPrintout& p) {
   button->click();
   flush();
   if (printers.runs.size() != runs + 1) {
-    ADD_FAILURE() << shown << " printed " << printers.runs.size() - runs << " times; last message: " << dialogs.lastText();
+    ADD_FAILURE() << shown << " printed " << printers.runs.size() - runs
+                  << " times; last message: " << dialogs.lastText();
     closePrintoutScreens();
     return;
   }
@@ -193,7 +194,9 @@ void RoadFixture::printSampleAsPdf() {
     std::vector<std::string> printed;
   };
   const Sample samples[] = {
-      {"menu2b1", "cmdPrintTab", {"Contestants Entered in Division One: Open (20)", "Team 01 Alder", "Team 58 Tamarack"}},
+      {"menu2b1",
+       "cmdPrintTab",
+       {"Contestants Entered in Division One: Open (20)", "Team 01 Alder", "Team 58 Tamarack"}},
       {"menu5l2", "cmdProceed", {"RD 6", "Room 1"}},
       {"menu6c", "cmdProceed", {"Road Invitational -- Open", "Top Ten Speakers", "Ann "}},
   };
@@ -214,7 +217,8 @@ void RoadFixture::printSampleAsPdf() {
     ASSERT_NE(s, nullptr);
     const std::string text = PdfText(path);
     EXPECT_FALSE(text.empty()) << path;
-    for (const std::string& want : sample.printed) EXPECT_NE(text.find(want), std::string::npos) << want << " in " << text.substr(0, 800);
+    for (const std::string& want : sample.printed)
+      EXPECT_NE(text.find(want), std::string::npos) << want << " in " << text.substr(0, 800);
   }
 }
 
@@ -229,7 +233,8 @@ void RoadFixture::printFromElimPanel(int division, int level, const char* button
   KalvScreen* panel = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* s = dynamic_cast<KalvScreen*>(w);
-    if (s && screens->find(s->screenName()) == s && QString::fromStdString(s->screenName()).startsWith("frm7SchedJudges"))
+    if (s && screens->find(s->screenName()) == s &&
+        QString::fromStdString(s->screenName()).startsWith("frm7SchedJudges"))
       panel = s;
   }
   if (!panel) {

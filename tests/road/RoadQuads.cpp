@@ -158,8 +158,7 @@ void RoadFixture::manageQuads() {
     const std::string row = "_" + std::to_string(r);
     EXPECT_EQ(text(s, "labSeedH" + row), QString::number(u)) << "row " << r;
     EXPECT_NE(text(s, "labJud1" + row).trimmed(), "") << "row " << r;
-    EXPECT_EQ(text(s, "labRoom" + row).trimmed().toStdString(),
-              Trim(t.RoomName[t.DebateRoom(u, kQuadsRound)]))
+    EXPECT_EQ(text(s, "labRoom" + row).trimmed().toStdString(), Trim(t.RoomName[t.DebateRoom(u, kQuadsRound)]))
         << "row " << r;
   }
   expectClean(CheckQuadsRound(t, false), "the automatic judges and rooms of the quads");
@@ -181,9 +180,9 @@ void RoadFixture::manageQuads() {
   std::string printed = RoadPrintedText(printers.last());
   EXPECT_NE(printed.find("Start: 8:30"), std::string::npos) << printed.substr(0, 400);
   for (int u : played)
-    for (const std::string& name : {Trim(t.TeamName[QuadsTeamAt(t, u)]), Trim(t.TeamName[QuadsTeamAt(t, QuadsOpposite(u))]),
-                                    Trim(t.RoomName[t.DebateRoom(u, kQuadsRound)]),
-                                    Trim(t.JudgeName[t.BallotJudge(u, kQuadsRound, 3)])})
+    for (const std::string& name :
+         {Trim(t.TeamName[QuadsTeamAt(t, u)]), Trim(t.TeamName[QuadsTeamAt(t, QuadsOpposite(u))]),
+          Trim(t.RoomName[t.DebateRoom(u, kQuadsRound)]), Trim(t.JudgeName[t.BallotJudge(u, kQuadsRound, 3)])})
       EXPECT_NE(printed.find("|" + name + "|"), std::string::npos) << name << " is not on the pairing";
 
   runs = printers.runs.size();
@@ -283,10 +282,11 @@ void RoadFixture::enterQuadsBallots() {
     // screen's).
     const int u = entry->view().upper;
     ASSERT_TRUE(QuadsDebatePlayed(t, u)) << "no debate opened";
-    ASSERT_EQ(quadsWinners.count(u), 0u) << "debate " << u << " is out again: decisions " << t.BallotDecision(u, kQuadsRound, 1)
-                                         << t.BallotDecision(u, kQuadsRound, 2) << t.BallotDecision(u, kQuadsRound, 3) << " judges "
-                                         << t.BallotJudge(u, kQuadsRound, 1) << " " << t.BallotJudge(u, kQuadsRound, 2) << " "
-                                         << t.BallotJudge(u, kQuadsRound, 3) << " n " << n;
+    ASSERT_EQ(quadsWinners.count(u), 0u) << "debate " << u << " is out again: decisions "
+                                         << t.BallotDecision(u, kQuadsRound, 1) << t.BallotDecision(u, kQuadsRound, 2)
+                                         << t.BallotDecision(u, kQuadsRound, 3) << " judges "
+                                         << t.BallotJudge(u, kQuadsRound, 1) << " " << t.BallotJudge(u, kQuadsRound, 2)
+                                         << " " << t.BallotJudge(u, kQuadsRound, 3) << " n " << n;
     const int gov = t.SelectedAff, opp = t.SelectedNeg;
     EXPECT_EQ(text(s, "txtTeamName0").toStdString(), Trim(t.TeamName[gov]));
     // The stronger team wins but in every fourth debate; every third is 2-1.
@@ -371,7 +371,8 @@ KalvScreen* RoadFixture::roomTripleOctafinals(KalvScreen* panel, int division) {
     for (int k = 1; k <= ElimDebateCount(kMaxElimLevel); ++k)
       if (held(k)) {
         const int team = t.ElimTeam(kMaxElimLevel, division, k, 1);
-        EXPECT_NE(printed.find("|" + Trim(t.RoomName[roomOf(k)]) + "|" + Trim(t.TeamName[team]) + "|"), std::string::npos)
+        EXPECT_NE(printed.find("|" + Trim(t.RoomName[roomOf(k)]) + "|" + Trim(t.TeamName[team]) + "|"),
+                  std::string::npos)
             << "debate " << k << ": " << printed.substr(0, 400);
       }
   }

@@ -45,8 +45,8 @@ TEST_F(SaveTable, TheBallotsSaveAsOne) {
          ballots::SaveBallot(t, "Aff", b, {"Renamed", "Speakers", "Of", "Both"});
        }},
       {"a single-judge bye option", found, [&] { ballots::ApplyByeOption(t, ByeOption::DoubleForfeit); }},
-      {"a panel ballot saved",
-       [&] { t.BallotDecision(4, 2, 1) = 1, t.BallotDecision(1, 2, 1) = 2; }, [&] { panel(false); }},
+      {"a panel ballot saved", [&] { t.BallotDecision(4, 2, 1) = 1, t.BallotDecision(1, 2, 1) = 2; },
+       [&] { panel(false); }},
       {"a panel ballot saved with its speaker names", nullptr, [&] { panel(true); }},
       {"a panel bye option", nullptr, [&] { ApplyPanelByeOption(t, 4, 1, 2, ByeOption::AffByeNegForfeit); }},
       {"a ballot's judge changed, the spelling corrected", found,

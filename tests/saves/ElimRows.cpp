@@ -103,7 +103,10 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
        }},
       {"the quads bracket set", [&] { storeLine(10, "PPPPHHHHQ PPPLLL"); },
        [&] { elims::AutoSetQuadsBracket(t, 1, "2", "0"); }},
-      {"quads seeds typed", quads, [&] { elims::SaveTypedQuadsSeeds(t, {{"3", "5"}, {"126", "6"}, {"128", "8"}}); }},
+      {"quads seeds typed", quads,
+       [&] {
+         elims::SaveTypedQuadsSeeds(t, {{"3", "5"}, {"126", "6"}, {"128", "8"}});
+       }},
       {"the quads judges placed", quads, [&] { elims::AutoQuadsJudges(t); }},
       {"the quads rooms placed", quads, [&] { elims::AutoQuadsRooms(t, 1); }},
       {"a quads judge placed, leaving another debate",

@@ -167,12 +167,21 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
          e.SaveQuotas();
        }},
       {"an entry list of schools", nullptr,
-       [&] { ApplyEntryList(t, EntryListKind::Schools, {"Central High;3;Austin", "Bellaire;2"}); }},
+       [&] {
+         ApplyEntryList(t, EntryListKind::Schools, {"Central High;3;Austin", "Bellaire;2"});
+       }},
       {"an entry list of contestants", nullptr,
-       [&] { ApplyEntryList(t, EntryListKind::Teams, {"Central AB;2;Ann Lee;Bo Ray", "Bellaire CD;1;Cy Ng;Di Fox"}); }},
+       [&] {
+         ApplyEntryList(t, EntryListKind::Teams, {"Central AB;2;Ann Lee;Bo Ray", "Bellaire CD;1;Cy Ng;Di Fox"});
+       }},
       {"an entry list of judges", nullptr,
-       [&] { ApplyEntryList(t, EntryListKind::Judges, {"Lee, Ann;School 401;6; 3,5", "Ray, Bo;School 402;2;3"}); }},
-      {"an entry list of rooms", nullptr, [&] { ApplyEntryList(t, EntryListKind::Rooms, {"Hall 201", "Gym 1"}); }},
+       [&] {
+         ApplyEntryList(t, EntryListKind::Judges, {"Lee, Ann;School 401;6; 3,5", "Ray, Bo;School 402;2;3"});
+       }},
+      {"an entry list of rooms", nullptr,
+       [&] {
+         ApplyEntryList(t, EntryListKind::Rooms, {"Hall 201", "Gym 1"});
+       }},
       {"a Joy of Tournaments import",
        [&] {
          setFormat('C', 3);

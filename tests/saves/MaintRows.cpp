@@ -21,8 +21,7 @@ TEST_F(SaveTable, TheDataStoreSavesAsOne) {
   const std::string backup = folder.path() + "/Backup";
   run({
       {"formatting every file", nullptr, [&] { FormatAllFiles(t, t.AppFolder); }},
-      {"partial formatting",
-       nullptr,
+      {"partial formatting", nullptr,
        [&] {
          SpecialFormatBoxes boxes;
          boxes.setup = true;

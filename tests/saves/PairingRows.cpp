@@ -61,7 +61,8 @@ TEST_F(SaveTable, ThePairingsSaveAsOne) {
        }},
       {"a pairing committed",
        [&] {
-         for (int k = 1; k <= 4; ++k) t.PairList(k, 0) = static_cast<Int>(k), t.PairList(k, 1) = static_cast<Int>(9 - k);
+         for (int k = 1; k <= 4; ++k)
+           t.PairList(k, 0) = static_cast<Int>(k), t.PairList(k, 1) = static_cast<Int>(9 - k);
        },
        [&] { CommitPairList(t, 3); }},
       {"a round erased by the scheduler", nullptr, [&] { dispatch(kOneRound); }},

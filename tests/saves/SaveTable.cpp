@@ -107,7 +107,8 @@ void SaveTable::SetUp() {
   NoteRecord note;
   note.rounds[0] = true;
   note.text = "A note";
-  for (const FileShape* f : {&kTeamNotesFile, &kJudgeNotesFile, &kRoomNotesFile}) openData(t, *f).write(1, note.encode());
+  for (const FileShape* f : {&kTeamNotesFile, &kJudgeNotesFile, &kRoomNotesFile})
+    openData(t, *f).write(1, note.encode());
   openData(t, kJudgeNotesFile).write(kMaxEntity, "Write the reason for your decision.");
   ResetDataTables(t);
   LoadDataFiles(t);
@@ -134,7 +135,8 @@ void SaveTable::SetUp() {
   t.TeamJudgeBlock(1, 10) = 1;
   t.TeamTeamBlock(1, 5) = t.TeamTeamBlock(5, 1) = 1;
   for (PrefKind k : {PrefKind::Prelim, PrefKind::Elim, PrefKind::Block, PrefKind::TeamBlock})
-    for (int n = 1; n <= 12; ++n) openData(t, PrefFile(k)).write(n, EncodePrefRow(t, k, n, k == PrefKind::TeamBlock ? 12 : 10));
+    for (int n = 1; n <= 12; ++n)
+      openData(t, PrefFile(k)).write(n, EncodePrefRow(t, k, n, k == PrefKind::TeamBlock ? 12 : 10));
 
   // Division 1's quarterfinals seeded, one judge and a room each.
   const int seeds[4][2] = {{1, 8}, {4, 5}, {2, 7}, {3, 6}};
@@ -213,7 +215,8 @@ std::map<std::string, std::string> SaveTable::files() const {
   return all;
 }
 
-void SaveTable::putFiles(const std::map<std::string, std::string>& now, const std::map<std::string, std::string>& wanted) {
+void SaveTable::putFiles(const std::map<std::string, std::string>& now,
+                         const std::map<std::string, std::string>& wanted) {
   std::error_code ec;
   for (const auto& [path, bytes] : now)
     if (!wanted.count(path)) fs::remove_all(path, ec);
@@ -245,12 +248,12 @@ bool SaveTable::attempt(const SaveRow& row, std::string& report) {
   } catch (const FileError& e) {
     failed = true;
     report = e.message();
-  } catch (const ProgramEnded&) {
-  }
+  } catch (const ProgramEnded&) {}
   closeScreens();
   std::vector<std::string> texts;
   std::string rest = row.failureText.empty() ? "Nothing was saved" : row.failureText;
-  for (std::size_t bar; (bar = rest.find('|')) != std::string::npos; rest.erase(0, bar + 1)) texts.push_back(rest.substr(0, bar));
+  for (std::size_t bar; (bar = rest.find('|')) != std::string::npos; rest.erase(0, bar + 1))
+    texts.push_back(rest.substr(0, bar));
   texts.push_back(rest);
   for (const auto& m : dialogs.messages)
     for (const std::string& text : texts)

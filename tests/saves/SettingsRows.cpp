@@ -27,7 +27,9 @@ namespace {
 TEST_F(SaveTable, TheSettingsSaveAsOne) {
   run({
       {"the setup lines of a screen", nullptr,
-       [&] { StoreSettingLines(t, {{1, "Renamed Invitational"}, {8, " 132"}, {9, "YY    1132 Y    3041"}, {35, " 9"}}); }},
+       [&] {
+         StoreSettingLines(t, {{1, "Renamed Invitational"}, {8, " 132"}, {9, "YY    1132 Y    3041"}, {35, " 9"}});
+       }},
       {"the first setup screen left for the menu", nullptr,
        [&] {
          KalvScreen* s = open("frmSetup1");
@@ -35,8 +37,14 @@ TEST_F(SaveTable, TheSettingsSaveAsOne) {
          child<QLineEdit>(s, "txtDName_1")->setText("Varsity");
          s->returnToMenu();
        }},
-      {"the ballot labels' position", nullptr, [&] { SaveLabelPosition(t, {3, 7}); }},
-      {"the packets' print format", nullptr, [&] { results::SavePacketPrintFormat(t, {4, 6}); }},
+      {"the ballot labels' position", nullptr,
+       [&] {
+         SaveLabelPosition(t, {3, 7});
+       }},
+      {"the packets' print format", nullptr,
+       [&] {
+         results::SavePacketPrintFormat(t, {4, 6});
+       }},
       {"the ballot instruction", nullptr, [&] { StoreInstructionText(t, "Sign the ballot."); }},
       {"the schedule message", nullptr, [&] { StoreScheduleMessage(t, "Lunch in the cafeteria"); }},
       {"a selection sheet's requirements", nullptr,
@@ -49,7 +57,8 @@ TEST_F(SaveTable, TheSettingsSaveAsOne) {
       {"the IQT host lines", nullptr,
        [&] {
          std::array<std::string, results::kIqtHostLines> lines;
-         for (int k = 0; k < results::kIqtHostLines; ++k) lines[static_cast<std::size_t>(k)] = "Host line " + std::to_string(k);
+         for (int k = 0; k < results::kIqtHostLines; ++k)
+           lines[static_cast<std::size_t>(k)] = "Host line " + std::to_string(k);
          results::SaveIqtHostLines(t, lines);
        }},
       {"the pull-up check printed (its flags saved)",
@@ -66,7 +75,9 @@ TEST_F(SaveTable, TheSettingsSaveAsOne) {
          t.ThroughRound = 2;
          ComputeStandings(t);
        },
-       [&] { results::SeedElimBracket(t, dialogs, {true, "proceed", 0}); }},
+       [&] {
+         results::SeedElimBracket(t, dialogs, {true, "proceed", 0});
+       }},
   });
 }
 

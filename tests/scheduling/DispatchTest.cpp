@@ -40,8 +40,8 @@ TEST_F(Dispatch, OptionsFollowTheTeamCountsAndTheRound) {
     int named, blankNamed, rated, round;
     bool cells, small;
   } cases[] = {
-      {16, 0, 0, 1, false, true}, {17, 0, 0, 1, false, false}, {16, 3, 0, 1, false, true},
-      {10, 0, 5, 1, true, true},  {10, 0, 4, 1, false, true},  {5, 0, 3, 1, true, true},
+      {16, 0, 0, 1, false, true},   {17, 0, 0, 1, false, false},  {16, 3, 0, 1, false, true},
+      {10, 0, 5, 1, true, true},    {10, 0, 4, 1, false, true},   {5, 0, 3, 1, true, true},
       {10, 0, 10, 2, false, false}, {10, 0, 10, 9, false, false},
   };
   for (const Case& c : cases) {

@@ -95,7 +95,7 @@ TEST_F(Preset, SameSchoolBlockedAndEarlierOpponentsNeverMeet) {
     addTeam(3, 402);
     addTeam(4, 403);
     addTeam(5, 404);
-    addTeam(6, 404);  // same school as 5
+    addTeam(6, 404);            // same school as 5
     t.TeamTeamBlock(3, 1) = 1;  // blocked one way only
     pair(1, 1, 4);
     pair(1, 2, 5);
@@ -335,8 +335,8 @@ TEST_F(Preset, SeparationBlockFollowsTheRatings) {
   struct Case {
     int a, b;
     bool barred;
-  } cases[] = {{1, 4, false}, {1, 8, true}, {2, 3, false}, {2, 2, true}, {3, 4, true}, {5, 6, false},
-               {5, 5, false}, {5, 1, true}, {6, 3, true}, {7, 1, false}, {7, 5, false}, {7, 7, false}};
+  } cases[] = {{1, 4, false}, {1, 8, true}, {2, 3, false}, {2, 2, true},  {3, 4, true},  {5, 6, false},
+               {5, 5, false}, {5, 1, true}, {6, 3, true},  {7, 1, false}, {7, 5, false}, {7, 7, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(barred(c.a, c.b), c.barred) << c.a << "-" << c.b;
     EXPECT_EQ(barred(c.b, c.a), c.barred) << c.b << "-" << c.a;

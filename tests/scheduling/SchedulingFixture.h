@@ -87,9 +87,7 @@ struct SchedulingFixture : ::testing::Test {
     }
   }
   // Whether PResult.DAT holds exactly what the tables say for the team.
-  bool stored(int team) const {
-    return openData(t, kPResultFile).read(team) == EncodePrelimRecord(t, team);
-  }
+  bool stored(int team) const { return openData(t, kPResultFile).read(team) == EncodePrelimRecord(t, team); }
   // Teams first..last (up to the highest team in use by default).
   ::testing::AssertionResult allStored(int first = 1, int last = 0) const {
     if (last == 0) last = t.MaxTeam;

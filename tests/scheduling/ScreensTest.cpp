@@ -335,7 +335,6 @@ TEST_F(ReportScreens, FromTheMenuChoiceToThePairedRound) {
   EXPECT_TRUE(allStored(1, 8));
 }
 
-
 // A power-matched round from the menu choice: the scheduler ranks the
 // division and hands over to the power matcher, which pairs, pages the
 // brackets and hands the round on to judge placement.

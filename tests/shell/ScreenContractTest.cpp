@@ -94,12 +94,12 @@ TEST_F(ScreenContract, BoxesTakeNoMoreThanTheirFieldStores) {
     int width;
   };
   const Case cases[] = {
-      {"frmSetup1", "txtTName_0", 40},       {"frmSetup1", "txtTName_2", 40},
-      {"frmSetup1", "txtDName_0", 24},       {"frmSetup1", "txtDName_3", 24},
-      {"frm3TeamEntry", "txtTeamName", 24},  {"frm3TeamEntry", "txtAbbrev", 8},
-      {"frm3TeamEntry", "txtSpeaker(0)", 24}, {"frm3TeamEntry", "txtRating", 3},
-      {"frm3JudgeEntry", "txtJudgeName", 16}, {"frm3TabularEntry", "txtSchool", 24},
-      {"frm3TabularEntry", "txtRegion", 2},  {"frm3TabularEntry", "txtName(0)", 24},
+      {"frmSetup1", "txtTName_0", 40},         {"frmSetup1", "txtTName_2", 40},
+      {"frmSetup1", "txtDName_0", 24},         {"frmSetup1", "txtDName_3", 24},
+      {"frm3TeamEntry", "txtTeamName", 24},    {"frm3TeamEntry", "txtAbbrev", 8},
+      {"frm3TeamEntry", "txtSpeaker(0)", 24},  {"frm3TeamEntry", "txtRating", 3},
+      {"frm3JudgeEntry", "txtJudgeName", 16},  {"frm3TabularEntry", "txtSchool", 24},
+      {"frm3TabularEntry", "txtRegion", 2},    {"frm3TabularEntry", "txtName(0)", 24},
       {"frm3TabularEntry", "txtAbbrev(0)", 8}, {"frm3TabularEntry", "txtSpeaker3(0)", 24},
       {"frm3TabularEntry", "txtJudge(0)", 16},
   };

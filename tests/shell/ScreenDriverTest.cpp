@@ -94,7 +94,8 @@ TEST_F(Driven, AMissingControlFailsTheCaseNamingItAndTheScreen) {
 }
 
 TEST_F(Driven, AControlOfAnotherTypeOrPartOrNoScreenIsNamedInTheFailure) {
-  std::vector<std::string> failures = FailuresOf([&] { ScreenDriver(&screen).get<QLineEdit>("labHere")->setText("x"); });
+  std::vector<std::string> failures =
+      FailuresOf([&] { ScreenDriver(&screen).get<QLineEdit>("labHere")->setText("x"); });
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("control labHere on frmDriven is a QLabel, not a QLineEdit"), std::string::npos)
       << failures[0];
@@ -102,8 +103,7 @@ TEST_F(Driven, AControlOfAnotherTypeOrPartOrNoScreenIsNamedInTheFailure) {
 
   failures = FailuresOf([&] { ScreenDriver(&screen).part("fraPart").click("cmdHere"); });
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_NE(failures[0].find("no control cmdHere (QWidget) on fraPart of frmDriven"), std::string::npos)
-      << failures[0];
+  EXPECT_NE(failures[0].find("no control cmdHere (QWidget) on fraPart of frmDriven"), std::string::npos) << failures[0];
   EXPECT_EQ(pressed, 0);
 
   failures = FailuresOf([&] { ScreenDriver(static_cast<QWidget*>(nullptr)).click("cmdHere"); });

@@ -17,10 +17,10 @@ struct Placement : SmallDivFixture {
 };
 
 TEST_F(Placement, RoomListsOrder) {
-  addRoom(1, 3, 1, "Poor");       // poor access: last of list 2
+  addRoom(1, 3, 1, "Poor");  // poor access: last of list 2
   addRoom(2, 1, 2, "Best B2");
   addRoom(3, 2, 1, "Normal B1");
-  addRoom(4, 0, 1, "Unset B1");   // access 0 sorts as class 4
+  addRoom(4, 0, 1, "Unset B1");  // access 0 sorts as class 4
   addRoom(5, 1, 1, "Stopped");
   t.RoomStop[5] = 1;
   addRoom(6, 1, 1, "Away");
@@ -92,7 +92,7 @@ TEST_F(Judges, PoolsTakeJudgesOfTheOtherPoolFirst) {
   addJudge(2, 402);
   addJudge(3, 405);  // school in pool 2: serves pool 1
   addJudge(4, 406);
-  addJudge(5, 0);    // neutral
+  addJudge(5, 0);  // neutral
   addJudge(6, 0);
   addJudge(7, 0);
   addJudge(8, 0);
@@ -110,11 +110,11 @@ TEST_F(Judges, PoolsTakeJudgesOfTheOtherPoolFirst) {
 
 TEST_F(Judges, NeverAJudgeWhoHeardBlockedOrIsElsewhere) {
   for (int j = 1; j <= 12; ++j) addJudge(j, 0);
-  t.BallotJudge(1, 2, 1) = 1;   // judge 1 heard team 1 (in a later round of the run)
-  t.BallotJudge(6, 3, 2) = 2;   // judge 2 heard team 6
-  t.TeamJudgeBlock(3, 3) = 1;   // team 3 blocks judge 3
-  t.TeamJudgeBlock(8, 4) = 1;   // team 8 blocks judge 4
-  addTeam(50, 2, 0, 1);         // a debate of another division
+  t.BallotJudge(1, 2, 1) = 1;  // judge 1 heard team 1 (in a later round of the run)
+  t.BallotJudge(6, 3, 2) = 2;  // judge 2 heard team 6
+  t.TeamJudgeBlock(3, 3) = 1;  // team 3 blocks judge 3
+  t.TeamJudgeBlock(8, 4) = 1;  // team 8 blocks judge 4
+  addTeam(50, 2, 0, 1);        // a debate of another division
   addTeam(51, 2, 0, 1);
   debate(50, 51, 1);
   t.BallotJudge(50, 1, 1) = t.BallotJudge(51, 1, 1) = 5;

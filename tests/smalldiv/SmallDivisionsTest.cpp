@@ -204,8 +204,8 @@ TEST_F(Schedules, QuadRoundRobinPools) {
   t.RoundOutcome(1, 8) = 1;  // an old mark stays
   EXPECT_EQ(ScheduleQuadRoundRobin(t, dialogs, 1), ScheduleResult::Scheduled);
 
-  for (int r = 1; r <= 9; ++r) expectConsistentRound(pool1, r), expectConsistentRound(pool2, r),
-                               expectConsistentRound(pool3, r);
+  for (int r = 1; r <= 9; ++r)
+    expectConsistentRound(pool1, r), expectConsistentRound(pool2, r), expectConsistentRound(pool3, r);
   for (int team : pool1) {
     std::multiset<int> o = opponents(team, 1, 9);
     EXPECT_EQ(o.size(), 6u);
@@ -285,7 +285,8 @@ TEST_F(Schedules, RoundRobinOfOtherSizes) {
 
 TEST_F(Schedules, SixteenTeamsInTwoPools) {
   std::vector<int> teams = addTeams(17);
-  for (int k = 0; k < 8; ++k) t.TeamRating[teams[static_cast<std::size_t>(k)]] = 2, t.TeamRating[teams[static_cast<std::size_t>(k + 8)]] = 1;
+  for (int k = 0; k < 8; ++k)
+    t.TeamRating[teams[static_cast<std::size_t>(k)]] = 2, t.TeamRating[teams[static_cast<std::size_t>(k + 8)]] = 1;
   t.TeamRating[17] = 0;
   oldResult(17, 1);
   oldResult(2, 5);

@@ -16,7 +16,8 @@ using Pair = std::pair<int, int>;
 Pair Unordered(PositionPair p) { return {std::min(p.aff, p.neg), std::max(p.aff, p.neg)}; }
 
 // A round of `size` positions covers each once; returns the affirmatives.
-void ExpectRoundCovers(std::span<const PositionPair> round, int size, std::set<int> expected, std::map<int, int>& affs) {
+void ExpectRoundCovers(std::span<const PositionPair> round, int size, std::set<int> expected,
+                       std::map<int, int>& affs) {
   std::set<int> seen;
   for (PositionPair p : round) {
     EXPECT_TRUE(seen.insert(p.aff).second) << int(p.aff);
@@ -43,7 +44,8 @@ TEST(Tables, SmallDivisionTemplates) {
     std::map<int, int> affs;
     for (int r = 1; r <= tpl.rounds; ++r) {
       ExpectRoundCovers(tpl.round(r), tpl.slotCount, Range(1, tpl.slotCount), affs);
-      for (PositionPair p : tpl.round(r)) EXPECT_TRUE(met.insert(Unordered(p)).second) << "repeat " << int(p.aff) << "-" << int(p.neg);
+      for (PositionPair p : tpl.round(r))
+        EXPECT_TRUE(met.insert(Unordered(p)).second) << "repeat " << int(p.aff) << "-" << int(p.neg);
     }
     for (int s = 1; s <= tpl.slotCount; ++s) EXPECT_EQ(affs[s], tpl.rounds / 2) << "slot " << s;
   }

@@ -48,8 +48,8 @@ struct Uil : SmallDivFixture {
     }
   }
   void expectAllChecksClean() {
-    for (auto check : {CheckUilRegions, CheckUilRatings, CheckUilOmissions, CheckUilSides, CheckUilSameSchool,
-                       CheckUilOwnSchool})
+    for (auto check :
+         {CheckUilRegions, CheckUilRatings, CheckUilOmissions, CheckUilSides, CheckUilSameSchool, CheckUilOwnSchool})
       EXPECT_EQ(check(t, 1), std::vector<std::string>{});
   }
 };
@@ -121,11 +121,10 @@ TEST_F(Uil, UnevenDivisionsLeaveNoHalfDebates) {
   // Uneven cells, teams outside the grid's regions and ratings, two teams
   // of one school: every team debates or has a bye, and nobody is paired
   // twice in a round.
-  const std::array<std::array<int, 3>, 5> shapes[] = {
-      {{{0, 0, 0}, {0, 5, 3}, {0, 2, 6}, {0, 1, 0}, {0, 4, 4}}},
-      {{{0, 0, 0}, {0, 8, 8}, {0, 8, 6}, {0, 7, 8}, {0, 5, 8}}},
-      {{{0, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 1}}},
-      {{{0, 0, 0}, {0, 3, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}};
+  const std::array<std::array<int, 3>, 5> shapes[] = {{{{0, 0, 0}, {0, 5, 3}, {0, 2, 6}, {0, 1, 0}, {0, 4, 4}}},
+                                                      {{{0, 0, 0}, {0, 8, 8}, {0, 8, 6}, {0, 7, 8}, {0, 5, 8}}},
+                                                      {{{0, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 1}}},
+                                                      {{{0, 0, 0}, {0, 3, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}};
   for (const auto& shape : shapes) {
     for (int seed = 1; seed <= 5; ++seed) {
       t.TeamName.fill("");
@@ -133,8 +132,8 @@ TEST_F(Uil, UnevenDivisionsLeaveNoHalfDebates) {
       t.rng.seed(static_cast<std::uint32_t>(seed));
       fill(shape);
       int n = static_cast<int>(teams.size()) + 1;
-      add(n, 0, 1);       // no region
-      add(n + 1, 2, 3);   // rating 3
+      add(n, 0, 1);      // no region
+      add(n + 1, 2, 3);  // rating 3
       t.TeamSchool[n + 1] = t.TeamSchool[n];
       run();
       expectEveryTeamPlacedOnce();
@@ -216,11 +215,11 @@ struct UilReport : Uil {
     add(5, 3, 2);
     add(6, 4, 2);
     t.TeamSchool[4] = t.TeamSchool[6] = t.TeamSchool[3];  // one school, in region 2
-    debate(1, 2, 1);  // own region
-    debate(3, 4, 1);  // own school
+    debate(1, 2, 1);                                      // own region
+    debate(3, 4, 1);                                      // own school
     debate(5, 6, 1);
-    debate(1, 3, 2);  // team 1 aff twice
-    debate(5, 4, 2);  // team 4 neg twice
+    debate(1, 3, 2);         // team 1 aff twice
+    debate(5, 4, 2);         // team 4 neg twice
     t.DebateSide(6, 2) = 2;  // a negative facing an empty place
     t.DebateSide(2, 2) = 1;  // an affirmative with no opponent
   }
@@ -253,13 +252,13 @@ TEST_F(UilReport, EachQuestion) {
 TEST_F(UilReport, Statistics) {
   add(7, 0, 3);
   t.TeamName[7] = Left("Odd One", 24);
-  EXPECT_EQ(UilStatistics(t, 1), (Lines{" 7 competitors in the Division", "     ", " Number in Each Region",
-                                         "   Region 1: 2", "   Region 2: 3", "   Region 3: 1", "   Region 4: 0",
-                                         "     ", " Number in Each Rating", "   Rating 1: 3", "   Rating 2: 3",
-                                         "     ", " The following contestants have unnacceptable regions:",
-                                         "     Odd One has an unacceptable region", "     ",
-                                         " The following contestants have unnacceptable ratings:",
-                                         "     Odd One has an unacceptable rating"}));
+  EXPECT_EQ(
+      UilStatistics(t, 1),
+      (Lines{" 7 competitors in the Division", "     ", " Number in Each Region", "   Region 1: 2", "   Region 2: 3",
+             "   Region 3: 1", "   Region 4: 0", "     ", " Number in Each Rating", "   Rating 1: 3", "   Rating 2: 3",
+             "     ", " The following contestants have unnacceptable regions:",
+             "     Odd One has an unacceptable region", "     ",
+             " The following contestants have unnacceptable ratings:", "     Odd One has an unacceptable rating"}));
 }
 
 }  // namespace

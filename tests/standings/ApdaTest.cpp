@@ -95,7 +95,7 @@ TEST_F(Apda, AveragesTakeEachRoundsPanelMean) {
   expectAverages(1, {27.0f, 26.25f}, {1.66f, 3.0f});  // the "A" ballot left out; the split round's means twice
   expectAverages(2, {25.75f, 25.0f}, {2.5f, 4.0f});   // the bye
   expectAverages(3, {26.8f, 26.0f}, {2.0f, 3.0f});    // the forfeit; 134 / 5 stays 26.80
-  EXPECT_FLOAT_EQ(t.AveragePoints(4, 0), 9.0f);  // needs no averages: untouched
+  EXPECT_FLOAT_EQ(t.AveragePoints(4, 0), 9.0f);       // needs no averages: untouched
 }
 
 TEST_F(Apda, BlankOrdersGetNoDefault) {

@@ -9,8 +9,7 @@ namespace {
 
 class Korea : public StandingsFixture {
  protected:
-  void speeches(int team, int round, int slot, int judge, int decision, float s1, float s2, float s3,
-                float reply) {
+  void speeches(int team, int round, int slot, int judge, int decision, float s1, float s2, float s3, float reply) {
     ballot(team, round, slot, judge, decision, s1, 0, s2, 0, s3, 0);
     t.ReplyPoints(team, round, slot) = reply;
   }

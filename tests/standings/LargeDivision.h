@@ -33,7 +33,8 @@ inline void FillLargeDivision(Tournament& t, char format, int teams, int rounds,
   std::vector<int> order(static_cast<std::size_t>(teams));
   for (int n = 1; n <= teams; ++n) order[static_cast<std::size_t>(n - 1)] = n;
   for (int r = 1; r <= rounds; ++r) {
-    for (int i = teams - 1; i > 0; --i) std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(next(i + 1))]);
+    for (int i = teams - 1; i > 0; --i)
+      std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(next(i + 1))]);
     for (int i = 0; i + 1 < teams; i += 2) {
       const int a = order[static_cast<std::size_t>(i)], b = order[static_cast<std::size_t>(i + 1)];
       t.Opponent(a, r) = static_cast<Int>(b);

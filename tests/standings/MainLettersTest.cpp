@@ -32,10 +32,12 @@ TEST_F(MainLetters, DropLevelsOfPointsAndRanks) {
   // Team ranks 6, 7, 6, 6: none is below 5, so the low stays 5.
   const char* team[] = {"  214.00", "  108.00", "    0.00", "    0.00", "    0.00", "   25.00", "   13.00", "    2.00"};
   // Speaker 1: points 27, 29, 29, 25; ranks 3, 4, 3, 3.
-  const char* first[] = {"  110.00", "   56.00", "    0.00", "    0.00", "    0.00", "   13.00", "    6.00", "    0.00"};
+  const char* first[] = {"  110.00", "   56.00", "    0.00", "    0.00",
+                         "    0.00", "   13.00", "    6.00", "    0.00"};
   // Speaker 2: ranks 3, 3, 3, 3: high 3 and low 3 add to 6, not 5.
   // Points 26 in every round: each level drops two more of them.
-  const char* second[] = {"  104.00", "   52.00", "    0.00", "  -52.00", " -104.00", "   12.00", "    6.00", "    0.00"};
+  const char* second[] = {"  104.00", "   52.00", "    0.00", "  -52.00",
+                          " -104.00", "   12.00", "    6.00", "    0.00"};
   for (int c = 1; c <= 8; ++c) {
     EXPECT_EQ(t.TeamTieValues(1, c), team[c - 1]) << c;
     EXPECT_EQ(t.SpeakerTieValues(1, c, 1), first[c - 1]) << c;

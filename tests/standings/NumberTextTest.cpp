@@ -74,10 +74,18 @@ TEST(NumberText, PlainTextHasSevenDigitsAndNoExponent) {
     bool zero;
     const char* text;
   } cases[] = {
-      {27.333334f, false, "27.33333"}, {0.5f, false, ".5"},        {0.5f, true, "0.5"},
-      {-0.35f, true, "-.35"},          {301.0f, true, "301"},       {12345678.0f, false, "12345680"},
-      {0.0f, true, "0"},               {1e-5f, true, "0.00001"},    {9999.99f, false, "9999.99"},
-      {100.0f, false, "100"},          {0.001f, false, ".001"},     {999999.94f, false, "999999.9"},
+      {27.333334f, false, "27.33333"},
+      {0.5f, false, ".5"},
+      {0.5f, true, "0.5"},
+      {-0.35f, true, "-.35"},
+      {301.0f, true, "301"},
+      {12345678.0f, false, "12345680"},
+      {0.0f, true, "0"},
+      {1e-5f, true, "0.00001"},
+      {9999.99f, false, "9999.99"},
+      {100.0f, false, "100"},
+      {0.001f, false, ".001"},
+      {999999.94f, false, "999999.9"},
   };
   for (const auto& c : cases) EXPECT_EQ(PlainText(c.value, c.zero), c.text) << c.value;
 }
@@ -85,15 +93,15 @@ TEST(NumberText, PlainTextHasSevenDigitsAndNoExponent) {
 TEST(NumberText, HundredthsDownAndRecordPiece) {
   struct Case {
     float value, down;
-  } cases[] = {{27.356f, 27.35f}, {-0.561f, -0.57f}, {1.236f, 1.23f},  {75.999f, 75.99f},
+  } cases[] = {{27.356f, 27.35f}, {-0.561f, -0.57f}, {1.236f, 1.23f},     {75.999f, 75.99f},
                {0.29f, 0.28f},    {-0.001f, -0.01f}, {83.0f / 3, 27.66f}, {0.0f, 0.0f}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(HundredthsDown(c.value), c.down) << c.value;
   // A mean is cut from its product held in single precision: a mean of
   // exactly 26.8 keeps its last hundredth.
   struct Mean {
     float mean, cut;
-  } means[] = {{27.356f, 27.35f}, {75.999f, 75.99f}, {27.456f, 27.45f}, {26.8f, 26.8f}, {134.0f / 5, 26.8f},
-               {83.0f / 3, 27.66f}, {5.0f / 3, 1.66f}, {0.0f, 0.0f}};
+  } means[] = {{27.356f, 27.35f},   {75.999f, 75.99f},   {27.456f, 27.45f}, {26.8f, 26.8f},
+               {134.0f / 5, 26.8f}, {83.0f / 3, 27.66f}, {5.0f / 3, 1.66f}, {0.0f, 0.0f}};
   for (const auto& m : means) EXPECT_FLOAT_EQ(CutAverage(m.mean), m.cut) << m.mean;
   EXPECT_EQ(RecordPiece(0), "10");
   EXPECT_EQ(RecordPiece(2), "12");
@@ -137,7 +145,7 @@ TEST(NumberText, DecimalFormsFollowTheirDefinitions) {
     std::memcpy(&v, &bits, sizeof v);
     values.push_back(v);
     values.push_back(static_cast<float>(static_cast<int>(bits % 2000000u) - 1000000) / 100.0f);  // hundredths
-    values.push_back(static_cast<float>(bits % 4000000u) / 64.0f);                                // binary fractions
+    values.push_back(static_cast<float>(bits % 4000000u) / 64.0f);                               // binary fractions
   }
   for (float v : values)
     for (int decimals : {2, 3}) {

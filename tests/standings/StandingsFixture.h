@@ -50,8 +50,8 @@ class StandingsFixture : public ::testing::Test {
   void forfeit(int team, int round) { t.RoundOutcome(team, round) = 2; }
   // One ballot of a team: the judge, the decision (1 won, 2 lost) and the
   // speakers' points and ranks.
-  void ballot(int team, int round, int slot, int judge, int decision, float p1, int r1, float p2 = 0,
-              int r2 = 0, float p3 = 0, int r3 = 0) {
+  void ballot(int team, int round, int slot, int judge, int decision, float p1, int r1, float p2 = 0, int r2 = 0,
+              float p3 = 0, int r3 = 0) {
     t.BallotJudge(team, round, slot) = static_cast<Int>(judge);
     t.BallotDecision(team, round, slot) = static_cast<Int>(decision);
     t.Speaker1Points(team, round, slot) = p1;
@@ -92,7 +92,8 @@ class StandingsFixture : public ::testing::Test {
     EXPECT_EQ(t.TeamTieValues(team, 1), record) << "team " << team;
     EXPECT_EQ(t.TeamWinLoss[team], record) << "team " << team;
     for (std::size_t r = 0; r < cumulative.size(); ++r)
-      EXPECT_EQ(t.CumulativeWins(team, static_cast<int>(r + 1)), cumulative[r]) << "team " << team << " round " << r + 1;
+      EXPECT_EQ(t.CumulativeWins(team, static_cast<int>(r + 1)), cumulative[r])
+          << "team " << team << " round " << r + 1;
   }
   // The speakers' average points and ranks, speaker 1 first.
   void expectAverages(int team, const std::vector<float>& points, const std::vector<float>& ranks) const {

@@ -122,8 +122,7 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
       seen = seen || checked(debates[k]);
       if (!distinct.insert(k).second)
         p.push_back(rd + JudgeText(t, j) + " sits on two slots of " + DebateText(t, debates[k]));
-      else
-        held.push_back(debates[k]);
+      else held.push_back(debates[k]);
     }
     if (!seen) continue;
     const std::string why = SharingProblem(t, held, rules.tripleFlight);

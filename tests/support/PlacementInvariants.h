@@ -61,7 +61,7 @@ struct DivisionSnapshot {
   int division = 0;
   std::vector<int> teams;
   std::vector<std::vector<std::pair<std::string, std::string>>> memory;  // per team: (field, value)
-  std::vector<std::string> disk;                                          // per team: record bytes
+  std::vector<std::string> disk;                                         // per team: record bytes
 };
 DivisionSnapshot SnapshotDivision(const Tournament& t, int division);
 // What differs now from the snapshot, one line per team and table or record.

@@ -75,8 +75,7 @@ QString ScreenDriver::text(const ControlName& name, Where at) const {
     ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
         << "control " << name.text.toStdString() << " on " << ScreenOf(root_) << " is a "
         << w->metaObject()->className() << ", which shows no text";
-  else
-    missing(name, "control with a text", at);
+  else missing(name, "control with a text", at);
   return {};
 }
 

@@ -68,9 +68,7 @@ class ScreenDriver {
     return standIn<T>();
   }
   // A driver for a part of the screen (a frame), to find controls within it.
-  ScreenDriver part(const ControlName& name, Where at = Where::current()) const {
-    return ScreenDriver(get(name, at));
-  }
+  ScreenDriver part(const ControlName& name, Where at = Where::current()) const { return ScreenDriver(get(name, at)); }
 
   // What the control shows: the text of a label, a box, a button, a frame's
   // title or a note box.

@@ -38,8 +38,8 @@ class ScriptedDialogs : public DialogService {
     std::string text;
     Icon icon;
   };
-  std::vector<Shown> messages;   // messages and questions, in order
-  std::deque<bool> yesNo;        // answers to questions; No when empty
+  std::vector<Shown> messages;                    // messages and questions, in order
+  std::deque<bool> yesNo;                         // answers to questions; No when empty
   std::deque<std::optional<std::string>> inputs;  // input boxes; cancel when empty
   std::deque<std::optional<std::string>> files;   // file and folder dialogs; cancel when empty
   int ended = 0;
@@ -85,8 +85,7 @@ class ScriptedDialogs : public DialogService {
   void unexpected(const char* kind, const std::string& text) const {
     ADD_FAILURE() << "unexpected " << kind << ": " << text;
   }
-  std::optional<std::string> pop(std::deque<std::optional<std::string>>& q, const char* kind,
-                                 const std::string& text) {
+  std::optional<std::string> pop(std::deque<std::optional<std::string>>& q, const char* kind, const std::string& text) {
     if (q.empty()) {
       if (strict) unexpected(kind, text);
       return std::nullopt;
@@ -155,6 +154,7 @@ class Fifo {
 };
 
 // Every table of the data store the start-up load fills, as X(name).
+// clang-format off
 #define KALV_DATA_TABLES(X)                                                                                          \
   X(MaxSchool) X(MaxTeam) X(MaxJudge) X(MaxRoom) X(DivisionCount) X(PrelimJudges) X(TournLines) X(FlipCoin)          \
   X(CombineSpeakerNames) X(DivisionSettings) X(SchoolName) X(SchoolRegion) X(SchoolDiocese) X(SchoolExternalId)      \
@@ -168,6 +168,7 @@ class Fifo {
   X(BracketMark) X(BallotJudge) X(BallotDecision) X(Speaker1Points) X(Speaker2Points) X(Speaker3Points)             \
   X(ReplyPoints) X(Speaker1Rank) X(Speaker2Rank) X(Speaker3Rank) X(Speaker3Name) X(ElimTeam) X(ElimJudge)           \
   X(ElimVote) X(ElimRoom) X(ElimAdvance) X(ElimSideFlag) X(ElimFlight)
+// clang-format on
 
 // The names of the tables (and paths) in which two data stores differ, or
 // "" when they are equal.

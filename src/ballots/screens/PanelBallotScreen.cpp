@@ -185,10 +185,9 @@ void PanelBallotScreen::build() {
     g->addWidget(judge_[k], row, col0 + 3);
     g->addWidget(change, row, col0 + 4);
   }
-  const OptionFrameParts bye =
-      OptionFrame(ballotFrame_, nullptr, "Normal Decision?  OR is there a Bye or Forfeit?", "optBye(%1)",
-                  {"Normal", "Double Bye", "Double Fft", "Aff Bye Neg Forfeit", "Aff Forfeit Neg Bye"},
-                  {.frameName = "frmBye"});
+  const OptionFrameParts bye = OptionFrame(
+      ballotFrame_, nullptr, "Normal Decision?  OR is there a Bye or Forfeit?", "optBye(%1)",
+      {"Normal", "Double Bye", "Double Fft", "Aff Bye Neg Forfeit", "Aff Forfeit Neg Bye"}, {.frameName = "frmBye"});
   bye_ = bye.group;
   g->addWidget(bye.frame, 7, 0, 1, col0 + 2);
   reverse_ = new QPushButton("Reverse Sides", ballotFrame_);
@@ -517,15 +516,18 @@ void PanelBallotScreen::beep() {
 
 void PanelBallotScreen::focusTarget(Focus f, int index) {
   QLineEdit* target = nullptr;
-  if (f == Focus::Points && index >= 0 && index < static_cast<int>(pts_.size())) target = pts_[static_cast<std::size_t>(index)];
-  if (f == Focus::Rank && index >= 0 && index < static_cast<int>(ranks_.size())) target = ranks_[static_cast<std::size_t>(index)];
+  if (f == Focus::Points && index >= 0 && index < static_cast<int>(pts_.size()))
+    target = pts_[static_cast<std::size_t>(index)];
+  if (f == Focus::Rank && index >= 0 && index < static_cast<int>(ranks_.size()))
+    target = ranks_[static_cast<std::size_t>(index)];
   if (f == Focus::Decision && index >= 0 && index < 3) target = decision_[static_cast<std::size_t>(index)];
   if (target) target->setFocus(Qt::OtherFocusReason);
 }
 
 void PanelBallotScreen::applyMove(const KeyMove& m, int i) {
   if (m.text) pts_[static_cast<std::size_t>(i)]->setText(toQt(*m.text));
-  if (m.rankText && i < static_cast<int>(ranks_.size())) ranks_[static_cast<std::size_t>(i)]->setText(toQt(*m.rankText));
+  if (m.rankText && i < static_cast<int>(ranks_.size()))
+    ranks_[static_cast<std::size_t>(i)]->setText(toQt(*m.rankText));
   if (m.otherBox >= 0) pts_[static_cast<std::size_t>(m.otherBox)]->setText(toQt(m.otherText));
   if (m.decide) {
     t().ModeCode = static_cast<Int>(SeatOfBox(form_, i).slot);
@@ -597,7 +599,8 @@ bool PanelBallotScreen::eventFilter(QObject* watched, QEvent* e) {
       auto* ke = static_cast<QKeyEvent*>(e);
       if (ke->isAutoRepeat()) break;
       notePress(watched, *ke);
-      if (p >= 0 && !ke->text().isEmpty() && ke->text()[0].isPrint()) typedSinceFocus_[static_cast<std::size_t>(p)] = true;
+      if (p >= 0 && !ke->text().isEmpty() && ke->text()[0].isPrint())
+        typedSinceFocus_[static_cast<std::size_t>(p)] = true;
       break;
     }
     case QEvent::KeyRelease: {

@@ -22,8 +22,7 @@ namespace kalv {
 class PanelBallotScreen : public KalvScreen {
   Q_OBJECT
  public:
-  PanelBallotScreen(Session& s, const std::string& name, const std::string& caption, bool threeSpeakers,
-                    bool tenths);
+  PanelBallotScreen(Session& s, const std::string& name, const std::string& caption, bool threeSpeakers, bool tenths);
 
   bool unloadsOnDeactivation() const override { return false; }
   void saveOnUnload() override { saveBallot(); }
@@ -66,9 +65,9 @@ class PanelBallotScreen : public KalvScreen {
   void ctrlS();
 
   PanelForm form_;
-  int round_ = 0;       // the round of the shown debate
-  int slots_ = 3;       // PanelJudgeCount of the screen
-  int entrySlot_ = 1;   // the slot shown and focused (three-speaker screens)
+  int round_ = 0;      // the round of the shown debate
+  int slots_ = 3;      // PanelJudgeCount of the screen
+  int entrySlot_ = 1;  // the slot shown and focused (three-speaker screens)
   bool ranksDiv1_ = false, ncfl_ = false;
   bool ballotRefused_ = false, keepCaret_ = false;
   PanelBoxes shown_;

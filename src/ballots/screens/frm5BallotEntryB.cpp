@@ -155,9 +155,9 @@ void BallotEntryScreen::buildPage() {
   labDouble_ = new QLabel(kDoubleCheckNote, pg);
   labDouble_->setObjectName("labDouble");
   FitNote(labDouble_, 260);
-  for (QWidget* w : {static_cast<QWidget*>(cmdReverse_), static_cast<QWidget*>(cmdJudgeChange_),
-                     static_cast<QWidget*>(cmdHelp_), static_cast<QWidget*>(cmdPrint_),
-                     static_cast<QWidget*>(cmdDoubleCheck_), static_cast<QWidget*>(labDouble_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(cmdReverse_), static_cast<QWidget*>(cmdJudgeChange_), static_cast<QWidget*>(cmdHelp_),
+        static_cast<QWidget*>(cmdPrint_), static_cast<QWidget*>(cmdDoubleCheck_), static_cast<QWidget*>(labDouble_)})
     buttons->addWidget(w);
   buttons->addStretch();
   options->addLayout(buttons);
@@ -591,8 +591,7 @@ bool BallotEntryScreen::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusOut: {
       const auto reason = static_cast<QFocusEvent*>(e)->reason();
       // Only a move within the screen leaves a box; a message box or another window does not.
-      if (moving_ || checking_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-        return false;
+      if (moving_ || checking_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
       if (p >= 0 || r >= 0) guarded([&] { leaveBox(static_cast<QLineEdit*>(watched)); });
       return false;
     }
@@ -680,7 +679,8 @@ void BallotEntryScreen::changeJudge() {
   tt.ModeCode = 1;
   tt.TopRow = kTopRowShowBallotAgain;
   // The judge change screen opens over this one; until it exists the menu is shown.
-  if (ScreenManager::isBuilt("frm5BallotChangeJudge") && session().screens) session().screens->show("frm5BallotChangeJudge");
+  if (ScreenManager::isBuilt("frm5BallotChangeJudge") && session().screens)
+    session().screens->show("frm5BallotChangeJudge");
   else handOver("frm5BallotChangeJudge");
 }
 

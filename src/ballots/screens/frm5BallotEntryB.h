@@ -83,8 +83,8 @@ class BallotEntryScreen : public KalvScreen {
   bool ranksRecorded_ = false;  // tenths form: division 1 records ranks
   int lastDecisionSide_ = 0;
   bool reverseEnabled_ = false;
-  bool checking_ = false;  // a box check's message is up
-  bool moving_ = false;    // the screen itself is moving the focus
+  bool checking_ = false;         // a box check's message is up
+  bool moving_ = false;           // the screen itself is moving the focus
   QLineEdit* current_ = nullptr;  // the box with the focus
 
   std::array<QLineEdit*, 2> teamName_{}, wl_{};

@@ -49,7 +49,8 @@ constexpr std::array<const char*, 8> kChangeJudges = {
 };
 
 const HelpTopic kTopics[] = {
-    {kCallerJudgeEntry, "Help with judge entry",
+    {kCallerJudgeEntry,
+     "Help with judge entry",
      {
          "Last Name First:  Type judge names with the last name first, followed by an initial or a first name "
          "when two judges share the same last name (for example Smith, J. and Smith, R.).",
@@ -71,7 +72,8 @@ const HelpTopic kTopics[] = {
          "region.  If the schools have no regions, the judges should have none either.",
      },
      "frm3JudgeEntry"},
-    {kCallerRoomEntry, "Help with room entry",
+    {kCallerRoomEntry,
+     "Help with room entry",
      {
          "Room Names:  Do not type room names in all capital letters, except very short ones.  Capitals overflow "
          "their space on the printouts.",
@@ -90,7 +92,8 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frm3RoomEntry"},
-    {kCallerSchoolEntry, "Help with school entry",
+    {kCallerSchoolEntry,
+     "Help with school entry",
      {
          "School Names:  Do not type school names in all capital letters.  Capitals take too much room on the "
          "printouts and overflow.",
@@ -111,7 +114,8 @@ const HelpTopic kTopics[] = {
          "itself; click into the box to use it.",
      },
      "frm3SchoolEntry"},
-    {kCallerTeamEntry, "Help with contestant entry",
+    {kCallerTeamEntry,
+     "Help with contestant entry",
      {
          "Contestant Name:  The name typed here is the name on the schedule.  Team debate usually uses the school "
          "name and the initials of the two last names; Lincoln-Douglas uses the school name and the student's two "
@@ -133,7 +137,8 @@ const HelpTopic kTopics[] = {
          "with disabilities.",
      },
      "frm3TeamEntry"},
-    {kCallerChangeOptions, "Help with change options",
+    {kCallerChangeOptions,
+     "Help with change options",
      {
          "What is this screen?  It gives direct access to the stored records, like changing the team cards of a "
          "tab room run by hand.  A change usually concerns two teams and must be made on both cards.",
@@ -154,7 +159,8 @@ const HelpTopic kTopics[] = {
          "ranks boxes.  The change counts in all later scheduling and in the result printouts.",
      },
      "frm4Change"},
-    {kCallerJudgeBlocks, "Help: entering judge blocks",
+    {kCallerJudgeBlocks,
+     "Help: entering judge blocks",
      {
          "First Step:  Type part of a judge's or contestant's name into the top (pink) search box, then click the "
          "judge search or the team search button.",
@@ -169,7 +175,8 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frm3EnterJudgeBlocks"},
-    {kCallerPrefSheets, "Help: entering pref sheets",
+    {kCallerPrefSheets,
+     "Help: entering pref sheets",
      {
          "When would I use this screen?  Only under mutual preference judge assignment, which most college and "
          "hardly any high school tournaments use.  Every team rates every judge, and the ratings are entered "
@@ -189,7 +196,8 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frm3EnterPrefSheets"},
-    {kCallerSetupDivisions, "Help: Division Information",
+    {kCallerSetupDivisions,
+     "Help: Division Information",
      {
          "Up to 400 teams may be entered in all, and no number ranges are kept for divisions.  With more than one "
          "division, each team's division is chosen when the contestant is entered.",
@@ -206,7 +214,8 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frmSetup2"},
-    {kCallerSetupMatching, "Help: Matching System",
+    {kCallerSetupMatching,
+     "Help: Matching System",
      {
          "IMPORTANT:  This screen tells the system whether each round is preset or power-matched, and whether a "
          "power-matched round is high-high or high-low.",
@@ -226,7 +235,8 @@ const HelpTopic kTopics[] = {
          "round 2 side in round 3, but it must be even by round 4.",
      },
      "frmSetup3"},
-    {kCallerSetupBrackets, "Help: Evening Brackets",
+    {kCallerSetupBrackets,
+     "Help: Evening Brackets",
      {
          "Why must brackets be even?  High-low brackets must be even before they are paired.  In side-constrained "
          "(even) rounds a bracket may hold, say, ten affirmative and fifteen negative teams.",
@@ -244,7 +254,8 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frmSetup4"},
-    {kCallerSetupTieBreakers, "Help: Tie-Breakers",
+    {kCallerSetupTieBreakers,
+     "Help: Tie-Breakers",
      {
          "Wins come first for team order and are usually not used for speakers.  Ballots are used only with two "
          "or three judges in each prelim debate.",
@@ -262,16 +273,23 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frmSetup5"},
-    {kCallerSetupElimRound, "Help: Select Elim Round",
+    {kCallerSetupElimRound,
+     "Help: Select Elim Round",
      {
          "This setup screen drives the elimination rounds.  If you break to octafinals, octafinals are set up "
          "when the teams in order are printed, and quarterfinal judge scheduling then finds nothing to schedule.",
          "To change the first elimination round, enter the new one here and print the teams in order again, "
          "typing PROCEED in the edit box.  The new round is then set up.",
-         "", "", "", "", "", "",
+         "",
+         "",
+         "",
+         "",
+         "",
+         "",
      },
      "frmSetup6"},
-    {kCallerSetupElimBlocks, "Help: Elim Time Blocks",
+    {kCallerSetupElimBlocks,
+     "Help: Elim Time Blocks",
      {
          "Judge and room entry ask for availability in Elim 1, Elim 2 and so on.  This screen says which "
          "elimination round Elim 1 is in each division.",
@@ -279,10 +297,15 @@ const HelpTopic kTopics[] = {
          "again in the same time block.  That requires knowing which rounds run together.",
          "The octafinals of one division may run at the same time as the quarterfinals of another; this screen "
          "records that.",
-         "", "", "", "", "",
+         "",
+         "",
+         "",
+         "",
+         "",
      },
      "frmSetup7"},
-    {kCallerSetupRegions, "Help: Region Names",
+    {kCallerSetupRegions,
+     "Help: Region Names",
      {
          "Regions are optional.  With regions, presets spread the pairings geographically, and judges are kept "
          "from teams of their own region unless both teams share it.",
@@ -298,7 +321,8 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frmSetup8"},
-    {kCallerSetupJudgeSystem, "Help: Judge System",
+    {kCallerSetupJudgeSystem,
+     "Help: Judge System",
      {
          "Whatever is chosen, four rules hold: judges never hear teams of their own school, never hear teams "
          "they have heard before, if possible do not hear teams of their own region (when regions are entered), "
@@ -309,18 +333,26 @@ const HelpTopic kTopics[] = {
          "rounds, A-rated judges hear the most critical debates (those whose loser can no longer break).",
          "Mutual Preference:  Judges rated A by both teams come first; failing that, judges rated B by both.  It "
          "assumes that preferences are entered for every team.",
-         "", "", "",
+         "",
+         "",
+         "",
      },
      "frmSetup9"},
-    {kCallerSetupFinances, "Help: Financial Information",
+    {kCallerSetupFinances,
+     "Help: Financial Information",
      {
          "Everything on this screen is optional and has little to do with running the tournament.",
          "An amount for hired judges lets the judge cards show what each hired judge is owed.",
          "Entry fees for each division let the amounts owed by each school be calculated.",
-         "", "", "", "", "",
+         "",
+         "",
+         "",
+         "",
+         "",
      },
      "frmSetup10"},
-    {kCallerBallotEntry, "Help: Ballot Entry",
+    {kCallerBallotEntry,
+     "Help: Ballot Entry",
      {
          "Fastest entry is from the computer's number pad.  Points and ranks of team debate are typed without "
          "Enter, and a half point without its decimal point: 27.5 points and rank 3 are typed 2753 and are spread "
@@ -339,7 +371,8 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frm5BallotEntryB"},
-    {kCallerAutoJudges, "Help: Auto Judges",
+    {kCallerAutoJudges,
+     "Help: Auto Judges",
      {
          "Critical Point:  The place in the bracket where one more loss rules a team out of the elimination "
          "rounds.  It does not matter under random placement.  Under ratings or mutual preference, placement "
@@ -359,7 +392,8 @@ const HelpTopic kTopics[] = {
          "",
      },
      "frm5AutoJudge"},
-    {kCallerAutoSchedule, "Help: Auto Schedule",
+    {kCallerAutoSchedule,
+     "Help: Auto Schedule",
      {
          "Schedule One Round:  The normal choice for both preset and power-matched rounds; the setup screens tell "
          "the two apart.",
@@ -371,10 +405,13 @@ const HelpTopic kTopics[] = {
          "team named BYE to mark who gets the bye, and delete it afterwards.  Power-matched rounds place their "
          "own byes.",
          "Small Division:  Divisions of 16 teams or fewer may use the small division scheduling.",
-         "", "", "",
+         "",
+         "",
+         "",
      },
      "frm5AutoSchedule"},
-    {kCallerDisplay, "Help: Display Schedule",
+    {kCallerDisplay,
+     "Help: Display Schedule",
      {
          "What can I do from this screen?  This is the main place to change judge and room assignments by hand, "
          "and to check that every debate has a judge and a room.",
@@ -392,7 +429,8 @@ const HelpTopic kTopics[] = {
     // The APDA and 1-9 change screens: help returns to the screen that asked for it.
     {kCallerChangeJudgeApda, "Help: Change Judges", kChangeJudges, "frm5ChangeJudgeAPDA"},
     {kCallerChangeJudge9, "Help: Change Judges", kChangeJudges, "frm5ChangeJudge9"},
-    {kCallerDisplay3, "Help: NDT Display Schedule",
+    {kCallerDisplay3,
+     "Help: NDT Display Schedule",
      {
          "What can I do from this screen?  At the NDT this screen places the judges and rooms, and changes single "
          "assignments.",
@@ -406,7 +444,8 @@ const HelpTopic kTopics[] = {
      },
      "frm5Display3"},
     {kCallerDisplay1, "", {"", "", "", "", "", "", "", ""}, "frm5Display1"},
-    {kCallerDisplay9, "Help: Mutual Preference Display",
+    {kCallerDisplay9,
+     "Help: Mutual Preference Display",
      {
          "What can I do from this screen?  Under a 1-9 mutual judge selection system this screen places the "
          "judges and rooms, and changes single assignments.",

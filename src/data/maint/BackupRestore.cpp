@@ -28,9 +28,7 @@ const std::string kBackupOld = "KALVBackup.old";
 bool sameBytes(const std::string& a, const std::string& b) {
   try {
     return readFileBytes(a) == readFileBytes(b);
-  } catch (const FileError&) {
-    return false;
-  }
+  } catch (const FileError&) { return false; }
 }
 
 // A folder of that name made afresh (emptied when it is left from an
@@ -150,8 +148,7 @@ const std::vector<BackupFile>& BackupFileList() {
 
 std::vector<const BackupFile*> BackupOrder(bool withThirdSpeakers) {
   std::vector<const BackupFile*> out = inOrder(&BackupFile::backupPlace);
-  if (!withThirdSpeakers)
-    std::erase_if(out, [](const BackupFile* f) { return f->shape == &kSpeaker3File; });
+  if (!withThirdSpeakers) std::erase_if(out, [](const BackupFile* f) { return f->shape == &kSpeaker3File; });
   return out;
 }
 
@@ -200,14 +197,17 @@ std::string ReportText(const CopyReport& report, RunKind kind) {
   std::string text = backup ? "Report on Backup Errors: " : "Error Report on Files Missing: ";
   text += cutLastSeparator(report.labels);
   if (report.essential)
-    text += ". One or more of these files are essential to KALV operation. KALV will close down when you click OK. "
-            "Then try to re-locate the KALV files you wish to restore.";
+    text +=
+        ". One or more of these files are essential to KALV operation. KALV will close down when you click OK. "
+        "Then try to re-locate the KALV files you wish to restore.";
   else if (backup)
-    text += ". Fortunately, none of these backup files are essential to KALV operation. KALV will now close down. "
-            "Re-start the program to read files into current memory.";
+    text +=
+        ". Fortunately, none of these backup files are essential to KALV operation. KALV will now close down. "
+        "Re-start the program to read files into current memory.";
   else
-    text += ". Fortunately, none of these missing files are essential to KALV operation. KALV will now close down. "
-            "Re-start the program to read files into current memory.";
+    text +=
+        ". Fortunately, none of these missing files are essential to KALV operation. KALV will now close down. "
+        "Re-start the program to read files into current memory.";
   return text;
 }
 
@@ -258,9 +258,7 @@ CopyReport BackupDataFiles(const Tournament& t, const std::string& folder, const
     if (f->backupBar && progress) progress(f->backupBar);
     try {
       copy(t.dataPath(f->shape->name), PathIn(stage, f->shape->name));
-    } catch (const std::exception&) {
-      report.addFailedCopy(*f);
-    }
+    } catch (const std::exception&) { report.addFailedCopy(*f); }
   }
   std::error_code ec;
   if (!report.labels.empty()) {
@@ -453,8 +451,10 @@ RestoreOutcome RunRestore(Tournament& t, DialogService& dialogs, bool wordTyped,
   }
   if (run.failed) {
     auto what = [&] {
-      return PathMessage().text("KALV could not copy ").path(run.failedFile).text(" from the backup location (" +
-                                                                                   run.reason + ")");
+      return PathMessage()
+          .text("KALV could not copy ")
+          .path(run.failedFile)
+          .text(" from the backup location (" + run.reason + ")");
     };
     if (run.putBackFailed) {
       dialogs.pathMessage(what()
@@ -466,9 +466,8 @@ RestoreOutcome RunRestore(Tournament& t, DialogService& dialogs, bool wordTyped,
                           Icon::Critical);
       dialogs.endProgram();
     }
-    dialogs.pathMessage(
-        what().text(". Your previous KALVData files have been put back, so nothing has been restored."),
-        Icon::Critical);
+    dialogs.pathMessage(what().text(". Your previous KALVData files have been put back, so nothing has been restored."),
+                        Icon::Critical);
     return notAhead();
   }
   std::string text = ReportText(run.report, RunKind::Restore);

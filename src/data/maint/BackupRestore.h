@@ -76,9 +76,9 @@ CopyReport BackupDataFiles(const Tournament& t, const std::string& folder, const
 std::string CheckRestoreFolder(const std::string& folder);
 
 struct RestoreRun {
-  CopyReport report;          // labelled files the backup folder lacks
-  bool failed = false;        // a copy failed: the previous files were put back
-  std::string failedFile;     // the file whose copy failed
+  CopyReport report;       // labelled files the backup folder lacks
+  bool failed = false;     // a copy failed: the previous files were put back
+  std::string failedFile;  // the file whose copy failed
   std::string reason;
   bool putBackFailed = false;  // the previous files could not all be put back
   std::string keptIn;          // then: the folder that still holds them
@@ -105,8 +105,8 @@ enum class RestoreOutcome { Stay, ToMenu };
 // The click of the restore button. A completed restore ends the program; a
 // restore that does not go ahead clears the in-use marker and returns to the
 // menu.
-RestoreOutcome RunRestore(Tournament& t, DialogService& dialogs, bool wordTyped,
-                          const CopyFileFn& copy = CopyWholeFile, const ProgressFn& progress = {});
+RestoreOutcome RunRestore(Tournament& t, DialogService& dialogs, bool wordTyped, const CopyFileFn& copy = CopyWholeFile,
+                          const ProgressFn& progress = {});
 
 // Texts of the two screens
 inline constexpr const char* kBackupDialogTitle = "Locate the place where you wish to back up files.";

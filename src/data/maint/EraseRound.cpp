@@ -12,7 +12,8 @@ namespace kalv {
 
 namespace {
 
-const char* const kNumberWords[] = {"", " One", " Two", " Three", " Four", " Five", " Six", " Seven", " Eight", " Nine"};
+const char* const kNumberWords[] = {"",      " One", " Two",   " Three", " Four",
+                                    " Five", " Six", " Seven", " Eight", " Nine"};
 
 }  // namespace
 

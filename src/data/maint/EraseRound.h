@@ -13,9 +13,9 @@ namespace kalv {
 
 // How much of the round is erased.
 enum class EraseLevel {
-  All = 1,             // pairings, sides, rooms, flights, brackets, judges and ballots
+  All = 1,               // pairings, sides, rooms, flights, brackets, judges and ballots
   JudgesAndBallots = 2,  // rooms, judges and ballots; pairings kept
-  Ballots = 3,         // decisions, points and ranks; pairings, rooms and judges kept
+  Ballots = 3,           // decisions, points and ranks; pairings, rooms and judges kept
 };
 
 // Every field of one team's round that an erase may clear.

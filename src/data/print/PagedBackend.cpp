@@ -13,12 +13,10 @@ namespace kalv {
 
 namespace {
 
-
 QPageLayout layoutFor(QPageLayout layout, const PageSetup& setup) {
   if (setup.paper == PaperSize::Letter) layout.setPageSize(QPageSize(QPageSize::Letter));
   if (setup.paper == PaperSize::Legal) layout.setPageSize(QPageSize(QPageSize::Legal));
-  layout.setOrientation(setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
-                                                                      : QPageLayout::Portrait);
+  layout.setOrientation(setup.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   return layout;
 }
 
@@ -36,7 +34,9 @@ PageSetup PagedBackend::initialSetup() const {
   PageSetup s;
   s.orientation = layout.orientation() == QPageLayout::Landscape ? Orientation::Landscape : Orientation::Portrait;
   QPageSize::PageSizeId id = layout.pageSize().id();
-  s.paper = id == QPageSize::Letter ? PaperSize::Letter : id == QPageSize::Legal ? PaperSize::Legal : PaperSize::AsDevice;
+  s.paper = id == QPageSize::Letter  ? PaperSize::Letter
+            : id == QPageSize::Legal ? PaperSize::Legal
+                                     : PaperSize::AsDevice;
   return s;
 }
 
@@ -50,7 +50,9 @@ double PagedBackend::printableHeight(const PageSetup& setup) const {
 
 double PagedBackend::scale() const { return device_->logicalDpiX() / kTwipsPerInch; }
 
-void PagedBackend::applySetup(const PageSetup& setup) { device_->setPageLayout(layoutFor(device_->pageLayout(), setup)); }
+void PagedBackend::applySetup(const PageSetup& setup) {
+  device_->setPageLayout(layoutFor(device_->pageLayout(), setup));
+}
 
 bool PagedBackend::beginDocument(const PageSetup& setup, int copies) {
   applySetup(setup);

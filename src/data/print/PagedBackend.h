@@ -26,8 +26,7 @@ class PagedBackend : public PrintBackend {
   double printableHeight(const PageSetup& setup) const override;
   bool beginDocument(const PageSetup& setup, int copies) override;
   void newPage(const PageSetup& setup) override;
-  void drawText(int page, double x, double y, double ascent, const std::string& text,
-                const PrintFont& font) override;
+  void drawText(int page, double x, double y, double ascent, const std::string& text, const PrintFont& font) override;
   void drawLine(int page, double x1, double y1, double x2, double y2, double width) override;
   void drawBox(int page, double x1, double y1, double x2, double y2, double width, bool filled) override;
   void drawImage(int page, double x1, double y1, double x2, double y2, const QImage& image) override;

@@ -14,7 +14,6 @@ namespace kalv {
 
 namespace {
 
-
 // A paint device of 1440 dots per inch: font metrics taken on it are twips.
 const QImage& twipsDevice() {
   static const QImage device = [] {

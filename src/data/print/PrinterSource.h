@@ -33,8 +33,8 @@ class RecordingPrinters {
   RecordingPrinters& operator=(const RecordingPrinters&) = delete;
 
   bool cancel = false;
-  int asked = 0;                                     // times a printer was asked for
-  std::vector<std::shared_ptr<PrintRecord>> runs;    // one per printer handed out
+  int asked = 0;                                   // times a printer was asked for
+  std::vector<std::shared_ptr<PrintRecord>> runs;  // one per printer handed out
   // The record of the last print run (an empty record when there was none).
   const PrintRecord& last() const;
 };

@@ -52,8 +52,7 @@ void RecordingBackend::newPage(const PageSetup& setup) {
   record_->pages.push_back({record_->documents, pagesThisDocument_, setup});
 }
 
-void RecordingBackend::drawText(int page, double x, double y, double, const std::string& text,
-                                const PrintFont& font) {
+void RecordingBackend::drawText(int page, double x, double y, double, const std::string& text, const PrintFont& font) {
   record_->texts.push_back({record_->documents, page, x, y, text, font});
 }
 

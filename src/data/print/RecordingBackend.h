@@ -18,7 +18,7 @@ inline constexpr double kRecordedMargin = 360;
 struct PrintedText {
   int document;  // 1 for the first document of the printer
   int page;
-  double x, y;   // top left of the text
+  double x, y;  // top left of the text
   std::string text;
   PrintFont font;
 };
@@ -50,7 +50,7 @@ struct PrintRecord {
   std::vector<PrintedLine> lines;
   std::vector<PrintedImage> images;
   std::vector<PrintedPage> pages;  // every page started, in order
-  int documents = 0;             // documents begun
+  int documents = 0;               // documents begun
   int documentsEnded = 0;
   int copies = 1;
 
@@ -72,8 +72,7 @@ class RecordingBackend : public PrintBackend {
   double printableHeight(const PageSetup& setup) const override;
   bool beginDocument(const PageSetup& setup, int copies) override;
   void newPage(const PageSetup& setup) override;
-  void drawText(int page, double x, double y, double ascent, const std::string& text,
-                const PrintFont& font) override;
+  void drawText(int page, double x, double y, double ascent, const std::string& text, const PrintFont& font) override;
   void drawLine(int page, double x1, double y1, double x2, double y2, double width) override;
   void drawBox(int page, double x1, double y1, double x2, double y2, double width, bool filled) override;
   void drawImage(int page, double x1, double y1, double x2, double y2, const QImage& image) override;

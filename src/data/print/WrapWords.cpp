@@ -15,8 +15,7 @@ std::size_t skipBlanks(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-std::vector<std::string> WrapWords(std::string_view text, double limit, const TextMeasure& width,
-                                   LastWord last) {
+std::vector<std::string> WrapWords(std::string_view text, double limit, const TextMeasure& width, LastWord last) {
   std::vector<std::string> lines;
   std::size_t start = skipBlanks(text, 0);
   while (start < text.size()) {
@@ -35,9 +34,7 @@ std::vector<std::string> WrapWords(std::string_view text, double limit, const Te
       }
       // The older layout measures a candidate with the blank after its word.
       const std::size_t measured = last == LastWord::StaysOnLine ? wordEnd + 1 : wordEnd;
-      if (std::round(width(std::string(rest.substr(0, measured)))) > limit) {
-        break;
-      }
+      if (std::round(width(std::string(rest.substr(0, measured)))) > limit) { break; }
       fit = wordEnd;
       end = wordEnd;
     }
@@ -54,7 +51,8 @@ std::vector<std::string> WrapWords(std::string_view text, double limit, const Te
 }
 
 std::vector<std::string> WrapWords(std::string_view text, double limit, const Printer& p, LastWord last) {
-  return WrapWords(text, limit, [&p](const std::string& s) { return p.textWidth(s); }, last);
+  return WrapWords(
+      text, limit, [&p](const std::string& s) { return p.textWidth(s); }, last);
 }
 
 }  // namespace kalv

@@ -71,9 +71,9 @@ std::optional<std::string> QtDialogService::saveFileName(const std::string& titl
 }
 
 std::optional<std::string> QtDialogService::saveFileOffered(const std::string& title, const std::string& filter,
-                                                           const std::string& offeredName) {
-  QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), toQt(title), toQt(offeredName),
-                                           toQt(filter), nullptr, QFileDialog::DontConfirmOverwrite);
+                                                            const std::string& offeredName) {
+  QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), toQt(title), toQt(offeredName), toQt(filter),
+                                           nullptr, QFileDialog::DontConfirmOverwrite);
   if (f.isEmpty()) return std::nullopt;
   return f.toStdString();
 }

@@ -106,9 +106,9 @@ void KalvScreen::guarded(const std::function<void()>& action) {
   } catch (const FileError& e) {
     dialogs().pathMessage(e.report(), Icon::Critical);
   } catch (const std::out_of_range& e) {
-    dialogs().message(std::string("KALV refused a value outside its tables (") + e.what() +
-                          ").  Nothing further was changed.",
-                      Icon::Critical);
+    dialogs().message(
+        std::string("KALV refused a value outside its tables (") + e.what() + ").  Nothing further was changed.",
+        Icon::Critical);
   }
 }
 
@@ -276,8 +276,7 @@ void DivisionFrame::refresh() {
 }
 
 RoundFrame::RoundFrame(Tournament& t, QWidget* parent, const QString& title)
-    : QWidget(parent), t_(t),
-      group_(buildOptions(this, title, {"1", "2", "3", "4", "5", "6", "7", "8", "9"})) {
+    : QWidget(parent), t_(t), group_(buildOptions(this, title, {"1", "2", "3", "4", "5", "6", "7", "8", "9"})) {
   setObjectName("fraRound");
   refresh();
   connect(group_, &QButtonGroup::idClicked, this, [this](int r) {

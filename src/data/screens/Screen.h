@@ -209,13 +209,11 @@ class ScreenManager : public QObject {
 };
 
 // Registers a screen class under its name: KALV_REGISTER_SCREEN(frmX)
-#define KALV_REGISTER_SCREEN(Cls)                                                      \
-  namespace {                                                                          \
-  const bool Cls##Registered = (::kalv::ScreenManager::registerScreen(                 \
-                                    #Cls, [](::kalv::Session& s) -> ::kalv::KalvScreen* { \
-                                      return new Cls(s);                               \
-                                    }),                                                \
-                                true);                                                 \
+#define KALV_REGISTER_SCREEN(Cls)                                                                                \
+  namespace {                                                                                                    \
+  const bool Cls##Registered = (::kalv::ScreenManager::registerScreen(                                           \
+                                    #Cls, [](::kalv::Session& s) -> ::kalv::KalvScreen* { return new Cls(s); }), \
+                                true);                                                                           \
   }
 
 // A scroll area for a page of controls: no tab stop of its own (the focus

@@ -56,8 +56,8 @@ OptionList::OptionList(const QStringList& captions, int first) {
   for (const QString& c : captions) items_.emplace_back(first++, c);
 }
 
-QButtonGroup* AddOptions(QWidget* owner, QLayout* layout, const QString& names, const OptionList& options,
-                         int idOffset, QButtonGroup* group) {
+QButtonGroup* AddOptions(QWidget* owner, QLayout* layout, const QString& names, const OptionList& options, int idOffset,
+                         QButtonGroup* group) {
   if (!group) group = new QButtonGroup(owner);
   for (const auto& [number, caption] : options.items()) {
     auto* b = new QRadioButton(CaptionText(caption), owner);

@@ -27,9 +27,7 @@ void ActivateMainMenu(Tournament& t, DialogService& dialogs, MainMenuLabels& lab
   }
   try {
     WriteInUseMarker(t);
-  } catch (const FileError& e) {
-    dialogs.pathMessage(e.report(), Icon::Critical);
-  }
+  } catch (const FileError& e) { dialogs.pathMessage(e.report(), Icon::Critical); }
 }
 
 }  // namespace kalv

@@ -41,7 +41,9 @@ struct ElimBallotEntry {
 std::string ElimBallotTeamName(const Tournament& t, int team) {
   return IsEntity(team) ? Trim(t.TeamName[team]) : std::string();
 }
-std::string ElimSpeakerLine(const Tournament& t, int team) { return IsEntity(team) ? t.SortList6[team] : std::string(); }
+std::string ElimSpeakerLine(const Tournament& t, int team) {
+  return IsEntity(team) ? t.SortList6[team] : std::string();
+}
 
 std::string ElimSchoolCode(const Tournament& t, const ElimBallotSources& src, int team) {
   const int school = IsEntity(team) ? t.TeamSchool[team] : 0;
@@ -138,9 +140,7 @@ void ElimStandardPage(Printer& p, const Tournament& t, const ElimBallotSources& 
   const double instructionTop = pen.y();
   pen.blank(6, 2);
   if (!instruction.first.empty()) pen.blank(12, 2);
-  auto team = [&](int n) {
-    return TeamNameWithCode(ElimBallotTeamName(t, n), src.schoolList) + ElimSpeakerLine(t, n);
-  };
+  auto team = [&](int n) { return TeamNameWithCode(ElimBallotTeamName(t, n), src.schoolList) + ElimSpeakerLine(t, n); };
   pen.size(10);
   pen.centred(0.5, team(e.first) + " vs. " + team(e.second), true);
   pen.blank(12);
@@ -181,8 +181,8 @@ ForumElimRows ForumBlankBoxes() {
   ForumElimRows rows;
   const std::string teamRow = "Team: __________________________  Circle Side: Pro  Con";
   const std::string blank(38, '_');
-  const std::string boxes[6] = {teamRow, teamRow, "Speaker 1: " + blank, "Speaker 2: " + blank,
-                                "Speaker 3: " + blank, "Speaker 4: " + blank};
+  const std::string boxes[6] = {
+      teamRow, teamRow, "Speaker 1: " + blank, "Speaker 2: " + blank, "Speaker 3: " + blank, "Speaker 4: " + blank};
   for (int i = 0; i < 6; ++i) rows.boxes[i] = boxes[i];
   return rows;
 }

@@ -42,12 +42,9 @@ void LoadElimSpeakerLines(Tournament& t, ElimBallotSources& src) {
     src.speakers[static_cast<std::size_t>(team)] = {first, second};
     const std::string third = threes ? Trim(t.Speaker3Name[team]) : std::string();
     std::string line;
-    if (Trim(second).empty())
-      line = " (" + Trim(first) + ") ";
-    else if (third.empty())
-      line = " (" + Trim(first) + " & " + Trim(second) + ") ";
-    else
-      line = " (" + Trim(first) + "/" + Trim(second) + "/" + third + ") ";
+    if (Trim(second).empty()) line = " (" + Trim(first) + ") ";
+    else if (third.empty()) line = " (" + Trim(first) + " & " + Trim(second) + ") ";
+    else line = " (" + Trim(first) + "/" + Trim(second) + "/" + third + ") ";
     t.SortList6[team] = line;
   }
 }
@@ -89,9 +86,7 @@ int BuildElimLabelList(Tournament& t, bool byJudge, ElimBallotSources& src) {
 int ElimLabelDebate(const std::string& key) { return ValInt(FieldView(key, 21, 3)); }
 std::string ElimLabelJudgeName(const std::string& key) { return Trim(Field(key, 5, 16)); }
 
-int ElimLabelPageCount(int entries) {
-  return entries <= 0 ? 0 : std::min(LabelSheetCount(entries), 20);
-}
+int ElimLabelPageCount(int entries) { return entries <= 0 ? 0 : std::min(LabelSheetCount(entries), 20); }
 
 std::string ElimStartLine(const Tournament& t, int debate, const std::string& startA, const std::string& startB) {
   if (!ElimDivisionFlighted(t)) return "Start: " + Trim(startA);

@@ -59,7 +59,7 @@ std::string ElimRoomLine(const Tournament& t, int debate);
 struct ElimLabelPrint {
   std::string startA = "ASAP", startB;
   std::string firstPage = "1", lastPage = "1";  // as typed; not a number reads 0
-  int vertical = 5, horizontal = 5;            // slider positions 0-10, 5 neutral
+  int vertical = 5, horizontal = 5;             // slider positions 0-10, 5 neutral
 };
 // Prints the label sheet of SortList1, the pages asked for clamped to the
 // list. Returns the number of labels printed.

@@ -24,7 +24,9 @@ void PrintElimRoomMoves(Tournament& t, Printer& p, bool omitOpponents, int wendl
     const int room = t.ElimRoom(level, division, i);
     const int partner = ElimPartnerDebate(i, n);
     const std::string roomName = ElimEntityName(t.RoomName, room), nextName = ElimEntityName(t.RoomName, nextRoom);
-    auto team = [&](int debate, int side) { return ElimEntityName(t.TeamName, t.ElimTeam(level, division, debate, side)); };
+    auto team = [&](int debate, int side) {
+      return ElimEntityName(t.TeamName, t.ElimTeam(level, division, debate, side));
+    };
 
     StartElimNoticePage(t, p, "Room Move Notice");
     PrintEmptyLines(p, 2);

@@ -26,8 +26,8 @@ double ElimSchedGridRound(double v) { return std::nearbyint(v); }
 std::string ElimSchedField(const std::string& value) { return Left(Trim(value), 25); }
 
 struct ElimSchedShape {
-  int seats = 3;      // judge seats printed
-  int lines = 1;      // lines a debate takes
+  int seats = 3;  // judge seats printed
+  int lines = 1;  // lines a debate takes
   bool flighted = false;
   bool landscape = false;
 };
@@ -168,8 +168,7 @@ std::string ElimScheduleTitle(const Tournament& t, const ElimSchedOptions& o) {
   return title;
 }
 
-void PrintElimScheduleCopy(Tournament& t, Printer& p, ElimSchedLayout layout, const ElimSchedOptions& o,
-                           bool collect) {
+void PrintElimScheduleCopy(Tournament& t, Printer& p, ElimSchedLayout layout, const ElimSchedOptions& o, bool collect) {
   const ElimSchedShape shape = ElimSchedShapeOf(layout);
   const int level = t.CurrentElimRound, division = t.CurrentDivision;
   const bool held = division >= 1 && division <= kMaxDivision;

@@ -59,8 +59,7 @@ std::string ElimScheduleTitle(const Tournament& t, const ElimSchedOptions& o);
 // One copy of the schedule of CurrentElimRound in CurrentDivision, from the
 // current page on; with `collect` every seated judge adds its text entry to
 // SortList6.
-void PrintElimScheduleCopy(Tournament& t, Printer& p, ElimSchedLayout layout, const ElimSchedOptions& o,
-                           bool collect);
+void PrintElimScheduleCopy(Tournament& t, Printer& p, ElimSchedLayout layout, const ElimSchedOptions& o, bool collect);
 
 // Copies as typed, rounded: below 1 (or no number) gives 1, above 200 gives 200.
 int ElimScheduleCopies(const std::string& typed);

@@ -22,9 +22,12 @@ namespace {
 // comma, full stop and slash keys of the circle/strike key table.
 int EPrefKeyCode(const QKeyEvent& e) {
   switch (e.key()) {
-    case Qt::Key_Comma: case Qt::Key_Less: return 188;
-    case Qt::Key_Period: case Qt::Key_Greater: return 190;
-    case Qt::Key_Slash: case Qt::Key_Question: return 191;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Period:
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return 191;
     default: return EntryKeyCode(e);
   }
 }
@@ -110,17 +113,14 @@ frm7EPrefEntry::frm7EPrefEntry(Session& s)
     if (PrintOnChosenPrinter(*this, [this](Printer& p) { PrintCircleStrikeSheet(t(), p); })) editor_.SaveSheet();
   });
   counters_->addWidget(cmdPrintThis_, 4, 0);
-  counters_->addWidget(button("Command1", "Print List of Judges by # of Circles",
-                              [this] {
-                                PrintOnChosenPrinter(*this,
-                                                     [this](Printer& p) { PrintJudgeCountLists(t(), p, false); });
-                              }),
-                       4, 1);
-  counters_->addWidget(button("Command2", "Print List of Judges by # of Strikes",
-                              [this] {
-                                PrintOnChosenPrinter(*this, [this](Printer& p) { PrintJudgeCountLists(t(), p, true); });
-                              }),
-                       4, 2);
+  counters_->addWidget(
+      button("Command1", "Print List of Judges by # of Circles",
+             [this] { PrintOnChosenPrinter(*this, [this](Printer& p) { PrintJudgeCountLists(t(), p, false); }); }),
+      4, 1);
+  counters_->addWidget(
+      button("Command2", "Print List of Judges by # of Strikes",
+             [this] { PrintOnChosenPrinter(*this, [this](Printer& p) { PrintJudgeCountLists(t(), p, true); }); }),
+      4, 2);
   // Kept as the screen always had it: enabled with the sheet buttons, no action.
   cmdImport_ = button("cmdImportFloppy", "Import From Floppy", {});
   counters_->addWidget(cmdImport_, 4, 3);
@@ -148,15 +148,13 @@ frm7EPrefEntry16::frm7EPrefEntry16(Session& s)
   txtNumMissing_ = box("txtNumMissing", true);
   txtNumMissing_->setMaximumWidth(60);
   counters_->addWidget(txtNumMissing_, 1, 6);
-  cmdPrintThis_ = button("cmdPrintThisSheet", "Print This Sheet", [this] {
-    PrintOnChosenPrinter(*this, [this](Printer& p) { PrintElimRatingSheet(t(), p); });
-  });
+  cmdPrintThis_ = button("cmdPrintThisSheet", "Print This Sheet",
+                         [this] { PrintOnChosenPrinter(*this, [this](Printer& p) { PrintElimRatingSheet(t(), p); }); });
   counters_->addWidget(cmdPrintThis_, 3, 1, 1, 2);
-  counters_->addWidget(button("cmdPrintMissingSheets", "Print List of Missing Sheets",
-                              [this] {
-                                PrintOnChosenPrinter(*this, [this](Printer& p) { PrintMissingElimSheets(t(), p); });
-                              }),
-                       3, 3, 1, 2);
+  counters_->addWidget(
+      button("cmdPrintMissingSheets", "Print List of Missing Sheets",
+             [this] { PrintOnChosenPrinter(*this, [this](Printer& p) { PrintMissingElimSheets(t(), p); }); }),
+      3, 3, 1, 2);
   cmdImport_ = button("cmdImportFloppy", "Import File", [this] { ImportElimRatings(editor_, dialogs()); });
   counters_->addWidget(cmdImport_, 3, 5);
   auto* help = button("cmdHelp", "HELP", {});

@@ -201,20 +201,17 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
   const bool rest = shape_.kind == ElimPanelKind::Rest || shape_.kind == ElimPanelKind::RestJP;
   if (!triple) {
     auto* sizeRow = new QHBoxLayout;
-    sizes_ = AddOptions(body, sizeRow, "optSchedRd_%1",
-                        rest ? OptionList{"3", "5", "7", "9", "11"} : OptionList{"3", "5"});
+    sizes_ =
+        AddOptions(body, sizeRow, "optSchedRd_%1", rest ? OptionList{"3", "5", "7", "9", "11"} : OptionList{"3", "5"});
     options->addLayout(sizeRow);
   }
-  same_ = new QCheckBox(rest ? "Allow Automatic Assignment of Same Region Judges"
-                             : "Allow auto assignment of same region judges",
-                        body);
+  same_ = new QCheckBox(
+      rest ? "Allow Automatic Assignment of Same Region Judges" : "Allow auto assignment of same region judges", body);
   same_->setObjectName("chkSame");
   options->addWidget(same_);
   auto* autoRow = new QHBoxLayout;
-  if (triple)
-    addButton(autoRow, "cmdAutoJudges", "Automatically Schedule Three Judges", [this] { autoSchedule(); });
-  else
-    addButton(autoRow, "cmdAutoJudge", "Auto Schedule", [this] { autoSchedule(); });
+  if (triple) addButton(autoRow, "cmdAutoJudges", "Automatically Schedule Three Judges", [this] { autoSchedule(); });
+  else addButton(autoRow, "cmdAutoJudge", "Auto Schedule", [this] { autoSchedule(); });
   if (rest || shape_.kind == ElimPanelKind::DoubJP)
     crossHatch_ = addButton(autoRow, "cmdCrossHatch", "Cross Hatch", [this] {
       CrossHatchElimPanels(t(), shape_.kind, same_->isChecked());
@@ -223,12 +220,10 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
   addButton(autoRow, "cmdDump", "Dump All Panels", [this] { dump(); });
   options->addLayout(autoRow);
   if (shape_.kind == ElimPanelKind::Rest) {
-    addButton(options, "Command1", "Print List of Available Judges for Current Round", [this] {
-      PrintOnChosenPrinter(*this, [this](Printer& p) { PrintAvailableElimJudges(t(), p); });
-    });
-    addButton(options, "Command2", "Print Prospective Judge Analysis (Next Elim Round)", [this] {
-      PrintOnChosenPrinter(*this, [this](Printer& p) { PrintNextRoundJudgeAnalysis(t(), p); });
-    });
+    addButton(options, "Command1", "Print List of Available Judges for Current Round",
+              [this] { PrintOnChosenPrinter(*this, [this](Printer& p) { PrintAvailableElimJudges(t(), p); }); });
+    addButton(options, "Command2", "Print Prospective Judge Analysis (Next Elim Round)",
+              [this] { PrintOnChosenPrinter(*this, [this](Printer& p) { PrintNextRoundJudgeAnalysis(t(), p); }); });
   }
   auto* instructions = new QGroupBox("Instructions:", body);
   auto* il = new QVBoxLayout(instructions);
@@ -264,9 +259,8 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
   if (rest) addButton(out, "cmdStrike", "Print Strike Cards", [this] { leaveFor("frm8XSheets"); });
   if (triple) {
     addButton(out, "cmdRooms", "Examine/Change Rooms", [this] { leaveFor("frm7TripRooms"); });
-    addButton(out, "cmdCorvaneTrips", "Print Corvane Triples", [this] {
-      PrintOnChosenPrinter(*this, [this](Printer& p) { PrintCorvaneTriples(t(), p); });
-    });
+    addButton(out, "cmdCorvaneTrips", "Print Corvane Triples",
+              [this] { PrintOnChosenPrinter(*this, [this](Printer& p) { PrintCorvaneTriples(t(), p); }); });
     if (shape_.kind == ElimPanelKind::Trip)
       addButton(out, "cmdMP", "Mutual Pref Alternative", [this] { leaveFor("frm7SchedJudgesTripMP"); });
   }
@@ -571,10 +565,8 @@ void ElimPanelScreen::showJudgeStack() {
   line += " G" + CStr(tt.JudgeRegion[j]);
   if (tt.ElimDoubleFlight == 1) line += " (" + CStr(ElimSeatsHeld(tt, j)) + ")";
   const char system = ElimJudgeSystem(tt, div);
-  if (system == '2' || ratingGrid())
-    line = Trim(tt.SortList6[j]) + " " + line;
-  else if (system == '1')
-    line = ElimRatingPrefix(tt.JudgeRating[j]) + line;
+  if (system == '2' || ratingGrid()) line = Trim(tt.SortList6[j]) + " " + line;
+  else if (system == '1') line = ElimRatingPrefix(tt.JudgeRating[j]) + line;
   judgeLine_->setText(toQt(line));
   drawGridForJudge(j);
 }
@@ -618,10 +610,8 @@ void ElimPanelScreen::search() {
 void ElimPanelScreen::autoSchedule() {
   Tournament& tt = t();
   const int size = shape_.rows == 32 ? 3 : panelSize();
-  if (tt.ElimDoubleFlight == 1)
-    AutoElimPanelsDoubleFlight(tt, shape_.kind, size, same_->isChecked());
-  else
-    AutoElimPanelsSingleFlight(tt, shape_.kind, size, same_->isChecked());
+  if (tt.ElimDoubleFlight == 1) AutoElimPanelsDoubleFlight(tt, shape_.kind, size, same_->isChecked());
+  else AutoElimPanelsSingleFlight(tt, shape_.kind, size, same_->isChecked());
   showElimPanels();
   tt.SelectedIndex = 1;
   showJudgeStack();
@@ -632,8 +622,7 @@ void ElimPanelScreen::autoSchedule() {
 }
 
 void ElimPanelScreen::dump() {
-  if (!dialogs().askYesNo("Are you REALLY sure you want to dump all of the existing judges?", Icon::Question))
-    return;
+  if (!dialogs().askYesNo("Are you REALLY sure you want to dump all of the existing judges?", Icon::Question)) return;
   Tournament& tt = t();
   if (shape_.rows == 8) BuildElimJudgeStack(tt, shape_.kind);
   DumpElimPanels(tt);

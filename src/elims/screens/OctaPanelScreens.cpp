@@ -15,8 +15,8 @@ class frm7SchedJudgesDoub : public ElimPanelScreen {
 class frm7SchedJudgesDoubJP : public ElimPanelScreen {
  public:
   explicit frm7SchedJudgesDoubJP(Session& s)
-      : ElimPanelScreen(s, {ElimPanelKind::DoubJP, "frm7SchedJudgesDoubJP", "Form1", kElimScreenDoubJP, 16,
-                            "Check1"}) {}
+      : ElimPanelScreen(s, {ElimPanelKind::DoubJP, "frm7SchedJudgesDoubJP", "Form1", kElimScreenDoubJP, 16, "Check1"}) {
+  }
 };
 
 class frm7SchedJudgesTrip : public ElimPanelScreen {
@@ -29,8 +29,8 @@ class frm7SchedJudgesTrip : public ElimPanelScreen {
 class frm7SchedJudgesTripMP : public ElimPanelScreen {
  public:
   explicit frm7SchedJudgesTripMP(Session& s)
-      : ElimPanelScreen(s, {ElimPanelKind::TripMP, "frm7SchedJudgesTripMP", "Form1", kElimScreenTrip, 32,
-                            "chkFlight"}) {}
+      : ElimPanelScreen(s,
+                        {ElimPanelKind::TripMP, "frm7SchedJudgesTripMP", "Form1", kElimScreenTrip, 32, "chkFlight"}) {}
 };
 
 KALV_REGISTER_SCREEN(frm7SchedJudgesDoub)

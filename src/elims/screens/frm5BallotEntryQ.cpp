@@ -31,8 +31,8 @@ frm5BallotEntryQ::frm5BallotEntryQ(Session& s) : KalvScreen(s, "frm5BallotEntryQ
   auto* left = new QVBoxLayout;
   top->addLayout(left);
 
-  round_ = OptionFrame(body, left, "   Round?", "optRd%1", {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
-                       {.idOffset = 1});
+  round_ =
+      OptionFrame(body, left, "   Round?", "optRd%1", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, {.idOffset = 1});
   // The two teams, their seeds, the room and the tally.
   auto* teams = new QGridLayout;
   const char* const sideCaption[] = {"GOV", "OPP"};
@@ -64,7 +64,8 @@ frm5BallotEntryQ::frm5BallotEntryQ(Session& s) : KalvScreen(s, "frm5BallotEntryQ
       r->setObjectName(QStringLiteral("optResult%1").arg(k * 2 + b));
       result_[ks][static_cast<std::size_t>(b)] = r;
       slotGroup_[ks]->addButton(r, b + 1);
-      connect(r, &QRadioButton::clicked, this, [this, k, r] { decide(k + 1, r->isChecked() ? slotGroup_[static_cast<std::size_t>(k)]->id(r) : 0); });
+      connect(r, &QRadioButton::clicked, this,
+              [this, k, r] { decide(k + 1, r->isChecked() ? slotGroup_[static_cast<std::size_t>(k)]->id(r) : 0); });
     }
     judgeName_[ks] = new QLabel(frame);
     judgeName_[ks]->setObjectName(QStringLiteral("labJudge%1").arg(k));
@@ -174,9 +175,7 @@ void frm5BallotEntryQ::setSlotButtons(int slot, int side) {
 
 void frm5BallotEntryQ::showBallot() {
   Tournament& tr = t();
-  const auto name = [&](int team) {
-    return team >= 1 && team <= kMaxEntity ? Trim(tr.TeamName[team]) : std::string();
-  };
+  const auto name = [&](int team) { return team >= 1 && team <= kMaxEntity ? Trim(tr.TeamName[team]) : std::string(); };
   teamName_[0]->setText(QuadsEntryText(name(view_.gov)));
   teamName_[1]->setText(QuadsEntryText(name(view_.opp)));
   wl_[0]->setText(QuadsEntryText("Seed: " + CStr(view_.govSeed)));

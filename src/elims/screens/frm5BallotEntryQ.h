@@ -26,13 +26,13 @@ class frm5BallotEntryQ : public KalvScreen {
   void onActivated() override;
 
   // The operator's actions, as the controls call them.
-  void pickListed(int label);              // a click on list label 0-91
-  void decide(int slot, int side);         // slot 1-3, side 1 GOV / 2 OPP
-  void judgeTyped(int slot, bool enter);   // slot 1-3
+  void pickListed(int label);             // a click on list label 0-91
+  void decide(int slot, int side);        // slot 1-3, side 1 GOV / 2 OPP
+  void judgeTyped(int slot, bool enter);  // slot 1-3
   void reverseSides();
-  void searchEnter();                      // Enter in the search box
-  void search();                           // the "Search" button
-  void resetBallotScreen();                // "OK"
+  void searchEnter();        // Enter in the search box
+  void search();             // the "Search" button
+  void resetBallotScreen();  // "OK"
   void chooseRound(int round);
   void printResults();
   void setTriples();

@@ -44,9 +44,8 @@ frm5ChangeJudgeQ::frm5ChangeJudgeQ(Session& s) : KalvScreen(s, "frm5ChangeJudgeQ
   tl->addWidget(judgeNum_);
   grid->addWidget(top, 0, 0, 1, 2);
 
-  const OptionFrameParts options =
-      OptionFrame(body, nullptr, "", "optAvailable_%1", {"Available Only", "ALL"},
-                  {.column = true, .frameName = "Frame3"});
+  const OptionFrameParts options = OptionFrame(body, nullptr, "", "optAvailable_%1", {"Available Only", "ALL"},
+                                               {.column = true, .frameName = "Frame3"});
   available_ = options.group;
   grid->addWidget(options.frame, 0, 2);
 
@@ -61,9 +60,8 @@ frm5ChangeJudgeQ::frm5ChangeJudgeQ(Session& s) : KalvScreen(s, "frm5ChangeJudgeQ
     list->setMinimumHeight(300);
     fl->addWidget(list);
     columns_[static_cast<std::size_t>(c)] = list;
-    connect(list, &QListWidget::itemClicked, this, [this, c, list](QListWidgetItem* item) {
-      chooseListed(c, list->row(item));
-    });
+    connect(list, &QListWidget::itemClicked, this,
+            [this, c, list](QListWidgetItem* item) { chooseListed(c, list->row(item)); });
     grid->addWidget(frame, 1 + c / 2, c % 2, 1, c % 2 ? 2 : 1);
   }
   auto* ok = Button(this, "Command3", "OK ");

@@ -87,8 +87,8 @@ bool frm5ChangeRoomsQ::eventFilter(QObject* watched, QEvent* e) {
     if (!ke->isAutoRepeat() && ownsRelease(roomNum_, *ke)) {
       const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
       guarded([this, enter] {
-        const int room = elims::TypedQuadsRoom(t(), t().QuadsSeedA, QuadsPlayingDivision(t()),
-                                               fromQt(roomNum_->text()), enter);
+        const int room =
+            elims::TypedQuadsRoom(t(), t().QuadsSeedA, QuadsPlayingDivision(t()), fromQt(roomNum_->text()), enter);
         if (room) t().CurrentRoom = static_cast<Int>(room);
       });
     }

@@ -24,7 +24,9 @@ enum QuadsDisplayColumn { kQdSeedH, kQdSeedL, kQdAff, kQdNeg, kQdRate = 8, kQdGe
 const char* const kQuadsDisplayLabelNames[10] = {"labSeedH", "labSeedL", "labAff",  "labNeg",  "labRoom",
                                                  "labJud1",  "labJud2",  "labJud3", "labRate", "labGeog"};
 QString QuadsInkCss(elims::QuadsInk ink) {
-  return ink == elims::QuadsInk::Blue ? "color: #0000ff" : ink == elims::QuadsInk::Red ? "color: #ff0000" : "color: #000000";
+  return ink == elims::QuadsInk::Blue  ? "color: #0000ff"
+         : ink == elims::QuadsInk::Red ? "color: #ff0000"
+                                       : "color: #000000";
 }
 }  // namespace
 

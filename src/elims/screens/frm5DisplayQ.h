@@ -25,7 +25,7 @@ class frm5DisplayQ : public KalvScreen {
  private:
   void showRows();
 
-  std::array<std::array<QLabel*, 10>, kRows> cells_{};  // seeds, teams, marks, regions (room/judges unused)
+  std::array<std::array<QLabel*, 10>, kRows> cells_{};      // seeds, teams, marks, regions (room/judges unused)
   std::array<std::array<QPushButton*, 4>, kRows> picks_{};  // room, judge 1-3
   QLineEdit* start_;
 };

@@ -182,7 +182,8 @@ void frm7Bracket::TypedInBox(int box) {
     if (seed != 0) {
       const int n = 2 * ElimDebateCount(level);
       const int otherBox = elims::SeedBox(level, n + 1 - seed);
-      const int other = elims::SeedBoxNumber(boxes_[static_cast<std::size_t>(otherBox)]->text().toStdString()).value_or(0);
+      const int other =
+          elims::SeedBoxNumber(boxes_[static_cast<std::size_t>(otherBox)]->text().toStdString()).value_or(0);
       const bool pair = elims::SameSchoolPair(t(), *team, other);
       MarkBox(box, seed, *team, pair);
       MarkBox(otherBox, n + 1 - seed, other, pair);
@@ -216,9 +217,8 @@ void frm7Bracket::SaveChanges() {
 
 void frm7Bracket::PrintAlphaList() {
   const int level = t().CurrentElimRound, division = t().CurrentDivision, event = WendlowEvent;
-  PrintOnChosenPrinter(*this, [this, level, division, event](Printer& p) {
-    elims::PrintQualifierList(t(), p, level, division, event);
-  });
+  PrintOnChosenPrinter(
+      *this, [this, level, division, event](Printer& p) { elims::PrintQualifierList(t(), p, level, division, event); });
 }
 
 bool frm7Bracket::eventFilter(QObject* o, QEvent* e) {

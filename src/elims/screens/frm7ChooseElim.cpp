@@ -18,8 +18,10 @@ std::string ElimJudgeScreenName(const Tournament& t) {
   const char format = Col(t.TournLines[8], 4);
   const char system = Col(t.TournLines[15], t.CurrentDivision);
   switch (t.CurrentElimRound) {
-    case 1: case 2: case 3: case 4:
-      return system != '2' || format == '5' ? "frm7SchedJudgesRest" : "frm7SchedJudgesRestJP";
+    case 1:
+    case 2:
+    case 3:
+    case 4: return system != '2' || format == '5' ? "frm7SchedJudgesRest" : "frm7SchedJudgesRestJP";
     case 5: return system != '2' ? "frm7SchedJudgesDoub" : "frm7SchedJudgesDoubJP";
     case 6: return "frm7SchedJudgesTrip";
     default: return {};
@@ -73,7 +75,8 @@ frm7ChooseElim::frm7ChooseElim(Session& s)
   buttons->addWidget(menu);
   pinBelow(buttons);
 
-  connect(level_, &QButtonGroup::idClicked, this, [this](int level) { t().CurrentElimRound = static_cast<Int>(level); });
+  connect(level_, &QButtonGroup::idClicked, this,
+          [this](int level) { t().CurrentElimRound = static_cast<Int>(level); });
   connect(division_, &QButtonGroup::idClicked, this, [this](int d) { t().CurrentDivision = static_cast<Int>(d); });
   connect(order_, &QButtonGroup::idClicked, this, [this](int o) { t().ElimJudgeOrder = static_cast<Int>(o); });
   connect(proceed, &QPushButton::clicked, this, [this] { Proceed(); });

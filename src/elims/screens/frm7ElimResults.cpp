@@ -56,9 +56,8 @@ frm7ElimResults::frm7ElimResults(Session& s) : KalvScreen(s, "frm7ElimResults", 
   connect(division_, &QButtonGroup::idClicked, this, [this](int d) { t().CurrentDivision = static_cast<Int>(d); });
   connect(print, &QPushButton::clicked, this, [this] {
     const int level = chosenLevel(), n = copies();
-    PrintAndReturn(*this, [this, level, n](Printer& p) {
-      elims::PrintJudgesOnCards(t(), p, t().CurrentDivision, level, n);
-    });
+    PrintAndReturn(*this,
+                   [this, level, n](Printer& p) { elims::PrintJudgesOnCards(t(), p, t().CurrentDivision, level, n); });
   });
   connect(readingButton, &QPushButton::clicked, this, [this] {
     names_->setChecked(true);

@@ -76,7 +76,8 @@ frm7Results::frm7Results(Session& s) : KalvScreen(s, "frm7Results", "Enter Elimi
   panel->addWidget(team2_, 0, 2);
   auto* advanceGroup = new QButtonGroup(body);
   for (int i = 0; i < 3; ++i) {
-    advance_[static_cast<std::size_t>(i)] = Button(body, QStringLiteral("optAdvance%1").arg(i).toLatin1().constData(), "");
+    advance_[static_cast<std::size_t>(i)] =
+        Button(body, QStringLiteral("optAdvance%1").arg(i).toLatin1().constData(), "");
     advance_[static_cast<std::size_t>(i)]->setCheckable(true);
     advanceGroup->addButton(advance_[static_cast<std::size_t>(i)], i);
     panel->addWidget(advance_[static_cast<std::size_t>(i)], 1, i);
@@ -200,7 +201,9 @@ void frm7Results::onActivated() {
   ShowElimDebate();
 }
 
-void frm7Results::saveOnUnload() { guarded([this] { SaveAllElimRecords(); }); }
+void frm7Results::saveOnUnload() {
+  guarded([this] { SaveAllElimRecords(); });
+}
 
 void frm7Results::SetElimChoices() {
   Tournament& tr = t();
@@ -467,8 +470,9 @@ bool frm7Results::SearchJudgeName() {
 
 bool frm7Results::SearchTeamName() {
   Tournament& tr = t();
-  const int j = SearchNamesFrom(tr.RangeStart, tr.MaxTeam, UCase(Trim(search_->text().toStdString())),
-                                [&tr](int n) { return std::vector<std::string>{tr.TeamName[n], tr.TeamCode[n]}; });
+  const int j = SearchNamesFrom(tr.RangeStart, tr.MaxTeam, UCase(Trim(search_->text().toStdString())), [&tr](int n) {
+    return std::vector<std::string>{tr.TeamName[n], tr.TeamCode[n]};
+  });
   if (j != 0) tr.CurrentTeam = static_cast<Int>(j);
   return j != 0;
 }

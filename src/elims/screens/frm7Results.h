@@ -33,15 +33,15 @@ class frm7Results : public KalvScreen {
   void SaveAllElimRecords();
 
   // The operator's entries.
-  void SelectRow(int index);                // a click on row index (0-31)
+  void SelectRow(int index);  // a click on row index (0-31)
   void ChooseLevel(int level);
   void ChooseDivision(int division);
   void Step();
   void JudgeSearch();
   void TeamSearch();
-  void Vote(int seat, int button);          // seat 1-11, button 0 left, 1 right
+  void Vote(int seat, int button);  // seat 1-11, button 0 left, 1 right
   void EraseVote(int seat);
-  void Advance(int index);                  // 0 left, 1 middle, 2 right
+  void Advance(int index);  // 0 left, 1 middle, 2 right
   void Reverse();
   void JudgeTyped(int seat);
   void RoomTyped();

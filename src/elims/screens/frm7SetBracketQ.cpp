@@ -141,8 +141,7 @@ bool frm7SetBracketQ::saveTypedSeeds() {
   if (refused.empty()) return true;
   std::string seeds;
   for (int p : refused) seeds += (seeds.empty() ? "" : ", ") + CStr(p);
-  dialogs().message("Team numbers run from 1 to 400, and 0 empties a seed position. Please correct seed " + seeds +
-                        ".",
+  dialogs().message("Team numbers run from 1 to 400, and 0 empties a seed position. Please correct seed " + seeds + ".",
                     Icon::Critical);
   return false;
 }

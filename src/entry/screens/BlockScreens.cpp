@@ -161,7 +161,8 @@ frm3EnterTeamBlocks::frm3EnterTeamBlocks(Session& s)
   txtSearchA_ = box("txtSearchA");
   txtSearchResultA_ = box("txtSearchResultA", true);
   auto* top = button("cmdSearchA", "Search for Team", [this] { editor_.topSearch(); });
-  right->addWidget(searchFrame("frmTopSearch", "Enter team blocks for which TEAM?", txtSearchA_, {top}, txtSearchResultA_));
+  right->addWidget(
+      searchFrame("frmTopSearch", "Enter team blocks for which TEAM?", txtSearchA_, {top}, txtSearchResultA_));
 
   txtSearchB_ = box("txtSearchB");
   txtSearchResultB_ = box("txtSearchResultB", true);

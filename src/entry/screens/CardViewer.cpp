@@ -18,8 +18,7 @@ bool CardViewer::eventFilter(QObject* watched, QEvent* e) {
     if (!ke->isAutoRepeat()) notePress(watched, *ke);
   } else if (e->type() == QEvent::KeyRelease) {
     auto* ke = static_cast<QKeyEvent*>(e);
-    if (!ke->isAutoRepeat() && ownsRelease(watched, *ke) &&
-        (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter))
+    if (!ke->isAutoRepeat() && ownsRelease(watched, *ke) && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter))
       guarded([this] { searchEnter(); });
   } else if (e->type() == QEvent::FocusIn) {
     forgetPresses(watched);

@@ -95,8 +95,8 @@ QWidget* EntryScreen::control(const std::string& name) const {
 // ------------------------------------------------------------------- controls
 
 int EntryScreen::arrayIndex(const std::string& control, const std::string& array) {
-  if (control.size() < array.size() + 3 || control.compare(0, array.size(), array) != 0 || control[array.size()] != '(' ||
-      control.back() != ')')
+  if (control.size() < array.size() + 3 || control.compare(0, array.size(), array) != 0 ||
+      control[array.size()] != '(' || control.back() != ')')
     return -1;
   std::string digits = control.substr(array.size() + 1, control.size() - array.size() - 2);
   if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
@@ -214,7 +214,8 @@ QGroupBox* EntryScreen::availabilityTable(const QString& title, const Availabili
   auto* grid = new QGridLayout(g);
   grid->setSpacing(1);
   for (int c = 0; c < 15; ++c)
-    grid->addWidget(new QLabel(c < 9 ? QStringLiteral("Rd %1").arg(c + 1) : QStringLiteral("E %1").arg(c - 8), g), 0, c + 1);
+    grid->addWidget(new QLabel(c < 9 ? QStringLiteral("Rd %1").arg(c + 1) : QStringLiteral("E %1").arg(c - 8), g), 0,
+                    c + 1);
   const char* rows[] = {"ALL Divisions", "Division 1", "Division 2", "Division 3", "Division 4"};
   for (int r = 0; r < 5; ++r) {
     grid->addWidget(new QLabel(rows[r], g), r + 1, 0);
@@ -243,7 +244,9 @@ void EntryScreen::upperCaseTyping(QLineEdit* box) {
   });
 }
 
-void EntryScreen::bindTitle(QGroupBox* g, std::string* text) { bindings_.push_back({Binding::Title, g, nullptr, text}); }
+void EntryScreen::bindTitle(QGroupBox* g, std::string* text) {
+  bindings_.push_back({Binding::Title, g, nullptr, text});
+}
 
 void EntryScreen::bindEnabled(QWidget* w, const bool* on) {
   Binding b{Binding::Enabled, w};
@@ -450,9 +453,7 @@ bool EntryScreen::eventFilter(QObject* watched, QEvent* e) {
   if (!w) return false;
   std::string name = w->objectName().toStdString();
   switch (e->type()) {
-    case QEvent::KeyPress:
-      notePress(w, *static_cast<QKeyEvent*>(e));
-      break;
+    case QEvent::KeyPress: notePress(w, *static_cast<QKeyEvent*>(e)); break;
     case QEvent::KeyRelease: {
       auto* ke = static_cast<QKeyEvent*>(e);
       if (ke->isAutoRepeat() || !ownsRelease(w, *ke)) break;

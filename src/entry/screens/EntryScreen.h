@@ -45,13 +45,13 @@ inline const QStringList kBlockCaptions{"1st", "2nd", "3rd", "4th", "5th", "6th"
 
 // The captions of a screen's frame.
 struct FrameCaptions {
-  const char* rangeWord;      // "TEAMS", "JUDGES", ...
-  const char* firstNumber;    // "1" or "401"
-  const char* lastNumber;     // "400" or "800"
-  const char* searchTitle;    // the frame around the search box
+  const char* rangeWord;    // "TEAMS", "JUDGES", ...
+  const char* firstNumber;  // "1" or "401"
+  const char* lastNumber;   // "400" or "800"
+  const char* searchTitle;  // the frame around the search box
   const char* saveCaption;
   const char* deleteCaption;
-  int helpTopic;              // 0: no HELP button
+  int helpTopic;  // 0: no HELP button
 };
 
 class EntryScreen : public KalvScreen {

@@ -61,13 +61,16 @@ frm1ReadDUV::frm1ReadDUV(Session& s)
           "Proceed With DeActivated ALL Contestants and Judges",
           {{0, "Explanation of the DeActivation Process:"},
            {2, kActivationExplained},
-           {1, "You would click the above button ONLY if you are testing the system and/or you wish to return all "
-               "entered contestants to the beginning default (where all contestants are deActivated)."},
-           {3, "Once your registration process is completed, you should select the second option from the Kestmoore "
-               "UDL menu to erase all contesants that have not been re-Activated by clicking the check mark on the "
-               "Tabular Entry screen."},
-           {4, "NOTE: Clicking the above button is NOT normally necessary in that the DEFAULT is that all contestants "
-               "and judges entered are deActivated until the check mark is clicked on the Tabular Entry screen."}},
+           {1,
+            "You would click the above button ONLY if you are testing the system and/or you wish to return all "
+            "entered contestants to the beginning default (where all contestants are deActivated)."},
+           {3,
+            "Once your registration process is completed, you should select the second option from the Kestmoore "
+            "UDL menu to erase all contesants that have not been re-Activated by clicking the check mark on the "
+            "Tabular Entry screen."},
+           {4,
+            "NOTE: Clicking the above button is NOT normally necessary in that the DEFAULT is that all contestants "
+            "and judges entered are deActivated until the check mark is clicked on the Tabular Entry screen."}},
           DeactivateAllEntrants) {}
 
 frm1SaveDUV::frm1SaveDUV(Session& s)
@@ -78,10 +81,11 @@ frm1SaveDUV::frm1SaveDUV(Session& s)
           "Proceed With Erasure of All Non-Activated Contestants and Judges",
           {{0, "Explanation of the Kestmoore UDL Deactivation system:"},
            {2, kActivationExplained},
-           {1, "You would click the above button ONLY if you have completed registration and you are now wish to "
-               "eliminate from competition ALL contestants and judges that were not re-activated at registration. By "
-               "clicking the above button (and typing 'proceed' in the edit box) you will permanently erase all of "
-               "the entries that were not re-activated during registration."}},
+           {1,
+            "You would click the above button ONLY if you have completed registration and you are now wish to "
+            "eliminate from competition ALL contestants and judges that were not re-activated at registration. By "
+            "clicking the above button (and typing 'proceed' in the edit box) you will permanently erase all of "
+            "the entries that were not re-activated during registration."}},
           EraseDeactivatedEntrants) {}
 
 KALV_REGISTER_SCREEN(frm1ReadDUV)

@@ -54,9 +54,7 @@ QLineEdit* PrefScreen::box(const QString& name, bool readOnly) {
   return readOnly ? ShowBox(page_, name) : Box(page_, name);
 }
 
-QLabel* PrefScreen::label(const QString& name, const QString& text) {
-  return Label(page_, name, text);
-}
+QLabel* PrefScreen::label(const QString& name, const QString& text) { return Label(page_, name, text); }
 
 void PrefScreen::setText(QLineEdit* e, const std::string& text) {
   QString want = toQt(text);

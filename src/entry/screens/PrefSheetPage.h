@@ -23,8 +23,7 @@ class PrefSheetPage : public PrefScreen {
 
  protected:
   // `upperCase`: every character typed in a code box becomes upper case.
-  PrefSheetPage(Session& s, const std::string& name, const std::string& caption, PrefSheetBase& sheet,
-                bool upperCase);
+  PrefSheetPage(Session& s, const std::string& name, const std::string& caption, PrefSheetBase& sheet, bool upperCase);
   void gather() override;
   void scatter() override;
   void keyReleased(QWidget* w, int key) override;

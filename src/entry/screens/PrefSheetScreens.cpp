@@ -96,11 +96,10 @@ PrefSheetScreen::PrefSheetScreen(Session& s, const std::string& name, const std:
                                   });
                                 }),
                          0, 2);
-  buttonGrid_->addWidget(button("cmdPrintMissingSheets", "Print List of Missing Sheets",
-                                [this] {
-                                  PrintOnChosenPrinter(*this, [this](Printer& p) { PrintMissingSheets(t(), p); });
-                                }),
-                         0, 3);
+  buttonGrid_->addWidget(
+      button("cmdPrintMissingSheets", "Print List of Missing Sheets",
+             [this] { PrintOnChosenPrinter(*this, [this](Printer& p) { PrintMissingSheets(t(), p); }); }),
+      0, 3);
   left->addLayout(panel);
   left->addLayout(buttonGrid_);
   left->addStretch();
@@ -138,7 +137,8 @@ void PrefSheetScreen::onActivated() {
 void PrefSheetScreen::gather() {
   PrefSheetPage::gather();
   PrefSheetEditor& e = editor_;
-  for (int k = 0; k < e.categories(); ++k) e.ratings[static_cast<std::size_t>(k)] = textOf(txtRatings_[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < e.categories(); ++k)
+    e.ratings[static_cast<std::size_t>(k)] = textOf(txtRatings_[static_cast<std::size_t>(k)]);
   e.byNumber = chkNumber_->isChecked();
   e.useUnits = optUnits0_ ? optUnits0_->isChecked() : chkUnits_->isChecked();
 }
@@ -174,8 +174,8 @@ frm3EnterPrefSheets::frm3EnterPrefSheets(Session& s)
       sheetWriter("cmdCreateEmail", "Create Email Blank Sheet Saved to EmailBlank in the KALVData Folder", true), 1, 1);
   cmdImport_ = importButton("cmdImportFloppy", "Import NDT Pref");
   buttonGrid_->addWidget(cmdImport_, 1, 2);
-  buttonGrid_->addWidget(button("cmdUploadEmail", "Upload Email Text", [this] { UploadEmailSheet(editor_, dialogs()); }),
-                         1, 3);
+  buttonGrid_->addWidget(
+      button("cmdUploadEmail", "Upload Email Text", [this] { UploadEmailSheet(editor_, dialogs()); }), 1, 3);
   buttonGrid_->addWidget(button("cmdJOT", "Upload Joy of Tournaments", [this] { ImportWebPrefs(editor_, dialogs()); }),
                          2, 0);
   auto* jot = new QGroupBox("Upload a Single Judge From JP_JOT.txt File", page());
@@ -212,16 +212,16 @@ frm3EnterPrefSheets::frm3EnterPrefSheets(Session& s)
 frm3EnterPref9::frm3EnterPref9(Session& s)
     : PrefSheetScreen(s, "frm3EnterPref9", "Enter Judge Preference", PrefScale::Nine) {
   buttonGrid_->addWidget(
-      sheetWriter("cmdCreateFolder", "Create Blank Judge Preference Files for ALL teams stored in a folder called Jpref",
-                  false),
+      sheetWriter("cmdCreateFolder",
+                  "Create Blank Judge Preference Files for ALL teams stored in a folder called Jpref", false),
       1, 0, 1, 2);
   buttonGrid_->addWidget(
-      sheetWriter("cmdCreateEmail", "Create Email Blank Sheet saved to EmailBlank in the KALVData Folder", true), 1, 2, 1,
-      2);
+      sheetWriter("cmdCreateEmail", "Create Email Blank Sheet saved to EmailBlank in the KALVData Folder", true), 1, 2,
+      1, 2);
   cmdImport_ = importButton("cmdImportFloppy", "Import File");
   buttonGrid_->addWidget(cmdImport_, 2, 0);
-  buttonGrid_->addWidget(button("cmdUploadEmail", "Upload Email Text", [this] { UploadEmailSheet(editor_, dialogs()); }),
-                         2, 1);
+  buttonGrid_->addWidget(
+      button("cmdUploadEmail", "Upload Email Text", [this] { UploadEmailSheet(editor_, dialogs()); }), 2, 1);
   buttonGrid_->addWidget(
       button("cmdPolicyCorvane", "Upload JOT Corvane Policy", [this] { ImportWebPrefs(editor_, dialogs()); }), 2, 2);
   buttonGrid_->addWidget(button("cmdJOTCorvaneLD", "Upload JOT Corvane LD",

@@ -18,10 +18,10 @@
 
 namespace kalv {
 
-
 // ------------------------------------------------------------------ ratings
 
-frm3EnterRatings::frm3EnterRatings(Session& s) : PrefScreen(s, "frm3EnterRatings", "Enter Ratings"), editor_(s.t, s.dialogs) {
+frm3EnterRatings::frm3EnterRatings(Session& s)
+    : PrefScreen(s, "frm3EnterRatings", "Enter Ratings"), editor_(s.t, s.dialogs) {
   auto* main = new QVBoxLayout(page());
   const OptionFrameParts division =
       OptionFrame(page(), nullptr, "Division?", "optDiv(%1)", {"ALL", "1", "2", "3", "4"}, {.frameName = "frmDiv"});
@@ -95,7 +95,8 @@ void frm3EnterRatings::keyReleased(QWidget* w, int key) {
   if (row < 0) return;
   if (editor_.mode == RatingMode::JudgeRatings) {
     QString upper = txtRating_[static_cast<std::size_t>(row)]->text().toUpper();
-    if (upper != txtRating_[static_cast<std::size_t>(row)]->text()) txtRating_[static_cast<std::size_t>(row)]->setText(upper);
+    if (upper != txtRating_[static_cast<std::size_t>(row)]->text())
+      txtRating_[static_cast<std::size_t>(row)]->setText(upper);
   }
   run([this, row, key] { editor_.keyReleased(row, key == 13); });
 }

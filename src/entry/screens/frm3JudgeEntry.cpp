@@ -14,12 +14,16 @@
 namespace kalv {
 
 namespace {
-const FrameCaptions kJudgeFrame{"JUDGES", "1", "400", "Search Box (Number 1 to 400 or portion of name)",
-                                "Save And Find Next Unused", "Delete", kCallerJudgeEntry};
+const FrameCaptions kJudgeFrame{"JUDGES",
+                                "1",
+                                "400",
+                                "Search Box (Number 1 to 400 or portion of name)",
+                                "Save And Find Next Unused",
+                                "Delete",
+                                kCallerJudgeEntry};
 }
 
-frm3JudgeEntry::frm3JudgeEntry(Session& s)
-    : EditorScreen(s, "frm3JudgeEntry", "Enter Judges Form", kJudgeFrame) {
+frm3JudgeEntry::frm3JudgeEntry(Session& s) : EditorScreen(s, "frm3JudgeEntry", "Enter Judges Form", kJudgeFrame) {
   JudgeBoxes& f = editor_.f;
   auto* grid = new QGridLayout(page());
 
@@ -70,8 +74,9 @@ frm3JudgeEntry::frm3JudgeEntry(Session& s)
   elims->layout()->addWidget(button("cmdOn", "On In All Elims", [this] { editor_.allElims(true); }));
   elims->layout()->addWidget(button("cmdOffAll", "Off In All Elims", [this] { editor_.allElims(false); }));
   grid->addWidget(elims, 3, 2);
-  grid->addWidget(checkRow("fraDivisions", "Judge Which Divisions?", "chkDiv", {"1", "2", "3", "4"}, f.division.data(),
-                           [this](int i) { editor_.divisionChanged(i); }, f.divisionEnabled.data()),
+  grid->addWidget(checkRow(
+                      "fraDivisions", "Judge Which Divisions?", "chkDiv", {"1", "2", "3", "4"}, f.division.data(),
+                      [this](int i) { editor_.divisionChanged(i); }, f.divisionEnabled.data()),
                   4, 0);
   grid->addWidget(optionFrame("fraColumn", "Display Column", "radCol", {"Column 1", "Column 2"}, &f.column, 1), 4, 1);
   grid->addWidget(optionFrame("fraHired", "Hired Judge in Elims?", "radHired", {"Yes", "No"}, &f.hiredOption, 0), 4, 2);
@@ -97,17 +102,20 @@ frm3JudgeEntry::frm3JudgeEntry(Session& s)
   blockLay->addWidget(store, 1, 2);
   blockLay->addWidget(remove, 1, 3);
   for (int i = 0; i < 18; ++i)
-    blockLay->addWidget(label(QStringLiteral("labBlock(%1)").arg(i), &f.blocks[static_cast<std::size_t>(i)]), 2 + i / 6, i % 6);
+    blockLay->addWidget(label(QStringLiteral("labBlock(%1)").arg(i), &f.blocks[static_cast<std::size_t>(i)]), 2 + i / 6,
+                        i % 6);
   grid->addWidget(blockFrame, 6, 0, 1, 3);
 
   auto* unitsFrame = Frame(nullptr, "fraUnits", QString());
   auto* unitsLay = new QGridLayout(unitsFrame);
-  unitsLay->addWidget(new QLabel("Following is the number of judge units that are NEEDED in prelims:", unitsFrame), 0, 0);
+  unitsLay->addWidget(new QLabel("Following is the number of judge units that are NEEDED in prelims:", unitsFrame), 0,
+                      0);
   QLineEdit* needed = showBox("txtNeeded(0)", &f.needed[0]);
   needed->setStyleSheet("color: blue");
   unitsLay->addWidget(needed, 0, 1);
   unitsLay->addWidget(
-      new QLabel("Following is the number of Units of Judging in prelims that you show as AVAILABLE:", unitsFrame), 1, 0);
+      new QLabel("Following is the number of Units of Judging in prelims that you show as AVAILABLE:", unitsFrame), 1,
+      0);
   available_ = showBox("txtNeeded(1)", &f.needed[1]);
   unitsLay->addWidget(available_, 1, 1);
   grid->addWidget(unitsFrame, 7, 0, 1, 3);

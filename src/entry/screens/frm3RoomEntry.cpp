@@ -14,12 +14,16 @@
 namespace kalv {
 
 namespace {
-const FrameCaptions kRoomFrame{"ROOMS", "1", "400", "Search Box (enter number 1 to 400 or any part of room name)",
-                               "Save + Find Next", "Delete", kCallerRoomEntry};
+const FrameCaptions kRoomFrame{"ROOMS",
+                               "1",
+                               "400",
+                               "Search Box (enter number 1 to 400 or any part of room name)",
+                               "Save + Find Next",
+                               "Delete",
+                               kCallerRoomEntry};
 }
 
-frm3RoomEntry::frm3RoomEntry(Session& s)
-    : EditorScreen(s, "frm3RoomEntry", "Enter Rooms Form", kRoomFrame) {
+frm3RoomEntry::frm3RoomEntry(Session& s) : EditorScreen(s, "frm3RoomEntry", "Enter Rooms Form", kRoomFrame) {
   RoomBoxes& f = editor_.f;
   auto* grid = new QGridLayout(page());
 
@@ -31,7 +35,8 @@ frm3RoomEntry::frm3RoomEntry(Session& s)
   QLineEdit* building = edit(room_controls::kBuilding, &f.building, 1);
   building->setMaximumWidth(40);
   // The box holds one character: each change selects it, so the next key replaces it.
-  connect(building, &QLineEdit::textChanged, building, [building] { QTimer::singleShot(0, building, &QLineEdit::selectAll); });
+  connect(building, &QLineEdit::textChanged, building,
+          [building] { QTimer::singleShot(0, building, &QLineEdit::selectAll); });
   (new QHBoxLayout(buildingFrame))->addWidget(building);
   grid->addWidget(buildingFrame, 0, 2);
 
@@ -42,12 +47,13 @@ frm3RoomEntry::frm3RoomEntry(Session& s)
                            [this](int i) { editor_.elimChanged(i); }),
                   1, 2);
   grid->addWidget(button("Command6", "Uncheck All Rounds", [this] { editor_.uncheckAllRounds(); }), 2, 2);
-  grid->addWidget(checkRow("fraDivisions", "Division Availability", "chkDiv",
-                           {"Available for 1", "Available for 2", "Available for 3", "Available for 4"},
-                           f.division.data(), [this](int i) { editor_.divisionChanged(i); }, f.divisionEnabled.data()),
+  grid->addWidget(checkRow(
+                      "fraDivisions", "Division Availability", "chkDiv",
+                      {"Available for 1", "Available for 2", "Available for 3", "Available for 4"}, f.division.data(),
+                      [this](int i) { editor_.divisionChanged(i); }, f.divisionEnabled.data()),
                   2, 0, 1, 2);
-  grid->addWidget(optionFrame("fraAccess", "Accessibility", "radAccess", {"Best Access", "Normal Access", "Poor Access"},
-                              &f.access, 1),
+  grid->addWidget(optionFrame("fraAccess", "Accessibility", "radAccess",
+                              {"Best Access", "Normal Access", "Poor Access"}, &f.access, 1),
                   3, 0);
 
   auto* stopFrame = Frame(nullptr, "fraStop", "Scheduling Status");
@@ -60,14 +66,16 @@ frm3RoomEntry::frm3RoomEntry(Session& s)
 
   auto* neededFrame = Frame(nullptr, "fraNeeded", "Enough Rooms?");
   auto* neededLay = new QGridLayout(neededFrame);
-  auto* neededText = new QLabel(
-      "Following is the number of rooms that are NEEDED in prelims (assuming all teams have been entered):", neededFrame);
+  auto* neededText =
+      new QLabel("Following is the number of rooms that are NEEDED in prelims (assuming all teams have been entered):",
+                 neededFrame);
   neededText->setWordWrap(true);
   neededLay->addWidget(neededText, 0, 0, 1, 8);
   const char* divisions[] = {"Division One:", "Division Two:", "Division Three:", "Division Four:"};
   for (int d = 0; d < 4; ++d) {
     neededLay->addWidget(new QLabel(divisions[d], neededFrame), 1, 2 * d);
-    neededLay->addWidget(showBox(QStringLiteral("txtNeeded(%1)").arg(d), &f.needed[static_cast<std::size_t>(d)]), 1, 2 * d + 1);
+    neededLay->addWidget(showBox(QStringLiteral("txtNeeded(%1)").arg(d), &f.needed[static_cast<std::size_t>(d)]), 1,
+                         2 * d + 1);
   }
   grid->addWidget(neededFrame, 4, 0, 1, 3);
   grid->addWidget(availabilityTable("Room Availability", &f.table), 5, 0, 1, 3);

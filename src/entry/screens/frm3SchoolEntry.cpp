@@ -10,14 +10,18 @@
 namespace kalv {
 
 namespace {
-const FrameCaptions kSchoolFrame{"SCHOOLS", "401", "800", "Search Box (Enter a Number 401 to 800 or a portion of the name)",
-                                 "Save + Find Next", "Delete", kCallerSchoolEntry};
+const FrameCaptions kSchoolFrame{"SCHOOLS",
+                                 "401",
+                                 "800",
+                                 "Search Box (Enter a Number 401 to 800 or a portion of the name)",
+                                 "Save + Find Next",
+                                 "Delete",
+                                 kCallerSchoolEntry};
 const char* const kFeeLabels[] = {"Debate Entry Fee", "IE Entry Fee", "Transportation", "Banquet/Food",
-                                  "Credit", "Judging Fee", "Change Fee"};
+                                  "Credit",           "Judging Fee",  "Change Fee"};
 }  // namespace
 
-frm3SchoolEntry::frm3SchoolEntry(Session& s)
-    : EditorScreen(s, "frm3SchoolEntry", "School Entry Form", kSchoolFrame) {
+frm3SchoolEntry::frm3SchoolEntry(Session& s) : EditorScreen(s, "frm3SchoolEntry", "School Entry Form", kSchoolFrame) {
   SchoolBoxes& f = editor_.f;
   auto* grid = new QGridLayout(page());
 
@@ -52,7 +56,8 @@ frm3SchoolEntry::frm3SchoolEntry(Session& s)
   auto* feeLay = new QGridLayout(feeFrame);
   for (int i = 0; i < 7; ++i) {
     feeLay->addWidget(new QLabel(kFeeLabels[i], feeFrame), i, 0);
-    feeLay->addWidget(edit(QString::fromStdString(school_controls::fee(i)), &f.fees[static_cast<std::size_t>(i)]), i, 1);
+    feeLay->addWidget(edit(QString::fromStdString(school_controls::fee(i)), &f.fees[static_cast<std::size_t>(i)]), i,
+                      1);
   }
   feeLay->addWidget(new QLabel("Total Fee", feeFrame), 7, 0);
   feeLay->addWidget(showBox("txtTotal", &f.total), 7, 1);

@@ -16,8 +16,13 @@
 namespace kalv {
 
 namespace {
-const FrameCaptions kTabularFrame{"SCHOOLS", "401", "800", "Search Box (Enter a Name or Number 401-800)",
-                                  "Save then Find Next Empty File", "Delete This School", 0};
+const FrameCaptions kTabularFrame{"SCHOOLS",
+                                  "401",
+                                  "800",
+                                  "Search Box (Enter a Name or Number 401-800)",
+                                  "Save then Find Next Empty File",
+                                  "Delete This School",
+                                  0};
 }  // namespace
 
 frm3TabularEntry::frm3TabularEntry(Session& s)
@@ -55,9 +60,8 @@ frm3TabularEntry::frm3TabularEntry(Session& s)
       QCheckBox* box = check(QStringLiteral("DeAct(%1)").arg(i), QString(), &r.active);
       box->setFocusPolicy(Qt::ClickFocus);  // Tab runs along the row boxes only
       bindVisible(box, &f.activationVisible);
-      connect(box, &QCheckBox::clicked, this, [this, i](bool ticked) {
-        run([this, i, ticked] { editor_.teamActivationClicked(i, ticked); });
-      });
+      connect(box, &QCheckBox::clicked, this,
+              [this, i](bool ticked) { run([this, i, ticked] { editor_.teamActivationClicked(i, ticked); }); });
       teamGrid->addWidget(box, i + 1, 0);
     }
     teamGrid->addWidget(edit(QString::fromStdString(row("txtName", i)), &r.name, 24), i + 1, 1);
@@ -83,9 +87,8 @@ frm3TabularEntry::frm3TabularEntry(Session& s)
     QCheckBox* box = check(QStringLiteral("DeActJudge(%1)").arg(k), QString(), &r.active);
     box->setFocusPolicy(Qt::ClickFocus);
     bindVisible(box, &f.activationVisible);
-    connect(box, &QCheckBox::clicked, this, [this, k](bool ticked) {
-      run([this, k, ticked] { editor_.judgeActivationClicked(k, ticked); });
-    });
+    connect(box, &QCheckBox::clicked, this,
+            [this, k](bool ticked) { run([this, k, ticked] { editor_.judgeActivationClicked(k, ticked); }); });
     judgeGrid->addWidget(box, k + 1, 0);
     judgeGrid->addWidget(edit(QString::fromStdString(row("txtJudge", k)), &r.name, 16), k + 1, 1);
     judgeGrid->addWidget(edit(QString::fromStdString(row("txtComm", k)), &r.committed), k + 1, 2);

@@ -15,12 +15,12 @@
 namespace kalv {
 
 namespace {
-const FrameCaptions kTeamFrame{"TEAMS", "1", "400", "Search Box (Number 1 to 400 or portion of name)", "SAVE",
-                               "Delete Contestant", kCallerTeamEntry};
+const FrameCaptions kTeamFrame{
+    "TEAMS",         "1", "400", "Search Box (Number 1 to 400 or portion of name)", "SAVE", "Delete Contestant",
+    kCallerTeamEntry};
 }
 
-frm3TeamEntry::frm3TeamEntry(Session& s)
-    : EditorScreen(s, "frm3TeamEntry", "Enter Contestants", kTeamFrame) {
+frm3TeamEntry::frm3TeamEntry(Session& s) : EditorScreen(s, "frm3TeamEntry", "Enter Contestants", kTeamFrame) {
   TeamBoxes& f = editor_.f;
   auto* grid = new QGridLayout(page());
 
@@ -41,8 +41,8 @@ frm3TeamEntry::frm3TeamEntry(Session& s)
   grid->addWidget(divFrame, 0, 3);
 
   auto* schoolFrame = Frame(nullptr, "fraSchool",
-                               "School         (Search box)                                        (Number)       "
-                               "        (School Name Found)    ");
+                            "School         (Search box)                                        (Number)       "
+                            "        (School Name Found)    ");
   auto* schoolLay = new QHBoxLayout(schoolFrame);
   schoolLay->addWidget(edit("txtSchoolSearch", &f.schoolSearch, 24));
   schoolLay->addWidget(button("cmdSearch2", "Search", [this] { editor_.schoolSearchButton(); }));
@@ -57,7 +57,8 @@ frm3TeamEntry::frm3TeamEntry(Session& s)
   const char* speakerLabels[] = {"Speaker One", "Speaker Two", "Speaker Three"};
   for (int i = 0; i < 3; ++i) {
     speakerLay->addWidget(new QLabel(speakerLabels[i], speakerFrame), 0, i);
-    speakerLay->addWidget(edit(QString::fromStdString(team_controls::speaker(i)), &f.speaker[static_cast<std::size_t>(i)], 24), 1, i);
+    speakerLay->addWidget(
+        edit(QString::fromStdString(team_controls::speaker(i)), &f.speaker[static_cast<std::size_t>(i)], 24), 1, i);
   }
   grid->addWidget(speakerFrame, 2, 0, 1, 4);
 
@@ -67,7 +68,8 @@ frm3TeamEntry::frm3TeamEntry(Session& s)
   grid->addWidget(ratingFrame, 3, 0);
 
   auto* priorityFrame = Frame(nullptr, "fraRoomPriority", "Room Priority");
-  (new QHBoxLayout(priorityFrame))->addWidget(check("chkRoomPriority", "Keep in Same Room (Disability)", &f.roomPriority));
+  (new QHBoxLayout(priorityFrame))
+      ->addWidget(check("chkRoomPriority", "Keep in Same Room (Disability)", &f.roomPriority));
   grid->addWidget(priorityFrame, 3, 1);
 
   auto* stopFrame = Frame(nullptr, "fraStop", "Scheduling Status");
@@ -105,7 +107,8 @@ frm3TeamEntry::frm3TeamEntry(Session& s)
   const char* divLabels[] = {"Div1:", "Div 2", "Div 3:", "Div 4:"};
   for (int d = 0; d < 4; ++d) {
     countLay->addWidget(new QLabel(divLabels[d], countFrame), 0, d);
-    countLay->addWidget(showBox(QStringLiteral("txtCount(%1)").arg(d), &f.divisionCounts[static_cast<std::size_t>(d)]), 1, d);
+    countLay->addWidget(showBox(QStringLiteral("txtCount(%1)").arg(d), &f.divisionCounts[static_cast<std::size_t>(d)]),
+                        1, d);
     QLabel* activated = label(QStringLiteral("labDiv1(%1)").arg(d), &f.activatedCounts[static_cast<std::size_t>(d)]);
     bindVisible(activated, &f.activatedVisible);
     countLay->addWidget(activated, 2, d);

@@ -105,8 +105,7 @@ void TeamCardScreen::buildPage() {
   saveButton->setObjectName("Command6");
   connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
 
-  auto stepRow = [this](bool names, const std::array<const char*, 5>& objects, const char* last,
-                        QPushButton*& range) {
+  auto stepRow = [this](bool names, const std::array<const char*, 5>& objects, const char* last, QPushButton*& range) {
     auto* row = new QHBoxLayout;
     const std::array<const char*, 5> captions{"A", "<", "TEAMS", ">", last};
     const std::array<cards::ListMove, 5> moves{cards::ListMove::First, cards::ListMove::Previous,
@@ -205,8 +204,8 @@ void TeamCardScreen::buildPage() {
         s[kS3] = makeBox(slotName("txtJ%1S3"), 52, 0, false);
         // A rank is stored as one digit: the box takes only that.
         s[kR3] = makeBox(slotName("txtJ%1R3"), 24, 1, false);
-        s[kSummary] = makeBox(k == 1 ? name("txtTeam") : name(QString("txtTeam%1").arg(k).toLatin1().constData()),
-                              52, 0, false);
+        s[kSummary] =
+            makeBox(k == 1 ? name("txtTeam") : name(QString("txtTeam%1").arg(k).toLatin1().constData()), 52, 0, false);
         for (int i : {kS3, kR3, kSummary}) grid->addWidget(s[static_cast<std::size_t>(i)], line0 + k - 1, sc++);
       }
       const std::array<std::pair<int, cards::CardBox>, 7> keyed{{{kJudgeNum, cards::CardBox::JudgeNum},
@@ -304,7 +303,7 @@ void TeamCardScreen::putCard(const cards::TeamCard& c) {
       const cards::CardSlot& s = src.slot[k];
       auto& b = row.slot[k];
       const std::array<const std::string*, 10> texts{&s.judgeNum, &s.judge, &s.wl, &s.s1, &s.r1,
-                                                    &s.s2,       &s.r2,    &s.s3, &s.r3, &s.summary};
+                                                     &s.s2,       &s.r2,    &s.s3, &s.r3, &s.summary};
       for (std::size_t i = 0; i < b.size(); ++i)
         if (b[i]) b[i]->setText(toQt(*texts[i]));
     }
@@ -330,7 +329,7 @@ cards::TeamCard TeamCardScreen::typedCard() const {
       cards::CardSlot& s = dst.slot[k];
       const auto& b = row.slot[k];
       const std::array<std::string*, 10> texts{&s.judgeNum, &s.judge, &s.wl, &s.s1, &s.r1,
-                                              &s.s2,       &s.r2,    &s.s3, &s.r3, &s.summary};
+                                               &s.s2,       &s.r2,    &s.s3, &s.r3, &s.summary};
       for (std::size_t i = 0; i < b.size(); ++i) *texts[i] = text(b[i]);
     }
   }
@@ -477,8 +476,7 @@ bool TeamCardScreen::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusOut: {
       const auto reason = static_cast<QFocusEvent*>(e)->reason();
       // Only a move within the screen leaves a box; a message box or another window does not.
-      if (moving_ || checking_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-        return false;
+      if (moving_ || checking_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
       if (it != where_.end()) guarded([&] { leaveBox(static_cast<QLineEdit*>(watched)); });
       return false;
     }

@@ -53,7 +53,8 @@ frm0UploadText::frm0UploadText(Session& s) : KalvScreen(s, "frm0UploadText", "Up
     b->setObjectName(uploads[i].first);
     grid->addWidget(b, i / 2, i % 2);
     const EntryListKind kind = kinds[i];
-    connect(b, &QPushButton::clicked, this, [this, kind] { guarded([this, kind] { UploadEntryList(t(), dialogs(), kind); }); });
+    connect(b, &QPushButton::clicked, this,
+            [this, kind] { guarded([this, kind] { UploadEntryList(t(), dialogs(), kind); }); });
   }
   lay->addLayout(grid);
   lay->addStretch();

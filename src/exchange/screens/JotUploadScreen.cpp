@@ -20,27 +20,33 @@ namespace {
 // The instruction labels, in the order of their steps (by label index).
 constexpr std::pair<int, const char*> kJotSteps[] = {
     {0, "Loading debate files from Joy of Tournaments is an easy process. Just follow these five steps:"},
-    {1, "Step 1: Select the option from within the Joy of Tournaments web site to export files to KALV. For debate "
-        "divisions, you need only the one file called JOT_KALV.txt. After you have exported the files, pay "
-        "attention to the location on your hard drive where you have downloaded this file. "},
-    {3, "Step 2: Click the Red button above labeled \"Read JOT_KALV.txt File.\" Use the Windows Open Dialog box to "
-        "locate the desired file (the one named JOT_KALV.txt.) Then click that file and click the \"Open\" button so "
-        "that KALV will read the contents of the file."},
-    {2, "Step 3: Now you should see the names of your debate divisions (as entered in Joy of Tournaments) displayed "
-        "in the \"Division Selection\" box above. click the box(es) for any divisions you wish to upload into this "
-        "current KALV folder."},
-    {4, "Step 4: After you have completed the above steps you will see a  Blue Button labeled \"Import Data.\" It "
-        "will appear just to the right of the Red Button. Click the Blue Button."},
-    {5, "Step 5: Now you should see that the Green \"Main Menu\" button has been replaced by a Yellow Button labeled "
-        "\"Shut Down.\" When you click this button KALV will shut down. This is necessary so that all KALV files can "
-        "be read back into current memory. When you restart KALV you should see all of the school, team, and judge "
-        "information contained in the Joy of Tournaments web site for the selection division(s). You will need to "
-        "enter tournament setup information and room information manually into KALV. "},
-    {6, "IMPORTANT NOTE ABOUT JUDGE PREFERENCE: If you plan to use the Joy of Tournaments download for judge "
-        "preference, you must go to the 'Enter Mutual Preference' screen to upload the 'JOT_JP.txt' file that you "
-        "have earlier exported from the Joy of Tournaments Web site. Uploading the 'JOT_JP.txt' file will erase any "
-        "information you have manually entered in the judge preference file. Be sure to upload the 'JOT_JP.txt' "
-        "file before you begin entering any manual data."},
+    {1,
+     "Step 1: Select the option from within the Joy of Tournaments web site to export files to KALV. For debate "
+     "divisions, you need only the one file called JOT_KALV.txt. After you have exported the files, pay "
+     "attention to the location on your hard drive where you have downloaded this file. "},
+    {3,
+     "Step 2: Click the Red button above labeled \"Read JOT_KALV.txt File.\" Use the Windows Open Dialog box to "
+     "locate the desired file (the one named JOT_KALV.txt.) Then click that file and click the \"Open\" button so "
+     "that KALV will read the contents of the file."},
+    {2,
+     "Step 3: Now you should see the names of your debate divisions (as entered in Joy of Tournaments) displayed "
+     "in the \"Division Selection\" box above. click the box(es) for any divisions you wish to upload into this "
+     "current KALV folder."},
+    {4,
+     "Step 4: After you have completed the above steps you will see a  Blue Button labeled \"Import Data.\" It "
+     "will appear just to the right of the Red Button. Click the Blue Button."},
+    {5,
+     "Step 5: Now you should see that the Green \"Main Menu\" button has been replaced by a Yellow Button labeled "
+     "\"Shut Down.\" When you click this button KALV will shut down. This is necessary so that all KALV files can "
+     "be read back into current memory. When you restart KALV you should see all of the school, team, and judge "
+     "information contained in the Joy of Tournaments web site for the selection division(s). You will need to "
+     "enter tournament setup information and room information manually into KALV. "},
+    {6,
+     "IMPORTANT NOTE ABOUT JUDGE PREFERENCE: If you plan to use the Joy of Tournaments download for judge "
+     "preference, you must go to the 'Enter Mutual Preference' screen to upload the 'JOT_JP.txt' file that you "
+     "have earlier exported from the Joy of Tournaments Web site. Uploading the 'JOT_JP.txt' file will erase any "
+     "information you have manually entered in the judge preference file. Be sure to upload the 'JOT_JP.txt' "
+     "file before you begin entering any manual data."},
 };
 
 QPushButton* JotButton(QWidget* owner, const char* name, const char* caption, const char* colour) {
@@ -148,16 +154,13 @@ void frm0UploadTextGrape::ImportEntries() {
     chosen[static_cast<std::size_t>(i + 1)] = !box->isHidden() && box->isChecked();
   }
   switch (JotImportEntries(t(), dialogs(), lines_, chosen)) {
-    case JotImportOutcome::Declined:
-      returnToMenu();
-      break;
+    case JotImportOutcome::Declined: returnToMenu(); break;
     case JotImportOutcome::Imported:
       cmdMainMenu_->setVisible(false);
       cmdShutDown_->setVisible(true);
       break;
     case JotImportOutcome::Refused:
-    case JotImportOutcome::Failed:
-      break;
+    case JotImportOutcome::Failed: break;
   }
 }
 

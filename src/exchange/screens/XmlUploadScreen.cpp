@@ -97,8 +97,8 @@ std::optional<std::string> frm0UploadUnivDataStruct::chooseFile() {
   return path;
 }
 
-bool frm0UploadUnivDataStruct::runOnChosenFile(
-    XmlUploadOutcome (*run)(Tournament&, std::string_view, const XmlStatusFn&)) {
+bool frm0UploadUnivDataStruct::runOnChosenFile(XmlUploadOutcome (*run)(Tournament&, std::string_view,
+                                                                       const XmlStatusFn&)) {
   auto path = chooseFile();
   if (!path) return false;
   std::string bytes = readFileBytes(*path);

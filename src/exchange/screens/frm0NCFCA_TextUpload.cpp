@@ -46,8 +46,7 @@ frm0NCFCA_TextUpload::frm0NCFCA_TextUpload(Session& s) : KalvScreen(s, "frm0NCFC
   QWidget* body = page();
   auto* lay = new QVBoxLayout(body);
   int i = 0;
-  for (const char* text : kNcfcaInstructionLabels)
-    addLabel(body, lay, ("Label1_" + std::to_string(i++)).c_str(), text);
+  for (const char* text : kNcfcaInstructionLabels) addLabel(body, lay, ("Label1_" + std::to_string(i++)).c_str(), text);
   lay->addStretch();
 
   auto* buttons = new QVBoxLayout;

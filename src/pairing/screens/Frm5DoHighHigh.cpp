@@ -40,9 +40,7 @@ void BracketCanvas::setRows(int rows) {
   updateGeometry();
 }
 
-double BracketCanvas::heightTwips() const {
-  return layout_.heightTwips + kRowTwips * (rows_ - layout_.rows);
-}
+double BracketCanvas::heightTwips() const { return layout_.heightTwips + kRowTwips * (rows_ - layout_.rows); }
 
 // The label of row `row` (0-based) of column `col`.
 QLabel* BracketCanvas::label(int col, int row) const {
@@ -107,8 +105,7 @@ void BracketCanvas::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(0, 0, 255), 2));  // colour value &HFF0000: blue
   for (auto [g, i] : lines_)
-    p.drawLine(twips(layout_.leftEnd, kRowTwips * (g - 1) + 112),
-               twips(layout_.rightStart, kRowTwips * (i - 1) + 112));
+    p.drawLine(twips(layout_.leftEnd, kRowTwips * (g - 1) + 112), twips(layout_.rightStart, kRowTwips * (i - 1) + 112));
 }
 
 Frm5DoHighHigh::Frm5DoHighHigh(Session& s) : Frm5DoHighHigh(s, "Frm5DoHighHigh", std::make_unique<SchoolBlockRule>()) {}
@@ -168,8 +165,7 @@ void Frm5DoHighHigh::timerTick() {
       showPage();
       timer1_->start(pager_->intervalMs());
       break;
-    case PowerMatchPager::Step::Keep:
-      break;
+    case PowerMatchPager::Step::Keep: break;
     case PowerMatchPager::Step::End: {
       timer1_->stop();
       const std::string target = pager_->handOverTarget();

@@ -76,8 +76,7 @@ void PresetReportScreen::runPairing() {
     names_[2]->setText("Instances of teams meeting another team from its own region");
     names_[3]->setText("Instances of teams meeting more than one team from the same other region");
     names_[4]->setText("Instances of schools (not teams) meeting more than once.");
-    for (int i = 0; i < 4; ++i)
-      counts_[static_cast<std::size_t>(i)]->setText(toQt(Str(t().PresetProblems[i + 1])));
+    for (int i = 0; i < 4; ++i) counts_[static_cast<std::size_t>(i)]->setText(toQt(Str(t().PresetProblems[i + 1])));
     proceed_->setEnabled(written);
   });
 }

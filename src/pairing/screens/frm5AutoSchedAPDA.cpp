@@ -91,11 +91,8 @@ void frm5AutoSchedAPDA::proceed() {
     erase_ = existing_->checkedId() == 1;
     const ApdaProceed out = ProceedApdaRound(t(), dialogs(), erase_);
     switch (out.kind) {
-      case ApdaProceed::NotHere:
-        break;
-      case ApdaProceed::MainMenu:
-        returnToMenu();
-        break;
+      case ApdaProceed::NotHere: break;
+      case ApdaProceed::MainMenu: returnToMenu(); break;
       case ApdaProceed::Presets:
         showListArea();
         canvas_->showList(out.presets.lines);

@@ -132,12 +132,8 @@ void RoundSchedulerScreen::proceed() {
       case DispatchOutcome::StayOpen:
         if (o.beep) QApplication::beep();
         break;
-      case DispatchOutcome::MainMenu:
-        returnToMenu();
-        break;
-      case DispatchOutcome::Show:
-        handOver(o.screen);
-        break;
+      case DispatchOutcome::MainMenu: returnToMenu(); break;
+      case DispatchOutcome::Show: handOver(o.screen); break;
     }
   });
 }

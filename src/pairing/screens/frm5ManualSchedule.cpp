@@ -241,16 +241,12 @@ bool frm5ManualSchedule::eventFilter(QObject* watched, QEvent* e) {
     if (watched != search_[n]) continue;
     const int row = static_cast<int>(n);
     switch (e->type()) {
-      case QEvent::KeyPress:
-        notePress(watched, *static_cast<QKeyEvent*>(e));
-        break;
+      case QEvent::KeyPress: notePress(watched, *static_cast<QKeyEvent*>(e)); break;
       case QEvent::KeyRelease: {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (ke->isAutoRepeat() || !ownsRelease(watched, *ke)) break;
-        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
-          act([this, row] { m_.enterPressed(row); });
-        else
-          m_.otherKey();
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) act([this, row] { m_.enterPressed(row); });
+        else m_.otherKey();
         break;
       }
       case QEvent::FocusIn: {
@@ -258,8 +254,7 @@ bool frm5ManualSchedule::eventFilter(QObject* watched, QEvent* e) {
         QTimer::singleShot(0, search_[n], &QLineEdit::selectAll);
         break;
       }
-      default:
-        break;
+      default: break;
     }
     return false;
   }

@@ -82,8 +82,8 @@ frm5UILPair::frm5UILPair(Session& s) : KalvScreen(s, "frm5UILPair", "UIL Preset 
       {"labOff", "lstOff", "Are any teams left off the schedule?", "OK: No Teams Omitted", CheckUilOmissions},
       {"labSides", "lstSides", "Does every team have both an affirmative and a negative round?",
        "OK: All are even on sides", CheckUilSides},
-      {"labSameSchool", "lstSameSchool", "Does any team meet two teams from the same school?",
-       "OK: No Same Schools", CheckUilSameSchool},
+      {"labSameSchool", "lstSameSchool", "Does any team meet two teams from the same school?", "OK: No Same Schools",
+       CheckUilSameSchool},
       {"labOwnSchool", "lstOwnSchool", "Does any team meet another team from its own school?",
        "OK: No team meets its own school", CheckUilOwnSchool}};
   int i = 0;
@@ -181,10 +181,8 @@ void frm5UILPair::report() {
     const char* colour = found.empty() ? kLightGreen : kLightRed;
     c.label->setStyleSheet(colour);
     c.list->setStyleSheet(colour);
-    if (found.empty())
-      c.list->addItem(c.okLine);
-    else
-      Fill(c.list, found);
+    if (found.empty()) c.list->addItem(c.okLine);
+    else Fill(c.list, found);
   }
 }
 

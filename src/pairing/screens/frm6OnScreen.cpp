@@ -75,7 +75,8 @@ void OnScreenBoardView::setRows(int rows) {
   if (rows == rows_) return;
   // Labels are never deleted: a click on one may be what changed the rows.
   rows_ = rows;
-  static const char* const kNames[kFields] = {"labTeam", "labWins", "labBreak1", "labOpp", "labUp", "labDown", "labBye"};
+  static const char* const kNames[kFields] = {"labTeam", "labWins", "labBreak1", "labOpp",
+                                              "labUp",   "labDown", "labBye"};
   const std::size_t needed = static_cast<std::size_t>(kColumns * rows_ * kFields);
   while (pool_.size() < needed) {
     auto* l = new QLabel(this);
@@ -235,12 +236,14 @@ frm6OnScreen::frm6OnScreen(Session& s) : KalvScreen(s, "frm6OnScreen", "On Scree
   button("cmdOneBracket", "Place all in a single bracket", [this] {
     if (dialogs().askYesNo("If you proceed you will place all contestants in a single bracket. This would be "
                            "appropriate only if your division is quite small (less than twenty teams, for "
-                           "example). Are you certain you wish to proceed?", Icon::Question))
+                           "example). Are you certain you wish to proceed?",
+                           Icon::Question))
       act([this] { board_.PlaceInSingleBracket(); });
   });
   button("cmdCancel", "Cancel All Changes", [this] {
     if (dialogs().askYesNo("Are you sure you want to cancel all the changes you have made to this round and leave "
-                           "it as it was when you entered this scheduling program?", Icon::Question))
+                           "it as it was when you entered this scheduling program?",
+                           Icon::Question))
       act([this] { board_.LoadBoard(); });
   });
   button("cmdJudges", "Assign Judges to This Pairing", [this] {

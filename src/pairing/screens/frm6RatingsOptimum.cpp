@@ -68,8 +68,7 @@ bool frm6RatingsOptimum::eventFilter(QObject* watched, QEvent* e) {
   // A room box that gets the focus has its whole text selected (after the
   // click that gave the focus has placed the cursor).
   if (e->type() == QEvent::FocusIn)
-    if (auto* box = qobject_cast<QLineEdit*>(watched))
-      QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
   return KalvScreen::eventFilter(watched, e);
 }
 
@@ -131,7 +130,8 @@ void frm6RatingsOptimum::applyTypedRooms() {
   for (int c = rangeStart_; c <= rangeEnd_; ++c) {
     int d = c - rangeStart_;
     std::array<int, 4> boxes{};
-    for (int i = 0; i < 4; ++i) boxes[static_cast<std::size_t>(i)] = CInt(Val(fromQt(txtRoom_[static_cast<std::size_t>(4 * d + i)]->text())));
+    for (int i = 0; i < 4; ++i)
+      boxes[static_cast<std::size_t>(i)] = CInt(Val(fromQt(txtRoom_[static_cast<std::size_t>(4 * d + i)]->text())));
     typed.push_back(boxes);
   }
   ApplyTypedCellRooms(t(), rangeStart_, typed);

@@ -27,8 +27,7 @@ class DisplayConsole : public KalvScreen {
   // "Bracket" in the order frame on activation; the plain schedule display
   // leaves ThroughRound alone and shows the order in use.
   enum class Kind { Placement, Schedule };
-  DisplayConsole(Session& s, std::string name, const std::string& caption, int callerCode,
-                 Kind kind = Kind::Placement);
+  DisplayConsole(Session& s, std::string name, const std::string& caption, int callerCode, Kind kind = Kind::Placement);
   // Repaints the rows (rebuilding the order first when RebuildFlag is 1).
   virtual void showRows() = 0;
   // A click on column `column` of row position p: the teams and the room

@@ -79,6 +79,7 @@ class frm5ChangeJudgePref : public JudgeChangeScreen {
   Q_OBJECT
  public:
   explicit frm5ChangeJudgePref(Session& s);
+
  protected:
   std::string defaultReturn() override;
 };
@@ -87,6 +88,7 @@ class frm5ChangeJudgeRating : public JudgeChangeScreen {
   Q_OBJECT
  public:
   explicit frm5ChangeJudgeRating(Session& s);
+
  protected:
   std::string defaultReturn() override;
 };
@@ -95,6 +97,7 @@ class frm5ChangeJudgeAPDA : public JudgeChangeScreen {
   Q_OBJECT
  public:
   explicit frm5ChangeJudgeAPDA(Session& s);
+
  protected:
   std::string defaultReturn() override;
 };
@@ -103,6 +106,7 @@ class frm5ChangeJudgeD : public JudgeChangeScreen {
   Q_OBJECT
  public:
   explicit frm5ChangeJudgeD(Session& s);
+
  protected:
   std::string defaultReturn() override { return "frm5Display2"; }
 };
@@ -111,6 +115,7 @@ class frm5ChangeJudge9 : public JudgeChangeScreen {
   Q_OBJECT
  public:
   explicit frm5ChangeJudge9(Session& s);
+
  protected:
   std::string defaultReturn() override { return "frm5Display9"; }
 };

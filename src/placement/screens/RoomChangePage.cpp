@@ -22,12 +22,11 @@ RoomChangePage BuildRoomChangePage(QWidget* body, QObject* keys, const std::func
   pg.grid->addWidget(pg.existingRoom, 1, 0, 1, 2);
   pg.grid->addWidget(pg.roomMessage, 1, 2);
 
-  const OptionFrameParts available =
-      OptionFrame(body, nullptr,
-                  "Which rooms should be shown -- All rooms or only those available for this round and division?",
-                  "optAvailable_%1",
-                  {"Show only available rooms not already in use", "All rooms not in use, regardless of availability"},
-                  {.column = true, .frameName = "Frame1"});
+  const OptionFrameParts available = OptionFrame(
+      body, nullptr, "Which rooms should be shown -- All rooms or only those available for this round and division?",
+      "optAvailable_%1",
+      {"Show only available rooms not already in use", "All rooms not in use, regardless of availability"},
+      {.column = true, .frameName = "Frame1"});
   pg.available = available.group;
   pg.grid->addWidget(available.frame, 2, 0, 1, 3);
 

@@ -31,10 +31,9 @@ frm5AutoJudge::frm5AutoJudge(Session& s) : KalvScreen(s, "frm5AutoJudge", "Autom
   grid->addWidget(divisions_, 0, 0);
   grid->addWidget(rounds_, 0, 1);
 
-  const OptionFrameParts existing =
-      OptionFrame(body, nullptr, "What about existing assignments?", "optExisting_%1",
-                  {"Leave any existing assignments", "ERASE any existing assignments"},
-                  {.column = true, .frameName = "Frame2"});
+  const OptionFrameParts existing = OptionFrame(body, nullptr, "What about existing assignments?", "optExisting_%1",
+                                                {"Leave any existing assignments", "ERASE any existing assignments"},
+                                                {.column = true, .frameName = "Frame2"});
   existing_ = existing.group;
   grid->addWidget(existing.frame, 1, 0);
 
@@ -43,11 +42,11 @@ frm5AutoJudge::frm5AutoJudge(Session& s) : KalvScreen(s, "frm5AutoJudge", "Autom
                   {"Zero loss", "One loss", "Two loss", "Three loss"}, {.column = true, .frameName = "Frame3_0"});
   criticalFrame_ = critical.frame;
   critical_ = critical.group;
-  QLabel* criticalNote = Label(
-      criticalFrame_, "Label1_0",
-      "Critical point means the number of losses that a contestant could sustain and still clear to elimination "
-      "rounds.  Usually this is one or two losses for a six round tournament or three losses for an eight round "
-      "tournament.");
+  QLabel* criticalNote =
+      Label(criticalFrame_, "Label1_0",
+            "Critical point means the number of losses that a contestant could sustain and still clear to elimination "
+            "rounds.  Usually this is one or two losses for a six round tournament or three losses for an eight round "
+            "tournament.");
   criticalNote->setWordWrap(true);
   criticalFrame_->layout()->addWidget(criticalNote);
   grid->addWidget(criticalFrame_, 1, 1);
@@ -55,7 +54,7 @@ frm5AutoJudge::frm5AutoJudge(Session& s) : KalvScreen(s, "frm5AutoJudge", "Autom
   orderFrame_ = new QGroupBox("The Pellarin Center for Advanced Judge Placement: ", body);
   orderFrame_->setObjectName("Frame3_1");
   auto* orderLay = new QGridLayout(orderFrame_);
-  const char* labels[] = {"Zero Loss", "One Loss", "Two Loss", "Three Loss",
+  const char* labels[] = {"Zero Loss", "One Loss",  "Two Loss", "Three Loss",
                           "Four Loss", "Five Loss", "Six Loss", "Seven Loss"};
   for (int i = 0; i < 8; ++i) {
     auto* l = new QLabel(labels[i], orderFrame_);

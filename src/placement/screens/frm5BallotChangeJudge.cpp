@@ -20,7 +20,7 @@ namespace kalv {
 
 namespace {
 // The ballot-entry screens that open this one.
-const char* kBallotScreens[] = {"frm5BallotEntryB",  "frm5BallotEntryBt",  "frm5BallotEntryA",
+const char* kBallotScreens[] = {"frm5BallotEntryB",  "frm5BallotEntryBt", "frm5BallotEntryA",
                                 "frm5BallotEntryAt", "frm5BallotEntryA3", "frm5BallotEntryA3t"};
 std::string TeamText(const Tournament& t, int team) {
   return team >= 1 && team <= kMaxEntity ? Trim(t.TeamName[team]) : std::string();
@@ -47,7 +47,8 @@ frm5BallotChangeJudge::frm5BallotChangeJudge(Session& s) : KalvScreen(s, "frm5Ba
   outer->addWidget(frame3);
 
   auto* frame2 = new QGroupBox(
-      CaptionText("   Change the Existing Judge to a Different Judge -- Use the Search Box to Find the Judge:  "), body);
+      CaptionText("   Change the Existing Judge to a Different Judge -- Use the Search Box to Find the Judge:  "),
+      body);
   frame2->setObjectName("Frame2");
   auto* l2 = new QHBoxLayout(frame2);
   txtSearch = new QLineEdit(frame2);
@@ -67,7 +68,8 @@ frm5BallotChangeJudge::frm5BallotChangeJudge(Session& s) : KalvScreen(s, "frm5Ba
   l2->addWidget(chkFlight);
   outer->addWidget(frame2);
 
-  auto* frame1 = new QGroupBox(CaptionText("  Change the Spelling?  -- Use the Edit Box Below for the Correction  "), body);
+  auto* frame1 =
+      new QGroupBox(CaptionText("  Change the Spelling?  -- Use the Edit Box Below for the Correction  "), body);
   frame1->setObjectName("Frame1");
   auto* l1 = new QHBoxLayout(frame1);
   txtSpelling = new QLineEdit(frame1);

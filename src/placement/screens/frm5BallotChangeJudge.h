@@ -47,8 +47,8 @@ class frm5BallotChangeJudge : public KalvScreen {
   void backToBallots();
 
   std::string ballotScreen_;  // the ballot-entry screen beneath; empty when none
-  int found_ = 0;    // the judge the last successful search found; 0 none
-  int other_ = 0;    // the other flight's debate
+  int found_ = 0;             // the judge the last successful search found; 0 none
+  int other_ = 0;             // the other flight's debate
   int beeps_ = 0;
 };
 

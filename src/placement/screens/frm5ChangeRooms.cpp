@@ -20,8 +20,7 @@
 namespace kalv {
 
 frm5ChangeRooms::frm5ChangeRooms(Session& s) : KalvScreen(s, "frm5ChangeRooms", "Change Rooms") {
-  const RoomChangePage pg =
-      BuildRoomChangePage(this, this, [this](int column, int row) { chooseListed(column, row); });
+  const RoomChangePage pg = BuildRoomChangePage(this, this, [this](int column, int row) { chooseListed(column, row); });
   QGridLayout* grid = pg.grid;
   topLine_ = pg.topLine;
   existingRoom_ = pg.existingRoom;

@@ -93,9 +93,9 @@ void frm5Display::clickColumn(int column, int p, int team) {
     case displays::DisplayRow::Jud2:
     case displays::DisplayRow::Jud3: {
       if (!team) return;
-      const char* screen = TournamentFormat(tt) == 'A'                                   ? "frm5ChangeJudgeAPDA"
+      const char* screen = TournamentFormat(tt) == 'A'                               ? "frm5ChangeJudgeAPDA"
                            : placement::JudgeSystemOf(tt, tt.CurrentDivision) == '2' ? "frm5ChangeJudgePref"
-                                                                                       : "frm5ChangeJudgeRating";
+                                                                                     : "frm5ChangeJudgeRating";
       openJudge(team, column - displays::DisplayRow::Jud1 + 1, 1, screen);
       return;
     }

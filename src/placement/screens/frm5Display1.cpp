@@ -142,7 +142,9 @@ void frm5Display1::prepareRound() {
 }
 
 void frm5Display1::setDisplayFonts() {
-  fixMarkColumns({{PrefCol::Jud2, PrefCol::Jud3, PrefCol::Flight}, {PrefCol::Jud3, PrefCol::Rate, PrefCol::Flight}, {PrefCol::Flight, PrefCol::Rate, PrefCol::Geog}});
+  fixMarkColumns({{PrefCol::Jud2, PrefCol::Jud3, PrefCol::Flight},
+                  {PrefCol::Jud3, PrefCol::Rate, PrefCol::Flight},
+                  {PrefCol::Flight, PrefCol::Rate, PrefCol::Geog}});
 }
 
 void frm5Display1::showRows() {

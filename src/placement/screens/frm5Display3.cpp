@@ -60,8 +60,7 @@ int OneJudgeClass(int id) {
 
 }  // namespace
 
-frm5Display3::frm5Display3(Session& s)
-    : DisplayConsole(s, "frm5Display3", "Display Schedule", kCallerDisplay3) {
+frm5Display3::frm5Display3(Session& s) : DisplayConsole(s, "frm5Display3", "Display Schedule", kCallerDisplay3) {
   QWidget* body = page();
   auto* outer = new QVBoxLayout(body);
   auto* top = new QHBoxLayout;
@@ -140,15 +139,15 @@ frm5Display3::frm5Display3(Session& s)
   leave->addWidget(automatic_, 0, 4);
   leave->addWidget(makeButton(this, "Command2", "Hard to Place", [this] { hardToPlace(); }), 0, 5);
   leave->addWidget(makeButton(this, "cmdRooms", "Assign Rooms", [this] { assignRooms(); }), 1, 0);
-  leave->addWidget(makeButton(this, "cmdErase", "Erase All Judges and Start Over", [this] { eraseJudges(); }), 1, 1,
-                   1, 2);
+  leave->addWidget(makeButton(this, "cmdErase", "Erase All Judges and Start Over", [this] { eraseJudges(); }), 1, 1, 1,
+                   2);
   leave->addWidget(makeButton(this, "Command4", "Optimize Placement of Judges in Round", [this] { optimizeSwaps(); }),
                    2, 0, 1, 2);
-  leave->addWidget(
-      makeButton(this, "Command3", "Find Place for Full Commitment Judges", [this] { fullCommitment(); }), 2, 2, 1, 2);
+  leave->addWidget(makeButton(this, "Command3", "Find Place for Full Commitment Judges", [this] { fullCommitment(); }),
+                   2, 2, 1, 2);
   leave->addWidget(makeButton(this, "cmdDistrict", "District Optimization", [this] { districtOptimization(); }), 2, 4);
-  leave->addWidget(makeButton(this, "cmdNewJudges", "Auto Optimize Power-Match", [this] { powerMatchOptimiser(); }),
-                   2, 5);
+  leave->addWidget(makeButton(this, "cmdNewJudges", "Auto Optimize Power-Match", [this] { powerMatchOptimiser(); }), 2,
+                   5);
   leave->addWidget(makeButton(this, "cmdPreset", "Auto Optimize Preset", [this] { presetOptimiser(); }), 3, 0);
   leave->addWidget(makeButton(this, "cmdViewExtra", "View Extra", [this] { viewExtra(); }), 3, 1);
   leave->addWidget(makeButton(this, "Command5", "P", [this] { PrintScreenImage(*this); }), 3, 2);
@@ -208,9 +207,15 @@ void frm5Display3::showRows() {
   grid_->blank();
   // The fixed-width face of the mark columns by the judges of a debate.
   switch (tt.PrelimJudges) {
-    case 1: for (int c : {BoardCol::Jud2, BoardCol::Jud3}) grid_->setFixedWidth(c); break;
-    case 2: for (int c : {BoardCol::Jud3, BoardCol::Rate}) grid_->setFixedWidth(c); break;
-    case 3: for (int c : {BoardCol::Rate, BoardCol::Geog, BoardCol::Total}) grid_->setFixedWidth(c); break;
+    case 1:
+      for (int c : {BoardCol::Jud2, BoardCol::Jud3}) grid_->setFixedWidth(c);
+      break;
+    case 2:
+      for (int c : {BoardCol::Jud3, BoardCol::Rate}) grid_->setFixedWidth(c);
+      break;
+    case 3:
+      for (int c : {BoardCol::Rate, BoardCol::Geog, BoardCol::Total}) grid_->setFixedWidth(c);
+      break;
     default: break;
   }
   int total = 0;
@@ -238,7 +243,8 @@ void frm5Display3::closeOnNoRound() {
 void frm5Display3::clickColumn(int column, int /*p*/, int team) {
   // The teams and the room are the shared display clicks; a judge seat opens
   // the six-category judge change.
-  if (column == BoardCol::Jud1 || column == BoardCol::Jud2 || column == BoardCol::Jud3) openJudge(team, 1, 1, "frm5ChangeJudgePref");
+  if (column == BoardCol::Jud1 || column == BoardCol::Jud2 || column == BoardCol::Jud3)
+    openJudge(team, 1, 1, "frm5ChangeJudgePref");
 }
 
 board::PassSettings frm5Display3::settings() const {

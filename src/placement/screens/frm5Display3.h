@@ -34,12 +34,12 @@ class frm5Display3 : public DisplayConsole {
   void assignRooms();
   void optimizeSwaps();  // "Optimize Placement of Judges in Round"
   void eraseJudges();
-  void fullCommitment();       // "Find Place for Full Commitment Judges"
-  void districtOptimization(); // "District Optimization"
-  void powerMatchOptimiser();  // "Auto Optimize Power-Match"
-  void presetOptimiser();      // "Auto Optimize Preset"
-  void ndtAssign();            // "NDT Assign"
-  void viewExtra();            // "View Extra"
+  void fullCommitment();        // "Find Place for Full Commitment Judges"
+  void districtOptimization();  // "District Optimization"
+  void powerMatchOptimiser();   // "Auto Optimize Power-Match"
+  void presetOptimiser();       // "Auto Optimize Preset"
+  void ndtAssign();             // "NDT Assign"
+  void viewExtra();             // "View Extra"
   int placementCategory();
   int placementLimit();
 

@@ -37,10 +37,10 @@ frm5Display9::frm5Display9(Session& s)
                           {.perRow = 1, .frameName = "Frame3"});
   whichJudges_ = OptionFrame(body, top, " Place Which Judges? ", "optWhichJudges_%1",
                              {"Use all available", "Save parial judges"}, {.perRow = 1, .frameName = "Frame1"});
-  bracket_ = OptionFrame(body, top, " Which Bracket?  ", "optBracket_%1",
-                         {"All", "Down 2 or Less", "Down 3 or Less", "Undefeated Only", "Down 1 Only", "Down 2 Only",
-                          "Down 3 Only"},
-                         {.perRow = 1, .frameName = "Frame2"});
+  bracket_ = OptionFrame(
+      body, top, " Which Bracket?  ", "optBracket_%1",
+      {"All", "Down 2 or Less", "Down 3 or Less", "Undefeated Only", "Down 1 Only", "Down 2 Only", "Down 3 Only"},
+      {.perRow = 1, .frameName = "Frame2"});
   auto* counts = new QVBoxLayout;
   addCountLabels(counts, body);
   top->addLayout(counts);
@@ -62,9 +62,9 @@ frm5Display9::frm5Display9(Session& s)
   auto* leave = new QGridLayout;
   place_ = makeButton(this, "cmdPlace3", "Assign Judges", [this] { assignJudges(); });
   leave->addWidget(place_, 0, 0);
-  leave->addWidget(makeButton(this, "Command4", "Optimize the Placement of This Same Pool of Judges",
-                              [this] { optimize(); }),
-                   0, 1, 1, 2);
+  leave->addWidget(
+      makeButton(this, "Command4", "Optimize the Placement of This Same Pool of Judges", [this] { optimize(); }), 0, 1,
+      1, 2);
   leave->addWidget(makeButton(this, "cmdRooms", "Assign Rooms", [this] { assignRooms(); }), 0, 3);
   leave->addWidget(makeButton(this, "cmdErase", "Erase Judges", [this] { eraseJudges(); }), 0, 4);
   leave->addWidget(makeButton(this, "cmdVarnholt", "Varnholt Alternative", [this] { handOver("frm5District1"); }), 0,

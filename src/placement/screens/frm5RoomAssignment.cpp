@@ -54,9 +54,9 @@ void frm5RoomAssignment::onActivated() { init(); }
 void frm5RoomAssignment::proceed() {
   bool saved = false;
   guarded([this, &saved] {
-    placement::RunRoomAssignment(t(), how_->checkedId() == 1 ? placement::RoomRule::BracketOrder
-                                                              : placement::RoomRule::MinimizeMoves,
-                                 existing_->checkedId() == 1, t().PlacementMode);
+    placement::RunRoomAssignment(
+        t(), how_->checkedId() == 1 ? placement::RoomRule::BracketOrder : placement::RoomRule::MinimizeMoves,
+        existing_->checkedId() == 1, t().PlacementMode);
     saved = true;
   });
   // A failed save was reported and nothing was kept: the screen stays for

@@ -384,7 +384,8 @@ KALV_REGISTER_SCREEN(frm2PrintRooms)
 
 class frm2NotesPrint : public RegistrationPrintScreen {
  public:
-  explicit frm2NotesPrint(Session& s) : RegistrationPrintScreen(s, "frm2NotesPrint", "Print Notes", "Main Menu", nullptr) {
+  explicit frm2NotesPrint(Session& s)
+      : RegistrationPrintScreen(s, "frm2NotesPrint", "Print Notes", "Main Menu", nullptr) {
     QVBoxLayout* frame = framed(page(), body_, "Round Specific Notes  ");
     limit_ = checkBox(frame, "chkLimit", "Limit Any Notes Printed To the Round Indicated Below");
     rounds_ = OptionFrame(page(), frame, "Round?", "optRd%1", {"1", "2", "3", "4", "5", "6", "7", "8"});
@@ -415,4 +416,3 @@ class frm2NotesPrint : public RegistrationPrintScreen {
 KALV_REGISTER_SCREEN(frm2NotesPrint)
 
 }  // namespace kalv
-

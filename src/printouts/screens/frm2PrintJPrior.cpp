@@ -20,8 +20,8 @@ constexpr int kAllRounds = 9;
 frm2PrintJPrior::frm2PrintJPrior(Session& s) : KalvScreen(s, "frm2PrintJPrior", "Print Judge Priority for Use") {
   QWidget* body = page();
   auto* lay = new QVBoxLayout(body);
-  division_ = OptionFrame(body, lay, "Which division?", "optDiv%1",
-                          {"Div 1", "Div 2", "Div 3", "Div 4", "ALL Divisions"});
+  division_ =
+      OptionFrame(body, lay, "Which division?", "optDiv%1", {"Div 1", "Div 2", "Div 3", "Div 4", "ALL Divisions"});
   round_ = OptionFrame(body, lay, "For which round?", "optRd%1",
                        {"1", "2", "3", "4", "5", "6", "7", "8", "9", "All Rounds"});
   auto* which = new QGroupBox(CaptionText("List all available or unused only?"), body);

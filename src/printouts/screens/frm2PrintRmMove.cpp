@@ -25,10 +25,10 @@ frm2PrintRmMove::frm2PrintRmMove(Session& s) : KalvScreen(s, "frm2PrintRmMove", 
   lay->addWidget(label);
   rounds_ = new RoundFrame(t(), body, "List for which ROUND?");
   lay->addWidget(rounds_);
-  arrange_ = OptionFrame(body, lay, "How should the list be ARRANGED?", "optArrange%1",
-                         {"By rooms teams are moving TO", "By rooms teams are moving FROM", "By team name",
-                          "By LARGEST room moves"},
-                         {.column = true});
+  arrange_ = OptionFrame(
+      body, lay, "How should the list be ARRANGED?", "optArrange%1",
+      {"By rooms teams are moving TO", "By rooms teams are moving FROM", "By team name", "By LARGEST room moves"},
+      {.column = true});
   division_ = OptionFrame(body, lay, "List for Which Division?", "optDiv%1",
                           {"Division 1", "Division 2", "Division 3", "Division 4", "All Divisions"});
   building_ = Check(body, "chkBuilding", "Print Building Code Only");

@@ -53,8 +53,7 @@ frm2PrintSelSheet::frm2PrintSelSheet(Session& s)
     numbersLay->addWidget(user_[k], k, 1);
   }
   user_[0] = Box(numbers, "txtUser0");
-  auto* threshold =
-      new QLabel("Define judges as unit 2 if they judge this many rounds (or more):", numbers);
+  auto* threshold = new QLabel("Define judges as unit 2 if they judge this many rounds (or more):", numbers);
   threshold->setWordWrap(true);
   numbersLay->addWidget(threshold, 6, 0);
   numbersLay->addWidget(user_[0], 6, 1);
@@ -89,7 +88,8 @@ frm2PrintSelSheet::frm2PrintSelSheet(Session& s)
           [this](int id) { event([this, id] { editor_.roundKindChosen(id == 1); }); });
   connect(division_, &QButtonGroup::idClicked, this,
           [this](int id) { event([this, id] { editor_.divisionChosen(id == kAllAfterDivisionIds0 ? 0 : id + 1); }); });
-  connect(head_, &QButtonGroup::idClicked, this, [this](int id) { event([this, id] { editor_.unitsChosen(id == 1); }); });
+  connect(head_, &QButtonGroup::idClicked, this,
+          [this](int id) { event([this, id] { editor_.unitsChosen(id == 1); }); });
   connect(user_[5], &QLineEdit::textEdited, this, [this] { event([this] { editor_.strikesEdited(); }); });
   connect(proceed, &QPushButton::clicked, this, [this] { print(); });
   connect(cancel, &QPushButton::clicked, this, [this] {

@@ -32,8 +32,7 @@ constexpr const char* kStandardInstruction =
 
 }  // namespace
 
-frm5PrintBallots::frm5PrintBallots(Session& s)
-    : KalvScreen(s, "frm5PrintBallots", "Print Full Ballots for the Round") {
+frm5PrintBallots::frm5PrintBallots(Session& s) : KalvScreen(s, "frm5PrintBallots", "Print Full Ballots for the Round") {
   QWidget* body = page();
   auto* grid = new QGridLayout(body);
 
@@ -130,10 +129,8 @@ frm5PrintBallots::frm5PrintBallots(Session& s)
     ExtractSchoolPrefixes(t(), sources_.prefixes);
     printJob([this](Printer& p) {
       const char format = TournamentFormat(t());
-      if (uil_->isChecked() && format != 'P' && format != 'K')
-        PrintUILBallots(t(), p, options(), UilToday());
-      else
-        PrintFullBallots(t(), p, options(), sources_);
+      if (uil_->isChecked() && format != 'P' && format != 'K') PrintUILBallots(t(), p, options(), UilToday());
+      else PrintFullBallots(t(), p, options(), sources_);
     });
   });
   connect(blank, &QPushButton::clicked, this,
@@ -181,9 +178,7 @@ int frm5PrintBallots::chosenDivision() {
   return divisions_->checkedId() == kAllAfterDivisionIds1 ? kAllDivisions : t().CurrentDivision;
 }
 
-void frm5PrintBallots::buildList() {
-  BuildBallotList(t(), chosenDivision(), arrange_->checkedId() == 1);
-}
+void frm5PrintBallots::buildList() { BuildBallotList(t(), chosenDivision(), arrange_->checkedId() == 1); }
 
 BallotOptions frm5PrintBallots::options() const {
   BallotOptions o;

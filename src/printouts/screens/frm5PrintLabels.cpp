@@ -48,8 +48,7 @@ frm5PrintLabels::frm5PrintLabels(Session& s) : KalvScreen(s, "frm5PrintLabels", 
   prompt_ = Check(body, "chkPrompt", "Display Printer Setup");
   right->addWidget(prompt_);
 
-  const LabelPositionControls position =
-      LabelPositionFrame(body, right, "Restore Printer Defaults in Label Location");
+  const LabelPositionControls position = LabelPositionFrame(body, right, "Restore Printer Defaults in Label Location");
   vertical_ = position.vertical;
   horizontal_ = position.horizontal;
   QPushButton* restore = position.restore;
@@ -75,8 +74,7 @@ frm5PrintLabels::frm5PrintLabels(Session& s) : KalvScreen(s, "frm5PrintLabels", 
     guarded([this] { saveOnUnload(); });
   });
   connect(proceed, &QPushButton::clicked, this, [this] {
-    if (PrintOnChosenPrinter(*this, [this](Printer& p) { PrintBallotLabels(t(), p, printSettings()); }))
-      returnToMenu();
+    if (PrintOnChosenPrinter(*this, [this](Printer& p) { PrintBallotLabels(t(), p, printSettings()); })) returnToMenu();
   });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
 }

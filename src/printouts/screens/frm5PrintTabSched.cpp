@@ -30,7 +30,7 @@ frm5PrintTabSched::frm5PrintTabSched(Session& s) : KalvScreen(s, "frm5PrintTabSc
   arrange_ = OptionFrame(body, left, "Arrange By?", "Option3%1", {"Wins", "Aff Team", "Rooms", "Judge"});
   auto* include = new QGroupBox(CaptionText("Include Which Items?"), body);
   auto* includeLay = new QGridLayout(include);
-  const char* captions[] = {"Numbers (tab room)", "Win/Loss Records",    "Geography Checker",
+  const char* captions[] = {"Numbers (tab room)", "Win/Loss Records",   "Geography Checker",
                             "Judge Ratings",      "Team Abbreviations", "Asterisk winning team"};
   for (int i = 0; i < 6; ++i) {
     const std::string name = "chkInclude" + std::to_string(i);

@@ -162,10 +162,8 @@ void frm5PrintTournSched::print() {
   const std::string typed = fromQt(copies_->text());
   if (Val(typed) > 300) copies_->setText("300");
   const bool printed = PrintOnChosenPrinter(*this, [&](Printer& p) {
-    if (sheets::Flighted(tr, tr.CurrentDivision))
-      BuildFlightedScheduleList(tr, o.arrange);
-    else
-      BuildScheduleList(tr, o.arrange);
+    if (sheets::Flighted(tr, tr.CurrentDivision)) BuildFlightedScheduleList(tr, o.arrange);
+    else BuildScheduleList(tr, o.arrange);
     PrintTournamentSchedule(tr, p, o, ScheduleCopies(typed));
   });
   if (!printed) return;
@@ -173,10 +171,8 @@ void frm5PrintTournSched::print() {
     StoreScheduleMessage(tr, o.message);
     WriteScheduleFile(tr, fileOptions());
   });
-  if (options_[3]->isChecked())
-    handOver("frm5Check");
-  else
-    returnToMenu();
+  if (options_[3]->isChecked()) handOver("frm5Check");
+  else returnToMenu();
 }
 
 void frm5PrintTournSched::writeDiskCopy() {

@@ -37,8 +37,7 @@ std::vector<QCheckBox*> CheckFrame(QWidget* owner, QLayout* into, const char* fr
   return boxes;
 }
 
-QLineEdit* LabelledBox(QWidget* owner, QLayout* into, const char* labelName, const char* caption,
-                       const char* boxName) {
+QLineEdit* LabelledBox(QWidget* owner, QLayout* into, const char* labelName, const char* caption, const char* boxName) {
   auto* row = new QWidget(owner);
   auto* lay = new QHBoxLayout(row);
   lay->setContentsMargins(0, 0, 0, 0);

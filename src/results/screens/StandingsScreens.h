@@ -22,7 +22,7 @@ namespace kalv {
 class KalvScreen;
 class Printer;
 class RoundFrame;
-}
+}  // namespace kalv
 
 namespace kalv::results {
 
@@ -36,8 +36,6 @@ void SelectAllOnFocus(QLineEdit* box);
 std::vector<QCheckBox*> CheckFrame(QWidget* owner, QLayout* into, const char* frameName, const QString& title,
                                    const char* prefix, const std::vector<const char*>& captions);
 // A label and a box on one line, added to `into`; the box selects its text on focus.
-QLineEdit* LabelledBox(QWidget* owner, QLayout* into, const char* labelName, const char* caption,
-                       const char* boxName);
-
+QLineEdit* LabelledBox(QWidget* owner, QLayout* into, const char* labelName, const char* caption, const char* boxName);
 
 }  // namespace kalv::results

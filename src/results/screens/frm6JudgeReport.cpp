@@ -59,9 +59,7 @@ frm6JudgeReport::frm6JudgeReport(Session& s) : KalvScreen(s, "frm6JudgeReport", 
 
 void frm6JudgeReport::onActivated() { SetOption(arrange_, results::kAlphabetical, true); }
 
-void frm6JudgeReport::printAndLeave(const std::function<void(Printer&)>& job) {
-  PrintAndReturn(*this, job);
-}
+void frm6JudgeReport::printAndLeave(const std::function<void(Printer&)>& job) { PrintAndReturn(*this, job); }
 
 KALV_REGISTER_SCREEN(frm6JudgeReport)
 

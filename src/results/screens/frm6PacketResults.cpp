@@ -48,8 +48,7 @@ int PacketCheckedId(const QButtonGroup* g, int fallback) {
 
 }  // namespace
 
-frm6PacketResults::frm6PacketResults(Session& s)
-    : KalvScreen(s, "frm6PacketResults", "Print Results for Packets") {
+frm6PacketResults::frm6PacketResults(Session& s) : KalvScreen(s, "frm6PacketResults", "Print Results for Packets") {
   QWidget* body = page();
   auto* columns = new QHBoxLayout(body);
   auto* left = new QVBoxLayout;
@@ -128,9 +127,9 @@ frm6PacketResults::frm6PacketResults(Session& s)
                             {"Check Rd 1", "Check Rd 2", "Check Rd 3", "Check Rd 4", "Check Rd 5", "Check Rd 6",
                              "Check Rd 7", "Check Rd 8", "Check Rd 9"},
                             {.column = true});
-  checkDivision_ = OptionFrame(check, checkRow, "", "optCheckDiv%1",
-                               {"Div 1 Check", "Div 2 Check", "Div 3 Check", "Div 4 Check", "All Divisions"},
-                               {.column = true});
+  checkDivision_ =
+      OptionFrame(check, checkRow, "", "optCheckDiv%1",
+                  {"Div 1 Check", "Div 2 Check", "Div 3 Check", "Div 4 Check", "All Divisions"}, {.column = true});
   checkOrder_ =
       OptionFrame(check, checkRow, "", "optCheckOrder%1", {"Aff Team Order", "Judge Order"}, {.column = true});
   checkLay->addLayout(checkRow);
@@ -142,11 +141,11 @@ frm6PacketResults::frm6PacketResults(Session& s)
   moves_->setObjectName("frmNDTMoves");
   auto* movesLay = new QVBoxLayout(moves_);
   night_ = results::LabelledBox(moves_, movesLay, "lblNight", "Move Notice for Which Night?", "txtWhichNight");
-  instructions_ = results::LabelledBox(moves_, movesLay, "lblInstructions", "Type Instructions Here for Move Notice:",
-                              "txtInstructions");
-  noticeRound_ = results::LabelledBox(moves_, movesLay, "lblRound",
-                             "Notification for Which Upcoming Round (This round must be scheduled in your computer)",
-                             "txtRound");
+  instructions_ = results::LabelledBox(moves_, movesLay, "lblInstructions",
+                                       "Type Instructions Here for Move Notice:", "txtInstructions");
+  noticeRound_ = results::LabelledBox(
+      moves_, movesLay, "lblRound",
+      "Notification for Which Upcoming Round (This round must be scheduled in your computer)", "txtRound");
   auto* buildings = new QHBoxLayout;
   const char* titles[] = {"First Building Location", "Second Building Location", "Second Building Location"};
   for (int k = 0; k < 3; ++k) {
@@ -170,8 +169,8 @@ frm6PacketResults::frm6PacketResults(Session& s)
   auto* menu = Button(this, "cmdMainMenu", "Cancel and Return to Main Menu");
   pinBelow(menu);
 
-  hiddenForThreeSpeakers_ = {diskCopy, xml, ndt, check, ndtFrame, xmlNote, sliders, files, rangeHolder,
-                             prompt_->parentWidget()};
+  hiddenForThreeSpeakers_ = {diskCopy, xml,     ndt,   check,       ndtFrame,
+                             xmlNote,  sliders, files, rangeHolder, prompt_->parentWidget()};
 
   connect(divisions_, &DivisionFrame::changed, this, [this](int) { refreshStandingsAndPages(); });
   connect(rounds_, &RoundFrame::changed, this, [this](int r) {
@@ -209,8 +208,7 @@ frm6PacketResults::frm6PacketResults(Session& s)
   connect(transfer, &QPushButton::clicked, this,
           [this] { guarded([this] { results::WriteTransferResultsFile(t()); }); });
   connect(notify, &QPushButton::clicked, this, [this] {
-    PrintOnChosenPrinter(*this,
-                         [this](Printer& p) { results::PrintEvidenceStorageNotice(t(), p, evidenceNotice()); });
+    PrintOnChosenPrinter(*this, [this](Printer& p) { results::PrintEvidenceStorageNotice(t(), p, evidenceNotice()); });
   });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
 }

@@ -52,7 +52,7 @@ frm6SpeakerOrder::frm6SpeakerOrder(Session& s) : KalvScreen(s, "frm6SpeakerOrder
   connect(display, &QPushButton::clicked, this, [this] {
     t().CallerCode = kCallerSpeakerOrder;
     t().TopRow = 1;
-      handOver("frmResDisplay");
+    handOver("frmResDisplay");
   });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
 }

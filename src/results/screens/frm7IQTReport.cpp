@@ -21,8 +21,8 @@ namespace kalv {
 
 namespace {
 const char* const kIqtHostCaptions[results::kIqtHostLines] = {
-    "Name of the Host School ", "Tournament Dates ", "Host Coach ", "Email Address ",
-    "School Phone Number ",     "Number of Schools Competing ", "Home Phone ", "Fax Number "};
+    "Name of the Host School ",     "Tournament Dates ", "Host Coach ", "Email Address ", "School Phone Number ",
+    "Number of Schools Competing ", "Home Phone ",       "Fax Number "};
 }
 
 frm7IQTReport::frm7IQTReport(Session& s)

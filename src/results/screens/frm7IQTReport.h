@@ -40,9 +40,8 @@ class frm7IQTReport : public results::SchoolReportScreen {
     QButtonGroup* group = nullptr;
     QLabel* name = nullptr;
   };
-  void addDivisionRow(DivisionRow& row, QWidget* owner, QLayout* into, const char* checkName,
-                      const char* checkCaption, const char* instructionName, const char* instruction,
-                      const char* prefix, const char* nameLabel);
+  void addDivisionRow(DivisionRow& row, QWidget* owner, QLayout* into, const char* checkName, const char* checkCaption,
+                      const char* instructionName, const char* instruction, const char* prefix, const char* nameLabel);
   void showDivisionName(const DivisionRow& row);
   static int chosenDivision(const DivisionRow& row);
 

@@ -75,10 +75,8 @@ std::string frmResDisplay::CaptionFor(const Tournament& t) {
   std::string name;
   if (d >= 1 && d <= kMaxDivision) name = Trim(t.TournLines[3 + d]);
   if (!name.empty()) name = ": " + name;
-  if (d >= 1 && d <= kMaxDivision)
-    caption += std::string(" in Division ") + kWords[d - 1] + name;
-  else
-    caption += " in All Divisions";
+  if (d >= 1 && d <= kMaxDivision) caption += std::string(" in Division ") + kWords[d - 1] + name;
+  else caption += " in All Divisions";
   return caption;
 }
 
@@ -96,10 +94,8 @@ void frmResDisplay::fillTeam(int row, int team, int place) {
   results::SpeakerNames n = results::ReadSpeakerNames(t(), team);
   const std::string third = Col(t().TournLines[9], 7) == '3' ? Trim(t().Speaker3Name[team]) : "";
   std::string names = n.first;
-  if (!third.empty())
-    names = n.first + "/" + n.second + "/" + third;
-  else if (!n.second.empty())
-    names = n.first + " & " + n.second;
+  if (!third.empty()) names = n.first + "/" + n.second + "/" + third;
+  else if (!n.second.empty()) names = n.first + " & " + n.second;
   if (!names.empty()) names = " (" + names + ")";
   l[0]->setText(QString::number(place));
   l[1]->setText(toQt(Trim(Trim(t().TeamName[team]) + names)));
@@ -159,7 +155,8 @@ void frmResDisplay::pageUp() {
 
 std::array<QString, 6> frmResDisplay::row(int r) const {
   std::array<QString, 6> texts;
-  for (int c = 0; c < 6; ++c) texts[static_cast<std::size_t>(c)] = labels_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->text();
+  for (int c = 0; c < 6; ++c)
+    texts[static_cast<std::size_t>(c)] = labels_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->text();
   return texts;
 }
 

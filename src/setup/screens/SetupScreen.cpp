@@ -80,10 +80,8 @@ void SetupScreen::focusBox(QWidget* w) {
   w->setFocus(Qt::TabFocusReason);
   if (auto* box = qobject_cast<QLineEdit*>(w)) {
     auto it = fields_.find(box);
-    if (it != fields_.end() && it->second.rule.selectFirst)
-      box->setSelection(0, 1);
-    else
-      box->selectAll();
+    if (it != fields_.end() && it->second.rule.selectFirst) box->setSelection(0, 1);
+    else box->selectAll();
   }
 }
 
@@ -96,10 +94,8 @@ bool SetupScreen::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusIn: {
       forgetPresses(box);
       auto select = [box, first = f.rule.selectFirst] {
-        if (first)
-          box->setSelection(0, 1);
-        else
-          box->selectAll();
+        if (first) box->setSelection(0, 1);
+        else box->selectAll();
       };
       select();
       // A click places the cursor after the focus arrives; select once it has.
@@ -132,8 +128,7 @@ bool SetupScreen::eventFilter(QObject* watched, QEvent* e) {
       if (!ke->isAutoRepeat() && ownsRelease(box, *ke)) keyReleased(box, f, ke->key());
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return KalvScreen::eventFilter(watched, e);
 }

@@ -35,7 +35,7 @@ frmSetup1::frmSetup1(Session& s) : SetupScreen(s, 1, kSetupCaptions[1], 0) {
   auto* options = new QHBoxLayout;
   auto* fraDiv = Frame(nullptr, "fraDivisions", "Divions in This Folder");
   radDiv = AddOptions(fraDiv, new QVBoxLayout(fraDiv), "radDiv_%1",
-                       {"1 Division", "2 Divisions", "3 Divisions", "4 Divisions"});
+                      {"1 Division", "2 Divisions", "3 Divisions", "4 Divisions"});
   auto* fraJud = Frame(nullptr, "fraJudges", "Number of Prelim Judges");
   radJud = AddOptions(fraJud, new QVBoxLayout(fraJud), "radJud_%1", {"1 Judge", "2 Judges", "3 Judges"});
   auto* fraLaser = Frame(nullptr, "fraTenths", "Tenths of Points Accepted?");

@@ -33,15 +33,13 @@ frmSetup12::frmSetup12(Session& s) : SetupScreen(s, 12, kSetupCaptions[12], 0) {
   auto* layA = new QVBoxLayout(methodA);
   radMethod =
       AddOptions(methodA, layA, "radMethod_%1",
-                  {"Traditional Method", "Side Equalization Method", "Computer Assigns Randomly Unless Met Before"});
-  auto* methodB =
-      Frame(nullptr, "frmMethodB",
-            "If side equalization is used, how should the first elim round sides be determined?");
+                 {"Traditional Method", "Side Equalization Method", "Computer Assigns Randomly Unless Met Before"});
+  auto* methodB = Frame(nullptr, "frmMethodB",
+                        "If side equalization is used, how should the first elim round sides be determined?");
   radWho = AddOptions(methodB, new QVBoxLayout(methodB), "radWho_%1",
-                       {"Team flip for themselves if a flip is necessary", "Computer will flip"});
-  auto* methodC =
-      Frame(nullptr, "frmMethodC",
-            "If side equalization is used, should partial elim rounds count in determining sides?");
+                      {"Team flip for themselves if a flip is necessary", "Computer will flip"});
+  auto* methodC = Frame(nullptr, "frmMethodC",
+                        "If side equalization is used, should partial elim rounds count in determining sides?");
   radPartial = AddOptions(methodC, new QVBoxLayout(methodC), "radPartial_%1", {"Count Them", "DO NOT Count Them"});
   layA->addWidget(methodB);
   layA->addWidget(methodC);

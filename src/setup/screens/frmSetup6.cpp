@@ -24,7 +24,7 @@ inline constexpr const char* kSimultaneityLabel =
 
 frmSetup6::frmSetup6(Session& s) : SetupScreen(s, 6, kSetupCaptions[6], kCallerSetupElimRound) {
   auto* frame = Frame(nullptr, "frmSelectFirst",
-                          "First Elimination Round in Each Division (Enter a Single Letter for Each Active Division)");
+                      "First Elimination Round in Each Division (Enter a Single Letter for Each Active Division)");
   auto* grid = new QGridLayout(frame);
   for (int d = 1; d <= 4; ++d) {
     int i = d - 1;

@@ -45,8 +45,7 @@ void frmHelp::showTopic() {
   const int code = t().CallerCode;
   const std::string title = helpTitle(code);
   if (!title.empty()) labDescribe->setText(toQt(title));
-  for (std::size_t k = 0; k < labHelp.size(); ++k)
-    labHelp[k]->setText(toQt(helpParagraph(code, static_cast<int>(k))));
+  for (std::size_t k = 0; k < labHelp.size(); ++k) labHelp[k]->setText(toQt(helpParagraph(code, static_cast<int>(k))));
 }
 
 void frmHelp::returnToProgram() {
@@ -56,10 +55,8 @@ void frmHelp::returnToProgram() {
   if (target == "frm5AutoSchedule" && TournamentFormat(t()) == 'H') target = "frmHS5AutoScheduleHS";
   // The ballot entry topic serves both single-judge screens: back to the one that opened it.
   if (target == "frm5BallotEntryB" && t().HelpFromTenths == 1) target = "frm5BallotEntryBt";
-  if (target.empty())
-    returnToMenu();
-  else
-    handOver(target);
+  if (target.empty()) returnToMenu();
+  else handOver(target);
 }
 
 KALV_REGISTER_SCREEN(frmHelp)

@@ -29,8 +29,7 @@ constexpr const char* kFormatSpecialDirections =
     "As with the main formatting screen, the word 'proceed' must be entered to proceed.";
 }  // namespace
 
-frm0FormatSpecial::frm0FormatSpecial(Session& s)
-    : KalvScreen(s, "frm0FormatSpecial", "Special Formatting Options") {
+frm0FormatSpecial::frm0FormatSpecial(Session& s) : KalvScreen(s, "frm0FormatSpecial", "Special Formatting Options") {
   auto* lay = new QVBoxLayout(this);
   labWarn_ = addLabel(this, lay, "labWarn", "Read Carefully !");
   labDirect_ = addLabel(this, lay, "labDirect", kFormatSpecialDirections);
@@ -40,8 +39,7 @@ frm0FormatSpecial::frm0FormatSpecial(Session& s)
   auto* frameLay = new QVBoxLayout(frame);
   addLabel(frame, frameLay, "Frame2Caption",
            "Enter the last 'Good' data record number for each type of data in the edit boxes below.");
-  chkMain_ = new QCheckBox(
-      "Check here to reformat (erase) tournament setup files (name, tiebreakers, etc.)", frame);
+  chkMain_ = new QCheckBox("Check here to reformat (erase) tournament setup files (name, tiebreakers, etc.)", frame);
   chkMain_->setObjectName("chkMain");
   frameLay->addWidget(chkMain_);
   auto* boxes = new QFormLayout();

@@ -31,11 +31,11 @@ frm1EraseData::frm1EraseData(Session& s) : KalvScreen(s, "frm1EraseData", "Erase
   rounds_->setObjectName("frmRd");
   lay->addWidget(rounds_);
 
-  levels_ = OptionFrame(this, lay, "How much data should be erased?", "Option2_%1",
-                        {"ALL DATA for Round: Pairings and Judge Assignments",
-                         "Erase judge and room data: Leave team pairings",
-                         "Erase ballot recording: Leave Pairings and Judges"},
-                        {.column = true, .idOffset = 1, .frameName = "frmHowMuch"});
+  levels_ = OptionFrame(
+      this, lay, "How much data should be erased?", "Option2_%1",
+      {"ALL DATA for Round: Pairings and Judge Assignments", "Erase judge and room data: Leave team pairings",
+       "Erase ballot recording: Leave Pairings and Judges"},
+      {.column = true, .idOffset = 1, .frameName = "frmHowMuch"});
   levels_->button(1)->setChecked(true);
 
   txtProceed_ = addProceedFrame(this, lay, "frmProceed",
@@ -51,9 +51,8 @@ frm1EraseData::frm1EraseData(Session& s) : KalvScreen(s, "frm1EraseData", "Erase
 
 void frm1EraseData::eraseSelected() {
   guarded([this] {
-    EraseOutcome o = ConfirmEraseRound(t(), dialogs(), isProceed(txtProceed_->text()),
-                                       divisions_->group()->checkedId(), rounds_->group()->checkedId(),
-                                       static_cast<EraseLevel>(levels_->checkedId()));
+    EraseOutcome o = ConfirmEraseRound(t(), dialogs(), isProceed(txtProceed_->text()), divisions_->group()->checkedId(),
+                                       rounds_->group()->checkedId(), static_cast<EraseLevel>(levels_->checkedId()));
     if (o == EraseOutcome::Refused) txtProceed_->setFocus();
     if (o == EraseOutcome::Erased) returnToMenu();
   });

@@ -78,8 +78,7 @@ bool EndPrintJob(Printer& printer, DialogService& dialogs) {
   printer.endDoc();
   if (!printer.failed()) return true;
   const std::string file = printer.outputFile();
-  if (file.empty())
-    dialogs.message("The printer could not be opened.  Nothing was printed.", Icon::Critical);
+  if (file.empty()) dialogs.message("The printer could not be opened.  Nothing was printed.", Icon::Critical);
   else
     dialogs.pathMessage(
         PathMessage().text("The printout could not be written to the file ").path(file).text(".  Nothing was printed."),

@@ -8,10 +8,8 @@ namespace kalv {
 std::string RunStartUp(Session& s, const std::string& folder) {
   const std::string screen = LoadAtStartUp(s.t, s.dialogs, folder);
   if (s.screens) {
-    if (screen == "frmMainMenu")
-      s.screens->showMainMenu();
-    else
-      s.screens->show(screen);
+    if (screen == "frmMainMenu") s.screens->showMainMenu();
+    else s.screens->show(screen);
   }
   return screen;
 }

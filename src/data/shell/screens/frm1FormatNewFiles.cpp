@@ -23,7 +23,8 @@ frm1FormatNewFiles::frm1FormatNewFiles(Session& s)
   labDirect = new QLabel(this);
   labDirect->setObjectName("labDirect");
   labDirect->setWordWrap(true);
-  auto* frame1 = new QGroupBox("You must type the word 'proceed' in the text box below to proceed with formatting:", this);
+  auto* frame1 =
+      new QGroupBox("You must type the word 'proceed' in the text box below to proceed with formatting:", this);
   frame1->setObjectName("Frame1");
   auto* fl = new QVBoxLayout(frame1);
   txtProceed = new QLineEdit(frame1);

@@ -84,15 +84,14 @@ frmMainMenu::frmMainMenu(Session& s) : KalvScreen(s, "frmMainMenu", "KALV Main M
         submenu->setObjectName(e.control);
         connect(submenu, &QMenu::aboutToShow, this, &frmMainMenu::refreshMenuItems);
         break;
-      case MenuKind::Separator:
-        menu->addSeparator()->setObjectName(e.control);
-        break;
+      case MenuKind::Separator: menu->addSeparator()->setObjectName(e.control); break;
       case MenuKind::Item: {
         QMenu* owner = e.depth == 2 && submenu ? submenu : menu;
         QAction* a = owner->addAction(caption);
         a->setObjectName(e.control);
         std::string control = e.control;
-        connect(a, &QAction::triggered, this, [this, control] { guarded([&] { SelectMenuItem(session(), control); }); });
+        connect(a, &QAction::triggered, this,
+                [this, control] { guarded([&] { SelectMenuItem(session(), control); }); });
         actions_[control] = a;
         break;
       }
@@ -118,7 +117,8 @@ void frmMainMenu::showLabels() {
     const std::string& text = i == 0 ? labels_.name : i == 1 ? labels_.place : labels_.dates;
     label1_[static_cast<std::size_t>(i)]->setText(toQt(text));
   }
-  for (int i = 0; i < 4; ++i) labDiv_[static_cast<std::size_t>(i)]->setText(toQt(labels_.divisions[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < 4; ++i)
+    labDiv_[static_cast<std::size_t>(i)]->setText(toQt(labels_.divisions[static_cast<std::size_t>(i)]));
 }
 
 void frmMainMenu::onActivated() {

@@ -85,9 +85,8 @@ frm7ElimBallotLabels::frm7ElimBallotLabels(Session& s)
   });
   connect(standard, &QPushButton::clicked, this,
           [this] { instruction_->setText(toQt(elims::StandardElimInstruction(t()))); });
-  connect(labels, &QPushButton::clicked, this, [this] {
-    runJob(false, false, [this](Printer& p) { elims::PrintElimLabels(t(), p, labelSettings()); });
-  });
+  connect(labels, &QPushButton::clicked, this,
+          [this] { runJob(false, false, [this](Printer& p) { elims::PrintElimLabels(t(), p, labelSettings()); }); });
   connect(ballots, &QPushButton::clicked, this, [this] {
     runJob(true, true, [this](Printer& p) {
       t().rng.seedFromClock();
@@ -186,15 +185,11 @@ void frm7ElimBallotLabels::runJob(bool storeInstruction, bool schoolCodes,
 
 void frm7ElimBallotLabels::returnToJudgeScreen() {
   const std::string target = ElimJudgeScreenOfCode(t().ScreenFlag, "");
-  if (target.empty())
-    returnToMenu();
-  else
-    handOver(target);
+  if (target.empty()) returnToMenu();
+  else handOver(target);
 }
 
-void frm7ElimBallotLabels::saveOnUnload() {
-  SaveLabelPosition(t(), {vertical_->value(), horizontal_->value()});
-}
+void frm7ElimBallotLabels::saveOnUnload() { SaveLabelPosition(t(), {vertical_->value(), horizontal_->value()}); }
 
 KALV_REGISTER_SCREEN(frm7ElimBallotLabels)
 
