@@ -3,6 +3,13 @@
 // each entrant or debate a save of its own, and the same as one bulk save
 // that flushes once at its end. Goal: the bulk saves within twice the time
 // of writes that are neither all-or-nothing nor flushed.
+//
+// One ballot saved as the ballot screen saves it (both teams' results, and
+// with the speakers' names the contestants' records too), flushed to the
+// disk, as the operator waits for it; and the same with the checkpoint that
+// follows when the operator pauses. Goal: a ballot's save within twice the
+// time it took before saves were journalled (the figures are in
+// docs/architecture.md).
 
 #include <benchmark/benchmark.h>
 
@@ -11,10 +18,15 @@
 #include "data/Codec.h"
 #include "data/FileSet.h"
 #include "data/Savers.h"
+#include "ballots/SingleBallot.h"
 #include "entry/TeamEntry.h"
 #if __has_include("data/SaveOperation.h")
 #include "data/SaveOperation.h"
 #define KALV_HAS_SAVE_OPERATION 1
+#endif
+#if __has_include("data/SaveJournal.h")
+#include "data/SaveJournal.h"
+#define KALV_HAS_JOURNAL 1
 #endif
 
 using namespace kalv;
@@ -111,6 +123,52 @@ void BM_Round200OneBulk(benchmark::State& state) {
   for (auto _ : state) bulk(*f.t, [&] { saveRound(*f.t, ++pass); });
 }
 BENCHMARK(BM_Round200OneBulk)->Unit(benchmark::kMillisecond);
+
+// A debate of round 2 between teams 1 and 2, its ballot shown on the screen.
+void ballotSave(benchmark::State& state, bool names, bool idle) {
+  Folder f(names ? "kalv-bench-saves-e" : "kalv-bench-saves-f");
+  Tournament& t = *f.t;
+  for (int n = 1; n <= 2; ++n) {
+    t.CurrentTeam = static_cast<Int>(n);
+    TeamEditor e(t, f.dialogs);
+    e.f.name = "Team " + std::to_string(n);
+    e.f.abbrev = "T" + std::to_string(n);
+    e.f.speaker[0] = "First Speaker";
+    e.f.speaker[1] = "Second Speaker";
+    e.f.schoolNumber = std::to_string(400 + n);
+    e.f.division = "1";
+    e.SaveTeam();
+  }
+  t.CurrentRound = 2;
+  t.Opponent(1, 2) = 2;
+  t.Opponent(2, 2) = 1;
+  t.DebateSide(1, 2) = 1;
+  t.DebateSide(2, 2) = 2;
+  SaveDebate(t, 1, 2);
+  int pass = 0;
+  for (auto _ : state) {
+    ++pass;
+    t.SelectedAff = 1;
+    t.SelectedNeg = 2;
+    ballots::RecordDecision(t, pass % 2 == 0);
+    const BallotBoxes boxes{{"28.5", pass % 2 ? "27" : "27.5", "27", "26.5"}, {"1", "2", "3", "4"}};
+    if (names) t.ScreenOption = kScreenOptionSpeakerNames;
+    ballots::SaveBallot(t, "Aff: T1", boxes,
+                        {"First " + std::to_string(pass), "Second Speaker", "First Speaker", "Second Speaker"});
+#ifdef KALV_HAS_JOURNAL
+    if (idle) CheckpointJournal();
+#else
+    (void)idle;
+#endif
+  }
+}
+
+void BM_BallotSave(benchmark::State& state) { ballotSave(state, false, false); }
+BENCHMARK(BM_BallotSave)->Unit(benchmark::kMillisecond);
+void BM_BallotSaveWithSpeakerNames(benchmark::State& state) { ballotSave(state, true, false); }
+BENCHMARK(BM_BallotSaveWithSpeakerNames)->Unit(benchmark::kMillisecond);
+void BM_BallotSaveThenIdleCheckpoint(benchmark::State& state) { ballotSave(state, true, true); }
+BENCHMARK(BM_BallotSaveThenIdleCheckpoint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "data/RecordFile.h"
+#include "data/SaveJournal.h"
 #include "data/screens/QtDialogService.h"
 #include "data/screens/Screen.h"
 #include "data/Win1252.h"
@@ -47,5 +48,12 @@ int main(int argc, char** argv) {
   auto* startup = static_cast<kalv::frm0DataLoad*>(screens.show("frm0DataLoad"));
   std::string folder = QDir::currentPath().toStdString();
   QTimer::singleShot(0, startup, [startup, folder] { startup->load(folder); });
-  return app.exec();
+  // A save is on the disk through its journal at once; its files follow a
+  // moment after the last save, when the operator pauses.
+  QTimer checkpoint;
+  QObject::connect(&checkpoint, &QTimer::timeout, [] { kalv::CheckpointJournalIfIdle(std::chrono::seconds(1)); });
+  checkpoint.start(1000);
+  const int code = app.exec();
+  kalv::CheckpointJournal();
+  return code;
 }

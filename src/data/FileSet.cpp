@@ -5,6 +5,7 @@
 #include "data/Codec.h"
 #include "data/Loader.h"
 #include "data/RecordFile.h"
+#include "data/SaveJournal.h"
 #include "data/SaveOperation.h"
 #include "data/Settings.h"
 
@@ -22,6 +23,7 @@ std::string FormattedTournLine(int line) { return line == 11 ? "1" + Spaces(39) 
 void SetAppFolder(Tournament& t, const std::string& folder) {
   t.AppFolder = folder;
   t.PPrefPath = folder + "/KALVData/PPref.DAT";
+  SetJournalFolder(folder + "/KALVData");
 }
 
 bool ProbeTournFile(const Tournament& t) {
@@ -38,6 +40,8 @@ void EnsureDataFolder(Tournament& t, const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder + "/KALVData", ec);
     if (ec) throw FileError(folder + "/KALVData", "creating the folder failed (" + ec.message() + ")");
+    // The new folder is on the disk before the journal of a save goes into it.
+    flushToDisk(folder.empty() ? "." : folder);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/Codec.h"
+#include "data/FileIo.h"
 #include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
@@ -38,12 +39,31 @@ void noteDamage(Damage& d, const FileShape& f, std::string problem) {
   d.push_back({f.name, std::move(problem)});
 }
 
-// Whether the record holds a byte that never belongs in stored text: NUL
-// anywhere, and line breaks outside the notes (whose text may hold them).
+// Whether the record holds a byte that never belongs in stored text: NUL and
+// the other control bytes anywhere (a tab aside), and line breaks outside the
+// notes (whose text may hold them).
 bool brokenRecord(std::string_view rec, bool notes) {
-  for (char c : rec)
-    if (c == '\0' || (!notes && (c == '\r' || c == '\n'))) return true;
+  for (char c : rec) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 || b == '\t') continue;
+    if (notes && (b == '\r' || b == '\n')) continue;
+    return true;
+  }
   return false;
+}
+
+bool isNotesFile(const FileShape& f) {
+  return &f == &kTeamNotesFile || &f == &kJudgeNotesFile || &f == &kRoomNotesFile;
+}
+
+std::string sizeProblem(const FileShape& f, long long bytes) {
+  return "its size, " + std::to_string(bytes) + " bytes, is not a whole number of " + std::to_string(f.length) +
+         "-character records";
+}
+
+std::string brokenProblem(int broken, bool notes) {
+  return std::to_string(broken) + (broken == 1 ? " record holds" : " records hold") +
+         (notes ? " NUL or other control bytes" : " NUL or other control bytes or line breaks") + " where text belongs";
 }
 
 // Records 1..last of a file in one read, checked on the way: a file that is
@@ -59,24 +79,24 @@ Block readFileRecords(const Tournament& t, const FileShape& f, int last, Damage&
   b.data = std::make_unique_for_overwrite<char[]>(size);
   b.bytes = std::string_view(b.data.get(), size);
   std::string path = t.dataPath(f.name);
-  std::error_code ec;
-  auto status = std::filesystem::status(path, ec);
+  const FileState state = fileState(path);
   long long whole = 0;
-  if (std::filesystem::exists(status)) {
-    if (!std::filesystem::is_regular_file(status)) {
+  if (!state.exists) {
+    // A link that leads nowhere is no missing file: its target is (a drive
+    // not there, a file moved).
+    std::string link = fileio::DanglingLinkText(path);
+    if (!link.empty()) noteDamage(d, f, link);
+  } else {
+    if (!state.regular) {
       noteDamage(d, f, "it is not a regular file");
     } else {
-      long long bytes = static_cast<long long>(std::filesystem::file_size(path, ec));
-      if (!ec && bytes % f.length != 0)
-        noteDamage(d, f,
-                   "its size, " + std::to_string(bytes) + " bytes, is not a whole number of " +
-                       std::to_string(f.length) + "-character records");
-      whole = std::min<long long>(ec ? 0 : bytes / f.length, last);
+      if (state.size % f.length != 0) noteDamage(d, f, sizeProblem(f, state.size));
+      whole = std::min<long long>(state.size / f.length, last);
     }
   }
   if (whole > 0) openData(t, f).readInto(b.data.get(), 1, static_cast<int>(whole));
   std::memset(b.data.get() + whole * f.length, ' ', size - static_cast<std::size_t>(whole * f.length));
-  bool notes = &f == &kTeamNotesFile || &f == &kJudgeNotesFile || &f == &kRoomNotesFile;
+  const bool notes = isNotesFile(f);
   int broken = 0;
   for (int n = 1; n <= whole; ++n) {
     char* rec = b.data.get() + static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(f.length);
@@ -84,10 +104,7 @@ Block readFileRecords(const Tournament& t, const FileShape& f, int last, Damage&
     std::memset(rec, ' ', static_cast<std::size_t>(f.length));
     ++broken;
   }
-  if (broken > 0)
-    noteDamage(d, f,
-               std::to_string(broken) + (broken == 1 ? " record holds" : " records hold") +
-                   (notes ? " NUL bytes" : " NUL bytes or line breaks") + " where text belongs");
+  if (broken > 0) noteDamage(d, f, brokenProblem(broken, notes));
   return b;
 }
 
@@ -223,6 +240,19 @@ LoadResult LoadDataFiles(Tournament& t) {
     result.reason = e.what();
   }
   return result;
+}
+
+std::string DataFileDamage(const FileShape& f, std::string_view bytes) {
+  std::string problem;
+  if (bytes.size() % static_cast<std::size_t>(f.length) != 0)
+    problem = sizeProblem(f, static_cast<long long>(bytes.size()));
+  const bool notes = isNotesFile(f);
+  int broken = 0;
+  for (std::size_t at = 0; at + static_cast<std::size_t>(f.length) <= bytes.size();
+       at += static_cast<std::size_t>(f.length))
+    if (brokenRecord(bytes.substr(at, static_cast<std::size_t>(f.length)), notes)) ++broken;
+  if (broken > 0) problem += (problem.empty() ? "" : "; ") + brokenProblem(broken, notes);
+  return problem;
 }
 
 PathMessage LateFailureMessage(const LoadResult& r) {

@@ -3,9 +3,11 @@
 // fixed order, with the settings decoded on the way.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/Dialogs.h"
+#include "data/Records.h"
 #include "data/Tournament.h"
 
 namespace kalv {
@@ -36,6 +38,11 @@ struct LoadResult {
 // Loads from the data folder of t.AppFolder. Never throws for file faults,
 // and changes nothing on the disk: a missing file reads as blank records.
 LoadResult LoadDataFiles(Tournament& t);
+
+// The damage the load finds in the bytes of data file `f`: a size that is
+// not a whole number of records, records holding bytes that never belong in
+// stored text. Empty when the bytes are whole.
+std::string DataFileDamage(const FileShape& f, std::string_view bytes);
 
 // The message of a load that failed after PResult.DAT.
 PathMessage LateFailureMessage(const LoadResult& r);

@@ -7,7 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+
+#include "data/FileIo.h"
+#include "data/SaveJournal.h"
 
 namespace kalv {
 
@@ -32,215 +36,246 @@ PathMessage FileError::report() const {
 
 std::string FileError::message() const { return report().joined(); }
 
-// ---------------------------------------------------------------- the journal
+// ---------------------------------------------------------------- the save
 
-namespace {
-
-WriteFaultHook& faultHook() {
-  static WriteFaultHook hook;
-  return hook;
-}
-
-bool& diskFlush() {
-  static bool on = true;
-  return on;
-}
-
-std::string reasonOf(int err) { return err ? std::strerror(err) : "unknown error"; }
-
-}  // namespace
+using fileio::Fd;
 
 struct WriteTransaction::Journal {
-  // What a file held before the save first wrote to it.
-  struct Undo {
+  // A file the save touched: as it was, and as the save leaves it.
+  struct File {
     std::string path;
-    long long oldSize = 0;
-    bool created = false;
-    std::vector<std::pair<long long, std::string>> kept;  // (offset, bytes overwritten), in write order
+    bool existed = false;
+    std::string before;
+    std::string after;
+    bool removed = false;
+    std::vector<std::pair<long long, long long>> spans;  // [from, to) written, sorted and apart
   };
-  std::vector<Undo> files;
-  bool failed = false;     // a write failed, or a part of the save was abandoned
+  std::deque<File> files;
+  bool failed = false;     // a step failed, or a part of the save was abandoned
   std::string failedPath;  // the first failure
   std::string failedWhat;
-  FileError::Outcome outcome = FileError::Outcome::NothingSaved;
 
-  Undo& entry(const std::string& path, long long size, bool created) {
-    for (Undo& u : files)
-      if (u.path == path) return u;
-    files.push_back(Undo{path, size, created, {}});
-    return files.back();
+  File* find(const std::string& path) {
+    for (File& f : files)
+      if (f.path == path) return &f;
+    return nullptr;
   }
-  // Puts every file back as it was; the outcome says whether that worked.
-  void rollBack();
-  // Ends the save after a failure: puts the files back and remembers why.
-  FileError::Outcome abandon(const std::string& path, const std::string& what) {
-    if (!failed) {
-      failed = true;
-      failedPath = path;
-      failedWhat = what;
-    }
-    rollBack();
-    return outcome;
+  // The file as the save sees it, read from the disk when first touched.
+  File& touch(const std::string& path);
+  // Ends the save after a failure: nothing of it will be written.
+  void abandon(const std::string& path, const std::string& what) {
+    if (failed) return;
+    failed = true;
+    failedPath = path;
+    failedWhat = what;
   }
+  // Journals the save and writes its files; throws FileError when that fails.
+  void write();
 };
 
 namespace {
 
-using Undo = WriteTransaction::Journal::Undo;
 thread_local WriteTransaction::Journal* current = nullptr;
 
-// A failure of the record layer: when a save is under way it ends there, its
-// files put back, and the error says so.
+// A failure of the record layer: when a save is under way it ends there, and
+// the error says that nothing of it was saved.
 [[noreturn]] void raise(const std::string& path, const std::string& what) {
   FileError::Outcome outcome = FileError::Outcome::NoSave;
-  if (current) outcome = current->abandon(path, what);
+  if (current) {
+    current->abandon(path, what);
+    outcome = FileError::Outcome::NothingSaved;
+  }
   throw FileError(path, what, outcome);
 }
 
 [[noreturn]] void fail(const std::string& path, const std::string& action, int err) {
-  raise(path, action + " failed (" + reasonOf(err) + ")");
+  raise(path, fileio::FailureText(action, err));
 }
 
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(Fd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Closes, returning the error of the close (0 when it worked).
-  int close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
-
-long long sizeOf(int fd) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return 0;
-  return static_cast<long long>(st.st_size);
-}
-
-// Opens a data file. The type is checked before anything is read, so a
-// folder, a pipe or a device in a file's place is a failure and never a
-// wait. `create`: a missing file in an existing folder is created empty.
-Fd openChecked(const std::string& path, int flags, bool create, bool* created = nullptr) {
-  errno = 0;
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0 && errno == ENOENT && create) {
-    if (!folderExists(fs::path(path).parent_path().string())) fail(path, "opening", ENOENT);
-    fd = ::open(path.c_str(), (flags & ~O_ACCMODE) | O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 && created) *created = true;
-  }
-  if (fd < 0) fail(path, "opening", errno);
-  Fd f(fd);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) fail(path, "opening", errno);
-  if (!S_ISREG(st.st_mode)) raise(path, "opening failed (it is not a regular file)");
+// Opens a data file. `create`: a missing file in an existing folder is
+// created empty.
+Fd openChecked(const std::string& path, int flags, bool create) {
+  int err = 0;
+  bool notRegular = false;
+  Fd f = fileio::OpenRegular(path, flags, err, notRegular);
+  if (!f.valid() && !notRegular && err == ENOENT && create && folderExists(fileio::FolderOf(path)))
+    f = fileio::OpenRegular(path, (flags & ~O_ACCMODE) | O_RDWR | O_CREAT, err, notRegular);
+  if (notRegular) raise(path, "opening failed (it is not a regular file)");
+  if (!f.valid()) raise(path, fileio::OpenFailureText(path, err));
   return f;
 }
 
-// Writes all bytes at `offset`; false with errno set when it fails. The
-// test seam decides first when it is set.
-bool writeAll(int fd, const std::string& path, long long offset, const char* data, std::size_t size, bool seam) {
-  if (seam && faultHook()) {
-    if (auto verdict = faultHook()(WriteAttempt{path, offset, size, sizeOf(fd)})) {
-      std::size_t part = std::min(verdict->written, size);
-      if (part > 0 && !writeAll(fd, path, offset, data, part, false)) return false;
-      if (part < size) {
-        errno = verdict->error ? verdict->error : EIO;
-        return false;
-      }
-      return true;
-    }
-  }
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + static_cast<long long>(done)));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+// The file as the open save sees it; nullptr when the save has not touched it.
+const WriteTransaction::Journal::File* pending(const std::string& path) {
+  return current ? current->find(path) : nullptr;
 }
 
-// Reads up to `size` bytes at `offset`; the count read, or -1 with errno set.
-long long preadAll(int fd, long long offset, char* out, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t n = ::pread(fd, out + done, size - done, static_cast<off_t>(offset + static_cast<long long>(done)));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
+void addSpan(std::vector<std::pair<long long, long long>>& spans, long long from, long long to) {
+  if (to <= from) return;
+  std::vector<std::pair<long long, long long>> out;
+  for (const auto& s : spans) {
+    if (s.second < from || s.first > to) out.push_back(s);
+    else {
+      from = std::min(from, s.first);
+      to = std::max(to, s.second);
     }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
   }
-  return static_cast<long long>(done);
+  out.emplace_back(from, to);
+  std::sort(out.begin(), out.end());
+  spans = std::move(out);
 }
 
 // One write of a save: `data` at `offset`, then (when `cutTo` >= 0) the file
-// cut to `cutTo` bytes. What it overwrites or cuts off within the file's
-// length before the save is kept in the journal first.
+// cut to `cutTo` bytes. It changes the save's copy of the file only.
 void writeBytes(const std::string& path, long long offset, const std::string& data, long long cutTo) {
   WriteTransaction save;  // joins the open save, or is one of its own
-  bool created = false;
-  Fd f = openChecked(path, O_RDWR, true, &created);
-  long long size = sizeOf(f.get());
-  Undo& u = current->entry(path, size, created);
-  long long end = offset + static_cast<long long>(data.size());
-  long long lo = cutTo >= 0 ? std::min(offset, cutTo) : offset;
-  long long hi = std::min(cutTo >= 0 ? std::max(end, size) : end, std::min(size, u.oldSize));
-  if (hi > lo) {
-    std::string old(static_cast<std::size_t>(hi - lo), '\0');
-    long long got = preadAll(f.get(), lo, old.data(), old.size());
-    if (got < 0) fail(path, "reading", errno);
-    old.resize(static_cast<std::size_t>(got));
-    u.kept.emplace_back(lo, std::move(old));
-  }
-  if (!writeAll(f.get(), path, offset, data.data(), data.size(), true)) fail(path, "writing", errno);
-  if (cutTo >= 0 && cutTo != std::max(size, end) && ::ftruncate(f.get(), static_cast<off_t>(cutTo)) != 0)
-    fail(path, "writing", errno);
-  if (int err = f.close()) fail(path, "writing", err);
+  auto& f = current->touch(path);
+  f.removed = false;
+  const long long end = offset + static_cast<long long>(data.size());
+  if (static_cast<long long>(f.after.size()) < end) f.after.resize(static_cast<std::size_t>(end), '\0');
+  std::copy(data.begin(), data.end(), f.after.begin() + offset);
+  if (cutTo >= 0) f.after.resize(static_cast<std::size_t>(cutTo), '\0');
+  addSpan(f.spans, offset, end);
   save.commit();
 }
 
-bool putBack(const Undo& u) {
-  if (u.created) {
-    std::error_code ec;
-    fs::remove(u.path, ec);
-    return !ec;
-  }
-  int fd = ::open(u.path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return u.kept.empty() && errno == ENOENT;
-  Fd f(fd);
+// Puts a file the save had written back as it was; false when that fails.
+bool putBack(const WriteTransaction::Journal::File& f) {
+  if (!f.existed) return ::unlink(f.path.c_str()) == 0 || errno == ENOENT;
+  int err = 0;
+  bool notRegular = false;
+  Fd fd = fileio::OpenRegular(f.path, O_RDWR | O_CREAT, err, notRegular);
+  if (!fd.valid()) return false;
   bool ok = true;
-  for (auto it = u.kept.rbegin(); it != u.kept.rend(); ++it)
-    ok = writeAll(fd, u.path, it->first, it->second.data(), it->second.size(), false) && ok;
-  if (sizeOf(fd) != u.oldSize) ok = ::ftruncate(fd, static_cast<off_t>(u.oldSize)) == 0 && ok;
-  if (diskFlush()) ok = ::fsync(fd) == 0 && ok;
-  return f.close() == 0 && ok;
+  if (f.removed) {
+    ok = fileio::WriteAll(fd.get(), f.path, 0, f.before.data(), f.before.size(), true, true);
+  } else {
+    const long long size = static_cast<long long>(f.before.size());
+    for (const auto& [from, to] : f.spans) {
+      if (from >= size) continue;
+      const long long stop = std::min(to, size);
+      ok = fileio::WriteAll(fd.get(), f.path, from, f.before.data() + from, static_cast<std::size_t>(stop - from), true,
+                            true) &&
+           ok;
+    }
+  }
+  if (fileio::SizeOf(fd.get()) != static_cast<long long>(f.before.size()))
+    ok = ::ftruncate(fd.get(), static_cast<off_t>(f.before.size())) == 0 && ok;
+  return fd.close() == 0 && ok;
 }
 
 }  // namespace
 
-void WriteTransaction::Journal::rollBack() {
-  for (auto it = files.rbegin(); it != files.rend(); ++it)
-    if (!putBack(*it)) outcome = FileError::Outcome::NotPutBack;
-  files.clear();
+WriteTransaction::Journal::File& WriteTransaction::Journal::touch(const std::string& path) {
+  if (File* f = find(path)) return *f;
+  File f;
+  f.path = path;
+  int err = 0;
+  bool notRegular = false;
+  Fd fd = fileio::OpenRegular(path, O_RDWR, err, notRegular);
+  if (notRegular) raise(path, "opening failed (it is not a regular file)");
+  if (fd.valid()) {
+    f.existed = true;
+    f.before.resize(static_cast<std::size_t>(fileio::SizeOf(fd.get())));
+    long long got = fileio::ReadAt(fd.get(), 0, f.before.data(), f.before.size());
+    if (got < 0) fail(path, "reading", errno);
+    f.before.resize(static_cast<std::size_t>(got));
+  } else {
+    // Missing: made by the save, when its folder is there and no link in
+    // its place leads nowhere.
+    struct stat st {};
+    if (err != ENOENT || ::lstat(path.c_str(), &st) == 0 || !folderExists(fileio::FolderOf(path)))
+      raise(path, fileio::OpenFailureText(path, err));
+  }
+  f.after = f.before;
+  files.push_back(std::move(f));
+  return files.back();
+}
+
+void WriteTransaction::Journal::write() {
+  std::vector<journal::FileChange> changes;
+  for (const File& f : files) {
+    if (f.removed && !f.existed) continue;
+    journal::FileChange c;
+    c.path = f.path;
+    c.remove = f.removed;
+    c.created = !f.existed;
+    c.newSize = static_cast<long long>(f.after.size());
+    if (!f.removed)
+      for (const auto& [from, to] : f.spans) {
+        const long long stop = std::min<long long>(to, c.newSize);
+        if (stop > from)
+          c.spans.emplace_back(from,
+                               f.after.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(stop - from)));
+      }
+    changes.push_back(std::move(c));
+  }
+  if (changes.empty()) return;
+  const journal::Mark mark = journal::Append(changes);
+
+  // The save is in the journal: now the files.
+  std::size_t reached = 0;
+  std::string failedPathNow, failedWhatNow;
+  for (const File& f : files) {
+    if (f.removed && !f.existed) continue;
+    ++reached;
+    if (f.removed) {
+      if (::unlink(f.path.c_str()) != 0 && errno != ENOENT) {
+        failedPathNow = f.path;
+        failedWhatNow = fileio::FailureText("removing", errno);
+        break;
+      }
+      continue;
+    }
+    int err = 0;
+    bool notRegular = false;
+    Fd fd = fileio::OpenRegular(f.path, O_RDWR | O_CREAT, err, notRegular);
+    if (!fd.valid()) {
+      failedPathNow = f.path;
+      failedWhatNow = notRegular ? "opening failed (it is not a regular file)" : fileio::OpenFailureText(f.path, err);
+      break;
+    }
+    const long long size = static_cast<long long>(f.after.size());
+    bool ok = true;
+    for (const auto& [from, to] : f.spans) {
+      const long long stop = std::min(to, size);
+      if (stop <= from) continue;
+      if (!fileio::WriteAll(fd.get(), f.path, from, f.after.data() + from, static_cast<std::size_t>(stop - from),
+                            true)) {
+        failedWhatNow = fileio::FailureText("writing", errno);
+        ok = false;
+        break;
+      }
+    }
+    if (ok && fileio::SizeOf(fd.get()) != size && ::ftruncate(fd.get(), static_cast<off_t>(size)) != 0) {
+      failedWhatNow = fileio::FailureText("writing", errno);
+      ok = false;
+    }
+    if (ok)
+      if (int e = fd.close()) {
+        failedWhatNow = fileio::FailureText("writing", e);
+        ok = false;
+      }
+    if (!ok) {
+      failedPathNow = f.path;
+      break;
+    }
+  }
+  if (failedPathNow.empty()) {
+    journal::Applied(mark, changes);
+    return;
+  }
+  // Every file written so far back as it was, and the record taken back.
+  bool allBack = true;
+  std::size_t n = 0;
+  for (const File& f : files) {
+    if (f.removed && !f.existed) continue;
+    if (n++ >= reached) break;
+    allBack = putBack(f) && allBack;
+  }
+  allBack = journal::Cancel(mark) && allBack;
+  throw FileError(failedPathNow, failedWhatNow,
+                  allBack ? FileError::Outcome::NothingSaved : FileError::Outcome::NotPutBack);
 }
 
 WriteTransaction::WriteTransaction() {
@@ -251,11 +286,11 @@ WriteTransaction::WriteTransaction() {
 }
 
 WriteTransaction::~WriteTransaction() {
-  if (!done_ && current) {
-    // Left without commit: an exception passed, or a part of the save gave up.
+  // Left without commit (an exception passed, or a part of the save gave
+  // up): nothing of the save is written, and a part ends the whole.
+  if (!done_ && !journal_ && current)
     current->abandon(current->failed ? current->failedPath : std::string(), "the save was not completed");
-  }
-  if (journal_) current = nullptr;
+  if (journal_ && current == journal_.get()) current = nullptr;
 }
 
 bool WriteTransaction::open() { return current != nullptr; }
@@ -263,49 +298,18 @@ bool WriteTransaction::open() { return current != nullptr; }
 void WriteTransaction::commit() {
   if (done_) return;
   done_ = true;
-  if (!journal_) return;  // the outermost save decides
+  if (!journal_) {
+    // A part of an outer save: a failure there ends the outer one as well.
+    return;
+  }
   Journal& j = *journal_;
-  if (j.failed) {
-    j.rollBack();
-    current = nullptr;
-    throw FileError(j.failedPath, j.failedWhat, j.outcome);
-  }
-  std::vector<std::string> folders;
-  for (const Undo& u : j.files) {
-    try {
-      flushToDisk(u.path);
-    } catch (const FileError& e) {
-      j.abandon(e.path(), e.what());
-      current = nullptr;
-      throw FileError(e.path(), e.what(), j.outcome);
-    }
-    std::string folder = fs::path(u.path).parent_path().string();
-    if (u.created && std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-  }
-  // A file created by the save is on the disk once its folder entry is.
-  for (const std::string& folder : folders) {
-    try {
-      flushToDisk(folder.empty() ? "." : folder);
-    } catch (const FileError&) {
-      // The files themselves are flushed; a folder that cannot be flushed
-      // (some file systems refuse it) is no failure of the save.
-    }
-  }
-  j.files.clear();
-  current = nullptr;  // anything written later is a save of its own
+  current = nullptr;  // anything written from here on is a save of its own
+  if (j.failed) throw FileError(j.failedPath, j.failedWhat, FileError::Outcome::NothingSaved);
+  j.write();
 }
 
-void SetWriteFaultHook(WriteFaultHook hook) { faultHook() = std::move(hook); }
-
-void SetDiskFlush(bool on) { diskFlush() = on; }
-
 void flushToDisk(const std::string& path) {
-  if (!diskFlush()) return;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw FileError(path, "flushing to the disk failed (" + reasonOf(errno) + ")");
-  Fd f(fd);
-  if (::fsync(fd) != 0) throw FileError(path, "flushing to the disk failed (" + reasonOf(errno) + ")");
-  f.close();
+  if (int err = fileio::FlushPath(path)) throw FileError(path, fileio::FailureText("flushing to the disk", err));
 }
 
 // ---------------------------------------------------------------- RecordFile
@@ -347,15 +351,23 @@ std::string RecordFile::readBlock(int first, int last) const {
 void RecordFile::readInto(char* out, int first, int last) const {
   if (last < first || first < 1) return;
   std::size_t total = static_cast<std::size_t>(last - first + 1) * static_cast<std::size_t>(len_);
-  Fd f = openChecked(path_, O_RDONLY, true);
-  long long size = sizeOf(f.get());
   long long start = static_cast<long long>(first - 1) * len_;
   std::size_t got = 0;
-  if (start < size) {
-    std::size_t want = static_cast<std::size_t>(std::min<long long>(size - start, static_cast<long long>(total)));
-    long long n = preadAll(f.get(), start, out, want);
-    if (n < 0) fail(path_, "reading", errno);
-    got = static_cast<std::size_t>(n);
+  if (const auto* p = pending(path_)) {
+    const long long size = static_cast<long long>(p->after.size());
+    if (start < size) {
+      got = static_cast<std::size_t>(std::min<long long>(size - start, static_cast<long long>(total)));
+      std::memcpy(out, p->after.data() + start, got);
+    }
+  } else {
+    Fd f = openChecked(path_, O_RDONLY, true);
+    long long size = fileio::SizeOf(f.get());
+    if (start < size) {
+      std::size_t want = static_cast<std::size_t>(std::min<long long>(size - start, static_cast<long long>(total)));
+      long long n = fileio::ReadAt(f.get(), start, out, want);
+      if (n < 0) fail(path_, "reading", errno);
+      got = static_cast<std::size_t>(n);
+    }
   }
   // Beyond the end of the file the records read as blanks.
   if (got < total) std::memset(out + got, ' ', total - got);
@@ -368,11 +380,7 @@ void RecordFile::writeRange(int first, const std::vector<std::string>& records) 
   long long start = static_cast<long long>(first - 1) * len_;
   // A gap beyond the end of the file is padded with whole blank records, so
   // the padding and the records go in one write.
-  long long size = 0;
-  {
-    struct stat st {};
-    if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) size = static_cast<long long>(st.st_size);
-  }
+  long long size = fileState(path_).size;
   long long from = start > size ? (size / len_) * len_ : start;
   std::string buf(static_cast<std::size_t>(start - from), ' ');
   buf.reserve(buf.size() + records.size() * static_cast<std::size_t>(len_));
@@ -395,15 +403,12 @@ void RecordFile::replaceAll(const std::vector<std::string>& records) const {
 void RecordFile::probe() const { openChecked(path_, O_RDWR, true); }
 
 long long RecordFile::recordCount() const {
+  if (const auto* p = pending(path_)) return static_cast<long long>(p->after.size()) / len_;
   Fd f = openChecked(path_, O_RDONLY, true);
-  return sizeOf(f.get()) / len_;
+  return fileio::SizeOf(f.get()) / len_;
 }
 
-long long RecordFile::byteSize() const {
-  std::error_code ec;
-  auto size = fs::file_size(path_, ec);
-  return ec ? 0 : static_cast<long long>(size);
-}
+long long RecordFile::byteSize() const { return fileState(path_).size; }
 
 // ---------------------------------------------------------------- whole files
 
@@ -433,10 +438,14 @@ std::vector<std::string> SplitFileLines(std::string_view bytes, bool crOnly) {
 std::vector<std::string> readTextLines(const std::string& path) { return SplitFileLines(readFileBytes(path)); }
 
 std::string readFileBytes(const std::string& path) {
+  if (const auto* p = pending(path)) {
+    if (p->removed) raise(path, fileio::FailureText("opening", ENOENT));
+    return p->after;
+  }
   Fd f = openChecked(path, O_RDONLY, false);
-  long long size = sizeOf(f.get());
+  long long size = fileio::SizeOf(f.get());
   std::string bytes(static_cast<std::size_t>(size), '\0');
-  long long got = preadAll(f.get(), 0, bytes.data(), bytes.size());
+  long long got = fileio::ReadAt(f.get(), 0, bytes.data(), bytes.size());
   if (got < 0) fail(path, "reading", errno);
   bytes.resize(static_cast<std::size_t>(got));
   return bytes;
@@ -446,7 +455,32 @@ void writeFileBytes(const std::string& path, const std::string& bytes) {
   writeBytes(path, 0, bytes, static_cast<long long>(bytes.size()));
 }
 
+void removeFile(const std::string& path) {
+  WriteTransaction save;
+  auto& f = current->touch(path);
+  f.removed = true;
+  f.after.clear();
+  f.spans.clear();
+  save.commit();
+}
+
+FileState fileState(const std::string& path) {
+  FileState s;
+  if (const auto* p = pending(path)) {
+    s.exists = s.regular = !p->removed;
+    s.size = static_cast<long long>(p->after.size());
+    return s;
+  }
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return s;
+  s.exists = true;
+  s.regular = S_ISREG(st.st_mode);
+  if (s.regular) s.size = static_cast<long long>(st.st_size);
+  return s;
+}
+
 bool fileExists(const std::string& path) {
+  if (const auto* p = pending(path)) return !p->removed;
   std::error_code ec;
   return fs::is_regular_file(path, ec);
 }

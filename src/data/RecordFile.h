@@ -8,8 +8,9 @@
 //
 // Every write belongs to a save: the WriteTransaction open at the time, or
 // one of its own. A save either writes all it was asked to or leaves every
-// file it touched as it was (see WriteTransaction), and a completed save is
-// flushed to the disk before it reports success.
+// file it touched as it was (see WriteTransaction), also when the program is
+// killed or the power fails in the middle of it (see SaveJournal.h); a
+// completed save is on the disk before it reports success.
 
 #include <functional>
 #include <memory>
@@ -48,23 +49,25 @@ class FileError : public std::runtime_error {
 
 // One save: every record and file written while it is open (by any
 // RecordFile or the whole-file writers below, in any function) joins it.
-// For every file it touches it keeps the length the file had and the bytes
-// each write overwrites; when a write fails, or the transaction ends without
-// commit() (an exception passed through), it writes those bytes back, cuts
-// each file back to its old length and removes the files it created, so that
-// every file is as it was before the save. commit() flushes every file it
-// wrote to the disk once (fsync), so a bulk save flushes once at its end.
+// Nothing reaches a file while the save is open: the save keeps each file it
+// touches in memory, as it was and as the writes leave it, and every read of
+// that file while the save is open sees the writes. commit() hands the whole
+// save to the journal (SaveJournal.h), which puts it on the disk before any
+// data file is written, then writes the files. When a write fails there, the
+// files already written are put back as they were and the journal record is
+// taken back, so that every file is as it was before the save; a save left
+// without commit() (an exception passed through) writes nothing at all.
 // Transactions nest: an inner one joins the outermost open one, which alone
-// puts back or flushes. A write made while none is open is a save of its own.
+// commits.
 class WriteTransaction {
  public:
   WriteTransaction();
   ~WriteTransaction();
   WriteTransaction(const WriteTransaction&) = delete;
   WriteTransaction& operator=(const WriteTransaction&) = delete;
-  // Ends the save: flushes every file written (outermost only). Throws
-  // FileError (the files put back) when the flush fails or an earlier write
-  // of the save failed.
+  // Ends the save: journals and writes every file (outermost only). Throws
+  // FileError (the files as they were) when that fails or an earlier step of
+  // the save failed.
   void commit();
   // Whether any transaction is open.
   static bool open();
@@ -82,9 +85,10 @@ class WriteTransaction {
 // verdict lets the write through.
 struct WriteAttempt {
   const std::string& path;
-  long long offset;    // where the write starts
-  std::size_t size;    // bytes to write
-  long long fileSize;  // the file's size before the write
+  long long offset;          // where the write starts
+  std::size_t size;          // bytes to write
+  long long fileSize;        // the file's size before the write
+  bool puttingBack = false;  // a write that puts a file back after a failed save
 };
 struct WriteVerdict {
   std::size_t written = 0;
@@ -92,10 +96,15 @@ struct WriteVerdict {
 };
 using WriteFaultHook = std::function<std::optional<WriteVerdict>(const WriteAttempt&)>;
 void SetWriteFaultHook(WriteFaultHook hook);
-// Whether completed saves are flushed to the disk (on unless turned off; the
-// tests turn it off, as a power cut is no part of them, and keep it on where
-// they check the flush).
+// Whether saves are flushed to the disk (on unless turned off; the tests turn
+// it off where a power cut is no part of them). Without the flush every save
+// is checkpointed at once, so no journal stays between saves.
 void SetDiskFlush(bool on);
+// A test seam: told of every flush to the disk of a file or a folder (the
+// path), before it is made; returning true takes the flush over, and the
+// system's flush is not made.
+using FlushHook = std::function<bool(const std::string& path)>;
+void SetFlushHook(FlushHook hook);
 
 class RecordFile {
  public:
@@ -146,6 +155,15 @@ std::vector<std::string> SplitFileLines(std::string_view bytes, bool crOnly = fa
 std::string readFileBytes(const std::string& path);
 // Replaces the whole file (created when missing), as a save.
 void writeFileBytes(const std::string& path, const std::string& bytes);
+// Removes the file, as a save (nothing when it is missing).
+void removeFile(const std::string& path);
+// What a path holds, as the open save sees it.
+struct FileState {
+  bool exists = false;
+  bool regular = false;
+  long long size = 0;
+};
+FileState fileState(const std::string& path);
 // Flushes a file or a folder to the disk; throws FileError when it fails.
 void flushToDisk(const std::string& path);
 bool fileExists(const std::string& path);

@@ -28,6 +28,8 @@
 
 namespace kalv {
 
+class FolderLock;
+
 using Int = std::int16_t;  // the tables hold 16-bit integers
 
 constexpr int kMaxEntity = 400;  // teams, judges, rooms 1-400; schools 401-800
@@ -278,6 +280,9 @@ struct Tournament : DataTables,
                     ElimState,
                     ElimPanelState {
   Rng rng;  // the one random generator; seeded from the clock by the program
+  // The lock on the data folder this copy works on (FolderLock.h); empty
+  // until the start-up or the format takes it.
+  std::shared_ptr<FolderLock> folderLock;
 
   Tournament();
   // The path of a file in the data folder.

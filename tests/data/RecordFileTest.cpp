@@ -10,6 +10,7 @@
 #include "data/Codec.h"
 #include "data/Loader.h"
 #include "data/RecordFile.h"
+#include "data/SaveJournal.h"
 #include "data/screens/QtDialogService.h"
 
 namespace kalv::test {
@@ -111,24 +112,32 @@ struct RecordFileSave : ::testing::Test {
 TEST_F(RecordFileSave, AFailedWriteLeavesTheFileAsItWas) {
   TempFolder dir;
   const std::string seven = std::string(7 * 10, 'r');
+  const std::string journal = kJournalName;
+  // The first write of a save is its journal record, the second the file.
   const struct {
     const char* what;
     std::function<void(WriteFaults&)> fault;
     std::function<void(const RecordFile&)> save;
+    std::string named;
   } cases[] = {
       // A full disk while the file grows: the record would be torn.
       {"full disk extending", [](WriteFaults& w) { w.fullAt("A.DAT", 75); },
-       [](const RecordFile& f) { f.write(8, "new record"); }},
+       [](const RecordFile& f) { f.write(8, "new record"); }, "A.DAT"},
       {"full disk past a gap", [](WriteFaults& w) { w.fullAt("A.DAT", 95); },
-       [](const RecordFile& f) { f.write(10, "far record"); }},
+       [](const RecordFile& f) { f.write(10, "far record"); }, "A.DAT"},
       {"read-only file", [](WriteFaults& w) { w.readOnly("A.DAT"); },
-       [](const RecordFile& f) { f.write(2, "overwrite"); }},
-      {"write failing halfway", [](WriteFaults& w) { w.failWrite(1); },
+       [](const RecordFile& f) { f.write(2, "overwrite"); }, "A.DAT"},
+      {"write failing halfway", [](WriteFaults& w) { w.failWrite(2); },
        [](const RecordFile& f) {
          f.writeRange(3, {"aaaaaaaaaa", "bbbbbbbbbb", "cccccccccc"});
-       }},
-      {"whole file replaced", [](WriteFaults& w) { w.failWrite(1); },
-       [](const RecordFile& f) { f.replaceAll({"only one"}); }},
+       },
+       "A.DAT"},
+      {"whole file replaced", [](WriteFaults& w) { w.failWrite(2); },
+       [](const RecordFile& f) { f.replaceAll({"only one"}); }, "A.DAT"},
+      {"journal write failing halfway", [](WriteFaults& w) { w.failWrite(1); },
+       [](const RecordFile& f) { f.replaceAll({"only one"}); }, journal},
+      {"full disk for the journal", [&](WriteFaults& w) { w.fullAt(journal, 20); },
+       [](const RecordFile& f) { f.write(2, "overwrite"); }, journal},
   };
   for (const auto& c : cases) {
     putFile(dir.file("A.DAT"), seven);
@@ -140,10 +149,11 @@ TEST_F(RecordFileSave, AFailedWriteLeavesTheFileAsItWas) {
       ADD_FAILURE() << c.what << ": no failure";
     } catch (const FileError& e) {
       EXPECT_EQ(e.outcome(), FileError::Outcome::NothingSaved) << c.what;
-      EXPECT_NE(e.message().find(dir.file("A.DAT")), std::string::npos) << c.what;
+      EXPECT_NE(e.message().find(dir.file(c.named)), std::string::npos) << c.what << ": " << e.message();
       EXPECT_NE(e.message().find("Nothing was saved"), std::string::npos) << c.what;
     }
     EXPECT_EQ(fileBytes(dir.file("A.DAT")), seven) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(dir.file(journal))) << c.what;  // nothing of the save stays
   }
 }
 

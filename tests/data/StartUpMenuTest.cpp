@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <filesystem>
+#include <map>
 
 #include "Support.h"
 #include "data/Codec.h"
@@ -20,6 +21,8 @@
 #include "data/Settings.h"
 #include "data/shell/screens/frm1FormatNewFiles.h"
 #include "data/shell/screens/frmMainMenu.h"
+#include "data/shell/MainMenuLogic.h"
+#include "data/shell/StartUp.h"
 
 namespace kalv::test {
 
@@ -73,20 +76,85 @@ TEST_F(ShellFixture, StartUpOpensTheMenuWhichWritesTheMarker) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(ShellFixture, SecondCopyWarnsAndQuitsLeavingTheMarkerBlank) {
+// Every file of the data folder with its bytes.
+std::map<std::string, std::string> folderBytes(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    out[e.path().filename().string()] = fileBytes(e.path().string());
+  return out;
+}
+
+// A copy that runs holds the folder: a second copy is refused, says so and
+// changes nothing, the running copy's marker included.
+TEST_F(ShellFixture, ASecondCopyIsRefusedAndLeavesTheFolderAlone) {
+  dialogs.messagesAllowed = 1;
+  format();
+  auto first = makeTournament();
+  Session s1{*first, dialogs};
+  ScreenManager m1(s1);
+  EXPECT_EQ(RunStartUp(s1, dir.path()), "frmMainMenu");
+  static_cast<frmMainMenu*>(m1.mainMenu())->onActivated();
+  EXPECT_EQ(openData(*first, kTournFile).read(30), "X" + Spaces(39));
+  const auto before = folderBytes(dir.file("KALVData"));
+
+  auto second = makeTournament();
+  Session s2{*second, dialogs};
+  ScreenManager m2(s2);
+  EXPECT_THROW(RunStartUp(s2, dir.path()), ProgramEnded);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, kSecondCopyWarning);
+  EXPECT_EQ(folderBytes(dir.file("KALVData")), before);
+
+  // Once the first copy is gone, a new start goes on without a word.
+  first.reset();
+  dialogs.messages.clear();
+  auto third = makeTournament();
+  Session s3{*third, dialogs};
+  ScreenManager m3(s3);
+  dialogs.messagesAllowed = 1;
+  EXPECT_EQ(RunStartUp(s3, dir.path()), "frmMainMenu");
+  ASSERT_EQ(dialogs.messages.size(), 1u);  // the first copy's mark is stale now
+  EXPECT_EQ(dialogs.messages[0].text, kStaleMarkNotice);
+}
+
+// A marker whose copy is gone (a power failure, a crash) is cleared: the
+// start goes on, saying so, and the main menu takes the folder.
+TEST_F(ShellFixture, AStaleMarkerIsClearedAndTheStartGoesOn) {
   dialogs.messagesAllowed = 1;
   format();
   openData(*t, kTournFile).write(30, " X ");
   auto fresh = makeTournament();
   Session s2{*fresh, dialogs};
   ScreenManager m2(s2);
-  RunStartUp(s2, dir.path());
+  EXPECT_EQ(RunStartUp(s2, dir.path()), "frmMainMenu");
+  EXPECT_EQ(fresh->AnotherCopyOpen, 0);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, kStaleMarkNotice);
+  auto* mm = static_cast<frmMainMenu*>(m2.mainMenu());
+  mm->onActivated();
+  EXPECT_EQ(openData(*fresh, kTournFile).read(30), "X" + Spaces(39));
+  // A reload that reads the copy's own marker back never ends it.
+  LoadDataFiles(*fresh);
+  mm->onActivated();
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// Where the folder cannot be locked, the marker is all there is to go by.
+TEST_F(ShellFixture, WithoutTheLockTheMarkerWarnsAndQuits) {
+  dialogs.messagesAllowed = 1;
+  format();
+  openData(*t, kTournFile).write(30, " X ");
+  auto fresh = makeTournament();
+  SetAppFolder(*fresh, dir.path());
+  LoadDataFiles(*fresh);
   EXPECT_EQ(fresh->AnotherCopyOpen, 1);
+  Session s2{*fresh, dialogs};
+  ScreenManager m2(s2);
+  m2.showMainMenu();
   auto* mm = static_cast<frmMainMenu*>(m2.mainMenu());
   EXPECT_THROW(mm->onActivated(), ProgramEnded);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, kSecondCopyWarning);
-  EXPECT_EQ(dialogs.messages[0].icon, Icon::None);
+  EXPECT_EQ(dialogs.messages[0].text, kMarkedOpenWarning);
   EXPECT_EQ(openData(*fresh, kTournFile).read(30), Spaces(40));
 }
 

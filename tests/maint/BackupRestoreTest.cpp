@@ -1,8 +1,10 @@
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "MaintFixture.h"
+#include "data/SaveJournal.h"
 #include "data/Sorts.h"
 #include "data/maint/BackupRestore.h"
 
@@ -177,7 +179,6 @@ TEST_F(BackupRestore, RestoreBringsBackTheBackupAndEndsTheProgram) {
   auto saved = snapshot(backup.path());
   std::string ownThirdSpeakers = bytes(kSpeaker3File);
   changeTournament();
-  putFile(data() + "/RestoreHold/TEAM.DAT", "left by an earlier restore");
   EXPECT_THROW(restore(), ProgramEnded);
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[0].text, kRestoreQuestion);
@@ -187,8 +188,7 @@ TEST_F(BackupRestore, RestoreBringsBackTheBackupAndEndsTheProgram) {
   for (const auto& [name, content] : saved) EXPECT_EQ(now[name], content) << name;
   EXPECT_EQ(now["Speaker3.DAT"], ownThirdSpeakers);  // not in the backup: the folder's own copy stays
   EXPECT_EQ(line30(), Spaces(40));
-  EXPECT_EQ(fileBytes(data() + "/RestoreHold/TEAM.DAT"), "left by an earlier restore");
-  EXPECT_FALSE(fs::exists(data() + "/RestoreHold2"));
+  EXPECT_EQ(now.count(kJournalName), 0u);  // nothing of the save stays beside the files
 }
 
 TEST_F(BackupRestore, RestoreRefusesWhenAnEssentialFileIsMissingOrOfAnotherSize) {
@@ -227,6 +227,73 @@ TEST_F(BackupRestore, RestoreRefusesWhenAnEssentialFileIsMissingOrOfAnotherSize)
   EXPECT_EQ(dialogs.lastText().rfind("The location you have chosen does not contain the KALV backup files.", 0), 0u);
 }
 
+// A backup damaged in any file of the set is refused whole, naming the
+// damaged files, with the running tournament unchanged.
+TEST_F(BackupRestore, ADamagedBackupIsRefusedWhole) {
+  makeBackup();
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+    std::string named;
+  } cases[] = {
+      {"notes cut inside a record",
+       [&] { putFile(backup.file("TeamNotes.DAT"), fileBytes(backup.file("TeamNotes.DAT")).substr(0, 240 * 10 + 17)); },
+       "TeamNotes.DAT"},
+      {"control bytes in the team blocks",
+       [&] {
+         std::string b = fileBytes(backup.file("TBlock.DAT"));
+         b[5] = b[6] = '\x01';
+         putFile(backup.file("TBlock.DAT"), b);
+       },
+       "TBlock.DAT"},
+      {"NUL bytes in a contestant's name",
+       [&] {
+         std::string b = fileBytes(backup.file("TEAM.DAT"));
+         b[3] = '\0';
+         putFile(backup.file("TEAM.DAT"), b);
+       },
+       "TEAM.DAT"},
+      {"NUL bytes in a judge's notes",
+       [&] {
+         std::string b = fileBytes(backup.file("JudgeNotes.DAT"));
+         b[240 * 2 + 4] = '\0';
+         putFile(backup.file("JudgeNotes.DAT"), b);
+       },
+       "JudgeNotes.DAT"},
+      {"a line break inside a school name",
+       [&] {
+         std::string b = fileBytes(backup.file("SCHOOL.DAT"));
+         b[2] = '\n';
+         putFile(backup.file("SCHOOL.DAT"), b);
+       },
+       "SCHOOL.DAT"},
+  };
+  changeTournament();
+  const auto whole = snapshot(backup.path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [name, content] : whole) putFile(backup.file(name), content);
+    c.damage();
+    WriteInUseMarker(t);
+    auto before = snapshot(data());
+    dialogs.messages.clear();
+    EXPECT_EQ(restore(), RestoreOutcome::ToMenu);
+    const std::string text = dialogs.lastText();
+    EXPECT_EQ(text.rfind("The backup files in the location you have chosen are damaged: ", 0), 0u) << text;
+    EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    EXPECT_NE(text.find("Nothing has been restored"), std::string::npos) << text;
+    auto after = snapshot(data());
+    EXPECT_EQ(after["TOURN.DAT"].substr(29 * 40, 40), Spaces(40));  // the restore did not go ahead
+    after["TOURN.DAT"] = before["TOURN.DAT"];
+    EXPECT_EQ(after, before);
+  }
+  // The whole backup restores.
+  for (const auto& [name, content] : whole) putFile(backup.file(name), content);
+  EXPECT_THROW(restore(), ProgramEnded);
+  EXPECT_EQ(dialogs.lastText(), kRestoreSuccess);
+  EXPECT_EQ(bytes(kTeamFile), whole.at("TEAM.DAT"));
+}
+
 TEST_F(BackupRestore, AFailedCopyPutsEveryPreviousFileBack) {
   makeBackup();
   changeTournament();
@@ -248,17 +315,31 @@ TEST_F(BackupRestore, AFailedCopyPutsEveryPreviousFileBack) {
   EXPECT_FALSE(fs::exists(data() + "/RestoreHold"));
 }
 
-TEST_F(BackupRestore, WhenThePreviousFilesCannotBePutBackTheyAreKeptAndTheProgramEnds) {
+// A restore whose files cannot all be written puts back what it wrote; when
+// even that fails, the operator is told to check the folder, and it ends.
+TEST_F(BackupRestore, AFailedWriteOfTheRestoreIsPutBackOrReported) {
   makeBackup();
   changeTournament();
-  std::string hold = data() + "/RestoreHold";
-  CopyFileFn copy = [&](const std::string& from, const std::string& to) {
-    if (from == backup.file("EPref.DAT") || from.rfind(hold, 0) == 0) throw FileError(to, "copying refused");
-    CopyWholeFile(from, to);
-  };
-  EXPECT_THROW(restore(copy), ProgramEnded);
-  EXPECT_NE(dialogs.lastText().find(hold), std::string::npos);
-  EXPECT_EQ(fileBytes(hold + "/TEAM.DAT").substr(600, 10), "Late Entry");
+  WriteInUseMarker(t);
+  auto before = snapshot(data());
+  {
+    WriteFaults faults;
+    faults.readOnly("EPref.DAT");
+    EXPECT_EQ(restore(), RestoreOutcome::ToMenu);
+  }
+  EXPECT_NE(dialogs.lastText().find("EPref.DAT"), std::string::npos) << dialogs.lastText();
+  EXPECT_NE(dialogs.lastText().find("have been put back"), std::string::npos) << dialogs.lastText();
+  auto after = snapshot(data());
+  after["TOURN.DAT"] = before["TOURN.DAT"];
+  EXPECT_EQ(after, before);
+
+  dialogs.messages.clear();
+  WriteFaults faults;
+  faults.readOnly("EPref.DAT");
+  faults.cannotPutBack("TEAM.DAT");
+  EXPECT_THROW(restore(), ProgramEnded);
+  EXPECT_NE(dialogs.lastText().find("could not put all of your previous KALVData files back"), std::string::npos)
+      << dialogs.lastText();
 }
 
 // A file-system error of the restore is its own message, never an escape.

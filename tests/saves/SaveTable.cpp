@@ -8,12 +8,14 @@
 
 #include <filesystem>
 
+#include "Crashes.h"
 #include "ScreenDriver.h"
 #include "data/Codec.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveJournal.h"
 #include "data/Savers.h"
 #include "data/Settings.h"
 
@@ -206,28 +208,11 @@ void SaveTable::closeScreens() {
   session.screens = screens.get();
 }
 
-std::map<std::string, std::string> SaveTable::files() const {
-  std::map<std::string, std::string> all;
-  for (const auto& e : fs::recursive_directory_iterator(folder.path())) {
-    if (e.is_directory()) all[e.path().string() + "/"] = "";
-    else all[e.path().string()] = readFileBytes(e.path().string());
-  }
-  return all;
-}
+std::map<std::string, std::string> SaveTable::files() const { return FolderFiles(folder.path()); }
 
 void SaveTable::putFiles(const std::map<std::string, std::string>& now,
                          const std::map<std::string, std::string>& wanted) {
-  std::error_code ec;
-  for (const auto& [path, bytes] : now)
-    if (!wanted.count(path)) fs::remove_all(path, ec);
-  for (const auto& [path, bytes] : wanted) {
-    if (!path.empty() && path.back() == '/') {
-      fs::create_directories(path, ec);
-      continue;
-    }
-    auto it = now.find(path);
-    if (it == now.end() || it->second != bytes) putFile(path, bytes);
-  }
+  PutFolderFiles(folder.path(), now, wanted);
 }
 
 void SaveTable::restore(const State& s) {
@@ -288,6 +273,7 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
       EXPECT_FALSE(attempt(row, report)) << report;
       writes = count.writes;
     }
+    const Files after = files();
     EXPECT_GT(writes, 0) << "the action wrote nothing";
     if (!row.mayWriteNothingNew) EXPECT_NE(files(), before.files) << "the action changed no file";
     // Every named team's results record holds what memory holds.
@@ -329,8 +315,73 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
       }
       if (!tables.empty() || now != before.files) break;  // one report a row is enough
     }
+    killTable(row, prepare, before.files, after, ks);
+    powerCuts(row, prepare, before.files, after);
   }
   restore(base);
+}
+
+std::string SaveTable::recoveredAs(const Files& before, const Files& after) {
+  try {
+    RecoverJournal(t.AppFolder + "/KALVData");
+  } catch (const FileError& e) { return "the recovery failed: " + e.message(); }
+  const Files now = files();
+  if (now == before || now == after) return {};
+  std::string changed;
+  for (const auto& [path, bytes] : now) {
+    auto b = before.find(path), a = after.find(path);
+    bool likeBefore = b != before.end() && b->second == bytes, likeAfter = a != after.end() && a->second == bytes;
+    if (!likeBefore || !likeAfter)
+      changed += " " + fs::path(path).filename().string() +
+                 (likeBefore  ? "(before)"
+                  : likeAfter ? "(after)"
+                              : "(neither)");
+  }
+  for (const auto& [path, bytes] : before)
+    if (!now.count(path)) changed += " -" + fs::path(path).filename().string();
+  return "a mix of before and after:" + changed;
+}
+
+void SaveTable::killTable(const SaveRow& row, const std::function<void()>& prepare, const Files& before,
+                          const Files& after, const std::vector<int>& ks) {
+  for (int k : ks) {
+    prepare();
+    EXPECT_TRUE(RunKilledBeforeWrite(k,
+                                     [&] {
+                                       std::string ignored;
+                                       attempt(row, ignored);
+                                     }))
+        << "killed before write " << k << ": the child hung";
+    const std::string mix = recoveredAs(before, after);
+    if (!mix.empty()) {
+      ADD_FAILURE() << "killed before write " << k << ": " << mix;
+      break;  // one report a row is enough
+    }
+  }
+}
+
+void SaveTable::powerCuts(const SaveRow& row, const std::function<void()>& prepare, const Files& before,
+                          const Files& after) {
+  prepare();
+  std::vector<Files> cuts;
+  {
+    PowerCutModel model(folder.path());
+    std::string report;
+    EXPECT_FALSE(attempt(row, report)) << report;
+    // The idle checkpoint the program makes a moment later.
+    CheckpointJournal();
+    cuts = model.cuts();
+  }
+  EXPECT_EQ(files(), after) << "the action did not end as it does without the model";
+  for (std::size_t i = 0; i < cuts.size(); ++i) {
+    putFiles(files(), cuts[i]);
+    const std::string mix = recoveredAs(before, after);
+    if (!mix.empty()) {
+      ADD_FAILURE() << "power cut after flush " << i + 1 << " of " << cuts.size() << ": " << mix;
+      break;
+    }
+  }
+  if (!cuts.empty()) EXPECT_EQ(cuts.back(), after) << "the last flush leaves the action on the disk";
 }
 
 }  // namespace kalv::test

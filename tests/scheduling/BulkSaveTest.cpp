@@ -84,9 +84,9 @@ TEST_F(BulkSave, AFailedWritePartwayPutsBackFilesAndTables) {
     ASSERT_FALSE(c.done()) << c.what;
     {
       WriteFaults faults;
-      faults.failWrite(5);  // the third team's result record
+      faults.failWrite(3);  // after the journal's record and the first file
       EXPECT_THROW(c.action(), FileError) << c.what;
-      EXPECT_GE(faults.writes, 5) << c.what;
+      EXPECT_GE(faults.writes, 3) << c.what;
     }
     ASSERT_GT(before.size(), 1u);
     EXPECT_TRUE(static_cast<const DataTables&>(t) == tables) << c.what;

@@ -44,8 +44,13 @@ void putFile(const std::string& path, const std::string& bytes) {
 
 WriteFaults::WriteFaults() {
   SetWriteFaultHook([this](const WriteAttempt& a) -> std::optional<WriteVerdict> {
-    ++writes;
     std::string name = fs::path(a.path).filename().string();
+    if (a.puttingBack) {
+      for (const auto& r : stuck_)
+        if (r == name) return WriteVerdict{0, EIO};
+      return std::nullopt;
+    }
+    ++writes;
     for (const auto& r : readOnly_)
       if (r == name) return WriteVerdict{0, EACCES};
     if (failAt_ > 0 && --failAt_ == 0) return WriteVerdict{a.size / 2, EIO};
@@ -65,6 +70,7 @@ WriteFaults::~WriteFaults() { SetWriteFaultHook({}); }
 void WriteFaults::fullAt(const std::string& name, long long bytes) { full_.emplace_back(name, bytes); }
 void WriteFaults::readOnly(const std::string& name) { readOnly_.push_back(name); }
 void WriteFaults::failWrite(int n) { failAt_ = n; }
+void WriteFaults::cannotPutBack(const std::string& name) { stuck_.push_back(name); }
 
 Fifo::Fifo(std::string path) : path_(std::move(path)) {
   if (mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("cannot make a pipe at " + path_);

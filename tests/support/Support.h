@@ -127,13 +127,16 @@ class WriteFaults {
   // Every write to `name` fails with EACCES before a byte is written.
   void readOnly(const std::string& name);
   // The nth write from now on (1: the next) fails with EIO after writing
-  // half of its bytes.
+  // half of its bytes. The journal's write of a save counts.
   void failWrite(int n);
-  int writes = 0;  // writes seen
+  // Putting `name` back after a failed save fails with EIO.
+  void cannotPutBack(const std::string& name);
+  int writes = 0;  // writes seen (putting back aside)
 
  private:
   std::vector<std::pair<std::string, long long>> full_;
   std::vector<std::string> readOnly_;
+  std::vector<std::string> stuck_;
   int failAt_ = 0;
 };
 

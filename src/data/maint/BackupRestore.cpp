@@ -7,7 +7,9 @@
 
 #include "data/Codec.h"
 #include "data/FileSet.h"
+#include "data/Loader.h"
 #include "data/RecordFile.h"
+#include "data/SaveOperation.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
 
@@ -16,88 +18,6 @@ namespace kalv {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The data folder's own files wait here while a restore copies.
-const std::string kHoldFolder = "RestoreHold";
-// A backup is written here first, beside the previous one; the files that
-// the new backup replaces wait in the second folder until it is in place.
-const std::string kBackupNew = "KALVBackup.new";
-const std::string kBackupOld = "KALVBackup.old";
-
-// Whether two files hold the same bytes (false when either cannot be read).
-bool sameBytes(const std::string& a, const std::string& b) {
-  try {
-    return readFileBytes(a) == readFileBytes(b);
-  } catch (const FileError&) { return false; }
-}
-
-// A folder of that name made afresh (emptied when it is left from an
-// earlier run).
-void freshFolder(const std::string& path) {
-  std::error_code ec;
-  fs::remove_all(path, ec);
-  if (!ec) fs::create_directories(path, ec);
-  if (ec) throw FileError(path, "preparing the folder failed (" + ec.message() + ")");
-}
-
-// Moves the staged files over their names in `folder`: each file of the
-// previous backup goes aside first (and so does one of the set that this
-// backup does not hold, so no file of an older backup stays among the
-// new ones). When a move fails, every name is put back as it was.
-void installBackup(const std::string& folder, const std::string& stage, const std::vector<const BackupFile*>& copied) {
-  std::string aside = PathIn(folder, kBackupOld);
-  freshFolder(aside);
-  struct Moved {
-    std::string name;
-    bool hadOld, placed;
-  };
-  std::vector<Moved> moved;
-  auto has = [](const std::string& p) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(p, ec));
-  };
-  std::error_code ec;
-  std::string failedName;
-  for (const BackupFile& f : BackupFileList()) {
-    std::string name = f.shape->name;
-    bool inRun = std::find(copied.begin(), copied.end(), &f) != copied.end();
-    std::string target = PathIn(folder, name);
-    Moved m{name, false, false};
-    if (has(target)) {
-      fs::rename(target, PathIn(aside, name), ec);
-      if (ec) {
-        failedName = name;
-        break;
-      }
-      m.hadOld = true;
-    }
-    moved.push_back(m);
-    if (inRun) {
-      fs::rename(PathIn(stage, name), target, ec);
-      if (ec) {
-        failedName = name;
-        break;
-      }
-      moved.back().placed = true;
-    }
-  }
-  if (!failedName.empty()) {
-    std::string reason = ec.message();
-    for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
-      std::error_code ignored;
-      if (it->placed) fs::remove(PathIn(folder, it->name), ignored);
-      if (it->hadOld) fs::rename(PathIn(aside, it->name), PathIn(folder, it->name), ignored);
-    }
-    fs::remove_all(aside, ec);
-    throw FileError(PathIn(folder, failedName), "putting the backup in place failed (" + reason + ")");
-  }
-  fs::remove_all(aside, ec);
-  try {
-    flushToDisk(folder);
-  } catch (const FileError&) {
-    // The files are flushed; a folder some file systems cannot flush is no failure.
-  }
-}
 
 std::vector<const BackupFile*> inOrder(int BackupFile::*place) {
   std::vector<const BackupFile*> out;
@@ -154,24 +74,7 @@ std::vector<const BackupFile*> BackupOrder(bool withThirdSpeakers) {
 
 std::vector<const BackupFile*> RestoreOrder() { return inOrder(&BackupFile::restorePlace); }
 
-void CopyWholeFile(const std::string& from, const std::string& to) {
-  std::string bytes = readFileBytes(from);
-  // Written beside the destination first, so that a failure leaves it as it was.
-  std::string part = to + ".kalvpart";
-  std::error_code ec;
-  try {
-    writeFileBytes(part, bytes);
-  } catch (...) {
-    fs::remove(part, ec);
-    throw;
-  }
-  fs::rename(part, to, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(part, ignored);
-    throw FileError(to, "replacing the file failed (" + ec.message() + ")");
-  }
-}
+void CopyWholeFile(const std::string& from, const std::string& to) { writeFileBytes(to, readFileBytes(from)); }
 
 void CopyReport::add(const BackupFile& f) {
   if (!f.label) return;
@@ -245,98 +148,80 @@ CopyReport BackupDataFiles(const Tournament& t, const std::string& folder, const
                            const ProgressFn& progress) {
   CopyReport report;
   char format = TournamentFormat(t);
-  std::string stage = PathIn(folder, kBackupNew);
   const std::vector<const BackupFile*> order = BackupOrder(format == 'P' || format == 'K');
-  try {
-    freshFolder(stage);
-  } catch (const FileError&) {
-    // Nothing can be written there: every file of the run fails.
-    for (const BackupFile* f : order) report.addFailedCopy(*f);
-    return report;
-  }
+  // The whole backup is one save: it replaces the previous one there only
+  // when every file could be copied.
+  WriteTransaction save;
   for (const BackupFile* f : order) {
     if (f->backupBar && progress) progress(f->backupBar);
     try {
-      copy(t.dataPath(f->shape->name), PathIn(stage, f->shape->name));
+      copy(t.dataPath(f->shape->name), PathIn(folder, f->shape->name));
     } catch (const std::exception&) { report.addFailedCopy(*f); }
   }
-  std::error_code ec;
-  if (!report.labels.empty()) {
-    // Nothing replaces the previous backup.
-    fs::remove_all(stage, ec);
-    return report;
-  }
-  try {
-    installBackup(folder, stage, order);
-  } catch (...) {
-    fs::remove_all(stage, ec);
-    throw;
-  }
-  fs::remove_all(stage, ec);
+  if (!report.labels.empty()) return report;  // nothing is written
+  // No file of an older backup stays among the new ones.
+  for (const BackupFile& f : BackupFileList())
+    if (std::find(order.begin(), order.end(), &f) == order.end() && fileExists(PathIn(folder, f.shape->name)))
+      removeFile(PathIn(folder, f.shape->name));
+  save.commit();
   return report;
 }
 
 std::string CheckRestoreFolder(const std::string& folder) {
-  std::string problems;
+  std::string problems, damage;
   int missing = 0, essentials = 0;
+  auto add = [](std::string& list, const std::string& item) { list += (list.empty() ? "" : "; ") + item; };
   for (const BackupFile* f : RestoreOrder()) {
-    if (!f->essential) continue;
-    ++essentials;
-    std::string label = cutLastSeparator(f->label);
+    std::string label = f->label ? cutLastSeparator(f->label) : std::string(f->shape->name);
     std::string path = PathIn(folder, f->shape->name);
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-      ++missing;
-      problems += (problems.empty() ? "" : "; ") + label + " (" + f->shape->name + " is missing)";
+    if (f->essential) ++essentials;
+    if (!fs::exists(fs::symlink_status(path, ec))) {
+      if (f->essential) {
+        ++missing;
+        add(problems, label + " (" + f->shape->name + " is missing)");
+      }
+      continue;  // a file the backup need not hold keeps the data folder's own copy
+    }
+    // Every file there is read whole and checked as the start-up load checks
+    // the data files, so that a damaged backup never replaces the tournament.
+    std::string bytes;
+    try {
+      bytes = readFileBytes(path);
+    } catch (const FileError& e) {
+      add(damage, label + " (" + f->shape->name + " cannot be read: " + e.what() + ")");
       continue;
     }
-    auto size = fs::file_size(path, ec);
-    auto expected = static_cast<std::uintmax_t>(f->shape->length) * static_cast<std::uintmax_t>(f->shape->records);
-    if (ec || size != expected)
-      problems += (problems.empty() ? "" : "; ") + label + " (" + f->shape->name + " holds " +
-                  (ec ? std::string("an unreadable size") : std::to_string(size) + " bytes") + " instead of " +
-                  std::to_string(expected) + ")";
+    auto expected = static_cast<std::size_t>(f->shape->length) * static_cast<std::size_t>(f->shape->records);
+    if (f->essential && bytes.size() != expected) {
+      add(problems, label + " (" + f->shape->name + " holds " + std::to_string(bytes.size()) + " bytes instead of " +
+                        std::to_string(expected) + ")");
+      continue;
+    }
+    std::string problem = DataFileDamage(*f->shape, bytes);
+    if (!problem.empty()) add(damage, label + " (" + f->shape->name + ": " + problem + ")");
   }
-  if (problems.empty()) return {};
+  if (problems.empty() && damage.empty()) return {};
   if (missing == essentials)
     return "The location you have chosen does not contain the KALV backup files. Nothing has been restored; your "
            "KALVData files are unchanged.";
-  return "Error Report on Files Missing: " + problems +
-         ". These files are essential to KALV operation, so nothing has been restored and your KALVData files are "
-         "unchanged. Try to re-locate the KALV files you wish to restore.";
+  if (!problems.empty())
+    return "Error Report on Files Missing: " + problems +
+           ". These files are essential to KALV operation, so nothing has been restored and your KALVData files are "
+           "unchanged. Try to re-locate the KALV files you wish to restore.";
+  return "The backup files in the location you have chosen are damaged: " + damage +
+         ". Nothing has been restored; your KALVData files are unchanged. Try another backup.";
 }
 
 RestoreRun RestoreDataFiles(Tournament& t, const std::string& folder, const CopyFileFn& copy,
                             const ProgressFn& progress) {
   RestoreRun run;
   const std::vector<const BackupFile*> order = RestoreOrder();
-  // A folder of its own: one left by an earlier restore may still hold files.
-  std::string hold = t.dataPath(kHoldFolder);
-  std::error_code ec;
-  // A name that cannot even be looked at counts as taken.
-  auto taken = [&](const std::string& p) { return fs::symlink_status(p, ec).type() != fs::file_type::not_found; };
-  for (int n = 2; taken(hold); ++n) {
-    if (n > 999) throw FileError(hold, "no free name for a folder beside the data files");
-    hold = t.dataPath(kHoldFolder + std::to_string(n));
-  }
-  fs::create_directories(hold, ec);
-  if (ec) throw FileError(hold, "creating the folder failed (" + ec.message() + ")");
-
-  // The data folder's own files, kept aside until the restore is complete.
-  std::vector<bool> had;
-  try {
-    for (const BackupFile* f : order) {
-      bool exists = fileExists(t.dataPath(f->shape->name));
-      if (exists) copy(t.dataPath(f->shape->name), PathIn(hold, f->shape->name));
-      had.push_back(exists);
-    }
-  } catch (...) {
-    fs::remove_all(hold, ec);
-    throw;
-  }
-
   std::string current;
   try {
+    // One save: the data folder holds wholly the backup, or wholly what it
+    // held before, whatever stops the restore.
+    SaveOperation save(t);
     current = kTeamActivationFile.name;
     FormatActivationFile(t, kTeamActivationFile);
     current = kJudgeActivationFile.name;
@@ -351,30 +236,18 @@ RestoreRun RestoreDataFiles(Tournament& t, const std::string& folder, const Copy
       }
       copy(from, t.dataPath(f->shape->name));
     }
+    current.clear();
+    save.commit();
+  } catch (const FileError& e) {
+    run.failed = true;
+    run.failedFile = current.empty() ? e.path() : t.dataPath(current);
+    run.reason = e.what();
+    run.putBackFailed = e.outcome() == FileError::Outcome::NotPutBack;
   } catch (const std::exception& e) {
     run.failed = true;
-    run.failedFile = current;
+    run.failedFile = t.dataPath(current);
     run.reason = e.what();
-    // Every file back as it was before the restore began.
-    for (std::size_t i = 0; i < order.size(); ++i) {
-      std::string name = order[i]->shape->name;
-      try {
-        if (had[i]) {
-          // A file the restore never reached is already as it was.
-          if (!sameBytes(PathIn(hold, name), t.dataPath(name))) copy(PathIn(hold, name), t.dataPath(name));
-        } else {
-          std::error_code rm;
-          fs::remove(t.dataPath(name), rm);
-          if (rm) throw FileError(t.dataPath(name), "removing the file failed (" + rm.message() + ")");
-        }
-      } catch (const std::exception&) {
-        // The copy may have failed after the bytes were in place.
-        if (!had[i] || !sameBytes(PathIn(hold, name), t.dataPath(name))) run.putBackFailed = true;
-      }
-    }
   }
-  if (run.putBackFailed) run.keptIn = hold;
-  else fs::remove_all(hold, ec);
   return run;
 }
 
@@ -457,12 +330,9 @@ RestoreOutcome RunRestore(Tournament& t, DialogService& dialogs, bool wordTyped,
           .text(" from the backup location (" + run.reason + ")");
     };
     if (run.putBackFailed) {
-      dialogs.pathMessage(what()
-                              .text(", and could not put all of your previous KALVData files back. Copies of your "
-                                    "previous files are kept in the folder ")
-                              .path(run.keptIn)
-                              .text(". KALV will close down when you click OK; copy those files back into the "
-                                    "KALVData folder before you re-start KALV."),
+      dialogs.pathMessage(what().text(", and could not put all of your previous KALVData files back. KALV will close "
+                                      "down when you click OK; please check the KALVData folder (or restore your "
+                                      "latest backup again) before you go on."),
                           Icon::Critical);
       dialogs.endProgram();
     }

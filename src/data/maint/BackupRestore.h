@@ -1,10 +1,10 @@
 #pragma once
 // Backup and restore: the data files copied as whole files between the data
 // folder and a folder the operator picks. A backup leaves the running program
-// as it was. A restore first checks that the backup holds every essential
-// file at its exact size, keeps the data folder's own files aside while it
-// copies, and puts them back when a copy fails, so a failed restore never
-// leaves files of two tournaments side by side.
+// as it was. A restore first checks the whole backup (every essential file at
+// its exact size, every file as whole as the start-up load wants it) and then
+// copies it as one save, so a failed or interrupted restore never leaves files
+// of two tournaments side by side.
 
 #include <functional>
 #include <string>
@@ -32,8 +32,8 @@ const std::vector<BackupFile>& BackupFileList();
 std::vector<const BackupFile*> BackupOrder(bool withThirdSpeakers);
 std::vector<const BackupFile*> RestoreOrder();
 
-// Copies one whole file; throws FileError when it fails. A failed copy
-// leaves the destination as it was.
+// Copies one whole file, as a save (or a part of the open one); throws
+// FileError when it fails. A failed copy leaves the destination as it was.
 using CopyFileFn = std::function<void(const std::string& from, const std::string& to)>;
 void CopyWholeFile(const std::string& from, const std::string& to);
 // Moves the progress bar (0-100).
@@ -62,17 +62,18 @@ std::string PathIn(const std::string& folder, const std::string& name);
 // Whether `folder` is the data folder or a folder inside it.
 bool IsInDataFolder(const Tournament& t, const std::string& folder);
 
-// Copies the backup set in backup order into a folder beside the files of
-// `folder` (never stopping at a failed file); only when every copy worked
-// do the new files replace those of the previous backup there, so a failed
-// backup leaves the previous one whole. Throws FileError when the folder
-// beside cannot be made or the files cannot be put in place (the previous
-// backup is then put back).
+// Copies the backup set in backup order into `folder` as one save (never
+// stopping at a failed file): only when every copy worked do the new files
+// replace those of the previous backup there, and a file of the set this
+// backup does not hold is removed, so a failed backup leaves the previous one
+// whole. Throws FileError when the files cannot be written (the previous
+// backup is then as it was).
 CopyReport BackupDataFiles(const Tournament& t, const std::string& folder, const CopyFileFn& copy,
                            const ProgressFn& progress = {});
 
-// The refusal when `folder` lacks an essential file or holds one at another
-// size; empty when every essential file is there.
+// The refusal when `folder` lacks an essential file, holds one at another
+// size, or holds a file of the set that the start-up load would find damaged
+// (naming the damaged files); empty when the backup can be restored.
 std::string CheckRestoreFolder(const std::string& folder);
 
 struct RestoreRun {
@@ -81,14 +82,11 @@ struct RestoreRun {
   std::string failedFile;  // the file whose copy failed
   std::string reason;
   bool putBackFailed = false;  // the previous files could not all be put back
-  std::string keptIn;          // then: the folder that still holds them
 };
-// Keeps the data folder's files aside, formats the two activation files,
-// copies the backup set in restore order from `folder`, and on a failed copy
-// puts every previous file back. A file the backup folder lacks keeps the
-// data folder's own copy and is reported when it has a label. Throws
-// FileError only when the previous files cannot be kept aside (nothing has
-// changed then).
+// As one save: formats the two activation files and copies the backup set in
+// restore order from `folder`; on a failed copy nothing is changed. A file
+// the backup folder lacks keeps the data folder's own copy and is reported
+// when it has a label.
 RestoreRun RestoreDataFiles(Tournament& t, const std::string& folder, const CopyFileFn& copy,
                             const ProgressFn& progress = {});
 

@@ -3,6 +3,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Sorts.h"
+#include "data/shell/StartUp.h"
 
 namespace kalv {
 
@@ -21,8 +22,11 @@ void UpdateMainMenuLabels(const Tournament& t, MainMenuLabels& labels) {
 void ActivateMainMenu(Tournament& t, DialogService& dialogs, MainMenuLabels& labels) {
   if (t.CurrentDivision == 0) t.CurrentDivision = 1;
   UpdateMainMenuLabels(t, labels);
+  // Holding the folder's lock, this copy knows the marker is its own (or one
+  // the start-up found stale).
+  if (HoldsDataFolder(t)) t.AnotherCopyOpen = 0;
   if (t.AnotherCopyOpen == 1) {
-    dialogs.message(kSecondCopyWarning, Icon::None);
+    dialogs.message(kMarkedOpenWarning, Icon::None);
     QuitProgram(t, dialogs);
   }
   try {

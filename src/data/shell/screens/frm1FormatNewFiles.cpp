@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "data/FileSet.h"
+#include "data/shell/StartUp.h"
 
 namespace kalv {
 
@@ -69,6 +70,9 @@ void frm1FormatNewFiles::FormatAllFilesClicked() {
     return;
   }
   EnsureDataFolder(t(), folder_);
+  // A folder made here is this copy's from now on; one another copy holds
+  // is not formatted.
+  LockDataFolder(t(), dialogs());
   if (dialogs().askYesNo(kFormatQuestion, Icon::None)) {
     labWarn->clear();
     QFont f = labDirect->font();
