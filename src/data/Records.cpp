@@ -97,8 +97,7 @@ void ApplyTeamRecord(Tournament& t, int team, std::string_view rec) {
   t.TeamSchool[team] = InRangeOr0(ValInt(FieldView(rec, 84, 3)), 401, 800);
   t.RoomPriority[team] = Col(rec, 87) == 'Y' ? 1 : 0;
   t.StopScheduling[team] = Col(rec, 88) == 'Y' ? 1 : 0;
-  char flight = Col(rec, 89);
-  t.FlightRequest[team] = flight == 'A' ? 1 : flight == 'B' ? 2 : 0;
+  t.FlightRequest[team] = FlightRequestOf(Col(rec, 89));
   t.TeamExternalId[team] = Val(FieldView(rec, 95, 6));
   Int division = InRangeOr0(ValInt(FieldView(rec, 94, 1)), 1, 4);
   t.TeamDivision[team] = division ? division : static_cast<Int>(LegacyDivision(t, team));

@@ -89,6 +89,10 @@ void ApplyTeamRecord(Tournament& t, int team, std::string_view rec);
 int LegacyDivision(const Tournament& t, int team);
 // A cleared team record: blanks except "N" in columns 87-89.
 std::string ClearedTeamRecord();
+// The letter of column 89 for a flight request: 1 "A", 2 "B", else "N".
+inline char FlightRequestLetter(int request) { return request == 1 ? 'A' : request == 2 ? 'B' : 'N'; }
+// The flight request of a column-89 letter: "A" 1, "B" 2, else 0.
+inline Int FlightRequestOf(char letter) { return letter == 'A' ? 1 : letter == 'B' ? 2 : 0; }
 
 // ---- JUDGE.DAT -----------------------------------------------------------
 struct JudgeRecord {

@@ -97,7 +97,7 @@ void TeamEditor::SaveTeam() {
   t.RoomPriority[n] = f.roomPriority ? 1 : 0;
   r.stop = f.stopScheduling ? 'Y' : 'N';
   t.StopScheduling[n] = f.stopScheduling ? 1 : 0;
-  r.flight = f.flight == 1 ? 'A' : f.flight == 2 ? 'B' : 'N';
+  r.flight = FlightRequestLetter(f.flight);
   t.FlightRequest[n] = static_cast<Int>(f.flight == 1 || f.flight == 2 ? f.flight : 0);
   r.fourPersonLock = f.lock == 1 || f.lock == 2 ? f.lock : 0;
   t.FourPersonLock[n] = static_cast<Int>(r.fourPersonLock);

@@ -12,6 +12,7 @@
 #include "data/Records.h"
 #include "data/Win1252.h"
 #include "exchange/XmlExportWriter.h"
+#include "exchange/XmlOwnRows.h"
 
 namespace kalv {
 
@@ -56,7 +57,17 @@ void XmlLineWriter::value(int indent, const QString& name, const std::string& te
   newLine(indent);
   w_.writeStartElement(name);
   attributes(a);
-  w_.writeCharacters(XmlText(text));  // also for an empty value: both tags on the line
+  // Also for an empty value: both tags on the line. A carriage return goes
+  // as a character reference, since a reader takes a written one (with the
+  // line feed after it) for a line feed alone.
+  const QString s = XmlText(text);
+  qsizetype from = 0;
+  for (qsizetype cr = s.indexOf(QChar('\r')); cr >= 0; cr = s.indexOf(QChar('\r'), from)) {
+    w_.writeCharacters(s.mid(from, cr - from));
+    w_.writeEntityReference(QStringLiteral("#13"));
+    from = cr + 1;
+  }
+  w_.writeCharacters(s.mid(from));
   w_.writeEndElement();
 }
 
@@ -165,12 +176,42 @@ void WriteXmlTournTables(XmlExportRun& run, const std::string& site) {
       {kXmlOwnExportTag, kXmlOwnExportValue},
       {kXmlJudgeSystemsTag, XmlJudgeSystems(t)},
   };
-  for (const auto& [tag, value] : settings) {
-    out.open(1, "TOURN_SETTING");
-    out.value(2, "TAG", tag);
-    out.value(2, "VALUE", value);
-    out.close(1);
+  for (const auto& [tag, value] : settings) WriteXmlSetting(out, tag, value);
+  WriteXmlOwnRows(run);
+}
+
+void WriteXmlSetting(XmlLineWriter& out, const std::string& tag, const std::string& value) {
+  out.open(1, "TOURN_SETTING");
+  out.value(2, "TAG", tag);
+  out.value(2, "VALUE", value);
+  out.close(1);
+}
+
+void WriteXmlOwnRows(XmlExportRun& run) {
+  auto& out = run.out;
+  const Tournament& t = run.t;
+  auto row = [&](const char* tag, int n, const std::string& value) {
+    if (!value.empty()) WriteXmlSetting(out, tag + std::to_string(n), value);
+  };
+  for (int n = 1; n <= kTournLines; ++n)
+    if (XmlOwnCarriesTournLine(n)) row(kXmlOwnTournLineTag, n, RTrim(t.TournLines[n]));
+  if (const std::string text = RTrim(t.JudgeNotes[kMaxEntity]); !text.empty())
+    WriteXmlSetting(out, kXmlOwnBallotTextTag, text);
+  const std::vector<std::string> schools = openData(t, kSchoolFile).readRange(1, kMaxEntity);
+  for (int s = 1; s <= kMaxEntity; ++s)
+    if (XmlNamed(t.SchoolName[s]))
+      row(kXmlOwnSchoolTag, s, XmlOwnSchoolOf(t, s, schools[static_cast<std::size_t>(s - 1)]).encode());
+  const std::vector<std::string> teams = openData(t, kTeamFile).readRange(1, kMaxEntity);
+  for (int n = 1; n <= kMaxEntity; ++n) {
+    if (!XmlNamed(t.TeamName[n])) continue;
+    row(kXmlOwnTeamTag, n, XmlOwnTeamOf(t, n, teams[static_cast<std::size_t>(n - 1)]).encode());
+    row(kXmlOwnElimPrefTag, n, XmlOwnElimPrefs(t, n));
+    row(kXmlOwnBlockedPrefTag, n, XmlOwnBlockedPrefs(t, n));
   }
+  for (int j = 1; j <= kMaxEntity; ++j)
+    if (XmlNamed(t.JudgeName[j])) row(kXmlOwnJudgeTag, j, XmlOwnJudgeOf(t, j).encode());
+  for (int r = 1; r <= kMaxEntity; ++r)
+    if (XmlNamed(t.RoomName[r])) row(kXmlOwnRoomTag, r, XmlOwnRoomOf(t, r).encode());
 }
 
 void WriteXmlEntryTables(XmlExportRun& run) {

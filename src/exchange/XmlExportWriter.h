@@ -65,6 +65,10 @@ struct XmlExportRun {
 // The tables in document order (TOURN .. ROUND in XmlExport.cpp, the rest in
 // XmlExportResults.cpp).
 void WriteXmlTournTables(XmlExportRun& run, const std::string& site);
+// One TOURN_SETTING row.
+void WriteXmlSetting(XmlLineWriter& out, const std::string& tag, const std::string& value);
+// The rows of the program's own that follow the settings (XmlOwnRows.h).
+void WriteXmlOwnRows(XmlExportRun& run);
 void WriteXmlEntryTables(XmlExportRun& run);
 void WriteXmlEventTables(XmlExportRun& run);
 void WriteXmlJudgeSchoolTables(XmlExportRun& run);

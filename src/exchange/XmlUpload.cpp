@@ -224,6 +224,24 @@ int XuOwnDivision(const XmlSettingsWork& w, int d) {
   return XuWhole(id) && id >= 1 && id <= kMaxDivision ? static_cast<int>(id) : 0;
 }
 
+// The exporting tournament's division of slot d (1-4) of the uploaded one:
+// that of its event for the divisions the file holds; for the slots after
+// them the same number when the file's events are the exporting divisions 1,
+// 2, ... in order (no division without contestants was left out), else
+// none (0).
+int XuOwnSlot(const XmlSettingsWork& w, int d) {
+  const int count = std::min(w.divisionCount, kMaxDivision);
+  if (d <= count) return XuOwnDivision(w, d);
+  for (int i = 1; i <= count; ++i)
+    if (XuOwnDivision(w, i) != i) return 0;
+  return d;
+}
+
+// The value of an own row of the file; null when it has none (or is no own file).
+const std::string* XuOwnRow(const XmlSettingsWork& w, const char* tag, int number) {
+  return w.own ? FindXmlOwnRow(w.ownRows, tag, number) : nullptr;
+}
+
 // The availability of the entrant of a row: prelim rounds 1-9, elimination
 // blocks 1-6 and divisions 1-4, each 1 or 0, or -1 where the row gives no
 // flag and the entrant keeps what it holds. A flag is available unless it
@@ -233,7 +251,8 @@ struct XuFlags {
   std::array<int, kMaxBlock + 1> elim;
   std::array<int, kMaxDivision + 1> division;
 };
-XuFlags XuRowFlags(const XmlTables& x, const XmlSettingsWork& w, int table, int row, const XuFlagLayout& at) {
+XuFlags XuRowFlags(const XmlTables& x, const XmlSettingsWork& w, int table, int row, const XuFlagLayout& at,
+                   const std::string* storedDivisions = nullptr) {
   XuFlags f;
   f.prelim.fill(-1);
   f.elim.fill(-1);
@@ -249,6 +268,10 @@ XuFlags XuRowFlags(const XmlTables& x, const XmlSettingsWork& w, int table, int 
       const int was = XuOwnDivision(w, d);
       f.division[static_cast<std::size_t>(d)] = was ? unlessFalse(at.ownEvents + was) : 1;
     }
+    // The divisions after the file's events, as the entrant's own row holds them.
+    for (int d = divisions + 1; storedDivisions && d <= kMaxDivision; ++d)
+      if (const int was = XuOwnSlot(w, d))
+        f.division[static_cast<std::size_t>(d)] = Col(*storedDivisions, was) == 'Y' ? 1 : 0;
     return f;
   }
   const int prelims = w.prelimCount, slots = w.timeSlotCount;
@@ -276,6 +299,50 @@ std::string XuJudgeName(const std::string& first, const std::string& last, bool 
   return Left(l + ", " + f, 16);
 }
 
+char XuTieBreakLetter(const XmlTables& x, int n) {
+  const std::string& tag = x.text(kXmlTiebreak, n, 8);
+  static const std::pair<const char*, char> byTag[] = {{"JudgeVariance", 'J'}, {"Ballots", 'B'}, {"Random", 'X'},
+                                                       {"OppWins", 'O'},       {"MBA", 'A'},     {"Wins", 'W'}};
+  for (const auto& [name, letter] : byTag)
+    if (tag == name) return letter;
+  const std::string& score = x.text(kXmlTiebreak, n, 3);
+  const std::string& drops = x.text(kXmlTiebreak, n, 5);
+  const std::string& opp = x.text(kXmlTiebreak, n, 6);
+  if (score == "2" && opp == "true") return 'Y';
+  if (opp != "false") return ' ';
+  static const char* pointDrops[] = {"0", "1", "2", "3", "4"};
+  static const char pointLetters[] = {'P', 'H', 'D', 'T', 'Q'};
+  static const char rankLetters[] = {'R', 'K', 'L'};
+  for (int i = 0; i < 5; ++i)
+    if (drops == pointDrops[i]) {
+      if (score == "2") return pointLetters[i];
+      if (score == "3" && i < 3) return rankLetters[i];
+    }
+  return ' ';
+}
+
+// TOURN line 12 from the tie-break rows: the letters of the team set
+// (TIEBREAK_SET row 1) cut or padded to 8, then those of the speaker set
+// (row 2), in row order.
+std::string XuTieBreakOrders(const XmlTables& x) {
+  std::string team, speaker;
+  const std::string& teamSet = x.text(kXmlTiebreakSet, 1, 1);
+  const std::string& speakerSet = x.text(kXmlTiebreakSet, 2, 1);
+  for (int n = 1; n <= x.rows(kXmlTiebreak); ++n) {
+    const std::string& order = x.text(kXmlTiebreak, n, 2);
+    if (order.size() != 1 || order[0] < '1' || order[0] > '8') continue;
+    char letter = XuTieBreakLetter(x, n);
+    if (letter == ' ') continue;
+    const std::string& set = x.text(kXmlTiebreak, n, 9);
+    if (set == teamSet) team += letter;
+    else if (set == speakerSet) speaker += letter;
+  }
+  return Left(team, 8) + Left(speaker, 8);
+}
+
+// Whether tie-break orders sort on speaker ranks.
+bool XuRanksInOrders(const std::string& orders) { return orders.find_first_of("RKL") != std::string::npos; }
+
 }  // namespace
 
 double LastFiveDigits(double id) { return std::fmod(id, 100000.0); }
@@ -286,8 +353,11 @@ XmlSettingsWork PrepareXmlSettings(XmlTables& x) {
   XmlSettingsWork w;
   w.own = XuIsOwnExport(x);
   if (w.own)
-    for (int n = 1; n <= x.rows(kXmlTournSetting); ++n)
-      if (Trim(x.text(kXmlTournSetting, n, 1)) == kXmlJudgeSystemsTag) w.judgeSystems = x.text(kXmlTournSetting, n, 2);
+    for (int n = 1; n <= x.rows(kXmlTournSetting); ++n) {
+      const std::string tag = Trim(x.text(kXmlTournSetting, n, 1));
+      if (tag == kXmlJudgeSystemsTag) w.judgeSystems = x.text(kXmlTournSetting, n, 2);
+      w.ownRows[tag] = x.text(kXmlTournSetting, n, 2);
+    }
   for (int n = 1; n <= x.rows(kXmlEvent); ++n) {
     double id = x.value(kXmlEvent, n, 1);
     if (!(id > 0)) continue;
@@ -335,6 +405,12 @@ XmlSettingsWork PrepareXmlSettings(XmlTables& x) {
         default: break;
       }
     }
+  // Ranks are recorded where a tie-break scores them: one of the division's
+  // own set, or one of the orders that the standings of every division sort
+  // by (TOURN line 12).
+  w.tieBreaks = XuTieBreakOrders(x);
+  if (XuRanksInOrders(w.tieBreaks))
+    for (int p = 1; p <= divisions; ++p) w.ranks[p] = 1;
   for (int n = 1; n <= x.rows(kXmlTiebreak); ++n)
     for (int p = 1; p <= divisions; ++p)
       if (w.tieBreakSet[p] > 0 && x.value(kXmlTiebreak, n, 9) == w.tieBreakSet[p] && x.value(kXmlTiebreak, n, 3) == 3)
@@ -373,26 +449,46 @@ int GetQORElimTimeslot(const XmlTables& x, double timeSlot) {
   return std::min<int>(static_cast<int>(slots.size()), kMaxBlock);
 }
 
-char XuTieBreakLetter(const XmlTables& x, int n) {
-  const std::string& tag = x.text(kXmlTiebreak, n, 8);
-  static const std::pair<const char*, char> byTag[] = {{"JudgeVariance", 'J'}, {"Ballots", 'B'}, {"Random", 'X'},
-                                                       {"OppWins", 'O'},       {"MBA", 'A'},     {"Wins", 'W'}};
-  for (const auto& [name, letter] : byTag)
-    if (tag == name) return letter;
-  const std::string& score = x.text(kXmlTiebreak, n, 3);
-  const std::string& drops = x.text(kXmlTiebreak, n, 5);
-  const std::string& opp = x.text(kXmlTiebreak, n, 6);
-  if (score == "2" && opp == "true") return 'Y';
-  if (opp != "false") return ' ';
-  static const char* pointDrops[] = {"0", "1", "2", "3", "4"};
-  static const char pointLetters[] = {'P', 'H', 'D', 'T', 'Q'};
-  static const char rankLetters[] = {'R', 'K', 'L'};
-  for (int i = 0; i < 5; ++i)
-    if (drops == pointDrops[i]) {
-      if (score == "2") return pointLetters[i];
-      if (score == "3" && i < 3) return rankLetters[i];
+// Whether the own file carries the settings lines (an older one does not).
+bool XuCarriesTournLines(const XmlSettingsWork& w) {
+  for (int n = 1; n <= kTournLines; ++n)
+    if (XmlOwnCarriesTournLine(n) && XuOwnRow(w, kXmlOwnTournLineTag, n)) return true;
+  return false;
+}
+
+// The lines the own file carries, in place of those built from its tables:
+// each division's parts from the division it was in the exporting
+// tournament, the division count that of the file's events.
+void XuOwnTournLines(const XmlSettingsWork& w, std::vector<std::string>& lines) {
+  std::vector<std::string> was(kTournLines + 1);
+  for (int n = 1; n <= kTournLines; ++n) {
+    const std::string* row = XuOwnRow(w, kXmlOwnTournLineTag, n);
+    was[static_cast<std::size_t>(n)] = Left(row ? *row : std::string(), 40);
+  }
+  auto line = [&](int n) -> std::string& { return lines[static_cast<std::size_t>(n)]; };
+  const char divisions = Col(line(8), 3);
+  for (int n = 1; n <= kTournLines; ++n)
+    if (XmlOwnCarriesTournLine(n)) line(n) = was[static_cast<std::size_t>(n)];
+  XuPut(line(8), 3, divisions);
+  // The parts of each division: columns of a line (options, round plan,
+  // first elimination round, elimination blocks, entry fees), and whole
+  // lines (names, sweepstakes values, judge category quotas).
+  struct Part {
+    int line, col, width;
+  };
+  static const Part kColumns[] = {{9, 1, 10}, {10, 1, 10}, {13, 1, 1}, {14, 1, 6}, {16, 4, 3}};
+  static const int kLinesBefore[] = {3, 30, 36};  // the line of division d is this + d
+  for (int d = 1; d <= kMaxDivision; ++d) {
+    const int from = XuOwnSlot(w, d);
+    if (from == d) continue;
+    for (const Part& p : kColumns) {
+      std::string part = p.line == 10 ? std::string("NNNNNNNNN ") : Spaces(p.width);
+      if (from) part = Field(was[static_cast<std::size_t>(p.line)], p.col + p.width * (from - 1), p.width);
+      line(p.line).replace(static_cast<std::size_t>(p.col - 1 + p.width * (d - 1)), static_cast<std::size_t>(p.width),
+                           part);
     }
-  return ' ';
+    for (int before : kLinesBefore) line(before + d) = from ? was[static_cast<std::size_t>(before + from)] : Spaces(40);
+  }
 }
 
 }  // namespace
@@ -433,11 +529,12 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
   XuPut(line(8), 3, static_cast<char>('0' + divisions));
   XuPut(line(8), 4, '1');
 
-  // Line 9: the options read from the file; those it could not read are kept.
+  // Line 9: the options read from the file; those it could not read are
+  // kept. Column 8 is "0" where ranks are recorded, "1" where they are not.
   for (int d = 1; d <= divisions; ++d) {
     int base = 10 * (d - 1);
     if (w.persons[d] >= 1 && w.persons[d] <= 3) XuPut(line(9), base + 7, static_cast<char>('0' + w.persons[d]));
-    if (w.ranks[d]) XuPut(line(9), base + 8, '1');
+    XuPut(line(9), base + 8, w.ranks[d] ? '0' : '1');
     if (w.maxPointsCode[d]) XuPut(line(9), base + 9, static_cast<char>('0' + w.maxPointsCode[d]));
     if (w.flighted[d]) XuPut(line(9), base + 10, '1');
   }
@@ -460,19 +557,7 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
   XuPut(line(11), 1, '1');
 
   // Line 12: the tie-break orders.
-  std::string team, speaker;
-  const std::string& teamSet = x.text(kXmlTiebreakSet, 1, 1);
-  const std::string& speakerSet = x.text(kXmlTiebreakSet, 2, 1);
-  for (int n = 1; n <= x.rows(kXmlTiebreak); ++n) {
-    const std::string& order = x.text(kXmlTiebreak, n, 2);
-    if (order.size() != 1 || order[0] < '1' || order[0] > '8') continue;
-    char letter = XuTieBreakLetter(x, n);
-    if (letter == ' ') continue;
-    const std::string& set = x.text(kXmlTiebreak, n, 9);
-    if (set == teamSet) team += letter;
-    else if (set == speakerSet) speaker += letter;
-  }
-  line(12) = Left(team, 8) + Left(speaker, 8);
+  line(12) = w.tieBreaks;
 
   // Lines 13 and 14: the first elimination round and the elimination time blocks.
   std::string first(4, ' '), blocks(24, ' ');
@@ -502,8 +587,8 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
   }
   // The own file carries each division's judge system as it was.
   if (w.own)
-    for (int d = 1; d <= divisions; ++d) {
-      const int was = XuOwnDivision(w, d);
+    for (int d = 1; d <= kMaxDivision; ++d) {
+      const int was = XuOwnSlot(w, d);
       if (was == 0 || static_cast<int>(w.judgeSystems.size()) < was) continue;
       const char c = w.judgeSystems[static_cast<std::size_t>(was - 1)];
       if (c == '-') system[static_cast<std::size_t>(d - 1)] = ' ';
@@ -512,6 +597,7 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
   line(15) = system;
 
   for (int n = 1; n <= kTournLines; ++n) line(n) = Left(line(n), 40);
+  if (XuCarriesTournLines(w)) XuOwnTournLines(w, lines);
   return lines;
 }
 
@@ -551,6 +637,15 @@ std::string CheckOwnPrefRatings(const XmlTables& x) {
     return XuRowText(kXmlJudgePref, r) + ": its RATING \"" + x.text(kXmlJudgePref, r, kOwnPrefRating) +
            "\" is no preference (1 to 9, 0 for none, 999 for a blocked judge)";
   }
+  return {};
+}
+
+// The rows of the program's own that carry what the tables have no field for.
+std::string CheckOwnRows(const XmlTables& x) {
+  for (int n = 1; n <= x.rows(kXmlTournSetting); ++n)
+    if (std::string why = XmlOwnRowProblem(Trim(x.text(kXmlTournSetting, n, 1)), x.text(kXmlTournSetting, n, 2));
+        !why.empty())
+      return XuRowText(kXmlTournSetting, n) + ": " + why;
   return {};
 }
 
@@ -701,13 +796,16 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
         return refuse(kXmlPanel, n, "more than 11 ballots of one entry; KALV seats at most 11 judges");
   }
   if (w.own) XU_TRY(CheckOwnPrefRatings(x));
+  if (w.own) XU_TRY(CheckOwnRows(x));
 #undef XU_TRY
   return {};
 }
 
 std::string CheckXmlPrefUpload(const XmlTables& x, const XmlSettingsWork& w) {
   if (x.rows(kXmlJudgePref) == 0) return "the file holds no judge preferences (no JUDGEPREF row)";
-  return w.own ? CheckOwnPrefRatings(x) : CheckXmlJudgeIds(x);
+  if (!w.own) return CheckXmlJudgeIds(x);
+  std::string why = CheckOwnPrefRatings(x);
+  return why.empty() ? CheckOwnRows(x) : why;
 }
 
 // ---------------------------------------------------------------- entries
@@ -747,6 +845,16 @@ std::string XmlDebaterIdRecord(const Tournament& t, const XmlTables& x, const Xm
   const double id = XuEntryKey(t, w, team);
   DebaterIdRecord d;
   GetDebaters(x, id, d.debater1Name, d.debater2Name);
+  // The own file's names as stored: its student rows are the contestant's
+  // named speakers in order.
+  if (const std::string* row = XuOwnRow(w, kXmlOwnTeamTag, team)) {
+    const XmlOwnTeam o = XmlOwnTeam::decode(*row);
+    std::vector<std::string> named;
+    for (const std::string* name : {&o.speaker1, &o.speaker2, &o.speaker3})
+      if (!Trim(*name).empty()) named.push_back(Trim(*name));
+    d.debater1Name = named.size() > 0 ? named[0] : std::string();
+    d.debater2Name = named.size() > 1 ? named[1] : std::string();
+  }
   bool known = id > 0;
   // The own file gives each debater's download number in DOWNLOADRECORD
   // (its ID only counts the debaters written).
@@ -778,7 +886,8 @@ void XmlResetRoom(Tournament& t, int room) {
   t.RoomNotes[room] = Spaces(kRoomNotesFile.length);
 }
 
-XmlJudgePrefs DoJudgePref(const Tournament& t, const XmlTables& x, bool own) {
+XmlJudgePrefs DoJudgePref(const Tournament& t, const XmlTables& x, const XmlSettingsWork& w) {
+  const bool own = w.own;
   XmlJudgePrefs out;
   out.rows.assign(kEnt, Spaces(kPPrefFile.length));
   auto put = [&](int team, int judge, int pref) {
@@ -797,8 +906,14 @@ XmlJudgePrefs DoJudgePref(const Tournament& t, const XmlTables& x, bool own) {
       ++out.pairs;
       const double rating = x.value(kXmlJudgePref, r, kOwnPrefRating);
       const bool blocked = rating == kOwnBlockedRating;
-      // A blocked pair is written without its preference: it comes back unrated.
-      put(team, judge, blocked || !(rating >= 1 && rating <= 9) ? 0 : static_cast<int>(rating));
+      int pref = rating >= 1 && rating <= 9 ? static_cast<int>(rating) : 0;
+      // A blocked pair is written without its preference, which the
+      // contestant's BlockedPrefs row holds.
+      if (blocked) {
+        const std::string* under = XuOwnRow(w, kXmlOwnBlockedPrefTag, team);
+        pref = under ? PrefValue(PrefKind::Prelim, Col(*under, judge)) : 0;
+      }
+      put(team, judge, pref);
       out.blocks.emplace_back(team, judge, blocked);
     }
     return out;
@@ -831,8 +946,8 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWo
     t.SchoolName[s] = Spaces(24);
     t.SchoolRegion[s] = 0;
     t.SchoolExternalId[s] = 0;
-    t.SchoolDiocese[s] = RightText("0", 5);
-    t.SchoolCity[s].clear();
+    t.SchoolDiocese[s].clear();  // a free school's, as a start-up leaves it
+    t.SchoolCity[s] = Spaces(kCityFile.length);
   }
   // A registration site's schools are numbered in file order; the own file
   // writes each school under its record number.
@@ -850,6 +965,12 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWo
     t.SchoolRegion[school] = XuInt(x.value(kXmlSchool, n, 3));
     t.SchoolExternalId[school] = external;
     t.SchoolDiocese[school] = RightText(XuDigits(external), 5);
+    if (const std::string* row = XuOwnRow(w, kXmlOwnSchoolTag, school)) {
+      const XmlOwnSchool o = XmlOwnSchool::decode(*row);
+      t.SchoolName[school] = o.name;
+      t.SchoolCity[school] = o.city;
+      t.SchoolDiocese[school] = o.dioceseOf(external);
+    }
   }
   t.MaxSchool = static_cast<Int>(highest);
 
@@ -885,6 +1006,8 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWo
               Left(Trim(x.text(kXmlEntryStudent, r, 5)) + " " + Trim(x.text(kXmlEntryStudent, r, 6)), 24);
           break;
         }
+      if (const std::string* row = XuOwnRow(w, kXmlOwnTeamTag, team))
+        ApplyXmlOwnTeam(t, team, XmlOwnTeam::decode(*row));
     }
     t.MaxTeam = std::max<Int>(t.MaxTeam, static_cast<Int>(team));
   }
@@ -899,7 +1022,10 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWo
   for (int n = 1; n <= x.rows(kXmlTeamBlock); ++n) {
     if (!(x.value(kXmlTeamBlock, n, 2) > 0)) continue;
     int a = teamOf(x.value(kXmlTeamBlock, n, 2)), b = teamOf(x.value(kXmlTeamBlock, n, 3));
-    if (a && b) t.TeamTeamBlock(a, b) = t.TeamTeamBlock(b, a) = 1;
+    if (!a || !b) continue;
+    // The own file writes each direction of a block that holds.
+    t.TeamTeamBlock(a, b) = 1;
+    if (!own) t.TeamTeamBlock(b, a) = 1;
   }
 
   for (int r = 1; r <= (own ? x.rows(kXmlRoom) : std::min(x.rows(kXmlRoom), kMaxEntity)); ++r) {
@@ -911,12 +1037,18 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWo
     t.RoomBuilding[room] = XuInt(x.value(kXmlRoom, r, own ? kOwnRoomBuilding : 2));
     t.RoomAccess[room] = XuInt(x.value(kXmlRoom, r, own ? kOwnRoomAccess : 4));
     t.RoomStop[room] = XuIsTrue(x.text(kXmlRoom, r, own ? kOwnRoomInactive : 6)) ? 1 : 0;
+    std::string storedDivisions;
     if (own) {
       NoteRecord note;
       note.text = x.text(kXmlRoom, r, kOwnRoomNotes);
       t.RoomNotes[room] = note.encode();
+      if (const std::string* row = XuOwnRow(w, kXmlOwnRoomTag, room)) {
+        const XmlOwnRoom o = XmlOwnRoom::decode(*row);
+        ApplyXmlOwnRoom(t, room, o);
+        storedDivisions = o.divisions;
+      }
     }
-    const XuFlags f = XuRowFlags(x, w, kXmlRoom, r, kRoomFlags);
+    const XuFlags f = XuRowFlags(x, w, kXmlRoom, r, kRoomFlags, storedDivisions.empty() ? nullptr : &storedDivisions);
     XuSetFlags(t.RoomPrelimAvailability, room, f.prelim.data(), kMaxRound);
     XuSetFlags(t.RoomElimAvailability, room, f.elim.data(), kMaxBlock);
     XuSetFlags(t.RoomDivisions, room, f.division.data(), kMaxDivision);
@@ -941,7 +1073,9 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWo
     t.JudgeStop[judge] =
         own ? (XuIsTrue(x.text(kXmlJudge, j, kOwnJudgeStop)) ? 1 : 0) : XuInt(x.value(kXmlJudge, j, 9));
     const std::string& notes = x.text(kXmlJudge, j, own ? kOwnJudgeNotes : 11);
-    const XuFlags f = XuRowFlags(x, w, kXmlJudge, j, kJudgeFlags);
+    const std::string* row = XuOwnRow(w, kXmlOwnJudgeTag, judge);
+    const XmlOwnJudge stored = row ? XmlOwnJudge::decode(*row) : XmlOwnJudge();
+    const XuFlags f = XuRowFlags(x, w, kXmlJudge, j, kJudgeFlags, row ? &stored.divisions : nullptr);
     XuSetFlags(t.PrelimAvailability, judge, f.prelim.data(), kMaxRound);
     XuSetFlags(t.ElimAvailability, judge, f.elim.data(), kMaxBlock);
     XuSetFlags(t.DivisionEligibility, judge, f.division.data(), kMaxDivision);
@@ -953,8 +1087,18 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWo
       note.text = notes;
       t.JudgeNotes[judge] = note.encode();
     }
+    if (row) ApplyXmlOwnJudge(t, judge, stored);
     t.MaxJudge = std::max<Int>(t.MaxJudge, static_cast<Int>(judge));
   }
+  // The own file's ballot instruction text and the contestants' elimination
+  // preferences (the judges above start without any).
+  if (XuCarriesTournLines(w)) {
+    auto text = w.ownRows.find(kXmlOwnBallotTextTag);
+    t.JudgeNotes[kMaxEntity] = Left(text == w.ownRows.end() ? std::string() : text->second, kJudgeNotesFile.length);
+  }
+  for (int team : teams)
+    if (const std::string* prefs = XuOwnRow(w, kXmlOwnElimPrefTag, team))
+      ApplyPrefRow(t, PrefKind::Elim, team, Left(*prefs, kMaxEntity), kMaxEntity);
   return teams;
 }
 
@@ -1081,11 +1225,18 @@ std::string XuTeamRecord(const Tournament& t, const XmlTables& x, const XmlSetti
   rec.name = t.TeamName[n];
   rec.code = t.TeamCode[n];
   GetDebaters(x, XuEntryKey(t, w, n), rec.speaker1, rec.speaker2);
+  if (const std::string* row = XuOwnRow(w, kXmlOwnTeamTag, n)) {
+    const XmlOwnTeam o = XmlOwnTeam::decode(*row);
+    rec.speaker1 = o.speaker1;
+    rec.speaker2 = o.speaker2;
+  }
   rec.rating = t.TeamRating[n] > 0 ? RightNum(t.TeamRating[n], 3) : Spaces(3);
   rec.school = R3(t.TeamSchool[n]);
   rec.sameRoom = t.RoomPriority[n] == 1 ? 'Y' : 'N';
   rec.stop = t.StopScheduling[n] == 1 ? 'Y' : 'N';
-  rec.flight = 'N';
+  rec.flight = FlightRequestLetter(t.FlightRequest[n]);
+  rec.fourPersonLock = t.FourPersonLock[n];
+  rec.partner = t.PartnerTeam[n];
   rec.division = t.TeamDivision[n];
   rec.externalId = XuDigits(t.TeamExternalId[n]);
   return rec.encode();
@@ -1130,12 +1281,16 @@ std::string XuRoomRecord(const Tournament& t, int r) {
   return rec.encode();
 }
 
-std::string XuSchoolRecord(const Tournament& t, int s) {
+std::string XuSchoolRecord(const Tournament& t, const XmlSettingsWork& w, int s) {
   SchoolRecord rec;
   rec.name = t.SchoolName[s];
   rec.regionText = RightNum(t.SchoolRegion[s], 2);
-  rec.diocese = XuDigits(t.SchoolExternalId[s]);
-  return rec.encode();
+  rec.diocese = IsFreeSchoolName(t.SchoolName[s]) ? XuDigits(t.SchoolExternalId[s]) : t.SchoolDiocese[s];
+  std::string record = rec.encode();
+  // The own file's fees as the record held them.
+  if (const std::string* row = XuOwnRow(w, kXmlOwnSchoolTag, s); row && !IsFreeSchoolName(t.SchoolName[s]))
+    record.replace(26, 64, Left(XmlOwnSchool::decode(*row).fees, 64));
+  return record;
 }
 
 std::string XuRefusalText(const std::string& why) {
@@ -1192,17 +1347,20 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
   std::vector<std::string> lines = BuildXmlTournLines(x, p.w, old);
   for (int n = 1; n <= kTournLines; ++n) t.TournLines[n] = lines[static_cast<std::size_t>(n)];
   openData(t, kTournFile).writeRange(1, std::vector<std::string>(lines.begin() + 1, lines.end()));
+  // The settings as a start-up decodes them.
   DecodeFormatLine(t);
-  DecodeDivisionOptions(t, false);
+  DecodeDivisionOptions(t);
+  DecodeMatchDisplayDelay(t);
 
   // Entries.
   std::vector<int> teams = XuApplyEntries(t, x, p.w);
   std::vector<bool> uploaded(kEnt, false);
   for (int n : teams) uploaded[static_cast<std::size_t>(n)] = true;
-  std::vector<std::string> schoolRecs, cityRecs, teamRecs, blockRecs, debaterRecs, roomRecs, judgeRecs, noteRecs;
+  std::vector<std::string> schoolRecs, cityRecs, teamRecs, blockRecs, debaterRecs, roomRecs, judgeRecs, noteRecs,
+      teamActivation, judgeActivation;
   for (int s = 1; s <= kMaxEntity; ++s) {
-    schoolRecs.push_back(XuSchoolRecord(t, s));
-    cityRecs.push_back(Spaces(kCityFile.length));
+    schoolRecs.push_back(XuSchoolRecord(t, p.w, s));
+    cityRecs.push_back(Left(t.SchoolCity[s], kCityFile.length));
   }
   RecordFile teamFile = openData(t, kTeamFile);
   for (int n = 1; n <= kMaxEntity; ++n) {
@@ -1213,6 +1371,8 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
     roomRecs.push_back(XuRoomRecord(t, n));
     judgeRecs.push_back(XuJudgeRecord(t, n));
     noteRecs.push_back(Left(t.JudgeNotes[n], kJudgeNotesFile.length));
+    teamActivation.push_back(ActivationRecord(t.TeamActivated[n] != 0));
+    judgeActivation.push_back(ActivationRecord(t.JudgeActivated[n] != 0));
   }
   openData(t, kSchoolFile).writeRange(1, schoolRecs);
   openData(t, kCityFile).writeRange(1, cityRecs);
@@ -1222,6 +1382,8 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
   openData(t, kRoomFile).writeRange(1, roomRecs);
   openData(t, kJudgeFile).writeRange(1, judgeRecs);
   openData(t, kJudgeNotesFile).writeRange(1, noteRecs);
+  openData(t, kTeamActivationFile).writeRange(1, teamActivation);
+  openData(t, kJudgeActivationFile).writeRange(1, judgeActivation);
   // The uploaded contestants and rooms start with the notes and third
   // speakers the file gives them (a registration site's file: none), and
   // without elimination preferences or judge blocks.
@@ -1248,7 +1410,7 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
 
   // Judge preferences.
   if (status) status("Processing judge prefs...");
-  XuSavePrefs(t, DoJudgePref(t, x, p.w.own));
+  XuSavePrefs(t, DoJudgePref(t, x, p.w));
 
   // Results.
   XuApplyResults(t, x, p.w.own, status);
@@ -1271,7 +1433,7 @@ XmlUploadOutcome RunXmlPrefUpload(Tournament& t, std::string_view fileBytes, con
   XuPrepared p = XuPrepare(fileBytes, false);
   if (!p.refusal.empty()) return {false, p.refusal};
   if (status) status("Processing judge prefs...");
-  XmlJudgePrefs prefs = DoJudgePref(t, p.x, p.w.own);
+  XmlJudgePrefs prefs = DoJudgePref(t, p.x, p.w);
   // A file none of whose preferences is for this tournament would clear
   // every preference it holds.
   if (prefs.pairs == 0)

@@ -14,7 +14,10 @@
 // contestant, judge, room and school under its own number, judges' and
 // rooms' notes, stop flags and availability in every round and block, the
 // judges' and schools' download numbers, and each pair's preference as it
-// was rated (1-6 or 1-9), unrated or blocked. Its results are not read.
+// was rated (1-6 or 1-9), unrated or blocked. With them come the rows of its
+// own that carry what the exchange tables have no field for (XmlOwnRows.h):
+// the settings lines, names as stored and the entrants' other fields, and the
+// preferences the JUDGEPREF rows do not hold. Its results are not read.
 
 #include <functional>
 #include <string>
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "data/Tournament.h"
+#include "exchange/XmlOwnRows.h"
 #include "exchange/XmlTable.h"
 
 namespace kalv {
@@ -33,6 +37,9 @@ struct XmlSettingsWork {
   // rows are read in the export's layout, each entrant under its own number.
   bool own = false;
   std::string judgeSystems;  // the own file's JudgeSystems setting
+  XmlOwnRows ownRows;        // the own file's rows of its own (tag to value)
+  // The tie-break orders of TOURN line 12: team criteria, then speakers'.
+  std::string tieBreaks;
   int divisionCount = 0;
   int timeSlotCount = 0;
   int prelimCount = 0;  // nPrelims of the event settings
@@ -41,7 +48,7 @@ struct XmlSettingsWork {
   double tieBreakSet[kDiv] = {};
   int flighted[kDiv] = {};
   int maxPointsCode[kDiv] = {};
-  int ranks[kDiv] = {};
+  int ranks[kDiv] = {};          // 1: a tie-break of the division scores speaker ranks
   std::vector<double> eventIds;  // the ID of division d at d-1
 };
 
@@ -52,7 +59,9 @@ XmlSettingsWork PrepareXmlSettings(XmlTables& x);
 // Settings, the TOURN.DAT lines: `old` lines 1-40 (element 0 unused) with the
 // lines and columns the upload owns replaced. The in-use marker (30), the
 // quotas (37-40) and the other lines it does not read are kept; line 9 keeps
-// the options it could not read.
+// the options it could not read. The format is "1" (Normal). The own file
+// gives back every line it carries (all but the in-use marker), each
+// division's parts of them moving with the division.
 std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSettingsWork& w,
                                             const std::vector<std::string>& old);
 
@@ -89,7 +98,7 @@ void XmlResetRoom(Tournament& t, int room);
 // identifiers the tournament holds. The program's own rows name contestants
 // and judges by their numbers and give each pair as it was exported: its
 // preference (1-6 or 1-9), 0 for a judge left unrated, 999 for a blocked
-// judge.
+// judge, whose preference its BlockedPrefs row holds.
 struct XmlJudgePrefs {
   std::vector<std::string> rows;  // the PPref.DAT rows 1-400 (element 0 unused)
   // The own file's pairs with whether each is blocked (the blocks of the
@@ -97,7 +106,7 @@ struct XmlJudgePrefs {
   std::vector<std::tuple<int, int, bool>> blocks;
   int pairs = 0;  // rows that named a contestant and a judge the tournament holds
 };
-XmlJudgePrefs DoJudgePref(const Tournament& t, const XmlTables& x, bool own);
+XmlJudgePrefs DoJudgePref(const Tournament& t, const XmlTables& x, const XmlSettingsWork& w);
 
 using XmlStatusFn = std::function<void(const std::string&)>;
 

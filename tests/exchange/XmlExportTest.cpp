@@ -41,9 +41,16 @@ TEST_F(XmlExport, AnEmptyTournamentWritesTheFrameAndTheFixedTables) {
       {"CrossEventEntry", "false"},
       {"SuppressNavMessages", "true"},
       {"DownloadSite", "www.joyoftournaments.com"},
-      // The file says that the program wrote it, and carries each division's judge system.
+      // The file says that the program wrote it, and carries each division's judge system
       {"ExportedBy", "KALV"},
-      {"JudgeSystems", "----"}};
+      {"JudgeSystems", "----"},
+      // and the settings lines that are not blank, as stored.
+      {"TournLine1", "  Spring Classic"},
+      {"TournLine3", "March 3-4"},
+      {"TournLine4", "Open Policy"},
+      {"TournLine5", "Novice"},
+      {"TournLine8", " 12"},
+      {"TournLine11", "1"}};
   ASSERT_EQ(settings.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(settings[i]->childNames(), (std::vector<std::string>{"TAG", "VALUE"}));

@@ -9,6 +9,7 @@
 #include "XmlExportFixture.h"
 #include "data/Loader.h"
 #include "exchange/XmlUpload.h"
+#include "setup/SetupLines.h"
 
 namespace kalv::test {
 
@@ -241,8 +242,8 @@ void ExpectTournamentCameBack(const Tournament& was, const Tournament& now) {
     for (int j = 1; j <= kMaxEntity; ++j) {
       SCOPED_TRACE("judge " + std::to_string(j));
       EXPECT_EQ(now.TeamJudgeBlock(n, j), was.TeamJudgeBlock(n, j));
-      // A blocked pair comes back blocked; the rating under the block has no place in the file.
-      EXPECT_EQ(now.TeamJudgePref(n, j), was.TeamJudgeBlock(n, j) == 1 ? 0 : was.TeamJudgePref(n, j));
+      // A blocked pair comes back blocked, with the rating under the block.
+      EXPECT_EQ(now.TeamJudgePref(n, j), was.TeamJudgePref(n, j));
     }
   }
   for (int j = 1; j <= kMaxEntity; ++j) {
@@ -292,7 +293,7 @@ TEST_F(XmlFullRoundTrip, EverythingTheFileCarriesComesBackAndTheSecondTripWrites
   EXPECT_EQ(JudgeRecord::decode(openData(fresh, kJudgeFile).read(2)).stop, '0');
   EXPECT_EQ(JudgeRecord::decode(openData(fresh, kJudgeFile).read(4)).stop, '1');
   // Strikes on both scales, as PPref.DAT holds them; a blocked pair in XPref.DAT.
-  EXPECT_EQ(openData(fresh, kPPrefFile).read(1).substr(0, 5), "16  2");
+  EXPECT_EQ(openData(fresh, kPPrefFile).read(1).substr(0, 5), "16 32");
   EXPECT_EQ(openData(fresh, kPPrefFile).read(3).substr(0, 5), "91 8 ");
   EXPECT_EQ(Col(openData(fresh, kXPrefFile).read(1), 4), 'X');
   // The debaters keep their download numbers.
@@ -345,6 +346,58 @@ TEST_F(XmlRoundTrip, TheDivisionFlagsFollowTheirDivisions) {
   EXPECT_EQ(fresh.RoomDivisions(1, 2), 0);
 }
 
+// Each division's settings move with the division when one without
+// contestants is left out of the file: its options, round plan, elimination
+// rounds and blocks, entry fee, name, sweepstakes values and judge quotas.
+TEST_F(XmlRoundTrip, TheSettingsOfADivisionMoveWithIt) {
+  line(8, "0133");
+  t.DivisionCount = 3;
+  line(6, "Varsity LD");
+  line(9, "      2021  Y   2022YY    1031");
+  plan(3, "PPHHNNNNN");
+  line(13, "OQS N");
+  elimBlocks(1, "OQSF");
+  elimBlocks(3, "SF");
+  line(16, " 20 10 11 12");
+  for (int d = 1; d <= 3; ++d) {
+    line(30 + d, RightNum(d, 3) + RightNum(d, 3));
+    line(36 + d, RightNum(d, 2) + " 1 1 0");
+  }
+  team(3, "Pine EF", 3, 403, "Ed Eng", "Flo Fox");
+  team(4, "Ash GH", 3, 401, "Gus Gray", "Hal Hart");
+  const XmlUploadOutcome out = RunXmlUpload(fresh, Bytes(BuildXmlExport(t, "Other")));
+  ASSERT_TRUE(out.done) << out.refusal;
+  auto l = [&](int n) { return Trim(fresh.TournLines[n]); };
+  EXPECT_EQ(fresh.TournLines[8].substr(0, 4), "0123");
+  EXPECT_EQ(fresh.TournLines[9].substr(0, 20), "      2021YY    1031");
+  EXPECT_EQ(fresh.TournLines[10].substr(0, 30), "PPNNNNNNN PPHHNNNNN NNNNNNNNN ");
+  EXPECT_EQ(fresh.TournLines[13].substr(0, 5), "OS  N");
+  EXPECT_EQ(fresh.TournLines[14].substr(0, 12), "OQSF  SF    ");
+  EXPECT_EQ(l(16), "20 10 12");
+  EXPECT_EQ(l(5), "Varsity LD");
+  EXPECT_EQ(l(6), "");
+  EXPECT_EQ(l(32), "3  3");
+  EXPECT_EQ(l(33), "");
+  EXPECT_EQ(l(38), "3 1 1 0");
+  EXPECT_EQ(fresh.DivisionSettings(2, 5), 50);
+  EXPECT_EQ(fresh.DivisionSettings(2, 6), 1);
+  EXPECT_EQ(fresh.CombineSpeakerNames[2], 1);
+}
+
+// The format comes back with the program's own file, whichever the setup
+// screen offers; a registration site's file has none and is a Normal one.
+TEST_F(XmlRoundTrip, TheFormatComesBack) {
+  for (const FormatChoice& f : kFormatChoices) {
+    SCOPED_TRACE(f.caption);
+    std::string l8 = t.TournLines[8];
+    l8[3] = f.code;
+    line(8, l8);
+    const XmlUploadOutcome out = RunXmlUpload(fresh, Bytes(BuildXmlExport(t, "Other")));
+    ASSERT_TRUE(out.done) << out.refusal;
+    EXPECT_EQ(TournamentFormat(fresh), f.code);
+  }
+}
+
 TEST_F(XmlFullRoundTrip, ThePreferenceUpdateTakesTheOwnFileAsItWasWritten) {
   const QByteArray doc = BuildXmlExport(t, "Other");
   upload(fresh, doc);
@@ -359,13 +412,265 @@ TEST_F(XmlFullRoundTrip, ThePreferenceUpdateTakesTheOwnFileAsItWasWritten) {
     for (int j : {1, 2, 4, 5}) {
       SCOPED_TRACE(std::to_string(n) + " / " + std::to_string(j));
       EXPECT_EQ(fresh.TeamJudgeBlock(n, j), t.TeamJudgeBlock(n, j));
-      EXPECT_EQ(fresh.TeamJudgePref(n, j), t.TeamJudgeBlock(n, j) == 1 ? 0 : t.TeamJudgePref(n, j));
+      EXPECT_EQ(fresh.TeamJudgePref(n, j), t.TeamJudgePref(n, j));
     }
-  EXPECT_EQ(openData(fresh, kPPrefFile).read(1).substr(0, 5), "16  2");
+  EXPECT_EQ(openData(fresh, kPPrefFile).read(1).substr(0, 5), "16 32");
   EXPECT_EQ(openData(fresh, kPPrefFile).read(3).substr(0, 5), "91 8 ");
   EXPECT_EQ(Col(openData(fresh, kXPrefFile).read(1), 4), 'X');
   EXPECT_EQ(Col(openData(fresh, kXPrefFile).read(2), 5), ' ');
 }
+
+}  // namespace
+}  // namespace kalv::test
+
+// ---------------------------------------------------------------- whole tournaments
+
+namespace kalv::test {
+namespace {
+
+// A tournament as a tab room keeps it, written into its data folder record by
+// record and loaded as a start-up loads it: every setting line, schools with
+// cities, fees and diocese codes, contestants with their registration
+// numbers, flights, locks, partners, activation and third speakers, judges
+// with regions, columns, hired flags and ratings as letters, rooms, notes with
+// their round flags, preferences with strikes, blocked judges with a rating
+// underneath, elimination preferences and team blocks, and names with "&",
+// "<", quotes, Windows-1252 letters and the layouts a split of first and last
+// name cannot bring back.
+struct TripShape {
+  const char* what;
+  char format;
+  int divisions, judgesPerDebate;
+  bool flights;
+  int teams, judges, rooms, schools;
+};
+
+class XmlWholeTrip : public ::testing::TestWithParam<TripShape> {
+ protected:
+  TempFolder wasFolder, freshFolder;
+  std::unique_ptr<Tournament> writerT = makeTournament(), wasT = makeTournament(), freshT = makeTournament();
+  Tournament& was = *wasT;
+  Tournament& fresh = *freshT;
+
+  void SetUp() override {
+    SetDiskFlush(false);
+    FormatAllFiles(*writerT, wasFolder.path());
+    FormatAllFiles(fresh, freshFolder.path());
+    WriteTournament(GetParam());
+    SetAppFolder(was, wasFolder.path());
+    ASSERT_EQ(LoadDataFiles(was).outcome, LoadOutcome::Loaded);
+  }
+
+  void put(const FileShape& f, int n, const std::string& rec) { openData(*writerT, f).write(n, Left(rec, f.length)); }
+
+  void WriteTournament(const TripShape& s) {
+    const int d = s.divisions;
+    auto line = [&](int n, const std::string& text) { put(kTournFile, n, text); };
+    line(1, "M\xFCller & <Sons> \"Open\"");
+    line(2, "  Lakeside, MN");
+    line(3, "Jan 9-10, 2027");
+    const char* names[] = {"Open \"A\" & <B>", "Novice Policy", " JV Lincoln-Douglas", "Caf\xE9 Forum"};
+    for (int k = 0; k < d; ++k) line(4 + k, names[k]);
+    line(8, std::string("1") + static_cast<char>('0' + s.judgesPerDebate) + static_cast<char>('0' + d) + s.format);
+    std::string options, plan, first, blocks, judgeSystems, fees = " 25";
+    const char* plans[] = {"PPHHLLHLN ", "PPLLHLNNN ", "PPLLLLLLN ", "PPHHHHNNN "};
+    const char* elims[] = {"OQSF  ", "QSF   ", "  SF  ", "F     "};
+    for (int k = 1; k <= 4; ++k) {
+      if (s.format == 'N') options += "      3140";
+      else {
+        options += k == 4 ? "YY    " : "      ";
+        options += k == 3 ? '1' : '2';                   // persons
+        options += k % 2 == 0 ? '1' : '0';               // no ranks in even divisions
+        options += k == 3 ? '3' : k == 2 ? '4' : '2';    // maximum points 50, 99, 30
+        options += s.flights && k % 2 == 0 ? '1' : '2';  // flighted
+      }
+      plan += plans[k - 1];
+      first += "OQSF"[k - 1];
+      blocks += elims[k - 1];
+      judgeSystems += static_cast<char>('0' + (k + 1) % 4);
+      fees += RightNum(10 * k, 3);
+    }
+    line(9, options);
+    line(10, plan);
+    line(11, "0");
+    line(12, s.format == 'N' ? "WPMHOYXXPHOYXXXX" : "WHPDJOXAHPDKOJYX");
+    line(13, first + "N");
+    line(14, blocks);
+    line(15, judgeSystems);
+    line(16, fees);
+    line(17, "110");
+    const char* regions[] = {"North & East", "South <West>", "\"Central\"", "Caf\xE9 Hills"};
+    for (int k = 0; k < 4; ++k) line(21 + k, regions[k]);
+    for (int k = 1; k <= 4; ++k) line(30 + k, RightNum(k, 3) + RightNum(2 * k, 3) + "  5");
+    line(35, "7");
+    line(36, "0102");
+    for (int k = 1; k <= 4; ++k) line(36 + k, RightNum(k, 2) + RightNum(k + 1, 2) + " 3 0" + Spaces(11) + "  5 10");
+
+    for (int n = 1; n <= s.schools; ++n) {
+      SchoolRecord r;
+      r.name = "School & <" + std::to_string(n) + "> \"Caf\xE9\"";
+      r.regionText = RightNum(1 + n % 9, 2);
+      for (int k = 0; k < 8; ++k)
+        r.fees[static_cast<std::size_t>(k)] = n % 4 == 0 ? 0.0f : static_cast<float>(n + k) / 2;
+      r.diocese = n % 3 == 0 ? "NY" : std::to_string(40000 + n);
+      put(kSchoolFile, n, r.encode());
+      put(kCityFile, n, n % 2 ? "Saint Paul & <Co>" : "");
+    }
+
+    for (int n = 1; n <= s.teams; ++n) {
+      TeamRecord r;
+      const std::string tag = std::to_string(n);
+      r.name = "Team & <" + tag + "> \"Q\" \xC9";
+      r.code = "T<" + tag + ">";
+      // Speakers as typed: first and last, last and first, two blanks.
+      r.speaker1 = n % 3 == 0 ? "Ames, Al" + tag : n % 3 == 1 ? "Al" + tag + " M\xFCller" : "Al" + tag + "  Ames";
+      r.speaker2 = n % 5 == 0 ? "" : "Bo \"B\" Birch" + tag;
+      r.rating = n % 4 ? RightNum(n % 50, 3) : "";
+      r.school = R3(401 + n % s.schools);
+      r.sameRoom = n % 7 == 0 ? 'Y' : 'N';
+      r.stop = n % 11 == 0 ? 'Y' : 'N';
+      r.flight = s.flights ? "ABN"[n % 3] : 'N';
+      r.fourPersonLock = n % 13 == 0 ? 1 + n % 2 : 0;
+      r.partner = n % 13 == 0 ? 1 + (n + 1) % s.teams : 0;
+      r.division = 1 + n % d;
+      r.externalId = std::to_string(900000 + n);
+      put(kTeamFile, n, r.encode());
+      if (n % 4 == 0) put(kSpeaker3File, n, "Cy & <" + tag + "> Ng");
+      if (n % 6 == 0) {
+        NoteRecord note;
+        note.rounds = {true, false, true};
+        note.text = "Leaves after round 4 & <early>\r\nCall the coach";
+        put(kTeamNotesFile, n, note.encode());
+      }
+      if (s.format == 'B' && n % 3) put(kTeamActivationFile, n, ActivationRecord(true));
+      std::string prefs, elim, blocks;
+      for (int j = 1; j <= s.judges; ++j) {
+        const int v = (n * 7 + j * 3) % 11;
+        prefs += v <= (r.division % 2 ? 6 : 9) ? (v ? static_cast<char>('0' + v) : ' ') : ' ';
+        elim += " 12345SX6R"[(n + j) % 10];
+        blocks += (n + 2 * j) % 17 == 0 ? 'X' : ' ';
+      }
+      put(kPPrefFile, n, prefs);
+      if (n % 2) put(kEPrefFile, n, elim);
+      put(kXPrefFile, n, blocks);
+      std::string teamBlocks = Spaces(400);
+      if (n % 9 == 0) teamBlocks[static_cast<std::size_t>(n % s.teams)] = 'X';     // with n + 1 ...
+      if (n % 9 == 1 && n > 1) teamBlocks[static_cast<std::size_t>(n - 2)] = 'X';  // ... and back
+      if (n == 5) teamBlocks[0] = 'X';                                             // one way only
+      put(kTBlockFile, n, teamBlocks);
+      if (n % 5 == 1) {
+        DebaterIdRecord ids;
+        ids.debater1Id = std::to_string(700000 + n);
+        ids.debater2Id = std::to_string(800000 + n);
+        ids.studentRecordLink = "0";
+        ids.entryDownloadId = r.externalId;
+        ids.debater1Name = Trim(r.speaker1);
+        ids.debater2Name = Trim(r.speaker2);
+        put(kDebaterIdFile, n, ids.encode());
+      }
+    }
+
+    for (int j = 1; j <= s.judges; ++j) {
+      JudgeRecord r;
+      const std::string tag = std::to_string(j);
+      const std::string forms[] = {"Smith" + tag + ", Jo", "Jo Smith" + tag, "M\xFCller & <C> " + tag,
+                                   "Ng\"" + tag + "\"", "Lee  " + tag};
+      r.name = forms[j % 5];
+      r.school = R3(j % 6 ? 401 + j % s.schools : 0);
+      for (int k = 0; k < 9; ++k) r.prelim[static_cast<std::size_t>(k)] = (j + k) % 4 != 0;
+      for (int k = 0; k < 6; ++k) r.elim[static_cast<std::size_t>(k)] = (j + k) % 3 != 0;
+      for (int k = 0; k < 4; ++k) r.divisions[static_cast<std::size_t>(k)] = (j + k) % 5 != 0;
+      r.region = j % 10;
+      r.rating = "ABCK45 "[j % 7];
+      r.column = j % 4 == 0 ? '2' : '1';
+      r.hired = j % 3 == 0 ? '1' : '0';
+      r.stop = j % 19 == 0 ? '1' : '0';
+      r.committed = j % 7;
+      r.hiredRounds = j % 3;
+      r.externalId = std::to_string(j % 8 ? 10000 + j : 0);
+      put(kJudgeFile, j, r.encode());
+      if (j % 5 == 0 && j < kMaxEntity) {
+        NoteRecord note;
+        note.rounds = {false, true};
+        note.text = "Only Saturday & <Sunday>";
+        put(kJudgeNotesFile, j, note.encode());
+      }
+      if (s.format == 'B' && j % 2) put(kJudgeActivationFile, j, ActivationRecord(true));
+    }
+    NoteRecord instructions;
+    instructions.text = "Write the reason & <sign>";
+    put(kJudgeNotesFile, kMaxEntity, instructions.encode());
+
+    for (int r = 1; r <= s.rooms; ++r) {
+      RoomRecord rec;
+      rec.name = "Hall & <" + std::to_string(r) + ">";
+      rec.building = static_cast<char>('0' + r % 10);
+      for (int k = 0; k < 9; ++k) rec.prelim[static_cast<std::size_t>(k)] = (r + k) % 5 != 0;
+      for (int k = 0; k < 6; ++k) rec.elim[static_cast<std::size_t>(k)] = (r + k) % 2 == 0;
+      for (int k = 0; k < 4; ++k) rec.divisions[static_cast<std::size_t>(k)] = (r + k) % 3 != 0;
+      rec.stop = r % 8 == 0 ? '1' : '0';
+      rec.access = static_cast<char>('1' + r % 3);
+      put(kRoomFile, r, rec.encode());
+      if (r % 4 == 0) {
+        NoteRecord note;
+        note.rounds = {true};
+        note.text = "Projector & <screen>";
+        put(kRoomNotesFile, r, note.encode());
+      }
+    }
+  }
+
+  static std::unique_ptr<Tournament> Reloaded(const std::string& folder) {
+    auto r = makeTournament();
+    SetAppFolder(*r, folder);
+    LoadDataFiles(*r);
+    return r;
+  }
+  // The tables without the folder each comes from.
+  static std::unique_ptr<DataTables> Tables(const Tournament& t) {
+    auto d = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+    d->AppFolder.clear();
+    d->PPrefPath.clear();
+    return d;
+  }
+};
+
+TEST_P(XmlWholeTrip, EveryTableComesBackAndTheSecondExportIsTheFirst) {
+  const QByteArray first = BuildXmlExport(was, "Other");
+  const XmlUploadOutcome out = RunXmlUpload(fresh, Bytes(first));
+  ASSERT_TRUE(out.done) << out.refusal;
+  const std::unique_ptr<Tournament> reloaded = Reloaded(freshFolder.path());
+  EXPECT_EQ(DifferingTables(*Tables(was), *Tables(*reloaded)), "") << "what a start-up reads of the upload";
+  EXPECT_EQ(DifferingTables(*Tables(fresh), *Tables(*reloaded)), "") << "the upload's tables against its files";
+  // What the records hold beyond the tables: the speakers' names as typed,
+  // the schools' fees and diocese codes.
+  for (int n = 1; n <= kMaxEntity; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(Field(openData(fresh, kTeamFile).read(n), 33, 48), Field(openData(was, kTeamFile).read(n), 33, 48));
+    if (IsFreeSchoolName(was.SchoolName[n])) continue;
+    EXPECT_EQ(Field(openData(fresh, kSchoolFile).read(n), 27, 74), Field(openData(was, kSchoolFile).read(n), 27, 74));
+  }
+  // The uploaded folder writes the same file (the upload's tables are its
+  // files' tables, above).
+  const QByteArray second = BuildXmlExport(*reloaded, "Other");
+  if (second == first) return;
+  const std::vector<std::string> a = XmlDocumentLines(first), b = XmlDocumentLines(second);
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+    if (i >= a.size() || i >= b.size() || a[i] != b[i]) {
+      ADD_FAILURE() << "the second file first differs at line " << i + 1 << ": " << (i < a.size() ? a[i] : "(end)")
+                    << " / " << (i < b.size() ? b[i] : "(end)");
+      break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tournaments, XmlWholeTrip,
+    ::testing::Values(TripShape{"an NCFCA tournament", 'H', 2, 1, false, 60, 40, 20, 25},
+                      TripShape{"the NDT: four divisions, three judges, flights", '5', 4, 3, true, 120, 90, 60, 30},
+                      TripShape{"a league", 'B', 2, 1, false, 80, 50, 30, 20},
+                      TripShape{"NDT District III: 400 contestants and 400 judges", 'N', 4, 3, true, 400, 400, 400,
+                                400}),
+    [](const ::testing::TestParamInfo<TripShape>& info) { return std::string("Format") + info.param.format; });
 
 }  // namespace
 }  // namespace kalv::test

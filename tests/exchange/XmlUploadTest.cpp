@@ -91,9 +91,10 @@ TEST_F(XmlUploadFixture, SettingsLinesFromTheSiteFile) {
   EXPECT_EQ(line(6), Spaces(40));
   // Tenths off, one judge, two divisions, format "1".
   EXPECT_EQ(line(8).substr(0, 4), "0121");
-  // Division 1: ranks on, 30 points (code 2); division 2: two debaters. The
-  // rest of line 9 stays as it was.
-  EXPECT_EQ(line(9), Left("YN    212 NY    2 3 ", 40));
+  // Division 1: ranks recorded ("0"), 30 points (code 2); division 2: two
+  // debaters, ranks recorded (the speakers are ranked on them). The rest of
+  // line 9 stays as it was.
+  EXPECT_EQ(line(9), Left("YN    202 NY    203 ", 40));
   // The final stays an elimination round: no third prelim round.
   EXPECT_EQ(line(10), "PLNNNNNNN NNNNNNNNN NNNNNNNNN NNNNNNNNN ");
   EXPECT_EQ(line(11).substr(0, 1), "1");
@@ -107,6 +108,53 @@ TEST_F(XmlUploadFixture, SettingsLinesFromTheSiteFile) {
   EXPECT_EQ(t.TournLines[30], Left("X", 40));
   EXPECT_EQ(t.DivisionCount, 2);
   EXPECT_EQ(t.PrelimJudges, 1);
+}
+
+// "Record Ranks?" (line 9 column 8 of each division: "0" recorded, "1" not)
+// follows the tie-breaks: ranks are recorded where the division's own
+// tie-break set scores them, and in every division when the team or speaker
+// order of line 12 sorts on them.
+TEST_F(XmlUploadFixture, RanksAreRecordedWhereATieBreakScoresThem) {
+  const std::string speakerRanks =
+      "<TIEBREAK><ID>4</ID><SortOrder>2</SortOrder><SCOREID>3</SCOREID><X>0</X><DROPS>0</DROPS><FOROPPONENT>false"
+      "</FOROPPONENT><Y>0</Y><TAG>Ranks</TAG><TB_SET>6</TB_SET></TIEBREAK>";
+  const std::string teamRanks =
+      "<TIEBREAK><ID>5</ID><SortOrder>3</SortOrder><SCOREID>3</SCOREID><X>0</X><DROPS>0</DROPS><FOROPPONENT>false"
+      "</FOROPPONENT><Y>0</Y><TAG>Ranks</TAG><TB_SET>5</TB_SET></TIEBREAK>";
+  // A round of the second event, whose own set 7 scores ranks.
+  const std::string ownSetRanks =
+      "<ROUND><ID>104</ID><EVENT>35</EVENT><TIMESLOT>1</TIMESLOT><TB_SET>7</TB_SET><RD_NAME>1</RD_NAME>"
+      "<LABEL>N1</LABEL><FLIGHTING>0</FLIGHTING><JUDGESPERPANEL>1</JUDGESPERPANEL><JUDGEPLACESCHEME>AssignedRating"
+      "</JUDGEPLACESCHEME><PAIRINGSCHEME>Preset</PAIRINGSCHEME></ROUND>"
+      "<TIEBREAK><ID>6</ID><SortOrder>1</SortOrder><SCOREID>3</SCOREID><X>0</X><DROPS>0</DROPS><FOROPPONENT>false"
+      "</FOROPPONENT><Y>0</Y><TAG>Ranks</TAG><TB_SET>7</TB_SET></TIEBREAK>";
+  struct Case {
+    const char* what;
+    bool speakers, team, ownSet;
+    const char* recorded;  // column 8 of divisions 1 and 2
+  };
+  const Case cases[] = {{"the team and speaker orders rank on them", true, true, false, "00"},
+                        {"no tie-break ranks on them", false, false, false, "11"},
+                        {"the speaker order ranks on them", true, false, false, "00"},
+                        {"the second division's own set ranks on them", false, false, true, "10"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string rows = XmlSiteRows();
+    for (const auto& [row, keep] : {std::pair{speakerRanks, c.speakers}, std::pair{teamRanks, c.team}}) {
+      ASSERT_NE(rows.find(row), std::string::npos);
+      if (!keep) rows.erase(rows.find(row), row.size());
+    }
+    if (c.ownSet) rows += ownSetRanks;
+    TempFolder into;
+    auto fresh = makeTournament();
+    FormatAllFiles(*fresh, into.path());
+    const XmlUploadOutcome out = RunXmlUpload(*fresh, XmlDocument(rows));
+    ASSERT_TRUE(out.done) << out.refusal;
+    const std::string line9 = openData(*fresh, kTournFile).read(9);
+    EXPECT_EQ(std::string() + line9[7] + line9[17], c.recorded);
+    for (int d = 1; d <= 2; ++d)
+      EXPECT_EQ(fresh->DivisionSettings(d, 4), c.recorded[d - 1] == '1' ? 1 : 0) << "division " << d;
+  }
 }
 
 TEST_F(XmlUploadFixture, EntriesSchoolsRoomsJudgesAndTheirRecords) {
@@ -268,6 +316,16 @@ TEST_F(XmlUploadFixture, TheFilesLoadBackAsTheTablesInMemory) {
   EXPECT_TRUE(l.ElimVote == t.ElimVote);
   EXPECT_TRUE(l.ElimRoom == t.ElimRoom);
   EXPECT_TRUE(l.ElimSideFlag == t.ElimSideFlag);
+  // And every other table: the tables in memory are those a start-up reads
+  // (which would find the in-use marker of this run).
+  auto tables = [](const Tournament& from) {
+    auto d = std::make_unique<DataTables>(static_cast<const DataTables&>(from));
+    d->AppFolder.clear();
+    d->PPrefPath.clear();
+    d->AnotherCopyOpen = 0;
+    return d;
+  };
+  EXPECT_EQ(DifferingTables(*tables(l), *tables(t)), "");
 }
 
 TEST_F(XmlUploadFixture, UploadedEntrantsStartClean) {
@@ -279,6 +337,9 @@ TEST_F(XmlUploadFixture, UploadedEntrantsStartClean) {
   t.TeamJudgePref(1, 2) = 7;
   t.Opponent(1, 5) = 9;
   t.JudgeHired[1] = 1;
+  t.TeamActivated[1] = t.JudgeActivated[1] = 1;
+  openData(t, kTeamActivationFile).write(1, ActivationRecord(true));
+  openData(t, kJudgeActivationFile).write(1, ActivationRecord(true));
   ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);
   EXPECT_EQ(t.Speaker3Name[1], Spaces(24));
   EXPECT_EQ(t.TeamNotes[1], Spaces(240));
@@ -287,6 +348,11 @@ TEST_F(XmlUploadFixture, UploadedEntrantsStartClean) {
   EXPECT_EQ(t.TeamJudgePref(1, 2), 0);
   EXPECT_EQ(t.Opponent(1, 5), 0);
   EXPECT_EQ(t.JudgeHired[1], 0);
+  // Not activated, in memory and in the activation files.
+  EXPECT_EQ(t.TeamActivated[1], 0);
+  EXPECT_EQ(t.JudgeActivated[1], 0);
+  EXPECT_EQ(record(kTeamActivationFile, 1), Spaces(10));
+  EXPECT_EQ(record(kJudgeActivationFile, 1), Spaces(10));
 }
 
 // A bad file is refused with its table and row named; nothing changes.
@@ -500,6 +566,13 @@ TEST_F(XmlUploadFixture, ABadFileChangesNoFileAndNoTable) {
        OwnFile("<JUDGE><ID>401</ID><DOWNLOADRECORD>0</DOWNLOADRECORD><SCHOOL>-400</SCHOOL><FIRST>A</FIRST>"
                "<LAST>B</LAST><OBLIGATION>6</OBLIGATION><HIRED>0</HIRED><TABRATING>1</TABRATING></JUDGE>"),
        "JUDGE row 2"},
+      {"a row of the own file's own longer than its layout",
+       OwnFile("<TOURN_SETTING><TAG>Judge1</TAG><VALUE>" + std::string(33, 'x') + "</VALUE></TOURN_SETTING>"),
+       "TOURN_SETTING row 2: the value of Judge1 is 33 characters long"},
+      {"a settings line of the own file that it does not carry",
+       OwnFile("<TOURN_SETTING><TAG>TournLine30</TAG><VALUE>X</VALUE></TOURN_SETTING>"), "TournLine30"},
+      {"a contestant's row of the own file numbered above 400",
+       OwnFile("<TOURN_SETTING><TAG>ElimPrefs401</TAG><VALUE>1</VALUE></TOURN_SETTING>"), "ElimPrefs401"},
       {"malformed XML", SiteFileWith("</TEAMBLOCK>", "</TEAMBLOK>"), "line"},
   };
   for (const XmlBadFile& c : cases) {
@@ -532,6 +605,11 @@ TEST_F(XmlUploadFixture, ABadPreferenceFileChangesNoFileAndNoTable) {
            "<JUDGE><ID>187654</ID></JUDGE><JUDGE><ID>287654</ID></JUDGE>"
            "<JUDGEPREF><ID>1</ID><TEAM>9001</TEAM><JUDGE>187654</JUDGE><RATING>1</RATING><P>50</P></JUDGEPREF>"),
        "JUDGE rows 1 and 2"},
+      {"a row of the own file's own longer than its layout",
+       OwnFile("<JUDGEPREF><ID>1</ID><TEAM>1</TEAM><JUDGE>1</JUDGE><RATING>999</RATING></JUDGEPREF>"
+               "<TOURN_SETTING><TAG>BlockedPrefs1</TAG><VALUE>" +
+               std::string(401, '1') + "</VALUE></TOURN_SETTING>"),
+       "BlockedPrefs1"},
       {"malformed XML", "<R><JUDGEPREF><ID>1</ID></JUDGEPREFF></R>", "line"},
   };
   for (const XmlBadFile& c : cases) {

@@ -48,15 +48,14 @@ void RoadFixture::exchangeRoundTrip() {
     for (int j = 1; j <= t.MaxJudge; ++j) {
       if (Trim(t.JudgeName[j]).empty()) continue;
       EXPECT_EQ(fresh.TeamJudgeBlock(n, j), t.TeamJudgeBlock(n, j)) << "judge " << j;
-      EXPECT_EQ(fresh.TeamJudgePref(n, j), t.TeamJudgeBlock(n, j) == 1 ? 0 : t.TeamJudgePref(n, j)) << "judge " << j;
+      // A blocked judge keeps the preference under the block.
+      EXPECT_EQ(fresh.TeamJudgePref(n, j), t.TeamJudgePref(n, j)) << "judge " << j;
     }
   }
   for (int j = 1; j <= t.MaxJudge; ++j) {
     SCOPED_TRACE("judge " + std::to_string(j));
-    // The file splits a judge's name into its first and last names: "Judge
-    // 01" comes back as "01, Judge".
-    for (const char* part : {"FIRST", "LAST"})
-      EXPECT_EQ(SplitFullName(fresh.JudgeName[j], part), SplitFullName(t.JudgeName[j], part)) << part;
+    // The judge's name comes back as stored, not split and turned round.
+    EXPECT_EQ(fresh.JudgeName[j], t.JudgeName[j]);
     if (Trim(t.JudgeName[j]).empty()) continue;
     EXPECT_EQ(fresh.JudgeStop[j], t.JudgeStop[j]);
     EXPECT_EQ(fresh.JudgeSchool[j], t.JudgeSchool[j]);
