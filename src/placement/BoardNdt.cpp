@@ -23,7 +23,7 @@ struct NdtJudgeFigures {
   std::vector<unsigned char> sitting{};
   std::vector<long> prefSum = std::vector<long>(kEnt, 0);
 
-  NdtJudgeFigures(const Tournament& t, int r) : sitting(JudgesSittingInRound(t, r)) {
+  NdtJudgeFigures(const Tournament& t, int r) : sitting(placement::JudgesSittingInRound(t, r)) {
     for (int k = 1; k <= 8; ++k)
       for (int a = 1; a <= kMaxEntity; ++a)
         if (t.DebateSide(a, k) == 1)

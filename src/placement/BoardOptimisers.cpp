@@ -21,14 +21,6 @@ std::size_t TeamJudgeCell(int team, int judge) { return static_cast<std::size_t>
 
 }  // namespace
 
-std::vector<unsigned char> JudgesSittingInRound(const Tournament& t, int r) {
-  std::vector<unsigned char> sitting(kEnt, 0);
-  for (int team = 1; team <= kMaxEntity; ++team)
-    for (int s = 1; s <= kMaxSlot; ++s)
-      if (const int j = SlotJudge(t, team, r, s)) sitting[static_cast<std::size_t>(j)] = 1;
-  return sitting;
-}
-
 std::vector<unsigned char> JudgesHeardTeams(const Tournament& t, int except, int lastRound) {
   std::vector<unsigned char> heard(static_cast<std::size_t>(kEnt) * kEnt, 0);
   for (int k = 1; k <= std::min(lastRound, kMaxRound); ++k) {
@@ -99,7 +91,7 @@ int PlaceFullCommitmentJudges(Tournament& t, int d, int r) {
   // only judges committed to all eight rounds, and they may displace
   // judges committed to fewer, for no loss.
   const bool lastRounds = r >= 8;
-  const std::vector<unsigned char> sitting = JudgesSittingInRound(t, r);
+  const std::vector<unsigned char> sitting = placement::JudgesSittingInRound(t, r);
   const int maxTeam = LastTeam(t), maxJudge = LastJudge(t), slots = PrelimSlots(t);
   for (int j = 1; j <= kMaxEntity; ++j)
     if (lastRounds || t.WorkTable(j, kCommitment) < 8) t.WorkTable(j, kSeated) = 1;
@@ -201,7 +193,7 @@ struct StagedPanels {
             if (const int j = SlotJudge(t, a, k, s)) ++judged[static_cast<std::size_t>(j)];
     }
     // A judge on any panel of the round, in any division, is not placed again.
-    const std::vector<unsigned char> sitting = JudgesSittingInRound(t, r);
+    const std::vector<unsigned char> sitting = placement::JudgesSittingInRound(t, r);
     for (int j = 1; j <= kMaxEntity; ++j) used[static_cast<std::size_t>(j)] = sitting[static_cast<std::size_t>(j)];
     for (int j = 1; j <= LastJudge(t); ++j) {
       const int owed = t.WorkTable(j, kCommitment);

@@ -22,8 +22,6 @@ bool FitsBothTeams(const Tournament& t, int judge, int a, int n);
 // Writes a judge into a slot of the debate of first-listed team a, for both teams.
 void SetDebateSlot(Tournament& t, int a, int r, int slot, int judge);
 
-// Whether each judge sits on a slot of any team's debate in round r.
-std::vector<unsigned char> JudgesSittingInRound(const Tournament& t, int r);
 // [team + judge*401]: the judge sits on a slot of the team in one of rounds
 // 1..lastRound other than round `except` (0 excepts none).
 std::vector<unsigned char> JudgesHeardTeams(const Tournament& t, int except, int lastRound);

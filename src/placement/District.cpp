@@ -221,10 +221,7 @@ int DistrictBoard::countAffJudged(int j) const {
 }
 
 bool DistrictBoard::isJudgePlacedInRound(int j) const {
-  const int maxTeam = std::min<int>(t_.MaxTeam, kMaxEntity);
-  for (int team = 1; team <= maxTeam; ++team)
-    if (t_.BallotJudge(team, round(), 1) == j) return true;
-  return false;
+  return IsEntity(j) && JudgesSittingInRound(t_, round())[static_cast<std::size_t>(j)] != 0;
 }
 
 std::vector<std::string> DistrictBoard::candidateList(int a) {
@@ -355,11 +352,14 @@ int DistrictBoard::findDebate(const std::string& row) const {
 // ------------------------------------------------------------ placing
 
 void DistrictBoard::rebuildCounts() {
+  // Every slot counts: a judge on another panel of the round, placed there
+  // by any screen, is not free for a debate of this board.
   std::fill(counts_.begin(), counts_.end(), 0);
-  for (int team = 1; team <= kMaxEntity; ++team) {
-    const int j = t_.BallotJudge(team, round(), 1);
-    if (j >= 1 && j <= kMaxEntity) ++counts_[static_cast<std::size_t>(j)];
-  }
+  for (int team = 1; team <= kMaxEntity; ++team)
+    for (int s = 1; s <= kMaxSlot; ++s) {
+      const int j = t_.BallotJudge(team, round(), s);
+      if (j >= 1 && j <= kMaxEntity) ++counts_[static_cast<std::size_t>(j)];
+    }
 }
 
 int DistrictBoard::assignmentCount(int judge) const {
@@ -376,9 +376,14 @@ bool DistrictBoard::placeJudge(int aff, const std::string& row, DialogService& d
   if (row.size() >= 4 && row[3] == '*') {
     if (t_.DivisionSettings(std::clamp<int>(t_.CurrentDivision, 1, kMaxDivision), 3) == 1) return false;
     if (!dialogs.askYesNo(kPullJudgeQuestion, Icon::None)) return false;
+    // The judge leaves every seat he holds in the round, whatever its slot.
     const int maxTeam = std::min<int>(t_.MaxTeam, kMaxEntity);
     for (int team = 1; team <= maxTeam; ++team)
-      if (t_.BallotJudge(team, round(), 1) == judge) t_.BallotJudge(team, round(), 1) = 0;
+      for (int s = 1; s <= kMaxSlot; ++s)
+        if (t_.BallotJudge(team, round(), s) == judge) {
+          t_.BallotJudge(team, round(), s) = 0;
+          if (!inScope(team)) pulled_.push_back(team);
+        }
   }
   if (aff >= 1 && aff <= kMaxEntity) {
     t_.BallotJudge(aff, round(), 1) = static_cast<Int>(judge);
@@ -405,10 +410,12 @@ void DistrictBoard::saveAndExit(const std::string& toggleCaption) {
   SaveOperation save(t_);
   writeTextLines(t_.dataPath("d1stuff"), {spots, toggleCaption});
   for (int team = 1; team <= kMaxEntity; ++team) {
-    if (!inScope(team) || Trim(t_.TeamName[team]).empty()) continue;
+    const bool pulled = std::find(pulled_.begin(), pulled_.end(), team) != pulled_.end();
+    if (!(inScope(team) || pulled) || Trim(t_.TeamName[team]).empty()) continue;
     SaveTeamResults(t_, team);
   }
   save.commit();
+  pulled_.clear();
 }
 
 }  // namespace kalv::placement

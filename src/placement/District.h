@@ -78,6 +78,7 @@ class DistrictBoard {
 
   Tournament& t_;
   std::vector<int> counts_;  // the board's own table of assignments per judge
+  std::vector<int> pulled_;  // teams outside the board's divisions that lost a judge to it
   std::vector<int> order_, decided_, mutualOnes_;
 };
 

@@ -13,7 +13,7 @@ void PrepareNcflTables(Tournament& t, int d, int r) {
   t.WorkTable.fill(0);
   t.HeardBefore.fill(0);
   CountBallotRecords(t, d, r, true);
-  CountJudgedRounds(t, r, kMaxRound, t.PrelimJudges, false);
+  CountJudgedRounds(t, r, kMaxRound, t.PrelimJudges);
   MarkHeardBefore(t, r, kMaxRound, kMaxSlot);
 }
 

@@ -31,7 +31,7 @@ void MarkHeardBefore(Tournament& t, int r, int lastRound, int slots) {
     }
 }
 
-void CountJudgedRounds(Tournament& t, int r, int lastRound, int slots, bool markNow) {
+void CountJudgedRounds(Tournament& t, int r, int lastRound, int slots) {
   slots = std::clamp(slots, 0, kMaxSlot);
   lastRound = std::min(lastRound, kMaxRound);
   // The rounds in which each judge sits on a first-side team's ballot.
@@ -46,11 +46,7 @@ void CountJudgedRounds(Tournament& t, int r, int lastRound, int slots, bool mark
     const bool available = r >= 1 && r <= kMaxRound && t.PrelimAvailability(j, r) == 1;
     t.WorkTable(j, kOwed) = static_cast<Int>(available ? t.JudgeCommitment(j, 1) + t.JudgeCommitment(j, 2) : 0);
     int other = 0;
-    for (int k = 1; k <= lastRound; ++k) {
-      if (!(sits[static_cast<std::size_t>(j)] >> k & 1u)) continue;
-      if (k != r) ++other;
-      else if (markNow) t.WorkTable(j, kJudgesNow) = 1;
-    }
+    for (int k = 1; k <= lastRound; ++k) other += k != r && (sits[static_cast<std::size_t>(j)] >> k & 1u);
     t.WorkTable(j, kJudgedElsewhere) = static_cast<Int>(other);
   }
 }
@@ -74,9 +70,14 @@ void RebuildPrefRows(Tournament& t, int d, int r) {
   t.HeardBefore.fill(0);
   CountBallotRecords(t, d, r, false);
   MarkHeardBefore(t, r, held, t.PrelimJudges);
-  CountJudgedRounds(t, r, held, 1, true);
-  for (int j = 1; j <= LastJudge(t); ++j)
+  CountJudgedRounds(t, r, held, 1);
+  // A judge on any panel of the round, whatever its slot or division, is
+  // already judging: the passes never seat him again.
+  const std::vector<unsigned char> sitting = placement::JudgesSittingInRound(t, r);
+  for (int j = 1; j <= LastJudge(t); ++j) {
+    if (sitting[static_cast<std::size_t>(j)]) t.WorkTable(j, kJudgesNow) = 1;
     if (held > r && t.PrelimAvailability(j, held) != 1) t.WorkTable(j, kMissesLastRound) = 1;
+  }
   if (t.PlacementMode == kPlacementAfterPairing)
     // The standings' losses go to the losses row, which the brackets read;
     // the wins row keeps the ballots won.

@@ -16,7 +16,7 @@ constexpr int kPrefRows = 38;
 
 // WorkTable rows of the nine-point display beyond the shared ones.
 enum PrefTotalsRow {
-  kJudgesNow = 9,         // judge: 1 = already the slot-1 judge of a debate this round
+  kJudgesNow = 9,         // judge: 1 = already judging this round, in any slot and division
   kMissesLastRound = 10,  // judge: not available in the division's last held round
 };
 
@@ -25,14 +25,15 @@ enum PrefTotalsRow {
 void MarkHeardBefore(Tournament& t, int r, int lastRound, int slots);
 // Row 1 (rounds owed, 0 when unavailable in r) and row 2 (other rounds of
 // 1 to lastRound in which the judge sits on slots 1 to `slots` of a
-// first-side team); with markNow the judges of slot 1 in round r get row 9.
-void CountJudgedRounds(Tournament& t, int r, int lastRound, int slots, bool markNow);
+// first-side team).
+void CountJudgedRounds(Tournament& t, int r, int lastRound, int slots);
 
 // Per team: the sum and the number of its values for its slot-1 judges of
 // rounds 1 to r-1.
 void SumTeamPrefs(Tournament& t, int r);
 // Everything the nine-point display rebuilds: fit table, WorkTable and
-// HeardBefore cleared, records, heard-before, judging counts, rows 9 and
+// HeardBefore cleared, records, heard-before, judging counts, row 9 (every
+// judge already judging in round r, on any panel of any division) and row
 // 10; after a power match (kPlacementAfterPairing) the standings' losses.
 void RebuildPrefRows(Tournament& t, int d, int r);
 

@@ -21,6 +21,10 @@ int LastRoundOfDivision(const Tournament& t, int d) {
 
 char JudgeSystemOf(const Tournament& t, int d) { return Col(t.TournLines[15], d); }
 
+int StrikeValue(const Tournament& t, int d) { return JudgeSystemOf(t, d) == '3' ? 9 : 6; }
+
+bool GeographyApplies(const Tournament& t, int d) { return JudgeSystemOf(t, d) != '3'; }
+
 bool ShareJudge(const Tournament& t, int r, int u, int v) {
   if (!IsEntity(u) || !IsEntity(v) || !IsRound(r)) return false;
   for (int s = 1; s <= PrelimSlots(t); ++s) {
@@ -46,6 +50,15 @@ bool FlightsApart(const Tournament& t, int r, int u, int v) {
   if (!IsFlighted(t, t.TeamDivision[u]) || !IsFlighted(t, t.TeamDivision[v])) return false;
   const int fu = t.DebateFlight(u, r), fv = t.DebateFlight(v, r);
   return (fu == 1 && fv == 2) || (fu == 2 && fv == 1);
+}
+
+std::vector<unsigned char> JudgesSittingInRound(const Tournament& t, int r) {
+  std::vector<unsigned char> sitting(kEnt, 0);
+  if (!IsRound(r)) return sitting;
+  for (int team = 1; team <= kMaxEntity; ++team)
+    for (int s = 1; s <= kMaxSlot; ++s)
+      if (const int j = t.BallotJudge(team, r, s); IsEntity(j)) sitting[static_cast<std::size_t>(j)] = 1;
+  return sitting;
 }
 
 std::vector<std::vector<int>> DebatesOfJudges(const Tournament& t, int r) {

@@ -21,6 +21,12 @@ int LeadingPresetRounds(const Tournament& t, int d);
 int LastRoundOfDivision(const Tournament& t, int d);
 // The division's judge assignment system character (TOURN.DAT line 15).
 char JudgeSystemOf(const Tournament& t, int d);
+// The rules a judge keeps on a debate of division d, by its judge system:
+// the lowest preference value that strikes the judge (9 on the nine-point
+// scale of system "3", 6 on the six-category scale of every other system),
+// and whether the geography rule applies (every system but the nine-point).
+int StrikeValue(const Tournament& t, int d);
+bool GeographyApplies(const Tournament& t, int d);
 // The school of a team or judge as a conflict: 0 ("no school") never conflicts.
 inline bool SameSchool(int a, int b) { return a > 0 && a == b; }
 
@@ -82,6 +88,10 @@ int FlightMate(const Tournament& t, int r, int u, const std::vector<bool>* skip 
 // Whether two debates of round r may hold one judge or room: both of
 // flighted divisions, one in flight A and the other in flight B.
 bool FlightsApart(const Tournament& t, int r, int u, int v);
+// Whether each judge [0-400] is already judging in round r: written on any
+// ballot slot of any team, in any division. A judge marked here is never
+// placed on another debate of the round.
+std::vector<unsigned char> JudgesSittingInRound(const Tournament& t, int r);
 // For each judge [0-400], the first-listed teams of the debates of round r
 // on whose slots 1 to PrelimJudges it sits (a debate once per slot).
 std::vector<std::vector<int>> DebatesOfJudges(const Tournament& t, int r);

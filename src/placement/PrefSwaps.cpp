@@ -1,6 +1,7 @@
 #include "placement/PrefSwaps.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "data/Codec.h"
@@ -25,9 +26,21 @@ bool Eligible(const Tournament& t, int j, int team) {
 
 void BuildSwapEligibility(Tournament& t, int r, const SwapRules& rules) {
   t.JudgeTeamFit.fill(0);
-  if (rules.regions && IsRound(r)) {
-    // The walk takes up the debates of every division: each team of the
-    // round gets its school's region, not only the displayed division's.
+  // The walk takes up the debates of every division, and each team keeps the
+  // rules of its own division: the strike of its scale and its geography.
+  std::array<int, kMaxDivision + 1> strike{};
+  std::array<bool, kMaxDivision + 1> regions{};
+  for (int d = 0; d <= kMaxDivision; ++d) {
+    strike[static_cast<std::size_t>(d)] = placement::StrikeValue(t, d);
+    regions[static_cast<std::size_t>(d)] = !rules.ignoreGeography && placement::GeographyApplies(t, d);
+  }
+  auto divisionOf = [&](int team) {
+    const int d = t.TeamDivision[team];
+    return static_cast<std::size_t>(IsDivision(d) ? d : 0);
+  };
+  if (!rules.ignoreGeography && IsRound(r)) {
+    // Each team of the round gets its school's region, not only the
+    // displayed division's.
     for (int team = 1; team <= LastTeam(t); ++team) {
       if (t.DebateSide(team, r) != 1) continue;
       t.WorkTable(team, kTeamRegion) = static_cast<Int>(SchoolRegionOf(t, t.TeamSchool[team]));
@@ -38,15 +51,16 @@ void BuildSwapEligibility(Tournament& t, int r, const SwapRules& rules) {
   for (int j = 1; j <= std::clamp<int>(t.MaxJudge, 0, kMaxEntity); ++j) {
     if (Trim(t.JudgeName[j]).empty() || t.JudgeStop[j] == 1) continue;
     for (int team = 1; team <= LastTeam(t); ++team) {
-      if (t.TeamJudgePref(team, j) >= rules.strike || t.TeamJudgeBlock(team, j) > 0) continue;
+      const std::size_t d = divisionOf(team);
+      if (t.TeamJudgePref(team, j) >= strike[d] || t.TeamJudgeBlock(team, j) > 0) continue;
       if (placement::SameSchool(t.TeamSchool[team], t.JudgeSchool[j])) continue;
       // A judge moved onto a debate of another division must be free to judge it.
-      if (IsDivision(t.TeamDivision[team]) && t.DivisionEligibility(j, t.TeamDivision[team]) != 1) continue;
+      if (d != 0 && t.DivisionEligibility(j, static_cast<int>(d)) != 1) continue;
       bool heard = false;
       for (int k = 1; k <= kMaxRound && !heard; ++k) heard = k != r && t.BallotJudge(team, k, 1) == j;
       if (heard) continue;
       Int fit = 1;
-      if (rules.regions) {
+      if (regions[d]) {
         const int o = t.Opponent(team, r);
         const int rt = WorkRow(t, team, kTeamRegion), ro = IsEntity(o) ? WorkRow(t, o, kTeamRegion) : 0;
         const int g = t.JudgeRegion[j];

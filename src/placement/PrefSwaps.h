@@ -3,8 +3,10 @@
 // displays (six-category and nine-point): one walk over the round's debates
 // exchanging the slot-1 judges of two debates when the exchange lowers the
 // four teams' panel sums, keeps both debates within one of mutual and makes
-// neither worse. The two scales share the walk; they differ only in which
-// judge may be moved onto which team (SwapRules).
+// neither worse. The walk takes up the debates of every division, and a
+// judge may be moved onto a team only under the rules of the team's own
+// division: its scale's strike, its eligibility, the conflicts and, unless
+// the operator ignores it, its geography.
 
 #include <vector>
 
@@ -12,21 +14,22 @@
 
 namespace kalv::displays {
 
-// Which judge may be exchanged onto a team.
+// What the display that runs the walk lets the operator switch off.
 struct SwapRules {
-  int strike;    // a value of the team for the judge at or above this keeps it off
-  bool regions;  // a judge of one of two different team regions gets fit 2 (WorkTable row 8)
+  bool ignoreGeography;  // no debate keeps the geography rule
 };
-// The six-category scale: 6 strikes; the geography rule unless ignored.
-constexpr SwapRules SixCategorySwaps(bool ignoreGeography) { return {6, !ignoreGeography}; }
-// The nine-point scale: 9 strikes; no geography rule.
-constexpr SwapRules kNinePointSwaps{9, false};
+// The six-category display: "Ignore Geography " as the operator chose it.
+constexpr SwapRules SixCategorySwaps(bool ignoreGeography) { return {ignoreGeography}; }
+// The nine-point display has no such choice: each debate keeps its
+// division's geography rule (the nine-point divisions have none).
+constexpr SwapRules kNinePointSwaps{false};
 
 // JudgeTeamFit(judge, team): 1 where the judge may be exchanged onto a debate
-// of the team in round r, 2 where only the geography rule refuses it, else 0.
-// Judges and teams are taken up to MaxJudge and MaxTeam, named and not stopped;
-// a judge the team struck or blocked, of its school or on its slot 1 in another
-// round never fits.
+// of the team in round r, 2 where only the geography rule of the team's
+// division refuses it, else 0. Judges and teams are taken up to MaxJudge and
+// MaxTeam, named and not stopped; a judge the team struck on its division's
+// scale or blocked, of its school, on its slot 1 in another round, or who may
+// not judge its division never fits.
 void BuildSwapEligibility(Tournament& t, int r, const SwapRules& rules);
 // The sum of a team's values for the judges of slots 1-3 of round r.
 int PanelValue(const Tournament& t, int team, int r);

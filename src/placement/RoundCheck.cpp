@@ -133,26 +133,25 @@ class RoundChecker {
     if (format_ == 'K') t_.PrelimJudges = 3;
   }
 
-  // Counts the filled slots of the division's debates per judge, every slot.
-  // In a flighted division a judge's two slots must also lie in two debates,
-  // one in flight A and one in flight B: two slots of one debate, or two
-  // debates of the same flight, are one problem too.
+  // A judge seated on the division's debates counts his seats in every
+  // division of the round, every slot. He may hold two only when both lie in
+  // flighted divisions, one debate in flight A and the other in flight B:
+  // two slots of one debate, or two debates of the same flight, are one
+  // problem too. Flights not yet drawn are taken as apart.
   void judgeTooOften(CheckFrame& f) {
     f.kind = Marks::Judges;
-    std::vector<int> uses(kEnt, 0);
-    std::vector<std::vector<int>> heard(kEnt);  // the debates of each judge's slots
+    const std::vector<std::vector<int>> seats = placement::DebatesOfJudges(t_, r_);
+    std::vector<bool> here(kEnt, false);
     for (int aff : debates_)
-      for (int s = 1; s <= slots(); ++s) {
-        const int j = t_.BallotJudge(aff, r_, s);
-        if (!IsEntity(j)) continue;
-        ++uses[static_cast<std::size_t>(j)];
-        heard[static_cast<std::size_t>(j)].push_back(aff);
-      }
-    const int limit = flighted_ ? 2 : 1;
+      for (int s = 1; s <= slots(); ++s)
+        if (const int j = t_.BallotJudge(aff, r_, s); IsEntity(j)) here[static_cast<std::size_t>(j)] = true;
     for (int j = 1; j <= t_.MaxJudge && j <= kMaxEntity; ++j) {
-      const std::vector<int>& h = heard[static_cast<std::size_t>(j)];
-      bool twice = uses[static_cast<std::size_t>(j)] > limit;
-      if (flighted_ && h.size() == 2) {
+      if (!here[static_cast<std::size_t>(j)]) continue;
+      const std::vector<int>& h = seats[static_cast<std::size_t>(j)];
+      bool flighted = true;
+      for (int aff : h) flighted = flighted && IsFlighted(t_, t_.TeamDivision[aff]);
+      bool twice = h.size() > (flighted ? 2u : 1u);
+      if (flighted && h.size() == 2) {
         const int fa = t_.DebateFlight(h[0], r_), fb = t_.DebateFlight(h[1], r_);
         twice = h[0] == h[1] || ((fa == 1 || fa == 2) && fa == fb);
       }
@@ -162,8 +161,7 @@ class RoundChecker {
 
   bool barred(int team, int judge) const {
     if (!IsEntity(team)) return false;
-    const int limit = placement::JudgeSystemOf(t_, d_) == '3' ? 8 : 5;
-    return t_.TeamJudgeBlock(team, judge) > 0 || t_.TeamJudgePref(team, judge) > limit;
+    return t_.TeamJudgeBlock(team, judge) > 0 || t_.TeamJudgePref(team, judge) >= placement::StrikeValue(t_, d_);
   }
 
   // One problem for every filled slot whose judge fails the test.

@@ -8,6 +8,7 @@
 #include "ScreenDriver.h"
 #include "Support.h"
 #include "data/FileSet.h"
+#include "data/Records.h"
 #include "placement/District.h"
 #include "placement/screens/frm5District1.h"
 
@@ -187,6 +188,49 @@ TEST_F(DistrictTest, PlacingMovingAndErasing) {
   EXPECT_EQ(dialogs.lastText(), placement::kNoDebateSelected);
   EXPECT_TRUE(board.eraseJudge(1, dialogs));
   EXPECT_EQ(judgeOf(2, 1), 0);
+}
+
+// A judge on any panel of the round, in any slot and in any division, is
+// already placed: he is marked "*", is moved only with the question, and
+// then leaves every seat he held, which "Save and Exit" writes with the
+// board's own division; in a one-person division he is not moved.
+TEST_F(DistrictTest, AJudgeOnAnyPanelOfTheRoundIsAlreadyPlaced) {
+  for (int persons : {2, 1}) {
+    TempFolder folder;
+    FormatAllFiles(t, folder.path());
+    SetUp();
+    t.AppFolder = folder.path();
+    dialogs.yesNo.clear();
+    setFormat('1', 2);
+    t.DivisionCount = 2;
+    t.DivisionSettings(1, 3) = persons;
+    team(1);
+    team(2);
+    team(3, 0, 2);
+    team(4, 0, 2);
+    debate(1, 1, 2);
+    debate(1, 3, 4);
+    judge(1);
+    judge(2);
+    judgeDebate(1, 3, 2, 1);
+    judgeDebate(1, 3, 1, 2);  // judge 1 sits in slot 2 of division 2's debate
+    board.rebuildCounts();
+    std::string row;
+    for (const std::string& line : board.candidateList(1))
+      if (!line.empty() && ValInt(line.substr(0, 3)) == 1) row = line;
+    ASSERT_GE(row.size(), 4u) << persons;
+    EXPECT_EQ(row[3], '*') << persons;
+    if (persons == 2) dialogs.yesNo = {true};
+    EXPECT_EQ(board.placeJudge(1, row, dialogs), persons == 2) << persons;
+    EXPECT_EQ(judgeOf(1, 1), persons == 2 ? 1 : 0) << persons;
+    EXPECT_EQ(judgeOf(3, 1, 2), persons == 2 ? 0 : 1) << persons;
+    EXPECT_EQ(judgeOf(4, 1, 2), persons == 2 ? 0 : 1) << persons;
+    EXPECT_EQ(judgeOf(3, 1, 1), 2) << persons;
+    if (persons == 1) continue;
+    board.saveAndExit("");
+    for (int team = 1; team <= 4; ++team)
+      EXPECT_EQ(openData(t, kPResultFile).read(team), EncodePrelimRecord(t, team)) << persons << ", team " << team;
+  }
 }
 
 TEST_F(DistrictTest, DebateRowsAndTheirTeams) {

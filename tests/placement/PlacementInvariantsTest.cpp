@@ -112,6 +112,66 @@ TEST_F(PlacementInvariantsTest, FindsEachFault) {
   EXPECT_EQ(check(second).size(), 1u) << PlacementProblemText(check(second));
 }
 
+// Each debate is held to its own division's rules: a nine-point division
+// strikes at 9 and has no geography rule, the others strike at 6 and keep it.
+TEST_F(PlacementInvariantsTest, EachDebateKeepsItsOwnDivisionsRules) {
+  struct Case {
+    const char* what;
+    char secondSystem;  // division 2's judge system
+    std::function<void(PlacementInvariantsTest&)> fault;
+    const char* found;  // nullptr: nothing is found
+  } cases[] = {
+      {"a 6 on the six-category scale", '2', [](auto& f) { f.t.TeamJudgePref(5, 3) = 6; }, "is struck by team 5"},
+      {"a 6 on the nine-point scale", '3', [](auto& f) { f.t.TeamJudgePref(5, 3) = 6; }, nullptr},
+      {"a 9 on the nine-point scale", '3', [](auto& f) { f.t.TeamJudgePref(5, 3) = 9; }, "is struck by team 5"},
+      {"a judge of one of two regions, six-category", '2',
+       [](auto& f) {
+         f.t.TeamSchool[5] = 401;
+         f.t.JudgeRegion[3] = 2;
+       },
+       "of region 2 judges teams of regions 1 and 2"},
+      {"a judge of one of two regions, nine-point", '3',
+       [](auto& f) {
+         f.t.TeamSchool[5] = 401;
+         f.t.JudgeRegion[3] = 2;
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    sound();
+    t.TournLines[15] = std::string("2") + c.secondSystem + "00";
+    c.fault(*this);
+    const std::string all = PlacementProblemText(check());
+    if (c.found) EXPECT_NE(all.find(c.found), std::string::npos) << c.what << all;
+    else EXPECT_TRUE(all.empty()) << c.what << all;
+  }
+}
+
+// The routes run in turn, every division checked after each: a fault is
+// named with the route that left it, once; what a route does not keep is
+// left out of the checks from then on.
+TEST_F(PlacementInvariantsTest, EveryRouteIsCheckedInTurn) {
+  sound();
+  PlacementRules rules;
+  rules.round = 2;
+  rules.division = 1;  // every division is checked whatever this says
+  const std::vector<PlacementRoute> routes = {
+      {"a sound route", [](Tournament&) {}, {}},
+      {"a double booking", [this](Tournament&) { judgeDebate(2, 5, 1); }, {}},
+      {"another sound route", [](Tournament&) {}, {}},
+      {"a route without geography",
+       [](Tournament& x) {
+         x.TeamSchool[4] = 404;
+         x.JudgeRegion[2] = 2;
+       },
+       [](PlacementRules& r) { r.ignoreGeography = true; }},
+  };
+  const auto problems = CheckEveryRoute(t, routes, rules);
+  ASSERT_EQ(problems.size(), 1u) << PlacementProblemText(problems);
+  EXPECT_EQ(problems[0].rfind("after a double booking: round 2: judge 1 (Judge 1) hears debates", 0), 0u)
+      << problems[0];
+}
+
 TEST_F(PlacementInvariantsTest, TheSnapshotSeesAChangeInMemoryOrOnDisk) {
   sound();
   placement::SaveDivisionRound(t, 2);

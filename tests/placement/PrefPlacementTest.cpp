@@ -198,5 +198,42 @@ TEST_F(PrefPlacementTest, NoneAllowsOnlyEqualValuesOfThreeOrBetter) {
   EXPECT_EQ(judgeOf(1, 2), 1);
 }
 
+// A judge who sits on any panel of the round, in any slot and in any
+// division, is busy: "Assign Judges" never seats him again. Here debate 1-2
+// of a six-category division holds judges 1 and 5, and judge 5 is the only
+// judge team 3 of the nine-point division has not struck.
+TEST_F(PrefPlacementTest, AJudgeOnAnyPanelOfTheRoundIsNotPlacedAgain) {
+  struct Case {
+    const char* what;
+    int division, slot;  // where judge 5 already sits
+  } cases[] = {
+      {"slot 2 of another division", 1, 2},
+      {"slot 3 of another division", 1, 3},
+      {"slot 1 of another division", 1, 1},
+      {"slot 2 of the division", 2, 2},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    setFormat('1', 3);
+    t.TournLines[15] = "2300";
+    t.DivisionCount = 2;
+    team(1, 0, c.division);
+    team(2, 0, c.division);
+    team(3, 0, 2);
+    team(4, 0, 2);
+    debate(2, 1, 2);
+    debate(2, 3, 4);
+    for (int j = 1; j <= 5; ++j) judge(j);
+    for (int j = 1; j <= 4; ++j) t.TeamJudgePref(3, j) = 9;
+    judgeDebate(2, 1, c.slot == 1 ? 5 : 1, 1);
+    if (c.slot != 1) judgeDebate(2, 1, 5, c.slot);
+    t.CurrentRound = 2;
+    BuildDisplayOrder(t, 2, 2, kOrderAff);
+    AssignJudgesByDifference(t, 2, 2, DifferenceOptions{kWithinThree, true, kAllBrackets});
+    EXPECT_EQ(judgeOf(3, 2), 0) << c.what;
+    EXPECT_EQ(judgeOf(4, 2), 0) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace kalv::displays

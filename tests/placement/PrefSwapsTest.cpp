@@ -1,6 +1,8 @@
 // The swap optimiser of the nine-point display: which exchanges of slot-1
 // judges it makes, and what it saves.
 
+#include <functional>
+
 #include "PlacementScreenFixture.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
@@ -85,6 +87,64 @@ TEST_F(PrefSwapsTest, AnExchangeWithAnotherDivisionSavesThatDebateToo) {
   EXPECT_EQ(judgeOf(6, 2), 1);
   EXPECT_TRUE(saved(5));
   EXPECT_TRUE(saved(6));
+}
+
+// Round 3, three judges a debate: debate 1-2 of a six-category division
+// holds judges 1, 3 and 4, debate 3-4 of a nine-point division judges 2, 5
+// and 6. Exchanging judges 1 and 2 lowers the values, so the nine-point
+// optimiser makes it unless the rules of debate 1-2's own division forbid
+// judge 2 there: a strike on its scale (6), its geography, its eligibility.
+// The nine-point division has no geography rule of its own.
+TEST_F(PrefSwapsTest, AnExchangeKeepsTheRulesOfEachDebatesOwnDivision) {
+  struct Case {
+    const char* what;
+    int team1Judge2;  // team 1's value for judge 2
+    std::function<void(Tournament&)> also;
+    bool exchanged;
+  } cases[] = {
+      {"a value of 5", 5, [](Tournament&) {}, true},
+      {"a strike on the six-category scale", 6, [](Tournament&) {}, false},
+      {"a judge of team 1's region", 5,
+       [](Tournament& x) {
+         x.SchoolRegion[1] = 1;
+         x.SchoolRegion[2] = 2;
+         x.JudgeRegion[2] = 1;
+       },
+       false},
+      {"a judge of team 1's region, geography of the other division only", 5,
+       [](Tournament& x) {
+         x.SchoolRegion[3] = 1;
+         x.SchoolRegion[4] = 2;
+         x.JudgeRegion[1] = 1;
+       },
+       true},
+      {"a judge the division may not have", 5, [](Tournament& x) { x.DivisionEligibility(2, 1) = 0; }, false},
+  };
+  for (const Case& c : cases) {
+    test::PlacementScreenFixture::SetUp();
+    setFormat('1', 3);
+    t.TournLines[15] = "2300";
+    t.DivisionCount = 2;
+    for (int n = 1; n <= 4; ++n) team(n, 400 + n, n <= 2 ? 1 : 2);
+    debate(3, 1, 2);
+    debate(3, 3, 4);
+    for (int j = 1; j <= 6; ++j) judge(j);
+    for (int n = 1; n <= 4; ++n)
+      for (int j = 1; j <= 6; ++j) t.TeamJudgePref(n, j) = 1;
+    const int firstPanel[] = {1, 3, 4}, secondPanel[] = {2, 5, 6};
+    for (int s = 1; s <= 3; ++s) {
+      judgeDebate(3, 1, firstPanel[s - 1], s);
+      judgeDebate(3, 3, secondPanel[s - 1], s);
+    }
+    t.TeamJudgePref(1, 2) = static_cast<Int>(c.team1Judge2);
+    t.TeamJudgePref(1, 1) = 5;
+    t.TeamJudgePref(2, 2) = 1, t.TeamJudgePref(2, 1) = 5, t.TeamJudgePref(2, 3) = 3, t.TeamJudgePref(2, 4) = 3;
+    t.TeamJudgePref(3, 2) = t.TeamJudgePref(4, 2) = 8;
+    c.also(t);
+    OptimizeDisplayRound(t, 2, 3);
+    EXPECT_EQ(judgeOf(1, 3) == 2, c.exchanged) << c.what;
+    EXPECT_EQ(judgeOf(3, 3) == 1, c.exchanged) << c.what;
+  }
 }
 
 }  // namespace

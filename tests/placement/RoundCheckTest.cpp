@@ -191,6 +191,47 @@ TEST_F(RoundCheckTest, AFlightedJudgeTwiceInOneFlightIsOnScheduleTooOften) {
   }
 }
 
+// A judge's seats count in every division of the round: a judge on a panel
+// of each of two divisions is on the schedule too often in the check of
+// either, unless both divisions are flighted and his debates lie in flights
+// A and B.
+TEST_F(RoundCheckTest, AJudgeCountsHisSeatsInEveryDivision) {
+  struct Case {
+    const char* what;
+    bool firstFlighted, secondFlighted;
+    int firstFlight, secondFlight;
+    int problems;
+  } cases[] = {
+      {"unflighted", false, false, 0, 0, 1},
+      {"flighted, flights A and B", true, true, 1, 2, 0},
+      {"flighted, flights A and A", true, true, 1, 1, 1},
+      {"one division flighted", true, false, 1, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    setFormat('1', 2);
+    t.DivisionCount = 2;
+    t.DivisionSettings(1, 6) = c.firstFlighted ? 1 : 0;
+    t.DivisionSettings(2, 6) = c.secondFlighted ? 1 : 0;
+    team(1);
+    team(2);
+    team(3, 0, 2);
+    team(4, 0, 2);
+    debate(2, 1, 2);
+    debate(2, 3, 4);
+    judge(7);
+    t.DebateFlight(1, 2) = t.DebateFlight(2, 2) = static_cast<Int>(c.firstFlight);
+    t.DebateFlight(3, 2) = t.DebateFlight(4, 2) = static_cast<Int>(c.secondFlight);
+    judgeDebate(2, 1, 7, 1);
+    judgeDebate(2, 3, 7, 2);
+    for (int d = 1; d <= 2; ++d) {
+      const CheckFrame f = CheckRound(t, d, 2).frames[kJudgeTooOften];
+      EXPECT_EQ(f.problems, c.problems) << c.what << ", division " << d;
+      EXPECT_EQ(f.marked, c.problems ? std::vector<int>{7} : std::vector<int>{}) << c.what << ", division " << d;
+    }
+  }
+}
+
 TEST_F(RoundCheckTest, BarredJudgesByPreferenceLimitOfTheSystem) {
   struct Case {
     char system;

@@ -152,7 +152,11 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
   for (const Debate& d : debates) {
     if (!checked(d)) continue;
     const std::string debate = rd + DebateText(t, d) + ": ";
-    const int strike = placement::JudgeSystemOf(t, d.division) == '3' ? 9 : 6;
+    // The rules of the debate's own division: the nine-point scale strikes
+    // at 9 and has no geography rule.
+    const bool ninePoint = placement::JudgeSystemOf(t, d.division) == '3';
+    const int strike = ninePoint ? 9 : 6;
+    const bool geography = !rules.ignoreGeography && !ninePoint;
     const int ra = RegionOfTeam(t, d.aff), rn = RegionOfTeam(t, d.neg);
     for (int s = 1; s <= slots; ++s) {
       const int j = t.BallotJudge(d.aff, r, s);
@@ -190,10 +194,24 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
         }
       }
       const int rj = t.JudgeRegion[j];
-      if (!rules.ignoreGeography && ra != rn && rj > 0 && (rj == ra || rj == rn))
+      if (geography && ra != rn && rj > 0 && (rj == ra || rj == rn))
         p.push_back(judge + "of region " + std::to_string(rj) + " judges teams of regions " + std::to_string(ra) +
                     " and " + std::to_string(rn));
     }
+  }
+  return p;
+}
+
+std::vector<std::string> CheckEveryRoute(Tournament& t, const std::vector<PlacementRoute>& routes,
+                                         PlacementRules rules) {
+  rules.division = 0;
+  std::vector<std::string> p;
+  std::set<std::string> seen;
+  for (const PlacementRoute& route : routes) {
+    route.run(t);
+    if (route.relaxes) route.relaxes(rules);
+    for (const std::string& problem : CheckPlacedRound(t, rules))
+      if (seen.insert(problem).second) p.push_back("after " + route.name + ": " + problem);
   }
   return p;
 }

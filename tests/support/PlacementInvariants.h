@@ -1,10 +1,12 @@
 #pragma once
 // What must hold of a placed preliminary round, whoever placed it (the
-// automatic systems, the display passes, the swap optimiser, the panel
-// board, a judge change): no judge twice in one flight, no judge or room
-// double-booked, and no judge against a debate's division, its teams'
-// strikes, blocks and schools, the heard-before rule or the geography rule.
-// Each check returns the problems it found, in words; none means it holds.
+// automatic systems, the display passes, the swap optimisers, the panel
+// board, a judge change): no judge twice in one flight, in any slot and any
+// division, no room double-booked, and no judge against a debate's own
+// division: its eligibility, its teams' strikes on the division's scale,
+// blocks and schools, the heard-before rule or the division's geography
+// rule. Each check returns the problems it found, in words; none means it
+// holds.
 
 #include <functional>
 #include <string>
@@ -48,10 +50,26 @@ std::string BoardUnfit(const Tournament& t, int team, int judge);
 //   one debate; a room likewise;
 // - the two teams of a debate carry the same judge in each slot;
 // - no judge placed is ineligible for the debate's division, struck (6 and
-//   above; 9 on the nine-point scale) or blocked by a team, of a team's
-//   school (school 0 never conflicts), heard a team before, has the round
-//   off, or is refused by the geography rule, or by the further rule.
+//   above; 9 on the nine-point scale of judge system "3") or blocked by a
+//   team, of a team's school (school 0 never conflicts), heard a team
+//   before, has the round off, or is refused by the geography rule (which
+//   the nine-point divisions do not have), or by the further rule.
 std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRules& rules);
+
+// One way of placing or moving judges in a round: its name, the run, and
+// what of the rules it does not keep (the checks after it, and after every
+// later route, leave that out).
+struct PlacementRoute {
+  std::string name;
+  std::function<void(Tournament&)> run;
+  std::function<void(PlacementRules&)> relaxes;
+};
+// Runs the routes in turn and, after each one, checks every division of the
+// round (whatever rules.division holds). Each problem names the route after
+// which it was found; a problem is reported once, after the first route
+// that left it.
+std::vector<std::string> CheckEveryRoute(Tournament& t, const std::vector<PlacementRoute>& routes,
+                                         PlacementRules rules);
 
 // The debates of one division, every round, as they stand in memory (the
 // per-round and ballot tables of its teams) and on disk (their PResult.DAT
