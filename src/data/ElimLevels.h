@@ -38,4 +38,30 @@ inline int FirstElimLevel(const Tournament& t, int division) {
   return ElimLevelOfLetter(FirstElimLetter(t, division));
 }
 
+// Whether a team can still come into a place (side 1 or 2) of a debate from
+// the level above: the level lies below the division's first level (below
+// the triple octafinals when the division names none), and the debate whose
+// winner goes to that place holds a team or has a place that can still fill.
+inline bool ElimPlaceCanFill(const Tournament& t, int level, int division, int debate, int side) {
+  const int first = FirstElimLevel(t, division);
+  const int top = first == 0 ? kMaxElimLevel : first;
+  if (level < 1 || level >= top || division < 1 || division > kMaxDivision || (side != 1 && side != 2)) return false;
+  const int above = ElimDebateCount(level + 1);
+  const int feeder = side == 1 ? debate : above + 1 - debate;
+  if (debate < 1 || debate > ElimDebateCount(level) || feeder < 1 || feeder > above) return false;
+  for (int s = 1; s <= 2; ++s)
+    if (t.ElimTeam(level + 1, division, feeder, s) > 0 || ElimPlaceCanFill(t, level + 1, division, feeder, s))
+      return true;
+  return false;
+}
+
+// A bye: a debate with a side-1 team, no side-2 team and no opponent to come.
+// A debate whose side-2 place is empty while a team can still reach it waits
+// for its opponent.
+inline bool IsElimBye(const Tournament& t, int level, int division, int debate) {
+  if (division < 1 || division > kMaxDivision || debate < 1 || debate > ElimDebateCount(level)) return false;
+  return t.ElimTeam(level, division, debate, 1) > 0 && t.ElimTeam(level, division, debate, 2) == 0 &&
+         !ElimPlaceCanFill(t, level, division, debate, 2);
+}
+
 }  // namespace kalv

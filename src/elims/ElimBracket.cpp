@@ -86,7 +86,9 @@ ElimAdvanceResult AdvancingTeam(const Tournament& t, int level, int division, in
   const int a = t.ElimTeam(level, division, debate, 1);
   const int b = t.ElimTeam(level, division, debate, 2);
   const int code = t.ElimAdvance(level, division, debate);
-  if (b == 0) r = {true, a};
+  // A bye sends its team on; a side-1 team waiting for its opponent does not
+  // go on, and a debate without teams places nobody.
+  if (IsElimBye(t, level, division, debate)) r = {true, a};
   // School 0 is no school: two teams without one are no pair of one school.
   if (code == 0 && SameSchoolPair(t, a, b)) r = {true, a};
   if (code == 2) r = {true, a};
@@ -97,6 +99,18 @@ ElimAdvanceResult AdvancingTeam(const Tournament& t, int level, int division, in
     if (w != 0) r = {true, w};
   }
   return r;
+}
+
+bool ElimSettledWithoutDebate(const Tournament& t, int level, int division, int debate) {
+  if (ElimDebateCount(level) == 0 || debate < 1 || debate > ElimDebateCount(level) || division < 1 ||
+      division > kMaxDivision)
+    return false;
+  // Votes cast mean it was debated, whatever its code.
+  if (CountElimVotes(t, level, division, debate).anyVote()) return false;
+  const int code = t.ElimAdvance(level, division, debate);
+  return code >= 2 || IsElimBye(t, level, division, debate) ||
+         (code == 0 &&
+          SameSchoolPair(t, t.ElimTeam(level, division, debate, 1), t.ElimTeam(level, division, debate, 2)));
 }
 
 void AdvanceElimLevel(Tournament& t, int level, int division) {
@@ -130,14 +144,15 @@ int ElimLeftSide(const Tournament& t, int level, int division, int debate) {
 void MarkElimByes(Tournament& t, int level, int division) {
   if (division < 1 || division > kMaxDivision) return;
   for (int v = 1; v <= ElimDebateCount(level); ++v)
-    if (t.ElimTeam(level, division, v, 2) == 0) t.ElimAdvance(level, division, v) = 2;
+    if (IsElimBye(t, level, division, v)) t.ElimAdvance(level, division, v) = 2;
 }
 
 int SettleElimDebate(Tournament& t, int level, int division, int debate) {
   if (!IsElimDebateOf(level, division, debate)) return 0;
   const int a = t.ElimTeam(level, division, debate, 1), b = t.ElimTeam(level, division, debate, 2);
   int state = t.ElimAdvance(level, division, debate);
-  if (state == 0 && SameSchoolPair(t, a, b)) {
+  // Votes already cast decide the debate: the one-school rule leaves it be.
+  if (state == 0 && SameSchoolPair(t, a, b) && !CountElimVotes(t, level, division, debate).anyVote()) {
     t.ElimAdvance(level, division, debate) = 2;
     state = level == 1 ? 4 : 2;
     const int other = 3 - debate;
@@ -146,13 +161,9 @@ int SettleElimDebate(Tournament& t, int level, int division, int debate) {
         t.TeamSchool[otherA] == t.TeamSchool[a])
       state = 5;
   }
-  if (a > 0 && b == 0) {
+  if (IsElimBye(t, level, division, debate)) {
     t.ElimAdvance(level, division, debate) = 2;
     state = 2;
-  }
-  if (state >= 2) {
-    for (int k = 1; k <= kMaxElimSeat; ++k) t.ElimVote(level, division, debate, k) = 0;
-    t.ElimSideFlag(level, division, debate) = 0;
   }
   return state;
 }
@@ -172,6 +183,12 @@ int ChooseElimAdvance(Tournament& t, int level, int division, int debate, int bu
   if (button == 0) code = left == 2 ? 3 : 2;
   if (button == 2) code = left == 2 ? 2 : 3;
   t.ElimAdvance(level, division, debate) = static_cast<Int>(code);
+  // A team that advances without debating: the debate keeps no votes and no
+  // sides, and the side-1 team comes back to the left.
+  if (code >= 2) {
+    for (int k = 1; k <= kMaxElimSeat; ++k) t.ElimVote(level, division, debate, k) = 0;
+    t.ElimSideFlag(level, division, debate) = 0;
+  }
   return code;
 }
 

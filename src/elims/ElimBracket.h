@@ -55,15 +55,21 @@ std::string ElimScoreText(const ElimVotes& v);
 std::string ElimDecisionText(const Tournament& t, int level, int division, int debate);
 
 // The team a tally of the debate places in the next level, in the order of
-// the rules (later ones overwrite): a bye, a pair of one school with code 0,
-// codes 2 and 3, then a decision by votes. `placed` is false when no rule
-// applies (a tie or no votes on a normal debate), and the next level is then
-// left as it is.
+// the rules (later ones overwrite): a bye (IsElimBye: no opponent can come),
+// a pair of one school with code 0, codes 2 and 3, then a decision by votes.
+// `placed` is false when no rule applies (a tie or no votes on a normal
+// debate, a side-1 team still waiting for its opponent, a debate without
+// teams), and the next level is then left as it is.
 struct ElimAdvanceResult {
   bool placed = false;
   int team = 0;
 };
 ElimAdvanceResult AdvancingTeam(const Tournament& t, int level, int division, int debate);
+
+// A debate settled without debating, which needs no panel: no vote is cast
+// and it is a bye, has a code of 2 or above, or is a pair of one school that
+// the operator has not made a normal debate (code 0).
+bool ElimSettledWithoutDebate(const Tournament& t, int level, int division, int debate);
 
 // Tallies every debate of a level and writes each placed team into its slot
 // of the next level (memory only). A debate without a decision changes
@@ -75,18 +81,17 @@ void AdvanceElimLevel(Tournament& t, int level, int division);
 // The side whose team the results screen shows on the left: 2 when the
 // debate's ElimSideFlag is 2 (the side-2 team affirmative), else 1.
 int ElimLeftSide(const Tournament& t, int level, int division, int debate);
-// Listing a level: every debate whose side-2 place is empty gets code 2 (its
-// side-1 team advances without debating).
+// Listing a level: every bye (a side-1 team with no opponent to come) gets
+// code 2, its side-1 team advancing without debating.
 void MarkElimByes(Tournament& t, int level, int division);
 // Showing a debate settles its advance code and returns the state the screen
 // shows: 0 or 1 a normal debate, 2 the side-1 team advances without
 // debating, 3 the side-2 team does, 4 to 6 close-outs of the final, the
 // semifinals and the quarterfinals. A debate of code 0 between two teams of
-// one school gets code 2 (shown as a close-out in the final, and in a
-// semifinal when the other semifinal is of that school too); a side-1 team
-// without an opponent gets code 2. A state of 2 or more erases the debate's
-// eleven votes and its ElimSideFlag. A debate outside the level changes
-// nothing and shows state 0.
+// one school, with no vote cast, gets code 2 (shown as a close-out in the
+// final, and in a semifinal when the other semifinal is of that school too);
+// a bye gets code 2. Showing never erases a vote or the sides. A debate
+// outside the level changes nothing and shows state 0.
 int SettleElimDebate(Tournament& t, int level, int division, int debate);
 // A vote for the team shown on the left (button 0) or on the right (1) in
 // seat 1-11: stored by team (1 side-1, 2 side-2) whichever side is on the
@@ -94,7 +99,8 @@ int SettleElimDebate(Tournament& t, int level, int division, int debate);
 int CastElimVote(Tournament& t, int level, int division, int debate, int seat, int button);
 // An advance button: 0 under the team shown on the left, 1 the middle
 // ("Normal Debate", code 1), 2 under the team on the right. Stores and
-// returns the code (2 for the side-1 team, 3 for the side-2 team).
+// returns the code (2 for the side-1 team, 3 for the side-2 team); a team
+// advancing without debating clears the debate's votes and ElimSideFlag.
 int ChooseElimAdvance(Tournament& t, int level, int division, int debate, int button);
 // "Reverse Sides": ElimSideFlag becomes 1 when it is 2, else 2.
 void ReverseElimSides(Tournament& t, int level, int division, int debate);

@@ -6,6 +6,8 @@
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "elims/ElimBracket.h"
+#include "placement/ShortDebates.h"
 
 namespace kalv {
 
@@ -539,19 +541,18 @@ std::string ShortElimPanelsReport(const Tournament& t, ElimPanelKind kind, int p
   const int level = t.CurrentElimRound, div = t.CurrentDivision;
   const int size = std::min(panelSize, ElimSeatsOfKind(kind));
   if (size <= 0 || div < 1 || div > kMaxDivision || level < 1 || level > kMaxElimLevel) return "";
-  std::string lines;
+  std::vector<placement::ShortDebate> debates;
   for (int k = 1; k <= ElimDebateCount(level); ++k) {
     const int t1 = ElimTeamOf(t, level, k, 1), t2 = ElimTeamOf(t, level, k, 2);
-    if (!ElimTeamOk(t1) || !ElimTeamOk(t2)) continue;
+    // A debate settled without debating needs no panel.
+    if (!ElimTeamOk(t1) || !ElimTeamOk(t2) || elims::ElimSettledWithoutDebate(t, level, div, k)) continue;
     int judges = 0;
     for (int s = 1; s <= kMaxElimSeat; ++s) judges += t.ElimJudge(level, div, k, s) != 0;
     if (judges >= size) continue;
-    lines += "\nSeed " + std::to_string(k) + " (" + Trim(t.TeamCode[t1]) + " v " + Trim(t.TeamCode[t2]) +
-             "): " + std::to_string(judges) + (judges == 1 ? " judge" : " judges");
+    debates.push_back(
+        {"Seed " + std::to_string(k) + " (" + Trim(t.TeamCode[t1]) + " v " + Trim(t.TeamCode[t2]) + ")", judges});
   }
-  if (lines.empty()) return "";
-  return "Automatic placement left these debates with fewer than " + std::to_string(size) +
-         " judges; please place the rest by hand:" + lines;
+  return placement::ShortDebatesReport(size, debates);
 }
 
 void AutoElimPanelsDoubleFlight(Tournament& t, ElimPanelKind kind, int panelSize, bool sameRegion) {

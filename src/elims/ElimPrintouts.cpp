@@ -313,7 +313,8 @@ SheetDebate SheetDebateTexts(const Tournament& t, int level, int division, int i
     const std::string roomText = roomName.empty() ? std::string() : " in room " + roomName;
     const std::string label = f == 1 ? " (" + aff + ") debating" : f == 2 ? " (" + neg + ") debating" : " & ";
     const int code = t.ElimAdvance(level, division, i);
-    if (b <= 0) out.result = ta + " Advances without debating";
+    // A side-1 team still waiting for its opponent is printed alone.
+    if (b <= 0) out.result = IsElimBye(t, level, division, i) ? ta + " Advances without debating" : ta;
     else if (code < 2) out.result = ta + label + (label.back() == ' ' ? "" : " ") + tb + roomText;
     else if (code == 2) out.result = ta + " Advances Over " + tb;
     else if (code == 3) out.result = tb + " Advances Over " + ta;

@@ -9,6 +9,7 @@
 #include "data/SaveOperation.h"
 #include "placement/PlacementCommon.h"
 #include "placement/RoomChoices.h"
+#include "placement/ShortDebates.h"
 #include "standings/Standings.h"
 
 namespace kalv::elims {
@@ -388,19 +389,18 @@ void AutoQuadsJudges(Tournament& t) {
 }
 
 std::string ShortQuadsPanelsReport(const Tournament& t) {
-  std::string lines;
+  std::vector<placement::ShortDebate> debates;
   for (int u = 1; u <= kQuadsDebates; ++u) {
     if (!QuadsDebatePlayed(t, u)) continue;
     int judges = 0;
     for (int s = 1; s <= kMaxSlot; ++s) judges += IsEntity(t.BallotJudge(u, kQR, s));
     if (judges >= kMaxSlot) continue;
     const int a = QuadsTeamAt(t, u), b = QuadsTeamAt(t, QuadsOpposite(u));
-    lines += "\nSeed " + std::to_string(u) + " v " + std::to_string(QuadsOpposite(u)) + " (" + Trim(t.TeamCode[a]) +
-             " v " + Trim(t.TeamCode[b]) + "): " + std::to_string(judges) + (judges == 1 ? " judge" : " judges");
+    debates.push_back({"Seed " + std::to_string(u) + " v " + std::to_string(QuadsOpposite(u)) + " (" +
+                           Trim(t.TeamCode[a]) + " v " + Trim(t.TeamCode[b]) + ")",
+                       judges});
   }
-  if (lines.empty()) return "";
-  return "Automatic placement left these debates with fewer than " + std::to_string(kMaxSlot) +
-         " judges; please place the rest by hand:" + lines;
+  return placement::ShortDebatesReport(kMaxSlot, debates);
 }
 
 int QuadsRoomLimit(const Tournament& t, int division) { return placement::RoomCapacity(t, division); }

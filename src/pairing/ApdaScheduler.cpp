@@ -5,11 +5,13 @@
 #include <cstdio>
 
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
 #include "data/SaveOperation.h"
 #include "pairing/PairingCore.h"
 #include "pairing/PairingProcedures.h"
 #include "placement/ApdaJudges.h"
 #include "placement/JudgeRound.h"
+#include "placement/ShortDebates.h"
 
 namespace kalv {
 
@@ -115,6 +117,10 @@ void PlaceApdaRoundJudges(Tournament& t, bool erase) {
   PlaceApdaJudges(t, t.CurrentDivision, t.CurrentRound, erase);
   save.commit();
   t.ThroughRound = t.CurrentRound;
+}
+
+std::string ShortApdaDebates(const Tournament& t) {
+  return placement::ShortRoundsReport(t, t.CurrentDivision, {t.CurrentRound}, PrelimSlots(t));
 }
 
 }  // namespace kalv

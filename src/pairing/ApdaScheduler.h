@@ -75,5 +75,8 @@ std::string ApdaRightRowText(const Tournament& t, int team);
 // (one save), ThroughRound = CurrentRound. PlacementMode stays as the
 // scheduler left it.
 void PlaceApdaRoundJudges(Tournament& t, bool erase);
+// After it: the message naming the debates of CurrentRound in CurrentDivision
+// left with fewer judges than PrelimJudges; empty when none.
+std::string ShortApdaDebates(const Tournament& t);
 
 }  // namespace kalv

@@ -3,6 +3,8 @@
 // division templates and the round robins. This is the one place where the
 // scheduler calls them.
 
+#include <string>
+
 #include "data/Dialogs.h"
 #include "data/Tournament.h"
 
@@ -18,7 +20,10 @@ void RunSmallDivision(Tournament& t, DialogService& dialogs, int teamCount);
 bool RoundRobinSchedulesBuilt();
 // Format "U": ScheduleQuadRoundRobin and PlaceRoundRobinRooms; any other
 // format: ScheduleNineTeamRoundRobin, PlaceRoundRobinRooms and
-// PlaceRoundRobinJudges for ThroughRound 1 to 7; then every team record is saved.
-void RunRoundRobin(Tournament& t, DialogService& dialogs);
+// PlaceRoundRobinJudges for ThroughRound 1 to 7; then every team record is
+// saved. Returns the message naming the debates of rounds 1 to 7 that the
+// judges placed left with fewer than two judges (empty when none, and when
+// no judges were placed).
+std::string RunRoundRobin(Tournament& t, DialogService& dialogs);
 
 }  // namespace kalv

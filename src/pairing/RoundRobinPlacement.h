@@ -9,6 +9,8 @@ namespace kalv {
 
 // The rounds of a round robin that receive rooms and judges.
 inline constexpr int kRoundRobinPlacedRounds = 7;
+// The judges of each round-robin panel.
+inline constexpr int kRoundRobinPanel = 2;
 
 // Lists the rooms usable by the division in `round` (named, assigned to the
 // division, not stopped, available, not used by any debate of the round)

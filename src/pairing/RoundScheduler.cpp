@@ -143,7 +143,8 @@ void EraseTeamRound(Tournament& t, int team, int round) { ClearTeamSchedule(t, t
 // The choice carried out; DispatchScheduling makes the erasing of an old
 // schedule and the writing of the new one a single save.
 static DispatchOutcome dispatchSteps(Tournament& t, DialogService& dialogs, const SchedulerVariant& variant,
-                                     const SchedulerChoice& choice, const ScreenBuiltCheck& isBuilt) {
+                                     const SchedulerChoice& choice, const ScreenBuiltCheck& isBuilt,
+                                     std::string& shortDebates) {
   variant.beforeDispatch(t);
   if (!variant.offersType(choice.type)) return stay();
   if (!validDivision(t.CurrentDivision) || !validRound(t.CurrentRound)) return stay();
@@ -185,7 +186,7 @@ static DispatchOutcome dispatchSteps(Tournament& t, DialogService& dialogs, cons
       Guard g = divisionGuard(t, dialogs, choice);
       if (g == Guard::Refused) return stay(true);
       if (g == Guard::Declined) return menu();
-      RunRoundRobin(t, dialogs);
+      shortDebates = RunRoundRobin(t, dialogs);
       return menu();
     }
 
@@ -199,8 +200,11 @@ static DispatchOutcome dispatchSteps(Tournament& t, DialogService& dialogs, cons
 DispatchOutcome DispatchScheduling(Tournament& t, DialogService& dialogs, const SchedulerVariant& variant,
                                    const SchedulerChoice& choice, const ScreenBuiltCheck& isBuilt) {
   SaveOperation save(t);
-  DispatchOutcome outcome = dispatchSteps(t, dialogs, variant, choice, isBuilt);
+  std::string shortDebates;
+  DispatchOutcome outcome = dispatchSteps(t, dialogs, variant, choice, isBuilt, shortDebates);
   save.commit();
+  // The judges a round robin left short are named once the schedule is kept.
+  if (!shortDebates.empty()) dialogs.message(shortDebates, Icon::Exclamation);
   return outcome;
 }
 

@@ -6,6 +6,7 @@
 #include "data/Codec.h"
 #include "data/Sorts.h"
 #include "placement/BoardRound.h"
+#include "placement/ShortDebates.h"
 #include "data/EntityRanges.h"
 #include "data/SaveOperation.h"
 
@@ -403,6 +404,10 @@ bool AutomaticJudgesCommand(Tournament& t, int d, int r, bool& ignoreGeography,
   save.commit();
   CountNeedAndHave(t, r);
   return true;
+}
+
+std::string ShortBoardPanels(const Tournament& t, int d, int r) {
+  return placement::ShortRoundsReport(t, d, {r}, PrelimSlots(t));
 }
 
 }  // namespace kalv::board

@@ -9,6 +9,7 @@
 // stops at once and returns false: the board closes and nothing is placed.
 
 #include <functional>
+#include <string>
 
 #include "data/Tournament.h"
 
@@ -65,5 +66,8 @@ void OptimizeSwapsCommand(Tournament& t, int d, int r, bool district = false);
 // closed; ignoreGeography is the check box, unchecked at the end from round 3 on.
 bool AutomaticJudgesCommand(Tournament& t, int d, int r, bool& ignoreGeography,
                             const std::function<void(int)>& progress = {});
+// After it: the message naming the panels of the round with fewer judges
+// than PrelimJudges; empty when none.
+std::string ShortBoardPanels(const Tournament& t, int d, int r);
 
 }  // namespace kalv::board

@@ -1,11 +1,14 @@
 #include "placement/JudgeDispatch.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "data/EntityRanges.h"
 #include "data/SaveOperation.h"
 #include "data/Settings.h"
 #include "placement/JudgeRound.h"
 #include "placement/JudgeSystems.h"
+#include "placement/ShortDebates.h"
 
 namespace kalv::placement {
 
@@ -50,6 +53,15 @@ bool RunJudgeScheduling(Tournament& t, const JudgeOptions& o, int placementMode)
   const bool placed = judgeSchedulingSteps(t, o, placementMode);
   save.commit();
   return placed;
+}
+
+std::string ShortDebatesOfScheduling(const Tournament& t, int placementMode) {
+  const int d = std::clamp<int>(t.CurrentDivision, 1, kMaxDivision);
+  std::vector<int> rounds;
+  if (placementMode == kPlacementAllPresets || placementMode == kPlacementAfterRatingCells)
+    for (int k = 1; k <= LeadingPresetRounds(t, d); ++k) rounds.push_back(k);
+  else rounds.push_back(std::clamp<int>(t.CurrentRound, 1, kMaxRound));
+  return ShortRoundsReport(t, d, rounds, PrelimSlots(t));
 }
 
 }  // namespace kalv::placement

@@ -3,6 +3,8 @@
 // one round, or every leading preset round of the division, placed by the
 // division's system and saved.
 
+#include <string>
+
 #include "placement/PlacementCommon.h"
 
 namespace kalv::placement {
@@ -14,5 +16,10 @@ int DefaultCriticalPoint(const Tournament& t, int d, int round);
 // placementMode kPlacementAllPresets or kPlacementAfterRatingCells). Returns false when a round of the plan does not
 // take place: the run stops there and nothing more is placed or saved.
 bool RunJudgeScheduling(Tournament& t, const JudgeOptions& o, int placementMode);
+
+// After a run of RunJudgeScheduling: the message naming the debates of the
+// rounds it placed (CurrentRound, or every leading preset round) that hold
+// fewer judges than PrelimJudges; empty when every debate has its judges.
+std::string ShortDebatesOfScheduling(const Tournament& t, int placementMode);
 
 }  // namespace kalv::placement

@@ -13,6 +13,7 @@
 #include "placement/JudgeRound.h"
 #include "placement/PlacementCommon.h"
 #include "placement/RoomRules.h"
+#include "placement/ShortDebates.h"
 #include "data/EntityRanges.h"
 
 namespace kalv::displays {
@@ -206,6 +207,10 @@ void PlaceJudgesCascade(Tournament& t, int d, int r, bool ignoreGeography,
   if (progress) progress(100, LossFilter::AboveL3);
   SaveDisplayRound(t, d, r, true);
   save.commit();
+}
+
+std::string ShortDebatesOfCascade(const Tournament& t, int d, int r) {
+  return placement::ShortRoundsReport(t, d, {r}, 1);
 }
 
 void OptimizeAndSave(Tournament& t, int d, int r, bool ignoreGeography) {

@@ -46,6 +46,9 @@ void PlaceJudges(Tournament& t, int d, int r, int category, LossFilter filter, b
 // progress, when given, receives 0, 10, 20, 40, 60, 80 and 100.
 void PlaceJudgesCascade(Tournament& t, int d, int r, bool ignoreGeography,
                         const std::function<void(int progress, LossFilter shown)>& progress = {});
+// After the cascade: the message naming the debates of the round still
+// without a judge in slot 1, the slot the passes fill; empty when none.
+std::string ShortDebatesOfCascade(const Tournament& t, int d, int r);
 
 // The swap optimiser's button (the walk is in PrefSwaps.h): eligibility on
 // the six-category scale, the walk, then the save of the division and of

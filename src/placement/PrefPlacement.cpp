@@ -6,6 +6,7 @@
 #include "data/Savers.h"
 #include "data/Sorts.h"
 #include "placement/PlacementCommon.h"
+#include "placement/ShortDebates.h"
 #include "placement/NinePointDisplay.h"
 #include "data/EntityRanges.h"
 #include "data/SaveOperation.h"
@@ -144,6 +145,14 @@ void AssignJudgesByDifference(Tournament& t, int d, int r, const DifferenceOptio
   }
   save.commit();
   CountHaveNeed(t, r);
+}
+
+std::string ShortDebatesOfDifference(const Tournament& t, int d, int r, int bracket) {
+  // The losses are those the last pass's rows counted.
+  return placement::ShortRoundsReport(t, d, {r}, 1, [&t, r, bracket](int a, int) {
+    return BracketPasses(WorkRow(t, a, kLosses), bracket) ||
+           BracketPasses(WorkRow(t, t.Opponent(a, r), kLosses), bracket);
+  });
 }
 
 }  // namespace kalv::displays

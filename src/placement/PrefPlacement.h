@@ -3,6 +3,7 @@
 // scale, from the best mutual values outward, each placing one slot-1
 // judge on debates whose two teams both rate the judge inside the window.
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,5 +36,8 @@ int PlaceJudgesForPass(Tournament& t, int r);
 // One click of "Assign Judges" on division d, round r (SortList1 holds the
 // display's rows).
 void AssignJudgesByDifference(Tournament& t, int d, int r, const DifferenceOptions& o);
+// After it: the message naming the debates of its bracket choice still
+// without a slot-1 judge; empty when none.
+std::string ShortDebatesOfDifference(const Tournament& t, int d, int r, int bracket);
 
 }  // namespace kalv::displays

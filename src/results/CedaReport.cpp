@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/ElimLevels.h"
 #include "data/Settings.h"
 #include "results/ElimVoteCount.h"
 #include "results/NdtRanking.h"
@@ -38,8 +39,8 @@ void CedaElimLevels(const Tournament& t, const CedaInputs& in, int d, CedaPoints
     for (int g = 1; g <= debates; ++g) {
       const int s1 = t.ElimTeam(level, d, g, 1), s2 = t.ElimTeam(level, d, g, 2);
       const int s2Seed = 2 * debates + 1 - g;
-      // A lone side-1 team advances; the bracket in memory is left as it is.
-      const int advance = s2 == 0 && s1 > 0 ? 2 : t.ElimAdvance(level, d, g);
+      // A bye advances its team; the bracket in memory is left as it is.
+      const int advance = IsElimBye(t, level, d, g) ? 2 : t.ElimAdvance(level, d, g);
       if (advance >= 2) {
         const int winner = advance == 3 ? s2 : s1;
         if (!valid(winner)) continue;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/ElimLevels.h"
 #include "results/ElimVoteCount.h"
 #include "results/SchoolReportPage.h"
 #include "results/StandingsLines.h"
@@ -36,7 +37,7 @@ void NdtElimPoints(const Tournament& t, const NdtInputs& in, int d, NdtPoints& p
     for (int j = 1; j <= debates; ++j, --seed) {
       const int s1 = t.ElimTeam(n, d, j, 1), s2 = t.ElimTeam(n, d, j, 2);
       int advance = t.ElimAdvance(n, d, j);
-      if (s2 == 0 && s1 > 0) advance = 2;  // a lone team advances without debating
+      if (IsElimBye(t, n, d, j)) advance = 2;  // a bye advances its team without debating
       int a1 = 0, a2 = 0;
       if (advance >= 2) {
         a1 = advance == 3 ? 3 : 6;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/ElimLevels.h"
 #include "data/Settings.h"
 #include "printouts/RegPrintShared.h"
 #include "results/PacketPages.h"
@@ -92,7 +93,9 @@ void ResultsElimDebate(const Tournament& t, int level, int d, int debate, const 
     voteText = std::to_string(std::max(votes1, votes2)) + "-" + std::to_string(std::min(votes1, votes2));
   } else {
     const int advance = t.ElimAdvance(level, d, debate);
-    if (!side1.empty() && !ResultsNumberValid(team2)) result = side1 + " Advances without debating";
+    // A side-1 team still waiting for its opponent is written alone.
+    if (!side1.empty() && !ResultsNumberValid(team2))
+      result = IsElimBye(t, level, d, debate) ? side1 + " Advances without debating" : side1;
     else if (advance == 2) result = side1 + " Advances Over " + side2;
     else if (advance == 3) result = side2 + " Advances Over " + side1;
     else if (advance == 4) result = side1 + " & " + side2 + " Close Out";

@@ -177,6 +177,14 @@ struct ApdaScreen : ApdaRoadFixture {
     EXPECT_NE(s, nullptr);
     return s;
   }
+  // Judges first..last owe rounds and may judge division 1 in round 2.
+  void judgesOwingRoundTwo(int first, int last) {
+    for (int j = first; j <= last; ++j) {
+      t.JudgeCommitment(j, 1) = 3;
+      t.DivisionEligibility(j, 1) = 1;
+      t.PrelimAvailability(j, 2) = 1;
+    }
+  }
   void choose(QWidget* s, int round, bool erase) {
     click(child(s, "frmRd"), "opt" + std::to_string(round));
     click(s, erase ? "optExisting1" : "optExisting0");
@@ -211,11 +219,7 @@ TEST_F(ApdaScreen, OpensFromTheMenuOnTheChoice) {
 // division saved, and room assignment with the number of pages shown.
 TEST_F(ApdaScreen, HighLowRoundPagesToJudgesAndRooms) {
   roundOneOfSix();
-  for (int j = 4; j <= 6; ++j) {
-    t.JudgeCommitment(j, 1) = 3;
-    t.DivisionEligibility(j, 1) = 1;
-    t.PrelimAvailability(j, 2) = 1;
-  }
+  judgesOwingRoundTwo(4, 6);
   auto* s = open();
   ASSERT_NE(s, nullptr);
   choose(s, 2, true);
@@ -246,6 +250,31 @@ TEST_F(ApdaScreen, HighLowRoundPagesToJudgesAndRooms) {
   // Three debates, three judges owing rounds: each debate has one.
   for (int aff : {3, 4, 6}) EXPECT_GE(t.BallotJudge(aff, 2, 1), 4) << aff;
   EXPECT_TRUE(allStored());
+}
+
+// Two judges owing rounds for three debates: the debate left without a judge
+// is named in one message before room assignment.
+TEST_F(ApdaScreen, TheDebateLeftWithoutAJudgeIsNamedBeforeRooms) {
+  dialogs.messagesAllowed = 1;
+  roundOneOfSix();
+  judgesOwingRoundTwo(4, 5);
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  choose(s, 2, true);
+  click(s, "cmdProceed");
+  click(s, "cmdBracket");
+  click(s, "cmdBracket");
+  click(s, "cmdJudgePower");
+  flush();
+  EXPECT_NE(screens.find("frm5RoomAssignment"), nullptr);
+  std::string lines;
+  for (int aff : {3, 4, 6})
+    if (t.BallotJudge(aff, 2, 1) == 0)
+      lines += "\nRound 2 (" + Trim(t.TeamCode[aff]) + " v " + Trim(t.TeamCode[t.Opponent(aff, 2)]) + "): 0 judges";
+  ASSERT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Automatic placement left these debates without a judge; please place the rest by hand:" + lines);
 }
 
 // The preset road: one line per pair, then judges.

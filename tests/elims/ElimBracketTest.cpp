@@ -1,7 +1,13 @@
 // The bracket model: seeds, places, boxes, advancement and the tally.
 
+#include <functional>
+#include <numeric>
+
 #include "ElimFixture.h"
+#include "data/Records.h"
+#include "elims/BracketPrint.h"
 #include "elims/ElimPanelEngine.h"
+#include "elims/ElimPrintouts.h"
 
 namespace kalv::elims {
 
@@ -137,7 +143,7 @@ TEST_F(Bracket, TallyRules) {
       {"code 3", 3, 6, 3, {}, 6},
       {"votes outrank the code", 3, 6, 3, {1, 1, 2}, 3},
       {"close-out code places nobody", 3, 6, 4, {}, -1},
-      {"both places empty", 0, 0, 0, {}, 0},
+      {"both places empty: nobody to place", 0, 0, 0, {}, -1},
       {"no judges, one vote", 3, 6, 0, {2}, 6},
   };
   for (const Case& c : cases) {
@@ -195,9 +201,160 @@ TEST_F(Bracket, ADebateWithoutADecisionPlacesNobodyAndRemovesNobody) {
   EXPECT_EQ(teamsOf(2, 1), std::make_pair(8, 5));
 }
 
+// A bye is a debate with a side-1 team and no opponent to come: listing marks
+// it and the tally sends its team on. A place that a team of a level above
+// can still reach is no bye, however long the level waits for it.
+TEST_F(Bracket, AByeIsADebateWithNoOpponentToCome) {
+  firstLevels("O");
+  for (int i = 1; i <= 16; ++i) addTeam(i, "Team " + std::to_string(i), 1, 400 + i);
+  struct Place {
+    int level, debate, a, b;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Place> bracket;
+    int level, debate;  // the debate listed and tallied
+    int code;           // its code after the listing
+    int placed;         // the team it sends on; -1 none
+  } cases[] = {
+      {"octafinal without a side-2 team", {{4, 1, 1, 0}}, 4, 1, 2, 1},
+      {"quarterfinal waiting for an octafinal", {{4, 8, 8, 9}, {3, 1, 1, 0}}, 3, 1, 0, -1},
+      {"quarterfinal whose octafinal is empty", {{3, 2, 2, 0}}, 3, 2, 2, 2},
+      {"quarterfinal waiting for an octafinal bye", {{4, 6, 6, 0}, {3, 3, 3, 0}}, 3, 3, 0, -1},
+      {"semifinal waiting two levels up", {{4, 5, 5, 12}, {2, 1, 1, 0}}, 2, 1, 0, -1},
+      {"semifinal with nothing above", {{2, 1, 1, 0}}, 2, 1, 2, 1},
+      {"quarterfinal without teams", {{4, 4, 4, 13}}, 3, 4, 0, -1},
+      {"final waiting for a semifinal", {{2, 2, 2, 7}, {1, 1, 1, 0}}, 1, 1, 0, -1},
+  };
+  for (const Case& c : cases) {
+    for (int l = 1; l <= 6; ++l)
+      for (int d = 1; d <= 32; ++d) {
+        pair(l, d, 0, 0);
+        t.ElimAdvance(l, 1, d) = 0;
+      }
+    for (const Place& p : c.bracket) pair(p.level, p.debate, p.a, p.b);
+    const ElimSlot to = NextLevelSlot(c.level, c.debate);
+    if (to.debate != 0) t.ElimTeam(c.level - 1, 1, to.debate, to.side) = 99;
+    MarkElimByes(t, c.level, 1);
+    EXPECT_EQ(t.ElimAdvance(c.level, 1, c.debate), c.code) << c.what;
+    AdvanceElimLevel(t, c.level, 1);
+    if (to.debate != 0)
+      EXPECT_EQ(t.ElimTeam(c.level - 1, 1, to.debate, to.side), c.placed < 0 ? 99 : c.placed) << c.what;
+    EXPECT_EQ(SettleElimDebate(t, c.level, 1, c.debate), c.code) << c.what;
+  }
+}
+
+// Every route through the bracket (listing and stepping through a level,
+// tallying, printing, saving, reloading), taken in every order, decides only what the votes and
+// byes decide: the quarterfinal winners reach the semifinals, nobody reaches
+// the final before a semifinal is decided, the one bye is the only debate
+// marked, and no vote is lost.
+TEST_F(Bracket, BracketRoutesInEveryOrder) {
+  firstLevels("Q");
+  for (int i = 1; i <= 7; ++i) addTeam(i, "Team " + std::to_string(i), 1, 400 + i);
+  auto start = [&] {
+    for (int l = 1; l <= 6; ++l)
+      for (int d = 1; d <= 32; ++d) {
+        pair(l, d, 0, 0);
+        t.ElimAdvance(l, 1, d) = t.ElimSideFlag(l, 1, d) = 0;
+        for (int s = 1; s <= 11; ++s) t.ElimVote(l, 1, d, s) = t.ElimJudge(l, 1, d, s) = 0;
+      }
+    pair(3, 1, 1, 0);  // seed 1 has a bye
+    pair(3, 2, 2, 7);
+    panel(3, 2, {1, 1, 2});
+    pair(3, 3, 3, 6);
+    panel(3, 3, {2, 2, 1});
+    t.ElimSideFlag(3, 1, 3) = 2;
+    pair(3, 4, 4, 5);
+    panel(3, 4, {2, 1, 2});
+    panel(2, 2, {1, 2});  // a split entered before the teams came
+    t.ElimSideFlag(2, 1, 2) = 2;
+    SaveElimDivision(t, 1);
+  };
+  auto record = std::make_shared<PrintRecord>();
+  Printer printer{std::make_unique<RecordingBackend>(record)};
+  // Listing a level as the results screen does, then stepping through its
+  // debates.
+  auto list = [&](int level) {
+    MarkElimByes(t, level, 1);
+    AdvanceElimLevel(t, level, 1);
+    for (int d = 1; d <= ElimDebateCount(level); ++d) SettleElimDebate(t, level, 1, d);
+  };
+  struct Route {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Route routes[] = {
+      {"list the quarterfinals", [&] { list(3); }},
+      {"list the semifinals", [&] { list(2); }},
+      {"tally the semifinals", [&] { AdvanceElimLevel(t, 2, 1); }},
+      {"print",
+       [&] {
+         *record = PrintRecord();
+         PrintElimResultSheet(t, printer, 1, {});
+         PrintReadingCopy(t, printer, 1, {2, false, 0});
+         PrintElimBracket(t, printer, 1);
+       }},
+      {"save", [&] { SaveElimDivision(t, 1); }},
+      {"reload",
+       [&] {
+         for (int l = 1; l <= 6; ++l)
+           for (int d = 1; d <= ElimDebateCount(l); ++d) {
+             const ElimPlace place = ElimPlaceOf(l, d);
+             const std::string rec = openData(t, *place.file).read(place.record);
+             ApplyElimSegment(t, l, 1, d,
+                              std::string_view(rec).substr(0, static_cast<std::size_t>(place.segmentLength)));
+           }
+       }},
+  };
+  const std::vector<int> quarterVotes[] = {{}, {}, {1, 1, 2}, {2, 2, 1}, {2, 1, 2}};
+  auto holds = [&](const std::string& where) {
+    for (int l = 1; l <= 3; ++l)
+      for (int d = 1; d <= ElimDebateCount(l); ++d)
+        if (l != 3 || d != 1) ASSERT_EQ(t.ElimAdvance(l, 1, d), 0) << where << ": level " << l << " debate " << d;
+    for (int d = 2; d <= 4; ++d)
+      for (std::size_t s = 0; s < 3; ++s)
+        ASSERT_EQ(t.ElimVote(3, 1, d, static_cast<int>(s + 1)), quarterVotes[d][s]) << where;
+    ASSERT_EQ(t.ElimSideFlag(3, 1, 3), 2) << where;
+    ASSERT_EQ(t.ElimVote(2, 1, 2, 1), 1) << where;
+    ASSERT_EQ(t.ElimVote(2, 1, 2, 2), 2) << where;
+    ASSERT_EQ(t.ElimSideFlag(2, 1, 2), 2) << where;
+    const std::pair<int, int> semis[] = {{}, {1, 5}, {2, 6}};
+    for (int d = 1; d <= 2; ++d) {
+      const auto [a, b] = teamsOf(2, d);
+      ASSERT_TRUE(a == 0 || a == semis[d].first) << where << ": semifinal " << d;
+      ASSERT_TRUE(b == 0 || b == semis[d].second) << where << ": semifinal " << d;
+    }
+    ASSERT_EQ(teamsOf(1, 1), std::make_pair(0, 0)) << where;
+    for (const PrintedText& x : record->texts)
+      if (x.text.find("Advances") != std::string::npos) ASSERT_EQ(x.text, "Team 1 Advances without debating") << where;
+  };
+  std::vector<int> order(std::size(routes));
+  std::iota(order.begin(), order.end(), 0);
+  do {
+    start();
+    *record = PrintRecord();
+    std::string where;
+    for (int k : order) {
+      where += std::string(where.empty() ? "" : ", ") + routes[k].name;
+      routes[k].run();
+      holds(where);
+      if (HasFatalFailure()) return;
+    }
+    list(3);
+    list(2);
+    EXPECT_EQ(teamsOf(2, 1), std::make_pair(1, 5)) << where;
+    EXPECT_EQ(teamsOf(2, 2), std::make_pair(2, 6)) << where;
+    EXPECT_EQ(t.ElimAdvance(3, 1, 1), 2) << where;
+    holds(where + ", then both levels listed");
+    if (HasFatalFailure()) return;
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
 // Showing a debate on the results screen settles its code: pairs of one
 // school and byes advance the side-1 team, close-outs in the last two
-// levels, and a debate that is not debated loses its votes and sides.
+// levels. A pair of one school whose votes are cast is left to its votes,
+// and showing never erases a vote or the sides.
 TEST_F(Bracket, ShowingADebateSettlesItsAdvanceCode) {
   for (int i = 1; i <= 8; ++i) addTeam(i, "Team " + std::to_string(i));
   t.TeamSchool[1] = t.TeamSchool[2] = t.TeamSchool[3] = t.TeamSchool[4] = 450;
@@ -206,48 +363,51 @@ TEST_F(Bracket, ShowingADebateSettlesItsAdvanceCode) {
   struct Case {
     const char* what;
     int level, debate, a, b, code;
-    int otherA, otherB;  // the other debate of the level (semifinals)
-    int state, stored;   // shown state, code stored afterwards
+    int otherA, otherB;           // the other debate of the level (semifinals)
+    int state, stored;            // shown state, code stored afterwards
+    int votedState, votedStored;  // the same with votes cast
   } cases[] = {
-      {"normal debate", 3, 1, 1, 5, 0, 0, 0, 0, 0},
-      {"operator's normal debate", 3, 1, 1, 5, 1, 0, 0, 1, 1},
-      {"one school in the quarterfinals", 3, 2, 1, 2, 0, 0, 0, 2, 2},
-      {"one school, normal debate chosen", 3, 2, 1, 2, 1, 0, 0, 1, 1},
-      {"two teams without a school", 3, 2, 6, 7, 0, 0, 0, 0, 0},
-      {"bye", 4, 3, 5, 0, 0, 0, 0, 2, 2},
-      {"bye after a normal debate was chosen", 4, 3, 5, 0, 1, 0, 0, 2, 2},
-      {"both places empty", 4, 3, 0, 0, 0, 0, 0, 0, 0},
-      {"side-1 place empty", 4, 3, 0, 5, 0, 0, 0, 0, 0},
-      {"one school in the final: close-out", 1, 1, 1, 2, 0, 0, 0, 4, 2},
-      {"semifinals both of that school", 2, 1, 1, 2, 0, 3, 4, 5, 2},
-      {"the other semifinal of another school", 2, 2, 1, 2, 0, 5, 8, 2, 2},
-      {"the other semifinal split", 2, 1, 1, 2, 0, 3, 5, 2, 2},
-      {"side-2 team advances", 3, 1, 1, 5, 3, 0, 0, 3, 3},
-      {"stored close-out at quarters", 3, 1, 1, 5, 6, 0, 0, 6, 6},
+      {"normal debate", 3, 1, 1, 5, 0, 0, 0, 0, 0, 0, 0},
+      {"operator's normal debate", 3, 1, 1, 5, 1, 0, 0, 1, 1, 1, 1},
+      {"one school in the quarterfinals", 3, 2, 1, 2, 0, 0, 0, 2, 2, 0, 0},
+      {"one school, normal debate chosen", 3, 2, 1, 2, 1, 0, 0, 1, 1, 1, 1},
+      {"two teams without a school", 3, 2, 6, 7, 0, 0, 0, 0, 0, 0, 0},
+      {"bye", 4, 3, 5, 0, 0, 0, 0, 2, 2, 2, 2},
+      {"bye after a normal debate was chosen", 4, 3, 5, 0, 1, 0, 0, 2, 2, 2, 2},
+      {"both places empty", 4, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"side-1 place empty", 4, 3, 0, 5, 0, 0, 0, 0, 0, 0, 0},
+      {"one school in the final: close-out", 1, 1, 1, 2, 0, 0, 0, 4, 2, 0, 0},
+      {"semifinals both of that school", 2, 1, 1, 2, 0, 3, 4, 5, 2, 0, 0},
+      {"the other semifinal of another school", 2, 2, 1, 2, 0, 5, 8, 2, 2, 0, 0},
+      {"the other semifinal split", 2, 1, 1, 2, 0, 3, 5, 2, 2, 0, 0},
+      {"side-2 team advances", 3, 1, 1, 5, 3, 0, 0, 3, 3, 3, 3},
+      {"stored close-out at quarters", 3, 1, 1, 5, 6, 0, 0, 6, 6, 6, 6},
   };
-  for (const Case& c : cases) {
-    pair(c.level, c.debate, c.a, c.b);
-    if (c.level == 2) pair(2, 3 - c.debate, c.otherA, c.otherB);
-    t.ElimAdvance(c.level, 1, c.debate) = static_cast<Int>(c.code);
-    panel(c.level, c.debate, {1, 2, 1});
-    t.ElimSideFlag(c.level, 1, c.debate) = 2;
-    EXPECT_EQ(SettleElimDebate(t, c.level, 1, c.debate), c.state) << c.what;
-    EXPECT_EQ(t.ElimAdvance(c.level, 1, c.debate), c.stored) << c.what;
-    const bool cleared = c.state >= 2;
-    EXPECT_EQ(CountElimVotes(t, c.level, 1, c.debate).anyVote(), !cleared) << c.what;
-    EXPECT_EQ(t.ElimSideFlag(c.level, 1, c.debate), cleared ? 0 : 2) << c.what;
-  }
+  for (const Case& c : cases)
+    for (bool voted : {false, true}) {
+      const std::string what = std::string(c.what) + (voted ? ", votes cast" : "");
+      pair(c.level, c.debate, c.a, c.b);
+      if (c.level == 2) pair(2, 3 - c.debate, c.otherA, c.otherB);
+      t.ElimAdvance(c.level, 1, c.debate) = static_cast<Int>(c.code);
+      panel(c.level, c.debate, voted ? std::vector<int>{1, 2, 1} : std::vector<int>{0, 0, 0});
+      t.ElimSideFlag(c.level, 1, c.debate) = 2;
+      EXPECT_EQ(SettleElimDebate(t, c.level, 1, c.debate), voted ? c.votedState : c.state) << what;
+      EXPECT_EQ(t.ElimAdvance(c.level, 1, c.debate), voted ? c.votedStored : c.stored) << what;
+      EXPECT_EQ(ElimScoreText(CountElimVotes(t, c.level, 1, c.debate)), voted ? "2-1" : "0-0") << what;
+      EXPECT_EQ(t.ElimSideFlag(c.level, 1, c.debate), 2) << what;
+    }
   // A debate the level does not hold changes nothing.
   pair(3, 5, 1, 0);
   EXPECT_EQ(SettleElimDebate(t, 3, 1, 5), 0);
   EXPECT_EQ(t.ElimAdvance(3, 1, 5), 0);
-  // Listing a level marks every debate without a side-2 team.
+  // Listing a level marks every bye, and no debate without teams.
   pair(4, 1, 1, 0);
   pair(4, 2, 0, 0);
   pair(4, 3, 3, 5);
+  for (int d = 1; d <= 3; ++d) t.ElimAdvance(4, 1, d) = 0;
   MarkElimByes(t, 4, 1);
   EXPECT_EQ(t.ElimAdvance(4, 1, 1), 2);
-  EXPECT_EQ(t.ElimAdvance(4, 1, 2), 2);
+  EXPECT_EQ(t.ElimAdvance(4, 1, 2), 0);
   EXPECT_EQ(t.ElimAdvance(4, 1, 3), 0);
   EXPECT_EQ(t.ElimAdvance(4, 1, 9), 0);  // beyond the octafinals
 }

@@ -419,6 +419,25 @@ TEST(ElimPanelAuto, SingleFlightSpreadsSeatOneOverTheDebatesFirst) {
   EXPECT_EQ(r.panel(2), (std::vector<int>{11}));
 }
 
+// What the automatic panels left short names only the debates still to be
+// debated: a pair of one school that the rule settles and a team advancing
+// without debating need no panel; a pair of one school that the operator
+// made a normal debate does.
+TEST(ElimPanelAuto, TheShortReportLeavesOutDebatesSettledWithoutDebating) {
+  ElimPanelWorld w(3, '0');
+  fourQuarters(w);
+  w.team(8, 401);  // debate 1: one school, code 0
+  w.t.ElimAdvance(3, 1, 2) = 3;
+  w.team(6, 403);  // debate 3: one school, made a normal debate
+  w.t.ElimAdvance(3, 1, 3) = 1;
+  w.judge(11);
+  w.seat(4, 1) = 11;
+  EXPECT_EQ(ShortElimPanelsReport(w.t, ElimPanelKind::Rest, 3),
+            "Automatic placement left these debates with fewer than 3 judges; please place the rest by hand:\n"
+            "Seed 3 (T3 v T6): 0 judges\n"
+            "Seed 4 (T4 v T5): 1 judge");
+}
+
 TEST(ElimPanelAuto, OneToSixSingleFlightRefusesBlockedJudges) {
   ElimPanelWorld w(3, '2');
   fourQuarters(w);

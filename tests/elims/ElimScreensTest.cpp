@@ -201,6 +201,43 @@ TEST_F(Results, ALaterLevelSetByHandSurvivesOpeningAndLeaving) {
   EXPECT_EQ(openData(t, kERestFile).read(14).substr(0, 6), "  2  6");
 }
 
+// The walk to the final: every quarterfinal vote entered, a look at the
+// still empty semifinals, back to the quarterfinals and on to the semifinals
+// again. The semifinals are debates between the winners, nobody walks over,
+// and neither those votes nor the ones entered in a semifinal are lost.
+TEST_F(Results, LookingAtTheNextLevelFirstMakesNoWalkOver) {
+  open("frm7Results");
+  const int winners[] = {0, 1, 7, 6, 4};  // 1 v 8, 2 v 7, 3 v 6, 4 v 5, each 2-1
+  for (int d = 1; d <= 4; ++d) {
+    results()->SelectRow(d - 1);
+    const int button = winners[d] == d ? 0 : 1;
+    for (int k = 1; k <= 3; ++k) results()->Vote(k, k == 3 ? 1 - button : button);
+  }
+  results()->ChooseLevel(2);
+  results()->ChooseLevel(3);
+  results()->ChooseLevel(2);
+  EXPECT_EQ(teamsOf(2, 1), std::make_pair(1, 4));
+  EXPECT_EQ(teamsOf(2, 2), std::make_pair(7, 6));
+  EXPECT_EQ(t.ElimAdvance(2, 1, 1), 0);
+  EXPECT_EQ(t.ElimAdvance(2, 1, 2), 0);
+  EXPECT_EQ(teamsOf(1, 1), std::make_pair(0, 0));
+  EXPECT_EQ(text("optAdvance1"), "Normal Debate");
+  EXPECT_EQ(text("labDecision"), "");
+  EXPECT_FALSE(results()->rowMark(1).blue);
+  EXPECT_FALSE(results()->rowMark(2).blue);
+  // A semifinal vote survives the same walk and decides its debate.
+  results()->Vote(1, 0);
+  results()->ChooseLevel(3);
+  results()->ChooseLevel(2);
+  EXPECT_EQ(t.ElimVote(2, 1, 1, 1), 1);
+  EXPECT_EQ(text("labDecision"), "1-0 for Team 1");
+  for (int d = 1; d <= 4; ++d) EXPECT_EQ(elims::ElimScoreText(elims::CountElimVotes(t, 3, 1, d)), "2-1") << d;
+  click("cmdMainMenu");
+  EXPECT_EQ(openData(t, kERestFile).read(13).substr(0, 6), "  1  4");
+  EXPECT_EQ(openData(t, kERestFile).read(14).substr(0, 6), "  7  6");
+  EXPECT_EQ(openData(t, kERestFile).read(15).substr(0, 6), "  1  0");
+}
+
 TEST_F(Results, SidesAdvanceCodesAndCloseOuts) {
   open("frm7Results");
   // Reversed sides: the left button votes for the side-2 team.
@@ -213,7 +250,7 @@ TEST_F(Results, SidesAdvanceCodesAndCloseOuts) {
   // The left advance button of the reversed debate: the side-2 team advances.
   results()->Advance(0);
   EXPECT_EQ(t.ElimAdvance(3, 1, 1), 3);
-  EXPECT_EQ(t.ElimVote(3, 1, 1, 1), 0);  // the display erased the votes
+  EXPECT_EQ(t.ElimVote(3, 1, 1, 1), 0);  // advancing without debating erased the votes
   EXPECT_EQ(t.ElimSideFlag(3, 1, 1), 0);
   EXPECT_EQ(text("optAdvance2"), "Advances w/o Debating");
   EXPECT_EQ(text("labDecision"), "Team 8 Advances Without Debating");

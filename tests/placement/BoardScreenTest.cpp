@@ -94,6 +94,26 @@ TEST_F(BoardScreen, AutomaticJudgesAndRooms) {
   EXPECT_FALSE(text(s, "labRoom_0").isEmpty());
 }
 
+// "Automatic Judges/Rooms" names the panel it could not fill, in one message;
+// the full panels are not named.
+TEST_F(BoardScreen, AutomaticJudgesNameThePanelsLeftShort) {
+  dialogs.messagesAllowed = 1;
+  for (int j = 1; j <= 9; ++j) t.TeamJudgePref(5, j) = 6;  // team 5 strikes every judge
+  auto* s = open();
+  click(s, "cmdPlace3");
+  EXPECT_EQ(judgeOf(5, 2, 1), 0);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  const std::string& m = dialogs.messages[0].text;
+  EXPECT_EQ(
+      m.rfind("Automatic placement left these debates with fewer than 3 judges; please place the rest by hand:\n", 0),
+      0u)
+      << m;
+  EXPECT_NE(m.find("\nRound 2 (T5 v T6): 0 judges"), std::string::npos) << m;
+  for (int a : {1, 3})
+    if (judgeOf(a, 2, 1) && judgeOf(a, 2, 2) && judgeOf(a, 2, 3))
+      EXPECT_EQ(m.find("(T" + std::to_string(a) + " v"), std::string::npos) << m;
+}
+
 TEST_F(BoardScreen, EraseAsksFirstAndNamesWhatItErases) {
   judgeDebate(2, 1, 1);
   auto* s = open();

@@ -73,6 +73,21 @@ TEST_F(Display9Screen, FirstShowingBuildsTheRowsAndPlacesJudgesAndRooms) {
   EXPECT_EQ(text(s, "labRoom_0"), "Hall");
 }
 
+// "Assign Judges" names the debate it could not judge, in one message.
+TEST_F(Display9Screen, AssignJudgesNamesTheDebateItLeftWithoutAJudge) {
+  dialogs.messagesAllowed = 1;
+  for (int j = 1; j <= 3; ++j) t.TeamJudgePref(5, j) = 9;  // team 5 strikes every judge
+  auto* s = open<frm5Display9>("frm5Display9");
+  ASSERT_NE(s, nullptr);
+  click(s, "cmdPlace3");
+  for (int a : {1, 3}) EXPECT_NE(judgeOf(a, 2), 0) << a;
+  EXPECT_EQ(judgeOf(5, 2), 0);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Automatic placement left these debates without a judge; please place the rest by hand:\n"
+            "Round 2 (T5 v T6): 0 judges");
+}
+
 TEST_F(Display9Screen, EraseAsksFirstAndADoubleClickClearsOneDebate) {
   judgeDebate(2, 1, 1);
   judgeDebate(2, 3, 2);

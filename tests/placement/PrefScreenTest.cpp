@@ -59,6 +59,20 @@ TEST_F(PrefScreen, FirstShowingAndTheCascade) {
   EXPECT_EQ(text(s, "labRateTotal"), "12");
 }
 
+// The cascade names the debate it could not judge, in one message.
+TEST_F(PrefScreen, TheCascadeNamesTheDebateItLeftWithoutAJudge) {
+  dialogs.messagesAllowed = 1;
+  for (int j = 1; j <= 4; ++j) t.TeamJudgePref(5, j) = 6;  // team 5 strikes every judge
+  KalvScreen* s = open("frm5Display1");
+  click(s, "cmdPlace3");
+  for (int a : {1, 3}) EXPECT_GT(judgeOf(a, 2), 0) << a;
+  EXPECT_EQ(judgeOf(5, 2), 0);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Automatic placement left these debates without a judge; please place the rest by hand:\n"
+            "Round 2 (T5 v T6): 0 judges");
+}
+
 TEST_F(PrefScreen, EraseJudgesOnlyOnYes) {
   for (int k = 0; k < 3; ++k) judgeDebate(2, 2 * k + 1, k + 1);
   KalvScreen* s = open("frm5Display1");

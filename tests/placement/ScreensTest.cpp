@@ -71,6 +71,31 @@ TEST_F(PlacementScreens, FromTheMenuRoomsAreKeptWhateverTheDisplayLeft) {
   EXPECT_NE(openData(t, kPResultFile).read(3), before);
 }
 
+// A round the judges do not cover: the debate left without one is named in
+// one message before the round is called paired.
+TEST_F(PlacementScreens, ShortDebatesAreNamedBeforeTheRoundIsCalledPaired) {
+  dialogs.messagesAllowed = 2;
+  team(5);
+  team(6);
+  debate(2, 5, 6);
+  t.PrelimAvailability(2, 2) = t.PrelimAvailability(3, 2) = 0;
+  t.TeamJudgeBlock(5, 1) = 1;  // judge 1, the only one free, may not hear 5 v 6
+  auto* judges = open<frm5AutoJudge>("frm5AutoJudge");
+  ASSERT_NE(judges, nullptr);
+  judges->proceed();
+  EXPECT_EQ(judgeOf(3, 2), 1);
+  EXPECT_EQ(judgeOf(5, 2), 0);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Automatic placement left these debates without a judge; please place the rest by hand:\n"
+            "Round 2 (T5 v T6): 0 judges");
+  auto* rooms = static_cast<frm5RoomAssignment*>(screens->find("frm5RoomAssignment"));
+  ASSERT_NE(rooms, nullptr);
+  rooms->proceed();
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[1].text, kRoundPairedNotice);
+}
+
 TEST_F(PlacementScreens, AfterPairingTheEraseChoiceIsLocked) {
   dialogs.messagesAllowed = 1;
   t.PlacementMode = 55;

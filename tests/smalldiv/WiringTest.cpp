@@ -76,6 +76,32 @@ TEST_F(Wiring, NineTeamRoundRobinWithRoomsAndJudges) {
   EXPECT_NE(prelimRecord(300), Spaces(550));  // an unused record is written too
 }
 
+// Too few judges for the panels of two: the debates left short are named,
+// round by round, in one message once the schedule is saved.
+TEST_F(Wiring, RoundRobinNamesThePanelsLeftShort) {
+  dialogs.messagesAllowed = 1;
+  setFormat('C');
+  for (int team = 1; team <= 9; ++team) addTeam(team, 1, 400 + team, team <= 4 ? 1 : 2);
+  for (int room = 1; room <= 5; ++room) addRoom(room);
+  for (int judge = 1; judge <= 5; ++judge) addJudge(judge, 0);
+  dialogs.yesNo = {true};  // the round robin's own question
+  EXPECT_EQ(proceed(kRoundRobin).kind, DispatchOutcome::MainMenu);
+  std::string lines;
+  for (int r = 1; r <= 7; ++r)
+    for (int a = 1; a <= 9; ++a) {
+      const int n = t.Opponent(a, r);
+      if (t.DebateSide(a, r) != 1 || n <= 0) continue;
+      const int judges = (t.BallotJudge(a, r, 1) != 0) + (t.BallotJudge(a, r, 2) != 0);
+      if (judges < 2)
+        lines += "\nRound " + std::to_string(r) + " (" + Trim(t.TeamCode[a]) + " v " + Trim(t.TeamCode[n]) +
+                 "): " + std::to_string(judges) + (judges == 1 ? " judge" : " judges");
+    }
+  ASSERT_FALSE(lines.empty());
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.lastText(),
+            "Automatic placement left these debates with fewer than 2 judges; please place the rest by hand:" + lines);
+}
+
 TEST_F(Wiring, RefusedRoundRobinPlacesNothing) {
   dialogs.messagesAllowed = 1;
   setFormat('C');

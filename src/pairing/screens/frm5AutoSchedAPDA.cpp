@@ -127,7 +127,11 @@ void frm5AutoSchedAPDA::placeJudges() {
     PlaceApdaRoundJudges(t(), erase_);
     placed = true;
   });
-  if (placed) handOver("frm5RoomAssignment");
+  if (!placed) return;
+  // Seats left empty are named before the round goes on to its rooms.
+  const std::string shortDebates = ShortApdaDebates(t());
+  if (!shortDebates.empty()) dialogs().message(shortDebates, Icon::Exclamation);
+  handOver("frm5RoomAssignment");
 }
 
 KALV_REGISTER_SCREEN(frm5AutoSchedAPDA)

@@ -197,6 +197,9 @@ void frm5AutoJudge::proceed() {
     returnToMenu();
     return;
   }
+  // Seats the run left empty are named before the round goes on to its rooms.
+  const std::string shortDebates = placement::ShortDebatesOfScheduling(t(), t().PlacementMode);
+  if (!shortDebates.empty()) dialogs().message(shortDebates, Icon::Exclamation);
   if (t().PlacementMode == kPlacementAfterRatingCells) {
     t().PlacementMode = kPlacementFromMenu;
     returnToMenu();

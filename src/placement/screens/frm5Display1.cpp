@@ -236,6 +236,8 @@ void frm5Display1::cascade() {
   });
   recountJudges();
   showRows();
+  const std::string shortDebates = displays::ShortDebatesOfCascade(tt, d, r);
+  if (!shortDebates.empty()) dialogs().message(shortDebates, Icon::Exclamation);
 }
 
 void frm5Display1::optimize() {

@@ -305,6 +305,8 @@ void frm5Display3::automaticJudges() {
   setDefaults();
   recountJudges();
   showRows();
+  const std::string shortPanels = board::ShortBoardPanels(tt, tt.CurrentDivision, tt.CurrentRound);
+  if (!shortPanels.empty()) dialogs().message(shortPanels, Icon::Exclamation);
 }
 
 void frm5Display3::hardToPlace() {

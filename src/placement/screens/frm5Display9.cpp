@@ -139,6 +139,9 @@ void frm5Display9::assignJudges() {
   displays::AssignJudgesByDifference(tt, tt.CurrentDivision, tt.CurrentRound, o);
   recountJudges();
   showRows();
+  const std::string shortDebates =
+      displays::ShortDebatesOfDifference(tt, tt.CurrentDivision, tt.CurrentRound, o.bracket);
+  if (!shortDebates.empty()) dialogs().message(shortDebates, Icon::Exclamation);
 }
 
 void frm5Display9::optimize() {

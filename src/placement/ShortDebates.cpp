@@ -1,0 +1,44 @@
+#include "placement/ShortDebates.h"
+
+#include <algorithm>
+
+#include "data/Codec.h"
+#include "data/EntityRanges.h"
+
+namespace kalv::placement {
+
+std::string ShortDebatesReport(int seats, const std::vector<ShortDebate>& debates) {
+  if (debates.empty()) return "";
+  std::string text = seats > 1 ? "Automatic placement left these debates with fewer than " + std::to_string(seats) +
+                                     " judges; please place the rest by hand:"
+                               : std::string(
+                                     "Automatic placement left these debates without a judge; please place "
+                                     "the rest by hand:");
+  for (const ShortDebate& d : debates)
+    text += "\n" + d.debate + ": " + std::to_string(d.judges) + (d.judges == 1 ? " judge" : " judges");
+  return text;
+}
+
+std::string ShortRoundsReport(const Tournament& t, int d, const std::vector<int>& rounds, int seats,
+                              const std::function<bool(int aff, int r)>& served) {
+  const int slots = std::clamp(seats, 0, kMaxSlot);
+  std::vector<ShortDebate> debates;
+  for (int r : rounds) {
+    if (!IsRound(r) || slots == 0) continue;
+    for (int a = 1; a <= kMaxEntity; ++a) {
+      const int n = t.Opponent(a, r);
+      if (!TeamScheduledIn(t, a, d) || !TeamNamed(t, a) || t.DebateSide(a, r) != 1 || t.RoundOutcome(a, r) != 0 ||
+          !IsEntity(n))
+        continue;
+      if (served && !served(a, r)) continue;
+      int judges = 0;
+      for (int s = 1; s <= slots; ++s) judges += IsEntity(t.BallotJudge(a, r, s));
+      if (judges < slots)
+        debates.push_back(
+            {"Round " + std::to_string(r) + " (" + Trim(t.TeamCode[a]) + " v " + Trim(t.TeamCode[n]) + ")", judges});
+    }
+  }
+  return ShortDebatesReport(slots, debates);
+}
+
+}  // namespace kalv::placement
