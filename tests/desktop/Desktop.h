@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -96,6 +98,32 @@ inline ::testing::AssertionResult fitsDesktop(QWidget* window, const QSize& desk
     return ::testing::AssertionFailure() << name << " with its frame is " << window->frameGeometry().width() << "x"
                                          << window->frameGeometry().height() << ", beyond the screen";
   return ::testing::AssertionSuccess();
+}
+
+// Whether the screen's page fits the width of its window as the window now
+// is: what does not fit scrolls down, never sideways. On failure it names the
+// control that reaches furthest to the right.
+inline ::testing::AssertionResult noSidewaysScroll(QWidget* window) {
+  auto* area = window->findChild<QScrollArea*>("scrPage");
+  if (!area || !area->widget()) return ::testing::AssertionSuccess();
+  const int range = area->horizontalScrollBar()->maximum();
+  if (range == 0) return ::testing::AssertionSuccess();
+  QWidget* page = area->widget();
+  QWidget* furthest = page;
+  int right = 0;
+  for (QWidget* w : page->findChildren<QWidget*>())
+    if (w->isVisible() && !w->objectName().isEmpty()) {
+      const int r = w->mapTo(page, QPoint(w->width(), 0)).x();
+      if (r > right) {
+        right = r;
+        furthest = w;
+      }
+    }
+  return ::testing::AssertionFailure() << window->objectName().toStdString() << " at " << window->width() << "x"
+                                       << window->height() << " scrolls " << range << " px sideways: its page needs "
+                                       << page->minimumSizeHint().width() << " px and shows "
+                                       << area->viewport()->width() << "; " << furthest->objectName().toStdString()
+                                       << " ends at " << right;
 }
 
 // A box the operator types into.

@@ -6,7 +6,9 @@
 // that must be active is, and stays so. Each time a screen opens, its window
 // with its frame fits a 1366x768 desktop, the focus is where the screen puts
 // it (else in its first text box) and in view, and its captions read as
-// words.
+// words; sized as maximized on that desktop, its page does not scroll
+// sideways. A table beside it opens the screens again under each format
+// and judge system that changes what they show.
 
 #include "Desktop.h"
 #include "data/Codec.h"
@@ -133,11 +135,21 @@ void randomSystem(Tournament& t) {
   nineSystem(t);
   t.TournLines[15][0] = '0';
 }
-// An NCFL tournament.
-void ncflFormat(Tournament& t) {
+// The tournament format (TOURN line 8 column 4).
+template <char Letter>
+void formatLetter(Tournament& t) {
   t.TournLines[8].resize(std::max<std::size_t>(t.TournLines[8].size(), 4), ' ');
-  t.TournLines[8][3] = '3';
+  t.TournLines[8][3] = Letter;
 }
+// Judges a debate (TOURN line 8 column 2).
+template <int Judges>
+void judgesADebate(Tournament& t) {
+  t.TournLines[8].resize(std::max<std::size_t>(t.TournLines[8].size(), 4), ' ');
+  t.TournLines[8][1] = static_cast<char>('0' + Judges);
+  t.PrelimJudges = Judges;
+}
+// An NCFL tournament.
+void ncflFormat(Tournament& t) { formatLetter<'3'>(t); }
 
 // The panel placement board: a panel format on the preference system, round 1 held.
 void ndtBoard(Tournament& t) {
@@ -148,14 +160,8 @@ void ndtBoard(Tournament& t) {
   t.TournLines[10][0] = 'P';
 }
 // The team card screens: two speakers (format "C") or three (format "P").
-void twoSpeakerCards(Tournament& t) {
-  t.TournLines[8].resize(std::max<std::size_t>(t.TournLines[8].size(), 4), ' ');
-  t.TournLines[8][3] = 'C';
-}
-void threeSpeakerCards(Tournament& t) {
-  twoSpeakerCards(t);
-  t.TournLines[8][3] = 'P';
-}
+void twoSpeakerCards(Tournament& t) { formatLetter<'C'>(t); }
+void threeSpeakerCards(Tournament& t) { formatLetter<'P'>(t); }
 
 const char* kBack = "Previous Setup";
 const char* kNext = "Next Setup";
@@ -491,10 +497,12 @@ const std::vector<Row>& rows() {
 }
 
 struct LeaveTable : Desktop {
-  // Opens the row's screen as the program does; the screen, settled.
-  KalvScreen* open(const Row& row) {
-    if (row.prepare) {
-      row.prepare(*tp);
+  // Opens the row's screen as the program does, with `setting` put on top of
+  // what the row prepares; the screen, settled.
+  KalvScreen* open(const Row& row, void (*setting)(Tournament&) = nullptr) {
+    if (row.prepare || setting) {
+      if (row.prepare) row.prepare(*tp);
+      if (setting) setting(*tp);
       // The menu enables its items for the data as it now stands, as it
       // does each time it becomes active.
       menu()->refreshMenuItems();
@@ -532,6 +540,12 @@ struct LeaveTable : Desktop {
     EXPECT_TRUE(left.isNull()) << how << ": the screen stayed open";
     EXPECT_EQ(tp->ScreenOpen, 0) << how;
   }
+  // Sized as maximized on the smallest desktop, the screen's page scrolls
+  // down only.
+  static void expectFitsSideways(KalvScreen* s, const std::string& how) {
+    ASSERT_TRUE(sizeAsOn(s, kSmallDesktop)) << how;
+    EXPECT_TRUE(noSidewaysScroll(s)) << how;
+  }
   // Back to the main menu from wherever a hand-over landed.
   void backToMenu() {
     KalvScreen* s = activeScreen();
@@ -557,6 +571,7 @@ TEST_P(LeaveRow, LeftEveryWay) {
   {
     QPointer<KalvScreen> s = open(row);
     if (!s) return;
+    expectFitsSideways(s, name);
     s->close();
     expectLeft(s, "frmMainMenu", name + " by the close box");
   }
@@ -589,6 +604,76 @@ std::string LeaveRowName(const ::testing::TestParamInfo<std::size_t>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, LeaveRow, ::testing::Range<std::size_t>(0, rows().size()), LeaveRowName);
+
+// A format with three judges a debate, the most columns and boxes a screen
+// shows.
+template <char Letter>
+void panelFormat(Tournament& t) {
+  formatLetter<Letter>(t);
+  judgesADebate<3>(t);
+}
+// Every division places its judges by one system (TOURN line 15).
+template <char System>
+void judgeSystem(Tournament& t) {
+  t.TournLines[15].resize(std::max<std::size_t>(t.TournLines[15].size(), 4), ' ');
+  t.TournLines[15].replace(0, 4, 4, System);
+}
+
+// The screens whose controls change with the format, the judge system or the
+// judges of a debate, each under every setting that makes it show other
+// controls than the state its row of the leave table opens it in (the rest
+// show the same in every format and system).
+struct Setting {
+  const char* screen;  // opened as its first row of the leave table opens it
+  const char* name;
+  void (*apply)(Tournament&);  // put on top of what that row prepares
+};
+
+const std::vector<Setting>& settings() {
+  static const std::vector<Setting> s = {
+      {"frmSetup2", "asianParliamentary", panelFormat<'K'>},
+      {"frmSetup4", "apda", panelFormat<'A'>},
+      {"frm3TeamEntry", "apda", panelFormat<'A'>},
+      {"frm3JudgeEntry", "apda", panelFormat<'A'>},
+      {"frm5AutoJudge", "preferences", judgeSystem<'2'>},
+      {"frm5ManualSchedule", "twoJudges", judgesADebate<2>},
+      {"frm5ManualSchedule", "threeJudges", judgesADebate<3>},
+      // The board of format "5" shows the NDT control panel.
+      {"frm5Display3", "ndt", panelFormat<'5'>},
+      {"frm4Change3", "asianParliamentary", panelFormat<'K'>},
+      {"frm7Results", "parliamentary", panelFormat<'6'>},
+      {"frm7SchedJudgesRest", "ratings", judgeSystem<'1'>},
+      {"frm7SchedJudgesRest", "preferences", judgeSystem<'2'>},
+      {"frm7SchedJudgesDoub", "ratings", judgeSystem<'1'>},
+      {"frm7SchedJudgesDoub", "preferences", judgeSystem<'2'>},
+      {"frm7SchedJudgesTrip", "ratings", judgeSystem<'1'>},
+      {"frm7SchedJudgesTrip", "preferences", judgeSystem<'2'>},
+      {"frm7SchedJudgesTripMP", "ratings", judgeSystem<'1'>},
+      {"frm7SchedJudgesTripMP", "preferences", judgeSystem<'2'>},
+      // Format "5" shows the room move notice; "K" leaves out all but the packets.
+      {"frm6PacketResults", "ndt", panelFormat<'5'>},
+      {"frm6PacketResults", "asianParliamentary", panelFormat<'K'>},
+  };
+  return s;
+}
+
+struct SettingRow : LeaveTable, ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(SettingRow, FitsWithoutSidewaysScroll) {
+  const Setting& setting = settings()[GetParam()];
+  const auto row =
+      std::find_if(rows().begin(), rows().end(), [&](const Row& r) { return std::string(r.screen) == setting.screen; });
+  ASSERT_NE(row, rows().end()) << setting.screen;
+  KalvScreen* s = open(*row, setting.apply);
+  if (!s) return;
+  expectFitsSideways(s, std::string(setting.screen) + " " + setting.name);
+}
+
+std::string SettingRowName(const ::testing::TestParamInfo<std::size_t>& info) {
+  return std::string(settings()[info.param].screen) + "_" + settings()[info.param].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, SettingRow, ::testing::Range<std::size_t>(0, settings().size()), SettingRowName);
 
 }  // namespace
 }  // namespace kalv::test

@@ -252,10 +252,10 @@ QWidget* FirstTextBox(QWidget* window) {
 // ------------------------------------------------------------ option frames
 
 namespace {
-QButtonGroup* buildOptions(QWidget* owner, const QString& title, const QStringList& captions) {
+QButtonGroup* buildOptions(QWidget* owner, const QString& title, const QStringList& captions, int perRow = 0) {
   auto* outer = new QHBoxLayout(owner);
   outer->setContentsMargins(0, 0, 0, 0);
-  return OptionFrame(owner, outer, title, "opt%1", OptionList(captions, 1));
+  return OptionFrame(owner, outer, title, "opt%1", OptionList(captions, 1), {.perRow = perRow});
 }
 }  // namespace
 
@@ -275,8 +275,8 @@ void DivisionFrame::refresh() {
   if (cur >= 1 && cur <= 4) group_->button(cur)->setChecked(true);
 }
 
-RoundFrame::RoundFrame(Tournament& t, QWidget* parent, const QString& title)
-    : QWidget(parent), t_(t), group_(buildOptions(this, title, {"1", "2", "3", "4", "5", "6", "7", "8", "9"})) {
+RoundFrame::RoundFrame(Tournament& t, QWidget* parent, const QString& title, int perRow)
+    : QWidget(parent), t_(t), group_(buildOptions(this, title, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, perRow)) {
   setObjectName("fraRound");
   refresh();
   connect(group_, &QButtonGroup::idClicked, this, [this](int r) {

@@ -147,11 +147,12 @@ class DivisionFrame : public QWidget {
   QButtonGroup* group_;
 };
 
-// The "Round?" frame: option buttons "1" to "9", bound to CurrentRound.
+// The "Round?" frame: option buttons "1" to "9", bound to CurrentRound; side
+// by side, or `perRow` to a row where a crowded screen has no room for nine.
 class RoundFrame : public QWidget {
   Q_OBJECT
  public:
-  RoundFrame(Tournament& t, QWidget* parent = nullptr, const QString& title = "Round?");
+  RoundFrame(Tournament& t, QWidget* parent = nullptr, const QString& title = "Round?", int perRow = 0);
   void refresh();
   QButtonGroup* group() const { return group_; }
  Q_SIGNALS:

@@ -186,7 +186,8 @@ frm6OnScreen::frm6OnScreen(Session& s) : KalvScreen(s, "frm6OnScreen", "On Scree
   auto* side = new QVBoxLayout;
   main->addLayout(side);
   divisions_ = new DivisionFrame(t(), page());
-  rounds_ = new RoundFrame(t(), page());
+  // Five rounds to a row: the board beside this column keeps its width.
+  rounds_ = new RoundFrame(t(), page(), "Round?", 5);
   for (QAbstractButton* b : rounds_->group()->buttons()) b->setText("Rd " + b->text());
   side->addWidget(divisions_);
   side->addWidget(rounds_);

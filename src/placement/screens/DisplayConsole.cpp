@@ -26,10 +26,13 @@ QHBoxLayout* DisplayConsole::beginPage(QVBoxLayout*& outer) {
   return top;
 }
 
-void DisplayConsole::addScheduleFrames(QBoxLayout* row) {
-  row->addWidget(makeDivisionFrame(page()));
-  row->addWidget(makeRoundFrame(page(), "fraRound"));
-  row->addWidget(makeOrderFrame(page(), "fraOrder"));
+void DisplayConsole::addScheduleFrames(QBoxLayout* row, const char* divisionName, const char* roundName,
+                                       const char* orderName) {
+  auto* where = new QVBoxLayout;
+  where->addWidget(makeDivisionFrame(page(), divisionName));
+  where->addWidget(makeRoundFrame(page(), roundName));
+  row->addLayout(where);
+  row->addWidget(makeOrderFrame(page(), orderName));
 }
 
 displays::DisplayGrid* DisplayConsole::makeGrid(const std::vector<const char*>& columns, QWidget* parent) {

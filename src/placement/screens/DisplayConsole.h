@@ -42,8 +42,11 @@ class DisplayConsole : public KalvScreen {
  protected:
   // The page's column layout (into outer) and its first row, for the frames.
   QHBoxLayout* beginPage(QVBoxLayout*& outer);
-  // The division, round and order frames of the schedule displays, in a row.
-  void addScheduleFrames(QBoxLayout* row);
+  // The division, round and order frames of the schedule displays, added to
+  // a row: the division frame above the round frame, so that the frames a
+  // display adds beside them fit the width of a laptop's screen.
+  void addScheduleFrames(QBoxLayout* row, const char* divisionName = nullptr, const char* roundName = "fraRound",
+                         const char* orderName = "fraOrder");
   // The rows: a grid of these label columns whose clicks run clickCell.
   displays::DisplayGrid* makeGrid(const std::vector<const char*>& columns, QWidget* parent);
   // The "Order?" frame; choosing an order sets SelectedIndex and RebuildFlag.

@@ -64,8 +64,10 @@ frm5Display3::frm5Display3(Session& s) : DisplayConsole(s, "frm5Display3", "Disp
   QWidget* body = page();
   auto* outer = new QVBoxLayout(body);
   auto* top = new QHBoxLayout;
-  top->addWidget(makeRoundFrame(body));
+  // The round frame above the order frames, so that the NDT control panel
+  // fits beside them.
   auto* orders = new QVBoxLayout;
+  orders->addWidget(makeRoundFrame(body));
   orders->addWidget(makeOrderFrame(body));
   // Each button's id is its index in its array.
   schedule_ = OptionFrame(body, orders, "Schedule", "optOrder_%1",

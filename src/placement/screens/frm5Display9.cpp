@@ -30,9 +30,7 @@ frm5Display9::frm5Display9(Session& s)
   QWidget* body = page();
   QVBoxLayout* outer;
   QHBoxLayout* top = beginPage(outer);
-  top->addWidget(makeDivisionFrame(body, "frmDiv"));
-  top->addWidget(makeRoundFrame(body));
-  top->addWidget(makeOrderFrame(body));
+  addScheduleFrames(top, "frmDiv", "frmRd", "frmOrder");
   priority_ = OptionFrame(body, top, "Difference Allowed ", "optPriority_%1", {"None", "1 or Less", "<=2", "<=3"},
                           {.perRow = 1, .frameName = "Frame3"});
   whichJudges_ = OptionFrame(body, top, " Place Which Judges? ", "optWhichJudges_%1",

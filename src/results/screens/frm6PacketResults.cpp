@@ -146,7 +146,10 @@ frm6PacketResults::frm6PacketResults(Session& s) : KalvScreen(s, "frm6PacketResu
   noticeRound_ = results::LabelledBox(
       moves_, movesLay, "lblRound",
       "Notification for Which Upcoming Round (This round must be scheduled in your computer)", "txtRound");
-  auto* buildings = new QHBoxLayout;
+  // The long caption wraps and the building frames stand one above the
+  // other, so that the frame fits beside the other columns.
+  FitNote(moves_->findChild<QLabel*>("lblRound"), 300);
+  auto* buildings = new QVBoxLayout;
   const char* titles[] = {"First Building Location", "Second Building Location", "Second Building Location"};
   for (int k = 0; k < 3; ++k) {
     auto* frame = new QGroupBox(titles[k], moves_);
