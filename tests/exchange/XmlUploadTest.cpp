@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OutsideFiles.h"
 #include "Support.h"
 #include "UploadSnapshot.h"
 #include "XmlSiteFile.h"
@@ -461,6 +462,17 @@ std::string SiteFileWith(const std::string& from, const std::string& to) {
   return file;
 }
 
+// The site file as a download that broke off inside the first JUDGEPREF row
+// leaves it; saved as UTF-8, broken off in the middle of a school's letter.
+std::string CutSiteFile() {
+  const std::string file = XmlSiteFile();
+  return file.substr(0, file.find("<JUDGEPREF>") + 20);
+}
+std::string CutUtf8SiteFile() {
+  const std::string file = Utf8WithMark(SiteFileWith("Hill Prep", "Hill Pr\xE9p"));
+  return file.substr(0, file.find("\xC3\xA9") + 1);
+}
+
 const char* const kOwnMark = "<TOURN_SETTING><TAG>ExportedBy</TAG><VALUE>KALV</VALUE></TOURN_SETTING>";
 
 std::string OwnFile(const std::string& rows) {
@@ -501,6 +513,8 @@ TEST_F(XmlUploadFixture, ABadFileChangesNoFileAndNoTable) {
                "<LAST>B</LAST><OBLIGATION>6</OBLIGATION><HIRED>0</HIRED><TABRATING>1</TABRATING></JUDGE>"),
        "JUDGE row 2"},
       {"malformed XML", SiteFileWith("</TEAMBLOCK>", "</TEAMBLOK>"), "line"},
+      {"cut off inside a row", CutSiteFile(), "line"},
+      {"UTF-8 with its mark, cut in the middle of a letter", CutUtf8SiteFile(), "line"},
   };
   for (const XmlBadFile& c : cases) {
     SCOPED_TRACE(c.what);
@@ -533,6 +547,7 @@ TEST_F(XmlUploadFixture, ABadPreferenceFileChangesNoFileAndNoTable) {
            "<JUDGEPREF><ID>1</ID><TEAM>9001</TEAM><JUDGE>187654</JUDGE><RATING>1</RATING><P>50</P></JUDGEPREF>"),
        "JUDGE rows 1 and 2"},
       {"malformed XML", "<R><JUDGEPREF><ID>1</ID></JUDGEPREFF></R>", "line"},
+      {"cut off inside a row", CutSiteFile(), "line"},
   };
   for (const XmlBadFile& c : cases) {
     SCOPED_TRACE(c.what);
@@ -541,6 +556,22 @@ TEST_F(XmlUploadFixture, ABadPreferenceFileChangesNoFileAndNoTable) {
     EXPECT_FALSE(out.done);
     EXPECT_NE(out.refusal.find(c.named), std::string::npos) << out.refusal;
     before.expectUnchanged(t);
+  }
+}
+
+// A site file saved as "Unicode" or "UTF-8" (with its byte-order mark), or
+// with its lines ended by a carriage return, a line feed or both, uploads as
+// the file itself does.
+TEST_F(XmlUploadFixture, ASavedSiteFileIsReadAsItself) {
+  ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);
+  const UploadSnapshot asItself(t);
+  for (const SavedFile& f : SavedAsEditorsDo(XmlSiteFile())) {
+    SCOPED_TRACE(f.what);
+    const XmlUploadOutcome out = RunXmlUpload(t, f.bytes);
+    EXPECT_TRUE(out.done) << out.refusal;
+    asItself.expectUnchanged(t);
+    EXPECT_TRUE(RunXmlPrefUpload(t, f.bytes).done);
+    asItself.expectUnchanged(t);
   }
 }
 
