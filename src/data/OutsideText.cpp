@@ -22,17 +22,56 @@ std::string DecodeUtf16Text(std::string_view bytes, bool bigEndian) {
   return text;
 }
 
+// The length of the well-formed UTF-8 sequence that starts at `at`; 0 when
+// none starts there (a stray byte, a character cut off, an overlong form or
+// an encoded surrogate).
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at) {
+  const auto b = [&bytes](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
+  const unsigned lead = b(at);
+  std::size_t length = 0;
+  unsigned low = 0x80, high = 0xBF;  // the range of the byte after the lead
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  else return 0;
+  if (lead == 0xE0) low = 0xA0;
+  if (lead == 0xED) high = 0x9F;
+  if (lead == 0xF0) low = 0x90;
+  if (lead == 0xF4) high = 0x8F;
+  for (std::size_t k = 1; k < length; ++k) {
+    const unsigned c = b(at + k);
+    if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return 0;
+  }
+  return length;
+}
+
+// UTF-8 after its byte-order mark. A byte where no character is well formed
+// (the file cut off in the middle of one, or a byte of another code page)
+// ends the text with a NUL, so that its line is named.
+std::string DecodeUtf8Text(std::string_view bytes) {
+  std::size_t good = 0;
+  while (good < bytes.size()) {
+    const std::size_t length = Utf8SequenceLength(bytes, good);
+    if (length == 0) break;
+    good += length;
+  }
+  std::string text = fromQt(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(good)));
+  if (good < bytes.size()) text.push_back('\0');
+  return text;
+}
+
 bool IsNotTextByte(unsigned char c) { return (c < 32 && c != '\t' && c != '\r' && c != '\n') || c == 127; }
+
+bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
 
 }  // namespace
 
 OutsideText ReadOutsideText(std::string_view bytes) {
   OutsideText t;
-  const bool le =
-      bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE;
-  const bool be =
-      bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE && static_cast<unsigned char>(bytes[1]) == 0xFF;
-  if (le || be) t.text = DecodeUtf16Text(bytes, be);
+  if (StartsWith(bytes, "\xFF\xFE")) t.text = DecodeUtf16Text(bytes, false);
+  else if (StartsWith(bytes, "\xFE\xFF")) t.text = DecodeUtf16Text(bytes, true);
+  else if (StartsWith(bytes, "\xEF\xBB\xBF")) t.text = DecodeUtf8Text(bytes.substr(3));
   else t.text.assign(bytes);
   if (!t.text.empty() && t.text.back() == '\x1A') t.text.pop_back();
   int line = 1;
@@ -48,8 +87,15 @@ OutsideText ReadOutsideText(std::string_view bytes) {
   return t;
 }
 
+std::string_view OutsideText::unendedLastLine() const {
+  const std::size_t end = text.find_last_of("\r\n");
+  return std::string_view(text).substr(end == std::string::npos ? 0 : end + 1);
+}
+
 std::string NotTextReason(const OutsideText& t) {
   return "holds a byte that is not text (line " + std::to_string(t.badLine) + ")";
 }
+
+std::string CutOffReason() { return "ends before its last line, so it may have been cut off"; }
 
 }  // namespace kalv

@@ -16,16 +16,27 @@ struct OutsideText {
   // control character but tab, CR and LF); 0 when there is none.
   int badLine = 0;
   bool ok() const { return badLine == 0; }
+  // The last line when the file stops inside it, with no line end after it
+  // (where a download that broke off leaves it); empty otherwise.
+  std::string_view unendedLastLine() const;
 };
 
 // A file that starts with a UTF-16 byte-order mark (a Windows editor's
-// "Unicode") is decoded and brought to Windows-1252 (a character with no
-// byte there becomes "?"); other files are taken as they are. One end-of-file
-// mark (Ctrl-Z) as the very last byte, as old DOS editors write, is dropped.
+// "Unicode") or the UTF-8 one (its "UTF-8", and a spreadsheet's) is decoded
+// without the mark and brought to Windows-1252 (a character with no byte
+// there becomes "?"); a file cut off in the middle of a character, or UTF-8
+// holding a byte no character of it has, holds a byte that is not text from
+// there on. Other files are taken as they are. One end-of-file mark (Ctrl-Z)
+// as the very last byte, as old DOS editors write, is dropped.
 OutsideText ReadOutsideText(std::string_view bytes);
 
 // The usual reason for refusing such a file: "holds a byte that is not text
 // (line N)".
 std::string NotTextReason(const OutsideText& t);
+
+// The reason for refusing a file whose end shows that it was cut off (a
+// sheet without its end line, a last line that stops inside an entry):
+// "ends before its last line, so it may have been cut off".
+std::string CutOffReason();
 
 }  // namespace kalv

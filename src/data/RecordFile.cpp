@@ -418,12 +418,12 @@ void writeTextLines(const std::string& path, const std::vector<std::string>& lin
   writeFileBytes(path, bytes);
 }
 
-std::vector<std::string> SplitFileLines(std::string_view bytes, bool crOnly) {
+std::vector<std::string> SplitFileLines(std::string_view bytes) {
   std::vector<std::string> lines;
   std::string cur;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     char c = bytes[i];
-    if (c == '\r' || (c == '\n' && !crOnly)) {
+    if (c == '\r' || c == '\n') {
       lines.push_back(cur);
       cur.clear();
       if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;

@@ -146,10 +146,8 @@ class RecordFile {
 // Plain text files whose lines end with CR LF.
 void writeTextLines(const std::string& path, const std::vector<std::string>& lines);
 std::vector<std::string> readTextLines(const std::string& path);
-// The lines of a file's bytes. With `crOnly` only a carriage return ends a
-// line (a line feed right after it belongs to that end); otherwise CR, LF and
-// CR LF each end one.
-std::vector<std::string> SplitFileLines(std::string_view bytes, bool crOnly = false);
+// The lines of a file's bytes: CR, LF and CR LF each end one.
+std::vector<std::string> SplitFileLines(std::string_view bytes);
 // Whole bytes of a file; throws FileError when it cannot be read or is not a
 // regular file.
 std::string readFileBytes(const std::string& path);

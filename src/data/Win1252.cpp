@@ -23,15 +23,17 @@ QString toQt(const std::string& s) {
 std::string fromQt(const QString& s) {
   std::string out;
   out.reserve(static_cast<std::size_t>(s.size()));
-  for (QChar q : s) {
-    char16_t u = q.unicode();
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    char16_t u = s[i].unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
       out += static_cast<char>(u);
       continue;
     }
+    // A character beyond 16 bits comes as two halves: one "?" for both.
+    if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ++i;
     char b = '?';
-    for (int i = 0; i < 32; ++i)
-      if (kHigh[i] != 0 && kHigh[i] == u) b = static_cast<char>(0x80 + i);
+    for (int k = 0; k < 32; ++k)
+      if (kHigh[k] != 0 && kHigh[k] == u) b = static_cast<char>(0x80 + k);
     out += b;
   }
   return out;

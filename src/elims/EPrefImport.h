@@ -23,7 +23,8 @@ inline constexpr std::size_t kEPrefImportLineCap = 512;
 // 5), judge lines before any team line rating `currentTeam`. Ratings 7-9 and
 // over-long lines are skipped and reported. The file is refused whole (as
 // the returned-sheet reader refuses) when it holds bytes that are not text,
-// a team or judge number outside 1-400, or no judge line with a team.
+// a team or judge number outside 1-400, no judge line with a team, or no end
+// line ("ZZZ") after its last team or judge line.
 ReturnedSheet ParseEPrefImport(std::string_view bytes, bool ndt, int currentTeam);
 
 // The button: asks for the file and imports it; a cancelled dialog changes nothing.

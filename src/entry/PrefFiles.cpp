@@ -62,6 +62,13 @@ std::string JoinLines(std::vector<std::string> lines) {
 
 std::string JprefPath(const Tournament& t, const std::string& name) { return t.dataPath("JPREF") + "/" + name; }
 
+// The end line of a returned or e-mailed sheet ("ZZZ", as the blank sheets
+// end), also when blanks or an e-mail's quote marks stand before it.
+bool IsSheetEndLine(std::string_view line) {
+  const std::size_t start = line.find_first_not_of(" >");
+  return start != std::string_view::npos && line.substr(start, 3) == "ZZZ";
+}
+
 // The first line a reader skipped, as a note to a refusal: " (line N: reason)".
 std::string FirstSkipNote(const ImportReport& r) {
   if (r.skipped.empty()) return {};
@@ -184,6 +191,7 @@ ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTe
   }
   int team = currentTeam;
   int badTeamLine = 0;  // the line of a team line outside 1-400 whose judge lines are skipped
+  bool ended = false;   // the end line follows the last team or judge line
   auto outside = [&out](int line, const char* what, int number) {
     std::string reason = std::string(what) + " number " + CStr(number) + " is outside 1-400";
     out.report.refuse("gives " + std::string(what) + " number " + CStr(number) + " on line " + CStr(line) +
@@ -194,10 +202,15 @@ ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTe
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
     const std::string& line = lines[i];
+    if (IsSheetEndLine(line)) {
+      ended = true;
+      continue;
+    }
     std::string head = Field(line, 1, 3);
     int judge = 0, value = 0;
     if (ndt) {
       if (head == "FFF") {
+        ended = false;
         team = WholeValue(Field(line, 16, 3));
         badTeamLine = IsEntity(team) ? 0 : n;
         if (badTeamLine) outside(n, "team", team);
@@ -209,6 +222,7 @@ ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTe
     } else {
       double v = ReadDecimal(head);
       if (v > 400) {
+        ended = false;
         team = CInt(v - 400);
         badTeamLine = IsEntity(team) ? 0 : n;
         if (badTeamLine) outside(n, "team", team);
@@ -221,6 +235,7 @@ ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTe
       value = WholeValue(rest.substr(0, 1));
     }
     ++out.judgeLines;
+    ended = false;
     if (badTeamLine) {
       out.report.skip(n, "it belongs to the team of line " + CStr(badTeamLine) + ", which is outside 1-400");
       continue;
@@ -240,6 +255,8 @@ ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTe
     out.report.refuse(ndt ? "holds no judge line of a returned sheet (\"JJW\" and a judge number)"
                           : "holds no judge line of a returned sheet (a judge number, then a value or \"/\")");
   else if (out.values.empty() || out.team == 0) out.report.refuse("names no team of 1-400 for its judge lines");
+  // The blank sheets end with their end line: a sheet without it was cut off.
+  if (!ended) out.report.refuse(CutOffReason());
   return out;
 }
 
@@ -253,10 +270,15 @@ EmailSheet ParseEmailSheet(std::string_view bytes) {
   std::map<int, int> values;
   std::vector<int> order;
   int judgeLines = 0;
+  bool ended = false;  // the end line follows the last judge line
   std::vector<std::string> lines = SplitFileLines(text.text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
     const std::string& line = lines[i];
+    if (IsSheetEndLine(line)) {
+      ended = true;
+      continue;
+    }
     std::size_t pct = line.find('%');
     if (pct == std::string::npos) continue;
     std::string judgeText = Trim(Field(line, static_cast<int>(pct) + 2, 3));
@@ -267,6 +289,7 @@ EmailSheet ParseEmailSheet(std::string_view bytes) {
       continue;
     }
     ++judgeLines;
+    ended = false;
     int judge = WholeValue(judgeText);
     if (!IsEntity(judge)) {
       out.report.refuse("gives judge number " + CStr(judge) + " on line " + CStr(n) + ", outside 1-400");
@@ -291,6 +314,7 @@ EmailSheet ParseEmailSheet(std::string_view bytes) {
   }
   for (int j : order) out.values.push_back({j, values[j]});
   if (judgeLines == 0) out.report.refuse("holds no judge line of an e-mail sheet (\"%\" and a judge number)");
+  else if (!ended) out.report.refuse(CutOffReason());
   return out;
 }
 
@@ -314,6 +338,14 @@ int MatchExternal(const EntityTable<double>& ids, double number) {
 }
 
 std::string WebNumberText(double v) { return CStr(static_cast<long long>(v)); }
+
+// A last line without its line end that is a judge line whose rating
+// brackets are not closed: the download broke off inside it.
+bool WebJudgeLineCut(std::string_view last) {
+  if (last.empty() || last[0] != '%') return false;
+  const std::size_t open = last.find('[');
+  return open == std::string_view::npos || last.find(']', open + 1) == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -352,7 +384,7 @@ WebPrefs ParseWebPrefs(const Tournament& t, std::string_view bytes, double webJu
   int team = 0;
   bool teamLineSeen = false;
   int judgeLines = 0;  // judge lines that count (with `webJudge`, only that judge's)
-  std::vector<std::string> lines = SplitFileLines(text.text, true);
+  std::vector<std::string> lines = SplitFileLines(text.text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
     const std::string& line = lines[i];
@@ -386,6 +418,10 @@ WebPrefs ParseWebPrefs(const Tournament& t, std::string_view bytes, double webJu
       continue;
     }
     out.ratings.push_back({team, j, WebLineRating(line)});
+  }
+  if (WebJudgeLineCut(text.unendedLastLine())) {
+    out.report.refuse(CutOffReason());
+    return out;
   }
   if (!out.ratings.empty()) return out;
   // Not one rating to take: the file would only clear sheets.
@@ -472,7 +508,7 @@ StrikeList ParseStrikeList(const Tournament& t, std::string_view bytes) {
       if (IsNamed(names[n]) && UCase(Trim(names[n])) == key) return n;
     return 0;
   };
-  std::vector<std::string> lines = SplitFileLines(text.text, true);
+  std::vector<std::string> lines = SplitFileLines(text.text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
     const std::string& line = lines[i];

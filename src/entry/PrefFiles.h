@@ -4,12 +4,14 @@
 // service's preference export, and the strike list.
 //
 // Everything read here comes from outside. Each reader takes the file's
-// bytes through ReadOutsideText (UTF-16 decoded), parses the whole file,
+// bytes through ReadOutsideText (UTF-16 and UTF-8 decoded), takes a carriage
+// return, a line feed or both as the end of a line, parses the whole file,
 // checking every number before it names a team, a judge or a category, and
 // gives what it found plus the lines it skipped (line number and reason).
 // A file is refused whole when it holds bytes that are not text, a team or
-// judge number outside 1-400, or no line of the kind the reader looks for:
-// the import then changes nothing and shows only the refusal. Otherwise the
+// judge number outside 1-400, or no line of the kind the reader looks for,
+// and when its end shows that it was cut off: the import then changes
+// nothing and shows only the refusal. Otherwise the
 // apply steps change the tables, and a sheet file that cannot be written
 // puts the tables back as they were.
 
@@ -99,7 +101,8 @@ struct ReturnedSheet {
 // layout. Judge lines before any team line belong to `currentTeam`. A team
 // line outside 1-400 is skipped and so are its judge lines. Refused: bytes
 // that are not text, a team or judge number outside 1-400, no judge line,
-// or no judge line with a team of 1-400.
+// no judge line with a team of 1-400, or no end line ("ZZZ", with which the
+// blank sheets end) after the last team or judge line.
 ReturnedSheet ParseReturnedSheet(std::string_view bytes, bool ndt, int currentTeam);
 
 // The category a returned e-mail sheet asks to block the judge with.
@@ -111,7 +114,8 @@ struct EmailSheet {
 };
 
 // Reads a returned e-mail sheet (bracket layout). Refused: bytes that are
-// not text, a judge number outside 1-400, no judge line ("%" and a number).
+// not text, a judge number outside 1-400, no judge line ("%" and a number),
+// or no end line ("ZZZ") after the last judge line.
 EmailSheet ParseEmailSheet(std::string_view bytes);
 
 // ---- the web preference export ---------------------------------------------
@@ -130,8 +134,9 @@ struct WebPrefs {
 // Reads the web export. Team lines are matched against TeamExternalId; judge
 // lines against JudgeExternalId, or, with `webJudge` above 0, only the lines
 // of that web judge number count and they all go to `judge`. Refused: bytes
-// that are not text, or not one judge line that names a team and a judge
-// (of `webJudge`) of this tournament.
+// that are not text, not one judge line that names a team and a judge (of
+// `webJudge`) of this tournament, or a last line without its line end that
+// is a judge line stopping before its rating's "]".
 WebPrefs ParseWebPrefs(const Tournament& t, std::string_view bytes, double webJudge = 0, int judge = 0);
 
 // The web number of a team line (digits among the seven characters after
@@ -165,8 +170,10 @@ struct StrikeList {
 
 // Reads a strike list: "team name; judge name; judge name ..." a line, at
 // most 30 judges a line, names compared trimmed and in capitals, the lowest
-// number of that name taken. An empty field strikes nobody. Refused: bytes
-// that are not text, or not one line that names a team and a judge.
+// number of that name taken. An empty field strikes nobody; a name that
+// matches no judge (as, as a rule, one cut short by a download that broke
+// off) is skipped and reported. Refused: bytes that are not text, or not one
+// line that names a team and a judge.
 StrikeList ParseStrikeList(const Tournament& t, std::string_view bytes);
 
 // ---- writing the sheets ----------------------------------------------------

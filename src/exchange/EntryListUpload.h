@@ -6,7 +6,8 @@
 // empty list, more than 400 entries, a division other than 1-4, or a region
 // or commitment that does not fit its column is refused with a message
 // naming the line. Names longer than their fields are cut to them. (A list
-// saved as UTF-16 is read as the text it holds.)
+// saved as UTF-16 or as UTF-8 with its byte-order mark is read as the text it
+// holds; a carriage return, a line feed or both end a line.)
 
 #include <optional>
 #include <string>

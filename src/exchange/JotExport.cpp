@@ -201,6 +201,15 @@ std::optional<JotRefusal> ReadExportLines(const std::vector<std::string>& fileLi
   return std::nullopt;
 }
 
+bool JotLastLineCut(std::string_view unendedLastLine) {
+  const std::string line = Trim(std::string(unendedLastLine));
+  if (line.size() > 1 && line[0] == '$' && line[1] != '$') {
+    const std::size_t hash = line.find('#');
+    return hash == std::string::npos || line.size() - hash - 1 < 5;
+  }
+  return !line.empty() && line[0] == '%' && line.find('+') == std::string::npos;
+}
+
 bool JotHoldsEntries(const JotLines& lines) {
   for (int n = 1; n <= lines.count(); ++n) {
     const std::string& line = lines.lines[static_cast<std::size_t>(n)];

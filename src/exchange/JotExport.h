@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kalv {
@@ -39,6 +40,12 @@ std::optional<JotRefusal> ReadExportLines(const std::vector<std::string>& fileLi
                                           bool needDivisionLine = true);
 // Whether the list holds a school, team or judge line.
 bool JotHoldsEntries(const JotLines& lines);
+// Whether the last line of a file, when it has no line end, stops inside an
+// entry: a team line before the five characters of its school number, a
+// judge line before the "+" of its notes. A download that broke off leaves
+// such a line; read, it would give the team no school or the judge fewer
+// divisions, marks or notes than the export holds.
+bool JotLastLineCut(std::string_view unendedLastLine);
 
 // The fields of the lines (positions count from 1 in the trimmed line).
 struct JotDivisionLine {

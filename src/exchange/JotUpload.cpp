@@ -15,9 +15,11 @@ bool JotReadFile(Tournament& t, DialogService& dialogs, JotLines& lines, bool co
   try {
     // The file is read whole and checked before anything is taken from it.
     const OutsideText text = ReadOutsideText(readFileBytes(*path));
-    if (!text.ok()) {
-      dialogs.message("KALV cannot read this file: it " + NotTextReason(text) + ". Nothing was changed.",
-                      Icon::Exclamation);
+    std::string why;
+    if (!text.ok()) why = NotTextReason(text);
+    else if (!corvane && JotLastLineCut(text.unendedLastLine())) why = CutOffReason();
+    if (!why.empty()) {
+      dialogs.message("KALV cannot read this file: it " + why + ". Nothing was changed.", Icon::Exclamation);
       return false;
     }
     std::vector<std::string> fileLines = SplitFileLines(text.text);

@@ -15,7 +15,9 @@ inline constexpr const char* kJotFileFilter = "Locate the file to upload.";
 
 // Asks for the file (starting in the program's folder) and reads it into the
 // list, as an export file or, with `corvane`, as a Corvane entry file. False
-// when the dialog was cancelled or the file was refused (the list as it was).
+// when the dialog was cancelled or the file was refused (the list as it was):
+// not text, an export whose last line was cut off (JotLastLineCut), or a
+// file the line list does not take.
 bool JotReadFile(Tournament& t, DialogService& dialogs, JotLines& lines, bool corvane);
 
 enum class JotImportOutcome {

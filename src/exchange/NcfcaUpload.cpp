@@ -81,8 +81,8 @@ NcfcaParse ParseNcfcaFile(const Tournament& t, std::string_view bytes, NcfcaKind
   u.kind = kind;
   const char letter = NcfcaKindLetter(kind);
   const int limit = NcfcaDivisionLimit(t);
-  // The file is read whole and checked before a line is taken: a UTF-16
-  // file is read as its text; a byte that no text holds refuses it.
+  // The file is read whole and checked before a line is taken: a UTF-16 or
+  // UTF-8 file is read as its text; a byte that no text holds refuses it.
   const OutsideText text = ReadOutsideText(bytes);
   if (!text.ok()) return NcfcaRefuse(text.badLine, "holds a byte that is not text");
   const std::vector<std::string> lines = SplitFileLines(text.text);

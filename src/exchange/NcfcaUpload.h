@@ -72,8 +72,9 @@ std::vector<std::string> SplitNcfcaLine(std::string_view line);
 std::string NcfcaClubLetters(const std::string& code);
 int NcfcaRegionDigit(const std::string& code);
 
-// Reads the lines of a file's bytes for one kind (a UTF-16 file as its
-// text; a byte that no text holds refuses the file). A contestant whose
+// Reads the lines of a file's bytes for one kind (a UTF-16 file, or UTF-8
+// with its byte-order mark, as its text; a byte that no text holds refuses
+// the file). A contestant whose
 // division is none of the tournament's (1 to its division count; 1-4 while
 // the count is not set) is put in division 1; names are cut to their
 // fields. Judges find their clubs among the schools of `t`.

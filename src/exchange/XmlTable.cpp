@@ -1,6 +1,7 @@
 #include "exchange/XmlTable.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <cmath>
 
@@ -108,7 +109,16 @@ long long XmlTables::GetScore(int table, int matchField, double match, int retur
 
 XmlReadResult XMLTableReader(std::string_view fileBytes) {
   XmlReadResult out;
-  QXmlStreamReader xml(QByteArray(fileBytes.data(), static_cast<qsizetype>(fileBytes.size())));
+  QXmlStreamReader xml;
+  const QByteArrayView bytes(fileBytes.data(), static_cast<qsizetype>(fileBytes.size()));
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    // Saved as "Unicode" by a Windows editor, the file keeps the declaration
+    // it had ("UTF-8"): its mark tells how it is written, the text is read.
+    QStringDecoder utf16(QStringConverter::Utf16);
+    xml.addData(QString(utf16(bytes)));
+  } else {
+    xml.addData(bytes.toByteArray());
+  }
   int depth = 0;
   int rowTable = 0;  // the table of the open row; 0 outside rows
   int rowDepth = 0;  // the depth of the row element

@@ -77,8 +77,9 @@ struct XmlReadResult {
   bool ok() const { return error.empty(); }
 };
 
-// Reads the text of an exchange file (as its bytes; the XML declaration
-// names the encoding, UTF-8 when it names none).
+// Reads the text of an exchange file (as its bytes; a byte-order mark or
+// else the XML declaration names the encoding, UTF-8 when neither does).
+// Line ends play no part: the rows are found by their elements.
 XmlReadResult XMLTableReader(std::string_view fileBytes);
 
 }  // namespace kalv

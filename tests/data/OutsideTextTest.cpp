@@ -47,6 +47,36 @@ TEST(OutsideText, DecodesAndFindsBytesThatAreNotText) {
        "\xFF\xFE"
        "A\0\n\0\0\0"s,
        "A\n\0"s, 2},
+      {"UTF-16 with a letter beyond 16 bits",
+       "\xFF\xFE"
+       "A\0\x3D\xD8\x00\xDE"s,
+       "A?", 0},
+      {"UTF-8 with its mark",
+       "\xEF\xBB\xBF"
+       "Caf\xC3\xA9;1\r\n\xE2\x82\xAC 5\r\n",
+       "Caf\xE9;1\r\n\x80 5\r\n", 0},
+      {"UTF-8 with letters outside the code page",
+       "\xEF\xBB\xBF"
+       "\xD0\x96;\xF0\x9F\x98\x80;\xE4\xB8\xAD",
+       "?;?;?", 0},
+      {"UTF-8, the mark alone", "\xEF\xBB\xBF", "", 0},
+      {"UTF-8 cut mid-character",
+       "\xEF\xBB\xBF"
+       "A\r\n\xE2\x82",
+       "A\r\n\0"s, 2},
+      {"UTF-8 holding a byte that is no UTF-8",
+       "\xEF\xBB\xBF"
+       "A\nB\nCaf\xE9\n",
+       "A\nB\nCaf\0"s, 3},
+      {"UTF-8 holding an encoded surrogate",
+       "\xEF\xBB\xBF"
+       "A\xED\xA0\x80"s,
+       "A\0"s, 1},
+      {"UTF-8 holding a NUL",
+       "\xEF\xBB\xBF"
+       "A\n\0"s,
+       "A\n\0"s, 2},
+      {"no mark: the bytes as they are", "Caf\xC3\xA9\xEF\xBB\xBF", "Caf\xC3\xA9\xEF\xBB\xBF", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -56,6 +86,15 @@ TEST(OutsideText, DecodesAndFindsBytesThatAreNotText) {
     EXPECT_EQ(t.ok(), c.badLine == 0);
   }
   EXPECT_EQ(NotTextReason(ReadOutsideText("a\n\0"s)), "holds a byte that is not text (line 2)");
+}
+
+// The last line of a file that stops inside it, without a line end: where a
+// download that broke off leaves its last line.
+TEST(OutsideText, TheLastLineWithoutItsLineEnd) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\r\nb", "b"}, {"a\r\n", ""}, {"a\rb\r", ""}, {"a\nb", "b"}, {"abc", "abc"}, {"", ""}, {"a\r\n  ", "  "},
+  };
+  for (const auto& [bytes, last] : cases) EXPECT_EQ(ReadOutsideText(bytes).unendedLastLine(), last) << bytes;
 }
 
 }  // namespace

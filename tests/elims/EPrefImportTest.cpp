@@ -58,7 +58,8 @@ TEST_F(EPrefImport, NumberedLinesSaveEveryTeamOfTheFile) {
       "Heading line\r\n"
       "\r\n"
       "402 Beta\r\n"
-      "006 6\r\n");
+      "006 6\r\n"
+      "ZZZ\r\n");
   EXPECT_EQ(epref(3), "4");
   EXPECT_EQ(epref(1), "2   5");
   EXPECT_EQ(epref(2), "6");
@@ -100,7 +101,7 @@ TEST_F(EPrefImport, BadRatingsAndLongLinesAreSkippedAndListed) {
       "000 3\r\n"
       "001 7\r\n"  // no rating of the 1-6 scale
       "002 " +
-      std::string(600, '1') + "\r\n" + "003 3\r\n");
+      std::string(600, '1') + "\r\n" + "003 3\r\n" + "ZZZ\r\n");
   EXPECT_EQ(epref(1), "3");
   EXPECT_EQ(t.TeamJudgeElimPref(5, 1), 1);
   EXPECT_EQ(epref(5), "");
@@ -115,13 +116,16 @@ TEST_F(EPrefImport, BadRatingsAndLongLinesAreSkippedAndListed) {
 
 TEST_F(EPrefImport, BadFilesAreRefusedWhole) {
   // Typed sheets on disk and team 2 open on the screen.
-  for (int team = 1; team <= 3; ++team) {
-    for (int j = 1; j <= 6; ++j) t.TeamJudgeElimPref(team, j) = static_cast<Int>((team + j) % 6 + 1);
-    WriteEPrefSheet(t, team, EPrefScale::SixRating);
-  }
+  auto typeSheets = [this] {
+    for (int team = 1; team <= 3; ++team) {
+      for (int j = 1; j <= 6; ++j) t.TeamJudgeElimPref(team, j) = static_cast<Int>((team + j) % 6 + 1);
+      WriteEPrefSheet(t, team, EPrefScale::SixRating);
+    }
+  };
+  typeSheets();
   e.search = "2";
   e.searchForTeam();
-  const std::string good = "401 Alpha\r\n001 2\r\n002 4\r\n402 Beta\r\n003 1\r\n";
+  const std::string good = "401 Alpha\r\n001 2\r\n002 4\r\n402 Beta\r\n003 1\r\nZZZ\r\n";
   std::vector<BadFile> files = CommonBadFiles(good, 14);
   const std::vector<BadFile> own = {
       {"team lines outside 1-400 among good lines", "402 Beta\r\n001 1\r\n999 X\r\n002 1\r\n402 Beta\r\n003 1\r\n"},
@@ -131,6 +135,7 @@ TEST_F(EPrefImport, BadFilesAreRefusedWhole) {
       {"a strike list", "Alpha; Judge 001\r\n"},
       {"a web preference export", "$Alpha*1001\r%501 [1]\r"},
       {"an e-mail sheet", "%  1 [ 2 ] Judge 001\r\n"},
+      {"cut off before its end line", CutAfter(good, "003 1\r\n")},
   };
   files.insert(files.end(), own.begin(), own.end());
   ExpectRefused(t, e, d, folder, "returned.txt", files, 0, [this](const std::string& path) {
@@ -143,16 +148,23 @@ TEST_F(EPrefImport, BadFilesAreRefusedWhole) {
       {"header naming team 450", "FFF  5  5  5  5450  0Spring\r\nJJW0011Judge 001\r\n"},
       {"judge 999", "FFF  5  5  5  5  1  0Spring\r\nJJW0011Judge 001\r\nJJW9992Judge\r\n"},
       {"a sheet of numbered lines", good},
+      {"cut off right after a judge number", "FFF  5  5  5  5  1  0Spring\r\nJJW0011Judge 001\r\nJJW002"},
   };
   ExpectRefused(t, e, d, folder, "returned.txt", ndt, 0, [this](const std::string& path) {
     d.files.push_back(path);
     ImportElimRatings(e, d);
   });
-  // Saved as UTF-16 by a Windows editor, the good file is read like its text.
+  // Saved as UTF-16 or UTF-8 by a Windows editor, or with other line ends,
+  // the good file is read like its text.
   setFormat('N', 1, 1);
-  import(Utf16Le(good));
-  EXPECT_EQ(Left(epref(1), 3), "245");
-  EXPECT_EQ(Left(epref(2), 3), "451");
+  for (const SavedFile& f : SavedAsEditorsDo(good)) {
+    SCOPED_TRACE(f.what);
+    typeSheets();
+    import(f.bytes);
+    EXPECT_EQ(Left(epref(1), 3), "245");
+    EXPECT_EQ(Left(epref(2), 3), "451");
+    EXPECT_EQ(t.CurrentTeam, 2);
+  }
 }
 
 TEST_F(EPrefImport, CancelOrNoTeamChangesNothing) {
@@ -170,7 +182,7 @@ TEST_F(EPrefImport, AFailedSavePutsTheSheetsBack) {
   t.TeamJudgeElimPref(1, 1) = 6;
   WriteFaults faults;
   faults.readOnly("EPref.DAT");
-  EXPECT_THROW(import("401 Alpha\r\n001 1\r\n402 Beta\r\n002 2\r\n"), FileError);
+  EXPECT_THROW(import("401 Alpha\r\n001 1\r\n402 Beta\r\n002 2\r\nZZZ\r\n"), FileError);
   EXPECT_EQ(t.TeamJudgeElimPref(1, 1), 6);
   EXPECT_EQ(t.TeamJudgeElimPref(2, 2), 0);
   EXPECT_EQ(epref(1), "6");

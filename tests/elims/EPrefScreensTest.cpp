@@ -94,7 +94,7 @@ TEST_F(EPrefScreens, SixRatingSheetImportAndCounts) {
   EXPECT_EQ(s->windowTitle(), kPrefSelectCaption);
   EXPECT_EQ(d.text("txtRatings(0)"), "2");
   EXPECT_TRUE(d.get<QPushButton>("cmdImportFloppy")->isEnabled());
-  putFile(folder.file("sheet.txt"), "401 Alpha\r\n001 1\r\n002 6\r\n");
+  putFile(folder.file("sheet.txt"), "401 Alpha\r\n001 1\r\n002 6\r\nZZZ\r\n");
   dialogs.files.push_back(folder.file("sheet.txt"));
   d.click("cmdImportFloppy");
   EXPECT_EQ(s->windowTitle(), "Enter Mutual Preference Sheet for 1 Alpha");

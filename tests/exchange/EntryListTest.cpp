@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../entry/EntryFixture.h"
+#include "OutsideFiles.h"
 #include "UploadSnapshot.h"
 #include "exchange/EntryListUpload.h"
 
@@ -157,32 +158,36 @@ TEST_F(EntryLists, LongNamesAreCutToTheirFields) {
   EXPECT_EQ(Field(record(kRoomFile, 2), 1, 16), "A Room With A Lo");
 }
 
-// A list saved as "Unicode" by a Windows editor (UTF-16 with its byte-order
-// mark) is read as the text it holds.
-TEST_F(EntryLists, AUnicodeListIsReadAsItsText) {
-  auto utf16 = [](const std::string& text) {
-    std::string bytes = "\xFF\xFE";
-    for (char c : text) {
-      bytes += c;
-      bytes += '\0';
-    }
-    return bytes;
-  };
-  const std::string list = folder.file("Schools.txt");
-  putFile(list, utf16("Alpha;1\r\nBeta Caf\xE9;2\r\n"));
-  dialogs.yesNo.push_back(true);
-  dialogs.files.push_back(list);
-  UploadEntryList(t, dialogs, EntryListKind::Schools);
-  EXPECT_EQ(Trim(t.SchoolName[1]), "Alpha");
-  EXPECT_EQ(Trim(t.SchoolName[2]), "Beta Caf\xE9");
-  EXPECT_EQ(t.SchoolRegion[2], 2);
-  EXPECT_EQ(t.MaxSchool, 2);
+// A list saved by an editor or a spreadsheet as "Unicode" or "UTF-8" (with
+// a byte-order mark), or with its lines ended by a carriage return, a line
+// feed or both, is read as the text it holds.
+TEST_F(EntryLists, ASavedListIsReadAsItsText) {
+  for (std::size_t v = 0; v < SavedAsEditorsDo("").size(); ++v) {
+    SCOPED_TRACE(SavedAsEditorsDo("")[v].what);
+    auto upload = [this, v](EntryListKind kind, const std::string& good) {
+      const std::string list = folder.file("List.txt");
+      putFile(list, SavedAsEditorsDo(good)[v].bytes);
+      dialogs.yesNo.push_back(true);
+      dialogs.files.push_back(list);
+      UploadEntryList(t, dialogs, kind);
+    };
+    upload(EntryListKind::Schools, "Alpha;1\r\nBeta Caf\xE9;2\r\n");
+    EXPECT_EQ(Trim(t.SchoolName[1]), "Alpha");
+    EXPECT_EQ(Trim(t.SchoolName[2]), "Beta Caf\xE9");
+    EXPECT_EQ(t.SchoolRegion[2], 2);
+    EXPECT_EQ(t.MaxSchool, 2);
+    EXPECT_EQ(Field(record(kSchoolFile, 1), 1, 6), "Alpha ");
+    upload(EntryListKind::Rooms, "Hall 101\r\nHall 102\r\nGym 1\r\nHall 201\r\n");
+    EXPECT_EQ(record(kRoomFile, 1), Left("Hall 101", 16) + "1YYYYYYYYYNNNNNNYYYY02  ");
+    const int buildings[] = {1, 1, 2, 3};
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(t.RoomBuilding[r], buildings[r - 1]) << r;
+  }
 }
 
 // A list that cannot be taken as it stands is refused whole with one message
 // naming the line; no file and no table changes.
 TEST_F(EntryLists, ABadListChangesNoFileAndNoTable) {
-  dialogs.messagesAllowed = 8;
+  dialogs.messagesAllowed = 9;
   schools();
   addTeam(1, "Keep AB", "Keep", 401, 1, "Ann", "Bo");
   addJudge(1, "Keep, Judge", 401);
@@ -201,6 +206,8 @@ TEST_F(EntryLists, ABadListChangesNoFileAndNoTable) {
       {"a control character", EntryListKind::Schools, "Alpha;1\r\nBe\x01ta;2\r\n", "line 2"},
       {"a UTF-16 file with a NUL character", EntryListKind::Rooms, std::string("\xFF\xFEH\0a\0\r\0\n\0\0\0", 12),
        "line 2"},
+      {"a UTF-8 file cut in the middle of a character", EntryListKind::Rooms,
+       Utf8CutInsideACharacter("Hall 101\r\nGym 1\r\n"), "line 3"},
       {"an empty list", EntryListKind::Rooms, "\r\n  \r\n", "no line"},
       {"401 rooms", EntryListKind::Rooms, many, "line 401"},
       {"a region above 9", EntryListKind::Schools, "A;3\r\nB;12\r\n", "line 2"},

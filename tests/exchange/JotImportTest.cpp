@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../entry/EntryFixture.h"
+#include "OutsideFiles.h"
 #include "UploadSnapshot.h"
 #include "data/Sorts.h"
 #include "exchange/JotFiles.h"
@@ -95,25 +96,27 @@ TEST_F(JotImport, CancelDeclineAndRefusalChangeNothing) {
   EXPECT_EQ(Trim(t.TeamName[1]), "Old AB");
 }
 
-std::string Utf16(const std::string& text) {
-  std::string bytes = "\xFF\xFE";
-  for (char c : text) {
-    bytes += c;
-    bytes += '\0';
-  }
-  return bytes;
-}
-
-// An export saved as "Unicode" (UTF-16 with its byte-order mark) is read as
+// An export saved as "Unicode" or "UTF-8" (with its byte-order mark), or
+// with its lines ended by a carriage return, a line feed or both, is read as
 // the text it holds.
-TEST_F(JotImport, AUnicodeExportIsReadAsItsText) {
-  putFile(exportFile, Utf16("$$1Policy\r\n#00101 Alpha High School\r\n$1*000001;Ann Lee;Bo Ray; #00101\r\n"));
-  readExport();
-  EXPECT_EQ(lines.divisionName[1], "Policy");
-  dialogs.yesNo.push_back(true);
-  ASSERT_EQ(JotImportEntries(t, dialogs, lines, chosen({1})), JotImportOutcome::Imported);
-  EXPECT_EQ(Trim(t.SchoolName[1]), "Alpha");
-  EXPECT_EQ(Trim(t.TeamName[1]), "Alpha LR");
+TEST_F(JotImport, ASavedExportIsReadAsItsText) {
+  const std::string good =
+      "$$1Policy\r\n#00101 Alpha High School\r\n$1*000001;Ann Lee;Bo Ray; #00101\r\n"
+      "%00201;Judge, One; #101;$1;*3;+Eats late\r\n";
+  for (const SavedFile& f : SavedAsEditorsDo(good)) {
+    SCOPED_TRACE(f.what);
+    putFile(exportFile, f.bytes);
+    lines = JotLines{};
+    readExport();
+    EXPECT_EQ(lines.divisionName[1], "Policy");
+    dialogs.yesNo.push_back(true);
+    ASSERT_EQ(JotImportEntries(t, dialogs, lines, chosen({1})), JotImportOutcome::Imported);
+    EXPECT_EQ(Trim(t.SchoolName[1]), "Alpha");
+    EXPECT_EQ(Trim(t.TeamName[1]), "Alpha LR");
+    EXPECT_EQ(Trim(t.JudgeName[1]), "Judge, One");
+    EXPECT_EQ(t.PrelimAvailability(1, 3), 0);
+    EXPECT_EQ(Trim(record(kJudgeNotesFile, 1)), "Eats late");
+  }
 }
 
 // A file that is not an export (or, read by the Corvane button, not a
@@ -122,7 +125,7 @@ TEST_F(JotImport, AUnicodeExportIsReadAsItsText) {
 // no file or table changes. An import of nothing is refused before the
 // question too.
 TEST_F(JotImport, ABadFileChangesNoFileAndNoTable) {
-  dialogs.messagesAllowed = 12;
+  dialogs.messagesAllowed = 16;
   struct Case {
     const char* what;
     bool corvane;
@@ -133,13 +136,20 @@ TEST_F(JotImport, ABadFileChangesNoFileAndNoTable) {
   const Case cases[] = {
       {"a NUL byte in a school name", false, "$$1Policy\r\n#00001 Al" + nul + "pha High\r\n", "line 2"},
       {"a control character", false, "$$1Policy\r\n#00001 Alpha\r\n%00201;Judge\x02One; #1;$1;+\r\n", "line 3"},
-      {"a UTF-16 file with a NUL character", false, Utf16("$$1Policy\r\n#00001 Alpha" + nul + "\r\n"), "line 2"},
+      {"a UTF-16 file with a NUL character", false, Utf16Le("$$1Policy\r\n#00001 Alpha" + nul + "\r\n"), "line 2"},
+      {"a UTF-8 file cut in the middle of a character", false, Utf8CutInsideACharacter("$$1Policy\r\n#00101 Alpha\r\n"),
+       "line 3"},
+      {"cut off inside a team's school number", false, "$$1Policy\r\n#00101 Alpha\r\n$1*000001;Ann Lee;Bo Ray; #001",
+       "cut off"},
+      {"cut off inside a judge line", false, "$$1Policy\r\n#00101 Alpha\r\n%00201;Judge, One; #101;$1;*3", "cut off"},
       {"a text file that is no export", false, "Dear coach,\r\nplease find the entries attached.\r\n", "no division"},
       {"divisions without entries", false, "$$1Policy\r\n$$2Novice\r\n", "no school, team or judge"},
       {"entries without divisions", false, "#00101 Alpha\r\n$1*000001;Ann Lee;Bo Ray; #00101\r\n", "no division"},
       {"an empty file", false, "", "no division"},
       {"a division above 24", false, "$$25Open\r\n#00101 Alpha\r\n", "line 1"},
       {"a Corvane file with a NUL byte", true, "E;POV\r\nS;12;Al" + nul + "pha\r\n", "line 2"},
+      {"a Corvane file cut in the middle of a character", true, Utf8CutInsideACharacter("E;POV\r\nS;12;Alpha\r\n"),
+       "line 3"},
       {"Corvane events without entries", true, "E;POV\r\nE;LDV\r\n", "no school, entry or judge"},
       {"a text file that is no Corvane file", true, "Dear coach,\r\nthe entries follow.\r\n",
        "no school, entry or judge"},

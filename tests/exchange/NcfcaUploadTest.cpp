@@ -2,6 +2,7 @@
 // writes, what it erases, and the screen's buttons.
 
 #include "../entry/EntryFixture.h"
+#include "OutsideFiles.h"
 #include "UploadSnapshot.h"
 #include "data/Loader.h"
 #include "data/screens/Screen.h"
@@ -153,16 +154,31 @@ TEST_F(Ncfca, DivisionsOutsideAreMappedAndNamesCut) {
     EXPECT_EQ(t.RoomDivisions(4, d), 1) << d;
   }
   EXPECT_EQ(NcfcaRoomRecord(t, 1).substr(32, 4), "NNNN");
-  // A file saved as "Unicode" (UTF-16 with its byte-order mark) is read as its text.
-  std::string utf16 = "\xFF\xFE";
-  for (char ch : std::string("R, Hall 1\r\nR, Hall 2, 2\r\n")) {
-    utf16 += ch;
-    utf16 += '\0';
+}
+
+// A file saved as "Unicode" or "UTF-8" (with its byte-order mark), or with
+// its lines ended by a carriage return, a line feed or both, is read as the
+// text it holds.
+TEST_F(Ncfca, ASavedFileIsReadAsItsText) {
+  setFormat('H', 2);
+  const std::string contestants =
+      "C, 1, NN_ER, Eliot - Rowan, Anna Eliot, Mark Rowan\r\nC, 2, 2TXQQ_AB, Ash - Birch, Al Ash, Bo Birch\r\n"
+      "C, 1, NN_CD, Cole - Dane, Cy Cole, Di Dane\r\n";
+  const std::string rooms = "R, Hall 1\r\nR, Hall 2, 2\r\n";
+  for (std::size_t v = 0; v < SavedAsEditorsDo("").size(); ++v) {
+    SCOPED_TRACE(SavedAsEditorsDo("")[v].what);
+    NcfcaUpload c = parse(SavedAsEditorsDo(contestants)[v].bytes, NcfcaKind::Contestants);
+    ASSERT_EQ(c.teams.size(), 3u);
+    EXPECT_EQ(c.teams[0].code, "NN_ER");
+    EXPECT_EQ(c.teams[0].speaker2, "Mark Rowan");
+    EXPECT_EQ(c.teams[1].division, 2);
+    EXPECT_EQ(c.schools.size(), 2u);
+    NcfcaUpload r = parse(SavedAsEditorsDo(rooms)[v].bytes, NcfcaKind::Rooms);
+    ASSERT_EQ(r.rooms.size(), 2u);
+    EXPECT_EQ(r.rooms[0].name, "Hall 1");
+    EXPECT_EQ(r.rooms[1].name, "Hall 2");
+    EXPECT_EQ(r.rooms[1].division, 2);
   }
-  NcfcaUpload u = parse(utf16, NcfcaKind::Rooms);
-  ASSERT_EQ(u.rooms.size(), 2u);
-  EXPECT_EQ(u.rooms[1].name, "Hall 2");
-  EXPECT_EQ(u.rooms[1].division, 2);
 }
 
 // A tournament with a previous field of entrants: what the upload must not
@@ -332,7 +348,7 @@ TEST_F(NcfcaScreen, NoACancelledDialogOrARefusedFileChangeNothing) {
 // A file refused by any of the three buttons changes no file of the folder
 // and no table in memory, and names its line in one message.
 TEST_F(NcfcaScreen, ABadFileChangesNoFileAndNoTable) {
-  dialogs.messagesAllowed = 4;
+  dialogs.messagesAllowed = 5;
   frm0NCFCA_TextUpload s(session);
   struct Case {
     const char* what;
@@ -340,16 +356,14 @@ TEST_F(NcfcaScreen, ABadFileChangesNoFileAndNoTable) {
     std::string bytes;
     const char* named;
   };
-  std::string utf16 = "\xFF\xFE";
-  for (char ch : std::string("J, NN_Smith, John\r\nJ, NN_Lee") + '\0' + "\r\n") {
-    utf16 += ch;
-    utf16 += '\0';
-  }
+  const std::string utf16 = Utf16Le(std::string("J, NN_Smith, John\r\nJ, NN_Lee") + '\0' + "\r\n");
   const Case cases[] = {
       {"a NUL byte", NcfcaKind::Contestants,
        "C, 1, NN_ER, New, a, b\nC, 1, NN_ES, Ne" + std::string(1, '\0') + "w, c, d\n",
        "line 2 holds a byte that is not text"},
       {"a UTF-16 file with a NUL character", NcfcaKind::Judges, utf16, "line 2 holds a byte that is not text"},
+      {"a UTF-8 file cut in the middle of a character", NcfcaKind::Rooms,
+       Utf8CutInsideACharacter("R, Hall 1\r\nR, Hall 2\r\n"), "line 3 holds a byte that is not text"},
       {"a line without a name", NcfcaKind::Rooms, "R, Hall 1\nR, \n", "line 2 gives no room name"},
       {"no line of the kind", NcfcaKind::Judges, "C, 1, NN_ER, New, a, b\n", "no judge lines"},
   };

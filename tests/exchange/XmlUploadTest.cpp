@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OutsideFiles.h"
 #include "Support.h"
 #include "UploadSnapshot.h"
 #include "XmlSiteFile.h"
@@ -527,6 +528,17 @@ std::string SiteFileWith(const std::string& from, const std::string& to) {
   return file;
 }
 
+// The site file as a download that broke off inside the first JUDGEPREF row
+// leaves it; saved as UTF-8, broken off in the middle of a school's letter.
+std::string CutSiteFile() {
+  const std::string file = XmlSiteFile();
+  return file.substr(0, file.find("<JUDGEPREF>") + 20);
+}
+std::string CutUtf8SiteFile() {
+  const std::string file = Utf8WithMark(SiteFileWith("Hill Prep", "Hill Pr\xE9p"));
+  return file.substr(0, file.find("\xC3\xA9") + 1);
+}
+
 const char* const kOwnMark = "<TOURN_SETTING><TAG>ExportedBy</TAG><VALUE>KALV</VALUE></TOURN_SETTING>";
 
 std::string OwnFile(const std::string& rows) {
@@ -574,6 +586,8 @@ TEST_F(XmlUploadFixture, ABadFileChangesNoFileAndNoTable) {
       {"a contestant's row of the own file numbered above 400",
        OwnFile("<TOURN_SETTING><TAG>ElimPrefs401</TAG><VALUE>1</VALUE></TOURN_SETTING>"), "ElimPrefs401"},
       {"malformed XML", SiteFileWith("</TEAMBLOCK>", "</TEAMBLOK>"), "line"},
+      {"cut off inside a row", CutSiteFile(), "line"},
+      {"UTF-8 with its mark, cut in the middle of a letter", CutUtf8SiteFile(), "line"},
   };
   for (const XmlBadFile& c : cases) {
     SCOPED_TRACE(c.what);
@@ -611,6 +625,7 @@ TEST_F(XmlUploadFixture, ABadPreferenceFileChangesNoFileAndNoTable) {
                std::string(401, '1') + "</VALUE></TOURN_SETTING>"),
        "BlockedPrefs1"},
       {"malformed XML", "<R><JUDGEPREF><ID>1</ID></JUDGEPREFF></R>", "line"},
+      {"cut off inside a row", CutSiteFile(), "line"},
   };
   for (const XmlBadFile& c : cases) {
     SCOPED_TRACE(c.what);
@@ -619,6 +634,22 @@ TEST_F(XmlUploadFixture, ABadPreferenceFileChangesNoFileAndNoTable) {
     EXPECT_FALSE(out.done);
     EXPECT_NE(out.refusal.find(c.named), std::string::npos) << out.refusal;
     before.expectUnchanged(t);
+  }
+}
+
+// A site file saved as "Unicode" or "UTF-8" (with its byte-order mark), or
+// with its lines ended by a carriage return, a line feed or both, uploads as
+// the file itself does.
+TEST_F(XmlUploadFixture, ASavedSiteFileIsReadAsItself) {
+  ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);
+  const UploadSnapshot asItself(t);
+  for (const SavedFile& f : SavedAsEditorsDo(XmlSiteFile())) {
+    SCOPED_TRACE(f.what);
+    const XmlUploadOutcome out = RunXmlUpload(t, f.bytes);
+    EXPECT_TRUE(out.done) << out.refusal;
+    asItself.expectUnchanged(t);
+    EXPECT_TRUE(RunXmlPrefUpload(t, f.bytes).done);
+    asItself.expectUnchanged(t);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "OutsideFiles.h"
 #include "Support.h"
 #include "data/RecordFile.h"
 #include "data/Tournament.h"
@@ -28,15 +29,12 @@ struct BadFile {
   std::string bytes;
 };
 
-// A file's bytes as a Windows editor saves "Unicode": UTF-16 little-endian
-// with its byte-order mark (the bytes are taken as Latin letters).
-inline std::string Utf16Le(const std::string& bytes) {
-  std::string out = "\xFF\xFE";
-  for (char c : bytes) {
-    out.push_back(c);
-    out.push_back('\0');
-  }
-  return out;
+// A good file cut off right after the first `text` it holds, as a download
+// that broke off there leaves it.
+inline std::string CutAfter(const std::string& good, const std::string& text) {
+  const std::size_t at = good.find(text);
+  EXPECT_NE(at, std::string::npos) << text;
+  return good.substr(0, at == std::string::npos ? 0 : at + text.size());
 }
 
 // The bad files every reader refuses, made from a good file of its kind:
@@ -55,6 +53,7 @@ inline std::vector<BadFile> CommonBadFiles(const std::string& good, std::size_t 
       {"NUL inside", good.substr(0, middle) + '\0' + good.substr(middle)},
       {"binary tail of a broken download", good + "\x1F\x8B\x08\0\0\0\0\0\0\x03\xED\xBD\x07"s},
       {"UTF-16 cut in the middle of a character", Utf16Le(good).substr(0, Utf16Le(good).size() - 1)},
+      {"UTF-8 with its mark, cut in the middle of a character", Utf8CutInsideACharacter(good)},
   };
 }
 

@@ -2,7 +2,7 @@
 // empty, an error page, binary, cut off, hold a NUL, give numbers outside
 // 1-400 or are of another kind: each is refused whole with one message and
 // changes nothing in memory, on disk or on the screen. A good file saved as
-// UTF-16 is read like its text.
+// UTF-16 or UTF-8, or with other line ends, is read like its text.
 
 #include "BadFiles.h"
 #include "PrefsFixture.h"
@@ -67,7 +67,7 @@ struct PrefReaders : PrefsFixture {
 };
 
 TEST_F(PrefReaders, ReturnedSheetRefusesBadFilesWhole) {
-  dialogs.messagesAllowed = 29;
+  dialogs.messagesAllowed = 35;
   open(six, 3);
   const auto slash =
       With(CommonBadFiles(kGoodSlash, 15),
@@ -81,6 +81,8 @@ TEST_F(PrefReaders, ReturnedSheetRefusesBadFilesWhole) {
                {"a web preference export", kGoodWeb},
                {"an e-mail sheet", kGoodEmail},
                {"a sheet in the NDT layout", kGoodNdt},
+               {"cut off before its end line", CutAfter(kGoodSlash, "Judge 002\r\n")},
+               {"cut off inside the last judge line", CutAfter(kGoodSlash, "  2 ")},
            });
   refuses(six, "back.txt", slash, 0, [this] { ImportPrefTextFile(six, dialogs); });
 
@@ -95,12 +97,14 @@ TEST_F(PrefReaders, ReturnedSheetRefusesBadFilesWhole) {
           {"judge 999 among good lines", "FFF 60  1  1  1  1  1  1Spring\r\nJJW  1 1Judge 001\r\nJJW999 2Judge\r\n"},
           {"a sheet in the slash layout", kGoodSlash},
           {"a web preference export", kGoodWeb},
+          {"cut off right after a judge number", CutAfter(kGoodNdt, "JJW  2")},
+          {"cut off before its end line", CutAfter(kGoodNdt, "Judge 002\r\n")},
       });
   refuses(six, "NDT Pref", ndt, 0, [this] { ImportPrefTextFile(six, dialogs); });
 }
 
 TEST_F(PrefReaders, EmailSheetRefusesBadFilesWhole) {
-  dialogs.messagesAllowed = 14;
+  dialogs.messagesAllowed = 17;
   open(six, 2);
   const auto files = With(CommonBadFiles(kGoodEmail, 108),
                           {
@@ -110,6 +114,8 @@ TEST_F(PrefReaders, EmailSheetRefusesBadFilesWhole) {
                               {"a returned slash sheet", kGoodSlash},
                               {"a strike list", kGoodStrikes},
                               {"a web preference export", kGoodWeb},
+                              {"cut off inside a judge's brackets", CutAfter(kGoodEmail, "%  2 [ ")},
+                              {"cut off before its end line", CutAfter(kGoodEmail, "Judge 002\r\n")},
                           });
   refuses(six, "mail.txt", files, 0, [this] { UploadEmailSheet(six, dialogs); });
 }
@@ -125,12 +131,13 @@ std::vector<BadFile> BadWebFiles() {
                                {"a returned slash sheet", kGoodSlash},
                                {"a strike list", kGoodStrikes},
                                {"an e-mail sheet", kGoodEmail},
-                               {"the same export with line feeds alone", "$Team 1*1001\n%501 [1]\n%502 [2]\n"},
+                               {"cut off inside a judge's brackets", CutAfter(kGoodWeb, "%504 [")},
+                               {"cut off inside a judge's number", CutAfter(kGoodWeb, "%50")},
                            });
 }
 
 TEST_F(PrefReaders, WebImportsRefuseBadFilesWhole) {
-  dialogs.messagesAllowed = 61;
+  dialogs.messagesAllowed = 69;
   open(six);
   refuses(six, "JOT_JP.txt", BadWebFiles(), 1, [this] {
     dialogs.yesNo.push_back(true);
@@ -158,7 +165,7 @@ TEST_F(PrefReaders, WebImportsRefuseBadFilesWhole) {
 }
 
 TEST_F(PrefReaders, StrikeListRefusesBadFilesWhole) {
-  dialogs.messagesAllowed = 12;
+  dialogs.messagesAllowed = 13;
   open(six, 5);
   const auto files = With(CommonBadFiles(kGoodStrikes, 11),
                           {
@@ -187,7 +194,7 @@ TEST_F(PrefReaders, ACutOffWebFileLeavesEverySheet) {
 }
 
 TEST_F(PrefReaders, RefusalsSayWhy) {
-  dialogs.messagesAllowed = 5;
+  dialogs.messagesAllowed = 7;
   open(six, 3);
   const std::pair<std::string, std::string> cases[] = {
       {"402 Team 2\r\n  1 1/Judge 1\r\n999 X\r\n  2 1/Judge 2\r\n",
@@ -197,6 +204,8 @@ TEST_F(PrefReaders, RefusalsSayWhy) {
        "\"/\"). Nothing was changed."},
       {"\xFF\xD8\xFF\xE0\0\x10JFIF"s,
        "KALV did not read back.txt: it holds a byte that is not text (line 1). Nothing was changed."},
+      {"401 Team 1\r\n  1 2/Judge 001\r\n",
+       "KALV did not read back.txt: it ends before its last line, so it may have been cut off. Nothing was changed."},
   };
   for (const auto& [bytes, want] : cases) {
     putFile(folder.file("back.txt"), bytes);
@@ -211,44 +220,68 @@ TEST_F(PrefReaders, RefusalsSayWhy) {
   EXPECT_EQ(dialogs.lastText(),
             "KALV did not read back.txt: it names no team of 1-400 for its judge lines. Nothing was changed.");
 
-  putFile(folder.file("JOT_JP.txt"), "$Team*9999\r%501 [1]\r");
-  dialogs.yesNo.push_back(true);
-  dialogs.files.push_back(folder.file("JOT_JP.txt"));
-  ImportWebPrefs(six, dialogs);
-  EXPECT_EQ(dialogs.lastText(),
-            "KALV did not read JOT_JP.txt: it has no judge line that names a team and a judge of this tournament "
-            "(line 1: web team number 9999 matches no team). Nothing was changed.");
+  const std::pair<std::string, std::string> webCases[] = {
+      {"$Team*9999\r%501 [1]\r",
+       "KALV did not read JOT_JP.txt: it has no judge line that names a team and a judge of this tournament "
+       "(line 1: web team number 9999 matches no team). Nothing was changed."},
+      {"$Team 1*1001\r%501 [1]\r%502 [",
+       "KALV did not read JOT_JP.txt: it ends before its last line, so it may have been cut off. Nothing was "
+       "changed."},
+  };
+  for (const auto& [bytes, want] : webCases) {
+    putFile(folder.file("JOT_JP.txt"), bytes);
+    dialogs.yesNo.push_back(true);
+    dialogs.files.push_back(folder.file("JOT_JP.txt"));
+    ImportWebPrefs(six, dialogs);
+    EXPECT_EQ(dialogs.lastText(), want);
+  }
 }
 
-// A file saved by a Windows editor as "Unicode" is read like its text.
-TEST_F(PrefReaders, Utf16FilesAreReadLikeTheirText) {
-  open(six, 3);
-  putFile(folder.file("back.txt"), Utf16Le(kGoodSlash));
-  dialogs.files.push_back(folder.file("back.txt"));
-  ImportPrefTextFile(six, dialogs);
-  EXPECT_EQ(t.CurrentTeam, 1);
-  EXPECT_EQ(t.TeamJudgePref(1, 1), 2);
-  EXPECT_EQ(t.TeamJudgePref(1, 2), 5);
-  EXPECT_EQ(Col(record(kPPrefFile, 1), 2), '5');
+// A good file as editors and web downloads save it (UTF-16, UTF-8 with its
+// byte-order mark, lines ended by a carriage return, a line feed or both) is
+// read like its text by every reader.
+TEST_F(PrefReaders, SavedFilesAreReadLikeTheirText) {
+  for (std::size_t v = 0; v < SavedAsEditorsDo("").size(); ++v) {
+    SCOPED_TRACE(SavedAsEditorsDo("")[v].what);
+    auto saved = [v](const std::string& good) { return SavedAsEditorsDo(good)[v].bytes; };
+    // The returned sheet names its team: the team open on the screen is left as it was.
+    open(six, 3);
+    const std::vector<Int> team3 = {t.TeamJudgePref(3, 1), t.TeamJudgePref(3, 2)};
+    putFile(folder.file("back.txt"), saved(kGoodSlash));
+    dialogs.files.push_back(folder.file("back.txt"));
+    ImportPrefTextFile(six, dialogs);
+    EXPECT_EQ(t.CurrentTeam, 1);
+    EXPECT_EQ(t.TeamJudgePref(1, 1), 2);
+    EXPECT_EQ(t.TeamJudgePref(1, 2), 5);
+    EXPECT_EQ(Col(record(kPPrefFile, 1), 2), '5');
+    EXPECT_EQ((std::vector<Int>{t.TeamJudgePref(3, 1), t.TeamJudgePref(3, 2)}), team3);
 
-  putFile(folder.file("mail.txt"), Utf16Le(kGoodEmail));
-  dialogs.files.push_back(folder.file("mail.txt"));
-  UploadEmailSheet(six, dialogs);
-  EXPECT_EQ(t.TeamJudgePref(1, 1), 3);
-  EXPECT_EQ(t.TeamJudgePref(1, 2), 5);
+    putFile(folder.file("mail.txt"), saved(kGoodEmail));
+    dialogs.files.push_back(folder.file("mail.txt"));
+    UploadEmailSheet(six, dialogs);
+    EXPECT_EQ(t.TeamJudgePref(1, 1), 3);
+    EXPECT_EQ(t.TeamJudgePref(1, 2), 5);
 
-  putFile(folder.file("strikes.txt"), Utf16Le(kGoodStrikes));
-  dialogs.files.push_back(folder.file("strikes.txt"));
-  ImportStrikeList(six, dialogs);
-  EXPECT_EQ(t.TeamJudgePref(2, 3), 9);
+    // Each team gets the strikes of its own line.
+    const Int team1Judge3 = t.TeamJudgePref(1, 3);
+    putFile(folder.file("strikes.txt"), saved(kGoodStrikes));
+    dialogs.files.push_back(folder.file("strikes.txt"));
+    ImportStrikeList(six, dialogs);
+    EXPECT_EQ(t.TeamJudgePref(1, 1), 9);
+    EXPECT_EQ(t.TeamJudgePref(1, 2), 9);
+    EXPECT_EQ(t.TeamJudgePref(1, 3), team1Judge3);
+    EXPECT_EQ(t.TeamJudgePref(2, 3), 9);
 
-  putFile(folder.file("JOT_JP.txt"), Utf16Le(kGoodWeb));
-  dialogs.yesNo.push_back(true);
-  dialogs.files.push_back(folder.file("JOT_JP.txt"));
-  ImportWebPrefs(six, dialogs);
-  EXPECT_EQ(t.TeamJudgePref(1, 4), 4);
-  EXPECT_EQ(t.TeamJudgePref(3, 1), 0);
-  EXPECT_EQ(Col(record(kPPrefFile, 1), 4), '4');
+    putFile(folder.file("JOT_JP.txt"), saved(kGoodWeb));
+    dialogs.yesNo.push_back(true);
+    dialogs.files.push_back(folder.file("JOT_JP.txt"));
+    ImportWebPrefs(six, dialogs);
+    EXPECT_EQ(t.TeamJudgePref(1, 1), 1);
+    EXPECT_EQ(t.TeamJudgePref(1, 4), 4);
+    EXPECT_EQ(t.TeamJudgePref(2, 3), 0);
+    EXPECT_EQ(t.TeamJudgePref(3, 1), 0);
+    EXPECT_EQ(Col(record(kPPrefFile, 1), 4), '4');
+  }
   for (const auto& m : dialogs.messages) EXPECT_EQ(m.text.find("Nothing was changed"), std::string::npos) << m.text;
 }
 

@@ -250,7 +250,7 @@ TEST_F(Files, ImportShowsAndSavesTheFilesTeamAndKeepsTheSheetItLeft) {
 
 TEST_F(Files, AFailedSaveLeavesTheSheetAsItWas) {
   six.activated();
-  std::string p = write("back.txt", Bytes({"402 Orkney CD", "  1 2/Ostrand"}));
+  std::string p = write("back.txt", Bytes({"402 Orkney CD", "  1 2/Ostrand", "ZZZ"}));
   dialogs.files.push_back(p);
   WriteFaults faults;
   faults.readOnly("PPref.DAT");
@@ -291,7 +291,7 @@ TEST_F(Files, EmailUploadChangesOnlyListedJudgesAndBlocksOnlyOnYes) {
   six.searchForTeam();
   t.TeamJudgePref(1, 1) = 4;
   t.TeamJudgePref(1, 3) = 2;
-  std::string p = write("mail.txt", Bytes({"%  2 [ 1 ] Brell", "%  3 [10] Crane"}));
+  std::string p = write("mail.txt", Bytes({"%  2 [ 1 ] Brell", "%  3 [10] Crane", "ZZZ"}));
   dialogs.files.push_back(p);
   dialogs.yesNo.push_back(false);
   UploadEmailSheet(six, dialogs);

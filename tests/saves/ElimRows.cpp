@@ -95,7 +95,7 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
       {"an elimination preference file imported",
        [&] {
          epref();
-         putFile(returned, "401 Team 1\r\n001 2\r\n002 3\r\n402 Team 2\r\n006 6\r\n");
+         putFile(returned, "401 Team 1\r\n001 2\r\n002 3\r\n402 Team 2\r\n006 6\r\nZZZ\r\n");
        },
        [&] {
          dialogs.files = {returned};

@@ -79,7 +79,7 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
       {"a returned preference file imported",
        [&] {
          six();
-         outside("401 Team 1\r\n  1 2/Judge 1\r\n  2 5/Judge 2\r\n");
+         outside("401 Team 1\r\n  1 2/Judge 1\r\n  2 5/Judge 2\r\nZZZ\r\n");
        },
        [&] {
          pick();
@@ -88,7 +88,7 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
       {"an e-mailed sheet uploaded, its blocks taken",
        [&] {
          six();
-         outside("%  2 [ 1 ] Judge 2\r\n%  3 [10] Judge 3\r\n");
+         outside("%  2 [ 1 ] Judge 2\r\n%  3 [10] Judge 3\r\nZZZ\r\n");
        },
        [&] {
          pick();
