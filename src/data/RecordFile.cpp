@@ -38,8 +38,6 @@ std::string FileError::message() const { return report().joined(); }
 
 // ---------------------------------------------------------------- the save
 
-using fileio::Fd;
-
 struct WriteTransaction::Journal {
   // A file the save touched: as it was, and as the save leaves it.
   struct File {
@@ -94,10 +92,10 @@ thread_local WriteTransaction::Journal* current = nullptr;
 
 // Opens a data file. `create`: a missing file in an existing folder is
 // created empty.
-Fd openChecked(const std::string& path, int flags, bool create) {
+fileio::Fd openChecked(const std::string& path, int flags, bool create) {
   int err = 0;
   bool notRegular = false;
-  Fd f = fileio::OpenRegular(path, flags, err, notRegular);
+  fileio::Fd f = fileio::OpenRegular(path, flags, err, notRegular);
   if (!f.valid() && !notRegular && err == ENOENT && create && folderExists(fileio::FolderOf(path)))
     f = fileio::OpenRegular(path, (flags & ~O_ACCMODE) | O_RDWR | O_CREAT, err, notRegular);
   if (notRegular) raise(path, "opening failed (it is not a regular file)");
@@ -144,7 +142,7 @@ bool putBack(const WriteTransaction::Journal::File& f) {
   if (!f.existed) return ::unlink(f.path.c_str()) == 0 || errno == ENOENT;
   int err = 0;
   bool notRegular = false;
-  Fd fd = fileio::OpenRegular(f.path, O_RDWR | O_CREAT, err, notRegular);
+  fileio::Fd fd = fileio::OpenRegular(f.path, O_RDWR | O_CREAT, err, notRegular);
   if (!fd.valid()) return false;
   bool ok = true;
   if (f.removed) {
@@ -172,7 +170,7 @@ WriteTransaction::Journal::File& WriteTransaction::Journal::touch(const std::str
   f.path = path;
   int err = 0;
   bool notRegular = false;
-  Fd fd = fileio::OpenRegular(path, O_RDWR, err, notRegular);
+  fileio::Fd fd = fileio::OpenRegular(path, O_RDWR, err, notRegular);
   if (notRegular) raise(path, "opening failed (it is not a regular file)");
   if (fd.valid()) {
     f.existed = true;
@@ -229,7 +227,7 @@ void WriteTransaction::Journal::write() {
     }
     int err = 0;
     bool notRegular = false;
-    Fd fd = fileio::OpenRegular(f.path, O_RDWR | O_CREAT, err, notRegular);
+    fileio::Fd fd = fileio::OpenRegular(f.path, O_RDWR | O_CREAT, err, notRegular);
     if (!fd.valid()) {
       failedPathNow = f.path;
       failedWhatNow = notRegular ? "opening failed (it is not a regular file)" : fileio::OpenFailureText(f.path, err);
@@ -359,8 +357,12 @@ void RecordFile::readInto(char* out, int first, int last) const {
       got = static_cast<std::size_t>(std::min<long long>(size - start, static_cast<long long>(total)));
       std::memcpy(out, p->after.data() + start, got);
     }
+  } else if (current && !fileState(path_).exists && fileio::DanglingLinkText(path_).empty() &&
+             folderExists(fileio::FolderOf(path_))) {
+    // Missing while a save is open: blank, and made by the save only when it
+    // writes the file.
   } else {
-    Fd f = openChecked(path_, O_RDONLY, true);
+    fileio::Fd f = openChecked(path_, O_RDONLY, true);
     long long size = fileio::SizeOf(f.get());
     if (start < size) {
       std::size_t want = static_cast<std::size_t>(std::min<long long>(size - start, static_cast<long long>(total)));
@@ -404,7 +406,10 @@ void RecordFile::probe() const { openChecked(path_, O_RDWR, true); }
 
 long long RecordFile::recordCount() const {
   if (const auto* p = pending(path_)) return static_cast<long long>(p->after.size()) / len_;
-  Fd f = openChecked(path_, O_RDONLY, true);
+  if (current && !fileState(path_).exists && fileio::DanglingLinkText(path_).empty() &&
+      folderExists(fileio::FolderOf(path_)))
+    return 0;
+  fileio::Fd f = openChecked(path_, O_RDONLY, true);
   return fileio::SizeOf(f.get()) / len_;
 }
 
@@ -442,7 +447,7 @@ std::string readFileBytes(const std::string& path) {
     if (p->removed) raise(path, fileio::FailureText("opening", ENOENT));
     return p->after;
   }
-  Fd f = openChecked(path, O_RDONLY, false);
+  fileio::Fd f = openChecked(path, O_RDONLY, false);
   long long size = fileio::SizeOf(f.get());
   std::string bytes(static_cast<std::size_t>(size), '\0');
   long long got = fileio::ReadAt(f.get(), 0, bytes.data(), bytes.size());

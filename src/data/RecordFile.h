@@ -2,7 +2,8 @@
 // Random-access files of fixed-length text records, numbered from 1.
 // Each operation opens the file, reads or writes whole records and closes it
 // again before it returns. A file missing from an existing folder is created
-// empty by its first open; a read past the end gives a blank record; a write
+// empty by its first open (while a save is open, only when the save writes
+// it); a read past the end gives a blank record; a write
 // past the end pads the gap with blank records. A failure throws FileError
 // naming the file.
 //

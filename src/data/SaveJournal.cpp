@@ -17,7 +17,6 @@
 namespace kalv {
 
 namespace fs = std::filesystem;
-using fileio::Fd;
 
 namespace {
 
@@ -192,7 +191,7 @@ State& state() {
   return s;
 }
 
-[[noreturn]] void fail(const std::string& path, const std::string& what, FileError::Outcome outcome) {
+[[noreturn]] void journalFailure(const std::string& path, const std::string& what, FileError::Outcome outcome) {
   throw FileError(path, what, outcome);
 }
 
@@ -215,7 +214,7 @@ bool holds(const std::string& path, const journal::FileChange& c) {
   if (!S_ISREG(st.st_mode) || static_cast<long long>(st.st_size) != c.newSize) return false;
   int err = 0;
   bool notRegular = false;
-  Fd f = fileio::OpenRegular(path, O_RDONLY, err, notRegular);
+  fileio::Fd f = fileio::OpenRegular(path, O_RDONLY, err, notRegular);
   if (!f.valid()) return false;
   for (const auto& [offset, bytes] : c.spans) {
     std::string now(bytes.size(), '\0');
@@ -228,22 +227,22 @@ bool holds(const std::string& path, const journal::FileChange& c) {
 void redo(const std::string& path, const journal::FileChange& c) {
   if (c.remove) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-      fail(path, fileio::FailureText("removing", errno), FileError::Outcome::NoSave);
+      journalFailure(path, fileio::FailureText("removing", errno), FileError::Outcome::NoSave);
     return;
   }
   int err = 0;
   bool notRegular = false;
-  Fd f = fileio::OpenRegular(path, O_RDWR | O_CREAT, err, notRegular);
-  if (notRegular) fail(path, "opening failed (it is not a regular file)", FileError::Outcome::NoSave);
-  if (!f.valid()) fail(path, fileio::OpenFailureText(path, err), FileError::Outcome::NoSave);
+  fileio::Fd f = fileio::OpenRegular(path, O_RDWR | O_CREAT, err, notRegular);
+  if (notRegular) journalFailure(path, "opening failed (it is not a regular file)", FileError::Outcome::NoSave);
+  if (!f.valid()) journalFailure(path, fileio::OpenFailureText(path, err), FileError::Outcome::NoSave);
   for (const auto& [offset, bytes] : c.spans)
     if (!fileio::WriteAll(f.get(), path, offset, bytes.data(), bytes.size(), false))
-      fail(path, fileio::FailureText("writing", errno), FileError::Outcome::NoSave);
+      journalFailure(path, fileio::FailureText("writing", errno), FileError::Outcome::NoSave);
   if (fileio::SizeOf(f.get()) != c.newSize && ::ftruncate(f.get(), static_cast<off_t>(c.newSize)) != 0)
-    fail(path, fileio::FailureText("writing", errno), FileError::Outcome::NoSave);
+    journalFailure(path, fileio::FailureText("writing", errno), FileError::Outcome::NoSave);
   if (int e = fileio::FlushFd(f.get(), path))
-    fail(path, fileio::FailureText("flushing to the disk", e), FileError::Outcome::NoSave);
-  if (int e = f.close()) fail(path, fileio::FailureText("writing", e), FileError::Outcome::NoSave);
+    journalFailure(path, fileio::FailureText("flushing to the disk", e), FileError::Outcome::NoSave);
+  if (int e = f.close()) journalFailure(path, fileio::FailureText("writing", e), FileError::Outcome::NoSave);
 }
 
 bool folderEmpty(const std::string& folder) {
@@ -308,15 +307,15 @@ Mark Append(const std::vector<FileChange>& changes) {
 
   int err = 0;
   bool notRegular = false;
-  Fd f = fileio::OpenRegular(path, O_RDWR | O_CREAT | (fresh ? O_TRUNC : 0), err, notRegular);
-  if (notRegular) fail(path, "opening failed (it is not a regular file)", FileError::Outcome::NothingSaved);
-  if (!f.valid()) fail(path, fileio::OpenFailureText(path, err), FileError::Outcome::NothingSaved);
+  fileio::Fd f = fileio::OpenRegular(path, O_RDWR | O_CREAT | (fresh ? O_TRUNC : 0), err, notRegular);
+  if (notRegular) journalFailure(path, "opening failed (it is not a regular file)", FileError::Outcome::NothingSaved);
+  if (!f.valid()) journalFailure(path, fileio::OpenFailureText(path, err), FileError::Outcome::NothingSaved);
   auto giveUp = [&](const std::string& what) {
     // The record is taken back; a part of it that stays is cut off, which
     // the next start drops (it touched no data file).
     if (fresh) ::unlink(path.c_str());
     else if (::ftruncate(f.get(), static_cast<off_t>(start)) == 0) fileio::FlushFd(f.get(), path);
-    fail(path, what, FileError::Outcome::NothingSaved);
+    journalFailure(path, what, FileError::Outcome::NothingSaved);
   };
   if (!fileio::WriteAll(f.get(), path, start, record.data(), record.size(), true))
     giveUp(fileio::FailureText("writing", errno));
@@ -363,7 +362,7 @@ bool Cancel(const Mark& mark) {
   }
   int err = 0;
   bool notRegular = false;
-  Fd f = fileio::OpenRegular(mark.journal, O_RDWR, err, notRegular);
+  fileio::Fd f = fileio::OpenRegular(mark.journal, O_RDWR, err, notRegular);
   if (!f.valid() || ::ftruncate(f.get(), static_cast<off_t>(mark.start)) != 0) return false;
   if (fileio::FlushFd(f.get(), mark.journal) != 0) return false;
   s.end = mark.start;

@@ -1,7 +1,5 @@
 #include "printouts/RegPrintShared.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -57,16 +55,11 @@ std::string RegDateText(const QDateTime& when) { return when.date().toString("MM
 std::string RegTimeText(const QDateTime& when) { return when.time().toString("HH:mm:ss").toStdString(); }
 
 void WriteListTextCopy(const std::string& path, const std::vector<std::string>& lines) {
-  QByteArray bytes;
-  for (const auto& l : lines) {
-    bytes.append(l.data(), static_cast<qsizetype>(l.size()));
-    bytes.append("\r\n");
-  }
-  QSaveFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::WriteOnly))
-    throw FileError(path, "The file could not be written: " + file.errorString().toStdString());
-  if (file.write(bytes) != bytes.size() || !file.commit())
-    throw FileError(path, "The file could not be written: " + file.errorString().toStdString());
+  // A save of its own (or a part of the open one), so that a kill or a power
+  // cut leaves the old copy or the new one whole.
+  std::string bytes;
+  for (const auto& l : lines) bytes += l + "\r\n";
+  writeFileBytes(path, bytes);
 }
 
 NameListLayout NameListLayoutFor(int entries) {

@@ -148,25 +148,21 @@ TEST_F(Journalled, TheStartSaysOnceWhatItFinished) {
 // program ends without reading the folder, and the journal waits for the
 // next start.
 TEST_F(Journalled, ASaveTheStartCannotFinishIsNamedAndKept) {
-  fs::create_directories(dir.file("Sheets"));
-  const std::string record = journalOf([&] {
-    SaveOperation s(t);
-    openData(t, kTeamFile).write(3, "Saved Team");
-    writeFileBytes(dir.file("Sheets/Sheet1"), "a sheet");
-    s.commit();
-  });
-  fs::remove_all(dir.file("Sheets"));
+  const std::string record = journalOf([&] { save("Saved Team"); });
   putFile(journal(), record);
+  // A folder has taken the contestants' file's name.
+  fs::remove(t.dataPath("TEAM.DAT"));
+  fs::create_directories(t.dataPath("TEAM.DAT"));
   auto fresh = makeTournament();
   ScriptedDialogs d;
   EXPECT_THROW(LoadAtStartUp(*fresh, d, dir.path()), ProgramEnded);
   ASSERT_EQ(d.messages.size(), 1u);
-  EXPECT_NE(d.messages[0].text.find(dir.file("Sheets/Sheet1")), std::string::npos) << d.messages[0].text;
-  EXPECT_NE(d.messages[0].text.find("does not exist"), std::string::npos) << d.messages[0].text;
+  EXPECT_NE(d.messages[0].text.find(t.dataPath("TEAM.DAT")), std::string::npos) << d.messages[0].text;
+  EXPECT_NE(d.messages[0].text.find("not a regular file"), std::string::npos) << d.messages[0].text;
   EXPECT_TRUE(fs::exists(journal()));
-  fs::create_directories(dir.file("Sheets"));
+  fs::remove(t.dataPath("TEAM.DAT"));
   EXPECT_EQ(RecoverJournal(data()).kind, JournalRecovery::Kind::Finished);
-  EXPECT_EQ(fileBytes(dir.file("Sheets/Sheet1")), "a sheet");
+  EXPECT_EQ(Trim(openData(t, kTeamFile).read(3)), "Saved Team");
 }
 
 // A format of a new folder, killed before each of its writes or cut off by

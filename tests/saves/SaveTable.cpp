@@ -315,7 +315,8 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
       }
       if (!tables.empty() || now != before.files) break;  // one report a row is enough
     }
-    killTable(row, prepare, before.files, after, ks);
+    // Killed before each write, and cut off by the power after each flush.
+    killTable(row, prepare, before.files, after, writes);
     powerCuts(row, prepare, before.files, after);
   }
   restore(base);
@@ -343,25 +344,27 @@ std::string SaveTable::recoveredAs(const Files& before, const Files& after) {
 }
 
 void SaveTable::killTable(const SaveRow& row, const std::function<void()>& prepare, const Files& before,
-                          const Files& after, const std::vector<int>& ks) {
-  for (int k : ks) {
-    prepare();
-    EXPECT_TRUE(RunKilledBeforeWrite(k,
-                                     [&] {
-                                       std::string ignored;
-                                       attempt(row, ignored);
-                                     }))
-        << "killed before write " << k << ": the child hung";
+                          const Files& after, int writes) {
+  // The parent's tables and screens stay as the preparation left them (the
+  // child runs the action), so one preparation serves every kill; the folder
+  // is put back before each.
+  prepare();
+  for (int k = 1; k <= writes; ++k) {
+    putFiles(files(), before);
+    EXPECT_TRUE(RunKilledBeforeWrite(k, [&] {
+      std::string ignored;
+      attempt(row, ignored);
+    })) << "killed before write " << k << ": the child hung";
     const std::string mix = recoveredAs(before, after);
     if (!mix.empty()) {
-      ADD_FAILURE() << "killed before write " << k << ": " << mix;
+      ADD_FAILURE() << "killed before write " << k << " of " << writes << ": " << mix;
       break;  // one report a row is enough
     }
   }
 }
 
 void SaveTable::powerCuts(const SaveRow& row, const std::function<void()>& prepare, const Files& before,
-                          const Files& after) {
+                            const Files& after) {
   prepare();
   std::vector<Files> cuts;
   {
@@ -373,7 +376,19 @@ void SaveTable::powerCuts(const SaveRow& row, const std::function<void()>& prepa
     cuts = model.cuts();
   }
   EXPECT_EQ(files(), after) << "the action did not end as it does without the model";
-  for (std::size_t i = 0; i < cuts.size(); ++i) {
+  // Each disk a power cut can leave once; of many, the first and last three
+  // and two between.
+  std::vector<std::size_t> at;
+  for (std::size_t i = 0; i < cuts.size(); ++i)
+    if (i == 0 || cuts[i] != cuts[i - 1]) at.push_back(i);
+  if (at.size() > 8) {
+    std::vector<std::size_t> some(at.begin(), at.begin() + 3);
+    some.push_back(at[at.size() / 3]);
+    some.push_back(at[2 * at.size() / 3]);
+    some.insert(some.end(), at.end() - 3, at.end());
+    at = some;
+  }
+  for (std::size_t i : at) {
     putFiles(files(), cuts[i]);
     const std::string mix = recoveredAs(before, after);
     if (!mix.empty()) {

@@ -10,15 +10,16 @@
 // record of a file one by one) fails at its first and last twenty and at
 // every tenth part between.
 //
-// Then the same action runs in a child process killed just before its k-th
-// write (the journal's writes counted), for the same k, and in a power-cut
-// model: every flush of a file or folder is recorded, and the disk is built
-// again as it stands after each of them (every file as at its last flush, a
-// new file present only once its folder was flushed after it). Each time the
-// next start's recovery runs, and the folder must then hold wholly the
-// tournament before the action or wholly the one after it, with nothing of
-// the action's journal left; the start-up load makes the tables from the
-// files alone.
+// Then the same action runs in a child process killed with SIGKILL just
+// before its k-th write (the journal's writes counted), for every k, and in a
+// power-cut model: every flush of a file or folder is recorded, and the disk
+// is built again as it stands after each of them (every file as at its last
+// flush, a new file present only once its folder was flushed after it; of
+// more than eight different disks, the first and last three and two
+// between). Each time the next start's recovery runs, and the folder must
+// then hold wholly the tournament before the action or wholly the one after
+// it, with nothing of the action's journal left; the start-up load makes the
+// tables from the files alone.
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ class SaveTable : public ::testing::Test {
   // The kill table and the power-cut model of one row; `prepare` sets up
   // each run and fills `before`.
   void killTable(const SaveRow& row, const std::function<void()>& prepare, const Files& before, const Files& after,
-                 const std::vector<int>& ks);
+                 int writes);
   void powerCuts(const SaveRow& row, const std::function<void()>& prepare, const Files& before, const Files& after);
   // Where the folder stands after the next start's recovery: "" when wholly
   // before or wholly after, else what differs.

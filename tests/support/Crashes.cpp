@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -16,6 +19,17 @@
 namespace kalv::test {
 
 namespace fs = std::filesystem;
+
+namespace {
+// Eats every paint of the child: the painter's helper threads stayed behind
+// in the parent, and a paint that waits for them would never end.
+class NoPainting : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    return e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest || e->type() == QEvent::UpdateLater;
+  }
+};
+}  // namespace
 
 Files FolderFiles(const std::string& root) {
   Files all;
@@ -53,6 +67,8 @@ bool RunKilledBeforeWrite(int k, const std::function<void()>& action) {
     // The child is killed just before its k-th write, as the operator or a
     // crash would end the program. It says nothing on the way.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    NoPainting noPainting;
+    if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(&noPainting);
     int seen = 0;
     SetWriteFaultHook([k, &seen](const WriteAttempt& a) -> std::optional<WriteVerdict> {
       if (!a.puttingBack && ++seen == k) ::kill(::getpid(), SIGKILL);
