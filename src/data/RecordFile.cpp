@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <map>
 
 #include "data/FileIo.h"
 #include "data/SaveJournal.h"
@@ -39,14 +40,20 @@ std::string FileError::message() const { return report().joined(); }
 // ---------------------------------------------------------------- the save
 
 struct WriteTransaction::Journal {
-  // A file the save touched: as it was, and as the save leaves it.
+  // A file the save touched. The file on the disk stays as it was until the
+  // save is written; the save keeps only what it changes: the bytes it
+  // writes and the size it leaves. A byte below that size that no span
+  // holds is the disk's.
   struct File {
     std::string path;
     bool existed = false;
-    std::string before;
-    std::string after;
+    long long diskSize = 0;  // on the disk, when the save first touched it
+    long long size = 0;      // as the save leaves it
     bool removed = false;
-    std::vector<std::pair<long long, long long>> spans;  // [from, to) written, sorted and apart
+    std::map<long long, std::string> spans;  // offset -> bytes written; apart and not touching
+    // What the writing of the save overwrites or cuts off, read just before
+    // it: to put the file back when the save fails.
+    std::vector<std::pair<long long, std::string>> before;
   };
   std::deque<File> files;
   bool failed = false;     // a step failed, or a part of the save was abandoned
@@ -108,33 +115,136 @@ const WriteTransaction::Journal::File* pending(const std::string& path) {
   return current ? current->find(path) : nullptr;
 }
 
-void addSpan(std::vector<std::pair<long long, long long>>& spans, long long from, long long to) {
-  if (to <= from) return;
-  std::vector<std::pair<long long, long long>> out;
-  for (const auto& s : spans) {
-    if (s.second < from || s.first > to) out.push_back(s);
-    else {
-      from = std::min(from, s.first);
-      to = std::max(to, s.second);
-    }
+// Puts `data` at `offset` into the spans of `f`, joining the spans it
+// overlaps or touches.
+void putSpan(WriteTransaction::Journal::File& f, long long offset, std::string_view data) {
+  if (data.empty()) return;
+  const long long end = offset + static_cast<long long>(data.size());
+  auto it = f.spans.upper_bound(offset);
+  if (it != f.spans.begin()) {
+    auto prev = std::prev(it);
+    if (prev->first + static_cast<long long>(prev->second.size()) >= offset) it = prev;
   }
-  out.emplace_back(from, to);
-  std::sort(out.begin(), out.end());
-  spans = std::move(out);
+  if (it == f.spans.end() || it->first > end) {
+    f.spans.emplace_hint(it, offset, std::string(data));
+    return;
+  }
+  // The span it starts in grows in place (a record written after the one
+  // before it); the spans it reaches are joined to it.
+  long long from = offset;
+  std::string joined;
+  if (it->first <= offset) {
+    from = it->first;
+    joined = std::move(it->second);
+    it = f.spans.erase(it);
+  }
+  const std::size_t at = static_cast<std::size_t>(offset - from);
+  if (joined.size() < at + data.size()) joined.resize(at + data.size());
+  std::copy(data.begin(), data.end(), joined.begin() + static_cast<std::ptrdiff_t>(at));
+  while (it != f.spans.end() && it->first <= from + static_cast<long long>(joined.size())) {
+    const long long joinedEnd = from + static_cast<long long>(joined.size());
+    const long long stop = it->first + static_cast<long long>(it->second.size());
+    if (stop > joinedEnd) joined.append(it->second, static_cast<std::size_t>(joinedEnd - it->first));
+    it = f.spans.erase(it);
+  }
+  f.spans.emplace(from, std::move(joined));
 }
 
-// One write of a save: `data` at `offset`, then (when `cutTo` >= 0) the file
-// cut to `cutTo` bytes. It changes the save's copy of the file only.
-void writeBytes(const std::string& path, long long offset, const std::string& data, long long cutTo) {
+// The file grows from its size to `to`: bytes there that the disk still
+// holds (past a cut) read as zeros from now on.
+void growTo(WriteTransaction::Journal::File& f, long long to) {
+  const long long stop = std::min(to, f.diskSize);
+  if (stop > f.size) putSpan(f, f.size, std::string(static_cast<std::size_t>(stop - f.size), '\0'));
+  if (to > f.size) f.size = to;
+}
+
+// The file cut to `to` bytes.
+void cutTo(WriteTransaction::Journal::File& f, long long to) {
+  if (to >= f.size) {
+    growTo(f, to);
+    return;
+  }
+  for (auto it = f.spans.lower_bound(to); it != f.spans.end();) it = f.spans.erase(it);
+  if (!f.spans.empty()) {
+    auto last = std::prev(f.spans.end());
+    if (last->first + static_cast<long long>(last->second.size()) > to)
+      last->second.resize(static_cast<std::size_t>(to - last->first));
+  }
+  f.size = to;
+}
+
+// Bytes [from, from + n) of the file as the save leaves it, into `out`;
+// how many there are (none past its end).
+std::size_t readPending(const WriteTransaction::Journal::File& f, long long from, char* out, std::size_t n) {
+  if (f.removed || from >= f.size) return 0;
+  n = static_cast<std::size_t>(std::min<long long>(static_cast<long long>(n), f.size - from));
+  const long long end = from + static_cast<long long>(n);
+  std::size_t got = 0;
+  if (f.existed && from < f.diskSize) {
+    fileio::Fd fd = openChecked(f.path, O_RDONLY, false);
+    const long long want = std::min(end, f.diskSize) - from;
+    const long long r = fileio::ReadAt(fd.get(), from, out, static_cast<std::size_t>(want));
+    if (r < 0) fail(f.path, "reading", errno);
+    got = static_cast<std::size_t>(r);
+  }
+  if (got < n) std::memset(out + got, '\0', n - got);
+  auto it = f.spans.upper_bound(from);
+  if (it != f.spans.begin()) --it;
+  for (; it != f.spans.end() && it->first < end; ++it) {
+    const long long a = std::max(from, it->first);
+    const long long b = std::min(end, it->first + static_cast<long long>(it->second.size()));
+    if (b > a) std::memcpy(out + (a - from), it->second.data() + (a - it->first), static_cast<std::size_t>(b - a));
+  }
+  return n;
+}
+
+// One write of a save: `data` at `offset`, then (when `cut` >= 0) the file
+// cut to `cut` bytes. It changes the save's copy of the file only.
+void writeBytes(const std::string& path, long long offset, const std::string& data, long long cut) {
   WriteTransaction save;  // joins the open save, or is one of its own
   auto& f = current->touch(path);
   f.removed = false;
   const long long end = offset + static_cast<long long>(data.size());
-  if (static_cast<long long>(f.after.size()) < end) f.after.resize(static_cast<std::size_t>(end), '\0');
-  std::copy(data.begin(), data.end(), f.after.begin() + offset);
-  if (cutTo >= 0) f.after.resize(static_cast<std::size_t>(cutTo), '\0');
-  addSpan(f.spans, offset, end);
+  if (offset > f.size) growTo(f, offset);
+  putSpan(f, offset, data);
+  if (end > f.size) f.size = end;
+  if (cut >= 0) cutTo(f, cut);
   save.commit();
+}
+
+// Reads what the writing of the save will overwrite or cut off of `f`.
+bool keepBefore(WriteTransaction::Journal::File& f, std::string& failedWhat) {
+  f.before.clear();
+  if (!f.existed || f.diskSize == 0) return true;
+  std::vector<std::pair<long long, long long>> ranges;
+  for (const auto& [offset, bytes] : f.spans) {
+    const long long stop = std::min(offset + static_cast<long long>(bytes.size()), f.diskSize);
+    if (stop > offset) ranges.emplace_back(offset, stop);
+  }
+  const long long kept = f.removed ? 0 : std::min(f.size, f.diskSize);
+  if (kept < f.diskSize) {
+    while (!ranges.empty() && ranges.back().second > kept) {
+      if (ranges.back().first < kept) ranges.back().second = kept;
+      else ranges.pop_back();
+    }
+    ranges.emplace_back(kept, f.diskSize);
+  }
+  int err = 0;
+  bool notRegular = false;
+  fileio::Fd fd = fileio::OpenRegular(f.path, O_RDONLY, err, notRegular);
+  if (!fd.valid()) {
+    failedWhat = notRegular ? "opening failed (it is not a regular file)" : fileio::OpenFailureText(f.path, err);
+    return false;
+  }
+  for (const auto& [from, to] : ranges) {
+    std::string bytes(static_cast<std::size_t>(to - from), '\0');
+    if (fileio::ReadAt(fd.get(), from, bytes.data(), bytes.size()) != static_cast<long long>(bytes.size())) {
+      failedWhat = fileio::FailureText("reading", errno ? errno : EIO);
+      return false;
+    }
+    f.before.emplace_back(from, std::move(bytes));
+  }
+  return true;
 }
 
 // Puts a file the save had written back as it was; false when that fails.
@@ -145,20 +255,9 @@ bool putBack(const WriteTransaction::Journal::File& f) {
   fileio::Fd fd = fileio::OpenRegular(f.path, O_RDWR | O_CREAT, err, notRegular);
   if (!fd.valid()) return false;
   bool ok = true;
-  if (f.removed) {
-    ok = fileio::WriteAll(fd.get(), f.path, 0, f.before.data(), f.before.size(), true, true);
-  } else {
-    const long long size = static_cast<long long>(f.before.size());
-    for (const auto& [from, to] : f.spans) {
-      if (from >= size) continue;
-      const long long stop = std::min(to, size);
-      ok = fileio::WriteAll(fd.get(), f.path, from, f.before.data() + from, static_cast<std::size_t>(stop - from), true,
-                            true) &&
-           ok;
-    }
-  }
-  if (fileio::SizeOf(fd.get()) != static_cast<long long>(f.before.size()))
-    ok = ::ftruncate(fd.get(), static_cast<off_t>(f.before.size())) == 0 && ok;
+  for (const auto& [from, bytes] : f.before)
+    ok = fileio::WriteAll(fd.get(), f.path, from, bytes.data(), bytes.size(), true, true) && ok;
+  if (fileio::SizeOf(fd.get()) != f.diskSize) ok = ::ftruncate(fd.get(), static_cast<off_t>(f.diskSize)) == 0 && ok;
   return fd.close() == 0 && ok;
 }
 
@@ -174,10 +273,7 @@ WriteTransaction::Journal::File& WriteTransaction::Journal::touch(const std::str
   if (notRegular) raise(path, "opening failed (it is not a regular file)");
   if (fd.valid()) {
     f.existed = true;
-    f.before.resize(static_cast<std::size_t>(fileio::SizeOf(fd.get())));
-    long long got = fileio::ReadAt(fd.get(), 0, f.before.data(), f.before.size());
-    if (got < 0) fail(path, "reading", errno);
-    f.before.resize(static_cast<std::size_t>(got));
+    f.diskSize = f.size = fileio::SizeOf(fd.get());
   } else {
     // Missing: made by the save, when its folder is there and no link in
     // its place leads nowhere.
@@ -185,7 +281,6 @@ WriteTransaction::Journal::File& WriteTransaction::Journal::touch(const std::str
     if (err != ENOENT || ::lstat(path.c_str(), &st) == 0 || !folderExists(fileio::FolderOf(path)))
       raise(path, fileio::OpenFailureText(path, err));
   }
-  f.after = f.before;
   files.push_back(std::move(f));
   return files.back();
 }
@@ -198,17 +293,18 @@ void WriteTransaction::Journal::write() {
     c.path = f.path;
     c.remove = f.removed;
     c.created = !f.existed;
-    c.newSize = static_cast<long long>(f.after.size());
+    c.newSize = f.size;
     if (!f.removed)
-      for (const auto& [from, to] : f.spans) {
-        const long long stop = std::min<long long>(to, c.newSize);
-        if (stop > from)
-          c.spans.emplace_back(from,
-                               f.after.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(stop - from)));
-      }
+      for (const auto& [from, bytes] : f.spans) c.spans.emplace_back(from, bytes);
     changes.push_back(std::move(c));
   }
   if (changes.empty()) return;
+  // What the files hold now where the save writes, to put it back.
+  for (File& f : files) {
+    if (f.removed && !f.existed) continue;
+    std::string what;
+    if (!keepBefore(f, what)) throw FileError(f.path, what, FileError::Outcome::NothingSaved);
+  }
   const journal::Mark mark = journal::Append(changes);
 
   // The save is in the journal: now the files.
@@ -233,13 +329,10 @@ void WriteTransaction::Journal::write() {
       failedWhatNow = notRegular ? "opening failed (it is not a regular file)" : fileio::OpenFailureText(f.path, err);
       break;
     }
-    const long long size = static_cast<long long>(f.after.size());
+    const long long size = f.size;
     bool ok = true;
-    for (const auto& [from, to] : f.spans) {
-      const long long stop = std::min(to, size);
-      if (stop <= from) continue;
-      if (!fileio::WriteAll(fd.get(), f.path, from, f.after.data() + from, static_cast<std::size_t>(stop - from),
-                            true)) {
+    for (const auto& [from, bytes] : f.spans) {
+      if (!fileio::WriteAll(fd.get(), f.path, from, bytes.data(), bytes.size(), true)) {
         failedWhatNow = fileio::FailureText("writing", errno);
         ok = false;
         break;
@@ -352,11 +445,7 @@ void RecordFile::readInto(char* out, int first, int last) const {
   long long start = static_cast<long long>(first - 1) * len_;
   std::size_t got = 0;
   if (const auto* p = pending(path_)) {
-    const long long size = static_cast<long long>(p->after.size());
-    if (start < size) {
-      got = static_cast<std::size_t>(std::min<long long>(size - start, static_cast<long long>(total)));
-      std::memcpy(out, p->after.data() + start, got);
-    }
+    got = readPending(*p, start, out, total);
   } else if (current && !fileState(path_).exists && fileio::DanglingLinkText(path_).empty() &&
              folderExists(fileio::FolderOf(path_))) {
     // Missing while a save is open: blank, and made by the save only when it
@@ -378,22 +467,26 @@ void RecordFile::readInto(char* out, int first, int last) const {
 void RecordFile::write(int n, const std::string& record) const { writeRange(n, {record}); }
 
 void RecordFile::writeRange(int first, const std::vector<std::string>& records) const {
+  std::string buf;
+  buf.reserve(records.size() * static_cast<std::size_t>(len_));
+  for (const auto& r : records) buf += fitRecord(r, len_);
+  writeRecords(first, std::move(buf));
+}
+
+void RecordFile::writeBlank(int first, int count) const {
+  if (count <= 0) return;
+  writeRecords(first, std::string(static_cast<std::size_t>(count) * static_cast<std::size_t>(len_), ' '));
+}
+
+void RecordFile::writeRecords(int first, std::string records) const {
   if (first < 1 || records.empty()) return;
   long long start = static_cast<long long>(first - 1) * len_;
   // A gap beyond the end of the file is padded with whole blank records, so
   // the padding and the records go in one write.
   long long size = fileState(path_).size;
   long long from = start > size ? (size / len_) * len_ : start;
-  std::string buf(static_cast<std::size_t>(start - from), ' ');
-  buf.reserve(buf.size() + records.size() * static_cast<std::size_t>(len_));
-  for (const auto& r : records) buf += fitRecord(r, len_);
-  writeBytes(path_, from, buf, -1);
-}
-
-void RecordFile::writeBlank(int first, int count) const {
-  if (count <= 0) return;
-  writeRange(first, std::vector<std::string>(static_cast<std::size_t>(count),
-                                             std::string(static_cast<std::size_t>(len_), ' ')));
+  if (from < start) records.insert(0, static_cast<std::size_t>(start - from), ' ');
+  writeBytes(path_, from, records, -1);
 }
 
 void RecordFile::replaceAll(const std::vector<std::string>& records) const {
@@ -405,7 +498,7 @@ void RecordFile::replaceAll(const std::vector<std::string>& records) const {
 void RecordFile::probe() const { openChecked(path_, O_RDWR, true); }
 
 long long RecordFile::recordCount() const {
-  if (const auto* p = pending(path_)) return static_cast<long long>(p->after.size()) / len_;
+  if (const auto* p = pending(path_)) return (p->removed ? 0 : p->size) / len_;
   if (current && !fileState(path_).exists && fileio::DanglingLinkText(path_).empty() &&
       folderExists(fileio::FolderOf(path_)))
     return 0;
@@ -445,7 +538,9 @@ std::vector<std::string> readTextLines(const std::string& path) { return SplitFi
 std::string readFileBytes(const std::string& path) {
   if (const auto* p = pending(path)) {
     if (p->removed) raise(path, fileio::FailureText("opening", ENOENT));
-    return p->after;
+    std::string bytes(static_cast<std::size_t>(p->size), '\0');
+    readPending(*p, 0, bytes.data(), bytes.size());
+    return bytes;
   }
   fileio::Fd f = openChecked(path, O_RDONLY, false);
   long long size = fileio::SizeOf(f.get());
@@ -464,8 +559,8 @@ void removeFile(const std::string& path) {
   WriteTransaction save;
   auto& f = current->touch(path);
   f.removed = true;
-  f.after.clear();
   f.spans.clear();
+  f.size = 0;
   save.commit();
 }
 
@@ -473,7 +568,7 @@ FileState fileState(const std::string& path) {
   FileState s;
   if (const auto* p = pending(path)) {
     s.exists = s.regular = !p->removed;
-    s.size = static_cast<long long>(p->after.size());
+    s.size = p->removed ? 0 : p->size;
     return s;
   }
   struct stat st {};

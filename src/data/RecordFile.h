@@ -140,6 +140,8 @@ class RecordFile {
   long long byteSize() const;
 
  private:
+  // Writes whole records, already of the record length, from record `first`.
+  void writeRecords(int first, std::string records) const;
   std::string path_;
   int len_;
 };

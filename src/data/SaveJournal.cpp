@@ -37,8 +37,11 @@ std::uint32_t crc32(std::string_view bytes) {
     }
     return t;
   }();
+  const std::uint32_t* t = table.data();
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = p + bytes.size();
   std::uint32_t c = 0xFFFFFFFFu;
-  for (unsigned char b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
+  while (p != end) c = t[(c ^ *p++) & 0xFF] ^ (c >> 8);
   return c ^ 0xFFFFFFFFu;
 }
 
@@ -65,6 +68,12 @@ class Reader {
     pos_ += static_cast<std::size_t>(size);
     return true;
   }
+  bool view(std::string_view& s, std::uint64_t size) {
+    if (bytes_.size() - pos_ < size) return false;
+    s = bytes_.substr(pos_, static_cast<std::size_t>(size));
+    pos_ += static_cast<std::size_t>(size);
+    return true;
+  }
   bool done() const { return pos_ == bytes_.size(); }
 
  private:
@@ -88,30 +97,45 @@ std::string storedPath(const std::string& path, const std::string& folder) {
 
 std::string encodeRecord(std::uint64_t seq, const std::vector<journal::FileChange>& changes,
                          const std::string& folder) {
-  std::string body;
-  put(body, changes.size(), 4);
+  // Made in one piece of its own size: a record may carry every data file.
+  const std::string names = namesOf(changes);
+  std::vector<std::string> paths;
+  std::size_t bodyLength = 4;
   for (const auto& c : changes) {
-    std::string p = storedPath(c.path, folder);
-    put(body, p.size(), 4);
-    body += p;
-    put(body, c.remove ? 1 : 0, 1);
-    put(body, static_cast<std::uint64_t>(c.newSize), 8);
-    put(body, c.spans.size(), 4);
-    for (const auto& [offset, bytes] : c.spans) {
-      put(body, static_cast<std::uint64_t>(offset), 8);
-      put(body, bytes.size(), 8);
-      body += bytes;
-    }
+    paths.push_back(storedPath(c.path, folder));
+    bodyLength += 4 + paths.back().size() + 1 + 8 + 4;
+    for (const auto& span : c.spans) bodyLength += 8 + 8 + span.second.size();
   }
-  std::string names = namesOf(changes);
-  std::string rec(kMagic, sizeof kMagic);
+  std::string rec;
+  rec.reserve(kHeaderBytes + names.size() + bodyLength);
+  rec.append(kMagic, sizeof kMagic);
   put(rec, seq, 8);
   put(rec, names.size(), 4);
   put(rec, crc32(names), 4);
-  put(rec, body.size(), 8);
-  put(rec, crc32(body), 4);
-  put(rec, crc32(rec), 4);
-  return rec + names + body;
+  put(rec, bodyLength, 8);
+  put(rec, 0, 8);  // the body's checksum and the header's, below
+  rec += names;
+  const std::size_t bodyStart = rec.size();
+  put(rec, changes.size(), 4);
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const auto& c = changes[i];
+    put(rec, paths[i].size(), 4);
+    rec += paths[i];
+    put(rec, c.remove ? 1 : 0, 1);
+    put(rec, static_cast<std::uint64_t>(c.newSize), 8);
+    put(rec, c.spans.size(), 4);
+    for (const auto& [offset, bytes] : c.spans) {
+      put(rec, static_cast<std::uint64_t>(offset), 8);
+      put(rec, bytes.size(), 8);
+      rec += bytes;
+    }
+  }
+  auto putAt = [&rec](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) rec[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  putAt(32, crc32(std::string_view(rec).substr(bodyStart)));
+  putAt(36, crc32(std::string_view(rec).substr(0, 36)));
+  return rec;
 }
 
 // One record read back.
@@ -160,9 +184,9 @@ bool decodeRecord(std::string_view all, std::size_t& pos, Record& r, std::string
     c.newSize = static_cast<long long>(size);
     for (std::uint64_t s = 0; s < spans; ++s) {
       std::uint64_t offset = 0, count = 0;
-      std::string bytes;
-      if (!b.number(offset, 8) || !b.number(count, 8) || !b.text(bytes, count)) return false;
-      c.spans.emplace_back(static_cast<long long>(offset), std::move(bytes));
+      std::string_view bytes;
+      if (!b.number(offset, 8) || !b.number(count, 8) || !b.view(bytes, count)) return false;
+      c.spans.emplace_back(static_cast<long long>(offset), bytes);
     }
     changes.push_back(std::move(c));
   }

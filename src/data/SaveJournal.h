@@ -33,6 +33,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,7 +82,9 @@ struct FileChange {
   bool remove = false;
   bool created = false;  // the save makes the file (not written to the journal)
   long long newSize = 0;
-  std::vector<std::pair<long long, std::string>> spans;
+  // The bytes are seen where they are kept (the save's files, the journal
+  // read back), which outlive the change.
+  std::vector<std::pair<long long, std::string_view>> spans;
 };
 // Where a record begins, to take it back.
 struct Mark {

@@ -3,8 +3,7 @@
 namespace kalv {
 
 SaveOperation::SaveOperation(Tournament& t)
-    : t_(t),
-      kept_(WriteTransaction::open() ? nullptr : std::make_unique<DataTables>(static_cast<const DataTables&>(t))) {}
+    : t_(t), kept_(WriteTransaction::open() ? nullptr : &t.keptTables.keep(static_cast<const DataTables&>(t))) {}
 
 SaveOperation::~SaveOperation() {
   if (!committed_ && kept_) static_cast<DataTables&>(t_) = *kept_;

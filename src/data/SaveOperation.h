@@ -6,8 +6,6 @@
 // the files are on the disk. Operations nest: an inner one joins the
 // outermost, which alone keeps the tables, puts back or flushes.
 
-#include <memory>
-
 #include "data/RecordFile.h"
 #include "data/Tournament.h"
 
@@ -25,7 +23,7 @@ class SaveOperation {
 
  private:
   Tournament& t_;
-  std::unique_ptr<DataTables> kept_;  // the tables as they were (outermost only)
+  DataTables* kept_;  // the tables as they were (outermost only)
   WriteTransaction files_;
   bool committed_ = false;
 };

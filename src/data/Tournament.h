@@ -227,6 +227,25 @@ inline constexpr Int kModeJudgeColumns = 3;
 inline constexpr Int kTopRowShowBallotAgain = 1;
 
 // Hand-over variables and shared scratch of the shell and the savers.
+// The tables as they stood when a save began, kept to put them back if it
+// fails (SaveOperation.h). Made once and filled again by each save, so that
+// a save does not ask the system for a new copy of every table; never
+// copied with the tournament.
+class KeptTables {
+ public:
+  KeptTables() = default;
+  KeptTables(const KeptTables&) {}
+  KeptTables& operator=(const KeptTables&) { return *this; }
+  DataTables& keep(const DataTables& now) {
+    if (kept_) *kept_ = now;
+    else kept_ = std::make_unique<DataTables>(now);
+    return *kept_;
+  }
+
+ private:
+  std::unique_ptr<DataTables> kept_;
+};
+
 struct HandOver {
   Int ScreenOpen = 0;
   Int CurrentDivision = 0;
@@ -283,6 +302,7 @@ struct Tournament : DataTables,
   // The lock on the data folder this copy works on (FolderLock.h); empty
   // until the start-up or the format takes it.
   std::shared_ptr<FolderLock> folderLock;
+  KeptTables keptTables;
 
   Tournament();
   // The path of a file in the data folder.

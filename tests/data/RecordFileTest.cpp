@@ -216,6 +216,109 @@ TEST_F(RecordFileSave, ATransactionPutsBackEveryFileItTouched) {
   EXPECT_EQ(fileBytes(dir.file("B.DAT")), "BBBB");
 }
 
+// A save keeps only what it writes; inside it every read sees the file as
+// the save leaves it, the disk holds that after the commit, and a failed
+// write puts the file back. Each case is a run of writes in one save, with
+// the bytes it leaves.
+TEST_F(RecordFileSave, ReadsWithinASaveSeeItsWritesAndAFailurePutsTheFileBack) {
+  TempFolder dir;
+  const std::string seven = "1111222233334444555566667777";
+  const std::string path = dir.file("A.DAT");
+  const std::string blank = "    ";
+  const struct {
+    const char* what;
+    std::function<void(const RecordFile&)> writes;
+    std::string leaves;  // "-": no file
+  } cases[] = {
+      {"one record over another twice",
+       [](const RecordFile& f) {
+         f.write(2, "aaaa");
+         f.write(2, "bb");
+       },
+       "1111bb  33334444555566667777"},
+      {"records one after another join",
+       [](const RecordFile& f) {
+         f.write(3, "cccc");
+         f.write(4, "dddd");
+       },
+       "11112222ccccdddd555566667777"},
+      {"a record joins the two around it",
+       [](const RecordFile& f) {
+         f.write(1, "aaaa");
+         f.write(3, "cccc");
+         f.write(2, "bbbb");
+       },
+       "aaaabbbbcccc4444555566667777"},
+      {"a record before another",
+       [](const RecordFile& f) {
+         f.write(5, "eeee");
+         f.write(4, "dddd");
+       },
+       "111122223333ddddeeee66667777"},
+      {"past the end, over a gap", [](const RecordFile& f) { f.write(10, "jjjj"); },
+       "1111222233334444555566667777" + blank + blank + "jjjj"},
+      {"cut short, then grown again",
+       [](const RecordFile& f) {
+         f.replaceAll({"aaaa"});
+         f.write(4, "dddd");
+       },
+       "aaaa" + blank + blank + "dddd"},
+      {"cut short only",
+       [](const RecordFile& f) {
+         f.write(7, "gggg");
+         f.replaceAll({"aaaa", "bbbb"});
+       },
+       "aaaabbbb"},
+      {"removed", [&](const RecordFile&) { removeFile(path); }, "-"},
+      {"removed and written again",
+       [&](const RecordFile& f) {
+         removeFile(path);
+         f.write(2, "bbbb");
+       },
+       blank + "bbbb"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string& leaves = c.leaves;
+    RecordFile f(path, 4);
+    // Inside the save.
+    putFile(path, seven);
+    {
+      WriteTransaction save;
+      c.writes(f);
+      if (leaves == "-") {
+        EXPECT_FALSE(fileExists(path));
+        EXPECT_EQ(f.recordCount(), 0);
+      } else {
+        EXPECT_EQ(readFileBytes(path), leaves);
+        EXPECT_EQ(f.recordCount(), static_cast<long long>(leaves.size() / 4));
+        EXPECT_EQ(fileState(path).size, static_cast<long long>(leaves.size()));
+        for (int first = 1; first <= 3; ++first)
+          EXPECT_EQ(f.readBlock(first, first + 3), (leaves + std::string(24, ' ')).substr((first - 1) * 4, 16));
+      }
+      EXPECT_EQ(fileBytes(path), seven) << "the disk changed before the commit";
+      save.commit();
+    }
+    if (leaves == "-") EXPECT_FALSE(std::filesystem::exists(path));
+    else EXPECT_EQ(fileBytes(path), leaves);
+    // The journal's write failing halfway, and the file's (a removal alone
+    // writes no bytes of the file).
+    for (int k = 1; k <= 2; ++k) {
+      putFile(path, seven);
+      WriteFaults faults;
+      faults.failWrite(k);
+      bool failed = false;
+      try {
+        WriteTransaction save;
+        c.writes(f);
+        save.commit();
+      } catch (const FileError&) { failed = true; }
+      EXPECT_TRUE(failed || (k == 2 && leaves == "-")) << "write " << k << " failed unreported";
+      if (failed) EXPECT_EQ(fileBytes(path), seven) << "write " << k << " failed";
+    }
+  }
+}
+
 TEST_F(RecordFileSave, OnlyRegularFilesAreOpened) {
   TempFolder dir;
   Fifo pipe(dir.file("P.DAT"));

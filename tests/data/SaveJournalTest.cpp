@@ -185,7 +185,14 @@ TEST(JournalledFormat, AFormatOfANewFolderIsWholeOrNotThere) {
     const Files now = FolderFiles(dir.path());
     return now.empty() || now == formatted;
   };
-  for (int k = 1; k <= writes + 1; ++k) {
+  fs::remove_all(dir.file("KALVData"));
+  const std::vector<Files> disks = DisksBeforeEachWrite(dir.path(), [&] { FormatAllFiles(*t, dir.path()); });
+  ASSERT_EQ(static_cast<int>(disks.size()), writes);
+  for (std::size_t i = 0; i < disks.size(); ++i) {
+    PutFolderFiles(dir.path(), disks[i]);
+    EXPECT_TRUE(nextStart()) << "killed before write " << i + 1;
+  }
+  for (int k : {1, RealKill(writes), writes, writes + 1}) {  // the last: not killed at all
     fs::remove_all(dir.file("KALVData"));
     EXPECT_TRUE(RunKilledBeforeWrite(k, [&] { FormatAllFiles(*t, dir.path()); })) << k;
     EXPECT_TRUE(nextStart()) << "killed before write " << k;

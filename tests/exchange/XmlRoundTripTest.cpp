@@ -464,6 +464,7 @@ class XmlWholeTrip : public ::testing::TestWithParam<TripShape> {
   void put(const FileShape& f, int n, const std::string& rec) { openData(*writerT, f).write(n, Left(rec, f.length)); }
 
   void WriteTournament(const TripShape& s) {
+    WriteTransaction save;  // every record in one go
     const int d = s.divisions;
     auto line = [&](int n, const std::string& text) { put(kTournFile, n, text); };
     line(1, "M\xFCller & <Sons> \"Open\"");
@@ -618,6 +619,7 @@ class XmlWholeTrip : public ::testing::TestWithParam<TripShape> {
         put(kRoomNotesFile, r, note.encode());
       }
     }
+    save.commit();
   }
 
   static std::unique_ptr<Tournament> Reloaded(const std::string& folder) {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include "SaveTable.h"
 
 #include <QAbstractButton>
@@ -265,6 +266,7 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
     };
 
     // Without a fault the action writes, and reports nothing.
+    auto TS = std::chrono::steady_clock::now();
     prepare();
     std::string report;
     int writes = 0;
@@ -316,8 +318,14 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
       if (!tables.empty() || now != before.files) break;  // one report a row is enough
     }
     // Killed before each write, and cut off by the power after each flush.
+    auto T0 = std::chrono::steady_clock::now();
     killTable(row, prepare, before.files, after, writes);
+    auto T1 = std::chrono::steady_clock::now();
     powerCuts(row, prepare, before.files, after);
+    auto T2 = std::chrono::steady_clock::now();
+    fprintf(stderr, "TIMING %s writes %d fail %.2f kill %.2f power %.2f\n", row.what.c_str(), writes,
+            std::chrono::duration<double>(T0 - TS).count(), std::chrono::duration<double>(T1 - T0).count(),
+            std::chrono::duration<double>(T2 - T1).count());
   }
   restore(base);
 }
@@ -345,26 +353,33 @@ std::string SaveTable::recoveredAs(const Files& before, const Files& after) {
 
 void SaveTable::killTable(const SaveRow& row, const std::function<void()>& prepare, const Files& before,
                           const Files& after, int writes) {
-  // The parent's tables and screens stay as the preparation left them (the
-  // child runs the action), so one preparation serves every kill; the folder
-  // is put back before each.
+  auto act = [&] {
+    std::string ignored;
+    attempt(row, ignored);
+  };
+  // The disk as a kill before each write leaves it.
   prepare();
-  for (int k = 1; k <= writes; ++k) {
-    putFiles(files(), before);
-    EXPECT_TRUE(RunKilledBeforeWrite(k, [&] {
-      std::string ignored;
-      attempt(row, ignored);
-    })) << "killed before write " << k << ": the child hung";
+  const std::vector<Files> disks = DisksBeforeEachWrite(folder.path(), act);
+  EXPECT_EQ(static_cast<int>(disks.size()), writes) << "the action wrote otherwise than without a fault";
+  for (std::size_t i = 0; i < disks.size(); ++i) {
+    putFiles(files(), disks[i]);
     const std::string mix = recoveredAs(before, after);
     if (!mix.empty()) {
-      ADD_FAILURE() << "killed before write " << k << " of " << writes << ": " << mix;
-      break;  // one report a row is enough
+      ADD_FAILURE() << "killed before write " << i + 1 << " of " << writes << ": " << mix;
+      return;  // one report a row is enough
     }
   }
+  // And a real process killed at one of them.
+  prepare();
+  const int k = RealKill(writes);
+  putFiles(files(), before);
+  EXPECT_TRUE(RunKilledBeforeWrite(k, act)) << "killed before write " << k << ": the child hung";
+  const std::string mix = recoveredAs(before, after);
+  if (!mix.empty()) ADD_FAILURE() << "killed before write " << k << " of " << writes << ": " << mix;
 }
 
 void SaveTable::powerCuts(const SaveRow& row, const std::function<void()>& prepare, const Files& before,
-                            const Files& after) {
+                          const Files& after) {
   prepare();
   std::vector<Files> cuts;
   {

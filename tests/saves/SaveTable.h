@@ -10,8 +10,10 @@
 // record of a file one by one) fails at its first and last twenty and at
 // every tenth part between.
 //
-// Then the same action runs in a child process killed with SIGKILL just
-// before its k-th write (the journal's writes counted), for every k, and in a
+// Then the same action is cut off by a kill just before its k-th write (the
+// journal's writes counted), for every k: the disk as it stands then is
+// taken while the action runs, and at the middle write a child process
+// running it is killed with SIGKILL. And it runs in a
 // power-cut model: every flush of a file or folder is recorded, and the disk
 // is built again as it stands after each of them (every file as at its last
 // flush, a new file present only once its folder was flushed after it; of

@@ -89,6 +89,24 @@ bool RunKilledBeforeWrite(int k, const std::function<void()>& action) {
   return false;
 }
 
+std::vector<Files> DisksBeforeEachWrite(const std::string& root, const std::function<void()>& action) {
+  std::vector<Files> disks;
+  SetWriteFaultHook([&](const WriteAttempt& a) -> std::optional<WriteVerdict> {
+    if (!a.puttingBack) disks.push_back(FolderFiles(root));
+    return std::nullopt;
+  });
+  try {
+    action();
+  } catch (...) {
+    SetWriteFaultHook({});
+    throw;
+  }
+  SetWriteFaultHook({});
+  return disks;
+}
+
+int RealKill(int writes) { return (writes + 1) / 2; }
+
 PowerCutModel::PowerCutModel(std::string root) : root_(std::move(root)), disk_(FolderFiles(root_)) {
   SetDiskFlush(true);
   SetFlushHook([this](const std::string& path) {

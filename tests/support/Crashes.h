@@ -24,6 +24,16 @@ void PutFolderFiles(const std::string& root, const Files& wanted);
 // because it hung.
 bool RunKilledBeforeWrite(int k, const std::function<void()>& action);
 
+// The disk a kill before each write would leave, without a process a kill:
+// `action` runs here, and just before each of its writes (counted as above)
+// the files below `root` are taken as they stand. Element k-1 is the disk
+// of a kill before the k-th write.
+std::vector<Files> DisksBeforeEachWrite(const std::string& root, const std::function<void()>& action);
+
+// The write of `writes` at which a real child process is killed as well:
+// the middle one (a fork costs as much as a whole run of an action).
+int RealKill(int writes);
+
 // While it lives, the flush to the disk is on but no flush reaches the disk:
 // every flush of a file or a folder below `root` is recorded instead, with
 // the disk as it stands after it: every file as at its last flush, a new file
