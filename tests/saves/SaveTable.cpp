@@ -1,4 +1,3 @@
-#include <chrono>
 #include "SaveTable.h"
 
 #include <QAbstractButton>
@@ -266,7 +265,6 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
     };
 
     // Without a fault the action writes, and reports nothing.
-    auto TS = std::chrono::steady_clock::now();
     prepare();
     std::string report;
     int writes = 0;
@@ -318,14 +316,8 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
       if (!tables.empty() || now != before.files) break;  // one report a row is enough
     }
     // Killed before each write, and cut off by the power after each flush.
-    auto T0 = std::chrono::steady_clock::now();
     killTable(row, prepare, before.files, after, writes);
-    auto T1 = std::chrono::steady_clock::now();
     powerCuts(row, prepare, before.files, after);
-    auto T2 = std::chrono::steady_clock::now();
-    fprintf(stderr, "TIMING %s writes %d fail %.2f kill %.2f power %.2f\n", row.what.c_str(), writes,
-            std::chrono::duration<double>(T0 - TS).count(), std::chrono::duration<double>(T1 - T0).count(),
-            std::chrono::duration<double>(T2 - T1).count());
   }
   restore(base);
 }
