@@ -95,7 +95,8 @@ std::string DanglingLinkText(const std::string& path) {
   return "it is a link to " + (rc ? std::string("a place") : target) + ", which does not exist";
 }
 
-std::string OpenFailureText(const std::string& path, int err) {
+std::string OpenFailureText(const std::string& path, int err, bool notRegular) {
+  if (notRegular) return "opening failed (it is not a regular file)";
   namespace fs = std::filesystem;
   std::error_code ec;
   if (err == ENOENT || err == EEXIST) {

@@ -32,9 +32,10 @@ class Fd {
 std::string ReasonText(int err);
 // "<action> failed (<reason>)".
 std::string FailureText(const std::string& action, int err);
-// Why `path` cannot be opened when open() said `err`: a link whose target is
-// missing, a folder that does not exist, or the reason of `err`.
-std::string OpenFailureText(const std::string& path, int err);
+// Why `path` cannot be opened when OpenRegular said `err` (or `notRegular`):
+// not a regular file, a link whose target is missing, a folder that does not
+// exist, or the reason of `err`.
+std::string OpenFailureText(const std::string& path, int err, bool notRegular = false);
 
 // "it is a link to <target>, which does not exist" when `path` is a link
 // that leads nowhere; empty otherwise.

@@ -65,7 +65,8 @@ struct WriteTransaction::Journal {
       if (f.path == path) return &f;
     return nullptr;
   }
-  // The file as the save sees it, read from the disk when first touched.
+  // The file as the save sees it: its entry, made when the save first
+  // touches it (whether it exists, and its size).
   File& touch(const std::string& path);
   // Ends the save after a failure: nothing of it will be written.
   void abandon(const std::string& path, const std::string& what) {
@@ -105,8 +106,7 @@ fileio::Fd openChecked(const std::string& path, int flags, bool create) {
   fileio::Fd f = fileio::OpenRegular(path, flags, err, notRegular);
   if (!f.valid() && !notRegular && err == ENOENT && create && folderExists(fileio::FolderOf(path)))
     f = fileio::OpenRegular(path, (flags & ~O_ACCMODE) | O_RDWR | O_CREAT, err, notRegular);
-  if (notRegular) raise(path, "opening failed (it is not a regular file)");
-  if (!f.valid()) raise(path, fileio::OpenFailureText(path, err));
+  if (!f.valid()) raise(path, fileio::OpenFailureText(path, err, notRegular));
   return f;
 }
 
@@ -233,7 +233,7 @@ bool keepBefore(WriteTransaction::Journal::File& f, std::string& failedWhat) {
   bool notRegular = false;
   fileio::Fd fd = fileio::OpenRegular(f.path, O_RDONLY, err, notRegular);
   if (!fd.valid()) {
-    failedWhat = notRegular ? "opening failed (it is not a regular file)" : fileio::OpenFailureText(f.path, err);
+    failedWhat = fileio::OpenFailureText(f.path, err, notRegular);
     return false;
   }
   for (const auto& [from, to] : ranges) {
@@ -270,7 +270,7 @@ WriteTransaction::Journal::File& WriteTransaction::Journal::touch(const std::str
   int err = 0;
   bool notRegular = false;
   fileio::Fd fd = fileio::OpenRegular(path, O_RDWR, err, notRegular);
-  if (notRegular) raise(path, "opening failed (it is not a regular file)");
+  if (notRegular) raise(path, fileio::OpenFailureText(path, err, notRegular));
   if (fd.valid()) {
     f.existed = true;
     f.diskSize = f.size = fileio::SizeOf(fd.get());
@@ -287,8 +287,11 @@ WriteTransaction::Journal::File& WriteTransaction::Journal::touch(const std::str
 
 void WriteTransaction::Journal::write() {
   std::vector<journal::FileChange> changes;
-  for (const File& f : files) {
+  for (File& f : files) {
     if (f.removed && !f.existed) continue;
+    // What the file holds now where the save writes, to put it back.
+    std::string what;
+    if (!keepBefore(f, what)) throw FileError(f.path, what, FileError::Outcome::NothingSaved);
     journal::FileChange c;
     c.path = f.path;
     c.remove = f.removed;
@@ -299,56 +302,16 @@ void WriteTransaction::Journal::write() {
     changes.push_back(std::move(c));
   }
   if (changes.empty()) return;
-  // What the files hold now where the save writes, to put it back.
-  for (File& f : files) {
-    if (f.removed && !f.existed) continue;
-    std::string what;
-    if (!keepBefore(f, what)) throw FileError(f.path, what, FileError::Outcome::NothingSaved);
-  }
   const journal::Mark mark = journal::Append(changes);
 
-  // The save is in the journal: now the files.
+  // The save is in the journal: now the files (`changes` follows `files`).
   std::size_t reached = 0;
   std::string failedPathNow, failedWhatNow;
-  for (const File& f : files) {
-    if (f.removed && !f.existed) continue;
+  for (const journal::FileChange& c : changes) {
     ++reached;
-    if (f.removed) {
-      if (::unlink(f.path.c_str()) != 0 && errno != ENOENT) {
-        failedPathNow = f.path;
-        failedWhatNow = fileio::FailureText("removing", errno);
-        break;
-      }
-      continue;
-    }
-    int err = 0;
-    bool notRegular = false;
-    fileio::Fd fd = fileio::OpenRegular(f.path, O_RDWR | O_CREAT, err, notRegular);
-    if (!fd.valid()) {
-      failedPathNow = f.path;
-      failedWhatNow = notRegular ? "opening failed (it is not a regular file)" : fileio::OpenFailureText(f.path, err);
-      break;
-    }
-    const long long size = f.size;
-    bool ok = true;
-    for (const auto& [from, bytes] : f.spans) {
-      if (!fileio::WriteAll(fd.get(), f.path, from, bytes.data(), bytes.size(), true)) {
-        failedWhatNow = fileio::FailureText("writing", errno);
-        ok = false;
-        break;
-      }
-    }
-    if (ok && fileio::SizeOf(fd.get()) != size && ::ftruncate(fd.get(), static_cast<off_t>(size)) != 0) {
-      failedWhatNow = fileio::FailureText("writing", errno);
-      ok = false;
-    }
-    if (ok)
-      if (int e = fd.close()) {
-        failedWhatNow = fileio::FailureText("writing", e);
-        ok = false;
-      }
-    if (!ok) {
-      failedPathNow = f.path;
+    failedWhatNow = journal::WriteChange(c.path, c, true, false);
+    if (!failedWhatNow.empty()) {
+      failedPathNow = c.path;
       break;
     }
   }

@@ -208,6 +208,13 @@ struct State {
   std::set<std::string> dirtyFiles, dirtyFolders;  // written since the last checkpoint
   std::chrono::steady_clock::time_point lastSave;
   bool atExit = false;
+  // No journal of this run any more (removed, or left for its own start).
+  void forget() {
+    path.clear();
+    end = 0;
+    dirtyFiles.clear();
+    dirtyFolders.clear();
+  }
 };
 
 State& state() {
@@ -249,24 +256,8 @@ bool holds(const std::string& path, const journal::FileChange& c) {
 }
 
 void redo(const std::string& path, const journal::FileChange& c) {
-  if (c.remove) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-      journalFailure(path, fileio::FailureText("removing", errno), FileError::Outcome::NoSave);
-    return;
-  }
-  int err = 0;
-  bool notRegular = false;
-  fileio::Fd f = fileio::OpenRegular(path, O_RDWR | O_CREAT, err, notRegular);
-  if (notRegular) journalFailure(path, "opening failed (it is not a regular file)", FileError::Outcome::NoSave);
-  if (!f.valid()) journalFailure(path, fileio::OpenFailureText(path, err), FileError::Outcome::NoSave);
-  for (const auto& [offset, bytes] : c.spans)
-    if (!fileio::WriteAll(f.get(), path, offset, bytes.data(), bytes.size(), false))
-      journalFailure(path, fileio::FailureText("writing", errno), FileError::Outcome::NoSave);
-  if (fileio::SizeOf(f.get()) != c.newSize && ::ftruncate(f.get(), static_cast<off_t>(c.newSize)) != 0)
-    journalFailure(path, fileio::FailureText("writing", errno), FileError::Outcome::NoSave);
-  if (int e = fileio::FlushFd(f.get(), path))
-    journalFailure(path, fileio::FailureText("flushing to the disk", e), FileError::Outcome::NoSave);
-  if (int e = f.close()) journalFailure(path, fileio::FailureText("writing", e), FileError::Outcome::NoSave);
+  const std::string what = journal::WriteChange(path, c, false, true);
+  if (!what.empty()) journalFailure(path, what, FileError::Outcome::NoSave);
 }
 
 bool folderEmpty(const std::string& folder) {
@@ -297,10 +288,7 @@ bool CheckpointJournal() {
   // Every write the journal holds is on the disk: it is no longer needed.
   if (::unlink(s.path.c_str()) != 0 && errno != ENOENT) return false;
   fileio::FlushPath(fileio::FolderOf(s.path));
-  s.path.clear();
-  s.end = 0;
-  s.dirtyFiles.clear();
-  s.dirtyFolders.clear();
+  s.forget();
   return true;
 }
 
@@ -318,13 +306,8 @@ Mark Append(const std::vector<FileChange>& changes) {
                            : fileio::FolderOf(changes.empty() ? std::string(".") : changes.front().path);
   std::string path = folder + "/" + kJournalName;
   if (!s.path.empty() && s.path != path) CheckpointJournal();
-  if (!s.path.empty() && s.path != path) {
-    // The other journal could not be checkpointed; it stays for its own start.
-    s.path.clear();
-    s.end = 0;
-    s.dirtyFiles.clear();
-    s.dirtyFolders.clear();
-  }
+  // The other journal could not be checkpointed; it stays for its own start.
+  if (!s.path.empty() && s.path != path) s.forget();
   const bool fresh = s.path.empty();
   const std::string record = encodeRecord(s.seq + 1, changes, folder);
   const long long start = fresh ? 0 : s.end;
@@ -332,8 +315,8 @@ Mark Append(const std::vector<FileChange>& changes) {
   int err = 0;
   bool notRegular = false;
   fileio::Fd f = fileio::OpenRegular(path, O_RDWR | O_CREAT | (fresh ? O_TRUNC : 0), err, notRegular);
-  if (notRegular) journalFailure(path, "opening failed (it is not a regular file)", FileError::Outcome::NothingSaved);
-  if (!f.valid()) journalFailure(path, fileio::OpenFailureText(path, err), FileError::Outcome::NothingSaved);
+  if (!f.valid())
+    journalFailure(path, fileio::OpenFailureText(path, err, notRegular), FileError::Outcome::NothingSaved);
   auto giveUp = [&](const std::string& what) {
     // The record is taken back; a part of it that stays is cut off, which
     // the next start drops (it touched no data file).
@@ -375,13 +358,30 @@ void Applied(const Mark& mark, const std::vector<FileChange>& changes) {
   if (!fileio::DiskFlushOn() || outside || s.end > kCheckpointBytes) CheckpointJournal();
 }
 
+std::string WriteChange(const std::string& path, const FileChange& c, bool seam, bool flush) {
+  if (c.remove)
+    return ::unlink(path.c_str()) != 0 && errno != ENOENT ? fileio::FailureText("removing", errno) : std::string();
+  int err = 0;
+  bool notRegular = false;
+  fileio::Fd f = fileio::OpenRegular(path, O_RDWR | O_CREAT, err, notRegular);
+  if (!f.valid()) return fileio::OpenFailureText(path, err, notRegular);
+  for (const auto& [offset, bytes] : c.spans)
+    if (!fileio::WriteAll(f.get(), path, offset, bytes.data(), bytes.size(), seam))
+      return fileio::FailureText("writing", errno);
+  if (fileio::SizeOf(f.get()) != c.newSize && ::ftruncate(f.get(), static_cast<off_t>(c.newSize)) != 0)
+    return fileio::FailureText("writing", errno);
+  if (flush)
+    if (int e = fileio::FlushFd(f.get(), path)) return fileio::FailureText("flushing to the disk", e);
+  if (int e = f.close()) return fileio::FailureText("writing", e);
+  return {};
+}
+
 bool Cancel(const Mark& mark) {
   State& s = state();
   if (mark.start == 0) {
     if (::unlink(mark.journal.c_str()) != 0 && errno != ENOENT) return false;
     fileio::FlushPath(fileio::FolderOf(mark.journal));
-    s.path.clear();
-    s.end = 0;
+    s.forget();
     return true;
   }
   int err = 0;

@@ -100,6 +100,11 @@ void Applied(const Mark& mark, const std::vector<FileChange>& changes);
 // Takes the record back after its files were put back as they were; false
 // when the journal could not be cut back (the next start would finish it).
 bool Cancel(const Mark& mark);
+// Writes one change to the file at `path` (the save after its record, or
+// the start finishing a record): the bytes, the size, or the removal. The
+// writes pass the write fault hook when `seam` is set; with `flush` the
+// file is flushed to the disk. Returns what failed, or "".
+std::string WriteChange(const std::string& path, const FileChange& c, bool seam, bool flush);
 
 }  // namespace journal
 
