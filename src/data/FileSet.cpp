@@ -27,7 +27,7 @@ void SetAppFolder(Tournament& t, const std::string& folder) {
 }
 
 bool ProbeTournFile(const Tournament& t) {
-  if (!folderExists(t.AppFolder + "/KALVData")) return false;
+  if (!folderExists(t.dataFolder())) return false;
   try {
     openData(t, kTournFile).probe();
     return true;

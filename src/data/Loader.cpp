@@ -200,7 +200,7 @@ void loadElims(Tournament& t, Damage& dmg) {
 LoadResult LoadDataFiles(Tournament& t) {
   LoadResult result;
   t.PPrefPath = t.AppFolder + "/KALVData/PPref.DAT";
-  if (!folderExists(t.AppFolder + "/KALVData")) {
+  if (!folderExists(t.dataFolder())) {
     result.outcome = LoadOutcome::DataMissing;
     result.failedFile = t.dataPath("TOURN.DAT");
     result.reason = "the data folder does not exist";

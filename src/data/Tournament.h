@@ -307,6 +307,8 @@ struct Tournament : DataTables,
   Tournament();
   // The path of a file in the data folder.
   std::string dataPath(const std::string& fileName) const;
+  // The data folder itself.
+  std::string dataFolder() const;
 };
 
 // The tournament object is large: always create it on the heap.

@@ -50,7 +50,7 @@ void ImportElimRatings(EPrefEditor& e, DialogService& d) {
   Tournament& t = e.t;
   t.ChosenFilePath.clear();
   const std::string filter = "Open Team Abbreviation File Above";
-  auto path = d.openFileIn(filter, filter + " (*)", t.AppFolder + "/KALVData");
+  auto path = d.openFileIn(filter, filter + " (*)", t.dataFolder());
   if (!path || path->empty()) return;
   t.ChosenFilePath = *path;
   ReturnedSheet sheet = ParseEPrefImport(readFileBytes(*path), TournamentFormat(t) == '5', t.CurrentTeam);

@@ -18,8 +18,6 @@ namespace kalv {
 
 namespace {
 
-std::string DataFolder(const Tournament& t) { return t.AppFolder + "/KALVData"; }
-
 std::string FileNameOf(const std::string& path) {
   std::size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -27,7 +25,7 @@ std::string FileNameOf(const std::string& path) {
 
 // Asks for a file to read, starting in the data folder; nullopt when cancelled.
 std::optional<std::string> AskFile(PrefSheetEditor& e, DialogService& d, const std::string& filterText) {
-  auto path = d.openFileIn(filterText, filterText + " (*)", DataFolder(e.t));
+  auto path = d.openFileIn(filterText, filterText + " (*)", e.t.dataFolder());
   if (!path || path->empty()) return std::nullopt;
   e.t.ChosenFilePath = *path;
   return path;

@@ -33,7 +33,7 @@ struct Journalled : ::testing::Test {
   ScriptedDialogs dialogs;
 
   void SetUp() override { FormatAllFiles(t, dir.path()); }
-  std::string data() const { return t.AppFolder + "/KALVData"; }
+  std::string data() const { return t.dataFolder(); }
   std::string journal() const { return data() + "/" + kJournalName; }
   // One save of two files.
   void save(const std::string& name) {
@@ -46,7 +46,7 @@ struct Journalled : ::testing::Test {
   // checkpoint), and gives the journal it left and the folder after it; the
   // folder is then put back as it was.
   std::string journalOf(const std::function<void()>& action, Files* after = nullptr) {
-    const Files before = FolderFiles(dir.path());
+    const Files before = FolderFiles(dir.path(), true);
     std::string bytes;
     {
       PowerCutModel model(dir.path());
@@ -54,7 +54,7 @@ struct Journalled : ::testing::Test {
       bytes = fileBytes(journal());
       CheckpointJournal();
     }
-    if (after) *after = FolderFiles(dir.path());
+    if (after) *after = FolderFiles(dir.path(), true);
     PutFolderFiles(dir.path(), before);
     return bytes;
   }
@@ -63,7 +63,7 @@ struct Journalled : ::testing::Test {
 // A kill after the record was written leaves the files as they were and the
 // journal whole; a kill or a power cut while it was written leaves it cut.
 TEST_F(Journalled, TheStartFinishesAWholeSaveAndDropsACutOne) {
-  const Files before = FolderFiles(dir.path());
+  const Files before = FolderFiles(dir.path(), true);
   Files after;
   const std::string record = journalOf([&] { save("Saved Team"); }, &after);
   ASSERT_GT(record.size(), 60u);
@@ -88,7 +88,7 @@ TEST_F(Journalled, TheStartFinishesAWholeSaveAndDropsACutOne) {
     const JournalRecovery r = RecoverJournal(data());
     EXPECT_EQ(r.kind, c.kind);
     EXPECT_EQ(r.names, c.named ? "TEAM.DAT, PResult.DAT" : "");
-    EXPECT_EQ(FolderFiles(dir.path()), c.kind == JournalRecovery::Kind::Finished ? after : before);
+    EXPECT_EQ(FolderFiles(dir.path(), true), c.kind == JournalRecovery::Kind::Finished ? after : before);
     EXPECT_FALSE(fs::exists(journal()));
     const std::string text = RecoveryMessage(r);
     if (c.kind == JournalRecovery::Kind::Nothing) EXPECT_EQ(text, "");
@@ -101,13 +101,13 @@ TEST_F(Journalled, TheStartFinishesAWholeSaveAndDropsACutOne) {
   PutFolderFiles(dir.path(), after);
   putFile(journal(), record);
   EXPECT_EQ(RecoverJournal(data()).kind, JournalRecovery::Kind::Nothing);
-  EXPECT_EQ(FolderFiles(dir.path()), after);
+  EXPECT_EQ(FolderFiles(dir.path(), true), after);
 }
 
 // Saves that reached their files before a power cut lost them from the cache
 // are written again; only the last one is reported.
 TEST_F(Journalled, EverySaveOfTheJournalIsWrittenAgainInOrder) {
-  const Files before = FolderFiles(dir.path());
+  const Files before = FolderFiles(dir.path(), true);
   Files after;
   const std::string both = journalOf(
       [&] {
@@ -120,7 +120,7 @@ TEST_F(Journalled, EverySaveOfTheJournalIsWrittenAgainInOrder) {
   const JournalRecovery r = RecoverJournal(data());
   EXPECT_EQ(r.kind, JournalRecovery::Kind::Finished);
   EXPECT_EQ(r.names, "JUDGE.DAT");
-  EXPECT_EQ(FolderFiles(dir.path()), after);
+  EXPECT_EQ(FolderFiles(dir.path(), true), after);
   // The last cut off: the ones before it are finished, it is dropped.
   PutFolderFiles(dir.path(), before);
   putFile(journal(), both.substr(0, both.size() - 4));
@@ -171,7 +171,7 @@ TEST(JournalledFormat, AFormatOfANewFolderIsWholeOrNotThere) {
   TempFolder dir;
   auto t = makeTournament();
   FormatAllFiles(*t, dir.path());
-  const Files formatted = FolderFiles(dir.path());
+  const Files formatted = FolderFiles(dir.path(), true);
   fs::remove_all(dir.file("KALVData"));
   int writes = 0;
   {
@@ -182,7 +182,7 @@ TEST(JournalledFormat, AFormatOfANewFolderIsWholeOrNotThere) {
   ASSERT_GT(writes, 1);
   auto nextStart = [&] {
     if (fs::exists(dir.file("KALVData"))) RecoverJournal(dir.file("KALVData"));
-    const Files now = FolderFiles(dir.path());
+    const Files now = FolderFiles(dir.path(), true);
     return now.empty() || now == formatted;
   };
   fs::remove_all(dir.file("KALVData"));
@@ -235,7 +235,7 @@ TEST_F(Journalled, ALinkPointingNowhereIsNamedWithItsTarget) {
 // Two copies started at the same moment: one runs, the other is refused
 // and changes nothing.
 TEST_F(Journalled, TwoCopiesStartedTogetherCannotBothRun) {
-  const Files before = FolderFiles(dir.path());
+  const Files before = FolderFiles(dir.path(), true);
   int go[2], told[2];
   ASSERT_EQ(::pipe(go), 0);
   ASSERT_EQ(::pipe(told), 0);
@@ -274,7 +274,7 @@ TEST_F(Journalled, TwoCopiesStartedTogetherCannotBothRun) {
   for (int fd : {go[0], go[1], told[0], told[1]}) ::close(fd);
   std::sort(results.begin(), results.end());
   EXPECT_EQ(results, "MR");
-  EXPECT_EQ(FolderFiles(dir.path()), before);
+  EXPECT_EQ(FolderFiles(dir.path(), true), before);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ CopyFileFn failingFor(std::set<std::string> names, std::string under = {}) {
 class BackupRestore : public SmallTournament {
  protected:
   TempFolder backup;
-  std::string data() const { return t.AppFolder + "/KALVData"; }
+  std::string data() const { return t.dataFolder(); }
   std::string line30() const { return record(kTournFile, 30); }
 
   void SetUp() override {

@@ -127,7 +127,7 @@ TEST_F(MaintScreens, FormatSpecialScreen) {
   close(s);
 
   s = open<frm0FormatSpecial>();
-  std::filesystem::remove_all(t.AppFolder + "/KALVData");
+  std::filesystem::remove_all(t.dataFolder());
   EXPECT_THROW(s->cancel(), ProgramEnded);
   close(s);
 }

@@ -65,16 +65,9 @@ struct UnchangedState {
   std::vector<std::string> list;    // SortList1
   std::vector<std::string> screen;  // caption and rows of the sheet on the screen
 
-  static std::map<std::string, std::string> FolderBytes(const std::string& folder) {
-    std::map<std::string, std::string> all;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
-      if (e.is_regular_file()) all[e.path().string()] = readFileBytes(e.path().string());
-    return all;
-  }
-
   static UnchangedState Take(const Tournament& t, const PrefSheetBase& sheet) {
     UnchangedState s;
-    s.files = FolderBytes(t.AppFolder + "/KALVData");
+    s.files = FolderFiles(t.dataFolder());
     s.tables = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
     s.currentTeam = t.CurrentTeam;
     for (int i = 1; i <= t.SortList1.count; ++i) s.list.push_back(t.SortList1[i]);

@@ -208,7 +208,7 @@ void SaveTable::closeScreens() {
   session.screens = screens.get();
 }
 
-std::map<std::string, std::string> SaveTable::files() const { return FolderFiles(folder.path()); }
+std::map<std::string, std::string> SaveTable::files() const { return FolderFiles(folder.path(), true); }
 
 void SaveTable::putFiles(const std::map<std::string, std::string>& now,
                          const std::map<std::string, std::string>& wanted) {
@@ -324,7 +324,7 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
 
 std::string SaveTable::recoveredAs(const Files& before, const Files& after) {
   try {
-    RecoverJournal(t.AppFolder + "/KALVData");
+    RecoverJournal(t.dataFolder());
   } catch (const FileError& e) { return "the recovery failed: " + e.message(); }
   const Files now = files();
   if (now == before || now == after) return {};

@@ -28,12 +28,7 @@ struct SchedulingFixture : ::testing::Test {
   StrictDialogs dialogs;  // a dialog a case did not script fails it
 
   // Every file of the data folder, by path, with its bytes.
-  std::map<std::string, std::string> files() const {
-    std::map<std::string, std::string> all;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path()))
-      if (e.is_regular_file()) all[e.path().string()] = fileBytes(e.path().string());
-    return all;
-  }
+  std::map<std::string, std::string> files() const { return FolderFiles(folder.path()); }
 
   void SetUp() override {
     FormatAllFiles(t, folder.path());

@@ -31,17 +31,6 @@ class NoPainting : public QObject {
 };
 }  // namespace
 
-Files FolderFiles(const std::string& root) {
-  Files all;
-  std::error_code ec;
-  if (!fs::is_directory(root, ec)) return all;
-  for (const auto& e : fs::recursive_directory_iterator(root)) {
-    if (e.is_directory()) all[e.path().string() + "/"] = "";
-    else all[e.path().string()] = fileBytes(e.path().string());
-  }
-  return all;
-}
-
 void PutFolderFiles(const std::string& root, const Files& now, const Files& wanted) {
   (void)root;
   std::error_code ec;
@@ -57,7 +46,9 @@ void PutFolderFiles(const std::string& root, const Files& now, const Files& want
   }
 }
 
-void PutFolderFiles(const std::string& root, const Files& wanted) { PutFolderFiles(root, FolderFiles(root), wanted); }
+void PutFolderFiles(const std::string& root, const Files& wanted) {
+  PutFolderFiles(root, FolderFiles(root, true), wanted);
+}
 
 bool RunKilledBeforeWrite(int k, const std::function<void()>& action) {
   std::fflush(nullptr);
@@ -92,7 +83,7 @@ bool RunKilledBeforeWrite(int k, const std::function<void()>& action) {
 std::vector<Files> DisksBeforeEachWrite(const std::string& root, const std::function<void()>& action) {
   std::vector<Files> disks;
   SetWriteFaultHook([&](const WriteAttempt& a) -> std::optional<WriteVerdict> {
-    if (!a.puttingBack) disks.push_back(FolderFiles(root));
+    if (!a.puttingBack) disks.push_back(FolderFiles(root, true));
     return std::nullopt;
   });
   try {
@@ -107,7 +98,7 @@ std::vector<Files> DisksBeforeEachWrite(const std::string& root, const std::func
 
 int RealKill(int writes) { return (writes + 1) / 2; }
 
-PowerCutModel::PowerCutModel(std::string root) : root_(std::move(root)), disk_(FolderFiles(root_)) {
+PowerCutModel::PowerCutModel(std::string root) : root_(std::move(root)), disk_(FolderFiles(root_, true)) {
   SetDiskFlush(true);
   SetFlushHook([this](const std::string& path) {
     flushed(path);

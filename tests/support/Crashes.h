@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "Support.h"
+
 namespace kalv::test {
 
-// Every file below `root` with its bytes; folders as "path/" with no bytes.
-using Files = std::map<std::string, std::string>;
-Files FolderFiles(const std::string& root);
-// Makes the files below `root` (which now hold `now`) hold `wanted`.
+// Makes the files below `root` (which now hold `now`, as FolderFiles with
+// its folders sees them) hold `wanted`.
 void PutFolderFiles(const std::string& root, const Files& now, const Files& wanted);
 // The same from what the folder holds now.
 void PutFolderFiles(const std::string& root, const Files& wanted);

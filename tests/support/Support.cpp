@@ -42,6 +42,20 @@ std::string fileBytes(const std::string& path) {
   return bytes;
 }
 
+Files FolderFiles(const std::string& root, bool withFolders) {
+  Files all;
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) return all;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    if (e.is_directory()) {
+      if (withFolders) all[e.path().string() + "/"] = "";
+    } else if (e.is_regular_file()) {
+      all[e.path().string()] = fileBytes(e.path().string());
+    }
+  }
+  return all;
+}
+
 void putFile(const std::string& path, const std::string& bytes) {
   fs::create_directories(fs::path(path).parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <deque>
+#include <map>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -181,5 +182,9 @@ std::string DifferingTables(const DataTables& a, const DataTables& b);
 std::string fileBytes(const std::string& path);
 // Writes bytes to a file, creating folders on the way.
 void putFile(const std::string& path, const std::string& bytes);
+// Every file below `root` with its bytes, by path; with `withFolders` the
+// folders as well, as "path/" with no bytes.
+using Files = std::map<std::string, std::string>;
+Files FolderFiles(const std::string& root, bool withFolders = false);
 
 }  // namespace kalv::test

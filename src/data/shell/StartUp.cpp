@@ -8,28 +8,24 @@
 
 namespace kalv {
 
-namespace {
-std::string dataFolderOf(const Tournament& t) { return t.AppFolder + "/KALVData"; }
-}  // namespace
-
 void LockDataFolder(Tournament& t, DialogService& dialogs) {
-  if (FolderLock::Take(dataFolderOf(t), t.folderLock) == FolderLock::Outcome::Busy) {
+  if (FolderLock::Take(t.dataFolder(), t.folderLock) == FolderLock::Outcome::Busy) {
     dialogs.message(kSecondCopyWarning, Icon::None);
     dialogs.endProgram();
   }
 }
 
-bool HoldsDataFolder(const Tournament& t) { return t.folderLock && t.folderLock->holds(dataFolderOf(t)); }
+bool HoldsDataFolder(const Tournament& t) { return t.folderLock && t.folderLock->holds(t.dataFolder()); }
 
 std::string LoadAtStartUp(Tournament& t, DialogService& dialogs, const std::string& folder) {
   SetAppFolder(t, folder);
   std::string notices;
-  if (folderExists(dataFolderOf(t))) {
+  if (folderExists(t.dataFolder())) {
     // Nothing is read or written before this copy holds the folder: the
     // journal of a running copy is that copy's business.
     LockDataFolder(t, dialogs);
     try {
-      notices = RecoveryMessage(RecoverJournal(dataFolderOf(t)));
+      notices = RecoveryMessage(RecoverJournal(t.dataFolder()));
     } catch (const FileError& e) {
       dialogs.pathMessage(
           PathMessage()
