@@ -78,11 +78,16 @@ std::string ElimDecisionText(const Tournament& t, int level, int division, int d
   return text;
 }
 
+namespace {
+// A debate the level holds.
+bool IsElimDebateOf(int level, int division, int debate) {
+  return debate >= 1 && debate <= ElimDebateCount(level) && division >= 1 && division <= kMaxDivision;
+}
+}  // namespace
+
 ElimAdvanceResult AdvancingTeam(const Tournament& t, int level, int division, int debate) {
   ElimAdvanceResult r;
-  if (ElimDebateCount(level) == 0 || debate < 1 || debate > ElimDebateCount(level) || division < 1 ||
-      division > kMaxDivision)
-    return r;
+  if (!IsElimDebateOf(level, division, debate)) return r;
   const int a = t.ElimTeam(level, division, debate, 1);
   const int b = t.ElimTeam(level, division, debate, 2);
   const int code = t.ElimAdvance(level, division, debate);
@@ -102,9 +107,7 @@ ElimAdvanceResult AdvancingTeam(const Tournament& t, int level, int division, in
 }
 
 bool ElimSettledWithoutDebate(const Tournament& t, int level, int division, int debate) {
-  if (ElimDebateCount(level) == 0 || debate < 1 || debate > ElimDebateCount(level) || division < 1 ||
-      division > kMaxDivision)
-    return false;
+  if (!IsElimDebateOf(level, division, debate)) return false;
   // Votes cast mean it was debated, whatever its code.
   if (CountElimVotes(t, level, division, debate).anyVote()) return false;
   const int code = t.ElimAdvance(level, division, debate);
@@ -124,10 +127,6 @@ void AdvanceElimLevel(Tournament& t, int level, int division) {
 }
 
 namespace {
-// A debate the level holds.
-bool IsElimDebateOf(int level, int division, int debate) {
-  return debate >= 1 && debate <= ElimDebateCount(level) && division >= 1 && division <= kMaxDivision;
-}
 // A place the results screen's entries act on: any debate number 1-32 of a
 // level that has debates (a click on a blank row selects one beyond them).
 bool IsElimEntryPlace(int level, int division, int debate) {

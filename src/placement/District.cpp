@@ -220,10 +220,6 @@ int DistrictBoard::countAffJudged(int j) const {
   return n;
 }
 
-bool DistrictBoard::isJudgePlacedInRound(int j) const {
-  return IsEntity(j) && JudgesSittingInRound(t_, round())[static_cast<std::size_t>(j)] != 0;
-}
-
 std::vector<std::string> DistrictBoard::candidateList(int a) {
   const int b = a >= 1 && a <= kMaxEntity ? t_.Opponent(a, round()) : 0;
   const int maxJudge = std::min<int>(t_.MaxJudge, kMaxEntity);
@@ -247,6 +243,8 @@ std::vector<std::string> DistrictBoard::candidateList(int a) {
   static const int pairs[12][2] = {{1, 1}, {2, 2}, {1, 2}, {3, 3}, {2, 3}, {4, 4},
                                    {1, 3}, {5, 5}, {4, 5}, {5, 6}, {6, 6}, {6, 7}};
   const int persons = t_.DivisionSettings(std::clamp<int>(t_.CurrentDivision, 1, kMaxDivision), 3);
+  // A judge on any panel of the round, in any slot or division, is marked as placed.
+  const std::vector<unsigned char> sitting = JudgesSittingInRound(t_, round());
   std::vector<std::string> lines;
   for (const auto& p : pairs) {
     const int x = p[0], y = p[1];
@@ -259,7 +257,7 @@ std::vector<std::string> DistrictBoard::candidateList(int a) {
       filledPrefs(a, b, j, pa, pb);
       if (!((pa == x && pb == y) || (pa == y && pb == x))) continue;
       std::string head = Left(Plain(j), 4);
-      if (isJudgePlacedInRound(j)) head[3] = persons == 1 && assignmentCount(j) < 2 ? '#' : '*';
+      if (sitting[static_cast<std::size_t>(j)]) head[3] = persons == 1 && assignmentCount(j) < 2 ? '#' : '*';
       char qual[16];
       std::snprintf(qual, sizeof qual, "%.1f", averagePreference(j));
       lines.push_back(head + t_.JudgeName[j] + Signed(countAffJudged(j)) + "/" +

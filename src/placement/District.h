@@ -49,7 +49,6 @@ class DistrictBoard {
   int countMutualOneDebates(int judge) const;
   double averagePreference(int judge) const;
   int countAffJudged(int judge) const;
-  bool isJudgePlacedInRound(int judge) const;
   std::vector<std::string> candidateList(int aff);
 
   // Debate rows.
