@@ -201,10 +201,9 @@ void WriteXmlOwnRows(XmlExportRun& run) {
   for (int s = 1; s <= kMaxEntity; ++s)
     if (XmlNamed(t.SchoolName[s]))
       row(kXmlOwnSchoolTag, s, XmlOwnSchoolOf(t, s, schools[static_cast<std::size_t>(s - 1)]).encode());
-  const std::vector<std::string> teams = openData(t, kTeamFile).readRange(1, kMaxEntity);
   for (int n = 1; n <= kMaxEntity; ++n) {
     if (!XmlNamed(t.TeamName[n])) continue;
-    row(kXmlOwnTeamTag, n, XmlOwnTeamOf(t, n, teams[static_cast<std::size_t>(n - 1)]).encode());
+    row(kXmlOwnTeamTag, n, XmlOwnTeamOf(t, n, run.teamRecords[static_cast<std::size_t>(n - 1)]).encode());
     row(kXmlOwnElimPrefTag, n, XmlOwnElimPrefs(t, n));
     row(kXmlOwnBlockedPrefTag, n, XmlOwnBlockedPrefs(t, n));
   }
@@ -234,11 +233,10 @@ void WriteXmlEntryTables(XmlExportRun& run) {
   }
 
   // The debaters: speakers 1 and 2 from TEAM.DAT, the third from memory.
-  const std::vector<std::string> teamRecords = openData(t, kTeamFile).readRange(1, kMaxEntity);
   int student = 0;
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!XmlNamed(t.TeamName[team])) continue;
-    const std::string& rec = teamRecords[static_cast<std::size_t>(team - 1)];
+    const std::string& rec = run.teamRecords[static_cast<std::size_t>(team - 1)];
     const std::string names[] = {Trim(Field(rec, 33, 24)), Trim(Field(rec, 57, 24)), Trim(t.Speaker3Name[team])};
     for (int k = 1; k <= 3; ++k) {
       const std::string& name = names[k - 1];
@@ -486,6 +484,7 @@ QByteArray BuildXmlExport(Tournament& t, const std::string& site) {
   XmlLineWriter out(&doc);
   XmlExportRun run{t, out, *tables};
   run.divisions = std::clamp<int>(t.DivisionCount, 0, kMaxDivision);
+  run.teamRecords = openData(t, kTeamFile).readRange(1, kMaxEntity);
   out.begin();
   out.open(0, "TOURNAMENTRESULTS");
   WriteXmlTournTables(run, site);

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "exchange/XmlExport.h"
 
@@ -60,6 +61,8 @@ struct XmlExportRun {
   XmlExportTables& tables;
   int divisions = 0;       // DivisionCount kept within 0-4
   std::int32_t panel = 0;  // the result tables' panel numbers
+  // TEAM.DAT records 1-400 (at 0-399): the first two speakers' names as stored.
+  std::vector<std::string> teamRecords;
 };
 
 // The tables in document order (TOURN .. ROUND in XmlExport.cpp, the rest in

@@ -242,6 +242,13 @@ const std::string* XuOwnRow(const XmlSettingsWork& w, const char* tag, int numbe
   return w.own ? FindXmlOwnRow(w.ownRows, tag, number) : nullptr;
 }
 
+// The value of a setting of the file's that is not numbered (JudgeSystems,
+// BallotInstructions); empty when it has none.
+std::string XuOwnSetting(const XmlSettingsWork& w, const char* tag) {
+  const auto it = w.ownRows.find(tag);
+  return it == w.ownRows.end() ? std::string() : it->second;
+}
+
 // The availability of the entrant of a row: prelim rounds 1-9, elimination
 // blocks 1-6 and divisions 1-4, each 1 or 0, or -1 where the row gives no
 // flag and the entrant keeps what it holds. A flag is available unless it
@@ -353,11 +360,8 @@ XmlSettingsWork PrepareXmlSettings(XmlTables& x) {
   XmlSettingsWork w;
   w.own = XuIsOwnExport(x);
   if (w.own)
-    for (int n = 1; n <= x.rows(kXmlTournSetting); ++n) {
-      const std::string tag = Trim(x.text(kXmlTournSetting, n, 1));
-      if (tag == kXmlJudgeSystemsTag) w.judgeSystems = x.text(kXmlTournSetting, n, 2);
-      w.ownRows[tag] = x.text(kXmlTournSetting, n, 2);
-    }
+    for (int n = 1; n <= x.rows(kXmlTournSetting); ++n)
+      w.ownRows[Trim(x.text(kXmlTournSetting, n, 1))] = x.text(kXmlTournSetting, n, 2);
   for (int n = 1; n <= x.rows(kXmlEvent); ++n) {
     double id = x.value(kXmlEvent, n, 1);
     if (!(id > 0)) continue;
@@ -586,14 +590,16 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
     if (code != ' ') system[static_cast<std::size_t>(d - 1)] = code;
   }
   // The own file carries each division's judge system as it was.
-  if (w.own)
+  if (w.own) {
+    const std::string judgeSystems = XuOwnSetting(w, kXmlJudgeSystemsTag);
     for (int d = 1; d <= kMaxDivision; ++d) {
       const int was = XuOwnSlot(w, d);
-      if (was == 0 || static_cast<int>(w.judgeSystems.size()) < was) continue;
-      const char c = w.judgeSystems[static_cast<std::size_t>(was - 1)];
+      if (was == 0 || static_cast<int>(judgeSystems.size()) < was) continue;
+      const char c = judgeSystems[static_cast<std::size_t>(was - 1)];
       if (c == '-') system[static_cast<std::size_t>(d - 1)] = ' ';
       else if (IsAsciiDigit(c)) system[static_cast<std::size_t>(d - 1)] = c;
     }
+  }
   line(15) = system;
 
   for (int n = 1; n <= kTournLines; ++n) line(n) = Left(line(n), 40);
@@ -1092,10 +1098,8 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWo
   }
   // The own file's ballot instruction text and the contestants' elimination
   // preferences (the judges above start without any).
-  if (XuCarriesTournLines(w)) {
-    auto text = w.ownRows.find(kXmlOwnBallotTextTag);
-    t.JudgeNotes[kMaxEntity] = Left(text == w.ownRows.end() ? std::string() : text->second, kJudgeNotesFile.length);
-  }
+  if (XuCarriesTournLines(w))
+    t.JudgeNotes[kMaxEntity] = Left(XuOwnSetting(w, kXmlOwnBallotTextTag), kJudgeNotesFile.length);
   for (int team : teams)
     if (const std::string* prefs = XuOwnRow(w, kXmlOwnElimPrefTag, team))
       ApplyPrefRow(t, PrefKind::Elim, team, Left(*prefs, kMaxEntity), kMaxEntity);

@@ -36,8 +36,7 @@ struct XmlSettingsWork {
   // The program's own export, which says so in a TOURN_SETTING row: its
   // rows are read in the export's layout, each entrant under its own number.
   bool own = false;
-  std::string judgeSystems;  // the own file's JudgeSystems setting
-  XmlOwnRows ownRows;        // the own file's rows of its own (tag to value)
+  XmlOwnRows ownRows;  // the own file's settings rows (tag to value), its own among them
   // The tie-break orders of TOURN line 12: team criteria, then speakers'.
   std::string tieBreaks;
   int divisionCount = 0;
