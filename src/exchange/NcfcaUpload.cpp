@@ -13,6 +13,7 @@
 #include "data/SaveOperation.h"
 #include "entry/EntrantCleanup.h"
 #include "entry/JudgeEntry.h"
+#include "exchange/EntrantReset.h"
 
 namespace kalv {
 
@@ -176,15 +177,26 @@ void NcfcaResetEntrant(Tournament& t, NcfcaKind kind, int n) {
       BlankJudgeFields(t, n);
       ForgetJudgeTables(t, n);
       break;
-    case NcfcaKind::Rooms:
-      BlankRoomFields(t, n);
-      t.RoomNotes[n] = Spaces(240);
-      break;
+    case NcfcaKind::Rooms: BlankRoomFields(t, n); break;
   }
 }
 
+std::vector<int> NcfcaRoomsNotKept(const Tournament& t, const NcfcaUpload& u) {
+  std::vector<std::string> listed;
+  for (const NcfcaRoomEntry& e : u.rooms) listed.push_back(Left(e.name, 16));
+  return EntrantsNotKept(t.RoomName, listed);
+}
+
+std::string NcfcaLossQuestion(const Tournament& t, const NcfcaUpload& u) {
+  if (u.kind != NcfcaKind::Rooms) return "";
+  const std::vector<std::string> losing = RoomsLosingRows(t, NcfcaRoomsNotKept(t, u));
+  return losing.empty() ? "" : UploadLossQuestion(kRoomsLosingRows, losing);
+}
+
 void ApplyNcfcaTables(Tournament& t, const NcfcaUpload& u) {
+  const std::vector<int> going = u.kind == NcfcaKind::Rooms ? NcfcaRoomsNotKept(t, u) : std::vector<int>{};
   for (int n = 1; n <= kMaxEntity; ++n) NcfcaResetEntrant(t, u.kind, n);
+  for (int n : going) t.RoomNotes[n] = Spaces(240);
   const int count = std::min(u.count(), kMaxEntity);
   switch (u.kind) {
     case NcfcaKind::Contestants: {
@@ -334,8 +346,9 @@ void WriteNcfcaUpload(Tournament& t, const NcfcaUpload& u) {
       records(kJudgeFile, [&](int n) { return NcfcaJudgeRecord(t, n); });
       break;
     case NcfcaKind::Rooms:
-      FormatRoomFile(t);
-      FormatNotesFile(t, kRoomNotesFile);
+      // The notes of the rooms not kept under their numbers and names go;
+      // every record of ROOM.DAT is written from the tables.
+      ForgetRooms(t, NcfcaRoomsNotKept(t, u));
       ApplyNcfcaTables(t, u);
       records(kRoomFile, [&](int n) { return NcfcaRoomRecord(t, n); });
       break;

@@ -20,13 +20,6 @@ struct Ncfca : EntryFixture {
     EXPECT_TRUE(p.upload.has_value()) << p.refusal.line << ": " << p.refusal.reason;
     return p.upload.value_or(NcfcaUpload{});
   }
-  // A tournament freshly loaded from the files the upload left.
-  std::unique_ptr<Tournament> reloaded() {
-    auto fresh = makeTournament();
-    SetAppFolder(*fresh, folder.path());
-    LoadDataFiles(*fresh);
-    return fresh;
-  }
 };
 
 TEST(NcfcaLine, SplitsAtEveryCommaAndTrimsEachField) {
@@ -379,10 +372,40 @@ TEST_F(NcfcaScreen, ABadFileChangesNoFileAndNoTable) {
   }
 }
 
+// A room upload keeps the note of a room it holds under the same number and
+// name. A note that goes is named first in a question; No changes nothing.
+TEST_F(NcfcaScreen, ARoomUploadKeepsTheNotesOfTheRoomsItKeeps) {
+  frm0NCFCA_TextUpload s(session);
+  addRoom(2, "Gym");
+  putRecord(kRoomNotesFile, 2, "10000000gym note");
+  now().RoomNotes[2] = Left("10000000gym note", 240);
+  const UploadSnapshot before(now());
+  dialogs.yesNo = {true, false};
+  dialogs.files = {file("rooms.txt", "R, Gym\nR, Old Room\n")};
+  s.upload(NcfcaKind::Rooms);
+  const std::string question = dialogs.lastText();
+  EXPECT_NE(question.find("1 Old Room"), std::string::npos) << question;
+  EXPECT_NE(question.find("2 Gym"), std::string::npos) << question;
+  EXPECT_NE(question.find("notes will be erased"), std::string::npos) << question;
+  EXPECT_EQ(dialogs.ended, 0);
+  before.expectUnchanged(now());
+
+  dialogs.yesNo = {true, true};
+  dialogs.files = {file("rooms.txt", "R, Old Room\nR, Hall 2\n")};
+  EXPECT_THROW(s.upload(NcfcaKind::Rooms), ProgramEnded);
+  EXPECT_NE(dialogs.messages[dialogs.messages.size() - 1].text.find("2 Gym"), std::string::npos);
+  EXPECT_EQ(dialogs.messages[dialogs.messages.size() - 1].text.find("Old Room"), std::string::npos);
+  EXPECT_EQ(Trim(record(kRoomNotesFile, 1)), "10000000old room note");
+  EXPECT_EQ(Trim(now().RoomNotes[1]), "10000000old room note");
+  EXPECT_EQ(Trim(record(kRoomNotesFile, 2)), "");
+  EXPECT_EQ(Trim(now().RoomNotes[2]), "");
+  EXPECT_EQ(Trim(record(kRoomFile, 2).substr(0, 16)), "Hall 2");
+}
+
 TEST_F(NcfcaScreen, AnUploadEndsTheProgramThroughTheOrderlyQuit) {
   frm0NCFCA_TextUpload s(session);
   EXPECT_EQ(Trim(record(kTournFile, 30)), "X");
-  dialogs.yesNo = {true};
+  dialogs.yesNo = {true, true};  // the warning, and the old room's note that goes
   dialogs.files.push_back(file("rooms.txt", "R, Hall 1\n"));
   EXPECT_THROW(s.upload(NcfcaKind::Rooms), ProgramEnded);
   EXPECT_EQ(Trim(record(kRoomFile, 1).substr(0, 16)), "Hall 1");
