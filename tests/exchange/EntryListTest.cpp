@@ -160,8 +160,8 @@ TEST_F(EntryLists, LongNamesAreCutToTheirFields) {
 }
 
 // A list saved by an editor or a spreadsheet as "Unicode" or "UTF-8" (with
-// a byte-order mark), or with its lines ended by a carriage return, a line
-// feed or both, is read as the text it holds.
+// or without a byte-order mark), or with its lines ended by a carriage
+// return, a line feed or both, is read as the text it holds.
 TEST_F(EntryLists, ASavedListIsReadAsItsText) {
   for (std::size_t v = 0; v < SavedAsEditorsDo("").size(); ++v) {
     SCOPED_TRACE(SavedAsEditorsDo("")[v].what);
@@ -178,8 +178,9 @@ TEST_F(EntryLists, ASavedListIsReadAsItsText) {
     EXPECT_EQ(t.SchoolRegion[2], 2);
     EXPECT_EQ(t.MaxSchool, 2);
     EXPECT_EQ(Field(record(kSchoolFile, 1), 1, 6), "Alpha ");
-    upload(EntryListKind::Rooms, "Hall 101\r\nHall 102\r\nGym 1\r\nHall 201\r\n");
+    upload(EntryListKind::Rooms, "Hall 101\r\nHall 102\r\nGym 1\r\nHall 201\r\nCaf\xE9 101\r\n");
     EXPECT_EQ(record(kRoomFile, 1), Left("Hall 101", 16) + "1YYYYYYYYYNNNNNNYYYY02  ");
+    EXPECT_EQ(Trim(t.RoomName[5]), "Caf\xE9 101");
     const int buildings[] = {1, 1, 2, 3};
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(t.RoomBuilding[r], buildings[r - 1]) << r;
   }

@@ -149,26 +149,26 @@ TEST_F(Ncfca, DivisionsOutsideAreMappedAndNamesCut) {
   EXPECT_EQ(NcfcaRoomRecord(t, 1).substr(32, 4), "NNNN");
 }
 
-// A file saved as "Unicode" or "UTF-8" (with its byte-order mark), or with
-// its lines ended by a carriage return, a line feed or both, is read as the
-// text it holds.
+// A file saved as "Unicode" or "UTF-8" (with or without its byte-order
+// mark), or with its lines ended by a carriage return, a line feed or both,
+// is read as the text it holds.
 TEST_F(Ncfca, ASavedFileIsReadAsItsText) {
   setFormat('H', 2);
   const std::string contestants =
-      "C, 1, NN_ER, Eliot - Rowan, Anna Eliot, Mark Rowan\r\nC, 2, 2TXQQ_AB, Ash - Birch, Al Ash, Bo Birch\r\n"
+      "C, 1, NN_ER, Eliot - Rowan, Anna Eliot, Mark R\xF6wan\r\nC, 2, 2TXQQ_AB, Ash - Birch, Al Ash, Bo Birch\r\n"
       "C, 1, NN_CD, Cole - Dane, Cy Cole, Di Dane\r\n";
-  const std::string rooms = "R, Hall 1\r\nR, Hall 2, 2\r\n";
+  const std::string rooms = "R, Caf\xE9 101\r\nR, Hall 2, 2\r\n";
   for (std::size_t v = 0; v < SavedAsEditorsDo("").size(); ++v) {
     SCOPED_TRACE(SavedAsEditorsDo("")[v].what);
     NcfcaUpload c = parse(SavedAsEditorsDo(contestants)[v].bytes, NcfcaKind::Contestants);
     ASSERT_EQ(c.teams.size(), 3u);
     EXPECT_EQ(c.teams[0].code, "NN_ER");
-    EXPECT_EQ(c.teams[0].speaker2, "Mark Rowan");
+    EXPECT_EQ(c.teams[0].speaker2, "Mark R\xF6wan");
     EXPECT_EQ(c.teams[1].division, 2);
     EXPECT_EQ(c.schools.size(), 2u);
     NcfcaUpload r = parse(SavedAsEditorsDo(rooms)[v].bytes, NcfcaKind::Rooms);
     ASSERT_EQ(r.rooms.size(), 2u);
-    EXPECT_EQ(r.rooms[0].name, "Hall 1");
+    EXPECT_EQ(r.rooms[0].name, "Caf\xE9 101");
     EXPECT_EQ(r.rooms[1].name, "Hall 2");
     EXPECT_EQ(r.rooms[1].division, 2);
   }
