@@ -290,7 +290,7 @@ void RunRoomAssignment(Tournament& t, RoomRule rule, bool erase, int placementMo
     SaveDivisionRound(t, d);
   };
   if (allPresets) {
-    for (int r = 1; r <= LeadingPresetRounds(t, d); ++r) one(r);
+    for (int r = 1; r <= PresetRoundCount(t, d); ++r) one(r);
   } else {
     one(std::clamp<int>(t.CurrentRound, 1, kMaxRound));
   }
