@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "setup/SetupLines.h"
 
 namespace kalv {
@@ -22,19 +23,16 @@ FieldVerdict CheckRoundLetter(int division, int round, const std::string& text) 
 
 FieldVerdict CheckQuadsRoundNine(int division, int round, const std::string& text,
                                  const std::array<std::string, 4>& roundNine, int divisionCount) {
-  if (round != 9) return {};
-  const auto schedules = [](const std::string& letter) {
-    const std::string c = UCase(Trim(letter));
-    return !c.empty() && c != "N";
-  };
-  const int count = std::clamp(divisionCount, 1, 4);
-  if (division == 1 && UCase(Trim(text)) == "Q") {
-    for (int d = 2; d <= count; ++d)
-      if (schedules(roundNine[static_cast<std::size_t>(d - 1)])) return refuse(kQuadsRoundNineRefusal);
-  } else if (division >= 2 && division <= count && schedules(text) && UCase(Trim(roundNine[0])) == "Q") {
-    return refuse(kRoundNineBesideQuadsRefusal);
+  if (round != 9 || division < 1 || division > kMaxDivision) return {};
+  // The ninth letters as typed, this division's the text being checked.
+  std::array<char, kMaxDivision> ninth{};
+  for (int d = 1; d <= kMaxDivision; ++d) {
+    const std::string c = UCase(Trim(d == division ? text : roundNine[static_cast<std::size_t>(d - 1)]));
+    ninth[static_cast<std::size_t>(d - 1)] = c.empty() ? ' ' : c[0];
   }
-  return {};
+  if (!RoundNineClash(ninth, divisionCount, division)) return {};
+  return refuse(ninth[static_cast<std::size_t>(division - 1)] == 'Q' ? kQuadsRoundNineRefusal
+                                                                     : kRoundNineBesideQuadsRefusal);
 }
 
 FieldVerdict CheckTieBreak(bool speakers, int position, const std::array<std::string, 8>& list) {

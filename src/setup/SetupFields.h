@@ -39,8 +39,8 @@ FieldVerdict CheckRoundLetter(int division, int round, const std::string& text);
 // The quads take round 9 of the whole tournament (its seed positions stand
 // in the round-9 entries of teams 1-128): division one's "Q" in round 9 is
 // refused while another division in use schedules a round 9 (its letter is
-// not "N"), and such a round 9 is refused while division one has "Q".
-// `roundNine` holds the round-9 texts of divisions 1-4 as typed.
+// not "N"), and such a round 9 is refused while division one has "Q" (the
+// rule of RoundNineClash, data/QuadsModel.h). `roundNine` holds the round-9 texts of divisions 1-4 as typed.
 inline constexpr const char* kQuadsRoundNineRefusal =
     "The quads round uses round 9 of the whole tournament: it cannot be set while another division schedules "
     "a round 9.  Enter N in round 9 of the other divisions first.";
