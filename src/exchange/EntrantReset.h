@@ -58,6 +58,22 @@ inline constexpr const char* kRoomsLosingRows =
 // more), then "Do you wish to proceed?".
 std::string UploadLossQuestion(const std::string& erased, const std::vector<std::string>& lines);
 
+// The kinds of entrant an upload replaces whole.
+struct EntrantKinds {
+  bool schools = false, teams = false, judges = false, rooms = false;
+  // With the schools: the debaters' download numbers of the last XML upload
+  // (DR_Debater.DAT).
+  bool debaterIds = true;
+};
+// Erases every entrant of the kinds named, as formatting their files leaves
+// them, in the files and in memory: the schools with their cities; the
+// contestants with their third speakers and activation; the judges with
+// their activation; the rooms with their notes. With the contestants or the
+// judges go the files that refer to them: preferences and blocks, results,
+// elimination debates and their indexes, and both notes files (record 400 of
+// the judges' notes, the ballot instruction text, stays).
+void EraseEntrants(Tournament& t, const EntrantKinds& kinds);
+
 }  // namespace kalv
 
 #include <functional>

@@ -6,7 +6,6 @@
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
-#include "data/FileSet.h"
 #include "data/OutsideText.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
@@ -313,35 +312,19 @@ void WriteNcfcaUpload(Tournament& t, const NcfcaUpload& u) {
     for (int n = 1; n <= f.records; ++n) all.push_back(encode(n));
     openData(t, f).writeRange(1, all);
   };
-  // Files that refer to contestants or judges: preferences and blocks,
-  // results, elimination debates and indexes, both notes files (the ballot
-  // instruction text in record 400 of the judges' notes is kept).
-  auto eraseDependents = [&] {
-    FormatPrefFiles(t);
-    FormatResultFiles(t);
-    FormatElimFiles(t);
-    FormatNotesFile(t, kTeamNotesFile);
-    for (int n = 1; n <= kMaxEntity; ++n) t.TeamNotes[n] = Spaces(240);
-    for (int n = 1; n < kMaxEntity; ++n) t.JudgeNotes[n] = Spaces(240);
-    const std::string instructions = openData(t, kJudgeNotesFile).read(kMaxEntity);
-    FormatNotesFile(t, kJudgeNotesFile);
-    openData(t, kJudgeNotesFile).write(kMaxEntity, instructions);
-  };
+  // The records of the kind, and the files that refer to contestants or
+  // judges: preferences and blocks, results, elimination debates and
+  // indexes, both notes files (the ballot instruction text in record 400 of
+  // the judges' notes is kept).
   switch (u.kind) {
     case NcfcaKind::Contestants:
-      FormatSchoolFiles(t);  // with the debaters' download numbers
-      openData(t, kCityFile).writeBlank(1, kCityFile.records);
-      FormatTeamFiles(t);
-      eraseDependents();
-      FormatActivationFile(t, kTeamActivationFile);
+      EraseEntrants(t, {.schools = true, .teams = true});  // with the debaters' download numbers
       ApplyNcfcaTables(t, u);
       records(kTeamFile, [&](int n) { return NcfcaTeamRecord(t, n, u); });
       records(kSchoolFile, [&](int n) { return NcfcaSchoolRecord(t, n); });
       break;
     case NcfcaKind::Judges:
-      FormatJudgeFile(t);
-      eraseDependents();
-      FormatActivationFile(t, kJudgeActivationFile);
+      EraseEntrants(t, {.judges = true});
       ApplyNcfcaTables(t, u);
       records(kJudgeFile, [&](int n) { return NcfcaJudgeRecord(t, n); });
       break;

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "setup/SetupLines.h"
+
 namespace kalv {
 
 struct FieldVerdict {
@@ -55,6 +57,14 @@ FieldVerdict CheckTieBreak(bool speakers, int position, const std::array<std::st
 FieldVerdict CheckFirstElimRound(const std::string& text);
 // A time-block box at block 1-6, given the texts of its division's six boxes.
 FieldVerdict CheckTimeBlock(int block, const std::array<std::string, 6>& division);
+
+// Why the setup screens would not take line n (1-40) of the settings as it
+// stands: a column holding what none of their boxes, buttons and lists
+// accepts (the checks above, the choices the buttons offer). Empty when they
+// would take it; a blank box or line is taken, shown with its default. Lines
+// no screen checks (names, fees, sweepstakes values, the printout and quota
+// lines) are taken as they are.
+std::string SettingsLineProblem(const SettingsLines& lines, int n);
 
 // Where Enter moves the focus. Divisions, rounds, blocks and positions count
 // from 1; divisionCount is the count the screen read (1 or more).
