@@ -16,6 +16,7 @@
 #include "elims/QuadsRound.h"
 #include "elims/QuadsTriples.h"
 #include "elims/printouts/ElimSchedPrint.h"
+#include "elims/screens/frm7Results.h"
 
 namespace kalv::test {
 namespace {
@@ -49,7 +50,44 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
     sheet->searchForTeam();
   };
   const std::string returned = folder.file("returned.txt");
+  // The results screen on a quarterfinal (Team 4 and Team 5), or on the
+  // first triple octafinal (Team 1 and Team 8); each entry is one save.
+  auto shown = [&] { return static_cast<frm7Results*>(screens->find("frm7Results")); };
+  auto results = [&](int level) {
+    return [&, level] {
+      t.CurrentDivision = 1;
+      t.CurrentElimRound = static_cast<Int>(level);
+      if (level == 6) {
+        storeLine(13, "T");
+        t.ElimTeam(6, 1, 1, 1) = 1;
+        t.ElimTeam(6, 1, 1, 2) = 8;
+        SaveOneElimDebate(t, 6, 1, 1);
+      }
+      open("frm7Results");
+      shown()->SelectRow(level == 6 ? 0 : 1);
+    };
+  };
   run({
+      {"an elimination vote entered", results(3), [&] { shown()->Vote(1, 0); }},
+      {"a triple-octafinal vote entered", results(6), [&] { shown()->Vote(2, 1); }},
+      {"an elimination vote erased",
+       [&] {
+         results(3)();
+         shown()->Vote(1, 1);
+       },
+       [&] { shown()->EraseVote(1); }},
+      {"an elimination team advancing without debating", results(3), [&] { shown()->Advance(2); }},
+      {"an elimination debate's sides reversed", results(3), [&] { shown()->Reverse(); }},
+      {"an elimination judge typed", results(3),
+       [&] {
+         type("txtJudNum1", "9");
+         shown()->JudgeTyped(2);
+       }},
+      {"an elimination room typed", results(3),
+       [&] {
+         type("txtRoomNum", "7");
+         shown()->RoomTyped();
+       }},
       {"the bracket editor's seeds saved", nullptr,
        [&] {
          answer({true});

@@ -4,6 +4,7 @@
 // room, advance buttons, decision and eleven panel seats.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "data/screens/LabelClick.h"
@@ -58,6 +59,9 @@ class frm7Results : public KalvScreen {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  // Runs an entry on the debate shown as one save; false when no debate of
+  // the level is selected.
+  bool enter(const std::function<void()>& entry);
   void MarkRow(int debate, bool blue, bool bold1, bool bold2);
   void ShowAdvanceState(int state);
   void ShowVoteButtons(int seat, int vote);
