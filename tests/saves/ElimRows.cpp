@@ -3,6 +3,7 @@
 // schedule decides, the elimination preference sheets and the quads round.
 
 #include "SaveTable.h"
+#include "ScreenDriver.h"
 #include "data/Codec.h"
 #include "data/QuadsModel.h"
 #include "data/Savers.h"
@@ -101,7 +102,7 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
          t.ElimVote(3, 1, 1, 1) = 1;
          t.ElimVote(3, 1, 2, 1) = 2;
        },
-       [&] { screens->find("frm7Results")->returnToMenu(); }},
+       [&] { screens->find("frm7Results")->returnToMenu(); }, "", false, false, true},
       {"an elimination panel screen left",
        [&] {
          t.CurrentDivision = 1;
@@ -110,7 +111,17 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
          t.ElimJudge(3, 1, 1, 2) = 9;
          t.ElimJudge(3, 1, 4, 2) = 10;
        },
-       [&] { screens->find("frm7SchedJudgesRest")->returnToMenu(); }},
+       [&] { screens->find("frm7SchedJudgesRest")->returnToMenu(); }, "", false, false, true},
+      {"the triple octafinal rooms left",
+       [&] {
+         t.CurrentDivision = 1;
+         t.CurrentElimRound = 6;
+         t.ElimTeam(6, 1, 1, 1) = 1;
+         t.ElimTeam(6, 1, 1, 2) = 8;
+         SaveOneElimDebate(t, 6, 1, 1);
+         ScreenDriver(open("frm7TripRooms")).type("txtRoomNum_0", "5");
+       },
+       [&] { screens->find("frm7TripRooms")->otherScreenActivated(); }, "", false, false, true},
       {"a judge clicked in an elimination pool", nullptr, [&] { ToggleElimAvailability(t, 3, 2); }},
       {"every judge taken out of an elimination pool", nullptr, [&] { SetElimAvailabilityOfAll(t, 2, false); }},
       {"the sides of the elimination schedule decided",

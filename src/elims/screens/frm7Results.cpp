@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
-#include "data/SaveOperation.h"
 #include "data/screens/ScreenKit.h"
 #include "elims/ElimBracket.h"
 #include "elims/ElimEntry.h"
@@ -194,6 +193,7 @@ int frm7Results::level() { return t().CurrentElimRound; }
 int frm7Results::division() { return t().CurrentDivision; }
 
 void frm7Results::onActivated() {
+  pending_.keep(t());
   t().RangeStart = 1;
   search_->clear();
   SetElimChoices();
@@ -317,10 +317,10 @@ void frm7Results::ShowDebateTally() {
 
 void frm7Results::SaveAllElimRecords() {
   // The tally, the advances and every record of the division: one save.
-  SaveOperation save(t());
-  TallyRoundAndAdvance();
-  elims::SaveElimDivision(t(), division());
-  save.commit();
+  pending_.save(t(), [this] {
+    TallyRoundAndAdvance();
+    elims::SaveElimDivision(t(), division());
+  });
   t().CurrentElimDebate = static_cast<Int>(ElimDebateCount(1));
 }
 
@@ -520,7 +520,7 @@ bool frm7Results::enter(const std::function<void()>& entry) {
   Tournament& tr = t();
   const int s = tr.SelectedIndex;
   if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return false;
-  guarded([&] { elims::SaveElimEntry(tr, level(), division(), s, entry); });
+  guarded([&] { elims::SaveElimEntry(tr, pending_, level(), division(), s, entry); });
   return true;
 }
 

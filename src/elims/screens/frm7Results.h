@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/PendingChanges.h"
 #include "data/screens/LabelClick.h"
 #include "data/screens/Screen.h"
 
@@ -83,6 +84,10 @@ class frm7Results : public KalvScreen {
   std::array<QLineEdit*, 12> judgeNum_{};
   std::array<RowMark, 33> marks_{};
   LabelClick rowClick_;
+  // The entries are saved as they are made; the tally of a level (winners
+  // placed, byes and one-school pairs settled) waits for the save of the
+  // division, or goes with it.
+  PendingChanges pending_;
 };
 
 }  // namespace kalv
