@@ -150,11 +150,12 @@ void ballotSave(benchmark::State& state, bool names, bool idle) {
     ++pass;
     t.SelectedAff = 1;
     t.SelectedNeg = 2;
-    ballots::RecordDecision(t, pass % 2 == 0);
+    TypedDecisions typed;
+    ballots::RecordDecision(t, typed, pass % 2 == 0);
     const BallotBoxes boxes{{"28.5", pass % 2 ? "27" : "27.5", "27", "26.5"}, {"1", "2", "3", "4"}};
     if (names) t.ScreenOption = kScreenOptionSpeakerNames;
     ballots::SaveBallot(t, "Aff: T1", boxes,
-                        {"First " + std::to_string(pass), "Second Speaker", "First Speaker", "Second Speaker"});
+                        {"First " + std::to_string(pass), "Second Speaker", "First Speaker", "Second Speaker"}, typed);
 #ifdef KALV_HAS_JOURNAL
     if (idle) CheckpointJournal();
 #else

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
+#include "data/Savers.h"
 #include "data/Settings.h"
 
 namespace kalv {
@@ -171,15 +174,76 @@ void OpenBallotEntry(Tournament& t) {
   t.IgnoreNextEnter = 0;
 }
 
-std::string WinLossText(const Tournament& t, int team, int throughRound) {
+std::string WinLossText(const Tournament& t, int team, int throughRound, const TypedDecisions& typed) {
   int wins = 0, losses = 0;
   if (team >= 1 && team <= kMaxEntity) {
     for (int r = 1; r <= std::min(throughRound, kMaxRound); ++r) {
-      if (t.BallotDecision(team, r, 1) == 1 || t.RoundOutcome(team, r) == 1) ++wins;
-      if (t.BallotDecision(team, r, 1) == 2 || t.RoundOutcome(team, r) == 2) ++losses;
+      const int decision = typed.decision(t, team, r, 1), outcome = typed.outcome(t, team, r);
+      if (decision == 1 || outcome == 1) ++wins;
+      if (decision == 2 || outcome == 2) ++losses;
     }
   }
   return CStr(wins) + "-" + CStr(losses);
+}
+
+// ---- Decision keys held for the ballot's save ----
+
+void TypedDecisions::record(int round, int first, int second, int slot, int winner, bool overBye) {
+  if (slot < 1 || slot > kMaxSlot || (winner != first && winner != second)) return;
+  if (round != round_ || first != first_ || second != second_) {
+    clear();
+    round_ = round;
+    first_ = first;
+    second_ = second;
+  }
+  winner_[static_cast<std::size_t>(slot)] = winner;
+  overBye_ = overBye;
+}
+
+bool TypedDecisions::any() const {
+  return std::any_of(winner_.begin(), winner_.end(), [](int w) { return w != 0; });
+}
+
+bool TypedDecisions::holds(int team, int round) const {
+  return team != 0 && round == round_ && (team == first_ || team == second_);
+}
+
+int TypedDecisions::decision(const Tournament& t, int team, int round, int slot) const {
+  if (holds(team, round) && slot >= 1 && slot <= kMaxSlot) {
+    const int winner = winner_[static_cast<std::size_t>(slot)];
+    if (winner != 0) return winner == team ? 1 : 2;
+  }
+  return t.BallotDecision(team, round, slot);
+}
+
+int TypedDecisions::outcome(const Tournament& t, int team, int round) const {
+  if (overBye_ && holds(team, round) && any()) return 0;
+  return t.RoundOutcome(team, round);
+}
+
+void TypedDecisions::store(Tournament& t, int round, int first, int second) const {
+  if (!any() || !holds(first, round) || !holds(second, round) || first == second) return;
+  if (round < 1 || round > kMaxRound || first < 1 || first > kMaxEntity || second < 1 || second > kMaxEntity) return;
+  for (int s = 1; s <= kMaxSlot; ++s) {
+    const int winner = winner_[static_cast<std::size_t>(s)];
+    if (winner == 0) continue;
+    t.BallotDecision(first, round, s) = static_cast<Int>(winner == first ? 1 : 2);
+    t.BallotDecision(second, round, s) = static_cast<Int>(winner == second ? 1 : 2);
+  }
+  if (overBye_) t.RoundOutcome(first, round) = t.RoundOutcome(second, round) = 0;
+}
+
+bool ReverseShownSides(Tournament& t, int round) {
+  const int first = t.SelectedAff, second = t.SelectedNeg;
+  if (first < 1 || first > kMaxEntity || second < 1 || second > kMaxEntity || round < 1 || round > kMaxRound)
+    return false;
+  SaveOperation save(t);
+  t.DebateSide(first, round) = 2;
+  t.DebateSide(second, round) = 1;
+  SaveDebate(t, first, second);
+  save.commit();
+  std::swap(t.SelectedAff, t.SelectedNeg);
+  return true;
 }
 
 }  // namespace kalv

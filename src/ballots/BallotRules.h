@@ -102,12 +102,55 @@ bool BallotIncomplete(const Tournament& t, int team, int opp, int round, int slo
 // first (slot 1) in any value both entries hold.
 bool EntriesDisagree(const Tournament& t, int team, int opp, int round);
 
+// The decision keys typed on the shown debate. The screen holds them until
+// the ballot is saved: they reach the tables in the ballot's save, with its
+// points and ranks, or not at all. What the screen shows of the debate (its
+// decisions, its bye or forfeit state, the teams' records) reads them over
+// the tables.
+class TypedDecisions {
+ public:
+  // The key of ballot slot 1-3 gave the ballot to `winner`, one of the two
+  // teams of the debate (first, second) of `round`; a key on another debate
+  // than the one held starts afresh. With `overBye` the decision replaces a
+  // bye or forfeit of the debate when it is saved.
+  void record(int round, int first, int second, int slot, int winner, bool overBye);
+  // A bye or forfeit option chosen after the keys: it holds, the keys no
+  // longer replace it.
+  void byeChosen() { overBye_ = false; }
+  void clear() { *this = TypedDecisions(); }
+  // Whether any key is held.
+  bool any() const;
+  // The decision of `team` on `slot` as shown: the key typed for it, else
+  // what is stored (1 won, 2 lost, 0 none).
+  int decision(const Tournament& t, int team, int round, int slot) const;
+  // The bye or forfeit code of `team` as shown: 0 where a key replaces it.
+  int outcome(const Tournament& t, int team, int round) const;
+  // Writes the keys of the debate (first, second) of `round` into the
+  // ballot tables, and clears the bye or forfeit they replace: the ballot's
+  // save does it within its SaveOperation. Keys of another debate are not
+  // written.
+  void store(Tournament& t, int round, int first, int second) const;
+
+ private:
+  bool holds(int team, int round) const;
+  int round_ = 0, first_ = 0, second_ = 0;
+  std::array<int, kMaxSlot + 1> winner_{};
+  bool overBye_ = false;
+};
+
+// "Reverse Sides" on the shown debate (SelectedAff against SelectedNeg) of
+// `round`, one save: the first team takes side 2, its opponent side 1, both
+// teams saved; then the selection follows them. False when no debate is
+// selected.
+bool ReverseShownSides(Tournament& t, int round);
+
 // The working variables every ballot screen sets as it opens: the search
 // from number 1, the judges a debate from the format line, the list at its
 // top, no Enter to swallow.
 void OpenBallotEntry(Tournament& t);
 
-// A team's record through a round, as "wins-losses".
-std::string WinLossText(const Tournament& t, int team, int throughRound);
+// A team's record through a round, as "wins-losses", with the decision
+// keys typed on the shown debate counted over the stored ballot.
+std::string WinLossText(const Tournament& t, int team, int throughRound, const TypedDecisions& typed = {});
 
 }  // namespace kalv

@@ -101,29 +101,20 @@ bool ReverseAllowed(const Tournament& t, int round, int division) {
   return Col(t.TournLines[10], 10 * (division - 1) + round + 1) == 'N';
 }
 
-PanelDecision RecordPanelDecision(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slot, int side) {
+PanelDecision RecordPanelDecision(const Tournament& t, const PanelForm& f, TypedDecisions& typed, int aff, int neg,
+                                  int round, int slot, int side) {
   if (slot < 1 || slot > kMaxSlot) return {};
-  t.BallotDecision(aff, round, slot) = static_cast<Int>(side == 1 ? 1 : 2);
-  t.BallotDecision(neg, round, slot) = static_cast<Int>(side == 1 ? 2 : 1);
+  typed.record(round, aff, neg, slot, side == 1 ? aff : neg, false);
   const SideLabels labels = SideLabelsFor(f);
   if (side == 1) return {labels.first + Trim(t.TeamCode[aff]), TextColour::Blue};
   return {labels.second + Trim(t.TeamCode[neg]), TextColour::Red};
 }
 
-bool ReversePanelSides(Tournament& t, int round) {
-  const int aff = t.SelectedAff, neg = t.SelectedNeg;
-  if (!IsEntity(aff) || !IsEntity(neg)) return false;
-  t.DebateSide(aff, round) = 2;
-  t.DebateSide(neg, round) = 1;
-  std::swap(t.SelectedAff, t.SelectedNeg);
-  return true;
-}
-
-std::string WinLossText(const Tournament& t, int team, int round, int slots) {
+std::string WinLossText(const Tournament& t, int team, int round, int slots, const TypedDecisions& typed) {
   int wins = 0, losses = 0;
   if (!IsEntity(team)) return "0-0";
   for (int r = 1; r <= std::min(round, kMaxRound); ++r) {
-    const int outcome = t.RoundOutcome(team, r);
+    const int outcome = typed.outcome(t, team, r);
     if (outcome == 1) {
       ++wins;
       continue;
@@ -134,8 +125,9 @@ std::string WinLossText(const Tournament& t, int team, int round, int slots) {
     }
     int w = 0, l = 0;
     for (int s = 1; s <= slots; ++s) {
-      if (t.BallotDecision(team, r, s) == 1) ++w;
-      if (t.BallotDecision(team, r, s) == 2) ++l;
+      const int decision = typed.decision(t, team, r, s);
+      if (decision == 1) ++w;
+      if (decision == 2) ++l;
     }
     if (slots < 3) {
       wins += w;
@@ -149,7 +141,8 @@ std::string WinLossText(const Tournament& t, int team, int round, int slots) {
   return std::to_string(wins) + "-" + std::to_string(losses);
 }
 
-PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots) {
+PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots,
+                          const TypedDecisions& typed) {
   PanelView v;
   v.boxes = PanelBoxes(f);
   if (!IsEntity(aff) || !IsEntity(neg) || round < 1 || round > kMaxRound) return v;
@@ -159,7 +152,7 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
   if (division >= 1 && division <= kMaxDivision && !Trim(t.TournLines[3 + division]).empty())
     v.division = "Division: " + Trim(t.TournLines[3 + division]);
   const SideLabels labels = SideLabelsFor(f);
-  const int first = t.RoundOutcome(aff, round);
+  const int first = typed.outcome(t, aff, round);
   if (first != 0) {
     const std::optional<ByeOption> option = OptionOfCodes(first, t.RoundOutcome(neg, round));
     v.byeOption = option ? static_cast<int>(*option) : -1;
@@ -180,7 +173,7 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
     v.byeOption = 0;
     const bool showHigh = f.threeSpeakers && !f.tenths;
     for (int s = 1; s <= slots; ++s) {
-      const int d = t.BallotDecision(aff, round, s);
+      const int d = typed.decision(t, aff, round, s);
       auto& text = v.boxes.decisions[static_cast<std::size_t>(s - 1)];
       if (d == 1) {
         text = labels.first + Trim(t.TeamCode[aff]);
@@ -209,7 +202,7 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
   }
   if (t.CurrentRoom >= 0 && t.CurrentRoom <= kMaxEntity) v.room = "Room: " + Trim(t.RoomName[t.CurrentRoom]);
   v.reverseAllowed = ReverseAllowed(t, round, division);
-  v.records = {WinLossText(t, aff, round, slots), WinLossText(t, neg, round, slots)};
+  v.records = {WinLossText(t, aff, round, slots, typed), WinLossText(t, neg, round, slots, typed)};
   return v;
 }
 
@@ -467,9 +460,10 @@ void SaveSpeakerNames(Tournament& t, int aff, int neg, const SpeakerNames& n, bo
 }
 
 void SavePanelBallot(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots, const PanelBoxes& now,
-                     const PanelBoxes& shown, const SpeakerNames* names) {
+                     const PanelBoxes& shown, const SpeakerNames* names, const TypedDecisions& typed) {
   if (!IsEntity(aff) || !IsEntity(neg) || round < 1 || round > kMaxRound) return;
   SaveOperation save(t);
+  typed.store(t, round, aff, neg);
   StorePanelBoxes(t, f, aff, neg, round, slots, now, shown);
   if (names) SaveSpeakerNames(t, aff, neg, *names, f.threeSpeakers);
   SaveDebate(t, aff, neg);

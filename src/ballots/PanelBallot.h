@@ -69,7 +69,9 @@ SideLabels SideLabelsFor(const PanelForm& f);
 // The judge slots a screen shows, stores and lists.
 int PanelSlots(const Tournament& t, const PanelForm& f);
 
-PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots);
+// With the decision keys typed on the debate over the stored decisions.
+PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots,
+                          const TypedDecisions& typed = {});
 
 // Stores every box of slots 1..slots into the ballot tables. A box whose
 // text is what the screen showed for it keeps the stored value, so a value
@@ -80,24 +82,23 @@ void StorePanelBoxes(Tournament& t, const PanelForm& f, int aff, int neg, int ro
 
 // A team's record over rounds 1..round: byes and forfeits count one win or
 // loss; with one or two judges each ballot counts; with three the majority.
-std::string WinLossText(const Tournament& t, int team, int round, int slots);
+// The decision keys typed on the shown debate count over the stored ones.
+std::string WinLossText(const Tournament& t, int team, int round, int slots, const TypedDecisions& typed = {});
 
 // The "Reverse Sides" rule: round 9, or an odd round whose next round is no
 // round in the division's plan.
 bool ReverseAllowed(const Tournament& t, int round, int division);
 
 // A judge's decision typed for the first side (side 1) or the second (2) in
-// slot 1-3 of the shown debate: both teams' decisions in memory, and the
-// decision box's text (the side word and the winner's code) and colour.
+// slot 1-3 of the shown debate: held in `typed` for the ballot's save (the
+// tables are not changed), and the decision box's text (the side word and
+// the winner's code) and colour.
 struct PanelDecision {
   std::string text;
   TextColour colour = TextColour::Unchanged;
 };
-PanelDecision RecordPanelDecision(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slot, int side);
-// "Reverse Sides" on the shown debate (SelectedAff against SelectedNeg):
-// the first team takes side 2 in `round`, its opponent side 1, and the
-// selection follows them. False when no debate is selected.
-bool ReversePanelSides(Tournament& t, int round);
+PanelDecision RecordPanelDecision(const Tournament& t, const PanelForm& f, TypedDecisions& typed, int aff, int neg,
+                                  int round, int slot, int side);
 
 // Rebuilds the list of ballots still out in SortList1 (one 50-character
 // entry per missing ballot: judge name or team code, slot, first team) and
@@ -141,11 +142,12 @@ struct SpeakerNames {
 SpeakerNames LoadSpeakerNames(const Tournament& t, int aff, int neg);
 void SaveSpeakerNames(Tournament& t, int aff, int neg, const SpeakerNames& n, bool thirdSpeakers);
 
-// The save of a typed ballot, one save: the boxes into the tables, the
-// speaker names when given, both teams' records. A write that fails leaves
-// every file and table as it was (FileError passed on).
+// The save of a typed ballot, one save: the decision keys and the boxes
+// into the tables, the speaker names when given, both teams' records. A
+// write that fails leaves every file and table as it was before anything
+// was typed (FileError passed on).
 void SavePanelBallot(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots, const PanelBoxes& now,
-                     const PanelBoxes& shown, const SpeakerNames* names);
+                     const PanelBoxes& shown, const SpeakerNames* names, const TypedDecisions& typed = {});
 // A bye option clicked: both teams' codes and records, one save.
 void ApplyPanelByeOption(Tournament& t, int aff, int neg, int round, ByeOption o);
 

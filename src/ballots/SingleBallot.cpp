@@ -144,7 +144,7 @@ void SaveSpeakerNames(const Tournament& t, const std::array<std::string, 4>& nam
   }
 }
 
-ShownBallot DescribeBallot(Tournament& t) {
+ShownBallot DescribeBallot(Tournament& t, const TypedDecisions& typed) {
   ShownBallot s;
   if (!DebateSelected(t)) return s;
   const int r = BallotRound(t), slot = slotOf(t);
@@ -160,7 +160,7 @@ ShownBallot DescribeBallot(Tournament& t) {
   const DecisionLabels labels = SingleJudgeLabels(format, ProConDivision(t, d));
   const float* points[4] = {&t.Speaker1Points(aff, r, slot), &t.Speaker2Points(aff, r, slot),
                             &t.Speaker1Points(neg, r, slot), &t.Speaker2Points(neg, r, slot)};
-  if (t.RoundOutcome(aff, r) != 0) {
+  if (typed.outcome(t, aff, r) != 0) {
     s.option = OptionOfCodes(t.RoundOutcome(aff, r), t.RoundOutcome(neg, r));
     if (s.option) {
       const ByeCaption c = CaptionOf(*s.option, format);
@@ -171,7 +171,7 @@ ShownBallot DescribeBallot(Tournament& t) {
       if (*points[i] == kAveragePointsMarker) s.boxes.points[static_cast<std::size_t>(i)] = "A";
   } else {
     s.option = ByeOption::Normal;
-    const int decision = t.BallotDecision(aff, r, slot);
+    const int decision = typed.decision(t, aff, r, slot);
     if (decision == 1) {
       s.decision = labels.first + Trim(t.TeamCode[aff]);
       s.shade = Shade::Blue;
@@ -190,7 +190,7 @@ ShownBallot DescribeBallot(Tournament& t) {
   if (IsEntity(judge)) s.judge = Trim(t.JudgeName[judge]);
   s.speakers = LoadSpeakerNames(t);
   s.teamNames = {Trim(t.TeamName[aff]), Trim(t.TeamName[neg])};
-  s.records = {WinLossText(t, aff, r), WinLossText(t, neg, r)};
+  s.records = {WinLossText(t, aff, r, typed), WinLossText(t, neg, r, typed)};
   const int room = t.CurrentRoom;
   s.room = "Room: " + (room >= 0 && room <= kMaxEntity ? Trim(t.RoomName[room]) : std::string());
   return s;
@@ -209,20 +209,18 @@ void ApplyByeOption(Tournament& t, ByeOption o) {
   save.commit();
 }
 
-ByeCaption RecordDecision(Tournament& t, bool firstTeamWins) {
+ByeCaption RecordDecision(const Tournament& t, TypedDecisions& typed, bool firstTeamWins) {
   const int r = BallotRound(t), slot = slotOf(t);
   const int aff = t.SelectedAff, neg = t.SelectedNeg;
-  t.RoundOutcome(aff, r) = t.RoundOutcome(neg, r) = 0;
-  t.BallotDecision(aff, r, slot) = firstTeamWins ? 1 : 2;
-  t.BallotDecision(neg, r, slot) = firstTeamWins ? 2 : 1;
+  typed.record(r, aff, neg, slot, firstTeamWins ? aff : neg, true);
   const DecisionLabels labels =
       SingleJudgeLabels(TournamentFormat(t), ProConDivision(t, std::clamp<int>(t.CurrentDivision, 1, kMaxDivision)));
   if (firstTeamWins) return {labels.first + Trim(t.TeamCode[aff]), Shade::Blue};
   return {labels.second + Trim(t.TeamCode[neg]), Shade::Red};
 }
 
-std::string CheckShownBallot(const Tournament& t, const BallotBoxes& b, bool tenths) {
-  const bool firstWon = !DebateSelected(t) || t.BallotDecision(t.SelectedAff, BallotRound(t), 1) != 2;
+std::string CheckShownBallot(const Tournament& t, const BallotBoxes& b, bool tenths, const TypedDecisions& typed) {
+  const bool firstWon = !DebateSelected(t) || typed.decision(t, t.SelectedAff, BallotRound(t), 1) != 2;
   return CheckBallot(b, firstWon, tenths);
 }
 
@@ -232,24 +230,18 @@ bool ToggleDoubleCheck(Tournament& t) {
   return t.DoubleCheckMode == 1;
 }
 
-bool ReverseSides(Tournament& t) {
-  if (!DebateSelected(t)) return false;
-  const int r = BallotRound(t);
-  t.DebateSide(t.SelectedAff, r) = 2;
-  t.DebateSide(t.SelectedNeg, r) = 1;
-  std::swap(t.SelectedAff, t.SelectedNeg);
-  return true;
-}
+bool ReverseSides(Tournament& t) { return DebateSelected(t) && ReverseShownSides(t, BallotRound(t)); }
 
 bool SaveBallot(Tournament& t, const std::string& decisionText, const BallotBoxes& boxes,
-                const std::array<std::string, 4>& names) {
+                const std::array<std::string, 4>& names, const TypedDecisions& typed) {
   if (Trim(decisionText).empty() || !DebateSelected(t)) return false;
   t.IgnoreNextEnter = 0;
   const int r = BallotRound(t), slot = slotOf(t);
   const int aff = t.SelectedAff, neg = t.SelectedNeg;
   // A bye or forfeit debate shows no points: its blank boxes keep what is stored.
-  const bool keepBlank = t.RoundOutcome(aff, r) != 0;
+  const bool keepBlank = typed.outcome(t, aff, r) != 0;
   SaveOperation save(t);
+  typed.store(t, r, aff, neg);
   float* points[4] = {&t.Speaker1Points(aff, r, slot), &t.Speaker2Points(aff, r, slot), &t.Speaker1Points(neg, r, slot),
                       &t.Speaker2Points(neg, r, slot)};
   Int* ranks[4] = {&t.Speaker1Rank(aff, r, slot), &t.Speaker2Rank(aff, r, slot), &t.Speaker1Rank(neg, r, slot),

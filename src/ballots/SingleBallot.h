@@ -45,23 +45,28 @@ struct ShownBallot {
   std::array<std::string, 2> teamNames, records;
   std::array<std::string, 4> speakers;
 };
-// What the screen shows for the selected debate (slot BallotSlot); sets
-// CurrentDivision. Reads the speaker names from TEAM.DAT.
-ShownBallot DescribeBallot(Tournament& t);
+// What the screen shows for the selected debate (slot BallotSlot), with the
+// decision keys typed on it; sets CurrentDivision. Reads the speaker names
+// from TEAM.DAT.
+ShownBallot DescribeBallot(Tournament& t, const TypedDecisions& typed = {});
 
 // ---- Changing a debate ----
 // Sets RoundOutcome of both teams as the option gives and saves both.
 void ApplyByeOption(Tournament& t, ByeOption o);
-// Records a decision in memory (slot BallotSlot), a normal decision
-// replacing any bye or forfeit; returns the decision box's text and shade.
-ByeCaption RecordDecision(Tournament& t, bool firstTeamWins);
-// Exchanges the sides of the selected debate in memory; false when none is selected.
+// A decision key on the selected debate (slot BallotSlot), held in `typed`
+// for the ballot's save, where a normal decision replaces any bye or
+// forfeit; returns the decision box's text and shade. The tables are not
+// changed.
+ByeCaption RecordDecision(const Tournament& t, TypedDecisions& typed, bool firstTeamWins);
+// Exchanges the sides of the selected debate, one save; false when none is
+// selected.
 bool ReverseSides(Tournament& t);
 
 // The plausibility warning of the boxes after a decision key (CheckBallot):
-// the winner is read from slot 1 of the selected debate, also in
-// double-check mode, where the key has just written slot 3.
-std::string CheckShownBallot(const Tournament& t, const BallotBoxes& b, bool tenths);
+// the winner is read from slot 1 of the selected debate (the key typed for
+// it, else the stored decision), also in double-check mode, where the key
+// has just gone to slot 3.
+std::string CheckShownBallot(const Tournament& t, const BallotBoxes& b, bool tenths, const TypedDecisions& typed);
 // The double-check switch: on, the screens show and store the blind second
 // entry (slot 3); off, slot 1. Returns whether it is on now.
 bool ToggleDoubleCheck(Tournament& t);
@@ -71,13 +76,14 @@ std::array<std::string, 4> LoadSpeakerNames(const Tournament& t);
 // Writes the four names back to TEAM.DAT, keeping the other columns.
 void SaveSpeakerNames(const Tournament& t, const std::array<std::string, 4>& names);
 
-// Stores the boxes of the selected debate into slot BallotSlot and saves
-// both teams (and the names when ScreenOption is kScreenOptionSpeakerNames),
-// all or nothing; then
-// no debate is selected. Nothing happens without a decision or a debate.
-// In a bye or forfeit debate a blank box keeps what is stored.
+// Stores the decision keys typed and the boxes of the selected debate into
+// slot BallotSlot and saves both teams (and the names when ScreenOption is
+// kScreenOptionSpeakerNames), all or nothing: a failed save (FileError)
+// leaves the tables as they were before anything was typed. Then no debate
+// is selected. Nothing happens without a decision or a debate. In a bye or
+// forfeit debate a blank box keeps what is stored.
 bool SaveBallot(Tournament& t, const std::string& decisionText, const BallotBoxes& boxes,
-                const std::array<std::string, 4>& names);
+                const std::array<std::string, 4>& names, const TypedDecisions& typed = {});
 
 // ---- Fast keyboard entry ----
 // Where the focus goes after a key: a points box 0-3, a rank box (kRank + i),

@@ -1,6 +1,5 @@
 #include "data/ElimSides.h"
 
-#include <array>
 #include <utility>
 
 #include "data/Codec.h"
@@ -89,27 +88,13 @@ Outcome decideBothPresent(const Tournament& t, int side1, int side2, int coin, c
 }
 
 // Records a first decision in the debate's flag and saves the debate, so
-// that a reprint after a restart shows the same sides. The savers use the
-// scratch texts; the caller's are kept.
+// that a reprint after a restart shows the same sides. The caller's scratch
+// texts are kept.
 void recordDecision(Tournament& t, int debate, int decision) {
   SaveOperation save(t);
   t.ElimSideFlag(t.CurrentElimRound, t.CurrentDivision, debate) = static_cast<Int>(decision);
-  std::array<std::string, 6> scratch;
-  for (int i = 1; i <= 5; ++i) scratch[i] = t.ScratchTexts[i];
-  const Int keptDebate = t.CurrentElimDebate;
-  t.CurrentElimDebate = static_cast<Int>(debate);
-  auto restore = [&] {
-    for (int i = 1; i <= 5; ++i) t.ScratchTexts[i] = scratch[i];
-    t.CurrentElimDebate = keptDebate;
-  };
-  try {
-    SaveElimDebate(t);
-    save.commit();
-  } catch (...) {
-    restore();
-    throw;
-  }
-  restore();
+  SaveOneElimDebate(t, t.CurrentElimRound, t.CurrentDivision, debate);
+  save.commit();
 }
 
 }  // namespace

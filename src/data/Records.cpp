@@ -446,7 +446,7 @@ ElimPlace ElimPlaceOf(int level, int debate) {
   }
 }
 
-std::string EncodeElimSegment(const Tournament& t, int level, int division, int debate) {
+std::string EncodeElimSegment(const DataTables& t, int level, int division, int debate) {
   ElimPlace p = ElimPlaceOf(level, debate);
   std::string s = R3(t.ElimTeam(level, division, debate, 1)) + R3(t.ElimTeam(level, division, debate, 2)) +
                   D1(t.ElimSideFlag(level, division, debate)) + R3(t.ElimRoom(level, division, debate)) +
@@ -457,7 +457,7 @@ std::string EncodeElimSegment(const Tournament& t, int level, int division, int 
   return Left(s, p.segmentLength);
 }
 
-void ApplyElimSegment(Tournament& t, int level, int division, int debate, std::string_view seg) {
+void ApplyElimSegment(DataTables& t, int level, int division, int debate, std::string_view seg) {
   ElimPlace p = ElimPlaceOf(level, debate);
   t.ElimTeam(level, division, debate, 1) = InRangeOr0(ValInt(FieldView(seg, 1, 3)), 1, kMaxEntity);
   t.ElimTeam(level, division, debate, 2) = InRangeOr0(ValInt(FieldView(seg, 4, 3)), 1, kMaxEntity);

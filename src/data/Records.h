@@ -202,7 +202,7 @@ struct ElimPlace {
   int seats;
 };
 ElimPlace ElimPlaceOf(int level, int debate);
-std::string EncodeElimSegment(const Tournament& t, int level, int division, int debate);
-void ApplyElimSegment(Tournament& t, int level, int division, int debate, std::string_view seg);
+std::string EncodeElimSegment(const DataTables& t, int level, int division, int debate);
+void ApplyElimSegment(DataTables& t, int level, int division, int debate, std::string_view seg);
 
 }  // namespace kalv

@@ -1,5 +1,7 @@
 #include "data/Savers.h"
 
+#include <array>
+
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
@@ -104,6 +106,28 @@ void SaveElimDebate(Tournament& t) {
         rec.substr(static_cast<std::size_t>((d - 1) * p.segmentLength), static_cast<std::size_t>(p.segmentLength));
   BuildElimSegment(t);
   f.write(p.record, t.ScratchTexts[2] + t.ScratchTexts[3] + t.ScratchTexts[4] + t.ScratchTexts[5]);
+}
+
+void SaveOneElimDebate(Tournament& t, int level, int division, int debate) {
+  const Int keptLevel = t.CurrentElimRound, keptDivision = t.CurrentDivision, keptDebate = t.CurrentElimDebate;
+  std::array<std::string, 6> scratch;
+  for (std::size_t i = 1; i < scratch.size(); ++i) scratch[i] = t.ScratchTexts[static_cast<int>(i)];
+  auto restore = [&] {
+    for (std::size_t i = 1; i < scratch.size(); ++i) t.ScratchTexts[static_cast<int>(i)] = scratch[i];
+    t.CurrentElimRound = keptLevel;
+    t.CurrentDivision = keptDivision;
+    t.CurrentElimDebate = keptDebate;
+  };
+  t.CurrentElimRound = static_cast<Int>(level);
+  t.CurrentDivision = static_cast<Int>(division);
+  t.CurrentElimDebate = static_cast<Int>(debate);
+  try {
+    SaveElimDebate(t);
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
 }
 
 void SaveAllElimDebates(Tournament& t) {

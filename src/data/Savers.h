@@ -24,6 +24,10 @@ void BuildElimSegment(Tournament& t);
 // Rewrites the current division's segment of one elimination record,
 // keeping the other three divisions' segments byte for byte.
 void SaveElimDebate(Tournament& t);
+// Writes the segment of one elimination debate (level 1-6, division 1-4,
+// debate 1-32) as SaveElimDebate does, leaving CurrentElimRound,
+// CurrentDivision, CurrentElimDebate and the scratch texts as they were.
+void SaveOneElimDebate(Tournament& t, int level, int division, int debate);
 // Saves every debate of CurrentElimRound (1, 2, 4, 8, 16 or 32 for levels
 // 1-6; none for another level) of CurrentDivision through SaveElimDebate,
 // leaving CurrentElimDebate at the last one, in one save. The one save of the

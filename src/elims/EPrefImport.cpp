@@ -61,20 +61,22 @@ void ImportElimRatings(EPrefEditor& e, DialogService& d) {
   }
   // The sheet on the screen, the file's sheets and the sheet opened after
   // them are one save: a write that fails leaves every row as it was.
-  SaveOperation save(t);
-  e.SaveSheet();
-  std::set<int> teams;
-  for (const SheetValue& v : sheet.values) teams.insert(v.team);
-  for (const SheetValue& v : sheet.values) {
-    t.CurrentJudge = static_cast<Int>(v.judge);
-    t.TeamJudgeElimPref(v.team, v.judge) = static_cast<Int>(v.value);
-  }
-  for (int team : teams) WriteEPrefSheet(t, team, EPrefScale::SixRating);
-  if (sheet.team != 0) {
-    e.openTeam(sheet.team);
+  e.SaveWithSheet([&] {
+    SaveOperation save(t);
     e.SaveSheet();
-  }
-  save.commit();
+    std::set<int> teams;
+    for (const SheetValue& v : sheet.values) teams.insert(v.team);
+    for (const SheetValue& v : sheet.values) {
+      t.CurrentJudge = static_cast<Int>(v.judge);
+      t.TeamJudgeElimPref(v.team, v.judge) = static_cast<Int>(v.value);
+    }
+    for (int team : teams) WriteEPrefSheet(t, team, EPrefScale::SixRating);
+    if (sheet.team != 0) {
+      e.openTeam(sheet.team);
+      e.SaveSheet();
+    }
+    save.commit();
+  });
   std::string m = sheet.report.message(fileName);
   if (!m.empty()) d.message(m, Icon::Exclamation);
 }

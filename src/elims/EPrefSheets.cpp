@@ -202,6 +202,24 @@ void EPrefEditor::SaveSheet() {
   numMissing = CStr(CountMissingEPrefSheets(t));
 }
 
+void EPrefEditor::SaveWithSheet(const std::function<void()>& save) {
+  const bool changed = changed_;
+  const Int team = t.CurrentTeam;
+  try {
+    save();
+  } catch (...) {
+    changed_ = changed;
+    if (t.CurrentTeam != team) {
+      // A team the failed save opened goes with it: the sheet shown is the
+      // one still waiting.
+      t.CurrentTeam = team;
+      ShowPage();
+      if (teamOpen() && !IsBlankName(t.TeamName[team])) showTeamChosen();
+    }
+    throw;
+  }
+}
+
 void EPrefEditor::SaveQuotas() {
   if (!six()) return;
   const int n = QuotaLine(t.CurrentDivision);
@@ -325,10 +343,12 @@ void EPrefEditor::confirmCopy() {
     if (source < 1 || source > kMaxEntity) return;
   }
   // The copied sheet and its record: one save.
-  SaveOperation save(t);
-  for (int j = 1; j <= EPrefHighestJudge(t); ++j) setCode(j, t.TeamJudgeElimPref(source, j));
-  SaveSheet();
-  save.commit();
+  SaveWithSheet([&] {
+    SaveOperation save(t);
+    for (int j = 1; j <= EPrefHighestJudge(t); ++j) setCode(j, t.TeamJudgeElimPref(source, j));
+    SaveSheet();
+    save.commit();
+  });
   copyNum.clear();
   ShowPage();
 }
@@ -337,10 +357,12 @@ void EPrefEditor::leave() { SaveSheet(); }
 
 void EPrefEditor::returnToMenu() {
   // The sheet and the quotas: one save.
-  SaveOperation save(t);
-  SaveSheet();
-  SaveQuotas();
-  save.commit();
+  SaveWithSheet([&] {
+    SaveOperation save(t);
+    SaveSheet();
+    SaveQuotas();
+    save.commit();
+  });
 }
 
 }  // namespace kalv

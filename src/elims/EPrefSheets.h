@@ -11,6 +11,7 @@
 // screen): looking at a sheet never changes it.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "data/Tournament.h"
@@ -75,6 +76,10 @@ class EPrefEditor : public PrefSheetBase {
 
   // The steps the other operations share.
   void SaveSheet();
+  // Runs `save`, one save that writes the open sheet with other records.
+  // When it fails, the editor is as it was before (the team open, and
+  // whether its sheet waits to be written), as the tables are.
+  void SaveWithSheet(const std::function<void()>& save);
   void SaveQuotas();
   void ShowPage();
   void ClearPage();
@@ -84,6 +89,9 @@ class EPrefEditor : public PrefSheetBase {
   void openTeam(int team);
   bool teamOpen() const { return teamChosen(); }
   bool changed() const { return changed_; }
+
+ protected:
+  PrefKind sheetKind() const override { return PrefKind::Elim; }
 
  private:
   void showCode(int row, int code);

@@ -83,10 +83,11 @@ bool TypeQuadsJudge(Tournament& t, QuadsBallotView& v, int slot, int judge) {
   if (judge < 1 || judge > kMaxEntity || Trim(t.JudgeName[judge]).empty()) return false;
   SaveOperation save(t);
   t.BallotJudge(v.upper, kQuadsRound, slot) = static_cast<Int>(judge);
-  v.judges[static_cast<std::size_t>(slot - 1)] = judge;
-  std::int16_t* selected[] = {&t.SelectedJudge1, &t.SelectedJudge2, &t.SelectedJudge3};
   SaveQuadsDebate(t, v.upper);
   save.commit();
+  // The debate on show takes the judge once it is saved.
+  v.judges[static_cast<std::size_t>(slot - 1)] = judge;
+  std::int16_t* selected[] = {&t.SelectedJudge1, &t.SelectedJudge2, &t.SelectedJudge3};
   *selected[slot - 1] = static_cast<std::int16_t>(judge);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/RecordFile.h"
 #include "entry/Blocks.h"
 #include "entry/EntryCommon.h"
 
@@ -13,6 +14,17 @@ int PrefListJudge(const Tournament& t, int pos) {
   if (pos < 1 || pos > t.SortList1.count || pos > t.SortList1.capacity()) return 0;
   int j = ListKeyNumber(t.SortList1[pos]);
   return j >= 1 && j <= kMaxEntity ? j : 0;
+}
+
+void PrefSheetBase::leaveSheet() {
+  try {
+    leave();
+  } catch (...) {
+    // The row as the start-up load reads it.
+    const PrefKind k = sheetKind();
+    if (teamChosen()) ApplyPrefRow(t, k, t.CurrentTeam, openData(t, PrefFile(k)).read(t.CurrentTeam), t.MaxJudge);
+    throw;
+  }
 }
 
 void PrefSheetBase::clearSheetRows() {

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "data/Records.h"
 #include "data/Tournament.h"
 
 namespace kalv {
@@ -58,8 +59,15 @@ class PrefSheetBase {
   // main-menu button.
   virtual void leave() = 0;
   virtual void returnToMenu() = 0;
+  // Leaving the screen, whichever way: the open sheet is saved (leave()).
+  // When that save fails, what was typed on the sheet goes with it: the
+  // sheet's row of the tables is read back as stored, and the failure goes
+  // on to be reported.
+  void leaveSheet();
 
  protected:
+  // The preferences the sheets of this editor rate.
+  virtual PrefKind sheetKind() const = 0;
   bool teamChosen() const { return t.CurrentTeam >= 1 && t.CurrentTeam <= kMaxEntity; }
   // Empties the rows, the copy box and the message.
   void clearSheetRows();

@@ -93,6 +93,9 @@ class PrefSheetEditor : public PrefSheetBase {
   void CountPrefCategories();
   void BuildList();
 
+ protected:
+  PrefKind sheetKind() const override { return PrefKind::Prelim; }
+
  private:
   void showCategory(int row, int value);
 };

@@ -10,8 +10,10 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "../prefs/PrefsFixture.h"
+#include "ScreenDriver.h"
 #include "ballots/SingleBallot.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
@@ -33,6 +35,18 @@ struct BallotFixture : PrefsFixture {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   void withScreens() { screens = std::make_unique<ScreenManager>(session); }
+  // A judge's "Change" button on a ballot screen, then "Cancel -- Return
+  // Without Change" on the judge change screen: the ballot screen is the
+  // active one again.
+  void cancelJudgeChange(KalvScreen* ballots, const std::string& button) {
+    ScreenDriver(ballots).click(button);
+    KalvScreen* change = screens->find("frm5BallotChangeJudge");
+    ASSERT_NE(change, nullptr);
+    ScreenDriver(change).click("cmdNoChange");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(screens->find("frm5BallotChangeJudge"), nullptr);
+    ballots->onActivated();
+  }
 
   // Division d: persons a team, ranks recorded, maximum points code (1 = 20,
   // 2 = 30, 3 = 50, 4 = 99), and the Pro/Con flags.

@@ -5,6 +5,7 @@
 #include "ballots/BallotRules.h"
 #include "ballots/PanelBallot.h"
 #include "data/Codec.h"
+#include "data/Savers.h"
 
 namespace kalv::test {
 
@@ -221,10 +222,13 @@ TEST_F(PanelTables, ReverseSidesFollowsTheRoundPlan) {
   EXPECT_TRUE(ReverseAllowed(t, 5, 1));
 }
 
-// A judge's decision goes into both teams' slot and names the winner with
-// the form's side word; reversing the sides moves the selection with them.
+// A judge's decision is held for both teams' slot until the ballot's save
+// and names the winner with the form's side word; the records shown count
+// it. Reversing the sides is saved at once and moves the selection with
+// them; the decisions typed stay with their teams.
 TEST_F(PanelTables, DecisionsAndReversedSides) {
   pair(1, 1, 2, {1, 2, 3});
+  for (int team : {1, 2}) SaveTeamResults(t, team);
   struct Case {
     PanelForm form;
     int slot, side;
@@ -235,23 +239,50 @@ TEST_F(PanelTables, DecisionsAndReversedSides) {
       {kThreeK, 2, 1, "Gov: AL", TextColour::Blue}, {kThreeK, 2, 2, "Opp: BE", TextColour::Red},
       {kThreeP, 1, 2, "Neg: BE", TextColour::Red},
   };
+  TypedDecisions typed;
   for (const Case& c : cases) {
-    const PanelDecision d = RecordPanelDecision(t, c.form, 1, 2, 1, c.slot, c.side);
+    const PanelDecision d = RecordPanelDecision(t, c.form, typed, 1, 2, 1, c.slot, c.side);
     EXPECT_EQ(d.text, c.text);
     EXPECT_EQ(d.colour, c.colour) << c.text;
-    EXPECT_EQ(t.BallotDecision(1, 1, c.slot), c.side == 1 ? 1 : 2) << c.text;
-    EXPECT_EQ(t.BallotDecision(2, 1, c.slot), c.side == 1 ? 2 : 1) << c.text;
+    EXPECT_EQ(typed.decision(t, 1, 1, c.slot), c.side == 1 ? 1 : 2) << c.text;
+    EXPECT_EQ(typed.decision(t, 2, 1, c.slot), c.side == 1 ? 2 : 1) << c.text;
+    EXPECT_EQ(t.BallotDecision(1, 1, c.slot), 0) << c.text;
   }
-  EXPECT_EQ(RecordPanelDecision(t, kTwo, 1, 2, 1, 4, 1).text, "");  // no slot 4
+  EXPECT_EQ(RecordPanelDecision(t, kTwo, typed, 1, 2, 1, 4, 1).text, "");  // no slot 4
+  // Judges 1 and 2 for Alpha, judge 3 for Beta: a 2-1 win shown, none stored.
+  RecordPanelDecision(t, kTwo, typed, 1, 2, 1, 1, 1);
+  RecordPanelDecision(t, kTwo, typed, 1, 2, 1, 2, 1);
+  EXPECT_EQ(WinLossText(t, 1, 1, 3, typed), "1-0");
+  EXPECT_EQ(WinLossText(t, 1, 1, 3), "0-0");
+  const PanelView v = ShowPanelDebate(t, kTwo, 1, 2, 1, 3, typed);
+  EXPECT_EQ(v.boxes.decisions[1], "Aff: AL");
+  EXPECT_EQ(v.boxes.decisions[2], "Neg: BE");
+  EXPECT_EQ(v.records[1], "0-1");
   t.SelectedAff = 0;
-  EXPECT_FALSE(ReversePanelSides(t, 1));
+  EXPECT_FALSE(ReverseShownSides(t, 1));
   t.SelectedAff = 1;
   t.SelectedNeg = 2;
-  EXPECT_TRUE(ReversePanelSides(t, 1));
+  EXPECT_TRUE(ReverseShownSides(t, 1));
   EXPECT_EQ(t.DebateSide(1, 1), 2);
   EXPECT_EQ(t.DebateSide(2, 1), 1);
+  EXPECT_EQ(reload()->DebateSide(1, 1), 2);
   EXPECT_EQ(t.SelectedAff, 2);
   EXPECT_EQ(t.SelectedNeg, 1);
+  EXPECT_EQ(ShowPanelDebate(t, kTwo, 2, 1, 1, 3, typed).boxes.decisions[1], "Neg: AL");
+  // The save writes them with the boxes; a failed save writes nothing.
+  const PanelView shown = ShowPanelDebate(t, kTwo, 2, 1, 1, 3);
+  const auto before = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+  {
+    WriteFaults faults;
+    faults.readOnly("PResult.DAT");
+    EXPECT_THROW(SavePanelBallot(t, kTwo, 2, 1, 1, 3, shown.boxes, shown.boxes, nullptr, typed), FileError);
+  }
+  EXPECT_EQ(DifferingTables(t, *before), "");
+  SavePanelBallot(t, kTwo, 2, 1, 1, 3, shown.boxes, shown.boxes, nullptr, typed);
+  auto r = reload();
+  EXPECT_EQ(r->BallotDecision(1, 1, 2), 1);
+  EXPECT_EQ(r->BallotDecision(2, 1, 2), 2);
+  EXPECT_EQ(r->BallotDecision(1, 1, 3), 2);
 }
 
 // The keys follow the settings of the shown debate's division; a team

@@ -1,5 +1,9 @@
 // The panel ballot screens offscreen, typed into as the operator would.
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +16,8 @@
 #include "ballots/screens/PanelBallotScreen.h"
 #include "data/Codec.h"
 #include "data/MenuDispatch.h"
+#include "data/Savers.h"
+#include "data/shell/screens/ShellFlow.h"
 #include "standings/Standings.h"
 
 namespace kalv::test {
@@ -131,12 +137,13 @@ TEST_F(PanelScreens, AFailedSaveLeavesNeitherTheTypedBallotNorAByeInMemory) {
   EXPECT_NE(dialogs.lastText().find("Speaker3.DAT"), std::string::npos) << dialogs.lastText();
   EXPECT_NE(dialogs.lastText().find("Nothing was saved"), std::string::npos) << dialogs.lastText();
   EXPECT_EQ(fileBytes(t.dataPath("PResult.DAT")), results);
-  // The decision key is the screen's own (it shows and keeps it for the next
-  // save); the points and ranks typed are not in the tables.
+  // The screen keeps what was typed, the decision key with the points, for
+  // the next save; none of it is in the tables.
+  EXPECT_EQ(d().text("txtDecision(0)"), "Aff: AL");
   EXPECT_FLOAT_EQ(t.Speaker1Points(1, 1, 1), 0);
   EXPECT_FLOAT_EQ(t.Speaker1Points(2, 1, 1), 0);
   EXPECT_EQ(t.Speaker1Rank(1, 1, 1), 0);
-  t.BallotDecision(1, 1, 1) = t.BallotDecision(2, 1, 1) = 0;
+  EXPECT_EQ(t.BallotDecision(1, 1, 1), 0);
   EXPECT_TRUE(static_cast<const DataTables&>(t) == *stored);
   // The bye option, likewise.
   {
@@ -147,6 +154,105 @@ TEST_F(PanelScreens, AFailedSaveLeavesNeitherTheTypedBallotNorAByeInMemory) {
   EXPECT_NE(dialogs.lastText().find("Nothing was saved"), std::string::npos) << dialogs.lastText();
   EXPECT_EQ(t.RoundOutcome(1, 1), 0);
   EXPECT_EQ(t.RoundOutcome(2, 1), 0);
+  EXPECT_EQ(fileBytes(t.dataPath("PResult.DAT")), results);
+}
+
+// A decision belongs to its ballot on every panel form. Judge 1's ballot
+// is stored for Beta; the operator types Alpha's win over new points, and
+// the save fails, as does the save on leaving the debate: the tables are
+// as they were before anything was typed.
+TEST_F(PanelScreens, ATypedDecisionWhoseSaveFailsIsNotInTheTables) {
+  using Points = std::vector<std::pair<int, const char*>>;
+  const Points two = {{0, "29"}, {1, "28"}, {2, "26"}, {3, "25"}};
+  const Points three = {{0, "29"}, {1, "28"}, {2, "27"}, {3, "26"}, {4, "25"}, {5, "24"}};
+  Points replies = three;
+  replies.insert(replies.end(), {{18, "14"}, {21, "13"}});
+  struct Case {
+    const char* what;
+    const char* line8;
+    int persons, maxCode;
+    std::function<void()> open;
+    Points points;
+    const char* shown;
+  } cases[] = {
+      {"three judges", " 31N", 2, 2, [this] { open<frm5BallotEntryA>(); }, two, "Aff: AL"},
+      {"APDA", " 11A", 2, 2, [this] { open<frm5BallotEntryA>(); }, two, "Aff: AL"},
+      {"tenths", "131N", 2, 2, [this] { open<frm5BallotEntryAt>(); }, two, "Aff: AL"},
+      {"three speakers with replies", " 11K", 3, 4, [this] { open<frm5BallotEntryA3>(); }, replies, "Gov: AL"},
+      {"three speakers in tenths", "111P", 3, 4, [this] { open<frm5BallotEntryA3t>(); }, three, "Aff: AL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setLine(8, c.line8);
+    DecodeFormatLine(t);
+    division(1, c.persons, true, c.maxCode);
+    pair(1, 1, 2, {1, 2, 3}, 1);
+    fillBallot(1, 1, 2, 1, false);
+    for (int team : {1, 2}) SaveTeamResults(t, team);
+    const auto stored = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+    dialogs.messages.clear();
+    dialogs.messagesAllowed = 2;
+    c.open();
+    search("Alpha");
+    ASSERT_EQ(t.SelectedAff, 1);
+    {
+      WriteFaults faults;
+      faults.readOnly("PResult.DAT");
+      for (const auto& [box, value] : c.points) d().setText("txtPts(" + std::to_string(box) + ")", value);
+      d().get<QLineEdit>("txtDecision(0)")->setFocus();
+      typeKeys("1");
+      EXPECT_EQ(d().text("txtDecision(0)"), c.shown);
+      enter();
+      ASSERT_EQ(dialogs.messages.size(), 1u);
+      EXPECT_NE(dialogs.lastText().find("PResult.DAT"), std::string::npos) << dialogs.lastText();
+      EXPECT_EQ(d().text("txtDecision(0)"), c.shown);
+      EXPECT_EQ(DifferingTables(t, *stored), "");
+      search("");  // the debate left: its save fails again
+    }
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(DifferingTables(t, *stored), "");
+    // With room on the disk, leaving the debate saves the ballot typed, whole.
+    search("");
+    EXPECT_EQ(t.SelectedAff, 0);
+    auto r = reload();
+    EXPECT_EQ(r->BallotDecision(1, 1, 1), 1);
+    EXPECT_EQ(r->BallotDecision(2, 1, 1), 2);
+    EXPECT_FLOAT_EQ(r->Speaker1Points(1, 1, 1), 29);
+    screen.reset();
+  }
+}
+
+// A judge "Change", then "Cancel -- Return Without Change": the decisions
+// typed go with the points typed.
+TEST_F(PanelScreens, AJudgeChangeCancelledDropsTheTypedDecisions) {
+  setFormat('N', 1, 3);
+  pair(1, 1, 2, {1, 2, 3}, 1);
+  fillBallot(1, 1, 2, 1, false);
+  fillBallot(1, 1, 2, 2, false);
+  for (int team : {1, 2}) SaveTeamResults(t, team);
+  const auto stored = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+  const std::string results = fileBytes(t.dataPath("PResult.DAT"));
+  withScreens();
+  t.ScreenOpen = 0;
+  SelectMenuItem(session, "menu5a");
+  KalvScreen* s = screens->find("frm5BallotEntryA");
+  ASSERT_NE(s, nullptr);
+  ScreenDriver sd(s);
+  sd.setText("txtSearch", "Alpha");
+  sd.click("cmdSearch");
+  ASSERT_EQ(t.SelectedAff, 1);
+  for (int k : {0, 1}) {
+    QLineEdit* box = sd.get<QLineEdit>("txtDecision(" + std::to_string(k) + ")");
+    box->setFocus();
+    QTest::keyClick(box, 'a');
+  }
+  EXPECT_EQ(sd.text("txtDecision(1)"), "Aff: AL");
+  EXPECT_EQ(sd.text("txtWL(0)"), "1-0");
+  cancelJudgeChange(s, "cmdJudgeChange(1)");
+  EXPECT_EQ(t.SelectedAff, 0);
+  EXPECT_EQ(DifferingTables(t, *stored), "");
+  sd.click("cmdMainMenu");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(fileBytes(t.dataPath("PResult.DAT")), results);
 }
 
@@ -202,8 +308,8 @@ TEST_F(PanelScreens, ChecksRefuseOutOfRangeValuesAndWarnOnDecisions) {
   typeKeys("1");
   EXPECT_EQ(d().text("txtMessage"), "Low Point Win?");
   EXPECT_EQ(d().text("txtDecision(0)"), "Aff: AL");
-  EXPECT_EQ(d().text("txtWL(0)"), "1-0");
-  EXPECT_EQ(t.BallotDecision(2, 1, 1), 2);
+  EXPECT_EQ(d().text("txtWL(0)"), "1-0");   // the record shows the decision typed
+  EXPECT_EQ(t.BallotDecision(2, 1, 1), 0);  // which waits for the ballot's save
   // Ctrl+S in a round where sides cannot be reversed.
   QTest::keyClick(focused(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(dialogs.lastText(), "Please click a ballot before attempting to switch sides");

@@ -1,5 +1,7 @@
 // The single-judge ballot screens worked from the keyboard, as the operator does.
 
+#include <array>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include "ballots/screens/frm5BallotEntryB.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
+#include "data/Savers.h"
 #include "data/shell/screens/ShellFlow.h"
 #include "data/print/PrinterSource.h"
 #include "standings/Standings.h"
@@ -146,7 +149,7 @@ TEST_F(BallotScreen, RefusedBoxesKeepTheFocusAndTheClosingEnter) {
   QTest::keyClick(d.get("txtDecision"), 'a');
   EXPECT_EQ(d.text("txtDecision"), "Aff: AD");
   EXPECT_EQ(d.text("txtMessage"), "Low Point Win?");
-  EXPECT_EQ(t.BallotDecision(1, 1, 1), 1);
+  EXPECT_EQ(t.BallotDecision(1, 1, 1), 0);  // the key waits for the ballot's save
 }
 
 TEST_F(BallotScreen, ButtonsOptionsAndTheList) {
@@ -246,6 +249,100 @@ TEST_F(BallotScreen, LeavingSavesTheShownBallot) {
   EXPECT_TRUE(watched.isNull());
   EXPECT_EQ(t.CurrentRound, 9);
   EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+// A decision belongs to its ballot. The debate of judge 12 holds a stored
+// ballot (Baker winning 57 to 51); the operator types the other decision
+// over new points and the save fails, and so does the save on leaving.
+// The tables are as they were before anything was typed, the standings
+// count the stored ballot, and the next save of the debate writes what is
+// stored. On each form: whole points, tenths, the blind second entry.
+TEST_F(BallotScreen, ATypedBallotWhoseSaveFailsLeavesTheTablesAsTheyWere) {
+  struct Case {
+    const char* what;
+    bool tenths, doubleCheck;
+    std::array<const char*, 4> points;
+  } cases[] = {
+      {"whole points", false, false, {"29", "28", "26", "25"}},
+      {"tenths", true, false, {"29.3", "28.4", "26.1", "25.2"}},
+      {"the blind second entry", false, true, {"29", "28", "26", "25"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ballot(1, 1, 2, 2, 26, 25, 29, 28, 3, 4, 1, 2);
+    for (int team : {1, 2}) SaveTeamResults(t, team);
+    dialogs.messages.clear();
+    dialogs.messagesAllowed = 2;
+    BallotEntryScreen* s = open(c.tenths);
+    ASSERT_NE(s, nullptr);
+    const auto stored = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+    ScreenDriver d(s);
+    if (c.doubleCheck) d.click("cmdDoubleCheck");
+    find(s, "12");
+    {
+      WriteFaults faults;
+      faults.readOnly("PResult.DAT");
+      for (int i = 0; i < 4; ++i) d.setText("txtPts_" + std::to_string(i), c.points[static_cast<std::size_t>(i)]);
+      d.enter("txtDecision");
+      QTest::keyClick(d.get("txtDecision"), '1');
+      EXPECT_EQ(d.text("txtDecision"), "Aff: AD");
+      d.pressEnter("txtDecision");
+      ASSERT_EQ(dialogs.messages.size(), 1u);
+      EXPECT_NE(dialogs.lastText().find("PResult.DAT"), std::string::npos) << dialogs.lastText();
+      EXPECT_EQ(d.text("txtDecision"), "Aff: AD");  // still on the screen, to be saved again
+      EXPECT_EQ(DifferingTables(t, *stored), "");
+      QPointer<QWidget> watched(s);
+      d.click("cmdMainMenu");
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(watched.isNull());
+    }
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(DifferingTables(t, *stored), "");
+    t.CurrentDivision = 1;
+    t.ThroughRound = 1;
+    ComputeStandings(t);
+    EXPECT_EQ(t.TeamOrder(1, 3), 1);  // Adams lost
+    EXPECT_EQ(t.TeamOrder(2, 3), 0);
+    // With room on the disk again, the debate shown and saved as it stands.
+    s = open(c.tenths);
+    ScreenDriver again(s);
+    find(s, "12");
+    EXPECT_EQ(again.text("txtDecision"), "Neg: BA");
+    again.pressEnter("txtDecision");
+    EXPECT_EQ(t.SelectedAff, 0);
+    auto r = reload();
+    EXPECT_EQ(r->BallotDecision(1, 1, 1), 2);
+    EXPECT_EQ(r->BallotDecision(1, 1, 3), 0);
+    EXPECT_EQ(r->Speaker1Points(1, 1, 1), 26.0f);
+    again.click("cmdMainMenu");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// "Change Judge", then "Cancel -- Return Without Change": the screen comes
+// back without the debate, and the decision typed goes with the points.
+TEST_F(BallotScreen, AJudgeChangeCancelledDropsTheTypedDecision) {
+  ballot(1, 1, 2, 2, 26, 25, 29, 28, 3, 4, 1, 2);
+  for (int team : {1, 2}) SaveTeamResults(t, team);
+  const auto stored = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+  const std::string results = fileBytes(t.dataPath("PResult.DAT"));
+  BallotEntryScreen* s = open();
+  ScreenDriver d(s);
+  find(s, "12");
+  type(s, "293284261252");
+  type(s, "1");
+  EXPECT_EQ(d.text("txtDecision"), "Aff: AD");
+  cancelJudgeChange(s, "cmdJudgeChange");
+  EXPECT_EQ(t.SelectedAff, 0);
+  EXPECT_EQ(d.text("txtDecision"), "");
+  EXPECT_EQ(DifferingTables(t, *stored), "");
+  // Leaving saves nothing: no ballot is shown.
+  d.click("cmdMainMenu");
+  EXPECT_EQ(fileBytes(t.dataPath("PResult.DAT")), results);
+  t.CurrentDivision = 1;
+  t.ThroughRound = 1;
+  ComputeStandings(t);
+  EXPECT_EQ(t.TeamOrder(1, 3), 1);
 }
 
 TEST_F(BallotScreen, TheTenthsFormAndItsHelp) {

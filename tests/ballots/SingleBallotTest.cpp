@@ -4,6 +4,7 @@
 
 #include "BallotFixture.h"
 #include "data/FileSet.h"
+#include "data/Savers.h"
 #include "data/Loader.h"
 #include "data/print/RecordingBackend.h"
 
@@ -117,12 +118,14 @@ TEST_F(SingleBallot, TheSearchReachesNumberFourHundredAndGoesOn) {
 
 TEST_F(SingleBallot, SavingStoresTheBoxesInBothTeamsAndOnFile) {
   select(1, 2);
-  RecordDecision(t, false);
-  t.Speaker2Points(2, 2, 1) = 25;  // replaced by the empty box
+  TypedDecisions typed;
+  RecordDecision(t, typed, false);
+  EXPECT_EQ(t.BallotDecision(1, 2, 1), 0);  // the key waits for the save
+  t.Speaker2Points(2, 2, 1) = 25;           // replaced by the empty box
   const std::string teamBefore = record(kTeamFile, 1);
   const BallotBoxes boxes{{"28.5", "a", "27", ""}, {"2.5", "1", "3.5", ""}};
   t.ScreenOption = 94;
-  ASSERT_TRUE(SaveBallot(t, "Neg: BA", boxes, {"New One", "Second AD", "First BA", "Second BA"}));
+  ASSERT_TRUE(SaveBallot(t, "Neg: BA", boxes, {"New One", "Second AD", "First BA", "Second BA"}, typed));
   EXPECT_EQ(t.SelectedAff, 0);
   EXPECT_EQ(t.ScreenOption, 0);
   EXPECT_EQ(t.BallotDecision(1, 2, 1), 2);
@@ -174,6 +177,72 @@ TEST_F(SingleBallot, ByeAndForfeitDebatesKeepTheirPoints) {
   EXPECT_EQ(n.boxes.ranks, (std::array<std::string, 4>{"1", "2", "3", "4"}));
 }
 
+// A decision key is held for the ballot's save: shown, counted in the
+// records shown and checked, but in the tables only once the save is made,
+// and not at all when the save fails.
+TEST_F(SingleBallot, ADecisionKeyWaitsForItsBallotsSave) {
+  ballot(2, 1, 2, 2, 26, 25, 29, 28, 3, 4, 1, 2);
+  for (int team : {1, 2}) SaveTeamResults(t, team);
+  select(1, 2);
+  const auto stored = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+  TypedDecisions typed;
+  EXPECT_EQ(RecordDecision(t, typed, true).text, "Aff: AD");
+  EXPECT_EQ(test::DifferingTables(t, *stored), "");
+  const ShownBallot s = DescribeBallot(t, typed);
+  EXPECT_EQ(s.decision, "Aff: AD");
+  EXPECT_EQ(s.records[0], "1-0");
+  EXPECT_EQ(DescribeBallot(t).records[0], "0-1");
+  BallotBoxes b;
+  b.points = {"29", "28", "26", "25"};
+  b.ranks = {"3", "4", "1", "2"};
+  EXPECT_EQ(CheckShownBallot(t, b, false, typed), "High Rank Win?");
+  {
+    test::WriteFaults faults;
+    faults.readOnly("PResult.DAT");
+    EXPECT_THROW(SaveBallot(t, s.decision, b, {}, typed), FileError);
+  }
+  EXPECT_EQ(test::DifferingTables(t, *stored), "");
+  EXPECT_EQ(t.SelectedAff, 1);  // still shown, to be saved again
+  // A key on another debate starts afresh: nothing of this one is written.
+  TypedDecisions other;
+  select(3, 4);
+  RecordDecision(t, other, true);
+  select(1, 2);
+  ASSERT_TRUE(SaveBallot(t, "Neg: BA", DescribeBallot(t).boxes, {}, other));
+  EXPECT_EQ(reload()->BallotDecision(1, 2, 1), 2);
+  EXPECT_EQ(t.BallotDecision(3, 2, 1), 0);
+  // Saved, the key goes with the points.
+  select(1, 2);
+  ASSERT_TRUE(SaveBallot(t, s.decision, b, {}, typed));
+  auto r = reload();
+  EXPECT_EQ(r->BallotDecision(1, 2, 1), 1);
+  EXPECT_EQ(r->BallotDecision(2, 2, 1), 2);
+  EXPECT_EQ(r->Speaker1Points(1, 2, 1), 29.0f);
+}
+
+// A key typed over a bye or forfeit replaces it when the ballot is saved; a
+// bye option chosen after the key holds.
+TEST_F(SingleBallot, ADecisionKeyOverAByeReplacesItWhenSaved) {
+  for (bool optionAfter : {false, true}) {
+    select(1, 2);
+    ApplyByeOption(t, ByeOption::DoubleForfeit);
+    TypedDecisions typed;
+    RecordDecision(t, typed, false);
+    EXPECT_EQ(t.RoundOutcome(1, 2), 2);
+    if (optionAfter) {
+      ApplyByeOption(t, ByeOption::AffByeNegForfeit);
+      typed.byeChosen();
+    }
+    const ShownBallot s = DescribeBallot(t, typed);
+    EXPECT_EQ(s.decision, optionAfter ? "Aff Bye Neg Fft" : "Neg: BA") << optionAfter;
+    ASSERT_TRUE(SaveBallot(t, s.decision, s.boxes, {}, typed));
+    auto r = reload();
+    EXPECT_EQ(r->RoundOutcome(1, 2), optionAfter ? 1 : 0) << optionAfter;
+    EXPECT_EQ(r->RoundOutcome(2, 2), optionAfter ? 2 : 0) << optionAfter;
+    EXPECT_EQ(r->BallotDecision(2, 2, 1), 1) << optionAfter;
+  }
+}
+
 TEST_F(SingleBallot, ShowingADebate) {
   setLine(4, "Open");
   division(1, 2, true, 2, true);
@@ -190,13 +259,17 @@ TEST_F(SingleBallot, ShowingADebate) {
   EXPECT_EQ(s.records[1], "1-0");
   EXPECT_EQ(s.speakers[0], "First AD");
   EXPECT_EQ(s.speakers[3], "Second BA");
-  RecordDecision(t, true);
-  EXPECT_EQ(DescribeBallot(t).decision, "Pro: AD");
-  // Reverse Sides exchanges the sides in memory; the decision stays with its team.
+  TypedDecisions typed;
+  RecordDecision(t, typed, true);
+  EXPECT_EQ(DescribeBallot(t, typed).decision, "Pro: AD");
+  EXPECT_EQ(DescribeBallot(t).decision, "");
+  // Reverse Sides exchanges the sides and saves them; the decision typed
+  // stays with its team.
   ASSERT_TRUE(ReverseSides(t));
   EXPECT_EQ(t.SelectedAff, 2);
   EXPECT_EQ(t.DebateSide(1, 2), 2);
-  EXPECT_EQ(DescribeBallot(t).decision, "Con: AD");
+  EXPECT_EQ(reload()->DebateSide(1, 2), 2);
+  EXPECT_EQ(DescribeBallot(t, typed).decision, "Con: AD");
 }
 
 TEST_F(SingleBallot, TheBallotsOutList) {
@@ -290,7 +363,7 @@ TEST_F(SingleBallot, DoubleCheckSwitchAndTheDecisionCheck) {
     for (bool doubleCheck : {false, true}) {
       t.DoubleCheckMode = doubleCheck ? 1 : 0;
       t.BallotSlot = doubleCheck ? 3 : 1;
-      EXPECT_EQ(CheckShownBallot(t, b, false), c.warning) << c.slot1Decision << doubleCheck;
+      EXPECT_EQ(CheckShownBallot(t, b, false, {}), c.warning) << c.slot1Decision << doubleCheck;
     }
   }
 }

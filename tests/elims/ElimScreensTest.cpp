@@ -1,12 +1,16 @@
 // The elimination screens: the round chooser, the bracket editor and the
 // results screen, driven through their controls.
 
+#include <functional>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "ScreenFixture.h"
 #include "ElimFixture.h"
+#include "data/FileSet.h"
+#include "data/Loader.h"
 #include "elims/BracketEditor.h"
 #include "elims/screens/frm7Bracket.h"
 #include "elims/screens/frm7ChooseElim.h"
@@ -290,6 +294,94 @@ TEST_F(Results, JudgeAndRoomBoxesKeepToTheTables) {
   setText("txtSearch", "t7");
   click("cmdTeamSearch");
   EXPECT_EQ(t.SelectedIndex, 2);
+}
+
+// Every entry of the results screen is on the disk as it is made, the
+// screen still open: a vote at each level's file, the judge, the room, the
+// sides, an erased vote and an advance code.
+TEST_F(Results, EachEntryIsOnTheDiskAsItIsMade) {
+  auto stored = [this] {
+    auto r = makeTournament();
+    SetAppFolder(*r, folder.path());
+    EXPECT_EQ(LoadDataFiles(*r).outcome, LoadOutcome::Loaded);
+    return r;
+  };
+  struct Level {
+    const char* letters;
+    char format;
+    int level;
+  } levels[] = {{"T", '1', 6}, {"D", '1', 5}, {"Q", '1', 3}, {"O", 'A', 4}};
+  for (const Level& l : levels) {
+    setFormat(l.format, 1);
+    firstLevels(l.letters);
+    pair(l.level, 1, 1, 16);
+    t.CurrentElimRound = static_cast<Int>(l.level);
+    open("frm7Results");
+    ASSERT_EQ(t.CurrentElimRound, l.level) << l.letters;
+    results()->Vote(1, 0);
+    EXPECT_EQ(stored()->ElimVote(l.level, 1, 1, 1), 1) << l.letters;
+    EXPECT_TRUE(stillOpen()) << l.letters;
+    click("cmdMainMenu");
+  }
+  firstLevels("Q");
+  open("frm7Results");
+  results()->SelectRow(2);  // T3 v T6
+  struct Entry {
+    const char* what;
+    std::function<void()> enter;
+    std::function<int(const Tournament&)> value;
+    int expected;
+  } entries[] = {
+      {"a judge typed", [&] { setText("txtJudNum0", "11"), results()->JudgeTyped(1); },
+       [](const Tournament& s) { return s.ElimJudge(3, 1, 3, 1); }, 11},
+      {"a room typed", [&] { setText("txtRoomNum", "5"), results()->RoomTyped(); },
+       [](const Tournament& s) { return s.ElimRoom(3, 1, 3); }, 5},
+      {"a vote for the right", [&] { results()->Vote(1, 1); },
+       [](const Tournament& s) { return s.ElimVote(3, 1, 3, 1); }, 2},
+      {"a vote for the left", [&] { results()->Vote(2, 0); },
+       [](const Tournament& s) { return s.ElimVote(3, 1, 3, 2); }, 1},
+      {"the sides reversed", [&] { results()->Reverse(); }, [](const Tournament& s) { return s.ElimSideFlag(3, 1, 3); },
+       2},
+      {"a vote erased", [&] { results()->EraseVote(1); }, [](const Tournament& s) { return s.ElimVote(3, 1, 3, 1); },
+       0},
+      {"an advance without debating", [&] { results()->Advance(2); },
+       [](const Tournament& s) { return s.ElimAdvance(3, 1, 3); }, 2},
+      {"a normal debate chosen", [&] { results()->Advance(1); },
+       [](const Tournament& s) { return s.ElimAdvance(3, 1, 3); }, 1},
+  };
+  for (const Entry& e : entries) {
+    e.enter();
+    EXPECT_EQ(e.value(t), e.expected) << e.what;
+    EXPECT_EQ(e.value(*stored()), e.expected) << e.what;
+  }
+  EXPECT_TRUE(stillOpen());
+}
+
+// An entry whose save fails is in neither the tables nor the panel.
+TEST_F(Results, AnEntryWhoseSaveFailsIsNotShown) {
+  dialogs.messagesAllowed = 4;
+  open("frm7Results");
+  results()->SelectRow(2);
+  const auto before = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+  {
+    WriteFaults faults;
+    faults.readOnly("EREST.DAT");
+    results()->Vote(1, 1);
+    EXPECT_FALSE(checked("optDec1_1"));
+    EXPECT_EQ(text("labClick2"), "");
+    EXPECT_EQ(text("labDecision"), "");
+    setText("txtJudNum0", "11");
+    results()->JudgeTyped(1);
+    EXPECT_EQ(text("txtJudNum0"), "");
+    EXPECT_EQ(text("labJud1"), "");
+    results()->Reverse();
+    EXPECT_EQ(text("labTeam1"), "Aff: T3");
+    results()->Advance(0);
+    EXPECT_EQ(text("optAdvance1"), "Normal Debate");
+  }
+  ASSERT_EQ(dialogs.messages.size(), 4u);
+  EXPECT_NE(dialogs.lastText().find("EREST.DAT"), std::string::npos) << dialogs.lastText();
+  EXPECT_EQ(DifferingTables(t, *before), "");
 }
 
 TEST_F(ElimScreens, ResultPrintScreenOpensOnTheFirstLevel) {

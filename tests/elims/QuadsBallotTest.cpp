@@ -220,6 +220,30 @@ TEST_F(QuadsEntryScreen, ListPickDecideAndMessage) {
   EXPECT_EQ(t.BallotDecision(60, 9, 1), 2);
 }
 
+// A decision or a judge whose save fails is not shown: the debate shows
+// what it holds.
+TEST_F(QuadsEntryScreen, AnEntryWhoseSaveFailsIsNotShown) {
+  dialogs.messagesAllowed = 2;
+  open("frm5BallotEntryQ");
+  q()->pickListed(0);  // debate 60, judge 1
+  {
+    test::WriteFaults faults;
+    faults.readOnly("PResult.DAT");
+    get<QRadioButton>("optResult1")->click();
+    get<QLineEdit>("txtJudgeNum0")->setText("12");
+    q()->judgeTyped(1, true);
+  }
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_NE(dialogs.lastText().find("PResult.DAT"), std::string::npos) << dialogs.lastText();
+  EXPECT_EQ(t.BallotDecision(60, 9, 1), 0);
+  EXPECT_FALSE(checked("optResult1"));
+  EXPECT_EQ(text("txtMessage"), "");
+  EXPECT_EQ(t.BallotJudge(60, 9, 1), 1);
+  EXPECT_EQ(q()->view().judges[0], 1);
+  EXPECT_EQ(text("txtJudgeNum0"), "1");
+  EXPECT_EQ(text("labJudge0"), "Judge 1");
+}
+
 TEST_F(QuadsEntryScreen, MoreThan92BallotsOutShowTheFirst92) {
   for (int u = 1; u <= 64; ++u) judges(u, {1, 2, 3});
   open("frm5BallotEntryQ");

@@ -17,9 +17,13 @@ TEST_F(SaveTable, TheBallotsSaveAsOne) {
     t.CurrentRound = 2;
     ballots::FindBallot(t, "9");
   };
+  // The panel ballot of that debate typed: the decision key of judge 1
+  // (held by the screen until the save) and the four speakers.
   auto panel = [&](bool names) {
     PanelForm f;
     f.format = TournamentFormat(t);
+    TypedDecisions typed;
+    RecordPanelDecision(t, f, typed, 4, 1, 2, 1, 1);
     const PanelView v = ShowPanelDebate(t, f, 4, 1, 2, 1);
     PanelBoxes now = v.boxes;
     now.pts[0] = "28";
@@ -29,26 +33,48 @@ TEST_F(SaveTable, TheBallotsSaveAsOne) {
     now.ranks = {"1", "2", "3", "4"};
     SpeakerNames n = LoadSpeakerNames(t, 4, 1);
     n.names[0] = "Renamed Speaker";
-    SavePanelBallot(t, f, 4, 1, 2, 1, now, v.boxes, names ? &n : nullptr);
+    SavePanelBallot(t, f, 4, 1, 2, 1, now, v.boxes, names ? &n : nullptr, typed);
+  };
+  // The single-judge ballot typed on the screen's boxes, its decision key
+  // held until the save.
+  auto single = [&] {
+    TypedDecisions typed;
+    ballots::RecordDecision(t, typed, true);
+    BallotBoxes b;
+    b.points = {"28", "27", "26", "25"};
+    b.ranks = {"1", "2", "3", "4"};
+    ballots::SaveBallot(t, "Aff", b, {"Renamed", "Speakers", "Of", "Both"}, typed);
   };
   run({
       {"a single-judge ballot saved",
        [&] {
          found();
-         ballots::RecordDecision(t, true);
          t.ScreenOption = 94;
        },
+       single},
+      {"a single-judge ballot typed over a double forfeit",
        [&] {
-         BallotBoxes b;
-         b.points = {"28", "27", "26", "25"};
-         b.ranks = {"1", "2", "3", "4"};
-         ballots::SaveBallot(t, "Aff", b, {"Renamed", "Speakers", "Of", "Both"});
-       }},
+         found();
+         ballots::ApplyByeOption(t, ByeOption::DoubleForfeit);
+       },
+       single},
+      {"a single-judge ballot in the blind second entry",
+       [&] {
+         found();
+         ballots::ToggleDoubleCheck(t);
+       },
+       single},
       {"a single-judge bye option", found, [&] { ballots::ApplyByeOption(t, ByeOption::DoubleForfeit); }},
-      {"a panel ballot saved", [&] { t.BallotDecision(4, 2, 1) = 1, t.BallotDecision(1, 2, 1) = 2; },
-       [&] { panel(false); }},
+      {"a single-judge debate's sides reversed", found, [&] { ballots::ReverseSides(t); }},
+      {"a panel ballot saved", nullptr, [&] { panel(false); }},
       {"a panel ballot saved with its speaker names", nullptr, [&] { panel(true); }},
       {"a panel bye option", nullptr, [&] { ApplyPanelByeOption(t, 4, 1, 2, ByeOption::AffByeNegForfeit); }},
+      {"a panel debate's sides reversed",
+       [&] {
+         t.SelectedAff = 4;
+         t.SelectedNeg = 1;
+       },
+       [&] { ReverseShownSides(t, 2); }},
       {"a ballot's judge changed, the spelling corrected", found,
        [&] { ballotjudge::CompleteJudgeChange(t, 9, "Judge Nine", 1, 8, 0); }},
   });

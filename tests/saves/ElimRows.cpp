@@ -3,6 +3,7 @@
 // schedule decides, the elimination preference sheets and the quads round.
 
 #include "SaveTable.h"
+#include "ScreenDriver.h"
 #include "data/Codec.h"
 #include "data/QuadsModel.h"
 #include "data/Savers.h"
@@ -16,6 +17,7 @@
 #include "elims/QuadsRound.h"
 #include "elims/QuadsTriples.h"
 #include "elims/printouts/ElimSchedPrint.h"
+#include "elims/screens/frm7Results.h"
 
 namespace kalv::test {
 namespace {
@@ -49,7 +51,44 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
     sheet->searchForTeam();
   };
   const std::string returned = folder.file("returned.txt");
+  // The results screen on a quarterfinal (Team 4 and Team 5), or on the
+  // first triple octafinal (Team 1 and Team 8); each entry is one save.
+  auto shown = [&] { return static_cast<frm7Results*>(screens->find("frm7Results")); };
+  auto results = [&](int level) {
+    return [&, level] {
+      t.CurrentDivision = 1;
+      t.CurrentElimRound = static_cast<Int>(level);
+      if (level == 6) {
+        storeLine(13, "T");
+        t.ElimTeam(6, 1, 1, 1) = 1;
+        t.ElimTeam(6, 1, 1, 2) = 8;
+        SaveOneElimDebate(t, 6, 1, 1);
+      }
+      open("frm7Results");
+      shown()->SelectRow(level == 6 ? 0 : 1);
+    };
+  };
   run({
+      {"an elimination vote entered", results(3), [&] { shown()->Vote(1, 0); }},
+      {"a triple-octafinal vote entered", results(6), [&] { shown()->Vote(2, 1); }},
+      {"an elimination vote erased",
+       [&] {
+         results(3)();
+         shown()->Vote(1, 1);
+       },
+       [&] { shown()->EraseVote(1); }},
+      {"an elimination team advancing without debating", results(3), [&] { shown()->Advance(2); }},
+      {"an elimination debate's sides reversed", results(3), [&] { shown()->Reverse(); }},
+      {"an elimination judge typed", results(3),
+       [&] {
+         type("txtJudNum1", "9");
+         shown()->JudgeTyped(2);
+       }},
+      {"an elimination room typed", results(3),
+       [&] {
+         type("txtRoomNum", "7");
+         shown()->RoomTyped();
+       }},
       {"the bracket editor's seeds saved", nullptr,
        [&] {
          answer({true});
@@ -63,7 +102,7 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
          t.ElimVote(3, 1, 1, 1) = 1;
          t.ElimVote(3, 1, 2, 1) = 2;
        },
-       [&] { screens->find("frm7Results")->returnToMenu(); }},
+       [&] { screens->find("frm7Results")->returnToMenu(); }, "", false, false, true},
       {"an elimination panel screen left",
        [&] {
          t.CurrentDivision = 1;
@@ -72,7 +111,17 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
          t.ElimJudge(3, 1, 1, 2) = 9;
          t.ElimJudge(3, 1, 4, 2) = 10;
        },
-       [&] { screens->find("frm7SchedJudgesRest")->returnToMenu(); }},
+       [&] { screens->find("frm7SchedJudgesRest")->returnToMenu(); }, "", false, false, true},
+      {"the triple octafinal rooms left",
+       [&] {
+         t.CurrentDivision = 1;
+         t.CurrentElimRound = 6;
+         t.ElimTeam(6, 1, 1, 1) = 1;
+         t.ElimTeam(6, 1, 1, 2) = 8;
+         SaveOneElimDebate(t, 6, 1, 1);
+         ScreenDriver(open("frm7TripRooms")).type("txtRoomNum_0", "5");
+       },
+       [&] { screens->find("frm7TripRooms")->otherScreenActivated(); }, "", false, false, true},
       {"a judge clicked in an elimination pool", nullptr, [&] { ToggleElimAvailability(t, 3, 2); }},
       {"every judge taken out of an elimination pool", nullptr, [&] { SetElimAvailabilityOfAll(t, 2, false); }},
       {"the sides of the elimination schedule decided",

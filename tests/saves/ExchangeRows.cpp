@@ -3,6 +3,7 @@
 // entry lists, the Joy of Tournaments and NCFCA uploads and the XML upload.
 
 #include "SaveTable.h"
+#include "ScreenDriver.h"
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "elims/EPrefSheets.h"
@@ -29,6 +30,14 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
     sheet->searchForTeam();
   };
   auto six = [&] { open3(PrefScale::Six); };
+  // A sheet screen open on Team 1, a code typed for its first judge.
+  auto typeOnSheet = [&](const char* screen) {
+    ScreenDriver d(open(screen));
+    d.enter("txtSearch");
+    d.type("txtSearch", "1");
+    d.pressEnter("txtSearch");
+    d.retype("txtRate(0)", "5");
+  };
   const std::string file = folder.file("outside.txt");
   // A file from outside, and the open dialog's answer.
   auto outside = [&](const std::string& bytes) { putFile(file, bytes); };
@@ -159,6 +168,10 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
          esheet->required = {"2", "2", "2", "2", "1"};
        },
        [&] { esheet->returnToMenu(); }},
+      {"the preference sheet screen left for another", [&] { typeOnSheet("frm3EnterPrefSheets"); },
+       [&] { screens->find("frm3EnterPrefSheets")->otherScreenActivated(); }, "", false, false, true},
+      {"the elimination sheet screen left for another", [&] { typeOnSheet("frm7EPrefEntry16"); },
+       [&] { screens->find("frm7EPrefEntry16")->otherScreenActivated(); }, "", false, false, true},
       {"an elimination sheet's requirements", nullptr,
        [&] {
          EPrefEditor e(t, EPrefScale::SixRating);

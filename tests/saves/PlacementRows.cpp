@@ -22,6 +22,7 @@
 #include "placement/PrefSwaps.h"
 #include "placement/RoomChoices.h"
 #include "placement/RoomRules.h"
+#include "placement/screens/frm5District1.h"
 
 namespace kalv::test {
 namespace {
@@ -90,6 +91,14 @@ TEST_F(SaveTable, ThePlacementsSaveAsOne) {
          b.spots = "5";
          b.saveAndExit("Toggle");
        }},
+      {"the district board screen left open behind another",
+       [&] {
+         t.CurrentRound = 2;
+         auto* s = static_cast<frm5District1*>(open("frm5District1"));
+         s->selectDebate(0);
+         s->eraseJudge();
+       },
+       [&] { screens->find("frm5District1")->otherScreenActivated(); }, "", false, false, true},
       {"a slot placed on the panel board", emptyBoard, [&] { board::PlaceSlotCommand(t, 1, 2, slot1); }, "", true},
       {"a pair placed on the panel board", emptyBoard, [&] { board::PlacePairCommand(t, 1, 2, pair); }},
       {"hard-to-place panels on the panel board", emptyBoard, [&] { board::HardToPlaceCommand(t, 1, 2, true); }, "",

@@ -172,6 +172,15 @@ void SaveTable::TearDown() {
 
 void SaveTable::storeLine(int line, const std::string& text) { StoreTournLine(t, line, text); }
 
+std::unique_ptr<Tournament> SaveTable::loaded() const {
+  auto r = makeTournament();
+  SetAppFolder(*r, t.AppFolder);
+  EXPECT_EQ(LoadDataFiles(*r).outcome, LoadOutcome::Loaded);
+  r->TournLines[kInUseLine] = t.TournLines[kInUseLine];
+  r->AnotherCopyOpen = t.AnotherCopyOpen;
+  return r;
+}
+
 void SaveTable::setFormat(char format, int divisions, int judges) {
   storeLine(8, " " + std::to_string(judges) + std::to_string(divisions) + std::string(1, format));
   DecodeFormatLine(t);
@@ -300,7 +309,7 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
         faults.failWrite(k);
         EXPECT_TRUE(attempt(row, report)) << "write " << k << " of " << writes << " failed unreported";
       }
-      const std::string tables = DifferingTables(t, *before.tables);
+      const std::string tables = DifferingTables(t, row.dropsPending ? *loaded() : *before.tables);
       EXPECT_EQ(tables, "") << "write " << k << " of " << writes << " failed: tables changed";
       const auto now = files();
       if (now != before.files) {

@@ -58,6 +58,10 @@ struct SaveRow {
   // The action leaves results in memory that a later action of its screen
   // saves (the rating cells until they are accepted).
   bool memoryAhead = false;
+  // The preparation changes the tables on an open screen that saves them
+  // when it is left (the action): a failure drops those changes with the
+  // save, and the tables are as the folder holds them.
+  bool dropsPending = false;
 };
 
 class SaveTable : public ::testing::Test {
@@ -81,6 +85,10 @@ class SaveTable : public ::testing::Test {
   void storeLine(int line, const std::string& text);
   // TOURN.DAT line 8: judges per debate, divisions and format letter.
   void setFormat(char format, int divisions = 2, int judges = 1);
+  // The tables a fresh load of the folder gives. The marker the main menu
+  // writes in TOURN.DAT when it shows belongs to the running copy, and is
+  // taken as memory holds it.
+  std::unique_ptr<Tournament> loaded() const;
   // Opens a screen by name, shown and active, as the menu would.
   KalvScreen* open(const std::string& name);
   // A click on a button of the screen opened last, and the text of one of

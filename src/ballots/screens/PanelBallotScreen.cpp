@@ -322,6 +322,7 @@ void PanelBallotScreen::clearBallotFields() {
   message_->clear();
   clearTotals();
   shown_ = PanelBoxes(form_);
+  typed_.clear();
   t().IgnoreNextEnter = 0;
 }
 
@@ -365,7 +366,7 @@ void PanelBallotScreen::saveBallot() {
   for (std::size_t i = 0; i < names_.size(); ++i)
     if (names_[i]) n.names[i] = fromQt(names_[i]->text());
   const bool namesClicked = tt.ScreenOption == kScreenOptionSpeakerNames;
-  SavePanelBallot(tt, form_, aff, neg, round_, slots_, boxes(), shown_, namesClicked ? &n : nullptr);
+  SavePanelBallot(tt, form_, aff, neg, round_, slots_, boxes(), shown_, namesClicked ? &n : nullptr, typed_);
   tt.ScreenOption = 0;
   tt.SelectedAff = tt.SelectedNeg = 0;
   clearBallotFields();
@@ -373,15 +374,17 @@ void PanelBallotScreen::saveBallot() {
   listBallotsOut();
 }
 
-void PanelBallotScreen::showBallot() {
+void PanelBallotScreen::showBallot(bool keepTyped) {
   Tournament& tt = t();
   ballotRefused_ = false;
+  const TypedDecisions typed = typed_;
   clearBallotFields();
+  if (keepTyped) typed_ = typed;
   const int aff = tt.SelectedAff, neg = tt.SelectedNeg;
   if (aff < 1 || aff > kMaxEntity || neg < 1 || neg > kMaxEntity) return;
   ballotFrame_->setVisible(true);
   round_ = tt.CurrentRound;
-  const PanelView v = ShowPanelDebate(tt, form_, aff, neg, round_, slots_);
+  const PanelView v = ShowPanelDebate(tt, form_, aff, neg, round_, slots_, typed_);
   division_->setText(toQt(v.division));
   // The option is selected without running the bye handler: showing a
   // debate never rewrites its codes.
@@ -410,8 +413,8 @@ void PanelBallotScreen::showBallot() {
 
 void PanelBallotScreen::showWinLoss() {
   Tournament& tt = t();
-  wl_[0]->setText(toQt(WinLossText(tt, tt.SelectedAff, tt.CurrentRound, slots_)));
-  wl_[1]->setText(toQt(WinLossText(tt, tt.SelectedNeg, tt.CurrentRound, slots_)));
+  wl_[0]->setText(toQt(WinLossText(tt, tt.SelectedAff, tt.CurrentRound, slots_, typed_)));
+  wl_[1]->setText(toQt(WinLossText(tt, tt.SelectedNeg, tt.CurrentRound, slots_, typed_)));
 }
 
 void PanelBallotScreen::findBallot() {
@@ -448,11 +451,11 @@ void PanelBallotScreen::byeClicked(int option) {
   const int aff = tt.SelectedAff, neg = tt.SelectedNeg;
   if (aff < 1 || aff > kMaxEntity || neg < 1 || neg > kMaxEntity) return;
   ApplyPanelByeOption(tt, aff, neg, round_, static_cast<ByeOption>(option));
-  showBallot();
+  showBallot(true);
 }
 
 void PanelBallotScreen::reverseSides() {
-  if (ReversePanelSides(t(), round_)) showBallot();
+  if (ReverseShownSides(t(), round_)) showBallot(true);
 }
 
 void PanelBallotScreen::ctrlS() {
@@ -475,7 +478,8 @@ void PanelBallotScreen::decide(int side) {
   Tournament& tt = t();
   const int slot = tt.ModeCode;
   if (slot < 1 || slot > 3) return;
-  const PanelDecision shown = RecordPanelDecision(tt, form_, tt.SelectedAff, tt.SelectedNeg, round_, slot, side);
+  const PanelDecision shown =
+      RecordPanelDecision(tt, form_, typed_, tt.SelectedAff, tt.SelectedNeg, round_, slot, side);
   QLineEdit* d = decision_[static_cast<std::size_t>(slot - 1)];
   d->setText(toQt(shown.text));
   ColourDecision(d, shown.colour);
@@ -487,7 +491,7 @@ void PanelBallotScreen::checkBallot() {
   message_->clear();
   clearTotals();
   const int slot = tt.ModeCode;
-  const bool secondWon = tt.BallotDecision(tt.SelectedAff, round_, slot) == 2;
+  const bool secondWon = typed_.decision(tt, tt.SelectedAff, round_, slot) == 2;
   const BallotCheck c = CheckPanelBallot(form_, boxes(), slot, secondWon);
   if (form_.threeSpeakers && form_.format == 'K') ballotRefused_ = false;
   if (!c.warning.empty()) {

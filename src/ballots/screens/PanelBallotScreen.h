@@ -32,7 +32,9 @@ class PanelBallotScreen : public KalvScreen {
   void saveBallot();
   void findBallot();
   void pickListed(int label);
-  void showBallot();
+  // Shows the selected debate; `keepTyped` keeps the decision keys typed on
+  // it (a re-showing after its sides or its bye option changed).
+  void showBallot(bool keepTyped = false);
   void listBallotsOut();
   void reverseSides();
   void calculateAverage();
@@ -71,6 +73,7 @@ class PanelBallotScreen : public KalvScreen {
   bool ranksDiv1_ = false, ncfl_ = false;
   bool ballotRefused_ = false, keepCaret_ = false;
   PanelBoxes shown_;
+  TypedDecisions typed_;  // the decision keys typed on the shown debate, saved with its ballot
   std::vector<bool> typedSinceFocus_;
   int beeps_ = 0;
 

@@ -289,6 +289,7 @@ void BallotEntryScreen::onActivated() {
   labDouble_->hide();
   tt.BallotSlot = 1;
   tt.SelectedAff = tt.SelectedNeg = 0;
+  typed_.clear();
   tt.DoubleCheckMode = 0;
   applyDoubleCheckLook();
   if (tenths_) {
@@ -326,6 +327,7 @@ void BallotEntryScreen::clearBallotScreen() {
   div_->clear();
   message_->clear();
   judge_->clear();
+  typed_.clear();
   t().IgnoreNextEnter = 0;
 }
 
@@ -334,11 +336,13 @@ void BallotEntryScreen::selectOption(int option) {
   byeGroup_->button(option)->setChecked(true);
 }
 
-void BallotEntryScreen::showBallot() {
+void BallotEntryScreen::showBallot(bool keepTyped) {
+  const TypedDecisions typed = typed_;
   clearBallotScreen();
+  if (keepTyped) typed_ = typed;
   Tournament& tt = t();
   if (!ballots::DebateSelected(tt)) return;
-  const ballots::ShownBallot s = ballots::DescribeBallot(tt);
+  const ballots::ShownBallot s = ballots::DescribeBallot(tt, typed_);
   div_->setText(toQt(s.divisionCaption));
   if (s.option) {
     const int option = static_cast<int>(*s.option);
@@ -520,10 +524,10 @@ void BallotEntryScreen::rankKeyUp(int i, char key) {
 
 void BallotEntryScreen::recordWin(bool first) {
   Tournament& tt = t();
-  const ByeCaption c = ballots::RecordDecision(tt, first);
+  const ByeCaption c = ballots::RecordDecision(tt, typed_, first);
   decision_->setText(toQt(c.text));
   setTextColor(decision_, shadeColor(c.shade));
-  const std::string warning = ballots::CheckShownBallot(tt, boxes(), tenths_);
+  const std::string warning = ballots::CheckShownBallot(tt, boxes(), tenths_, typed_);
   if (!warning.empty()) {
     QApplication::beep();
     setMessage(warning);
@@ -609,7 +613,7 @@ bool BallotEntryScreen::eventFilter(QObject* watched, QEvent* e) {
 
 void BallotEntryScreen::saveBallot() {
   guarded([this] {
-    if (!ballots::SaveBallot(t(), fromQt(decision_->text()), boxes(), speakerNames())) return;
+    if (!ballots::SaveBallot(t(), fromQt(decision_->text()), boxes(), speakerNames(), typed_)) return;
     clearBallotScreen();
     focusBox(search_);
     listBallotsOut();
@@ -660,7 +664,8 @@ void BallotEntryScreen::chooseByeOption(int option) {
   guarded([this, option] {
     if (!ballots::DebateSelected(t())) return;
     ballots::ApplyByeOption(t(), static_cast<ByeOption>(option));
-    showBallot();
+    typed_.byeChosen();
+    showBallot(true);
   });
 }
 
@@ -670,7 +675,7 @@ void BallotEntryScreen::reverseSides() {
     return;
   }
   guarded([this] {
-    if (ballots::ReverseSides(t())) showBallot();
+    if (ballots::ReverseSides(t())) showBallot(true);
   });
 }
 

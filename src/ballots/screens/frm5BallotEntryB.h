@@ -55,7 +55,9 @@ class BallotEntryScreen : public KalvScreen {
   void buildDownload(QWidget* parent);
   void initRoundAndDivision();
   void clearBallotScreen();
-  void showBallot();
+  // Shows the selected debate; `keepTyped` keeps the decision keys typed on
+  // it (a re-showing after its sides or its bye option changed).
+  void showBallot(bool keepTyped = false);
   void listBallotsOut();
   void applyDoubleCheckLook();
   void selectOption(int option);
@@ -80,6 +82,8 @@ class BallotEntryScreen : public KalvScreen {
   void recordWin(bool first);
 
   const bool tenths_;
+  // The decision key typed on the shown debate, saved with its ballot.
+  TypedDecisions typed_;
   bool ranksRecorded_ = false;  // tenths form: division 1 records ranks
   int lastDecisionSide_ = 0;
   bool reverseEnabled_ = false;

@@ -298,11 +298,12 @@ int ElimPanelScreen::panelSize() const {
 void ElimPanelScreen::leaveFor(const char* screen) { handOver(screen); }
 
 void ElimPanelScreen::saveOnUnload() {
-  guarded([this] { SaveAllElimDebates(t()); });
+  guarded([this] { pending_.save(t(), [this] { SaveAllElimDebates(t()); }); });
 }
 
 void ElimPanelScreen::onActivated() {
   Tournament& tt = t();
+  pending_.keep(tt);
   const int div = tt.CurrentDivision;
   const char system = ElimJudgeSystem(tt, div);
   tt.StepDirection = 1;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "data/PendingChanges.h"
 #include "data/screens/LabelClick.h"
 #include "data/screens/Screen.h"
 #include "elims/ElimPanelEngine.h"
@@ -75,6 +76,9 @@ class ElimPanelScreen : public KalvScreen {
   QAbstractButton* crossHatch_ = nullptr;
   QButtonGroup* sizes_ = nullptr;
   LabelClick seatClick_;
+  // The panels and rooms placed wait for the save of the level on leaving,
+  // or go with it.
+  PendingChanges pending_;
 };
 
 }  // namespace kalv

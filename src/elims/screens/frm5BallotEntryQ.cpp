@@ -224,7 +224,13 @@ void frm5BallotEntryQ::resetBallotScreen() {
 void frm5BallotEntryQ::decide(int slot, int side) {
   if (slot < 1 || slot > elims::kQuadsSlots) return;
   if (side == 1 || side == 2) setSlotButtons(slot, side);
-  guarded([&] { elims::RecordQuadsDecision(t(), view_, slot, side); });
+  bool saved = false;
+  guarded([&] {
+    elims::RecordQuadsDecision(t(), view_, slot, side);
+    saved = true;
+  });
+  // A decision whose save failed is not shown: the buttons show what is stored.
+  if (!saved) setSlotButtons(slot, elims::QuadsSlotButton(t(), view_, slot));
   showDecisionMessage();
 }
 
@@ -235,9 +241,13 @@ void frm5BallotEntryQ::judgeTyped(int slot, bool enter) {
   if (text.size() <= 2 && !enter) return;
   const double n = Val(Trim(text));
   const int judge = n >= 1 && n <= kMaxEntity ? CInt(n) : 0;
-  bool taken = false;
-  guarded([&] { taken = elims::TypeQuadsJudge(t(), view_, slot, judge); });
-  if (taken) showBallot();
+  bool taken = false, saved = false;
+  guarded([&] {
+    taken = elims::TypeQuadsJudge(t(), view_, slot, judge);
+    saved = true;
+  });
+  // Taken, or not saved: the debate shows the judges it holds.
+  if (taken || !saved) showBallot();
 }
 
 void frm5BallotEntryQ::reverseSides() {

@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
-#include "data/SaveOperation.h"
 #include "data/screens/ScreenKit.h"
 #include "elims/ElimBracket.h"
+#include "elims/ElimEntry.h"
 #include "elims/screens/ElimScreenParts.h"
 #include "printouts/screens/PrintScreenControls.h"
 
@@ -193,6 +193,7 @@ int frm7Results::level() { return t().CurrentElimRound; }
 int frm7Results::division() { return t().CurrentDivision; }
 
 void frm7Results::onActivated() {
+  pending_.keep(t());
   t().RangeStart = 1;
   search_->clear();
   SetElimChoices();
@@ -316,10 +317,10 @@ void frm7Results::ShowDebateTally() {
 
 void frm7Results::SaveAllElimRecords() {
   // The tally, the advances and every record of the division: one save.
-  SaveOperation save(t());
-  TallyRoundAndAdvance();
-  elims::SaveElimDivision(t(), division());
-  save.commit();
+  pending_.save(t(), [this] {
+    TallyRoundAndAdvance();
+    elims::SaveElimDivision(t(), division());
+  });
   t().CurrentElimDebate = static_cast<Int>(ElimDebateCount(1));
 }
 
@@ -513,56 +514,68 @@ void frm7Results::TeamSearch() {
     }
 }
 
-void frm7Results::Vote(int seat, int button) {
+// Each entry is one save of its debate, made at once; what the panel then
+// shows is what the tables hold, so an entry whose save failed is not shown.
+bool frm7Results::enter(const std::function<void()>& entry) {
   Tournament& tr = t();
   const int s = tr.SelectedIndex;
-  if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return;
-  const int vote = elims::CastElimVote(tr, level(), division(), s, seat, button);
-  ShowVoteButtons(seat, vote);
+  if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return false;
+  guarded([&] { elims::SaveElimEntry(tr, pending_, level(), division(), s, entry); });
+  return true;
+}
+
+void frm7Results::Vote(int seat, int button) {
+  Tournament& tr = t();
+  if (seat < 1 || seat > kMaxElimSeat) return;
+  const int l = level(), d = division(), s = tr.SelectedIndex;
+  if (!enter([&] { elims::CastElimVote(tr, l, d, s, seat, button); })) return;
+  ShowVoteButtons(seat, tr.ElimVote(l, d, s, seat));
   ShowDebateTally();
 }
 
 void frm7Results::EraseVote(int seat) {
   Tournament& tr = t();
-  const int s = tr.SelectedIndex;
-  if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return;
-  tr.ElimVote(level(), division(), s, seat) = 0;
-  ClearVoteButtons(seat);
+  if (seat < 1 || seat > kMaxElimSeat) return;
+  const int l = level(), d = division(), s = tr.SelectedIndex;
+  if (!enter([&] { tr.ElimVote(l, d, s, seat) = 0; })) return;
+  ShowVoteButtons(seat, tr.ElimVote(l, d, s, seat));
   ShowDebateTally();
 }
 
 void frm7Results::Advance(int index) {
   Tournament& tr = t();
   if (tr.SelectedIndex > kMaxElimDebate || tr.SelectedIndex < 1) tr.SelectedIndex = 1;
-  if (ElimDebateCount(level()) == 0) return;
-  const int code = elims::ChooseElimAdvance(tr, level(), division(), tr.SelectedIndex, index);
+  const int l = level(), d = division(), s = tr.SelectedIndex;
+  int code = 0;
+  if (!enter([&] { code = elims::ChooseElimAdvance(tr, l, d, s, index); })) return;
   ShowElimDebate();
   if (code == 1) advance_[1]->setText("Normal Debate");
 }
 
 void frm7Results::Reverse() {
   Tournament& tr = t();
-  const int s = tr.SelectedIndex;
-  if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return;
-  elims::ReverseElimSides(tr, level(), division(), s);
-  ShowElimDebate();
+  const int l = level(), d = division(), s = tr.SelectedIndex;
+  if (enter([&] { elims::ReverseElimSides(tr, l, d, s); })) ShowElimDebate();
 }
 
 void frm7Results::JudgeTyped(int seat) {
   Tournament& tr = t();
+  if (seat < 1 || seat > kMaxElimSeat) return;
   QLineEdit* box = judgeNum_[static_cast<std::size_t>(seat)];
+  QLabel* name = judgeName_[static_cast<std::size_t>(seat)];
   const double n = ResultsBoxNumber(box);
   if (n < 0 || n > kMaxEntity) {
     box->clear();
-    judgeName_[static_cast<std::size_t>(seat)]->clear();
+    name->clear();
     return;
   }
   const int judge = CInt(n);
   tr.CurrentJudge = static_cast<Int>(judge);
-  const int s = tr.SelectedIndex;
-  if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return;
-  tr.ElimJudge(level(), division(), s, seat) = static_cast<Int>(judge);
-  judgeName_[static_cast<std::size_t>(seat)]->setText(judge >= 1 ? ResultsText(Trim(tr.JudgeName[judge])) : QString());
+  const int l = level(), d = division(), s = tr.SelectedIndex;
+  if (!enter([&] { tr.ElimJudge(l, d, s, seat) = static_cast<Int>(judge); })) return;
+  const int stored = tr.ElimJudge(l, d, s, seat);
+  if (stored != judge) box->setText(stored >= 1 && stored <= kMaxEntity ? QString::number(stored) : QString());
+  name->setText(stored >= 1 && stored <= kMaxEntity ? ResultsText(Trim(tr.JudgeName[stored])) : QString());
 }
 
 void frm7Results::RoomTyped() {
@@ -575,10 +588,19 @@ void frm7Results::RoomTyped() {
   }
   const int room = CInt(n);
   tr.CurrentRoom = static_cast<Int>(room);
-  const int s = tr.SelectedIndex;
-  if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return;
-  tr.ElimRoom(level(), division(), s) = static_cast<Int>(room);
-  room_->setText(ResultsText("Room: " + (room >= 1 ? Trim(tr.RoomName[room]) : std::string())));
+  const int l = level(), d = division(), s = tr.SelectedIndex;
+  if (!enter([&] { tr.ElimRoom(l, d, s) = static_cast<Int>(room); })) return;
+  const int stored = tr.ElimRoom(l, d, s);
+  const bool named = stored >= 1 && stored <= kMaxEntity;
+  if (stored != room) {
+    // Not saved: the room stored shows, as the debate showed it.
+    roomNum_->setText(named ? QString::number(stored) : QString());
+    if (!named) {
+      room_->clear();
+      return;
+    }
+  }
+  room_->setText(ResultsText("Room: " + (named ? Trim(tr.RoomName[stored]) : std::string())));
 }
 
 bool frm7Results::eventFilter(QObject* o, QEvent* e) {

@@ -4,8 +4,10 @@
 // room, advance buttons, decision and eleven panel seats.
 
 #include <array>
+#include <functional>
 #include <vector>
 
+#include "data/PendingChanges.h"
 #include "data/screens/LabelClick.h"
 #include "data/screens/Screen.h"
 
@@ -58,6 +60,9 @@ class frm7Results : public KalvScreen {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  // Runs an entry on the debate shown as one save; false when no debate of
+  // the level is selected.
+  bool enter(const std::function<void()>& entry);
   void MarkRow(int debate, bool blue, bool bold1, bool bold2);
   void ShowAdvanceState(int state);
   void ShowVoteButtons(int seat, int vote);
@@ -79,6 +84,10 @@ class frm7Results : public KalvScreen {
   std::array<QLineEdit*, 12> judgeNum_{};
   std::array<RowMark, 33> marks_{};
   LabelClick rowClick_;
+  // The entries are saved as they are made; the tally of a level (winners
+  // placed, byes and one-school pairs settled) waits for the save of the
+  // division, or goes with it.
+  PendingChanges pending_;
 };
 
 }  // namespace kalv

@@ -5,14 +5,18 @@
 #include <QPushButton>
 
 #include "data/Codec.h"
+#include "data/PendingChanges.h"
 #include "data/Win1252.h"
 #include "data/screens/Screen.h"
+#include "elims/ElimBracket.h"
 #include "elims/ElimPanelEngine.h"
 #include "elims/OctaTriples.h"
 
 namespace kalv {
 
-// frm7TripRooms: the rooms of the triple octafinals, typed by number.
+// frm7TripRooms: the rooms of the triple octafinals, typed by number. The
+// rooms typed are saved with the round's debates when the screen is left,
+// whichever way, or go with that save.
 class frm7TripRooms : public KalvScreen {
  public:
   explicit frm7TripRooms(Session& s)
@@ -45,8 +49,13 @@ class frm7TripRooms : public KalvScreen {
     pinBelow(back);
   }
 
+  void saveOnUnload() override {
+    pending_.save(t(), [this] { elims::SaveElimLevel(t(), kMaxElimLevel, t().CurrentDivision); });
+  }
+
   void onActivated() override {
     Tournament& tt = t();
+    pending_.keep(tt);
     const int level = kMaxElimLevel, div = tt.CurrentDivision;
     if (div < 1 || div > kMaxDivision) return;
     for (int k = 0; k < 32; ++k) {
@@ -104,6 +113,7 @@ class frm7TripRooms : public KalvScreen {
   }
 
   Row rows_[32];
+  PendingChanges pending_;
 };
 
 KALV_REGISTER_SCREEN(frm7TripRooms)

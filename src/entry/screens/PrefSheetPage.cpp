@@ -107,7 +107,7 @@ int PrefSheetPage::rowOf(QWidget* w) const {
 
 void PrefSheetPage::saveOnUnload() {
   gather();
-  sheet_.leave();
+  sheet_.leaveSheet();
 }
 
 void PrefSheetPage::gather() {

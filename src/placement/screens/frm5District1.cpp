@@ -88,6 +88,9 @@ void frm5District1::readSettings() {
 }
 
 void frm5District1::onActivated() {
+  // Whatever the board placed was saved (or dropped) when another screen
+  // became active; what other screens saved since is stored.
+  pending_.keep(t());
   guarded([this] { board_->rebuildCounts(); });
 }
 
@@ -127,6 +130,7 @@ void frm5District1::chooseJudge(int row) {
   guarded([this, row] {
     const int aff = selectedDebate();
     if (!board_->placeJudge(aff, fromQt(judges_->item(row)->text()), dialogs())) return;
+    placed_ = true;
     showPairingList();
     judges_->clear();
   });
@@ -136,6 +140,7 @@ void frm5District1::eraseJudge() {
   guarded([this] {
     const int aff = selectedDebate();
     if (!board_->eraseJudge(aff, dialogs())) return;
+    placed_ = true;
     showPairingList();
     judges_->clear();
   });
@@ -149,14 +154,34 @@ void frm5District1::toggleHeardBefore() {
   guarded([this] { showPairingList(); });
 }
 
-void frm5District1::saveAndExit() {
+bool frm5District1::save() {
   bool saved = false;
   guarded([this, &saved] {
     readSettings();
-    board_->saveAndExit(fromQt(toggle_->text()));
+    pending_.save(t(), [this] { board_->saveAndExit(fromQt(toggle_->text())); });
     saved = true;
   });
-  if (!saved) return;  // the failure was reported; the placements stay on screen
+  placed_ = false;
+  if (!saved) {
+    judges_->clear();
+    guarded([this] {
+      board_->rebuildCounts();
+      magicNumberReport();
+    });
+  }
+  return saved;
+}
+
+void frm5District1::saveOnUnload() {
+  if (placed_) save();
+}
+
+void frm5District1::saveWhenLeftOpen() {
+  if (placed_) save();
+}
+
+void frm5District1::saveAndExit() {
+  if (!save()) return;
   const char system = placement::JudgeSystemOf(t(), std::clamp<int>(t().CurrentDivision, 1, kMaxDivision));
   handOver(system == '3' ? "frm5Display9" : "frm5Display1");
 }
