@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -447,17 +448,19 @@ struct Parsed {
   bool namesKnown = true;
 };
 
-// Whether a whole record (of any journal) begins at or after `from`: a record
-// written after the one before it was on the disk.
-bool wholeRecordFrom(std::string_view all, std::size_t from, Parsed* p) {
+// Whether a record (of any journal) begins at or after `from`, whole or (with
+// `begun`) with a whole header at least: a record written after the one
+// before it was on the disk. With `p`, the files the whole ones name are
+// noted there.
+bool recordFrom(std::string_view all, std::size_t from, Parsed* p, bool begun = false) {
   bool found = false;
   for (std::size_t at = all.find(std::string_view(kRecordMagic, 8), from); at != std::string_view::npos;
        at = all.find(std::string_view(kRecordMagic, 8), at + 1)) {
     Record r = decodeRecord(all, at);
-    if (!r.whole) continue;
+    if (!r.whole && !(begun && r.headerWhole)) continue;
     found = true;
     if (!p) return true;
-    if (!r.names.files.empty()) p->named.insert(r.names.files);
+    if (r.whole && !r.names.files.empty()) p->named.insert(r.names.files);
   }
   return found;
 }
@@ -495,7 +498,7 @@ Parsed parseJournal(std::string_view all, const std::string& folder) {
   }
   p.header = decodeHeader(all);
   if (!p.header.whole) {
-    if (wholeRecordFrom(all, 0, &p)) damaged("its beginning is damaged");
+    if (recordFrom(all, 0, &p)) damaged("its beginning is damaged");
     else p.status = Parsed::Status::Tail;
     p.namesKnown = false;
     return p;
@@ -503,7 +506,7 @@ Parsed parseJournal(std::string_view all, const std::string& folder) {
   if (!sameFolder(p.header.tie, tieOf(folder))) {
     p.status = Parsed::Status::Foreign;
     p.problem = "it was made for another data folder";
-    wholeRecordFrom(all, p.header.size, &p);
+    recordFrom(all, p.header.size, &p);
     return p;
   }
   std::size_t pos = p.header.size;
@@ -524,7 +527,7 @@ Parsed parseJournal(std::string_view all, const std::string& folder) {
         continue;
       }
       damaged(problem);
-    } else if (wholeRecordFrom(all, pos + 1, nullptr)) {
+    } else if (recordFrom(all, pos + 1, nullptr, true)) {
       damaged("record " + std::to_string(expected) + " in it is damaged");
     } else if (cutOff(all, pos, r)) {
       p.status = Parsed::Status::Tail;
@@ -541,7 +544,7 @@ Parsed parseJournal(std::string_view all, const std::string& folder) {
     } else {
       p.namesKnown = false;
     }
-    wholeRecordFrom(all, pos + 1, &p);
+    recordFrom(all, pos + 1, &p);
     return p;
   }
   return p;
@@ -569,11 +572,13 @@ std::string journalPath(const std::string& folder) { return folder + "/" + kJour
 
 // The first name "KALVJournal-<n>.DAT" free in `folder`.
 std::string freeAsideName(const std::string& folder) {
-  for (int n = 1;; ++n) {
-    std::string name = "KALVJournal-" + std::to_string(n) + ".DAT";
+  std::string name;
+  for (int n = 1; n < 10000; ++n) {
+    name = "KALVJournal-" + std::to_string(n) + ".DAT";
     struct stat st {};
-    if (::lstat((folder + "/" + name).c_str(), &st) != 0 && errno == ENOENT) return name;
+    if (::lstat((folder + "/" + name).c_str(), &st) != 0 && errno == ENOENT) break;
   }
+  return name;
 }
 
 }  // namespace
@@ -916,7 +921,10 @@ void EndRecovery(const std::string& folder, const JournalRecovery& r) {
       std::string aside = folder + "/" + r.keptAs;
       struct stat st {};
       if (::lstat(aside.c_str(), &st) == 0) aside = folder + "/" + freeAsideName(folder);
-      if (::rename(path.c_str(), aside.c_str()) != 0)
+      int moved = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+      if (moved != 0 && (errno == EINVAL || errno == ENOSYS) && ::lstat(aside.c_str(), &st) != 0)
+        moved = ::rename(path.c_str(), aside.c_str());  // a file system without the safe rename
+      if (moved != 0)
         throw FileError(path, fileio::FailureText("renaming it to " + fs::path(aside).filename().string(), errno));
       break;
     }

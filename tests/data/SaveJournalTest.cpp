@@ -514,6 +514,7 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
       {"the record's body flipped", flip(two, second - 40), "JUDGE.DAT"},
       {"the record's end flipped", flip(two, second - 2), "JUDGE.DAT"},
       {"the last record's body flipped", flip(two, two.size() - 12), "PResult.DAT, TEAM.DAT"},
+      {"a record's header flipped, and the one after it cut off", flip(two, first + 17).substr(0, two.size() - 30), ""},
       {"a record of another journal", two + HandRecord(id + 1, 3, "TEAM.DAT", "Another Run"), "PResult.DAT, TEAM.DAT"},
       {"a record out of order", two + HandRecord(id, 5, "TEAM.DAT", "Out Of Order"), "PResult.DAT, TEAM.DAT"},
       {"a record naming a file outside", two + HandRecord(id, 3, "../Letter.txt", "Overwritten"), "../Letter.txt"},
