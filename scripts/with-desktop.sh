@@ -10,10 +10,12 @@
 # window manager started in that gap cannot open the display and exits. So
 # each step waits for the previous one to answer: Xvfb counts as started only
 # once a client (xdpyinfo) can talk to it, and openbox only once the root
-# window names it as the window manager. Xvfb runs with -noreset: an X server
-# otherwise resets when its last client leaves (the readiness check is such a
-# client), and a window manager connecting during the reset fails the same
-# way. A step that fails is stopped and tried again a few times before the
+# window names it as the window manager, lists what it supports (the program
+# reads the list once, as it starts) and gives the work area (the room for
+# windows that a maximized screen fills). Xvfb runs with -noreset: an X
+# server otherwise resets when its last client leaves (the readiness check is
+# such a client), and a window manager connecting during the reset fails the
+# same way. A step that fails is stopped and tried again a few times before the
 # script gives up.
 set -euo pipefail
 
@@ -76,14 +78,24 @@ start_xvfb() {
   return 1
 }
 
-# Starts openbox on DISPLAY and waits until it has taken over the root window;
-# if it does not, shows what it said.
+# Whether the window manager has taken over the root window and set the
+# properties the program reads as it starts.
+wm_ready() {
+  local props
+  props="$(xprop -root _NET_SUPPORTING_WM_CHECK _NET_SUPPORTED _NET_WORKAREA 2>/dev/null)" || return 1
+  grep -q "^_NET_SUPPORTING_WM_CHECK(WINDOW): window id" <<<"$props" &&
+    grep -q "^_NET_SUPPORTED(ATOM) = .*_NET_ACTIVE_WINDOW" <<<"$props" &&
+    grep -q "^_NET_WORKAREA(CARDINAL) = " <<<"$props"
+}
+
+# Starts openbox on DISPLAY and waits until it is ready; if it does not
+# become so, shows what it said.
 start_wm() {
   openbox --sm-disable >"$wm_log" 2>&1 &
   wm_pid=$!
   for _ in $(seq 300); do
     kill -0 "$wm_pid" 2>/dev/null || break
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+    if wm_ready; then
       return 0
     fi
     sleep 0.1

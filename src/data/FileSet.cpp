@@ -156,6 +156,13 @@ void FormatActivationFile(Tournament& t, const FileShape& f) {
   blankFrom(t, f, 1);
 }
 
+void FormatWholeFile(const Tournament& t, const FileShape& f) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(f.length) * static_cast<std::size_t>(f.records));
+  for (int n = 1; n <= f.records; ++n) bytes += &f == &kTournFile ? FormattedTournLine(n) : Spaces(f.length);
+  writeFileBytes(t.dataPath(f.name), bytes);
+}
+
 void ResetDataTables(Tournament& t) {
   auto fresh = std::make_unique<DataTables>();
   fresh->AppFolder = t.AppFolder;

@@ -41,6 +41,9 @@ void FormatElimFiles(Tournament& t);
 // records `from`..400 blanked in place.
 void FormatNotesFile(Tournament& t, const FileShape& f, int from = 1);
 void FormatActivationFile(Tournament& t, const FileShape& f);
+// The file written afresh as the format leaves it: every record blank (but
+// the formatted lines of TOURN.DAT). The tables are not touched.
+void FormatWholeFile(const Tournament& t, const FileShape& f);
 
 // The whole file set in the data folder below `folder` (which becomes
 // AppFolder); creates the data folder when missing. Afterwards every table

@@ -255,6 +255,8 @@ std::string DataFileDamage(const FileShape& f, std::string_view bytes) {
   return problem;
 }
 
+bool IsStoredText(std::string_view text, bool notes) { return !brokenRecord(text, notes); }
+
 PathMessage LateFailureMessage(const LoadResult& r) {
   return PathMessage()
       .text("KALV could not read the data file ")

@@ -44,6 +44,11 @@ LoadResult LoadDataFiles(Tournament& t);
 // stored text. Empty when the bytes are whole.
 std::string DataFileDamage(const FileShape& f, std::string_view bytes);
 
+// Whether text may stand in a record of a data file as the load takes it:
+// no NUL or other control byte but the tab, and in a notes file (`notes`)
+// line breaks too.
+bool IsStoredText(std::string_view text, bool notes);
+
 // The message of a load that failed after PResult.DAT.
 PathMessage LateFailureMessage(const LoadResult& r);
 // The one question of a load that found damaged files: Yes goes on with what

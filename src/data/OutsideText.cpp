@@ -61,6 +61,21 @@ std::string DecodeUtf8Text(std::string_view bytes) {
   return text;
 }
 
+// Whether the bytes are well-formed UTF-8 throughout and hold at least one
+// character of more than one byte: a file saved as UTF-8 without its mark.
+// Text in a one-byte code page hardly ever is (its letters above 127 would
+// have to fall in exactly the pairs and triples UTF-8 allows).
+bool IsUnmarkedUtf8(std::string_view bytes) {
+  bool multiByte = false;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t length = Utf8SequenceLength(bytes, at);
+    if (length == 0) return false;
+    if (length > 1) multiByte = true;
+    at += length;
+  }
+  return multiByte;
+}
+
 bool IsNotTextByte(unsigned char c) { return (c < 32 && c != '\t' && c != '\r' && c != '\n') || c == 127; }
 
 bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
@@ -72,6 +87,7 @@ OutsideText ReadOutsideText(std::string_view bytes) {
   if (StartsWith(bytes, "\xFF\xFE")) t.text = DecodeUtf16Text(bytes, false);
   else if (StartsWith(bytes, "\xFE\xFF")) t.text = DecodeUtf16Text(bytes, true);
   else if (StartsWith(bytes, "\xEF\xBB\xBF")) t.text = DecodeUtf8Text(bytes.substr(3));
+  else if (IsUnmarkedUtf8(bytes)) t.text = DecodeUtf8Text(bytes);
   else t.text.assign(bytes);
   if (!t.text.empty() && t.text.back() == '\x1A') t.text.pop_back();
   int line = 1;

@@ -26,8 +26,11 @@ struct OutsideText {
 // without the mark and brought to Windows-1252 (a character with no byte
 // there becomes "?"); a file cut off in the middle of a character, or UTF-8
 // holding a byte no character of it has, holds a byte that is not text from
-// there on. Other files are taken as they are. One end-of-file mark (Ctrl-Z)
-// as the very last byte, as old DOS editors write, is dropped.
+// there on. A file without a mark that is well-formed UTF-8 throughout and
+// holds at least one character of more than one byte (as most editors and
+// spreadsheets save today) is decoded as UTF-8 the same way. Other files
+// are taken as they are, as Windows-1252. One end-of-file mark (Ctrl-Z) as
+// the very last byte, as old DOS editors write, is dropped.
 OutsideText ReadOutsideText(std::string_view bytes);
 
 // The usual reason for refusing such a file: "holds a byte that is not text

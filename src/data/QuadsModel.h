@@ -6,6 +6,7 @@
 // position u and its lower position 129-u, and every quads screen names a
 // debate by its upper position.
 
+#include <array>
 #include <cstdint>
 
 #include "data/Codec.h"
@@ -36,11 +37,31 @@ inline bool DivisionPlaysQuads(const Tournament& t, int division) {
 // The main menu and the prelim ballot screens know the quads by division 1's
 // ninth letter.
 inline bool TournamentPlaysQuads(const Tournament& t) { return DivisionPlaysQuads(t, 1); }
-// Round 9 of a division holds quads positions, not teams: every reader of the
-// prelim rounds skips it there.
-inline bool IsQuadsRoundOf(const Tournament& t, int division, int round) {
-  return round == kQuadsRound && DivisionPlaysQuads(t, division);
-}
+
+// While a division in use plays the quads, round 9 belongs to the quads
+// alone: its entries hold seed positions, not teams, and no division has a
+// round 9 of its own beside them. Nothing but the quads writes round 9 then,
+// and every reader of the prelim rounds skips it, in every division.
+bool QuadsHoldRoundNine(const Tournament& t);
+inline bool RoundHeldByQuads(const Tournament& t, int round) { return round == kQuadsRound && QuadsHoldRoundNine(t); }
+// The last round a division may have of its own: 8 while the quads hold
+// round 9, else 9.
+inline int LastOwnRound(const Tournament& t) { return QuadsHoldRoundNine(t) ? kQuadsRound - 1 : kMaxRound; }
+// The round plan's rule for round 9 (the setup screens check it as letters
+// are typed, the schedulers before they write): the quads ("Q") may not
+// share round 9 with another division in use that plans a round 9 (a
+// letter other than "N" or blank), nor such a round 9 with the quads.
+// Whether round 9 of `division` breaks it, given the ninth letters of
+// divisions 1-4 (upper case) and the divisions in use.
+bool RoundNineClash(const std::array<char, kMaxDivision>& ninth, int divisionCount, int division);
+// Whether the schedulers refuse round `round` of `division` under the round
+// plan of the tournament: round 9 of a division beside another division's
+// quads (whatever its letter), or the quads while another division in use
+// plans a round 9.
+bool RoundNineBesideQuads(const Tournament& t, int division, int round);
+inline constexpr const char* kRoundNineHeldByQuads =
+    "Round 9 holds the quads round of the tournament, which the quads screens schedule: no division has a round 9 "
+    "of its own beside it.  Nothing has been changed.";
 
 // The team standing at a seed position: 1-400, or 0 for an empty position
 // (also for a stored number that is no team).

@@ -25,7 +25,9 @@ std::string fromQt(const QString& s) {
   out.reserve(static_cast<std::size_t>(s.size()));
   for (qsizetype i = 0; i < s.size(); ++i) {
     char16_t u = s[i].unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+    // The bytes the code page leaves unused (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+    // keep the code toQt gives them, and come back as themselves.
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || (u <= 0x9F && kHigh[u - 0x80] == 0)) {
       out += static_cast<char>(u);
       continue;
     }

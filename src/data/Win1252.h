@@ -7,6 +7,9 @@
 
 namespace kalv {
 
+// The five bytes the code page leaves unused become the characters of the
+// same code, and come back from fromQt as those bytes: every data text goes
+// through the two unchanged.
 QString toQt(const std::string& s);
 // Characters with no Windows-1252 byte become "?".
 std::string fromQt(const QString& s);

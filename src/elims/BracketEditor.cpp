@@ -55,7 +55,7 @@ bool StoreLevelSeeds(Tournament& t, DialogService& dialogs, int level, int divis
   SaveOperation save(t);
   for (int k = 1; k <= n; ++k) {
     const ElimSlot s = SlotOfSeed(level, k);
-    t.ElimTeam(level, division, s.debate, s.side) = static_cast<Int>(teams[static_cast<std::size_t>(k)]);
+    PutElimTeam(t, level, division, s.debate, s.side, teams[static_cast<std::size_t>(k)]);
   }
   SaveElimLevel(t, level, division);
   save.commit();

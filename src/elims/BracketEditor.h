@@ -25,8 +25,10 @@ std::vector<int> AutoBreakSchoolClashes(const Tournament& t, int level, int divi
 std::optional<int> SeedBoxNumber(const std::string& text);
 
 // Stores the box texts of seeds 1 to N (element 0 unused) into the level
-// and writes its debates. A box outside 0-400 is refused with a message
-// naming the seed before anything is stored; returns whether it stored.
+// and writes its debates; a debate whose place takes another team has its
+// advance code worked out again (PutElimTeam). A box outside 0-400 is
+// refused with a message naming the seed before anything is stored; returns
+// whether it stored.
 bool StoreLevelSeeds(Tournament& t, DialogService& dialogs, int level, int division,
                      const std::vector<std::string>& boxTexts);
 

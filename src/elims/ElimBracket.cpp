@@ -116,13 +116,21 @@ bool ElimSettledWithoutDebate(const Tournament& t, int level, int division, int 
           SameSchoolPair(t, t.ElimTeam(level, division, debate, 1), t.ElimTeam(level, division, debate, 2)));
 }
 
+void PutElimTeam(Tournament& t, int level, int division, int debate, int side, int team) {
+  if (!IsElimDebateOf(level, division, debate) || (side != 1 && side != 2)) return;
+  Int& place = t.ElimTeam(level, division, debate, side);
+  if (place == team) return;
+  place = static_cast<Int>(team);
+  t.ElimAdvance(level, division, debate) = IsElimBye(t, level, division, debate) ? 2 : 0;
+}
+
 void AdvanceElimLevel(Tournament& t, int level, int division) {
   if (level < 2 || ElimDebateCount(level) == 0 || division < 1 || division > kMaxDivision) return;
   for (int i = 1; i <= ElimDebateCount(level); ++i) {
     const ElimAdvanceResult r = AdvancingTeam(t, level, division, i);
     if (!r.placed) continue;
     const ElimSlot to = NextLevelSlot(level, i);
-    t.ElimTeam(level - 1, division, to.debate, to.side) = static_cast<Int>(r.team);
+    PutElimTeam(t, level - 1, division, to.debate, to.side, r.team);
   }
 }
 

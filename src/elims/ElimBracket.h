@@ -71,10 +71,19 @@ ElimAdvanceResult AdvancingTeam(const Tournament& t, int level, int division, in
 // the operator has not made a normal debate (code 0).
 bool ElimSettledWithoutDebate(const Tournament& t, int level, int division, int debate);
 
+// Puts a team into a place (side 1 or 2) of a debate of a level. A debate's
+// advance code holds for the pair of teams it was given to: when the place
+// takes another team, the code is worked out again for the new pair, 2 for a
+// bye (as listing the level marks it) and otherwise 0, a normal debate never
+// marked, which the one-school rule and the votes then decide. The team the
+// place holds written again changes nothing.
+void PutElimTeam(Tournament& t, int level, int division, int debate, int side, int team);
+
 // Tallies every debate of a level and writes each placed team into its slot
 // of the next level (memory only). A debate without a decision changes
 // nothing there: a team set by hand, or placed by a decision since undone,
-// keeps its place until another decision overwrites it.
+// keeps its place until another decision overwrites it. A place given
+// another team has its debate's code worked out again (PutElimTeam).
 void AdvanceElimLevel(Tournament& t, int level, int division);
 
 // ---- Entering the results of a level (memory only) ----

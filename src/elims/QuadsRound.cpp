@@ -175,7 +175,7 @@ void ComputeQuadsJudgeStats(Tournament& t) {
   const int lastTeam = LastTeam(t);
   // Round 9 of the quads holds positions 1-128, whatever the team count,
   // with up to three judges a debate.
-  const bool quads = IsQuadsRoundOf(t, QuadsPlayingDivision(t), round);
+  const bool quads = RoundHeldByQuads(t, round);
   const int lastEntry = quads ? kQuadsPositions : lastTeam;
   const int slots = PrelimSlots(t);
   const int roundSlots = quads ? kMaxSlot : slots;

@@ -94,7 +94,7 @@ void BlankJudgeFields(Tournament& t, int judge) {
   t.JudgeExternalId[judge] = 0;
 }
 
-void ForgetTeamTables(Tournament& t, int team) {
+void ForgetTeamRounds(Tournament& t, int team) {
   for (int r = 1; r <= kMaxRound; ++r) {
     t.Opponent(team, r) = 0;
     t.DebateRoom(team, r) = 0;
@@ -116,6 +116,10 @@ void ForgetTeamTables(Tournament& t, int team) {
       t.Speaker3Rank(team, r, k) = 0;
     }
   }
+}
+
+void ForgetTeamTables(Tournament& t, int team) {
+  ForgetTeamRounds(t, team);
   t.Speaker3Name[team] = Spaces(24);
   t.TeamNotes[team] = Spaces(240);
   t.TeamActivated[team] = 0;

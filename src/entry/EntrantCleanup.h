@@ -24,6 +24,10 @@ void BlankJudgeFields(Tournament& t, int judge);
 // availability, divisions, stop and access 0.
 void BlankRoomFields(Tournament& t, int room);
 
+// The contestant's rounds and ballots in memory, the third speaker's and
+// reply points and ranks included, back to none, without touching a file.
+void ForgetTeamRounds(Tournament& t, int team);
+
 // What ForgetTeams and ForgetJudges clear in memory for one number (1-400),
 // without touching a file.
 void ForgetTeamTables(Tournament& t, int team);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Records.h"
 
 namespace kalv {
@@ -64,9 +65,16 @@ char RoundPlanLetter(const Tournament& t, int division, int round) {
   return Col(t.TournLines[10], 10 * (division - 1) + round);
 }
 
+int PresetRoundCount(const Tournament& t, int division) {
+  if (division < 1 || division > kMaxDivision) return 0;
+  int p = 0;
+  while (p < LastOwnRound(t) && RoundPlanLetter(t, division, p + 1) == 'P') ++p;
+  return p;
+}
+
 int PairedRoundCount(const Tournament& t, int division) {
   int n = 0;
-  for (int r = 1; r <= kMaxRound; ++r) {
+  for (int r = 1; r <= LastOwnRound(t); ++r) {
     char c = RoundPlanLetter(t, division, r);
     if (c != 'H' && c != 'L' && c != 'P') break;
     ++n;

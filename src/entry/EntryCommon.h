@@ -51,9 +51,13 @@ std::string DivisionName(const Tournament& t, int division);
 std::string RegionName(const Tournament& t, int region);
 // The matching-system letter of prelim round 1-9 of division 1-4 (TOURN.DAT line 10).
 char RoundPlanLetter(const Tournament& t, int division, int round);
+// The leading preset ("P") rounds of the division's round plan, 0-9; 8 at
+// most while the quads hold round 9 (a division has no round 9 of its own
+// beside them).
+int PresetRoundCount(const Tournament& t, int division);
 // The rounds of a division that judges and rooms are counted for: from
 // round 1 on, each round lettered "H", "L" or "P"; the first other letter
-// ends the count.
+// ends the count, and so does round 9 while the quads hold it.
 int PairedRoundCount(const Tournament& t, int division);
 // Whether the division is flighted (DivisionSettings item 6); false for a
 // number outside 1-4.

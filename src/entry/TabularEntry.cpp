@@ -411,36 +411,36 @@ void TabularEditor::feeLostFocus(bool teamFee) {
   box = FormatFixed2(ReadDecimal(box));
 }
 
-void TabularEditor::limitLength(std::string& box, std::size_t limit, const char* message) {
+void TabularEditor::limitLength(std::string& box, int limit, const char* message) {
   std::string text = Trim(box);
-  if (text.size() <= limit) return;
+  if (text.size() <= static_cast<std::size_t>(limit)) return;
   dialogs.message(message, Icon::Critical);
-  box = Left(text, static_cast<int>(limit));
+  box = Left(text, limit);
 }
 
 void TabularEditor::teamNameKeyUp(int i, int key) {
   if (key == 13) requestFocus(tabular_controls::row("txtAbbrev", i));
-  else limitLength(f.teams[static_cast<std::size_t>(i)].name, 24, kTeamNameLimit);
+  else limitLength(f.teams[static_cast<std::size_t>(i)].name, kRowNameLength, kTeamNameLimit);
 }
 
 void TabularEditor::abbrevKeyUp(int i, int key) {
   if (key == 13) requestFocus(tabular_controls::row("txtSpeaker1", i));
-  else limitLength(f.teams[static_cast<std::size_t>(i)].abbrev, 8, kAbbrevLimit);
+  else limitLength(f.teams[static_cast<std::size_t>(i)].abbrev, kRowAbbrevLength, kAbbrevLimit);
 }
 
 void TabularEditor::speaker1KeyUp(int i, int key) {
   if (key == 13) requestFocus(tabular_controls::row("txtSpeaker2", i));
-  else limitLength(f.teams[static_cast<std::size_t>(i)].speaker1, 24, kSpeakerLimit);
+  else limitLength(f.teams[static_cast<std::size_t>(i)].speaker1, kRowSpeakerLength, kSpeakerLimit);
 }
 
 void TabularEditor::speaker2KeyUp(int i, int key) {
   if (key == 13) requestFocus(tabular_controls::row("txtSpeaker3", i));
-  else limitLength(f.teams[static_cast<std::size_t>(i)].speaker2, 24, kSpeakerLimit);
+  else limitLength(f.teams[static_cast<std::size_t>(i)].speaker2, kRowSpeakerLength, kSpeakerLimit);
 }
 
 void TabularEditor::speaker3KeyUp(int i, int key) {
   if (key != 13) {
-    limitLength(f.teams[static_cast<std::size_t>(i)].speaker3, 24, kSpeakerLimit);
+    limitLength(f.teams[static_cast<std::size_t>(i)].speaker3, kRowSpeakerLength, kSpeakerLimit);
     return;
   }
   if (EntryDivisionCount(t) == 1) {
@@ -465,7 +465,7 @@ void TabularEditor::divisionLostFocus(int) { ShowCommitmentTotals(); }
 
 void TabularEditor::judgeNameKeyUp(int k, int key) {
   if (key == 13) requestFocus(tabular_controls::row("txtComm", k));
-  else limitLength(f.judges[static_cast<std::size_t>(k)].name, 16, kJudgeNameLimit);
+  else limitLength(f.judges[static_cast<std::size_t>(k)].name, kRowJudgeLength, kJudgeNameLimit);
 }
 
 void TabularEditor::committedKeyUp(int k, int key) {

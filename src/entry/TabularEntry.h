@@ -14,6 +14,15 @@ namespace kalv {
 inline constexpr int kTabularTeamRows = 32;
 inline constexpr int kTabularJudgeRows = 16;
 
+// The stored widths of the row texts. A row box shows its text after one
+// blank, so it takes one character more: a name that fills its field shows
+// whole, and what is typed beyond the field meets the length check.
+inline constexpr int kRowNameLength = 24;
+inline constexpr int kRowAbbrevLength = 8;
+inline constexpr int kRowSpeakerLength = 24;
+inline constexpr int kRowJudgeLength = 16;
+inline constexpr int RowBoxLength(int field) { return field + 1; }
+
 struct TabularTeamRow {
   std::string name;      // txtName(i)
   std::string abbrev;    // txtAbbrev(i)
@@ -123,7 +132,7 @@ class TabularEditor : public RecordFrame {
 
  private:
   // The length check of a row box: a text longer than `limit` is cut with a message.
-  void limitLength(std::string& box, std::size_t limit, const char* message);
+  void limitLength(std::string& box, int limit, const char* message);
   int highestScheduledRound() const;
 };
 

@@ -285,6 +285,7 @@ void TeamEditor::open() {
 void TeamEditor::activated() {
   requestFocus(team_controls::kSearch);
   if (format() == 'A') f.ratingCaption = "S=Full Seed, H=Half Seed, F=Free Seed, N=No Seed";
+  f.ratingLength = format() == 'A' ? kSeedWordLength : kRatingFieldLength;
   std::vector<std::string> recs = openData(t, kTeamFile).readRange(1, kMaxEntity);
   for (int n = 1; n <= kMaxEntity; ++n) {
     const std::string& rec = recs[static_cast<std::size_t>(n - 1)];

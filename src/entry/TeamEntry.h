@@ -11,6 +11,11 @@
 
 namespace kalv {
 
+// The rating field of a contestant record (columns 81-83), and the seed
+// words an APDA tournament shows in its place ("Full", "Half", "Free", "None").
+inline constexpr int kRatingFieldLength = 3;
+inline constexpr int kSeedWordLength = 4;
+
 // The boxes of the contestant screen.
 struct TeamBoxes {
   std::string number;                  // txtTeamNum
@@ -24,10 +29,11 @@ struct TeamBoxes {
   std::string schoolName;              // txtSchoolName
   std::string rating;                  // txtRating
   std::string ratingCaption = "Team Rating (Number 1 to 400)";
-  bool roomPriority = false;    // chkRoomPriority
-  bool stopScheduling = false;  // chkStopScheduling
-  int flight = -1;              // radFlt: -1 none, 0 Random, 1 Flight A, 2 Flight B
-  int lock = 0;                 // optLock: 0 none, 1 Lock AFF, 2 Lock NEG
+  int ratingLength = kRatingFieldLength;  // the most characters txtRating takes
+  bool roomPriority = false;              // chkRoomPriority
+  bool stopScheduling = false;            // chkStopScheduling
+  int flight = -1;                        // radFlt: -1 none, 0 Random, 1 Flight A, 2 Flight B
+  int lock = 0;                           // optLock: 0 none, 1 Lock AFF, 2 Lock NEG
   bool lockEnabled = true;
   std::string partner;                         // txtOtherNum
   std::string partnerName;                     // Text2

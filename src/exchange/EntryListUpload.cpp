@@ -1,12 +1,14 @@
 #include "exchange/EntryListUpload.h"
 
 #include <cmath>
+#include <functional>
 
 #include "data/Codec.h"
 #include "data/OutsideText.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "entry/AbbrevTable.h"
+#include "entry/EntrantCleanup.h"
 #include "exchange/EntrantReset.h"
 
 namespace kalv {
@@ -70,36 +72,63 @@ void ApplySchools(Tournament& t, const std::vector<SchoolEntry>& list) {
   if (highest) t.MaxSchool = highest;
 }
 
+// The names a list gives numbers 1, 2, ..., cut to their fields.
+template <class Entry, class Name>
+std::vector<std::string> ListedNames(const std::vector<Entry>& list, Name name) {
+  std::vector<std::string> names;
+  for (const Entry& e : list) names.push_back(name(e));
+  return names;
+}
+
+std::vector<std::string> ListedTeams(const std::vector<TeamEntry>& list) {
+  return ListedNames(list, [](const TeamEntry& e) { return Left(e.name, 24); });
+}
+std::vector<std::string> ListedJudges(const std::vector<JudgeEntry>& list) {
+  return ListedNames(list, [](const JudgeEntry& e) { return Left(e.name, 16); });
+}
+
+// Contestants the list keeps under their numbers and names keep their
+// preference and block rows, note and activation flag; every other number
+// starts clean. Every contestant's rounds and ballots go, and its third
+// speaker is the one the list names.
 void ApplyTeams(Tournament& t, const std::vector<TeamEntry>& list) {
-  StartTeamsClean(t, AllEntrantNumbers());
-  std::vector<std::string> teams;
+  StartTeamsClean(t, EntrantsNotKept(t.TeamName, ListedTeams(list)));
+  openData(t, kPResultFile).writeBlank(1, kPResultFile.records);
+  std::vector<std::string> teams, thirds;
   Int highest = 0;
   for (int n = 1; n <= kMaxEntity; ++n) {
+    BlankTeamFields(t, n);
+    ForgetTeamRounds(t, n);
     const auto i = static_cast<std::size_t>(n - 1);
+    const TeamEntry e = i < list.size() ? list[i] : TeamEntry{};
+    t.Speaker3Name[n] = Left(e.debater3, 24);
+    thirds.push_back(Left(e.debater3, 24));
     if (i >= list.size()) {
       teams.push_back(ClearedTeamRecord());
       continue;
     }
-    const TeamEntry& e = list[i];
     t.TeamName[n] = Left(e.name, 24);
     t.TeamCode[n] = Left(e.code, 8);
     t.TeamSchool[n] = static_cast<Int>(e.school);
     t.TeamDivision[n] = static_cast<Int>(e.division);
-    t.Speaker3Name[n] = Left(e.debater3, 24);
     if (!Trim(e.name).empty()) highest = static_cast<Int>(n);
     teams.push_back(Left(e.name, 24) + Left(e.code, 8) + Left(e.debater1, 24) + Left(e.debater2, 24) + Spaces(3) +
                     Left(CStr(e.school), 3) + Spaces(7) + CStr(e.division) + Spaces(6));
-    if (!e.debater3.empty()) openData(t, kSpeaker3File).write(n, Left(e.debater3, 24));
   }
   openData(t, kTeamFile).writeRange(1, teams);
+  openData(t, kSpeaker3File).writeRange(1, thirds);
   if (highest) t.MaxTeam = highest;
 }
 
+// Judges the list keeps under their numbers and names keep their places on
+// the preference sheets and blocks, note and activation flag; every other
+// number starts clean.
 void ApplyJudges(Tournament& t, const std::vector<JudgeEntry>& list) {
-  StartJudgesClean(t, AllEntrantNumbers());
+  StartJudgesClean(t, EntrantsNotKept(t.JudgeName, ListedJudges(list)));
   std::vector<std::string> judges;
   Int highest = 0;
   for (int j = 1; j <= kMaxEntity; ++j) {
+    BlankJudgeFields(t, j);
     const auto i = static_cast<std::size_t>(j - 1);
     JudgeEntry e = i < list.size() ? list[i] : JudgeEntry{};
     t.JudgeName[j] = Left(e.name, 16);
@@ -125,8 +154,11 @@ void ApplyJudges(Tournament& t, const std::vector<JudgeEntry>& list) {
   if (highest) t.MaxJudge = highest;
 }
 
+// Rooms the list keeps under their numbers and names keep their notes;
+// every other number starts clean.
 void ApplyRooms(Tournament& t, const std::vector<std::string>& list) {
-  StartRoomsClean(t, AllEntrantNumbers());
+  StartRoomsClean(t, EntrantsNotKept(t.RoomName, list));
+  for (int r = 1; r <= kMaxEntity; ++r) BlankRoomFields(t, r);
   openData(t, kRoomFile).writeBlank(1, kRoomFile.records);
   std::vector<std::string> rooms;
   std::string prefix;
@@ -215,9 +247,24 @@ int EntryListSchoolMatch(const Tournament& t, const std::string& text) {
 
 namespace {
 
-// Reads and checks a list; with `write`, a sound list is then saved.
+// Asked before a list erases what entrants it does not keep hold; false
+// leaves everything as it was.
+using EntryListConfirm = std::function<bool(const std::string& question)>;
+
+// Reads and checks a list; with `write`, a sound list is then saved, after
+// `confirm` (when given) has agreed to what it erases.
 std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines,
-                                         bool write) {
+                                         bool write, const EntryListConfirm& confirm = {}) {
+  // `losing` names the entrants whose rows the list erases.
+  auto save = [&](const std::function<std::vector<std::string>()>& losing, const char* erased,
+                  const std::function<void()>& apply) {
+    if (!write) return;
+    if (confirm) {
+      const std::vector<std::string> lines = losing();
+      if (!lines.empty() && !confirm(UploadLossQuestion(erased, lines))) return;
+    }
+    SaveUploadOrPutBack(t, apply);
+  };
   std::vector<EntryListLine> lines;
   if (auto refusal = EntryListLines(fileLines, lines)) return refusal;
   // An empty list would erase every entrant of its kind and put none back.
@@ -234,7 +281,7 @@ std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, cons
         e.region = *region;
         list.push_back(e);
       }
-      if (write) SaveUploadOrPutBack(t, [&] { ApplySchools(t, list); });
+      save([] { return std::vector<std::string>(); }, "", [&] { ApplySchools(t, list); });
       break;
     }
     case EntryListKind::Teams: {
@@ -263,7 +310,8 @@ std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, cons
         for (std::string* d : {&e.debater1, &e.debater2, &e.debater3}) *d = Cut(*d, 24);
         list.push_back(e);
       }
-      if (write) SaveUploadOrPutBack(t, [&] { ApplyTeams(t, list); });
+      save([&] { return TeamsLosingRows(t, EntrantsNotKept(t.TeamName, ListedTeams(list))); }, kTeamsLosingRows,
+           [&] { ApplyTeams(t, list); });
       break;
     }
     case EntryListKind::Judges: {
@@ -281,13 +329,15 @@ std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, cons
           if (c >= '1' && c <= '9') e.roundOut[static_cast<std::size_t>(c - '0')] = true;
         list.push_back(e);
       }
-      if (write) SaveUploadOrPutBack(t, [&] { ApplyJudges(t, list); });
+      save([&] { return JudgesLosingRows(t, EntrantsNotKept(t.JudgeName, ListedJudges(list))); }, kJudgesLosingRows,
+           [&] { ApplyJudges(t, list); });
       break;
     }
     case EntryListKind::Rooms: {
       std::vector<std::string> list;
       for (const EntryListLine& l : lines) list.push_back(Cut(l.text, 16));
-      if (write) SaveUploadOrPutBack(t, [&] { ApplyRooms(t, list); });
+      save([&] { return RoomsLosingRows(t, EntrantsNotKept(t.RoomName, list)); }, kRoomsLosingRows,
+           [&] { ApplyRooms(t, list); });
       break;
     }
   }
@@ -348,7 +398,11 @@ void UploadEntryList(Tournament& t, DialogService& dialogs, EntryListKind kind) 
                       Icon::Exclamation);
       return;
     }
-    if (auto refusal = ApplyEntryList(t, kind, SplitFileLines(text.text))) dialogs.message(*refusal, Icon::Exclamation);
+    const EntryListConfirm confirm = [&](const std::string& question) {
+      return dialogs.askYesNo(question, Icon::Exclamation);
+    };
+    if (auto refusal = ReadEntryList(t, kind, SplitFileLines(text.text), true, confirm))
+      dialogs.message(*refusal, Icon::Exclamation);
   } catch (const FileError& e) { dialogs.pathMessage(e.report(), Icon::Critical); }
 }
 

@@ -40,14 +40,20 @@ int EntryListSchoolMatch(const Tournament& t, const std::string& text);
 // Checks a whole list and, when it is sound, replaces the entrants of the
 // kind in memory and in the files, as one save (a failed write puts back
 // every file and table and throws FileError). Returns the refusal message
-// when the list is refused; nothing is changed then.
+// when the list is refused; nothing is changed then. A contestant, judge or
+// room the list holds under the same number and name keeps its preference
+// and block rows, note and activation flag; every other number starts clean
+// (EntrantsNotKept). The contestant list erases every round result.
 std::optional<std::string> ApplyEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines);
 // The same reading and checks without changing anything.
 std::optional<std::string> CheckEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines);
 
 // The whole upload of one list as the screen's button runs it: the warning
 // (anything but Yes changes nothing), the file dialog (cancel changes
-// nothing), reading, checking and writing. Messages go to the dialogs.
+// nothing), reading and checking, then, when the list does not keep
+// entrants that hold preference sheets, blocks or notes, a question naming
+// them and what goes (anything but Yes changes nothing), and writing.
+// Messages go to the dialogs.
 void UploadEntryList(Tournament& t, DialogService& dialogs, EntryListKind kind);
 
 const char* EntryListQuestion(EntryListKind kind);

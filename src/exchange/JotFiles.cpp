@@ -3,47 +3,17 @@
 #include <vector>
 
 #include "data/Codec.h"
-#include "data/FileSet.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Settings.h"
-#include "entry/EntrantCleanup.h"
 #include "entry/AbbrevTable.h"
+#include "exchange/EntrantReset.h"
 
 namespace kalv {
 
 namespace {
 
 constexpr int kJotTransferLength = 9;
-
-// The files of entries, preferences, results, elimination debates, notes
-// and activation formatted, with the tables that follow them.
-void JotFormatUploadFiles(Tournament& t) {
-  FormatSchoolFiles(t, 1, false);
-  openData(t, kCityFile).writeBlank(1, kCityFile.records);
-  FormatTeamFiles(t);
-  FormatJudgeFile(t);
-  FormatPrefFiles(t);
-  FormatResultFiles(t);
-  FormatElimFiles(t);
-  FormatNotesFile(t, kTeamNotesFile);
-  // The judges' record 400 holds the ballot instruction text and stays.
-  const std::string instructions = openData(t, kJudgeNotesFile).read(kMaxEntity);
-  FormatNotesFile(t, kJudgeNotesFile);
-  openData(t, kJudgeNotesFile).write(kMaxEntity, instructions);
-  FormatActivationFile(t, kTeamActivationFile);
-  FormatActivationFile(t, kJudgeActivationFile);
-  for (int n = 1; n <= kMaxEntity; ++n) {
-    t.SchoolExternalId[n] = 0;
-    t.SchoolCity[n] = "";
-    BlankTeamFields(t, n);
-    t.TeamNotes[n] = Spaces(240);
-    t.TeamActivated[n] = 0;
-    BlankJudgeFields(t, n);
-    if (n < kMaxEntity) t.JudgeNotes[n] = Spaces(240);
-    t.JudgeActivated[n] = 0;
-  }
-}
 
 }  // namespace
 
@@ -73,7 +43,10 @@ std::string JotJudgeRecord(const JotImportPlan::Judge* j) {
 
 void WriteJotImport(Tournament& t, const JotImportPlan& plan) {
   WriteTransaction save;
-  JotFormatUploadFiles(t);
+  // Every file that holds entries, preferences, results, elimination debates
+  // or notes is formatted first; the rooms and the debaters' download numbers
+  // stay.
+  EraseEntrants(t, {.schools = true, .teams = true, .judges = true, .debaterIds = false});
 
   std::vector<std::string> schools, teams, judges, judgeNotes, transfer;
   for (int k = 1; k <= kMaxEntity; ++k) {

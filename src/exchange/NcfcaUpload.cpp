@@ -6,13 +6,13 @@
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
-#include "data/FileSet.h"
 #include "data/OutsideText.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/SaveOperation.h"
 #include "entry/EntrantCleanup.h"
 #include "entry/JudgeEntry.h"
+#include "exchange/EntrantReset.h"
 
 namespace kalv {
 
@@ -176,15 +176,26 @@ void NcfcaResetEntrant(Tournament& t, NcfcaKind kind, int n) {
       BlankJudgeFields(t, n);
       ForgetJudgeTables(t, n);
       break;
-    case NcfcaKind::Rooms:
-      BlankRoomFields(t, n);
-      t.RoomNotes[n] = Spaces(240);
-      break;
+    case NcfcaKind::Rooms: BlankRoomFields(t, n); break;
   }
 }
 
+std::vector<int> NcfcaRoomsNotKept(const Tournament& t, const NcfcaUpload& u) {
+  std::vector<std::string> listed;
+  for (const NcfcaRoomEntry& e : u.rooms) listed.push_back(Left(e.name, 16));
+  return EntrantsNotKept(t.RoomName, listed);
+}
+
+std::string NcfcaLossQuestion(const Tournament& t, const NcfcaUpload& u) {
+  if (u.kind != NcfcaKind::Rooms) return "";
+  const std::vector<std::string> losing = RoomsLosingRows(t, NcfcaRoomsNotKept(t, u));
+  return losing.empty() ? "" : UploadLossQuestion(kRoomsLosingRows, losing);
+}
+
 void ApplyNcfcaTables(Tournament& t, const NcfcaUpload& u) {
+  const std::vector<int> going = u.kind == NcfcaKind::Rooms ? NcfcaRoomsNotKept(t, u) : std::vector<int>{};
   for (int n = 1; n <= kMaxEntity; ++n) NcfcaResetEntrant(t, u.kind, n);
+  for (int n : going) t.RoomNotes[n] = Spaces(240);
   const int count = std::min(u.count(), kMaxEntity);
   switch (u.kind) {
     case NcfcaKind::Contestants: {
@@ -301,41 +312,26 @@ void WriteNcfcaUpload(Tournament& t, const NcfcaUpload& u) {
     for (int n = 1; n <= f.records; ++n) all.push_back(encode(n));
     openData(t, f).writeRange(1, all);
   };
-  // Files that refer to contestants or judges: preferences and blocks,
-  // results, elimination debates and indexes, both notes files (the ballot
-  // instruction text in record 400 of the judges' notes is kept).
-  auto eraseDependents = [&] {
-    FormatPrefFiles(t);
-    FormatResultFiles(t);
-    FormatElimFiles(t);
-    FormatNotesFile(t, kTeamNotesFile);
-    for (int n = 1; n <= kMaxEntity; ++n) t.TeamNotes[n] = Spaces(240);
-    for (int n = 1; n < kMaxEntity; ++n) t.JudgeNotes[n] = Spaces(240);
-    const std::string instructions = openData(t, kJudgeNotesFile).read(kMaxEntity);
-    FormatNotesFile(t, kJudgeNotesFile);
-    openData(t, kJudgeNotesFile).write(kMaxEntity, instructions);
-  };
+  // The records of the kind, and the files that refer to contestants or
+  // judges: preferences and blocks, results, elimination debates and
+  // indexes, both notes files (the ballot instruction text in record 400 of
+  // the judges' notes is kept).
   switch (u.kind) {
     case NcfcaKind::Contestants:
-      FormatSchoolFiles(t);  // with the debaters' download numbers
-      openData(t, kCityFile).writeBlank(1, kCityFile.records);
-      FormatTeamFiles(t);
-      eraseDependents();
-      FormatActivationFile(t, kTeamActivationFile);
+      EraseEntrants(t, {.schools = true, .teams = true});  // with the debaters' download numbers
       ApplyNcfcaTables(t, u);
       records(kTeamFile, [&](int n) { return NcfcaTeamRecord(t, n, u); });
       records(kSchoolFile, [&](int n) { return NcfcaSchoolRecord(t, n); });
       break;
     case NcfcaKind::Judges:
-      FormatJudgeFile(t);
-      eraseDependents();
-      FormatActivationFile(t, kJudgeActivationFile);
+      EraseEntrants(t, {.judges = true});
       ApplyNcfcaTables(t, u);
       records(kJudgeFile, [&](int n) { return NcfcaJudgeRecord(t, n); });
       break;
     case NcfcaKind::Rooms:
-      FormatRoomFile(t);
-      FormatNotesFile(t, kRoomNotesFile);
+      // The notes of the rooms not kept under their numbers and names go;
+      // every record of ROOM.DAT is written from the tables.
+      ForgetRooms(t, NcfcaRoomsNotKept(t, u));
       ApplyNcfcaTables(t, u);
       records(kRoomFile, [&](int n) { return NcfcaRoomRecord(t, n); });
       break;

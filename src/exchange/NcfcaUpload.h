@@ -86,12 +86,21 @@ PathMessage NcfcaRefusalMessage(const NcfcaRefusal& r, const std::string& path);
 // Brings entrant `n` of the kind to a clean start in memory: nothing of a
 // previous entrant with the same number (name, school, code, division,
 // ratings, availability, third speaker, results, preferences, blocks, notes,
-// activation, external numbers) stays with it.
+// activation, external numbers) stays with it; a room's note is left to
+// ApplyNcfcaTables.
 // (To be joined with the shared entrant reset of the other entry imports.)
 void NcfcaResetEntrant(Tournament& t, NcfcaKind kind, int n);
 
+// The rooms a room upload does not keep under their numbers and names
+// (EntrantsNotKept): their notes go, those of the rooms kept stay.
+std::vector<int> NcfcaRoomsNotKept(const Tournament& t, const NcfcaUpload& u);
+// The question a room upload asks before it erases the notes of rooms it does
+// not keep, naming them; empty when no note goes. (A contestant or judge
+// upload erases every preference, block and note, as its warning says.)
+std::string NcfcaLossQuestion(const Tournament& t, const NcfcaUpload& u);
+
 // The tables of the new entries, every number 1-400 of the kind started
-// clean first. No file is touched.
+// clean first (the notes of the rooms kept stay). No file is touched.
 void ApplyNcfcaTables(Tournament& t, const NcfcaUpload& u);
 // The records the upload writes from the tables: TEAM.DAT, SCHOOL.DAT,
 // JUDGE.DAT and ROOM.DAT; blanks for a free number.

@@ -197,6 +197,12 @@ void WriteXmlOwnRows(XmlExportRun& run) {
     if (XmlOwnCarriesTournLine(n)) row(kXmlOwnTournLineTag, n, RTrim(t.TournLines[n]));
   if (const std::string text = RTrim(t.JudgeNotes[kMaxEntity]); !text.empty())
     WriteXmlSetting(out, kXmlOwnBallotTextTag, text);
+  // The message under the schedules, its lines as stored.
+  const std::string messagePath = t.dataPath(kSchedBPFile.name);
+  std::string message = fileExists(messagePath) ? readFileBytes(messagePath) : std::string();
+  while (!message.empty() && (message.back() == ' ' || message.back() == '\r' || message.back() == '\n'))
+    message.pop_back();
+  if (!message.empty()) WriteXmlSetting(out, kXmlOwnScheduleMessageTag, message);
   const std::vector<std::string> schools = openData(t, kSchoolFile).readRange(1, kMaxEntity);
   for (int s = 1; s <= kMaxEntity; ++s)
     if (XmlNamed(t.SchoolName[s]))

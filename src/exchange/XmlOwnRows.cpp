@@ -1,9 +1,14 @@
 #include "exchange/XmlOwnRows.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 #include "data/Codec.h"
+#include "data/Loader.h"
 #include "data/Records.h"
+#include "exchange/XmlExport.h"
+#include "setup/SetupFields.h"
 
 namespace kalv {
 
@@ -193,6 +198,121 @@ const std::string* FindXmlOwnRow(const XmlOwnRows& rows, const char* tag, int nu
   return it == rows.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+// A column of a row holding a character its entry screen does not give.
+std::string XoColumnProblem(const std::string& tag, int col, char c, const char* what) {
+  return "column " + std::to_string(col) + " of " + tag + " (" + what + ") holds \"" + std::string(1, c) +
+         "\", which KALV does not take there";
+}
+
+// The first column from..from + count - 1 of the value holding none of `allowed`.
+int XoFirstOther(const std::string& v, int from, int count, std::string_view allowed) {
+  for (int c = from; c < from + count; ++c)
+    if (allowed.find(Col(v, c)) == std::string_view::npos) return c;
+  return 0;
+}
+
+// A number of the value's columns: blank, or digits (with a sign) from `lo`
+// to `hi`.
+bool XoNumberField(const std::string& v, int from, int count, long long lo, long long hi) {
+  const std::string f = Trim(Field(v, from, count));
+  if (f.empty()) return true;
+  std::size_t i = f[0] == '-' ? 1 : 0;
+  if (i == f.size()) return false;
+  for (std::size_t k = i; k < f.size(); ++k)
+    if (!IsAsciiDigit(f[k])) return false;
+  const long long n = std::stoll(f);
+  return n >= lo && n <= hi;
+}
+
+// The columns of an entrant's row: text columns as a record holds text,
+// flags and numbers as the entry screens give them. (A note's round flags
+// are kept as the notes file holds them: "1" marks a round, anything else
+// does not.)
+struct XoColumns {
+  int from, count;
+  const char* what;
+  enum Kind { Text, Flags, Number } kind;
+  std::string_view allowed = {};  // Flags: the characters taken
+  long long lo = 0, hi = 0;       // Number
+};
+
+std::string XoCheckColumns(const std::string& tag, const std::string& v, std::initializer_list<XoColumns> columns) {
+  for (const XoColumns& c : columns) {
+    switch (c.kind) {
+      case XoColumns::Text:
+        if (!IsStoredText(Field(v, c.from, c.count), false))
+          return "columns " + std::to_string(c.from) + "-" + std::to_string(c.from + c.count - 1) + " of " + tag +
+                 " (" + c.what + ") hold a control character, which KALV does not keep there";
+        break;
+      case XoColumns::Flags:
+        if (const int at = XoFirstOther(v, c.from, c.count, c.allowed))
+          return XoColumnProblem(tag, at, Col(v, at), c.what);
+        break;
+      case XoColumns::Number:
+        if (!XoNumberField(v, c.from, c.count, c.lo, c.hi))
+          return "columns " + std::to_string(c.from) + "-" + std::to_string(c.from + c.count - 1) + " of " + tag +
+                 " (" + c.what + ") hold \"" + Trim(Field(v, c.from, c.count)) + "\", which is no number from " +
+                 std::to_string(c.lo) + " to " + std::to_string(c.hi);
+        break;
+    }
+  }
+  return {};
+}
+
+// A row of preferences: each column blank or a preference of that kind.
+std::string XoPrefRowProblem(const std::string& tag, const std::string& v, PrefKind kind) {
+  for (std::size_t j = 0; j < v.size(); ++j)
+    if (v[j] != ' ' && PrefValue(kind, v[j]) == 0)
+      return XoColumnProblem(tag, static_cast<int>(j) + 1, v[j],
+                             kind == PrefKind::Elim ? "an elimination preference" : "a preference");
+  return {};
+}
+
+// What each kind of row holds beyond its length (XmlOwnRows.h).
+std::string XoValueProblem(const std::string& kind, const std::string& tag, const std::string& v) {
+  using C = XoColumns;
+  constexpr std::string_view kYesNo = " YN", kActivated = " 1";
+  if (kind == kXmlOwnTournLineTag) {
+    if (!IsStoredText(v, false)) return "the value of " + tag + " holds a control character";
+    return {};
+  }
+  if (kind == kXmlOwnSchoolTag)
+    return XoCheckColumns(tag, v,
+                          {{1, 24, "name", C::Text},
+                           {25, 30, "city", C::Text},
+                           {55, 64, "fees", C::Text},
+                           {119, 5, "diocese code", C::Text}});
+  if (kind == kXmlOwnTeamTag)
+    return XoCheckColumns(tag, v,
+                          {{1, 104, "name, code and speakers", C::Text},
+                           {105, 1, "same-room priority", C::Flags, kYesNo},
+                           {106, 1, "flight", C::Flags, " ABN"},
+                           {107, 1, "four-person lock", C::Flags, " 12"},
+                           {108, 3, "partner", C::Number, {}, 1, kMaxEntity},
+                           {111, 6, "registration number", C::Number, {}, -99999, 999999},
+                           {117, 1, "activation", C::Flags, kActivated},
+                           {118, 8, "note's rounds", C::Text}});
+  if (kind == kXmlOwnJudgeTag)
+    return XoCheckColumns(tag, v,
+                          {{1, 16, "name", C::Text},
+                           {17, 1, "region", C::Flags, " 0123456789"},
+                           {18, 1, "column", C::Flags, " 12"},
+                           {19, 1, "hired", C::Flags, " 01"},
+                           {20, 4, "divisions", C::Flags, kYesNo},
+                           {24, 1, "activation", C::Flags, kActivated},
+                           {25, 8, "note's rounds", C::Text}});
+  if (kind == kXmlOwnRoomTag)
+    return XoCheckColumns(
+        tag, v, {{1, 16, "name", C::Text}, {17, 4, "divisions", C::Flags, kYesNo}, {21, 8, "note's rounds", C::Text}});
+  if (kind == kXmlOwnElimPrefTag) return XoPrefRowProblem(tag, v, PrefKind::Elim);
+  if (kind == kXmlOwnBlockedPrefTag) return XoPrefRowProblem(tag, v, PrefKind::Prelim);
+  return {};
+}
+
+}  // namespace
+
 std::string XmlOwnRowProblem(const std::string& tag, const std::string& value) {
   struct Kind {
     const char* tag;
@@ -206,19 +326,45 @@ std::string XmlOwnRowProblem(const std::string& tag, const std::string& value) {
                                 {kXmlOwnBlockedPrefTag, false, kMaxEntity},
                                 {kXmlOwnJudgeTag, false, XmlOwnJudge::kLength},
                                 {kXmlOwnRoomTag, false, XmlOwnRoom::kLength}};
+  auto tooLong = [&](std::size_t most) {
+    return "the value of " + tag + " is " + std::to_string(value.size()) + " characters long; KALV keeps " +
+           std::to_string(most);
+  };
   for (const Kind& k : kKinds) {
     const int n = XoTagNumber(tag, k.tag);
     if (n == 0) continue;  // not this kind's tag (nor one of its numbers)
     if (k.line ? !XmlOwnCarriesTournLine(n) : n > kMaxEntity)
       return "the tag " + tag + " names no " + (k.line ? "line of TOURN.DAT that the file carries" : "number 1-400");
-    if (static_cast<int>(value.size()) > k.length)
-      return "the value of " + tag + " is " + std::to_string(value.size()) + " characters long; KALV keeps " +
-             std::to_string(k.length);
-    return {};
+    if (static_cast<int>(value.size()) > k.length) return tooLong(static_cast<std::size_t>(k.length));
+    return XoValueProblem(k.tag, tag, value);
   }
-  if (tag == kXmlOwnBallotTextTag && value.size() > 240)
-    return "the value of " + tag + " is " + std::to_string(value.size()) + " characters long; KALV keeps 240";
+  if (tag == kXmlOwnBallotTextTag) {
+    if (value.size() > 240) return tooLong(240);
+    if (!IsStoredText(value, true)) return "the value of " + tag + " holds a control character";
+  }
+  if (tag == kXmlOwnScheduleMessageTag && !IsStoredText(value, true))
+    return "the value of " + tag + " holds a control character";
+  if (tag == kXmlJudgeSystemsTag) {
+    if (value.size() > static_cast<std::size_t>(kMaxDivision)) return tooLong(kMaxDivision);
+    if (const int at = XoFirstOther(value, 1, static_cast<int>(value.size()), "0123-"))
+      return XoColumnProblem(tag, at, Col(value, at), "a judge system");
+  }
   return {};
+}
+
+std::array<std::string, kTournLines + 1> XmlOwnSettingsLines(const XmlOwnRows& rows) {
+  std::array<std::string, kTournLines + 1> lines;
+  for (int n = 1; n <= kTournLines; ++n) {
+    const std::string* row = XmlOwnCarriesTournLine(n) ? FindXmlOwnRow(rows, kXmlOwnTournLineTag, n) : nullptr;
+    lines[static_cast<std::size_t>(n)] = Left(row ? *row : std::string(), 40);
+  }
+  return lines;
+}
+
+std::string XmlOwnLineProblem(const XmlOwnRows& rows, int n) {
+  if (!XmlOwnCarriesTournLine(n) || !FindXmlOwnRow(rows, kXmlOwnTournLineTag, n)) return {};
+  const std::string why = SettingsLineProblem(XmlOwnSettingsLines(rows), n);
+  return why.empty() ? why : kXmlOwnTournLineTag + std::to_string(n) + ": " + why;
 }
 
 }  // namespace kalv

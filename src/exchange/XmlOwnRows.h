@@ -9,6 +9,8 @@
 //                        JudgeSystems setting carries it) and 30 (the in-use
 //                        marker belongs to the folder, not the tournament)
 //   BallotInstructions   the ballot instruction text (JudgeNotes.DAT record 400)
+//   ScheduleMessage      the message printed under the schedules (SchedBP.DAT,
+//                        its lines as stored, without the last line end)
 //   School<s>            XmlOwnSchool of school record s
 //   Team<n>              XmlOwnTeam of contestant n
 //   ElimPrefs<n>         contestant n's EPref.DAT row (elimination preferences)
@@ -21,6 +23,7 @@
 // Values are fixed columns, like the records they come from, with trailing
 // blanks left off; a row that is not written means blanks.
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,6 +34,7 @@ namespace kalv {
 
 inline constexpr const char* kXmlOwnTournLineTag = "TournLine";
 inline constexpr const char* kXmlOwnBallotTextTag = "BallotInstructions";
+inline constexpr const char* kXmlOwnScheduleMessageTag = "ScheduleMessage";
 inline constexpr const char* kXmlOwnSchoolTag = "School";
 inline constexpr const char* kXmlOwnTeamTag = "Team";
 inline constexpr const char* kXmlOwnElimPrefTag = "ElimPrefs";
@@ -114,9 +118,18 @@ std::string XmlOwnBlockedPrefs(const Tournament& t, int team);
 using XmlOwnRows = std::map<std::string, std::string>;
 // The value of tag + number; null when the file has no such row.
 const std::string* FindXmlOwnRow(const XmlOwnRows& rows, const char* tag, int number);
-// Why the program cannot take a row of its own (a number outside the
-// entrants or lines, a value longer than its layout); empty when it can, and
-// for a tag that is not one of its own.
+// Why the program cannot take a row of its own: a number outside the
+// entrants or lines, a value longer than its layout, a column holding what
+// the entry screens and the record it goes to do not take (a flight other
+// than A or B, a region that is no digit, a preference that is none, a
+// control character in a name). Empty when it can, and for a tag that is not
+// one of its own. The settings lines' columns are checked as the setup
+// screens check them, all lines together (XmlOwnLineProblem).
 std::string XmlOwnRowProblem(const std::string& tag, const std::string& value);
+// The settings lines of the rows (a line the rows do not carry is blank).
+std::array<std::string, kTournLines + 1> XmlOwnSettingsLines(const XmlOwnRows& rows);
+// Why the setup screens would not take line n of the rows' settings lines;
+// empty when they would or the rows do not carry the line.
+std::string XmlOwnLineProblem(const XmlOwnRows& rows, int n);
 
 }  // namespace kalv

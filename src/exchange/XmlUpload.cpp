@@ -10,17 +10,66 @@
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "data/Loader.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "data/Settings.h"
-#include "entry/EntrantCleanup.h"
+#include "exchange/EntrantReset.h"
 #include "exchange/XmlExport.h"
+#include "printouts/TournSchedule.h"
 
 namespace kalv {
 
 namespace {
+
+// ---------------------------------------------------------------- fields
+
+// The fields the upload reads. A registration site's rows are read by
+// position, and by tag where the exchange layout names the field; the
+// program's own rows by the tags its export writes (and by position when a
+// row lacks the tag).
+constexpr XmlField kXuId{1, "ID"};
+constexpr XmlField kXuTournName{2, "TOURNNAME"}, kXuStartDate{3, "STARTDATE"}, kXuEndDate{4, "ENDDATE"};
+constexpr XmlField kXuSettingTag{1, "TAG"}, kXuSettingValue{2, "VALUE"};
+constexpr XmlField kXuEventName{2, "EVENTNAME"};
+constexpr XmlField kXuEsEvent{2, "EVENT"}, kXuEsTag{3, "TAG"}, kXuEsValue{4, "VALUE"};
+constexpr XmlField kXuRdEvent{2, "EVENT"}, kXuRdTimeslot{3, "TIMESLOT"}, kXuRdTbSet{4, "TB_SET"},
+    kXuRdName{5, "RD_NAME"}, kXuRdFlighting{7, "FLIGHTING"}, kXuRdJudges{8, "JUDGESPERPANEL"},
+    kXuRdJudgeScheme{9, "JUDGEPLACESCHEME"}, kXuRdPairing{10, "PAIRINGSCHEME"};
+constexpr XmlField kXuTbOrder{2, "SortOrder"}, kXuTbScore{3, "SCOREID"}, kXuTbDrops{5, "DROPS"},
+    kXuTbForOpp{6, "FOROPPONENT"}, kXuTbTag{8, "TAG"}, kXuTbSet{9, "TB_SET"};
+constexpr XmlField kXuSsTbSet{2, "TB_SET"}, kXuSsScore{3, "SCORE"}, kXuSsMax{4, "MAX"},
+    kXuSsDecimals{7, "DECIMALINCREMENTS"};
+constexpr XmlField kXuSchoolDownload{2, "DOWNLOADRECORD"}, kXuSchoolRegion{3, "REGION"}, kXuSchoolName{4, "SCHOOLNAME"};
+constexpr XmlField kXuEntrySchool{2, "SCHOOL"}, kXuEntryEvent{3, "EVENT"}, kXuEntryRating{4, "RATING"},
+    kXuEntryCode{5, "CODE"}, kXuEntryName{6, "FULLNAME"}, kXuEntryDropped{7, "DROPPED"},
+    kXuEntryTub{8, "TUBDISABILITY"}, kXuEntryNotes{9, "NOTES"};
+constexpr XmlField kXuStudentDownload{2, "DOWNLOADRECORD"}, kXuStudentEntry{4, "ENTRY"}, kXuStudentFirst{5, "FIRST"},
+    kXuStudentLast{6, "LAST"};
+
+// The fields of a judge's and a room's row: a registration site's by
+// position, the own file's as its export names them.
+struct XuJudgeFields {
+  XmlField download, school, first, last, committed, hired, rating, notes, stop;
+};
+constexpr XuJudgeFields kSiteJudge{1, 3, 4, 5, 6, 7, 8, 11, 9};
+constexpr XuJudgeFields kOwnJudge{{2, "DOWNLOADRECORD"}, {3, "SCHOOL"},     {4, "FIRST"},
+                                  {5, "LAST"},           {6, "OBLIGATION"}, {7, "HIRED"},
+                                  {8, "TABRATING"},      {9, "NOTES"},      {10, "STOPSCHEDULING"}};
+struct XuRoomFields {
+  XmlField building, name, access, inactive;
+};
+constexpr XuRoomFields kSiteRoom{2, 3, 4, 6};
+constexpr XuRoomFields kOwnRoom{{2, "BUILDING"}, {3, "ROOMNAME"}, {4, "QUALITY"}, {7, "INACTIVE"}};
+constexpr XmlField kXuOwnRoomNotes{6, "NOTES"};
+// A preference row and a team block: a site's by position, the own file's by tag.
+struct XuPairFields {
+  XmlField first, second, rating;
+};
+constexpr XuPairFields kSitePref{2, 3, 4}, kOwnPref{{2, "TEAM"}, {3, "JUDGE"}, {4, "RATING"}};
+constexpr XuPairFields kSiteBlock{2, 3, 0}, kOwnBlock{{2, "TEAM1"}, {3, "TEAM2"}, 0};
 
 // ---------------------------------------------------------------- helpers
 
@@ -33,6 +82,17 @@ std::string XuRowText(int table, int row) { return XuTable(table) + " row " + st
 std::string XuDigits(double v) { return CStr(std::llround(v)); }
 
 bool XuWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
+
+// Whether a field's text is a whole number as the export writes one (digits,
+// with a sign), or empty.
+bool XuNumberText(const std::string& text) {
+  const std::string s = Trim(text);
+  std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+  if (i == 1 && s.size() == 1) return false;
+  for (; i < s.size(); ++i)
+    if (!IsAsciiDigit(s[i])) return false;
+  return true;
+}
 
 // A value as a 16-bit whole number (halves to the even number).
 Int XuInt(double v) { return CInt(v); }
@@ -70,7 +130,7 @@ void XuPut(std::string& line, int col, char c) {
 
 // The row numbers of the entities of a table: row p = entity p (1-400),
 // only rows whose ID value is above 0.
-double XuEntityId(const XmlTables& x, int table, int row) { return x.value(table, row, 1); }
+double XuEntityId(const XmlTables& x, int table, int row) { return x.value(table, row, kXuId); }
 
 // The entity (1-400) whose row of the table has the identifier; 0 when none
 // or when the identifier is not above 0.
@@ -124,7 +184,7 @@ XuPanel XuReadPanel(const XmlTables& x, int n, const std::map<double, std::vecto
                     const std::map<XuScoreKey, double>& scores) {
   XuPanel p;
   p.row = n;
-  p.round = static_cast<int>(x.GetScore(kXmlRound, 1, x.value(kXmlPanel, n, 2), 5));
+  p.round = static_cast<int>(x.GetScore(kXmlRound, kXuId, x.value(kXmlPanel, n, 2), kXuRdName));
   p.roomId = x.value(kXmlPanel, n, 3);
   auto it = byPanel.find(x.value(kXmlPanel, n, 1));
   if (it == byPanel.end()) return p;
@@ -153,7 +213,7 @@ XuPanel XuReadPanel(const XmlTables& x, int n, const std::map<double, std::vecto
     b.judgeId = x.value(kXmlBallot, r, 2);
     b.decision = score(ballot, entry, 1, &b.hasDecision);
     for (int s = 0; s < 2; ++s) {
-      double student = static_cast<double>(x.GetScore(kXmlEntryStudent, 4, entry, 1, s + 1));
+      double student = static_cast<double>(x.GetScore(kXmlEntryStudent, kXuStudentEntry, entry, kXuId, s + 1));
       b.points[s] = score(ballot, student, 2, nullptr);
       b.ranks[s] = score(ballot, student, 3, nullptr);
     }
@@ -167,7 +227,7 @@ std::vector<int> XuStudentRows(const XmlTables& x, double entryId) {
   std::vector<int> rows;
   if (!(entryId > 0)) return rows;
   for (int r = 1; r <= x.rows(kXmlEntryStudent) && rows.size() < 2; ++r)
-    if (x.value(kXmlEntryStudent, r, 4) == entryId) rows.push_back(r);
+    if (x.value(kXmlEntryStudent, r, kXuStudentEntry) == entryId) rows.push_back(r);
   return rows;
 }
 
@@ -175,15 +235,6 @@ int XuElimDebates(int level) { return 1 << (level - 1); }
 
 bool XuIsTrue(const std::string& s) { return s == "true"; }
 bool XuIsFalse(const std::string& s) { return s == "false"; }
-
-// The fields of the program's own rows, in the export's order.
-constexpr int kOwnSchoolDownload = 2;
-constexpr int kOwnEntryCode = 5, kOwnEntryName = 6, kOwnEntryDropped = 7, kOwnEntryTub = 8, kOwnEntryNotes = 9;
-constexpr int kOwnStudentDownload = 2;
-constexpr int kOwnJudgeDownload = 2, kOwnJudgeSchool = 3, kOwnJudgeFirst = 4, kOwnJudgeLast = 5, kOwnJudgeCommitted = 6,
-              kOwnJudgeHired = 7, kOwnJudgeRating = 8, kOwnJudgeNotes = 9, kOwnJudgeStop = 10;
-constexpr int kOwnRoomBuilding = 2, kOwnRoomName = 3, kOwnRoomAccess = 4, kOwnRoomNotes = 6, kOwnRoomInactive = 7;
-constexpr int kOwnPrefTeam = 2, kOwnPrefJudge = 3, kOwnPrefRating = 4;
 
 // Where a room's or a judge's row holds its availability flags. A
 // registration site's row: prelim round i at field i + siteSlots, the
@@ -203,18 +254,19 @@ constexpr int kOwnBlockedRating = 999;
 // The file says that the program wrote it.
 bool XuIsOwnExport(const XmlTables& x) {
   for (int n = 1; n <= x.rows(kXmlTournSetting); ++n)
-    if (Trim(x.text(kXmlTournSetting, n, 1)) == kXmlOwnExportTag &&
-        Trim(x.text(kXmlTournSetting, n, 2)) == kXmlOwnExportValue)
+    if (Trim(x.text(kXmlTournSetting, n, kXuSettingTag)) == kXmlOwnExportTag &&
+        Trim(x.text(kXmlTournSetting, n, kXuSettingValue)) == kXmlOwnExportValue)
       return true;
   return false;
 }
 
+// An entrant's number as the own file writes it; 0 when the value is no
+// number from 1 to 400.
+int XuEntrantNumber(double v) { return XuWhole(v) && v >= 1 && v <= kMaxEntity ? static_cast<int>(v) : 0; }
+
 // The number the own file gives an entrant of a row: its ID, 0 when that is
 // no number from 1 to 400 (refused by the check).
-int XuOwnNumber(const XmlTables& x, int table, int row) {
-  const double id = x.value(table, row, 1);
-  return XuWhole(id) && id >= 1 && id <= kMaxEntity ? static_cast<int>(id) : 0;
-}
+int XuOwnNumber(const XmlTables& x, int table, int row) { return XuEntrantNumber(x.value(table, row, kXuId)); }
 
 // The exporting tournament's number of uploaded division d (the own file's
 // event ID), 0 when it is none of 1-4.
@@ -227,8 +279,10 @@ int XuOwnDivision(const XmlSettingsWork& w, int d) {
 // The exporting tournament's division of slot d (1-4) of the uploaded one:
 // that of its event for the divisions the file holds; for the slots after
 // them the same number when the file's events are the exporting divisions 1,
-// 2, ... in order (no division without contestants was left out), else
-// none (0).
+// 2, ... in order, else none (0). (An own file that carries the settings
+// lines keeps every division under its number, empty ones too; an older one
+// left out a division without contestants, and the divisions after it
+// moved up.)
 int XuOwnSlot(const XmlSettingsWork& w, int d) {
   const int count = std::min(w.divisionCount, kMaxDivision);
   if (d <= count) return XuOwnDivision(w, d);
@@ -264,16 +318,23 @@ XuFlags XuRowFlags(const XmlTables& x, const XmlSettingsWork& w, int table, int 
   f.prelim.fill(-1);
   f.elim.fill(-1);
   f.division.fill(-1);
-  auto unlessFalse = [&](int field) { return XuIsFalse(x.text(table, row, field)) ? 0 : 1; };
-  auto ifTrue = [&](int field) { return XuIsTrue(x.text(table, row, field)) ? 1 : 0; };
+  auto unlessFalse = [&](XmlField field) { return XuIsFalse(x.text(table, row, field)) ? 0 : 1; };
+  auto ifTrue = [&](XmlField field) { return XuIsTrue(x.text(table, row, field)) ? 1 : 0; };
   const int divisions = std::min(w.divisionCount, kMaxDivision);
   if (w.own) {
     // Every round and block as exported, and the divisions by their numbers there.
-    for (int i = 1; i <= kMaxRound; ++i) f.prelim[static_cast<std::size_t>(i)] = unlessFalse(at.ownSlots + i);
-    for (int b = 1; b <= kMaxBlock; ++b) f.elim[static_cast<std::size_t>(b)] = ifTrue(at.ownSlots + kMaxRound + b);
+    for (int i = 1; i <= kMaxRound; ++i) {
+      const std::string tag = "TIMESLOT" + std::to_string(i);
+      f.prelim[static_cast<std::size_t>(i)] = unlessFalse({at.ownSlots + i, tag});
+    }
+    for (int b = 1; b <= kMaxBlock; ++b) {
+      const std::string tag = "TIMESLOT" + std::to_string(kMaxRound + b);
+      f.elim[static_cast<std::size_t>(b)] = ifTrue({at.ownSlots + kMaxRound + b, tag});
+    }
     for (int d = 1; d <= divisions; ++d) {
       const int was = XuOwnDivision(w, d);
-      f.division[static_cast<std::size_t>(d)] = was ? unlessFalse(at.ownEvents + was) : 1;
+      const std::string tag = "EVENT" + std::to_string(was);
+      f.division[static_cast<std::size_t>(d)] = was ? unlessFalse({at.ownEvents + was, tag}) : 1;
     }
     // The divisions after the file's events, as the entrant's own row holds them.
     for (int d = divisions + 1; storedDivisions && d <= kMaxDivision; ++d)
@@ -307,14 +368,14 @@ std::string XuJudgeName(const std::string& first, const std::string& last, bool 
 }
 
 char XuTieBreakLetter(const XmlTables& x, int n) {
-  const std::string& tag = x.text(kXmlTiebreak, n, 8);
+  const std::string& tag = x.text(kXmlTiebreak, n, kXuTbTag);
   static const std::pair<const char*, char> byTag[] = {{"JudgeVariance", 'J'}, {"Ballots", 'B'}, {"Random", 'X'},
                                                        {"OppWins", 'O'},       {"MBA", 'A'},     {"Wins", 'W'}};
   for (const auto& [name, letter] : byTag)
     if (tag == name) return letter;
-  const std::string& score = x.text(kXmlTiebreak, n, 3);
-  const std::string& drops = x.text(kXmlTiebreak, n, 5);
-  const std::string& opp = x.text(kXmlTiebreak, n, 6);
+  const std::string& score = x.text(kXmlTiebreak, n, kXuTbScore);
+  const std::string& drops = x.text(kXmlTiebreak, n, kXuTbDrops);
+  const std::string& opp = x.text(kXmlTiebreak, n, kXuTbForOpp);
   if (score == "2" && opp == "true") return 'Y';
   if (opp != "false") return ' ';
   static const char* pointDrops[] = {"0", "1", "2", "3", "4"};
@@ -333,14 +394,14 @@ char XuTieBreakLetter(const XmlTables& x, int n) {
 // (row 2), in row order.
 std::string XuTieBreakOrders(const XmlTables& x) {
   std::string team, speaker;
-  const std::string& teamSet = x.text(kXmlTiebreakSet, 1, 1);
-  const std::string& speakerSet = x.text(kXmlTiebreakSet, 2, 1);
+  const std::string& teamSet = x.text(kXmlTiebreakSet, 1, kXuId);
+  const std::string& speakerSet = x.text(kXmlTiebreakSet, 2, kXuId);
   for (int n = 1; n <= x.rows(kXmlTiebreak); ++n) {
-    const std::string& order = x.text(kXmlTiebreak, n, 2);
+    const std::string& order = x.text(kXmlTiebreak, n, kXuTbOrder);
     if (order.size() != 1 || order[0] < '1' || order[0] > '8') continue;
     char letter = XuTieBreakLetter(x, n);
     if (letter == ' ') continue;
-    const std::string& set = x.text(kXmlTiebreak, n, 9);
+    const std::string& set = x.text(kXmlTiebreak, n, kXuTbSet);
     if (set == teamSet) team += letter;
     else if (set == speakerSet) speaker += letter;
   }
@@ -361,28 +422,37 @@ XmlSettingsWork PrepareXmlSettings(XmlTables& x) {
   w.own = XuIsOwnExport(x);
   if (w.own)
     for (int n = 1; n <= x.rows(kXmlTournSetting); ++n)
-      w.ownRows[Trim(x.text(kXmlTournSetting, n, 1))] = x.text(kXmlTournSetting, n, 2);
-  for (int n = 1; n <= x.rows(kXmlEvent); ++n) {
-    double id = x.value(kXmlEvent, n, 1);
-    if (!(id > 0)) continue;
-    w.eventIds.push_back(id);
-    int d = static_cast<int>(w.eventIds.size());
-    x.setText(kXmlEvent, n, 5, std::to_string(d));
-    if (d > kMaxDivision) continue;  // refused by the check
-    for (int p = 1; p <= x.rows(kXmlEventSetting); ++p)
-      if (x.value(kXmlEventSetting, p, 2) == id && x.text(kXmlEventSetting, p, 3) == "DebatersPerTeam")
-        w.persons[d] = XuInt(x.value(kXmlEventSetting, p, 4));
-    for (int p = 1; p <= x.rows(kXmlRound); ++p) {
-      if (x.value(kXmlRound, p, 2) != id) continue;
-      w.tieBreakSet[d] = x.value(kXmlRound, p, 4);
-      // The own file writes 2 for a flighted division and 1 for another.
-      if (w.own ? x.value(kXmlRound, p, 7) == 2 : x.value(kXmlRound, p, 7) > 0) w.flighted[d] = 1;
-    }
+      w.ownRows[Trim(x.text(kXmlTournSetting, n, kXuSettingTag))] = x.text(kXmlTournSetting, n, kXuSettingValue);
+  // The own file that carries the settings lines keeps the exporting
+  // tournament's divisions under their numbers, those without contestants
+  // (which have no EVENT row) too; an older one and a registration site's
+  // file number their events in file order.
+  const std::string* line8 = w.own ? FindXmlOwnRow(w.ownRows, kXmlOwnTournLineTag, 8) : nullptr;
+  const char count = line8 ? Col(*line8, 3) : ' ';
+  if (count >= '1' && count <= '4') {
+    w.ownDivisions = true;
+    for (int d = 1; d <= count - '0'; ++d) w.eventIds.push_back(d);
+  } else {
+    for (int n = 1; n <= x.rows(kXmlEvent); ++n)
+      if (const double id = x.value(kXmlEvent, n, kXuId); id > 0) w.eventIds.push_back(id);
   }
   w.divisionCount = static_cast<int>(w.eventIds.size());
+  for (int d = 1; d <= std::min(w.divisionCount, kMaxDivision); ++d) {
+    const double id = w.eventIds[static_cast<std::size_t>(d - 1)];
+    for (int p = 1; p <= x.rows(kXmlEventSetting); ++p)
+      if (x.value(kXmlEventSetting, p, kXuEsEvent) == id && x.text(kXmlEventSetting, p, kXuEsTag) == "DebatersPerTeam")
+        w.persons[d] = XuInt(x.value(kXmlEventSetting, p, kXuEsValue));
+    for (int p = 1; p <= x.rows(kXmlRound); ++p) {
+      if (x.value(kXmlRound, p, kXuRdEvent) != id) continue;
+      w.tieBreakSet[d] = x.value(kXmlRound, p, kXuRdTbSet);
+      // The own file writes 2 for a flighted division and 1 for another.
+      const double flighting = x.value(kXmlRound, p, kXuRdFlighting);
+      if (w.own ? flighting == 2 : flighting > 0) w.flighted[d] = 1;
+    }
+  }
 
   // Event references become division numbers (empty when no event has the ID).
-  auto renumber = [&](int table, int field) {
+  auto renumber = [&](int table, XmlField field) {
     for (int n = 1; n <= x.rows(table); ++n) {
       double v = x.value(table, n, field);
       if (!(v > 0)) continue;
@@ -390,18 +460,18 @@ XmlSettingsWork PrepareXmlSettings(XmlTables& x) {
       x.setText(table, n, field, it == w.eventIds.end() ? std::string() : std::to_string(it - w.eventIds.begin() + 1));
     }
   };
-  renumber(kXmlEntry, 3);
-  renumber(kXmlEventSetting, 2);
-  renumber(kXmlRound, 2);
+  renumber(kXmlEntry, kXuEntryEvent);
+  renumber(kXmlEventSetting, kXuEsEvent);
+  renumber(kXmlRound, kXuRdEvent);
   renumber(kXmlElimSeed, 2);
 
   int divisions = std::min(w.divisionCount, kMaxDivision);
   for (int n = 1; n <= x.rows(kXmlScoreSetting); ++n)
     for (int p = 1; p <= divisions; ++p) {
-      if (!(w.tieBreakSet[p] > 0) || x.value(kXmlScoreSetting, n, 2) != w.tieBreakSet[p] ||
-          x.value(kXmlScoreSetting, n, 3) != 2)
+      if (!(w.tieBreakSet[p] > 0) || x.value(kXmlScoreSetting, n, kXuSsTbSet) != w.tieBreakSet[p] ||
+          x.value(kXmlScoreSetting, n, kXuSsScore) != 2)
         continue;
-      switch (XuInt(x.value(kXmlScoreSetting, n, 4))) {
+      switch (XuInt(x.value(kXmlScoreSetting, n, kXuSsMax))) {
         case 20: w.maxPointsCode[p] = 1; break;
         case 30: w.maxPointsCode[p] = 2; break;
         case 50: w.maxPointsCode[p] = 3; break;
@@ -417,31 +487,35 @@ XmlSettingsWork PrepareXmlSettings(XmlTables& x) {
     for (int p = 1; p <= divisions; ++p) w.ranks[p] = 1;
   for (int n = 1; n <= x.rows(kXmlTiebreak); ++n)
     for (int p = 1; p <= divisions; ++p)
-      if (w.tieBreakSet[p] > 0 && x.value(kXmlTiebreak, n, 9) == w.tieBreakSet[p] && x.value(kXmlTiebreak, n, 3) == 3)
+      if (w.tieBreakSet[p] > 0 && x.value(kXmlTiebreak, n, kXuTbSet) == w.tieBreakSet[p] &&
+          x.value(kXmlTiebreak, n, kXuTbScore) == 3)
         w.ranks[p] = 1;
   for (int n = 1; n <= x.rows(kXmlTimeslot); ++n)
-    if (x.value(kXmlTimeslot, n, 1) > 0) ++w.timeSlotCount;
+    if (x.value(kXmlTimeslot, n, kXuId) > 0) ++w.timeSlotCount;
   for (int n = 1; n <= x.rows(kXmlEventSetting); ++n)
-    if (UCase(x.text(kXmlEventSetting, n, 3)) == "NPRELIMS")
-      w.prelimCount = std::max<int>(w.prelimCount, XuInt(x.value(kXmlEventSetting, n, 4)));
+    if (UCase(x.text(kXmlEventSetting, n, kXuEsTag)) == "NPRELIMS")
+      w.prelimCount = std::max<int>(w.prelimCount, XuInt(x.value(kXmlEventSetting, n, kXuEsValue)));
   return w;
 }
 
 namespace {
 
-bool XuIsElimRound(const XmlTables& x, int n) { return x.value(kXmlRound, n, 5) > 9; }
+bool XuIsElimRound(const XmlTables& x, int n) { return x.value(kXmlRound, n, kXuRdName) > 9; }
 
-// The ordinal of a prelim round among its division's prelim rounds at or
-// before its time slot. Elimination rounds (RD_NAME above 9) are not
-// counted: they never take a place in the round plan.
-int GetQORTimeslot(const XmlTables& x, double roundId, double timeSlot, double division) {
+// The place of the prelim round of ROUND row `row` among its division's
+// prelim rounds in time order: those of earlier time slots, and of its own
+// time slot those up to its row, whatever the order of the rows. Elimination
+// rounds (RD_NAME above 9) are not counted: they never take a place in the
+// round plan.
+int GetQORTimeslot(const XmlTables& x, int row) {
+  const double division = x.value(kXmlRound, row, kXuRdEvent), slot = x.value(kXmlRound, row, kXuRdTimeslot);
   int count = 0;
   for (int n = 1; n <= x.rows(kXmlRound); ++n) {
-    if (XuIsElimRound(x, n)) continue;
-    if (x.value(kXmlRound, n, 2) == division && x.value(kXmlRound, n, 3) <= timeSlot) ++count;
-    if (x.value(kXmlRound, n, 1) == roundId) return count;
+    if (XuIsElimRound(x, n) || x.value(kXmlRound, n, kXuRdEvent) != division) continue;
+    const double s = x.value(kXmlRound, n, kXuRdTimeslot);
+    if (s < slot || (s == slot && n <= row)) ++count;
   }
-  return 0;
+  return count;
 }
 
 // The elimination time block of a time slot: the distinct time slots of
@@ -449,7 +523,8 @@ int GetQORTimeslot(const XmlTables& x, double roundId, double timeSlot, double d
 int GetQORElimTimeslot(const XmlTables& x, double timeSlot) {
   std::set<double> slots;
   for (int n = 1; n <= x.rows(kXmlRound); ++n)
-    if (x.value(kXmlRound, n, 5) > 9 && x.value(kXmlRound, n, 3) <= timeSlot) slots.insert(x.value(kXmlRound, n, 3));
+    if (XuIsElimRound(x, n) && x.value(kXmlRound, n, kXuRdTimeslot) <= timeSlot)
+      slots.insert(x.value(kXmlRound, n, kXuRdTimeslot));
   return std::min<int>(static_cast<int>(slots.size()), kMaxBlock);
 }
 
@@ -460,39 +535,15 @@ bool XuCarriesTournLines(const XmlSettingsWork& w) {
   return false;
 }
 
-// The lines the own file carries, in place of those built from its tables:
-// each division's parts from the division it was in the exporting
-// tournament, the division count that of the file's events.
+// The lines the own file carries, in place of those built from its tables
+// (the division count stays that of the divisions taken).
 void XuOwnTournLines(const XmlSettingsWork& w, std::vector<std::string>& lines) {
-  std::vector<std::string> was(kTournLines + 1);
-  for (int n = 1; n <= kTournLines; ++n) {
-    const std::string* row = XuOwnRow(w, kXmlOwnTournLineTag, n);
-    was[static_cast<std::size_t>(n)] = Left(row ? *row : std::string(), 40);
-  }
-  auto line = [&](int n) -> std::string& { return lines[static_cast<std::size_t>(n)]; };
-  const char divisions = Col(line(8), 3);
+  const std::array<std::string, kTournLines + 1> carried = XmlOwnSettingsLines(w.ownRows);
+  std::string& line8 = lines[8];
+  const char divisions = Col(line8, 3);
   for (int n = 1; n <= kTournLines; ++n)
-    if (XmlOwnCarriesTournLine(n)) line(n) = was[static_cast<std::size_t>(n)];
-  XuPut(line(8), 3, divisions);
-  // The parts of each division: columns of a line (options, round plan,
-  // first elimination round, elimination blocks, entry fees), and whole
-  // lines (names, sweepstakes values, judge category quotas).
-  struct Part {
-    int line, col, width;
-  };
-  static const Part kColumns[] = {{9, 1, 10}, {10, 1, 10}, {13, 1, 1}, {14, 1, 6}, {16, 4, 3}};
-  static const int kLinesBefore[] = {3, 30, 36};  // the line of division d is this + d
-  for (int d = 1; d <= kMaxDivision; ++d) {
-    const int from = XuOwnSlot(w, d);
-    if (from == d) continue;
-    for (const Part& p : kColumns) {
-      std::string part = p.line == 10 ? std::string("NNNNNNNNN ") : Spaces(p.width);
-      if (from) part = Field(was[static_cast<std::size_t>(p.line)], p.col + p.width * (from - 1), p.width);
-      line(p.line).replace(static_cast<std::size_t>(p.col - 1 + p.width * (d - 1)), static_cast<std::size_t>(p.width),
-                           part);
-    }
-    for (int before : kLinesBefore) line(before + d) = from ? was[static_cast<std::size_t>(before + from)] : Spaces(40);
-  }
+    if (XmlOwnCarriesTournLine(n)) lines[static_cast<std::size_t>(n)] = carried[static_cast<std::size_t>(n)];
+  XuPut(line8, 3, divisions);
 }
 
 }  // namespace
@@ -506,18 +557,20 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
   auto line = [&](int n) -> std::string& { return lines[static_cast<std::size_t>(n)]; };
   int divisions = std::min(w.divisionCount, kMaxDivision);
 
-  line(1) = x.text(kXmlTourn, 1, 2);
+  line(1) = x.text(kXmlTourn, 1, kXuTournName);
+  const std::string start = Trim(x.text(kXmlTourn, 1, kXuStartDate)), end = Trim(x.text(kXmlTourn, 1, kXuEndDate));
   // The own file writes the dates line as both start and end.
-  if (w.own && Trim(x.text(kXmlTourn, 1, 3)) == Trim(x.text(kXmlTourn, 1, 4))) line(3) = Trim(x.text(kXmlTourn, 1, 3));
-  else line(3) = Trim(x.text(kXmlTourn, 1, 3)) + " through " + Trim(x.text(kXmlTourn, 1, 4));
+  if (w.own && start == end) line(3) = start;
+  else line(3) = start + " through " + end;
   // The export writes "DownloadSite": the tag is taken in any case.
   line(16).clear();
   for (int n = 1; n <= x.rows(kXmlTournSetting); ++n)
-    if (UCase(x.text(kXmlTournSetting, n, 1)) == "DOWNLOADSITE") line(16) = x.text(kXmlTournSetting, n, 2);
+    if (UCase(x.text(kXmlTournSetting, n, kXuSettingTag)) == "DOWNLOADSITE")
+      line(16) = x.text(kXmlTournSetting, n, kXuSettingValue);
   {
     int d = 0;
     for (int n = 1; n <= x.rows(kXmlEvent) && d < kMaxDivision; ++n)
-      if (x.value(kXmlEvent, n, 1) > 0) line(4 + d++) = x.text(kXmlEvent, n, 2);
+      if (x.value(kXmlEvent, n, kXuId) > 0) line(4 + d++) = x.text(kXmlEvent, n, kXuEventName);
     for (; d < kMaxDivision; ++d) line(4 + d).clear();
   }
 
@@ -525,9 +578,10 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
   int judges = 0;
   bool tenths = false;
   for (int n = 1; n <= x.rows(kXmlRound); ++n)
-    if (x.value(kXmlRound, n, 5) <= 8) judges = std::max<int>(judges, XuInt(x.value(kXmlRound, n, 8)));
+    if (x.value(kXmlRound, n, kXuRdName) <= 8)
+      judges = std::max<int>(judges, XuInt(x.value(kXmlRound, n, kXuRdJudges)));
   for (int n = 1; n <= x.rows(kXmlScoreSetting); ++n)
-    if (x.value(kXmlScoreSetting, n, 7) == 0.1) tenths = true;
+    if (x.value(kXmlScoreSetting, n, kXuSsDecimals) == 0.1) tenths = true;
   XuPut(line(8), 1, tenths ? '1' : '0');
   XuPut(line(8), 2, static_cast<char>('0' + std::clamp(judges, 0, 9)));
   XuPut(line(8), 3, static_cast<char>('0' + divisions));
@@ -549,10 +603,10 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
     std::string block = "NNNNNNNNN ";
     if (p <= divisions)
       for (int n = 1; n <= x.rows(kXmlRound); ++n) {
-        if (x.value(kXmlRound, n, 2) != p || XuIsElimRound(x, n)) continue;
-        int u = GetQORTimeslot(x, x.value(kXmlRound, n, 1), x.value(kXmlRound, n, 3), p);
+        if (x.value(kXmlRound, n, kXuRdEvent) != p || XuIsElimRound(x, n)) continue;
+        int u = GetQORTimeslot(x, n);
         if (u < 1 || u > 9) continue;
-        std::string scheme = UCase(x.text(kXmlRound, n, 10));
+        std::string scheme = UCase(x.text(kXmlRound, n, kXuRdPairing));
         block[static_cast<std::size_t>(u - 1)] = scheme == "HIGHHIGH" ? 'H' : scheme == "HIGHLOW" ? 'L' : 'P';
       }
     plan += block;
@@ -568,10 +622,10 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
   for (int p = 1; p <= kMaxDivision; ++p) {
     int start = 99;
     for (int n = 1; n <= x.rows(kXmlRound); ++n) {
-      int rd = XuInt(x.value(kXmlRound, n, 5));
-      if (x.value(kXmlRound, n, 2) != p || rd <= 9) continue;
+      int rd = XuInt(x.value(kXmlRound, n, kXuRdName));
+      if (x.value(kXmlRound, n, kXuRdEvent) != p || rd <= 9) continue;
       start = std::min(start, rd == 10 ? 11 : rd);
-      int b = GetQORElimTimeslot(x, x.value(kXmlRound, n, 3));
+      int b = GetQORElimTimeslot(x, x.value(kXmlRound, n, kXuRdTimeslot));
       char letter = XuElimLetter(rd);
       if (b >= 1 && letter != ' ') blocks[static_cast<std::size_t>(6 * (p - 1) + b - 1)] = letter;
     }
@@ -583,9 +637,9 @@ std::vector<std::string> BuildXmlTournLines(const XmlTables& x, const XmlSetting
   // Line 15: the judge system of each division.
   std::string system(4, ' ');
   for (int n = 1; n <= x.rows(kXmlRound); ++n) {
-    int d = XuInt(x.value(kXmlRound, n, 2));
+    int d = XuInt(x.value(kXmlRound, n, kXuRdEvent));
     if (d < 1 || d > kMaxDivision) continue;
-    const std::string& scheme = x.text(kXmlRound, n, 9);
+    const std::string& scheme = x.text(kXmlRound, n, kXuRdJudgeScheme);
     char code = scheme == "Random" ? '0' : scheme == "AssignedRating" ? '1' : scheme == "TeamRating" ? '3' : ' ';
     if (code != ' ') system[static_cast<std::size_t>(d - 1)] = code;
   }
@@ -617,9 +671,9 @@ namespace {
 std::string CheckXmlJudgeIds(const XmlTables& x) {
   std::map<double, int> rowOf;  // kept digits to the row that has them
   for (int n = 1; n <= x.rows(kXmlJudge); ++n) {
-    const double id = x.value(kXmlJudge, n, 1);
+    const double id = x.value(kXmlJudge, n, kXuId);
     if (!(id > 0)) continue;
-    const std::string& text = x.text(kXmlJudge, n, 1);
+    const std::string& text = x.text(kXmlJudge, n, kXuId);
     if (!XuWhole(id) || id > 999999999)
       return XuRowText(kXmlJudge, n) + ": its ID \"" + text + "\" is not a whole number from 1 to 999999999";
     const double kept = LastFiveDigits(id);
@@ -628,30 +682,150 @@ std::string CheckXmlJudgeIds(const XmlTables& x) {
              "\" ends in 00000; KALV keeps the last five digits of a judge's ID, and those name no judge";
     if (auto [it, added] = rowOf.emplace(kept, n); !added)
       return XuTable(kXmlJudge) + " rows " + std::to_string(it->second) + " and " + std::to_string(n) + ": the IDs \"" +
-             x.text(kXmlJudge, it->second, 1) + "\" and \"" + text + "\" both end in " + XuDigits(kept) +
+             x.text(kXmlJudge, it->second, kXuId) + "\" and \"" + text + "\" both end in " + XuDigits(kept) +
              "; KALV keeps the last five digits of a judge's ID and could not tell the two judges apart";
   }
   return {};
 }
 
-// The ratings of the own file's JUDGEPREF rows: a preference 1-9, 0 for a
-// judge left unrated, 999 for a blocked judge.
-std::string CheckOwnPrefRatings(const XmlTables& x) {
+// The IDs of the own file's rows of a table (its entrants' numbers).
+std::set<double> XuOwnIds(const XmlTables& x, int table) {
+  std::set<double> ids;
+  for (int n = 1; n <= x.rows(table); ++n) ids.insert(x.value(table, n, kXuId));
+  return ids;
+}
+
+// The own file's JUDGEPREF rows: each names a contestant and a judge of the
+// file, with a preference 1-9, 0 for a judge left unrated, 999 for a blocked
+// judge.
+std::string CheckOwnPrefRows(const XmlTables& x) {
+  const std::set<double> teams = XuOwnIds(x, kXmlEntry), judges = XuOwnIds(x, kXmlJudge);
   for (int r = 1; r <= x.rows(kXmlJudgePref); ++r) {
-    const double v = x.value(kXmlJudgePref, r, kOwnPrefRating);
-    if (XuWhole(v) && ((v >= 0 && v <= 9) || v == kOwnBlockedRating)) continue;
-    return XuRowText(kXmlJudgePref, r) + ": its RATING \"" + x.text(kXmlJudgePref, r, kOwnPrefRating) +
+    const std::string& team = x.text(kXmlJudgePref, r, kOwnPref.first);
+    if (!XuNumberText(team) || !teams.count(x.value(kXmlJudgePref, r, kOwnPref.first)))
+      return XuRowText(kXmlJudgePref, r) + ": its TEAM \"" + team + "\" is no contestant of the file";
+    const std::string& judge = x.text(kXmlJudgePref, r, kOwnPref.second);
+    if (!XuNumberText(judge) || !judges.count(x.value(kXmlJudgePref, r, kOwnPref.second)))
+      return XuRowText(kXmlJudgePref, r) + ": its JUDGE \"" + judge + "\" is no judge of the file";
+    const double v = x.value(kXmlJudgePref, r, kOwnPref.rating);
+    if (XuNumberText(x.text(kXmlJudgePref, r, kOwnPref.rating)) && XuWhole(v) &&
+        ((v >= 0 && v <= 9) || v == kOwnBlockedRating))
+      continue;
+    return XuRowText(kXmlJudgePref, r) + ": its RATING \"" + x.text(kXmlJudgePref, r, kOwnPref.rating) +
            "\" is no preference (1 to 9, 0 for none, 999 for a blocked judge)";
   }
   return {};
 }
 
-// The rows of the program's own that carry what the tables have no field for.
-std::string CheckOwnRows(const XmlTables& x) {
+// The rows of the program's own that carry what the tables have no field
+// for, the settings lines as the setup screens would take them.
+std::string CheckOwnRows(const XmlTables& x, const XmlSettingsWork& w) {
   for (int n = 1; n <= x.rows(kXmlTournSetting); ++n)
-    if (std::string why = XmlOwnRowProblem(Trim(x.text(kXmlTournSetting, n, 1)), x.text(kXmlTournSetting, n, 2));
+    if (std::string why = XmlOwnRowProblem(Trim(x.text(kXmlTournSetting, n, kXuSettingTag)),
+                                           x.text(kXmlTournSetting, n, kXuSettingValue));
         !why.empty())
       return XuRowText(kXmlTournSetting, n) + ": " + why;
+  for (int line = 1; line <= kTournLines; ++line)
+    if (std::string why = XmlOwnLineProblem(w.ownRows, line); !why.empty()) return "TOURN_SETTING: " + why;
+  return {};
+}
+
+// Every value of the own file's tables as its export writes it: numbers as
+// digits within what the entry screens take, flags "true" or "false", names
+// and notes as the records keep them, and every reference to a contestant
+// or a judge to one of the file's.
+std::string CheckOwnTables(const XmlTables& x, const XmlSettingsWork& w) {
+  auto refuse = [](int table, int row, const std::string& why) { return XuRowText(table, row) + ": " + why; };
+  auto number = [&](int table, int row, XmlField f, const std::string& what, double lo, double hi) -> std::string {
+    const std::string& text = x.text(table, row, f);
+    const double v = x.value(table, row, f);
+    if (XuNumberText(text) && v >= lo && v <= hi) return {};
+    return refuse(table, row,
+                  what + " \"" + text + "\" is not a whole number from " + XuDigits(lo) + " to " + XuDigits(hi));
+  };
+  auto flag = [&](int table, int row, XmlField f, const std::string& what) -> std::string {
+    const std::string& text = x.text(table, row, f);
+    if (text.empty() || XuIsTrue(text) || XuIsFalse(text)) return {};
+    return refuse(table, row, what + " \"" + text + "\" is neither true nor false");
+  };
+  auto text = [&](int table, int row, XmlField f, const std::string& what, bool note) -> std::string {
+    if (IsStoredText(x.text(table, row, f), note)) return {};
+    return refuse(table, row, what + " holds a control character, which KALV does not keep there");
+  };
+  auto school = [&](int table, int row, XmlField f) -> std::string {
+    const std::string& s = x.text(table, row, f);
+    const double v = x.value(table, row, f);
+    if (XuNumberText(s) && (Trim(s).empty() || v == -400 || (v >= 1 && v <= kMaxEntity))) return {};
+    return refuse(table, row, "its SCHOOL \"" + s + "\" is no school number (1 to 400, or -400 for none)");
+  };
+  // The availability flags of a judge's or a room's row.
+  auto flags = [&](int table, int row, const XuFlagLayout& at) -> std::string {
+    std::string e;
+    for (int n = 1; n <= kMaxRound + kMaxBlock && e.empty(); ++n) {
+      const std::string tag = "TIMESLOT" + std::to_string(n);
+      e = flag(table, row, {at.ownSlots + n, tag}, "its " + tag);
+    }
+    for (int d = 1; d <= kMaxDivision && e.empty(); ++d) {
+      const std::string tag = "EVENT" + std::to_string(d);
+      e = flag(table, row, {at.ownEvents + d, tag}, "its " + tag);
+    }
+    return e;
+  };
+  std::string e;
+#define XU_TRY(expr) \
+  if (!(e = (expr)).empty()) return e;
+  if (w.ownDivisions)
+    for (int n = 1; n <= x.rows(kXmlEvent); ++n) XU_TRY(number(kXmlEvent, n, kXuId, "its ID", 1, w.divisionCount));
+  for (int n = 1; n <= x.rows(kXmlSchool); ++n) {
+    XU_TRY(number(kXmlSchool, n, kXuSchoolDownload, "its DOWNLOADRECORD", 0, 99999));
+    XU_TRY(number(kXmlSchool, n, kXuSchoolRegion, "its REGION", 0, 99));
+    XU_TRY(text(kXmlSchool, n, kXuSchoolName, "its SCHOOLNAME", false));
+  }
+  const std::set<double> teams = XuOwnIds(x, kXmlEntry);
+  for (int n = 1; n <= x.rows(kXmlEntry); ++n) {
+    XU_TRY(school(kXmlEntry, n, kXuEntrySchool));
+    XU_TRY(number(kXmlEntry, n, kXuEntryRating, "its RATING", 0, 999));
+    XU_TRY(text(kXmlEntry, n, kXuEntryCode, "its CODE", false));
+    XU_TRY(text(kXmlEntry, n, kXuEntryName, "its FULLNAME", false));
+    XU_TRY(flag(kXmlEntry, n, kXuEntryDropped, "its DROPPED"));
+    XU_TRY(flag(kXmlEntry, n, kXuEntryTub, "its TUBDISABILITY"));
+    XU_TRY(text(kXmlEntry, n, kXuEntryNotes, "its NOTES", true));
+  }
+  for (int n = 1; n <= x.rows(kXmlEntryStudent); ++n) {
+    XU_TRY(number(kXmlEntryStudent, n, kXuStudentDownload, "its DOWNLOADRECORD", 0, 999999));
+    if (!teams.count(x.value(kXmlEntryStudent, n, kXuStudentEntry)) ||
+        !XuNumberText(x.text(kXmlEntryStudent, n, kXuStudentEntry)))
+      return refuse(kXmlEntryStudent, n,
+                    "its ENTRY \"" + x.text(kXmlEntryStudent, n, kXuStudentEntry) + "\" is no contestant of the file");
+    XU_TRY(text(kXmlEntryStudent, n, kXuStudentFirst, "its FIRST", false));
+    XU_TRY(text(kXmlEntryStudent, n, kXuStudentLast, "its LAST", false));
+  }
+  for (int n = 1; n <= x.rows(kXmlJudge); ++n) {
+    XU_TRY(number(kXmlJudge, n, kOwnJudge.download, "its DOWNLOADRECORD", 0, 99999));
+    XU_TRY(school(kXmlJudge, n, kOwnJudge.school));
+    XU_TRY(text(kXmlJudge, n, kOwnJudge.first, "its FIRST", false));
+    XU_TRY(text(kXmlJudge, n, kOwnJudge.last, "its LAST", false));
+    XU_TRY(number(kXmlJudge, n, kOwnJudge.committed, "its OBLIGATION", 0, 9));
+    XU_TRY(number(kXmlJudge, n, kOwnJudge.hired, "its HIRED", 0, 9));
+    XU_TRY(number(kXmlJudge, n, kOwnJudge.rating, "its TABRATING", 0, 10));
+    XU_TRY(text(kXmlJudge, n, kOwnJudge.notes, "its NOTES", true));
+    XU_TRY(flag(kXmlJudge, n, kOwnJudge.stop, "its STOPSCHEDULING"));
+    XU_TRY(flags(kXmlJudge, n, kJudgeFlags));
+  }
+  for (int n = 1; n <= x.rows(kXmlRoom); ++n) {
+    XU_TRY(number(kXmlRoom, n, kOwnRoom.building, "its BUILDING", 0, 9));
+    XU_TRY(text(kXmlRoom, n, kOwnRoom.name, "its ROOMNAME", false));
+    XU_TRY(number(kXmlRoom, n, kOwnRoom.access, "its QUALITY", 0, 3));
+    XU_TRY(text(kXmlRoom, n, kXuOwnRoomNotes, "its NOTES", true));
+    XU_TRY(flag(kXmlRoom, n, kOwnRoom.inactive, "its INACTIVE"));
+    XU_TRY(flags(kXmlRoom, n, kRoomFlags));
+  }
+  for (int n = 1; n <= x.rows(kXmlTeamBlock); ++n)
+    for (XmlField f : {kOwnBlock.first, kOwnBlock.second})
+      if (!teams.count(x.value(kXmlTeamBlock, n, f)) || !XuNumberText(x.text(kXmlTeamBlock, n, f)))
+        return refuse(kXmlTeamBlock, n, "\"" + x.text(kXmlTeamBlock, n, f) + "\" is no contestant of the file");
+  XU_TRY(CheckOwnPrefRows(x));
+  XU_TRY(CheckOwnRows(x, w));
   return {};
 }
 
@@ -662,10 +836,10 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
   auto idCheck = [&](int table, int row, double id, double most) -> std::string {
     if (!XuWhole(id) || id < 1 || id > most)
       return refuse(table, row,
-                    "its ID \"" + x.text(table, row, 1) + "\" is not a whole number from 1 to " + XuDigits(most));
+                    "its ID \"" + x.text(table, row, kXuId) + "\" is not a whole number from 1 to " + XuDigits(most));
     return {};
   };
-  auto rangeCheck = [&](int table, int row, int field, const char* what, int lo, int hi) -> std::string {
+  auto rangeCheck = [&](int table, int row, XmlField field, const char* what, int lo, int hi) -> std::string {
     double v = x.value(table, row, field);
     if (!XuWhole(v) || v < lo || v > hi)
       return refuse(table, row,
@@ -674,8 +848,6 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
     return {};
   };
   std::string e;
-#define XU_TRY(expr) \
-  if (!(e = (expr)).empty()) return e;
 
   // A tournament's file holds the tournament and its events (divisions).
   if (x.rows(kXmlTourn) == 0)
@@ -686,16 +858,17 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
     return "EVENT: the file has " + std::to_string(w.divisionCount) + " events; KALV can process at most 4 divisions";
 
   for (int n = 1; n <= x.rows(kXmlEventSetting); ++n)
-    if (x.text(kXmlEventSetting, n, 3) == "DebatersPerTeam")
-      XU_TRY(rangeCheck(kXmlEventSetting, n, 4, "DebatersPerTeam", 1, 3));
+    if (x.text(kXmlEventSetting, n, kXuEsTag) == "DebatersPerTeam")
+      XU_TRY(rangeCheck(kXmlEventSetting, n, kXuEsValue, "DebatersPerTeam", 1, 3));
 
   // The own file writes every entrant under its number: 1-400, once each.
   auto ownNumbers = [&](int table, const char* what) -> std::string {
     std::map<int, int> rowOf;
     for (int n = 1; n <= x.rows(table); ++n) {
       const int number = XuOwnNumber(x, table, n);
-      if (number == 0)
-        return refuse(table, n, "its ID \"" + x.text(table, n, 1) + "\" is not a " + what + " number from 1 to 400");
+      if (number == 0 || !XuNumberText(x.text(table, n, kXuId)))
+        return refuse(table, n,
+                      "its ID \"" + x.text(table, n, kXuId) + "\" is not a " + what + " number from 1 to 400");
       if (auto [it, added] = rowOf.emplace(number, n); !added)
         return refuse(table, n,
                       "its ID " + std::to_string(number) + " is also the ID of row " + std::to_string(it->second));
@@ -708,61 +881,61 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
   int schools = 0;
   if (w.own) XU_TRY(ownNumbers(kXmlSchool, "school"));
   for (int n = 1; n <= x.rows(kXmlSchool); ++n) {
-    double id = x.value(kXmlSchool, n, 1);
+    double id = x.value(kXmlSchool, n, kXuId);
     if (!(id > 0)) continue;
     if (++schools > kMaxEntity) return refuse(kXmlSchool, n, "KALV holds at most 400 schools");
     XU_TRY(idCheck(kXmlSchool, n, id, kMostId));
-    XU_TRY(rangeCheck(kXmlSchool, n, 3, "its REGION", 0, 99));
-    if (w.own) XU_TRY(rangeCheck(kXmlSchool, n, kOwnSchoolDownload, "its DOWNLOADRECORD", 0, 99999));
+    XU_TRY(rangeCheck(kXmlSchool, n, kXuSchoolRegion, "its REGION", 0, 99));
   }
 
   if (w.own) XU_TRY(ownNumbers(kXmlEntry, "contestant"));
   for (int n = 1; n <= x.rows(kXmlEntry); ++n) {
-    if (x.text(kXmlEntry, n, 1).empty()) continue;
+    if (x.text(kXmlEntry, n, kXuId).empty()) continue;
     if (!w.own && n > kMaxEntity) return refuse(kXmlEntry, n, "KALV holds at most 400 contestants");
-    XU_TRY(idCheck(kXmlEntry, n, x.value(kXmlEntry, n, 1), 999999));
-    if (XuInt(x.value(kXmlEntry, n, 3)) < 1 || XuInt(x.value(kXmlEntry, n, 3)) > kMaxDivision)
+    XU_TRY(idCheck(kXmlEntry, n, x.value(kXmlEntry, n, kXuId), 999999));
+    if (XuInt(x.value(kXmlEntry, n, kXuEntryEvent)) < 1 || XuInt(x.value(kXmlEntry, n, kXuEntryEvent)) > kMaxDivision)
       return refuse(kXmlEntry, n, "its EVENT names no event of the file");
-    XU_TRY(rangeCheck(kXmlEntry, n, 4, "its RATING", 0, 999));
-    for (int r : XuStudentRows(x, x.value(kXmlEntry, n, 1))) {
-      XU_TRY(w.own ? rangeCheck(kXmlEntryStudent, r, kOwnStudentDownload, "its DOWNLOADRECORD", 0, 999999)
-                   : rangeCheck(kXmlEntryStudent, r, 1, "its ID", 0, 999999));
-    }
+    XU_TRY(rangeCheck(kXmlEntry, n, kXuEntryRating, "its RATING", 0, 999));
     if (w.own) continue;
-    if (long long link = x.GetScore(kXmlEntryStudent, 4, x.value(kXmlEntry, n, 1), 2); link < 0 || link > 9999)
+    for (int r : XuStudentRows(x, x.value(kXmlEntry, n, kXuId)))
+      XU_TRY(rangeCheck(kXmlEntryStudent, r, kXuId, "its ID", 0, 999999));
+    if (long long link =
+            x.GetScore(kXmlEntryStudent, kXuStudentEntry, x.value(kXmlEntry, n, kXuId), kXuStudentDownload, 1);
+        link < 0 || link > 9999)
       return refuse(kXmlEntry, n,
                     "its first student's download record " + std::to_string(link) + " does not fit 4 digits");
   }
 
+  const XuRoomFields& room = w.own ? kOwnRoom : kSiteRoom;
   if (w.own) XU_TRY(ownNumbers(kXmlRoom, "room"));
   for (int n = 1; n <= x.rows(kXmlRoom); ++n) {
-    if (!(x.value(kXmlRoom, n, 1) > 0)) continue;
+    if (!(x.value(kXmlRoom, n, kXuId) > 0)) continue;
     if (!w.own && n > kMaxEntity) return refuse(kXmlRoom, n, "KALV holds at most 400 rooms");
-    XU_TRY(rangeCheck(kXmlRoom, n, 2, "its building", 0, 9));
-    XU_TRY(rangeCheck(kXmlRoom, n, 4, "its access class", 0, 3));
+    XU_TRY(rangeCheck(kXmlRoom, n, room.building, "its building", 0, 9));
+    XU_TRY(rangeCheck(kXmlRoom, n, room.access, "its access class", 0, 3));
   }
 
+  const XuJudgeFields& judge = w.own ? kOwnJudge : kSiteJudge;
   if (w.own) XU_TRY(ownNumbers(kXmlJudge, "judge"));
   for (int n = 1; n <= x.rows(kXmlJudge); ++n) {
-    double id = x.value(kXmlJudge, n, 1);
+    double id = x.value(kXmlJudge, n, kXuId);
     if (!(id > 0)) continue;
     if (!w.own && n > kMaxEntity) return refuse(kXmlJudge, n, "KALV holds at most 400 judges");
-    XU_TRY(rangeCheck(kXmlJudge, n, 6, "its rounds committed", 0, 9));
-    XU_TRY(rangeCheck(kXmlJudge, n, 7, "its hired rounds", 0, 9));
-    XU_TRY(rangeCheck(kXmlJudge, n, 8, "its rating", 0, 10));
-    XU_TRY(w.own ? rangeCheck(kXmlJudge, n, kOwnJudgeDownload, "its DOWNLOADRECORD", 0, 99999)
-                 : rangeCheck(kXmlJudge, n, 9, "its stop flag", 0, 1));
+    XU_TRY(rangeCheck(kXmlJudge, n, judge.committed, "its rounds committed", 0, 9));
+    XU_TRY(rangeCheck(kXmlJudge, n, judge.hired, "its hired rounds", 0, 9));
+    XU_TRY(rangeCheck(kXmlJudge, n, judge.rating, "its rating", 0, 10));
+    if (!w.own) XU_TRY(rangeCheck(kXmlJudge, n, judge.stop, "its stop flag", 0, 1));
   }
   if (!w.own) XU_TRY(CheckXmlJudgeIds(x));
 
   for (int n = 1; n <= x.rows(kXmlRound); ++n) {
-    double rd = x.value(kXmlRound, n, 5);
-    if (rd <= 8 && x.value(kXmlRound, n, 8) > kMaxSlot)
-      return refuse(
-          kXmlRound, n,
-          "JUDGESPERPANEL \"" + x.text(kXmlRound, n, 8) + "\": KALV places at most 3 judges in a prelim debate");
+    double rd = x.value(kXmlRound, n, kXuRdName);
+    if (rd <= 8 && x.value(kXmlRound, n, kXuRdJudges) > kMaxSlot)
+      return refuse(kXmlRound, n,
+                    "JUDGESPERPANEL \"" + x.text(kXmlRound, n, kXuRdJudges) +
+                        "\": KALV places at most 3 judges in a prelim debate");
     if (rd > 9) {
-      int d = XuInt(x.value(kXmlRound, n, 2));
+      int d = XuInt(x.value(kXmlRound, n, kXuRdEvent));
       if (d < 1 || d > kMaxDivision)
         return refuse(kXmlRound, n, "an elimination round whose EVENT names no event of the file");
     }
@@ -801,36 +974,35 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
       if (++seats[x.value(kXmlBallot, r, 4)] > kMaxElimSeat)
         return refuse(kXmlPanel, n, "more than 11 ballots of one entry; KALV seats at most 11 judges");
   }
-  if (w.own) XU_TRY(CheckOwnPrefRatings(x));
-  if (w.own) XU_TRY(CheckOwnRows(x));
-#undef XU_TRY
+  if (w.own) XU_TRY(CheckOwnTables(x, w));
   return {};
 }
 
 std::string CheckXmlPrefUpload(const XmlTables& x, const XmlSettingsWork& w) {
   if (x.rows(kXmlJudgePref) == 0) return "the file holds no judge preferences (no JUDGEPREF row)";
   if (!w.own) return CheckXmlJudgeIds(x);
-  std::string why = CheckOwnPrefRatings(x);
-  return why.empty() ? CheckOwnRows(x) : why;
+  std::string e;
+  XU_TRY(CheckOwnPrefRows(x));
+  XU_TRY(CheckOwnRows(x, w));
+#undef XU_TRY
+  return {};
 }
 
 // ---------------------------------------------------------------- entries
 
-int GetKALVSchoolNum(const XmlTables& x, double schoolId) {
+int GetKALVSchoolNum(const XmlSettingsWork& w, double schoolId) {
   if (!(schoolId > 0)) return 0;
-  for (int n = 1; n <= x.rows(kXmlSchool); ++n)
-    if (x.value(kXmlSchool, n, 1) == schoolId) {
-      int record = XuInt(x.value(kXmlSchool, n, 6));
-      return record >= 1 && record <= kMaxEntity ? 400 + record : 0;
-    }
-  return 0;
+  const auto it = w.schoolNumbers.find(schoolId);
+  return it == w.schoolNumbers.end() ? 0 : 400 + it->second;
 }
 
 void GetDebaters(const XmlTables& x, double entryId, std::string& deb1, std::string& deb2) {
   deb1.clear();
   deb2.clear();
   std::vector<int> rows = XuStudentRows(x, entryId);
-  auto name = [&](int r) { return Trim(x.text(kXmlEntryStudent, r, 5)) + " " + Trim(x.text(kXmlEntryStudent, r, 6)); };
+  auto name = [&](int r) {
+    return Trim(x.text(kXmlEntryStudent, r, kXuStudentFirst)) + " " + Trim(x.text(kXmlEntryStudent, r, kXuStudentLast));
+  };
   if (rows.size() > 0) deb1 = name(rows[0]);
   if (rows.size() > 1) deb2 = name(rows[1]);
 }
@@ -864,63 +1036,144 @@ std::string XmlDebaterIdRecord(const Tournament& t, const XmlTables& x, const Xm
   bool known = id > 0;
   // The own file gives each debater's download number in DOWNLOADRECORD
   // (its ID only counts the debaters written).
-  const int idField = w.own ? kOwnStudentDownload : 1;
-  d.debater1Id = std::to_string(known ? x.GetScore(kXmlEntryStudent, 4, id, idField, 1) : 0);
-  d.debater2Id = std::to_string(known ? x.GetScore(kXmlEntryStudent, 4, id, idField, 2) : 0);
+  const XmlField idField = w.own ? kXuStudentDownload : kXuId;
+  d.debater1Id = std::to_string(known ? x.GetScore(kXmlEntryStudent, kXuStudentEntry, id, idField, 1) : 0);
+  d.debater2Id = std::to_string(known ? x.GetScore(kXmlEntryStudent, kXuStudentEntry, id, idField, 2) : 0);
   // The download record of the contestant's first student row (the own file has none).
-  d.studentRecordLink = std::to_string(known && !w.own ? x.GetScore(kXmlEntryStudent, 4, id, 2, 1) : 0);
+  d.studentRecordLink =
+      std::to_string(known && !w.own ? x.GetScore(kXmlEntryStudent, kXuStudentEntry, id, kXuStudentDownload, 1) : 0);
   d.entryDownloadId = XuDigits(t.TeamExternalId[team]);
   return d.encode();
 }
 
-void XmlResetEntrant(Tournament& t, int team) {
-  if (!IsEntity(team)) return;
-  BlankTeamFields(t, team);
-  ForgetTeamTables(t, team);
+namespace {
+
+// Who an entrant is, apart from its number: its name and its school's name,
+// as stored (trimmed).
+struct XuWho {
+  std::string name, school;
+};
+
+// The school name of a school number (401-800), empty for none.
+std::string XuSchoolNameOf(const Tournament& t, int school) {
+  return school > 400 && school <= 400 + kMaxEntity ? Trim(t.SchoolName[school - 400]) : std::string();
 }
 
-void XmlResetJudge(Tournament& t, int judge) {
-  if (!IsEntity(judge)) return;
-  BlankJudgeFields(t, judge);
-  ForgetJudgeTables(t, judge);  // keeps record 400 of the notes, the ballot instruction text
-  t.JudgeColumn[judge] = 1;
+// The own file's schools: name as stored, by school ID.
+std::map<double, std::string> XuOwnSchoolNames(const XmlTables& x, const XmlSettingsWork& w) {
+  std::map<double, std::string> names;
+  for (int n = 1; n <= x.rows(kXmlSchool); ++n) {
+    const int s = XuOwnNumber(x, kXmlSchool, n);
+    const std::string* row = XuOwnRow(w, kXmlOwnSchoolTag, s);
+    names.emplace(s, Trim(row ? XmlOwnSchool::decode(*row).name : Left(x.text(kXmlSchool, n, kXuSchoolName), 24)));
+  }
+  return names;
 }
 
-void XmlResetRoom(Tournament& t, int room) {
-  if (!IsEntity(room)) return;
-  BlankRoomFields(t, room);
-  t.RoomNotes[room] = Spaces(kRoomNotesFile.length);
+// Matches the entrants of the own file (number in the file to who it is)
+// to those the tournament holds: by name, and among entrants of the same
+// name by number, then by school. Returns the file's numbers to the
+// tournament's; an entrant it cannot tell is left out.
+std::map<int, int> XuMatchEntrants(const std::map<int, XuWho>& file, const std::map<int, XuWho>& held) {
+  std::map<std::string, std::vector<int>> byName;
+  for (const auto& [n, who] : held) byName[who.name].push_back(n);
+  std::map<int, int> match;
+  std::set<int> taken;
+  // First the entrants that kept their numbers, then the others.
+  for (int pass = 0; pass < 2; ++pass)
+    for (const auto& [n, who] : file) {
+      if (match.count(n) || who.name.empty()) continue;
+      const auto it = byName.find(who.name);
+      if (it == byName.end()) continue;
+      std::vector<int> candidates;
+      for (int h : it->second)
+        if (!taken.count(h)) candidates.push_back(h);
+      int chosen = 0;
+      if (std::find(candidates.begin(), candidates.end(), n) != candidates.end()) chosen = n;
+      else if (pass == 1 && candidates.size() == 1) chosen = candidates[0];
+      else if (pass == 1) {
+        for (int h : candidates)
+          if (held.at(h).school == who.school) chosen = chosen ? -1 : h;
+        if (chosen < 0) chosen = 0;
+      }
+      if (!chosen) continue;
+      match[n] = chosen;
+      taken.insert(chosen);
+    }
+  return match;
 }
 
-XmlJudgePrefs DoJudgePref(const Tournament& t, const XmlTables& x, const XmlSettingsWork& w) {
-  const bool own = w.own;
-  XmlJudgePrefs out;
-  out.rows.assign(kEnt, Spaces(kPPrefFile.length));
-  auto put = [&](int team, int judge, int pref) {
-    out.rows[static_cast<std::size_t>(team)][static_cast<std::size_t>(judge - 1)] = PrefChar(PrefKind::Prelim, pref);
+// The own file's contestants and judges matched to the tournament's.
+struct XuOwnMatch {
+  std::map<int, int> teams, judges;
+};
+XuOwnMatch XuMatchOwnFile(const Tournament& t, const XmlTables& x, const XmlSettingsWork& w) {
+  const std::map<double, std::string> schools = XuOwnSchoolNames(x, w);
+  auto schoolOf = [&](double id) {
+    const auto it = schools.find(id);
+    return it == schools.end() ? std::string() : it->second;
   };
-  if (own) {
-    // The program's own numbers, of contestants and judges the tournament holds.
-    auto held = [](const EntityTable<std::string>& names, double v) {
-      return XuWhole(v) && v >= 1 && v <= kMaxEntity && !Trim(names[static_cast<int>(v)]).empty() ? static_cast<int>(v)
-                                                                                                  : 0;
-    };
+  std::map<int, XuWho> fileTeams, fileJudges, heldTeams, heldJudges;
+  for (int n = 1; n <= x.rows(kXmlEntry); ++n) {
+    const int team = XuOwnNumber(x, kXmlEntry, n);
+    if (!team) continue;
+    const std::string* row = XuOwnRow(w, kXmlOwnTeamTag, team);
+    fileTeams[team] = {Trim(row ? XmlOwnTeam::decode(*row).name : Left(x.text(kXmlEntry, n, kXuEntryName), 24)),
+                       schoolOf(x.value(kXmlEntry, n, kXuEntrySchool))};
+  }
+  for (int n = 1; n <= x.rows(kXmlJudge); ++n) {
+    const int judge = XuOwnNumber(x, kXmlJudge, n);
+    if (!judge) continue;
+    const std::string* row = XuOwnRow(w, kXmlOwnJudgeTag, judge);
+    fileJudges[judge] = {
+        Trim(row ? XmlOwnJudge::decode(*row).name
+                 : XuJudgeName(x.text(kXmlJudge, n, kOwnJudge.first), x.text(kXmlJudge, n, kOwnJudge.last), true)),
+        schoolOf(x.value(kXmlJudge, n, kOwnJudge.school))};
+  }
+  for (int n = 1; n <= kMaxEntity; ++n) {
+    if (IsNamed(t.TeamName[n])) heldTeams[n] = {Trim(t.TeamName[n]), XuSchoolNameOf(t, t.TeamSchool[n])};
+    if (IsNamed(t.JudgeName[n])) heldJudges[n] = {Trim(t.JudgeName[n]), XuSchoolNameOf(t, t.JudgeSchool[n])};
+  }
+  return {XuMatchEntrants(fileTeams, heldTeams), XuMatchEntrants(fileJudges, heldJudges)};
+}
+
+}  // namespace
+
+XmlJudgePrefs DoJudgePref(const Tournament& t, const XmlTables& x, const XmlSettingsWork& w, bool update) {
+  XmlJudgePrefs out;
+  out.teams.assign(kEnt, false);
+  out.judges.assign(kEnt, false);
+  if (w.own) {
+    // The own file names its contestants and judges by their numbers in the
+    // exporting tournament. The full upload gives them those numbers; the
+    // update finds them among those the tournament holds now.
+    XuOwnMatch match;
+    if (update) {
+      match = XuMatchOwnFile(t, x, w);
+    } else {
+      for (int n = 1; n <= kMaxEntity; ++n) {
+        if (IsNamed(t.TeamName[n])) match.teams[n] = n;
+        if (IsNamed(t.JudgeName[n])) match.judges[n] = n;
+      }
+    }
+    for (const auto& [was, now] : match.teams) out.teams[static_cast<std::size_t>(now)] = true;
+    for (const auto& [was, now] : match.judges) out.judges[static_cast<std::size_t>(now)] = true;
     for (int r = 1; r <= x.rows(kXmlJudgePref); ++r) {
-      const int team = held(t.TeamName, x.value(kXmlJudgePref, r, kOwnPrefTeam));
-      const int judge = held(t.JudgeName, x.value(kXmlJudgePref, r, kOwnPrefJudge));
-      if (!team || !judge) continue;
+      const auto team = match.teams.find(XuEntrantNumber(x.value(kXmlJudgePref, r, kOwnPref.first)));
+      const auto judge = match.judges.find(XuEntrantNumber(x.value(kXmlJudgePref, r, kOwnPref.second)));
+      if (team == match.teams.end() || judge == match.judges.end()) continue;
       ++out.pairs;
-      const double rating = x.value(kXmlJudgePref, r, kOwnPrefRating);
+      const double rating = x.value(kXmlJudgePref, r, kOwnPref.rating);
       const bool blocked = rating == kOwnBlockedRating;
       int pref = rating >= 1 && rating <= 9 ? static_cast<int>(rating) : 0;
       // A blocked pair is written without its preference, which the
-      // contestant's BlockedPrefs row holds.
+      // contestant's BlockedPrefs row holds (by the file's numbers).
       if (blocked) {
-        const std::string* under = XuOwnRow(w, kXmlOwnBlockedPrefTag, team);
-        pref = under ? PrefValue(PrefKind::Prelim, Col(*under, judge)) : 0;
+        const std::string* under = XuOwnRow(w, kXmlOwnBlockedPrefTag, team->first);
+        pref = under ? PrefValue(PrefKind::Prelim, Col(*under, judge->first)) : 0;
       }
-      put(team, judge, pref);
-      out.blocks.emplace_back(team, judge, blocked);
+      out.prefs.emplace_back(team->second, judge->second, pref);
+      out.blocks.emplace_back(team->second, judge->second, blocked);
     }
     return out;
   }
@@ -930,45 +1183,41 @@ XmlJudgePrefs DoJudgePref(const Tournament& t, const XmlTables& x, const XmlSett
     if (t.TeamExternalId[n] > 0) teams[t.TeamExternalId[n]] = n;
   }
   for (int r = 1; r <= x.rows(kXmlJudgePref); ++r) {
-    if (!(x.value(kXmlJudgePref, r, 4) > 0)) continue;
     // A judge is held by the last five digits of its identifier.
-    auto j = judges.find(LastFiveDigits(x.value(kXmlJudgePref, r, 3)));
-    auto tm = teams.find(x.value(kXmlJudgePref, r, 2));
+    auto j = judges.find(LastFiveDigits(x.value(kXmlJudgePref, r, kSitePref.second)));
+    auto tm = teams.find(x.value(kXmlJudgePref, r, kSitePref.first));
+    if (tm != teams.end()) out.teams[static_cast<std::size_t>(tm->second)] = true;
+    if (j != judges.end()) out.judges[static_cast<std::size_t>(j->second)] = true;
+    if (!(x.value(kXmlJudgePref, r, kSitePref.rating) > 0)) continue;
     if (j == judges.end() || tm == teams.end()) continue;
     ++out.pairs;
-    put(tm->second, j->second,
-        std::clamp<int>(CInt(std::clamp(x.value(kXmlJudgePref, r, 5) / 10, -10.0, 100.0)), 1, 9));
+    out.prefs.emplace_back(tm->second, j->second,
+                           std::clamp<int>(CInt(std::clamp(x.value(kXmlJudgePref, r, 5) / 10, -10.0, 100.0)), 1, 9));
   }
   return out;
 }
 
 namespace {
 
-// The contestants, schools, rooms and judges of the file, set in memory.
-// Returns the contestant numbers the upload took.
-std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWork& w) {
+// The contestants, schools, rooms and judges of the file, set in memory
+// (which holds no entrant before). Returns the contestant numbers the upload
+// took.
+std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, XmlSettingsWork& w) {
   const bool own = w.own;
-  for (int s = 1; s <= kMaxEntity; ++s) {
-    t.SchoolName[s] = Spaces(24);
-    t.SchoolRegion[s] = 0;
-    t.SchoolExternalId[s] = 0;
-    t.SchoolDiocese[s].clear();  // a free school's, as a start-up leaves it
-    t.SchoolCity[s] = Spaces(kCityFile.length);
-  }
   // A registration site's schools are numbered in file order; the own file
   // writes each school under its record number.
   int school = 0, highest = 0;
   for (int n = 1; n <= x.rows(kXmlSchool); ++n) {
-    double id = x.value(kXmlSchool, n, 1);
+    double id = x.value(kXmlSchool, n, kXuId);
     if (!(id > 0) || (!own && school >= kMaxEntity)) continue;
     school = own ? XuOwnNumber(x, kXmlSchool, n) : school + 1;
     if (school == 0) continue;
     highest = std::max(highest, school);
-    x.setText(kXmlSchool, n, 6, std::to_string(school));
+    w.schoolNumbers.emplace(id, school);
     // Five digits of the school's identifier are kept, with the diocese code's columns.
-    const double external = LastFiveDigits(own ? x.value(kXmlSchool, n, kOwnSchoolDownload) : id);
-    t.SchoolName[school] = Left(x.text(kXmlSchool, n, 4), 24);
-    t.SchoolRegion[school] = XuInt(x.value(kXmlSchool, n, 3));
+    const double external = LastFiveDigits(own ? x.value(kXmlSchool, n, kXuSchoolDownload) : id);
+    t.SchoolName[school] = Left(x.text(kXmlSchool, n, kXuSchoolName), 24);
+    t.SchoolRegion[school] = XuInt(x.value(kXmlSchool, n, kXuSchoolRegion));
     t.SchoolExternalId[school] = external;
     t.SchoolDiocese[school] = RightText(XuDigits(external), 5);
     if (const std::string* row = XuOwnRow(w, kXmlOwnSchoolTag, school)) {
@@ -978,38 +1227,41 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWo
       t.SchoolDiocese[school] = o.dioceseOf(external);
     }
   }
+  // A school a start-up finds free keeps no diocese code.
+  for (int s = 1; s <= kMaxEntity; ++s)
+    if (IsFreeSchoolName(t.SchoolName[s])) t.SchoolDiocese[s].clear();
   t.MaxSchool = static_cast<Int>(highest);
 
   std::vector<int> teams;
   for (int n = 1; n <= (own ? x.rows(kXmlEntry) : std::min(x.rows(kXmlEntry), kMaxEntity)); ++n) {
-    if (x.text(kXmlEntry, n, 1).empty()) continue;
+    if (x.text(kXmlEntry, n, kXuId).empty()) continue;
     const int team = own ? XuOwnNumber(x, kXmlEntry, n) : n;
     if (!team) continue;
-    XmlResetEntrant(t, team);
     teams.push_back(team);
     // A registration site names the contestant by its CODE; the own file
     // writes the code and the name apart.
-    const std::string& name = x.text(kXmlEntry, n, own ? kOwnEntryName : 5);
+    const std::string& name = x.text(kXmlEntry, n, own ? kXuEntryName : kXuEntryCode);
     t.TeamName[team] = Left(name, 24);
-    t.TeamCode[team] = Left(own ? x.text(kXmlEntry, n, kOwnEntryCode) : name, 8);
-    t.StopScheduling[team] = XuIsTrue(x.text(kXmlEntry, n, own ? kOwnEntryDropped : 7)) ? 1 : 0;
-    t.TeamSchool[team] = static_cast<Int>(GetKALVSchoolNum(x, x.value(kXmlEntry, n, 2)));
-    t.TeamRating[team] = XuInt(x.value(kXmlEntry, n, 4));
-    t.RoomPriority[team] = XuIsTrue(x.text(kXmlEntry, n, own ? kOwnEntryTub : 8)) ? 1 : 0;
-    t.TeamDivision[team] = XuInt(x.value(kXmlEntry, n, 3));
+    t.TeamCode[team] = Left(own ? x.text(kXmlEntry, n, kXuEntryCode) : name, 8);
+    t.StopScheduling[team] = XuIsTrue(x.text(kXmlEntry, n, kXuEntryDropped)) ? 1 : 0;
+    t.TeamSchool[team] = static_cast<Int>(GetKALVSchoolNum(w, x.value(kXmlEntry, n, kXuEntrySchool)));
+    t.TeamRating[team] = XuInt(x.value(kXmlEntry, n, kXuEntryRating));
+    t.RoomPriority[team] = XuIsTrue(x.text(kXmlEntry, n, kXuEntryTub)) ? 1 : 0;
+    t.TeamDivision[team] = XuInt(x.value(kXmlEntry, n, kXuEntryEvent));
     // The own file's ID is the contestant's number, not a registration
     // site's identifier: the contestant keeps none.
-    t.TeamExternalId[team] = own ? 0 : x.value(kXmlEntry, n, 1);
+    t.TeamExternalId[team] = own ? 0 : x.value(kXmlEntry, n, kXuId);
     if (own) {
       NoteRecord note;
-      note.text = x.text(kXmlEntry, n, kOwnEntryNotes);
+      note.text = x.text(kXmlEntry, n, kXuEntryNotes);
       t.TeamNotes[team] = note.encode();
       // The third student row of a contestant is its third speaker.
       int seen = 0;
       for (int r = 1; r <= x.rows(kXmlEntryStudent); ++r)
-        if (x.value(kXmlEntryStudent, r, 4) == team && ++seen == 3) {
-          t.Speaker3Name[team] =
-              Left(Trim(x.text(kXmlEntryStudent, r, 5)) + " " + Trim(x.text(kXmlEntryStudent, r, 6)), 24);
+        if (x.value(kXmlEntryStudent, r, kXuStudentEntry) == team && ++seen == 3) {
+          t.Speaker3Name[team] = Left(Trim(x.text(kXmlEntryStudent, r, kXuStudentFirst)) + " " +
+                                          Trim(x.text(kXmlEntryStudent, r, kXuStudentLast)),
+                                      24);
           break;
         }
       if (const std::string* row = XuOwnRow(w, kXmlOwnTeamTag, team))
@@ -1017,36 +1269,35 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWo
     }
     t.MaxTeam = std::max<Int>(t.MaxTeam, static_cast<Int>(team));
   }
-  for (int a = 1; a <= kMaxEntity; ++a)
-    for (int b = 1; b <= kMaxEntity; ++b) t.TeamTeamBlock(a, b) = 0;
   auto teamOf = [&](double id) {
     if (!(id > 0)) return 0;
     for (int n = 1; n <= kMaxEntity; ++n)
       if (!Trim(t.TeamName[n]).empty() && XuEntryKey(t, w, n) == id) return n;
     return 0;
   };
+  const XuPairFields& block = own ? kOwnBlock : kSiteBlock;
   for (int n = 1; n <= x.rows(kXmlTeamBlock); ++n) {
-    if (!(x.value(kXmlTeamBlock, n, 2) > 0)) continue;
-    int a = teamOf(x.value(kXmlTeamBlock, n, 2)), b = teamOf(x.value(kXmlTeamBlock, n, 3));
+    if (!(x.value(kXmlTeamBlock, n, block.first) > 0)) continue;
+    int a = teamOf(x.value(kXmlTeamBlock, n, block.first)), b = teamOf(x.value(kXmlTeamBlock, n, block.second));
     if (!a || !b) continue;
     // The own file writes each direction of a block that holds.
     t.TeamTeamBlock(a, b) = 1;
     if (!own) t.TeamTeamBlock(b, a) = 1;
   }
 
+  const XuRoomFields& rf = own ? kOwnRoom : kSiteRoom;
   for (int r = 1; r <= (own ? x.rows(kXmlRoom) : std::min(x.rows(kXmlRoom), kMaxEntity)); ++r) {
-    if (!(x.value(kXmlRoom, r, 1) > 0)) continue;
+    if (!(x.value(kXmlRoom, r, kXuId) > 0)) continue;
     const int room = own ? XuOwnNumber(x, kXmlRoom, r) : r;
     if (!room) continue;
-    XmlResetRoom(t, room);
-    t.RoomName[room] = Left(Trim(x.text(kXmlRoom, r, own ? kOwnRoomName : 3)), 16);
-    t.RoomBuilding[room] = XuInt(x.value(kXmlRoom, r, own ? kOwnRoomBuilding : 2));
-    t.RoomAccess[room] = XuInt(x.value(kXmlRoom, r, own ? kOwnRoomAccess : 4));
-    t.RoomStop[room] = XuIsTrue(x.text(kXmlRoom, r, own ? kOwnRoomInactive : 6)) ? 1 : 0;
+    t.RoomName[room] = Left(Trim(x.text(kXmlRoom, r, rf.name)), 16);
+    t.RoomBuilding[room] = XuInt(x.value(kXmlRoom, r, rf.building));
+    t.RoomAccess[room] = XuInt(x.value(kXmlRoom, r, rf.access));
+    t.RoomStop[room] = XuIsTrue(x.text(kXmlRoom, r, rf.inactive)) ? 1 : 0;
     std::string storedDivisions;
     if (own) {
       NoteRecord note;
-      note.text = x.text(kXmlRoom, r, kOwnRoomNotes);
+      note.text = x.text(kXmlRoom, r, kXuOwnRoomNotes);
       t.RoomNotes[room] = note.encode();
       if (const std::string* row = XuOwnRow(w, kXmlOwnRoomTag, room)) {
         const XmlOwnRoom o = XmlOwnRoom::decode(*row);
@@ -1061,24 +1312,24 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, const XmlSettingsWo
     t.MaxRoom = std::max<Int>(t.MaxRoom, static_cast<Int>(room));
   }
 
+  const XuJudgeFields& jf = own ? kOwnJudge : kSiteJudge;
   for (int j = 1; j <= (own ? x.rows(kXmlJudge) : std::min(x.rows(kXmlJudge), kMaxEntity)); ++j) {
-    if (!(x.value(kXmlJudge, j, 1) > 0)) continue;
+    if (!(x.value(kXmlJudge, j, kXuId) > 0)) continue;
     const int judge = own ? XuOwnNumber(x, kXmlJudge, j) : j;
     if (!judge) continue;
-    XmlResetJudge(t, judge);
+    t.JudgeColumn[judge] = 1;
     // The own file gives the judge's identifier from the registration site
     // in DOWNLOADRECORD; its ID is the judge's number.
-    t.JudgeExternalId[judge] = LastFiveDigits(x.value(kXmlJudge, j, own ? kOwnJudgeDownload : 1));
-    t.JudgeName[judge] =
-        XuJudgeName(x.text(kXmlJudge, j, own ? kOwnJudgeFirst : 4), x.text(kXmlJudge, j, own ? kOwnJudgeLast : 5), own);
-    t.JudgeSchool[judge] = static_cast<Int>(GetKALVSchoolNum(x, x.value(kXmlJudge, j, own ? kOwnJudgeSchool : 3)));
-    t.JudgeCommitment(judge, 1) = XuInt(x.value(kXmlJudge, j, own ? kOwnJudgeCommitted : 6));
-    t.JudgeCommitment(judge, 2) = XuInt(x.value(kXmlJudge, j, own ? kOwnJudgeHired : 7));
-    t.JudgeRating[judge] = XuInt(x.value(kXmlJudge, j, own ? kOwnJudgeRating : 8));
+    t.JudgeExternalId[judge] = LastFiveDigits(x.value(kXmlJudge, j, jf.download));
+    t.JudgeName[judge] = XuJudgeName(x.text(kXmlJudge, j, jf.first), x.text(kXmlJudge, j, jf.last), own);
+    t.JudgeSchool[judge] = static_cast<Int>(GetKALVSchoolNum(w, x.value(kXmlJudge, j, jf.school)));
+    t.JudgeCommitment(judge, 1) = XuInt(x.value(kXmlJudge, j, jf.committed));
+    t.JudgeCommitment(judge, 2) = XuInt(x.value(kXmlJudge, j, jf.hired));
+    t.JudgeRating[judge] = XuInt(x.value(kXmlJudge, j, jf.rating));
     // The own file's stop flag is a flag; a registration site's a number.
     t.JudgeStop[judge] =
-        own ? (XuIsTrue(x.text(kXmlJudge, j, kOwnJudgeStop)) ? 1 : 0) : XuInt(x.value(kXmlJudge, j, 9));
-    const std::string& notes = x.text(kXmlJudge, j, own ? kOwnJudgeNotes : 11);
+        own ? (XuIsTrue(x.text(kXmlJudge, j, jf.stop)) ? 1 : 0) : XuInt(x.value(kXmlJudge, j, jf.stop));
+    const std::string& notes = x.text(kXmlJudge, j, jf.notes);
     const std::string* row = XuOwnRow(w, kXmlOwnJudgeTag, judge);
     const XmlOwnJudge stored = row ? XmlOwnJudge::decode(*row) : XmlOwnJudge();
     const XuFlags f = XuRowFlags(x, w, kXmlJudge, j, kJudgeFlags, row ? &stored.divisions : nullptr);
@@ -1170,11 +1421,11 @@ void XuApplyResults(Tournament& t, const XmlTables& x, bool own, const XmlStatus
   if (status) status("Processing elims...");
   XuClearElims(t);
   for (int n = 1; n <= x.rows(kXmlRound); ++n) {
-    int rd = XuInt(x.value(kXmlRound, n, 5));
+    int rd = XuInt(x.value(kXmlRound, n, kXuRdName));
     if (rd <= 9) continue;
-    int level = XuElimLevel(rd), d = XuInt(x.value(kXmlRound, n, 2));
+    int level = XuElimLevel(rd), d = XuInt(x.value(kXmlRound, n, kXuRdEvent));
     if (d < 1 || d > kMaxDivision) continue;
-    double roundId = x.value(kXmlRound, n, 1);
+    double roundId = x.value(kXmlRound, n, kXuId);
     for (int i = 1; i <= XuElimDebates(level); ++i) {
       int seed = 0;
       for (int r = 1; r <= x.rows(kXmlElimSeed) && !seed; ++r)
@@ -1221,10 +1472,7 @@ void XuApplyResults(Tournament& t, const XmlTables& x, bool own, const XmlStatus
 
 // The team record of a contestant as memory holds it.
 std::string XuTeamRecord(const Tournament& t, const XmlTables& x, const XmlSettingsWork& w, int n, bool uploaded) {
-  if (!uploaded) {
-    if (Trim(t.TeamName[n]).empty()) return ClearedTeamRecord();
-    return std::string();  // the record in the file stands
-  }
+  if (!uploaded) return ClearedTeamRecord();
   TeamRecord rec;
   rec.name = t.TeamName[n];
   rec.code = t.TeamCode[n];
@@ -1321,18 +1569,31 @@ XuPrepared XuPrepare(std::string_view bytes, bool full) {
   return p;
 }
 
-// The preferences of the file into memory and PPref.DAT (and, for the own
-// file, the blocks it names into XPref.DAT), within the caller's save.
-void XuSavePrefs(Tournament& t, const XmlJudgePrefs& prefs) {
-  // Memory holds what the file now holds: pairs the file does not name are cleared.
-  for (int n = 1; n <= kMaxEntity; ++n)
-    ApplyPrefRow(t, PrefKind::Prelim, n, prefs.rows[static_cast<std::size_t>(n)], kMaxEntity);
-  openData(t, kPPrefFile).writeRange(1, std::vector<std::string>(prefs.rows.begin() + 1, prefs.rows.end()));
-  if (prefs.blocks.empty()) return;
+// The preferences of the file into memory and PPref.DAT, within the
+// caller's save: every pair of a contestant and a judge the file names takes
+// the file's preference (none when the file has no row for it); the pairs
+// of entrants it does not name keep theirs, and so do the rows of PPref.DAT
+// of contestants it does not name. With `blocks`, the own file's blocks go
+// into XPref.DAT likewise.
+void XuSavePrefs(Tournament& t, const XmlJudgePrefs& prefs, bool blocks) {
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (!prefs.teams[static_cast<std::size_t>(team)]) continue;
+    for (int judge = 1; judge <= kMaxEntity; ++judge)
+      if (prefs.judges[static_cast<std::size_t>(judge)]) t.TeamJudgePref(team, judge) = 0;
+  }
+  for (const auto& [team, judge, pref] : prefs.prefs) t.TeamJudgePref(team, judge) = static_cast<Int>(pref);
+  auto writeRows = [&](PrefKind kind) {
+    RecordFile file = openData(t, PrefFile(kind));
+    std::vector<std::string> rows = file.readRange(1, kMaxEntity);
+    for (int team = 1; team <= kMaxEntity; ++team)
+      if (prefs.teams[static_cast<std::size_t>(team)])
+        rows[static_cast<std::size_t>(team - 1)] = EncodePrefRow(t, kind, team, kMaxEntity);
+    file.writeRange(1, rows);
+  };
+  writeRows(PrefKind::Prelim);
+  if (!blocks || prefs.blocks.empty()) return;
   for (const auto& [team, judge, blocked] : prefs.blocks) t.TeamJudgeBlock(team, judge) = blocked ? 1 : 0;
-  std::vector<std::string> blockRows;
-  for (int n = 1; n <= kMaxEntity; ++n) blockRows.push_back(EncodePrefRow(t, PrefKind::Block, n, kMaxEntity));
-  openData(t, kXPrefFile).writeRange(1, blockRows);
+  writeRows(PrefKind::Block);
 }
 
 }  // namespace
@@ -1355,8 +1616,17 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
   DecodeFormatLine(t);
   DecodeDivisionOptions(t);
   DecodeMatchDisplayDelay(t);
+  // The own file brings back the message printed under the schedules.
+  if (XuCarriesTournLines(p.w)) {
+    const auto message = p.w.ownRows.find(kXmlOwnScheduleMessageTag);
+    if (message != p.w.ownRows.end()) StoreScheduleMessage(t, message->second);
+    else openData(t, kSchedBPFile).replaceAll({std::string()});
+  }
 
-  // Entries.
+  // Entries. The upload replaces the tournament's: nothing of an entrant
+  // held before stays, neither its records nor its notes, preferences,
+  // blocks or results.
+  EraseEntrants(t, {.schools = true, .teams = true, .judges = true, .rooms = true});
   std::vector<int> teams = XuApplyEntries(t, x, p.w);
   std::vector<bool> uploaded(kEnt, false);
   for (int n : teams) uploaded[static_cast<std::size_t>(n)] = true;
@@ -1366,10 +1636,8 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
     schoolRecs.push_back(XuSchoolRecord(t, p.w, s));
     cityRecs.push_back(Left(t.SchoolCity[s], kCityFile.length));
   }
-  RecordFile teamFile = openData(t, kTeamFile);
   for (int n = 1; n <= kMaxEntity; ++n) {
-    std::string rec = XuTeamRecord(t, x, p.w, n, uploaded[static_cast<std::size_t>(n)]);
-    teamRecs.push_back(rec.empty() ? teamFile.read(n) : rec);
+    teamRecs.push_back(XuTeamRecord(t, x, p.w, n, uploaded[static_cast<std::size_t>(n)]));
     blockRecs.push_back(EncodePrefRow(t, PrefKind::TeamBlock, n, kMaxEntity));
     debaterRecs.push_back(XmlDebaterIdRecord(t, x, p.w, n));
     roomRecs.push_back(XuRoomRecord(t, n));
@@ -1380,7 +1648,7 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
   }
   openData(t, kSchoolFile).writeRange(1, schoolRecs);
   openData(t, kCityFile).writeRange(1, cityRecs);
-  teamFile.writeRange(1, teamRecs);
+  openData(t, kTeamFile).writeRange(1, teamRecs);
   openData(t, kTBlockFile).writeRange(1, blockRecs);
   openData(t, kDebaterIdFile).writeRange(1, debaterRecs);
   openData(t, kRoomFile).writeRange(1, roomRecs);
@@ -1388,9 +1656,9 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
   openData(t, kJudgeNotesFile).writeRange(1, noteRecs);
   openData(t, kTeamActivationFile).writeRange(1, teamActivation);
   openData(t, kJudgeActivationFile).writeRange(1, judgeActivation);
-  // The uploaded contestants and rooms start with the notes and third
-  // speakers the file gives them (a registration site's file: none), and
-  // without elimination preferences or judge blocks.
+  // The uploaded contestants and rooms with the notes and third speakers the
+  // file gives them (a registration site's file: none), and the own file's
+  // elimination preferences.
   {
     RecordFile teamNotes = openData(t, kTeamNotesFile), roomNotes = openData(t, kRoomNotesFile);
     RecordFile speaker3 = openData(t, kSpeaker3File);
@@ -1398,23 +1666,16 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
       teamNotes.write(n, t.TeamNotes[n]);
       speaker3.write(n, Left(t.Speaker3Name[n], 24));
     }
-    for (int r = 1; r <= x.rows(kXmlRoom); ++r) {
-      if (!(x.value(kXmlRoom, r, 1) > 0)) continue;
-      const int room = p.w.own ? XuOwnNumber(x, kXmlRoom, r) : r;
-      if (IsEntity(room)) roomNotes.write(room, t.RoomNotes[room]);
-    }
-    std::vector<std::string> elimRows, blockRows;
-    for (int n = 1; n <= kMaxEntity; ++n) {
-      elimRows.push_back(EncodePrefRow(t, PrefKind::Elim, n, kMaxEntity));
-      blockRows.push_back(EncodePrefRow(t, PrefKind::Block, n, kMaxEntity));
-    }
+    for (int r = 1; r <= kMaxEntity; ++r)
+      if (IsNamed(t.RoomName[r])) roomNotes.write(r, t.RoomNotes[r]);
+    std::vector<std::string> elimRows;
+    for (int n = 1; n <= kMaxEntity; ++n) elimRows.push_back(EncodePrefRow(t, PrefKind::Elim, n, kMaxEntity));
     openData(t, kEPrefFile).writeRange(1, elimRows);
-    openData(t, kXPrefFile).writeRange(1, blockRows);
   }
 
   // Judge preferences.
   if (status) status("Processing judge prefs...");
-  XuSavePrefs(t, DoJudgePref(t, x, p.w));
+  XuSavePrefs(t, DoJudgePref(t, x, p.w), true);
 
   // Results.
   XuApplyResults(t, x, p.w.own, status);
@@ -1437,14 +1698,15 @@ XmlUploadOutcome RunXmlPrefUpload(Tournament& t, std::string_view fileBytes, con
   XuPrepared p = XuPrepare(fileBytes, false);
   if (!p.refusal.empty()) return {false, p.refusal};
   if (status) status("Processing judge prefs...");
-  XmlJudgePrefs prefs = DoJudgePref(t, p.x, p.w);
-  // A file none of whose preferences is for this tournament would clear
-  // every preference it holds.
+  XmlJudgePrefs prefs = DoJudgePref(t, p.x, p.w, true);
+  // A file none of whose preferences is for this tournament's entrants (the
+  // file of another tournament) changes nothing.
   if (prefs.pairs == 0)
     return {false, XuRefusalText("none of its JUDGEPREF rows names a contestant and a judge that KALV holds (the "
                                  "preferences of another tournament?)")};
   SaveOperation save(t);
-  XuSavePrefs(t, prefs);
+  // The preferences only: the blocks stay as they are.
+  XuSavePrefs(t, prefs, false);
   save.commit();
   return {true, {}};
 }

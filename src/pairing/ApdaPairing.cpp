@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Savers.h"
 #include "pairing/CommitPairList.h"
 #include "pairing/PairingProcedures.h"
@@ -29,7 +30,7 @@ namespace {
 // The number of rounds in which the team debated on the first side.
 int FirstSides(const Tournament& t, int team) {
   int n = 0;
-  for (int r = 1; r <= kMaxRound; ++r)
+  for (int r = 1; r <= LastOwnRound(t); ++r)
     if (t.DebateSide(team, r) == 1) ++n;
   return n;
 }
@@ -155,7 +156,7 @@ const char* ApdaSeedName(int seedClass) {
 namespace {
 
 bool MayMeetBySeed(const Tournament& t, int e, int x, int round) {
-  for (int j = 1; j <= kMaxRound; ++j)
+  for (int j = 1; j <= LastOwnRound(t); ++j)
     if (j != round && t.Opponent(x, j) == e) return false;
   if (t.TeamTeamBlock(x, e) == 1 || t.TeamTeamBlock(e, x) == 1) return false;
   return t.TeamSchool[e] <= 0 || t.TeamSchool[x] != t.TeamSchool[e];

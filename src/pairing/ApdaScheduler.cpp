@@ -6,9 +6,11 @@
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "data/QuadsModel.h"
 #include "data/SaveOperation.h"
 #include "pairing/PairingCore.h"
 #include "pairing/PairingProcedures.h"
+#include "pairing/RoundScheduler.h"
 #include "placement/ApdaJudges.h"
 #include "placement/JudgeRound.h"
 #include "placement/ShortDebates.h"
@@ -31,6 +33,11 @@ ApdaProceed ProceedApdaRound(Tournament& t, DialogService& dialogs, bool erase) 
   }
   if (letter != 'P' && letter != 'L') {
     dialogs.message(ApdaNotScheduledHereMessage(round, letter), Icon::Exclamation);
+    return out;
+  }
+  // Round 9 beside the quads is theirs, as on the round scheduler.
+  if (RoundNineBesideQuads(t, division, round)) {
+    dialogs.message(kRoundNineQuadsClash, Icon::Critical);
     return out;
   }
   // The erase, the pairing and the saves of both are one change.

@@ -5,6 +5,7 @@
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "data/QuadsModel.h"
 
 namespace kalv {
 
@@ -36,13 +37,13 @@ bool SameSchool(const Tournament& t, int a, int b) {
 
 bool MetInAnyRound(const Tournament& t, int a, int b, int skipRound) {
   if (!IsEntity(a) || !IsEntity(b)) return false;
-  for (int r = 1; r <= kMaxRound; ++r)
+  for (int r = 1; r <= LastOwnRound(t); ++r)
     if (r != skipRound && t.Opponent(a, r) == b) return true;
   return false;
 }
 
 bool HadByeOrForfeit(const Tournament& t, int team) {
-  for (int r = 1; r <= kMaxRound; ++r)
+  for (int r = 1; r <= LastOwnRound(t); ++r)
     if (t.RoundOutcome(team, r) > 0) return true;
   return false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Sorts.h"
 #include "pairing/Conflicts.h"
 #include "data/EntityRanges.h"
@@ -99,7 +100,7 @@ void ListAvailableJudges(Tournament& t, ManualList& list, int aff, int neg, bool
     if (placed) continue;
     if (t.PrelimAvailability(judge, r) == 0 || t.JudgeStop[judge] == 1) continue;
     bool before = false;
-    for (int j = 1; j <= kMaxRound && !before; ++j)
+    for (int j = 1; j <= LastOwnRound(t) && !before; ++j)
       if (j != r) before = onBallotInRound(t, judge, aff, j, kMaxSlot) || onBallotInRound(t, judge, neg, j, kMaxSlot);
     if (before && !judgedBefore) continue;
     const int school = t.JudgeSchool[judge];

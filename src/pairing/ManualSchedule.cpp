@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Settings.h"
 #include "pairing/ManualRooms.h"
 #include "pairing/ManualSave.h"
@@ -345,7 +346,15 @@ void ManualSchedule::listClicked(int k) {
   }
 }
 
+// Round 9 while the quads hold it is theirs: nothing is written into it here.
+bool ManualSchedule::refusedForQuads() {
+  if (!RoundHeldByQuads(t, t.CurrentRound)) return false;
+  d.message(kRoundNineHeldByQuads, Icon::Critical);
+  return true;
+}
+
 void ManualSchedule::save() {
+  if (refusedForQuads()) return;
   if (IsEntity(t.SelectedAff) && t.SelectedAff == t.SelectedNeg) {
     // A team cannot be its own opponent: nothing is written and the boxes
     // stay for the operator to correct.
@@ -360,6 +369,7 @@ void ManualSchedule::save() {
 }
 
 void ManualSchedule::bye() {
+  if (refusedForQuads()) return;
   if (IsEntity(t.SelectedAff)) last = AssignManualBye(t, d);
   clearSelection();
   clearDebateBoxes();

@@ -57,6 +57,8 @@ class ManualSchedule {
   // A click on shown list entry k (0-25).
   void listClicked(int k);
 
+  // Save and the bye write nothing into round 9 while the quads hold it:
+  // they say so, and the boxes stay.
   void save();
   void bye();
   void cancel();
@@ -76,6 +78,7 @@ class ManualSchedule {
   int findJudgeByName(const std::string& text);
 
  private:
+  bool refusedForQuads();
   template <typename Name>
   int findByName(const std::string& text, Name name);
   // The number typed in a search box (1-400), or 0 when it is not one.

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Savers.h"
 #include "data/SaveOperation.h"
 #include "pairing/CommitPairList.h"
@@ -24,12 +25,13 @@ void OnScreenBoard::ChooseBoardRound() {
   if (t_.CurrentDivision < 1 || t_.CurrentDivision > kMaxDivision || t_.CurrentDivision > t_.DivisionCount)
     t_.CurrentDivision = 1;
   message_.clear();
-  for (int r = 1; r <= kMaxRound; ++r) {
+  for (int r = 1; r <= LastOwnRound(t_); ++r) {
     if (r > t_.CurrentRound && PowerLetter(RoundLetter(t_, t_.CurrentDivision, r))) {
       t_.CurrentRound = static_cast<Int>(r);
       break;
     }
   }
+  if (RoundHeldByQuads(t_, t_.CurrentRound)) message_ = kRoundNineHeldByQuads;
   bracket_ = 0;
   mode_ = Mode::Idle;
 }
@@ -307,6 +309,8 @@ void OnScreenBoard::PlaceInSingleBracket() {
 
 void OnScreenBoard::CommitBoard() {
   const int round = t_.CurrentRound;
+  // Round 9 while the quads hold it is theirs: the board writes nothing into it.
+  if (RoundHeldByQuads(t_, round)) return;
   // The whole board is one save: a write that fails puts back every team.
   SaveOperation change(t_);
   bool alternate = t_.rng.randomKey() % 2 == 0;

@@ -37,7 +37,8 @@ class OnScreenBoard {
   explicit OnScreenBoard(Tournament& t) : t_(t) {}
 
   // Activation: the division and round to show (the next "L" or "H" round
-  // after CurrentRound), bracket 0, idle.
+  // after CurrentRound, never round 9 while the quads hold it), bracket 0,
+  // idle.
   void ChooseBoardRound();
   // Standings through the previous round, pull flags, then BuildBoard.
   void LoadBoard();
@@ -49,7 +50,8 @@ class OnScreenBoard {
   void ShowBracketStatus();
   // Whitens every row (ends the red marks of a selection).
   void ClearBoardMarks();
-  // Writes the board's byes and the pairs that differ into the round.
+  // Writes the board's byes and the pairs that differ into the round;
+  // nothing into round 9 while the quads hold it.
   void CommitBoard();
 
   void selectBracket(int bracket);

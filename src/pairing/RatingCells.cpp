@@ -46,16 +46,6 @@ constexpr int kFirstTeamColumn[8] = {1, 2, 2, 1, 2, 1, 2, 1};
 
 }  // namespace
 
-int PresetRoundCount(const Tournament& t, int division) {
-  if (division < 1 || division > kMaxDivision) return 0;
-  int p = 0;
-  for (int r = 1; r <= kMaxRound; ++r) {
-    if (RoundPlanLetter(t, division, r) != 'P') break;
-    ++p;
-  }
-  return p;
-}
-
 int BlockedSchool(const Tournament& t, int team) {
   int own = schoolOf(t, team);
   int last = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);

@@ -17,8 +17,6 @@
 
 namespace kalv {
 
-// The leading "P" letters of the division's round plan.
-int PresetRoundCount(const Tournament& t, int division);
 // The school a team's first team block points at (lowest blocked team of another school); 0 when none.
 int BlockedSchool(const Tournament& t, int team);
 // Ranks the division's named, active teams by rating into SortList1, lowest first, ties at random.

@@ -21,34 +21,15 @@ bool validDivision(int d) { return d >= 1 && d <= kMaxDivision; }
 bool validRound(int r) { return r >= 1 && r <= kMaxRound; }
 
 // Clears the given rounds of every team numbered in the division, saving each
-// team at once. Round 9 of a quads tournament holds seed positions, not the
+// team at once. Round 9 while the quads hold it holds seed positions, not the
 // division's teams: it is left to the quads bracket.
 void eraseDivisionRounds(Tournament& t, int division, int firstRound, int lastRound) {
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != division) continue;
     for (int r = firstRound; r <= lastRound; ++r)
-      if (!(r == kQuadsRound && TournamentPlaysQuads(t))) EraseTeamRound(t, team, r);
+      if (!RoundHeldByQuads(t, r)) EraseTeamRound(t, team, r);
     SaveTeamResults(t, team);
   }
-}
-
-// Round 9 of one division would share the round-9 entries with a quads round:
-// a quads round while another division in use plans a round 9, or a round 9
-// of another division while one plays the quads.
-bool RoundNineBesideQuads(const Tournament& t, int division, int round) {
-  if (round != kQuadsRound) return false;
-  const int count = std::clamp<int>(t.DivisionCount, 1, kMaxDivision);
-  const auto plansRoundNine = [&](int d) {
-    const char c = RoundPlanLetter(t, d, kQuadsRound);
-    return c != 'N' && c != ' ';
-  };
-  const bool quadsHere = DivisionPlaysQuads(t, division);
-  for (int d = 1; d <= count; ++d) {
-    if (d == division) continue;
-    if (quadsHere && plansRoundNine(d)) return true;
-    if (!quadsHere && DivisionPlaysQuads(t, d)) return true;
-  }
-  return false;
 }
 
 DispatchOutcome stay(bool beep = false) { return {DispatchOutcome::StayOpen, "", beep}; }
@@ -132,7 +113,7 @@ SchedulingOptions SchedulingOptionsFor(const Tournament& t, int division, int ro
 bool DivisionScheduled(const Tournament& t, int division) {
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != division) continue;
-    for (int r = 1; r <= kMaxRound; ++r)
+    for (int r = 1; r <= LastOwnRound(t); ++r)
       if (t.Opponent(team, r) > 0) return true;
   }
   return false;

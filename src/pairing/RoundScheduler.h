@@ -36,7 +36,8 @@ struct SchedulingOptions {
 };
 SchedulingOptions SchedulingOptionsFor(const Tournament& t, int division, int round);
 
-// Whether any team numbered in the division has an opponent in any round.
+// Whether any team numbered in the division has an opponent in any round of
+// its own (round 9 while the quads hold it is theirs).
 bool DivisionScheduled(const Tournament& t, int division);
 // Clears a team's pairing, room, outcome, flight, pull and ballots of a
 // round; the third speaker's and reply points stay.

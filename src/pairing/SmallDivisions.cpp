@@ -4,8 +4,10 @@
 #include <map>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
+#include "entry/EntryCommon.h"
 #include "pairing/RatingCells.h"
 #include "pairing/RoundRobinTables.h"
 #include "pairing/RoundScheduler.h"
@@ -19,10 +21,11 @@ void SaveTeams(Tournament& t, const std::vector<int>& teams) {
   for (int team : teams) { SaveTeamResults(t, team); }
 }
 
-// Clears rounds 1-9 of a team: debate, room, bye, flight, pull and the
-// ballots of the first two speakers; the third speaker's points stay.
+// Clears the rounds of a team, 1-9 (1-8 while the quads hold round 9, whose
+// entries are theirs): debate, room, bye, flight, pull and the ballots of
+// the first two speakers; the third speaker's points stay.
 void ClearTeamSchedule(Tournament& t, int team) {
-  for (int r = 1; r <= kMaxRound; ++r) EraseTeamRound(t, team, r);
+  for (int r = 1; r <= LastOwnRound(t); ++r) EraseTeamRound(t, team, r);
 }
 
 // Draws the teams into positions: each gets the key prefix + RandomKey +
@@ -197,7 +200,7 @@ ScheduleResult ScheduleQuadRoundRobin(Tournament& t, DialogService& dialogs, int
   const int last = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
   for (int team = 1; team <= last; ++team) {
     if (t.TeamDivision[team] != division) continue;
-    for (int r = 1; r <= kMaxRound; ++r) {
+    for (int r = 1; r <= LastOwnRound(t); ++r) {
       t.DebateSide(team, r) = 0;
       t.Opponent(team, r) = 0;
       for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(team, r, s) = 0;
@@ -243,6 +246,11 @@ ScheduleResult ScheduleNineTeamRoundRobin(Tournament& t, DialogService& dialogs,
   const int n = static_cast<int>(active.size());
 
   if (n == kNineTeams) {
+    // Nine rounds need round 9, which the quads may hold.
+    if (RoundHeldByQuads(t, kNineTeams)) {
+      dialogs.message(kNineTeamRoundRobinBesideQuads, Icon::Critical);
+      return ScheduleResult::Refused;
+    }
     if (!dialogs.askYesNo(kNineTeamQuestion)) return ScheduleResult::Declined;
     for (int k = 1; k <= kNineTeams; ++k) {
       int team = TeamAtPosition(pos, k);

@@ -31,9 +31,10 @@ ScheduleResult ScheduleSixTeamDivision(Tournament& t, DialogService& dialogs, in
 // The 28-team format: four pools of seven by rating, each a round robin over
 // rounds 1 to 7.
 ScheduleResult ScheduleQuadRoundRobin(Tournament& t, DialogService& dialogs, int division);
-// Nine teams: a round robin over nine rounds (after the operator's Yes).
-// Sixteen or more: two pools of eight over rounds 1 to 7 (the caller saves).
-// Any other number is refused.
+// Nine teams: a round robin over nine rounds (after the operator's Yes);
+// refused while the quads hold round 9. Sixteen or more: two pools of eight
+// over rounds 1 to 7 (the caller saves). Any other number is refused.
+// Every schedule here leaves round 9 to the quads while they hold it.
 ScheduleResult ScheduleNineTeamRoundRobin(Tournament& t, DialogService& dialogs, int division);
 
 // Messages
@@ -41,6 +42,9 @@ inline constexpr const char* kSmallDivisionFailed = "KALV was NOT successful in 
 inline constexpr const char* kNineTeamQuestion =
     "If you proceed, any existing round schedule (for all nine rounds) will be erased and will be replaced with a "
     "NEW schedule for all nine rounds.  Are you absolutely sure you wish to proceed?";
+inline constexpr const char* kNineTeamRoundRobinBesideQuads =
+    "The 9-team round robin needs round 9, which holds the quads round of the tournament.  Nothing has been "
+    "changed.";
 inline constexpr const char* kNotNineTeams =
     "KALV has detected that you do not have nine teams competing.  The option to schedule a 9-team round robin "
     "requires the presence of 9 teams.";

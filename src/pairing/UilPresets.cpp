@@ -4,6 +4,7 @@
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
@@ -50,7 +51,8 @@ void ClearUilSchedule(Tournament& t, int division) {
   if (teams.empty()) return;
   RecordFile results = openData(t, kPResultFile);
   for (int team : teams) {
-    for (int r = 1; r <= kMaxRound; ++r) {
+    // Round 9 while the quads hold it is theirs.
+    for (int r = 1; r <= LastOwnRound(t); ++r) {
       EraseTeamRound(t, team, r);
       t.PairedBracket(team, r) = 0;
       t.BracketMark(team, r) = 0;

@@ -36,7 +36,8 @@ std::vector<int> UilDivisionTeams(const Tournament& t, int division);
 // opponent in round 1 (a new schedule then needs the operator's "proceed").
 bool UilScheduleExists(const Tournament& t, int division);
 
-// Clears rounds 1-9 of every team of the division, in memory and in PResult.DAT.
+// Clears rounds 1-9 of every team of the division, in memory and in
+// PResult.DAT; round 9 while the quads hold it is left to them.
 void ClearUilSchedule(Tournament& t, int division);
 // Draws the teams into their cells and fills the slot lists.
 void ScheduleUilPresets(Tournament& t, UilDraw& draw, int division);

@@ -8,6 +8,7 @@
 #include "data/Savers.h"
 #include "data/EntityRanges.h"
 #include "data/SaveOperation.h"
+#include "placement/PlacementCommon.h"
 
 namespace kalv::ballotjudge {
 
@@ -53,7 +54,15 @@ bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight) {
     return false;
   const int round = t.CurrentRound;
   SaveOperation save(t);
-  (slot == 1 ? t.SelectedJudge1 : slot == 2 ? t.SelectedJudge2 : t.SelectedJudge3) = static_cast<Int>(judge);
+  Int& present = slot == 1 ? t.SelectedJudge1 : slot == 2 ? t.SelectedJudge2 : t.SelectedJudge3;
+  if (judge != present) {
+    // A judge found for the slot leaves the debates that clash with the
+    // debates he now hears (a debate in the other flight keeps him).
+    std::vector<int> onto{t.SelectedAff};
+    if (IsEntity(otherFlight)) onto.push_back(otherFlight);
+    placement::LeaveClashingSeats(t, round, judge, onto);
+  }
+  present = static_cast<Int>(judge);
   for (int team : {static_cast<int>(t.SelectedAff), static_cast<int>(t.SelectedNeg)})
     if (IsEntity(team)) t.BallotJudge(team, round, slot) = static_cast<Int>(judge);
   SaveTeam(t, t.SelectedAff);

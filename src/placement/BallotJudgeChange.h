@@ -27,6 +27,8 @@ bool FlightOptionShown(const Tournament& t);
 
 // Puts `judge` (1-400 with a name) into slot `slot` of the shown debate and,
 // when `otherFlight` is a team, of that debate too; saves the teams changed.
+// A judge other than the slot's present one leaves the debates of the round
+// that clash with those (placement::ClashingSeats).
 // Returns false, changing nothing, for a judge or slot that is no such.
 bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "data/Settings.h"
@@ -217,7 +218,7 @@ void CountDisplayTotals(Tournament& t, int r) {
 
 void BuildHeardBefore(const Tournament& t, int r, Matrix& heard) {
   heard.fill(0);
-  for (int k = 1; k <= kMaxRound; ++k) {
+  for (int k = 1; k <= LastOwnRound(t); ++k) {
     if (k == r) continue;
     for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity; ++team) {
       const int opp = t.Opponent(team, k);

@@ -50,10 +50,7 @@ bool DistrictBoard::isAffOfRound(int team) const {
 }
 
 int DistrictBoard::countDivisionRounds() const {
-  const int d = std::clamp<int>(t_.CurrentDivision, 1, kMaxDivision);
-  for (int r = 1; r <= kMaxRound; ++r)
-    if (RoundPlanLetter(t_, d, r) == 'N') return r - 1;
-  return kMaxRound;
+  return LastRoundOfDivision(t_, std::clamp<int>(t_.CurrentDivision, 1, kMaxDivision));
 }
 
 void DistrictBoard::buildWinBrackets(std::vector<int>& hard, std::vector<int>& possible) const {

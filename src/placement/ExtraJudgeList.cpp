@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
@@ -23,7 +24,7 @@ bool ExtraMayHear(const Tournament& t, int j, int a, int n, int worst) {
   const int school = t.JudgeSchool[j];
   if (placement::SameSchool(school, t.TeamSchool[a]) || placement::SameSchool(school, t.TeamSchool[n])) return false;
   const int slots = std::clamp<int>(t.PrelimJudges, 0, kMaxSlot);
-  for (int k = 1; k <= kMaxRound; ++k)
+  for (int k = 1; k <= LastOwnRound(t); ++k)
     for (int s = 1; s <= slots; ++s)
       if (t.BallotJudge(a, k, s) == j || t.BallotJudge(n, k, s) == j) return false;
   if (TeamJudgePrefOf(t, a, j) > worst || TeamJudgePrefOf(t, n, j) > worst) return false;

@@ -1,5 +1,7 @@
 #include "placement/FlightSwap.h"
 
+#include <algorithm>
+
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
@@ -52,11 +54,28 @@ bool ExchangeFlights(Tournament& t, int a, int mate, int r, const std::string& l
   } else {
     return false;
   }
+  // The debates that share judges with the two take turns along their chain,
+  // so that every judge keeps one debate in each flight; when no such turns
+  // exist (a judge on three debates, an unflighted division), only the two
+  // change.
+  std::vector<std::pair<int, int>> flights = placement::ChainFlights(t, r, a, mine, {});
+  if (mate && !flights.empty()) {
+    const bool inChain = std::any_of(flights.begin(), flights.end(), [&](const auto& x) { return x.first == mate; });
+    const std::vector<std::pair<int, int>> theirsChain =
+        inChain ? std::vector<std::pair<int, int>>{} : placement::ChainFlights(t, r, mate, theirs, {});
+    bool agree = inChain || !theirsChain.empty();
+    for (const auto& [x, f] : theirsChain)
+      for (const auto& [y, g] : flights) agree = agree && (x != y || f == g);
+    if (agree) flights.insert(flights.end(), theirsChain.begin(), theirsChain.end());
+    else flights.clear();
+  }
+  if (flights.empty()) {
+    flights.push_back({a, mine});
+    if (mate) flights.push_back({mate, theirs});
+  }
   SaveOperation save(t);
-  t.DebateFlight(a, r) = mine;
-  if (mate) t.DebateFlight(mate, r) = theirs;
-  SaveFlight(t, a);
-  SaveFlight(t, mate);
+  for (const auto& [x, f] : flights) t.DebateFlight(x, r) = static_cast<Int>(f);
+  for (const auto& [x, f] : flights) SaveFlight(t, x);
   save.commit();
   return true;
 }

@@ -21,7 +21,11 @@ void SaveFlight(const Tournament& t, int team);
 int SwapFlights(Tournament& t, int a, int r, const std::string& caption);
 
 // Flight letter "A" puts first-side team a into flight B and the mate (when
-// not 0) into A; "B" the other way; both are saved. False for other letters.
+// not 0) into A; "B" the other way. The debates that share judges with
+// them along a chain take turns with them (placement::ChainFlights), so no
+// judge is left with two debates in one flight; where no turns keep the
+// judges apart only the two change. Every debate changed is saved. False
+// for other letters.
 bool ExchangeFlights(Tournament& t, int a, int mate, int r, const std::string& letter);
 
 }  // namespace kalv::displays

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Savers.h"
 #include "placement/PlacementCommon.h"
 #include "data/EntityRanges.h"
@@ -76,7 +77,7 @@ bool Blocked(const Tournament& t, int team, int j) { return IsEntity(team) && t.
 bool HeardBefore(const Tournament& t, const std::vector<int>& teams, int j, int slots) {
   for (int team : teams) {
     if (!IsEntity(team)) continue;
-    for (int rd = 1; rd <= kMaxRound; ++rd) {
+    for (int rd = 1; rd <= LastOwnRound(t); ++rd) {
       if (rd == t.CurrentRound) continue;
       for (int s = 1; s <= slots; ++s)
         if (t.BallotJudge(team, rd, s) == j) return true;
@@ -568,37 +569,36 @@ void ChooseJudge(Tournament& t, const Rules& r, int judge, bool fromAnotherDebat
 void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed) {
   if (!IsEntity(judge)) return;
   const int round = t.CurrentRound;
-  const int slots = PanelSlots(t, r);
-  const int shownRoom = IsEntity(t.SelectedAff) ? t.DebateRoom(t.SelectedAff, round) : 0;
-  const int maxTeam = std::min<int>(t.MaxTeam, kMaxEntity);
-  for (int n = 1; n <= maxTeam; ++n) {
-    if (t.DebateSide(n, round) != 1) continue;
-    if (typed && (n == t.SelectedAff || (shownRoom > 0 && t.DebateRoom(n, round) == shownRoom))) continue;
-    for (int s = 1; s <= slots; ++s) {
-      if (t.BallotJudge(n, round, s) != judge) continue;
-      const int o = OpponentOf(t, n);
-      SaveOperation save(t);
-      t.PendingDebateTeam = static_cast<Int>(n);
-      SetSlot(t, n, s, 0);
-      SetSlot(t, o, s, 0);
+  // He leaves the debates that clash with the ones he goes onto: the shown
+  // debate and, when it takes the judge too, its flight mate. A debate in
+  // the other flight of a flighted division keeps him.
+  std::vector<int> onto{t.SelectedAff};
+  if (MateJoins(t, r)) onto.push_back(t.FlightMateTeam);
+  SaveOperation save(t);
+  const std::vector<int> clashing = placement::LeaveClashingSeats(t, round, judge, onto);
+  if (clashing.empty()) {
+    save.commit();
+    return;
+  }
+  t.PendingDebateTeam = static_cast<Int>(clashing.front());
+  if (!typed) {
+    // The column-4 move takes him out of the rooms he leaves: the other
+    // debate of such a room loses him as well.
+    const int maxTeam = std::min<int>(t.MaxTeam, kMaxEntity);
+    for (int n : clashing) {
       const int room = t.DebateRoom(n, round);
-      if (!typed && IsEntity(room)) {
-        for (int m = 1; m <= maxTeam; ++m) {
-          if (m == n || t.DebateSide(m, round) != 1 || t.DebateRoom(m, round) != room) continue;
-          const int mo = OpponentOf(t, m);
-          SetSlot(t, m, s, 0);
-          SetSlot(t, mo, s, 0);
-          SaveTeam(t, m);
-          SaveTeam(t, mo);
-        }
+      if (!IsEntity(room)) continue;
+      for (int m = 1; m <= maxTeam; ++m) {
+        if (m == n || t.DebateSide(m, round) != 1 || t.DebateRoom(m, round) != room) continue;
+        if (std::find(onto.begin(), onto.end(), m) != onto.end()) continue;
+        if (!placement::TakeJudgeOffDebate(t, round, m, judge)) continue;
+        SaveTeam(t, m);
+        SaveTeam(t, OpponentOf(t, m));
       }
-      SaveTeam(t, n);
-      SaveTeam(t, o);
-      save.commit();
-      t.WorkTable(judge, 4) = static_cast<Int>(t.WorkTable(judge, 4) - 1);
-      return;
     }
   }
+  save.commit();
+  t.WorkTable(judge, 4) = static_cast<Int>(t.WorkTable(judge, 4) - static_cast<int>(clashing.size()));
 }
 
 void ChooseDebateFlights(Tournament& t) {
@@ -616,6 +616,16 @@ void ChooseDebateFlights(Tournament& t) {
   int f;
   if (key % 2 == 1) f = asks(ma, mo, 2) ? 1 : asks(aff, neg, 1) ? 1 : 2;
   else f = asks(aff, neg, 2) ? 2 : asks(ma, mo, 1) ? 2 : 1;
+  // A judge of either debate who hears a third debate elsewhere keeps it in
+  // the other flight: when the draw would put them into one flight, the
+  // room's debates take the flights the other way round (and as drawn when
+  // neither way keeps them apart).
+  const auto elsewhere = [&](int x) { return x != aff && x != neg && x != ma && x != mo; };
+  const auto keepsApart = [&](int shown) {
+    return !placement::ChainFlights(t, round, aff, shown, elsewhere).empty() &&
+           !placement::ChainFlights(t, round, ma, 3 - shown, elsewhere).empty();
+  };
+  if (!keepsApart(f) && keepsApart(3 - f)) f = 3 - f;
   t.DebateFlight(aff, round) = static_cast<Int>(f);
   t.DebateFlight(neg, round) = static_cast<Int>(f);
   t.DebateFlight(ma, round) = static_cast<Int>(3 - f);

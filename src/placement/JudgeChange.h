@@ -97,15 +97,21 @@ void RemoveJudge(Tournament& t, const Rules& r, int slot);
 // Whether a put of another judge has a seat to fill: an empty slot, or the
 // slot a put replaces. A move onto a full panel is refused with this first.
 bool PanelTakesJudge(const Tournament& t, const Rules& r);
-// Takes `judge` off the debate he sits on this round. `typed`: the typed-
-// number move (the shown room is passed over and only the found debate
-// emptied); otherwise the column-4 move (both debates of his room emptied).
-// The Aff of that debate becomes PendingDebateTeam.
+// Takes `judge` off the debates he sits on this round that clash with the
+// shown debate (and its flight mate when that takes the judge too): in one
+// flight with it, or any debate when either is unflighted, in any division
+// (placement::ClashingSeats); a debate in the other flight keeps him.
+// `typed`: the typed-number move, which empties only those debates;
+// otherwise the column-4 move, which also takes him off the other debate of
+// each room he leaves. The Aff of the first debate he left becomes
+// PendingDebateTeam.
 void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed);
 // A candidate clicked or typed: off the debate it sits on (when it comes
 // from another debate), then onto the shown one; one save.
 void ChooseJudge(Tournament& t, const Rules& r, int judge, bool fromAnotherDebate, bool typed);
-// Gives the shown debate and its flight mate flights A and B.
+// Gives the shown debate and its flight mate flights A and B, as drawn or,
+// when that would put a judge of theirs into one flight with a third debate
+// he hears, the other way round.
 void ChooseDebateFlights(Tournament& t);
 // WorkTable row 4 [judge] := the debates he sits on this round; row 7 := SelectedAff.
 void RecountJudgeUse(Tournament& t, const Rules& r, int judge);

@@ -13,12 +13,7 @@
 namespace kalv::placement {
 
 int DefaultCriticalPoint(const Tournament& t, int d, int round) {
-  int rounds = 0;
-  for (int r = 1; r <= kMaxRound; ++r)
-    if (RoundPlanLetter(t, d, r) == 'N') {
-      rounds = r - 1;
-      break;
-    }
+  const int rounds = LastRoundOfDivision(t, d);
   if (rounds == 7 || rounds == 8) return round < 5 ? 1 : 2;
   if (rounds == 5 || rounds == 6) return round < 4 ? 0 : 1;
   return 0;
@@ -38,7 +33,7 @@ static bool judgeSchedulingSteps(Tournament& t, const JudgeOptions& o, int place
     return PlaceJudgeRound(run, placementMode);
   };
   if (placementMode == kPlacementAllPresets || placementMode == kPlacementAfterRatingCells) {
-    const int n = LeadingPresetRounds(t, d);
+    const int n = PresetRoundCount(t, d);
     for (int k = 1; k <= n; ++k) {
       t.CurrentRound = t.ThroughRound = static_cast<Int>(k);
       if (!one(k)) return false;
@@ -59,7 +54,7 @@ std::string ShortDebatesOfScheduling(const Tournament& t, int placementMode) {
   const int d = std::clamp<int>(t.CurrentDivision, 1, kMaxDivision);
   std::vector<int> rounds;
   if (placementMode == kPlacementAllPresets || placementMode == kPlacementAfterRatingCells)
-    for (int k = 1; k <= LeadingPresetRounds(t, d); ++k) rounds.push_back(k);
+    for (int k = 1; k <= PresetRoundCount(t, d); ++k) rounds.push_back(k);
   else rounds.push_back(std::clamp<int>(t.CurrentRound, 1, kMaxRound));
   return ShortRoundsReport(t, d, rounds, PrelimSlots(t));
 }

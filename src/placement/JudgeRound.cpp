@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
 #include "standings/Standings.h"
@@ -53,7 +54,8 @@ int JudgePriorityNumber(int owed, int left) {
 bool PrepareJudgeRound(const JudgeRun& run, int placementMode) {
   Tournament& t = run.t;
   const int d = run.d, r = run.r;
-  if (RoundPlanLetter(t, d, r) == 'N') return false;
+  // A round not in the division's plan, or round 9 while the quads hold it, is no round to place.
+  if (RoundPlanLetter(t, d, r) == 'N' || RoundHeldByQuads(t, r)) return false;
   t.WorkTable.fill(0);
   CountTeamLosses(t, d, r);
 

@@ -39,19 +39,25 @@ bool RequestsFlight(const Tournament& t, int team, int r, int flight) {
 }
 // The flights of the pairs of debates that share judges: for each debate of
 // the order that has a judge, its flight mate (the first other first-listed
-// team, not yet paired, that shares a judge with it, in whatever slots) is
-// the other flight. The debate starts in flight A, B or by a coin; then the
-// flight requests of its teams, and last those of the mate's teams, decide.
-// Where the pairs share their slot-1 judge this is the pairing by slot-1
-// judge; it also pairs debates that share only a later slot's judge, so that
-// no judge is left with two debates in one flight.
+// team, not yet given its flight here, that shares a judge with it, in
+// whatever slots) is the other flight. The debate starts in flight A, B or
+// by a coin; then the flight requests of its teams, and last those of the
+// mate's teams, decide. Where the pairs share their slot-1 judge this is
+// the pairing by slot-1 judge; it also pairs debates that share only a
+// later slot's judge. Judges kept from before may link more than two
+// debates in a chain: the whole chain then takes turns, A and B, from the
+// debate's flight (or, when that cannot be, from the other one), so that no
+// judge is left with two debates in one flight. Another division's debates
+// keep their flights (this run saves only its own division); a chain that
+// no flights keep apart is left as it is.
 enum class FirstFlight { A, B, Coin };
 void SetFlightsOfJudgePairs(const JudgeRun& run, const std::vector<int>& order, FirstFlight first) {
   Tournament& t = run.t;
   const int r = run.r;
   std::vector<bool> marked(kEnt, false);
+  const auto otherDivision = [&](int x) { return t.TeamDivision[x] != run.d; };
   for (int u : order) {
-    if (t.DebateSide(u, r) != 1 || AllSlotsEmpty(t, u, r)) continue;
+    if (marked[static_cast<std::size_t>(u)] || t.DebateSide(u, r) != 1 || AllSlotsEmpty(t, u, r)) continue;
     const int mate = FlightMate(t, r, u, &marked);
     if (!mate) continue;
     int mine = first == FirstFlight::A ? 1 : first == FirstFlight::B ? 2 : (t.rng.randomKey() % 2 == 0 ? 1 : 2);
@@ -59,9 +65,13 @@ void SetFlightsOfJudgePairs(const JudgeRun& run, const std::vector<int>& order, 
     if (RequestsFlight(t, u, r, 2)) mine = 2;
     if (RequestsFlight(t, mate, r, 1)) mine = 2;
     if (RequestsFlight(t, mate, r, 2)) mine = 1;
-    t.DebateFlight(u, r) = static_cast<Int>(mine);
-    t.DebateFlight(mate, r) = static_cast<Int>(3 - mine);
-    marked[static_cast<std::size_t>(u)] = marked[static_cast<std::size_t>(mate)] = true;
+    std::vector<std::pair<int, int>> flights = ChainFlights(t, r, u, mine, otherDivision);
+    if (flights.empty()) flights = ChainFlights(t, r, u, 3 - mine, otherDivision);
+    for (const auto& [x, f] : flights) {
+      t.DebateFlight(x, r) = static_cast<Int>(f);
+      marked[static_cast<std::size_t>(x)] = true;
+    }
+    marked[static_cast<std::size_t>(u)] = true;
   }
 }
 // Whether a debate (p, q) offered as a judge's second flight has a team of

@@ -2,21 +2,26 @@
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "data/QuadsModel.h"
+#include "data/Savers.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace kalv::placement {
 
-int LeadingPresetRounds(const Tournament& t, int d) {
-  int n = 0;
-  while (n < kMaxRound && RoundPlanLetter(t, d, n + 1) == 'P') ++n;
-  return n;
+namespace {
+// A debate of round r by its first-listed team, whichever team names it.
+int FirstListed(const Tournament& t, int r, int team) {
+  const int o = t.Opponent(team, r);
+  return t.DebateSide(team, r) != 1 && IsEntity(o) && t.DebateSide(o, r) == 1 ? o : team;
 }
+}  // namespace
 
 int LastRoundOfDivision(const Tournament& t, int d) {
-  for (int r = 1; r <= kMaxRound; ++r)
+  for (int r = 1; r <= LastOwnRound(t); ++r)
     if (RoundPlanLetter(t, d, r) == 'N') return r - 1;
-  return kMaxRound;
+  return LastOwnRound(t);
 }
 
 char JudgeSystemOf(const Tournament& t, int d) { return Col(t.TournLines[15], d); }
@@ -78,6 +83,85 @@ bool FreeInFlight(const Tournament& t, int r, const std::vector<int>& held, int 
   return true;
 }
 
+std::vector<std::pair<int, int>> ChainFlights(const Tournament& t, int r, int u, int flight,
+                                              const std::function<bool(int)>& fixed) {
+  std::vector<std::pair<int, int>> out;
+  if (!IsEntity(u) || !IsRound(r) || (flight != 1 && flight != 2)) return out;
+  u = FirstListed(t, r, u);
+  const std::vector<std::vector<int>> held = DebatesOfJudges(t, r);
+  std::vector<int> given(kEnt, 0);
+  std::deque<int> next;
+  auto give = [&](int x, int f) {
+    int& g = given[static_cast<std::size_t>(x)];
+    if (g != 0) return g == f;
+    if (fixed && fixed(x) && t.DebateFlight(x, r) != f) return false;
+    g = f;
+    out.push_back({x, f});
+    next.push_back(x);
+    return true;
+  };
+  if (!give(u, flight)) return {};
+  while (!next.empty()) {
+    const int x = next.front();
+    next.pop_front();
+    const int other = 3 - given[static_cast<std::size_t>(x)];
+    for (int s = 1; s <= PrelimSlots(t); ++s) {
+      const int j = t.BallotJudge(x, r, s);
+      if (!IsEntity(j)) continue;
+      for (int y : held[static_cast<std::size_t>(j)]) {
+        if (y == x) continue;
+        // Two debates that share a judge are apart only in two flights of flighted divisions.
+        if (!IsFlighted(t, t.TeamDivision[x]) || !IsFlighted(t, t.TeamDivision[y]) || !give(y, other)) return {};
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<int> ClashingSeats(const Tournament& t, int r, int judge, const std::vector<int>& onto) {
+  std::vector<int> out;
+  if (!IsEntity(judge) || !IsRound(r)) return out;
+  // The debates put on, by their first-listed teams.
+  std::vector<int> firsts;
+  for (int x : onto)
+    if (IsEntity(x)) firsts.push_back(FirstListed(t, r, x));
+  for (int a = 1; a <= LastTeam(t); ++a) {
+    if (t.DebateSide(a, r) != 1 || std::find(firsts.begin(), firsts.end(), a) != firsts.end()) continue;
+    bool sits = false;
+    for (int s = 1; s <= kMaxSlot; ++s) sits = sits || t.BallotJudge(a, r, s) == judge;
+    if (!sits) continue;
+    for (int x : firsts)
+      if (!FlightsApart(t, r, a, x)) {
+        out.push_back(a);
+        break;
+      }
+  }
+  return out;
+}
+
+bool TakeJudgeOffDebate(Tournament& t, int r, int a, int judge) {
+  if (!IsEntity(a) || !IsRound(r) || !IsEntity(judge)) return false;
+  const int o = t.Opponent(a, r);
+  bool left = false;
+  for (int s = 1; s <= kMaxSlot; ++s) {
+    if (t.BallotJudge(a, r, s) != judge) continue;
+    t.BallotJudge(a, r, s) = 0;
+    if (IsEntity(o) && t.BallotJudge(o, r, s) == judge) t.BallotJudge(o, r, s) = 0;
+    left = true;
+  }
+  return left;
+}
+
+std::vector<int> LeaveClashingSeats(Tournament& t, int r, int judge, const std::vector<int>& onto) {
+  const std::vector<int> left = ClashingSeats(t, r, judge, onto);
+  for (int a : left) {
+    TakeJudgeOffDebate(t, r, a, judge);
+    SaveTeamResults(t, a);
+    if (const int o = t.Opponent(a, r); IsEntity(o)) SaveTeamResults(t, o);
+  }
+  return left;
+}
+
 int KeyJudge(const std::string& key) {
   int n = ValInt(RightText(key, 3));
   return n >= 1 && n <= kMaxEntity ? n : 0;
@@ -105,7 +189,7 @@ JudgeFit::JudgeFit(const JudgeRun& run, HeardRule rule) : run_(run), unfit_(stat
         row[j * kEnt] = 1;
     }
     if (rule == HeardRule::OtherRounds) {
-      for (int r = 1; r <= kMaxRound; ++r) {
+      for (int r = 1; r <= LastOwnRound(t); ++r) {
         if (r == run.r) continue;
         for (int s = 1; s <= slots; ++s) {
           const int j = t.BallotJudge(team, r, s);

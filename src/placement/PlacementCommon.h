@@ -4,7 +4,9 @@
 // hear a debate, which every automatic placement system applies.
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/Tournament.h"
@@ -13,11 +15,10 @@
 namespace kalv::placement {
 
 // The division's matching-system letter of round r and whether it is
-// flighted: RoundPlanLetter and IsFlighted (entry/EntryCommon.h).
-// The number of leading preset ("P") rounds of the division, 0-9.
-int LeadingPresetRounds(const Tournament& t, int d);
+// flighted, its leading preset rounds: RoundPlanLetter, IsFlighted and
+// PresetRoundCount (entry/EntryCommon.h).
 // The division's last preliminary round: the round before its first "N";
-// 9 when none of letters 1-9 is "N".
+// 9 when none of letters 1-9 is "N" (8 while the quads hold round 9).
 int LastRoundOfDivision(const Tournament& t, int d);
 // The division's judge assignment system character (TOURN.DAT line 15).
 char JudgeSystemOf(const Tournament& t, int d);
@@ -99,6 +100,30 @@ std::vector<std::vector<int>> DebatesOfJudges(const Tournament& t, int r);
 // it has left debate `from` (0 for none): every other debate it sits on lies
 // apart in flight from `to`.
 bool FreeInFlight(const Tournament& t, int r, const std::vector<int>& held, int to, int from);
+
+// The flights that put debate u of round r into `flight` (1 A, 2 B) and keep
+// every judge apart in flight: each debate that shares a judge with one
+// already given a flight takes the other flight, along the whole chain of
+// judges the debates share. A debate for which `fixed` holds keeps the
+// flight it has, which must be the one the chain gives it. Each debate with
+// its flight, u first; empty when no such flights exist (a judge on three
+// debates, a debate of an unflighted division, a fixed debate in the way).
+std::vector<std::pair<int, int>> ChainFlights(const Tournament& t, int r, int u, int flight,
+                                              const std::function<bool(int)>& fixed);
+
+// The debates of round r (first-listed teams) that `judge` sits on, in any
+// slot, and that clash with a debate of `onto` (named by either team) he is
+// put on: not apart in flight from it (FlightsApart), so every debate of
+// the round clashes with a debate of an unflighted division. The debates of
+// `onto` themselves are not listed.
+std::vector<int> ClashingSeats(const Tournament& t, int r, int judge, const std::vector<int>& onto);
+// A judge put on the debates `onto` leaves the debates that clash with
+// them: his slots there are emptied for both teams, and both teams saved.
+// Returns the debates he left, in team order.
+std::vector<int> LeaveClashingSeats(Tournament& t, int r, int judge, const std::vector<int>& onto);
+// Empties every slot of the debate of team a in round r that holds the
+// judge, for both teams; whether one did.
+bool TakeJudgeOffDebate(Tournament& t, int r, int a, int judge);
 
 // The judge number at the end of a key, or 0 when it is outside 1-400.
 int KeyJudge(const std::string& key);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
 #include "placement/PlacementCommon.h"
@@ -21,7 +22,7 @@ std::vector<unsigned char> SatBefore(const Tournament& t, int r) {
   std::vector<unsigned char> sat(static_cast<std::size_t>(kEnt) * kEnt, 0);
   const int slots = std::clamp<int>(t.PrelimJudges, 0, kMaxSlot);
   for (int team = 1; team <= std::clamp<int>(t.MaxTeam, 0, kMaxEntity); ++team)
-    for (int k = 1; k <= kMaxRound; ++k) {
+    for (int k = 1; k <= LastOwnRound(t); ++k) {
       if (k == r) continue;
       for (int s = 1; s <= slots; ++s)
         if (const int j = t.BallotJudge(team, k, s); IsEntity(j)) sat[static_cast<std::size_t>(team + j * kEnt)] = 1;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
@@ -57,7 +58,7 @@ void BuildSwapEligibility(Tournament& t, int r, const SwapRules& rules) {
       // A judge moved onto a debate of another division must be free to judge it.
       if (d != 0 && t.DivisionEligibility(j, static_cast<int>(d)) != 1) continue;
       bool heard = false;
-      for (int k = 1; k <= kMaxRound && !heard; ++k) heard = k != r && t.BallotJudge(team, k, 1) == j;
+      for (int k = 1; k <= LastOwnRound(t) && !heard; ++k) heard = k != r && t.BallotJudge(team, k, 1) == j;
       if (heard) continue;
       Int fit = 1;
       if (regions[d]) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/SaveOperation.h"
 #include "data/Sorts.h"
 #include "placement/JudgeRound.h"
@@ -267,11 +268,13 @@ void AssignRooms(Tournament& t, int d, int r, RoomRule rule, bool allPresets) {
   }
 }
 
-void RunRoomAssignment(Tournament& t, RoomRule rule, bool erase, int placementMode) {
-  // Every round placed is one save, with the rooms in the tables.
-  SaveOperation save(t);
+bool RunRoomAssignment(Tournament& t, RoomRule rule, bool erase, int placementMode) {
   const int d = t.CurrentDivision;
   const bool allPresets = placementMode == kPlacementAllPresets;
+  // Round 9 while the quads hold it holds their seed positions: the quads screens give its rooms.
+  if (!allPresets && RoundHeldByQuads(t, std::clamp<int>(t.CurrentRound, 1, kMaxRound))) return false;
+  // Every round placed is one save, with the rooms in the tables.
+  SaveOperation save(t);
   if (rule == RoomRule::BracketOrder) {
     // The bracket order ranks the teams on the rounds before the one placed.
     // (Before round 1 no round counts: the standings see round 0.)
@@ -290,11 +293,12 @@ void RunRoomAssignment(Tournament& t, RoomRule rule, bool erase, int placementMo
     SaveDivisionRound(t, d);
   };
   if (allPresets) {
-    for (int r = 1; r <= LeadingPresetRounds(t, d); ++r) one(r);
+    for (int r = 1; r <= PresetRoundCount(t, d); ++r) one(r);
   } else {
     one(std::clamp<int>(t.CurrentRound, 1, kMaxRound));
   }
   save.commit();
+  return true;
 }
 
 }  // namespace kalv::placement

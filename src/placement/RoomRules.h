@@ -31,7 +31,8 @@ void AssignRooms(Tournament& t, int d, int r, RoomRule rule, bool allPresets);
 // The whole room assignment of the room screen's Proceed: the standings for
 // the bracket order (through the round before the first one assigned), then
 // each round (every leading preset round with kPlacementAllPresets): erase when
-// asked, list, assign, save.
-void RunRoomAssignment(Tournament& t, RoomRule rule, bool erase, int placementMode);
+// asked, list, assign, save. False, with nothing done, for round 9 while the
+// quads hold it.
+bool RunRoomAssignment(Tournament& t, RoomRule rule, bool erase, int placementMode);
 
 }  // namespace kalv::placement

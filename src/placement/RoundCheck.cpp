@@ -102,7 +102,7 @@ class RoundChecker {
         if (t_.RoundOutcome(team, r_) != 0) continue;
         int aff = 0, neg = 0;
         for (int k = 1; k <= kMaxRound; ++k) {
-          if (IsQuadsRoundOf(t_, 1, k)) continue;
+          if (RoundHeldByQuads(t_, k)) continue;
           aff += t_.DebateSide(team, k) == 1;
           neg += t_.DebateSide(team, k) == 2;
         }
@@ -250,7 +250,7 @@ class RoundChecker {
 
 RoundCheckResult CheckRound(Tournament& t, int d, int r) {
   // A quads round 9 holds seed positions, not teams: it has no prelim faults to find.
-  if (IsQuadsRoundOf(t, 1, r) || IsQuadsRoundOf(t, d, r)) return {};
+  if (RoundHeldByQuads(t, r)) return {};
   return RoundChecker(t, d, r).run();
 }
 

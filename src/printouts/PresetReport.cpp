@@ -2,6 +2,7 @@
 
 #include "data/EntityRanges.h"
 #include "data/Settings.h"
+#include "entry/EntryCommon.h"
 #include "pairing/RatingCells.h"
 #include "printouts/RoundSheets.h"
 

@@ -607,9 +607,9 @@ int PacketRoundCount(const Tournament& t, int division, bool quadsShortens) {
   return quadsShortens && Col(t.TournLines[10], base + 9) == 'Q' ? 8 : 9;
 }
 
-bool IsQuadsRound(const Tournament& t, int division, int round) {
-  // The quads of division one take round 9 of every team number 1-128.
-  return IsQuadsRoundOf(t, std::clamp(division, 1, kMaxDivision), round) || IsQuadsRoundOf(t, 1, round);
+bool IsQuadsRound(const Tournament& t, int /*division*/, int round) {
+  // The quads take round 9 of every team number 1-128, in every division.
+  return RoundHeldByQuads(t, round);
 }
 
 void LoadTeamOrderList(Tournament& t) {

@@ -174,7 +174,7 @@ void ScanRounds(Tournament& t, bool firstTeamOnly) {
   if (t.DivisionCount == 1 || t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) t.CurrentDivision = 1;
   for (int r = 1; r <= kMaxRound; ++r) {
     // A quads round 9 holds seed positions, not the division's teams.
-    if (IsQuadsRoundOf(t, 1, r) || IsQuadsRoundOf(t, t.CurrentDivision, r)) continue;
+    if (RoundHeldByQuads(t, r)) continue;
     bool scheduled = false, complete = false;
     for (int team = 1; team <= kMaxEntity && !complete; ++team) {
       if (t.TeamDivision[team] != t.CurrentDivision || t.DebateSide(team, r) != 1) continue;

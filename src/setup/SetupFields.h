@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "setup/SetupLines.h"
+
 namespace kalv {
 
 struct FieldVerdict {
@@ -39,8 +41,8 @@ FieldVerdict CheckRoundLetter(int division, int round, const std::string& text);
 // The quads take round 9 of the whole tournament (its seed positions stand
 // in the round-9 entries of teams 1-128): division one's "Q" in round 9 is
 // refused while another division in use schedules a round 9 (its letter is
-// not "N"), and such a round 9 is refused while division one has "Q".
-// `roundNine` holds the round-9 texts of divisions 1-4 as typed.
+// not "N"), and such a round 9 is refused while division one has "Q" (the
+// rule of RoundNineClash, data/QuadsModel.h). `roundNine` holds the round-9 texts of divisions 1-4 as typed.
 inline constexpr const char* kQuadsRoundNineRefusal =
     "The quads round uses round 9 of the whole tournament: it cannot be set while another division schedules "
     "a round 9.  Enter N in round 9 of the other divisions first.";
@@ -55,6 +57,14 @@ FieldVerdict CheckTieBreak(bool speakers, int position, const std::array<std::st
 FieldVerdict CheckFirstElimRound(const std::string& text);
 // A time-block box at block 1-6, given the texts of its division's six boxes.
 FieldVerdict CheckTimeBlock(int block, const std::array<std::string, 6>& division);
+
+// Why the setup screens would not take line n (1-40) of the settings as it
+// stands: a column holding what none of their boxes, buttons and lists
+// accepts (the checks above, the choices the buttons offer). Empty when they
+// would take it; a blank box or line is taken, shown with its default. Lines
+// no screen checks (names, fees, sweepstakes values, the printout and quota
+// lines) are taken as they are.
+std::string SettingsLineProblem(const SettingsLines& lines, int n);
 
 // Where Enter moves the focus. Divisions, rounds, blocks and positions count
 // from 1; divisionCount is the count the screen read (1 or more).

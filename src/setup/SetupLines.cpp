@@ -163,8 +163,10 @@ RoundPlan ReadRoundPlan(const SettingsLines& l) {
   RoundPlan p;
   for (int d = 1; d <= 4; ++d) {
     std::string block = Field(l[10], 10 * (d - 1) + 1, 10);
-    if (block == Spaces(10)) block = std::string(kDefaultRoundPlan) + " ";
-    if (d == 1 && FormatCodeOf(l) == 'A') block = std::string(kApdaRoundPlan) + " ";
+    // A division without a plan shows the default one; an APDA tournament's
+    // first division its own. A stored plan is shown as it is.
+    if (block == Spaces(10))
+      block = std::string(d == 1 && FormatCodeOf(l) == 'A' ? kApdaRoundPlan : kDefaultRoundPlan) + " ";
     for (int r = 1; r <= 9; ++r) {
       std::string c = upperChar(block[r - 1]);
       p.rounds[d - 1][r - 1] = IsOneLetterOf(c, d == 1 ? "PHLQ" : "PHL") ? c : "N";
@@ -376,8 +378,13 @@ SettingLine WriteJudgeSystems(const JudgeSystems& s) {
 // ---------------------------------------------------------------- screens 10, 11
 
 std::string AmountShown(const std::string& field) {
-  int n = ValInt(field);
-  return n == 0 ? std::string() : CStr(n);
+  const int n = ValInt(field);
+  const std::string whole = n == 0 ? std::string() : CStr(n);
+  // An amount the whole number does not give exactly (2.5), or that its
+  // three-character box cannot hold (1e3), shows as stored: leaving the
+  // screen then writes back what was there.
+  if (Val(field) != n || whole.size() > 3) return Trim(field);
+  return whole;
 }
 
 std::string AmountField(const std::string& typed) { return RightText(typed, 3); }

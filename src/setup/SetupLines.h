@@ -122,6 +122,8 @@ struct RoundPlan {
   std::string delay;                                 // the delay box
   bool operator==(const RoundPlan&) const = default;
 };
+// A blank block shows the default plan, in division 1 of an APDA tournament
+// (format "A") the APDA plan; any other block shows its own letters.
 RoundPlan ReadRoundPlan(const SettingsLines& l);
 // Lines 10 and 35.
 SettingLines WriteRoundPlan(const RoundPlan& p);
@@ -184,7 +186,8 @@ JudgeSystems ReadJudgeSystems(const SettingsLines& l);
 SettingLine WriteJudgeSystems(const JudgeSystems& s);
 
 // ---------------------------------------------------------------- screens 10, 11
-// An amount field as its box shows it: the rounded number, empty for 0.
+// An amount field as its box shows it: the whole number, empty for 0; a
+// field that no whole number of three characters reads as, as it stands.
 std::string AmountShown(const std::string& field);
 // A box's text as its three-character field.
 std::string AmountField(const std::string& typed);

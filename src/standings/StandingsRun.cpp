@@ -98,7 +98,7 @@ void StandingsRun::prepare() {
 
   if (variant == Variant::Apda && t.CurrentRound == 0) t.CurrentRound = 1;
   if (t.ThroughRound == 0) t.ThroughRound = t.CurrentRound;
-  if (IsQuadsRoundOf(t, 1, t.ThroughRound)) t.ThroughRound = 8;  // the quads hold seed positions
+  if (RoundHeldByQuads(t, t.ThroughRound)) t.ThroughRound = 8;  // the quads hold seed positions
   rounds = std::clamp<int>(t.ThroughRound, 0, kMaxRound);
   prelimSlots = std::clamp<int>(t.PrelimJudges, 0, kMaxSlot);
 

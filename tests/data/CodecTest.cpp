@@ -1,8 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "data/Codec.h"
+#include "data/Win1252.h"
 
 namespace kalv::test {
+
+// Every byte of data text goes to the screen and back unchanged, the five
+// bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) too; a
+// character with no byte becomes "?".
+TEST(Codec, EveryByteComesBackFromTheScreen) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(fromQt(toQt(all)), all);
+  EXPECT_EQ(fromQt(QString::fromUtf8("\u20AC \u0081 \u4E2D")), "\x80 \x81 ?");
+}
 
 TEST(Codec, ValReadsTheLeadingNumber) {
   struct Case {

@@ -76,7 +76,20 @@ TEST(OutsideText, DecodesAndFindsBytesThatAreNotText) {
        "\xEF\xBB\xBF"
        "A\n\0"s,
        "A\n\0"s, 2},
-      {"no mark: the bytes as they are", "Caf\xC3\xA9\xEF\xBB\xBF", "Caf\xC3\xA9\xEF\xBB\xBF", 0},
+      // Without a mark: UTF-8 when every byte above 127 belongs to a
+      // well-formed character of it and there is at least one; Windows-1252 otherwise.
+      {"no mark, UTF-8", "Caf\xC3\xA9 101\r\n\xE2\x82\xAC 5\r\n", "Caf\xE9 101\r\n\x80 5\r\n", 0},
+      {"no mark, UTF-8 with letters outside the code page", "\xD0\x96;\xF0\x9F\x98\x80;Caf\xC3\xA9", "?;?;Caf\xE9", 0},
+      {"no mark, UTF-8 with a mark inside", "Caf\xC3\xA9\xEF\xBB\xBF", "Caf\xE9?", 0},
+      {"no mark, UTF-8 with the DOS end mark", "Caf\xC3\xA9\r\n\x1A", "Caf\xE9\r\n", 0},
+      {"no mark, UTF-8 holding a NUL", "Caf\xC3\xA9\r\nA\0B\r\n"s, "Caf\xE9\r\nA\0B\r\n"s, 2},
+      {"no mark, UTF-8 holding a control byte", "A\r\nB\r\nCaf\xC3\xA9\x01", "A\r\nB\r\nCaf\xE9\x01", 3},
+      {"no mark, a Windows-1252 letter beside UTF-8", "Caf\xC3\xA9 Caf\xE9", "Caf\xC3\xA9 Caf\xE9", 0},
+      {"no mark, UTF-8 cut mid-character", "Caf\xC3\xA9\r\n\xE2\x82", "Caf\xC3\xA9\r\n\xE2\x82", 0},
+      {"no mark, an overlong form", "A\xC0\xAF", "A\xC0\xAF", 0},
+      {"no mark, an encoded surrogate", "A\xED\xA0\x80", "A\xED\xA0\x80", 0},
+      {"no mark, Windows-1252 letters in pairs", "\xC9t\xE9 \xC3\xA0", "\xC9t\xE9 \xC3\xA0", 0},
+      {"no mark, ASCII alone", "Cafe 101\r\n", "Cafe 101\r\n", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QGuiApplication>
@@ -25,10 +26,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Support.h"
+#include "XServer.h"
 #include "data/FileSet.h"
 #include "data/screens/Screen.h"
 #include "data/shell/screens/ShellFlow.h"
@@ -36,16 +40,53 @@
 
 namespace kalv::test {
 
-// How long the window manager may take to activate a window.
-inline constexpr int kActivationTimeoutMs = 5000;
-// How long a screen must stay active to count as settled: long enough for
-// the window manager's own activations after a window hid or closed.
-inline constexpr int kSettleMs = 200;
+// How long a check waits for the state it measures (a window activated,
+// sized or maximized by the window manager, a layout at rest): a bound for a
+// machine under load, reached only when the state never comes.
+inline constexpr int kDesktopWaitMs = 30000;
+
+// Waits, at most `waitMs`, until `ready` holds and still holds once the
+// window manager has handled all the program asked before and the program
+// all the window manager did in answer, so that nothing on its way undoes
+// it. A timeout fails as a timeout, with what was waited for and what
+// `seen` describes as the state last seen, never as the fault a check looks
+// for.
+template <class Ready, class Seen>
+::testing::AssertionResult waitOnDesktop(const std::string& what, Ready ready, Seen seen, int waitMs = kDesktopWaitMs) {
+  const QDeadlineTimer deadline(waitMs);
+  for (;;) {
+    if (QTest::qWaitFor(ready, static_cast<int>(deadline.remainingTime())) &&
+        XCaughtUp(static_cast<int>(deadline.remainingTime())) && ready())
+      return ::testing::AssertionSuccess();
+    if (deadline.hasExpired())
+      return ::testing::AssertionFailure()
+             << "timed out after " << waitMs << " ms waiting for " << what << "; " << seen();
+  }
+}
 
 inline KalvScreen* activeScreen() { return qobject_cast<KalvScreen*>(QApplication::activeWindow()); }
 inline std::string activeName() {
   KalvScreen* s = activeScreen();
   return s ? s->screenName() : std::string("(none)");
+}
+// Whether the window manager names the window as the active one and it has
+// the X input focus.
+inline bool activeOnDesktop(const QWidget* window) {
+  const WId id = window->internalWinId();
+  return id && XActiveWindow() == id && XFocusWindow() == id;
+}
+// Which window is active, for a failure message.
+inline std::string activeSeen() {
+  std::ostringstream s;
+  s << activeName() << " is the active window";
+  auto windowName = [](WId id) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (id && w->internalWinId() == id) return w->objectName().toStdString();
+    return id ? std::string("a window not the program's") : std::string("none");
+  };
+  s << "; the window manager names " << windowName(XActiveWindow()) << ", the X input focus is in "
+    << windowName(XFocusWindow());
+  return s.str();
 }
 
 // Whether the control shows whole inside its window, the window's size and
@@ -66,19 +107,98 @@ inline ::testing::AssertionResult shownWhole(QWidget* w, const QSize& desktop) {
   return ::testing::AssertionSuccess();
 }
 
+// The window as the program sees it and as the X server holds it.
+inline std::string windowSeen(QWidget* window) {
+  std::ostringstream s;
+  const QRect g = window->geometry(), f = window->frameGeometry();
+  s << window->objectName().toStdString() << " is " << g.width() << "x" << g.height() << " at " << g.x() << "," << g.y()
+    << " in a frame " << f.width() << "x" << f.height() << " at " << f.x() << "," << f.y()
+    << (window->isMaximized() ? ", maximized" : "") << "; the X server has it ";
+  const std::optional<XWindowState> x = XWindowOf(window);
+  s << (x ? Describe(*x) : std::string("nowhere"));
+  return s.str();
+}
+// Whether the program sees the window as the X server holds it, frame
+// included, and the X server holds it as `wanted` says.
+template <class Wanted>
+bool windowIs(QWidget* window, Wanted wanted) {
+  const std::optional<XWindowState> x = XWindowOf(window);
+  return x && window->geometry() == x->client && window->frameGeometry() == x->frame && wanted(*x);
+}
+
+// Waits until the window's layouts are at rest: no layout request left to
+// handle, and the last pass moved no control and changed no scroll range.
+inline ::testing::AssertionResult layoutSettled(QWidget* window, int waitMs = kDesktopWaitMs) {
+  auto places = [window] {
+    std::vector<QRect> p{window->geometry()};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      p.push_back(w->isVisible() ? QRect(w->mapTo(window, QPoint(0, 0)), w->size()) : QRect());
+      if (auto* bar = qobject_cast<QScrollBar*>(w)) p.emplace_back(bar->minimum(), bar->maximum(), bar->pageStep(), 1);
+    }
+    return p;
+  };
+  std::vector<QRect> last;
+  return waitOnDesktop(
+      "the layout of " + window->objectName().toStdString() + " to rest",
+      [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        std::vector<QRect> now = places();
+        const bool resting = now == last;
+        last = std::move(now);
+        return resting;
+      },
+      [&] { return "its controls kept moving; " + windowSeen(window); }, waitMs);
+}
+
+// Waits until the window manager has maximized the window as the program
+// showed it (its frame fills the desktop's room for windows), the program
+// sees it so, and its layouts are at rest.
+inline ::testing::AssertionResult shownMaximized(QWidget* window) {
+  const QRect room = window->screen()->availableGeometry();
+  ::testing::AssertionResult shown = waitOnDesktop(
+      window->objectName().toStdString() + " to be shown maximized",
+      [&] { return windowIs(window, [&](const XWindowState& x) { return x.maximized && x.frame == room; }); },
+      [&] { return windowSeen(window); });
+  return shown ? layoutSettled(window) : shown;
+}
+
 // Gives the window the room a maximized window has on a desktop of that
-// size (the title bar taken off), placed at the desktop's corner.
-inline bool sizeAsOn(QWidget* window, const QSize& desktop) {
+// size (its frame taken off), placed at the desktop's corner; waits until
+// the window manager has given it that size, the program sees it so, and its
+// layouts are at rest; at most `waitMs` for each.
+inline ::testing::AssertionResult sizeAsOn(QWidget* window, const QSize& desktop, int waitMs = kDesktopWaitMs) {
+  // Whatever the window manager still had to do with the window as it was
+  // shown comes first.
+  ::testing::AssertionResult shown = waitOnDesktop(
+      window->objectName().toStdString() + " to be shown",
+      [&] { return windowIs(window, [](const XWindowState&) { return true; }); }, [&] { return windowSeen(window); },
+      waitMs);
+  if (!shown) return shown;
   window->showNormal();
-  (void)QTest::qWaitFor([&] { return !window->isMaximized(); }, kActivationTimeoutMs);
-  const int titleBar = window->frameGeometry().height() - window->geometry().height();
-  const int border = window->frameGeometry().width() - window->geometry().width();
-  const QSize inner(desktop.width() - border, desktop.height() - titleBar);
+  QSize frame;
+  ::testing::AssertionResult normal = waitOnDesktop(
+      window->objectName().toStdString() + " to leave the maximized state",
+      [&] {
+        return windowIs(window, [&](const XWindowState& x) {
+          frame = x.frame.size() - x.client.size();
+          return !x.maximized;
+        });
+      },
+      [&] { return windowSeen(window); }, waitMs);
+  if (!normal) return normal;
+  const QSize inner = desktop - frame;
   window->move(0, 0);
   window->resize(inner);
-  bool sized = QTest::qWaitFor([&] { return window->size() == inner; }, kActivationTimeoutMs);
-  QTest::qWait(100);  // the layouts follow the new size
-  return sized;
+  ::testing::AssertionResult sized = waitOnDesktop(
+      window->objectName().toStdString() + " to be " + std::to_string(inner.width()) + "x" +
+          std::to_string(inner.height()) + " at the desktop's corner",
+      [&] {
+        return windowIs(window, [&](const XWindowState& x) {
+          return !x.maximized && x.client.size() == inner && x.frame.topLeft() == QPoint(0, 0);
+        });
+      },
+      [&] { return windowSeen(window); }, waitMs);
+  return sized ? layoutSettled(window, waitMs) : sized;
 }
 
 // The smallest desktop the program is used on.
@@ -239,14 +359,19 @@ struct Desktop : ::testing::Test {
 
   frmMainMenu* menu() const { return static_cast<frmMainMenu*>(screens->mainMenu()); }
 
-  // Waits until the named screen is the active window and stays so while the
-  // window manager settles; true when it did.
-  static bool settled(const std::string& name) {
-    if (!QTest::qWaitFor([&] { return activeName() == name; }, kActivationTimeoutMs)) return false;
-    QPointer<KalvScreen> shown = activeScreen();
-    QTest::qWait(kSettleMs);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return !shown.isNull() && activeScreen() == shown && shown->isVisible();
+  // Waits until the named screen is the active window, shown, as the
+  // program, the window manager and the X input focus all see it, and stays
+  // so once the window manager has done all it was asked (a window that hid
+  // or closed makes it activate another on its own).
+  static ::testing::AssertionResult settled(const std::string& name) {
+    return waitOnDesktop(
+        name + " to be the active window",
+        [&] {
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+          KalvScreen* s = activeScreen();
+          return s && s->screenName() == name && s->isVisible() && activeOnDesktop(s);
+        },
+        [] { return activeSeen(); });
   }
 
   // Chooses a menu item as the operator does.

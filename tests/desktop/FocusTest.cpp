@@ -17,14 +17,25 @@ using Focus = Desktop;
 QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
 // Waits until the box that has the focus shows whole (its page scrolls to it
-// once it has laid out); true when it does.
-bool focusShown() {
-  return QTest::qWaitFor(
+// once it has laid out).
+::testing::AssertionResult focusShown() {
+  return waitOnDesktop(
+      "the box with the focus to show whole",
       [] {
         QWidget* f = QApplication::focusWidget();
         return f && shownWhole(f, QGuiApplication::primaryScreen()->size());
       },
-      1000);
+      [] {
+        QWidget* f = QApplication::focusWidget();
+        if (!f) return std::string("nothing has the focus");
+        return focusName().toStdString() + ": " + shownWhole(f, QGuiApplication::primaryScreen()->size()).message();
+      });
+}
+// Waits until the focus is in the named box.
+::testing::AssertionResult focusIn(const QString& name) {
+  return waitOnDesktop(
+      "the focus to be in " + name.toStdString(), [&] { return focusName() == name; },
+      [] { return "it is in " + focusName().toStdString(); });
 }
 
 TEST_F(Focus, ATournamentNameTypedAsSetupOneOpensGoesIn) {
@@ -42,25 +53,26 @@ TEST_F(Focus, TheTabularPageFollowsTheFocusBackToTheTop) {
   choose("menuTab");
   ASSERT_TRUE(settled("frm3TabularEntry")) << activeName();
   KalvScreen* s = activeScreen();
+  ASSERT_TRUE(shownMaximized(s));
   QWidget* firstRow = s->findChild<QWidget*>("txtName(0)");
   ASSERT_NE(firstRow, nullptr);
   QScrollArea* rows = nullptr;
   for (QWidget* p = firstRow->parentWidget(); p && !rows; p = p->parentWidget()) rows = qobject_cast<QScrollArea*>(p);
   ASSERT_NE(rows, nullptr);
   rows->verticalScrollBar()->setValue(rows->verticalScrollBar()->maximum());
-  QTest::qWait(50);
+  ASSERT_TRUE(layoutSettled(s));
   ASSERT_FALSE(shownWhole(firstRow, QGuiApplication::primaryScreen()->size())) << "the page is not scrolled down";
 
   click(s, "Save then Find Next Empty File");
-  ASSERT_TRUE(QTest::qWaitFor([] { return focusName() == "txtSchool"; }, 1000)) << focusName().toStdString();
-  EXPECT_TRUE(focusShown()) << focusName().toStdString();
+  ASSERT_TRUE(focusIn("txtSchool"));
+  EXPECT_TRUE(focusShown());
   QTest::keyClicks(QApplication::focusWidget(), "Alder");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitFor([] { return focusName() == "txtRegion"; }, 1000)) << focusName().toStdString();
-  EXPECT_TRUE(focusShown()) << focusName().toStdString();
+  ASSERT_TRUE(focusIn("txtRegion"));
+  EXPECT_TRUE(focusShown());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitFor([] { return focusName() == "txtName(0)"; }, 1000)) << focusName().toStdString();
-  EXPECT_TRUE(focusShown()) << focusName().toStdString();
+  ASSERT_TRUE(focusIn("txtName(0)"));
+  EXPECT_TRUE(focusShown());
 }
 
 // Every screen's scrolled page does the same: on a desktop too small for the
@@ -70,14 +82,17 @@ TEST_F(Focus, AScrolledPageFollowsTheFocusToABoxOutOfView) {
   choose("menu7a");
   ASSERT_TRUE(settled("frm7Bracket")) << activeName();
   KalvScreen* s = activeScreen();
+  ASSERT_TRUE(shownMaximized(s));
   ASSERT_TRUE(sizeAsOn(s, QSize(900, 420)));
   auto* last = s->findChild<QLineEdit*>("txtTeamNum15");
   ASSERT_NE(last, nullptr);
   ASSERT_FALSE(shownWhole(last, QGuiApplication::primaryScreen()->size())) << "the box is in view already";
   last->setFocus(Qt::OtherFocusReason);
-  EXPECT_TRUE(focusShown()) << focusName().toStdString();
+  ASSERT_TRUE(focusIn("txtTeamNum15"));
+  EXPECT_TRUE(focusShown());
   child<QLineEdit>(s, "txtTeamNum0")->setFocus(Qt::OtherFocusReason);
-  EXPECT_TRUE(focusShown()) << focusName().toStdString();
+  ASSERT_TRUE(focusIn("txtTeamNum0"));
+  EXPECT_TRUE(focusShown());
 }
 
 }  // namespace

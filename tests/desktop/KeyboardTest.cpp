@@ -30,6 +30,8 @@ class EnterAnswerer {
     timer_.start();
   }
   QStringList texts;
+  // Whether a box has been answered and the key released since.
+  bool answered() const { return !texts.isEmpty() && !releasePending_; }
 
  private:
   void tick() {
@@ -77,8 +79,16 @@ TEST_F(Keyboard, SchoolNumberRefusalAnsweredWithEnterComesOnce) {
       box->setFocus(Qt::MouseFocusReason);
       QTest::keyClicks(box, typed);
       QTest::keyClick(box, Qt::Key_Tab);
-      // Long enough for a loop to show the box again several times.
-      QTest::qWait(1500);
+      // Answered, the key released over the screen, and the screen active
+      // again once the window manager and the program have done all that
+      // followed: a loop would have shown the box again by then.
+      ASSERT_TRUE(waitOnDesktop(
+          "the refusal to be answered and " + screen->screenName() + " to be active again",
+          [&] {
+            return answerer.answered() && !QApplication::activeModalWidget() && activeScreen() == screen &&
+                   activeOnDesktop(screen);
+          },
+          [&] { return activeSeen() + "; boxes shown: " + answerer.texts.join(" | ").toStdString(); }));
       EXPECT_EQ(answerer.texts.count(refusal), 1)
           << control << " " << typed << ": " << answerer.texts.join(" | ").toStdString();
       ASSERT_TRUE(settled(screen->screenName())) << activeName();

@@ -33,6 +33,7 @@ TEST_F(Layout, EntryScreensKeepTheirLeaveButtonsOnTheDesktop) {
     choose(c.item);
     ASSERT_TRUE(settled(c.screen)) << activeName();
     KalvScreen* screen = activeScreen();
+    ASSERT_TRUE(shownMaximized(screen)) << c.screen;
     // Maximized on this desktop, then as on each of the two desktops.
     for (const QSize& desktop : {available, QSize(1366, 768), QSize(1280, 1024)}) {
       if (desktop.width() > available.width() || desktop.height() > available.height()) {
@@ -116,13 +117,16 @@ TEST_F(Layout, TheBallotScreenKeepsItsBoxesInPlaceAsADebateShows) {
     choose("menu5a");
     ASSERT_TRUE(settled(screen)) << activeName();
     KalvScreen* s = activeScreen();
+    ASSERT_TRUE(shownMaximized(s)) << screen;
     const auto before = places(s);
     auto* search = child<QLineEdit>(s, "txtSearch");
     search->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(search, "3");
     QTest::keyClick(search, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !child<QLineEdit>(s, "txtTeamName_0")->text().isEmpty(); }, 1000));
-    QTest::qWait(100);  // the layouts follow the new texts
+    ASSERT_TRUE(waitOnDesktop(
+        "the debate of team 3 to show", [&] { return !child<QLineEdit>(s, "txtTeamName_0")->text().isEmpty(); },
+        [] { return std::string("no team shows"); }));
+    ASSERT_TRUE(layoutSettled(s)) << screen;
     EXPECT_TRUE(inPlace(before, s)) << screen;
     click(s, "Main Menu");
     ASSERT_TRUE(settled("frmMainMenu")) << activeName();
@@ -138,6 +142,7 @@ TEST_F(Layout, TheJudgeBlockScreenKeepsItsBoxesInPlaceAsItsListFills) {
   choose("menu3e1");
   ASSERT_TRUE(settled("frm3EnterJudgeBlocks")) << activeName();
   KalvScreen* s = activeScreen();
+  ASSERT_TRUE(shownMaximized(s));
   const auto before = places(s);
   child<QLineEdit>(s, "txtSearchA")->setText("1");
   click(s, "Judge Search");
@@ -145,7 +150,7 @@ TEST_F(Layout, TheJudgeBlockScreenKeepsItsBoxesInPlaceAsItsListFills) {
   click(s, "Team Block Search");
   click(s, "Store This Block");
   ASSERT_EQ(t.TeamJudgeBlock(33, 1), 1);
-  QTest::qWait(100);  // the layouts follow the new texts
+  ASSERT_TRUE(layoutSettled(s));
   EXPECT_TRUE(inPlace(before, s));
 }
 

@@ -513,14 +513,20 @@ struct LeaveTable : Desktop {
       tp->CallerCode = static_cast<Int>(row.callerCode);
       screens->showGuarded(row.screen);
     }
-    if (!settled(row.screen)) {
+    if (::testing::AssertionResult active = settled(row.screen); !active) {
       std::string shown;
       for (const auto& m : dialogs.messages) shown += " [" + m.text + "]";
-      ADD_FAILURE() << "opening " << row.screen << ": " << activeName() << " is active; messages:" << shown;
+      ADD_FAILURE() << "opening " << row.screen << ": " << active.message() << "; messages:" << shown;
+      return nullptr;
+    }
+    // Measured only once the window manager has maximized it as it was
+    // shown and its layouts are at rest.
+    KalvScreen* s = activeScreen();
+    if (::testing::AssertionResult shown = shownMaximized(s); !shown) {
+      ADD_FAILURE() << "opening " << row.screen << ": " << shown.message();
       return nullptr;
     }
     // Its ways out are on the desktop.
-    KalvScreen* s = activeScreen();
     const QSize desktop = QGuiApplication::primaryScreen()->size();
     if (row.menuButton) EXPECT_TRUE(shownWhole(button(s, row.menuButton), desktop)) << row.screen;
     for (const auto& [caption, target] : row.handOvers)
@@ -535,7 +541,7 @@ struct LeaveTable : Desktop {
   // After leaving `left` the `expected` screen is active and settled, and
   // `left` is gone.
   void expectLeft(const QPointer<KalvScreen>& left, const std::string& expected, const std::string& how) {
-    EXPECT_TRUE(settled(expected)) << how << ": " << activeName() << " is active, not " << expected;
+    EXPECT_TRUE(settled(expected)) << how;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(left.isNull()) << how << ": the screen stayed open";
     EXPECT_EQ(tp->ScreenOpen, 0) << how;

@@ -125,7 +125,7 @@ TEST_F(EPrefImport, BadFilesAreRefusedWhole) {
   typeSheets();
   e.search = "2";
   e.searchForTeam();
-  const std::string good = "401 Alpha\r\n001 2\r\n002 4\r\n402 Beta\r\n003 1\r\nZZZ\r\n";
+  const std::string good = "401 Alph\xE9\r\n001 2\r\n002 4\r\n402 B\xEAta\r\n003 1\r\nZZZ\r\n";
   std::vector<BadFile> files = CommonBadFiles(good, 14);
   const std::vector<BadFile> own = {
       {"team lines outside 1-400 among good lines", "402 Beta\r\n001 1\r\n999 X\r\n002 1\r\n402 Beta\r\n003 1\r\n"},
@@ -154,8 +154,8 @@ TEST_F(EPrefImport, BadFilesAreRefusedWhole) {
     d.files.push_back(path);
     ImportElimRatings(e, d);
   });
-  // Saved as UTF-16 or UTF-8 by a Windows editor, or with other line ends,
-  // the good file is read like its text.
+  // Saved as UTF-16 or UTF-8 (with or without its mark) by an editor, or
+  // with other line ends, the good file is read like its text.
   setFormat('N', 1, 1);
   for (const SavedFile& f : SavedAsEditorsDo(good)) {
     SCOPED_TRACE(f.what);

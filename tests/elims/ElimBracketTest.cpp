@@ -5,6 +5,7 @@
 
 #include "ElimFixture.h"
 #include "data/Records.h"
+#include "elims/BracketEditor.h"
 #include "elims/BracketPrint.h"
 #include "elims/ElimPanelEngine.h"
 #include "elims/ElimPrintouts.h"
@@ -443,6 +444,105 @@ TEST_F(Bracket, EntriesFollowTheTeamShownOnTheLeft) {
   EXPECT_EQ(t.ElimVote(3, 1, 20, 1), 1);
   EXPECT_EQ(CastElimVote(t, 3, 1, 2, 12, 0), 0);
   EXPECT_EQ(ChooseElimAdvance(t, 0, 1, 1, 0), 0);
+}
+
+// An advance code holds for the pair of teams it was given to. When a place
+// of the debate takes another team (a corrected quarterfinal tallied again,
+// a team typed into the bracket editor), the code is worked out again for the
+// new pair: a bye advances its team, a pair of one school is left to the
+// one-school rule, any other debate is debated. A place that keeps its team
+// keeps the code, also when it is written again.
+TEST_F(Bracket, AnAdvanceCodeHoldsOnlyForItsPair) {
+  firstLevels("Q");
+  for (int i = 1; i <= 8; ++i) addTeam(i, "Team " + std::to_string(i), 1, 400 + i);
+  t.TeamSchool[4] = 401;  // teams 1 and 4: one school
+  // The editor's boxes of the semifinals with the box of `seed` typed.
+  auto typed = [&](int seed, const std::string& text) {
+    std::vector<std::string> boxes;
+    for (int team : LevelSeeds(t, 2, 1)) boxes.push_back(std::to_string(team));
+    if (seed != 0) boxes[static_cast<std::size_t>(seed)] = text;
+    ASSERT_TRUE(StoreLevelSeeds(t, dialogs, 2, 1, boxes));
+  };
+  struct Case {
+    const char* what;
+    int code;                      // semifinal 1's code once it is 1 v 4
+    std::function<void()> change;  // what then happens
+    std::pair<int, int> teams;     // semifinal 1 afterwards
+    int codeAfter;
+    bool settled;
+  } cases[] = {
+      {"quarterfinal 1 corrected and tallied again",
+       2,
+       [&] {
+         panel(3, 1, {2, 2, 1});
+         AdvanceElimLevel(t, 3, 1);
+       },
+       {8, 4},
+       0,
+       false},
+      {"the quarterfinals tallied again unchanged", 3, [&] { AdvanceElimLevel(t, 3, 1); }, {1, 4}, 3, true},
+      {"the operator's normal debate, another team typed", 1, [&] { typed(4, "5"); }, {1, 5}, 0, false},
+      {"another team typed and the first one back",
+       1,
+       [&] {
+         typed(4, "5");
+         typed(4, "4");
+       },
+       {1, 4},
+       0,
+       true},
+      {"a team typed into a bye's empty place",
+       2,
+       [&] {
+         pair(3, 4, 0, 0);
+         t.ElimTeam(2, 1, 1, 2) = 0;
+         MarkElimByes(t, 2, 1);
+         typed(4, "5");
+       },
+       {1, 5},
+       0,
+       false},
+      {"a team taken out leaves a bye",
+       1,
+       [&] {
+         pair(3, 4, 0, 0);
+         typed(4, "");
+       },
+       {1, 0},
+       2,
+       true},
+      {"the bracket saved unchanged", 3, [&] { typed(0, ""); }, {1, 4}, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int l = 1; l <= 3; ++l)
+      for (int d = 1; d <= 4; ++d) {
+        pair(l, d, 0, 0);
+        t.ElimAdvance(l, 1, d) = 0;
+        for (int s = 1; s <= 3; ++s) t.ElimVote(l, 1, d, s) = t.ElimJudge(l, 1, d, s) = 0;
+      }
+    for (int d = 1; d <= 4; ++d) pair(3, d, d, 9 - d);
+    panel(3, 1, {1, 1, 2});
+    panel(3, 4, {1, 2, 1});
+    AdvanceElimLevel(t, 3, 1);
+    ASSERT_EQ(teamsOf(2, 1), std::make_pair(1, 4));
+    t.ElimAdvance(2, 1, 1) = static_cast<Int>(c.code);
+    AdvanceElimLevel(t, 2, 1);
+    const int finalist = t.ElimTeam(1, 1, 1, 1);
+    c.change();
+    EXPECT_EQ(teamsOf(2, 1), c.teams);
+    EXPECT_EQ(t.ElimAdvance(2, 1, 1), c.codeAfter);
+    EXPECT_EQ(ElimSettledWithoutDebate(t, 2, 1, 1), c.settled);
+    // Nobody reaches the final by a code given to another pair.
+    AdvanceElimLevel(t, 2, 1);
+    if (!c.settled) EXPECT_EQ(t.ElimTeam(1, 1, 1, 1), finalist);
+  }
+  // The editor writes the code worked out with the teams.
+  EXPECT_EQ(openData(t, kERestFile).read(13).substr(0, 6), "  1  4");
+  EXPECT_EQ(openData(t, kERestFile).read(13)[10], '3');
+  typed(4, "5");
+  EXPECT_EQ(openData(t, kERestFile).read(13).substr(0, 6), "  1  5");
+  EXPECT_EQ(openData(t, kERestFile).read(13)[10], '0');
 }
 
 TEST_F(Bracket, SavingALevelWritesItsRecordsOnly) {

@@ -8,6 +8,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
+#include "elims/ElimBracket.h"
 
 namespace kalv::test {
 
@@ -436,6 +437,38 @@ TEST(ElimPanelAuto, TheShortReportLeavesOutDebatesSettledWithoutDebating) {
             "Automatic placement left these debates with fewer than 3 judges; please place the rest by hand:\n"
             "Seed 3 (T3 v T6): 0 judges\n"
             "Seed 4 (T4 v T5): 1 judge");
+}
+
+// Semifinal 1 between two teams of one school advances its side-1 team
+// without debating; quarterfinal 1 is then corrected and tallied again, and
+// semifinal 1 is a debate between two schools. The code given to the first
+// pair does not hold for it: the settled test, the automatic panels and the
+// short report all take it as a debate to staff.
+TEST(ElimPanelAuto, ACodeGivenToAnotherPairLeavesNoDebateUnstaffed) {
+  ElimPanelWorld w(2, '0');
+  for (int s = 401; s <= 408; ++s) w.school(s, s - 400);
+  for (int n = 1; n <= 8; ++n) w.team(n, 400 + n);
+  w.team(4, 401);
+  for (int k = 1; k <= 4; ++k) w.debate(k, k, 9 - k, 3);
+  for (int s = 1; s <= 2; ++s) w.t.ElimVote(3, 1, 1, s) = w.t.ElimVote(3, 1, 4, s) = 1;
+  elims::AdvanceElimLevel(w.t, 3, 1);
+  ASSERT_EQ(elims::SettleElimDebate(w.t, 2, 1, 1), 2);
+  elims::AdvanceElimLevel(w.t, 2, 1);
+  ASSERT_EQ(w.t.ElimTeam(1, 1, 1, 1), 1);
+  for (int s = 1; s <= 2; ++s) w.t.ElimVote(3, 1, 1, s) = 2;
+  elims::AdvanceElimLevel(w.t, 3, 1);
+  ASSERT_EQ(w.t.ElimTeam(2, 1, 1, 1), 8);
+  EXPECT_FALSE(elims::ElimSettledWithoutDebate(w.t, 2, 1, 1));
+  w.judge(11, 0, 9, 1);
+  BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+  RecountElimSeats(w.t);
+  AutoElimPanelsSingleFlight(w.t, ElimPanelKind::Rest, 3, false);
+  EXPECT_EQ(w.panel(1), (std::vector<int>{11}));
+  EXPECT_EQ(ShortElimPanelsReport(w.t, ElimPanelKind::Rest, 3),
+            "Automatic placement left these debates with fewer than 3 judges; please place the rest by hand:\n"
+            "Seed 1 (T8 v T4): 1 judge");
+  elims::AdvanceElimLevel(w.t, 2, 1);
+  EXPECT_EQ(w.t.ElimTeam(1, 1, 1, 1), 1);  // team 8 is no finalist without a decision
 }
 
 TEST(ElimPanelAuto, OneToSixSingleFlightRefusesBlockedJudges) {

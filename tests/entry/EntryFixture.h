@@ -10,6 +10,7 @@
 #include "Support.h"
 #include "data/Codec.h"
 #include "data/FileSet.h"
+#include "data/Loader.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Settings.h"
@@ -33,6 +34,13 @@ struct EntryFixture : ::testing::Test {
   void setLine(int n, const std::string& text) { StoreTournLine(t, n, text); }
 
   std::string record(const FileShape& f, int n) const { return openData(t, f).read(n); }
+  // A tournament freshly loaded from the files of the folder.
+  std::unique_ptr<Tournament> reloaded() const {
+    auto fresh = makeTournament();
+    SetAppFolder(*fresh, folder.path());
+    LoadDataFiles(*fresh);
+    return fresh;
+  }
   void putRecord(const FileShape& f, int n, const std::string& rec) { openData(t, f).write(n, rec); }
 
   void addSchool(int school, const std::string& name, int region = 0) {

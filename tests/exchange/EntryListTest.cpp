@@ -6,6 +6,7 @@
 #include "../entry/EntryFixture.h"
 #include "OutsideFiles.h"
 #include "UploadSnapshot.h"
+#include "data/Loader.h"
 #include "exchange/EntryListUpload.h"
 
 namespace kalv::test {
@@ -159,8 +160,8 @@ TEST_F(EntryLists, LongNamesAreCutToTheirFields) {
 }
 
 // A list saved by an editor or a spreadsheet as "Unicode" or "UTF-8" (with
-// a byte-order mark), or with its lines ended by a carriage return, a line
-// feed or both, is read as the text it holds.
+// or without a byte-order mark), or with its lines ended by a carriage
+// return, a line feed or both, is read as the text it holds.
 TEST_F(EntryLists, ASavedListIsReadAsItsText) {
   for (std::size_t v = 0; v < SavedAsEditorsDo("").size(); ++v) {
     SCOPED_TRACE(SavedAsEditorsDo("")[v].what);
@@ -177,8 +178,9 @@ TEST_F(EntryLists, ASavedListIsReadAsItsText) {
     EXPECT_EQ(t.SchoolRegion[2], 2);
     EXPECT_EQ(t.MaxSchool, 2);
     EXPECT_EQ(Field(record(kSchoolFile, 1), 1, 6), "Alpha ");
-    upload(EntryListKind::Rooms, "Hall 101\r\nHall 102\r\nGym 1\r\nHall 201\r\n");
+    upload(EntryListKind::Rooms, "Hall 101\r\nHall 102\r\nGym 1\r\nHall 201\r\nCaf\xE9 101\r\n");
     EXPECT_EQ(record(kRoomFile, 1), Left("Hall 101", 16) + "1YYYYYYYYYNNNNNNYYYY02  ");
+    EXPECT_EQ(Trim(t.RoomName[5]), "Caf\xE9 101");
     const int buildings[] = {1, 1, 2, 3};
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(t.RoomBuilding[r], buildings[r - 1]) << r;
   }
@@ -245,6 +247,168 @@ TEST_F(EntryLists, TheButtonAsksFirstAndACancelledDialogChangesNothing) {
   UploadEntryList(t, dialogs, EntryListKind::Teams);
   EXPECT_EQ(Trim(t.TeamName[1]), "Central AB");
   EXPECT_EQ(t.ChosenFilePath, list);
+}
+
+// A tournament whose contestants, judges and rooms hold preference sheets,
+// blocks, notes and activation flags, as the next start loads them.
+struct EntryListRows : EntryLists {
+  void SetUp() override {
+    EntryLists::SetUp();
+    schools();
+    addTeam(1, "Central AB", "", 401);
+    addTeam(2, "Bellaire CD", "", 402);
+    addTeam(3, "Central EF", "", 401);
+    addJudge(1, "Lee, Ann", 401);
+    addJudge(2, "Ray, Bo", 402);
+    addJudge(3, "Doe, Cy");
+    addRoom(1, "Hall 101");
+    addRoom(2, "Hall 102");
+    addRoom(3, "Gym 1");
+    for (int n = 1; n <= 3; ++n) {
+      const std::string who = std::to_string(n);
+      putRecord(kPPrefFile, n, "123");
+      putRecord(kEPrefFile, n, "456");
+      putRecord(kXPrefFile, n, std::string(static_cast<std::size_t>(n - 1), ' ') + "X");  // judge n blocked
+      putRecord(kTeamNotesFile, n, Spaces(8) + "team note " + who);
+      putRecord(kJudgeNotesFile, n, Spaces(8) + "judge note " + who);
+      putRecord(kRoomNotesFile, n, Spaces(8) + "room note " + who);
+      putRecord(kTeamActivationFile, n, ActivationRecord(true));
+      putRecord(kJudgeActivationFile, n, ActivationRecord(true));
+    }
+    putRecord(kTBlockFile, 1, " XX");  // team 1 may not meet teams 2 and 3
+    putRecord(kTBlockFile, 2, "X");
+    putRecord(kTBlockFile, 3, "X");
+    putRecord(kJudgeNotesFile, 400, Spaces(8) + "Ballot instructions");
+    ResetDataTables(t);
+    LoadDataFiles(t);
+  }
+  // Uploads the list through the button, answering Yes to the warning and
+  // `answer` to the question that names what goes (when one is asked).
+  void uploadAnswering(EntryListKind kind, const std::vector<std::string>& lines, bool answer = true) {
+    const std::string list = folder.file("List.txt");
+    writeTextLines(list, lines);
+    dialogs.yesNo = {true, answer};
+    dialogs.files.push_back(list);
+    UploadEntryList(t, dialogs, kind);
+  }
+  std::vector<std::string> rowFiles() const {
+    std::vector<std::string> bytes;
+    for (const char* f : {"PPref.DAT", "EPref.DAT", "XPref.DAT", "TBlock.DAT", "TeamNotes.DAT", "JudgeNotes.DAT",
+                          "RoomNotes.DAT", "KestUDLTeam.DAT", "KestUDLJudge.DAT"})
+      bytes.push_back(fileBytes(t.dataPath(f)));
+    return bytes;
+  }
+};
+
+// The same list uploaded again with one entrant added at its end keeps every
+// preference sheet, block, note and activation flag, and asks nothing more.
+TEST_F(EntryListRows, TheSameListWithOneMoreKeepsEveryRow) {
+  const std::vector<std::string> before = rowFiles();
+  struct Case {
+    EntryListKind kind;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {EntryListKind::Teams, {"Central AB;1;A A", "Bellaire CD;1;B B", "Central EF;1;C C", "Bellaire GH;1;D D"}},
+      {EntryListKind::Judges, {"Lee, Ann;Central;6", "Ray, Bo;Bellaire;6", "Doe, Cy;;6", "Fox, Di;Bellaire;6"}},
+      {EntryListKind::Rooms, {"Hall 101", "Hall 102", "Gym 1", "Gym 2"}},
+  };
+  for (const Case& c : cases) {
+    uploadAnswering(c.kind, c.lines);
+    EXPECT_EQ(dialogs.yesNo.size(), 1u) << "a question was asked beyond the warning";
+    EXPECT_TRUE(rowFiles() == before);
+    for (int n = 1; n <= 3; ++n) {
+      EXPECT_EQ(t.TeamJudgeBlock(n, n), 1) << n;
+      EXPECT_EQ(t.TeamJudgePref(n, 2), 2) << n;
+      EXPECT_EQ(t.TeamJudgeElimPref(n, 3), 6) << n;
+      EXPECT_EQ(Trim(t.TeamNotes[n]), "team note " + std::to_string(n));
+      EXPECT_EQ(Trim(t.JudgeNotes[n]), "judge note " + std::to_string(n));
+      EXPECT_EQ(Trim(t.RoomNotes[n]), "room note " + std::to_string(n));
+      EXPECT_EQ(t.TeamActivated[n], 1);
+      EXPECT_EQ(t.JudgeActivated[n], 1);
+    }
+    EXPECT_EQ(t.TeamTeamBlock(1, 3), 1);
+    EXPECT_EQ(Trim(t.JudgeNotes[400]), "Ballot instructions");
+  }
+  EXPECT_EQ(Trim(t.TeamName[4]), "Bellaire GH");
+  EXPECT_EQ(Trim(t.JudgeName[4]), "Fox, Di");
+  EXPECT_EQ(Trim(t.RoomName[4]), "Gym 2");
+}
+
+// Where a number now holds another entrant, the rows of the one that held it
+// go, and the question before the upload names that entrant; the rows of the
+// entrants kept under the same number and name stay, in memory and on disk.
+// Answering No changes nothing.
+TEST_F(EntryListRows, AnotherEntrantUnderANumberTakesNothingOfTheOneBefore) {
+  struct Case {
+    const char* what;
+    EntryListKind kind;
+    std::vector<std::string> lines;
+    std::vector<std::string> named, notNamed;  // in the question
+  } cases[] = {
+      {"teams",
+       EntryListKind::Teams,
+       {"Central AB;1;A A", "Westside GH;1;B B", "Central EF;1;C C"},
+       {"2 Bellaire CD", "preference sheets"},
+       {"Central AB", "Central EF"}},
+      {"judges",
+       EntryListKind::Judges,
+       {"Lee, Ann;Central;6", "Fox, Di;Bellaire;6", "Doe, Cy;;6"},
+       {"2 Ray, Bo", "judge blocks"},
+       {"Lee, Ann", "Doe, Cy"}},
+      {"rooms", EntryListKind::Rooms, {"Hall 101", "Gym 1"}, {"2 Hall 102", "3 Gym 1", "notes"}, {"Hall 101"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const UploadSnapshot before(t);
+    uploadAnswering(c.kind, c.lines, false);
+    before.expectUnchanged(t);
+    const std::string question = dialogs.lastText();
+    for (const std::string& s : c.named) EXPECT_NE(question.find(s), std::string::npos) << question;
+    for (const std::string& s : c.notNamed) EXPECT_EQ(question.find(s), std::string::npos) << question;
+  }
+
+  uploadAnswering(EntryListKind::Teams, cases[0].lines);
+  uploadAnswering(EntryListKind::Judges, cases[1].lines);
+  uploadAnswering(EntryListKind::Rooms, cases[2].lines);
+  auto fresh = reloaded();
+  for (Tournament* x : {&t, fresh.get()}) {
+    SCOPED_TRACE(x == &t ? "memory" : "files");
+    // Teams 1 and 3 keep their rows without judge 2's column and team 2's.
+    for (int n : {1, 3}) {
+      EXPECT_EQ(x->TeamJudgePref(n, 1), 1) << n;
+      EXPECT_EQ(x->TeamJudgePref(n, 2), 0) << n;
+      EXPECT_EQ(x->TeamJudgeElimPref(n, 3), 6) << n;
+      EXPECT_EQ(x->TeamJudgeElimPref(n, 2), 0) << n;
+      EXPECT_EQ(Trim(x->TeamNotes[n]), "team note " + std::to_string(n));
+      EXPECT_EQ(x->TeamActivated[n], 1);
+    }
+    EXPECT_EQ(x->TeamJudgeBlock(1, 1), 1);
+    EXPECT_EQ(x->TeamJudgeBlock(3, 3), 1);
+    EXPECT_EQ(x->TeamTeamBlock(1, 3), 1);
+    EXPECT_EQ(x->TeamTeamBlock(3, 1), 1);
+    EXPECT_EQ(x->TeamTeamBlock(1, 2), 0);
+    // Westside GH starts clean; so does judge Fox, Di.
+    for (int j = 1; j <= 3; ++j) {
+      EXPECT_EQ(x->TeamJudgePref(2, j), 0) << j;
+      EXPECT_EQ(x->TeamJudgeElimPref(2, j), 0) << j;
+      EXPECT_EQ(x->TeamJudgeBlock(2, j), 0) << j;
+    }
+    EXPECT_EQ(x->TeamTeamBlock(2, 1), 0);
+    EXPECT_EQ(Trim(x->TeamNotes[2]), "");
+    EXPECT_EQ(x->TeamActivated[2], 0);
+    EXPECT_EQ(x->TeamJudgeBlock(2, 2), 0);
+    EXPECT_EQ(Trim(x->JudgeNotes[2]), "");
+    EXPECT_EQ(x->JudgeActivated[2], 0);
+    for (int j : {1, 3}) {
+      EXPECT_EQ(Trim(x->JudgeNotes[j]), "judge note " + std::to_string(j));
+      EXPECT_EQ(x->JudgeActivated[j], 1);
+    }
+    EXPECT_EQ(Trim(x->JudgeNotes[400]), "Ballot instructions");
+    // Room 1 keeps its note; rooms 2 and 3 changed names, room 3 is gone.
+    EXPECT_EQ(Trim(x->RoomNotes[1]), "room note 1");
+    EXPECT_EQ(Trim(x->RoomNotes[2]), "");
+    EXPECT_EQ(Trim(x->RoomNotes[3]), "");
+  }
 }
 
 TEST_F(EntryLists, AFailedWritePutsFilesAndTablesBack) {

@@ -96,13 +96,14 @@ TEST_F(JotImport, CancelDeclineAndRefusalChangeNothing) {
   EXPECT_EQ(Trim(t.TeamName[1]), "Old AB");
 }
 
-// An export saved as "Unicode" or "UTF-8" (with its byte-order mark), or
-// with its lines ended by a carriage return, a line feed or both, is read as
-// the text it holds.
+// An export, and a Corvane entry file, saved as "Unicode" or "UTF-8" (with
+// or without its byte-order mark), or with its lines ended by a carriage
+// return, a line feed or both, is read as the text it holds.
 TEST_F(JotImport, ASavedExportIsReadAsItsText) {
   const std::string good =
       "$$1Policy\r\n#00101 Alpha High School\r\n$1*000001;Ann Lee;Bo Ray; #00101\r\n"
-      "%00201;Judge, One; #101;$1;*3;+Eats late\r\n";
+      "%00201;Judge, One; #101;$1;*3;+Eats at the caf\xE9\r\n";
+  const std::string corvane = "E;POV\r\nS;12;Alpha High\r\nC;12;x;POV;Cy Do\xEB;x;Di Fox\r\n";
   for (const SavedFile& f : SavedAsEditorsDo(good)) {
     SCOPED_TRACE(f.what);
     putFile(exportFile, f.bytes);
@@ -115,7 +116,17 @@ TEST_F(JotImport, ASavedExportIsReadAsItsText) {
     EXPECT_EQ(Trim(t.TeamName[1]), "Alpha LR");
     EXPECT_EQ(Trim(t.JudgeName[1]), "Judge, One");
     EXPECT_EQ(t.PrelimAvailability(1, 3), 0);
-    EXPECT_EQ(Trim(record(kJudgeNotesFile, 1)), "Eats late");
+    EXPECT_EQ(Trim(record(kJudgeNotesFile, 1)), "Eats at the caf\xE9");
+  }
+  for (const SavedFile& f : SavedAsEditorsDo(corvane)) {
+    SCOPED_TRACE("Corvane, " + f.what);
+    putFile(exportFile, f.bytes);
+    lines = JotLines{};
+    dialogs.files.push_back(exportFile);
+    ASSERT_TRUE(JotReadFile(t, dialogs, lines, true));
+    dialogs.yesNo.push_back(true);
+    ASSERT_EQ(JotImportEntries(t, dialogs, lines, chosen({1})), JotImportOutcome::Imported);
+    EXPECT_EQ(Trim(Field(record(kTeamFile, 1), 33, 24)), "Cy Do\xEB");
   }
 }
 

@@ -20,13 +20,6 @@ struct Ncfca : EntryFixture {
     EXPECT_TRUE(p.upload.has_value()) << p.refusal.line << ": " << p.refusal.reason;
     return p.upload.value_or(NcfcaUpload{});
   }
-  // A tournament freshly loaded from the files the upload left.
-  std::unique_ptr<Tournament> reloaded() {
-    auto fresh = makeTournament();
-    SetAppFolder(*fresh, folder.path());
-    LoadDataFiles(*fresh);
-    return fresh;
-  }
 };
 
 TEST(NcfcaLine, SplitsAtEveryCommaAndTrimsEachField) {
@@ -156,26 +149,26 @@ TEST_F(Ncfca, DivisionsOutsideAreMappedAndNamesCut) {
   EXPECT_EQ(NcfcaRoomRecord(t, 1).substr(32, 4), "NNNN");
 }
 
-// A file saved as "Unicode" or "UTF-8" (with its byte-order mark), or with
-// its lines ended by a carriage return, a line feed or both, is read as the
-// text it holds.
+// A file saved as "Unicode" or "UTF-8" (with or without its byte-order
+// mark), or with its lines ended by a carriage return, a line feed or both,
+// is read as the text it holds.
 TEST_F(Ncfca, ASavedFileIsReadAsItsText) {
   setFormat('H', 2);
   const std::string contestants =
-      "C, 1, NN_ER, Eliot - Rowan, Anna Eliot, Mark Rowan\r\nC, 2, 2TXQQ_AB, Ash - Birch, Al Ash, Bo Birch\r\n"
+      "C, 1, NN_ER, Eliot - Rowan, Anna Eliot, Mark R\xF6wan\r\nC, 2, 2TXQQ_AB, Ash - Birch, Al Ash, Bo Birch\r\n"
       "C, 1, NN_CD, Cole - Dane, Cy Cole, Di Dane\r\n";
-  const std::string rooms = "R, Hall 1\r\nR, Hall 2, 2\r\n";
+  const std::string rooms = "R, Caf\xE9 101\r\nR, Hall 2, 2\r\n";
   for (std::size_t v = 0; v < SavedAsEditorsDo("").size(); ++v) {
     SCOPED_TRACE(SavedAsEditorsDo("")[v].what);
     NcfcaUpload c = parse(SavedAsEditorsDo(contestants)[v].bytes, NcfcaKind::Contestants);
     ASSERT_EQ(c.teams.size(), 3u);
     EXPECT_EQ(c.teams[0].code, "NN_ER");
-    EXPECT_EQ(c.teams[0].speaker2, "Mark Rowan");
+    EXPECT_EQ(c.teams[0].speaker2, "Mark R\xF6wan");
     EXPECT_EQ(c.teams[1].division, 2);
     EXPECT_EQ(c.schools.size(), 2u);
     NcfcaUpload r = parse(SavedAsEditorsDo(rooms)[v].bytes, NcfcaKind::Rooms);
     ASSERT_EQ(r.rooms.size(), 2u);
-    EXPECT_EQ(r.rooms[0].name, "Hall 1");
+    EXPECT_EQ(r.rooms[0].name, "Caf\xE9 101");
     EXPECT_EQ(r.rooms[1].name, "Hall 2");
     EXPECT_EQ(r.rooms[1].division, 2);
   }
@@ -379,10 +372,40 @@ TEST_F(NcfcaScreen, ABadFileChangesNoFileAndNoTable) {
   }
 }
 
+// A room upload keeps the note of a room it holds under the same number and
+// name. A note that goes is named first in a question; No changes nothing.
+TEST_F(NcfcaScreen, ARoomUploadKeepsTheNotesOfTheRoomsItKeeps) {
+  frm0NCFCA_TextUpload s(session);
+  addRoom(2, "Gym");
+  putRecord(kRoomNotesFile, 2, "10000000gym note");
+  now().RoomNotes[2] = Left("10000000gym note", 240);
+  const UploadSnapshot before(now());
+  dialogs.yesNo = {true, false};
+  dialogs.files = {file("rooms.txt", "R, Gym\nR, Old Room\n")};
+  s.upload(NcfcaKind::Rooms);
+  const std::string question = dialogs.lastText();
+  EXPECT_NE(question.find("1 Old Room"), std::string::npos) << question;
+  EXPECT_NE(question.find("2 Gym"), std::string::npos) << question;
+  EXPECT_NE(question.find("notes will be erased"), std::string::npos) << question;
+  EXPECT_EQ(dialogs.ended, 0);
+  before.expectUnchanged(now());
+
+  dialogs.yesNo = {true, true};
+  dialogs.files = {file("rooms.txt", "R, Old Room\nR, Hall 2\n")};
+  EXPECT_THROW(s.upload(NcfcaKind::Rooms), ProgramEnded);
+  EXPECT_NE(dialogs.messages[dialogs.messages.size() - 1].text.find("2 Gym"), std::string::npos);
+  EXPECT_EQ(dialogs.messages[dialogs.messages.size() - 1].text.find("Old Room"), std::string::npos);
+  EXPECT_EQ(Trim(record(kRoomNotesFile, 1)), "10000000old room note");
+  EXPECT_EQ(Trim(now().RoomNotes[1]), "10000000old room note");
+  EXPECT_EQ(Trim(record(kRoomNotesFile, 2)), "");
+  EXPECT_EQ(Trim(now().RoomNotes[2]), "");
+  EXPECT_EQ(Trim(record(kRoomFile, 2).substr(0, 16)), "Hall 2");
+}
+
 TEST_F(NcfcaScreen, AnUploadEndsTheProgramThroughTheOrderlyQuit) {
   frm0NCFCA_TextUpload s(session);
   EXPECT_EQ(Trim(record(kTournFile, 30)), "X");
-  dialogs.yesNo = {true};
+  dialogs.yesNo = {true, true};  // the warning, and the old room's note that goes
   dialogs.files.push_back(file("rooms.txt", "R, Hall 1\n"));
   EXPECT_THROW(s.upload(NcfcaKind::Rooms), ProgramEnded);
   EXPECT_EQ(Trim(record(kRoomFile, 1).substr(0, 16)), "Hall 1");

@@ -5,10 +5,13 @@
 // (Results, elimination brackets and the other things the file has no place
 // for are not carried: the program's own file holds no PANEL and BALLOT rows.)
 
+#include "UploadSnapshot.h"
 #include "XmlEntryCheck.h"
 #include "XmlExportFixture.h"
+#include "XmlSiteFile.h"
 #include "data/Loader.h"
 #include "exchange/XmlUpload.h"
+#include "printouts/TournSchedule.h"
 #include "setup/SetupLines.h"
 
 namespace kalv::test {
@@ -320,22 +323,81 @@ TEST_F(XmlFullRoundTrip, EverythingTheFileCarriesComesBackAndTheSecondTripWrites
     EXPECT_TRUE(fileBytes(third.dataPath(f)) == fileBytes(fresh.dataPath(f))) << f;
 }
 
-// A division without contestants is not written: the divisions after it
-// move up, and the judges' and rooms' division flags and the judge systems
-// move with them.
-TEST_F(XmlRoundTrip, TheDivisionFlagsFollowTheirDivisions) {
-  line(8, " 13 ");
+// The own file is read by the tags its export writes: with the fields of
+// its rows in any order it brings back the same tournament.
+TEST_F(XmlFullRoundTrip, TheOwnFileReadsTheSameWhateverTheOrderOfTheFields) {
+  const QByteArray doc = BuildXmlExport(t, "Other");
+  upload(fresh, doc);
+  for (const char* table : {"TOURN", "TOURN_SETTING", "ENTRY", "ENTRY_STUDENT", "EVENT", "EVENT_SETTING", "JUDGE",
+                            "SCHOOL", "ROUND", "ROOM", "JUDGEPREF", "TEAMBLOCK"}) {
+    SCOPED_TRACE(table);
+    const std::string reordered = WithFieldOrder(doc.toStdString(), table);
+    ASSERT_NE(reordered, doc.toStdString());
+    const XmlUploadOutcome out = RunXmlUpload(third, reordered);
+    ASSERT_TRUE(out.done) << out.refusal;
+    for (const char* f :
+         {"TOURN.DAT", "SCHOOL.DAT", "TEAM.DAT", "Speaker3.DAT", "JUDGE.DAT", "ROOM.DAT", "PPref.DAT", "XPref.DAT",
+          "TBlock.DAT", "DR_Debater.DAT", "JudgeNotes.DAT", "TeamNotes.DAT", "RoomNotes.DAT"})
+      EXPECT_TRUE(fileBytes(third.dataPath(f)) == fileBytes(fresh.dataPath(f))) << f;
+  }
+}
+
+// A division without contestants keeps its place: three divisions with
+// nobody registered in the second come back as three, each with its name,
+// settings lines, judge system, contestants, and the judges' and rooms'
+// division flags. (An older own file, without the settings lines, names only
+// the divisions it has events for: the divisions after an empty one move up
+// with their flags and judge systems, as they always did.)
+TEST_F(XmlRoundTrip, ADivisionWithoutContestantsKeepsItsPlace) {
+  line(8, "0133");
   t.DivisionCount = 3;
   line(6, "Varsity LD");
+  line(9, "      2021 Y    2022YY    1031");
+  DecodeDivisionOptions(t, false);
+  plan(2, "PPLLNNNNN");
+  plan(3, "PPHHNNNNN");
+  line(13, "OQS N");
+  elimBlocks(1, "OQSF");
+  elimBlocks(2, "QSF");
+  elimBlocks(3, "SF");
   line(15, "023");
+  line(16, " 20 10 11 12");
+  for (int d = 1; d <= 3; ++d) {
+    line(30 + d, RightNum(d, 3) + RightNum(d, 3));
+    line(36 + d, RightNum(d, 2) + " 1 1 0");
+  }
   team(3, "Pine EF", 3, 403, "Ed Eng", "Flo Fox");
   team(4, "Ash GH", 3, 401, "Gus Gray", "Hal Hart");
   judge(1, "Smith, Jo", 401);
-  for (int d = 1; d <= 3; ++d) t.DivisionEligibility(1, d) = d == 3;
-  for (int d = 1; d <= 3; ++d) t.RoomDivisions(1, d) = d != 3;
+  judge(2, "Lee, Kim", 402);
+  for (int d = 1; d <= 3; ++d) {
+    t.DivisionEligibility(1, d) = d == 3;
+    t.DivisionEligibility(2, d) = d == 2;
+    t.RoomDivisions(1, d) = d != 3;
+    t.RoomDivisions(2, d) = d == 2;
+  }
   const QByteArray doc = BuildXmlExport(t, "Other");
   const XmlUploadOutcome out = RunXmlUpload(fresh, Bytes(doc));
   ASSERT_TRUE(out.done) << out.refusal;
+  EXPECT_EQ(fresh.DivisionCount, 3);
+  for (int n : {4, 5, 6, 8, 9, 10, 13, 14, 15, 16, 31, 32, 33, 37, 38, 39})
+    EXPECT_EQ(fresh.TournLines[n], t.TournLines[n]) << "line " << n;
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(fresh.TeamDivision[n], t.TeamDivision[n]) << "contestant " << n;
+  for (int d = 1; d <= 3; ++d) {
+    SCOPED_TRACE("division " + std::to_string(d));
+    for (int j = 1; j <= 2; ++j) EXPECT_EQ(fresh.DivisionEligibility(j, d), t.DivisionEligibility(j, d));
+    for (int r = 1; r <= 2; ++r) EXPECT_EQ(fresh.RoomDivisions(r, d), t.RoomDivisions(r, d));
+    for (int k = 3; k <= 6; ++k) EXPECT_EQ(fresh.DivisionSettings(d, k), t.DivisionSettings(d, k)) << "item " << k;
+    EXPECT_EQ(fresh.CombineSpeakerNames[d], t.CombineSpeakerNames[d]);
+  }
+
+  // The same file without the settings lines, as an older export wrote it.
+  std::string older = doc.toStdString();
+  for (std::size_t at = older.find("<TAG>TournLine"); at != std::string::npos; at = older.find("<TAG>TournLine")) {
+    const std::size_t from = older.rfind("<TOURN_SETTING>", at), to = older.find("</TOURN_SETTING>", at) + 16;
+    older.erase(from, to - from);
+  }
+  ASSERT_TRUE(RunXmlUpload(fresh, older).done);
   EXPECT_EQ(fresh.DivisionCount, 2);
   EXPECT_EQ(Trim(fresh.TournLines[5]), "Varsity LD");
   EXPECT_EQ(fresh.TournLines[15].substr(0, 2), "03");
@@ -344,44 +406,6 @@ TEST_F(XmlRoundTrip, TheDivisionFlagsFollowTheirDivisions) {
   EXPECT_EQ(fresh.DivisionEligibility(1, 2), 1);
   EXPECT_EQ(fresh.RoomDivisions(1, 1), 1);
   EXPECT_EQ(fresh.RoomDivisions(1, 2), 0);
-}
-
-// Each division's settings move with the division when one without
-// contestants is left out of the file: its options, round plan, elimination
-// rounds and blocks, entry fee, name, sweepstakes values and judge quotas.
-TEST_F(XmlRoundTrip, TheSettingsOfADivisionMoveWithIt) {
-  line(8, "0133");
-  t.DivisionCount = 3;
-  line(6, "Varsity LD");
-  line(9, "      2021  Y   2022YY    1031");
-  plan(3, "PPHHNNNNN");
-  line(13, "OQS N");
-  elimBlocks(1, "OQSF");
-  elimBlocks(3, "SF");
-  line(16, " 20 10 11 12");
-  for (int d = 1; d <= 3; ++d) {
-    line(30 + d, RightNum(d, 3) + RightNum(d, 3));
-    line(36 + d, RightNum(d, 2) + " 1 1 0");
-  }
-  team(3, "Pine EF", 3, 403, "Ed Eng", "Flo Fox");
-  team(4, "Ash GH", 3, 401, "Gus Gray", "Hal Hart");
-  const XmlUploadOutcome out = RunXmlUpload(fresh, Bytes(BuildXmlExport(t, "Other")));
-  ASSERT_TRUE(out.done) << out.refusal;
-  auto l = [&](int n) { return Trim(fresh.TournLines[n]); };
-  EXPECT_EQ(fresh.TournLines[8].substr(0, 4), "0123");
-  EXPECT_EQ(fresh.TournLines[9].substr(0, 20), "      2021YY    1031");
-  EXPECT_EQ(fresh.TournLines[10].substr(0, 30), "PPNNNNNNN PPHHNNNNN NNNNNNNNN ");
-  EXPECT_EQ(fresh.TournLines[13].substr(0, 5), "OS  N");
-  EXPECT_EQ(fresh.TournLines[14].substr(0, 12), "OQSF  SF    ");
-  EXPECT_EQ(l(16), "20 10 12");
-  EXPECT_EQ(l(5), "Varsity LD");
-  EXPECT_EQ(l(6), "");
-  EXPECT_EQ(l(32), "3  3");
-  EXPECT_EQ(l(33), "");
-  EXPECT_EQ(l(38), "3 1 1 0");
-  EXPECT_EQ(fresh.DivisionSettings(2, 5), 50);
-  EXPECT_EQ(fresh.DivisionSettings(2, 6), 1);
-  EXPECT_EQ(fresh.CombineSpeakerNames[2], 1);
 }
 
 // The format comes back with the program's own file, whichever the setup
@@ -398,26 +422,74 @@ TEST_F(XmlRoundTrip, TheFormatComesBack) {
   }
 }
 
+// The preference update brings back the preferences the own file holds,
+// those under a block too; the blocks stay as the tournament has them now
+// (XPref.DAT is not written).
 TEST_F(XmlFullRoundTrip, ThePreferenceUpdateTakesTheOwnFileAsItWasWritten) {
   const QByteArray doc = BuildXmlExport(t, "Other");
   upload(fresh, doc);
   // Sheets changed since: the update brings back what the file holds.
   fresh.TeamJudgePref(1, 1) = 5;
   fresh.TeamJudgePref(3, 4) = 2;
+  fresh.TeamJudgePref(1, 4) = 0;
   fresh.TeamJudgeBlock(1, 4) = 0;
   fresh.TeamJudgeBlock(2, 5) = 1;
+  const std::string blocks = fileBytes(fresh.dataPath("XPref.DAT"));
   const XmlUploadOutcome out = RunXmlPrefUpload(fresh, Bytes(doc));
   ASSERT_TRUE(out.done) << out.refusal;
   for (int n : {1, 2, 3, 5, 6})
     for (int j : {1, 2, 4, 5}) {
       SCOPED_TRACE(std::to_string(n) + " / " + std::to_string(j));
-      EXPECT_EQ(fresh.TeamJudgeBlock(n, j), t.TeamJudgeBlock(n, j));
       EXPECT_EQ(fresh.TeamJudgePref(n, j), t.TeamJudgePref(n, j));
     }
+  EXPECT_EQ(fresh.TeamJudgeBlock(1, 4), 0);
+  EXPECT_EQ(fresh.TeamJudgeBlock(2, 5), 1);
+  EXPECT_TRUE(fileBytes(fresh.dataPath("XPref.DAT")) == blocks);
   EXPECT_EQ(openData(fresh, kPPrefFile).read(1).substr(0, 5), "16 32");
   EXPECT_EQ(openData(fresh, kPPrefFile).read(3).substr(0, 5), "91 8 ");
-  EXPECT_EQ(Col(openData(fresh, kXPrefFile).read(1), 4), 'X');
-  EXPECT_EQ(Col(openData(fresh, kXPrefFile).read(2), 5), ' ');
+}
+
+// The preference update finds the own file's contestants and judges among
+// those the tournament holds by who they are, not by their numbers: a
+// contestant or judge dropped and another entered under its number keeps
+// its own preferences, a contestant entered again under another number gets
+// the file's, and the file of another tournament is refused.
+TEST_F(XmlFullRoundTrip, ThePreferenceUpdateFindsEachEntrantByWhoItIs) {
+  const QByteArray doc = BuildXmlExport(t, "Other");
+  upload(fresh, doc);
+  // Contestant 2 dropped and a new one entered as number 2, with a sheet of
+  // its own; contestant 5 entered again as number 7; judge 2 dropped and a
+  // new judge 2 rated by everyone.
+  fresh.TeamName[2] = Left("Maple New", 24);
+  fresh.TeamName[7] = fresh.TeamName[5];
+  fresh.TeamSchool[7] = fresh.TeamSchool[5];
+  fresh.TeamName[5] = Spaces(24);
+  fresh.MaxTeam = 7;
+  fresh.JudgeName[2] = Left("Novak, Ann", 16);
+  for (int n = 1; n <= 7; ++n)
+    for (int j : {1, 2, 4, 5}) fresh.TeamJudgePref(n, j) = static_cast<Int>(n == 2 || j == 2 ? 3 : 0);
+  const std::string blocks = fileBytes(fresh.dataPath("XPref.DAT"));
+  const XmlUploadOutcome out = RunXmlPrefUpload(fresh, Bytes(doc));
+  ASSERT_TRUE(out.done) << out.refusal;
+  for (int j : {1, 2, 4, 5}) {
+    SCOPED_TRACE("judge " + std::to_string(j));
+    EXPECT_EQ(fresh.TeamJudgePref(2, j), 3);  // the new contestant's own
+    for (int n : {1, 3, 6}) EXPECT_EQ(fresh.TeamJudgePref(n, j), j == 2 ? 3 : t.TeamJudgePref(n, j)) << n;
+    EXPECT_EQ(fresh.TeamJudgePref(7, j), j == 2 ? 3 : t.TeamJudgePref(5, j));
+  }
+  EXPECT_TRUE(fileBytes(fresh.dataPath("XPref.DAT")) == blocks);
+
+  // Another tournament's file: none of its entrants is one the tournament holds.
+  third.TournLines[1] = Left("Another Invitational", 40);
+  third.TeamName[1] = Left("Cedar XY", 24);
+  third.TeamDivision[1] = 1;
+  third.JudgeName[1] = Left("Other, Al", 16);
+  third.TeamJudgePref(1, 1) = 2;
+  const UploadSnapshot before(fresh);
+  const XmlUploadOutcome other = RunXmlPrefUpload(fresh, Bytes(BuildXmlExport(third, "Other")));
+  EXPECT_FALSE(other.done);
+  EXPECT_NE(other.refusal.find("another tournament"), std::string::npos) << other.refusal;
+  before.expectUnchanged(fresh);
 }
 
 }  // namespace
@@ -434,16 +506,21 @@ namespace {
 // numbers, flights, locks, partners, activation and third speakers, judges
 // with regions, columns, hired flags and ratings as letters, rooms, notes with
 // their round flags, preferences with strikes, blocked judges with a rating
-// underneath, elimination preferences and team blocks, and names with "&",
-// "<", quotes, Windows-1252 letters and the layouts a split of first and last
-// name cannot bring back.
+// underneath, elimination preferences and team blocks, the message under the
+// schedules, and names with "&", "<", quotes, Windows-1252 letters, the five
+// bytes Windows-1252 leaves undefined and the layouts a split of first and
+// last name cannot bring back; a division may have no contestants.
 struct TripShape {
   const char* what;
   char format;
   int divisions, judgesPerDebate;
   bool flights;
   int teams, judges, rooms, schools;
+  int emptyDivision = 0;  // a division nobody is registered in
 };
+
+// The bytes Windows-1252 leaves undefined.
+const char* const kUndefinedBytes = "\x81\x8D\x8F\x90\x9D";
 
 class XmlWholeTrip : public ::testing::TestWithParam<TripShape> {
  protected:
@@ -470,7 +547,7 @@ class XmlWholeTrip : public ::testing::TestWithParam<TripShape> {
     line(1, "M\xFCller & <Sons> \"Open\"");
     line(2, "  Lakeside, MN");
     line(3, "Jan 9-10, 2027");
-    const char* names[] = {"Open \"A\" & <B>", "Novice Policy", " JV Lincoln-Douglas", "Caf\xE9 Forum"};
+    const char* names[] = {"Open \"A\" & <B> \x81\x8D", "Novice Policy", " JV Lincoln-Douglas", "Caf\xE9 Forum"};
     for (int k = 0; k < d; ++k) line(4 + k, names[k]);
     line(8, std::string("1") + static_cast<char>('0' + s.judgesPerDebate) + static_cast<char>('0' + d) + s.format);
     std::string options, plan, first, blocks, judgeSystems, fees = " 25";
@@ -521,7 +598,7 @@ class XmlWholeTrip : public ::testing::TestWithParam<TripShape> {
     for (int n = 1; n <= s.teams; ++n) {
       TeamRecord r;
       const std::string tag = std::to_string(n);
-      r.name = "Team & <" + tag + "> \"Q\" \xC9";
+      r.name = "Team & <" + tag + "> \"Q\" \xC9\x90";
       r.code = "T<" + tag + ">";
       // Speakers as typed: first and last, last and first, two blanks.
       r.speaker1 = n % 3 == 0 ? "Ames, Al" + tag : n % 3 == 1 ? "Al" + tag + " M\xFCller" : "Al" + tag + "  Ames";
@@ -534,13 +611,14 @@ class XmlWholeTrip : public ::testing::TestWithParam<TripShape> {
       r.fourPersonLock = n % 13 == 0 ? 1 + n % 2 : 0;
       r.partner = n % 13 == 0 ? 1 + (n + 1) % s.teams : 0;
       r.division = 1 + n % d;
+      if (r.division == s.emptyDivision) r.division = 1;
       r.externalId = std::to_string(900000 + n);
       put(kTeamFile, n, r.encode());
       if (n % 4 == 0) put(kSpeaker3File, n, "Cy & <" + tag + "> Ng");
       if (n % 6 == 0) {
         NoteRecord note;
         note.rounds = {true, false, true};
-        note.text = "Leaves after round 4 & <early>\r\nCall the coach";
+        note.text = "Leaves after round 4 & <early>\r\nCall the coach " + std::string(kUndefinedBytes);
         put(kTeamNotesFile, n, note.encode());
       }
       if (s.format == 'B' && n % 3) put(kTeamActivationFile, n, ActivationRecord(true));
@@ -601,6 +679,7 @@ class XmlWholeTrip : public ::testing::TestWithParam<TripShape> {
     NoteRecord instructions;
     instructions.text = "Write the reason & <sign>";
     put(kJudgeNotesFile, kMaxEntity, instructions.encode());
+    writeFileBytes(writerT->dataPath("SchedBP.DAT"), "Ballots due by 9 & <noon>\r\n  Good luck \x9D\r\n");
 
     for (int r = 1; r <= s.rooms; ++r) {
       RoomRecord rec;
@@ -652,6 +731,8 @@ TEST_P(XmlWholeTrip, EveryTableComesBackAndTheSecondExportIsTheFirst) {
     if (IsFreeSchoolName(was.SchoolName[n])) continue;
     EXPECT_EQ(Field(openData(fresh, kSchoolFile).read(n), 27, 74), Field(openData(was, kSchoolFile).read(n), 27, 74));
   }
+  EXPECT_EQ(fileBytes(fresh.dataPath("SchedBP.DAT")), fileBytes(was.dataPath("SchedBP.DAT")));
+  EXPECT_EQ(ReadScheduleMessage(fresh), "Ballots due by 9 & <noon>  Good luck \x9D");
   // The uploaded folder writes the same file (the upload's tables are its
   // files' tables, above).
   const QByteArray second = BuildXmlExport(*reloaded, "Other");
@@ -668,7 +749,8 @@ TEST_P(XmlWholeTrip, EveryTableComesBackAndTheSecondExportIsTheFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Tournaments, XmlWholeTrip,
     ::testing::Values(TripShape{"an NCFCA tournament", 'H', 2, 1, false, 60, 40, 20, 25},
-                      TripShape{"the NDT: four divisions, three judges, flights", '5', 4, 3, true, 120, 90, 60, 30},
+                      TripShape{"the NDT: four divisions, three judges, flights, nobody in the second", '5', 4, 3, true,
+                                120, 90, 60, 30, 2},
                       TripShape{"a league", 'B', 2, 1, false, 80, 50, 30, 20},
                       TripShape{"NDT District III: 400 contestants and 400 judges", 'N', 4, 3, true, 400, 400, 400,
                                 400}),

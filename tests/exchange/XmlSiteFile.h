@@ -5,7 +5,11 @@
 // block, a room, two judges, preferences, two prelim panels (a debate and a
 // bye) and the final with two judges, one of them without a decision.
 
+#include <algorithm>
+#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kalv::test {
 
@@ -78,5 +82,44 @@ inline std::string XmlDocument(const std::string& rows) {
 }
 
 inline std::string XmlSiteFile() { return XmlDocument(XmlSiteRows()); }
+
+// The document with the fields of every row of `table` in another order:
+// those named in `first` first, in that order, then the others as they
+// were; all of them reversed when `first` is empty. (A row is the table's
+// element whose first child follows its start tag; its fields are written
+// on one line.)
+inline std::string WithFieldOrder(const std::string& doc, const std::string& table,
+                                  const std::vector<std::string>& first = {}) {
+  const std::string open = "<" + table + ">", close = "</" + table + ">";
+  static const std::regex field(R"(<([A-Za-z_0-9]+)>([^<]*)</\1>)");
+  std::string out;
+  std::size_t at = 0;
+  for (std::size_t start = doc.find(open); start != std::string::npos; start = doc.find(open, at)) {
+    const std::size_t body = start + open.size();
+    const std::size_t next = doc.find_first_not_of(" \r\n\t", body);
+    if (next == std::string::npos || doc.compare(next, 1, "<") != 0 || doc.compare(next, 2, "</") == 0) {
+      out += doc.substr(at, body - at);  // a field of that name, not a row
+      at = body;
+      continue;
+    }
+    const std::size_t end = doc.find(close, body);
+    std::vector<std::pair<std::string, std::string>> fields;
+    const std::string inner = doc.substr(body, end - body);
+    for (std::sregex_iterator it(inner.begin(), inner.end(), field), stop; it != stop; ++it)
+      fields.emplace_back((*it)[1].str(), (*it)[0].str());
+    std::vector<std::pair<std::string, std::string>> ordered;
+    if (first.empty()) ordered.assign(fields.rbegin(), fields.rend());
+    for (const std::string& name : first)
+      for (const auto& f : fields)
+        if (f.first == name) ordered.push_back(f);
+    for (const auto& f : fields)
+      if (!first.empty() && std::find(first.begin(), first.end(), f.first) == first.end()) ordered.push_back(f);
+    out += doc.substr(at, start - at) + open;
+    for (const auto& f : ordered) out += f.second;
+    out += close;
+    at = end + close.size();
+  }
+  return out + doc.substr(at);
+}
 
 }  // namespace kalv::test

@@ -81,12 +81,14 @@ TEST_F(XmlUploadScreenTest, AFullUploadCompletesAndTheScreenStays) {
   EXPECT_NE(screens->find("frm0UploadUnivDataStruct"), nullptr);
   // The preference-only update needs no box and no question.
   dialogs.messages.clear();
-  t.JudgeExternalId[1] = 0;  // judge 81 no longer held
+  t.JudgeExternalId[1] = 0;  // judge 81 no longer held: judge 1's preferences are its own now
+  t.TeamJudgePref(1, 1) = 6;
+  t.TeamJudgePref(2, 2) = 1;  // changed since: the file's comes back
   dialogs.files = {file};
   click(screen, "butPrefsOnly");
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(status(), "COMPLETE.");
-  EXPECT_EQ(t.TeamJudgePref(1, 1), 0);
+  EXPECT_EQ(t.TeamJudgePref(1, 1), 6);
   EXPECT_EQ(t.TeamJudgePref(2, 2), 9);
 }
 

@@ -14,6 +14,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Settings.h"
+#include "exchange/XmlOwnRows.h"
 #include "exchange/XmlTable.h"
 #include "exchange/XmlUpload.h"
 
@@ -554,6 +555,18 @@ std::string OwnFile(const std::string& rows) {
       rows);
 }
 
+// A row of the own file's own, as its export writes one.
+std::string OwnRow(const std::string& tag, const std::string& value) {
+  return "<TOURN_SETTING><TAG>" + tag + "</TAG><VALUE>" + value + "</VALUE></TOURN_SETTING>";
+}
+
+// An entrant's own row with one column changed.
+template <class Row>
+std::string OwnRowWith(Row row, void (*change)(Row&)) {
+  change(row);
+  return row.encode();
+}
+
 TEST_F(XmlUploadFixture, ABadFileChangesNoFileAndNoTable) {
   ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);  // a tournament under way
   std::string clash = SiteFileWith("<JUDGE><ID>81</ID>", "<JUDGE><ID>187654</ID>");
@@ -588,6 +601,64 @@ TEST_F(XmlUploadFixture, ABadFileChangesNoFileAndNoTable) {
       {"malformed XML", SiteFileWith("</TEAMBLOCK>", "</TEAMBLOK>"), "line"},
       {"cut off inside a row", CutSiteFile(), "line"},
       {"UTF-8 with its mark, cut in the middle of a letter", CutUtf8SiteFile(), "line"},
+      // Values of the own file that the screens entering them do not take.
+      {"seven judges a debate", OwnFile(OwnRow("TournLine8", "0711")), "TournLine8: column 2"},
+      {"a format the setup does not offer", OwnFile(OwnRow("TournLine8", "011?")), "TournLine8: column 4"},
+      {"a round letter Z", OwnFile(OwnRow("TournLine8", "0111") + OwnRow("TournLine10", "PPZNNNNNN ")),
+       "TournLine10: column 3"},
+      {"a power-matched first round", OwnFile(OwnRow("TournLine10", "HPNNNNNNN ")), "TournLine10: column 1"},
+      {"a tie-breaker that is none", OwnFile(OwnRow("TournLine12", "WB?")), "TournLine12: column 3"},
+      {"an elimination round that is none", OwnFile(OwnRow("TournLine13", "Z   N")), "TournLine13: column 1"},
+      {"time blocks out of order", OwnFile(OwnRow("TournLine14", "FS")), "TournLine14: column 2"},
+      {"four persons a team", OwnFile(OwnRow("TournLine9", "      4020")), "TournLine9: column 7"},
+      {"a judge system that is none", OwnFile(OwnRow("JudgeSystems", "17--")), "JudgeSystems"},
+      {"letters among the elimination preferences", OwnFile(OwnRow("ElimPrefs1", "12ab")), "ElimPrefs1"},
+      {"preferences under blocks that are none", OwnFile(OwnRow("BlockedPrefs1", "zz")), "BlockedPrefs1"},
+      {"a flight Q",
+       OwnFile(OwnRow("Team1", OwnRowWith<XmlOwnTeam>({.name = "A"}, [](XmlOwnTeam& o) { o.flight = 'Q'; }))),
+       "column 106 of Team1"},
+      {"a partner beyond 400",
+       OwnFile(OwnRow("Team1", OwnRowWith<XmlOwnTeam>({.name = "A"}, [](XmlOwnTeam& o) { o.partner = "999"; }))),
+       "Team1 (partner)"},
+      {"a judge's region x",
+       OwnFile(OwnRow("Judge1", OwnRowWith<XmlOwnJudge>({.name = "Ng, Jo"}, [](XmlOwnJudge& o) { o.region = 'x'; }))),
+       "column 17 of Judge1"},
+      {"a room's division flag x",
+       OwnFile(OwnRow("Room1", OwnRowWith<XmlOwnRoom>({.name = "Hall"}, [](XmlOwnRoom& o) { o.divisions = "YxNN"; }))),
+       "column 18 of Room1"},
+      {"a room building x", OwnFile("<ROOM><ID>1</ID><BUILDING>x</BUILDING><ROOMNAME>Hall</ROOMNAME></ROOM>"),
+       "ROOM row 1: its BUILDING"},
+      {"a preference for contestant 999",
+       OwnFile("<JUDGEPREF><ID>1</ID><TEAM>999</TEAM><JUDGE>1</JUDGE><RATING>3</RATING></JUDGEPREF>"),
+       "JUDGEPREF row 1: its TEAM"},
+      {"a preference for a judge the file does not have",
+       OwnFile("<JUDGEPREF><ID>1</ID><TEAM>1</TEAM><JUDGE>2</JUDGE><RATING>3</RATING></JUDGEPREF>"),
+       "JUDGEPREF row 1: its JUDGE"},
+      {"a team block with a contestant the file does not have",
+       OwnFile("<TEAMBLOCK><ID>1</ID><TEAM1>1</TEAM1><TEAM2>7</TEAM2></TEAMBLOCK>"), "TEAMBLOCK row 1"},
+      {"a student of a contestant the file does not have",
+       OwnFile("<ENTRY_STUDENT><ID>1</ID><DOWNLOADRECORD>0</DOWNLOADRECORD><SCHOOL>-400</SCHOOL><ENTRY>4</ENTRY>"
+               "<FIRST>A</FIRST><LAST>B</LAST></ENTRY_STUDENT>"),
+       "ENTRY_STUDENT row 1"},
+      {"a flag that is neither true nor false",
+       OwnFile("<ROOM><ID>1</ID><BUILDING>1</BUILDING><ROOMNAME>Hall</ROOMNAME><QUALITY>1</QUALITY>"
+               "<CAPACITY>25</CAPACITY><NOTES></NOTES><INACTIVE>maybe</INACTIVE></ROOM>"),
+       "ROOM row 1: its INACTIVE"},
+      {"a line break in a name",
+       OwnFile("<ENTRY><ID>2</ID><SCHOOL>-400</SCHOOL><EVENT>1</EVENT><RATING>0</RATING><CODE>B</CODE>"
+               "<FULLNAME>B&#10;C</FULLNAME></ENTRY>"),
+       "ENTRY row 2: its FULLNAME"},
+      {"a school number that is none",
+       OwnFile("<ENTRY><ID>2</ID><SCHOOL>401</SCHOOL><EVENT>1</EVENT><RATING>0</RATING><CODE>B</CODE>"
+               "<FULLNAME>B</FULLNAME></ENTRY>"),
+       "ENTRY row 2: its SCHOOL"},
+      {"a rating of letters",
+       OwnFile("<ENTRY><ID>2</ID><SCHOOL>-400</SCHOOL><EVENT>1</EVENT><RATING>1x</RATING></ENTRY>"),
+       "ENTRY row 2: its RATING"},
+      {"an event beyond the divisions",
+       OwnFile(OwnRow("TournLine8", "0111") +
+               "<EVENT><ID>2</ID><EVENTNAME>Novice</EVENTNAME><ABBR>N</ABBR><TYPE>Policy</TYPE></EVENT>"),
+       "EVENT row 2"},
   };
   for (const XmlBadFile& c : cases) {
     SCOPED_TRACE(c.what);
@@ -653,6 +724,53 @@ TEST_F(XmlUploadFixture, ASavedSiteFileIsReadAsItself) {
   }
 }
 
+// A registration site's file reads the same whatever the order of its rows
+// (the rounds go by their time slots) and of the fields of a row where the
+// exchange layout names them.
+TEST_F(XmlUploadFixture, ASiteFileReadsTheSameWhateverTheOrderOfItsRowsAndFields) {
+  ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);
+  EXPECT_EQ(Trim(t.TeamName[1]), "Lakeside AB");
+  EXPECT_EQ(t.TournLines[10].substr(0, 10), "PLNNNNNNN ");
+  const UploadSnapshot asItself(t);
+  std::string roundsOutOfOrder = XmlSiteFile();
+  {
+    const std::size_t first = roundsOutOfOrder.find("<ROUND><ID>101</ID>");
+    const std::size_t second = roundsOutOfOrder.find("<ROUND><ID>102</ID>");
+    const std::size_t end = roundsOutOfOrder.find('\n', second) + 1;
+    const std::string row = roundsOutOfOrder.substr(second, end - second);
+    roundsOutOfOrder.erase(second, end - second);
+    roundsOutOfOrder.insert(first, row);
+  }
+  struct Variant {
+    const char* what;
+    std::string file;
+  };
+  const Variant variants[] = {
+      {"the round of the second time slot before that of the first", roundsOutOfOrder},
+      {"CODE and FULLNAME before RATING",
+       WithFieldOrder(XmlSiteFile(), "ENTRY", {"ID", "SCHOOL", "EVENT", "CODE", "FULLNAME"})},
+      {"the entries' fields the other way round", WithFieldOrder(XmlSiteFile(), "ENTRY")},
+      {"the students' fields the other way round", WithFieldOrder(XmlSiteFile(), "ENTRY_STUDENT")},
+      {"the schools' fields the other way round", WithFieldOrder(XmlSiteFile(), "SCHOOL")},
+      {"the rounds' fields the other way round", WithFieldOrder(XmlSiteFile(), "ROUND")},
+      {"the events' fields the other way round", WithFieldOrder(XmlSiteFile(), "EVENT")},
+      {"the event settings' fields the other way round", WithFieldOrder(XmlSiteFile(), "EVENT_SETTING")},
+      {"the tournament's fields the other way round", WithFieldOrder(XmlSiteFile(), "TOURN")},
+      {"the settings' VALUE before TAG", WithFieldOrder(XmlSiteFile(), "TOURN_SETTING")},
+      {"the tie-breaks' fields the other way round", WithFieldOrder(XmlSiteFile(), "TIEBREAK")},
+      {"the tie-break sets' fields the other way round", WithFieldOrder(XmlSiteFile(), "TIEBREAK_SET")},
+      {"the score settings' fields the other way round", WithFieldOrder(XmlSiteFile(), "SCORE_SETTING")},
+      {"the time slots' fields the other way round", WithFieldOrder(XmlSiteFile(), "TIMESLOT")},
+  };
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.what);
+    ASSERT_NE(v.file, XmlSiteFile());
+    const XmlUploadOutcome out = RunXmlUpload(t, v.file);
+    EXPECT_TRUE(out.done) << out.refusal;
+    asItself.expectUnchanged(t);
+  }
+}
+
 // ---------------------------------------------------------------- preferences only
 
 TEST_F(XmlUploadFixture, PreferenceOnlyUpdateMapsThroughTheHeldIdentifiers) {
@@ -675,10 +793,12 @@ TEST_F(XmlUploadFixture, PreferenceOnlyUpdateMapsThroughTheHeldIdentifiers) {
   EXPECT_EQ(t.TeamJudgePref(1, 5), 8);  // row 6: 85
   EXPECT_EQ(t.TeamJudgePref(2, 5), 9);  // row 7: 86
   EXPECT_EQ(t.TeamJudgePref(3, 5), 9);  // row 8: 150
-  // Pairs the file no longer names are cleared in memory and in the file.
-  EXPECT_EQ(t.TeamJudgePref(1, 1), 0);
-  EXPECT_EQ(t.TeamJudgePref(2, 2), 0);
-  EXPECT_EQ(record(kPPrefFile, 1), Left("    8", 400));
+  // The preferences for judges the file does not name (judge 1, no longer
+  // held as 81, and judge 2) are not the file's to change: they stay, in
+  // memory and in the file.
+  EXPECT_EQ(t.TeamJudgePref(1, 1), 4);
+  EXPECT_EQ(t.TeamJudgePref(2, 2), 9);
+  EXPECT_EQ(record(kPPrefFile, 1), Left("4   8", 400));
   // One value per case, each alone.
   for (auto [value, expected] : values) {
     SCOPED_TRACE(value);

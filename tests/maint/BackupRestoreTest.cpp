@@ -1,12 +1,15 @@
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 
 #include "MaintFixture.h"
+#include "data/Loader.h"
 #include "data/SaveJournal.h"
 #include "data/Sorts.h"
 #include "data/maint/BackupRestore.h"
+#include "setup/SetupLines.h"
 
 namespace kalv::test {
 namespace {
@@ -68,19 +71,42 @@ TEST_F(BackupRestore, BackupCopiesTheSetWithoutTheMarker) {
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(t.ChosenFilePath, backup.path());
   auto copied = snapshot(backup.path());
-  EXPECT_EQ(copied.size(), 24u);  // no Speaker3.DAT outside the three-speaker formats
-  EXPECT_EQ(copied.count("Speaker3.DAT"), 0u);
+  EXPECT_EQ(copied.size(), 25u);  // Speaker3.DAT too, in a two-speaker format
+  EXPECT_EQ(copied.count("Speaker3.DAT"), 1u);
   EXPECT_EQ(copied["TOURN.DAT"].substr(29 * 40, 40), Spaces(40));
   EXPECT_EQ(line30(), Spaces(40));  // until the main menu writes it again
   auto own = snapshot(data());
   for (const auto& [name, content] : copied) EXPECT_EQ(content, own[name]) << name;
   EXPECT_EQ(bar, (std::vector<int>{5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 92, 94, 96, 98, 100}));
+}
 
-  TempFolder second;
-  StoreTournLine(t, 8, "012P");
-  dialogs.files = {second.path()};
-  RunBackup(t, dialogs);
-  EXPECT_EQ(snapshot(second.path()).size(), 25u);
+// Whatever the format, the backup holds every file of the tournament, and a
+// restore brings back the backup's tournament over another one that runs,
+// file by file: third speakers included, where a format of two speakers
+// keeps them too (a three-person team entered, third-speaker points).
+TEST_F(BackupRestore, EveryFormatIsBackedUpAndRestoredWhole) {
+  for (const FormatChoice& format : kFormatChoices) {
+    SCOPED_TRACE(std::string("format ") + format.code);
+    StoreTournLine(t, 8, std::string("012") + format.code);
+    openData(t, kSpeaker3File).write(1, Left("Backup Third", 24) + "   26");
+    TempFolder kept;
+    dialogs.messages.clear();
+    dialogs.files = {kept.path()};
+    ASSERT_EQ(RunBackup(t, dialogs), BackupOutcome::ToMenu);
+    const auto saved = snapshot(kept.path());
+    // Another tournament runs: every file of the set differs from the backup's.
+    for (const BackupFile& f : BackupFileList()) openData(t, *f.shape).write(1, "Running tournament");
+    dialogs.yesNo = {true};
+    dialogs.files = {kept.path()};
+    EXPECT_THROW(RunRestore(t, dialogs, true), ProgramEnded);
+    EXPECT_EQ(dialogs.lastText(), kRestoreSuccess);
+    EXPECT_EQ(saved.size(), BackupFileList().size());
+    for (const BackupFile& f : BackupFileList()) {
+      ASSERT_EQ(saved.count(f.shape->name), 1u) << f.shape->name << " is not in the backup";
+      EXPECT_EQ(bytes(*f.shape), saved.at(f.shape->name)) << f.shape->name;
+    }
+    EXPECT_EQ(record(kSpeaker3File, 1).substr(0, 12), "Backup Third");
+  }
 }
 
 TEST_F(BackupRestore, BackupFailuresAreReportedAndEndTheProgram) {
@@ -123,7 +149,6 @@ TEST_F(BackupRestore, AFailedBackupLeavesThePreviousOneWhole) {
   makeBackup();
   auto previous = snapshot(backup.path());
   changeTournament();
-  StoreTournLine(t, 8, "012P");  // this backup would add Speaker3.DAT
   for (const std::set<std::string>& failing :
        std::vector<std::set<std::string>>{{"EPref.DAT"}, {"Speaker3.DAT"}, {"KestUDLJudge.DAT"}}) {
     dialogs.files = {backup.path()};
@@ -177,7 +202,6 @@ TEST_F(BackupRestore, BackupIntoTheDataFolderOrCancelledStaysOnTheScreen) {
 TEST_F(BackupRestore, RestoreBringsBackTheBackupAndEndsTheProgram) {
   makeBackup();
   auto saved = snapshot(backup.path());
-  std::string ownThirdSpeakers = bytes(kSpeaker3File);
   changeTournament();
   EXPECT_THROW(restore(), ProgramEnded);
   ASSERT_EQ(dialogs.messages.size(), 2u);
@@ -186,7 +210,6 @@ TEST_F(BackupRestore, RestoreBringsBackTheBackupAndEndsTheProgram) {
   EXPECT_EQ(dialogs.messages[1].icon, Icon::None);
   auto now = snapshot(data());
   for (const auto& [name, content] : saved) EXPECT_EQ(now[name], content) << name;
-  EXPECT_EQ(now["Speaker3.DAT"], ownThirdSpeakers);  // not in the backup: the folder's own copy stays
   EXPECT_EQ(line30(), Spaces(40));
   EXPECT_EQ(now.count(kJournalName), 0u);  // nothing of the save stays beside the files
 }
@@ -368,20 +391,46 @@ TEST_F(BackupRestore, FilesThatAreAsTheyWereNeedNoPuttingBack) {
   EXPECT_FALSE(fs::exists(hold));
 }
 
-TEST_F(BackupRestore, MissingFilesThatAreNotEssentialAreReported) {
+// An older backup that lacks a file that is not essential (as Speaker3.DAT
+// in a backup of a two-speaker format made before every backup held it) is
+// restored: the file is formatted blank, never kept from the running
+// tournament, and reported when it has a label.
+TEST_F(BackupRestore, AFileTheBackupLacksIsFormattedBlank) {
   makeBackup();
-  fs::remove(backup.file("TBlock.DAT"));
-  fs::remove(backup.file("KestUDLTeam.DAT"));
-  fs::remove(backup.file("KestUDLJudge.DAT"));
-  changeTournament();
-  std::string ownBlocks = bytes(kTBlockFile);
+  const auto whole = snapshot(backup.path());
+  int cases = 0;
+  for (const BackupFile& f : BackupFileList()) {
+    if (f.essential) continue;
+    SCOPED_TRACE(f.shape->name);
+    ++cases;
+    for (const auto& [name, content] : whole) putFile(backup.file(name), content);
+    fs::remove(backup.file(f.shape->name));
+    changeTournament();
+    openData(t, *f.shape).write(1, "Running tournament");
+    dialogs.messages.clear();
+    EXPECT_THROW(restore(), ProgramEnded);
+    if (f.label)
+      EXPECT_EQ(dialogs.lastText(), "Error Report on Files Missing: " + std::string(f.label, std::strlen(f.label) - 2) +
+                                        ". Fortunately, none of these missing files are essential to KALV operation. "
+                                        "KALV will now close down. Re-start the program to read files into current "
+                                        "memory.");
+    else EXPECT_EQ(dialogs.lastText(), kRestoreSuccess);
+    EXPECT_EQ(bytes(*f.shape), std::string(static_cast<std::size_t>(f.shape->length * f.shape->records), ' '));
+    for (const auto& [name, content] : whole)
+      if (name != f.shape->name) EXPECT_EQ(fileBytes(t.dataPath(name)), content) << name;
+  }
+  EXPECT_EQ(cases, 16);
+  // An older backup of a two-speaker format, made without Speaker3.DAT: the
+  // next start reads no third speaker and no third-speaker points.
+  for (const auto& [name, content] : whole) putFile(backup.file(name), content);
+  fs::remove(backup.file("Speaker3.DAT"));
+  openData(t, kSpeaker3File).write(1, Left("Running Third", 24) + "   27");
   EXPECT_THROW(restore(), ProgramEnded);
-  EXPECT_EQ(dialogs.lastText(),
-            "Error Report on Files Missing: Team Blocks. Fortunately, none of these missing files are essential to "
-            "KALV operation. KALV will now close down. Re-start the program to read files into current memory.");
-  EXPECT_EQ(bytes(kTBlockFile), ownBlocks);
-  EXPECT_EQ(bytes(kTeamActivationFile), std::string(4000, ' '));
-  EXPECT_EQ(bytes(kJudgeActivationFile), std::string(4000, ' '));
+  auto started = makeTournament();
+  SetAppFolder(*started, dir.path());
+  ASSERT_EQ(LoadDataFiles(*started).outcome, LoadOutcome::Loaded);
+  EXPECT_EQ(started->Speaker3Name[1], Spaces(24));
+  EXPECT_EQ(started->Speaker3Points(1, 1, 1), 0);
 }
 
 TEST_F(BackupRestore, ARestoreThatDoesNotGoAheadChangesOnlyTheMarker) {
@@ -451,10 +500,11 @@ TEST(BackupOrders, RunsFollowTheirOrder) {
   EXPECT_EQ(restore.front(), "TBlock.DAT");
   EXPECT_EQ(restore[1], "TOURN.DAT");
   EXPECT_EQ(restore.back(), "DR_Debater.DAT");
-  auto backup = names(BackupOrder(true));
+  auto backup = names(BackupOrder());
+  ASSERT_EQ(backup.size(), 25u);
   EXPECT_EQ(backup.front(), "TOURN.DAT");
+  EXPECT_EQ(backup[19], "Speaker3.DAT");
   EXPECT_EQ(backup.back(), "KestUDLJudge.DAT");
-  EXPECT_EQ(BackupOrder(false).size(), 24u);
 }
 
 }  // namespace

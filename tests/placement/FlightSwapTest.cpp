@@ -39,12 +39,16 @@ TEST_F(FlightSwapTest, SwapsWithTheOtherDebateOfTheJudgeAndSavesOnlyFlightColumn
 
 // Debate 5-6 has a judge of its own in slot 1 and shares its slot-2 judge
 // with debate 3-4: the swap takes that debate along, so the slot-2 judge
-// still hears one debate in each flight.
+// still hears one debate in each flight; and debate 1-2, whose slot-2 judge
+// 6 hears 3-4 too, turns with the chain, so judge 6 does as well.
 TEST_F(FlightSwapTest, TheOtherDebateMayShareALaterSlotsJudge) {
   setFormat('1', 2);
   judge(7);
   judge(8);
   t.BallotJudge(3, 2, 1) = t.BallotJudge(4, 2, 1) = 0;
+  judge(6);
+  judgeDebate(2, 3, 6);
+  judgeDebate(2, 1, 6, 2);
   judgeDebate(2, 5, 7);
   judgeDebate(2, 5, 8, 2);
   judgeDebate(2, 3, 8, 2);
@@ -53,6 +57,8 @@ TEST_F(FlightSwapTest, TheOtherDebateMayShareALaterSlotsJudge) {
   EXPECT_EQ(SwapFlights(t, 5, 2, "A"), 3);
   EXPECT_EQ(t.DebateFlight(5, 2), 2);
   EXPECT_EQ(t.DebateFlight(3, 2), 1);
+  EXPECT_EQ(t.DebateFlight(1, 2), 2);
+  EXPECT_EQ(record(1).substr(513, 9), "020000000");
 }
 
 TEST_F(FlightSwapTest, NothingChangesWithoutAJudgeOrALetter) {

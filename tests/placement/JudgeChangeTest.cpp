@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "PlacementInvariants.h"
 #include "PlacementScreenFixture.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "placement/BallotJudgeChange.h"
 #include "placement/JudgeChange.h"
 
 namespace kalv::judgechange {
@@ -71,6 +73,14 @@ struct JudgeChange : test::PlacementScreenFixture {
     t.DebateRoom(5, 2) = t.DebateRoom(6, 2) = 1;
   }
   std::string savedResult(int team) { return openData(t, kPResultFile).read(team); }
+  // A seed whose first RandomKey is odd (parity 1) or even (0).
+  static std::uint32_t SeedFor(int parity) {
+    for (std::uint32_t seed = 1;; ++seed) {
+      Rng r;
+      r.seed(seed);
+      if (r.randomKey() % 2 == parity) return seed;
+    }
+  }
 };
 
 TEST_F(JudgeChange, FiltersOfEachSystem) {
@@ -436,13 +446,6 @@ TEST_F(JudgeChange, AnUnflightedRoomMateKeepsItsPanelAndFlights) {
 TEST_F(JudgeChange, FlightsByParityAndRequests) {
   flightMate();
   SetUpDebate(t, RulesOf(System::Pref));
-  auto seedFor = [](int parity) {
-    for (std::uint32_t seed = 1;; ++seed) {
-      Rng r;
-      r.seed(seed);
-      if (r.randomKey() % 2 == parity) return seed;
-    }
-  };
   struct Case {
     const char* what;
     int request1, request5;  // the flight requests of the shown Aff and the mate's Aff
@@ -456,19 +459,46 @@ TEST_F(JudgeChange, FlightsByParityAndRequests) {
   for (const Case& c : cases) {
     t.FlightRequest[1] = static_cast<Int>(c.request1);
     t.FlightRequest[5] = static_cast<Int>(c.request5);
-    t.rng.seed(seedFor(c.parity));
+    t.rng.seed(SeedFor(c.parity));
     ChooseDebateFlights(t);
     EXPECT_EQ(t.DebateFlight(1, 2), c.flight) << c.what;
     EXPECT_EQ(t.DebateFlight(6, 2), 3 - c.flight) << c.what;
   }
 }
 
+// Judge 7 sits in slot 2 of the shown 1 v 2 and hears 3 v 4 in the Annex in
+// flight A. A put into the Hall, shared with 5 v 6, draws the room's flights
+// again: whatever the draw, 1 v 2 takes flight B, apart from 3 v 4.
+TEST_F(JudgeChange, TheRoomsFlightsKeepAThirdDebateOfItsJudgesApart) {
+  for (int parity : {0, 1}) {
+    reset();
+    flightMate();
+    t.PrelimJudges = 2;
+    t.DivisionSettings(1, 6) = 1;
+    judgeDebate(2, 1, 7, 2);
+    judgeDebate(2, 3, 7);
+    for (int team : {3, 4}) t.DebateFlight(team, 2) = 1;
+    SetUpDebate(t, RulesOf(System::Pref));
+    t.rng.seed(SeedFor(parity));
+    t.CurrentJudge = 5;
+    t.AppFolder = folder.path();
+    PutJudge(t, RulesOf(System::Pref));
+    EXPECT_EQ(judgeOf(5, 2), 5);
+    EXPECT_EQ(t.DebateFlight(1, 2), 2) << "parity " << parity;
+    EXPECT_EQ(t.DebateFlight(5, 2), 1) << "parity " << parity;
+  }
+}
+
 TEST_F(JudgeChange, TakingAJudgeOffHisDebate) {
-  // Judge 5 sits in slot 1 of 3 v 4 and of 7 v 8, both in the Annex.
+  // Judge 5 sits in slot 1 of 3 v 4 (flight A) and of 7 v 8 (flight B), both
+  // in the Annex, of a flighted division; the shown 1 v 2 is in flight A.
   team(7);
   team(8);
   debate(2, 7, 8);
   t.DebateRoom(7, 2) = t.DebateRoom(8, 2) = 2;
+  t.DivisionSettings(1, 6) = 1;
+  for (int team : {1, 2, 3, 4}) t.DebateFlight(team, 2) = 1;
+  for (int team : {7, 8}) t.DebateFlight(team, 2) = 2;
   for (int team : {3, 4, 7, 8}) t.BallotJudge(team, 2, 1) = 5;
   t.WorkTable(5, 4) = 2;
   SetUpDebate(t, RulesOf(System::Pref));
@@ -476,13 +506,79 @@ TEST_F(JudgeChange, TakingAJudgeOffHisDebate) {
   for (int team : {3, 4, 7, 8}) EXPECT_EQ(judgeOf(team, 2), 0) << team;
   EXPECT_EQ(t.PendingDebateTeam, 3);
   EXPECT_EQ(t.WorkTable(5, 4), 1);
-  // The typed move empties the found debate only.
+  // The typed move empties the debate in the shown debate's flight only.
   for (int team : {3, 4, 7, 8}) t.BallotJudge(team, 2, 1) = 5;
   t.PendingDebateTeam = 0;
   TakeJudgeOff(t, RulesOf(System::Pref), 5, true);
   EXPECT_EQ(judgeOf(3, 2), 0);
   EXPECT_EQ(judgeOf(7, 2), 5);
   EXPECT_EQ(t.PendingDebateTeam, 3);
+}
+
+// Judge 1 hears 1-2 in flight A and 3-4 in flight B of flighted division 1,
+// no rooms yet. Moved onto 5-6, by a column-4 click, by his typed number on
+// the screen of every judge system, or found on the ballot screen's change,
+// he leaves the debate that clashes with 5-6 (the one in its flight) and
+// keeps the other; moved onto 7-8 of unflighted division 2 he leaves both,
+// since every debate of the round clashes with an unflighted one.
+TEST_F(JudgeChange, AMoveLeavesTheDebatesThatClashWithTheNewOne) {
+  struct Case {
+    const char* what;
+    int shown, flight;  // the debate he moves onto, its flight
+    int keeps, leaves;  // 0 for none
+    int pending;        // the first debate that lost him
+  } cases[] = {
+      {"onto flight B", 5, 2, 1, 3, 3},
+      {"onto flight A", 5, 1, 3, 1, 1},
+      {"onto an unflighted division", 7, 0, 0, 1, 1},
+  };
+  enum class Route { Column4, Typed, Ballot };
+  for (System s : {System::Pref, System::Rating, System::Apda, System::Ncfl, System::Nine})
+    for (Route route : {Route::Column4, Route::Typed, Route::Ballot})
+      for (const Case& c : cases) {
+        if (route == Route::Ballot && s != System::Pref) continue;  // one ballot screen change for every system
+        PlacementScreenFixture::SetUp();
+        t.DivisionCount = 2;
+        t.DivisionSettings(1, 6) = 1;
+        pairRound(2, 3);
+        team(7, 0, 2);
+        team(8, 0, 2);
+        debate(2, 7, 8);
+        for (int j = 1; j <= 4; ++j) {
+          judge(j);
+          t.WorkTable(j, 1) = 6;
+        }
+        judgeDebate(2, 1, 1);
+        judgeDebate(2, 3, 1);
+        const int flights[][2] = {{1, 1}, {3, 2}, {5, c.flight}};
+        for (const auto& [a, f] : flights) t.DebateFlight(a, 2) = t.DebateFlight(a + 1, 2) = static_cast<Int>(f);
+        t.CurrentRound = 2;
+        t.CurrentDivision = static_cast<Int>(t.TeamDivision[c.shown]);
+        t.SelectedAff = static_cast<Int>(c.shown);
+        t.ModeCode = 1;
+        t.PendingDebateTeam = 0;
+        MarkJudgeTeams(t);
+        RecountJudgeUse(t, RulesOf(s), 1);
+        SetUpDebate(t, RulesOf(s));
+        const std::string what = std::string(c.what) + ", system " + std::to_string(static_cast<int>(s)) + ", route " +
+                                 std::to_string(static_cast<int>(route));
+        if (route == Route::Ballot) ballotjudge::ApplyJudge(t, 1, 1, 0);
+        else ChooseJudge(t, RulesOf(s), 1, true, route == Route::Typed);
+        EXPECT_EQ(judgeOf(c.shown, 2), 1) << what;
+        EXPECT_EQ(judgeOf(c.shown + 1, 2), 1) << what;
+        for (int team = 1; team <= 8; ++team)
+          if (team != c.shown && team != c.shown + 1)
+            EXPECT_EQ(judgeOf(team, 2), c.keeps && (team == c.keeps || team == c.keeps + 1) ? 1 : 0)
+                << what << ", team " << team;
+        if (route != Route::Ballot) EXPECT_EQ(t.PendingDebateTeam, c.pending) << what;
+        // The debates that lost him are saved with the move.
+        for (int team : {c.shown, c.shown + 1, c.leaves, c.leaves + 1})
+          EXPECT_EQ(savedResult(team), EncodePrelimRecord(t, team)) << what << ", team " << team;
+        test::PlacementRules rules;
+        rules.round = 2;
+        const auto problems = test::CheckPlacedRound(t, rules);
+        EXPECT_TRUE(problems.empty()) << what << test::PlacementProblemText(problems);
+      }
 }
 
 TEST_F(JudgeChange, TypedJudgeCheck) {

@@ -2,6 +2,7 @@
 
 #include "PlacementFixture.h"
 #include "placement/JudgeRound.h"
+#include "placement/RoomRules.h"
 
 namespace kalv::placement {
 namespace {
@@ -69,6 +70,18 @@ TEST_F(JudgeRoundTest, NoRoundInThePlanStopsTheRun) {
   erase.erase = true;
   EXPECT_FALSE(PrepareJudgeRound(run(3, erase), 0));
   EXPECT_EQ(t.BallotJudge(1, 3, 1), 1);
+  // Round 9 of the quads holds their seed positions: no division places it,
+  // the quads division neither, and the room screen gives it no rooms.
+  t.TournLines[10] = "PPPPPPPPQN";
+  debate(9, 1, 2);
+  t.BallotJudge(1, 9, 1) = 1;
+  room(1, "Hall");
+  t.DebateRoom(1, 9) = 1;
+  EXPECT_FALSE(PrepareJudgeRound(run(9, erase), 0));
+  EXPECT_EQ(t.BallotJudge(1, 9, 1), 1);
+  t.CurrentRound = 9;
+  EXPECT_FALSE(RunRoomAssignment(t, RoomRule::MinimizeMoves, true, 0));
+  EXPECT_EQ(t.DebateRoom(1, 9), 1);
 }
 
 TEST_F(JudgeRoundTest, LossesCountBallotsOrMajorities) {

@@ -153,6 +153,57 @@ TEST_F(JudgeSystemsTest, FlightedSlotTwoJudgesHearTheirDebatesInTwoFlights) {
     }
 }
 
+// Two judges a debate, "Leave any existing assignments", and kept judges that
+// link four debates in a chain, as the board's swaps may leave them: 1-2
+// [judge 1, -] in flight A, 3-4 [1, 2] in B, 5-6 [3, 2] in A, 7-8 [3, 4] in B.
+// Drawing the flights again keeps every judge's two debates in flights A and
+// B, whatever the draw; a third debate of another division that holds a
+// judge of the chain keeps its flight, and the chain turns around it.
+TEST_F(JudgeSystemsTest, AChainOfKeptJudgesKeepsItsFlightsApart) {
+  for (bool otherDivision : {false, true})
+    for (JudgeSystem system :
+         {JudgeSystem::RandomFlighted, JudgeSystem::RatingFlighted, JudgeSystem::MutualPrefFlighted})
+      for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        SetUp();
+        t.rng.seed(seed);
+        setFormat('1', 2);
+        setSystem(system == JudgeSystem::RandomFlighted   ? '0'
+                  : system == JudgeSystem::RatingFlighted ? '1'
+                                                          : '2',
+                  true);
+        pairRound(2, 4);
+        for (int j = 1; j <= 9; ++j) judge(j);
+        const int chain[4][3] = {{1, 1, 0}, {3, 1, 2}, {5, 3, 2}, {7, 3, 4}};
+        for (const auto& [a, j1, j2] : chain) {
+          judgeDebate(2, a, j1, 1);
+          judgeDebate(2, a, j2, 2);
+          t.DebateFlight(a, 2) = t.DebateFlight(a + 1, 2) = static_cast<Int>(a % 4 == 1 ? 1 : 2);
+        }
+        if (otherDivision) {
+          // Judge 4 also hears 9-10 of flighted division 2 in flight A: the
+          // chain's 7-8 stays in B, so 1-2 stays in A.
+          t.TournLines[15] = t.TournLines[15].substr(0, 1) + t.TournLines[15].substr(0, 1) + "00";
+          t.DivisionSettings(2, 6) = 1;
+          team(9, 0, 2);
+          team(10, 0, 2);
+          debate(2, 9, 10);
+          judgeDebate(2, 9, 4);
+          t.DebateFlight(9, 2) = t.DebateFlight(10, 2) = 1;
+        }
+        place(2, system);
+        test::PlacementRules rules;
+        rules.round = 2;
+        const auto problems = test::CheckPlacedRound(t, rules);
+        EXPECT_TRUE(problems.empty()) << static_cast<int>(system) << " seed " << seed
+                                      << (otherDivision ? " with division 2" : "")
+                                      << test::PlacementProblemText(problems);
+        if (otherDivision) {
+          EXPECT_EQ(t.DebateFlight(9, 2), 1) << "another division's flight is not its to change";
+          EXPECT_EQ(t.DebateFlight(1, 2), 1) << static_cast<int>(system) << " seed " << seed;
+        }
+      }
+}
+
 TEST_F(JudgeSystemsTest, FlightRequestsDecideTheFlights) {
   for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
     for (JudgeSystem system :

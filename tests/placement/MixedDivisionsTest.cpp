@@ -2,7 +2,9 @@
 // nine-point and six-category preference scales, ratings and random), with
 // panels of one to three judges, the divisions beside the nine-point ones
 // flighted or not. Every route that places or moves judges runs in turn on
-// the round; after each one, every division of the round keeps the
+// the round, the automatic judge screen again after the moves from another
+// debate and the flight swaps, over the judges they left; after each one,
+// every division of the round keeps the
 // invariants (no judge twice in a flight, in any slot and any division; no
 // strike on the debate's own scale, no judge the division may not have, no
 // conflict), and at the end the round check of every division agrees.
@@ -18,6 +20,7 @@
 #include "placement/ExtraJudgeList.h"
 #include "placement/ExtraJudges.h"
 #include "placement/ExtraJudges2.h"
+#include "placement/FlightSwap.h"
 #include "placement/JudgeChange.h"
 #include "placement/JudgeSystems.h"
 #include "placement/NinePointDisplay.h"
@@ -142,16 +145,23 @@ struct MixedDivisionsTest : PlacementScreenFixture {
     displays::BuildDisplayOrder(t, d, r, displays::kOrderAff);
   }
 
+  judgechange::System changeSystemOf(int d) const {
+    return systemOf(d) == '3'   ? judgechange::System::Nine
+           : systemOf(d) == '2' ? judgechange::System::Pref
+                                : judgechange::System::Rating;
+  }
   // The change screen of each division's system, opened from the division's
-  // display on each debate in turn: the first candidate of column 1, else of
-  // column 2, onto a debate with a seat to fill.
-  void changeScreens() {
+  // display on each debate in turn, onto a debate with a seat to fill: the
+  // first candidate of column 1, else of column 2; or, with `moves`, "Move
+  // from another debate": the first judge of column 4 (one already judging
+  // this round, in any division), by a click or, on every other debate, by
+  // his typed number where the screen takes it.
+  void changeScreens(bool moves) {
     for (int d = 1; d <= divisions(); ++d) {
-      const judgechange::System system = systemOf(d) == '3'   ? judgechange::System::Nine
-                                         : systemOf(d) == '2' ? judgechange::System::Pref
-                                                              : judgechange::System::Rating;
+      const judgechange::System system = changeSystemOf(d);
       const judgechange::Rules& rules = judgechange::RulesOf(system);
       prepareDisplay(d);
+      bool typed = false;
       for (int a : debatesOf(d)) {
         if (system != judgechange::System::Nine) judgechange::MarkJudgeTeams(t);
         t.SelectedAff = static_cast<Int>(a);
@@ -161,11 +171,37 @@ struct MixedDivisionsTest : PlacementScreenFixture {
         judgechange::Options o;
         o.filter = system == judgechange::System::Pref ? 1 : 0;
         const judgechange::Columns c = judgechange::BuildCandidates(t, rules, o);
-        for (std::size_t k = 0; k < 2; ++k)
-          if (!c.col[k].empty()) {
-            judgechange::ChooseJudge(t, rules, c.col[k].front().judge, false, false);
+        if (!moves) {
+          for (std::size_t k = 0; k < 2; ++k)
+            if (!c.col[k].empty()) {
+              judgechange::ChooseJudge(t, rules, c.col[k].front().judge, false, false);
+              break;
+            }
+          continue;
+        }
+        // The first of column 4 outside the region constraint.
+        int j = 0;
+        for (const judgechange::Candidate& k : c.col[3])
+          if (!k.geography) {
+            j = k.judge;
             break;
           }
+        if (!j || j == t.SelectedJudge1 || j == t.SelectedJudge2 || j == t.SelectedJudge3) continue;
+        typed = !typed;
+        judgechange::ChooseJudge(t, rules, j, true, typed && judgechange::TypedJudgeFits(t, rules, j, nullptr));
+      }
+    }
+  }
+  // The flight letter of every other debate with a judge clicked on the
+  // schedule display of each flighted division.
+  void flightLetters() {
+    for (int d = 1; d <= divisions(); ++d) {
+      if (!IsFlighted(t, d)) continue;
+      bool click = false;
+      for (int a : debatesOf(d)) {
+        click = !click;
+        if (click && t.BallotJudge(a, kMixedRound, 1) > 0)
+          displays::SwapFlights(t, a, kMixedRound, t.DebateFlight(a, kMixedRound) == 2 ? "B" : "A");
       }
     }
   }
@@ -240,9 +276,22 @@ struct MixedDivisionsTest : PlacementScreenFixture {
     v.push_back({"the judge change screens",
                  [this](Tournament&) {
                    emptySomeSlots();
-                   changeScreens();
+                   changeScreens(false);
                  },
                  {}});
+    // Judges moved from debate to debate, flights swapped on the display, and
+    // the automatic judge screen again over what they left, its assignments
+    // kept: kept judges may now link debates in chains.
+    v.push_back({"the change screens' moves from another debate",
+                 [this](Tournament&) {
+                   emptySomeSlots();
+                   changeScreens(true);
+                 },
+                 {}});
+    v.push_back({"the display's flight letters", [this](Tournament&) { flightLetters(); }, {}});
+    each('*', "the automatic judge screen again, assignments kept", [r](Tournament& x, int d) {
+      ASSERT_TRUE(placement::PlaceJudgeRound(placement::JudgeRun{x, d, r, {}, nullptr}, 0));
+    });
     // The extra judges view keeps the geography of the judge's school, not
     // the judge's own region: the checks after it leave geography out.
     v.push_back({"the extra judges views",

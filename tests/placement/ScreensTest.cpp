@@ -189,8 +189,9 @@ TEST_F(PlacementScreens, DefaultCriticalPointFollowsTheRoundPlan) {
   struct Case {
     const char* plan;
     int round, critical;
-  } cases[] = {{"PPPPPPNNNN", 3, 0}, {"PPPPPPNNNN", 4, 1}, {"PPPPPPPPNN", 5, 2},
-               {"PPPPPPPPNN", 4, 1}, {"PPPPPPPPPP", 8, 0}, {"PPPPNNNNNN", 4, 0}};
+  } cases[] = {
+      {"PPPPPPNNNN", 3, 0}, {"PPPPPPNNNN", 4, 1}, {"PPPPPPPPNN", 5, 2}, {"PPPPPPPPNN", 4, 1},
+      {"PPPPPPPPPP", 8, 0}, {"PPPPNNNNNN", 4, 0}, {"PPPPPPPPQN", 5, 2}};  // the quads division has eight rounds
   for (const Case& c : cases) {
     t.TournLines[10] = c.plan;
     EXPECT_EQ(placement::DefaultCriticalPoint(t, 1, c.round), c.critical) << c.plan << " round " << c.round;

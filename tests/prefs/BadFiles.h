@@ -54,6 +54,8 @@ inline std::vector<BadFile> CommonBadFiles(const std::string& good, std::size_t 
       {"binary tail of a broken download", good + "\x1F\x8B\x08\0\0\0\0\0\0\x03\xED\xBD\x07"s},
       {"UTF-16 cut in the middle of a character", Utf16Le(good).substr(0, Utf16Le(good).size() - 1)},
       {"UTF-8 with its mark, cut in the middle of a character", Utf8CutInsideACharacter(good)},
+      {"UTF-8 without its mark, NUL inside",
+       Utf8WithoutMark(good.substr(0, middle) + "\xE9" + '\0' + good.substr(middle))},
   };
 }
 

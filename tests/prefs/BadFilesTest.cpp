@@ -2,7 +2,8 @@
 // empty, an error page, binary, cut off, hold a NUL, give numbers outside
 // 1-400 or are of another kind: each is refused whole with one message and
 // changes nothing in memory, on disk or on the screen. A good file saved as
-// UTF-16 or UTF-8, or with other line ends, is read like its text.
+// UTF-16 or UTF-8 (with or without its mark), or with other line ends, is
+// read like its text.
 
 #include "BadFiles.h"
 #include "PrefsFixture.h"
@@ -67,7 +68,7 @@ struct PrefReaders : PrefsFixture {
 };
 
 TEST_F(PrefReaders, ReturnedSheetRefusesBadFilesWhole) {
-  dialogs.messagesAllowed = 35;
+  dialogs.messagesAllowed = 37;
   open(six, 3);
   const auto slash =
       With(CommonBadFiles(kGoodSlash, 15),
@@ -104,7 +105,7 @@ TEST_F(PrefReaders, ReturnedSheetRefusesBadFilesWhole) {
 }
 
 TEST_F(PrefReaders, EmailSheetRefusesBadFilesWhole) {
-  dialogs.messagesAllowed = 17;
+  dialogs.messagesAllowed = 18;
   open(six, 2);
   const auto files = With(CommonBadFiles(kGoodEmail, 108),
                           {
@@ -137,7 +138,7 @@ std::vector<BadFile> BadWebFiles() {
 }
 
 TEST_F(PrefReaders, WebImportsRefuseBadFilesWhole) {
-  dialogs.messagesAllowed = 69;
+  dialogs.messagesAllowed = 73;
   open(six);
   refuses(six, "JOT_JP.txt", BadWebFiles(), 1, [this] {
     dialogs.yesNo.push_back(true);
@@ -165,7 +166,7 @@ TEST_F(PrefReaders, WebImportsRefuseBadFilesWhole) {
 }
 
 TEST_F(PrefReaders, StrikeListRefusesBadFilesWhole) {
-  dialogs.messagesAllowed = 13;
+  dialogs.messagesAllowed = 14;
   open(six, 5);
   const auto files = With(CommonBadFiles(kGoodStrikes, 11),
                           {
@@ -237,10 +238,14 @@ TEST_F(PrefReaders, RefusalsSayWhy) {
   }
 }
 
-// A good file as editors and web downloads save it (UTF-16, UTF-8 with its
-// byte-order mark, lines ended by a carriage return, a line feed or both) is
-// read like its text by every reader.
+// A good file as editors and web downloads save it (UTF-16, UTF-8 with or
+// without its byte-order mark, lines ended by a carriage return, a line feed
+// or both) is read like its text by every reader.
 TEST_F(PrefReaders, SavedFilesAreReadLikeTheirText) {
+  // The strike list names its judges: one with a letter above 127.
+  addJudge(3, "Judge Caf\xE9", 0, 2);
+  t.JudgeExternalId[3] = 503;
+  const std::string strikes = "Team 1; Judge 001; Judge 002\r\nTeam 2; Judge Caf\xE9\r\n";
   for (std::size_t v = 0; v < SavedAsEditorsDo("").size(); ++v) {
     SCOPED_TRACE(SavedAsEditorsDo("")[v].what);
     auto saved = [v](const std::string& good) { return SavedAsEditorsDo(good)[v].bytes; };
@@ -264,7 +269,7 @@ TEST_F(PrefReaders, SavedFilesAreReadLikeTheirText) {
 
     // Each team gets the strikes of its own line.
     const Int team1Judge3 = t.TeamJudgePref(1, 3);
-    putFile(folder.file("strikes.txt"), saved(kGoodStrikes));
+    putFile(folder.file("strikes.txt"), saved(strikes));
     dialogs.files.push_back(folder.file("strikes.txt"));
     ImportStrikeList(six, dialogs);
     EXPECT_EQ(t.TeamJudgePref(1, 1), 9);

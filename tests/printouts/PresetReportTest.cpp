@@ -1,6 +1,7 @@
 // The report on preset rounds.
 
 #include "RoundFixture.h"
+#include "entry/EntryCommon.h"
 #include "pairing/RatingCells.h"
 #include "printouts/PresetReport.h"
 

@@ -76,5 +76,26 @@ TEST_F(SaveTable, TheDataStoreSavesAsOne) {
   });
 }
 
+// An older backup that lacks files the restore need not have: the restore
+// formats them blank in the same save.
+TEST_F(SaveTable, TheRestoreOfAnOlderBackupSavesAsOne) {
+  const std::string older = folder.path() + "/Older";
+  run({
+      {"a restore of a backup without Speaker3.DAT and TBlock.DAT",
+       [&] {
+         std::filesystem::create_directories(older);
+         BackupDataFiles(t, older, CopyWholeFile);
+         for (const char* lacking : {"Speaker3.DAT", "TBlock.DAT"}) std::filesystem::remove(older + "/" + lacking);
+         openData(t, kSpeaker3File).write(1, "A third speaker entered since the backup");
+       },
+       [&] {
+         answer({true});
+         dialogs.files = {older};
+         RunRestore(t, dialogs, true);
+       },
+       "nothing has been restored|error in the attempt to restore"},
+  });
+}
+
 }  // namespace
 }  // namespace kalv::test

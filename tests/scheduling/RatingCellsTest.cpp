@@ -1,6 +1,7 @@
 #include <set>
 
 #include "SchedulingFixture.h"
+#include "entry/EntryCommon.h"
 #include "pairing/RatingCells.h"
 
 namespace kalv::test {

@@ -150,11 +150,16 @@ TEST(RoundPlanLines, LettersShownAndNormalised) {
   EXPECT_EQ(WriteRoundPlan(p)[0].text, "PHHQLLLNQ HNNNLLLLN NNNNNNNNN PPLLHLLLN ");
 }
 
-TEST(RoundPlanLines, ApdaShowsItsOwnPlanForDivisionOne) {
-  SettingsLines l = with(with(fresh(), 8, "011A"), 10, "PPPPPPPPP PPPPPPPPP");
+TEST(RoundPlanLines, ApdaShowsItsOwnPlanForANewDivisionOne) {
+  RoundPlan formatted = ReadRoundPlan(with(fresh(), 8, "011A"));
+  EXPECT_EQ(joined(formatted.rounds[0]), "PLLLLNNNN");
+  EXPECT_EQ(joined(formatted.rounds[1]), "PPLLHLLLN");
+  // A stored plan is the operator's: it is shown and written back as it is.
+  SettingsLines l = with(with(fresh(), 8, "011A"), 10, "PLLLLLNNN PPPPPPPPP");
   RoundPlan p = ReadRoundPlan(l);
-  EXPECT_EQ(joined(p.rounds[0]), "PLLLLNNNN");
+  EXPECT_EQ(joined(p.rounds[0]), "PLLLLLNNN");
   EXPECT_EQ(joined(p.rounds[1]), "PPPPPPPPP");
+  EXPECT_EQ(Field(WriteRoundPlan(p)[0].text, 1, 20), "PLLLLLNNN PPPPPPPPP ");
 }
 
 TEST(RoundPlanLines, Delay) {
@@ -283,11 +288,15 @@ TEST(JudgeSystemLines, ReadAndWritten) {
 }
 
 TEST(AmountLines, FieldsShownAndWritten) {
-  const std::pair<const char*, const char*> shown[] = {{"   ", ""},  {"  0", ""}, {" 25", "25"}, {"2.5", "2"},
-                                                       {"7.5", "8"}, {"$10", ""}, {" -5", "-5"}, {"999", "999"}};
+  // A field no whole number of three characters reads as shows as it stands,
+  // so that leaving the screen writes it back.
+  const std::pair<const char*, const char*> shown[] = {{"   ", ""},    {"  0", ""},    {" 25", "25"},  {"007", "7"},
+                                                       {"2.5", "2.5"}, {"7.5", "7.5"}, {"0.4", "0.4"}, {"1e3", "1e3"},
+                                                       {"$10", ""},    {" -5", "-5"},  {"999", "999"}};
   for (auto [field, text] : shown) {
     SCOPED_TRACE(field);
     EXPECT_EQ(AmountShown(field), text);
+    EXPECT_EQ(Val(AmountField(text)), Val(field));
   }
   EXPECT_EQ(AmountField("0"), "  0");
   EXPECT_EQ(AmountField("25"), " 25");

@@ -253,6 +253,85 @@ TEST_F(SetupScreensTest, EveryWayOutSavesAndClearsTheGuard) {
   EXPECT_EQ(fileLine(11), Left("1", 40));
 }
 
+// A tournament in use: every line the screens write holds values other than
+// its defaults, in the form the screens write them, and the fees hold an
+// amount in tenths and one written with an exponent, as typed.
+SettingLines LivedInLines(char format) {
+  const std::string judges = format == 'N' ? "3" : "2";  // the district format always stores three
+  SettingLines l = {
+      {1, "Spring Classic"},
+      {2, "Lincoln"},
+      {3, "March 3-5"},
+      {4, "Open Policy"},
+      {5, "Novice LD"},
+      {6, "Public Forum"},
+      {7, "Varsity Parli"},
+      {8, "1" + judges + "4" + std::string(1, format)},
+      {9, "Y     2031 Y    1122      3012 Y    2141"},
+      {10, "PPLLLLLNQ PHLLNNNNN PPPLLLNNN PLLHHLLLN "},
+      {11, "0"},
+      {12, "WBPRDOJXHPWROJYX"},
+      {13, "OSQDY"},
+      {14, "OQSF  SS    QSF   DOQSF "},
+      {15, "0123"},
+      {16, "2.5100 30 40 50"},
+      {17, "211"},
+      {21, "North"},
+      {29, "South"},
+      {31, "     5 10 15 20 25 30 35 40 45 50"},
+      {32, "1e3"},
+      {33, Spaces(30) + " 99"},
+      {34, " -5"},
+      {35, " 7"},
+  };
+  // Asian Parliamentary debate keeps division 1 at its own options, which
+  // screen 2 does not let the operator change.
+  if (format == 'K') l[8].text = "      3142" + l[8].text.substr(10);
+  return l;
+}
+
+TEST_F(SetupScreensTest, OpeningAndLeavingAScreenChangesNothingStored) {
+  for (const FormatChoice& f : kFormatChoices) {
+    for (int n = 1; n <= 12; ++n) {
+      SCOPED_TRACE(std::string("format ") + f.code + ", screen " + std::to_string(n));
+      StoreSettingLines(*t, LivedInLines(f.code));
+      std::array<std::string, 41> before{};
+      for (int line = 1; line <= 40; ++line) before[line] = fileLine(line);
+      open(n);
+      press(n, n == 7 ? "Command2" : "cmdMainMenu", 0);
+      for (int line = 1; line <= 40; ++line) {
+        EXPECT_EQ(fileLine(line), before[line]) << "line " << line;
+        EXPECT_EQ(t->TournLines[line], before[line]) << "line " << line;
+      }
+    }
+  }
+}
+
+TEST_F(SetupScreensTest, ApdaPlanIsTheDefaultOfANewTournamentAndAStoredPlanStays) {
+  storeLine(8, "011A");
+  KalvScreen* s = open(3);
+  EXPECT_EQ(text(s, "txtD1Rd_0").toStdString(), "P");
+  EXPECT_EQ(text(s, "txtD1Rd_1").toStdString(), "L");
+  EXPECT_EQ(text(s, "txtD1Rd_5").toStdString(), "N");
+  EXPECT_EQ(text(s, "txtD2Rd_4").toStdString(), "H");  // the other divisions keep the usual default
+  setText(s, "txtD1Rd_5", "L");
+  press(3, "cmdMainMenu", 0);
+  EXPECT_EQ(Field(fileLine(10), 1, 10), "PLLLLLNNN ");
+  // Opened again, and walked into from screen 2: the sixth round stays.
+  s = open(3);
+  EXPECT_EQ(text(s, "txtD1Rd_5").toStdString(), "L");
+  press(3, "cmdMainMenu", 0);
+  open(2);
+  s = press(2, "cmdNext", 3);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(text(s, "txtD1Rd_5").toStdString(), "L");
+  press(3, "cmdNext", 4);
+  press(4, "cmdLast", 3);
+  press(3, "cmdMainMenu", 0);
+  EXPECT_EQ(Field(fileLine(10), 1, 10), "PLLLLLNNN ");
+  EXPECT_EQ(Field(t->TournLines[10], 1, 10), "PLLLLLNNN ");
+}
+
 // ------------------------------------------------------------ field checks
 
 TEST_F(SetupScreensTest, RefusedRoundLetterKeepsTheOldValueAndTheScreen) {

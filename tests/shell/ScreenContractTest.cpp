@@ -94,14 +94,12 @@ TEST_F(ScreenContract, BoxesTakeNoMoreThanTheirFieldStores) {
     int width;
   };
   const Case cases[] = {
-      {"frmSetup1", "txtTName_0", 40},         {"frmSetup1", "txtTName_2", 40},
-      {"frmSetup1", "txtDName_0", 24},         {"frmSetup1", "txtDName_3", 24},
-      {"frm3TeamEntry", "txtTeamName", 24},    {"frm3TeamEntry", "txtAbbrev", 8},
-      {"frm3TeamEntry", "txtSpeaker(0)", 24},  {"frm3TeamEntry", "txtRating", 3},
-      {"frm3JudgeEntry", "txtJudgeName", 16},  {"frm3TabularEntry", "txtSchool", 24},
-      {"frm3TabularEntry", "txtRegion", 2},    {"frm3TabularEntry", "txtName(0)", 24},
-      {"frm3TabularEntry", "txtAbbrev(0)", 8}, {"frm3TabularEntry", "txtSpeaker3(0)", 24},
-      {"frm3TabularEntry", "txtJudge(0)", 16},
+      {"frmSetup1", "txtTName_0", 40},        {"frmSetup1", "txtTName_2", 40},
+      {"frmSetup1", "txtDName_0", 24},        {"frmSetup1", "txtDName_3", 24},
+      {"frm3TeamEntry", "txtTeamName", 24},   {"frm3TeamEntry", "txtAbbrev", 8},
+      {"frm3TeamEntry", "txtSpeaker(0)", 24}, {"frm3TeamEntry", "txtRating", 3},
+      {"frm3JudgeEntry", "txtJudgeName", 16}, {"frm3TabularEntry", "txtSchool", 24},
+      {"frm3TabularEntry", "txtRegion", 2},
   };
   for (const Case& c : cases) {
     KalvScreen* s = open(c.screen);
@@ -116,6 +114,44 @@ TEST_F(ScreenContract, BoxesTakeNoMoreThanTheirFieldStores) {
     s->returnToMenu();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// A tabular row shows its text after one blank: the box takes one character
+// more than the field, and what is typed beyond the field is cut back to it
+// with the length message.
+TEST_F(ScreenContract, TabularRowsHoldTheirFieldAfterTheLeadingBlank) {
+  struct Case {
+    const char* box;
+    int field;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"txtName(0)", 24, "There is a limit of 24 letters for contestant names. "},
+      {"txtAbbrev(0)", 8, "There is a limit of eight letters for contestant abbreviations. "},
+      {"txtSpeaker3(0)", 24, "There is a limit of 24 letters for speaker names. "},
+      {"txtJudge(0)", 16, "There is a limit of 16 letters for judge names. "},
+  };
+  dialogs.messagesAllowed = 1;  // the zero-commitment note of a judge typed in
+  KalvScreen* s = open("frm3TabularEntry");
+  ASSERT_NE(s, nullptr);
+  for (const Case& c : cases) {
+    auto* box = s->findChild<QLineEdit*>(c.box);
+    ASSERT_NE(box, nullptr) << c.box;
+    EXPECT_EQ(box->maxLength(), c.field + 1) << c.box;
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, " " + QString(c.field, '1'));
+    EXPECT_EQ(box->text().size(), c.field + 1) << c.box;
+    const std::size_t shown = dialogs.messages.size();
+    box->setText(QString(c.field, '1'));
+    dialogs.messagesAllowed += 1;
+    QTest::keyClick(box, '1');
+    ASSERT_EQ(dialogs.messages.size(), shown + 1) << c.box;
+    EXPECT_EQ(dialogs.messages.back().text, c.message);
+    EXPECT_EQ(box->text().size(), c.field) << c.box;
+  }
+  s->returnToMenu();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ScreenContract, ControlsScrollAndTheLeaveButtonsStayBelow) {

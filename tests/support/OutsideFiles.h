@@ -1,8 +1,10 @@
 #pragma once
 // A good file from outside as editors, spreadsheets and web downloads save
-// it: as UTF-16 or UTF-8 with a byte-order mark, with its lines ended by a
-// carriage return, a line feed or both. Every reader of outside files takes
-// each of them as the text it holds.
+// it: as UTF-16 or UTF-8 with a byte-order mark, as UTF-8 without one, with
+// its lines ended by a carriage return, a line feed or both. Every reader of
+// outside files takes each of them as the text it holds; a reader's good
+// file holds a Windows-1252 letter that the reader keeps, so that its UTF-8
+// differs from it.
 
 #include <QByteArray>
 #include <QString>
@@ -24,12 +26,16 @@ inline std::string Utf16Le(const std::string& bytes) {
   return out;
 }
 
+// Data text (Windows-1252) in UTF-8 without a byte-order mark, as most
+// editors and spreadsheets save "UTF-8" today.
+inline std::string Utf8WithoutMark(const std::string& text) {
+  const QByteArray utf8 = toQt(text).toUtf8();
+  return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
 // Data text (Windows-1252) as a Windows editor or spreadsheet saves
 // "UTF-8": the byte-order mark EF BB BF, then the text in UTF-8.
-inline std::string Utf8WithMark(const std::string& text) {
-  const QByteArray utf8 = toQt(text).toUtf8();
-  return "\xEF\xBB\xBF" + std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-}
+inline std::string Utf8WithMark(const std::string& text) { return "\xEF\xBB\xBF" + Utf8WithoutMark(text); }
 
 // The text with each of its line ends (CR LF, CR alone or LF alone) made `end`.
 inline std::string WithLineEnds(const std::string& text, const std::string& end) {
@@ -55,6 +61,7 @@ inline std::vector<SavedFile> SavedAsEditorsDo(const std::string& good) {
   return {
       {"UTF-16 with its byte-order mark", Utf16Le(good)},
       {"UTF-8 with its byte-order mark", Utf8WithMark(good)},
+      {"UTF-8 without a byte-order mark", Utf8WithoutMark(good)},
       {"lines ended by a line feed alone", WithLineEnds(good, "\n")},
       {"lines ended by a carriage return alone", WithLineEnds(good, "\r")},
       {"lines ended by a carriage return and a line feed", WithLineEnds(good, "\r\n")},

@@ -66,11 +66,7 @@ const std::vector<BackupFile>& BackupFileList() {
   return list;
 }
 
-std::vector<const BackupFile*> BackupOrder(bool withThirdSpeakers) {
-  std::vector<const BackupFile*> out = inOrder(&BackupFile::backupPlace);
-  if (!withThirdSpeakers) std::erase_if(out, [](const BackupFile* f) { return f->shape == &kSpeaker3File; });
-  return out;
-}
+std::vector<const BackupFile*> BackupOrder() { return inOrder(&BackupFile::backupPlace); }
 
 std::vector<const BackupFile*> RestoreOrder() { return inOrder(&BackupFile::restorePlace); }
 
@@ -147,8 +143,7 @@ bool IsInDataFolder(const Tournament& t, const std::string& folder) {
 CopyReport BackupDataFiles(const Tournament& t, const std::string& folder, const CopyFileFn& copy,
                            const ProgressFn& progress) {
   CopyReport report;
-  char format = TournamentFormat(t);
-  const std::vector<const BackupFile*> order = BackupOrder(format == 'P' || format == 'K');
+  const std::vector<const BackupFile*> order = BackupOrder();
   // The whole backup is one save: it replaces the previous one there only
   // when every file could be copied, and is on the disk before it is done.
   WriteTransaction save;
@@ -182,7 +177,7 @@ std::string CheckRestoreFolder(const std::string& folder) {
         ++missing;
         add(problems, label + " (" + f->shape->name + " is missing)");
       }
-      continue;  // a file the backup need not hold keeps the data folder's own copy
+      continue;  // an older backup may lack the file: the restore formats it blank
     }
     // Every file there is read whole and checked as the start-up load checks
     // the data files, so that a damaged backup never replaces the tournament.
@@ -223,16 +218,16 @@ RestoreRun RestoreDataFiles(Tournament& t, const std::string& folder, const Copy
     // One save: the data folder holds wholly the backup, or wholly what it
     // held before, whatever stops the restore.
     SaveOperation save(t);
-    current = kTeamActivationFile.name;
-    FormatActivationFile(t, kTeamActivationFile);
-    current = kJudgeActivationFile.name;
-    FormatActivationFile(t, kJudgeActivationFile);
     for (const BackupFile* f : order) {
       current = f->shape->name;
       if (f->restoreBar && progress) progress(f->restoreBar);
       std::string from = PathIn(folder, f->shape->name);
       if (!fileExists(from)) {
+        // An older backup that lacks the file: it is formatted blank, as the
+        // start-up load reads a missing file, so that nothing of the running
+        // tournament stays beside the backup's.
         run.report.add(*f);
+        FormatWholeFile(t, *f->shape);
         continue;
       }
       copy(from, t.dataPath(f->shape->name));

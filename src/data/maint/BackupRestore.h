@@ -27,9 +27,9 @@ struct BackupFile {
 
 // The 25 files, in the order of the table.
 const std::vector<BackupFile>& BackupFileList();
-// The files of each run in their run order. Speaker3.DAT is backed up only
-// in the three-speaker formats ("P" and "K").
-std::vector<const BackupFile*> BackupOrder(bool withThirdSpeakers);
+// The files of each run in their run order: every file of the set, whatever
+// the tournament's format.
+std::vector<const BackupFile*> BackupOrder();
 std::vector<const BackupFile*> RestoreOrder();
 
 // Copies one whole file, as a save (or a part of the open one); throws
@@ -83,10 +83,10 @@ struct RestoreRun {
   std::string reason;
   bool putBackFailed = false;  // the previous files could not all be put back
 };
-// As one save: formats the two activation files and copies the backup set in
-// restore order from `folder`; on a failed copy nothing is changed. A file
-// the backup folder lacks keeps the data folder's own copy and is reported
-// when it has a label.
+// As one save: copies the backup set in restore order from `folder`; on a
+// failed copy nothing is changed. A file the backup folder lacks (a backup
+// made before the set held it) is formatted blank, never kept from the
+// running tournament, and is reported when it has a label.
 RestoreRun RestoreDataFiles(Tournament& t, const std::string& folder, const CopyFileFn& copy,
                             const ProgressFn& progress = {});
 

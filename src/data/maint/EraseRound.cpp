@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 
@@ -139,6 +140,11 @@ EraseOutcome ConfirmEraseRound(Tournament& t, DialogService& dialogs, bool wordT
   t.CurrentRound = static_cast<Int>(round);
   if (!wordTyped) {
     dialogs.message(kEraseWordMissing, Icon::Critical);
+    return EraseOutcome::Refused;
+  }
+  // Round 9 while the quads hold it holds their seed positions, not the division's teams.
+  if (RoundHeldByQuads(t, round)) {
+    dialogs.message(kRoundNineHeldByQuads, Icon::Critical);
     return EraseOutcome::Refused;
   }
   if (!dialogs.askYesNo(EraseRoundQuestion(t, division, round, level), Icon::None)) return EraseOutcome::Declined;

@@ -75,6 +75,7 @@ struct EntryScreen::Binding {
   bool* flag = nullptr;
   const bool* state = nullptr;
   int* number = nullptr;
+  const int* length = nullptr;  // the maximum length of an Edit box, when the editor sets it
 };
 
 EntryScreen::EntryScreen(Session& s, const std::string& name, const std::string& caption, RecordFrame& frame,
@@ -108,6 +109,12 @@ QLineEdit* EntryScreen::edit(const QString& name, std::string* box, int maxLengt
   if (maxLength > 0) e->setMaxLength(maxLength);
   bindings_.push_back({Binding::Edit, e, nullptr, box});
   watch(e);
+  return e;
+}
+
+QLineEdit* EntryScreen::edit(const QString& name, std::string* box, const int* maxLength) {
+  QLineEdit* e = edit(name, box);
+  bindings_.back().length = maxLength;
   return e;
 }
 
@@ -280,6 +287,8 @@ void EntryScreen::scatter() {
     switch (b.kind) {
       case Binding::Edit: {
         auto* e = static_cast<QLineEdit*>(b.widget);
+        // The length first: a text longer than the old one is not cut.
+        if (b.length && e->maxLength() != *b.length) e->setMaxLength(*b.length);
         QString want = toQt(*b.text);
         if (e->text() != want) e->setText(want);
         break;

@@ -91,6 +91,9 @@ class EntryScreen : public KalvScreen {
 
   // ---- building controls, each bound to a box of the editor
   QLineEdit* edit(const QString& name, std::string* box, int maxLength = 0);
+  // A box whose maximum length the editor sets (it changes with the
+  // tournament's format): applied each time the box is copied to the control.
+  QLineEdit* edit(const QString& name, std::string* box, const int* maxLength);
   QLineEdit* showBox(const QString& name, std::string* box);
   QPlainTextEdit* noteBox(const QString& name, std::string* box);
   QCheckBox* check(const QString& name, const QString& caption, bool* box);

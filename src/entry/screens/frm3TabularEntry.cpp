@@ -49,6 +49,10 @@ frm3TabularEntry::frm3TabularEntry(Session& s)
   auto* page = new QWidget;
   auto* pageLay = new QVBoxLayout(page);
 
+  // A row's text box: its field's width and the blank the row shows first.
+  auto rowEdit = [this](const char* box, int i, std::string* text, int field) {
+    return edit(QString::fromStdString(tabular_controls::row(box, i)), text, RowBoxLength(field));
+  };
   auto* teams = Frame(nullptr, "Frame1", " Contestants");
   bindTitle(teams, &f.teamsCaption);
   auto* teamGrid = new QGridLayout(teams);
@@ -64,13 +68,13 @@ frm3TabularEntry::frm3TabularEntry(Session& s)
               [this, i](bool ticked) { run([this, i, ticked] { editor_.teamActivationClicked(i, ticked); }); });
       teamGrid->addWidget(box, i + 1, 0);
     }
-    teamGrid->addWidget(edit(QString::fromStdString(row("txtName", i)), &r.name, 24), i + 1, 1);
-    QLineEdit* abbrev = edit(QString::fromStdString(row("txtAbbrev", i)), &r.abbrev, 8);
+    teamGrid->addWidget(rowEdit("txtName", i, &r.name, kRowNameLength), i + 1, 1);
+    QLineEdit* abbrev = rowEdit("txtAbbrev", i, &r.abbrev, kRowAbbrevLength);
     abbrev->setMaximumWidth(90);
     teamGrid->addWidget(abbrev, i + 1, 2);
-    teamGrid->addWidget(edit(QString::fromStdString(row("txtSpeaker1", i)), &r.speaker1, 24), i + 1, 3);
-    teamGrid->addWidget(edit(QString::fromStdString(row("txtSpeaker2", i)), &r.speaker2, 24), i + 1, 4);
-    teamGrid->addWidget(edit(QString::fromStdString(row("txtSpeaker3", i)), &r.speaker3, 24), i + 1, 5);
+    teamGrid->addWidget(rowEdit("txtSpeaker1", i, &r.speaker1, kRowSpeakerLength), i + 1, 3);
+    teamGrid->addWidget(rowEdit("txtSpeaker2", i, &r.speaker2, kRowSpeakerLength), i + 1, 4);
+    teamGrid->addWidget(rowEdit("txtSpeaker3", i, &r.speaker3, kRowSpeakerLength), i + 1, 5);
     QLineEdit* division = edit(QString::fromStdString(row("txtDiv", i)), &r.division);
     division->setMaximumWidth(36);
     teamGrid->addWidget(division, i + 1, 6);
@@ -90,7 +94,7 @@ frm3TabularEntry::frm3TabularEntry(Session& s)
     connect(box, &QCheckBox::clicked, this,
             [this, k](bool ticked) { run([this, k, ticked] { editor_.judgeActivationClicked(k, ticked); }); });
     judgeGrid->addWidget(box, k + 1, 0);
-    judgeGrid->addWidget(edit(QString::fromStdString(row("txtJudge", k)), &r.name, 16), k + 1, 1);
+    judgeGrid->addWidget(rowEdit("txtJudge", k, &r.name, kRowJudgeLength), k + 1, 1);
     judgeGrid->addWidget(edit(QString::fromStdString(row("txtComm", k)), &r.committed), k + 1, 2);
     judgeGrid->addWidget(edit(QString::fromStdString(row("txtRds", k)), &r.roundsOff), k + 1, 3);
     judgeGrid->addWidget(edit(QString::fromStdString(row("txtNoDiv", k)), &r.divisionsBlocked), k + 1, 4);

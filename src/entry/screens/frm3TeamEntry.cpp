@@ -64,7 +64,7 @@ frm3TeamEntry::frm3TeamEntry(Session& s) : EditorScreen(s, "frm3TeamEntry", "Ent
 
   auto* ratingFrame = Frame(nullptr, "fraRating", QString());
   bindTitle(ratingFrame, &f.ratingCaption);
-  (new QHBoxLayout(ratingFrame))->addWidget(edit("txtRating", &f.rating, 3));
+  (new QHBoxLayout(ratingFrame))->addWidget(edit("txtRating", &f.rating, &f.ratingLength));
   grid->addWidget(ratingFrame, 3, 0);
 
   auto* priorityFrame = Frame(nullptr, "fraRoomPriority", "Room Priority");

@@ -78,6 +78,8 @@ void frm0NCFCA_TextUpload::upload(NcfcaKind kind) {
       dialogs().pathMessage(NcfcaRefusalMessage(parse.refusal, *path), Icon::Critical);
       return;
     }
+    const std::string loss = NcfcaLossQuestion(tr, *parse.upload);
+    if (!loss.empty() && !dialogs().askYesNo(loss, Icon::Exclamation)) return;
     WriteNcfcaUpload(tr, *parse.upload);
     written = true;
   });

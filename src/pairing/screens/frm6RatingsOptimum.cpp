@@ -13,6 +13,7 @@
 
 #include "data/Codec.h"
 #include "data/SaveOperation.h"
+#include "entry/EntryCommon.h"
 #include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/QuadsModel.h"
 #include "data/screens/ScreenKit.h"
 #include "placement/RoomRules.h"
 
@@ -52,9 +53,9 @@ void frm5RoomAssignment::init() {
 void frm5RoomAssignment::onActivated() { init(); }
 
 void frm5RoomAssignment::proceed() {
-  bool saved = false;
-  guarded([this, &saved] {
-    placement::RunRoomAssignment(
+  bool saved = false, placed = false;
+  guarded([this, &saved, &placed] {
+    placed = placement::RunRoomAssignment(
         t(), how_->checkedId() == 1 ? placement::RoomRule::BracketOrder : placement::RoomRule::MinimizeMoves,
         existing_->checkedId() == 1, t().PlacementMode);
     saved = true;
@@ -62,6 +63,10 @@ void frm5RoomAssignment::proceed() {
   // A failed save was reported and nothing was kept: the screen stays for
   // another try or Cancel, and no notice claims the round was placed.
   if (!saved) return;
+  if (!placed) {
+    dialogs().message(kRoundNineHeldByQuads, Icon::Critical);
+    return;
+  }
   unload();
   t().ScreenOpen = 0;
   dialogs().message(kRoundPairedNotice, Icon::None);
