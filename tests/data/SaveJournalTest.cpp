@@ -327,6 +327,9 @@ TEST_F(Journalled, ASaveAfterAFailedSaveIsFinishedAndTheFailedOneNeverComesBack)
   const JournalRecovery r = RecoverJournal(data());
   EXPECT_EQ(r.kind, JournalRecovery::Kind::Finished);
   EXPECT_EQ(r.names, "JUDGE.DAT");
+  const std::string text = RecoveryMessage(r).joined();
+  EXPECT_NE(text.find("the last change (to JUDGE.DAT)"), std::string::npos) << text;
+  EXPECT_NE(text.find("has now finished writing it"), std::string::npos) << text;
   EXPECT_EQ(FolderFiles(dir.path(), true), after);
   EXPECT_EQ(Trim(openData(t, kTeamFile).read(5)), "");
 }
@@ -749,6 +752,11 @@ TEST_F(OutsideFiles, ABackupWhoseDriveFailsIsAFailedBackup) {
     save("The drive gone");
     EXPECT_TRUE(CheckpointJournal());
   }
+  // The next start opens the tournament without a word.
+  auto fresh = makeTournament();
+  StrictDialogs d;
+  EXPECT_EQ(LoadAtStartUp(*fresh, d, dir.path()), "frmMainMenu");
+  EXPECT_EQ(Trim(openData(*fresh, kTeamFile).read(3)), "The drive gone");
 }
 
 // ---- two copies
@@ -799,21 +807,30 @@ TEST_F(TwoCopies, WhereTheLockCannotTellTheMarkRefusesASecondCopy) {
 }
 
 // A mark a copy that died left is stale only where the lock reaches every
-// copy; elsewhere it is refused once (and blanked), and the start after goes
-// on.
+// copy (a local disk): there it is cleared, said, and the start goes on.
+// Elsewhere it is refused once (and blanked), and the start after goes on.
 TEST_F(TwoCopies, AStaleMarkIsClearedOnlyWhereTheLockReachesEveryCopy) {
-  WriteInUseMarker(t);
-  SetLockReachTest([](const std::string&) { return LockReach::ThisMachine; });
-  auto second = makeTournament();
-  StrictDialogs d;
-  d.messagesAllowed = 1;
-  EXPECT_THROW(LoadAtStartUp(*second, d, dir.path()), ProgramEnded);
-  EXPECT_EQ(d.lastText(), kMarkedOpenWarning);
-  second.reset();  // that copy has ended
-  auto third = makeTournament();
-  StrictDialogs d3;
-  EXPECT_EQ(LoadAtStartUp(*third, d3, dir.path()), "frmMainMenu");
-  EXPECT_TRUE(OwnsDataFolder(*third));
+  for (LockReach reach : {LockReach::EveryCopy, LockReach::ThisMachine, LockReach::None}) {
+    SCOPED_TRACE(static_cast<int>(reach));
+    WriteInUseMarker(t);
+    SetLockReachTest([reach](const std::string&) { return reach; });
+    auto second = makeTournament();
+    StrictDialogs d;
+    d.messagesAllowed = 1;
+    if (reach == LockReach::EveryCopy) {
+      EXPECT_EQ(LoadAtStartUp(*second, d, dir.path()), "frmMainMenu");
+      EXPECT_EQ(d.lastText(), kStaleMarkNotice);
+      EXPECT_TRUE(OwnsDataFolder(*second));
+      continue;
+    }
+    EXPECT_THROW(LoadAtStartUp(*second, d, dir.path()), ProgramEnded);
+    EXPECT_EQ(d.lastText(), kMarkedOpenWarning);
+    second.reset();  // that copy has ended
+    auto third = makeTournament();
+    StrictDialogs d3;
+    EXPECT_EQ(LoadAtStartUp(*third, d3, dir.path()), "frmMainMenu");
+    EXPECT_TRUE(OwnsDataFolder(*third));
+  }
   EXPECT_EQ(FileSystemLockReach("/proc"), LockReach::ThisMachine);
 }
 
