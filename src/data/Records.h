@@ -42,6 +42,10 @@ inline constexpr FileShape kJudgeIndexFile{"JudgeIndex.DAT", 3, 900};
 inline constexpr FileShape kSchedBEFile{"SchedBE.DAT", 40, 1};
 inline constexpr FileShape kSchedBPFile{"SchedBP.DAT", 40, 1};
 inline constexpr FileShape kDebaterIdFile{"DR_Debater.DAT", 100, 400};
+// The school codes of the ballots and the elimination labels: a text file,
+// one line a school, that the school list with regions writes (absent until
+// that list is first printed).
+inline constexpr const char* kSchoolCodesFileName = "TextSchools";
 
 class RecordFile;
 RecordFile openData(const Tournament& t, const FileShape& f);

@@ -4,6 +4,7 @@
 
 #include "data/Codec.h"
 #include "data/PageHeaders.h"
+#include "data/Records.h"
 #include "printouts/RegPrintShared.h"
 
 namespace kalv {
@@ -269,7 +270,7 @@ void PrintSchoolList(Tournament& t, Printer& p, int layout) {
   }
   printNamesList(t, p, lines);
   // A run whose printer could not be opened leaves no text copy either.
-  if (tab && !p.failed()) WriteListTextCopy(t.dataPath("TextSchools"), fileLines);
+  if (tab && !p.failed()) WriteListTextCopy(t.dataPath(kSchoolCodesFileName), fileLines);
 }
 
 void PrintContestantList(Tournament& t, Printer& p, const ContestantListOptions& o) {

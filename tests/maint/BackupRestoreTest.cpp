@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "MaintFixture.h"
@@ -431,6 +432,73 @@ TEST_F(BackupRestore, AFileTheBackupLacksIsFormattedBlank) {
   ASSERT_EQ(LoadDataFiles(*started).outcome, LoadOutcome::Loaded);
   EXPECT_EQ(started->Speaker3Name[1], Spaces(24));
   EXPECT_EQ(started->Speaker3Points(1, 1, 1), 0);
+}
+
+// The school codes the ballots and the elimination labels read go with the
+// tournament: a backup holds the data folder's codes, or none when the
+// folder has none (a stale copy in the backup folder goes), and a restore
+// brings back the backup's, never the running tournament's.
+TEST_F(BackupRestore, TheSchoolCodesGoWithTheTournament) {
+  const std::string codes = t.dataPath(kSchoolCodesFileName);
+  const std::string backedUp = backup.file(kSchoolCodesFileName);
+  const std::string a = "AB Able High             1 \r\n", b = "ZZ Zenith Prep           2 \r\n";
+  const struct {
+    const char* what;
+    std::optional<std::string> atBackup, running;
+  } cases[] = {
+      {"codes then, other codes now", a, b},
+      {"no codes then, codes now", std::nullopt, b},
+      {"codes then, none now", a, std::nullopt},
+      {"no codes then or now", std::nullopt, std::nullopt},
+  };
+  auto put = [](const std::string& path, const std::optional<std::string>& text) {
+    if (text) putFile(path, *text);
+    else fs::remove(path);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put(codes, c.atBackup);
+    putFile(backedUp, "XX Stale School          3 \r\n");
+    makeBackup();
+    ASSERT_EQ(fs::exists(backedUp), c.atBackup.has_value());
+    if (c.atBackup) EXPECT_EQ(fileBytes(backedUp), *c.atBackup);
+    const auto saved = snapshot(backup.path());
+    put(codes, c.running);
+    changeTournament();
+    EXPECT_THROW(restore(), ProgramEnded);
+    EXPECT_EQ(dialogs.lastText(), kRestoreSuccess);
+    EXPECT_EQ(fs::exists(codes), c.atBackup.has_value());
+    for (const auto& [name, content] : saved) EXPECT_EQ(fileBytes(t.dataPath(name)), content) << name;
+  }
+}
+
+// A backup whose copy of the school codes fails names the file and leaves
+// the previous backup whole; a backup whose codes cannot be read is refused.
+TEST_F(BackupRestore, TheSchoolCodesFailAsEveryFileOfTheSet) {
+  const std::string codes = t.dataPath(kSchoolCodesFileName);
+  putFile(codes, "AB Able High             1 \r\n");
+  makeBackup();
+  const auto previous = snapshot(backup.path());
+  putFile(codes, "ZZ Zenith Prep           2 \r\n");
+  dialogs.files = {backup.path()};
+  EXPECT_THROW(RunBackup(t, dialogs, failingFor({kSchoolCodesFileName})), ProgramEnded);
+  EXPECT_EQ(dialogs.lastText(),
+            "Report on Backup Errors: TextSchools. Fortunately, none of these backup files are essential to KALV "
+            "operation. KALV will now close down. Re-start the program to read files into current memory.");
+  EXPECT_EQ(snapshot(backup.path()), previous);
+
+  fs::remove(backup.file(kSchoolCodesFileName));
+  fs::create_directory(backup.file(kSchoolCodesFileName));
+  WriteInUseMarker(t);
+  auto before = snapshot(data());
+  dialogs.messages.clear();
+  EXPECT_EQ(restore(), RestoreOutcome::ToMenu);
+  EXPECT_EQ(dialogs.lastText().rfind("The backup files in the location you have chosen are damaged: TextSchools", 0),
+            0u)
+      << dialogs.lastText();
+  auto after = snapshot(data());
+  after["TOURN.DAT"] = before["TOURN.DAT"];
+  EXPECT_EQ(after, before);
 }
 
 TEST_F(BackupRestore, ARestoreThatDoesNotGoAheadChangesOnlyTheMarker) {

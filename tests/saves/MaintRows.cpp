@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "data/FileSet.h"
+#include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
@@ -94,6 +95,58 @@ TEST_F(SaveTable, TheRestoreOfAnOlderBackupSavesAsOne) {
          RunRestore(t, dialogs, true);
        },
        "nothing has been restored|error in the attempt to restore"},
+  });
+}
+
+// The school codes the ballots read go with the backup and the restore in
+// the same save as the record files: copied over the other tournament's,
+// or removed where the other side has none.
+TEST_F(SaveTable, TheSchoolCodesSaveWithTheBackupAndTheRestore) {
+  const std::string backup = folder.path() + "/Backup";
+  const std::string codes = "AB Able High             1 \r\n", others = "ZZ Zenith Prep           2 \r\n";
+  auto backUp = [&](const std::string* kept) {
+    std::filesystem::create_directories(backup);
+    if (kept) writeFileBytes(t.dataPath(kSchoolCodesFileName), *kept);
+    else removeFile(t.dataPath(kSchoolCodesFileName));
+    BackupDataFiles(t, backup, CopyWholeFile);
+    StoreTournLine(t, 1, "Changed since the backup");
+  };
+  auto runBackup = [&] {
+    dialogs.files = {backup};
+    RunBackup(t, dialogs);
+  };
+  auto runRestore = [&] {
+    answer({true});
+    dialogs.files = {backup};
+    RunRestore(t, dialogs, true);
+  };
+  const std::string backupFailed = "Report on Backup Errors|error in the process of backing up";
+  const std::string restoreFailed = "nothing has been restored|error in the attempt to restore";
+  run({
+      {"a backup of other school codes",
+       [&] {
+         backUp(&codes);
+         writeFileBytes(t.dataPath(kSchoolCodesFileName), others);
+       },
+       runBackup, backupFailed},
+      {"a backup without the school codes of the one before",
+       [&] {
+         backUp(&codes);
+         removeFile(t.dataPath(kSchoolCodesFileName));
+       },
+       runBackup, backupFailed},
+      {"a restore of school codes over others",
+       [&] {
+         backUp(&codes);
+         writeFileBytes(t.dataPath(kSchoolCodesFileName), others);
+       },
+       runRestore, restoreFailed},
+      {"a restore of a backup without school codes",
+       [&] {
+         backUp(nullptr);
+         writeFileBytes(t.dataPath(kSchoolCodesFileName), others);
+       },
+       runRestore, restoreFailed},
   });
 }
 

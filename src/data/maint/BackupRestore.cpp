@@ -66,6 +66,11 @@ const std::vector<BackupFile>& BackupFileList() {
   return list;
 }
 
+const std::vector<const char*>& BackupTextFiles() {
+  static const std::vector<const char*> list = {kSchoolCodesFileName};
+  return list;
+}
+
 std::vector<const BackupFile*> BackupOrder() { return inOrder(&BackupFile::backupPlace); }
 
 std::vector<const BackupFile*> RestoreOrder() { return inOrder(&BackupFile::restorePlace); }
@@ -81,8 +86,10 @@ void CopyReport::add(const BackupFile& f) {
 
 void CopyReport::addFailedCopy(const BackupFile& f) {
   if (f.label) add(f);
-  else labels += std::string(f.shape->name) + "; ";
+  else addFailedCopy(f.shape->name);
 }
+
+void CopyReport::addFailedCopy(const std::string& name) { labels += name + "; "; }
 
 std::string ReportText(const CopyReport& report, RunKind kind) {
   if (report.labels.empty()) return {};
@@ -154,11 +161,16 @@ CopyReport BackupDataFiles(const Tournament& t, const std::string& folder, const
       copy(t.dataPath(f->shape->name), PathIn(folder, f->shape->name));
     } catch (const std::exception&) { report.addFailedCopy(*f); }
   }
+  // The text files: copied when the data folder holds them; a copy an older
+  // backup holds of one it does not hold goes.
+  for (const char* name : BackupTextFiles()) {
+    const std::string to = PathIn(folder, name);
+    try {
+      if (fileExists(t.dataPath(name))) copy(t.dataPath(name), to);
+      else if (fileExists(to)) removeFile(to);
+    } catch (const std::exception&) { report.addFailedCopy(name); }
+  }
   if (!report.labels.empty()) return report;  // nothing is written
-  // No file of an older backup stays among the new ones.
-  for (const BackupFile& f : BackupFileList())
-    if (std::find(order.begin(), order.end(), &f) == order.end() && fileExists(PathIn(folder, f.shape->name)))
-      removeFile(PathIn(folder, f.shape->name));
   save.commit();
   return report;
 }
@@ -197,6 +209,15 @@ std::string CheckRestoreFolder(const std::string& folder) {
     std::string problem = DataFileDamage(*f->shape, bytes);
     if (!problem.empty()) add(damage, label + " (" + f->shape->name + ": " + problem + ")");
   }
+  // A text file there is restored as it stands: it must be a file that reads.
+  for (const char* name : BackupTextFiles()) {
+    std::string path = PathIn(folder, name);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) continue;
+    try {
+      readFileBytes(path);
+    } catch (const FileError& e) { add(damage, std::string(name) + " (cannot be read: " + e.what() + ")"); }
+  }
   if (problems.empty() && damage.empty()) return {};
   if (missing == essentials)
     return "The location you have chosen does not contain the KALV backup files. Nothing has been restored; your "
@@ -231,6 +252,12 @@ RestoreRun RestoreDataFiles(Tournament& t, const std::string& folder, const Copy
         continue;
       }
       copy(from, t.dataPath(f->shape->name));
+    }
+    for (const char* name : BackupTextFiles()) {
+      current = name;
+      std::string from = PathIn(folder, name);
+      if (fileExists(from)) copy(from, t.dataPath(name));
+      else if (fileExists(t.dataPath(name))) removeFile(t.dataPath(name));
     }
     current.clear();
     save.commit();

@@ -27,6 +27,11 @@ struct BackupFile {
 
 // The 25 files, in the order of the table.
 const std::vector<BackupFile>& BackupFileList();
+// The text files of the tournament that both runs carry whole after the set
+// when the folder they come from holds them, and remove on the other side
+// when it does not (the school codes of the ballots). They have no label and
+// are never essential.
+const std::vector<const char*>& BackupTextFiles();
 // The files of each run in their run order: every file of the set, whatever
 // the tournament's format.
 std::vector<const BackupFile*> BackupOrder();
@@ -49,6 +54,8 @@ struct CopyReport {
   // A failed copy of a backup: a labelled file as add(), an unlabelled one
   // under its file name (not counted in `failed`).
   void addFailedCopy(const BackupFile& f);
+  // A failed copy of a file outside the set, under its name.
+  void addFailedCopy(const std::string& name);
 };
 enum class RunKind { Backup, Restore };
 // The message closing a run whose report is not empty; empty otherwise.
@@ -62,12 +69,12 @@ std::string PathIn(const std::string& folder, const std::string& name);
 // Whether `folder` is the data folder or a folder inside it.
 bool IsInDataFolder(const Tournament& t, const std::string& folder);
 
-// Copies the backup set in backup order into `folder` as one save (never
-// stopping at a failed file): only when every copy worked do the new files
-// replace those of the previous backup there, and a file of the set this
-// backup does not hold is removed, so a failed backup leaves the previous one
-// whole. Throws FileError when the files cannot be written (the previous
-// backup is then as it was).
+// Copies the backup set in backup order, then the text files, into `folder`
+// as one save (never stopping at a failed file): only when every copy worked
+// do the new files replace those of the previous backup there, and a text
+// file the data folder does not hold is removed there, so a failed backup
+// leaves the previous one whole. Throws FileError when the files cannot be
+// written (the previous backup is then as it was).
 CopyReport BackupDataFiles(const Tournament& t, const std::string& folder, const CopyFileFn& copy,
                            const ProgressFn& progress = {});
 
@@ -83,10 +90,12 @@ struct RestoreRun {
   std::string reason;
   bool putBackFailed = false;  // the previous files could not all be put back
 };
-// As one save: copies the backup set in restore order from `folder`; on a
-// failed copy nothing is changed. A file the backup folder lacks (a backup
-// made before the set held it) is formatted blank, never kept from the
-// running tournament, and is reported when it has a label.
+// As one save: copies the backup set in restore order, then the text files,
+// from `folder`; on a failed copy nothing is changed. A file of the set the
+// backup folder lacks (a backup made before the set held it) is formatted
+// blank, and a text file it lacks is removed from the data folder: nothing of
+// the running tournament stays. A lacking file of the set is reported when
+// it has a label.
 RestoreRun RestoreDataFiles(Tournament& t, const std::string& folder, const CopyFileFn& copy,
                             const ProgressFn& progress = {});
 

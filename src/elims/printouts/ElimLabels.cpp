@@ -52,7 +52,7 @@ void LoadElimSpeakerLines(Tournament& t, ElimBallotSources& src) {
 void LoadElimSchoolList(const Tournament& t, ElimBallotSources& src) {
   // Lines past 1000 are not taken.
   SchoolCodes read;
-  LoadSchoolCodes(t.dataPath("TextSchools"), read);
+  LoadSchoolCodes(t.dataPath(kSchoolCodesFileName), read);
   if (read.count > 1000) read.count = 1000;
   src.schoolList = read;
 }

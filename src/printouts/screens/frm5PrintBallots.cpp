@@ -16,6 +16,7 @@
 
 #include "data/Codec.h"
 #include "data/screens/ScreenKit.h"
+#include "data/Records.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "printouts/LeagueBallots.h"
@@ -145,7 +146,7 @@ void frm5PrintBallots::onActivated() {
   initOptions();
   LoadAllSpeakerNames(t());
   schedBottom_->setText(toQt(ReadInstructionText(t())));
-  LoadSchoolCodes(t().dataPath("TextSchools"), sources_.codes);
+  LoadSchoolCodes(t().dataPath(kSchoolCodesFileName), sources_.codes);
   SetOption(prep_, 0, true);
 }
 
