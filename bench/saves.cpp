@@ -53,7 +53,13 @@ struct Folder {
     std::filesystem::create_directories(path);
     FormatAllFiles(*t, path);
   }
-  ~Folder() { std::filesystem::remove_all(path); }
+  ~Folder() {
+#ifdef KALV_HAS_JOURNAL
+    // The journal goes with the run, as at the program's end.
+    CheckpointJournal();
+#endif
+    std::filesystem::remove_all(path);
+  }
 };
 
 void saveContestants(Tournament& t, TeamEditor& e, int pass) {

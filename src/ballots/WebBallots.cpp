@@ -1,11 +1,14 @@
 #include "ballots/WebBallots.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QSslConfiguration>
 #include <QUrlQuery>
+
+#include "data/RecordFile.h"
 
 namespace kalv::ballots {
 
@@ -127,6 +130,11 @@ void WebBallotDownload::onFinished() {
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly) || file.write(body_) != body_.size() || !file.commit())
       reason = QString("the reply could not be written to %1").arg(filePath_);
+    else try {
+        flushWrittenFile(QFile::encodeName(filePath_).toStdString());
+      } catch (const FileError& e) {
+        reason = QString("the reply could not be written to %1 (%2)").arg(filePath_, QString::fromStdString(e.what()));
+      }
   }
   body_.clear();
   password_.clear();

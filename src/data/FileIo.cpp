@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "data/RecordFile.h"
 
@@ -184,13 +185,15 @@ long long ReadAt(int fd, long long offset, char* out, std::size_t size) {
 }
 
 int FlushFd(int fd, const std::string& path) {
-  if (flushHook() && flushHook()(path)) return 0;
+  if (flushHook())
+    if (std::optional<int> taken = flushHook()(path)) return *taken;
   if (!diskFlush()) return 0;
   return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 int FlushPath(const std::string& path) {
-  if (flushHook() && flushHook()(path)) return 0;
+  if (flushHook())
+    if (std::optional<int> taken = flushHook()(path)) return *taken;
   if (!diskFlush()) return 0;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return errno;

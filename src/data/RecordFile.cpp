@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "data/FileIo.h"
 #include "data/SaveJournal.h"
@@ -28,8 +29,15 @@ PathMessage FileError::report() const {
       break;
     case Outcome::NotPutBack:
       m.text(
-          ".  The change was only partly written and KALV could not put every file back as it was; please "
-          "check the KALVData folder (or restore your latest backup) before you go on.");
+          ".  KALV could not undo what it had already written of this change either, so it keeps the whole change "
+          "in its journal: the next start of KALV finishes writing it.  KALV saves nothing more until then; please "
+          "close KALV and start it again.");
+      break;
+    case Outcome::OutsideNotPutBack:
+      m.text(
+          ".  Nothing was saved in the KALVData folder: the data files are as they were before this change.  "
+          "KALV could not put back every file it had written outside the KALVData folder, so those files may be "
+          "incomplete.");
       break;
   }
   return m;
@@ -56,8 +64,9 @@ struct WriteTransaction::Journal {
     std::vector<std::pair<long long, std::string>> before;
   };
   std::deque<File> files;
-  bool failed = false;     // a step failed, or a part of the save was abandoned
-  std::string failedPath;  // the first failure
+  std::string outsideTitle;  // nameOutsideFiles
+  bool failed = false;       // a step failed, or a part of the save was abandoned
+  std::string failedPath;    // the first failure
   std::string failedWhat;
 
   File* find(const std::string& path) {
@@ -247,9 +256,15 @@ bool keepBefore(WriteTransaction::Journal::File& f, std::string& failedWhat) {
   return true;
 }
 
-// Puts a file the save had written back as it was; false when that fails.
-bool putBack(const WriteTransaction::Journal::File& f) {
-  if (!f.existed) return ::unlink(f.path.c_str()) == 0 || errno == ENOENT;
+// Puts a file the save had written back as it was and flushes it to the
+// disk; the folders whose entries it changed go to `folders`, to be flushed
+// too. False when that fails.
+bool putBack(const WriteTransaction::Journal::File& f, std::set<std::string>& folders) {
+  if (!f.existed) {
+    folders.insert(fileio::FolderOf(f.path));
+    return ::unlink(f.path.c_str()) == 0 || errno == ENOENT;
+  }
+  if (f.removed) folders.insert(fileio::FolderOf(f.path));
   int err = 0;
   bool notRegular = false;
   fileio::Fd fd = fileio::OpenRegular(f.path, O_RDWR | O_CREAT, err, notRegular);
@@ -258,6 +273,7 @@ bool putBack(const WriteTransaction::Journal::File& f) {
   for (const auto& [from, bytes] : f.before)
     ok = fileio::WriteAll(fd.get(), f.path, from, bytes.data(), bytes.size(), true, true) && ok;
   if (fileio::SizeOf(fd.get()) != f.diskSize) ok = ::ftruncate(fd.get(), static_cast<off_t>(f.diskSize)) == 0 && ok;
+  ok = ok && fileio::FlushFd(fd.get(), f.path) == 0;
   return fd.close() == 0 && ok;
 }
 
@@ -286,12 +302,18 @@ WriteTransaction::Journal::File& WriteTransaction::Journal::touch(const std::str
 }
 
 void WriteTransaction::Journal::write() {
-  std::vector<journal::FileChange> changes;
+  // What each file holds now where the save writes, to put it back; the data
+  // files (those of the journal's folder) apart from the files outside it.
+  struct Part {
+    std::vector<journal::FileChange> changes;
+    std::vector<File*> files;
+  } inside, outside;
+  std::string folder;
   for (File& f : files) {
     if (f.removed && !f.existed) continue;
-    // What the file holds now where the save writes, to put it back.
     std::string what;
     if (!keepBefore(f, what)) throw FileError(f.path, what, FileError::Outcome::NothingSaved);
+    if (folder.empty()) folder = journal::JournalFolder(f.path);
     journal::FileChange c;
     c.path = f.path;
     c.remove = f.removed;
@@ -299,37 +321,71 @@ void WriteTransaction::Journal::write() {
     c.newSize = f.size;
     if (!f.removed)
       for (const auto& [from, bytes] : f.spans) c.spans.emplace_back(from, bytes);
-    changes.push_back(std::move(c));
+    Part& part = journal::InFolder(f.path, folder) ? inside : outside;
+    part.changes.push_back(std::move(c));
+    part.files.push_back(&f);
   }
-  if (changes.empty()) return;
-  const journal::Mark mark = journal::Append(changes);
+  if (folder.empty()) return;
+  std::vector<std::string> outsidePaths;
+  for (const journal::FileChange& c : outside.changes) outsidePaths.push_back(c.path);
+  const journal::Mark mark = journal::Append(folder, inside.changes, outsidePaths, outsideTitle);
 
-  // The save is in the journal: now the files (`changes` follows `files`).
-  std::size_t reached = 0;
-  std::string failedPathNow, failedWhatNow;
-  for (const journal::FileChange& c : changes) {
-    ++reached;
-    failedWhatNow = journal::WriteChange(c.path, c, true, false);
-    if (!failedWhatNow.empty()) {
-      failedPathNow = c.path;
-      break;
+  // The save is in the journal: now the data files, then the files outside
+  // the data folder, each flushed at once, and the journal told they are done.
+  std::vector<std::pair<File*, bool>> touched;  // the files written, and whether a data file
+  std::string failedPath, failedWhat;
+  auto writePart = [&](const Part& part, bool data) {
+    for (std::size_t i = 0; i < part.changes.size(); ++i) {
+      bool changed = false;
+      const journal::FileChange& c = part.changes[i];
+      failedWhat = journal::WriteChange(c.path, c, true, !data, &changed);
+      if (changed) touched.emplace_back(part.files[i], data);
+      if (!failedWhat.empty()) {
+        failedPath = c.path;
+        return false;
+      }
+    }
+    return true;
+  };
+  bool ok = writePart(inside, true) && writePart(outside, false);
+  if (ok && !outside.changes.empty()) {
+    std::set<std::string> folders;
+    for (const journal::FileChange& c : outside.changes)
+      if (c.created || c.remove) folders.insert(fileio::FolderOf(c.path));
+    for (const std::string& d : folders)
+      if (int e = fileio::FlushPath(d)) {
+        ok = false;
+        failedPath = d;
+        failedWhat = fileio::FailureText("flushing the folder to the disk", e);
+        break;
+      }
+    if (ok) {
+      failedWhat = journal::OutsideDone(mark);
+      if (!failedWhat.empty()) {
+        ok = false;
+        failedPath = mark.journal;
+      }
     }
   }
-  if (failedPathNow.empty()) {
-    journal::Applied(mark, changes);
+  if (ok) {
+    journal::Applied(mark, inside.changes);
     return;
   }
-  // Every file written so far back as it was, and the record taken back.
-  bool allBack = true;
-  std::size_t n = 0;
-  for (const File& f : files) {
-    if (f.removed && !f.existed) continue;
-    if (n++ >= reached) break;
-    allBack = putBack(f) && allBack;
-  }
-  allBack = journal::Cancel(mark) && allBack;
-  throw FileError(failedPathNow, failedWhatNow,
-                  allBack ? FileError::Outcome::NothingSaved : FileError::Outcome::NotPutBack);
+  // The save is rolled back (SaveJournal.h): every file it wrote put back and
+  // flushed, and only then its record taken back.
+  bool dataBack = true, outsideBack = true;
+  std::set<std::string> dataFolders, outsideFolders;
+  for (const auto& [file, data] : touched)
+    if (!putBack(*file, data ? dataFolders : outsideFolders)) (data ? dataBack : outsideBack) = false;
+  for (const std::string& d : dataFolders)
+    if (fileio::FlushPath(d) != 0) dataBack = false;
+  for (const std::string& d : outsideFolders)
+    if (fileio::FlushPath(d) != 0) outsideBack = false;
+  if (dataBack && journal::Cancel(mark))
+    throw FileError(failedPath, failedWhat,
+                    outsideBack ? FileError::Outcome::NothingSaved : FileError::Outcome::OutsideNotPutBack);
+  journal::KeepForStart(mark);
+  throw FileError(failedPath, failedWhat, FileError::Outcome::NotPutBack);
 }
 
 WriteTransaction::WriteTransaction() {
@@ -349,6 +405,10 @@ WriteTransaction::~WriteTransaction() {
 
 bool WriteTransaction::open() { return current != nullptr; }
 
+void WriteTransaction::nameOutsideFiles(const std::string& title) {
+  if (current) current->outsideTitle = title;
+}
+
 void WriteTransaction::commit() {
   if (done_) return;
   done_ = true;
@@ -364,6 +424,12 @@ void WriteTransaction::commit() {
 
 void flushToDisk(const std::string& path) {
   if (int err = fileio::FlushPath(path)) throw FileError(path, fileio::FailureText("flushing to the disk", err));
+}
+
+void flushWrittenFile(const std::string& path) {
+  flushToDisk(path);
+  if (int err = fileio::FlushPath(fileio::FolderOf(path)))
+    throw FileError(path, fileio::FailureText("flushing its folder to the disk", err));
 }
 
 // ---------------------------------------------------------------- RecordFile
@@ -458,7 +524,17 @@ void RecordFile::replaceAll(const std::vector<std::string>& records) const {
   writeFileBytes(path_, buf);
 }
 
-void RecordFile::probe() const { openChecked(path_, O_RDWR, true); }
+void RecordFile::probe() const {
+  // Nothing is made here: a file made outside a save would be a file of no
+  // save, left behind by a kill.
+  int err = 0;
+  bool notRegular = false;
+  fileio::Fd f = fileio::OpenRegular(path_, O_RDWR, err, notRegular);
+  if (f.valid()) return;
+  if (!notRegular && err == ENOENT && fileio::DanglingLinkText(path_).empty() && folderExists(fileio::FolderOf(path_)))
+    return;
+  raise(path_, fileio::OpenFailureText(path_, err, notRegular));
+}
 
 long long RecordFile::recordCount() const {
   if (const auto* p = pending(path_)) return (p->removed ? 0 : p->size) / len_;

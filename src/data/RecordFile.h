@@ -31,7 +31,13 @@ class FileError : public std::runtime_error {
   enum class Outcome {
     NoSave,        // no save was under way (a read, a probe)
     NothingSaved,  // every file of the save was put back as it was
-    NotPutBack,    // a file of the save could not be put back
+    // A data file of the save could not be put back (or its record not taken
+    // back): the save stays in the journal, the next start finishes it, and
+    // nothing more is saved until then (SaveJournal.h).
+    NotPutBack,
+    // The data files were put back, but a file the save wrote outside the
+    // data folder could not be.
+    OutsideNotPutBack,
   };
   FileError(std::string path, const std::string& what, Outcome outcome = Outcome::NoSave)
       : std::runtime_error(what), path_(std::move(path)), outcome_(outcome) {}
@@ -54,10 +60,11 @@ class FileError : public std::runtime_error {
 // touches in memory, as it was and as the writes leave it, and every read of
 // that file while the save is open sees the writes. commit() hands the whole
 // save to the journal (SaveJournal.h), which puts it on the disk before any
-// data file is written, then writes the files. When a write fails there, the
-// files already written are put back as they were and the journal record is
-// taken back, so that every file is as it was before the save; a save left
-// without commit() (an exception passed through) writes nothing at all.
+// file is written, then writes the files: the data files, then those outside
+// the data folder, flushed at once. When a write or a flush fails there, the
+// save is rolled back as SaveJournal.h says, so that every file is as it was
+// before the save; a save left without commit() (an exception passed
+// through) writes nothing at all.
 // Transactions nest: an inner one joins the outermost open one, which alone
 // commits.
 class WriteTransaction {
@@ -72,6 +79,9 @@ class WriteTransaction {
   void commit();
   // Whether any transaction is open.
   static bool open();
+  // What the files the save writes outside the data folder are, for the
+  // start's message when the save did not finish there ("the backup").
+  static void nameOutsideFiles(const std::string& title);
 
   struct Journal;
 
@@ -102,9 +112,9 @@ void SetWriteFaultHook(WriteFaultHook hook);
 // is checkpointed at once, so no journal stays between saves.
 void SetDiskFlush(bool on);
 // A test seam: told of every flush to the disk of a file or a folder (the
-// path), before it is made; returning true takes the flush over, and the
-// system's flush is not made.
-using FlushHook = std::function<bool(const std::string& path)>;
+// path), before it is made; returning a result takes the flush over (0 for a
+// flush that worked, else the error), and the system's flush is not made.
+using FlushHook = std::function<std::optional<int>(const std::string& path)>;
 void SetFlushHook(FlushHook hook);
 
 class RecordFile {
@@ -132,7 +142,8 @@ class RecordFile {
   void writeBlank(int first, int count) const;
   // Replaces the file with exactly `records` (nothing after them remains).
   void replaceAll(const std::vector<std::string>& records) const;
-  // Checks that the file can be opened (creating it empty when missing).
+  // Checks that the file can be opened for writing, or (when missing) be
+  // made in its folder by the first save that writes it; makes nothing.
   void probe() const;
   // Number of whole records in the file.
   long long recordCount() const;
@@ -167,6 +178,10 @@ struct FileState {
 FileState fileState(const std::string& path);
 // Flushes a file or a folder to the disk; throws FileError when it fails.
 void flushToDisk(const std::string& path);
+// Flushes a file written whole outside the record layer (a QSaveFile, which
+// replaces it by a rename) to the disk with its folder, so that it is there
+// before its action reports success; throws FileError when that fails.
+void flushWrittenFile(const std::string& path);
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 

@@ -1,11 +1,14 @@
 #include "data/SaveJournal.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,10 +23,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kMagic[8] = {'K', 'A', 'L', 'V', 'S', 'A', 'V', '1'};
-constexpr std::size_t kHeaderBytes = 40;
+constexpr char kJournalMagic[8] = {'K', 'A', 'L', 'V', 'J', 'N', 'L', '2'};
+constexpr char kRecordMagic[8] = {'K', 'A', 'L', 'V', 'S', 'A', 'V', '2'};
+constexpr char kRecordEnd[4] = {'K', 'E', 'N', 'D'};
+constexpr std::size_t kJournalFixed = 48;  // the journal header before its texts
+constexpr std::size_t kStateAt = 8;        // the journal header's state byte
+constexpr std::size_t kRecordHeader = 52;
+constexpr std::size_t kLongestText = 4096;            // a folder's path or a host's name
+constexpr std::uint64_t kLongestRecord = 1ull << 40;  // far beyond any save
 // A journal past this size is checkpointed at the end of the save.
 constexpr long long kCheckpointBytes = 1 << 20;
+// A write that did not reach the disk reads back as zeros in blocks of this size.
+constexpr std::size_t kBlock = 512;
+
+enum RecordKind : std::uint32_t { kSave = 0, kOutsideDone = 1 };
 
 // ---- encoding
 
@@ -49,6 +62,15 @@ void put(std::string& out, std::uint64_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
+void putAt(std::string& out, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+void putText(std::string& out, std::string_view text) {
+  put(out, text.size(), 4);
+  out += text;
+}
+
 // Reads integers and byte strings off a record, refusing to read past its end.
 class Reader {
  public:
@@ -62,16 +84,17 @@ class Reader {
     pos_ += static_cast<std::size_t>(size);
     return true;
   }
-  bool text(std::string& s, std::uint64_t size) {
-    if (bytes_.size() - pos_ < size) return false;
-    s.assign(bytes_.substr(pos_, static_cast<std::size_t>(size)));
-    pos_ += static_cast<std::size_t>(size);
-    return true;
-  }
   bool view(std::string_view& s, std::uint64_t size) {
     if (bytes_.size() - pos_ < size) return false;
     s = bytes_.substr(pos_, static_cast<std::size_t>(size));
     pos_ += static_cast<std::size_t>(size);
+    return true;
+  }
+  bool text(std::string& s) {
+    std::uint64_t size = 0;
+    std::string_view v;
+    if (!number(size, 4) || !view(v, size)) return false;
+    s.assign(v);
     return true;
   }
   bool done() const { return pos_ == bytes_.size(); }
@@ -81,121 +104,231 @@ class Reader {
   std::size_t pos_ = 0;
 };
 
-std::string namesOf(const std::vector<journal::FileChange>& changes) {
-  std::string names;
-  for (const auto& c : changes) names += (names.empty() ? "" : ", ") + fs::path(c.path).filename().string();
-  return names;
+std::uint64_t numberAt(std::string_view bytes, std::size_t at, int size) {
+  std::uint64_t v = 0;
+  Reader(bytes.substr(at, static_cast<std::size_t>(size))).number(v, size);
+  return v;
 }
 
-// The name a record keeps for `path`: bare inside the journal's folder.
-std::string storedPath(const std::string& path, const std::string& folder) {
-  if (fileio::FolderOf(path) == folder) return fs::path(path).filename().string();
-  std::error_code ec;
-  fs::path abs = fs::absolute(path, ec);
-  return ec ? path : abs.string();
+// A name a record may give a data file: a bare name of the journal's folder.
+bool bareName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name != kJournalName &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-std::string encodeRecord(std::uint64_t seq, const std::vector<journal::FileChange>& changes,
-                         const std::string& folder) {
-  // Made in one piece of its own size: a record may carry every data file.
-  const std::string names = namesOf(changes);
-  std::vector<std::string> paths;
-  std::size_t bodyLength = 4;
-  for (const auto& c : changes) {
-    paths.push_back(storedPath(c.path, folder));
-    bodyLength += 4 + paths.back().size() + 1 + 8 + 4;
-    for (const auto& span : c.spans) bodyLength += 8 + 8 + span.second.size();
+// ---- what ties a journal to its folder
+
+struct FolderTie {
+  std::uint64_t device = 0, inode = 0;
+  std::string path, host;
+};
+
+FolderTie tieOf(const std::string& folder) {
+  FolderTie tie;
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) == 0) {
+    tie.device = static_cast<std::uint64_t>(st.st_dev);
+    tie.inode = static_cast<std::uint64_t>(st.st_ino);
   }
-  std::string rec;
-  rec.reserve(kHeaderBytes + names.size() + bodyLength);
-  rec.append(kMagic, sizeof kMagic);
+  char real[PATH_MAX];
+  tie.path = ::realpath(folder.c_str(), real) ? std::string(real) : folder;
+  char host[256] = {};
+  if (::gethostname(host, sizeof host - 1) == 0) tie.host = host;
+  return tie;
+}
+
+// The same folder on the same machine: by its path, or (moved or mounted
+// elsewhere) by its identity on the disk.
+bool sameFolder(const FolderTie& a, const FolderTie& b) {
+  return a.host == b.host && (a.path == b.path || (a.device == b.device && a.inode == b.inode));
+}
+
+std::uint64_t newJournalId() {
+  std::uint64_t id = 0;
+  if (::getrandom(&id, sizeof id, 0) != static_cast<ssize_t>(sizeof id) || id == 0) {
+    static std::uint64_t count = 0;
+    id = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+         (static_cast<std::uint64_t>(::getpid()) << 40) ^ ++count;
+  }
+  return id;
+}
+
+std::string encodeHeader(std::uint64_t id, const FolderTie& tie) {
+  std::string h;
+  h.append(kJournalMagic, sizeof kJournalMagic);
+  put(h, 0, 8);  // the state and seven bytes kept free
+  put(h, id, 8);
+  put(h, tie.device, 8);
+  put(h, tie.inode, 8);
+  put(h, tie.path.size(), 4);
+  put(h, tie.host.size(), 4);
+  h += tie.path;
+  h += tie.host;
+  put(h, crc32(h), 4);
+  return h;
+}
+
+struct Header {
+  bool whole = false;
+  std::size_t size = 0;
+  std::uint64_t id = 0;
+  bool finishing = false;
+  FolderTie tie;
+};
+
+Header decodeHeader(std::string_view all) {
+  Header h;
+  if (all.size() < kJournalFixed || std::memcmp(all.data(), kJournalMagic, sizeof kJournalMagic) != 0) return h;
+  const std::uint64_t pathLength = numberAt(all, 40, 4), hostLength = numberAt(all, 44, 4);
+  if (pathLength > kLongestText || hostLength > kLongestText) return h;
+  const std::size_t size = kJournalFixed + pathLength + hostLength + 4;
+  if (all.size() < size) return h;
+  std::string checked(all.substr(0, size - 4));
+  checked[kStateAt] = 0;
+  if (crc32(checked) != numberAt(all, size - 4, 4)) return h;
+  h.whole = true;
+  h.size = size;
+  h.finishing = all[kStateAt] == 1;
+  h.id = numberAt(all, 16, 8);
+  h.tie.device = numberAt(all, 24, 8);
+  h.tie.inode = numberAt(all, 32, 8);
+  h.tie.path.assign(all.substr(kJournalFixed, pathLength));
+  h.tie.host.assign(all.substr(kJournalFixed + pathLength, hostLength));
+  return h;
+}
+
+// What a record names for the operator.
+struct Names {
+  std::string files;                 // the data files ("TEAM.DAT, PResult.DAT")
+  std::string title;                 // what the outside files are ("the backup")
+  std::vector<std::string> outside;  // their paths
+};
+
+std::string encodeNames(const Names& n) {
+  std::string out;
+  putText(out, n.files);
+  putText(out, n.title);
+  put(out, n.outside.size(), 4);
+  for (const std::string& p : n.outside) putText(out, p);
+  return out;
+}
+
+bool decodeNames(std::string_view bytes, Names& n) {
+  Reader r(bytes);
+  std::uint64_t count = 0;
+  if (!r.text(n.files) || !r.text(n.title) || !r.number(count, 4)) return false;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    std::string p;
+    if (!r.text(p)) return false;
+    n.outside.push_back(std::move(p));
+  }
+  return r.done();
+}
+
+// A record in one piece of its own size (a record may carry every data
+// file), after `prefix` (the journal's header, for a new journal).
+std::string encodeRecord(std::string prefix, std::uint64_t id, std::uint64_t seq, RecordKind kind,
+                         const std::string& names, const std::vector<journal::FileChange>& changes,
+                         std::uint64_t doneSeq) {
+  std::size_t bodyLength = kind == kSave ? 4 : 8;
+  if (kind == kSave)
+    for (const auto& c : changes) {
+      bodyLength += 4 + fs::path(c.path).filename().native().size() + 1 + 8 + 4;
+      for (const auto& span : c.spans) bodyLength += 8 + 8 + span.second.size();
+    }
+  std::string rec = std::move(prefix);
+  const std::size_t at = rec.size();
+  rec.reserve(at + kRecordHeader + names.size() + bodyLength + sizeof kRecordEnd);
+  rec.append(kRecordMagic, sizeof kRecordMagic);
+  put(rec, id, 8);
   put(rec, seq, 8);
+  put(rec, kind, 4);
   put(rec, names.size(), 4);
   put(rec, crc32(names), 4);
   put(rec, bodyLength, 8);
   put(rec, 0, 8);  // the body's checksum and the header's, below
   rec += names;
   const std::size_t bodyStart = rec.size();
-  put(rec, changes.size(), 4);
-  for (std::size_t i = 0; i < changes.size(); ++i) {
-    const auto& c = changes[i];
-    put(rec, paths[i].size(), 4);
-    rec += paths[i];
-    put(rec, c.remove ? 1 : 0, 1);
-    put(rec, static_cast<std::uint64_t>(c.newSize), 8);
-    put(rec, c.spans.size(), 4);
-    for (const auto& [offset, bytes] : c.spans) {
-      put(rec, static_cast<std::uint64_t>(offset), 8);
-      put(rec, bytes.size(), 8);
-      rec += bytes;
+  if (kind == kSave) {
+    put(rec, changes.size(), 4);
+    for (const auto& c : changes) {
+      putText(rec, fs::path(c.path).filename().native());
+      put(rec, c.remove ? 1 : 0, 1);
+      put(rec, static_cast<std::uint64_t>(c.newSize), 8);
+      put(rec, c.spans.size(), 4);
+      for (const auto& [offset, bytes] : c.spans) {
+        put(rec, static_cast<std::uint64_t>(offset), 8);
+        put(rec, bytes.size(), 8);
+        rec += bytes;
+      }
     }
+  } else {
+    put(rec, doneSeq, 8);
   }
-  auto putAt = [&rec](std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) rec[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  putAt(32, crc32(std::string_view(rec).substr(bodyStart)));
-  putAt(36, crc32(std::string_view(rec).substr(0, 36)));
+  putAt(rec, at + 44, crc32(std::string_view(rec).substr(bodyStart)));
+  putAt(rec, at + 48, crc32(std::string_view(rec).substr(at, 48)));
+  rec.append(kRecordEnd, sizeof kRecordEnd);
   return rec;
 }
 
 // One record read back.
 struct Record {
-  std::uint64_t seq = 0;
-  std::string names;
+  bool headerWhole = false;  // its header's checksum holds: its length is known
+  bool named = false;        // its names are whole too
+  bool whole = false;        // all of it is whole
+  bool refused = false;      // whole, but it names a data file by more than a bare name
+  std::uint64_t id = 0, seq = 0, doneSeq = 0;
+  std::uint32_t kind = kSave;
+  std::size_t size = 0;  // all of it, as its header says
+  Names names;
   std::vector<journal::FileChange> changes;
 };
 
-// The record at `pos`, when it is whole; `names` is filled whenever the
-// header and the names are whole.
-bool decodeRecord(std::string_view all, std::size_t& pos, Record& r, std::string& names) {
+Record decodeRecord(std::string_view all, std::size_t pos) {
+  Record r;
   std::string_view rest = all.substr(pos);
-  if (rest.size() < kHeaderBytes || std::memcmp(rest.data(), kMagic, sizeof kMagic) != 0) return false;
-  if (crc32(rest.substr(0, 36)) != [&] {
-        std::uint64_t v = 0;
-        Reader(rest.substr(36, 4)).number(v, 4);
-        return static_cast<std::uint32_t>(v);
-      }())
-    return false;
-  Reader h(rest.substr(8, 28));
-  std::uint64_t seq = 0, namesLength = 0, namesCrc = 0, bodyLength = 0, bodyCrc = 0;
-  h.number(seq, 8);
-  h.number(namesLength, 4);
-  h.number(namesCrc, 4);
-  h.number(bodyLength, 8);
-  h.number(bodyCrc, 4);
-  if (rest.size() - kHeaderBytes < namesLength) return false;
-  std::string_view namesBytes = rest.substr(kHeaderBytes, static_cast<std::size_t>(namesLength));
-  if (crc32(namesBytes) != namesCrc) return false;
-  names.assign(namesBytes);
-  if (rest.size() - kHeaderBytes - namesLength < bodyLength) return false;
-  std::string_view body = rest.substr(kHeaderBytes + namesLength, static_cast<std::size_t>(bodyLength));
-  if (crc32(body) != bodyCrc) return false;
+  if (rest.size() < kRecordHeader || std::memcmp(rest.data(), kRecordMagic, sizeof kRecordMagic) != 0) return r;
+  if (crc32(rest.substr(0, 48)) != numberAt(rest, 48, 4)) return r;
+  r.id = numberAt(rest, 8, 8);
+  r.seq = numberAt(rest, 16, 8);
+  r.kind = static_cast<std::uint32_t>(numberAt(rest, 24, 4));
+  const std::uint64_t namesLength = numberAt(rest, 28, 4), namesCrc = numberAt(rest, 32, 4);
+  const std::uint64_t bodyLength = numberAt(rest, 36, 8), bodyCrc = numberAt(rest, 44, 4);
+  if (bodyLength > kLongestRecord) return r;  // no record is that long: not a header after all
+  r.headerWhole = true;
+  r.size = kRecordHeader + static_cast<std::size_t>(namesLength + bodyLength) + sizeof kRecordEnd;
+  if (rest.size() - kRecordHeader < namesLength) return r;
+  std::string_view names = rest.substr(kRecordHeader, static_cast<std::size_t>(namesLength));
+  if (crc32(names) != namesCrc || !decodeNames(names, r.names)) return r;
+  r.named = true;
+  if (rest.size() < r.size) return r;
+  std::string_view body = rest.substr(kRecordHeader + namesLength, static_cast<std::size_t>(bodyLength));
+  if (crc32(body) != bodyCrc || std::memcmp(rest.data() + r.size - sizeof kRecordEnd, kRecordEnd, 4) != 0) return r;
   Reader b(body);
+  if (r.kind == kOutsideDone) {
+    if (!b.number(r.doneSeq, 8) || !b.done()) return r;
+    r.whole = true;
+    return r;
+  }
   std::uint64_t files = 0;
-  if (!b.number(files, 4)) return false;
-  std::vector<journal::FileChange> changes;
+  if (r.kind != kSave || !b.number(files, 4)) return r;
   for (std::uint64_t i = 0; i < files; ++i) {
     journal::FileChange c;
-    std::uint64_t length = 0, kind = 0, size = 0, spans = 0;
-    if (!b.number(length, 4) || !b.text(c.path, length) || !b.number(kind, 1) || !b.number(size, 8) ||
-        !b.number(spans, 4) || kind > 1 || c.path.empty())
-      return false;
+    std::uint64_t kind = 0, size = 0, spans = 0;
+    if (!b.text(c.path) || !b.number(kind, 1) || !b.number(size, 8) || !b.number(spans, 4) || kind > 1) return r;
+    if (!bareName(c.path)) r.refused = true;
     c.remove = kind == 1;
     c.newSize = static_cast<long long>(size);
     for (std::uint64_t s = 0; s < spans; ++s) {
       std::uint64_t offset = 0, count = 0;
       std::string_view bytes;
-      if (!b.number(offset, 8) || !b.number(count, 8) || !b.view(bytes, count)) return false;
+      if (!b.number(offset, 8) || !b.number(count, 8) || !b.view(bytes, count)) return r;
       c.spans.emplace_back(static_cast<long long>(offset), bytes);
     }
-    changes.push_back(std::move(c));
+    r.changes.push_back(std::move(c));
   }
-  if (!b.done()) return false;
-  r.seq = seq;
-  r.names = names;
-  r.changes = std::move(changes);
-  pos += kHeaderBytes + static_cast<std::size_t>(namesLength + bodyLength);
-  return true;
+  r.whole = b.done();
+  return r;
 }
 
 // ---- the journal of this run
@@ -203,15 +336,26 @@ bool decodeRecord(std::string_view all, std::size_t& pos, Record& r, std::string
 struct State {
   std::string configured;  // SetJournalFolder
   std::string path;        // the journal holding records of this run ("" when none)
-  long long end = 0;       // its whole records
-  std::uint64_t seq = 0;
+  std::string folder;      // its folder
+  long long end = 0;       // its whole records end here
+  long long first = 0;     // its first record begins here
+  std::uint64_t id = 0;    // its journal id
+  std::uint64_t seq = 0;   // the number of its last record
+  dev_t device = 0;        // the journal file's identity, to tell it is still this run's
+  ino_t inode = 0;
   std::set<std::string> dirtyFiles, dirtyFolders;  // written since the last checkpoint
   std::chrono::steady_clock::time_point lastSave;
   bool atExit = false;
+  // Why this run saves nothing more ("" while it saves): a save it could not
+  // roll back waits in the journal for the next start, or the journal is no
+  // longer this run's.
+  std::string stopped;
   // No journal of this run any more (removed, or left for its own start).
   void forget() {
     path.clear();
-    end = 0;
+    folder.clear();
+    end = first = 0;
+    id = seq = 0;
     dirtyFiles.clear();
     dirtyFolders.clear();
   }
@@ -222,6 +366,13 @@ State& state() {
   return s;
 }
 
+constexpr const char* kKeptForStart =
+    "KALV could not undo an earlier change that failed, so it keeps that change for its next start to finish; it "
+    "saves nothing more until then: please close KALV and start it again";
+constexpr const char* kJournalLost =
+    "the journal of this copy's saves was changed or removed by another program while this copy was running "
+    "(another copy of KALV may have been started on the folder); this copy saves nothing more: please close it";
+
 [[noreturn]] void journalFailure(const std::string& path, const std::string& what, FileError::Outcome outcome) {
   throw FileError(path, what, outcome);
 }
@@ -231,11 +382,34 @@ bool isFolder(const std::string& path) {
   return fs::is_directory(path, ec);
 }
 
-// ---- writing a record's change to its file (recovery)
-
-std::string resolved(const std::string& stored, const std::string& folder) {
-  return stored.find('/') == std::string::npos ? folder + "/" + stored : stored;
+// Why a new journal cannot be made at `path`, which is there already.
+std::string presentText(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    return "it is a folder; remove or rename that folder so that KALV can keep the journal of its saves there";
+  std::string link = fileio::DanglingLinkText(path);
+  if (!link.empty()) return link + "; remove the link so that KALV can keep the journal of its saves there";
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    return "it is not a regular file; remove it so that KALV can keep the journal of its saves there";
+  return "a journal is there already that is not this copy's: another copy of KALV may be working on the folder";
 }
+
+// Opens this run's journal to add to it or cut it back: false (and nothing
+// more is saved) when it is no longer the file this run wrote, or (with
+// `whole`) no longer as this run left it.
+bool openOwn(State& s, fileio::Fd& f, bool whole = true) {
+  int err = 0;
+  bool notRegular = false;
+  f = fileio::OpenRegular(s.path, O_RDWR | O_NOFOLLOW, err, notRegular);
+  struct stat st {};
+  if (f.valid() && ::fstat(f.get(), &st) == 0 && st.st_dev == s.device && st.st_ino == s.inode &&
+      (!whole || static_cast<long long>(st.st_size) == s.end))
+    return true;
+  s.stopped = kJournalLost;
+  return false;
+}
+
+// ---- writing a record's change to its file (recovery)
 
 // Whether the file already holds what the change leaves in it.
 bool holds(const std::string& path, const journal::FileChange& c) {
@@ -255,14 +429,156 @@ bool holds(const std::string& path, const journal::FileChange& c) {
   return true;
 }
 
-void redo(const std::string& path, const journal::FileChange& c) {
-  const std::string what = journal::WriteChange(path, c, false, true);
-  if (!what.empty()) journalFailure(path, what, FileError::Outcome::NoSave);
+// ---- reading a journal back
+
+// A journal as the start reads it.
+struct Parsed {
+  enum class Status {
+    Whole,    // every record whole
+    Tail,     // the last record cut off while it was written
+    Damaged,  // not to be trusted
+    Foreign,  // made for another folder
+  };
+  Status status = Status::Whole;
+  std::string problem;
+  Header header;
+  std::vector<Record> records;  // the whole records, in order
+  Record tail;                  // the cut-off record
+  std::set<std::string> named;  // the data files the readable records name (Damaged, Foreign)
+  bool namesKnown = true;
+};
+
+// Whether a record (of any journal) begins at or after `from`, whole or (with
+// `begun`) with a whole header at least: a record written after the one
+// before it was on the disk. With `p`, the files the whole ones name are
+// noted there.
+bool recordFrom(std::string_view all, std::size_t from, Parsed* p, bool begun = false) {
+  bool found = false;
+  for (std::size_t at = all.find(std::string_view(kRecordMagic, 8), from); at != std::string_view::npos;
+       at = all.find(std::string_view(kRecordMagic, 8), at + 1)) {
+    Record r = decodeRecord(all, at);
+    if (!r.whole && !(begun && r.headerWhole)) continue;
+    found = true;
+    if (!p) return true;
+    if (r.whole && !r.names.files.empty()) p->named.insert(r.names.files);
+  }
+  return found;
 }
 
-bool folderEmpty(const std::string& folder) {
-  std::error_code ec;
-  return fs::is_directory(folder, ec) && fs::directory_iterator(folder, ec) == fs::directory_iterator();
+// Whether the bytes from `pos` on are a record whose writing was cut off:
+// shorter than its header says, or ending in zeros, or with a block of zeros
+// where a part of its write did not reach the disk. A record that is all
+// there, without such zeros, and still fails its checksum, was damaged after
+// it was written.
+bool cutOff(std::string_view all, std::size_t pos, const Record& r) {
+  if (all.size() - pos < kRecordHeader) return true;
+  if (r.headerWhole) {
+    if (pos + r.size > all.size()) return true;
+    if (pos + r.size < all.size()) return false;  // more was written after it
+  }
+  if (all.back() == '\0') return true;  // a record ends in "KEND"
+  for (std::size_t block = pos / kBlock * kBlock; block < all.size(); block += kBlock) {
+    const std::size_t from = std::max(block, pos), to = std::min(block + kBlock, all.size());
+    const bool whole = from == block && to == block + kBlock;
+    if (!whole && from != pos) continue;
+    if (all.substr(from, to - from).find_first_not_of('\0') == std::string_view::npos) return true;
+  }
+  return false;
+}
+
+Parsed parseJournal(std::string_view all, const std::string& folder) {
+  Parsed p;
+  auto damaged = [&](const std::string& problem) {
+    p.status = Parsed::Status::Damaged;
+    p.problem = problem;
+  };
+  if (all.empty()) {
+    p.status = Parsed::Status::Tail;  // made, and cut off before its first byte
+    return p;
+  }
+  p.header = decodeHeader(all);
+  if (!p.header.whole) {
+    if (recordFrom(all, 0, &p)) damaged("its beginning is damaged");
+    else p.status = Parsed::Status::Tail;
+    p.namesKnown = false;
+    return p;
+  }
+  if (!sameFolder(p.header.tie, tieOf(folder))) {
+    p.status = Parsed::Status::Foreign;
+    p.problem = "it was made for another data folder";
+    recordFrom(all, p.header.size, &p);
+    return p;
+  }
+  std::size_t pos = p.header.size;
+  while (pos < all.size()) {
+    Record r = decodeRecord(all, pos);
+    const std::uint64_t expected = p.records.size() + 1;
+    if (r.whole) {
+      std::string problem;
+      if (r.id != p.header.id) problem = "it holds a record of another journal";
+      else if (r.seq != expected) problem = "its records are out of order";
+      else if (r.refused) problem = "a record in it names a file outside the data folder";
+      else if (r.kind == kOutsideDone &&
+               (p.records.empty() || p.records.back().kind != kSave || p.records.back().seq != r.doneSeq))
+        problem = "its records are out of order";
+      if (problem.empty()) {
+        pos += r.size;
+        p.records.push_back(std::move(r));
+        continue;
+      }
+      damaged(problem);
+    } else if (recordFrom(all, pos + 1, nullptr, true)) {
+      damaged("record " + std::to_string(expected) + " in it is damaged");
+    } else if (cutOff(all, pos, r)) {
+      p.status = Parsed::Status::Tail;
+      p.tail = std::move(r);
+      return p;
+    } else {
+      damaged("its last record is damaged");
+    }
+    // Damaged: which files its readable records name.
+    for (const Record& whole : p.records)
+      if (!whole.names.files.empty()) p.named.insert(whole.names.files);
+    if (r.named) {
+      if (!r.names.files.empty()) p.named.insert(r.names.files);
+    } else {
+      p.namesKnown = false;
+    }
+    recordFrom(all, pos + 1, &p);
+    return p;
+  }
+  return p;
+}
+
+std::string joinNames(const std::set<std::string>& lists) {
+  // Each record gives its files as "A, B": every file once.
+  std::set<std::string> files;
+  for (const std::string& list : lists) {
+    std::size_t from = 0;
+    while (from <= list.size()) {
+      std::size_t comma = list.find(", ", from);
+      std::string one = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+      if (!one.empty()) files.insert(one);
+      if (comma == std::string::npos) break;
+      from = comma + 2;
+    }
+  }
+  std::string out;
+  for (const std::string& f : files) out += (out.empty() ? "" : ", ") + f;
+  return out;
+}
+
+std::string journalPath(const std::string& folder) { return folder + "/" + kJournalName; }
+
+// The first name "KALVJournal-<n>.DAT" free in `folder`.
+std::string freeAsideName(const std::string& folder) {
+  std::string name;
+  for (int n = 1; n < 10000; ++n) {
+    name = "KALVJournal-" + std::to_string(n) + ".DAT";
+    struct stat st {};
+    if (::lstat((folder + "/" + name).c_str(), &st) != 0 && errno == ENOENT) break;
+  }
+  return name;
 }
 
 }  // namespace
@@ -270,13 +586,14 @@ bool folderEmpty(const std::string& folder) {
 void SetJournalFolder(const std::string& folder) {
   State& s = state();
   if (s.configured == folder) return;
-  if (!s.path.empty() && fileio::FolderOf(s.path) != folder) CheckpointJournal();
+  if (!s.path.empty() && s.folder != folder) CheckpointJournal();
   s.configured = folder;
 }
 
 bool CheckpointJournal() {
   State& s = state();
   if (s.path.empty()) return true;
+  if (!s.stopped.empty()) return false;
   bool ok = true;
   for (const std::string& f : s.dirtyFiles) {
     int err = fileio::FlushPath(f);
@@ -285,9 +602,16 @@ bool CheckpointJournal() {
   for (const std::string& d : s.dirtyFolders)
     if (fileio::FlushPath(d) != 0) ok = false;
   if (!ok) return false;
-  // Every write the journal holds is on the disk: it is no longer needed.
+  // Every write the journal holds is on the disk: it is no longer needed,
+  // when it is still the one this run wrote.
+  struct stat st {};
+  if (::lstat(s.path.c_str(), &st) != 0 || st.st_dev != s.device || st.st_ino != s.inode ||
+      static_cast<long long>(st.st_size) != s.end) {
+    s.stopped = kJournalLost;
+    return false;
+  }
   if (::unlink(s.path.c_str()) != 0 && errno != ENOENT) return false;
-  fileio::FlushPath(fileio::FolderOf(s.path));
+  fileio::FlushPath(s.folder);
   s.forget();
   return true;
 }
@@ -299,72 +623,140 @@ void CheckpointJournalIfIdle(std::chrono::milliseconds quiet) {
 
 namespace journal {
 
-Mark Append(const std::vector<FileChange>& changes) {
+std::string JournalFolder(const std::string& firstPath) {
+  const State& s = state();
+  return !s.configured.empty() && isFolder(s.configured) ? s.configured : fileio::FolderOf(firstPath);
+}
+
+bool InFolder(const std::string& path, const std::string& folder) {
+  if (!bareName(fs::path(path).filename().native())) return false;
+  const std::string in = fileio::FolderOf(path);
+  if (in == folder) return true;
+  struct stat a {
+  }, b{};
+  return ::stat(in.c_str(), &a) == 0 && ::stat(folder.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+Mark Append(const std::string& folder, const std::vector<FileChange>& inside, const std::vector<std::string>& outside,
+            const std::string& title) {
   State& s = state();
-  std::string folder = !s.configured.empty() && isFolder(s.configured)
-                           ? s.configured
-                           : fileio::FolderOf(changes.empty() ? std::string(".") : changes.front().path);
-  std::string path = folder + "/" + kJournalName;
+  const std::string path = journalPath(folder);
+  if (!s.stopped.empty()) journalFailure(path, s.stopped, FileError::Outcome::NothingSaved);
   if (!s.path.empty() && s.path != path) CheckpointJournal();
   // The other journal could not be checkpointed; it stays for its own start.
   if (!s.path.empty() && s.path != path) s.forget();
   const bool fresh = s.path.empty();
-  const std::string record = encodeRecord(s.seq + 1, changes, folder);
-  const long long start = fresh ? 0 : s.end;
 
-  int err = 0;
-  bool notRegular = false;
-  fileio::Fd f = fileio::OpenRegular(path, O_RDWR | O_CREAT | (fresh ? O_TRUNC : 0), err, notRegular);
-  if (!f.valid())
-    journalFailure(path, fileio::OpenFailureText(path, err, notRegular), FileError::Outcome::NothingSaved);
+  Names names;
+  for (const auto& c : inside) names.files += (names.files.empty() ? "" : ", ") + fs::path(c.path).filename().string();
+  names.title = outside.empty() ? std::string() : title;
+  names.outside = outside;
+  fileio::Fd f;
+  std::uint64_t id = s.id;
+  std::string header;
+  if (fresh) {
+    // Made new, never over a file that is there: that is not this run's.
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    if (fd < 0) {
+      const int err = errno;
+      journalFailure(path, err == EEXIST ? presentText(path) : fileio::OpenFailureText(path, err),
+                     FileError::Outcome::NothingSaved);
+    }
+    f = fileio::Fd(fd);
+    id = newJournalId();
+    header = encodeHeader(id, tieOf(folder));
+  } else if (!openOwn(s, f)) {
+    journalFailure(path, s.stopped, FileError::Outcome::NothingSaved);
+  }
+  const long long at = fresh ? 0 : s.end;                                          // where the write begins
+  const long long begins = fresh ? static_cast<long long>(header.size()) : s.end;  // where the record begins
+  const std::string record = encodeRecord(std::move(header), id, s.seq + 1, kSave, encodeNames(names), inside, 0);
   auto giveUp = [&](const std::string& what) {
-    // The record is taken back; a part of it that stays is cut off, which
-    // the next start drops (it touched no data file).
-    if (fresh) ::unlink(path.c_str());
-    else if (::ftruncate(f.get(), static_cast<off_t>(start)) == 0) fileio::FlushFd(f.get(), path);
+    // The record is taken back for certain: cut off and flushed (a part of
+    // it that stayed would be dropped by the next start, as it touched no
+    // file), a new journal removed.
+    const bool gone = ::ftruncate(f.get(), static_cast<off_t>(at)) == 0 && fileio::FlushFd(f.get(), path) == 0;
+    if (fresh) {
+      ::unlink(path.c_str());
+      fileio::FlushPath(folder);
+    }
+    if (!gone && !fresh) {
+      // It may stay whole on the disk: the next start may finish this save.
+      s.stopped = kKeptForStart;
+      journalFailure(path, what, FileError::Outcome::NotPutBack);
+    }
     journalFailure(path, what, FileError::Outcome::NothingSaved);
   };
-  if (!fileio::WriteAll(f.get(), path, start, record.data(), record.size(), true))
+  if (!fileio::WriteAll(f.get(), path, at, record.data(), record.size(), true))
     giveUp(fileio::FailureText("writing", errno));
   if (int e = fileio::FlushFd(f.get(), path)) giveUp(fileio::FailureText("flushing to the disk", e));
   if (fresh)
     if (int e = fileio::FlushPath(folder)) giveUp(fileio::FailureText("flushing the folder to the disk", e));
+  struct stat st {};
+  if (fresh && ::fstat(f.get(), &st) != 0) giveUp(fileio::FailureText("writing", errno));
   if (int e = f.close()) giveUp(fileio::FailureText("writing", e));
 
-  s.path = path;
-  s.end = start + static_cast<long long>(record.size());
+  if (fresh) {
+    s.path = path;
+    s.folder = folder;
+    s.first = begins;
+    s.id = id;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+  }
+  s.end = at + static_cast<long long>(record.size());
   ++s.seq;
   if (!s.atExit) {
     s.atExit = true;
     std::atexit([] { CheckpointJournal(); });
   }
-  return {path, start};
+  return {path, begins, s.seq};
 }
 
-void Applied(const Mark& mark, const std::vector<FileChange>& changes) {
+std::string OutsideDone(const Mark& mark) {
   State& s = state();
-  const std::string folder = fileio::FolderOf(mark.journal);
-  bool outside = false;
-  for (const FileChange& c : changes) {
+  fileio::Fd f;
+  if (!openOwn(s, f)) return s.stopped;
+  const std::string record = encodeRecord({}, s.id, s.seq + 1, kOutsideDone, encodeNames({}), {}, mark.seq);
+  std::string what;
+  if (!fileio::WriteAll(f.get(), s.path, s.end, record.data(), record.size(), true))
+    what = fileio::FailureText("writing", errno);
+  else if (int e = fileio::FlushFd(f.get(), s.path)) what = fileio::FailureText("flushing to the disk", e);
+  else if (int e2 = f.close()) what = fileio::FailureText("writing", e2);
+  if (!what.empty()) {
+    // Whatever stayed of it goes with the save's record (Cancel).
+    return what;
+  }
+  s.end += static_cast<long long>(record.size());
+  ++s.seq;
+  return {};
+}
+
+void Applied(const Mark& mark, const std::vector<FileChange>& inside) {
+  (void)mark;
+  State& s = state();
+  for (const FileChange& c : inside) {
     s.dirtyFiles.insert(c.path);
-    const std::string in = fileio::FolderOf(c.path);
-    if (c.created || c.remove) s.dirtyFolders.insert(in);
-    if (in != folder) outside = true;
+    if (c.created || c.remove) s.dirtyFolders.insert(fileio::FolderOf(c.path));
   }
   s.lastSave = std::chrono::steady_clock::now();
-  // Without flushing there is nothing to gain by waiting; a save that wrote
-  // outside the data folder (a backup, a sheet for a diskette) is on its
-  // disk before it reports success; a long journal is cut back.
-  if (!fileio::DiskFlushOn() || outside || s.end > kCheckpointBytes) CheckpointJournal();
+  // Without flushing there is nothing to gain by waiting; a long journal is
+  // cut back.
+  if (!fileio::DiskFlushOn() || s.end > kCheckpointBytes) CheckpointJournal();
 }
 
-std::string WriteChange(const std::string& path, const FileChange& c, bool seam, bool flush) {
+std::string WriteChange(const std::string& path, const FileChange& c, bool seam, bool flush, bool* touched) {
+  bool ignored = false;
+  bool& changed = touched ? *touched : ignored;
+  changed = c.remove || c.created;
   if (c.remove)
     return ::unlink(path.c_str()) != 0 && errno != ENOENT ? fileio::FailureText("removing", errno) : std::string();
   int err = 0;
   bool notRegular = false;
   fileio::Fd f = fileio::OpenRegular(path, O_RDWR | O_CREAT, err, notRegular);
   if (!f.valid()) return fileio::OpenFailureText(path, err, notRegular);
+  changed = true;
   for (const auto& [offset, bytes] : c.spans)
     if (!fileio::WriteAll(f.get(), path, offset, bytes.data(), bytes.size(), seam))
       return fileio::FailureText("writing", errno);
@@ -378,94 +770,175 @@ std::string WriteChange(const std::string& path, const FileChange& c, bool seam,
 
 bool Cancel(const Mark& mark) {
   State& s = state();
-  if (mark.start == 0) {
-    if (::unlink(mark.journal.c_str()) != 0 && errno != ENOENT) return false;
-    fileio::FlushPath(fileio::FolderOf(mark.journal));
-    s.forget();
-    return true;
-  }
-  int err = 0;
-  bool notRegular = false;
-  fileio::Fd f = fileio::OpenRegular(mark.journal, O_RDWR, err, notRegular);
-  if (!f.valid() || ::ftruncate(f.get(), static_cast<off_t>(mark.start)) != 0) return false;
+  if (s.path != mark.journal) return false;
+  // The file may have grown past the record (a record after it that failed).
+  fileio::Fd f;
+  if (!openOwn(s, f, false)) return false;
+  if (::ftruncate(f.get(), static_cast<off_t>(mark.start)) != 0) return false;
   if (fileio::FlushFd(f.get(), mark.journal) != 0) return false;
   s.end = mark.start;
+  s.seq = mark.seq - 1;
+  if (mark.start == s.first) {
+    // Nothing else was in it: it goes, as the save leaves nothing behind.
+    ::unlink(s.path.c_str());
+    fileio::FlushPath(s.folder);
+    s.forget();
+  }
   return true;
+}
+
+void KeepForStart(const Mark& mark) {
+  (void)mark;
+  state().stopped = kKeptForStart;
 }
 
 }  // namespace journal
 
-JournalRecovery RecoverJournal(const std::string& folder) {
+void ForgetJournalOfRun() {
+  State& s = state();
+  s.forget();
+  s.stopped.clear();
+}
+
+JournalRecovery ReplayJournal(const std::string& folder) {
+  ForgetJournalOfRun();
+
   JournalRecovery result;
-  const std::string path = folder + "/" + kJournalName;
+  const std::string path = journalPath(folder);
+  result.journal = path;
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) {
-    // An empty data folder is what a format of a new folder leaves when it
-    // is cut off before its journal: there is no tournament in it.
-    if (folderEmpty(folder) && ::rmdir(folder.c_str()) == 0) fileio::FlushPath(fileio::FolderOf(folder));
+    if (errno == ENOENT) return result;
+    throw FileError(path, fileio::FailureText("reading", errno));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    result.kind = JournalRecovery::Kind::NotAJournal;
+    const std::string link = fileio::DanglingLinkText(path);
+    std::error_code ec;
+    result.problem = S_ISDIR(st.st_mode) ? "it is a folder"
+                     : !link.empty()     ? link
+                     : S_ISLNK(st.st_mode)
+                         ? "it is a link to " + fs::read_symlink(path, ec).string() + ", not a file of its own"
+                         : "it is not a regular file";
     return result;
   }
-  const std::string all = readFileBytes(path);
-  std::size_t pos = 0;
-  std::set<std::string> files, folders;
-  std::uint64_t lastSeq = 0;
-  bool first = true;
-  bool lastDiffered = false;
-  std::string lastNames;
-  for (;;) {
-    Record r;
-    std::string names;
-    std::size_t at = pos;
-    bool whole = decodeRecord(all, pos, r, names);
-    if (whole && !first && r.seq != lastSeq + 1) {
-      whole = false;  // left from an older journal: not of this run's saves
-      pos = at;
-    }
-    if (!whole) {
-      if (at < all.size()) {
-        result.kind = JournalRecovery::Kind::Undone;
-        result.names = names;
-      }
-      break;
-    }
-    first = false;
-    lastSeq = r.seq;
-    lastNames = r.names;
-    lastDiffered = false;
-    for (const journal::FileChange& c : r.changes) {
-      const std::string target = resolved(c.path, folder);
-      if (!holds(target, c)) lastDiffered = true;
-      redo(target, c);
-      files.insert(target);
-      folders.insert(fileio::FolderOf(target));
+  std::string all;
+  {
+    int err = 0;
+    bool notRegular = false;
+    fileio::Fd f = fileio::OpenRegular(path, O_RDONLY | O_NOFOLLOW, err, notRegular);
+    if (!f.valid()) throw FileError(path, fileio::OpenFailureText(path, err, notRegular));
+    all.resize(static_cast<std::size_t>(fileio::SizeOf(f.get())));
+    const long long got = fileio::ReadAt(f.get(), 0, all.data(), all.size());
+    if (got < 0) throw FileError(path, fileio::FailureText("reading", errno));
+    all.resize(static_cast<std::size_t>(got));
+  }
+  const Parsed p = parseJournal(all, folder);
+
+  if (p.status == Parsed::Status::Damaged || p.status == Parsed::Status::Foreign) {
+    result.kind = JournalRecovery::Kind::SetAside;
+    result.problem = p.problem;
+    if (p.status == Parsed::Status::Foreign) result.madeFor = p.header.tie.path;
+    result.keptAs = freeAsideName(folder);
+    result.names = joinNames(p.named);
+    result.namesKnown = p.namesKnown;
+    return result;
+  }
+
+  // The last save, and whether its files outside the data folder were done.
+  const Record* last = nullptr;
+  bool lastDone = false;
+  for (const Record& r : p.records) {
+    if (r.kind == kSave) {
+      last = &r;
+      lastDone = false;
+    } else if (r.kind == kOutsideDone) {
+      lastDone = true;
     }
   }
-  if (result.kind != JournalRecovery::Kind::Undone && lastDiffered) {
+  auto outsideOf = [&](const Names& n) {
+    result.outsideUnfinished = true;
+    result.outsideTitle = n.title;
+    result.outsideFiles = n.outside;
+  };
+  if (last && !last->names.outside.empty() && !lastDone) outsideOf(last->names);
+  const bool tailIsDone = p.tail.headerWhole && p.tail.kind == kOutsideDone;
+  if (p.status == Parsed::Status::Tail && !tailIsDone) {
+    // The save cut off had not begun on any file: not in the data folder,
+    // nor outside it.
+    const bool outsideOnly = p.tail.named && p.tail.names.files.empty() && !p.tail.names.outside.empty();
+    if (outsideOnly) {
+      outsideOf(p.tail.names);
+    } else {
+      result.kind = JournalRecovery::Kind::Undone;
+      result.names = p.tail.names.files;
+      if (p.tail.named && !p.tail.names.outside.empty()) outsideOf(p.tail.names);
+    }
+  } else if (last && (p.header.finishing || [&] {
+               for (const journal::FileChange& c : last->changes)
+                 if (!holds(folder + "/" + c.path, c)) return true;
+               return false;
+             }())) {
     result.kind = JournalRecovery::Kind::Finished;
-    result.names = lastNames;
+    result.names = last->names.files;
+    // Said in the journal before a file is written: a start killed after its
+    // last write tells again that it finished the save.
+    if (!p.header.finishing) {
+      int err = 0;
+      bool notRegular = false;
+      fileio::Fd f = fileio::OpenRegular(path, O_RDWR | O_NOFOLLOW, err, notRegular);
+      const char one = 1;
+      if (!f.valid()) throw FileError(path, fileio::OpenFailureText(path, err, notRegular));
+      if (!fileio::WriteAll(f.get(), path, static_cast<long long>(kStateAt), &one, 1, false))
+        throw FileError(path, fileio::FailureText("writing", errno));
+      if (int e = fileio::FlushFd(f.get(), path)) throw FileError(path, fileio::FailureText("flushing to the disk", e));
+    }
   }
-  for (const std::string& d : folders)
-    if (int e = fileio::FlushPath(d)) throw FileError(d, fileio::FailureText("flushing the folder to the disk", e));
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw FileError(path, fileio::FailureText("removing", errno));
-  fileio::FlushPath(folder);
-  if (files.empty() && folderEmpty(folder) && ::rmdir(folder.c_str()) == 0) fileio::FlushPath(fileio::FolderOf(folder));
+
+  // Every whole save again, in order, into the data folder alone.
+  bool wrote = false;
+  for (const Record& r : p.records) {
+    if (r.kind != kSave) continue;
+    for (const journal::FileChange& c : r.changes) {
+      const std::string target = folder + "/" + c.path;
+      const std::string what = journal::WriteChange(target, c, false, true);
+      if (!what.empty()) throw FileError(target, what);
+      wrote = true;
+    }
+  }
+  if (wrote)
+    if (int e = fileio::FlushPath(folder))
+      throw FileError(folder, fileio::FailureText("flushing the folder to the disk", e));
   return result;
 }
 
-std::string RecoveryMessage(const JournalRecovery& r) {
-  const std::string what = r.names.empty() ? "the last change" : "the last change (to " + r.names + ")";
+void EndRecovery(const std::string& folder, const JournalRecovery& r) {
+  const std::string path = journalPath(folder);
   switch (r.kind) {
-    case JournalRecovery::Kind::Nothing: return {};
-    case JournalRecovery::Kind::Finished:
-      return "KALV was stopped while it was writing " + what +
-             " into the data files.  The change was complete when it stopped, so KALV has now finished writing it: "
-             "your data files hold it whole.";
-    case JournalRecovery::Kind::Undone:
-      return "KALV was stopped before it had finished saving " + what +
-             ".  That change has been undone: no data file had been touched, and your data files are as they were "
-             "before it.  Please check the last thing you entered and enter it again if it is missing.";
+    case JournalRecovery::Kind::NotAJournal: return;  // not KALV's to remove
+    case JournalRecovery::Kind::SetAside: {
+      // Kept beside the data files, never over another file.
+      std::string aside = folder + "/" + r.keptAs;
+      struct stat st {};
+      if (::lstat(aside.c_str(), &st) == 0) aside = folder + "/" + freeAsideName(folder);
+      int moved = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+      if (moved != 0 && (errno == EINVAL || errno == ENOSYS) && ::lstat(aside.c_str(), &st) != 0)
+        moved = ::rename(path.c_str(), aside.c_str());  // a file system without the safe rename
+      if (moved != 0)
+        throw FileError(path, fileio::FailureText("renaming it to " + fs::path(aside).filename().string(), errno));
+      break;
+    }
+    default:
+      if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw FileError(path, fileio::FailureText("removing", errno));
+      break;
   }
-  return {};
+  fileio::FlushPath(folder);
+}
+
+JournalRecovery RecoverJournal(const std::string& folder) {
+  JournalRecovery r = ReplayJournal(folder);
+  EndRecovery(folder, r);
+  return r;
 }
 
 }  // namespace kalv

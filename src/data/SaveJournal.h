@@ -1,34 +1,69 @@
 #pragma once
 // The save journal: what makes a save survive a kill or a power cut.
 //
-// A save (WriteTransaction) touches no data file until it is complete. Its
-// commit first appends one record to the journal, KALVJournal.DAT in the
-// data folder: every file the save changes, with the new bytes of every span
-// it wrote, the file's new size, or that the file goes. The record is flushed
-// to the disk (and the folder with it when the journal is new) before any data
-// file is touched; that flush is the moment the save happens. The data files
-// are then written in place and left to the system's cache. Now and then (when
-// the journal grows past a limit, when a save wrote outside the data folder,
-// when the program has been idle for a moment, and at its end) a checkpoint
-// flushes every file written since the last one and removes the journal.
+// A save (WriteTransaction) touches no file until it is complete. Its commit
+// first appends one record to the journal, KALVJournal.DAT in the data
+// folder: every data file the save changes, by its bare name, with the new
+// bytes of every span it wrote, the file's new size, or that the file goes;
+// and, only to be named to the operator, the files it writes outside the data
+// folder. The record is flushed to the disk (and the folder with it when the
+// journal is new) before any file is touched; that flush is the moment the
+// save happens. The data files are then written in place and left to the
+// system's cache. Files outside the data folder (a backup, a sheet for a
+// diskette, an export) are written next and flushed at once, and a second,
+// small record says they are done. Now and then (when the journal grows past
+// a limit, when the program has been idle for a moment, and at its end) a
+// checkpoint flushes every data file written since the last one and removes
+// the journal.
 //
-// The start-up runs RecoverJournal before it reads the data folder. Every
-// whole record is written again, in order, which finishes a save that a kill
-// or a power cut interrupted while its files were being written, and brings
-// back writes a power cut lost from the cache. A record cut off while it was
-// being written (its length and checksums tell) belongs to a save that had
-// not happened yet: no data file was touched, and it is dropped. Either way
-// the folder holds wholly the tournament before the last save or wholly the
-// one after it, and the journal is removed.
+// A failed save. When a write of a save fails after its record, the save is
+// rolled back: every file it wrote is put back as it was and the put-back is
+// flushed to the disk, and only then is its record taken back (the journal
+// cut back to where the record began, and flushed); the next record takes
+// its number, so the numbering stays whole. Until its record is taken back a
+// kill or a power cut leaves the save to the next start, which finishes it:
+// the save had not been reported. When the put-back or the taking back
+// fails, the save cannot be rolled back: its record stays, the next start
+// finishes it, and this run saves nothing more (FileError::NotPutBack says
+// so). A save reported as failed therefore never comes back, and one reported
+// as done is in the journal until its files are on the disk.
 //
-// Record layout (integers little-endian):
-//   "KALVSAV1"  u64 sequence  u32 names length  u32 names CRC-32
-//   u64 body length  u32 body CRC-32  u32 CRC-32 of the 32 bytes before
-//   names (the files of the save, for the operator: "TEAM.DAT, PResult.DAT")
-//   body: u32 file count, then per file: u32 path length, path (a bare name
-//         for a file of the journal's folder, else the full path), u8 kind
-//         (0 written, 1 removed), u64 new size, u32 span count, then per
-//         span: u64 offset, u64 length, the bytes.
+// The start-up (ReplayJournal, then EndRecovery once the operator has been
+// told) runs before the data folder is read, while the copy holds the folder
+// (StartUp.h). Every whole record of the journal is written again, in order,
+// into the data folder only, which finishes a save that a kill or a power
+// cut interrupted and brings back writes a power cut lost from the cache;
+// files outside the data folder are never written by a start, and a save
+// whose outside files were not done is reported as not finished. A record
+// cut off while it was being written (the last one: its length, its
+// checksums and the zeros of a write that did not reach the disk tell)
+// belongs to a save that had not happened: no file was touched, and it is
+// dropped. A journal whose header or records do not belong to this folder
+// and this journal, that holds a damaged record with a whole one after it,
+// a damaged record that was written whole, or a record naming anything but a
+// bare file name, is not used: it is set aside under another name (never
+// deleted), and the operator is told which files may be affected.
+//
+// Layout (integers little-endian, CRC-32):
+//   journal header, once:
+//     "KALVJNL2"  u8 state (1 while a start finishes the last save, which it
+//     found unfinished; not in the checksum)  7 bytes 0  u64 journal id (a
+//     random value drawn for this journal)  u64 data folder device  u64 data
+//     folder inode  u32 folder path length  u32 host name length  the
+//     folder's path  the host name  u32 CRC of all before (state as 0)
+//   record:
+//     "KALVSAV2"  u64 journal id  u64 sequence (1, 2, ... in the journal)
+//     u32 kind (0 save, 1 outside files done)  u32 names length  u32 names
+//     CRC  u64 body length  u32 body CRC  u32 CRC of the 48 bytes before
+//     names: u32 length, the data files' names for the operator ("TEAM.DAT,
+//            PResult.DAT"); u32 length, what the outside files are ("the
+//            backup", or empty); u32 count, then per outside file: u32
+//            length, its full path
+//     body of a save: u32 file count, then per data file: u32 name length,
+//            bare name, u8 kind (0 written, 1 removed), u64 new size, u32
+//            span count, then per span: u64 offset, u64 length, the bytes
+//     body of "outside files done": u64 sequence of the save
+//     "KEND"
 
 #include <chrono>
 #include <cstdint>
@@ -47,30 +82,55 @@ inline constexpr const char* kJournalName = "KALVJournal.DAT";
 // its journal in the folder of the first file it writes.
 void SetJournalFolder(const std::string& folder);
 
-// Flushes every file written since the last checkpoint and removes the
-// journal. False (the journal kept) when a flush failed.
+// Flushes every data file written since the last checkpoint and removes the
+// journal. False (the journal kept) when a flush failed, or when the journal
+// is not this run's to remove.
 bool CheckpointJournal();
 // The same when the journal holds records and the last save is at least
 // `quiet` ago (the program calls it from an idle timer).
 void CheckpointJournalIfIdle(std::chrono::milliseconds quiet);
 
+// Lets go of the journal of this run: nothing of it counts any more, and
+// saves go on (a new run begins; the start-up does this before it reads the
+// journal).
+void ForgetJournalOfRun();
+
 // What the start-up found in the journal of `folder`.
 struct JournalRecovery {
   enum class Kind {
-    Nothing,   // no journal, or every save in it had reached its files
-    Finished,  // the last save had not reached every file; it is now complete
-    Undone,    // the last save was cut off before any file was touched; it is dropped
+    Nothing,      // no journal, or every save in it had reached its files
+    Finished,     // the last save had not reached every file; it is now complete
+    Undone,       // the last save was cut off before any file was touched; it is dropped
+    SetAside,     // the journal cannot be trusted: nothing of it is written, and it is kept aside
+    NotAJournal,  // something else has the journal's name: there is nothing to finish
   };
   Kind kind = Kind::Nothing;
-  std::string names;  // the files of that save, when the journal tells
+  std::string journal;  // the journal's path
+  std::string names;    // the data files of the last save, when the journal tells
+  // SetAside: what is wrong with it (or the folder it was made for), the
+  // name it is kept under in the data folder, and the data files its saves
+  // name (`namesKnown` false when it names more than can be read).
+  // NotAJournal: what is there.
+  std::string problem;
+  std::string madeFor;
+  std::string keptAs;
+  bool namesKnown = true;
+  // A save that wrote outside the data folder and had not finished there:
+  // what those files are ("the backup", or "") and their paths.
+  bool outsideUnfinished = false;
+  std::string outsideTitle;
+  std::vector<std::string> outsideFiles;
 };
-// Finishes or drops the saves of the journal in `folder` and removes it (and
-// the folder itself, when a cut-off format of a new folder left it empty).
-// Throws FileError naming a file it could not write; the journal then stays
-// for the next start.
+// The start-up's recovery in two steps, so that a start killed before the
+// operator was told tells again: ReplayJournal finishes the saves of the
+// journal in `folder` (or finds it cannot be used) and leaves the journal;
+// EndRecovery then removes it (or sets it aside). Both throw FileError
+// naming a file they could not read or write; the journal then stays for
+// the next start.
+JournalRecovery ReplayJournal(const std::string& folder);
+void EndRecovery(const std::string& folder, const JournalRecovery& r);
+// Both at once.
 JournalRecovery RecoverJournal(const std::string& folder);
-// The start-up's message for a recovery other than Nothing.
-std::string RecoveryMessage(const JournalRecovery& r);
 
 // ---- used by the record layer
 
@@ -86,25 +146,44 @@ struct FileChange {
   // read back), which outlive the change.
   std::vector<std::pair<long long, std::string_view>> spans;
 };
-// Where a record begins, to take it back.
+// A save's place in the journal, to finish it or take it back.
 struct Mark {
   std::string journal;
-  long long start = 0;
+  long long start = 0;    // where its record begins
+  std::uint64_t seq = 0;  // its number
 };
-// Appends the record of a save and flushes it. Throws FileError (outcome
-// NothingSaved, the journal as it was) when that fails.
-Mark Append(const std::vector<FileChange>& changes);
+// The folder whose journal a save goes to: the data folder (SetJournalFolder)
+// while it exists, else the folder of the save's first file.
+std::string JournalFolder(const std::string& firstPath);
+// Whether `path` is a file of `folder` (a data file of its journal) rather
+// than one outside it.
+bool InFolder(const std::string& path, const std::string& folder);
+// Appends the record of a save to the journal of `folder` and flushes it:
+// the changes of the data files (`inside`, files of `folder`), and the paths
+// of the files it writes outside the data folder with what they are
+// (`title`). Throws FileError (outcome NothingSaved, the journal as it was)
+// when that fails, or when the journal is no longer this run's.
+Mark Append(const std::string& folder, const std::vector<FileChange>& inside, const std::vector<std::string>& outside,
+            const std::string& title);
+// The files outside the data folder of the save are written and flushed:
+// says so in the journal (flushed). Returns what failed, or "".
+std::string OutsideDone(const Mark& mark);
 // After the files of the record were written: notes them for the next
 // checkpoint and checkpoints when one is due.
-void Applied(const Mark& mark, const std::vector<FileChange>& changes);
-// Takes the record back after its files were put back as they were; false
-// when the journal could not be cut back (the next start would finish it).
+void Applied(const Mark& mark, const std::vector<FileChange>& inside);
+// Takes the record back (and any record after it) after its files were put
+// back as they were and flushed; the next save takes its number. False when
+// the journal could not be cut back for certain.
 bool Cancel(const Mark& mark);
+// The save of `mark` could not be rolled back: its record stays for the next
+// start, which finishes it, and nothing more is saved in this run.
+void KeepForStart(const Mark& mark);
 // Writes one change to the file at `path` (the save after its record, or
 // the start finishing a record): the bytes, the size, or the removal. The
 // writes pass the write fault hook when `seam` is set; with `flush` the
-// file is flushed to the disk. Returns what failed, or "".
-std::string WriteChange(const std::string& path, const FileChange& c, bool seam, bool flush);
+// file is flushed to the disk. Returns what failed, or ""; `touched` is set
+// once the file may have changed.
+std::string WriteChange(const std::string& path, const FileChange& c, bool seam, bool flush, bool* touched = nullptr);
 
 }  // namespace journal
 

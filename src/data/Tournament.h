@@ -302,6 +302,9 @@ struct Tournament : DataTables,
   // The lock on the data folder this copy works on (FolderLock.h); empty
   // until the start-up or the format takes it.
   std::shared_ptr<FolderLock> folderLock;
+  // Whether the start-up found the data folder without an in-use mark where
+  // the lock cannot tell whether another copy has it (StartUp.h).
+  bool folderFreeAtStart = false;
   KeptTables keptTables;
 
   Tournament();

@@ -515,6 +515,7 @@ void WriteXmlExport(Tournament& t, const std::string& site, const std::string& p
   QSaveFile file(pathToQt(path));
   if (!file.open(QIODevice::WriteOnly)) throw FileError(path, fromQt(file.errorString()));
   if (file.write(doc) != doc.size() || !file.commit()) throw FileError(path, fromQt(file.errorString()));
+  flushWrittenFile(path);
 }
 
 bool UDSMaKer(Tournament& t, DialogService& dialogs) {

@@ -364,6 +364,7 @@ void SaveJudgeFitFile(Tournament& t) {
   if (!f.open(QIODevice::WriteOnly) ||
       f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) || !f.commit())
     throw FileError(path, f.errorString().toStdString());
+  flushWrittenFile(path);
 }
 
 std::vector<SideEntry> SideDistribution(Tournament& t) {

@@ -128,6 +128,17 @@ TEST_F(WebDownload, OnlyACompleteSuccessfulReplyIsStored) {
   EXPECT_FALSE(cut.contains("secret")) << cut.toStdString();
   EXPECT_EQ(saved(), "<ballots/>");
   service.reply = FakeService::Reply::Whole;
+  // A reply that does not reach its disk is no download.
+  service.status = 200;
+  service.body = "<ballots></ballots>";
+  {
+    test::FlushFaults faults("deleteme.xml");
+    const QString unflushed = run(w);
+    EXPECT_TRUE(unflushed.startsWith("Download failed: the reply could not be written to")) << unflushed.toStdString();
+    EXPECT_GT(faults.failed, 0);
+  }
+  service.body = "<ballots/>";
+  EXPECT_EQ(run(w), "Downloaded");
   // A reply past the cap is dropped.
   service.status = 200;
   service.body = QByteArray(5000, 'x');

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "Crashes.h"
 #include "Support.h"
@@ -19,6 +20,10 @@
 #include "data/Records.h"
 #include "data/SaveJournal.h"
 #include "data/SaveOperation.h"
+#include "data/Settings.h"
+#include "data/Sorts.h"
+#include "data/FolderLock.h"
+#include "data/maint/BackupRestore.h"
 #include "data/shell/StartUp.h"
 
 namespace kalv::test {
@@ -49,7 +54,7 @@ struct Journalled : ::testing::Test {
     const Files before = FolderFiles(dir.path(), true);
     std::string bytes;
     {
-      PowerCutModel model(dir.path());
+      FlushesTakenOver flushes;
       action();
       bytes = fileBytes(journal());
       CheckpointJournal();
@@ -67,7 +72,10 @@ TEST_F(Journalled, TheStartFinishesAWholeSaveAndDropsACutOne) {
   Files after;
   const std::string record = journalOf([&] { save("Saved Team"); }, &after);
   ASSERT_GT(record.size(), 60u);
-  const std::size_t namesEnd = 40 + std::string("TEAM.DAT, PResult.DAT").size();
+  // The record's names for the operator end with two empty lists (the files
+  // outside the data folder: none).
+  const std::string names = "TEAM.DAT, PResult.DAT";
+  const std::size_t namesEnd = record.find(names) + names.size() + 8;
   const struct {
     std::size_t length;
     JournalRecovery::Kind kind;
@@ -79,7 +87,7 @@ TEST_F(Journalled, TheStartFinishesAWholeSaveAndDropsACutOne) {
       {namesEnd - 3, JournalRecovery::Kind::Undone, false},
       {39, JournalRecovery::Kind::Undone, false},
       {5, JournalRecovery::Kind::Undone, false},
-      {0, JournalRecovery::Kind::Nothing, false},
+      {0, JournalRecovery::Kind::Undone, false},  // made, and cut off before its first byte
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.length);
@@ -90,12 +98,9 @@ TEST_F(Journalled, TheStartFinishesAWholeSaveAndDropsACutOne) {
     EXPECT_EQ(r.names, c.named ? "TEAM.DAT, PResult.DAT" : "");
     EXPECT_EQ(FolderFiles(dir.path(), true), c.kind == JournalRecovery::Kind::Finished ? after : before);
     EXPECT_FALSE(fs::exists(journal()));
-    const std::string text = RecoveryMessage(r);
-    if (c.kind == JournalRecovery::Kind::Nothing) EXPECT_EQ(text, "");
-    else
-      EXPECT_NE(text.find(c.named ? "the last change (to TEAM.DAT, PResult.DAT)" : "the last change"),
-                std::string::npos)
-          << text;
+    const std::string text = RecoveryMessage(r).joined();
+    EXPECT_NE(text.find(c.named ? "the last change (to TEAM.DAT, PResult.DAT)" : "the last change"), std::string::npos)
+        << text;
   }
   // Killed while idle: every save had reached its files, and the start says nothing.
   PutFolderFiles(dir.path(), after);
@@ -180,10 +185,15 @@ TEST(JournalledFormat, AFormatOfANewFolderIsWholeOrNotThere) {
     writes = count.writes;
   }
   ASSERT_GT(writes, 1);
+  // After the next start's recovery the folder holds the whole file set, or
+  // no data at all (the start then asks to format, EmptyDataFolder).
   auto nextStart = [&] {
     if (fs::exists(dir.file("KALVData"))) RecoverJournal(dir.file("KALVData"));
     const Files now = FolderFiles(dir.path(), true);
-    return now.empty() || now == formatted;
+    if (now == formatted) return true;
+    for (const auto& [path, bytes] : now)
+      if (!bytes.empty()) return false;
+    return true;
   };
   fs::remove_all(dir.file("KALVData"));
   const std::vector<Files> disks = DisksBeforeEachWrite(dir.path(), [&] { FormatAllFiles(*t, dir.path()); });
@@ -198,19 +208,16 @@ TEST(JournalledFormat, AFormatOfANewFolderIsWholeOrNotThere) {
     EXPECT_TRUE(nextStart()) << "killed before write " << k;
   }
   fs::remove_all(dir.file("KALVData"));
-  std::vector<Files> cuts;
-  {
-    PowerCutModel model(dir.path());
-    FormatAllFiles(*t, dir.path());
-    CheckpointJournal();
-    cuts = model.cuts();
+  PowerCutModel model(dir.path());
+  FormatAllFiles(*t, dir.path());
+  CheckpointJournal();
+  model.stop();
+  ASSERT_GT(model.count(), 0u);
+  EXPECT_EQ(model.flushed(), formatted);
+  for (std::size_t i : SomeCuts(model.count(), 96)) {
+    PutFolderFiles(dir.path(), model.cut(i).disk);
+    EXPECT_TRUE(nextStart()) << "power cut " << i + 1 << " of " << model.count();
   }
-  ASSERT_FALSE(cuts.empty());
-  for (std::size_t i = 0; i < cuts.size(); ++i) {
-    PutFolderFiles(dir.path(), cuts[i]);
-    EXPECT_TRUE(nextStart()) << "power cut after flush " << i + 1;
-  }
-  EXPECT_EQ(cuts.back(), formatted);
 }
 
 // A data file that is a link pointing nowhere is named with its target.
@@ -275,6 +282,635 @@ TEST_F(Journalled, TwoCopiesStartedTogetherCannotBothRun) {
   std::sort(results.begin(), results.end());
   EXPECT_EQ(results, "MR");
   EXPECT_EQ(FolderFiles(dir.path(), true), before);
+}
+
+// ---- a save after a failed save, and the failed save's put-back
+
+// A failed save takes its record back and its number with it: a save after
+// it is finished by the next start like any other (it was lost when the
+// numbering had a gap), and the failed one never comes back.
+TEST_F(Journalled, ASaveAfterAFailedSaveIsFinishedAndTheFailedOneNeverComesBack) {
+  const Files before = FolderFiles(dir.path(), true);
+  std::string bytes;
+  Files after;
+  {
+    FlushesTakenOver flushes;
+    save("First");
+    {
+      // The record, TEAM.DAT, then PResult.DAT, which fails halfway.
+      WriteFaults faults;
+      faults.failWrite(3);
+      try {
+        SaveOperation s(t);
+        openData(t, kTeamFile).write(5, "A deletion that fails");
+        openData(t, kPResultFile).write(5, "A deletion that fails");
+        s.commit();
+        ADD_FAILURE() << "the save went through";
+      } catch (const FileError& e) { EXPECT_EQ(e.outcome(), FileError::Outcome::NothingSaved) << e.message(); }
+    }
+    SaveOperation third(t);
+    openData(t, kJudgeFile).write(1, "Judge Third");
+    third.commit();
+    bytes = fileBytes(journal());
+    after = FolderFiles(dir.path(), true);
+    after.erase(journal());
+    CheckpointJournal();
+  }
+  EXPECT_EQ(FolderFiles(dir.path(), true), after);
+  // Killed while idle: the files hold every save.
+  putFile(journal(), bytes);
+  EXPECT_EQ(RecoverJournal(data()).kind, JournalRecovery::Kind::Nothing);
+  EXPECT_EQ(FolderFiles(dir.path(), true), after);
+  // A power cut that lost every data file's write since the last checkpoint.
+  PutFolderFiles(dir.path(), before);
+  putFile(journal(), bytes);
+  const JournalRecovery r = RecoverJournal(data());
+  EXPECT_EQ(r.kind, JournalRecovery::Kind::Finished);
+  EXPECT_EQ(r.names, "JUDGE.DAT");
+  const std::string text = RecoveryMessage(r).joined();
+  EXPECT_NE(text.find("the last change (to JUDGE.DAT)"), std::string::npos) << text;
+  EXPECT_NE(text.find("has now finished writing it"), std::string::npos) << text;
+  EXPECT_EQ(FolderFiles(dir.path(), true), after);
+  EXPECT_EQ(Trim(openData(t, kTeamFile).read(5)), "");
+}
+
+// The files a failed save wrote are put back and on the disk before its
+// record goes: whatever a power cut keeps, the next start leaves the saves
+// reported as done and never the failed one (before its failure was
+// reported, the failed save may still be finished whole).
+TEST_F(Journalled, AFailedSaveIsPutBackOnTheDiskBeforeItsRecordGoes) {
+  const Files start = FolderFiles(dir.path(), true);
+  auto failing = [&] {
+    SaveOperation s(t);
+    openData(t, kTeamFile).write(5, "A deletion that fails");
+    openData(t, kPResultFile).write(5, "A deletion that fails");
+    s.commit();
+  };
+  PowerCutModel model(dir.path());
+  save("First");
+  model.reported();
+  const Files first = FolderFiles(dir.path(), true);
+  model.failWrite(3);
+  EXPECT_THROW(failing(), FileError);
+  model.reported();  // the failure reported
+  CheckpointJournal();
+  model.stop();
+  auto without = [&](Files f) {
+    f.erase(journal());
+    return f;
+  };
+  PutFolderFiles(dir.path(), without(first));
+  failing();
+  const Files failed = FolderFiles(dir.path(), true);  // the failed save, had it gone through
+  for (std::size_t i = 0; i < model.count(); ++i) {
+    const PowerCutModel::Cut cut = model.cut(i);
+    PutFolderFiles(dir.path(), cut.disk);
+    ASSERT_NE(RecoverJournal(data()).kind, JournalRecovery::Kind::SetAside) << "power cut " << i + 1;
+    const Files now = FolderFiles(dir.path(), true);
+    const bool whole =
+        (cut.reported == 0 && now == start) || now == without(first) || (cut.reported == 1 && now == without(failed));
+    EXPECT_TRUE(whole) << "power cut " << i + 1 << " of " << model.count() << " (" << cut.reported
+                       << " reported): " << Trim(openData(t, kTeamFile).read(5));
+  }
+}
+
+// A save whose put-back fails cannot be rolled back: it stays in the journal
+// for the next start, which finishes it whole, and nothing more is saved in
+// the run.
+TEST_F(Journalled, ASaveThatCannotBeRolledBackIsFinishedByTheNextStart) {
+  FlushesTakenOver flushes;
+  const Files before = FolderFiles(dir.path(), true);
+  {
+    WriteFaults faults;
+    faults.failWrite(3);
+    faults.cannotPutBack("TEAM.DAT");
+    try {
+      save("Kept for the start");
+      ADD_FAILURE() << "the save went through";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.outcome(), FileError::Outcome::NotPutBack);
+      EXPECT_NE(e.message().find("the next start of KALV finishes writing it"), std::string::npos) << e.message();
+    }
+  }
+  try {
+    save("After it");
+    ADD_FAILURE() << "a save went through after one that was kept for the start";
+  } catch (const FileError& e) { EXPECT_EQ(e.outcome(), FileError::Outcome::NothingSaved); }
+  EXPECT_FALSE(CheckpointJournal());
+  ASSERT_TRUE(fs::exists(journal()));
+  const JournalRecovery r = RecoverJournal(data());
+  EXPECT_EQ(r.kind, JournalRecovery::Kind::Finished);
+  EXPECT_EQ(Trim(openData(t, kTeamFile).read(3)), "Kept for the start");
+  EXPECT_EQ(Trim(openData(t, kPResultFile).read(3)), "Kept for the start");
+  save("After the start");  // a new run saves again
+  EXPECT_EQ(Trim(openData(t, kTeamFile).read(3)), "After the start");
+  (void)before;
+}
+
+// ---- a journal the start cannot trust
+
+std::uint32_t Crc(std::string_view bytes) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) {
+    c ^= b;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+  }
+  return c ^ 0xFFFFFFFFu;
+}
+
+void Put(std::string& out, std::uint64_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+void PutText(std::string& out, const std::string& text) {
+  Put(out, text.size(), 4);
+  out += text;
+}
+
+// A record of a save writing `bytes` at the start of the file `name`, made
+// by hand as the layout in SaveJournal.h gives it.
+std::string HandRecord(std::uint64_t id, std::uint64_t seq, const std::string& name, const std::string& bytes) {
+  std::string names;
+  PutText(names, name);
+  PutText(names, "");
+  Put(names, 0, 4);
+  std::string body;
+  Put(body, 1, 4);
+  PutText(body, name);
+  Put(body, 0, 1);
+  Put(body, bytes.size(), 8);
+  Put(body, 1, 4);
+  Put(body, 0, 8);
+  Put(body, bytes.size(), 8);
+  body += bytes;
+  std::string rec = "KALVSAV2";
+  Put(rec, id, 8);
+  Put(rec, seq, 8);
+  Put(rec, 0, 4);
+  Put(rec, names.size(), 4);
+  Put(rec, Crc(names), 4);
+  Put(rec, body.size(), 8);
+  Put(rec, Crc(body), 4);
+  Put(rec, Crc(rec), 4);
+  return rec + names + body + "KEND";
+}
+
+std::uint64_t JournalId(const std::string& journal) {
+  std::uint64_t id = 0;
+  for (int i = 0; i < 8; ++i) id |= static_cast<std::uint64_t>(static_cast<unsigned char>(journal[16 + i])) << (8 * i);
+  return id;
+}
+
+// A damaged journal, a record of another journal or another folder, or one
+// naming a file outside the data folder: the start writes nothing of it,
+// keeps it aside whole, names the files it may concern, points to the backup
+// and goes on; never "nothing was touched".
+TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
+  const Files before = FolderFiles(dir.path(), true);
+  const std::string two = journalOf([&] {
+    save("First");
+    SaveOperation s(t);
+    openData(t, kJudgeFile).write(1, "Judge Second");
+    s.commit();
+  });
+  const std::size_t first = two.find("KALVSAV2");
+  const std::size_t second = two.find("KALVSAV2", first + 1);
+  ASSERT_NE(second, std::string::npos);
+  const std::uint64_t id = JournalId(two);
+  auto flip = [](std::string bytes, std::size_t at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x10);
+    return bytes;
+  };
+  // Another data folder's journal, copied in with its files.
+  TempFolder other;
+  auto t2 = makeTournament();
+  FormatAllFiles(*t2, other.path());
+  std::string foreign;
+  {
+    FlushesTakenOver flushes;
+    SaveOperation s(*t2);
+    openData(*t2, kTeamFile).write(3, "Another Tournament");
+    s.commit();
+    foreign = fileBytes(t2->dataPath(kJournalName));
+    CheckpointJournal();
+  }
+  const std::string letter = dir.file("Letter.txt");
+  const struct {
+    std::string what;
+    std::string journal;
+    std::string names;  // the files the message names
+  } cases[] = {
+      {"the journal's name flipped", flip(two, 2), "PResult.DAT, TEAM.DAT"},
+      {"the journal's id flipped", flip(two, 17), "PResult.DAT, TEAM.DAT"},
+      {"the journal's folder flipped", flip(two, 49), "PResult.DAT, TEAM.DAT"},
+      {"the journal's checksum flipped", flip(two, first - 2), "PResult.DAT, TEAM.DAT"},
+      {"the record's name flipped", flip(two, first + 1), "JUDGE.DAT"},
+      {"the record's journal id flipped", flip(two, first + 9), "JUDGE.DAT"},
+      {"the record's number flipped", flip(two, first + 16), "JUDGE.DAT"},
+      {"the record's kind flipped", flip(two, first + 24), "JUDGE.DAT"},
+      {"the record's names length flipped", flip(two, first + 28), "JUDGE.DAT"},
+      {"the record's names checksum flipped", flip(two, first + 33), "JUDGE.DAT"},
+      {"the record's body length flipped", flip(two, first + 37), "JUDGE.DAT"},
+      {"the record's body checksum flipped", flip(two, first + 45), "JUDGE.DAT"},
+      {"the record's header checksum flipped", flip(two, first + 49), "JUDGE.DAT"},
+      {"the record's names flipped", flip(two, first + 60), "JUDGE.DAT"},
+      {"the record's body flipped", flip(two, second - 40), "JUDGE.DAT"},
+      {"the record's end flipped", flip(two, second - 2), "JUDGE.DAT"},
+      {"the last record's body flipped", flip(two, two.size() - 12), "PResult.DAT, TEAM.DAT"},
+      {"a record's header flipped, and the one after it cut off", flip(two, first + 17).substr(0, two.size() - 30), ""},
+      {"a record of another journal", two + HandRecord(id + 1, 3, "TEAM.DAT", "Another Run"), "PResult.DAT, TEAM.DAT"},
+      {"a record out of order", two + HandRecord(id, 5, "TEAM.DAT", "Out Of Order"), "PResult.DAT, TEAM.DAT"},
+      {"a record naming a file outside", two + HandRecord(id, 3, "../Letter.txt", "Overwritten"), "../Letter.txt"},
+      {"a record naming a file in a folder", two + HandRecord(id, 3, "Sub/TEAM.DAT", "Overwritten"), "Sub/TEAM.DAT"},
+      {"a record naming a full path", two + HandRecord(id, 3, letter, "Overwritten"), letter},
+      {"another folder's journal", foreign, "TEAM.DAT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutFolderFiles(dir.path(), before);
+    putFile(letter, "Dear operator");
+    putFile(journal(), c.journal);
+    const Files ahead = FolderFiles(dir.path(), true);
+    auto fresh = makeTournament();
+    ScriptedDialogs d;
+    EXPECT_EQ(LoadAtStartUp(*fresh, d, dir.path()), "frmMainMenu");
+    ASSERT_EQ(d.messages.size(), 1u);
+    const std::string& text = d.messages[0].text;
+    EXPECT_EQ(d.messages[0].icon, Icon::Critical);
+    EXPECT_NE(text.find("KALVJournal-1.DAT"), std::string::npos) << text;
+    EXPECT_NE(text.find("Retrieve Backup Files"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.names), std::string::npos) << text;
+    EXPECT_EQ(text.find("no data file had been touched"), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(journal()));
+    EXPECT_EQ(fileBytes(data() + "/KALVJournal-1.DAT"), c.journal);
+    Files now = FolderFiles(dir.path(), true);
+    now.erase(data() + "/KALVJournal-1.DAT");
+    Files expected = ahead;
+    expected.erase(journal());
+    EXPECT_EQ(now, expected) << "the start wrote a file";
+    EXPECT_FALSE(fs::exists(dir.file("Sub")));
+  }
+}
+
+// A journal cut off while it was written is told from a damaged one by what
+// a cut leaves: a shorter file, or zeros where the write did not reach the
+// disk.
+TEST_F(Journalled, AJournalCutOffWhileItWasWrittenIsDropped) {
+  const Files before = FolderFiles(dir.path(), true);
+  const std::string one = journalOf([&] { save("First"); });
+  const std::string two = journalOf([&] {
+    save("First");
+    SaveOperation s(t);
+    openData(t, kJudgeFile).write(1, "Judge Second");
+    s.commit();
+  });
+  const std::size_t second = two.find("KALVSAV2", two.find("KALVSAV2") + 1);
+  auto zeros = [](std::string bytes, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to && i < bytes.size(); ++i) bytes[i] = '\0';
+    return bytes;
+  };
+  const std::size_t block = (second / 512 + 1) * 512;  // the first block wholly in the second record
+  const struct {
+    std::string what;
+    std::string journal;
+    JournalRecovery::Kind kind;
+  } cases[] = {
+      {"the second record's end not on the disk", zeros(two, two.size() - 30, two.size()),
+       JournalRecovery::Kind::Undone},
+      {"the second record's beginning not on the disk", zeros(two, second, block), JournalRecovery::Kind::Undone},
+      {"the second record cut short", two.substr(0, two.size() - 100), JournalRecovery::Kind::Undone},
+      {"only the first record's header on the disk", zeros(one, one.find("KALVSAV2") + 60, one.size()),
+       JournalRecovery::Kind::Undone},
+      {"the second record whole", two, JournalRecovery::Kind::Finished},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutFolderFiles(dir.path(), before);
+    putFile(journal(), c.journal);
+    const JournalRecovery r = RecoverJournal(data());
+    EXPECT_EQ(r.kind, c.kind) << RecoveryMessage(r).joined();
+    EXPECT_FALSE(fs::exists(journal()));
+  }
+}
+
+// Something else in the journal's place: the start says what is there, that
+// there is nothing to finish, and closes; it removes nothing.
+TEST_F(Journalled, SomethingElseInTheJournalsPlaceIsNamedAndLeftAlone) {
+  const Files before = FolderFiles(dir.path(), true);
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* says;
+  } cases[] = {
+      {"a folder", [&] { fs::create_directories(journal() + "/Inside"); }, "it is a folder"},
+      {"a link that leads nowhere", [&] { fs::create_symlink(dir.file("Gone/Journal"), journal()); },
+       "which does not exist"},
+      {"a link to a file",
+       [&] {
+         putFile(dir.file("Elsewhere.DAT"), "kept");
+         fs::create_symlink(dir.file("Elsewhere.DAT"), journal());
+       },
+       "it is a link to"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutFolderFiles(dir.path(), before);
+    c.make();
+    const Files ahead = FolderFiles(dir.path(), true);
+    auto fresh = makeTournament();
+    ScriptedDialogs d;
+    EXPECT_THROW(LoadAtStartUp(*fresh, d, dir.path()), ProgramEnded);
+    ASSERT_EQ(d.messages.size(), 1u);
+    EXPECT_NE(d.messages[0].text.find(c.says), std::string::npos) << d.messages[0].text;
+    EXPECT_NE(d.messages[0].text.find("There is no change there for KALV to finish"), std::string::npos);
+    EXPECT_EQ(d.messages[0].text.find("finish the change"), std::string::npos) << d.messages[0].text;
+    EXPECT_EQ(FolderFiles(dir.path(), true), ahead);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(journal())));
+    // A save of this run is refused, naming what is there.
+    try {
+      openData(t, kTeamFile).write(1, "Refused");
+      ADD_FAILURE() << "the save went through";
+    } catch (const FileError& e) { EXPECT_EQ(e.path(), journal()); }
+    fs::remove_all(journal());
+  }
+}
+
+// A start stopped after its last write, or while its message was on the
+// screen, tells at the next start what it finished.
+TEST_F(Journalled, AStartStoppedAfterItFinishedASaveTellsAgain) {
+  const Files before = FolderFiles(dir.path(), true);
+  Files after;
+  const std::string record = journalOf([&] { save("Saved Team"); }, &after);
+  putFile(journal(), record);
+  const JournalRecovery first = ReplayJournal(data());  // and then stopped
+  EXPECT_EQ(first.kind, JournalRecovery::Kind::Finished);
+  after.erase(journal());
+  Files now = FolderFiles(dir.path(), true);
+  now.erase(journal());
+  EXPECT_EQ(now, after);
+  auto fresh = makeTournament();
+  ScriptedDialogs d;
+  EXPECT_EQ(LoadAtStartUp(*fresh, d, dir.path()), "frmMainMenu");
+  ASSERT_EQ(d.messages.size(), 1u);
+  EXPECT_NE(d.messages[0].text.find("has now finished writing it"), std::string::npos) << d.messages[0].text;
+  EXPECT_FALSE(fs::exists(journal()));
+  (void)before;
+}
+
+// ---- files outside the data folder
+
+struct OutsideFiles : Journalled {
+  std::string backup() const { return dir.file("Stick/Backup"); }
+  Files dataFiles() const {
+    Files f = FolderFiles(data(), true);
+    f.erase(journal());
+    return f;
+  }
+};
+
+// A backup is on its drive before it is done, and is never written by a
+// start: a kill in the middle of it is told at the next start ("make the
+// backup again"), which goes on also when the drive is gone; the data folder
+// is as it was.
+TEST_F(OutsideFiles, ABackupCutOffIsReportedAndNeverBlocksTheStart) {
+  fs::create_directories(backup());
+  BackupDataFiles(t, backup(), CopyWholeFile);
+  StoreTournLine(t, 1, "Changed since the backup");
+  const Files data = dataFiles();
+  const Files all = FolderFiles(dir.path(), true);
+  int writes = 0;
+  {
+    FlushesTakenOver flushes;
+    WriteFaults count;
+    BackupDataFiles(t, backup(), CopyWholeFile);
+    writes = count.writes;
+    CheckpointJournal();
+  }
+  ASSERT_GT(writes, 3);
+  for (bool driveGone : {false, true})
+    for (int k : {2, writes / 2, writes}) {
+      SCOPED_TRACE(std::to_string(k) + (driveGone ? ", the drive gone" : ""));
+      PutFolderFiles(dir.path(), all);
+      {
+        FlushesTakenOver flushes;
+        EXPECT_TRUE(RunKilledBeforeWrite(k, [&] { BackupDataFiles(t, backup(), CopyWholeFile); }));
+      }
+      ASSERT_TRUE(fs::exists(journal()));
+      if (driveGone) fs::remove_all(dir.file("Stick"));
+      auto fresh = makeTournament();
+      ScriptedDialogs d;
+      EXPECT_EQ(LoadAtStartUp(*fresh, d, dir.path()), "frmMainMenu");
+      ASSERT_EQ(d.messages.size(), 1u);
+      EXPECT_NE(d.messages[0].text.find("make the backup again"), std::string::npos) << d.messages[0].text;
+      EXPECT_NE(d.messages[0].text.find(backup()), std::string::npos) << d.messages[0].text;
+      EXPECT_EQ(dataFiles(), data);
+      EXPECT_FALSE(fs::exists(journal()));
+    }
+}
+
+// A backup whose drive fails to flush, or goes while it is written, is a
+// failed backup: the operator is told, the data folder is as it was, and the
+// checkpoints after it and the next start go on.
+TEST_F(OutsideFiles, ABackupWhoseDriveFailsIsAFailedBackup) {
+  fs::create_directories(backup());
+  const struct {
+    const char* what;
+    bool writesFail;
+  } cases[] = {{"the drive fails to flush", false}, {"the drive goes while it is written", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Files data = dataFiles();
+    {
+      FlushesTakenOver flushes;
+      auto onStick = [&](const std::string& path) { return path.rfind(dir.file("Stick"), 0) == 0; };
+      SetFlushHook([&](const std::string& path) -> std::optional<int> { return onStick(path) ? EIO : 0; });
+      if (c.writesFail)
+        SetWriteFaultHook([&](const WriteAttempt& a) -> std::optional<WriteVerdict> {
+          if (onStick(a.path)) return WriteVerdict{a.puttingBack ? 0 : a.size / 2, EIO};
+          return std::nullopt;
+        });
+      save("Before the backup");
+      ScriptedDialogs d;
+      d.files = {backup()};
+      EXPECT_EQ(RunBackup(t, d), BackupOutcome::Stay);
+      EXPECT_EQ(d.lastText(), kBackupError);
+      SetFlushHook([](const std::string&) { return std::optional<int>(0); });
+      SetWriteFaultHook({});
+      save("After the backup");
+      EXPECT_TRUE(CheckpointJournal()) << "a checkpoint after the failed backup failed";
+    }
+    EXPECT_EQ(Trim(openData(t, kTeamFile).read(3)), "After the backup");
+    EXPECT_FALSE(fs::exists(journal()));
+  }
+  // A backup done, then its drive gone: the checkpoints go on.
+  {
+    FlushesTakenOver flushes;
+    ScriptedDialogs d;
+    d.files = {backup()};
+    EXPECT_EQ(RunBackup(t, d), BackupOutcome::ToMenu);
+    fs::remove_all(dir.file("Stick"));
+    save("The drive gone");
+    EXPECT_TRUE(CheckpointJournal());
+  }
+  // The next start opens the tournament without a word.
+  auto fresh = makeTournament();
+  StrictDialogs d;
+  EXPECT_EQ(LoadAtStartUp(*fresh, d, dir.path()), "frmMainMenu");
+  EXPECT_EQ(Trim(openData(*fresh, kTeamFile).read(3)), "The drive gone");
+}
+
+// ---- two copies
+
+struct TwoCopies : Journalled {
+  void TearDown() override { SetLockReachTest({}); }
+  // A copy that runs: started, its menu's mark written, a save in its
+  // journal.
+  std::unique_ptr<Tournament> running() {
+    auto copy = makeTournament();
+    ScriptedDialogs d;
+    d.messagesAllowed = 5;
+    EXPECT_EQ(LoadAtStartUp(*copy, d, dir.path()), "frmMainMenu");
+    WriteInUseMarker(*copy);
+    SaveOperation s(*copy);
+    openData(*copy, kTeamFile).write(3, "The running copy");
+    s.commit();
+    EXPECT_TRUE(fs::exists(copy->dataPath(kJournalName)));
+    return copy;
+  }
+};
+
+// Where the lock may not reach every copy (a network share), or where there
+// is no lock, a second copy finds the running copy's mark before it touches
+// the journal, and refuses; the running copy's journal stays its own.
+TEST_F(TwoCopies, WhereTheLockCannotTellTheMarkRefusesASecondCopy) {
+  for (LockReach reach : {LockReach::ThisMachine, LockReach::None}) {
+    SCOPED_TRACE(static_cast<int>(reach));
+    SetLockReachTest([reach](const std::string&) { return reach; });
+    FlushesTakenOver flushes;
+    auto first = running();
+    first->folderLock.reset();  // a lock on another machine, which this one does not see
+    const std::string journalBytes = fileBytes(journal());
+    auto second = makeTournament();
+    StrictDialogs d;
+    d.messagesAllowed = 1;
+    EXPECT_THROW(LoadAtStartUp(*second, d, dir.path()), ProgramEnded);
+    EXPECT_EQ(d.lastText(), kMarkedOpenWarning);
+    EXPECT_EQ(fileBytes(journal()), journalBytes);
+    EXPECT_EQ(openData(*first, kTournFile).read(kInUseLine), Spaces(40));  // the quit blanks the mark
+    // The running copy goes on saving into its journal.
+    SaveOperation s(*first);
+    openData(*first, kTeamFile).write(4, "Still running");
+    s.commit();
+    EXPECT_TRUE(CheckpointJournal());
+    EXPECT_EQ(Trim(openData(*first, kTeamFile).read(4)), "Still running");
+  }
+}
+
+// A mark a copy that died left is stale only where the lock reaches every
+// copy (a local disk): there it is cleared, said, and the start goes on.
+// Elsewhere it is refused once (and blanked), and the start after goes on.
+TEST_F(TwoCopies, AStaleMarkIsClearedOnlyWhereTheLockReachesEveryCopy) {
+  for (LockReach reach : {LockReach::EveryCopy, LockReach::ThisMachine, LockReach::None}) {
+    SCOPED_TRACE(static_cast<int>(reach));
+    WriteInUseMarker(t);
+    SetLockReachTest([reach](const std::string&) { return reach; });
+    auto second = makeTournament();
+    StrictDialogs d;
+    d.messagesAllowed = 1;
+    if (reach == LockReach::EveryCopy) {
+      EXPECT_EQ(LoadAtStartUp(*second, d, dir.path()), "frmMainMenu");
+      EXPECT_EQ(d.lastText(), kStaleMarkNotice);
+      EXPECT_TRUE(OwnsDataFolder(*second));
+      continue;
+    }
+    EXPECT_THROW(LoadAtStartUp(*second, d, dir.path()), ProgramEnded);
+    EXPECT_EQ(d.lastText(), kMarkedOpenWarning);
+    second.reset();  // that copy has ended
+    auto third = makeTournament();
+    StrictDialogs d3;
+    EXPECT_EQ(LoadAtStartUp(*third, d3, dir.path()), "frmMainMenu");
+    EXPECT_TRUE(OwnsDataFolder(*third));
+  }
+  EXPECT_EQ(FileSystemLockReach("/proc"), LockReach::ThisMachine);
+}
+
+// A copy never adds to a journal that is no longer the one it wrote (another
+// copy's start took it and made its own): its saves are refused, and the
+// other journal is left as it is.
+TEST_F(TwoCopies, ACopyNeverAddsToAJournalItNoLongerOwns) {
+  const struct {
+    const char* what;
+    std::function<void()> takeOver;
+  } cases[] = {
+      {"removed", [&] { fs::remove(journal()); }},
+      {"made again",
+       [&] {
+         fs::remove(journal());
+         putFile(journal(), "another copy's journal");
+       }},
+      {"grown", [&] { putFile(journal(), fileBytes(journal()) + "more"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ForgetJournalOfRun();
+    FlushesTakenOver flushes;
+    save("Mine");
+    c.takeOver();
+    const bool there = fs::exists(journal());
+    const std::string bytes = there ? fileBytes(journal()) : std::string();
+    try {
+      save("Mine again");
+      ADD_FAILURE() << "the save went through";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.outcome(), FileError::Outcome::NothingSaved);
+      EXPECT_NE(e.message().find("another copy of KALV"), std::string::npos) << e.message();
+    }
+    EXPECT_FALSE(CheckpointJournal());
+    EXPECT_EQ(fs::exists(journal()), there);
+    if (there) EXPECT_EQ(fileBytes(journal()), bytes);
+    fs::remove(journal());
+  }
+}
+
+// ---- an empty data folder
+
+// A data folder with no data (one the operator made, or one a first format
+// left before its first write) is not a tournament: the start asks to format
+// and never removes it.
+TEST(EmptyDataFolder, TheStartAsksToFormatAndKeepsTheFolder) {
+  for (bool emptyTourn : {false, true}) {
+    TempFolder dir;
+    fs::create_directories(dir.file("KALVData"));
+    if (emptyTourn) putFile(dir.file("KALVData/TOURN.DAT"), "");
+    for (bool yes : {false, true}) {
+      auto t = makeTournament();
+      ScriptedDialogs d;
+      d.yesNo = {yes};
+      if (yes) EXPECT_EQ(LoadAtStartUp(*t, d, dir.path()), "frm1FormatNewFiles");
+      else EXPECT_THROW(LoadAtStartUp(*t, d, dir.path()), ProgramEnded);
+      EXPECT_EQ(d.lastText(), kDataMissingQuestion);
+      EXPECT_TRUE(fs::is_directory(dir.file("KALVData")));
+    }
+  }
+}
+
+// A first format cut off at its first write, in a data folder that is there
+// already (as the format screen makes it), leaves no data file behind, and
+// the next start asks to format.
+TEST(EmptyDataFolder, AFormatCutOffAtItsFirstWriteLeavesNoDataFile) {
+  TempFolder dir;
+  fs::create_directories(dir.file("KALVData"));
+  auto t = makeTournament();
+  EXPECT_TRUE(RunKilledBeforeWrite(1, [&] { FormatAllFiles(*t, dir.path()); }));
+  for (const auto& [path, bytes] : FolderFiles(dir.path(), true))
+    EXPECT_TRUE(path.back() == '/' || fs::path(path).filename() == kJournalName) << path;
+  auto fresh = makeTournament();
+  ScriptedDialogs d;
+  d.yesNo = {true};
+  EXPECT_EQ(LoadAtStartUp(*fresh, d, dir.path()), "frm1FormatNewFiles");
+  EXPECT_EQ(d.lastText(), kDataMissingQuestion);
+  EXPECT_TRUE(fs::is_directory(dir.file("KALVData")));
+  EXPECT_FALSE(fs::exists(dir.file("KALVData/") + kJournalName));
 }
 
 }  // namespace

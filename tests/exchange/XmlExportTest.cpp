@@ -128,6 +128,15 @@ TEST_F(XmlExport, AWriteThatFailsNamesTheFileAndKeepsTheOldOne) {
     EXPECT_NE(e.message().find("TourneyData.xml"), std::string::npos);
   }
   EXPECT_EQ(fileBytes(path), before);
+  // A file that does not reach its disk.
+  {
+    FlushFaults faults("TourneyData.xml");
+    try {
+      WriteXmlExport(t, "Other", path);
+      FAIL() << "a file not on its disk was reported written";
+    } catch (const FileError& e) { EXPECT_EQ(e.path(), path); }
+    EXPECT_GT(faults.failed, 0);
+  }
   // A folder standing where the file goes.
   const std::string blocked = folder.path() + "/KALVData/Blocked.xml";
   std::filesystem::create_directory(blocked);

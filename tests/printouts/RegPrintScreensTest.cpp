@@ -112,6 +112,27 @@ TEST_F(RegScreens, APrinterThatFailsToBeginIsReported) {
   EXPECT_FALSE(std::filesystem::exists(t.dataPath("TextSchools")));
 }
 
+// A printout to a PDF file that does not reach its disk printed nothing, and
+// that is said with the file's name.
+TEST_F(RegScreens, APdfFileNotOnItsDiskIsReported) {
+  dialogs.messagesAllowed = 1;
+  school(401, "Central");
+  const std::string pdf = folder.path() + "/Schools.pdf";
+  const PrinterSource before = CurrentPrinterSource();
+  SetPrinterSource([pdf](QWidget*) { return MakePdfPrinter(pdf); });
+  {
+    FlushFaults faults("Schools.pdf");
+    open("frm2PrintSchools");
+    click("cmdTab");
+    EXPECT_GT(faults.failed, 0);
+  }
+  SetPrinterSource(before);
+  EXPECT_NE(dialogs.lastText().find("The printout could not be written to the file"), std::string::npos)
+      << dialogs.lastText();
+  EXPECT_NE(dialogs.lastText().find("Schools.pdf"), std::string::npos) << dialogs.lastText();
+  EXPECT_TRUE(stillOpen("frm2PrintSchools"));
+}
+
 TEST_F(RegScreens, TextCopyThatCannotBeWrittenIsReportedWithItsName) {
   dialogs.messagesAllowed = 1;
   school(401, "Central");

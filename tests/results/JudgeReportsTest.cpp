@@ -126,6 +126,15 @@ TEST_F(JudgeReports, JudgeFitGoesToTheDataFolderWithQuotedNames) {
   t.JudgeName[2] = "=Dee Jay";
   SaveJudgeFitFile(t);
   EXPECT_EQ(readTextLines(JudgeFitPath(t))[0].substr(0, 12), "\"'=Dee Jay\";");
+  // A file that does not reach its disk is a failure, named.
+  {
+    test::FlushFaults faults(std::filesystem::path(JudgeFitPath(t)).filename().string());
+    try {
+      SaveJudgeFitFile(t);
+      ADD_FAILURE() << "a file not on its disk was reported written";
+    } catch (const FileError& e) { EXPECT_EQ(e.path(), JudgeFitPath(t)); }
+    EXPECT_GT(faults.failed, 0);
+  }
   // A failure names the file.
   std::filesystem::remove(JudgeFitPath(t));
   std::filesystem::create_directory(JudgeFitPath(t));

@@ -17,7 +17,10 @@
 #include "data/Records.h"
 #include "data/SaveJournal.h"
 #include "data/Savers.h"
+#include "data/SaveOperation.h"
 #include "data/Settings.h"
+#include "data/maint/BackupRestore.h"
+#include "data/shell/StartUp.h"
 
 namespace kalv::test {
 
@@ -27,6 +30,8 @@ namespace {
 
 // Actions of up to this many writes fail at each of them.
 constexpr int kEveryWrite = 120;
+// Of up to this many disks a power cut can leave, each is tried.
+constexpr std::size_t kEveryCut = 48;
 
 // A debate of round r: sides, room, judges in the slots given, and with
 // `decided` a full ballot of each judge.
@@ -158,6 +163,8 @@ void SaveTable::SetUp() {
   t.CurrentRound = 1;
   t.rng.seed(11);
 
+  // The folder the history's backup goes to, there before any run.
+  fs::create_directories(folder.path() + "/HistoryBackup");
   base_ = std::make_unique<Tournament>(t);
   baseFiles_ = files();
   screens = std::make_unique<ScreenManager>(session);
@@ -217,7 +224,10 @@ void SaveTable::closeScreens() {
   session.screens = screens.get();
 }
 
-std::map<std::string, std::string> SaveTable::files() const { return FolderFiles(folder.path(), true); }
+const Files& SaveTable::files() const {
+  RefreshFolderFiles(folder.path(), folder_);
+  return folder_;
+}
 
 void SaveTable::putFiles(const std::map<std::string, std::string>& now,
                          const std::map<std::string, std::string>& wanted) {
@@ -226,6 +236,8 @@ void SaveTable::putFiles(const std::map<std::string, std::string>& now,
 
 void SaveTable::restore(const State& s) {
   closeScreens();
+  // A journal an earlier run kept goes with the files it was written for.
+  CheckpointJournal();
   putFiles(files(), s.files);
   t = *s.tables;
   dialogs.messages.clear();
@@ -260,6 +272,8 @@ bool SaveTable::attempt(const SaveRow& row, std::string& report) {
 
 void SaveTable::run(const std::vector<SaveRow>& rows) {
   const State base{std::make_unique<Tournament>(*base_), baseFiles_};
+  const History inTurn[] = {History::Nothing, History::Saved, History::FailedSave, History::Backup};
+  std::size_t turn = 0;
   for (const SaveRow& row : rows) {
     SCOPED_TRACE(row.what);
     // Each run starts from the stored tournament and the row's preparation
@@ -282,7 +296,6 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
       EXPECT_FALSE(attempt(row, report)) << report;
       writes = count.writes;
     }
-    const Files after = files();
     EXPECT_GT(writes, 0) << "the action wrote nothing";
     if (!row.mayWriteNothingNew) EXPECT_NE(files(), before.files) << "the action changed no file";
     // Every named team's results record holds what memory holds.
@@ -324,95 +337,206 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
       }
       if (!tables.empty() || now != before.files) break;  // one report a row is enough
     }
-    // Killed before each write, and cut off by the power after each flush.
-    killTable(row, prepare, before.files, after, writes);
-    powerCuts(row, prepare, before.files, after);
+    // After its history, killed before each write, and cut off by the power.
+    const History h = row.history == History::InTurn ? inTurn[turn++ % 4] : row.history;
+    SCOPED_TRACE("history " + std::to_string(static_cast<int>(h)));
+    killTable(row, prepare, h);
+    powerCuts(row, prepare, h);
   }
   restore(base);
 }
 
-std::string SaveTable::recoveredAs(const Files& before, const Files& after) {
+Files SaveTable::wholeState() const {
+  Files f = files();
+  f.erase(t.dataPath(kJournalName));
+  return f;
+}
+
+void SaveTable::Run::done(const Files& files) {
+  ++reports;
+  for (Whole& w : wholes)
+    if (w.until > reports - 1) w.until = reports - 1;
+  wholes.push_back({files, 0, 1 << 30});
+}
+
+void SaveTable::Run::failed(const Files& files) {
+  ++reports;
+  wholes.push_back({files, 0, reports - 1});
+}
+
+namespace {
+// `files` with `text` (blank-padded to `length`) over record `n` of the file `path`.
+Files withRecord(Files files, const std::string& path, int length, int n, const std::string& text) {
+  std::string record = text;
+  record.resize(static_cast<std::size_t>(length), ' ');
+  files[path].replace(static_cast<std::size_t>((n - 1) * length), record.size(), record);
+  return files;
+}
+}  // namespace
+
+void SaveTable::history(History h, Run& run, PowerCutModel* model) {
+  auto done = [&] {
+    run.done(wholeState());
+    if (model) model->reported();
+  };
+  switch (h) {
+    case History::Saved:
+    case History::FailedSave: {
+      SaveOperation saved(t);
+      StoreTournLine(t, 3, "Saved before the action");
+      saved.commit();
+      done();
+      if (h == History::Saved) break;
+      // The third write (the record, TOURN.DAT, TeamNotes.DAT) fails halfway.
+      const std::string line = "A save that fails", note = "A note of a save that fails";
+      const Files wouldBe =
+          withRecord(withRecord(wholeState(), t.dataPath(kTournFile.name), kTournFile.length, 2, line),
+                     t.dataPath(kTeamNotesFile.name), kTeamNotesFile.length, 3, note);
+      std::unique_ptr<WriteFaults> faults;
+      if (model) model->failWrite(3);
+      else (faults = std::make_unique<WriteFaults>())->failWrite(3);
+      try {
+        SaveOperation failing(t);
+        StoreTournLine(t, 2, line);
+        openData(t, kTeamNotesFile).write(3, note);
+        failing.commit();
+        ADD_FAILURE() << "the failing save of the history went through";
+      } catch (const FileError& e) { EXPECT_EQ(e.outcome(), FileError::Outcome::NothingSaved) << e.message(); }
+      run.failed(wouldBe);
+      if (model) model->reported();
+      break;
+    }
+    case History::Backup:
+      EXPECT_EQ(ReportText(BackupDataFiles(t, folder.path() + "/HistoryBackup", CopyWholeFile), RunKind::Backup), "");
+      done();
+      break;
+    default: break;
+  }
+}
+
+std::string SaveTable::recoveredAs(const Run& run, int reports, Files& now) {
+  JournalRecovery r;
+  std::string failed;
   try {
-    RecoverJournal(t.dataFolder());
-  } catch (const FileError& e) { return "the recovery failed: " + e.message(); }
-  const Files now = files();
-  if (now == before || now == after) return {};
+    r = RecoverJournal(t.dataFolder());
+  } catch (const FileError& e) { failed = "the recovery failed: " + e.message(); }
+  RefreshFolderFiles(folder.path(), now);
+  if (!failed.empty()) return failed;
+  if (r.kind == JournalRecovery::Kind::SetAside || r.kind == JournalRecovery::Kind::NotAJournal)
+    return "the recovery could not use the journal: " + RecoveryMessage(r).joined();
+  if (now.count(t.dataPath(kJournalName))) return "the journal stayed";
+  // The data folder must be wholly one of the folders; files outside it too,
+  // unless the start said they were not finished.
+  const std::string data = t.dataFolder() + "/";
+  auto inData = [&](const std::string& path) { return path.rfind(data, 0) == 0; };
+  auto same = [&](const Files& a, bool dataPart) {
+    auto x = a.cbegin();
+    auto y = now.cbegin();
+    for (;;) {
+      while (x != a.cend() && inData(x->first) != dataPart) ++x;
+      while (y != now.cend() && inData(y->first) != dataPart) ++y;
+      if (x == a.cend() || y == now.cend()) return x == a.cend() && y == now.cend();
+      if (x->first != y->first || x->second != y->second) return false;
+      ++x, ++y;
+    }
+  };
+  bool dataWhole = false, outsideWhole = r.outsideUnfinished;
+  const Files* before = nullptr;
+  for (const Whole& w : run.wholes) {
+    if (reports < w.from || reports > w.until) continue;
+    if (!before) before = &w.files;
+    if (!dataWhole && same(w.files, true)) dataWhole = true;
+    if (!outsideWhole && same(w.files, false)) outsideWhole = true;
+  }
+  if (dataWhole && outsideWhole) return {};
+  const Files& after = run.wholes.back().files;
+  if (!before) before = &after;
   std::string changed;
   for (const auto& [path, bytes] : now) {
-    auto b = before.find(path), a = after.find(path);
-    bool likeBefore = b != before.end() && b->second == bytes, likeAfter = a != after.end() && a->second == bytes;
+    auto b = before->find(path), a = after.find(path);
+    bool likeBefore = b != before->end() && b->second == bytes, likeAfter = a != after.end() && a->second == bytes;
     if (!likeBefore || !likeAfter)
       changed += " " + fs::path(path).filename().string() +
                  (likeBefore  ? "(before)"
                   : likeAfter ? "(after)"
                               : "(neither)");
   }
-  for (const auto& [path, bytes] : before)
+  for (const auto& [path, bytes] : *before)
     if (!now.count(path)) changed += " -" + fs::path(path).filename().string();
   return "a mix of before and after:" + changed;
 }
 
-void SaveTable::killTable(const SaveRow& row, const std::function<void()>& prepare, const Files& before,
-                          const Files& after, int writes) {
+void SaveTable::killTable(const SaveRow& row, const std::function<void()>& prepare, History h) {
   auto act = [&] {
     std::string ignored;
     attempt(row, ignored);
   };
+  // The journal stays between saves, as in the program.
+  FlushesTakenOver flushes;
+  Run run;
+  auto begin = [&] {
+    prepare();
+    run = Run{{{wholeState()}}, 0};
+    history(h, run, nullptr);
+  };
+  // Where the action ends.
+  begin();
+  act();
+  CheckpointJournal();
+  const Files after = wholeState();
   // The disk as a kill before each write leaves it.
-  prepare();
+  begin();
   const std::vector<Files> disks = DisksBeforeEachWrite(folder.path(), act);
-  EXPECT_EQ(static_cast<int>(disks.size()), writes) << "the action wrote otherwise than without a fault";
+  CheckpointJournal();
+  Run whole = run;
+  whole.wholes.push_back({after});  // not reported: the action is cut off
+  const int writes = static_cast<int>(disks.size());
+  EXPECT_GT(writes, 0) << "the action wrote nothing after its history";
+  Files now = files();
   for (std::size_t i = 0; i < disks.size(); ++i) {
-    putFiles(files(), disks[i]);
-    const std::string mix = recoveredAs(before, after);
+    putFiles(now, disks[i]);
+    const std::string mix = recoveredAs(whole, whole.reports, now);
     if (!mix.empty()) {
       ADD_FAILURE() << "killed before write " << i + 1 << " of " << writes << ": " << mix;
       return;  // one report a row is enough
     }
   }
   // And a real process killed at one of them.
-  prepare();
+  begin();
   const int k = RealKill(writes);
-  putFiles(files(), before);
   EXPECT_TRUE(RunKilledBeforeWrite(k, act)) << "killed before write " << k << ": the child hung";
-  const std::string mix = recoveredAs(before, after);
+  const std::string mix = recoveredAs(whole, whole.reports, now);
   if (!mix.empty()) ADD_FAILURE() << "killed before write " << k << " of " << writes << ": " << mix;
 }
 
-void SaveTable::powerCuts(const SaveRow& row, const std::function<void()>& prepare, const Files& before,
-                          const Files& after) {
+void SaveTable::powerCuts(const SaveRow& row, const std::function<void()>& prepare, History h) {
   prepare();
-  std::vector<Files> cuts;
+  Run run{{{wholeState()}}, 0};
+  PowerCutModel model(folder.path());
+  history(h, run, &model);
+  std::string report;
+  EXPECT_FALSE(attempt(row, report)) << report;
+  model.reported();
+  run.done(wholeState());
+  // The idle checkpoint the program makes a moment later.
+  CheckpointJournal();
+  model.stop();
   {
-    PowerCutModel model(folder.path());
-    std::string report;
-    EXPECT_FALSE(attempt(row, report)) << report;
-    // The idle checkpoint the program makes a moment later.
-    CheckpointJournal();
-    cuts = model.cuts();
+    Files last = model.flushed();
+    last.erase(t.dataPath(kJournalName));
+    EXPECT_EQ(last, run.wholes.back().files) << "the last flush leaves the action on the disk";
   }
-  EXPECT_EQ(files(), after) << "the action did not end as it does without the model";
-  // Each disk a power cut can leave once; of many, the first and last three
-  // and two between.
-  std::vector<std::size_t> at;
-  for (std::size_t i = 0; i < cuts.size(); ++i)
-    if (i == 0 || cuts[i] != cuts[i - 1]) at.push_back(i);
-  if (at.size() > 8) {
-    std::vector<std::size_t> some(at.begin(), at.begin() + 3);
-    some.push_back(at[at.size() / 3]);
-    some.push_back(at[2 * at.size() / 3]);
-    some.insert(some.end(), at.end() - 3, at.end());
-    at = some;
-  }
-  for (std::size_t i : at) {
-    putFiles(files(), cuts[i]);
-    const std::string mix = recoveredAs(before, after);
+  // Of many disks, the first and last ones and some between.
+  const std::size_t n = model.count();
+  Files now = files();
+  for (std::size_t i : SomeCuts(n, kEveryCut)) {
+    const int reported = model.put(i, now);
+    const std::string mix = recoveredAs(run, reported, now);
     if (!mix.empty()) {
-      ADD_FAILURE() << "power cut after flush " << i + 1 << " of " << cuts.size() << ": " << mix;
+      ADD_FAILURE() << "power cut " << i + 1 << " of " << n << " (" << reported << " reported): " << mix;
       break;
     }
   }
-  if (!cuts.empty()) EXPECT_EQ(cuts.back(), after) << "the last flush leaves the action on the disk";
 }
 
 }  // namespace kalv::test

@@ -10,18 +10,23 @@
 // record of a file one by one) fails at its first and last twenty and at
 // every tenth part between.
 //
-// Then the same action is cut off by a kill just before its k-th write (the
-// journal's writes counted), for every k: the disk as it stands then is
-// taken while the action runs, and at the middle write a child process
-// running it is killed with SIGKILL. And it runs in a
-// power-cut model: every flush of a file or folder is recorded, and the disk
-// is built again as it stands after each of them (every file as at its last
-// flush, a new file present only once its folder was flushed after it; of
-// more than eight different disks, the first and last three and two
-// between). Each time the next start's recovery runs, and the folder must
-// then hold wholly the tournament before the action or wholly the one after
-// it, with nothing of the action's journal left; the start-up load makes the
-// tables from the files alone.
+// Then the same action runs after a history (the row's column: nothing, a
+// save still in the journal, a save that failed after one still in the
+// journal, or a backup; rows that do not name one take the four in turn),
+// with the journal kept between saves as the program keeps it, and is cut
+// off by a kill just before its k-th write (the journal's writes counted),
+// for every k: the disk as it stands then is taken while the action runs,
+// and at the middle write a child process running it is killed with
+// SIGKILL. And the history and the action run in a power-cut model
+// (Crashes.h), which offers the disks a power cut can leave before each
+// write and at each flush, with any part of a file's unflushed writes, up to
+// the idle checkpoint that follows (of many disks, the first and last ones
+// and some between). Each time the next start's recovery runs, and the
+// folder must then hold wholly the tournament after some run of the saves
+// made, every save reported as done included, a failed one never, with
+// nothing of the journal left; only files outside the data folder of a save
+// the start reports as not finished may be neither. The start-up load makes
+// the tables from the files alone.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +44,15 @@
 #include "data/Tournament.h"
 
 namespace kalv::test {
+
+// What came before a row's action in its run.
+enum class History {
+  Nothing,
+  Saved,       // a save still in the journal
+  FailedSave,  // a save still in the journal, then one that failed at a write and was rolled back
+  Backup,      // a backup, still in the journal
+  InTurn,      // the table gives the rows the four above in turn
+};
 
 struct SaveRow {
   std::string what;
@@ -62,6 +76,7 @@ struct SaveRow {
   // when it is left (the action): a failure drops those changes with the
   // save, and the tables are as the folder holds them.
   bool dropsPending = false;
+  History history = History::InTurn;
 };
 
 class SaveTable : public ::testing::Test {
@@ -107,20 +122,45 @@ class SaveTable : public ::testing::Test {
   std::unique_ptr<Tournament> base_;
   std::map<std::string, std::string> baseFiles_;
 
-  std::map<std::string, std::string> files() const;
+  // The folder's files now (read again at each call).
+  const Files& files() const;
+  mutable Files folder_;
   void putFiles(const std::map<std::string, std::string>& now, const std::map<std::string, std::string>& wanted);
   void restore(const State& s);
   void closeScreens();
   // Runs the action; true when it reported a failure.
   bool attempt(const SaveRow& row, std::string& report);
+  // The folder without the journal.
+  Files wholeState() const;
+  // The folder as each save of a run leaves it, with the reports (of saves
+  // done or failed, counted from the start of the run) during which the next
+  // start may find it so.
+  struct Whole {
+    Files files;
+    int from = 0, until = 1 << 30;
+  };
+  struct Run {
+    std::vector<Whole> wholes;
+    int reports = 0;
+    // A save reported as done, leaving `files`: the folder before it is no
+    // longer whole after this report.
+    void done(const Files& files);
+    // A save reported as failed, which would have left `files`: whole only
+    // until this report.
+    void failed(const Files& files);
+  };
+  // Runs the history `h`; each save it reports joins `run` (and the model is
+  // told, when there is one).
+  void history(History h, Run& run, PowerCutModel* model);
   // The kill table and the power-cut model of one row; `prepare` sets up
-  // each run and fills `before`.
-  void killTable(const SaveRow& row, const std::function<void()>& prepare, const Files& before, const Files& after,
-                 int writes);
-  void powerCuts(const SaveRow& row, const std::function<void()>& prepare, const Files& before, const Files& after);
+  // each run.
+  void killTable(const SaveRow& row, const std::function<void()>& prepare, History h);
+  void powerCuts(const SaveRow& row, const std::function<void()>& prepare, History h);
   // Where the folder stands after the next start's recovery: "" when wholly
-  // before or wholly after, else what differs.
-  std::string recoveredAs(const Files& before, const Files& after);
+  // one of the run's folders a start may find after `reports` reports, else
+  // what differs;
+  // `now` is the folder after it.
+  std::string recoveredAs(const Run& run, int reports, Files& now);
 };
 
 }  // namespace kalv::test

@@ -1,11 +1,16 @@
 #pragma once
 // A kill and a power cut in the middle of an action, for the tests of the
 // save journal: the action run in a child process killed just before its
-// k-th write, and the disk as it stands after each flush the action makes.
+// k-th write, the disk as it stands before each write, and the disks a power
+// cut can leave after each system call of the action.
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Support.h"
@@ -34,26 +39,91 @@ std::vector<Files> DisksBeforeEachWrite(const std::string& root, const std::func
 // the middle one (a fork costs as much as a whole run of an action).
 int RealKill(int writes);
 
+// While it lives, saves are flushed as the program flushes them, but no
+// flush reaches the disk (each one is taken over): a journal then stays
+// between saves until a checkpoint, as it does in the program.
+class FlushesTakenOver {
+ public:
+  FlushesTakenOver();
+  ~FlushesTakenOver();
+  FlushesTakenOver(const FlushesTakenOver&) = delete;
+  FlushesTakenOver& operator=(const FlushesTakenOver&) = delete;
+};
+
 // While it lives, the flush to the disk is on but no flush reaches the disk:
-// every flush of a file or a folder below `root` is recorded instead, with
-// the disk as it stands after it: every file as at its last flush, a new file
-// present only once its folder was flushed after it, a removed one gone only
-// then. The files below `root` at the start are on the disk.
+// the model keeps the disk as the flushes leave it (every file as at its last
+// flush, a new file present only once its folder was flushed after it, a
+// removed one gone only then; the files below `root` at the start are on the
+// disk). Before each write the action makes, and before and after each
+// flush, it takes the disks a power cut at that moment can leave: every file
+// as on the disk; every file as it stands; and, one file at a time over
+// either of those, the file as it stood at an earlier moment since its last
+// flush (a later write lost), or a removed one there still; and just before
+// a flush also the file with a part of what was written to it since its last
+// flush (its changed blocks of 512 bytes, the first half or the second half
+// of them kept, the rest as on the disk, zeros past its length there; at its
+// new length, or the first half at its old one), or a new file there empty.
+// Each disk is kept once.
 class PowerCutModel {
  public:
   explicit PowerCutModel(std::string root);
   ~PowerCutModel();
   PowerCutModel(const PowerCutModel&) = delete;
   PowerCutModel& operator=(const PowerCutModel&) = delete;
-  // The disk after each flush so far.
-  const std::vector<Files>& cuts() const { return cuts_; }
+
+  // A save the action reported as done: a disk taken from now on must give
+  // it back.
+  void reported() { ++reported_; }
+  // The nth write from now on (1: the next) fails with EIO after writing half
+  // of its bytes, as WriteFaults::failWrite.
+  void failWrite(int n) { failAt_ = n; }
+
+  // Lets go of the flushes and writes: the model keeps what it took.
+  void stop();
+
+  struct Cut {
+    Files disk;
+    int reported = 0;  // how many saves had been reported as done
+  };
+  std::size_t count() const { return cuts_.size(); }
+  Cut cut(std::size_t i) const;
+  // Makes the folder, which holds `now`, hold disk i (and `now` with it);
+  // returns how many saves had been reported then.
+  int put(std::size_t i, Files& now) const;
+  // The disk as the flushes leave it now.
+  Files flushed() const;
 
  private:
-  void flushed(const std::string& path);
+  using Content = std::shared_ptr<const std::string>;  // nullptr: a folder
+  using Disk = std::map<std::string, Content>;
+  Disk now();
+  // The disks of this moment; with `withParts` (just before a flush) also
+  // those with a part of a file's unflushed writes.
+  void moment(bool withParts);
+  Content part(const Content& was, const Content& now, bool late, bool newLength);
+  void add(const Disk& d);
+  void flush(const std::string& path);
+  std::size_t hashOf(const Content& c);
   std::string root_;
-  Files disk_;
-  std::map<std::string, std::string> pending_;  // flushed contents of files whose entry is not on the disk yet
-  std::vector<Files> cuts_;
+  Disk disk_;
+  std::map<std::string, Content> pending_;             // flushed contents of files whose entry is not on the disk yet
+  std::map<std::string, std::vector<Content>> since_;  // what each file held at the moments since its last flush
+  std::vector<std::pair<Disk, int>> cuts_;
+  std::unordered_set<std::size_t> seen_;
+  std::unordered_map<const std::string*, std::size_t> hashes_;
+  std::vector<Content> kept_;  // every content hashed, alive for the model's life
+  std::map<std::tuple<const std::string*, const std::string*, bool, bool>, Content> parts_;
+  int reported_ = 0;
+  int failAt_ = 0;
 };
+
+// Brings `files` (the folder's files as FolderFiles with its folders gives
+// them) up to what the folder below `root` holds now, copying only what
+// changed.
+void RefreshFolderFiles(const std::string& root, Files& files);
+
+// Which of `count` disks to try: all of up to `most`; of more, the first and
+// the last sixth of `most`, and the others evenly spread between.
+std::vector<std::size_t> SomeCuts(std::size_t count, std::size_t most);
 
 }  // namespace kalv::test

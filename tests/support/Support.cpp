@@ -92,6 +92,17 @@ void WriteFaults::readOnly(const std::string& name) { readOnly_.push_back(name);
 void WriteFaults::failWrite(int n) { failAt_ = n; }
 void WriteFaults::cannotPutBack(const std::string& name) { stuck_.push_back(name); }
 
+FlushFaults::FlushFaults(std::string name) : name_(std::move(name)) {
+  SetFlushHook([this](const std::string& path) -> std::optional<int> {
+    const fs::path p(path);
+    if (p.filename() != name_ && !fs::exists(p / name_)) return std::nullopt;
+    ++failed;
+    return EIO;
+  });
+}
+
+FlushFaults::~FlushFaults() { SetFlushHook({}); }
+
 Fifo::Fifo(std::string path) : path_(std::move(path)) {
   if (mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("cannot make a pipe at " + path_);
   watchdog_ = std::thread([this] {

@@ -141,6 +141,21 @@ class WriteFaults {
   int failAt_ = 0;
 };
 
+// For the life of the object, every flush to the disk of a file named
+// `name` (or of the folder that holds it) fails with EIO; others are made as
+// without it.
+class FlushFaults {
+ public:
+  explicit FlushFaults(std::string name);
+  ~FlushFaults();
+  FlushFaults(const FlushFaults&) = delete;
+  FlushFaults& operator=(const FlushFaults&) = delete;
+  int failed = 0;  // flushes refused
+
+ private:
+  std::string name_;
+};
+
 // A named pipe made at `path` for the life of the object. A reader that
 // waits on it is let go after a few seconds, so that a test fails rather
 // than hangs.

@@ -11,6 +11,15 @@ using TestApplication = QGuiApplication;
 #endif
 
 #include "data/RecordFile.h"
+#include "data/SaveJournal.h"
+
+namespace {
+// Each test is a run of its own: a journal an earlier test left, or a save
+// it could not roll back, is none of its business.
+class EachTestARun : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { kalv::ForgetJournalOfRun(); }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
   // Widget tests run offscreen unless a platform is asked for; the desktop
@@ -23,5 +32,6 @@ int main(int argc, char** argv) {
   // Saves stay all or nothing; only the flush to the disk, which no test can
   // observe without a power cut, is left out (the record-layer tests keep it).
   kalv::SetDiskFlush(false);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new EachTestARun);
   return RUN_ALL_TESTS();
 }

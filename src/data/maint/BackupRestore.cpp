@@ -152,8 +152,9 @@ CopyReport BackupDataFiles(const Tournament& t, const std::string& folder, const
   CopyReport report;
   const std::vector<const BackupFile*> order = BackupOrder();
   // The whole backup is one save: it replaces the previous one there only
-  // when every file could be copied.
+  // when every file could be copied, and is on the disk before it is done.
   WriteTransaction save;
+  WriteTransaction::nameOutsideFiles("the backup");
   for (const BackupFile* f : order) {
     if (f->backupBar && progress) progress(f->backupBar);
     try {
@@ -352,9 +353,10 @@ RestoreOutcome RunRestore(Tournament& t, DialogService& dialogs, bool wordTyped,
           .text(" from the backup location (" + run.reason + ")");
     };
     if (run.putBackFailed) {
-      dialogs.pathMessage(what().text(", and could not put all of your previous KALVData files back. KALV will close "
-                                      "down when you click OK; please check the KALVData folder (or restore your "
-                                      "latest backup again) before you go on."),
+      dialogs.pathMessage(what().text(", and could not put all of your previous KALVData files back, so it keeps the "
+                                      "restore in its journal: when you start KALV again, it finishes the restore "
+                                      "and the KALVData folder holds the backup whole. KALV will close down when "
+                                      "you click OK."),
                           Icon::Critical);
       dialogs.endProgram();
     }

@@ -22,13 +22,10 @@ void UpdateMainMenuLabels(const Tournament& t, MainMenuLabels& labels) {
 void ActivateMainMenu(Tournament& t, DialogService& dialogs, MainMenuLabels& labels) {
   if (t.CurrentDivision == 0) t.CurrentDivision = 1;
   UpdateMainMenuLabels(t, labels);
-  // Holding the folder's lock, this copy knows the marker is its own (or one
-  // the start-up found stale).
-  if (HoldsDataFolder(t)) t.AnotherCopyOpen = 0;
-  if (t.AnotherCopyOpen == 1) {
-    dialogs.message(kMarkedOpenWarning, Icon::None);
-    QuitProgram(t, dialogs);
-  }
+  // Knowing the folder is its own, this copy knows the marker is its own (or
+  // one the start-up found stale).
+  if (OwnsDataFolder(t)) t.AnotherCopyOpen = 0;
+  if (t.AnotherCopyOpen == 1) RefuseMarkedFolder(t, dialogs);
   try {
     WriteInUseMarker(t);
   } catch (const FileError& e) { dialogs.pathMessage(e.report(), Icon::Critical); }

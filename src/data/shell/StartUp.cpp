@@ -1,12 +1,75 @@
 #include "data/shell/StartUp.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
+#include <exception>
+#include <filesystem>
+#include <set>
+
+#include "data/Codec.h"
+#include "data/FileIo.h"
 #include "data/FileSet.h"
 #include "data/FolderLock.h"
 #include "data/Loader.h"
 #include "data/RecordFile.h"
-#include "data/SaveJournal.h"
+#include "data/Records.h"
+#include "data/Settings.h"
 
 namespace kalv {
+
+namespace {
+
+// The files the load reads.
+constexpr const FileShape* kLoadedFiles[] = {
+    &kTournFile,     &kSchoolFile,     &kCityFile,      &kTeamFile,           &kJudgeFile,
+    &kRoomFile,      &kPPrefFile,      &kEPrefFile,     &kXPrefFile,          &kTBlockFile,
+    &kPResultFile,   &kSpeaker3File,   &kETripFile,     &kEDoubFile,          &kERestFile,
+    &kTeamNotesFile, &kJudgeNotesFile, &kRoomNotesFile, &kTeamActivationFile, &kJudgeActivationFile,
+};
+
+// Whether the data folder holds no data at all: no file the load reads with
+// a byte in it (an empty folder the operator made, or one a first format
+// left before it wrote anything). Anything else in a file's place counts as
+// data, for the load to report.
+bool holdsNoData(const Tournament& t) {
+  namespace fs = std::filesystem;
+  for (const FileShape* f : kLoadedFiles) {
+    std::error_code ec;
+    const fs::path path = t.dataPath(f->name);
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (ec || st.type() == fs::file_type::not_found) continue;
+    if (st.type() != fs::file_type::regular || fs::file_size(path, ec) != 0 || ec) return false;
+  }
+  return true;
+}
+
+// Whether TOURN.DAT holds the in-use mark (nothing is made when it is missing).
+bool markedOpen(const Tournament& t) {
+  if (!fileState(t.dataPath(kTournFile.name)).regular) return false;
+  try {
+    return Trim(openData(t, kTournFile).read(kInUseLine)) == "X";
+  } catch (const FileError&) { return false; }
+}
+
+// Blanks the in-use mark where it stands: one record of TOURN.DAT, flushed.
+void blankMarkInPlace(const Tournament& t, DialogService& dialogs) {
+  const std::string path = t.dataPath(kTournFile.name);
+  const long long at = static_cast<long long>(kInUseLine - 1) * kTournFile.length;
+  const std::string blank(static_cast<std::size_t>(kTournFile.length), ' ');
+  int err = 0;
+  bool notRegular = false;
+  fileio::Fd f = fileio::OpenRegular(path, O_RDWR, err, notRegular);
+  std::string what;
+  if (!f.valid()) what = fileio::OpenFailureText(path, err, notRegular);
+  else if (fileio::SizeOf(f.get()) < at + kTournFile.length) return;
+  else if (!fileio::WriteAll(f.get(), path, at, blank.data(), blank.size(), false))
+    what = fileio::FailureText("writing", errno);
+  else if (int e = fileio::FlushFd(f.get(), path)) what = fileio::FailureText("flushing to the disk", e);
+  if (!what.empty()) dialogs.pathMessage(FileError(path, what).report(), Icon::Critical);
+}
+
+}  // namespace
 
 void LockDataFolder(Tournament& t, DialogService& dialogs) {
   if (FolderLock::Take(t.dataFolder(), t.folderLock) == FolderLock::Outcome::Busy) {
@@ -17,39 +80,147 @@ void LockDataFolder(Tournament& t, DialogService& dialogs) {
 
 bool HoldsDataFolder(const Tournament& t) { return t.folderLock && t.folderLock->holds(t.dataFolder()); }
 
+bool OwnsDataFolder(const Tournament& t) {
+  return (HoldsDataFolder(t) && t.folderLock->reachesEveryCopy()) || t.folderFreeAtStart;
+}
+
+void RefuseMarkedFolder(Tournament& t, DialogService& dialogs) {
+  dialogs.message(kMarkedOpenWarning, Icon::None);
+  blankMarkInPlace(t, dialogs);
+  dialogs.endProgram();
+  std::terminate();  // endProgram does not return
+}
+
+PathMessage RecoveryMessage(const JournalRecovery& r) {
+  PathMessage m;
+  const std::string what = r.names.empty() ? "the last change" : "the last change (to " + r.names + ")";
+  switch (r.kind) {
+    case JournalRecovery::Kind::Nothing: break;
+    case JournalRecovery::Kind::Finished:
+      m.text("KALV was stopped while it was writing " + what +
+             " into the data files.  The change was complete when it stopped, so KALV has now finished writing it: "
+             "your data files hold it whole.");
+      break;
+    case JournalRecovery::Kind::Undone:
+      m.text("KALV was stopped before it had finished saving " + what +
+             ".  That change has been undone: no data file had been touched, and your data files are as they were "
+             "before it.  Please check the last thing you entered and enter it again if it is missing.");
+      break;
+    case JournalRecovery::Kind::SetAside:
+      m.text("KALV cannot use the journal of its last saves, ").path(r.journal).text(": ");
+      if (!r.madeFor.empty()) m.text("it was made for the data folder ").path(r.madeFor).text(", not for this one");
+      else m.text(r.problem);
+      m.text(
+          ".  So KALV does not know whether those saves reached your data files whole, and it has written nothing "
+          "from the journal; it keeps the journal, unused, as ");
+      m.path(r.keptAs).text(" in the KALVData folder.  ");
+      if (!r.names.empty())
+        m.text("Data files that may not hold the last changes whole: " + r.names +
+               (r.namesKnown ? "" : ", and perhaps others") + ".  ");
+      else m.text("It does not tell which data files its saves changed.  ");
+      m.text(
+          "Please check your tournament; if it is not as it should be, retrieve your latest backup (Format, Data "
+          "Backup and Restore, Retrieve Backup Files).");
+      break;
+    case JournalRecovery::Kind::NotAJournal:
+      m.text("KALV keeps the journal of its saves in the file ")
+          .path(r.journal)
+          .text(", but " + r.problem +
+                ".  There is no change there for KALV to finish.  KALV cannot save anything while that name is taken, "
+                "so it will now close: please remove or rename what is there, then start KALV again.");
+      break;
+  }
+  if (r.outsideUnfinished) {
+    std::set<std::string> folders;
+    for (const std::string& p : r.outsideFiles) folders.insert(fileio::FolderOf(p));
+    const std::string noun = r.outsideTitle.empty() ? "files" : r.outsideTitle;
+    m.text(std::string(m.pieces().empty() ? "" : "\n\n") + "KALV was stopped before it had finished writing " + noun +
+           " in ");
+    bool first = true;
+    for (const std::string& f : folders) {
+      if (!first) m.text(", ");
+      m.path(f);
+      first = false;
+    }
+    m.text(", outside the KALVData folder.  That was not finished: make " +
+           (r.outsideTitle.empty() ? std::string("those files") : r.outsideTitle) +
+           " again.  Your data files are not affected by it.");
+  }
+  return m;
+}
+
 std::string LoadAtStartUp(Tournament& t, DialogService& dialogs, const std::string& folder) {
   SetAppFolder(t, folder);
-  std::string notices;
-  if (folderExists(t.dataFolder())) {
+  t.folderFreeAtStart = false;
+  const std::string data = t.dataFolder();
+  const bool hadFolder = folderExists(data);
+  JournalRecovery recovery;
+  auto couldNot = [&](const FileError& e, const std::string& what, const std::string& then) {
+    dialogs.pathMessage(PathMessage().text(what).path(e.path()).text(std::string(" (") + e.what() + ").  " + then),
+                        Icon::Critical);
+    dialogs.endProgram();
+  };
+  if (hadFolder) {
     // Nothing is read or written before this copy holds the folder: the
     // journal of a running copy is that copy's business.
     LockDataFolder(t, dialogs);
+    if (!OwnsDataFolder(t)) {
+      // The lock cannot tell another copy from none: the mark does.
+      if (markedOpen(t)) RefuseMarkedFolder(t, dialogs);
+      t.folderFreeAtStart = true;
+    }
     try {
-      notices = RecoveryMessage(RecoverJournal(t.dataFolder()));
+      recovery = ReplayJournal(data);
     } catch (const FileError& e) {
-      dialogs.pathMessage(
-          PathMessage()
-              .text("KALV could not finish the change it was saving when it last stopped: it could not write ")
-              .path(e.path())
-              .text(std::string(" (") + e.what() +
-                    ").  KALV will now close without reading the data files; once the file can be written, start "
-                    "KALV again and it will finish the change."),
-          Icon::Critical);
+      couldNot(e, "KALV could not finish the change it was saving when it last stopped: it could not use ",
+               "KALV will now close without reading the data files; once that file can be used, start KALV again "
+               "and it will finish the change.");
+    }
+    if (recovery.kind == JournalRecovery::Kind::NotAJournal) {
+      dialogs.pathMessage(RecoveryMessage(recovery), Icon::Critical);
       dialogs.endProgram();
     }
   }
+  // The operator is told before the journal goes: a start stopped before
+  // that tells again.
+  const PathMessage notices = RecoveryMessage(recovery);
+  const Icon icon = recovery.kind == JournalRecovery::Kind::SetAside ? Icon::Critical : Icon::Exclamation;
+  auto tellAndEnd = [&](const PathMessage& more) {
+    PathMessage all = notices;
+    for (const PathMessage::Piece& p : more.pieces()) {
+      if (p.isPath) all.path(p.text);
+      else all.text((all.pieces().empty() || p.text.empty() ? "" : "\n\n") + p.text);
+    }
+    if (!all.pieces().empty()) dialogs.pathMessage(all, icon);
+    if (!hadFolder) return;
+    try {
+      EndRecovery(data, recovery);
+    } catch (const FileError& e) {
+      couldNot(e, "KALV could not clear the journal of its saves: ",
+               "KALV cannot save anything while it is there, so it will now close; once the file can be changed, "
+               "start KALV again.");
+    }
+  };
   LoadResult r = LoadDataFiles(t);
-  if (r.outcome == LoadOutcome::DataMissing) {
+  if (r.outcome == LoadOutcome::DataMissing || (hadFolder && holdsNoData(t))) {
+    tellAndEnd({});
     if (!dialogs.askYesNo(kDataMissingQuestion, Icon::None)) dialogs.endProgram();
     t.ScreenOpen = 0;
     return "frm1FormatNewFiles";
   }
-  // A mark left by a copy that is gone: this copy holds the folder.
-  if (t.AnotherCopyOpen == 1 && HoldsDataFolder(t)) {
-    t.AnotherCopyOpen = 0;
-    notices += (notices.empty() ? "" : "\n\n") + std::string(kStaleMarkNotice);
+  PathMessage stale;
+  if (t.AnotherCopyOpen == 1) {
+    if (t.folderFreeAtStart) {
+      // The folder was free when the start looked: the mark came back with
+      // the journal of a copy that is gone.
+      t.AnotherCopyOpen = 0;
+    } else if (OwnsDataFolder(t)) {
+      // A mark left by a copy that is gone: this copy holds the folder.
+      t.AnotherCopyOpen = 0;
+      stale.text(kStaleMarkNotice);
+    }
   }
-  if (!notices.empty()) dialogs.message(notices, Icon::Exclamation);
+  tellAndEnd(stale);
   if (!r.damaged.empty() && !dialogs.askYesNo(DamagedFilesQuestion(r), Icon::Critical)) dialogs.endProgram();
   if (r.outcome == LoadOutcome::LateFailure) dialogs.pathMessage(LateFailureMessage(r), Icon::Critical);
   t.ScreenOpen = 0;

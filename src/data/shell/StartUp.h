@@ -1,19 +1,26 @@
 #pragma once
-// The start of a run: lock the data folder below `folder`, finish or undo a
-// save that the end of the last run interrupted, load the folder and open
-// the main menu, or offer to format a new file set when there is none.
+// The start of a run: take the data folder below `folder` for this copy,
+// finish or undo a save that the end of the last run interrupted, load the
+// folder and open the main menu, or offer to format a new file set when
+// there is none.
 
 #include <string>
 
 #include "data/Dialogs.h"
+#include "data/SaveJournal.h"
 #include "data/Tournament.h"
 
 namespace kalv {
 
 // Loads the data folder and returns the screen the start-up hands over to
 // ("frmMainMenu" or "frm1FormatNewFiles"); ends the program when the operator
-// declines, or when another copy of KALV has the folder open (then nothing
-// in the folder is changed). The screens side shows it (RunStartUp,
+// declines, or when another copy of KALV has the folder open. Nothing in the
+// folder is read or written before this copy holds it: by its lock where the
+// lock reaches every copy, else by the in-use mark of TOURN.DAT, which the
+// start reads first (a folder marked open is refused as the main menu
+// refuses it). A data folder that holds no data (an empty folder, or one a
+// first format left before it wrote anything) leads to the format question
+// and is never removed. The screens side shows it (RunStartUp,
 // data/shell/screens/ShellFlow.h).
 std::string LoadAtStartUp(Tournament& t, DialogService& dialogs, const std::string& folder);
 
@@ -23,6 +30,20 @@ std::string LoadAtStartUp(Tournament& t, DialogService& dialogs, const std::stri
 void LockDataFolder(Tournament& t, DialogService& dialogs);
 // Whether this copy holds the lock of its data folder.
 bool HoldsDataFolder(const Tournament& t);
+// Whether this copy knows the data folder is its own, so that an in-use mark
+// there is its own or a dead copy's: it holds a lock that reaches every copy,
+// or its start found the folder unmarked where the lock cannot tell.
+bool OwnsDataFolder(const Tournament& t);
+// The refusal of a copy that finds the folder marked open where the lock
+// cannot tell: the warning, then the mark blanked (so that the start after a
+// copy that died goes on) and the end of the program. The mark is blanked in
+// place, one record in one sector of the disk, and without a journal: the
+// journal in the folder may be the running copy's.
+[[noreturn]] void RefuseMarkedFolder(Tournament& t, DialogService& dialogs);
+
+// The start-up's message for what it found in the journal; empty when there
+// is nothing to tell.
+PathMessage RecoveryMessage(const JournalRecovery& r);
 
 inline constexpr const char* kSecondCopyWarning =
     "Another copy of KALV has the KALVData folder open.  Running two copies on one folder endangers your "
@@ -31,5 +52,11 @@ inline constexpr const char* kSecondCopyWarning =
 inline constexpr const char* kStaleMarkNotice =
     "The KALVData folder was still marked as open by a copy of KALV that is no longer running: KALV was not "
     "closed properly the last time (for example after a power failure).  KALV has cleared that mark and goes on.";
+// The warning where the lock cannot tell and TOURN.DAT holds the in-use
+// marker: another copy may be running, or may have died.
+inline constexpr const char* kMarkedOpenWarning =
+    "Another copy of KALV appears to have the KALVData folder open.  Running two copies on one folder endangers "
+    "your tournament data, so this copy will now close.  If no other copy is running (for example after a power "
+    "failure), simply start KALV again.";
 
 }  // namespace kalv

@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "data/Dialogs.h"
+#include "data/RecordFile.h"
 #include "data/screens/Screen.h"
 #include "data/Win1252.h"
 
@@ -76,8 +77,15 @@ namespace {
 // could not be opened printed nothing, and that is said.
 bool EndPrintJob(Printer& printer, DialogService& dialogs) {
   printer.endDoc();
-  if (!printer.failed()) return true;
   const std::string file = printer.outputFile();
+  bool failed = printer.failed();
+  if (!failed && !file.empty()) {
+    // A PDF file is on its disk before the job is done.
+    try {
+      flushWrittenFile(file);
+    } catch (const FileError&) { failed = true; }
+  }
+  if (!failed) return true;
   if (file.empty()) dialogs.message("The printer could not be opened.  Nothing was printed.", Icon::Critical);
   else
     dialogs.pathMessage(
