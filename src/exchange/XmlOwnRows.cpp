@@ -198,6 +198,15 @@ const std::string* FindXmlOwnRow(const XmlOwnRows& rows, const char* tag, int nu
   return it == rows.end() ? nullptr : &it->second;
 }
 
+bool XmlWholeNumberText(const std::string& text) {
+  const std::string s = Trim(text);
+  std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+  if (i == 1 && s.size() == 1) return false;
+  for (; i < s.size(); ++i)
+    if (!IsAsciiDigit(s[i])) return false;
+  return true;
+}
+
 namespace {
 
 // A column of a row holding a character its entry screen does not give.
@@ -218,10 +227,7 @@ int XoFirstOther(const std::string& v, int from, int count, std::string_view all
 bool XoNumberField(const std::string& v, int from, int count, long long lo, long long hi) {
   const std::string f = Trim(Field(v, from, count));
   if (f.empty()) return true;
-  std::size_t i = f[0] == '-' ? 1 : 0;
-  if (i == f.size()) return false;
-  for (std::size_t k = i; k < f.size(); ++k)
-    if (!IsAsciiDigit(f[k])) return false;
+  if (!XmlWholeNumberText(f)) return false;
   const long long n = std::stoll(f);
   return n >= lo && n <= hi;
 }

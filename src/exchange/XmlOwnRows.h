@@ -118,6 +118,9 @@ std::string XmlOwnBlockedPrefs(const Tournament& t, int team);
 using XmlOwnRows = std::map<std::string, std::string>;
 // The value of tag + number; null when the file has no such row.
 const std::string* FindXmlOwnRow(const XmlOwnRows& rows, const char* tag, int number);
+// Whether a text is blank or a whole number as the export writes one
+// (digits, with a sign).
+bool XmlWholeNumberText(const std::string& text);
 // Why the program cannot take a row of its own: a number outside the
 // entrants or lines, a value longer than its layout, a column holding what
 // the entry screens and the record it goes to do not take (a flight other

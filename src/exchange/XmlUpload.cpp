@@ -83,17 +83,6 @@ std::string XuDigits(double v) { return CStr(std::llround(v)); }
 
 bool XuWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
 
-// Whether a field's text is a whole number as the export writes one (digits,
-// with a sign), or empty.
-bool XuNumberText(const std::string& text) {
-  const std::string s = Trim(text);
-  std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
-  if (i == 1 && s.size() == 1) return false;
-  for (; i < s.size(); ++i)
-    if (!IsAsciiDigit(s[i])) return false;
-  return true;
-}
-
 // A value as a 16-bit whole number (halves to the even number).
 Int XuInt(double v) { return CInt(v); }
 
@@ -702,13 +691,13 @@ std::string CheckOwnPrefRows(const XmlTables& x) {
   const std::set<double> teams = XuOwnIds(x, kXmlEntry), judges = XuOwnIds(x, kXmlJudge);
   for (int r = 1; r <= x.rows(kXmlJudgePref); ++r) {
     const std::string& team = x.text(kXmlJudgePref, r, kOwnPref.first);
-    if (!XuNumberText(team) || !teams.count(x.value(kXmlJudgePref, r, kOwnPref.first)))
+    if (!XmlWholeNumberText(team) || !teams.count(x.value(kXmlJudgePref, r, kOwnPref.first)))
       return XuRowText(kXmlJudgePref, r) + ": its TEAM \"" + team + "\" is no contestant of the file";
     const std::string& judge = x.text(kXmlJudgePref, r, kOwnPref.second);
-    if (!XuNumberText(judge) || !judges.count(x.value(kXmlJudgePref, r, kOwnPref.second)))
+    if (!XmlWholeNumberText(judge) || !judges.count(x.value(kXmlJudgePref, r, kOwnPref.second)))
       return XuRowText(kXmlJudgePref, r) + ": its JUDGE \"" + judge + "\" is no judge of the file";
     const double v = x.value(kXmlJudgePref, r, kOwnPref.rating);
-    if (XuNumberText(x.text(kXmlJudgePref, r, kOwnPref.rating)) && XuWhole(v) &&
+    if (XmlWholeNumberText(x.text(kXmlJudgePref, r, kOwnPref.rating)) && XuWhole(v) &&
         ((v >= 0 && v <= 9) || v == kOwnBlockedRating))
       continue;
     return XuRowText(kXmlJudgePref, r) + ": its RATING \"" + x.text(kXmlJudgePref, r, kOwnPref.rating) +
@@ -739,7 +728,7 @@ std::string CheckOwnTables(const XmlTables& x, const XmlSettingsWork& w) {
   auto number = [&](int table, int row, XmlField f, const std::string& what, double lo, double hi) -> std::string {
     const std::string& text = x.text(table, row, f);
     const double v = x.value(table, row, f);
-    if (XuNumberText(text) && v >= lo && v <= hi) return {};
+    if (XmlWholeNumberText(text) && v >= lo && v <= hi) return {};
     return refuse(table, row,
                   what + " \"" + text + "\" is not a whole number from " + XuDigits(lo) + " to " + XuDigits(hi));
   };
@@ -755,7 +744,7 @@ std::string CheckOwnTables(const XmlTables& x, const XmlSettingsWork& w) {
   auto school = [&](int table, int row, XmlField f) -> std::string {
     const std::string& s = x.text(table, row, f);
     const double v = x.value(table, row, f);
-    if (XuNumberText(s) && (Trim(s).empty() || v == -400 || (v >= 1 && v <= kMaxEntity))) return {};
+    if (XmlWholeNumberText(s) && (Trim(s).empty() || v == -400 || (v >= 1 && v <= kMaxEntity))) return {};
     return refuse(table, row, "its SCHOOL \"" + s + "\" is no school number (1 to 400, or -400 for none)");
   };
   // The availability flags of a judge's or a room's row.
@@ -794,7 +783,7 @@ std::string CheckOwnTables(const XmlTables& x, const XmlSettingsWork& w) {
   for (int n = 1; n <= x.rows(kXmlEntryStudent); ++n) {
     XU_TRY(number(kXmlEntryStudent, n, kXuStudentDownload, "its DOWNLOADRECORD", 0, 999999));
     if (!teams.count(x.value(kXmlEntryStudent, n, kXuStudentEntry)) ||
-        !XuNumberText(x.text(kXmlEntryStudent, n, kXuStudentEntry)))
+        !XmlWholeNumberText(x.text(kXmlEntryStudent, n, kXuStudentEntry)))
       return refuse(kXmlEntryStudent, n,
                     "its ENTRY \"" + x.text(kXmlEntryStudent, n, kXuStudentEntry) + "\" is no contestant of the file");
     XU_TRY(text(kXmlEntryStudent, n, kXuStudentFirst, "its FIRST", false));
@@ -822,7 +811,7 @@ std::string CheckOwnTables(const XmlTables& x, const XmlSettingsWork& w) {
   }
   for (int n = 1; n <= x.rows(kXmlTeamBlock); ++n)
     for (XmlField f : {kOwnBlock.first, kOwnBlock.second})
-      if (!teams.count(x.value(kXmlTeamBlock, n, f)) || !XuNumberText(x.text(kXmlTeamBlock, n, f)))
+      if (!teams.count(x.value(kXmlTeamBlock, n, f)) || !XmlWholeNumberText(x.text(kXmlTeamBlock, n, f)))
         return refuse(kXmlTeamBlock, n, "\"" + x.text(kXmlTeamBlock, n, f) + "\" is no contestant of the file");
   XU_TRY(CheckOwnPrefRows(x));
   XU_TRY(CheckOwnRows(x, w));
@@ -866,7 +855,7 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
     std::map<int, int> rowOf;
     for (int n = 1; n <= x.rows(table); ++n) {
       const int number = XuOwnNumber(x, table, n);
-      if (number == 0 || !XuNumberText(x.text(table, n, kXuId)))
+      if (number == 0 || !XmlWholeNumberText(x.text(table, n, kXuId)))
         return refuse(table, n,
                       "its ID \"" + x.text(table, n, kXuId) + "\" is not a " + what + " number from 1 to 400");
       if (auto [it, added] = rowOf.emplace(number, n); !added)
