@@ -44,7 +44,8 @@ std::string PacketNumber(double v);
 // its round plan, 9 without one; 8 when `quadsShortens` and round 9 is "Q".
 int PacketRoundCount(const Tournament& t, int division, bool quadsShortens);
 // Whether a round's row of the tables holds quadruple-octafinal positions
-// instead of teams (round 9 marked "Q" in the division's round plan).
+// instead of teams: round 9 while the quads hold it (RoundHeldByQuads), in
+// every division alike; `division` does not change the answer.
 bool IsQuadsRound(const Tournament& t, int division, int round);
 
 // Fills SortList1 with the ranked teams of the last standings run in packet
