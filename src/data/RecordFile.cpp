@@ -368,7 +368,7 @@ void WriteTransaction::Journal::write() {
     }
   }
   if (ok) {
-    journal::Applied(mark, inside.changes);
+    journal::Applied(inside.changes);
     return;
   }
   // The save is rolled back (SaveJournal.h): every file it wrote put back and
@@ -384,7 +384,7 @@ void WriteTransaction::Journal::write() {
   if (dataBack && journal::Cancel(mark))
     throw FileError(failedPath, failedWhat,
                     outsideBack ? FileError::Outcome::NothingSaved : FileError::Outcome::OutsideNotPutBack);
-  journal::KeepForStart(mark);
+  journal::KeepForStart();
   throw FileError(failedPath, failedWhat, FileError::Outcome::NotPutBack);
 }
 

@@ -733,8 +733,7 @@ std::string OutsideDone(const Mark& mark) {
   return {};
 }
 
-void Applied(const Mark& mark, const std::vector<FileChange>& inside) {
-  (void)mark;
+void Applied(const std::vector<FileChange>& inside) {
   State& s = state();
   for (const FileChange& c : inside) {
     s.dirtyFiles.insert(c.path);
@@ -787,10 +786,7 @@ bool Cancel(const Mark& mark) {
   return true;
 }
 
-void KeepForStart(const Mark& mark) {
-  (void)mark;
-  state().stopped = kKeptForStart;
-}
+void KeepForStart() { state().stopped = kKeptForStart; }
 
 }  // namespace journal
 

@@ -170,14 +170,14 @@ Mark Append(const std::string& folder, const std::vector<FileChange>& inside, co
 std::string OutsideDone(const Mark& mark);
 // After the files of the record were written: notes them for the next
 // checkpoint and checkpoints when one is due.
-void Applied(const Mark& mark, const std::vector<FileChange>& inside);
+void Applied(const std::vector<FileChange>& inside);
 // Takes the record back (and any record after it) after its files were put
 // back as they were and flushed; the next save takes its number. False when
 // the journal could not be cut back for certain.
 bool Cancel(const Mark& mark);
-// The save of `mark` could not be rolled back: its record stays for the next
-// start, which finishes it, and nothing more is saved in this run.
-void KeepForStart(const Mark& mark);
+// The save could not be rolled back: its record stays for the next start,
+// which finishes it, and nothing more is saved in this run.
+void KeepForStart();
 // Writes one change to the file at `path` (the save after its record, or
 // the start finishing a record): the bytes, the size, or the removal. The
 // writes pass the write fault hook when `seam` is set; with `flush` the
