@@ -15,11 +15,8 @@
 
 #include <filesystem>
 
+#include "BallotFolder.h"
 #include "data/Codec.h"
-#include "data/FileSet.h"
-#include "data/Savers.h"
-#include "ballots/SingleBallot.h"
-#include "entry/TeamEntry.h"
 #if __has_include("data/SaveOperation.h")
 #include "data/SaveOperation.h"
 #define KALV_HAS_SAVE_OPERATION 1
@@ -33,34 +30,7 @@ using namespace kalv;
 
 namespace {
 
-struct NoDialogs : DialogService {
-  void message(const std::string&, Icon) override {}
-  bool askYesNo(const std::string&, Icon) override { return true; }
-  std::optional<std::string> inputText(const std::string&, const std::string&) override { return std::nullopt; }
-  std::optional<std::string> openFileName(const std::string&, const std::string&) override { return std::nullopt; }
-  std::optional<std::string> saveFileName(const std::string&, const std::string&) override { return std::nullopt; }
-  std::optional<std::string> chooseFolder(const std::string&) override { return std::nullopt; }
-  [[noreturn]] void endProgram() override { std::abort(); }
-};
-
-struct Folder {
-  std::string path;
-  std::unique_ptr<Tournament> t = makeTournament();
-  NoDialogs dialogs;
-  explicit Folder(const char* name) {
-    path = (std::filesystem::temp_directory_path() / name).string();
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    FormatAllFiles(*t, path);
-  }
-  ~Folder() {
-#ifdef KALV_HAS_JOURNAL
-    // The journal goes with the run, as at the program's end.
-    CheckpointJournal();
-#endif
-    std::filesystem::remove_all(path);
-  }
-};
+using Folder = bench::BenchFolder;
 
 void saveContestants(Tournament& t, TeamEditor& e, int pass) {
   for (int n = 1; n <= 400; ++n) {
@@ -133,35 +103,10 @@ BENCHMARK(BM_Round200OneBulk)->Unit(benchmark::kMillisecond);
 // A debate of round 2 between teams 1 and 2, its ballot shown on the screen.
 void ballotSave(benchmark::State& state, bool names, bool idle) {
   Folder f(names ? "kalv-bench-saves-e" : "kalv-bench-saves-f");
-  Tournament& t = *f.t;
-  for (int n = 1; n <= 2; ++n) {
-    t.CurrentTeam = static_cast<Int>(n);
-    TeamEditor e(t, f.dialogs);
-    e.f.name = "Team " + std::to_string(n);
-    e.f.abbrev = "T" + std::to_string(n);
-    e.f.speaker[0] = "First Speaker";
-    e.f.speaker[1] = "Second Speaker";
-    e.f.schoolNumber = std::to_string(400 + n);
-    e.f.division = "1";
-    e.SaveTeam();
-  }
-  t.CurrentRound = 2;
-  t.Opponent(1, 2) = 2;
-  t.Opponent(2, 2) = 1;
-  t.DebateSide(1, 2) = 1;
-  t.DebateSide(2, 2) = 2;
-  SaveDebate(t, 1, 2);
+  bench::PrepareBallotDebate(*f.t, f.dialogs);
   int pass = 0;
   for (auto _ : state) {
-    ++pass;
-    t.SelectedAff = 1;
-    t.SelectedNeg = 2;
-    TypedDecisions typed;
-    ballots::RecordDecision(t, typed, pass % 2 == 0);
-    const BallotBoxes boxes{{"28.5", pass % 2 ? "27" : "27.5", "27", "26.5"}, {"1", "2", "3", "4"}};
-    if (names) t.ScreenOption = kScreenOptionSpeakerNames;
-    ballots::SaveBallot(t, "Aff: T1", boxes,
-                        {"First " + std::to_string(pass), "Second Speaker", "First Speaker", "Second Speaker"}, typed);
+    bench::SaveOneBallot(*f.t, ++pass, names);
 #ifdef KALV_HAS_JOURNAL
     if (idle) CheckpointJournal();
 #else

@@ -23,11 +23,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kJournalMagic[8] = {'K', 'A', 'L', 'V', 'J', 'N', 'L', '2'};
+constexpr char kJournalMagic[8] = {'K', 'A', 'L', 'V', 'J', 'N', 'L', '3'};
+// The journal of the version before, tied to its folder by the folder's
+// place alone; read so that a start after an update finishes its save.
+constexpr char kJournalMagicBefore[8] = {'K', 'A', 'L', 'V', 'J', 'N', 'L', '2'};
+constexpr char kFolderIdMagic[8] = {'K', 'A', 'L', 'V', 'F', 'L', 'D', '1'};
 constexpr char kRecordMagic[8] = {'K', 'A', 'L', 'V', 'S', 'A', 'V', '2'};
 constexpr char kRecordEnd[4] = {'K', 'E', 'N', 'D'};
-constexpr std::size_t kJournalFixed = 48;  // the journal header before its texts
-constexpr std::size_t kStateAt = 8;        // the journal header's state byte
+constexpr std::size_t kJournalFixed = 64;        // the journal header before its texts
+constexpr std::size_t kJournalFixedBefore = 48;  // the same in a journal of the version before
+constexpr std::size_t kFolderIdSize = 16;        // the random value of a folder's mark
+constexpr std::size_t kFolderIdFile = sizeof kFolderIdMagic + kFolderIdSize + 4;
+constexpr std::size_t kStateAt = 8;  // the journal header's state byte
 constexpr std::size_t kRecordHeader = 52;
 constexpr std::size_t kLongestText = 4096;            // a folder's path or a host's name
 constexpr std::uint64_t kLongestRecord = 1ull << 40;  // far beyond any save
@@ -112,7 +119,7 @@ std::uint64_t numberAt(std::string_view bytes, std::size_t at, int size) {
 
 // A name a record may give a data file: a bare name of the journal's folder.
 bool bareName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name != kJournalName &&
+  return !name.empty() && name != "." && name != ".." && name != kJournalName && name != kFolderIdName &&
          name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
@@ -121,7 +128,19 @@ bool bareName(std::string_view name) {
 struct FolderTie {
   std::uint64_t device = 0, inode = 0;
   std::string path, host;
+  std::string folderId;  // the folder's mark of its files ("" in a journal of the version before)
 };
+
+std::string& machineNameTest() {
+  static std::string name;
+  return name;
+}
+
+std::string machineName() {
+  if (!machineNameTest().empty()) return machineNameTest();
+  char host[256] = {};
+  return ::gethostname(host, sizeof host - 1) == 0 ? std::string(host) : std::string();
+}
 
 FolderTie tieOf(const std::string& folder) {
   FolderTie tie;
@@ -132,24 +151,99 @@ FolderTie tieOf(const std::string& folder) {
   }
   char real[PATH_MAX];
   tie.path = ::realpath(folder.c_str(), real) ? std::string(real) : folder;
-  char host[256] = {};
-  if (::gethostname(host, sizeof host - 1) == 0) tie.host = host;
+  tie.host = machineName();
   return tie;
 }
 
 // The same folder on the same machine: by its path, or (moved or mounted
-// elsewhere) by its identity on the disk.
+// elsewhere) by its identity on the disk. What ties a journal of the version
+// before to its folder.
 bool sameFolder(const FolderTie& a, const FolderTie& b) {
   return a.host == b.host && (a.path == b.path || (a.device == b.device && a.inode == b.inode));
 }
 
+void randomBytes(char* out, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::getrandom(out + got, size - got, 0);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got == size) return;
+  static std::uint64_t count = 0;
+  for (std::size_t i = got; i < size; ++i) {
+    const auto mixed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                       (static_cast<std::uint64_t>(::getpid()) << 40) ^ (++count * 0x9E3779B97F4A7C15ull);
+    out[i] = static_cast<char>((mixed >> (8 * (i % 8))) & 0xFF);
+  }
+}
+
 std::uint64_t newJournalId() {
   std::uint64_t id = 0;
-  if (::getrandom(&id, sizeof id, 0) != static_cast<ssize_t>(sizeof id) || id == 0) {
-    static std::uint64_t count = 0;
-    id = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-         (static_cast<std::uint64_t>(::getpid()) << 40) ^ ++count;
+  while (id == 0) {
+    char bytes[8];
+    randomBytes(bytes, sizeof bytes);
+    std::memcpy(&id, bytes, sizeof id);
   }
+  return id;
+}
+
+// ---- the data folder's mark of its files
+//
+// A journal belongs to the files of its data folder, not to the place the
+// folder stands: a folder moved, copied whole, or opened from another
+// machine finishes the save its journal holds, while a journal that comes
+// without its folder's files is never written from. What ties the two is
+// the folder's mark, KALVFolder.DAT beside the data files, which goes
+// wherever they go: a random value drawn for the folder when it has none
+// (before its first journal names it) and kept from then on; every journal
+// made there carries it in its header.
+//   "KALVFLD1"  16 random bytes  u32 CRC of all before
+
+std::string folderIdPath(const std::string& folder) { return folder + "/" + kFolderIdName; }
+
+// The mark of `folder`; "" when it has none, or none whole.
+std::string readFolderId(const std::string& folder) {
+  int err = 0;
+  bool notRegular = false;
+  fileio::Fd f = fileio::OpenRegular(folderIdPath(folder), O_RDONLY | O_NOFOLLOW, err, notRegular);
+  if (!f.valid()) return {};
+  char bytes[kFolderIdFile + 1];
+  if (fileio::ReadAt(f.get(), 0, bytes, sizeof bytes) != static_cast<long long>(kFolderIdFile)) return {};
+  const std::string_view all(bytes, kFolderIdFile);
+  if (std::memcmp(bytes, kFolderIdMagic, sizeof kFolderIdMagic) != 0 ||
+      crc32(all.substr(0, kFolderIdFile - 4)) != numberAt(all, kFolderIdFile - 4, 4))
+    return {};
+  return std::string(all.substr(sizeof kFolderIdMagic, kFolderIdSize));
+}
+
+[[noreturn]] void journalFailure(const std::string& path, const std::string& what, FileError::Outcome outcome);
+
+// The mark of `folder`, given to it first when it has none whole: on the
+// disk, with its entry in the folder, before a journal names it. Throws
+// FileError (nothing saved) when it cannot be written.
+std::string ensureFolderId(const std::string& folder) {
+  std::string id = readFolderId(folder);
+  if (!id.empty()) return id;
+  id.resize(kFolderIdSize);
+  randomBytes(id.data(), id.size());
+  std::string bytes(kFolderIdMagic, sizeof kFolderIdMagic);
+  bytes += id;
+  put(bytes, crc32(bytes), 4);
+  const std::string path = folderIdPath(folder);
+  auto fail = [&](const std::string& what) { journalFailure(path, what, FileError::Outcome::NothingSaved); };
+  int err = 0;
+  bool notRegular = false;
+  fileio::Fd f = fileio::OpenRegular(path, O_RDWR | O_CREAT | O_NOFOLLOW, err, notRegular);
+  if (!f.valid()) fail(fileio::OpenFailureText(path, err, notRegular));
+  if (!fileio::WriteAll(f.get(), path, 0, bytes.data(), bytes.size(), true))
+    fail(fileio::FailureText("writing", errno));
+  if (fileio::SizeOf(f.get()) != static_cast<long long>(bytes.size()) &&
+      ::ftruncate(f.get(), static_cast<off_t>(bytes.size())) != 0)
+    fail(fileio::FailureText("writing", errno));
+  if (int e = fileio::FlushFd(f.get(), path)) fail(fileio::FailureText("flushing to the disk", e));
+  if (int e = f.close()) fail(fileio::FailureText("writing", e));
+  if (int e = fileio::FlushPath(folder)) fail(fileio::FailureText("flushing the folder to the disk", e));
   return id;
 }
 
@@ -160,6 +254,7 @@ std::string encodeHeader(std::uint64_t id, const FolderTie& tie) {
   put(h, id, 8);
   put(h, tie.device, 8);
   put(h, tie.inode, 8);
+  h += tie.folderId;
   put(h, tie.path.size(), 4);
   put(h, tie.host.size(), 4);
   h += tie.path;
@@ -170,6 +265,7 @@ std::string encodeHeader(std::uint64_t id, const FolderTie& tie) {
 
 struct Header {
   bool whole = false;
+  bool before = false;  // a journal of the version before: no folder mark
   std::size_t size = 0;
   std::uint64_t id = 0;
   bool finishing = false;
@@ -178,10 +274,14 @@ struct Header {
 
 Header decodeHeader(std::string_view all) {
   Header h;
-  if (all.size() < kJournalFixed || std::memcmp(all.data(), kJournalMagic, sizeof kJournalMagic) != 0) return h;
-  const std::uint64_t pathLength = numberAt(all, 40, 4), hostLength = numberAt(all, 44, 4);
+  if (all.size() < sizeof kJournalMagic) return h;
+  h.before = std::memcmp(all.data(), kJournalMagicBefore, sizeof kJournalMagicBefore) == 0;
+  if (!h.before && std::memcmp(all.data(), kJournalMagic, sizeof kJournalMagic) != 0) return h;
+  const std::size_t fixed = h.before ? kJournalFixedBefore : kJournalFixed;
+  if (all.size() < fixed) return h;
+  const std::uint64_t pathLength = numberAt(all, fixed - 8, 4), hostLength = numberAt(all, fixed - 4, 4);
   if (pathLength > kLongestText || hostLength > kLongestText) return h;
-  const std::size_t size = kJournalFixed + pathLength + hostLength + 4;
+  const std::size_t size = fixed + pathLength + hostLength + 4;
   if (all.size() < size) return h;
   std::string checked(all.substr(0, size - 4));
   checked[kStateAt] = 0;
@@ -192,8 +292,9 @@ Header decodeHeader(std::string_view all) {
   h.id = numberAt(all, 16, 8);
   h.tie.device = numberAt(all, 24, 8);
   h.tie.inode = numberAt(all, 32, 8);
-  h.tie.path.assign(all.substr(kJournalFixed, pathLength));
-  h.tie.host.assign(all.substr(kJournalFixed + pathLength, hostLength));
+  if (!h.before) h.tie.folderId.assign(all.substr(40, kFolderIdSize));
+  h.tie.path.assign(all.substr(fixed, pathLength));
+  h.tie.host.assign(all.substr(fixed + pathLength, hostLength));
   return h;
 }
 
@@ -442,6 +543,10 @@ struct Parsed {
   Status status = Status::Whole;
   std::string problem;
   Header header;
+  // Where it was made, when that is not where it is read: the folder's path
+  // and the machine (else "").
+  std::string madeFor, madeOn;
+  bool otherFiles = false;      // Foreign: it belongs to other files than the folder's
   std::vector<Record> records;  // the whole records, in order
   Record tail;                  // the cut-off record
   std::set<std::string> named;  // the data files the readable records name (Damaged, Foreign)
@@ -503,8 +608,15 @@ Parsed parseJournal(std::string_view all, const std::string& folder) {
     p.namesKnown = false;
     return p;
   }
-  if (!sameFolder(p.header.tie, tieOf(folder))) {
+  const FolderTie here = tieOf(folder);
+  if (p.header.tie.path != here.path) p.madeFor = p.header.tie.path;
+  if (p.header.tie.host != here.host) p.madeOn = p.header.tie.host;
+  // It belongs to the files that carry its folder's mark, wherever they are
+  // now (a journal of the version before: to the folder where it was made).
+  const bool ours = p.header.before ? sameFolder(p.header.tie, here) : readFolderId(folder) == p.header.tie.folderId;
+  if (!ours) {
     p.status = Parsed::Status::Foreign;
+    p.otherFiles = !p.header.before;
     p.problem = "it was made for another data folder";
     recordFrom(all, p.header.size, &p);
     return p;
@@ -583,6 +695,8 @@ std::string freeAsideName(const std::string& folder) {
 
 }  // namespace
 
+void SetMachineNameTest(const std::string& name) { machineNameTest() = name; }
+
 void SetJournalFolder(const std::string& folder) {
   State& s = state();
   if (s.configured == folder) return;
@@ -655,6 +769,9 @@ Mark Append(const std::string& folder, const std::vector<FileChange>& inside, co
   std::uint64_t id = s.id;
   std::string header;
   if (fresh) {
+    // The folder's mark first, on the disk before a journal names it.
+    FolderTie tie = tieOf(folder);
+    tie.folderId = ensureFolderId(folder);
     // Made new, never over a file that is there: that is not this run's.
     const int fd =
         ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
@@ -665,7 +782,7 @@ Mark Append(const std::string& folder, const std::vector<FileChange>& inside, co
     }
     f = fileio::Fd(fd);
     id = newJournalId();
-    header = encodeHeader(id, tieOf(folder));
+    header = encodeHeader(id, tie);
   } else if (!openOwn(s, f)) {
     journalFailure(path, s.stopped, FileError::Outcome::NothingSaved);
   }
@@ -807,6 +924,7 @@ JournalRecovery ReplayJournal(const std::string& folder) {
     if (errno == ENOENT) return result;
     throw FileError(path, fileio::FailureText("reading", errno));
   }
+  result.present = true;
   if (!S_ISREG(st.st_mode)) {
     result.kind = JournalRecovery::Kind::NotAJournal;
     const std::string link = fileio::DanglingLinkText(path);
@@ -831,10 +949,13 @@ JournalRecovery ReplayJournal(const std::string& folder) {
   }
   const Parsed p = parseJournal(all, folder);
 
+  result.madeFor = p.madeFor;
+  result.madeOn = p.madeOn;
   if (p.status == Parsed::Status::Damaged || p.status == Parsed::Status::Foreign) {
     result.kind = JournalRecovery::Kind::SetAside;
     result.problem = p.problem;
-    if (p.status == Parsed::Status::Foreign) result.madeFor = p.header.tie.path;
+    result.foreign = p.status == Parsed::Status::Foreign;
+    result.otherFiles = p.otherFiles;
     result.keptAs = freeAsideName(folder);
     result.names = joinNames(p.named);
     result.namesKnown = p.namesKnown;
@@ -891,24 +1012,30 @@ JournalRecovery ReplayJournal(const std::string& folder) {
     }
   }
 
-  // Every whole save again, in order, into the data folder alone.
-  bool wrote = false;
+  // Every whole save again, in order, into the data folder alone; then each
+  // file it wrote is flushed once, and the folder, before the journal may go.
+  std::set<std::string> written;
   for (const Record& r : p.records) {
     if (r.kind != kSave) continue;
     for (const journal::FileChange& c : r.changes) {
       const std::string target = folder + "/" + c.path;
-      const std::string what = journal::WriteChange(target, c, false, true);
+      const std::string what = journal::WriteChange(target, c, false, false);
       if (!what.empty()) throw FileError(target, what);
-      wrote = true;
+      written.insert(target);
     }
   }
-  if (wrote)
+  for (const std::string& target : written) {
+    const int e = fileio::FlushPath(target);
+    if (e != 0 && e != ENOENT) throw FileError(target, fileio::FailureText("flushing to the disk", e));
+  }
+  if (!written.empty())
     if (int e = fileio::FlushPath(folder))
       throw FileError(folder, fileio::FailureText("flushing the folder to the disk", e));
   return result;
 }
 
 void EndRecovery(const std::string& folder, const JournalRecovery& r) {
+  if (!r.present) return;  // no journal: nothing to remove, nothing to flush
   const std::string path = journalPath(folder);
   switch (r.kind) {
     case JournalRecovery::Kind::NotAJournal: return;  // not KALV's to remove

@@ -38,19 +38,25 @@
 // cut off while it was being written (the last one: its length, its
 // checksums and the zeros of a write that did not reach the disk tell)
 // belongs to a save that had not happened: no file was touched, and it is
-// dropped. A journal whose header or records do not belong to this folder
-// and this journal, that holds a damaged record with a whole one after it,
+// dropped. A journal belongs to the files that carry its folder's mark
+// (KALVFolder.DAT, drawn once for the folder and copied with it), wherever
+// they now are: a folder moved, copied whole or opened from another machine
+// finishes its save there. A journal whose header or records do not belong
+// to this folder's files and this journal, that holds a damaged record with a whole one after it,
 // a damaged record that was written whole, or a record naming anything but a
 // bare file name, is not used: it is set aside under another name (never
 // deleted), and the operator is told which files may be affected.
 //
 // Layout (integers little-endian, CRC-32):
 //   journal header, once:
-//     "KALVJNL2"  u8 state (1 while a start finishes the last save, which it
+//     "KALVJNL3"  u8 state (1 while a start finishes the last save, which it
 //     found unfinished; not in the checksum)  7 bytes 0  u64 journal id (a
 //     random value drawn for this journal)  u64 data folder device  u64 data
-//     folder inode  u32 folder path length  u32 host name length  the
-//     folder's path  the host name  u32 CRC of all before (state as 0)
+//     folder inode  16 bytes: the folder's mark (KALVFolder.DAT)  u32 folder
+//     path length  u32 host name length  the folder's path  the host name
+//     u32 CRC of all before (state as 0)
+//     (the version before, "KALVJNL2", lacks the mark; it belongs to the
+//     folder at its path, or with its device and inode, on its machine)
 //   record:
 //     "KALVSAV2"  u64 journal id  u64 sequence (1, 2, ... in the journal)
 //     u32 kind (0 save, 1 outside files done)  u32 names length  u32 names
@@ -75,6 +81,9 @@
 namespace kalv {
 
 inline constexpr const char* kJournalName = "KALVJournal.DAT";
+// The data folder's mark of its files (see "What ties a journal to its
+// folder" above).
+inline constexpr const char* kFolderIdName = "KALVFolder.DAT";
 
 // The folder the journal of every save is kept in: the data folder. Set with
 // the data folder (SetAppFolder); a journal held for another folder is
@@ -95,6 +104,10 @@ void CheckpointJournalIfIdle(std::chrono::milliseconds quiet);
 // journal).
 void ForgetJournalOfRun();
 
+// A test seam: the name this machine goes by in a journal ("" for the
+// system's own).
+void SetMachineNameTest(const std::string& name);
+
 // What the start-up found in the journal of `folder`.
 struct JournalRecovery {
   enum class Kind {
@@ -105,16 +118,27 @@ struct JournalRecovery {
     NotAJournal,  // something else has the journal's name: there is nothing to finish
   };
   Kind kind = Kind::Nothing;
-  std::string journal;  // the journal's path
-  std::string names;    // the data files of the last save, when the journal tells
+  std::string journal;   // the journal's path
+  bool present = false;  // there was something under the journal's name
+  std::string names;     // the data files of the last save, when the journal tells
   // SetAside: what is wrong with it (or the folder it was made for), the
   // name it is kept under in the data folder, and the data files its saves
   // name (`namesKnown` false when it names more than can be read).
   // NotAJournal: what is there.
   std::string problem;
-  std::string madeFor;
   std::string keptAs;
   bool namesKnown = true;
+  // SetAside: the journal is not this folder's (`foreign`); it belongs to
+  // other files than those the folder holds (`otherFiles`: the folder lacks
+  // their mark), or (made by the version before) to another folder.
+  bool foreign = false;
+  bool otherFiles = false;
+  // Where the journal was made, when that is not where the start found it:
+  // the data folder's path then, the machine then (else ""). A folder
+  // moved, copied whole or opened from another machine takes its journal
+  // along, and its saves are finished where it now is.
+  std::string madeFor;
+  std::string madeOn;
   // A save that wrote outside the data folder and had not finished there:
   // what those files are ("the backup", or "") and their paths.
   bool outsideUnfinished = false;

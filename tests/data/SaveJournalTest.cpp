@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <optional>
 
 #include "Crashes.h"
@@ -149,6 +152,32 @@ TEST_F(Journalled, TheStartSaysOnceWhatItFinished) {
   EXPECT_FALSE(fs::exists(journal()));
 }
 
+// A start finishes a long journal with one flush of each file it wrote, of
+// the journal and of the folder, however many saves the journal holds; a
+// start without a journal flushes nothing.
+TEST_F(Journalled, TheStartFlushesEachFileOnce) {
+  const std::string many = journalOf([&] {
+    for (int i = 1; i <= 40; ++i) save("Save " + std::to_string(i));
+  });
+  std::map<std::string, int> flushes;
+  SetDiskFlush(true);
+  SetFlushHook([&](const std::string& path) {
+    ++flushes[path];
+    return std::optional<int>(0);
+  });
+  EXPECT_EQ(RecoverJournal(data()).kind, JournalRecovery::Kind::Nothing);  // no journal
+  EXPECT_TRUE(flushes.empty());
+  putFile(journal(), many);
+  EXPECT_EQ(RecoverJournal(data()).kind, JournalRecovery::Kind::Finished);
+  SetFlushHook({});
+  SetDiskFlush(false);
+  EXPECT_EQ(Trim(openData(t, kTeamFile).read(3)), "Save 40");
+  for (const std::string& file : {t.dataPath("TEAM.DAT"), t.dataPath("PResult.DAT"), journal()})
+    EXPECT_EQ(flushes[file], 1) << file;
+  EXPECT_LE(flushes[data()], 2);
+  EXPECT_LE(flushes.size(), 4u);
+}
+
 // A save the start cannot finish (its file cannot be written) is named; the
 // program ends without reading the folder, and the journal waits for the
 // next start.
@@ -187,10 +216,16 @@ TEST(JournalledFormat, AFormatOfANewFolderIsWholeOrNotThere) {
   ASSERT_GT(writes, 1);
   // After the next start's recovery the folder holds the whole file set, or
   // no data at all (the start then asks to format, EmptyDataFolder).
+  // The folder's mark of its files is drawn anew for each new folder, and
+  // is no data.
+  auto withoutMark = [&](Files f) {
+    f.erase(dir.file("KALVData/") + kFolderIdName);
+    return f;
+  };
   auto nextStart = [&] {
     if (fs::exists(dir.file("KALVData"))) RecoverJournal(dir.file("KALVData"));
-    const Files now = FolderFiles(dir.path(), true);
-    if (now == formatted) return true;
+    const Files now = withoutMark(FolderFiles(dir.path(), true));
+    if (now == withoutMark(formatted)) return true;
     for (const auto& [path, bytes] : now)
       if (!bytes.empty()) return false;
     return true;
@@ -213,7 +248,7 @@ TEST(JournalledFormat, AFormatOfANewFolderIsWholeOrNotThere) {
   CheckpointJournal();
   model.stop();
   ASSERT_GT(model.count(), 0u);
-  EXPECT_EQ(model.flushed(), formatted);
+  EXPECT_EQ(withoutMark(model.flushed()), withoutMark(formatted));
   for (std::size_t i : SomeCuts(model.count(), 96)) {
     PutFolderFiles(dir.path(), model.cut(i).disk);
     EXPECT_TRUE(nextStart()) << "power cut " << i + 1 << " of " << model.count();
@@ -499,6 +534,10 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
     std::string what;
     std::string journal;
     std::string names;  // the files the message names
+    // A journal of other files: what the message says it is, and this
+    // folder's mark of its files taken away first.
+    std::string said = {};
+    bool folderIdGone = false;
   } cases[] = {
       {"the journal's name flipped", flip(two, 2), "PResult.DAT, TEAM.DAT"},
       {"the journal's id flipped", flip(two, 17), "PResult.DAT, TEAM.DAT"},
@@ -523,13 +562,15 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
       {"a record naming a file outside", two + HandRecord(id, 3, "../Letter.txt", "Overwritten"), "../Letter.txt"},
       {"a record naming a file in a folder", two + HandRecord(id, 3, "Sub/TEAM.DAT", "Overwritten"), "Sub/TEAM.DAT"},
       {"a record naming a full path", two + HandRecord(id, 3, letter, "Overwritten"), letter},
-      {"another folder's journal", foreign, "TEAM.DAT"},
+      {"another tournament's journal copied in alone", foreign, "", "belongs to the data files of another folder"},
+      {"this folder's journal, its files without their mark", two, "", "not the ones it was made for", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PutFolderFiles(dir.path(), before);
     putFile(letter, "Dear operator");
     putFile(journal(), c.journal);
+    if (c.folderIdGone) fs::remove(data() + "/" + kFolderIdName);
     const Files ahead = FolderFiles(dir.path(), true);
     auto fresh = makeTournament();
     ScriptedDialogs d;
@@ -540,6 +581,11 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
     EXPECT_NE(text.find("KALVJournal-1.DAT"), std::string::npos) << text;
     EXPECT_NE(text.find("Retrieve Backup Files"), std::string::npos) << text;
     EXPECT_NE(text.find(c.names), std::string::npos) << text;
+    if (!c.said.empty()) {
+      EXPECT_NE(text.find(c.said), std::string::npos) << text;
+      // Nothing of this folder is in doubt: the journal's saves were not made on its files.
+      EXPECT_EQ(text.find("may not hold"), std::string::npos) << text;
+    }
     EXPECT_EQ(text.find("no data file had been touched"), std::string::npos) << text;
     EXPECT_FALSE(fs::exists(journal()));
     EXPECT_EQ(fileBytes(data() + "/KALVJournal-1.DAT"), c.journal);
@@ -550,6 +596,108 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
     EXPECT_EQ(now, expected) << "the start wrote a file";
     EXPECT_FALSE(fs::exists(dir.file("Sub")));
   }
+}
+
+// ---- a folder that travels
+
+// The name this machine goes by, for the life of the object.
+struct AnotherMachine {
+  explicit AnotherMachine(const std::string& name) { SetMachineNameTest(name); }
+  ~AnotherMachine() { SetMachineNameTest(""); }
+};
+
+std::string ThisMachine() {
+  char host[256] = {};
+  return ::gethostname(host, sizeof host - 1) == 0 ? std::string(host) : std::string();
+}
+
+// A save in the journal when KALV stopped (killed part way through its
+// files, or a power cut that kept only the journal on the disk), then the
+// KALVData folder copied or moved whole, or opened from another machine: the
+// start where it now is finishes the save, and says where the folder came
+// from.
+TEST_F(Journalled, AFolderThatTravelsWithItsJournalFinishesItsSave) {
+  save("Before");
+  const Files before = FolderFiles(dir.path(), true);
+  std::vector<std::pair<std::string, Files>> stops;
+  {
+    const std::vector<Files> disks = DisksBeforeEachWrite(dir.path(), [&] { save("Travelling"); });
+    ASSERT_GE(disks.size(), 3u);
+    stops.emplace_back("killed before its last write", disks.back());
+  }
+  PutFolderFiles(dir.path(), before);
+  {
+    PowerCutModel model(dir.path());
+    save("Travelling");
+    model.reported();
+    model.stop();
+    stops.emplace_back("a power cut before the checkpoint", model.flushed());
+  }
+  ForgetJournalOfRun();  // the run that made them is over
+  const std::string from = fs::canonical(data()).string();
+  TempFolder there;
+  const std::string shm = "/dev/shm/" + fs::path(there.path()).filename().string();
+  struct stat here {
+  }, other{};
+  const bool otherDisk = ::stat(dir.path().c_str(), &here) == 0 && fs::create_directories(shm) &&
+                         ::stat(shm.c_str(), &other) == 0 && here.st_dev != other.st_dev;
+  const struct {
+    std::string what;
+    std::function<std::string()> go;  // the folder KALVData is now in
+    std::string said;                 // where the start says it came from
+  } travels[] = {
+      {"copied to another folder",
+       [&] {
+         fs::copy(data(), there.file("KALVData"), fs::copy_options::recursive);
+         return there.path();
+       },
+       from},
+      {"copied to another disk",
+       [&] {
+         fs::copy(data(), shm + "/KALVData", fs::copy_options::recursive);
+         return shm;
+       },
+       from},
+      {"moved to another folder of the disk",
+       [&] {
+         fs::rename(data(), there.file("KALVData"));
+         return there.path();
+       },
+       from},
+      {"opened from another machine", [&] { return dir.path(); }, "\"" + ThisMachine() + "\""},
+  };
+  for (const auto& [stop, disk] : stops) {
+    for (const auto& travel : travels) {
+      SCOPED_TRACE(stop + ", " + travel.what);
+      if (travel.what == "copied to another disk" && !otherDisk) {
+        std::cout << "no other disk at /dev/shm: " << travel.what << " not tried\n";
+        continue;
+      }
+      fs::create_directories(data());
+      PutFolderFiles(dir.path(), disk);
+      ASSERT_TRUE(fs::exists(journal()));
+      ASSERT_NE(Trim(openData(t, kPResultFile).read(3)), "Travelling") << "the stop left the save whole";
+      std::string root;
+      {
+        std::optional<AnotherMachine> machine;
+        if (travel.what == "opened from another machine") machine.emplace("another-laptop");
+        root = travel.go();
+        auto fresh = makeTournament();
+        ScriptedDialogs d;
+        d.messagesAllowed = 1;
+        EXPECT_EQ(LoadAtStartUp(*fresh, d, root), "frmMainMenu");
+        ASSERT_EQ(d.messages.size(), 1u);
+        const std::string& text = d.messages[0].text;
+        EXPECT_NE(text.find("has now finished writing it"), std::string::npos) << text;
+        EXPECT_NE(text.find(travel.said), std::string::npos) << text;
+        EXPECT_EQ(Trim(fresh->TeamName[3]), "Travelling");
+        EXPECT_EQ(Trim(openData(*fresh, kPResultFile).read(3)), "Travelling");
+        EXPECT_FALSE(fs::exists(root + "/KALVData/" + kJournalName));
+      }
+      if (root != dir.path()) fs::remove_all(root + "/KALVData");
+    }
+  }
+  fs::remove_all(shm);
 }
 
 // A journal cut off while it was written is told from a damaged one by what
@@ -781,7 +929,10 @@ struct TwoCopies : Journalled {
 
 // Where the lock may not reach every copy (a network share), or where there
 // is no lock, a second copy finds the running copy's mark before it touches
-// the journal, and refuses; the running copy's journal stays its own.
+// the journal, and asks; told that a copy may be running, it closes and
+// leaves the folder as it found it, mark and journal alike, so that a third
+// copy started after it is refused the same way. The running copy's journal
+// stays its own.
 TEST_F(TwoCopies, WhereTheLockCannotTellTheMarkRefusesASecondCopy) {
   for (LockReach reach : {LockReach::ThisMachine, LockReach::None}) {
     SCOPED_TRACE(static_cast<int>(reach));
@@ -789,26 +940,30 @@ TEST_F(TwoCopies, WhereTheLockCannotTellTheMarkRefusesASecondCopy) {
     FlushesTakenOver flushes;
     auto first = running();
     first->folderLock.reset();  // a lock on another machine, which this one does not see
-    const std::string journalBytes = fileBytes(journal());
-    auto second = makeTournament();
-    StrictDialogs d;
-    d.messagesAllowed = 1;
-    EXPECT_THROW(LoadAtStartUp(*second, d, dir.path()), ProgramEnded);
-    EXPECT_EQ(d.lastText(), kMarkedOpenWarning);
-    EXPECT_EQ(fileBytes(journal()), journalBytes);
-    EXPECT_EQ(openData(*first, kTournFile).read(kInUseLine), Spaces(40));  // the quit blanks the mark
+    const Files folder = FolderFiles(dir.path(), true);
+    for (const char* copy : {"second", "third"}) {
+      SCOPED_TRACE(copy);
+      auto another = makeTournament();
+      StrictDialogs d;
+      d.yesNo = {false};
+      EXPECT_THROW(LoadAtStartUp(*another, d, dir.path()), ProgramEnded);
+      EXPECT_EQ(d.lastText(), kMarkedOpenQuestion);
+      EXPECT_EQ(FolderFiles(dir.path(), true), folder) << "a copy that closed changed the folder";
+    }
     // The running copy goes on saving into its journal.
     SaveOperation s(*first);
     openData(*first, kTeamFile).write(4, "Still running");
     s.commit();
     EXPECT_TRUE(CheckpointJournal());
     EXPECT_EQ(Trim(openData(*first, kTeamFile).read(4)), "Still running");
+    ClearInUseMarker(*first);  // as its Quit does
   }
 }
 
 // A mark a copy that died left is stale only where the lock reaches every
 // copy (a local disk): there it is cleared, said, and the start goes on.
-// Elsewhere it is refused once (and blanked), and the start after goes on.
+// Elsewhere only the operator can tell: asked, a copy closes without a
+// change, or (no copy running, for certain) clears the mark and goes on.
 TEST_F(TwoCopies, AStaleMarkIsClearedOnlyWhereTheLockReachesEveryCopy) {
   for (LockReach reach : {LockReach::EveryCopy, LockReach::ThisMachine, LockReach::None}) {
     SCOPED_TRACE(static_cast<int>(reach));
@@ -823,13 +978,19 @@ TEST_F(TwoCopies, AStaleMarkIsClearedOnlyWhereTheLockReachesEveryCopy) {
       EXPECT_TRUE(OwnsDataFolder(*second));
       continue;
     }
+    const Files folder = FolderFiles(dir.path(), true);
+    d.yesNo = {false};
     EXPECT_THROW(LoadAtStartUp(*second, d, dir.path()), ProgramEnded);
-    EXPECT_EQ(d.lastText(), kMarkedOpenWarning);
+    EXPECT_EQ(d.lastText(), kMarkedOpenQuestion);
+    EXPECT_EQ(FolderFiles(dir.path(), true), folder);
     second.reset();  // that copy has ended
     auto third = makeTournament();
     StrictDialogs d3;
+    d3.yesNo = {true};
     EXPECT_EQ(LoadAtStartUp(*third, d3, dir.path()), "frmMainMenu");
+    EXPECT_EQ(d3.lastText(), kMarkedOpenQuestion);
     EXPECT_TRUE(OwnsDataFolder(*third));
+    EXPECT_EQ(third->AnotherCopyOpen, 0);
   }
   EXPECT_EQ(FileSystemLockReach("/proc"), LockReach::ThisMachine);
 }
@@ -903,7 +1064,9 @@ TEST(EmptyDataFolder, AFormatCutOffAtItsFirstWriteLeavesNoDataFile) {
   auto t = makeTournament();
   EXPECT_TRUE(RunKilledBeforeWrite(1, [&] { FormatAllFiles(*t, dir.path()); }));
   for (const auto& [path, bytes] : FolderFiles(dir.path(), true))
-    EXPECT_TRUE(path.back() == '/' || fs::path(path).filename() == kJournalName) << path;
+    EXPECT_TRUE(path.back() == '/' || fs::path(path).filename() == kJournalName ||
+                fs::path(path).filename() == kFolderIdName)
+        << path;
   auto fresh = makeTournament();
   ScriptedDialogs d;
   d.yesNo = {true};

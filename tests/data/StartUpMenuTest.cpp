@@ -139,23 +139,37 @@ TEST_F(ShellFixture, AStaleMarkerIsClearedAndTheStartGoesOn) {
   EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
-// Where the folder cannot be locked, the marker is all there is to go by.
-TEST_F(ShellFixture, WithoutTheLockTheMarkerWarnsAndQuits) {
-  dialogs.messagesAllowed = 1;
+// Where the folder cannot be locked, the marker is all there is to go by:
+// the operator is asked; a copy that may be running keeps the folder, and
+// this one closes without a change; none running, this one goes on.
+TEST_F(ShellFixture, WithoutTheLockTheMarkerAsksAndQuitsWithoutAChange) {
   format();
   openData(*t, kTournFile).write(30, " X ");
-  auto fresh = makeTournament();
-  SetAppFolder(*fresh, dir.path());
-  LoadDataFiles(*fresh);
-  EXPECT_EQ(fresh->AnotherCopyOpen, 1);
-  Session s2{*fresh, dialogs};
-  ScreenManager m2(s2);
-  m2.showMainMenu();
-  auto* mm = static_cast<frmMainMenu*>(m2.mainMenu());
-  EXPECT_THROW(mm->onActivated(), ProgramEnded);
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, kMarkedOpenWarning);
-  EXPECT_EQ(openData(*fresh, kTournFile).read(30), Spaces(40));
+  for (bool noneRunning : {false, true}) {
+    SCOPED_TRACE(noneRunning);
+    const std::string marker = openData(*t, kTournFile).read(30);
+    auto fresh = makeTournament();
+    SetAppFolder(*fresh, dir.path());
+    LoadDataFiles(*fresh);
+    EXPECT_EQ(fresh->AnotherCopyOpen, 1);
+    ScriptedDialogs asked;
+    asked.strict = true;
+    asked.yesNo = {noneRunning};
+    Session s2{*fresh, asked};
+    ScreenManager m2(s2);
+    m2.showMainMenu();
+    auto* mm = static_cast<frmMainMenu*>(m2.mainMenu());
+    if (!noneRunning) {
+      EXPECT_THROW(mm->onActivated(), ProgramEnded);
+      EXPECT_EQ(openData(*fresh, kTournFile).read(30), marker);
+    } else {
+      mm->onActivated();
+      EXPECT_EQ(fresh->AnotherCopyOpen, 0);
+      EXPECT_EQ(openData(*fresh, kTournFile).read(30), "X" + Spaces(39));
+    }
+    ASSERT_EQ(asked.messages.size(), 1u);
+    EXPECT_EQ(asked.messages[0].text, kMarkedOpenQuestion);
+  }
 }
 
 TEST_F(ShellFixture, DivisionLabels) {

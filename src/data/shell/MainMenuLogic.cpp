@@ -25,7 +25,7 @@ void ActivateMainMenu(Tournament& t, DialogService& dialogs, MainMenuLabels& lab
   // Knowing the folder is its own, this copy knows the marker is its own (or
   // one the start-up found stale).
   if (OwnsDataFolder(t)) t.AnotherCopyOpen = 0;
-  if (t.AnotherCopyOpen == 1) RefuseMarkedFolder(t, dialogs);
+  if (t.AnotherCopyOpen == 1) AskMarkedFolder(t, dialogs);
   try {
     WriteInUseMarker(t);
   } catch (const FileError& e) { dialogs.pathMessage(e.report(), Icon::Critical); }

@@ -19,9 +19,9 @@ struct MainMenuLabels {
 // count whose name is blank keeps its caption.
 void UpdateMainMenuLabels(const Tournament& t, MainMenuLabels& labels);
 // Activation: CurrentDivision 0 becomes 1, the labels are set, then either
-// the refusal of a folder marked open (RefuseMarkedFolder, only where this
+// the question of a folder marked open (AskMarkedFolder, only where this
 // copy does not know the folder is its own, so that the marker is all there
-// is to go by), or the in-use marker.
+// is to go by), then the in-use marker.
 void ActivateMainMenu(Tournament& t, DialogService& dialogs, MainMenuLabels& labels);
 
 }  // namespace kalv

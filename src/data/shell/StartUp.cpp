@@ -52,23 +52,6 @@ bool markedOpen(const Tournament& t) {
   } catch (const FileError&) { return false; }
 }
 
-// Blanks the in-use mark where it stands: one record of TOURN.DAT, flushed.
-void blankMarkInPlace(const Tournament& t, DialogService& dialogs) {
-  const std::string path = t.dataPath(kTournFile.name);
-  const long long at = static_cast<long long>(kInUseLine - 1) * kTournFile.length;
-  const std::string blank(static_cast<std::size_t>(kTournFile.length), ' ');
-  int err = 0;
-  bool notRegular = false;
-  fileio::Fd f = fileio::OpenRegular(path, O_RDWR, err, notRegular);
-  std::string what;
-  if (!f.valid()) what = fileio::OpenFailureText(path, err, notRegular);
-  else if (fileio::SizeOf(f.get()) < at + kTournFile.length) return;
-  else if (!fileio::WriteAll(f.get(), path, at, blank.data(), blank.size(), false))
-    what = fileio::FailureText("writing", errno);
-  else if (int e = fileio::FlushFd(f.get(), path)) what = fileio::FailureText("flushing to the disk", e);
-  if (!what.empty()) dialogs.pathMessage(FileError(path, what).report(), Icon::Critical);
-}
-
 }  // namespace
 
 void LockDataFolder(Tournament& t, DialogService& dialogs) {
@@ -84,12 +67,40 @@ bool OwnsDataFolder(const Tournament& t) {
   return (HoldsDataFolder(t) && t.folderLock->reachesEveryCopy()) || t.folderFreeAtStart;
 }
 
-void RefuseMarkedFolder(Tournament& t, DialogService& dialogs) {
-  dialogs.message(kMarkedOpenWarning, Icon::None);
-  blankMarkInPlace(t, dialogs);
+void AskMarkedFolder(Tournament& t, DialogService& dialogs) {
+  if (dialogs.askYesNo(kMarkedOpenQuestion, Icon::Exclamation)) {
+    // The operator knows no copy runs: the mark is a dead copy's, and this
+    // copy's from now on.
+    t.folderFreeAtStart = true;
+    t.AnotherCopyOpen = 0;
+    return;
+  }
   dialogs.endProgram();
   std::terminate();  // endProgram does not return
 }
+
+namespace {
+
+// Where the journal was made, when that is not here: " <folder> on the
+// computer "<name>"", and what is there of it.
+void madeWhere(PathMessage& m, const JournalRecovery& r) {
+  if (!r.madeFor.empty()) m.text("the data folder ").path(r.madeFor);
+  if (!r.madeOn.empty()) m.text(std::string(r.madeFor.empty() ? "" : " ") + "on the computer \"" + r.madeOn + "\"");
+}
+
+// A folder that came here with its journal: from where.
+void cameFrom(PathMessage& m, const JournalRecovery& r) {
+  if (r.madeFor.empty() && r.madeOn.empty()) return;
+  if (r.madeFor.empty())
+    m.text(
+        "  Since then the KALVData folder has been opened here, on another computer: it was "
+        "in use ");
+  else m.text("  Since then the KALVData folder has come here from ");
+  madeWhere(m, r);
+  m.text(", with the journal of its saves, which belongs to its files.");
+}
+
+}  // namespace
 
 PathMessage RecoveryMessage(const JournalRecovery& r) {
   PathMessage m;
@@ -97,19 +108,48 @@ PathMessage RecoveryMessage(const JournalRecovery& r) {
   switch (r.kind) {
     case JournalRecovery::Kind::Nothing: break;
     case JournalRecovery::Kind::Finished:
-      m.text("KALV was stopped while it was writing " + what +
-             " into the data files.  The change was complete when it stopped, so KALV has now finished writing it: "
-             "your data files hold it whole.");
+      m.text("KALV was stopped while it was writing " + what + " into the data files.");
+      cameFrom(m, r);
+      m.text(
+          "  The change was complete when it stopped, so KALV has now finished writing it: your data files hold it "
+          "whole.");
       break;
     case JournalRecovery::Kind::Undone:
-      m.text("KALV was stopped before it had finished saving " + what +
-             ".  That change has been undone: no data file had been touched, and your data files are as they were "
-             "before it.  Please check the last thing you entered and enter it again if it is missing.");
+      m.text("KALV was stopped before it had finished saving " + what + ".");
+      cameFrom(m, r);
+      m.text(
+          "  That change has been undone: no data file had been touched, and your data files are as they were before "
+          "it.  Please check the last thing you entered and enter it again if it is missing.");
       break;
     case JournalRecovery::Kind::SetAside:
       m.text("KALV cannot use the journal of its last saves, ").path(r.journal).text(": ");
-      if (!r.madeFor.empty()) m.text("it was made for the data folder ").path(r.madeFor).text(", not for this one");
-      else m.text(r.problem);
+      if (r.otherFiles) {
+        // Made on other files: nothing of this folder's is in doubt.
+        if (!r.madeFor.empty() || !r.madeOn.empty()) {
+          m.text("it belongs to the data files of another folder, ");
+          madeWhere(m, r);
+          m.text(", and it came here without them");
+        } else {
+          m.text("it belongs to other data files: the data files now in this folder are not the ones it was made for");
+        }
+        m.text(
+            ".  KALV has written nothing from it, so your data files here are as they were; it keeps the journal, "
+            "unused, as ");
+        m.path(r.keptAs).text(" in the KALVData folder.  ");
+        m.text(
+            "If you meant to open that other tournament, close KALV and start it in the folder that holds it.  If "
+            "your tournament here is not as it should be, retrieve your latest backup (Format, Data Backup and "
+            "Restore, Retrieve Backup Files).");
+        break;
+      }
+      if (r.foreign) {
+        m.text("it was made for ");
+        if (r.madeFor.empty() && r.madeOn.empty()) m.text("another data folder");
+        madeWhere(m, r);
+        m.text(", not for this one");
+      } else {
+        m.text(r.problem);
+      }
       m.text(
           ".  So KALV does not know whether those saves reached your data files whole, and it has written nothing "
           "from the journal; it keeps the journal, unused, as ");
@@ -166,7 +206,7 @@ std::string LoadAtStartUp(Tournament& t, DialogService& dialogs, const std::stri
     LockDataFolder(t, dialogs);
     if (!OwnsDataFolder(t)) {
       // The lock cannot tell another copy from none: the mark does.
-      if (markedOpen(t)) RefuseMarkedFolder(t, dialogs);
+      if (markedOpen(t)) AskMarkedFolder(t, dialogs);
       t.folderFreeAtStart = true;
     }
     try {

@@ -34,12 +34,12 @@ bool HoldsDataFolder(const Tournament& t);
 // there is its own or a dead copy's: it holds a lock that reaches every copy,
 // or its start found the folder unmarked where the lock cannot tell.
 bool OwnsDataFolder(const Tournament& t);
-// The refusal of a copy that finds the folder marked open where the lock
-// cannot tell: the warning, then the mark blanked (so that the start after a
-// copy that died goes on) and the end of the program. The mark is blanked in
-// place, one record in one sector of the disk, and without a journal: the
-// journal in the folder may be the running copy's.
-[[noreturn]] void RefuseMarkedFolder(Tournament& t, DialogService& dialogs);
+// A copy that finds the folder marked open where the lock cannot tell asks
+// the operator (kMarkedOpenQuestion). Yes (no copy runs, for certain: the
+// mark is a dead copy's) returns, and the folder is this copy's; No ends the
+// program without a change to the folder, mark and journal as they were, so
+// that a copy started after it is asked again.
+void AskMarkedFolder(Tournament& t, DialogService& dialogs);
 
 // The start-up's message for what it found in the journal; empty when there
 // is nothing to tell.
@@ -52,11 +52,12 @@ inline constexpr const char* kSecondCopyWarning =
 inline constexpr const char* kStaleMarkNotice =
     "The KALVData folder was still marked as open by a copy of KALV that is no longer running: KALV was not "
     "closed properly the last time (for example after a power failure).  KALV has cleared that mark and goes on.";
-// The warning where the lock cannot tell and TOURN.DAT holds the in-use
-// marker: another copy may be running, or may have died.
-inline constexpr const char* kMarkedOpenWarning =
-    "Another copy of KALV appears to have the KALVData folder open.  Running two copies on one folder endangers "
-    "your tournament data, so this copy will now close.  If no other copy is running (for example after a power "
-    "failure), simply start KALV again.";
+// The question where the lock cannot tell and TOURN.DAT holds the in-use
+// marker: another copy may be running, or may have died. Only Yes goes on.
+inline constexpr const char* kMarkedOpenQuestion =
+    "Another copy of KALV appears to have the KALVData folder open, perhaps on another computer.  Running two "
+    "copies on one folder endangers your tournament data.\n\nIs it certain that no other copy of KALV is working "
+    "on this folder (for example, KALV was stopped by a power failure)?\n\nYes: KALV clears the mark and goes on.  "
+    "No: this copy closes without changing anything.";
 
 }  // namespace kalv
