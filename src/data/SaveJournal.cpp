@@ -202,8 +202,13 @@ std::uint64_t newJournalId() {
 
 std::string folderIdPath(const std::string& folder) { return folder + "/" + kFolderIdName; }
 
-// The mark of `folder`; "" when it has none, or none whole.
-std::string readFolderId(const std::string& folder) {
+// The mark of `folder`; "" when it has none, or none whole (`damaged` then
+// tells whether something is there in its place).
+std::string readFolderId(const std::string& folder, bool* damaged = nullptr) {
+  bool ignored = false;
+  bool& broken = damaged ? *damaged : ignored;
+  struct stat st {};
+  broken = ::lstat(folderIdPath(folder).c_str(), &st) == 0;
   int err = 0;
   bool notRegular = false;
   fileio::Fd f = fileio::OpenRegular(folderIdPath(folder), O_RDONLY | O_NOFOLLOW, err, notRegular);
@@ -214,6 +219,7 @@ std::string readFolderId(const std::string& folder) {
   if (std::memcmp(bytes, kFolderIdMagic, sizeof kFolderIdMagic) != 0 ||
       crc32(all.substr(0, kFolderIdFile - 4)) != numberAt(all, kFolderIdFile - 4, 4))
     return {};
+  broken = false;
   return std::string(all.substr(sizeof kFolderIdMagic, kFolderIdSize));
 }
 
@@ -613,7 +619,15 @@ Parsed parseJournal(std::string_view all, const std::string& folder) {
   if (p.header.tie.host != here.host) p.madeOn = p.header.tie.host;
   // It belongs to the files that carry its folder's mark, wherever they are
   // now (a journal of the version before: to the folder where it was made).
-  const bool ours = p.header.before ? sameFolder(p.header.tie, here) : readFolderId(folder) == p.header.tie.folderId;
+  bool markDamaged = false;
+  const bool ours =
+      p.header.before ? sameFolder(p.header.tie, here) : readFolderId(folder, &markDamaged) == p.header.tie.folderId;
+  if (markDamaged) {
+    // Whose files these are cannot be told: as a damaged journal.
+    damaged(std::string("the folder's mark of its files, ") + kFolderIdName + ", is damaged");
+    recordFrom(all, p.header.size, &p);
+    return p;
+  }
   if (!ours) {
     p.status = Parsed::Status::Foreign;
     p.otherFiles = !p.header.before;

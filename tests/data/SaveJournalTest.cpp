@@ -530,14 +530,15 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
     CheckpointJournal();
   }
   const std::string letter = dir.file("Letter.txt");
+  enum FolderMark { Kept, Gone, Damaged };
   const struct {
     std::string what;
     std::string journal;
     std::string names;  // the files the message names
-    // A journal of other files: what the message says it is, and this
-    // folder's mark of its files taken away first.
+    // A journal of other files: what the message says it is.
     std::string said = {};
-    bool folderIdGone = false;
+    // This folder's mark of its files taken away, or damaged, first.
+    FolderMark mark = Kept;
   } cases[] = {
       {"the journal's name flipped", flip(two, 2), "PResult.DAT, TEAM.DAT"},
       {"the journal's id flipped", flip(two, 17), "PResult.DAT, TEAM.DAT"},
@@ -563,14 +564,17 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
       {"a record naming a file in a folder", two + HandRecord(id, 3, "Sub/TEAM.DAT", "Overwritten"), "Sub/TEAM.DAT"},
       {"a record naming a full path", two + HandRecord(id, 3, letter, "Overwritten"), letter},
       {"another tournament's journal copied in alone", foreign, "", "belongs to the data files of another folder"},
-      {"this folder's journal, its files without their mark", two, "", "not the ones it was made for", true},
+      {"this folder's journal, its files without their mark", two, "", "do not carry the mark", Gone},
+      {"this folder's journal, the mark of its files damaged", two, "PResult.DAT, TEAM.DAT", "", Damaged},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PutFolderFiles(dir.path(), before);
     putFile(letter, "Dear operator");
     putFile(journal(), c.journal);
-    if (c.folderIdGone) fs::remove(data() + "/" + kFolderIdName);
+    const std::string mark = data() + "/" + kFolderIdName;
+    if (c.mark == Gone) fs::remove(mark);
+    if (c.mark == Damaged) putFile(mark, flip(fileBytes(mark), 12));
     const Files ahead = FolderFiles(dir.path(), true);
     auto fresh = makeTournament();
     ScriptedDialogs d;
@@ -658,7 +662,7 @@ TEST_F(Journalled, AFolderThatTravelsWithItsJournalFinishesItsSave) {
          return shm;
        },
        from},
-      {"moved to another folder of the disk",
+      {"renamed (moved to another folder of the disk)",
        [&] {
          fs::rename(data(), there.file("KALVData"));
          return there.path();

@@ -554,7 +554,10 @@ TEST(BackupPaths, AFailedCopyLeavesTheDestinationAsItWas) {
   putFile(dir.file("from"), "new");
   CopyWholeFile(dir.file("from"), dir.file("to"));
   EXPECT_EQ(fileBytes(dir.file("to")), "new");
-  EXPECT_EQ(snapshot(dir.path()).size(), 2u);
+  // Besides the folder's mark of its files, which its first journal needs.
+  auto files = snapshot(dir.path());
+  files.erase(kFolderIdName);
+  EXPECT_EQ(files.size(), 2u);
 }
 
 TEST(BackupOrders, RunsFollowTheirOrder) {

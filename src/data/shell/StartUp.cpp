@@ -130,7 +130,8 @@ PathMessage RecoveryMessage(const JournalRecovery& r) {
           madeWhere(m, r);
           m.text(", and it came here without them");
         } else {
-          m.text("it belongs to other data files: the data files now in this folder are not the ones it was made for");
+          m.text(std::string("it belongs to other data files: the files in this folder do not carry the mark (") +
+                 kFolderIdName + ") of the files it was made for");
         }
         m.text(
             ".  KALV has written nothing from it, so your data files here are as they were; it keeps the journal, "
