@@ -704,6 +704,43 @@ TEST_F(Journalled, AFolderThatTravelsWithItsJournalFinishesItsSave) {
   fs::remove_all(shm);
 }
 
+// A journal the version before left (tied to its folder by the folder's
+// place, without the mark) is finished where it was made, and not used in a
+// copy of the folder made since.
+TEST_F(Journalled, AJournalOfTheVersionBeforeIsFinishedWhereItWasMade) {
+  auto before = [](const std::string& folder, std::uint64_t id) {
+    struct stat st {};
+    EXPECT_EQ(::stat(folder.c_str(), &st), 0);
+    const std::string path = fs::canonical(folder).string(), host = ThisMachine();
+    std::string h = "KALVJNL2";
+    Put(h, 0, 8);
+    Put(h, id, 8);
+    Put(h, st.st_dev, 8);
+    Put(h, st.st_ino, 8);
+    Put(h, path.size(), 4);
+    Put(h, host.size(), 4);
+    h += path + host;
+    Put(h, Crc(h), 4);
+    return h + HandRecord(id, 1, "Extra.DAT", "From the version before");
+  };
+  putFile(journal(), before(data(), 77));
+  JournalRecovery r = RecoverJournal(data());
+  EXPECT_EQ(r.kind, JournalRecovery::Kind::Finished) << RecoveryMessage(r).joined();
+  EXPECT_EQ(fileBytes(data() + "/Extra.DAT"), "From the version before");
+  fs::remove(data() + "/Extra.DAT");
+  putFile(journal(), before(data(), 78));
+  TempFolder there;
+  fs::copy(data(), there.file("KALVData"), fs::copy_options::recursive);
+  fs::remove(journal());
+  r = RecoverJournal(there.file("KALVData"));
+  EXPECT_EQ(r.kind, JournalRecovery::Kind::SetAside);
+  EXPECT_FALSE(fs::exists(there.file("KALVData/Extra.DAT")));
+  const std::string text = RecoveryMessage(r).joined();
+  EXPECT_NE(text.find("it was made for the data folder " + fs::canonical(data()).string() + ", not for this one"),
+            std::string::npos)
+      << text;
+}
+
 // A journal cut off while it was written is told from a damaged one by what
 // a cut leaves: a shorter file, or zeros where the write did not reach the
 // disk.
