@@ -6,6 +6,7 @@
 #include "ballots/BallotRules.h"
 #include "data/Codec.h"
 #include "data/RecordFile.h"
+#include "data/QuadsModel.h"
 #include "data/Records.h"
 #include "data/Settings.h"
 #include "data/Sorts.h"
@@ -226,7 +227,8 @@ void StorePanelBoxes(Tournament& t, const PanelForm& f, int aff, int neg, int ro
 int ListPanelBallotsOut(Tournament& t, const PanelForm& f, int round, int slots) {
   t.SortList1.clear();
   t.SortList6.clear();
-  if (round < 1 || round > kMaxRound) return 0;
+  // Round 9 while the quads hold it holds their ballots, which the quads' ballot screen enters.
+  if (round < 1 || round > kMaxRound || RoundHeldByQuads(t, round)) return 0;
   for (int team = 1; team <= std::min<int>(t.MaxTeam, kMaxEntity); ++team) {
     const int opp = t.Opponent(team, round);
     if (Trim(t.TeamName[team]).empty() || t.SortList6[team] == "1" || t.RoundOutcome(team, round) != 0 ||
@@ -298,7 +300,7 @@ void NameSearch(Tournament& t, const std::string& text, int round) {
 SearchResult FindPanelDebate(Tournament& t, const std::string& rawText, int round) {
   SearchResult r;
   const std::string text = Trim(rawText);
-  if (text.empty() || round < 1 || round > kMaxRound) return r;
+  if (text.empty() || round < 1 || round > kMaxRound || RoundHeldByQuads(t, round)) return r;
   t.SelectedAff = t.SelectedNeg = t.SelectedJudge1 = t.SelectedJudge2 = t.SelectedJudge3 = 0;
   const double typed = Val(text);
   t.CurrentJudge = typed >= 0.5 && typed < kMaxEntity + 0.5 ? CInt(typed) : 0;
@@ -345,7 +347,7 @@ SearchResult FindPanelDebate(Tournament& t, const std::string& rawText, int roun
 }
 
 bool SelectListedBallot(Tournament& t, const std::string& entry, int round, int* slot) {
-  if (entry.size() < 4 || round < 1 || round > kMaxRound) return false;
+  if (entry.size() < 4 || round < 1 || round > kMaxRound || RoundHeldByQuads(t, round)) return false;
   const int s = ValInt(entry.substr(entry.size() - 4, 1));
   const int team = ValInt(entry.substr(entry.size() - 3));
   t.ModeCode = static_cast<Int>(s);

@@ -5,6 +5,7 @@
 
 #include "data/Codec.h"
 #include "data/PageHeaders.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/SaveOperation.h"
@@ -62,6 +63,8 @@ Found FindBallot(Tournament& t, const std::string& searchText) {
   if (text.empty()) return Found::Nothing;
   const int r = BallotRound(t);
   t.SelectedAff = t.SelectedNeg = t.SelectedJudge1 = 0;
+  // Round 9 while the quads hold it holds their ballots, which the quads' ballot screen enters.
+  if (RoundHeldByQuads(t, r)) return Found::Nothing;
   // The leading number rounded (halves to the even number): a judge number
   // 1-400 is a judge search, anything else a name.
   int judge = ValInt(text);
@@ -107,8 +110,8 @@ Found FindBallot(Tournament& t, const std::string& searchText) {
 bool OpenListedDebate(Tournament& t, int label) {
   if (label < 0 || label >= kOutLabels) return false;
   const int team = t.SortList1.capacity() > label ? ValInt(RightText(t.SortList1[label + 1], 3)) : 0;
-  if (team < 1 || team > maxTeam(t)) return false;
   const int r = BallotRound(t);
+  if (team < 1 || team > maxTeam(t) || RoundHeldByQuads(t, r)) return false;
   t.SelectedAff = static_cast<Int>(team);
   t.SelectedNeg = t.Opponent(team, r);
   t.SelectedJudge1 = t.BallotJudge(team, r, 1);
@@ -374,6 +377,7 @@ void ListBallotsOut(Tournament& t, int divisionFilter) {
   t.SortList1.clear();
   for (int i = 1; i <= t.SortList1.capacity(); ++i) t.SortList1[i] = Spaces(50);
   t.SortList6.clear();
+  if (RoundHeldByQuads(t, r)) return;
   for (int team = 1; team <= kMaxEntity; ++team) {
     const int opp = t.Opponent(team, r);
     if (divisionFilter != 0 && t.TeamDivision[team] != divisionFilter) continue;

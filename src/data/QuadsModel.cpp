@@ -41,6 +41,12 @@ bool RoundNineBesideQuads(const Tournament& t, int division, int round) {
   return RoundNineClash(ninth, DivisionsInUse(t), division);
 }
 
+bool RefuseRoundHeldByQuads(const Tournament& t, DialogService& dialogs, int round) {
+  if (!RoundHeldByQuads(t, round)) return false;
+  dialogs.message(kRoundNineHeldByQuads, Icon::Critical);
+  return true;
+}
+
 void SaveQuadsPosition(Tournament& t, int p) {
   if (IsQuadsPosition(p)) SaveTeamResults(t, p);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "data/Codec.h"
+#include "data/Dialogs.h"
 #include "data/Tournament.h"
 
 namespace kalv {
@@ -62,6 +63,10 @@ bool RoundNineBesideQuads(const Tournament& t, int division, int round);
 inline constexpr const char* kRoundNineHeldByQuads =
     "Round 9 holds the quads round of the tournament, which the quads screens schedule: no division has a round 9 "
     "of its own beside it.  Nothing has been changed.";
+// The refusal of every action of the prelim screens on round `round` while
+// the quads hold it (the schedule displays hand the round over to the quads
+// screens instead where they can): says so, and answers whether it refused.
+bool RefuseRoundHeldByQuads(const Tournament& t, DialogService& dialogs, int round);
 
 // The team standing at a seed position: 1-400, or 0 for an empty position
 // (also for a stored number that is no team).

@@ -347,11 +347,7 @@ void ManualSchedule::listClicked(int k) {
 }
 
 // Round 9 while the quads hold it is theirs: nothing is written into it here.
-bool ManualSchedule::refusedForQuads() {
-  if (!RoundHeldByQuads(t, t.CurrentRound)) return false;
-  d.message(kRoundNineHeldByQuads, Icon::Critical);
-  return true;
-}
+bool ManualSchedule::refusedForQuads() { return RefuseRoundHeldByQuads(t, d, t.CurrentRound); }
 
 void ManualSchedule::save() {
   if (refusedForQuads()) return;

@@ -249,6 +249,8 @@ void RefreshDisplayOrder(Tournament& t, int d, int r) {
 
 void BuildDisplayOrder(Tournament& t, int d, int r, int order) {
   t.SortList1.clear();
+  // Round 9 while the quads hold it holds their seed positions, no debates of the division's teams.
+  if (RoundHeldByQuads(t, r)) return;
   auto inDivision = [&](int team) { return t.TeamDivision[team] == d && t.StopScheduling[team] != 1; };
   for (int team = 1; team <= kMaxEntity; ++team)
     if (inDivision(team) && t.Opponent(team, r) == 0 && t.RoundOutcome(team, r) > 0)

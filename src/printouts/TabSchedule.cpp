@@ -6,6 +6,7 @@
 
 #include "data/EntityRanges.h"
 #include "data/PageHeaders.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
@@ -282,6 +283,9 @@ void PrintTabSchedulePanelRows(Tournament& t, Printer& p, const TabScheduleOptio
 void PrintPullUpCheck(Tournament& t, Printer& p) {
   const int R = t.CurrentRound, d = t.CurrentDivision;
   if (R < 1 || R > kMaxRound) return;
+  // The flags of the teams' own rounds: while the quads hold round 9, its
+  // entries are their seed positions.
+  const int last = std::min(R, LastOwnRound(t));
   t.ThroughRound = static_cast<Int>(R - 1 >= 1 && R - 1 <= 8 ? R - 1 : 2);
   ComputeStandings(t);
   if (R > 1) {
@@ -294,7 +298,7 @@ void PrintPullUpCheck(Tournament& t, Printer& p) {
     for (int team = 1; team <= kMaxEntity; ++team) {
       if (!sheets::InDivision(t, team, d) || Trim(t.TeamName[team]).empty()) continue;
       bool teamChanged = false;
-      for (int n = 2; n <= R; ++n) {
+      for (int n = 2; n <= last; ++n) {
         const Int was = t.PullFlag(team, n);
         t.PullFlag(team, n) = 0;
         const char letter = d >= 1 && d <= kMaxDivision ? Col(t.TournLines[10], 10 * (d - 1) + n) : ' ';
@@ -326,7 +330,7 @@ void PrintPullUpCheck(Tournament& t, Printer& p) {
   const double W = p.width(), H = p.height();
   for (int team = 1; team <= std::min<int>(t.MaxTeam, kMaxEntity); ++team) {
     std::string rounds;
-    for (int n = 1; n <= R; ++n)
+    for (int n = 1; n <= last; ++n)
       if (t.PullFlag(team, n) == 1) rounds += Str(n);
     if (rounds.empty()) continue;
     // A list longer than the page goes on under a new page header.

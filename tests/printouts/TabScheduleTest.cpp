@@ -250,6 +250,22 @@ TEST_F(TabSched, PullUpCheckRecomputesTheDivision) {
   EXPECT_EQ(find("Gamma 3")->font.name, "Courier");
 }
 
+// While the quads hold round 9, its entries are their seed positions: the
+// check through round 9 works out, saves and prints the flags of rounds 2-8
+// only, and position 3's round-9 flag (as an older record may hold it) stays.
+TEST_F(TabSched, PullUpCheckLeavesTheQuadsPositionsAlone) {
+  setPlan(1, "PPHHHHHHQ");
+  t.CurrentRound = 9;
+  t.PullFlag(3, 9) = 1;
+  t.CurrentTeam = 3;
+  SaveTeamResults(t);
+  const std::string stored = openData(t, kPResultFile).read(3);
+  PrintPullUpCheck(t, fresh());
+  EXPECT_EQ(t.PullFlag(3, 9), 1);
+  EXPECT_EQ(openData(t, kPResultFile).read(3), stored);
+  EXPECT_EQ(find("Alpha 9"), nullptr);
+}
+
 TEST_F(TabSched, BuildingListNamesBuildingsAndContinues) {
   RecordFile rooms(t.dataPath("ROOM.DAT"), 40);
   rooms.write(5, Left("Hall", 16) + "2");

@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "ballots/BallotRules.h"
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Savers.h"
 #include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
@@ -439,6 +441,13 @@ void PanelBallotScreen::pickListed(int label) {
 }
 
 void PanelBallotScreen::roundClicked() {
+  // Round 9 while the quads hold it is entered on the quads' ballot screen:
+  // the round shown and its open ballot stay.
+  if (RefuseRoundHeldByQuads(t(), dialogs(), rounds_->checkedId())) {
+    QSignalBlocker block(rounds_);
+    if (QAbstractButton* b = rounds_->button(t().CurrentRound)) b->setChecked(true);
+    return;
+  }
   search_->clear();
   saveBallot();
   t().CurrentRound = static_cast<Int>(rounds_->checkedId());

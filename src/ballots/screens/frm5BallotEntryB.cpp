@@ -634,8 +634,8 @@ void BallotEntryScreen::search() {
 void BallotEntryScreen::chooseRound(int round) {
   search_->clear();
   saveBallot();
-  if (round == kQuadsRound && TournamentPlaysQuads(t())) {
-    t().CurrentRound = 9;
+  if (RoundHeldByQuads(t(), round)) {
+    t().CurrentRound = kQuadsRound;
     handOver("frm5BallotEntryQ");
     return;
   }

@@ -143,10 +143,7 @@ EraseOutcome ConfirmEraseRound(Tournament& t, DialogService& dialogs, bool wordT
     return EraseOutcome::Refused;
   }
   // Round 9 while the quads hold it holds their seed positions, not the division's teams.
-  if (RoundHeldByQuads(t, round)) {
-    dialogs.message(kRoundNineHeldByQuads, Icon::Critical);
-    return EraseOutcome::Refused;
-  }
+  if (RefuseRoundHeldByQuads(t, dialogs, round)) return EraseOutcome::Refused;
   if (!dialogs.askYesNo(EraseRoundQuestion(t, division, round, level), Icon::None)) return EraseOutcome::Declined;
   EraseRoundData(t, division, round, level);
   return EraseOutcome::Erased;

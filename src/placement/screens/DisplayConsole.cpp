@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "placement/DisplayRows.h"
@@ -63,6 +64,7 @@ RoundFrame* DisplayConsole::makeRoundFrame(QWidget* parent, const char* name) {
   rounds_->setObjectName(name);
   connect(rounds_, &RoundFrame::changed, this, [this] {
     guarded([this] {
+      if (quadsHoldShownRound()) return handOver("frm5DisplayQ");
       if (kind_ == Kind::Placement) t().ThroughRound = t().CurrentRound;
       roundChosen();
     });
@@ -89,6 +91,15 @@ QAbstractButton* DisplayConsole::makeButton(QWidget* parent, const char* name, c
   connect(b, &QPushButton::clicked, this, [this, action] { guarded(action); });
   return b;
 }
+
+QAbstractButton* DisplayConsole::makeRoundButton(QWidget* parent, const char* name, const char* caption,
+                                                 const std::function<void()>& action) {
+  return makeButton(parent, name, caption, [this, action] {
+    if (!RefuseRoundHeldByQuads(t(), dialogs(), t().CurrentRound)) action();
+  });
+}
+
+bool DisplayConsole::quadsHoldShownRound() { return RoundHeldByQuads(t(), t().CurrentRound); }
 
 QAbstractButton* DisplayConsole::makeHelpButton(QWidget* parent) {
   return makeButton(parent, "cmdHelp", "HELP", [this] { openHelp(callerCode_); });
@@ -170,7 +181,7 @@ void DisplayConsole::openTeam(bool first, int row) {
 }
 
 void DisplayConsole::clickCell(int column, int p) {
-  if (p < 0 || p >= rowsShown()) return;
+  if (p < 0 || p >= rowsShown() || quadsHoldShownRound()) return;
   const int team = displays::RowTeam(t(), p);
   switch (column) {
     case 0:
@@ -191,7 +202,7 @@ void DisplayConsole::openJudge(int row, int modeCode, int screenOption, const ch
 void DisplayConsole::doubleClicked(int p) {
   Tournament& tt = t();
   const int a = displays::RowTeam(tt, p);
-  if (!a) return;
+  if (!a || quadsHoldShownRound()) return;
   displays::ClearDebate(tt, a, tt.CurrentRound, false);
   showRows();
   recountJudges();

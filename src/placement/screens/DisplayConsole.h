@@ -2,7 +2,9 @@
 // What the schedule displays share: the division, round and "Order?"
 // frames, the grid of rows and its clicks, paging by twelve, the have/need
 // counts, the clicks that open the team, room and judge change screens for a
-// row, and the double click that clears a row's judges.
+// row, and the double click that clears a row's judges. Round 9 while the
+// quads hold it is theirs: choosing it hands over to the quads' console, the
+// display lists none of its debates, and every action on it is refused.
 
 #include <utility>
 #include <vector>
@@ -54,7 +56,8 @@ class DisplayConsole : public KalvScreen {
   // Checks the order option `order` (nothing for an order outside 0-3).
   void showOrder(int order);
   // The round frame; choosing a round runs roundChosen, by default as a
-  // new division.
+  // new division. Choosing round 9 while the quads hold it hands over to
+  // the quads' console instead.
   RoundFrame* makeRoundFrame(QWidget* parent, const char* name = "frmRd");
   virtual void roundChosen() { divisionChosen(); }
   // The division frame; choosing a division runs divisionChosen: by default
@@ -70,6 +73,13 @@ class DisplayConsole : public KalvScreen {
   virtual int rowsShown() const { return displays::kDisplayRows; }
   QAbstractButton* makeButton(QWidget* parent, const char* name, const char* caption,
                               const std::function<void()>& action);
+  // A button that acts on the round shown (places, erases, optimises, or
+  // opens a screen that does): refused while the quads hold the round.
+  QAbstractButton* makeRoundButton(QWidget* parent, const char* name, const char* caption,
+                                   const std::function<void()>& action);
+  // Whether the quads hold the round shown: the rows and their clicks are
+  // none of this display's then.
+  bool quadsHoldShownRound();
   // "HELP" (with the display's code) and "Main Menu".
   QAbstractButton* makeHelpButton(QWidget* parent);
   QAbstractButton* makeMenuButton(QWidget* parent);

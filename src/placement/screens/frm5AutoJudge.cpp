@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
@@ -109,7 +110,9 @@ frm5AutoJudge::frm5AutoJudge(Session& s) : KalvScreen(s, "frm5AutoJudge", "Autom
   connect(proceedButton, &QPushButton::clicked, this, [this] { proceed(); });
   connect(help, &QPushButton::clicked, this, [this] { openHelp(kCallerAutoJudges); });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
-  connect(district_, &QPushButton::clicked, this, [this] { handOver("frm5District1"); });
+  connect(district_, &QPushButton::clicked, this, [this] {
+    if (!roundHeldByQuads()) handOver("frm5District1");
+  });
 
   init();
   showAdvanced();
@@ -185,7 +188,13 @@ placement::JudgeOptions frm5AutoJudge::options() const {
   return o;
 }
 
+bool frm5AutoJudge::roundHeldByQuads() {
+  // Every leading preset round stops before a round 9 the quads hold.
+  return t().PlacementMode != kPlacementAllPresets && RefuseRoundHeldByQuads(t(), dialogs(), t().CurrentRound);
+}
+
 void frm5AutoJudge::proceed() {
+  if (roundHeldByQuads()) return;
   bool placed = false;
   guarded([this, &placed] {
     const placement::JudgeOptions o = options();

@@ -37,6 +37,8 @@ class frm5AutoJudge : public KalvScreen {
   void showAdvanced();
   void orderKeyReleased(int box, int key);
   bool formatK() const;
+  // The round chosen belongs to the quads: refused, with their message.
+  bool roundHeldByQuads();
 
   DivisionFrame* divisions_;
   RoundFrame* rounds_;

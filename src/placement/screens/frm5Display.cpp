@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
-#include "data/QuadsModel.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "placement/FlightSwap.h"
@@ -22,7 +21,7 @@ frm5Display::frm5Display(Session& s)
   // The ways out stay in view below the scrolled page.
   auto* leave = new QHBoxLayout;
   addPaging(leave, this, "Up Twelve", "Down Twelve");
-  leave->addWidget(makeButton(this, "cmdViewExtra", "View Extra", [this] { viewExtra(); }));
+  leave->addWidget(makeRoundButton(this, "cmdViewExtra", "View Extra", [this] { viewExtra(); }));
   leave->addWidget(makeHelpButton(this));
   leave->addWidget(makeMenuButton(this));
   pinBelow(leave);
@@ -55,10 +54,6 @@ void frm5Display::setDisplayFonts() {
 
 void frm5Display::roundChosen() {
   Tournament& tt = t();
-  if (tt.CurrentRound == kQuadsRound && TournamentPlaysQuads(tt)) {
-    handOver("frm5DisplayQ");
-    return;
-  }
   displays::CountDisplayTotals(tt, tt.CurrentRound);
   displays::BuildHeardBefore(tt, tt.CurrentRound, tt.HeardBefore);
   tt.RebuildFlag = 1;

@@ -66,18 +66,18 @@ frm5Display1::frm5Display1(Session& s) : DisplayConsole(s, "frm5Display1", "Disp
   schedule_ = schedule.group;
   category_ = place.group;
   static_cast<QGridLayout*>(place.frame->layout())
-      ->addWidget(makeButton(place.frame, "cmdPlace1", "Place Judges", [this] { placeJudges(); }), 2, 0, 1, 4);
+      ->addWidget(makeRoundButton(place.frame, "cmdPlace1", "Place Judges", [this] { placeJudges(); }), 2, 0, 1, 4);
   top->addWidget(schedule.frame);
   top->addWidget(place.frame);
 
   auto* actions = new QHBoxLayout;
-  cascade_ = makeButton(body, "cmdPlace3", "Automatic Judges/Rooms", [this] { cascade(); });
+  cascade_ = makeRoundButton(body, "cmdPlace3", "Automatic Judges/Rooms", [this] { cascade(); });
   actions->addWidget(cascade_);
-  actions->addWidget(makeButton(body, "cmdRooms", "Assign Rooms", [this] { assignRooms(); }));
-  actions->addWidget(makeButton(body, "cmdErase", "Erase Judges", [this] { eraseJudges(); }));
-  actions->addWidget(makeButton(body, "Command1", "Erase Rooms", [this] { eraseRooms(); }));
+  actions->addWidget(makeRoundButton(body, "cmdRooms", "Assign Rooms", [this] { assignRooms(); }));
+  actions->addWidget(makeRoundButton(body, "cmdErase", "Erase Judges", [this] { eraseJudges(); }));
+  actions->addWidget(makeRoundButton(body, "Command1", "Erase Rooms", [this] { eraseRooms(); }));
   actions->addWidget(
-      makeButton(body, "Command4", "Optimize the Placement of This Same Pool of Judges", [this] { optimize(); }));
+      makeRoundButton(body, "Command4", "Optimize the Placement of This Same Pool of Judges", [this] { optimize(); }));
   outer->addLayout(actions);
 
   auto* counts = new QHBoxLayout;
@@ -110,7 +110,7 @@ frm5Display1::frm5Display1(Session& s) : DisplayConsole(s, "frm5Display1", "Disp
   // The ways out stay in view below the scrolled page.
   auto* leave = new QHBoxLayout;
   addPaging(leave, this, "Up Twelve", "Down Twelve");
-  leave->addWidget(makeButton(this, "cmdViewExtra", "View Extra", [this] { handOver("frm5ExtraView"); }));
+  leave->addWidget(makeRoundButton(this, "cmdViewExtra", "View Extra", [this] { handOver("frm5ExtraView"); }));
   leave->addWidget(makeHelpButton(this));
   leave->addWidget(makeButton(this, "Command5", "P", [this] { PrintScreenImage(*this); }));
   leave->addWidget(makeMenuButton(this));
@@ -196,7 +196,7 @@ void frm5Display1::clickColumn(int column, int p, int a) {
 void frm5Display1::clearRow(int p) {
   Tournament& tt = t();
   const int a = displays::RowTeam(tt, p);
-  if (!a) return;
+  if (!a || quadsHoldShownRound()) return;
   tt.ModeCode = 1;
   tt.ScreenOption = 1;
   tt.SelectedAff = static_cast<Int>(a);

@@ -112,7 +112,7 @@ frm5Display3::frm5Display3(Session& s) : DisplayConsole(s, "frm5Display3", "Disp
   lostRounds_->setReadOnly(true);
   lost->addWidget(lostRounds_);
   ndt->addLayout(lost);
-  ndt->addWidget(makeButton(this, "cmdNDTAssign", "NDT Assign", [this] { ndtAssign(); }));
+  ndt->addWidget(makeRoundButton(this, "cmdNDTAssign", "NDT Assign", [this] { ndtAssign(); }));
   top->addWidget(ndtPanel_);
   top->addStretch(1);
   outer->addLayout(top);
@@ -133,25 +133,28 @@ frm5Display3::frm5Display3(Session& s) : DisplayConsole(s, "frm5Display3", "Disp
   outer->addLayout(totalRow);
 
   auto* leave = new QGridLayout;
-  leave->addWidget(makeButton(this, "cmdPlace1", "Place Judge 1", [this] { placeJudge(1); }), 0, 0);
-  leave->addWidget(makeButton(this, "cmdPlace2", "Place Judge 2", [this] { placeJudge(2); }), 0, 1);
-  leave->addWidget(makeButton(this, "Command1", "Place Judge 3", [this] { placeJudge(3); }), 0, 2);
-  leave->addWidget(makeButton(this, "cmd22", "Place 2 and 3", [this] { placePair(); }), 0, 3);
-  automatic_ = makeButton(this, "cmdPlace3", "Automatic Judges/Rooms", [this] { automaticJudges(); });
+  leave->addWidget(makeRoundButton(this, "cmdPlace1", "Place Judge 1", [this] { placeJudge(1); }), 0, 0);
+  leave->addWidget(makeRoundButton(this, "cmdPlace2", "Place Judge 2", [this] { placeJudge(2); }), 0, 1);
+  leave->addWidget(makeRoundButton(this, "Command1", "Place Judge 3", [this] { placeJudge(3); }), 0, 2);
+  leave->addWidget(makeRoundButton(this, "cmd22", "Place 2 and 3", [this] { placePair(); }), 0, 3);
+  automatic_ = makeRoundButton(this, "cmdPlace3", "Automatic Judges/Rooms", [this] { automaticJudges(); });
   leave->addWidget(automatic_, 0, 4);
-  leave->addWidget(makeButton(this, "Command2", "Hard to Place", [this] { hardToPlace(); }), 0, 5);
-  leave->addWidget(makeButton(this, "cmdRooms", "Assign Rooms", [this] { assignRooms(); }), 1, 0);
-  leave->addWidget(makeButton(this, "cmdErase", "Erase All Judges and Start Over", [this] { eraseJudges(); }), 1, 1, 1,
-                   2);
-  leave->addWidget(makeButton(this, "Command4", "Optimize Placement of Judges in Round", [this] { optimizeSwaps(); }),
-                   2, 0, 1, 2);
-  leave->addWidget(makeButton(this, "Command3", "Find Place for Full Commitment Judges", [this] { fullCommitment(); }),
-                   2, 2, 1, 2);
-  leave->addWidget(makeButton(this, "cmdDistrict", "District Optimization", [this] { districtOptimization(); }), 2, 4);
-  leave->addWidget(makeButton(this, "cmdNewJudges", "Auto Optimize Power-Match", [this] { powerMatchOptimiser(); }), 2,
-                   5);
-  leave->addWidget(makeButton(this, "cmdPreset", "Auto Optimize Preset", [this] { presetOptimiser(); }), 3, 0);
-  leave->addWidget(makeButton(this, "cmdViewExtra", "View Extra", [this] { viewExtra(); }), 3, 1);
+  leave->addWidget(makeRoundButton(this, "Command2", "Hard to Place", [this] { hardToPlace(); }), 0, 5);
+  leave->addWidget(makeRoundButton(this, "cmdRooms", "Assign Rooms", [this] { assignRooms(); }), 1, 0);
+  leave->addWidget(makeRoundButton(this, "cmdErase", "Erase All Judges and Start Over", [this] { eraseJudges(); }), 1,
+                   1, 1, 2);
+  leave->addWidget(
+      makeRoundButton(this, "Command4", "Optimize Placement of Judges in Round", [this] { optimizeSwaps(); }), 2, 0, 1,
+      2);
+  leave->addWidget(
+      makeRoundButton(this, "Command3", "Find Place for Full Commitment Judges", [this] { fullCommitment(); }), 2, 2, 1,
+      2);
+  leave->addWidget(makeRoundButton(this, "cmdDistrict", "District Optimization", [this] { districtOptimization(); }), 2,
+                   4);
+  leave->addWidget(
+      makeRoundButton(this, "cmdNewJudges", "Auto Optimize Power-Match", [this] { powerMatchOptimiser(); }), 2, 5);
+  leave->addWidget(makeRoundButton(this, "cmdPreset", "Auto Optimize Preset", [this] { presetOptimiser(); }), 3, 0);
+  leave->addWidget(makeRoundButton(this, "cmdViewExtra", "View Extra", [this] { viewExtra(); }), 3, 1);
   leave->addWidget(makeButton(this, "Command5", "P", [this] { PrintScreenImage(*this); }), 3, 2);
   auto* paging = new QHBoxLayout;
   addPaging(paging, this, "Up Twelve", "Down Twelve");

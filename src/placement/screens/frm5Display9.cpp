@@ -58,19 +58,19 @@ frm5Display9::frm5Display9(Session& s)
   outer->addLayout(totalRow);
 
   auto* leave = new QGridLayout;
-  place_ = makeButton(this, "cmdPlace3", "Assign Judges", [this] { assignJudges(); });
+  place_ = makeRoundButton(this, "cmdPlace3", "Assign Judges", [this] { assignJudges(); });
   leave->addWidget(place_, 0, 0);
   leave->addWidget(
-      makeButton(this, "Command4", "Optimize the Placement of This Same Pool of Judges", [this] { optimize(); }), 0, 1,
-      1, 2);
-  leave->addWidget(makeButton(this, "cmdRooms", "Assign Rooms", [this] { assignRooms(); }), 0, 3);
-  leave->addWidget(makeButton(this, "cmdErase", "Erase Judges", [this] { eraseJudges(); }), 0, 4);
-  leave->addWidget(makeButton(this, "cmdVarnholt", "Varnholt Alternative", [this] { handOver("frm5District1"); }), 0,
-                   5);
+      makeRoundButton(this, "Command4", "Optimize the Placement of This Same Pool of Judges", [this] { optimize(); }),
+      0, 1, 1, 2);
+  leave->addWidget(makeRoundButton(this, "cmdRooms", "Assign Rooms", [this] { assignRooms(); }), 0, 3);
+  leave->addWidget(makeRoundButton(this, "cmdErase", "Erase Judges", [this] { eraseJudges(); }), 0, 4);
+  leave->addWidget(makeRoundButton(this, "cmdVarnholt", "Varnholt Alternative", [this] { handOver("frm5District1"); }),
+                   0, 5);
   auto* paging = new QHBoxLayout;
   addPaging(paging, this, "Up 12", "Down 12");
   leave->addLayout(paging, 1, 0);
-  leave->addWidget(makeButton(this, "cmdViewExtra", "View Extra", [this] { handOver("frm5ExtraView9"); }), 1, 1);
+  leave->addWidget(makeRoundButton(this, "cmdViewExtra", "View Extra", [this] { handOver("frm5ExtraView9"); }), 1, 1);
   leave->addWidget(makeButton(this, "Command5", "Print", [this] { printScreen(); }), 1, 2);
   leave->addWidget(makeHelpButton(this), 1, 3);
   leave->addWidget(makeMenuButton(this), 1, 4);

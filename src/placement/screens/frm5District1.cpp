@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "data/QuadsModel.h"
 #include "data/Win1252.h"
 #include "placement/PlacementCommon.h"
 
@@ -64,6 +65,8 @@ frm5District1::frm5District1(Session& s)
   grid->setRowStretch(4, 2);
 
   connect(rounds_, &RoundFrame::changed, this, [this] {
+    // Round 9 while the quads hold it is placed on the quads' console.
+    if (RoundHeldByQuads(t(), t().CurrentRound)) return handOver("frm5DisplayQ");
     board_->pairingSorted = false;
     guarded([this] { magicNumberReport(); });
   });
