@@ -66,7 +66,7 @@ constexpr PrefKind kJudgePrefKinds[] = {PrefKind::Prelim, PrefKind::Elim, PrefKi
 
 void BlankTeamFields(Tournament& t, int team) {
   t.TeamName[team] = Spaces(24);
-  t.TeamCode[team] = Spaces(8);
+  t.TeamCode[team].clear();  // as a start-up leaves a free number
   t.TeamRating[team] = 0;
   t.TeamSchool[team] = 0;
   t.RoomPriority[team] = 0;

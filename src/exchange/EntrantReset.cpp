@@ -90,12 +90,17 @@ std::vector<std::string> RoomsLosingRows(const Tournament& t, const std::vector<
   return lines;
 }
 
-std::string UploadLossQuestion(const std::string& erased, const std::vector<std::string>& lines) {
+std::string UploadLossQuestion(const std::vector<UploadLoss>& parts) {
   constexpr std::size_t kShown = 20;
-  std::string q = erased + "\n";
-  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) q += "    " + lines[i] + "\n";
-  if (lines.size() > kShown) q += "    and " + std::to_string(lines.size() - kShown) + " more\n";
-  return q + "Do you wish to proceed?";
+  std::string q;
+  for (const UploadLoss& part : parts) {
+    const std::vector<std::string>& lines = part.lines;
+    if (lines.empty()) continue;
+    q += part.what + "\n";
+    for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) q += "    " + lines[i] + "\n";
+    if (lines.size() > kShown) q += "    and " + std::to_string(lines.size() - kShown) + " more\n";
+  }
+  return q.empty() ? q : q + "Do you wish to proceed?";
 }
 
 void EraseEntrants(Tournament& t, const EntrantKinds& k) {

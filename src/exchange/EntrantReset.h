@@ -53,10 +53,16 @@ inline constexpr const char* kJudgesLosingRows =
 inline constexpr const char* kRoomsLosingRows =
     "The new list does not hold these rooms under their numbers and names: their notes will be erased.";
 
-// The question an upload asks before it erases what such entrants hold:
-// `erased` says what goes, the lines follow (the first 20, then how many
-// more), then "Do you wish to proceed?".
-std::string UploadLossQuestion(const std::string& erased, const std::vector<std::string>& lines);
+// One part of the question an upload asks before it changes what entrants
+// hold: what goes, and the entrants it concerns, one a line.
+struct UploadLoss {
+  std::string what;
+  std::vector<std::string> lines;
+};
+// The question: each part that has lines, its text and then its lines (the
+// first 20, then how many more), then "Do you wish to proceed?". Empty when
+// no part has a line: nothing is lost, and nothing is asked.
+std::string UploadLossQuestion(const std::vector<UploadLoss>& parts);
 
 // The kinds of entrant an upload replaces whole.
 struct EntrantKinds {

@@ -10,6 +10,7 @@
 #include "entry/AbbrevTable.h"
 #include "entry/EntrantCleanup.h"
 #include "exchange/EntrantReset.h"
+#include "exchange/Renumbering.h"
 
 namespace kalv {
 
@@ -52,16 +53,41 @@ struct JudgeEntry {
   std::array<bool, 10> roundOut{};
 };
 
+// The names a list gives numbers 1, 2, ..., cut to their fields.
+template <class Entry, class Name>
+std::vector<std::string> ListedNames(const std::vector<Entry>& list, Name name) {
+  std::vector<std::string> names;
+  for (const Entry& e : list) names.push_back(name(e));
+  return names;
+}
+
+std::vector<std::string> ListedSchools(const std::vector<SchoolEntry>& list) {
+  return ListedNames(list, [](const SchoolEntry& e) { return Left(e.name, 24); });
+}
+std::vector<std::string> ListedTeams(const std::vector<TeamEntry>& list) {
+  return ListedNames(list, [](const TeamEntry& e) { return Left(e.name, 24); });
+}
+std::vector<std::string> ListedJudges(const std::vector<JudgeEntry>& list) {
+  return ListedNames(list, [](const JudgeEntry& e) { return Left(e.name, 16); });
+}
+
+// Every contestant and judge stays at its school, under the number the list
+// gives that school; those whose school the list does not name are left
+// without one.
 void ApplySchools(Tournament& t, const std::vector<SchoolEntry>& list) {
+  RenumberSchoolsOf(t, FollowByName(t.SchoolName, ListedSchools(list)), {.teams = true, .judges = true});
   std::vector<std::string> schools, cities;
   Int highest = 0;
   for (int k = 1; k <= kMaxEntity; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
     SchoolEntry e = i < list.size() ? list[i] : SchoolEntry{};
+    // Memory as the next start loads the records: a free number has no
+    // region and no diocese, and a city is its whole record.
+    const bool free = IsFreeSchoolName(e.name);
     t.SchoolName[k] = Left(e.name, 24);
-    t.SchoolRegion[k] = static_cast<Int>(e.region);
-    t.SchoolCity[k] = e.city;
-    t.SchoolDiocese[k] = Spaces(5);
+    t.SchoolRegion[k] = static_cast<Int>(free ? 0 : e.region);
+    t.SchoolCity[k] = Left(e.city, kCityFile.length);
+    t.SchoolDiocese[k] = free ? std::string() : Spaces(5);
     t.SchoolExternalId[k] = 0;
     if (!e.name.empty()) highest = static_cast<Int>(k);
     schools.push_back(Left(e.name, 24) + D1(e.region) + Spaces(75));
@@ -72,26 +98,13 @@ void ApplySchools(Tournament& t, const std::vector<SchoolEntry>& list) {
   if (highest) t.MaxSchool = highest;
 }
 
-// The names a list gives numbers 1, 2, ..., cut to their fields.
-template <class Entry, class Name>
-std::vector<std::string> ListedNames(const std::vector<Entry>& list, Name name) {
-  std::vector<std::string> names;
-  for (const Entry& e : list) names.push_back(name(e));
-  return names;
-}
-
-std::vector<std::string> ListedTeams(const std::vector<TeamEntry>& list) {
-  return ListedNames(list, [](const TeamEntry& e) { return Left(e.name, 24); });
-}
-std::vector<std::string> ListedJudges(const std::vector<JudgeEntry>& list) {
-  return ListedNames(list, [](const JudgeEntry& e) { return Left(e.name, 16); });
-}
-
 // Contestants the list keeps under their numbers and names keep their
 // preference and block rows, note and activation flag; every other number
 // starts clean. Every contestant's rounds and ballots go, and its third
-// speaker is the one the list names.
+// speaker is the one the list names. The elimination debates keep their
+// contestants, under the numbers the list gives them.
 void ApplyTeams(Tournament& t, const std::vector<TeamEntry>& list) {
+  RenumberTeamsOfBrackets(t, FollowByName(t.TeamName, ListedTeams(list)));
   StartTeamsClean(t, EntrantsNotKept(t.TeamName, ListedTeams(list)));
   openData(t, kPResultFile).writeBlank(1, kPResultFile.records);
   std::vector<std::string> teams, thirds;
@@ -107,13 +120,15 @@ void ApplyTeams(Tournament& t, const std::vector<TeamEntry>& list) {
       teams.push_back(ClearedTeamRecord());
       continue;
     }
+    teams.push_back(Left(e.name, 24) + Left(e.code, 8) + Left(e.debater1, 24) + Left(e.debater2, 24) + Spaces(3) +
+                    Left(CStr(e.school), 3) + Spaces(7) + CStr(e.division) + Spaces(6));
+    // A line without a name is loaded as a free number.
+    if (Trim(e.name).empty()) continue;
     t.TeamName[n] = Left(e.name, 24);
     t.TeamCode[n] = Left(e.code, 8);
     t.TeamSchool[n] = static_cast<Int>(e.school);
     t.TeamDivision[n] = static_cast<Int>(e.division);
-    if (!Trim(e.name).empty()) highest = static_cast<Int>(n);
-    teams.push_back(Left(e.name, 24) + Left(e.code, 8) + Left(e.debater1, 24) + Left(e.debater2, 24) + Spaces(3) +
-                    Left(CStr(e.school), 3) + Spaces(7) + CStr(e.division) + Spaces(6));
+    highest = static_cast<Int>(n);
   }
   openData(t, kTeamFile).writeRange(1, teams);
   openData(t, kSpeaker3File).writeRange(1, thirds);
@@ -122,8 +137,10 @@ void ApplyTeams(Tournament& t, const std::vector<TeamEntry>& list) {
 
 // Judges the list keeps under their numbers and names keep their places on
 // the preference sheets and blocks, note and activation flag; every other
-// number starts clean.
+// number starts clean. The debates judged keep their judges, under the
+// numbers the list gives them.
 void ApplyJudges(Tournament& t, const std::vector<JudgeEntry>& list) {
+  RenumberJudgesOfDebates(t, FollowByName(t.JudgeName, ListedJudges(list)));
   StartJudgesClean(t, EntrantsNotKept(t.JudgeName, ListedJudges(list)));
   std::vector<std::string> judges;
   Int highest = 0;
@@ -131,32 +148,34 @@ void ApplyJudges(Tournament& t, const std::vector<JudgeEntry>& list) {
     BlankJudgeFields(t, j);
     const auto i = static_cast<std::size_t>(j - 1);
     JudgeEntry e = i < list.size() ? list[i] : JudgeEntry{};
+    std::string rec = Left(e.name, 16) + Left(CStr(e.school), 3);
+    for (int r = 1; r <= kMaxRound; ++r) rec += e.roundOut[static_cast<std::size_t>(r)] ? 'N' : 'Y';
+    rec += "YYYYYYYYYY" + EntryListFirstChar(e.school ? e.region : 0) + " 100" + EntryListFirstChar(e.committed) + " " +
+           Spaces(5);
+    judges.push_back(rec);
+    // A number the list leaves without a name stays blank in memory, as the
+    // next start loads a record without one.
+    if (Trim(e.name).empty()) continue;
     t.JudgeName[j] = Left(e.name, 16);
     t.JudgeSchool[j] = static_cast<Int>(e.school);
     t.JudgeRegion[j] = static_cast<Int>(e.region);
     t.JudgeCommitment(j, 1) = static_cast<Int>(e.committed);
     t.JudgeCommitment(j, 2) = 0;
     t.JudgeColumn[j] = 1;
-    std::string rec = Left(e.name, 16) + Left(CStr(e.school), 3);
-    for (int r = 1; r <= kMaxRound; ++r) {
-      const bool out = e.roundOut[static_cast<std::size_t>(r)];
-      t.PrelimAvailability(j, r) = out ? 0 : 1;
-      rec += out ? 'N' : 'Y';
-    }
+    for (int r = 1; r <= kMaxRound; ++r) t.PrelimAvailability(j, r) = e.roundOut[static_cast<std::size_t>(r)] ? 0 : 1;
     for (int b = 1; b <= kMaxBlock; ++b) t.ElimAvailability(j, b) = 1;
     for (int d = 1; d <= kMaxDivision; ++d) t.DivisionEligibility(j, d) = 1;
-    rec += "YYYYYYYYYY" + EntryListFirstChar(e.school ? e.region : 0) + " 100" + EntryListFirstChar(e.committed) + " " +
-           Spaces(5);
-    if (!Trim(e.name).empty()) highest = static_cast<Int>(j);
-    judges.push_back(rec);
+    highest = static_cast<Int>(j);
   }
   openData(t, kJudgeFile).writeRange(1, judges);
   if (highest) t.MaxJudge = highest;
 }
 
 // Rooms the list keeps under their numbers and names keep their notes;
-// every other number starts clean.
+// every other number starts clean. The debates keep their rooms, under the
+// numbers the list gives them.
 void ApplyRooms(Tournament& t, const std::vector<std::string>& list) {
+  RenumberRoomsOfDebates(t, FollowByName(t.RoomName, list));
   StartRoomsClean(t, EntrantsNotKept(t.RoomName, list));
   for (int r = 1; r <= kMaxEntity; ++r) BlankRoomFields(t, r);
   openData(t, kRoomFile).writeBlank(1, kRoomFile.records);
@@ -179,7 +198,9 @@ void ApplyRooms(Tournament& t, const std::vector<std::string>& list) {
     rooms.push_back(name + CStr(building) + "YYYYYYYYY" + "NNNNNN" + "YYYY" + "0" + "2" + Spaces(2));
   }
   openData(t, kRoomFile).writeRange(1, rooms);
-  if (static_cast<int>(list.size()) > t.MaxRoom) t.MaxRoom = static_cast<Int>(list.size());
+  // Every room after the list's last is free now: the highest room is the
+  // last listed, as the next start counts it.
+  t.MaxRoom = static_cast<Int>(list.size());
 }
 
 // The non-empty lines of a list, or the refusal of a list too long.
@@ -247,21 +268,21 @@ int EntryListSchoolMatch(const Tournament& t, const std::string& text) {
 
 namespace {
 
-// Asked before a list erases what entrants it does not keep hold; false
-// leaves everything as it was.
+// Asked before a list erases what entrants it does not keep hold, or takes
+// entrants out of the debates and schools that name them; false leaves
+// everything as it was.
 using EntryListConfirm = std::function<bool(const std::string& question)>;
 
 // Reads and checks a list; with `write`, a sound list is then saved, after
 // `confirm` (when given) has agreed to what it erases.
 std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines,
                                          bool write, const EntryListConfirm& confirm = {}) {
-  // `losing` names the entrants whose rows the list erases.
-  auto save = [&](const std::function<std::vector<std::string>()>& losing, const char* erased,
-                  const std::function<void()>& apply) {
+  // `losses` names what the list takes from the entrants it does not keep.
+  auto save = [&](const std::function<std::vector<UploadLoss>()>& losses, const std::function<void()>& apply) {
     if (!write) return;
     if (confirm) {
-      const std::vector<std::string> lines = losing();
-      if (!lines.empty() && !confirm(UploadLossQuestion(erased, lines))) return;
+      const std::string question = UploadLossQuestion(losses());
+      if (!question.empty() && !confirm(question)) return;
     }
     SaveUploadOrPutBack(t, apply);
   };
@@ -281,7 +302,13 @@ std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, cons
         e.region = *region;
         list.push_back(e);
       }
-      save([] { return std::vector<std::string>(); }, "", [&] { ApplySchools(t, list); });
+      save(
+          [&] {
+            const Renumbering to = FollowByName(t.SchoolName, ListedSchools(list));
+            return std::vector<UploadLoss>{
+                {kEntrantsLeavingSchools, EntrantsLeavingSchools(t, to, {.teams = true, .judges = true})}};
+          },
+          [&] { ApplySchools(t, list); });
       break;
     }
     case EntryListKind::Teams: {
@@ -310,8 +337,7 @@ std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, cons
         for (std::string* d : {&e.debater1, &e.debater2, &e.debater3}) *d = Cut(*d, 24);
         list.push_back(e);
       }
-      save([&] { return TeamsLosingRows(t, EntrantsNotKept(t.TeamName, ListedTeams(list))); }, kTeamsLosingRows,
-           [&] { ApplyTeams(t, list); });
+      save([&] { return TeamListLosses(t, ListedTeams(list)); }, [&] { ApplyTeams(t, list); });
       break;
     }
     case EntryListKind::Judges: {
@@ -329,15 +355,13 @@ std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, cons
           if (c >= '1' && c <= '9') e.roundOut[static_cast<std::size_t>(c - '0')] = true;
         list.push_back(e);
       }
-      save([&] { return JudgesLosingRows(t, EntrantsNotKept(t.JudgeName, ListedJudges(list))); }, kJudgesLosingRows,
-           [&] { ApplyJudges(t, list); });
+      save([&] { return JudgeListLosses(t, ListedJudges(list)); }, [&] { ApplyJudges(t, list); });
       break;
     }
     case EntryListKind::Rooms: {
       std::vector<std::string> list;
       for (const EntryListLine& l : lines) list.push_back(Cut(l.text, 16));
-      save([&] { return RoomsLosingRows(t, EntrantsNotKept(t.RoomName, list)); }, kRoomsLosingRows,
-           [&] { ApplyRooms(t, list); });
+      save([&] { return RoomListLosses(t, list); }, [&] { ApplyRooms(t, list); });
       break;
     }
   }

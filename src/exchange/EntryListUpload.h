@@ -43,7 +43,11 @@ int EntryListSchoolMatch(const Tournament& t, const std::string& text);
 // when the list is refused; nothing is changed then. A contestant, judge or
 // room the list holds under the same number and name keeps its preference
 // and block rows, note and activation flag; every other number starts clean
-// (EntrantsNotKept). The contestant list erases every round result.
+// (EntrantsNotKept). The contestant list erases every round result. What
+// refers to an entrant by its number follows it by name to the number the
+// list gives it (Renumbering.h): the schools of contestants and judges, the
+// judges and rooms of the debates, the contestants of the elimination
+// debates; what the list no longer names is referred to no more.
 std::optional<std::string> ApplyEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines);
 // The same reading and checks without changing anything.
 std::optional<std::string> CheckEntryList(Tournament& t, EntryListKind kind, const std::vector<std::string>& fileLines);
@@ -51,8 +55,9 @@ std::optional<std::string> CheckEntryList(Tournament& t, EntryListKind kind, con
 // The whole upload of one list as the screen's button runs it: the warning
 // (anything but Yes changes nothing), the file dialog (cancel changes
 // nothing), reading and checking, then, when the list does not keep
-// entrants that hold preference sheets, blocks or notes, a question naming
-// them and what goes (anything but Yes changes nothing), and writing.
+// entrants that hold preference sheets, blocks or notes, or does not name
+// entrants that schools or debates refer to, a question naming them and
+// what goes (anything but Yes changes nothing), and writing.
 // Messages go to the dialogs.
 void UploadEntryList(Tournament& t, DialogService& dialogs, EntryListKind kind);
 

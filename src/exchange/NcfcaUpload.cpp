@@ -13,6 +13,7 @@
 #include "entry/EntrantCleanup.h"
 #include "entry/JudgeEntry.h"
 #include "exchange/EntrantReset.h"
+#include "exchange/Renumbering.h"
 
 namespace kalv {
 
@@ -180,16 +181,39 @@ void NcfcaResetEntrant(Tournament& t, NcfcaKind kind, int n) {
   }
 }
 
-std::vector<int> NcfcaRoomsNotKept(const Tournament& t, const NcfcaUpload& u) {
+namespace {
+
+std::vector<std::string> NcfcaListedRooms(const NcfcaUpload& u) {
   std::vector<std::string> listed;
   for (const NcfcaRoomEntry& e : u.rooms) listed.push_back(Left(e.name, 16));
-  return EntrantsNotKept(t.RoomName, listed);
+  return listed;
+}
+
+// The schools of a contestant upload are its clubs, numbered again.
+Renumbering NcfcaSchoolsFollowed(const Tournament& t, const NcfcaUpload& u) {
+  std::vector<std::string> listed;
+  for (const NcfcaSchoolEntry& e : u.schools) listed.push_back(Left(e.club, 24));
+  return FollowByName(t.SchoolName, listed);
+}
+
+// The judges stay with their clubs; the contestants are all replaced.
+constexpr EntrantKinds kNcfcaJudgesOnly{.judges = true};
+
+}  // namespace
+
+std::vector<int> NcfcaRoomsNotKept(const Tournament& t, const NcfcaUpload& u) {
+  return EntrantsNotKept(t.RoomName, NcfcaListedRooms(u));
 }
 
 std::string NcfcaLossQuestion(const Tournament& t, const NcfcaUpload& u) {
-  if (u.kind != NcfcaKind::Rooms) return "";
-  const std::vector<std::string> losing = RoomsLosingRows(t, NcfcaRoomsNotKept(t, u));
-  return losing.empty() ? "" : UploadLossQuestion(kRoomsLosingRows, losing);
+  switch (u.kind) {
+    case NcfcaKind::Contestants:
+      return UploadLossQuestion(
+          {{kEntrantsLeavingSchools, EntrantsLeavingSchools(t, NcfcaSchoolsFollowed(t, u), kNcfcaJudgesOnly)}});
+    case NcfcaKind::Judges: break;
+    case NcfcaKind::Rooms: return UploadLossQuestion(RoomListLosses(t, NcfcaListedRooms(u)));
+  }
+  return "";
 }
 
 void ApplyNcfcaTables(Tournament& t, const NcfcaUpload& u) {
@@ -203,9 +227,11 @@ void ApplyNcfcaTables(Tournament& t, const NcfcaUpload& u) {
         const bool used = s <= static_cast<int>(u.schools.size());
         t.SchoolName[s] = Left(used ? u.schools[static_cast<std::size_t>(s - 1)].club : std::string(), 24);
         t.SchoolRegion[s] = static_cast<Int>(used ? u.schools[static_cast<std::size_t>(s - 1)].region : 0);
-        t.SchoolDiocese[s] = Spaces(5);
+        // As the next start loads the records: a free number has no diocese,
+        // and CITY.DAT is blank.
+        t.SchoolDiocese[s] = used ? Spaces(5) : std::string();
         t.SchoolExternalId[s] = 0;
-        t.SchoolCity[s] = "";
+        t.SchoolCity[s] = Spaces(kCityFile.length);
       }
       for (int n = 1; n <= count; ++n) {
         const NcfcaTeamEntry& e = u.teams[static_cast<std::size_t>(n - 1)];
@@ -318,6 +344,7 @@ void WriteNcfcaUpload(Tournament& t, const NcfcaUpload& u) {
   // the judges' notes is kept).
   switch (u.kind) {
     case NcfcaKind::Contestants:
+      RenumberSchoolsOf(t, NcfcaSchoolsFollowed(t, u), kNcfcaJudgesOnly);
       EraseEntrants(t, {.schools = true, .teams = true});  // with the debaters' download numbers
       ApplyNcfcaTables(t, u);
       records(kTeamFile, [&](int n) { return NcfcaTeamRecord(t, n, u); });
@@ -330,7 +357,9 @@ void WriteNcfcaUpload(Tournament& t, const NcfcaUpload& u) {
       break;
     case NcfcaKind::Rooms:
       // The notes of the rooms not kept under their numbers and names go;
-      // every record of ROOM.DAT is written from the tables.
+      // every record of ROOM.DAT is written from the tables. The debates
+      // keep their rooms, under the numbers the file gives them.
+      RenumberRoomsOfDebates(t, FollowByName(t.RoomName, NcfcaListedRooms(u)));
       ForgetRooms(t, NcfcaRoomsNotKept(t, u));
       ApplyNcfcaTables(t, u);
       records(kRoomFile, [&](int n) { return NcfcaRoomRecord(t, n); });

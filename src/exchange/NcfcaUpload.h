@@ -94,9 +94,14 @@ void NcfcaResetEntrant(Tournament& t, NcfcaKind kind, int n);
 // The rooms a room upload does not keep under their numbers and names
 // (EntrantsNotKept): their notes go, those of the rooms kept stay.
 std::vector<int> NcfcaRoomsNotKept(const Tournament& t, const NcfcaUpload& u);
-// The question a room upload asks before it erases the notes of rooms it does
-// not keep, naming them; empty when no note goes. (A contestant or judge
-// upload erases every preference, block and note, as its warning says.)
+// The question an upload asks before it changes what the operator did not
+// ask to replace, naming those it concerns; empty when nothing of the kind
+// goes. A room upload: the notes of the rooms it does not keep, and the
+// debates placed in rooms the file does not name. A contestant upload, whose
+// clubs become the schools: the judges whose club the file does not name,
+// which are left without a school (every other judge stays with its club).
+// (A contestant or judge upload erases every preference, block, note and
+// result, as its warning says.)
 std::string NcfcaLossQuestion(const Tournament& t, const NcfcaUpload& u);
 
 // The tables of the new entries, every number 1-400 of the kind started
@@ -110,8 +115,9 @@ std::string NcfcaJudgeRecord(const Tournament& t, int judge);
 std::string NcfcaRoomRecord(const Tournament& t, int room);
 
 // Erases the files of the kind and those that depend on it, sets the tables
-// and writes the records: all in one save. Throws FileError (every file and
-// table as it was) when a write fails.
+// and writes the records: all in one save. The judges keep their clubs and
+// the debates their rooms, under the numbers the file gives them. Throws
+// FileError (every file and table as it was) when a write fails.
 void WriteNcfcaUpload(Tournament& t, const NcfcaUpload& u);
 
 }  // namespace kalv

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "../entry/EntryFixture.h"
 #include "OutsideFiles.h"
 #include "UploadSnapshot.h"
+#include "data/EntityRanges.h"
 #include "data/Loader.h"
+#include "data/Savers.h"
 #include "exchange/EntryListUpload.h"
 
 namespace kalv::test {
@@ -50,10 +55,10 @@ TEST_F(EntryLists, SchoolsAreNumberedInOrderWithTheirCities) {
   schools();
   EXPECT_EQ(record(kSchoolFile, 1), Left("Central High", 24) + "3" + Spaces(75));
   EXPECT_EQ(Trim(t.SchoolName[2]), "Bellaire");
-  EXPECT_EQ(t.SchoolCity[1], "Austin");
+  EXPECT_EQ(t.SchoolCity[1], record(kCityFile, 1));  // memory holds what the next start loads
   EXPECT_EQ(Trim(record(kCityFile, 1)), "Austin");
   EXPECT_EQ(Trim(record(kSchoolFile, 5)), "0");  // the old school is gone, its city too
-  EXPECT_EQ(t.SchoolCity[5], "");
+  EXPECT_EQ(Trim(t.SchoolCity[5]), "");
   EXPECT_EQ(t.MaxSchool, 3);
 }
 
@@ -291,6 +296,17 @@ struct EntryListRows : EntryLists {
     dialogs.files.push_back(list);
     UploadEntryList(t, dialogs, kind);
   }
+  // Uploads the list answering No to the question, which must name each of
+  // `named` and none of `notNamed`: nothing changes, in memory or on disk.
+  void expectAskedAndNoChangesNothing(EntryListKind kind, const std::vector<std::string>& lines,
+                                      const std::vector<std::string>& named, const std::vector<std::string>& notNamed) {
+    const UploadSnapshot before(t);
+    uploadAnswering(kind, lines, false);
+    before.expectUnchanged(t);
+    const std::string question = dialogs.lastText();
+    for (const std::string& s : named) EXPECT_NE(question.find(s), std::string::npos) << question;
+    for (const std::string& s : notNamed) EXPECT_EQ(question.find(s), std::string::npos) << question;
+  }
   std::vector<std::string> rowFiles() const {
     std::vector<std::string> bytes;
     for (const char* f : {"PPref.DAT", "EPref.DAT", "XPref.DAT", "TBlock.DAT", "TeamNotes.DAT", "JudgeNotes.DAT",
@@ -359,12 +375,7 @@ TEST_F(EntryListRows, AnotherEntrantUnderANumberTakesNothingOfTheOneBefore) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const UploadSnapshot before(t);
-    uploadAnswering(c.kind, c.lines, false);
-    before.expectUnchanged(t);
-    const std::string question = dialogs.lastText();
-    for (const std::string& s : c.named) EXPECT_NE(question.find(s), std::string::npos) << question;
-    for (const std::string& s : c.notNamed) EXPECT_EQ(question.find(s), std::string::npos) << question;
+    expectAskedAndNoChangesNothing(c.kind, c.lines, c.named, c.notNamed);
   }
 
   uploadAnswering(EntryListKind::Teams, cases[0].lines);
@@ -410,6 +421,184 @@ TEST_F(EntryListRows, AnotherEntrantUnderANumberTakesNothingOfTheOneBefore) {
     EXPECT_EQ(Trim(x->RoomNotes[3]), "");
   }
 }
+
+// The tournament of EntryListRows under way: round 1 Central AB against
+// Bellaire CD, judged by Lee in Hall 101; round 2 Central EF against Central
+// AB, judged by Ray and Doe in Gym 1; a quarterfinal of Central AB and
+// Central EF in Hall 102 before Ray and Lee.
+struct EntryListDebates : EntryListRows {
+  static constexpr int kQuarters = 3;
+  void SetUp() override {
+    EntryListRows::SetUp();
+    debate(1, 1, 2, {1}, 1);
+    debate(2, 3, 1, {2, 3}, 3);
+    t.ElimTeam(kQuarters, 1, 1, 1) = 1;
+    t.ElimTeam(kQuarters, 1, 1, 2) = 3;
+    t.ElimRoom(kQuarters, 1, 1) = 2;
+    t.ElimJudge(kQuarters, 1, 1, 1) = 2;
+    t.ElimJudge(kQuarters, 1, 1, 2) = 1;
+    for (int n = 1; n <= 3; ++n) SaveTeamResults(t, n);
+    SaveOneElimDebate(t, kQuarters, 1, 1);
+    ResetDataTables(t);
+    LoadDataFiles(t);
+  }
+  void debate(int round, int aff, int neg, const std::vector<int>& judges, int room) {
+    for (int team : {aff, neg}) {
+      t.Opponent(team, round) = static_cast<Int>(team == aff ? neg : aff);
+      t.DebateSide(team, round) = static_cast<Int>(team == aff ? 1 : 2);
+      t.DebateRoom(team, round) = static_cast<Int>(room);
+      for (std::size_t k = 0; k < judges.size(); ++k)
+        t.BallotJudge(team, round, static_cast<int>(k) + 1) = static_cast<Int>(judges[k]);
+    }
+  }
+  // What the operator knows, by name: each contestant's and judge's school;
+  // the judges and room of each prelim debate (by its contestants and
+  // round); the contestants, room and judges of the quarterfinal.
+  struct Known {
+    std::vector<std::string> schools, prelims, bracket;
+  };
+  static std::string Name(const EntityTable<std::string>& names, int n) {
+    return n >= 1 && n <= kMaxEntity ? Trim(names[n]) : "";
+  }
+  static Known known(const Tournament& x) {
+    Known k;
+    auto school = [&](int s) { return s > 400 ? Name(x.SchoolName, s - 400) : ""; };
+    for (int n = 1; n <= kMaxEntity; ++n) {
+      if (IsNamed(x.TeamName[n])) k.schools.push_back(Name(x.TeamName, n) + ": " + school(x.TeamSchool[n]));
+      if (IsNamed(x.JudgeName[n])) k.schools.push_back(Name(x.JudgeName, n) + ": " + school(x.JudgeSchool[n]));
+      for (int r = 1; r <= kMaxRound; ++r) {
+        if (x.Opponent(n, r) == 0) continue;
+        std::string d =
+            Name(x.TeamName, n) + " round " + std::to_string(r) + " in " + Name(x.RoomName, x.DebateRoom(n, r));
+        for (int slot = 1; slot <= kMaxSlot; ++slot) d += ", " + Name(x.JudgeName, x.BallotJudge(n, r, slot));
+        k.prelims.push_back(d);
+      }
+    }
+    k.bracket = {Name(x.TeamName, x.ElimTeam(kQuarters, 1, 1, 1)), Name(x.TeamName, x.ElimTeam(kQuarters, 1, 1, 2)),
+                 Name(x.RoomName, x.ElimRoom(kQuarters, 1, 1)), Name(x.JudgeName, x.ElimJudge(kQuarters, 1, 1, 1)),
+                 Name(x.JudgeName, x.ElimJudge(kQuarters, 1, 1, 2))};
+    std::sort(k.schools.begin(), k.schools.end());
+    std::sort(k.prelims.begin(), k.prelims.end());
+    return k;
+  }
+};
+
+// A list uploaded again in another order keeps every contestant and judge at
+// its school and every debate with its judges, room and contestants, as the
+// operator knows them by name, in memory and in the files, and asks nothing
+// about them. (The contestant list erases the prelim rounds; the rows of the
+// entrants that changed numbers go, as the question before says.)
+TEST_F(EntryListDebates, AListInAnotherOrderChangesNoSchoolAndNoDebate) {
+  struct Case {
+    const char* what;
+    EntryListKind kind;
+    std::vector<std::string> lines;
+    bool prelimsStay = true;
+  } cases[] = {
+      {"schools", EntryListKind::Schools, {"St. Mark's;1", "Bellaire;2", "Central High;3"}},
+      {"judges", EntryListKind::Judges, {"Doe, Cy;;6", "Lee, Ann;Central;6", "Ray, Bo;Bellaire;6"}},
+      {"rooms", EntryListKind::Rooms, {"Gym 1", "Hall 101", "Hall 102"}},
+      {"teams", EntryListKind::Teams, {"Central EF;1;C C", "Central AB;1;A A", "Bellaire CD;1;B B"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Known before = known(t);
+    ASSERT_EQ(before.prelims.size(), 4u);
+    uploadAnswering(c.kind, c.lines);
+    for (const char* asked : {"without a school", "no longer"})
+      EXPECT_EQ(dialogs.lastText().find(asked), std::string::npos) << dialogs.lastText();
+    auto fresh = reloaded();
+    EXPECT_EQ(DifferingTables(t, *fresh), "");
+    const Known after = known(*fresh);
+    EXPECT_EQ(after.schools, before.schools);
+    EXPECT_EQ(after.bracket, before.bracket);
+    if (c.prelimsStay) EXPECT_EQ(after.prelims, before.prelims);
+    else EXPECT_TRUE(after.prelims.empty());
+  }
+  // The schools, judges, rooms and contestants have other numbers now.
+  EXPECT_EQ(t.TeamSchool[2], 403);
+  EXPECT_EQ(t.JudgeSchool[2], 403);
+  EXPECT_EQ(Field(record(kJudgeFile, 2), 17, 3), "403");
+  EXPECT_EQ(t.BallotJudge(1, 1, 1), 0);  // the contestant list erased the prelims
+  EXPECT_EQ(t.ElimJudge(kQuarters, 1, 1, 2), 2);
+  EXPECT_EQ(t.ElimRoom(kQuarters, 1, 1), 3);
+  EXPECT_EQ(t.ElimTeam(kQuarters, 1, 1, 1), 2);
+}
+
+// A list that no longer names an entrant's school, or a judge, room or
+// contestant that debates name, asks first and names them with what they
+// lose; No changes nothing. Yes leaves them without a school or takes them
+// out of their debates: nothing passes to the entrant that now holds their
+// number, and the other entrants keep their schools and debates.
+struct DroppedByAList {
+  const char* what;
+  EntryListKind kind;
+  std::vector<std::string> lines;
+  std::vector<std::string> named, notNamed;  // in the question
+  std::function<void(const Tournament&)> check;
+};
+const DroppedByAList kDroppedByAList[] = {
+    {"Schools",
+     EntryListKind::Schools,
+     {"Central High;3", "St. Mark's;1"},
+     {"Team 2 Bellaire CD (Bellaire)", "Judge 2 Ray, Bo (Bellaire)", "without a school"},
+     {"Central AB", "Lee, Ann", "Doe, Cy"},
+     [](const Tournament& x) {
+       EXPECT_EQ(x.TeamSchool[2], 0);
+       EXPECT_EQ(x.JudgeSchool[2], 0);
+       EXPECT_EQ(x.TeamSchool[1], 401);
+       EXPECT_EQ(x.JudgeSchool[1], 401);
+     }},
+    {"Judges",
+     EntryListKind::Judges,
+     {"Fox, Di;Bellaire;6", "Ray, Bo;Bellaire;6", "Doe, Cy;;6"},
+     {"1 Lee, Ann", "debates they judged"},
+     {"Ray, Bo", "Doe, Cy"},
+     [](const Tournament& x) {
+       EXPECT_EQ(x.BallotJudge(1, 1, 1), 0);
+       EXPECT_EQ(x.BallotJudge(2, 1, 1), 0);
+       EXPECT_EQ(x.ElimJudge(EntryListDebates::kQuarters, 1, 1, 2), 0);
+       EXPECT_EQ(x.ElimJudge(EntryListDebates::kQuarters, 1, 1, 1), 2);
+       EXPECT_EQ(x.BallotJudge(1, 2, 2), 3);
+     }},
+    {"Rooms",
+     EntryListKind::Rooms,
+     {"Gym 1", "Hall 102"},
+     {"1 Hall 101", "debates placed in them"},
+     {"2 Hall 102"},
+     [](const Tournament& x) {
+       EXPECT_EQ(x.DebateRoom(1, 1), 0);
+       EXPECT_EQ(x.DebateRoom(2, 1), 0);
+       EXPECT_EQ(x.DebateRoom(1, 2), 1);
+       EXPECT_EQ(x.ElimRoom(EntryListDebates::kQuarters, 1, 1), 2);
+     }},
+    {"Teams",
+     EntryListKind::Teams,
+     {"Central AB;1;A A", "Westside GH;1;B B"},
+     {"3 Central EF", "elimination debates"},
+     {"Central AB"},
+     [](const Tournament& x) {
+       EXPECT_EQ(x.ElimTeam(EntryListDebates::kQuarters, 1, 1, 1), 1);
+       EXPECT_EQ(x.ElimTeam(EntryListDebates::kQuarters, 1, 1, 2), 0);
+     }},
+};
+
+void PrintTo(const DroppedByAList& c, std::ostream* os) { *os << c.what; }
+
+struct EntryListDrops : EntryListDebates, ::testing::WithParamInterface<DroppedByAList> {};
+
+TEST_P(EntryListDrops, WhatAListNoLongerNamesIsNamedFirstAndPassesToNoOther) {
+  const DroppedByAList& c = GetParam();
+  expectAskedAndNoChangesNothing(c.kind, c.lines, c.named, c.notNamed);
+  uploadAnswering(c.kind, c.lines);
+  auto fresh = reloaded();
+  EXPECT_EQ(DifferingTables(t, *fresh), "");
+  c.check(t);
+  c.check(*fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryLists, EntryListDrops, ::testing::ValuesIn(kDroppedByAList),
+                         [](const ::testing::TestParamInfo<DroppedByAList>& i) { return std::string(i.param.what); });
 
 TEST_F(EntryLists, AFailedWritePutsFilesAndTablesBack) {
   schools();

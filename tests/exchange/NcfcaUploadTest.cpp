@@ -5,6 +5,7 @@
 #include "OutsideFiles.h"
 #include "UploadSnapshot.h"
 #include "data/Loader.h"
+#include "data/Savers.h"
 #include "data/screens/Screen.h"
 #include "data/Sorts.h"
 #include "exchange/NcfcaUpload.h"
@@ -285,6 +286,46 @@ TEST_F(NcfcaWrite, RoomUploadNumbersBuildingsAndTouchesOnlyRooms) {
   EXPECT_EQ(fileBytes(tr.dataPath("TEAM.DAT")), team);
   EXPECT_EQ(fileBytes(tr.dataPath("PResult.DAT")), results);
   EXPECT_EQ(tr.MaxRoom, 12);
+}
+
+// A contestant upload makes the clubs the schools, numbered again: each
+// judge stays with its club, under its new number; a judge whose club the
+// file does not name is named first in the question and left without a
+// school. A room upload keeps every debate in its room, under the room's new
+// number; a room the file does not name is named first and its debates lose
+// it. Memory holds what the next start loads.
+TEST_F(NcfcaWrite, JudgesStayWithTheirClubsAndDebatesInTheirRooms) {
+  Tournament& tr = now();
+  addSchool(402, "NN");
+  addJudge(2, "NN_Lee, Ann", 402);
+  addRoom(2, "Gym");
+  tr.DebateRoom(1, 1) = 1;  // Old Team's round 1 in Old Room
+  SaveTeamResults(tr, 1);
+  auto upload = [&](const std::string& text, NcfcaKind kind, const std::vector<std::string>& named,
+                    const std::vector<std::string>& notNamed) {
+    SCOPED_TRACE(text);
+    const NcfcaUpload u = *ParseNcfcaFile(tr, text, kind).upload;
+    const std::string question = NcfcaLossQuestion(tr, u);
+    for (const std::string& s : named) EXPECT_NE(question.find(s), std::string::npos) << question;
+    for (const std::string& s : notNamed) EXPECT_EQ(question.find(s), std::string::npos) << question;
+    WriteNcfcaUpload(tr, u);
+    EXPECT_EQ(DifferingTables(tr, *reloaded()), "");
+  };
+
+  upload("C, 1, NN_ER, A - B, a, b\nC, 1, PP_ES, C - D, c, d\n", NcfcaKind::Contestants,
+         {"Judge 1 Old, Judge (Old School)", "without a school"}, {"NN_Lee"});
+  EXPECT_EQ(tr.JudgeSchool[2], 401);
+  EXPECT_EQ(Field(record(kJudgeFile, 2), 1, 19), "NN_Lee, Ann     401");
+  EXPECT_EQ(tr.JudgeSchool[1], 0);
+  EXPECT_EQ(Field(record(kJudgeFile, 1), 17, 3), "0  ");
+
+  tr.Opponent(1, 1) = 2;
+  tr.DebateRoom(1, 1) = 1;
+  SaveTeamResults(tr, 1);
+  upload("R, Gym\nR, Old Room\n", NcfcaKind::Rooms, {}, {"debates"});
+  EXPECT_EQ(tr.DebateRoom(1, 1), 2);
+  upload("R, Gym\n", NcfcaKind::Rooms, {"2 Old Room", "debates placed in them"}, {"Gym"});
+  EXPECT_EQ(tr.DebateRoom(1, 1), 0);
 }
 
 TEST_F(NcfcaWrite, AFailedWritePutsEveryFileAndTableBack) {

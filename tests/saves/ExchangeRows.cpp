@@ -191,6 +191,13 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
        [&] {
          ApplyEntryList(t, EntryListKind::Judges, {"Lee, Ann;School 401;6; 3,5", "Ray, Bo;School 402;2;3"});
        }},
+      {"an entry list of judges in another order, which keep their debates", nullptr,
+       [&] {
+         std::vector<std::string> judges;
+         for (int j = 10; j >= 1; --j)
+           judges.push_back("Judge " + std::to_string(j) + ";School " + std::to_string(400 + j) + ";6");
+         ApplyEntryList(t, EntryListKind::Judges, judges);
+       }},
       {"an entry list of rooms", nullptr,
        [&] {
          ApplyEntryList(t, EntryListKind::Rooms, {"Hall 201", "Gym 1"});
@@ -215,6 +222,13 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
       {"an NCFCA upload", nullptr,
        [&] {
          NcfcaUpload u = *ParseNcfcaFile(t, "J, NN_Smith, John\nJ, Doe, Jane\n", NcfcaKind::Judges).upload;
+         WriteNcfcaUpload(t, u);
+       }},
+      {"an NCFCA contestant upload, which leaves the judges of other clubs without a school", nullptr,
+       [&] { WriteNcfcaUpload(t, *ParseNcfcaFile(t, "C, 1, NN_ER, A - B, a, b\n", NcfcaKind::Contestants).upload); }},
+      {"an NCFCA room upload in another order, the debates keeping their rooms", nullptr,
+       [&] {
+         NcfcaUpload u = *ParseNcfcaFile(t, "R, Room 102\nR, Room 101\nR, Gym\n", NcfcaKind::Rooms).upload;
          WriteNcfcaUpload(t, u);
        }},
       {"the program's own XML file uploaded",
