@@ -124,6 +124,42 @@ std::string MaxPointsMessage(int maximum) {
   return "In the entry screen for this division, you set maximum speaker points at" + Str(maximum) + ".";
 }
 
+std::string BoxLimits::pointsRefusal(const std::string& text, bool reply) const {
+  const double v = BoxValue(text);
+  if (reply) return v > replies ? kSummaryMaxMessage : "";
+  return v > points ? MaxPointsMessage(points) : "";
+}
+
+std::string BoxLimits::rankRefusal(const std::string& text) const {
+  const double v = BoxValue(text);
+  if (v < 0 || v > ranks) return "Ranks must be between 0 and " + std::to_string(ranks) + ".";
+  return "";
+}
+
+LeaveCheck::Verdict LeaveCheck::leave(int box, const std::string& text, const std::string& refusal,
+                                      const std::string& shown) {
+  Verdict v;
+  if (refusal.empty()) {
+    if (box == box_) clear();
+    return v;
+  }
+  if (box == box_ && text == text_) {
+    // Refused once already: the stored value stands. Should the box have
+    // shown a value out of the limits, leaving it as it is stays allowed.
+    v.restore = shown;
+    text_ = shown;
+    return v;
+  }
+  v.refusal = refusal;
+  box_ = box;
+  text_ = text;
+  return v;
+}
+
+void LeaveCheck::edited(int box) {
+  if (box == box_) clear();
+}
+
 std::string TwoDigitPoints(const std::string& s) {
   if (s.size() != 2) return s;
   if (s[0] != '3') return std::string("2") + s[0] + "." + s[1];

@@ -91,6 +91,47 @@ std::string CheckBallot(const BallotBoxes& b, bool firstTeamWon, bool tenths);
 std::string MaxPointsMessage(int maximum);
 inline constexpr const char* kSummaryMaxMessage = "The maximum points allowed for the summary period is 50.";
 
+// The limits a ballot screen holds its points and rank boxes to. One rule
+// for the check of a box the operator leaves and for the ballot's save: a
+// box the check refuses is never stored, the value stored for it stays.
+struct BoxLimits {
+  int points = 30;   // a speaker's points
+  int replies = 50;  // a reply speech's points
+  int ranks = 4;
+  // The message refusing a box's text (a leading number above the maximum;
+  // "A" counts 0); empty when it passes.
+  std::string pointsRefusal(const std::string& text, bool reply = false) const;
+  // The message refusing a rank box's text (a leading number below 0 or
+  // above the highest rank); empty when it passes.
+  std::string rankRefusal(const std::string& text) const;
+};
+
+// The check of a points or rank box the operator leaves, as the ballot
+// screens run it. A text the limits refuse is refused with its message, and
+// the screen keeps the focus in the box with the text selected, to be typed
+// over. Left again still holding that text, the box takes again the text it
+// showed for the stored ballot and may be left: the operator can always
+// leave, and what the box shows is what the ballot's save stores.
+class LeaveCheck {
+ public:
+  struct Verdict {
+    std::string refusal;                 // the message to show; empty when the box may be left
+    std::optional<std::string> restore;  // the text the box takes again
+  };
+  // Box `box` (a number the screen gives each of its boxes) left holding
+  // `text`; `refusal` is its limits' verdict on the text, `shown` what the
+  // screen showed in the box for the stored ballot.
+  Verdict leave(int box, const std::string& text, const std::string& refusal, const std::string& shown);
+  // The box's text was typed over: its refusal is forgotten.
+  void edited(int box);
+  // Another debate, or none, is shown.
+  void clear() { box_ = -1; }
+
+ private:
+  int box_ = -1;      // the box last refused
+  std::string text_;  // the text it was refused with
+};
+
 // Two-digit entry of tenths: "77" becomes "27.7", "30" becomes "30.0", any
 // other text beginning with "3" becomes empty (to be typed again).
 std::string TwoDigitPoints(const std::string& twoChars);

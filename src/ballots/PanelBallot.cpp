@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ballots/BallotRules.h"
+#include "ballots/PanelKeys.h"
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/QuadsModel.h"
@@ -91,6 +92,11 @@ SideLabels SideLabelsFor(const PanelForm& f) {
   return {};
 }
 
+int PanelDivision(const Tournament& t, int aff) {
+  if (!IsEntity(aff)) return 0;
+  return std::min<int>(t.TeamDivision[aff], t.DivisionCount);
+}
+
 int PanelSlots(const Tournament& t, const PanelForm& f) {
   if (f.threeSpeakers || f.format == 'A') return 3;
   return std::clamp<int>(t.PrelimJudges, 1, kMaxSlot);
@@ -147,8 +153,7 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
   PanelView v;
   v.boxes = PanelBoxes(f);
   if (!IsEntity(aff) || !IsEntity(neg) || round < 1 || round > kMaxRound) return v;
-  int division = t.TeamDivision[aff];
-  if (division > t.DivisionCount) division = t.DivisionCount;
+  const int division = PanelDivision(t, aff);
   t.CurrentDivision = static_cast<Int>(division);
   if (division >= 1 && division <= kMaxDivision && !Trim(t.TournLines[3 + division]).empty())
     v.division = "Division: " + Trim(t.TournLines[3 + division]);
@@ -210,16 +215,17 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
 void StorePanelBoxes(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots, const PanelBoxes& now,
                      const PanelBoxes& shown) {
   if (!IsEntity(aff) || !IsEntity(neg) || round < 1 || round > kMaxRound) return;
+  const BoxLimits limits = PanelBoxLimits(t, f, aff);
   ForEachBox(f, slots, [&](int i, BoxSeat seat) {
     const int team = seat.side ? neg : aff;
     const auto k = static_cast<std::size_t>(i);
+    const bool points = now.pts[k] != shown.pts[k] && limits.pointsRefusal(now.pts[k], seat.speaker == 0).empty();
     if (seat.speaker == 0) {
-      if (f.storesReplies() && now.pts[k] != shown.pts[k])
-        t.ReplyPoints(team, round, seat.slot) = PointsFromBox(now.pts[k]);
+      if (f.storesReplies() && points) t.ReplyPoints(team, round, seat.slot) = PointsFromBox(now.pts[k]);
       return;
     }
-    if (now.pts[k] != shown.pts[k]) PointsCell(t, team, round, seat.slot, seat.speaker) = PointsFromBox(now.pts[k]);
-    if (now.ranks[k] != shown.ranks[k])
+    if (points) PointsCell(t, team, round, seat.slot, seat.speaker) = PointsFromBox(now.pts[k]);
+    if (now.ranks[k] != shown.ranks[k] && limits.rankRefusal(now.ranks[k]).empty())
       RankCell(t, team, round, seat.slot, seat.speaker) = static_cast<Int>(RankFromBox(now.ranks[k]));
   });
 }

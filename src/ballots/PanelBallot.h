@@ -68,6 +68,9 @@ SideLabels SideLabelsFor(const PanelForm& f);
 
 // The judge slots a screen shows, stores and lists.
 int PanelSlots(const Tournament& t, const PanelForm& f);
+// The division a debate whose first team is `aff` is shown under: the
+// team's, lowered to the number of divisions.
+int PanelDivision(const Tournament& t, int aff);
 
 // With the decision keys typed on the debate over the stored decisions.
 PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots,
@@ -76,7 +79,8 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
 // Stores every box of slots 1..slots into the ballot tables. A box whose
 // text is what the screen showed for it keeps the stored value, so a value
 // the box cannot show (a bye debate's points, 100 under a maximum of 99)
-// survives showing and leaving the debate.
+// survives showing and leaving the debate; so does a box the screen's check
+// refuses (PanelBoxLimits), which the operator may leave the screen with.
 void StorePanelBoxes(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots, const PanelBoxes& now,
                      const PanelBoxes& shown);
 

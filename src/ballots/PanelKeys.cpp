@@ -4,6 +4,7 @@
 
 #include "ballots/BallotRules.h"
 #include "data/Codec.h"
+#include "data/Settings.h"
 
 namespace kalv {
 
@@ -175,18 +176,24 @@ KeyMove RankKey(const EntryRules& r, int box, const std::string& typed, bool ent
   return NextOfRow(box);
 }
 
+BoxLimits PanelBoxLimits(const EntryRules& r) {
+  BoxLimits l;
+  l.points = r.form.threeSpeakers && r.maxPoints == 99 ? 100 : r.maxPoints;
+  l.ranks = r.form.threeSpeakers ? 6 : r.ncfl ? 7 : 4;
+  return l;
+}
+
+BoxLimits PanelBoxLimits(const Tournament& t, const PanelForm& f, int aff) {
+  const bool ncfl = TournamentFormat(t) == '3';
+  return PanelBoxLimits(PanelEntryRules(t, f, PanelDivision(t, aff), false, ncfl, false));
+}
+
 std::string PointsLimitMessage(const EntryRules& r, int box, const std::string& text) {
-  const double v = Val(text);
-  if (r.form.threeSpeakers && SeatOfBox(r.form, box).speaker == 0) return v > 50 ? kSummaryMaxMessage : "";
-  const int maximum = r.form.threeSpeakers && r.maxPoints == 99 ? 100 : r.maxPoints;
-  return v > maximum ? MaxPointsMessage(maximum) : "";
+  return PanelBoxLimits(r).pointsRefusal(text, r.form.threeSpeakers && SeatOfBox(r.form, box).speaker == 0);
 }
 
 std::string RankLimitMessage(const EntryRules& r, const std::string& text) {
-  const double v = Val(text);
-  const int maximum = r.form.threeSpeakers ? 6 : r.ncfl ? 7 : 4;
-  if (v < 0 || v > maximum) return "Ranks must be between 0 and " + std::to_string(maximum) + ".";
-  return "";
+  return PanelBoxLimits(r).rankRefusal(text);
 }
 
 EntryRules PanelEntryRules(const Tournament& t, const PanelForm& f, int division, bool ranksDivision1, bool ncfl,

@@ -51,6 +51,14 @@ KeyMove PointsKey(const EntryRules& r, int box, const std::string& text, const s
 // A key released in rank box `box`.
 KeyMove RankKey(const EntryRules& r, int box, const std::string& typed, bool enter, bool enterMoves);
 
+// The limits of the boxes under the rules of the shown debate: the
+// division's maximum points (99 counts as 100 on the three-speaker screens),
+// 50 for a reply, ranks up to 4 (7 in format "3", 6 on the three-speaker
+// screens).
+BoxLimits PanelBoxLimits(const EntryRules& r);
+// The limits of the boxes of a debate whose first team is `aff`, as the
+// screen shows it: the ballot's save holds its boxes to them.
+BoxLimits PanelBoxLimits(const Tournament& t, const PanelForm& f, int aff);
 // The message refusing a points or rank box when it is left; empty when the
 // value passes.
 std::string PointsLimitMessage(const EntryRules& r, int box, const std::string& text);

@@ -243,6 +243,7 @@ bool SaveBallot(Tournament& t, const std::string& decisionText, const BallotBoxe
   const int aff = t.SelectedAff, neg = t.SelectedNeg;
   // A bye or forfeit debate shows no points: its blank boxes keep what is stored.
   const bool keepBlank = typed.outcome(t, aff, r) != 0;
+  const BoxLimits limits = SingleJudgeLimits(t);
   SaveOperation save(t);
   typed.store(t, r, aff, neg);
   float* points[4] = {&t.Speaker1Points(aff, r, slot), &t.Speaker2Points(aff, r, slot), &t.Speaker1Points(neg, r, slot),
@@ -250,8 +251,10 @@ bool SaveBallot(Tournament& t, const std::string& decisionText, const BallotBoxe
   Int* ranks[4] = {&t.Speaker1Rank(aff, r, slot), &t.Speaker2Rank(aff, r, slot), &t.Speaker1Rank(neg, r, slot),
                    &t.Speaker2Rank(neg, r, slot)};
   for (std::size_t i = 0; i < 4; ++i) {
-    if (!(keepBlank && Trim(boxes.points[i]).empty())) *points[i] = PointsFromBox(boxes.points[i]);
-    if (!(keepBlank && Trim(boxes.ranks[i]).empty())) *ranks[i] = RankFromBox(boxes.ranks[i]);
+    if (!(keepBlank && Trim(boxes.points[i]).empty()) && limits.pointsRefusal(boxes.points[i]).empty())
+      *points[i] = PointsFromBox(boxes.points[i]);
+    if (!(keepBlank && Trim(boxes.ranks[i]).empty()) && limits.rankRefusal(boxes.ranks[i]).empty())
+      *ranks[i] = RankFromBox(boxes.ranks[i]);
   }
   if (t.ScreenOption == kScreenOptionSpeakerNames) SaveSpeakerNames(t, names);
   SaveDebate(t, aff, neg);
@@ -359,13 +362,10 @@ Move RankKey(int i, char key) {
   return {};
 }
 
-std::string PointsRefusal(const std::string& text, int maxPoints) {
-  return BoxValue(text) <= maxPoints ? "" : MaxPointsMessage(maxPoints);
-}
-
-std::string RankRefusal(const std::string& text) {
-  const double v = Val(text);
-  return v < 0 || v > 4 ? "Ranks must be between 0 and 4." : "";
+BoxLimits SingleJudgeLimits(const Tournament& t) {
+  BoxLimits l;
+  l.points = RulesOf(t, t.CurrentDivision).maxPoints;
+  return l;
 }
 
 // ---- Ballots out ----

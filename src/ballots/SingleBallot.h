@@ -81,7 +81,9 @@ void SaveSpeakerNames(const Tournament& t, const std::array<std::string, 4>& nam
 // kScreenOptionSpeakerNames), all or nothing: a failed save (FileError)
 // leaves the tables as they were before anything was typed. Then no debate
 // is selected. Nothing happens without a decision or a debate. In a bye or
-// forfeit debate a blank box keeps what is stored.
+// forfeit debate a blank box keeps what is stored; so does a box the
+// screen's check refuses (SingleJudgeLimits), which the operator may leave
+// the screen with.
 bool SaveBallot(Tournament& t, const std::string& decisionText, const BallotBoxes& boxes,
                 const std::array<std::string, 4>& names, const TypedDecisions& typed = {});
 
@@ -102,10 +104,9 @@ Move PointsKeyWhole(BallotBoxes& b, int i, char key, const DivisionRules& d, boo
 Move PointsKeyTenths(BallotBoxes& b, int i, char key, const DivisionRules& d, bool ranksRecorded, bool twoDigit);
 // The focus after a key in rank box i: on after a digit or Enter.
 Move RankKey(int i, char key);
-// The message of a points box above the division's maximum, or empty.
-std::string PointsRefusal(const std::string& text, int maxPoints);
-// The message of a rank outside 0-4, or empty.
-std::string RankRefusal(const std::string& text);
+// The limits of the boxes of the shown debate (division CurrentDivision):
+// its division's maximum points, ranks 0-4.
+BoxLimits SingleJudgeLimits(const Tournament& t);
 
 // ---- Ballots out ----
 // Rebuilds SortList1 with the debates whose ballot (slot BallotSlot) is out,

@@ -12,10 +12,9 @@
 namespace kalv {
 
 namespace {
-void blankFrom(const Tournament& t, const FileShape& f, int from) {
-  if (from < 1) from = 1;
-  openData(t, f).writeBlank(from, f.records - from + 1);
-}
+// Records `from` to the last blank, and the file cut after the last: a file
+// that was longer keeps nothing of its tail.
+void blankFrom(const Tournament& t, const FileShape& f, int from) { openData(t, f).blankToEnd(from, f.records); }
 }  // namespace
 
 std::string FormattedTournLine(int line) { return line == 11 ? "1" + Spaces(39) : Spaces(40); }
@@ -56,7 +55,7 @@ void FormatTournFile(Tournament& t) {
     lines.push_back(FormattedTournLine(n));
     t.TournLines[n] = lines.back();
   }
-  openData(t, kTournFile).writeRange(1, lines);
+  openData(t, kTournFile).replaceAll(lines);
   for (const char* name : {"ResultD1", "ResultD2", "ResultD3", "ResultD4", "SchedD1", "SchedD2", "SchedD3", "SchedD4"})
     writeTextLines(t.dataPath(name), {""});
   blankFrom(t, kCityFile, 1);

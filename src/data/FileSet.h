@@ -1,7 +1,9 @@
 #pragma once
 // Formatting the data folder: the blank file set of a new tournament, and
 // the steps that blank one kind of record from a record number on (shared
-// by the full format and the partial reformatting).
+// by the full format and the partial reformatting). Every step leaves its
+// files at their formatted size: what a longer file held after its last
+// record (an old schedule message's tail, a piece of a record) is cut off.
 
 #include <functional>
 #include <string>

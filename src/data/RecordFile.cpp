@@ -507,7 +507,14 @@ void RecordFile::writeBlank(int first, int count) const {
   writeRecords(first, std::string(static_cast<std::size_t>(count) * static_cast<std::size_t>(len_), ' '));
 }
 
-void RecordFile::writeRecords(int first, std::string records) const {
+void RecordFile::blankToEnd(int first, int last) const {
+  if (first < 1) first = 1;
+  if (last < first) return;
+  writeRecords(first, std::string(static_cast<std::size_t>(last - first + 1) * static_cast<std::size_t>(len_), ' '),
+               static_cast<long long>(last) * len_);
+}
+
+void RecordFile::writeRecords(int first, std::string records, long long cut) const {
   if (first < 1 || records.empty()) return;
   long long start = static_cast<long long>(first - 1) * len_;
   // A gap beyond the end of the file is padded with whole blank records, so
@@ -515,7 +522,7 @@ void RecordFile::writeRecords(int first, std::string records) const {
   long long size = fileState(path_).size;
   long long from = start > size ? (size / len_) * len_ : start;
   if (from < start) records.insert(0, static_cast<std::size_t>(start - from), ' ');
-  writeBytes(path_, from, records, -1);
+  writeBytes(path_, from, records, cut);
 }
 
 void RecordFile::replaceAll(const std::vector<std::string>& records) const {

@@ -140,6 +140,9 @@ class RecordFile {
   void writeRange(int first, const std::vector<std::string>& records) const;
   // Writes `count` blank records from record `first` on.
   void writeBlank(int first, int count) const;
+  // Writes blank records first..last and ends the file after record `last`:
+  // whatever the file held beyond it is cut off. Nothing when last < first.
+  void blankToEnd(int first, int last) const;
   // Replaces the file with exactly `records` (nothing after them remains).
   void replaceAll(const std::vector<std::string>& records) const;
   // Checks that the file can be opened for writing, or (when missing) be
@@ -151,8 +154,9 @@ class RecordFile {
   long long byteSize() const;
 
  private:
-  // Writes whole records, already of the record length, from record `first`.
-  void writeRecords(int first, std::string records) const;
+  // Writes whole records, already of the record length, from record `first`;
+  // then (when `cut` >= 0) cuts the file to `cut` bytes.
+  void writeRecords(int first, std::string records, long long cut = -1) const;
   std::string path_;
   int len_;
 };

@@ -106,7 +106,7 @@ std::string UploadLossQuestion(const std::vector<UploadLoss>& parts) {
 void EraseEntrants(Tournament& t, const EntrantKinds& k) {
   if (k.schools) {
     FormatSchoolFiles(t, 1, k.debaterIds);
-    openData(t, kCityFile).writeBlank(1, kCityFile.records);
+    openData(t, kCityFile).blankToEnd(1, kCityFile.records);
     for (int s = 1; s <= kMaxEntity; ++s) {
       t.SchoolExternalId[s] = 0;
       t.SchoolCity[s] = Spaces(kCityFile.length);

@@ -181,14 +181,16 @@ TEST(FastEntry, TenthPointKeys) {
 }
 
 TEST(FastEntry, BoxChecks) {
-  EXPECT_EQ(PointsRefusal("31", 30), "In the entry screen for this division, you set maximum speaker points at 30.");
-  EXPECT_EQ(PointsRefusal("30", 30), "");
-  EXPECT_NE(PointsRefusal("30.1", 30), "");
-  EXPECT_EQ(PointsRefusal("85.5", 99), "");
-  EXPECT_EQ(PointsRefusal("A", 20), "");
-  EXPECT_EQ(RankRefusal("5"), "Ranks must be between 0 and 4.");
-  EXPECT_EQ(RankRefusal("4"), "");
-  EXPECT_EQ(RankRefusal(""), "");
+  auto points = [](const std::string& text, int maximum) { return BoxLimits{.points = maximum}.pointsRefusal(text); };
+  EXPECT_EQ(points("31", 30), "In the entry screen for this division, you set maximum speaker points at 30.");
+  EXPECT_EQ(points("30", 30), "");
+  EXPECT_NE(points("30.1", 30), "");
+  EXPECT_EQ(points("85.5", 99), "");
+  EXPECT_EQ(points("A", 20), "");
+  const BoxLimits single;
+  EXPECT_EQ(single.rankRefusal("5"), "Ranks must be between 0 and 4.");
+  EXPECT_EQ(single.rankRefusal("4"), "");
+  EXPECT_EQ(single.rankRefusal(""), "");
 }
 
 }  // namespace

@@ -339,4 +339,55 @@ TEST_F(PanelTables, SpeakerNamesGoBackToTheirFiles) {
   EXPECT_EQ(t.Speaker3Name[1], "Cal Three");
 }
 
+// A box the screens refuse when it is left (points above the division's
+// maximum, a reply above 50, a rank outside its range) never reaches the
+// tables nor PResult.DAT and Speaker3.DAT, whichever way the ballot is
+// saved: the save keeps what is stored for it. A box that passes is stored.
+TEST_F(PanelTables, ARefusedBoxKeepsTheStoredValue) {
+  const PanelForm twoTenths{false, true, 'N'}, threeKTenths{true, true, 'K'};
+  struct Case {
+    PanelForm form;
+    char format;
+    int maxCode;  // 2: 30 points, 4: 99
+    int box;      // first side's first speaker (0) or reply (18), judge 1
+    bool rank;    // the rank box of that speaker
+    const char* typed;
+    bool stored;
+  } cases[] = {
+      {kTwo, 'N', 2, 0, true, "5", false},          {kTwo, 'N', 2, 0, true, "4", true},
+      {kTwo, 'N', 2, 0, true, "-1", false},         {kTwo, 'N', 2, 0, false, "31", false},
+      {kTwo, 'N', 2, 0, false, "30", true},         {kTwo, '3', 2, 0, true, "7", true},
+      {kTwo, '3', 2, 0, true, "8", false},          {twoTenths, 'N', 2, 0, true, "36", false},
+      {twoTenths, 'N', 2, 0, false, "30.5", false}, {kThreeP, 'P', 4, 0, false, "100", true},
+      {kThreeP, 'P', 4, 0, false, "100.5", false},  {kThreeP, 'P', 4, 0, true, "6", true},
+      {kThreeP, 'P', 4, 0, true, "7", false},       {kThreeK, 'K', 4, 0, true, "36", false},
+      {kThreeK, 'K', 4, 18, false, "51", false},    {kThreeK, 'K', 4, 18, false, "50", true},
+      {threeKTenths, 'K', 4, 0, true, "36", false}, {threeKTenths, 'K', 4, 18, false, "50.5", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, c.format) + (c.form.tenths ? " tenths" : "") + " box " + std::to_string(c.box) +
+                 (c.rank ? " rank " : " points ") + c.typed);
+    setFormat(c.format, 1, 1);
+    division(1, c.form.threeSpeakers ? 3 : 2, true, c.maxCode);
+    pair(1, 1, 2, {1});
+    fillBallot(1, 1, 2, 1, true);
+    t.ReplyPoints(1, 1, 1) = 40;
+    for (int team : {1, 2}) SaveTeamResults(t, team);
+    const PanelView v = ShowPanelDebate(t, c.form, 1, 2, 1, 1);
+    PanelBoxes now = v.boxes;
+    (c.rank ? now.ranks : now.pts)[static_cast<std::size_t>(c.box)] = c.typed;
+    now.pts[1] = "26";  // a box beside it, which passes
+    SavePanelBallot(t, c.form, 1, 2, 1, 1, now, v.boxes, nullptr);
+    const double typed = Val(c.typed);
+    auto r = reload();
+    for (const Tournament* x : {&t, r.get()}) {
+      const std::string where = x == &t ? "memory" : "folder";
+      if (c.rank) EXPECT_EQ(x->Speaker1Rank(1, 1, 1), c.stored ? CInt(typed) : 1) << where;
+      else if (c.box == 18) EXPECT_FLOAT_EQ(x->ReplyPoints(1, 1, 1), c.stored ? typed : 40) << where;
+      else EXPECT_FLOAT_EQ(x->Speaker1Points(1, 1, 1), c.stored ? typed : 28) << where;
+      EXPECT_FLOAT_EQ(x->Speaker2Points(1, 1, 1), 26) << where;
+    }
+  }
+}
+
 }  // namespace kalv::test

@@ -403,4 +403,93 @@ TEST_F(PanelScreens, EnterBallotsOpensThePanelScreens) {
   }
 }
 
+// A stored ballot corrected, format K: the rank the check refuses stays in
+// its box with its text selected, so the digit typed next replaces it. Left
+// again holding the refused rank, the box shows the stored rank again and
+// lets the focus go; a click in the list leaves the box the same way. The
+// refused rank never reaches the tables or the folder, whichever way the
+// ballot is saved (the list, "Main Menu").
+TEST_F(PanelScreens, ARefusedRankIsTypedOverOrLeftAndNeverStored) {
+  dialogs.strict = true;
+  dialogs.messagesAllowed = 4;
+  setFormat('K', 1, 1);
+  division(1, 3, true, 4);
+  pair(1, 1, 2, {1});
+  pair(1, 3, 4, {2});
+  t.Speaker1Points(1, 1, 1) = 28;
+  t.Speaker1Rank(1, 1, 1) = 2;
+  for (int team : {1, 2}) SaveTeamResults(t, team);
+  open<frm5BallotEntryA3>();
+  search("Alpha");
+  QLineEdit* rank = d().get<QLineEdit>("txtRanks(0)");
+  QLineEdit* next = d().get<QLineEdit>("txtPts(1)");
+  ASSERT_EQ(rank->text(), "2");
+  rank->setFocus();
+  rank->setText("36");
+  next->setFocus();
+  EXPECT_EQ(dialogs.lastText(), "Ranks must be between 0 and 6.");
+  EXPECT_EQ(focusName(), "txtRanks(0)");
+  EXPECT_EQ(rank->selectedText(), "36");
+  QTest::keyClick(rank, '5');  // replaces the refused rank and moves on
+  EXPECT_EQ(rank->text(), "5");
+  EXPECT_EQ(focusName(), "txtPts(1)");
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+
+  // Refused again, then left again: the stored rank, and no second message.
+  rank->setFocus();
+  rank->setText("36");
+  next->setFocus();
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(focusName(), "txtRanks(0)");
+  next->setFocus();
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(focusName(), "txtPts(1)");
+  EXPECT_EQ(rank->text(), "2");
+
+  // A click in the list while the focus is in a refused box: the message,
+  // and the debate stays; clicked again, the list's debate is shown and the
+  // ballot left is saved with the stored rank.
+  rank->setFocus();
+  rank->setText("36");
+  ASSERT_EQ(d().text("labOut(1)"), "Judge 2");
+  pick(1);
+  EXPECT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_EQ(d().text("txtTeamName(0)"), "Alpha");
+  pick(1);
+  EXPECT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_EQ(d().text("txtTeamName(0)"), "Gamma");
+  EXPECT_EQ(t.Speaker1Rank(1, 1, 1), 2);
+  EXPECT_EQ(reload()->Speaker1Rank(1, 1, 1), 2);
+
+  // Left by "Main Menu" with a refused rank in its box: saved with the stored one.
+  search("Alpha");
+  rank->setFocus();
+  rank->setText("36");
+  d().click("cmdMainMenu");
+  EXPECT_EQ(t.Speaker1Rank(1, 1, 1), 2);
+  EXPECT_EQ(t.Speaker1Points(1, 1, 1), 28);
+  EXPECT_EQ(reload()->Speaker1Rank(1, 1, 1), 2);
+}
+
+// A rank the keys put into its box without the focus passing there ("2859":
+// 28.5 points and rank 9) is checked as the box would be when left: the
+// message, the focus in the rank box with its text selected.
+TEST_F(PanelScreens, ARankTypedWithItsPointsIsChecked) {
+  dialogs.strict = true;
+  dialogs.messagesAllowed = 1;
+  setFormat('N', 1, 1);
+  pair(1, 1, 2, {1});
+  open<frm5BallotEntryA>();
+  search("Alpha");
+  ASSERT_EQ(focusName(), "txtPts(0)");
+  typeKeys("2859");
+  EXPECT_EQ(d().text("txtPts(0)"), "28.5");
+  EXPECT_EQ(dialogs.lastText(), "Ranks must be between 0 and 4.");
+  EXPECT_EQ(focusName(), "txtRanks(0)");
+  EXPECT_EQ(d().get<QLineEdit>("txtRanks(0)")->selectedText(), "9");
+  typeKeys("3");
+  EXPECT_EQ(d().text("txtRanks(0)"), "3");
+  EXPECT_EQ(focusName(), "txtPts(1)");
+}
+
 }  // namespace kalv::test

@@ -59,6 +59,41 @@ TEST(BallotRules, TwoDigitEntryAddsTheTwenty) {
   EXPECT_EQ(MaxPointsMessage(30), "In the entry screen for this division, you set maximum speaker points at 30.");
 }
 
+// A box left with a refused text is refused once; left again with the
+// same text it takes back what it showed and may be left. Typed over, or
+// left with a text that passes, its refusal is forgotten.
+TEST(BallotRules, ARefusedBoxIsRefusedOnceThenTakesBackItsShownText) {
+  const std::string refusal = "Ranks must be between 0 and 6.";
+  LeaveCheck c;
+  struct Step {
+    int box;
+    const char* text;
+    const char* refusal;
+    const char* shown;
+    const char* message;  // the verdict: its message ...
+    const char* restore;  // ... and the text restored (nullptr: none)
+  } steps[] = {
+      {1, "36", refusal.c_str(), "2", refusal.c_str(), nullptr},  // refused
+      {1, "36", refusal.c_str(), "2", "", "2"},                   // left again: the shown rank
+      {1, "2", "", "2", "", nullptr},                             // which passes
+      {1, "36", refusal.c_str(), "2", refusal.c_str(), nullptr},  // refused anew
+      {2, "36", refusal.c_str(), "", refusal.c_str(), nullptr},   // another box
+      {1, "36", refusal.c_str(), "2", refusal.c_str(), nullptr},  // refused: box 2 was refused since
+      {1, "7", refusal.c_str(), "7", refusal.c_str(), nullptr},   // another text
+      {1, "7", refusal.c_str(), "7", "", "7"},                    // a shown value out of the limits ...
+      {1, "7", refusal.c_str(), "7", "", "7"},                    // ... may be left as it is
+  };
+  for (const Step& s : steps) {
+    const LeaveCheck::Verdict v = c.leave(s.box, s.text, s.refusal, s.shown);
+    EXPECT_EQ(v.refusal, s.message) << s.box << " " << s.text;
+    EXPECT_EQ(v.restore, s.restore ? std::optional<std::string>(s.restore) : std::nullopt) << s.box << " " << s.text;
+  }
+  c.edited(1);  // typed over: refused anew
+  EXPECT_EQ(c.leave(1, "7", refusal, "7").refusal, refusal);
+  c.clear();  // another debate
+  EXPECT_EQ(c.leave(1, "7", refusal, "7").refusal, refusal);
+}
+
 namespace {
 
 const PanelForm kAsian{true, false, 'K'};

@@ -378,5 +378,66 @@ TEST_F(BallotScreen, TheTenthsFormAndItsHelp) {
   EXPECT_EQ(screens->find("frm5BallotEntryB"), nullptr);
 }
 
+// A stored ballot corrected: the rank the check refuses stays in its box
+// with its text selected, so the digit typed next replaces it. Left again
+// holding the refused rank, the box shows the stored rank again and lets the
+// focus go; a click in the list leaves the box the same way. The refused
+// rank never reaches the tables or the folder, whichever way the ballot is
+// saved (the list, "Main Menu").
+TEST_F(BallotScreen, ARefusedRankIsTypedOverOrLeftAndNeverStored) {
+  dialogs.strict = true;
+  dialogs.messagesAllowed = 3;
+  ballot(1, 1, 2, 1, 28, 27, 26, 25, 1, 2, 3, 4);
+  for (int team : {1, 2}) SaveTeamResults(t, team);
+  BallotEntryScreen* s = open();
+  ScreenDriver d(s);
+  find(s, "12");
+  QLineEdit* rank = d.get<QLineEdit>("txtRanks_0");
+  ASSERT_EQ(rank->text(), "1");
+  d.enter("txtRanks_0");
+  rank->setText("5");
+  d.leave("txtRanks_0");
+  EXPECT_EQ(dialogs.lastText(), "Ranks must be between 0 and 4.");
+  EXPECT_EQ(s->focusName(), "txtRanks_0");
+  EXPECT_EQ(rank->selectedText(), "5");
+  QTest::keyClick(rank, '3');  // replaces the refused rank and moves on
+  EXPECT_EQ(rank->text(), "3");
+  EXPECT_EQ(s->focusName(), "txtPts_1");
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+
+  // Refused again, then left again: the stored rank, and no second message.
+  d.enter("txtRanks_0");
+  rank->setText("5");
+  d.leave("txtRanks_0");
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+  d.leave("txtRanks_0");
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(rank->text(), "1");
+
+  // A click in the list while a refused rank is in the box: the message, and
+  // the debate stays; clicked again, the list's debate is shown and the
+  // ballot left is saved with the stored rank.
+  d.enter("txtRanks_0");
+  rank->setText("5");
+  d.releaseOver("labOut_0", 10);
+  EXPECT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_EQ(d.text("txtTeamName_0"), "Adams");
+  d.releaseOver("labOut_0", 10);
+  EXPECT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_EQ(d.text("txtTeamName_0"), "Clark");
+  EXPECT_EQ(t.Speaker1Rank(1, 1, 1), 1);
+  EXPECT_EQ(reload()->Speaker1Rank(1, 1, 1), 1);
+
+  // Left by "Main Menu" with a refused rank in its box: saved with the stored one.
+  find(s, "12");
+  d.enter("txtRanks_0");
+  rank->setText("5");
+  d.click("cmdMainMenu");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(t.ScreenOpen, 0);
+  EXPECT_EQ(t.Speaker1Rank(1, 1, 1), 1);
+  EXPECT_EQ(reload()->Speaker1Rank(1, 1, 1), 1);
+}
+
 }  // namespace
 }  // namespace kalv::test

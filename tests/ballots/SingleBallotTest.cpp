@@ -403,5 +403,42 @@ TEST_F(SingleBallot, ThePrintoutIsOrderedByRoom) {
   EXPECT_EQ(empty->pageCount(), 1);
 }
 
+// A box the screen refuses when it is left (points above the division's
+// maximum, a rank outside 0-4) never reaches the tables nor PResult.DAT,
+// whichever way the ballot is saved, in double-check mode's slot 3 alike:
+// the save keeps what is stored for it and stores the boxes that pass.
+TEST_F(SingleBallot, ARefusedBoxKeepsTheStoredValue) {
+  const struct {
+    int slot;
+    const char *points, *rank;
+    float pointsStored;
+    int rankStored;
+  } cases[] = {
+      {1, "31", "5", 28, 1},    {1, "30", "4", 30, 4}, {3, "45", "36", 28, 1},
+      {1, "A", "-1", 99.5f, 1}, {3, "29", "7", 29, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.points) + " " + c.rank + " in slot " + std::to_string(c.slot));
+    t.DoubleCheckMode = c.slot == 3 ? 1 : 0;
+    t.BallotSlot = static_cast<Int>(c.slot);
+    ballot(2, 1, 2, 1, 28, 27, 26, 25, 1, 2, 3, 4, c.slot);
+    for (int team : {1, 2}) SaveTeamResults(t, team);
+    select(1, 2);
+    const ShownBallot s = DescribeBallot(t);
+    BallotBoxes b = s.boxes;
+    b.points[0] = c.points;
+    b.ranks[0] = c.rank;
+    b.points[1] = "26";
+    ASSERT_TRUE(SaveBallot(t, s.decision, b, s.speakers));
+    auto r = reload();
+    for (const Tournament* x : {&t, r.get()}) {
+      const std::string where = x == &t ? "memory" : "folder";
+      EXPECT_EQ(x->Speaker1Points(1, 2, c.slot), c.pointsStored) << where;
+      EXPECT_EQ(x->Speaker1Rank(1, 2, c.slot), c.rankStored) << where;
+      EXPECT_EQ(x->Speaker2Points(1, 2, c.slot), 26.0f) << where;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalv::ballots

@@ -21,45 +21,62 @@ struct Expect {
   std::size_t size;
 };
 
-TEST(FileSet, FormatWritesEveryFileWithItsSizeAndBlankContents) {
-  TempFolder dir;
-  auto t = makeTournament();
-  FormatAllFiles(*t, dir.path());
-  const Expect files[] = {
-      {"TOURN.DAT", 1600},        {"SCHOOL.DAT", 40000},     {"CITY.DAT", 12000},      {"TEAM.DAT", 40000},
-      {"Speaker3.DAT", 140000},   {"JUDGE.DAT", 20000},      {"ROOM.DAT", 16000},      {"PPref.DAT", 160000},
-      {"EPref.DAT", 160000},      {"XPref.DAT", 160000},     {"TBlock.DAT", 160000},   {"PResult.DAT", 220000},
-      {"EResult.DAT", 3840},      {"ETRIP.DAT", 3200},       {"EDOUB.DAT", 2240},      {"EREST.DAT", 3600},
-      {"TeamNotes.DAT", 96000},   {"JudgeNotes.DAT", 96000}, {"RoomNotes.DAT", 96000}, {"KestUDLTeam.DAT", 4000},
-      {"KestUDLJudge.DAT", 4000}, {"TeamIndex.DAT", 2700},   {"JudgeIndex.DAT", 2700}, {"SchedBE.DAT", 40},
-      {"SchedBP.DAT", 40},        {"DR_Debater.DAT", 40000},
-  };
-  for (const auto& f : files) {
-    std::string bytes = fileBytes(t->dataPath(f.name));
+// Every file of a formatted folder with its size.
+const Expect kFormatted[] = {
+    {"TOURN.DAT", 1600},        {"SCHOOL.DAT", 40000},     {"CITY.DAT", 12000},      {"TEAM.DAT", 40000},
+    {"Speaker3.DAT", 140000},   {"JUDGE.DAT", 20000},      {"ROOM.DAT", 16000},      {"PPref.DAT", 160000},
+    {"EPref.DAT", 160000},      {"XPref.DAT", 160000},     {"TBlock.DAT", 160000},   {"PResult.DAT", 220000},
+    {"EResult.DAT", 3840},      {"ETRIP.DAT", 3200},       {"EDOUB.DAT", 2240},      {"EREST.DAT", 3600},
+    {"TeamNotes.DAT", 96000},   {"JudgeNotes.DAT", 96000}, {"RoomNotes.DAT", 96000}, {"KestUDLTeam.DAT", 4000},
+    {"KestUDLJudge.DAT", 4000}, {"TeamIndex.DAT", 2700},   {"JudgeIndex.DAT", 2700}, {"SchedBE.DAT", 40},
+    {"SchedBP.DAT", 40},        {"DR_Debater.DAT", 40000},
+};
+
+// Each file blank at its size (TOURN.DAT with its formatted lines).
+void ExpectFormattedFiles(const Tournament& t) {
+  for (const auto& f : kFormatted) {
+    std::string bytes = fileBytes(t.dataPath(f.name));
     ASSERT_EQ(bytes.size(), f.size) << f.name;
     if (std::string(f.name) == "TOURN.DAT") continue;
     EXPECT_EQ(bytes, std::string(f.size, ' ')) << f.name;
   }
-  std::string tourn = fileBytes(t->dataPath("TOURN.DAT"));
+  std::string tourn = fileBytes(t.dataPath("TOURN.DAT"));
   for (int line = 1; line <= 40; ++line)
     EXPECT_EQ(tourn.substr(static_cast<std::size_t>((line - 1) * 40), 40), line == 11 ? "1" + Spaces(39) : Spaces(40))
         << "line " << line;
+}
+
+TEST(FileSet, FormatWritesEveryFileWithItsSizeAndBlankContents) {
+  TempFolder dir;
+  auto t = makeTournament();
+  FormatAllFiles(*t, dir.path());
+  ExpectFormattedFiles(*t);
   for (const char* text : {"ResultD1", "ResultD2", "ResultD3", "ResultD4", "SchedD1", "SchedD2", "SchedD3", "SchedD4"})
     EXPECT_EQ(fileBytes(t->dataPath(text)), "\r\n") << text;
   EXPECT_FALSE(std::filesystem::exists(t->dataPath("TRANSFER_DEBATE.DAT")));
 }
 
-TEST(FileSet, NotesAreEmptiedButOtherFilesKeepTheirTail) {
+// A folder formatted again over longer files: the last tournament's schedule
+// message, records past the last one, a piece of a record. Each file is cut
+// to its formatted size, so nothing of the old files reads back: a new
+// tournament's schedules print no old message, and the start finds no file
+// whose size is no whole number of records.
+TEST(FileSet, FormattingOverLongerFilesLeavesNothingOfThem) {
   TempFolder dir;
-  putFile(dir.file("KALVData/TeamNotes.DAT"), std::string(500 * 240, 'n'));
-  putFile(dir.file("KALVData/TEAM.DAT"), std::string(401 * 100, 't'));
+  for (const auto& f : kFormatted) {
+    std::string old(f.size + 150, 'x');
+    if (std::string(f.name) == "SchedBP.DAT") old = "Thank you for judging.  Please bring your ballot back to tab.\r\n";
+    putFile(dir.file(std::string("KALVData/") + f.name), old);
+  }
   auto t = makeTournament();
   FormatAllFiles(*t, dir.path());
-  EXPECT_EQ(fileBytes(t->dataPath("TeamNotes.DAT")), std::string(400 * 240, ' '));
-  std::string team = fileBytes(t->dataPath("TEAM.DAT"));
-  ASSERT_EQ(team.size(), 401u * 100);
-  EXPECT_EQ(team.substr(0, 40000), std::string(40000, ' '));
-  EXPECT_EQ(team.substr(40000), std::string(100, 't'));
+  ExpectFormattedFiles(*t);
+  auto fresh = makeTournament();
+  fresh->AppFolder = dir.path();
+  const LoadResult r = LoadDataFiles(*fresh);
+  EXPECT_EQ(r.outcome, LoadOutcome::Loaded);
+  EXPECT_TRUE(r.damaged.empty()) << r.damaged.front().name << ": " << r.damaged.front().problem;
+  EXPECT_EQ(SplitFileLines(fileBytes(t->dataPath("SchedBP.DAT"))), std::vector<std::string>{Spaces(40)});
 }
 
 TEST(FileSet, MemoryEqualsAFreshLoadAfterFormatting) {

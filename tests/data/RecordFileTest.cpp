@@ -134,6 +134,8 @@ TEST_F(RecordFileSave, AFailedWriteLeavesTheFileAsItWas) {
        "A.DAT"},
       {"whole file replaced", [](WriteFaults& w) { w.failWrite(2); },
        [](const RecordFile& f) { f.replaceAll({"only one"}); }, "A.DAT"},
+      {"blanked to a last record and cut", [](WriteFaults& w) { w.failWrite(2); },
+       [](const RecordFile& f) { f.blankToEnd(2, 4); }, "A.DAT"},
       {"journal write failing halfway", [](WriteFaults& w) { w.failWrite(1); },
        [](const RecordFile& f) { f.replaceAll({"only one"}); }, journal},
       {"full disk for the journal", [&](WriteFaults& w) { w.fullAt(journal, 20); },
@@ -269,6 +271,10 @@ TEST_F(RecordFileSave, ReadsWithinASaveSeeItsWritesAndAFailurePutsTheFileBack) {
          f.replaceAll({"aaaa", "bbbb"});
        },
        "aaaabbbb"},
+      {"blanked to a last record and cut after it", [](const RecordFile& f) { f.blankToEnd(3, 5); },
+       "11112222" + blank + blank + blank},
+      {"blanked to a last record past the end", [](const RecordFile& f) { f.blankToEnd(6, 9); },
+       "11112222333344445555" + blank + blank + blank + blank},
       {"removed", [&](const RecordFile&) { removeFile(path); }, "-"},
       {"removed and written again",
        [&](const RecordFile& f) {

@@ -3,6 +3,8 @@
 // as a key of the box that has the focus then.
 
 #include "Desktop.h"
+#include "data/Codec.h"
+#include "data/Settings.h"
 #include "data/screens/QtDialogService.h"
 
 #include <QLineEdit>
@@ -96,6 +98,73 @@ TEST_F(Keyboard, SchoolNumberRefusalAnsweredWithEnterComesOnce) {
       ASSERT_TRUE(settled("frmMainMenu")) << activeName();
     }
   }
+}
+
+// A rank refused on a real desktop: the click that left its box brings the
+// message once; answered, the focus is back in the box with its text
+// selected, and the digit typed replaces it. Refused again, the box lets
+// the operator leave the screen by "Main Menu" (clicked once more if the
+// message took the first click): the ballot keeps its stored rank.
+TEST_F(Keyboard, ARefusedRankIsTypedOverAndTheScreenCanBeLeft) {
+  Tournament& t = *tp;
+  t.TournLines[8] = Left(" 11K", 40);
+  t.TournLines[9] = Left("NN    3040", 40);
+  DecodeFormatLine(t);
+  DecodeDivisionOptions(t, false);
+  for (int team : {1, 2}) {
+    t.TeamName[team] = Left(team == 1 ? "Alpha" : "Beta", 24);
+    t.TeamCode[team] = team == 1 ? "AL" : "BE";
+    t.TeamDivision[team] = 1;
+    t.Opponent(team, 1) = static_cast<Int>(3 - team);
+    t.DebateSide(team, 1) = static_cast<Int>(team);
+    t.BallotJudge(team, 1, 1) = 1;
+  }
+  t.MaxTeam = 2;
+  t.JudgeName[1] = Left("Judge One", 16);
+  t.Speaker1Points(1, 1, 1) = 28;
+  t.Speaker1Rank(1, 1, 1) = 2;
+  t.CurrentRound = 1;
+  // The menu enables its items for the data as it now stands.
+  menu()->refreshMenuItems();
+  EnterAnswerer answerer(4);
+  choose("menu5a");
+  ASSERT_TRUE(settled("frm5BallotEntryA3")) << activeName();
+  KalvScreen* screen = activeScreen();
+  screen->findChild<QLineEdit*>("txtSearch")->setText("Alpha");
+  click(screen, "Search");
+  auto* rank = screen->findChild<QLineEdit*>("txtRanks(0)");
+  auto* next = screen->findChild<QLineEdit*>("txtPts(1)");
+  ASSERT_TRUE(rank && next);
+  ASSERT_EQ(rank->text(), "2");
+  auto refusedAndBack = [&](int messages) {
+    return waitOnDesktop(
+        "the refusal to be answered and the focus back in the rank box",
+        [&] {
+          return answerer.texts.size() >= messages && answerer.answered() && !QApplication::activeModalWidget() &&
+                 activeScreen() == screen && QApplication::focusWidget() == rank;
+        },
+        [&] { return activeSeen() + "; boxes shown: " + answerer.texts.join(" | ").toStdString(); });
+  };
+  QTest::mouseClick(rank, Qt::LeftButton);
+  rank->setText("36");
+  QTest::mouseClick(next, Qt::LeftButton);
+  ASSERT_TRUE(refusedAndBack(1));
+  EXPECT_EQ(answerer.texts, QStringList{"Ranks must be between 0 and 6."});
+  EXPECT_EQ(rank->selectedText(), "36");
+  QTest::keyClick(rank, '5');
+  EXPECT_EQ(rank->text(), "5");
+
+  QTest::mouseClick(rank, Qt::LeftButton);
+  rank->setText("36");
+  click(screen, "Main Menu");
+  ASSERT_TRUE(waitOnDesktop(
+      "the refusal to be answered",
+      [&] { return answerer.texts.size() >= 2 && answerer.answered() && !QApplication::activeModalWidget(); },
+      [&] { return activeSeen(); }));
+  if (activeScreen() == screen) click(screen, "Main Menu");
+  ASSERT_TRUE(settled("frmMainMenu")) << activeName();
+  EXPECT_EQ(answerer.texts.size(), 2);
+  EXPECT_EQ(t.Speaker1Rank(1, 1, 1), 2);
 }
 
 }  // namespace

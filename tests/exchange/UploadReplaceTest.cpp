@@ -170,6 +170,9 @@ struct Replacing {
   // The tables in memory are those a start-up loads from the folder (the
   // other uploads end the program or leave free numbers as they were).
   bool memoryAsFolder = false;
+  // It erases the entrants of its kinds as a format leaves their files (the
+  // rooms' upload keeps the rooms it lists, with their notes).
+  bool erases = true;
 };
 
 TEST(UploadReplace, NothingOfTheTournamentBeforeStays) {
@@ -204,7 +207,7 @@ TEST(UploadReplace, NothingOfTheTournamentBeforeStays) {
       {"NCFCA contestants", ncfca(NcfcaKind::Contestants, "C, 1, NN_ER, Eliot - Rowan, Anna Eliot, Mark Rowan\n"),
        Join({&kSchoolFiles, &kTeamFiles, &kReferringFiles})},
       {"NCFCA judges", ncfca(NcfcaKind::Judges, "J, Plain, Cy\n"), Join({&kJudgeFiles, &kReferringFiles})},
-      {"NCFCA rooms", ncfca(NcfcaKind::Rooms, "R, Hall 1\n"), kRoomFiles},
+      {"NCFCA rooms", ncfca(NcfcaKind::Rooms, "R, Hall 1\n"), kRoomFiles, false, false},
   };
   for (const Replacing& c : cases) {
     SCOPED_TRACE(c.what);
@@ -212,6 +215,10 @@ TEST(UploadReplace, NothingOfTheTournamentBeforeStays) {
     auto t = makeTournament(), clean = makeTournament();
     FormatAllFiles(*t, underWay.path());
     StoreTournamentUnderWay(*t);
+    // Files grown past their formatted size (a piece of a record after the
+    // last): the erase leaves them at the size a format gives them.
+    if (c.erases)
+      for (const std::string& f : everyEntrant) putFile(t->dataPath(f), fileBytes(t->dataPath(f)) + "old tail");
     FormatAllFiles(*clean, formatted.path());
     c.upload(*t);
     c.upload(*clean);

@@ -147,6 +147,20 @@ TEST_F(PartialFormat, SetupFiles) {
   expectKept(kSchoolFile, 400);
 }
 
+// Files longer than their formatted size: each file the steps format is cut
+// after its last record (an old schedule message leaves no tail to print);
+// the files of the kinds left alone keep every byte.
+TEST_F(PartialFormat, FormattedFilesAreCutAtTheirSize) {
+  putFile(t.dataPath(kSchedBPFile.name), "Thank you for judging.  Please bring your ballot back to tab.\r\n");
+  for (const FileShape* f : {&kTeamFile, &kPResultFile, &kTeamNotesFile, &kSchedBEFile, &kJudgeFile})
+    putFile(t.dataPath(f->name), bytes(*f) + std::string(150, 'x'));
+  const std::string judges = bytes(kJudgeFile);
+  run({.contestant = "35"});
+  for (const FileShape* f : kContestantFiles) expectKept(*f, 35);
+  for (const FileShape* f : kAlwaysBlank) expectBlank(*f);
+  EXPECT_EQ(bytes(kJudgeFile), judges);
+}
+
 TEST(PartialFormatBoxes, FirstRecordToFormat) {
   const struct {
     const char* box;

@@ -71,6 +71,7 @@ QLineEdit* PanelBallotScreen::box(const QString& name, QWidget* parent, int widt
   QLineEdit* e = Box(parent, name);
   e->setFixedWidth(width);
   e->installEventFilter(this);
+  connect(e, &QLineEdit::textEdited, this, [this, e] { leaveCheck_.edited(checkedBox(e)); });
   return e;
 }
 
@@ -324,6 +325,7 @@ void PanelBallotScreen::clearBallotFields() {
   message_->clear();
   clearTotals();
   shown_ = PanelBoxes(form_);
+  leaveCheck_.clear();
   typed_.clear();
   t().IgnoreNextEnter = 0;
 }
@@ -431,6 +433,8 @@ void PanelBallotScreen::findBallot() {
 }
 
 void PanelBallotScreen::pickListed(int label) {
+  // A click in the list leaves the box the focus is in without taking the focus.
+  if (QLineEdit* b = focusedBallotBox(); b && !leaveBox(b)) return;
   saveBallot();
   Tournament& tt = t();
   const std::string entry = label + 1 <= tt.SortList1.count ? tt.SortList1[label + 1] : std::string();
@@ -539,9 +543,16 @@ void PanelBallotScreen::focusTarget(Focus f, int index) {
 
 void PanelBallotScreen::applyMove(const KeyMove& m, int i) {
   if (m.text) pts_[static_cast<std::size_t>(i)]->setText(toQt(*m.text));
-  if (m.rankText && i < static_cast<int>(ranks_.size()))
-    ranks_[static_cast<std::size_t>(i)]->setText(toQt(*m.rankText));
+  const bool filledRank = m.rankText && i < static_cast<int>(ranks_.size());
+  if (filledRank) ranks_[static_cast<std::size_t>(i)]->setText(toQt(*m.rankText));
   if (m.otherBox >= 0) pts_[static_cast<std::size_t>(m.otherBox)]->setText(toQt(m.otherText));
+  // The boxes the keys filled besides the one typed in are checked as the
+  // operator leaves them, the one typed in first: a refusal stops the move.
+  if (filledRank || m.otherBox >= 0) {
+    if (!leaveBox(pts_[static_cast<std::size_t>(i)])) return;
+    if (filledRank && !leaveBox(ranks_[static_cast<std::size_t>(i)])) return;
+    if (m.otherBox >= 0 && !leaveBox(pts_[static_cast<std::size_t>(m.otherBox)])) return;
+  }
   if (m.decide) {
     t().ModeCode = static_cast<Int>(SeatOfBox(form_, i).slot);
     if (t().SelectedAff >= 1 && t().SelectedAff <= kMaxEntity && t().SelectedNeg >= 1 && t().SelectedNeg <= kMaxEntity)
@@ -587,13 +598,35 @@ void PanelBallotScreen::decisionReleased(int k, const QKeyEvent& e) {
   else if (e.key() == Qt::Key_3 || e.key() == Qt::Key_N) decide(2);
 }
 
-bool PanelBallotScreen::refuseLeft(QLineEdit* box, const std::string& message) {
-  if (message.empty()) return true;
-  dialogs().message(message, Icon::Critical);
+bool PanelBallotScreen::leaveBox(QLineEdit* box) {
+  const int p = IndexOf(pts_, box), r = IndexOf(ranks_, box);
+  if (p < 0 && r < 0) return true;
+  const std::string text = fromQt(box->text());
+  const EntryRules rules = this->rules();
+  const std::string refusal = p >= 0 ? PointsLimitMessage(rules, p, text) : RankLimitMessage(rules, text);
+  const std::string& shown =
+      p >= 0 ? shown_.pts[static_cast<std::size_t>(p)] : shown_.ranks[static_cast<std::size_t>(r)];
+  const LeaveCheck::Verdict v = leaveCheck_.leave(checkedBox(box), text, refusal, shown);
+  if (v.restore) box->setText(toQt(*v.restore));
+  if (v.refusal.empty()) return true;
+  dialogs().message(v.refusal, Icon::Critical);
   t().IgnoreNextEnter = 1;
   beep();
   box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
   return false;
+}
+
+int PanelBallotScreen::checkedBox(const QObject* box) const {
+  if (const int p = IndexOf(pts_, box); p >= 0) return p;
+  if (const int r = IndexOf(ranks_, box); r >= 0) return static_cast<int>(pts_.size()) + r;
+  return -1;
+}
+
+QLineEdit* PanelBallotScreen::focusedBallotBox() const {
+  QWidget* f = QApplication::focusWidget();
+  if (IndexOf(pts_, f) < 0 && IndexOf(ranks_, f) < 0) return nullptr;
+  return static_cast<QLineEdit*>(f);
 }
 
 bool PanelBallotScreen::eventFilter(QObject* watched, QEvent* e) {
@@ -653,16 +686,11 @@ bool PanelBallotScreen::eventFilter(QObject* watched, QEvent* e) {
       auto* fe = static_cast<QFocusEvent*>(e);
       // A message box or another window taking the activation is no leaving of the box.
       if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason || isUnloading()) break;
-      if (p >= 0)
-        guarded([this, p] {
-          QLineEdit* b = pts_[static_cast<std::size_t>(p)];
-          refuseLeft(b, PointsLimitMessage(rules(), p, fromQt(b->text())));
-        });
-      else if (r >= 0)
-        guarded([this, r] {
-          QLineEdit* b = ranks_[static_cast<std::size_t>(r)];
-          refuseLeft(b, RankLimitMessage(rules(), fromQt(b->text())));
-        });
+      // A refused box keeps the focus: the box never sees it go, and keeps
+      // its text selected.
+      bool refused = false;
+      if (p >= 0 || r >= 0) guarded([this, edit, &refused] { refused = !leaveBox(edit); });
+      if (refused) return true;
       break;
     }
     case QEvent::MouseButtonPress:

@@ -62,8 +62,14 @@ class PanelBallotScreen : public KalvScreen {
   void pointsReleased(int i, const QKeyEvent& e);
   void ranksReleased(int i, const QKeyEvent& e);
   void decisionReleased(int k, const QKeyEvent& e);
-  // The limit check of a box left: the message, and the focus back in it.
-  bool refuseLeft(QLineEdit* box, const std::string& message);
+  // The limit check of a points or rank box the operator leaves (see
+  // LeaveCheck): false when it refuses the box's text, with the message and
+  // the focus back in the box, its text selected to be typed over.
+  bool leaveBox(QLineEdit* box);
+  // The number LeaveCheck knows a points or rank box by; -1 for another box.
+  int checkedBox(const QObject* box) const;
+  // The box the focus is in, when it is a points or rank box.
+  QLineEdit* focusedBallotBox() const;
   void ctrlS();
 
   PanelForm form_;
@@ -73,6 +79,7 @@ class PanelBallotScreen : public KalvScreen {
   bool ranksDiv1_ = false, ncfl_ = false;
   bool ballotRefused_ = false, keepCaret_ = false;
   PanelBoxes shown_;
+  LeaveCheck leaveCheck_;
   TypedDecisions typed_;  // the decision keys typed on the shown debate, saved with its ballot
   std::vector<bool> typedSinceFocus_;
   int beeps_ = 0;

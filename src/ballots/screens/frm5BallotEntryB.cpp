@@ -100,6 +100,8 @@ void BallotEntryScreen::buildPage() {
     grid->addWidget(pts_[at], row, col + 1);
     grid->addWidget(ranks_[at], row, col + 2);
     for (QLineEdit* e : {speaker_[at], pts_[at], ranks_[at]}) e->installEventFilter(this);
+    for (QLineEdit* e : {pts_[at], ranks_[at]})
+      connect(e, &QLineEdit::textEdited, this, [this, e] { leaveCheck_.edited(checkedBox(e)); });
     connect(ranks_[at], &QLineEdit::textChanged, this, [this, at] {
       ranks_[at]->selectAll();
       message_->clear();
@@ -328,6 +330,8 @@ void BallotEntryScreen::clearBallotScreen() {
   message_->clear();
   judge_->clear();
   typed_.clear();
+  shown_ = BallotBoxes();
+  leaveCheck_.clear();
   t().IgnoreNextEnter = 0;
 }
 
@@ -355,6 +359,7 @@ void BallotEntryScreen::showBallot(bool keepTyped) {
   decision_->setText(toQt(s.decision));
   setTextColor(decision_, shadeColor(s.shade));
   putBoxes(s.boxes);
+  shown_ = s.boxes;
   judge_->setText(toQt(s.judge));
   for (std::size_t i = 0; i < 4; ++i) speaker_[i]->setText(toQt(s.speakers[i]));
   for (std::size_t k = 0; k < 2; ++k) {
@@ -455,17 +460,26 @@ void BallotEntryScreen::focusBox(QLineEdit* b) {
 }
 
 bool BallotEntryScreen::leaveBox(QLineEdit* b) {
-  for (int i = 0; i < 4; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    std::string text;
-    if (b == pts_[at]) text = ballots::PointsRefusal(fromQt(b->text()), rules().maxPoints);
-    else if (b == ranks_[at]) text = ballots::RankRefusal(fromQt(b->text()));
-    if (!text.empty()) {
-      refuse(b, text);
-      return false;
-    }
+  const int box = checkedBox(b);
+  if (box < 0) return true;
+  const auto at = static_cast<std::size_t>(box % 4);
+  const bool points = box < 4;
+  const BoxLimits limits = ballots::SingleJudgeLimits(t());
+  const std::string text = fromQt(b->text());
+  const std::string refusal = points ? limits.pointsRefusal(text) : limits.rankRefusal(text);
+  const LeaveCheck::Verdict v = leaveCheck_.leave(box, text, refusal, points ? shown_.points[at] : shown_.ranks[at]);
+  if (v.restore) b->setText(toQt(*v.restore));
+  if (v.refusal.empty()) return true;
+  refuse(b, v.refusal);
+  return false;
+}
+
+int BallotEntryScreen::checkedBox(const QObject* b) const {
+  for (std::size_t at = 0; at < 4; ++at) {
+    if (b == pts_[at]) return static_cast<int>(at);
+    if (b == ranks_[at]) return 4 + static_cast<int>(at);
   }
-  return true;
+  return -1;
 }
 
 void BallotEntryScreen::moveFocus(const ballots::Move& m, int from) {
@@ -489,6 +503,7 @@ void BallotEntryScreen::refuse(QLineEdit* b, const std::string& text) {
   QApplication::beep();
   checking_ = false;
   focusBox(b);
+  b->selectAll();
 }
 
 // ---------------------------------------------------------------- keys
@@ -511,7 +526,14 @@ void BallotEntryScreen::pointsKeyUp(int i, char key) {
     if (!enterMoves) tt.IgnoreNextEnter = 0;
     m = ballots::PointsKeyWhole(b, i, key, rules(), enterMoves);
   }
+  const BallotBoxes before = boxes();
   putBoxes(b);
+  // Points the keys put into another speaker's box are checked as the
+  // operator leaves a box, after the box typed in: a refusal stops the move.
+  for (std::size_t j = 0; j < 4; ++j) {
+    if (static_cast<int>(j) == i || b.points[j] == before.points[j]) continue;
+    if (!leaveBox(pts_[static_cast<std::size_t>(i)]) || !leaveBox(pts_[j])) return;
+  }
   moveFocus(m, i);
 }
 
@@ -596,8 +618,11 @@ bool BallotEntryScreen::eventFilter(QObject* watched, QEvent* e) {
       const auto reason = static_cast<QFocusEvent*>(e)->reason();
       // Only a move within the screen leaves a box; a message box or another window does not.
       if (moving_ || checking_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-      if (p >= 0 || r >= 0) guarded([&] { leaveBox(static_cast<QLineEdit*>(watched)); });
-      return false;
+      // A refused box keeps the focus: the box never sees it go, and keeps
+      // its text selected.
+      bool refused = false;
+      if (p >= 0 || r >= 0) guarded([&] { refused = !leaveBox(static_cast<QLineEdit*>(watched)); });
+      return refused;
     }
     case QEvent::MouseButtonRelease: {
       if (sp >= 0) t().ScreenOption = kScreenOptionSpeakerNames;
@@ -698,6 +723,8 @@ void BallotEntryScreen::toggleDoubleCheck() {
 }
 
 void BallotEntryScreen::pickListed(int label) {
+  // A click in the list leaves the box the focus is in without taking the focus.
+  if (current_ && !leaveBox(current_)) return;
   saveBallot();
   guarded([this, label] {
     if (ballots::OpenListedDebate(t(), label)) showBallot();

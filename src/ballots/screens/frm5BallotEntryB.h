@@ -70,8 +70,12 @@ class BallotEntryScreen : public KalvScreen {
   void moveFocus(const ballots::Move& m, int fromPoints);
   void focusBox(QLineEdit* box);
   void enteredBox(QLineEdit* box);
-  // The check of a box being left; false when it refused the value.
+  // The check of a box being left (see LeaveCheck); false when it refused
+  // the value, with the message and the focus back in the box, its text
+  // selected to be typed over.
   bool leaveBox(QLineEdit* box);
+  // The number LeaveCheck knows a points or rank box by; -1 for another box.
+  int checkedBox(const QObject* box) const;
   void setMessage(const std::string& text);
   void refuse(QLineEdit* box, const std::string& message);
 
@@ -90,6 +94,8 @@ class BallotEntryScreen : public KalvScreen {
   bool checking_ = false;         // a box check's message is up
   bool moving_ = false;           // the screen itself is moving the focus
   QLineEdit* current_ = nullptr;  // the box with the focus
+  BallotBoxes shown_;             // the boxes as the shown debate filled them
+  LeaveCheck leaveCheck_;
 
   std::array<QLineEdit*, 2> teamName_{}, wl_{};
   std::array<QLineEdit*, 4> speaker_{}, pts_{}, ranks_{};
