@@ -8,12 +8,18 @@
 // it (else in its first text box) and in view, and its captions read as
 // words; sized as maximized on that desktop, its page does not scroll
 // sideways. A table beside it opens the screens again under each format
-// and judge system that changes what they show.
+// and judge system that changes what they show, and a third opens every
+// screen with its content shown.
 
 #include "Desktop.h"
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "data/Savers.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -496,11 +502,19 @@ const std::vector<Row>& rows() {
   return r;
 }
 
+// The first row of the table that opens the screen; none when no row does.
+const Row* firstRowOf(const std::string& screen) {
+  for (const Row& r : rows())
+    if (screen == r.screen) return &r;
+  return nullptr;
+}
+
 struct LeaveTable : Desktop {
   // Opens the row's screen as the program does, with `setting` put on top of
-  // what the row prepares; the screen, settled.
-  KalvScreen* open(const Row& row, void (*setting)(Tournament&) = nullptr) {
-    if (row.prepare || setting) {
+  // what the row prepares and `content` beneath both; the screen, settled.
+  KalvScreen* open(const Row& row, void (*setting)(Tournament&) = nullptr, void (*content)(Tournament&) = nullptr) {
+    if (row.prepare || setting || content) {
+      if (content) content(*tp);
       if (row.prepare) row.prepare(*tp);
       if (setting) setting(*tp);
       // The menu enables its items for the data as it now stands, as it
@@ -667,9 +681,8 @@ struct SettingRow : LeaveTable, ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(SettingRow, FitsWithoutSidewaysScroll) {
   const Setting& setting = settings()[GetParam()];
-  const auto row =
-      std::find_if(rows().begin(), rows().end(), [&](const Row& r) { return std::string(r.screen) == setting.screen; });
-  ASSERT_NE(row, rows().end()) << setting.screen;
+  const Row* row = firstRowOf(setting.screen);
+  ASSERT_NE(row, nullptr) << setting.screen;
   KalvScreen* s = open(*row, setting.apply);
   if (!s) return;
   expectFitsSideways(s, std::string(setting.screen) + " " + setting.name);
@@ -680,6 +693,401 @@ std::string SettingRowName(const ::testing::TestParamInfo<std::size_t>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, SettingRow, ::testing::Range<std::size_t>(0, settings().size()), SettingRowName);
+
+}  // namespace
+}  // namespace kalv::test
+
+namespace kalv::test {
+namespace {
+
+// ---- The screens with their content shown ----
+
+// A tournament with something for every screen to show, in memory and in
+// its files as the next start loads it: a tournament name, schools, teams,
+// judges and rooms whose names fill their fields, rounds 1 and 2 of division
+// 1 paired before panels of three judges in rooms (round 1 decided, half of
+// round 2's ballots in, round 2 the current one), judge preferences and a
+// bracket of elimination debates at every level.
+void withContent(Tournament& t) {
+  constexpr int kSchools = 20, kTeams = 40, kJudges = 60, kRooms = 20;
+  WriteTransaction save;
+  const std::array<std::string, 5> lines{"", "WESTMINSTER INVITATIONAL TOURNAMENT OF W",
+                                         "MONTGOMERY BLAIR HIGH SCHOOL, WASHINGTON",
+                                         "WEDNESDAY-SATURDAY, NOVEMBER 29-DECEMBER", "Varsity Lincoln-Douglas "};
+  for (int n = 1; n <= 4; ++n) {
+    t.TournLines[n] = Field(lines[static_cast<std::size_t>(n)], 1, 40);
+    openData(t, kTournFile).write(n, t.TournLines[n]);
+  }
+  // School n is record n of the school files and number 400 + n on a team or judge.
+  for (int n = 1; n <= kSchools; ++n) {
+    SchoolRecord r;
+    r.name = "WOODROW WILSON MEMORIAL " + std::to_string(n);
+    r.regionText = std::to_string(1 + n % 4);
+    openData(t, kSchoolFile).write(n, r.encode());
+    openData(t, kCityFile).write(n, "WASHINGTON");
+    t.SchoolName[n] = Field(r.name, 1, 24);
+    t.SchoolRegion[n] = static_cast<Int>(1 + n % 4);
+    t.SchoolCity[n] = "WASHINGTON";
+  }
+  t.MaxSchool = kSchools;
+  for (int n = 1; n <= kTeams; ++n) {
+    TeamRecord r;
+    r.name = "MONTGOMERY BLAIR HIGH " + std::to_string(n);
+    r.code = "MBHWW" + std::to_string(n);
+    r.speaker1 = "Wolfgang Vanderhoeven-Ca";
+    r.speaker2 = "Maximilian Worthingtonsm";
+    r.rating = std::to_string(1 + n % 9);
+    r.school = std::to_string(kMaxEntity + 1 + (n - 1) / 2);
+    r.division = 1;
+    const std::string rec = r.encode();
+    openData(t, kTeamFile).write(n, rec);
+    ApplyTeamRecord(t, n, rec);
+  }
+  t.MaxTeam = kTeams;
+  for (int n = 1; n <= kJudges; ++n) {
+    JudgeRecord r;
+    r.name = "Vanderhoeven-Castellano " + std::to_string(n);
+    r.school = std::to_string(kMaxEntity + 1 + (n - 1) % kSchools);
+    r.prelim.fill(true);
+    r.elim.fill(true);
+    r.divisions[0] = true;
+    r.rating = static_cast<char>('1' + n % 3);
+    const std::string rec = r.encode();
+    openData(t, kJudgeFile).write(n, rec);
+    ApplyJudgeRecord(t, n, rec);
+  }
+  t.MaxJudge = kJudges;
+  // Every team rates every judge, for the prelims and the eliminations.
+  for (int team = 1; team <= kTeams; ++team) {
+    for (int j = 1; j <= kJudges; ++j) {
+      t.TeamJudgePref(team, j) = static_cast<Int>(1 + (team + j) % 9);
+      t.TeamJudgeElimPref(team, j) = static_cast<Int>(1 + (team + j) % 9);
+    }
+    for (PrefKind k : {PrefKind::Prelim, PrefKind::Elim})
+      openData(t, PrefFile(k)).write(team, EncodePrefRow(t, k, team, kJudges));
+  }
+  for (int n = 1; n <= kRooms; ++n) {
+    RoomRecord r;
+    r.name = "Fine Arts Lecture Hall " + std::to_string(n);
+    r.prelim.fill(true);
+    r.elim.fill(true);
+    r.divisions[0] = true;
+    const std::string rec = r.encode();
+    openData(t, kRoomFile).write(n, rec);
+    ApplyRoomRecord(t, n, rec);
+  }
+  t.MaxRoom = kRooms;
+  for (int round = 1; round <= 2; ++round)
+    for (int d = 0; d < kTeams / 2; ++d) {
+      const int aff = round == 1 ? 2 * d + 1 : 2 * ((d + 1) % (kTeams / 2)) + 1, neg = 2 * d + 2;
+      for (int side = 1; side <= 2; ++side) {
+        const int team = side == 1 ? aff : neg;
+        t.Opponent(team, round) = static_cast<Int>(side == 1 ? neg : aff);
+        t.DebateSide(team, round) = static_cast<Int>(side);
+        t.DebateRoom(team, round) = static_cast<Int>(d + 1);
+        for (int s = 1; s <= kMaxSlot; ++s) {
+          t.BallotJudge(team, round, s) = static_cast<Int>(1 + (3 * d + s - 1 + 3 * (round - 1)) % kJudges);
+          if (round == 2 && d % 2 == 1) continue;
+          t.BallotDecision(team, round, s) = static_cast<Int>(side);
+          t.Speaker1Points(team, round, s) = 28.5f;
+          t.Speaker2Points(team, round, s) = 27.5f;
+          t.Speaker3Points(team, round, s) = 27.0f;
+          t.ReplyPoints(team, round, s) = 14.5f;
+          t.Speaker1Rank(team, round, s) = static_cast<Int>(side == 1 ? 1 : 4);
+          t.Speaker2Rank(team, round, s) = static_cast<Int>(side == 1 ? 2 : 5);
+          t.Speaker3Rank(team, round, s) = static_cast<Int>(side == 1 ? 3 : 6);
+        }
+      }
+    }
+  for (int team = 1; team <= kTeams; ++team) SaveTeamResults(t, team);
+  // Every seat of every elimination debate holds a judge; the judges of the
+  // triple and double octafinals have voted.
+  for (int level = 1; level <= kMaxElimLevel; ++level)
+    for (int debate = 1; debate <= (1 << (level - 1)); ++debate) {
+      const int seats = ElimPlaceOf(level, debate).seats;
+      t.ElimTeam(level, 1, debate, 1) = static_cast<Int>(debate);
+      t.ElimTeam(level, 1, debate, 2) = static_cast<Int>(kTeams + 1 - debate);
+      for (int seat = 1; seat <= seats; ++seat) {
+        t.ElimJudge(level, 1, debate, seat) = static_cast<Int>(1 + ((debate - 1) * seats + seat - 1) % kJudges);
+        if (level >= 5) t.ElimVote(level, 1, debate, seat) = static_cast<Int>(seat % 3 == 0 ? 2 : 1);
+      }
+      t.ElimRoom(level, 1, debate) = static_cast<Int>(1 + (debate - 1) % kRooms);
+      SaveOneElimDebate(t, level, 1, debate);
+    }
+  save.commit();
+  t.CurrentDivision = 1;
+  t.CurrentRound = 2;
+  t.ThroughRound = 1;
+}
+
+// Whether the control shows something: a box or a label with text, a list
+// with lines, or a control shown at all.
+bool showsSomething(QWidget* w) {
+  if (!w || !w->isVisible()) return false;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return !e->text().trimmed().isEmpty();
+  if (auto* l = qobject_cast<QLabel*>(w)) return !l->text().trimmed().isEmpty();
+  return true;
+}
+// Waits until the screen's control `shown` shows something.
+::testing::AssertionResult waitShown(KalvScreen* s, const char* shown, const std::string& after) {
+  return waitOnDesktop(
+      std::string(shown) + " to show something after " + after,
+      [&] { return showsSomething(s->findChild<QWidget*>(shown)); },
+      [&] { return std::string(shown) + (s->findChild<QWidget*>(shown) ? " shows nothing" : " is missing"); });
+}
+// The operator finds a debate, a team, a judge or a record by typing `text`
+// into the screen's search box and pressing Enter.
+::testing::AssertionResult typeSearch(KalvScreen* s, const char* box, const char* text, const char* shown) {
+  auto* search = s->findChild<QLineEdit*>(box);
+  if (!search) return ::testing::AssertionFailure() << "no search box " << box;
+  search->setFocus(Qt::MouseFocusReason);
+  QTest::keyClicks(search, text);
+  QTest::keyClick(search, Qt::Key_Return);
+  return waitShown(s, shown, std::string("typing ") + text + " into " + box);
+}
+// The same with the screen's search button, the text put in the box.
+::testing::AssertionResult clickSearch(KalvScreen* s, const char* box, const char* text, const char* caption,
+                                       const char* shown) {
+  auto* search = s->findChild<QLineEdit*>(box);
+  if (!search) return ::testing::AssertionFailure() << "no search box " << box;
+  search->setText(text);
+  LeaveTable::click(s, caption);
+  return waitShown(s, shown, std::string(text) + " in " + box + " and " + caption);
+}
+// The operator clicks a button or a check box that shows more.
+::testing::AssertionResult clickShowing(KalvScreen* s, const char* control, const char* shown) {
+  auto* b = s->findChild<QAbstractButton*>(control);
+  if (!b) return ::testing::AssertionFailure() << "no control " << control;
+  // Near its left edge: a check box takes the click on its box and caption only.
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->height() / 2, b->height() / 2));
+  return waitShown(s, shown, std::string("a click on ") + control);
+}
+
+// The operator clicks a button that hands over to the screen `target`,
+// which shows something in `shown`; `s` becomes that screen.
+::testing::AssertionResult handOverShowing(KalvScreen*& s, const char* caption, const char* target, const char* shown) {
+  LeaveTable::click(s, caption);
+  if (::testing::AssertionResult active = LeaveTable::settled(target); !active) return active;
+  s = activeScreen();
+  if (::testing::AssertionResult maximized = shownMaximized(s); !maximized) return maximized;
+  return waitShown(s, shown, std::string(caption) + " on the screen before");
+}
+
+// A step of the operator that brings a screen's content into view, waiting
+// for it; none: the screen shows it as it opens. A step that hands over to
+// another screen leaves that screen in `s`, to be measured in its place.
+using ShowStep = ::testing::AssertionResult (*)(KalvScreen*&);
+
+// A debate found by its judge: judge 4 sits on the first debate of round 2
+// (team 3 against team 2) and on the second of round 1.
+::testing::AssertionResult panelDebate(KalvScreen*& s) { return typeSearch(s, "txtSearch", "4", "txtTeamName(0)"); }
+::testing::AssertionResult singleDebate(KalvScreen*& s) { return typeSearch(s, "txtSearch", "4", "txtTeamName_0"); }
+// A quads debate found by its judge.
+::testing::AssertionResult quadsDebate(KalvScreen*& s) { return typeSearch(s, "txtSearch", "4", "txtTeamName0"); }
+// A record of an entry screen found by its number (a judge with the teams
+// his school blocks).
+::testing::AssertionResult schoolFound(KalvScreen*& s) { return typeSearch(s, "txtSearch", "401", "txtSchoolNum"); }
+::testing::AssertionResult teamFound(KalvScreen*& s) { return typeSearch(s, "txtSearch", "5", "txtTeamNum"); }
+::testing::AssertionResult judgeFound(KalvScreen*& s) { return typeSearch(s, "txtSearch", "4", "labBlock(0)"); }
+::testing::AssertionResult roomFound(KalvScreen*& s) { return typeSearch(s, "txtSearch", "4", "txtRoomNum"); }
+::testing::AssertionResult tabularSchool(KalvScreen*& s) { return typeSearch(s, "txtSearch", "401", "txtName(0)"); }
+// A card: a team's, a judge's, a school's registration sheet.
+::testing::AssertionResult teamCard(KalvScreen*& s) { return typeSearch(s, "txtSearch", "5", "txtTopName"); }
+::testing::AssertionResult judgeCard(KalvScreen*& s) { return typeSearch(s, "txtSearch", "4", "labAff(0)"); }
+::testing::AssertionResult registration(KalvScreen*& s) { return typeSearch(s, "txtSearch", "401", "labTeam(0)"); }
+// A team's preference or selection sheet.
+::testing::AssertionResult prefSheet(KalvScreen*& s) { return typeSearch(s, "txtSearch", "5", "txtJudge(0)"); }
+// A judge's blocks, a team's blocks.
+::testing::AssertionResult judgeBlocks(KalvScreen*& s) {
+  return clickSearch(s, "txtSearchA", "4", "Judge Search", "labBlock(0)");
+}
+::testing::AssertionResult teamBlocks(KalvScreen*& s) {
+  return clickSearch(s, "txtSearchA", "5", "Search for Team", "txtSearchResultA");
+}
+// The manual schedule with a team found for the first side.
+::testing::AssertionResult manualTeam(KalvScreen*& s) { return typeSearch(s, "txtSearch0", "5", "txtFound0"); }
+// The change of a judge on a ballot, a judge found.
+::testing::AssertionResult ballotJudgeFound(KalvScreen*& s) { return typeSearch(s, "txtSearch", "7", "txtFound"); }
+// The opponents a four-contestant switch may take.
+::testing::AssertionResult switchList(KalvScreen*& s) { return clickShowing(s, "cmdOtherSide", "labContestant0"); }
+// The extra judges as a list.
+::testing::AssertionResult extraList(KalvScreen*& s) { return clickShowing(s, "chkAlternative", "lstAlternative"); }
+// The standings as a list on the screen.
+::testing::AssertionResult teamList(KalvScreen*& s) {
+  return handOverShowing(s, "Display Simple List On-Screen", "frmResDisplay", "labName0");
+}
+::testing::AssertionResult speakerList(KalvScreen*& s) {
+  return handOverShowing(s, "Display Speakers on Screen", "frmResDisplay", "labName0");
+}
+// Both division rows of the report, each with its division's name.
+::testing::AssertionResult iqtDivisions(KalvScreen*& s) {
+  const ::testing::AssertionResult cx = clickShowing(s, "chkCX", "Label5");
+  return cx ? clickShowing(s, "chkLD", "Label6") : cx;
+}
+
+// The debate of team 3 against team 2 in round 2 picked on a display or a
+// ballot screen, its first judge the one to change.
+void debatePicked(Tournament& t) {
+  t.CurrentRound = 2;
+  t.SelectedAff = 3;
+  t.SelectedNeg = 2;
+  t.SelectedJudge1 = t.BallotJudge(3, 2, 1);
+  t.SelectedJudge2 = t.BallotJudge(3, 2, 2);
+  t.SelectedJudge3 = t.BallotJudge(3, 2, 3);
+  t.CurrentRoom = t.DebateRoom(3, 2);
+  t.ModeCode = 1;
+}
+// The same on a single-judge ballot screen of a division of one-person
+// teams, whose change screen offers the other flight.
+void debatePickedOnePerson(Tournament& t) {
+  debatePicked(t);
+  t.DivisionSettings(1, 3) = 1;
+  t.PrelimJudges = 1;
+}
+// Division 1 plays the quads in round 9 (in memory): seed positions 1-20
+// hold teams 1-20 against teams 21-40 in positions 128-109, each debate with
+// three judges and a room.
+void quadsContent(Tournament& t) {
+  t.TournLines[10] = Field(t.TournLines[10], 1, 40);
+  t.TournLines[10][8] = 'Q';
+  for (int p = 1; p <= kQuadsPositions; ++p) t.Opponent(p, kQuadsRound) = 0;
+  for (int u = 1; u <= 20; ++u) {
+    const int lower = QuadsOpposite(u);
+    t.Opponent(u, kQuadsRound) = static_cast<Int>(u);
+    t.Opponent(lower, kQuadsRound) = static_cast<Int>(20 + u);
+    t.DebateRoom(u, kQuadsRound) = static_cast<Int>(u);
+    for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(u, kQuadsRound, s) = static_cast<Int>(3 * (u - 1) + s);
+  }
+  t.QuadsSeedA = 1;
+  t.QuadsSeedB = kQuadsPositions;
+  t.QuadsDivision = 1;
+  t.CurrentDivision = 1;
+}
+void quadsBallotContent(Tournament& t) {
+  quadsContent(t);
+  t.CurrentRound = kQuadsRound;
+}
+
+// A screen with its content, under a setting.
+struct Content {
+  const char* screen;  // opened as its first row of the leave table opens it, with the content above
+  const char* name;
+  void (*apply)(Tournament&);  // put on top of what that row prepares; none
+  ShowStep show;
+  bool confirms = false;  // the operator answers Yes to the question the screen asks as it opens
+};
+
+// The screens whose content shows only after a step of the operator, each
+// under the settings that change what it shows; every other screen of the
+// leave table is measured as it opens on the tournament with content, and
+// each screen of the format table under its setting with its first step here.
+const std::vector<Content>& contentSteps() {
+  static const std::vector<Content> c = {
+      {"frm5BallotEntryA", "twoJudges", judgesADebate<2>, panelDebate},
+      {"frm5BallotEntryA", "threeJudges", judgesADebate<3>, panelDebate},
+      {"frm5BallotEntryAt", "threeJudges", judgesADebate<3>, panelDebate},
+      {"frm5BallotEntryA3", "asianParliamentary", panelFormat<'K'>, panelDebate},
+      {"frm5BallotEntryA3", "karlPopper", panelFormat<'P'>, panelDebate},
+      {"frm5BallotEntryA3t", "asianParliamentary", panelFormat<'K'>, panelDebate},
+      {"frm5BallotEntryA3t", "karlPopper", panelFormat<'P'>, panelDebate},
+      {"frm5BallotEntryB", "debate", nullptr, singleDebate},
+      {"frm5BallotEntryBt", "debate", nullptr, singleDebate},
+      {"frm5BallotEntryQ", "debate", quadsBallotContent, quadsDebate},
+      // The presets of round 1 replace its results when the operator agrees.
+      {"frm5AutoPreset", "roundOne", nullptr, nullptr, true},
+      {"frm5AutoPresetTamsford", "roundOne", nullptr, nullptr, true},
+      {"frmHS5AutoPresetHS", "roundOne", nullptr, nullptr, true},
+      {"frm5BallotChangeJudge", "judgeFound", debatePicked, ballotJudgeFound},
+      {"frm5BallotChangeJudge", "otherFlight", debatePickedOnePerson, ballotJudgeFound},
+      {"frm3SchoolEntry", "school", nullptr, schoolFound},
+      {"frm3TeamEntry", "team", nullptr, teamFound},
+      {"frm3JudgeEntry", "judge", nullptr, judgeFound},
+      {"frm3RoomEntry", "room", nullptr, roomFound},
+      {"frm3TabularEntry", "school", nullptr, tabularSchool},
+      {"frm4Change", "team", nullptr, teamCard},
+      {"frm4Change3", "team", nullptr, teamCard},
+      {"frm5JudgeCards", "judge", nullptr, judgeCard},
+      {"frm4RegistrationShow", "school", nullptr, registration},
+      {"frm3EnterPrefSheets", "team", nullptr, prefSheet},
+      {"frm3EnterPref9", "team", nullptr, prefSheet},
+      {"frm7EPrefEntry", "team", nullptr, prefSheet},
+      {"frm7EPrefEntry16", "team", nullptr, prefSheet},
+      {"frm3EnterJudgeBlocks", "judge", nullptr, judgeBlocks},
+      {"frm3EnterTeamBlocks", "team", nullptr, teamBlocks},
+      {"frm5ManualSchedule", "team", nullptr, manualTeam},
+      {"frm5ChangeTeam", "switch", debatePicked, switchList},
+      {"frm5ChangeJudgeRating", "debate", debatePicked, nullptr},
+      {"frm5ChangeJudgePref", "debate", debatePicked, nullptr},
+      {"frm5ChangeJudge9", "debate", debatePicked, nullptr},
+      {"frm5ChangeJudgeD", "debate", debatePicked, nullptr},
+      {"frm5ChangeJudgeAPDA", "debate", debatePicked, nullptr},
+      {"frm5ChangeRooms", "debate", debatePicked, nullptr},
+      {"frm5ExtraView", "list", nullptr, extraList},
+      {"frm7IQTReport", "divisions", nullptr, iqtDivisions},
+      // The standings screens, and the list each hands over to.
+      {"frm6TeamOrder", "filled", nullptr, nullptr},
+      {"frm6TeamOrder", "list", nullptr, teamList},
+      {"frm6SpeakerOrder", "filled", nullptr, nullptr},
+      {"frm6SpeakerOrder", "list", nullptr, speakerList},
+      {"frm7SetBracketQ", "quads", quadsContent, nullptr},
+      {"frm5DisplayQ", "quads", quadsContent, nullptr},
+      {"frm5ChangeJudgeQ", "quads", quadsContent, nullptr},
+      {"frm5ChangeRoomsQ", "quads", quadsContent, nullptr},
+  };
+  return c;
+}
+
+// The whole table: every screen with its content, under each setting.
+const std::vector<Content>& contents() {
+  static const std::vector<Content> all = [] {
+    std::vector<Content> v;
+    auto stepsOf = [](const std::string& screen) {
+      std::vector<Content> found;
+      for (const Content& c : contentSteps())
+        if (screen == c.screen) found.push_back(c);
+      return found;
+    };
+    std::vector<std::string> seen;
+    for (const Row& r : rows()) {
+      if (std::find(seen.begin(), seen.end(), r.screen) != seen.end()) continue;
+      seen.emplace_back(r.screen);
+      const std::vector<Content> steps = stepsOf(r.screen);
+      if (steps.empty()) v.push_back({r.screen, "filled", nullptr, nullptr});
+      v.insert(v.end(), steps.begin(), steps.end());
+    }
+    for (const Setting& s : settings()) {
+      const std::vector<Content> steps = stepsOf(s.screen);
+      v.push_back({s.screen, s.name, s.apply, steps.empty() ? nullptr : steps.front().show,
+                   !steps.empty() && steps.front().confirms});
+    }
+    return v;
+  }();
+  return all;
+}
+
+struct ContentRow : LeaveTable, ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ContentRow, FitsWithoutSidewaysScroll) {
+  const Content& c = contents()[GetParam()];
+  const Row* row = firstRowOf(c.screen);
+  ASSERT_NE(row, nullptr) << c.screen;
+  if (c.confirms) dialogs.yesNo.push_back(true);
+  KalvScreen* s = open(*row, c.apply, withContent);
+  if (!s) return;
+  const std::string how = std::string(c.screen) + " " + c.name;
+  if (c.show) {
+    ASSERT_TRUE(c.show(s)) << how;
+    ASSERT_TRUE(layoutSettled(s)) << how;
+    EXPECT_TRUE(fitsDesktop(s, kSmallDesktop)) << how << " with its content";
+  }
+  expectFitsSideways(s, how + " with its content");
+}
+
+std::string ContentRowName(const ::testing::TestParamInfo<std::size_t>& info) {
+  return std::string(contents()[info.param].screen) + "_" + contents()[info.param].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(WithContent, ContentRow, ::testing::Range<std::size_t>(0, contents().size()), ContentRowName);
 
 }  // namespace
 }  // namespace kalv::test
