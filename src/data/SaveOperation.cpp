@@ -1,5 +1,7 @@
 #include "data/SaveOperation.h"
 
+#include "data/UnnamedNumbers.h"
+
 namespace kalv {
 
 SaveOperation::SaveOperation(Tournament& t)
@@ -12,6 +14,8 @@ SaveOperation::~SaveOperation() {
 void SaveOperation::commit() {
   if (committed_) return;
   try {
+    // What the next start would not load back goes first, with the save.
+    if (kept_) SettleUnnamedNumbers(t_);
     files_.commit();
   } catch (...) {
     if (kept_) static_cast<DataTables&>(t_) = *kept_;

@@ -4,7 +4,9 @@
 // without commit() (a write failed, or anything else threw), the files are
 // put back and the tables are as they were when it began; after commit()
 // the files are on the disk. Operations nest: an inner one joins the
-// outermost, which alone keeps the tables, puts back or flushes.
+// outermost, which alone keeps the tables, puts back or flushes. The
+// outermost one's commit first brings the numbers without a name to what the
+// next start loads of them (SettleUnnamedNumbers), within the save.
 
 #include "data/RecordFile.h"
 #include "data/Tournament.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 
@@ -62,6 +63,18 @@ void blankColumns(const Tournament& t, const FileShape& f, const std::vector<int
 constexpr PrefKind kAllPrefKinds[] = {PrefKind::Prelim, PrefKind::Elim, PrefKind::Block, PrefKind::TeamBlock};
 constexpr PrefKind kJudgePrefKinds[] = {PrefKind::Prelim, PrefKind::Elim, PrefKind::Block};
 
+// What ForgetTeamTables clears besides the rounds.
+void forgetTeamEntries(Tournament& t, int team) {
+  t.Speaker3Name[team] = Spaces(24);
+  t.TeamNotes[team] = Spaces(240);
+  t.TeamActivated[team] = 0;
+  for (PrefKind k : kAllPrefKinds) {
+    Matrix& m = PrefMatrix(t, k);
+    for (int j = 0; j <= kMaxEntity; ++j) m(team, j) = 0;
+  }
+  for (int other = 0; other <= kMaxEntity; ++other) t.TeamTeamBlock(other, team) = 0;
+}
+
 }  // namespace
 
 void BlankTeamFields(Tournament& t, int team) {
@@ -94,40 +107,9 @@ void BlankJudgeFields(Tournament& t, int judge) {
   t.JudgeExternalId[judge] = 0;
 }
 
-void ForgetTeamRounds(Tournament& t, int team) {
-  for (int r = 1; r <= kMaxRound; ++r) {
-    t.Opponent(team, r) = 0;
-    t.DebateRoom(team, r) = 0;
-    t.DebateSide(team, r) = 0;
-    t.RoundOutcome(team, r) = 0;
-    t.PullFlag(team, r) = 0;
-    t.DebateFlight(team, r) = 0;
-    t.PairedBracket(team, r) = 0;
-    t.BracketMark(team, r) = 0;
-    for (int k = 1; k <= kMaxSlot; ++k) {
-      t.BallotJudge(team, r, k) = 0;
-      t.BallotDecision(team, r, k) = 0;
-      t.Speaker1Points(team, r, k) = 0;
-      t.Speaker2Points(team, r, k) = 0;
-      t.Speaker3Points(team, r, k) = 0;
-      t.ReplyPoints(team, r, k) = 0;
-      t.Speaker1Rank(team, r, k) = 0;
-      t.Speaker2Rank(team, r, k) = 0;
-      t.Speaker3Rank(team, r, k) = 0;
-    }
-  }
-}
-
 void ForgetTeamTables(Tournament& t, int team) {
   ForgetTeamRounds(t, team);
-  t.Speaker3Name[team] = Spaces(24);
-  t.TeamNotes[team] = Spaces(240);
-  t.TeamActivated[team] = 0;
-  for (PrefKind k : kAllPrefKinds) {
-    Matrix& m = PrefMatrix(t, k);
-    for (int j = 0; j <= kMaxEntity; ++j) m(team, j) = 0;
-  }
-  for (int other = 0; other <= kMaxEntity; ++other) t.TeamTeamBlock(other, team) = 0;
+  forgetTeamEntries(t, team);
 }
 
 void ForgetTeams(Tournament& t, const std::vector<int>& teamList) {
@@ -136,9 +118,15 @@ void ForgetTeams(Tournament& t, const std::vector<int>& teamList) {
   std::vector<int> activated;
   for (int team : teams) {
     if (t.TeamActivated[team] != 0) activated.push_back(team);
-    ForgetTeamTables(t, team);
+    ForgetOwnRounds(t, team);
+    forgetTeamEntries(t, team);
   }
-  blankRecords(t, kPResultFile, teams);
+  if (QuadsHoldRoundNine(t)) {
+    const RecordFile results = openData(t, kPResultFile);
+    for (int team : teams) results.write(team, EncodePrelimRecord(t, team));
+  } else {
+    blankRecords(t, kPResultFile, teams);
+  }
   blankRecords(t, kSpeaker3File, teams);
   blankRecords(t, kTeamNotesFile, teams);
   for (PrefKind k : kAllPrefKinds) blankRecords(t, PrefFile(k), teams);

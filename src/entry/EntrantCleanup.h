@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/Tournament.h"
+#include "data/UnnamedNumbers.h"
 
 namespace kalv {
 
@@ -24,20 +25,20 @@ void BlankJudgeFields(Tournament& t, int judge);
 // availability, divisions, stop and access 0.
 void BlankRoomFields(Tournament& t, int room);
 
-// The contestant's rounds and ballots in memory, the third speaker's and
-// reply points and ranks included, back to none, without touching a file.
-void ForgetTeamRounds(Tournament& t, int team);
-
 // What ForgetTeams and ForgetJudges clear in memory for one number (1-400),
-// without touching a file.
+// without touching a file; ForgetTeamTables clears all nine rounds
+// (ForgetTeamRounds), ForgetTeams keeps a quads seed position in round 9
+// (ForgetOwnRounds).
 void ForgetTeamTables(Tournament& t, int team);
 void ForgetJudgeTables(Tournament& t, int judge);
 
-// For each contestant number: its round results and ballots (PResult.DAT),
-// its whole third-speaker record (Speaker3.DAT), its note (TeamNotes.DAT),
-// its rows of PPref.DAT, EPref.DAT, XPref.DAT and TBlock.DAT, its column in
-// the other contestants' TBlock.DAT rows, and its activation flag. Other
-// contestants' rounds that name it as opponent are left as they are.
+// For each contestant number: its round results and ballots (PResult.DAT;
+// while the quads hold round 9, the seed position the record holds there
+// stays), its whole third-speaker record (Speaker3.DAT), its note
+// (TeamNotes.DAT), its rows of PPref.DAT, EPref.DAT, XPref.DAT and
+// TBlock.DAT, its column in the other contestants' TBlock.DAT rows, and its
+// activation flag. Other contestants' rounds that name it as opponent are
+// left as they are.
 void ForgetTeams(Tournament& t, const std::vector<int>& teams);
 // For each judge number: its note (JudgeNotes.DAT; never record 400, which
 // holds the ballot instruction text), its column in every contestant's

@@ -7,6 +7,8 @@
 #include "EntryFixture.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
+#include "data/QuadsModel.h"
+#include "data/Savers.h"
 #include "entry/JudgeEntry.h"
 #include "entry/LeagueActivation.h"
 #include "entry/TabularEntry.h"
@@ -171,6 +173,39 @@ TEST_F(Deletion, AContestantTypedIntoAFreedRowIsScheduled) {
   EXPECT_EQ(t.FlightRequest[kTeam], 0);
   EXPECT_EQ(t.TeamRating[kTeam], 0);
   EXPECT_EQ(record(kTeamFile, kTeam).substr(94), "0     ");  // no web number of the deleted contestant
+}
+
+TEST_F(Deletion, TheQuadsKeepTheSeedPositionOfADeletedNumber) {
+  // Round 9 holds the quads: position 5 (Other 2 against Other 3 at position
+  // 124, judge 1 in room 2, decided) is record 5 of PResult.DAT, beside the
+  // rounds of contestant 5.
+  setLine(10, "PPPPPPPPQ");
+  for (int n = 1; n <= kTeam; ++n) addTeam(n, "Other " + std::to_string(n));
+  addJudge(1, "Lee, Al");
+  addRoom(2, "Hall 2");
+  for (const auto& [position, team] : {std::pair{5, 2}, std::pair{124, 3}}) {
+    t.Opponent(position, kQuadsRound) = static_cast<Int>(team);
+    t.BallotJudge(position, kQuadsRound, 1) = 1;
+    t.DebateRoom(position, kQuadsRound) = 2;
+    t.BallotDecision(position, kQuadsRound, 1) = static_cast<Int>(position == 5 ? 1 : 2);
+  }
+  t.Opponent(kTeam, 1) = 4;
+  SaveQuadsDebate(t, 5);
+  SaveTeamResults(t, kTeam);
+
+  TeamEditor team(t, dialogs);
+  t.CurrentTeam = kTeam;
+  team.ShowTeam();
+  team.clearRecord();
+  const auto fresh = reloaded();
+  for (const Tournament* x : {&t, fresh.get()}) {
+    const char* which = x == &t ? "memory" : "the next start";
+    EXPECT_EQ(x->Opponent(kTeam, 1), 0) << which;
+    EXPECT_EQ(x->Opponent(5, kQuadsRound), 2) << which;
+    EXPECT_EQ(x->BallotJudge(5, kQuadsRound, 1), 1) << which;
+    EXPECT_EQ(x->DebateRoom(5, kQuadsRound), 2) << which;
+    EXPECT_EQ(x->BallotDecision(5, kQuadsRound, 1), 1) << which;
+  }
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ TEST_F(RoomEntry, DeletingARoomClearsItsNote) {
   addRoom(3, "Gym");
   t.RoomNotes[3] = Left("01001000Bring chairs", 240);
   putRecord(kRoomNotesFile, 3, t.RoomNotes[3]);
+  addTeam(8, "Central AB");
   t.DebateRoom(8, 1) = 3;
   t.CurrentRoom = 3;
   e->ShowRoom();

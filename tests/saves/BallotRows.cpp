@@ -19,21 +19,21 @@ TEST_F(SaveTable, TheBallotsSaveAsOne) {
   };
   // The panel ballot of that debate typed: the decision key of judge 1
   // (held by the screen until the save) and the four speakers.
-  auto panel = [&](bool names) {
+  auto panel = [&](bool names, int aff = 4, int neg = 1, int round = 2) {
     PanelForm f;
     f.format = TournamentFormat(t);
     TypedDecisions typed;
-    RecordPanelDecision(t, f, typed, 4, 1, 2, 1, 1);
-    const PanelView v = ShowPanelDebate(t, f, 4, 1, 2, 1);
+    RecordPanelDecision(t, f, typed, aff, neg, round, 1, 1);
+    const PanelView v = ShowPanelDebate(t, f, aff, neg, round, 1);
     PanelBoxes now = v.boxes;
     now.pts[0] = "28";
     now.pts[1] = "27";
     now.pts[2] = "26";
     now.pts[3] = "25";
     now.ranks = {"1", "2", "3", "4"};
-    SpeakerNames n = LoadSpeakerNames(t, 4, 1);
+    SpeakerNames n = LoadSpeakerNames(t, aff, neg);
     n.names[0] = "Renamed Speaker";
-    SavePanelBallot(t, f, 4, 1, 2, 1, now, v.boxes, names ? &n : nullptr, typed);
+    SavePanelBallot(t, f, aff, neg, round, 1, now, v.boxes, names ? &n : nullptr, typed);
   };
   // The single-judge ballot typed on the screen's boxes, its decision key
   // held until the save.
@@ -77,6 +77,23 @@ TEST_F(SaveTable, TheBallotsSaveAsOne) {
        [&] { ReverseShownSides(t, 2); }},
       {"a ballot's judge changed, the spelling corrected", found,
        [&] { ballotjudge::CompleteJudgeChange(t, 9, "Judge Nine", 1, 8, 0); }},
+      // Team 12, the highest number, deleted: Team 11 still names it in
+      // round 1 (judge 2); team 1 deleted: Team 4 names it in round 2.
+      {"a single-judge ballot of the debate of the highest contestant, deleted",
+       [&] {
+         deleteTeam(12);
+         t.CurrentRound = 1;
+         ballots::FindBallot(t, "2");
+       },
+       single},
+      {"a panel ballot of the debate of the highest contestant, deleted", [&] { deleteTeam(12); },
+       [&] { panel(false, 11, 12, 1); }},
+      {"a ballot's judge changed on the debate of a deleted contestant",
+       [&] {
+         deleteTeam(1);
+         found();
+       },
+       [&] { ballotjudge::CompleteJudgeChange(t, 9, "", 1, 8, 0); }},
   });
 }
 

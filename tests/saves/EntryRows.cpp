@@ -16,6 +16,7 @@
 #include "entry/TabularEntry.h"
 #include "entry/TeamCard.h"
 #include "entry/TeamEntry.h"
+#include "placement/RoomRules.h"
 
 namespace kalv::test {
 namespace {
@@ -83,6 +84,18 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
          auto e = team(3);
          answer({true});
          e->deleteButton();
+       }},
+      {"a contestant entered again under a deleted number, its old debate given a room",
+       [&] {
+         deleteTeam(4);
+         t.CurrentRound = 2;
+         placement::RunRoomAssignment(t, placement::RoomRule::MinimizeMoves, true, 0);
+       },
+       [&] {
+         auto e = team(4);
+         e->f.name = "New Team";
+         e->f.division = "1";
+         e->saveButton();
        }},
       {"a contestant's stop-scheduling box", nullptr,
        [&] {

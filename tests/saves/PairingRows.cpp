@@ -5,6 +5,8 @@
 
 #include "SaveTable.h"
 #include "data/Codec.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
 #include "data/Savers.h"
 #include "pairing/ApdaScheduler.h"
 #include "pairing/ChangeTeam.h"
@@ -37,9 +39,12 @@ TEST_F(SaveTable, ThePairingsSaveAsOne) {
   };
   // Team 13 of division 1 with a bye in round 2.
   auto byeTeam = [&] {
-    t.TeamName[13] = Left("Team 13", 24);
-    t.TeamDivision[13] = 1;
-    t.TeamSchool[13] = 406;
+    TeamRecord team;
+    team.name = "Team 13";
+    team.school = "406";
+    team.division = 1;
+    openData(t, kTeamFile).write(13, team.encode());
+    ApplyTeamRecord(t, 13, team.encode());
     t.MaxTeam = 13;
     t.RoundOutcome(13, 2) = 1;
     SaveTeamResults(t, 13);

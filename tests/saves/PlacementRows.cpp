@@ -166,6 +166,31 @@ TEST_F(SaveTable, ThePlacementsSaveAsOne) {
        [&] { judgechange::PutJudge(t, judgechange::RulesOf(judgechange::System::Pref)); }},
       {"a judge moved from another debate on the judge change screen", [&] { shown(judgechange::System::Pref); },
        [&] { judgechange::ChooseJudge(t, judgechange::RulesOf(judgechange::System::Pref), 10, true, false); }},
+      // Team 4 or Team 1 deleted: the other still names it in round 2.
+      {"rooms assigned beside a deleted contestant",
+       [&] {
+         deleteTeam(4);
+         t.CurrentRound = 2;
+       },
+       [&] { placement::RunRoomAssignment(t, placement::RoomRule::MinimizeMoves, true, 0); }, "", true},
+      {"judges placed beside a deleted contestant",
+       [&] {
+         deleteTeam(1);
+         t.CurrentRound = 2;
+       },
+       [&] {
+         placement::JudgeOptions o;
+         o.erase = true;
+         placement::RunJudgeScheduling(t, o, 0);
+       },
+       "", true},
+      {"a judge put on the debate of a deleted contestant",
+       [&] {
+         deleteTeam(1);
+         shown(judgechange::System::Pref);
+         t.CurrentJudge = 6;
+       },
+       [&] { judgechange::PutJudge(t, judgechange::RulesOf(judgechange::System::Pref)); }},
   });
 }
 

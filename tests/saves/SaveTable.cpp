@@ -13,6 +13,7 @@
 #include "data/Codec.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/SaveJournal.h"
@@ -21,6 +22,7 @@
 #include "data/Settings.h"
 #include "data/maint/BackupRestore.h"
 #include "data/shell/StartUp.h"
+#include "entry/TeamEntry.h"
 
 namespace kalv::test {
 
@@ -212,6 +214,64 @@ void SaveTable::type(const std::string& box, const std::string& text) {
 
 void SaveTable::answer(std::initializer_list<bool> yesNo) { dialogs.yesNo = yesNo; }
 
+void SaveTable::deleteTeam(int n) {
+  TeamEditor e(t, dialogs);
+  t.CurrentTeam = static_cast<Int>(n);
+  e.ShowTeam();
+  e.clearRecord();
+}
+
+std::string SaveTable::roundsUnlikeTheNextStart() const {
+  const auto fresh = loaded();
+  std::string differ;
+  auto note = [&](bool same, const std::string& what) {
+    if (!same) differ += (differ.empty() ? "" : " ") + what;
+  };
+  // Round 9 while the quads hold it holds seed positions, not contestants.
+  const int lastRound = LastOwnRound(t);
+  auto none = [&](const auto& table, int team) {
+    for (int r = 1; r <= lastRound; ++r) {
+      if constexpr (std::decay_t<decltype(table)>::kRank == 2) {
+        if (table(team, r) != 0) return false;
+      } else {
+        for (int k = 1; k <= kMaxSlot; ++k)
+          if (table(team, r, k) != 0) return false;
+      }
+    }
+    return true;
+  };
+  note(t.MaxSchool == fresh->MaxSchool, "MaxSchool");
+  note(t.MaxTeam == fresh->MaxTeam, "MaxTeam");
+  note(t.MaxJudge == fresh->MaxJudge, "MaxJudge");
+  note(t.MaxRoom == fresh->MaxRoom, "MaxRoom");
+  std::vector<int> unnamed;
+  for (int team = 1; team <= kMaxEntity; ++team)
+    if (Trim(t.TeamName[team]).empty()) unnamed.push_back(team);
+  auto compare = [&](const auto& mine, const auto& loaded, const char* name) {
+    note(mine == loaded, name);
+    for (int team : unnamed)
+      note(none(mine, team), name + (" of number " + std::to_string(team) + ", which has no name"));
+  };
+  compare(t.Opponent, fresh->Opponent, "Opponent");
+  compare(t.DebateRoom, fresh->DebateRoom, "DebateRoom");
+  compare(t.DebateSide, fresh->DebateSide, "DebateSide");
+  compare(t.RoundOutcome, fresh->RoundOutcome, "RoundOutcome");
+  compare(t.PullFlag, fresh->PullFlag, "PullFlag");
+  compare(t.DebateFlight, fresh->DebateFlight, "DebateFlight");
+  compare(t.PairedBracket, fresh->PairedBracket, "PairedBracket");
+  compare(t.BracketMark, fresh->BracketMark, "BracketMark");
+  compare(t.BallotJudge, fresh->BallotJudge, "BallotJudge");
+  compare(t.BallotDecision, fresh->BallotDecision, "BallotDecision");
+  compare(t.Speaker1Points, fresh->Speaker1Points, "Speaker1Points");
+  compare(t.Speaker2Points, fresh->Speaker2Points, "Speaker2Points");
+  compare(t.Speaker3Points, fresh->Speaker3Points, "Speaker3Points");
+  compare(t.ReplyPoints, fresh->ReplyPoints, "ReplyPoints");
+  compare(t.Speaker1Rank, fresh->Speaker1Rank, "Speaker1Rank");
+  compare(t.Speaker2Rank, fresh->Speaker2Rank, "Speaker2Rank");
+  compare(t.Speaker3Rank, fresh->Speaker3Rank, "Speaker3Rank");
+  return differ;
+}
+
 void SaveTable::closeScreens() {
   if (!screens) return;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -308,6 +368,8 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
             << "team " << team << "'s results are not stored";
       }
     }
+
+    if (!row.memoryAhead) EXPECT_EQ(roundsUnlikeTheNextStart(), "") << "memory is not what the next start loads";
 
     // Every write fails once; of an action that writes hundreds of alike
     // records one by one, the first and last twenty and every tenth part

@@ -2,13 +2,14 @@
 // The table of every action of the program that writes to the data folder.
 // Each row is one action, run on a small tournament that is stored in a
 // formatted data folder and loaded from it: first without a fault, where it
-// must write, change the folder, leave every team's results stored and
-// report no failure; then once for every write it makes, the k-th write
-// failing halfway, where it must report the failure ("Nothing was saved")
-// and leave every file of the folder and every table in memory exactly as
-// they were before the action. An action of hundreds of alike writes (every
-// record of a file one by one) fails at its first and last twenty and at
-// every tenth part between.
+// must write, change the folder, leave every team's results stored, leave
+// the highest numbers and every round and ballot in memory as the next start
+// loads them (none for a number without a name) and report no failure; then
+// once for every write it makes, the k-th write failing halfway, where it
+// must report the failure ("Nothing was saved") and leave every file of the
+// folder and every table in memory exactly as they were before the action.
+// An action of hundreds of alike writes (every record of a file one by one)
+// fails at its first and last twenty and at every tenth part between.
 //
 // Then the same action runs after a history (the row's column: nothing, a
 // save still in the journal, a save that failed after one still in the
@@ -112,6 +113,9 @@ class SaveTable : public ::testing::Test {
   void type(const std::string& box, const std::string& text);
   // Answers of the dialogs for the next run of an action.
   void answer(std::initializer_list<bool> yesNo);
+  // Deletes a contestant as the contestant entry screen does: its opponents
+  // keep naming its number in their rounds.
+  void deleteTeam(int n);
 
  private:
   struct State {
@@ -130,6 +134,11 @@ class SaveTable : public ::testing::Test {
   void closeScreens();
   // Runs the action; true when it reported a failure.
   bool attempt(const SaveRow& row, std::string& report);
+  // The highest numbers and the round and ballot tables in which memory
+  // differs from a fresh load, and the contestant numbers without a name
+  // that hold a round in memory (a contestant entered under the number
+  // would take it as its own); "" when none.
+  std::string roundsUnlikeTheNextStart() const;
   // The folder without the journal.
   Files wholeState() const;
   // The folder as each save of a run leaves it, with the reports (of saves

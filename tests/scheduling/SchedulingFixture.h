@@ -52,6 +52,7 @@ struct SchedulingFixture : ::testing::Test {
     t.SchoolName[school - 400] = "School " + std::to_string(school);
     t.SchoolRegion[school - 400] = static_cast<Int>(region);
     t.SchoolDiocese[school - 400] = diocese;
+    if (school - 400 > t.MaxSchool) t.MaxSchool = static_cast<Int>(school - 400);
   }
   void addTeam(int n, int school, int division = 1, int rating = 0, const std::string& name = "") {
     t.TeamName[n] = name.empty() ? "Team " + std::to_string(n) : name;

@@ -9,24 +9,12 @@ namespace kalv {
 
 namespace {
 
-// The highest number below `from` whose name is in use, when the counter
-// reached into the formatted numbers.
-template <typename Named>
-void lowerCounter(Int& counter, int from, Named named) {
-  if (counter < from) return;
-  Int highest = 0;
-  for (int n = 1; n < from && n <= kMaxEntity; ++n)
-    if (named(n)) highest = static_cast<Int>(n);
-  counter = highest;
-}
-
 void clearTeamLeftovers(Tournament& t, int from) {
   for (int k = from; k <= kMaxEntity; ++k) {
     t.TeamDivision[k] = t.FourPersonLock[k] = t.PartnerTeam[k] = 0;
     t.TeamExternalId[k] = 0;
     for (int r = 1; r <= kMaxRound; ++r) t.DebateFlight(k, r) = t.PairedBracket(k, r) = t.BracketMark(k, r) = 0;
   }
-  lowerCounter(t.MaxTeam, from, [&](int n) { return !Trim(t.TeamName[n]).empty(); });
 }
 
 void clearNotes(EntityTable<std::string>& notes, int from) {
@@ -71,7 +59,6 @@ void FormatAfterLastGood(Tournament& t, const SpecialFormatPlan& plan, const For
     int from = *plan.schoolsFrom - 400;
     FormatSchoolFiles(t, from, false);
     for (int s = from; s <= kMaxEntity; ++s) t.SchoolExternalId[s] = 0;
-    lowerCounter(t.MaxSchool, from, [&](int n) { return !IsFreeSchoolName(t.SchoolName[n]); });
   }
   if (plan.teamsFrom) {
     ShowFormatCaption(caption, "Formatting Teams . . .");
@@ -82,12 +69,10 @@ void FormatAfterLastGood(Tournament& t, const SpecialFormatPlan& plan, const For
     ShowFormatCaption(caption, "Formatting Judges . . .");
     FormatJudgeFile(t, *plan.judgesFrom);
     for (int j = *plan.judgesFrom; j <= kMaxEntity; ++j) t.JudgeExternalId[j] = 0;
-    lowerCounter(t.MaxJudge, *plan.judgesFrom, [&](int n) { return !Trim(t.JudgeName[n]).empty(); });
   }
   if (plan.roomsFrom) {
     ShowFormatCaption(caption, "Formatting Rooms . . .");
     FormatRoomFile(t, *plan.roomsFrom);
-    lowerCounter(t.MaxRoom, *plan.roomsFrom, [&](int n) { return !Trim(t.RoomName[n]).empty(); });
   }
   if (plan.teamsFrom) {
     ShowFormatCaption(caption, "Formatting Preference Information . . .");

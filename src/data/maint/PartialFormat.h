@@ -37,8 +37,8 @@ SpecialFormatPlan PlanSpecialFormat(const SpecialFormatBoxes& boxes);
 // steps clear, the per-entry fields that a fresh load of a blank record
 // leaves at 0 (division, partner, four-person lock, external numbers,
 // flights and brackets, notes) are cleared for the same numbers, and the
-// highest-number counters are lowered to the highest entry still named, so
-// that the tables agree with the files. After a setup format the settings
+// highest-number counters follow the entries still named (as at the end of
+// every save), so that the tables agree with the files. After a setup format the settings
 // decoded from TOURN.DAT are decoded afresh. All steps are one save: a
 // write that fails leaves every file and table as it was.
 void FormatAfterLastGood(Tournament& t, const SpecialFormatPlan& plan, const FormatCaption& caption = {});

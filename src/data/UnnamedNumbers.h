@@ -1,0 +1,33 @@
+#pragma once
+// What a number without a name holds, in memory as the start-up load leaves
+// it. The load counts the highest school, contestant, judge and room numbers
+// from the names, and gives a contestant without a name no round: a deleted
+// contestant's record is blank, and a contestant entered later under the
+// number starts clean. A deleted contestant's opponents keep naming its
+// number in their rounds, so a room, judge, flight or ballot placed on such
+// a debate for both teams reaches the deleted side too; every save ends by
+// taking it off again (SaveOperation), in memory and in the files alike.
+
+#include "data/Tournament.h"
+
+namespace kalv {
+
+// The contestant's rounds and ballots in memory, the third speaker's and
+// reply points and ranks included, back to none, without touching a file.
+void ForgetTeamRounds(Tournament& t, int team);
+// The same, but for round 9 while the quads hold it: there record `team`
+// holds seed position `team`, which is not the contestant's (only the third
+// speaker's and reply entries, which the quads never use, go).
+void ForgetOwnRounds(Tournament& t, int team);
+
+// MaxSchool, MaxTeam, MaxJudge and MaxRoom: the highest numbers whose names
+// are in use, as the start-up load counts them.
+void CountNumbersInUse(Tournament& t);
+
+// The end of every save: each contestant without a name that holds a round
+// of its own in memory loses it, and its PResult.DAT record and the points
+// of its Speaker3.DAT record are written blank (round 9 of a quads seed
+// position kept); then the highest numbers are counted again.
+void SettleUnnamedNumbers(Tournament& t);
+
+}  // namespace kalv
