@@ -153,8 +153,9 @@ void loadPrefs(Tournament& t, Damage& d, PrefKind k, int columns) {
 
 void loadResults(Tournament& t, Damage& d) {
   // A quads round keeps its seed positions 1-128 in the round-9 fields of
-  // records 1-128, also beyond the highest team number.
-  const int last = TournamentPlaysQuads(t) ? std::max<int>(t.MaxTeam, kQuadsPositions) : t.MaxTeam;
+  // records 1-128, also beyond the highest team number, whichever division
+  // plays it.
+  const int last = QuadsHoldRoundNine(t) ? std::max<int>(t.MaxTeam, kQuadsPositions) : t.MaxTeam;
   auto recs = readFileRecords(t, kPResultFile, last, d);
   for (int team = 1; team <= last; ++team) ApplyPrelimRecord(t, team, recs.rec(team));
 }

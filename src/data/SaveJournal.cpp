@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "data/FileIo.h"
@@ -518,6 +519,17 @@ bool openOwn(State& s, fileio::Fd& f, bool whole = true) {
 
 // ---- writing a record's change to its file (recovery)
 
+// Writes the bytes of a change and sets the file's size, through the file
+// open at `fd`. Returns what failed, or "".
+std::string writeSpans(int fd, const std::string& path, const journal::FileChange& c, bool seam) {
+  for (const auto& [offset, bytes] : c.spans)
+    if (!fileio::WriteAll(fd, path, offset, bytes.data(), bytes.size(), seam))
+      return fileio::FailureText("writing", errno);
+  if (fileio::SizeOf(fd) != c.newSize && ::ftruncate(fd, static_cast<off_t>(c.newSize)) != 0)
+    return fileio::FailureText("writing", errno);
+  return {};
+}
+
 // Whether the file already holds what the change leaves in it.
 bool holds(const std::string& path, const journal::FileChange& c) {
   struct stat st {};
@@ -887,11 +899,7 @@ std::string WriteChange(const std::string& path, const FileChange& c, bool seam,
   fileio::Fd f = fileio::OpenRegular(path, O_RDWR | O_CREAT, err, notRegular);
   if (!f.valid()) return fileio::OpenFailureText(path, err, notRegular);
   changed = true;
-  for (const auto& [offset, bytes] : c.spans)
-    if (!fileio::WriteAll(f.get(), path, offset, bytes.data(), bytes.size(), seam))
-      return fileio::FailureText("writing", errno);
-  if (fileio::SizeOf(f.get()) != c.newSize && ::ftruncate(f.get(), static_cast<off_t>(c.newSize)) != 0)
-    return fileio::FailureText("writing", errno);
+  if (std::string what = writeSpans(f.get(), path, c, seam); !what.empty()) return what;
   if (flush)
     if (int e = fileio::FlushFd(f.get(), path)) return fileio::FailureText("flushing to the disk", e);
   if (int e = f.close()) return fileio::FailureText("writing", e);
@@ -1026,21 +1034,40 @@ JournalRecovery ReplayJournal(const std::string& folder) {
     }
   }
 
-  // Every whole save again, in order, into the data folder alone; then each
-  // file it wrote is flushed once, and the folder, before the journal may go.
+  // Every whole save again, in order, into the data folder alone, each file
+  // kept open from its first change to the end; then each file written is
+  // flushed once, and the folder, before the journal may go.
   std::set<std::string> written;
+  std::map<std::string, fileio::Fd> open;
   for (const Record& r : p.records) {
     if (r.kind != kSave) continue;
     for (const journal::FileChange& c : r.changes) {
       const std::string target = folder + "/" + c.path;
-      const std::string what = journal::WriteChange(target, c, false, false);
-      if (!what.empty()) throw FileError(target, what);
       written.insert(target);
+      if (c.remove) {
+        open.erase(target);
+        const std::string what = journal::WriteChange(target, c, false, false);
+        if (!what.empty()) throw FileError(target, what);
+        continue;
+      }
+      auto f = open.find(target);
+      if (f == open.end()) {
+        int err = 0;
+        bool notRegular = false;
+        fileio::Fd fd = fileio::OpenRegular(target, O_RDWR | O_CREAT, err, notRegular);
+        if (!fd.valid()) throw FileError(target, fileio::OpenFailureText(target, err, notRegular));
+        f = open.emplace(target, std::move(fd)).first;
+      }
+      const std::string what = writeSpans(f->second.get(), target, c, false);
+      if (!what.empty()) throw FileError(target, what);
     }
   }
   for (const std::string& target : written) {
-    const int e = fileio::FlushPath(target);
+    auto f = open.find(target);
+    const int e = f != open.end() ? fileio::FlushFd(f->second.get(), target) : fileio::FlushPath(target);
     if (e != 0 && e != ENOENT) throw FileError(target, fileio::FailureText("flushing to the disk", e));
+    if (f != open.end())
+      if (int c = f->second.close()) throw FileError(target, fileio::FailureText("writing", c));
   }
   if (!written.empty())
     if (int e = fileio::FlushPath(folder))

@@ -9,8 +9,11 @@
 #include "data/Codec.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/Savers.h"
+#include "data/Settings.h"
 #include "data/screens/Screen.h"
 #include "data/shell/screens/ShellFlow.h"
 
@@ -230,6 +233,28 @@ TEST_F(LoadFixture, TheStartUpAsksOnceAboutDamagedFiles) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].text.find("TEAM.DAT"), std::string::npos);
     EXPECT_NE(dialogs.messages[0].text.find("JUDGE.DAT"), std::string::npos);
+  }
+}
+
+// A division that plays the quads keeps its seed positions 1-128 in the
+// round-9 fields of records 1-128, beyond the highest team too: whichever
+// division it is, the load reads them back.
+TEST_F(LoadFixture, TheQuadsOfAnyDivisionLoadTheirPositionsBeyondTheHighestTeam) {
+  for (int division : {1, 2, 3}) {
+    SCOPED_TRACE(division);
+    std::string line8 = Left(t->TournLines[8], 40);
+    line8[2] = '3';  // three divisions
+    StoreTournLine(*t, 8, line8);
+    std::string plan = Spaces(40);
+    plan.replace(static_cast<std::size_t>((division - 1) * 10), 9, "PPPPPPPPQ");
+    StoreTournLine(*t, 10, plan);
+    openData(*t, kTeamFile).write(1, "Team 1");
+    t->Opponent(128, kQuadsRound) = 1;
+    SaveTeamResults(*t, 128);
+    auto u = reload();
+    EXPECT_EQ(last.outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(u->MaxTeam, 1);
+    EXPECT_EQ(u->Opponent(128, kQuadsRound), 1);
   }
 }
 
