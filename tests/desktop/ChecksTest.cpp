@@ -1,10 +1,14 @@
 // The desktop checks themselves. They wait for the state they measure, and
-// once it has come they still find a page that scrolls sideways and a
-// wrapped text cut short; a size the window manager never gives is reported
-// as a timeout, and no check measures the window then.
+// once it has come they still find a page that scrolls sideways, a wrapped
+// text cut short and a text cut on its line; a size the window manager
+// never gives is reported as a timeout, and no check measures the window
+// then.
 
 #include "Desktop.h"
 
+#include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -13,18 +17,27 @@ namespace {
 
 using Checks = Desktop;
 
-// A window laid out as a screen is, its page in a scroll area (scrPage): a
-// control `wide` pixels wide and a note that wraps over many lines, held to
-// `noteHeight` pixels when that is given.
-struct TestWindow {
+// A window laid out as a screen is: its page in a scroll area (scrPage),
+// the page's controls one under the other in `rows`.
+struct PageWindow {
   QWidget window;
-  explicit TestWindow(int wide, int noteHeight = 0) {
-    window.setObjectName("frmTestWindow");
+  QVBoxLayout* rows;
+  explicit PageWindow(const char* name) {
+    window.setObjectName(name);
     auto* area = new QScrollArea;
     area->setObjectName("scrPage");
     area->setWidgetResizable(true);
     auto* page = new QWidget;
-    auto* rows = new QVBoxLayout(page);
+    rows = new QVBoxLayout(page);
+    area->setWidget(page);
+    (new QVBoxLayout(&window))->addWidget(area);
+  }
+};
+
+// A page with a control `wide` pixels wide and a note that wraps over many
+// lines, held to `noteHeight` pixels when that is given.
+struct TestWindow : PageWindow {
+  explicit TestWindow(int wide, int noteHeight = 0) : PageWindow("frmTestWindow") {
     auto* control = new QWidget;
     control->setObjectName("fraWide");
     control->setMinimumSize(wide, 20);
@@ -35,8 +48,6 @@ struct TestWindow {
     if (noteHeight) note->setFixedHeight(noteHeight);
     rows->addWidget(note);
     rows->addStretch();
-    area->setWidget(page);
-    (new QVBoxLayout(&window))->addWidget(area);
   }
 };
 
@@ -61,6 +72,63 @@ TEST_F(Checks, AScreenThatFitsPassesAndOneThatScrollsSidewaysOrCutsItsTextFails)
     const ::testing::AssertionResult sideways = noSidewaysScroll(&w.window);
     EXPECT_EQ(static_cast<bool>(sideways), c.fits) << sideways.message();
     if (!c.fits) EXPECT_TRUE(says(sideways, " px sideways")) << sideways.message();
+  }
+}
+
+// A page of controls that each show a text on a line of its own (a label,
+// a box's value, a button's, a check box's and a frame's caption, a list's
+// line), each held to the width given.
+struct TextsWindow : PageWindow {
+  std::vector<QWidget*> controls;
+  explicit TextsWindow(const QString& text) : PageWindow("frmTestTexts") {
+    auto add = [&](QWidget* w, const char* name) {
+      w->setObjectName(name);
+      rows->addWidget(w, 0, Qt::AlignLeft);
+      controls.push_back(w);
+    };
+    add(new QLabel(text), "labName");
+    auto* box = new QLineEdit(text);
+    box->setReadOnly(true);
+    add(box, "txtName");
+    add(new QPushButton(text), "cmdName");
+    add(new QCheckBox(text), "chkName");
+    add(new QRadioButton(text), "optName");
+    auto* frame = new QGroupBox(text);
+    (new QVBoxLayout(frame))->addWidget(new QWidget);
+    add(frame, "fraName");
+    auto* list = new QListWidget;
+    list->addItem(text);
+    list->setFixedHeight(60);
+    add(list, "lstName");
+    rows->addStretch();
+  }
+  void holdTo(int width) {
+    for (QWidget* w : controls) w->setFixedWidth(width);
+  }
+};
+
+// A text shown on a line of its own that is wider than its control, or
+// shortened with an ellipsis, fails the check, which names each such
+// control; the same texts with room pass.
+TEST_F(Checks, ATextCutOnItsLineFails) {
+  const QString name = "MONTGOMERY BLAIR HIGH 40";
+  const QString shortened = QString("MONTGOMERY BLAI") + QChar(0x2026);
+  struct Case {
+    QString text;
+    int width;
+    bool whole;
+  };
+  for (const Case& c : {Case{name, 400, true}, Case{name, 60, false}, Case{shortened, 400, false}}) {
+    TextsWindow w(c.text);
+    w.holdTo(c.width);
+    w.window.showMaximized();
+    ASSERT_TRUE(shownMaximized(&w.window));
+    const ::testing::AssertionResult whole = singleLineTextWhole(&w.window);
+    EXPECT_EQ(static_cast<bool>(whole), c.whole) << whole.message();
+    if (!c.whole)
+      for (QWidget* control : w.controls)
+        EXPECT_TRUE(says(whole, control->objectName().toStdString() + " (")) << whole.message();
+    if (c.text == shortened) EXPECT_TRUE(says(whole, " shortened in ")) << whole.message();
   }
 }
 

@@ -9,18 +9,23 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QTextEdit>
 
@@ -312,6 +317,116 @@ inline ::testing::AssertionResult wrappedTextWhole(QWidget* screen) {
              << "the text of " << l->objectName().toStdString() << " (\"" << l->text().left(40).toStdString()
              << "...\") is cut: it needs " << l->heightForWidth(l->width()) << " px and has " << l->height();
   return ::testing::AssertionSuccess();
+}
+
+// The text a control shows on its own lines (a label that does not wrap, a
+// button's or a frame's caption, a box's value, the lines of a list) and the
+// room the control gives it, by the font's metrics; what it names in a
+// failure.
+struct ShownText {
+  QString text;
+  QSize need;
+  QSize room;
+};
+inline std::vector<ShownText> shownTexts(QWidget* w) {
+  const QFontMetrics fm = w->fontMetrics();
+  QStyle* style = w->style();
+  // The room a text takes on the lines it breaks itself.
+  auto needs = [&](const QString& text, int flags) { return fm.size(flags, text); };
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    if (l->wordWrap() || l->text().trimmed().isEmpty() || !l->pixmap().isNull()) return {};
+    // A rich text is laid out by the label itself: its whole size against the label's.
+    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+      return {{l->text(), l->sizeHint(), l->size()}};
+    const int m = l->margin();
+    const int flags = Qt::TextExpandTabs | (l->buddy() ? Qt::TextShowMnemonic : 0);
+    return {{l->text(), needs(l->text(), flags), l->contentsRect().size() - QSize(2 * m, 2 * m)}};
+  }
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    if (b->text().trimmed().isEmpty()) return {};
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    o.icon = b->icon();
+    o.iconSize = b->iconSize();
+    QStyle::SubElement room = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(b)) room = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(b)) room = QStyle::SE_RadioButtonContents;
+    else if (auto* p = qobject_cast<QPushButton*>(b)) {
+      if (p->autoDefault() || p->isDefault()) o.features |= QStyleOptionButton::AutoDefaultButton;
+      if (p->isFlat()) o.features |= QStyleOptionButton::Flat;
+    } else return {};
+    QSize need = needs(b->text(), Qt::TextShowMnemonic);
+    if (!b->icon().isNull()) need.rwidth() += b->iconSize().width() + 4;
+    return {{b->text(), need, style->subElementRect(room, &o, b).size()}};
+  }
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    if (e->displayText().trimmed().isEmpty()) return {};
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.rect = e->contentsRect();
+    o.lineWidth = e->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    o.midLineWidth = 0;
+    o.state |= QStyle::State_Sunken;
+    const QMargins margins = e->textMargins();
+    // The box shows the whole of its text only when it fits, with the
+    // cursor's pixel, between the box's margins of two pixels.
+    QSize room = style->subElementRect(QStyle::SE_LineEditContents, &o, e).size() -
+                 QSize(margins.left() + margins.right() + 4, margins.top() + margins.bottom());
+    return {{e->displayText(), QSize(fm.horizontalAdvance(e->displayText()) + 1, fm.height()), room}};
+  }
+  if (auto* g = qobject_cast<QGroupBox*>(w)) {
+    if (g->title().trimmed().isEmpty()) return {};
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.lineWidth = 1;
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable()) o.subControls |= QStyle::SC_GroupBoxCheckBox;
+    const QRect label = style->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    const int left = std::max(0, label.left());
+    const QSize need = needs(g->title(), Qt::TextShowMnemonic);
+    return {{g->title(), need, QSize(g->width() - left, label.height())}};
+  }
+  if (auto* list = qobject_cast<QListWidget*>(w)) {
+    // Each line of a list shows whole across the list: it never has to be
+    // scrolled sideways to.
+    std::vector<ShownText> lines;
+    const int width = list->viewport()->width();
+    for (int i = 0; i < list->count(); ++i) {
+      const QRect r = list->visualItemRect(list->item(i));
+      const int need = list->sizeHintForIndex(list->model()->index(i, 0)).width();
+      if (!list->item(i)->text().trimmed().isEmpty())
+        lines.push_back({list->item(i)->text(), QSize(need, 0), QSize(std::max(0, width - std::max(0, r.left())), 0)});
+    }
+    return lines;
+  }
+  return {};
+}
+
+// Every text that stands on lines of its own shows whole: no label that does
+// not wrap, no button or frame caption, no box's value and no line of a list
+// is wider (or taller) than the room its control gives it, by the font's
+// metrics, and none is shortened with an ellipsis. On failure it names each
+// control cut.
+inline ::testing::AssertionResult singleLineTextWhole(QWidget* screen) {
+  std::ostringstream cut;
+  int count = 0;
+  for (QWidget* w : screen->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    for (const ShownText& s : shownTexts(w)) {
+      const bool elided = s.text.contains(QChar(0x2026));
+      if (!elided && s.need.width() <= s.room.width() && s.need.height() <= s.room.height()) continue;
+      if (count++ < 12)
+        cut << (count > 1 ? "; " : "") << w->objectName().toStdString() << " (" << w->metaObject()->className()
+            << ") shows \"" << s.text.left(40).toStdString() << "\"" << (elided ? " shortened" : "") << " in "
+            << s.room.width() << "x" << s.room.height() << " px; its text needs " << s.need.width() << "x"
+            << s.need.height();
+    }
+  }
+  if (count == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << count << " text(s) of " << screen->objectName().toStdString() << " at "
+                                       << screen->width() << "x" << screen->height() << " cut: " << cut.str();
 }
 
 struct Desktop : ::testing::Test {

@@ -9,14 +9,16 @@
 // words; sized as maximized on that desktop, its page does not scroll
 // sideways. A table beside it opens the screens again under each format
 // and judge system that changes what they show, and a third opens every
-// screen with its content shown.
+// screen with its content shown, where no text on a line of its own is cut.
 
+#include "../exchange/XmlSiteFile.h"
 #include "Desktop.h"
 #include "data/Codec.h"
 #include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
+#include "standings/Standings.h"
 
 #include <algorithm>
 #include <array>
@@ -708,8 +710,27 @@ namespace {
 // 1 paired before panels of three judges in rooms (round 1 decided, half of
 // round 2's ballots in, round 2 the current one), judge preferences and a
 // bracket of elimination debates at every level.
+constexpr int kSchools = 20, kTeams = 40, kJudges = 60, kRooms = 20;
+
+// Judges `first` to `last`, each with a name that fills its field, of the
+// schools in turn, in every prelim and elimination round of division 1.
+void addJudges(Tournament& t, int first, int last) {
+  for (int n = first; n <= last; ++n) {
+    JudgeRecord r;
+    r.name = "Vanderhoeven-Castellano " + std::to_string(n);
+    r.school = std::to_string(kMaxEntity + 1 + (n - 1) % kSchools);
+    r.prelim.fill(true);
+    r.elim.fill(true);
+    r.divisions[0] = true;
+    r.rating = static_cast<char>('1' + n % 3);
+    const std::string rec = r.encode();
+    openData(t, kJudgeFile).write(n, rec);
+    ApplyJudgeRecord(t, n, rec);
+  }
+  t.MaxJudge = std::max<Int>(t.MaxJudge, static_cast<Int>(last));
+}
+
 void withContent(Tournament& t) {
-  constexpr int kSchools = 20, kTeams = 40, kJudges = 60, kRooms = 20;
   WriteTransaction save;
   const std::array<std::string, 5> lines{"", "WESTMINSTER INVITATIONAL TOURNAMENT OF W",
                                          "MONTGOMERY BLAIR HIGH SCHOOL, WASHINGTON",
@@ -744,19 +765,7 @@ void withContent(Tournament& t) {
     ApplyTeamRecord(t, n, rec);
   }
   t.MaxTeam = kTeams;
-  for (int n = 1; n <= kJudges; ++n) {
-    JudgeRecord r;
-    r.name = "Vanderhoeven-Castellano " + std::to_string(n);
-    r.school = std::to_string(kMaxEntity + 1 + (n - 1) % kSchools);
-    r.prelim.fill(true);
-    r.elim.fill(true);
-    r.divisions[0] = true;
-    r.rating = static_cast<char>('1' + n % 3);
-    const std::string rec = r.encode();
-    openData(t, kJudgeFile).write(n, rec);
-    ApplyJudgeRecord(t, n, rec);
-  }
-  t.MaxJudge = kJudges;
+  addJudges(t, 1, kJudges);
   // Every team rates every judge, for the prelims and the eliminations.
   for (int team = 1; team <= kTeams; ++team) {
     for (int j = 1; j <= kJudges; ++j) {
@@ -968,13 +977,117 @@ void quadsBallotContent(Tournament& t) {
   t.CurrentRound = kQuadsRound;
 }
 
+// The dialog service the screens of the table answer through.
+ScriptedDialogs& scripted(KalvScreen* s) { return dynamic_cast<ScriptedDialogs&>(s->dialogs()); }
+// Waits until the screen's label or box `control` reads a text that starts
+// with `start`.
+::testing::AssertionResult waitText(KalvScreen* s, const char* control, const std::string& start,
+                                    const std::string& after) {
+  auto text = [s, control] {
+    if (auto* l = s->findChild<QLabel*>(control)) return l->text().toStdString();
+    if (auto* e = s->findChild<QLineEdit*>(control)) return e->text().toStdString();
+    return std::string("(no such control)");
+  };
+  return waitOnDesktop(
+      std::string(control) + " to read \"" + start + "...\" after " + after,
+      [&] { return text().rfind(start, 0) == 0; }, [&] { return std::string(control) + " reads " + text(); });
+}
+
+// A Joy of Tournaments export naming every division it may (24), each name
+// as long as the layout reads (30 characters), read by the upload screen:
+// the division boxes show.
+::testing::AssertionResult jotDivisions(KalvScreen*& s) {
+  std::string bytes;
+  for (int d = 1; d <= 24; ++d) bytes += "$$" + std::to_string(d) + "Junior Varsity Lincoln-Douglas\r\n";
+  bytes += "#00101 The Alpha High School\r\n$1*000001;Ann Lee;Bo Ray; #00101\r\n";
+  bytes += "%00201;Judge, One; #101;$1;*3;*N;+Eats late\r\n";
+  const std::string path = s->t().dataPath("JOT_Debate.txt");
+  putFile(path, bytes);
+  scripted(s).files.push_back(path);
+  return clickShowing(s, "cmdRead", "chkDiv23");
+}
+// The results compared with a second set in which no ballot is in: every
+// decided ballot is a line of the report.
+::testing::AssertionResult comparedSets(KalvScreen*& s) {
+  putFile(s->t().dataPath("PResult1.DAT"), "");
+  LeaveTable::click(s, "Compare PResult.Dat to PResult1.Dat");
+  auto* list = s->findChild<QListWidget*>("lstReport");
+  return waitOnDesktop(
+      "the report of differences to fill", [&] { return list && list->count() > 1; },
+      [&] { return "the report holds " + std::to_string(list ? list->count() : -1) + " lines"; });
+}
+// A registration site's exchange file uploaded whole: the status says so.
+::testing::AssertionResult siteUploaded(KalvScreen*& s) {
+  const std::string path = s->t().dataPath("TourneyData.xml");
+  putFile(path, XmlSiteFile());
+  s->findChild<QCheckBox*>("Check1")->setChecked(true);
+  scripted(s).yesNo.push_back(true);
+  scripted(s).files.push_back(path);
+  LeaveTable::click(s, "Upload from Universal DataStructure format");
+  return waitText(s, "lblStatus", "Upload COMPLETE", "the upload");
+}
+// The round paired by the scheduler of an APDA tournament: its preset pairs
+// or its first bracket page.
+::testing::AssertionResult apdaPaired(KalvScreen*& s) {
+  LeaveTable::click(s, "Proceed With Round Scheduling");
+  return waitShown(s, "labAff0", "Proceed With Round Scheduling");
+}
+// The third page of the judge pool (every judge past the 192nd) in the
+// order of their numbers, whose captions are the longest.
+::testing::AssertionResult poolThirdPage(KalvScreen*& s) {
+  const ::testing::AssertionResult ordered = clickShowing(s, "optOrder_3", "labJud_0");
+  return ordered ? clickShowing(s, "cmdThird", "labJud_200") : ordered;
+}
+// The preference sheet of a team, the frame for a single judge's upload open.
+::testing::AssertionResult prefSheetAdvanced(KalvScreen*& s) {
+  const ::testing::AssertionResult sheet = prefSheet(s);
+  return sheet ? clickShowing(s, "Command4", "frmJOT_Transfer") : sheet;
+}
+
+// Round 3 of division 1 an APDA round of presets ("P") or a high-low power
+// match ("L"), chosen on the scheduler.
+template <char Letter>
+void apdaRoundThree(Tournament& t) {
+  t.TournLines[10] = Field(t.TournLines[10], 1, 40);
+  t.TournLines[10][2] = Letter;
+  t.CurrentRound = 3;
+}
+// The team standings of division 1 computed, as the team order screen
+// computes them before it shows the list; the list from its top.
+void standingsShown(Tournament& t) {
+  t.CurrentDivision = 1;
+  ComputeStandings(t);
+  t.TopRow = 1;
+}
+// Division 1 of three-person teams, every third speaker named.
+void threeSpeakerTeams(Tournament& t) {
+  WriteTransaction save;
+  t.TournLines[9] = Field(t.TournLines[9], 1, 40);
+  t.TournLines[9][6] = '3';
+  openData(t, kTournFile).write(9, t.TournLines[9]);
+  for (int team = 1; team <= kTeams; ++team) {
+    t.Speaker3Name[team] = Field("Bartholomew Fitzgeraldson", 1, 24);
+    openData(t, kSpeaker3File).write(team, t.Speaker3Name[team]);
+  }
+  save.commit();
+  standingsShown(t);
+}
+// Every judge number taken (400 judges), so the third page of the judge
+// pool holds more than two pages' worth.
+void everyJudge(Tournament& t) {
+  WriteTransaction save;
+  addJudges(t, kJudges + 1, kMaxEntity);
+  save.commit();
+}
+
 // A screen with its content, under a setting.
 struct Content {
   const char* screen;  // opened as its first row of the leave table opens it, with the content above
   const char* name;
   void (*apply)(Tournament&);  // put on top of what that row prepares; none
   ShowStep show;
-  bool confirms = false;  // the operator answers Yes to the question the screen asks as it opens
+  bool confirms = false;     // the operator answers Yes to the question the screen asks as it opens
+  bool scrollsDown = false;  // the content is long enough for the page to scroll down
 };
 
 // The screens whose content shows only after a step of the operator, each
@@ -1024,11 +1137,23 @@ const std::vector<Content>& contentSteps() {
       {"frm5ChangeRooms", "debate", debatePicked, nullptr},
       {"frm5ExtraView", "list", nullptr, extraList},
       {"frm7IQTReport", "divisions", nullptr, iqtDivisions},
+      // The upload screens once a file is read.
+      {"frm0UploadTextGrape", "divisions", nullptr, jotDivisions},
+      {"frm0Compare", "report", nullptr, comparedSets},
+      {"frm0UploadUnivDataStruct", "uploaded", nullptr, siteUploaded},
+      // The APDA scheduler while it pairs: presets, or a power match's brackets.
+      {"frm5AutoSchedAPDA", "presets", apdaRoundThree<'P'>, apdaPaired},
+      {"frm5AutoSchedAPDA", "brackets", apdaRoundThree<'L'>, apdaPaired},
+      // The widest screens with lists long enough to scroll down.
+      {"frm8SpeedJudgeSelect", "longList", everyJudge, poolThirdPage, false, true},
+      {"frm3EnterPrefSheets", "longList", nullptr, prefSheetAdvanced, false, true},
       // The standings screens, and the list each hands over to.
       {"frm6TeamOrder", "filled", nullptr, nullptr},
       {"frm6TeamOrder", "list", nullptr, teamList},
       {"frm6SpeakerOrder", "filled", nullptr, nullptr},
       {"frm6SpeakerOrder", "list", nullptr, speakerList},
+      {"frmResDisplay", "teams", standingsShown, nullptr},
+      {"frmResDisplay", "threeSpeakers", threeSpeakerTeams, nullptr},
       {"frm7SetBracketQ", "quads", quadsContent, nullptr},
       {"frm5DisplayQ", "quads", quadsContent, nullptr},
       {"frm5ChangeJudgeQ", "quads", quadsContent, nullptr},
@@ -1081,6 +1206,13 @@ TEST_P(ContentRow, FitsWithoutSidewaysScroll) {
     EXPECT_TRUE(fitsDesktop(s, kSmallDesktop)) << how << " with its content";
   }
   expectFitsSideways(s, how + " with its content");
+  // Not measured at a size it never got.
+  if (HasFatalFailure()) return;
+  if (c.scrollsDown) {
+    auto* area = s->findChild<QScrollArea*>("scrPage");
+    EXPECT_TRUE(area && area->verticalScrollBar()->isVisible()) << how << ": the page does not scroll down";
+  }
+  EXPECT_TRUE(singleLineTextWhole(s)) << how << " with its content";
 }
 
 std::string ContentRowName(const ::testing::TestParamInfo<std::size_t>& info) {

@@ -136,18 +136,28 @@ void PanelBallotScreen::build() {
   int col0 = 2 * n;
   // The speakers' names take a row of their own, the first side's then the
   // second side's: wider than the points boxes below them, they would
-  // otherwise stretch the ballot beyond the page.
-  auto* names = new QHBoxLayout;
+  // otherwise stretch the ballot beyond the page. Each box shows a whole
+  // name of the record's 24 characters; three speakers a side take a line
+  // for each side.
+  auto* names = new QVBoxLayout;
   for (int i = 0; i < (form_.threeSpeakers ? 6 : 4); ++i) {
     names_[i] = box(QStringLiteral("txtSkprName(%1)").arg(i), ballotFrame_, 150);
     names_[i]->setMaxLength(24);
+    FitBoxToName(names_[i], 24);
   }
+  QHBoxLayout* line = nullptr;
   for (int side = 0; side < 2; ++side) {
-    if (side == 1) names->addSpacing(16);
+    if (!line || form_.threeSpeakers) {
+      if (line) line->addStretch(1);
+      line = new QHBoxLayout;
+      names->addLayout(line);
+    } else {
+      line->addSpacing(16);
+    }
     // Name boxes 0-1 and 2-3 are speakers 1-2 of each side; 4 and 5 the third speakers.
-    for (int speaker = 0; speaker < n; ++speaker) names->addWidget(names_[speaker < 2 ? side * 2 + speaker : 4 + side]);
+    for (int speaker = 0; speaker < n; ++speaker) line->addWidget(names_[speaker < 2 ? side * 2 + speaker : 4 + side]);
   }
-  names->addStretch(1);
+  line->addStretch(1);
   g->addLayout(names, 2, 0, 1, col0 + 5);
   for (int i = 0; i < form_.pointsCount(); ++i) {
     pts_.push_back(box(QStringLiteral("txtPts(%1)").arg(i), ballotFrame_, 48));

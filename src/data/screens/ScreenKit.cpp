@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include "data/screens/Screen.h"
@@ -44,6 +46,22 @@ QPushButton* Button(QWidget* owner, const QString& name, const QString& caption)
   auto* b = new QPushButton(CaptionText(caption), owner);
   b->setObjectName(name);
   return b;
+}
+
+int NameWidth(const QWidget* control, int chars) {
+  static const QString capitals = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  const int all = control->fontMetrics().horizontalAdvance(capitals);
+  return (all * chars + static_cast<int>(capitals.size()) - 1) / static_cast<int>(capitals.size());
+}
+
+void FitBoxToName(QLineEdit* box, int chars) {
+  QStyleOptionFrame o;
+  o.initFrom(box);
+  o.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, box) : 0;
+  const QMargins m = box->textMargins();
+  // The box keeps two pixels either side of its text, and one for the cursor.
+  const QSize text(NameWidth(box, chars) + 5 + m.left() + m.right(), box->fontMetrics().height());
+  box->setFixedWidth(box->style()->sizeFromContents(QStyle::CT_LineEdit, &o, text, box).width());
 }
 
 QGroupBox* Frame(QWidget* owner, const QString& name, const QString& title) {

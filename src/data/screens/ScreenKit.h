@@ -31,6 +31,14 @@ QPushButton* Button(QWidget* owner, const QString& name, const QString& caption)
 // A frame named `name` with the title `title` (none when empty).
 QGroupBox* Frame(QWidget* owner, const QString& name, const QString& title);
 
+// The room a name of `chars` characters takes in the control's font, at the
+// average width of a capital letter: what a field of that length needs to
+// show whole.
+int NameWidth(const QWidget* control, int chars);
+// Holds the box to the width that shows a name of `chars` characters whole
+// in its font, its frame and margins added.
+void FitBoxToName(QLineEdit* box, int chars);
+
 // The option buttons of one group, each with the number its name carries
 // and its caption: {"Yes", "No"} numbers them 0, 1; OptionList(captions, 1)
 // from 1; {{4, "L0"}, {7, "L1"}} as given.

@@ -23,7 +23,9 @@ namespace kalv {
 
 namespace {
 constexpr int kPoolPageSize = 96;
-constexpr int kPoolColumns = 4;
+// Three columns leave room for the widest caption (a number, a name and a
+// school) and for the scroll bar of a long third page.
+constexpr int kPoolColumns = 3;
 }  // namespace
 
 class frm8SpeedJudgeSelect : public KalvScreen {

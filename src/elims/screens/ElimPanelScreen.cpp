@@ -88,23 +88,28 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
   QWidget* body = page();
   auto* outer = new QVBoxLayout(body);
 
-  // The debates and their panels.
+  // The debates and their panels. A panel of more than six seats takes two
+  // lines of its debate, so that every judge's name shows whole within the
+  // page.
   auto* debates = new QGridLayout;
   debates->setHorizontalSpacing(4);
   debates->setVerticalSpacing(1);
+  const int lines = seats() > 6 ? 2 : 1;
+  const int perLine = (seats() + lines - 1) / lines;
   for (int r = 0; r < shape_.rows; ++r) {
+    const int line0 = r * lines;
     int col = 0;
     debateLabels_.push_back(ElimIndexedLabel(body, "labDebate", r));
-    debates->addWidget(debateLabels_.back(), r, col++);
+    debates->addWidget(debateLabels_.back(), line0, col++);
     affLabels_.push_back(ElimIndexedLabel(body, "labAff", r));
-    debates->addWidget(affLabels_.back(), r, col++);
+    debates->addWidget(affLabels_.back(), line0, col++);
     negLabels_.push_back(ElimIndexedLabel(body, "labNeg", r));
-    debates->addWidget(negLabels_.back(), r, col++);
+    debates->addWidget(negLabels_.back(), line0, col++);
     if (jp) {
       totals_.push_back(ElimIndexedLabel(body, "labTotals", r));
       ApplyElimLook(totals_.back(), {kElimDarkBlue, Qt::white, 8.25});
       totals_.back()->setAlignment(Qt::AlignCenter);
-      debates->addWidget(totals_.back(), r, col++);
+      debates->addWidget(totals_.back(), line0, col++);
     }
     if (!triple) {
       auto* box = new QLineEdit(body);
@@ -112,16 +117,16 @@ ElimPanelScreen::ElimPanelScreen(Session& s, const ElimPanelShape& shape)
       box->setMaximumWidth(50);
       box->installEventFilter(this);
       roomBoxes_.push_back(box);
-      debates->addWidget(box, r, col++);
+      debates->addWidget(box, line0, col++);
       roomLabels_.push_back(ElimIndexedLabel(body, "labRoom", r));
-      debates->addWidget(roomLabels_.back(), r, col++);
+      debates->addWidget(roomLabels_.back(), line0, col++);
     }
     for (int s = 0; s < seats(); ++s) {
       QLabel* l = ElimIndexedLabel(body, "labJud", r * seats() + s);
       l->setMinimumWidth(70);
       l->installEventFilter(this);
       seatLabels_.push_back(l);
-      debates->addWidget(l, r, col++);
+      debates->addWidget(l, line0 + s / perLine, col + s % perLine);
     }
   }
   outer->addLayout(debates);

@@ -169,13 +169,16 @@ void PrefSheetScreen::scatter() {
 
 frm3EnterPrefSheets::frm3EnterPrefSheets(Session& s)
     : PrefSheetScreen(s, "frm3EnterPrefSheets", "Enter Judge Preference Sheets", PrefScale::Six) {
+  // The long caption of the email sheet spans two columns, so that the
+  // page keeps room for its scroll bar.
   buttonGrid_->addWidget(sheetWriter("cmdCreateFolder", "Create Blank Preference Sheet for the NDT", false), 1, 0);
   buttonGrid_->addWidget(
-      sheetWriter("cmdCreateEmail", "Create Email Blank Sheet Saved to EmailBlank in the KALVData Folder", true), 1, 1);
+      sheetWriter("cmdCreateEmail", "Create Email Blank Sheet Saved to EmailBlank in the KALVData Folder", true), 1, 1,
+      1, 2);
   cmdImport_ = importButton("cmdImportFloppy", "Import NDT Pref");
-  buttonGrid_->addWidget(cmdImport_, 1, 2);
+  buttonGrid_->addWidget(cmdImport_, 1, 3);
   buttonGrid_->addWidget(
-      button("cmdUploadEmail", "Upload Email Text", [this] { UploadEmailSheet(editor_, dialogs()); }), 1, 3);
+      button("cmdUploadEmail", "Upload Email Text", [this] { UploadEmailSheet(editor_, dialogs()); }), 2, 3);
   buttonGrid_->addWidget(button("cmdJOT", "Upload Joy of Tournaments", [this] { ImportWebPrefs(editor_, dialogs()); }),
                          2, 0);
   auto* jot = new QGroupBox("Upload a Single Judge From JP_JOT.txt File", page());

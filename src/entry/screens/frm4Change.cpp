@@ -155,6 +155,8 @@ void TeamCardScreen::buildPage() {
   header->addWidget(topName_);
   for (int i = 0; i < (three_ ? 3 : 2); ++i) {
     speakers_[static_cast<std::size_t>(i)] = makeBox(QString("txtSkrNames(%1)").arg(i), 170, 0, true);
+    // A speaker's whole name, the record's 24 characters.
+    FitBoxToName(speakers_[static_cast<std::size_t>(i)], 24);
     header->addWidget(speakers_[static_cast<std::size_t>(i)]);
   }
   if (three_) header->addWidget(saveButton);

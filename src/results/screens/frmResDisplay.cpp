@@ -29,8 +29,6 @@ QString Fixed(float v, int decimals) { return QString::number(static_cast<double
 frmResDisplay::frmResDisplay(Session& s) : KalvScreen(s, "frmResDisplay", "Contestants in Order") {
   QWidget* body = page();
   const char* names[6] = {"labNum", "labName", "labSchool", "labTie1", "labTie2", "labTie3"};
-  const int lefts[6] = {120, 720, 6120, 8760, 9480, 10320};
-  const int widths[6] = {612, 5412, 2652, 732, 852, 852};
   QFont rowFont("Arial");
   rowFont.setPointSizeF(8.25);
   rowFont.setBold(true);
@@ -39,10 +37,24 @@ frmResDisplay::frmResDisplay(Session& s) : KalvScreen(s, "frmResDisplay", "Conte
       auto* l = new QLabel(body);
       l->setObjectName(QStringLiteral("%1%2").arg(names[c]).arg(r));
       l->setFont(rowFont);
-      l->setGeometry(Px(lefts[c]), Px(480 + 360 * r - 480), Px(widths[c]), Px(372));
       labels_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = l;
     }
-  body->setMinimumSize(Px(11300), Px(360 * kRows + 60));
+  // The columns are as wide as their longest text in the row font: the
+  // name column holds a team with its three speakers (four names of 24
+  // characters with their marks, "TEAM (ONE/TWO/THREE)"), the school
+  // column a school's 24 characters; the place and the tie-break values
+  // keep their widths.
+  const QLabel* probe = labels_[0][0];
+  const int widths[6] = {Px(612), NameWidth(probe, 4 * 24 + 5), NameWidth(probe, 24), Px(732), Px(852), Px(852)};
+  const int gap = Px(120);
+  int left = Px(120);
+  for (int c = 0; c < 6; ++c) {
+    for (int r = 0; r < kRows; ++r)
+      labels_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->setGeometry(left, Px(360 * r), widths[c],
+                                                                                     Px(372));
+    left += widths[c] + gap;
+  }
+  body->setMinimumSize(left, Px(360 * kRows + 60));
 
   auto* buttons = new QHBoxLayout;
   auto* menu = Button(this, "cmdMainMenu", "Return to Main Menu");
