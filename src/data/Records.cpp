@@ -1,6 +1,7 @@
 #include "data/Records.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/Codec.h"
 #include "data/RecordFile.h"
@@ -362,6 +363,13 @@ std::string perBallot(F f) {
   return s;
 }
 }  // namespace
+
+bool PointsKeptExactly(double points) {
+  if (!std::isfinite(points)) return false;
+  const float stored = static_cast<float>(points);
+  const float tenths = static_cast<float>(std::nearbyint(points * 10) / 10);
+  return stored == tenths && static_cast<float>(Val(P5(stored))) == stored;
+}
 
 std::string EncodePrelimRecord(const Tournament& t, int team) {
   std::string rec;

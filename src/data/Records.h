@@ -186,6 +186,13 @@ constexpr int PrelimDecisionColumn(int round, int ballot) { return 82 + 3 * (rou
 constexpr int PrelimPointsColumn(int speaker, int round, int ballot) {
   return (speaker == 1 ? 109 : 244) + 15 * (round - 1) + 5 * (ballot - 1);
 }
+// Whether the records keep speaker points exactly: a whole number of
+// tenths (a half point among them) that the five-character points field
+// holds as it is. Finer points would be cut by the record (27.25 is written
+// as 27.2), so every box and import that brings points in refuses them.
+bool PointsKeptExactly(double points);
+inline constexpr const char* kPointsTenthsMessage =
+    "Points must be whole, half or tenth points, such as 27, 27.5 or 27.7.";
 std::string EncodePrelimRecord(const Tournament& t, int team);
 void ApplyPrelimRecord(Tournament& t, int team, std::string_view rec);
 // Columns 25-350 of the third-speaker record (points, ranks, reply points, blanks).

@@ -934,8 +934,8 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
     int kind = XuInt(x.value(kXmlBallotScore, n, 4));
     double v = x.value(kXmlBallotScore, n, 5);
     if (kind == 1 && v != 0 && v != 1) return refuse(kXmlBallotScore, n, "a decision must be 1 (won) or 0 (lost)");
-    if (kind == 2 && v != -1 && (v < 0 || v > 99.9))
-      return refuse(kXmlBallotScore, n, "speaker points must be from 0 to 99.9");
+    if (kind == 2 && v != -1 && (v < 0 || v > 99.9 || !PointsKeptExactly(v)))
+      return refuse(kXmlBallotScore, n, "speaker points must be whole, half or tenth points from 0 to 99.9");
     if (kind == 3 && (!XuWhole(v) || v < 0 || v > 9))
       return refuse(kXmlBallotScore, n, "a speaker rank must be a whole number from 0 to 9");
   }

@@ -380,6 +380,8 @@ TEST_F(XmlUploadFixture, ABadFileIsRefusedBeforeAnythingChanges) {
        "<SCORE_ID>3</SCORE_ID><SCORE>14</SCORE>", "BALLOT_SCORE row 8"},
       {"a decision other than 0 or 1", "<SCORE_ID>1</SCORE_ID><SCORE>0</SCORE>",
        "<SCORE_ID>1</SCORE_ID><SCORE>2</SCORE>", "BALLOT_SCORE row 2"},
+      {"speaker points finer than a tenth", "<SCORE_ID>2</SCORE_ID><SCORE>28.5</SCORE>",
+       "<SCORE_ID>2</SCORE_ID><SCORE>28.25</SCORE>", "BALLOT_SCORE row 3"},
       {"four ballots of one entry", "<BALLOT><ID>403</ID>",
        "<BALLOT><ID>501</ID><JUDGE>82</JUDGE><PANEL>301</PANEL><ENTRY>9001</ENTRY><SIDE>1</SIDE></BALLOT>"
        "<BALLOT><ID>502</ID><JUDGE>82</JUDGE><PANEL>301</PANEL><ENTRY>9001</ENTRY><SIDE>1</SIDE></BALLOT>"
