@@ -44,6 +44,14 @@ SchoolRecord SchoolRecord::decode(std::string_view rec) {
   return s;
 }
 
+float MoneyKept(double amount) {
+  for (double unit : {0.01, 0.1, 1.0}) {
+    const float v = static_cast<float>(std::nearbyint(amount / unit) * unit);
+    if (static_cast<float>(Val(Money8(v))) == v) return v;
+  }
+  return static_cast<float>(Val(Money8(static_cast<float>(amount))));
+}
+
 bool IsFreeSchoolName(const std::string& name) {
   std::string n = Trim(name);
   return n.empty() || n == "0";

@@ -66,6 +66,13 @@ struct SchoolRecord {
 };
 // A school record is free when its trimmed name is empty or "0".
 bool IsFreeSchoolName(const std::string& name);
+// The region a school's record loads as: 1-9, the regions the tournament
+// names; any other number (0, or two digits) is none. What a screen or an
+// upload stores of a region in memory is this too.
+inline Int SchoolRegionLoaded(long long region) { return InRangeOr0(region, 1, 9); }
+// The amount nearest `amount` that an eight-character money field keeps
+// exactly: the cents while they fit, else the dimes, else whole units.
+float MoneyKept(double amount);
 
 // ---- TEAM.DAT ------------------------------------------------------------
 struct TeamRecord {

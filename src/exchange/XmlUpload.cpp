@@ -1206,7 +1206,7 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, XmlSettingsWork& w)
     // Five digits of the school's identifier are kept, with the diocese code's columns.
     const double external = LastFiveDigits(own ? x.value(kXmlSchool, n, kXuSchoolDownload) : id);
     t.SchoolName[school] = Left(x.text(kXmlSchool, n, kXuSchoolName), 24);
-    t.SchoolRegion[school] = XuInt(x.value(kXmlSchool, n, kXuSchoolRegion));
+    t.SchoolRegion[school] = SchoolRegionLoaded(XuInt(x.value(kXmlSchool, n, kXuSchoolRegion)));
     t.SchoolExternalId[school] = external;
     t.SchoolDiocese[school] = RightText(XuDigits(external), 5);
     if (const std::string* row = XuOwnRow(w, kXmlOwnSchoolTag, school)) {

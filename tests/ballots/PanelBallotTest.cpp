@@ -330,13 +330,18 @@ TEST_F(PanelTables, SpeakerNamesGoBackToTheirFiles) {
   EXPECT_EQ(after.substr(0, 32), before.substr(0, 32));
   EXPECT_EQ(after.substr(80), before.substr(80));
   EXPECT_EQ(Trim(after.substr(56, 24)), "New Two");
-  EXPECT_EQ(t.Speaker3Name[1], "Cal Three");
-  EXPECT_EQ(t.Speaker3Name[2], "");  // the other box was blank
+  // Memory holds the names as the next start loads them.
+  EXPECT_EQ(t.Speaker3Name[1], Left("Cal Three", 24));
+  EXPECT_EQ(t.Speaker3Name[2], Spaces(24));  // the other box was blank
   EXPECT_EQ(Trim(record(kSpeaker3File, 1).substr(0, 24)), "Cal Three");
-  // Both third-speaker boxes blank: no third speaker changes.
-  n.names[4] = "";
+  n.names[5] = "Cyrilla Threepwood-Montgomery";  // longer than its field
   SaveSpeakerNames(t, 1, 2, n, true);
-  EXPECT_EQ(t.Speaker3Name[1], "Cal Three");
+  auto r = reload();
+  EXPECT_TRUE(r->Speaker3Name == t.Speaker3Name);
+  // Both third-speaker boxes blank: no third speaker changes.
+  n.names[4] = n.names[5] = "";
+  SaveSpeakerNames(t, 1, 2, n, true);
+  EXPECT_EQ(t.Speaker3Name[1], Left("Cal Three", 24));
 }
 
 // A box the screens refuse when it is left (points above the division's

@@ -271,6 +271,22 @@ TEST_F(XmlUploadFixture, PrelimResultsByesAndTheFinal) {
   EXPECT_EQ(t.ElimJudge(1, 1, 1, 3), 0);
 }
 
+// A school's REGION of two digits, which no region 1-9 of the tournament
+// is: the school's record keeps it, and memory holds what the next start
+// loads of it (no region).
+TEST_F(XmlUploadFixture, ARegionOfTwoDigitsIsHeldAsTheNextStartLoadsIt) {
+  std::string file = XmlSiteFile();
+  const std::string region = "<REGION>3</REGION>";
+  file.replace(file.find(region), region.size(), "<REGION>12</REGION>");
+  ASSERT_TRUE(RunXmlUpload(t, file).done);
+  auto loaded = makeTournament();
+  SetAppFolder(*loaded, folder.path());
+  LoadDataFiles(*loaded);
+  EXPECT_EQ(t.SchoolRegion[1], loaded->SchoolRegion[1]);
+  EXPECT_EQ(t.SchoolRegion[2], 4);
+  EXPECT_TRUE(loaded->SchoolRegion == t.SchoolRegion);
+}
+
 TEST_F(XmlUploadFixture, TheFilesLoadBackAsTheTablesInMemory) {
   ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);
   auto loaded = makeTournament();
