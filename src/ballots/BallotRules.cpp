@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/Codec.h"
+#include "data/Records.h"
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "data/Settings.h"
@@ -126,8 +127,9 @@ std::string MaxPointsMessage(int maximum) {
 
 std::string BoxLimits::pointsRefusal(const std::string& text, bool reply) const {
   const double v = BoxValue(text);
-  if (reply) return v > replies ? kSummaryMaxMessage : "";
-  return v > points ? MaxPointsMessage(points) : "";
+  if (reply && v > replies) return kSummaryMaxMessage;
+  if (!reply && v > points) return MaxPointsMessage(points);
+  return PointsKeptExactly(v) ? "" : kPointsTenthsMessage;
 }
 
 std::string BoxLimits::rankRefusal(const std::string& text) const {

@@ -98,8 +98,9 @@ struct BoxLimits {
   int points = 30;   // a speaker's points
   int replies = 50;  // a reply speech's points
   int ranks = 4;
-  // The message refusing a box's text (a leading number above the maximum;
-  // "A" counts 0); empty when it passes.
+  // The message refusing a box's text (a leading number above the maximum,
+  // or points finer than the records keep; "A" counts 0); empty when it
+  // passes.
   std::string pointsRefusal(const std::string& text, bool reply = false) const;
   // The message refusing a rank box's text (a leading number below 0 or
   // above the highest rank); empty when it passes.

@@ -460,10 +460,11 @@ void SaveSpeakerNames(Tournament& t, int aff, int neg, const SpeakerNames& n, bo
   RecordFile file = openData(t, kSpeaker3File);
   const int teams[] = {aff, neg};
   for (int side = 0; side < 2; ++side) {
-    const std::string name = Trim(n.names[static_cast<std::size_t>(4 + side)]);
+    // Memory holds the name as its record keeps it.
+    const std::string name = Left(Trim(n.names[static_cast<std::size_t>(4 + side)]), 24);
     t.Speaker3Name[teams[side]] = name;
     const std::string rec = file.read(teams[side]);
-    file.write(teams[side], Left(name, 24) + Field(rec, 25, 326));
+    file.write(teams[side], name + Field(rec, 25, 326));
   }
 }
 

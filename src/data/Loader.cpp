@@ -121,7 +121,7 @@ void loadSchools(Tournament& t, Damage& d) {
     std::string_view rec = recs.rec(s);
     t.SchoolName[s] = Field(rec, 1, 24);
     if (!IsFreeSchoolName(t.SchoolName[s])) {
-      t.SchoolRegion[s] = InRangeOr0(ValInt(FieldView(rec, 25, 2)), 1, 9);
+      t.SchoolRegion[s] = SchoolRegionLoaded(ValInt(FieldView(rec, 25, 2)));
       t.SchoolDiocese[s] = Field(rec, 96, 5);
       if (s > t.MaxSchool) t.MaxSchool = static_cast<Int>(s);
     }

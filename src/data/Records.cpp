@@ -1,6 +1,7 @@
 #include "data/Records.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/Codec.h"
 #include "data/RecordFile.h"
@@ -41,6 +42,14 @@ SchoolRecord SchoolRecord::decode(std::string_view rec) {
     s.fees[static_cast<std::size_t>(i)] = static_cast<float>(Val(FieldView(rec, 27 + 8 * i, 8)));
   s.diocese = Field(rec, 96, 5);
   return s;
+}
+
+float MoneyKept(double amount) {
+  for (double unit : {0.01, 0.1, 1.0}) {
+    const float v = static_cast<float>(std::nearbyint(amount / unit) * unit);
+    if (static_cast<float>(Val(Money8(v))) == v) return v;
+  }
+  return static_cast<float>(Val(Money8(static_cast<float>(amount))));
 }
 
 bool IsFreeSchoolName(const std::string& name) {
@@ -362,6 +371,13 @@ std::string perBallot(F f) {
   return s;
 }
 }  // namespace
+
+bool PointsKeptExactly(double points) {
+  if (!std::isfinite(points)) return false;
+  const float stored = static_cast<float>(points);
+  const float tenths = static_cast<float>(std::nearbyint(points * 10) / 10);
+  return stored == tenths && static_cast<float>(Val(P5(stored))) == stored;
+}
 
 std::string EncodePrelimRecord(const Tournament& t, int team) {
   std::string rec;

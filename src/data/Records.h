@@ -66,6 +66,13 @@ struct SchoolRecord {
 };
 // A school record is free when its trimmed name is empty or "0".
 bool IsFreeSchoolName(const std::string& name);
+// The region a school's record loads as: 1-9, the regions the tournament
+// names; any other number (0, or two digits) is none. What a screen or an
+// upload stores of a region in memory is this too.
+inline Int SchoolRegionLoaded(long long region) { return InRangeOr0(region, 1, 9); }
+// The amount nearest `amount` that an eight-character money field keeps
+// exactly: the cents while they fit, else the dimes, else whole units.
+float MoneyKept(double amount);
 
 // ---- TEAM.DAT ------------------------------------------------------------
 struct TeamRecord {
@@ -186,6 +193,13 @@ constexpr int PrelimDecisionColumn(int round, int ballot) { return 82 + 3 * (rou
 constexpr int PrelimPointsColumn(int speaker, int round, int ballot) {
   return (speaker == 1 ? 109 : 244) + 15 * (round - 1) + 5 * (ballot - 1);
 }
+// Whether the records keep speaker points exactly: a whole number of
+// tenths (a half point among them) that the five-character points field
+// holds as it is. Finer points would be cut by the record (27.25 is written
+// as 27.2), so every box and import that brings points in refuses them.
+bool PointsKeptExactly(double points);
+inline constexpr const char* kPointsTenthsMessage =
+    "Points must be whole, half or tenth points, such as 27, 27.5 or 27.7.";
 std::string EncodePrelimRecord(const Tournament& t, int team);
 void ApplyPrelimRecord(Tournament& t, int team, std::string_view rec);
 // Columns 25-350 of the third-speaker record (points, ranks, reply points, blanks).

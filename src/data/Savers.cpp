@@ -30,7 +30,7 @@ void SaveSchool(Tournament& t) {
   t.SchoolFeesText = text.substr(26, 64);
   t.SchoolDioceseText = text.substr(90, 10);
   t.SchoolName[rec] = Left(t.SchoolNameText, 24);
-  t.SchoolRegion[rec] = ValInt(Left(t.SchoolRegionText, 2));
+  t.SchoolRegion[rec] = SchoolRegionLoaded(ValInt(Left(t.SchoolRegionText, 2)));
   if (!RTrim(t.SchoolName[rec]).empty() && rec > t.MaxSchool) t.MaxSchool = static_cast<Int>(rec);
 }
 

@@ -19,13 +19,13 @@ std::vector<int> validNumbers(const std::vector<int>& numbers, int highest = kMa
 }
 
 // Writes the given records of a file: one by one when they are few, else
-// the whole file in one pass.
+// the whole file (all of its records) in one pass, which ends after them.
 void writeRecords(const RecordFile& file, std::vector<std::string>& all, const std::vector<int>& changed) {
   if (changed.empty()) return;
   if (changed.size() <= 8) {
     for (int n : changed) file.write(n, all[static_cast<std::size_t>(n - 1)]);
   } else {
-    file.writeRange(1, all);
+    file.replaceAll(all);
   }
 }
 

@@ -78,7 +78,10 @@ void JudgeEditor::SaveJudge() {
       r.divisions[static_cast<std::size_t>(i)] = f.division[static_cast<std::size_t>(i)];
       t.DivisionEligibility(n, i + 1) = f.division[static_cast<std::size_t>(i)] ? 1 : 0;
     }
-    r.region = ValInt(f.region);
+    // One-digit fields keep the last digit of a number typed (as the
+    // tabular page does); memory holds what the record keeps.
+    auto digit = [](const std::string& box) { return static_cast<int>(ValInt(D1(ValInt(box)))); };
+    r.region = digit(f.region);
     t.JudgeRegion[n] = static_cast<Int>(r.region);
     std::string rating = UCase(Trim(f.rating));
     r.rating = rating.size() == 1 && JudgeRatingValue(rating[0]) ? rating[0] : ' ';
@@ -90,8 +93,8 @@ void JudgeEditor::SaveJudge() {
     t.JudgeHired[n] = hired ? 1 : 0;
     r.stop = f.stop ? '1' : '0';
     t.JudgeStop[n] = f.stop ? 1 : 0;
-    r.committed = ValInt(f.prelimRounds);
-    r.hiredRounds = ValInt(f.hiredRounds);
+    r.committed = digit(f.prelimRounds);
+    r.hiredRounds = digit(f.hiredRounds);
     t.JudgeCommitment(n, 1) = static_cast<Int>(r.committed);
     t.JudgeCommitment(n, 2) = static_cast<Int>(r.hiredRounds);
     r.externalId = ExternalIdText(t.JudgeExternalId[n], 5);

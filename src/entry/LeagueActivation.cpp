@@ -45,9 +45,13 @@ void SetJudgeActivation(Tournament& t, int judge, bool ticked) {
   save.commit();
 }
 
-void ClearTeamActivations(const Tournament& t) { openData(t, kTeamActivationFile).writeBlank(1, kMaxEntity); }
+void ClearTeamActivations(const Tournament& t) {
+  openData(t, kTeamActivationFile).blankToEnd(1, kTeamActivationFile.records);
+}
 
-void ClearJudgeActivations(const Tournament& t) { openData(t, kJudgeActivationFile).writeBlank(1, kMaxEntity); }
+void ClearJudgeActivations(const Tournament& t) {
+  openData(t, kJudgeActivationFile).blankToEnd(1, kJudgeActivationFile.records);
+}
 
 void EraseInactiveTeams(Tournament& t) {
   RecordFile file = openData(t, kTeamFile);
@@ -60,7 +64,7 @@ void EraseInactiveTeams(Tournament& t) {
     t.Speaker3Name[n] = Spaces(24);
     erased.push_back(n);
   }
-  file.writeRange(1, recs);
+  file.replaceAll(recs);
   ForgetTeams(t, erased);
 }
 
@@ -74,7 +78,7 @@ void EraseInactiveJudges(Tournament& t) {
     BlankJudgeFields(t, n);
     erased.push_back(n);
   }
-  file.writeRange(1, recs);
+  file.replaceAll(recs);
   ForgetJudges(t, erased);
 }
 

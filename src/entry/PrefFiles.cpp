@@ -558,7 +558,9 @@ void ReplaceAllSheets(Tournament& t, const Matrix& prefs, int records, int colum
   std::vector<std::string> rows;
   for (int team = 1; team <= std::clamp(records, 0, kMaxEntity); ++team)
     rows.push_back(EncodePrefRow(t, PrefKind::Prelim, team, std::clamp(columns, 0, kMaxEntity)));
-  if (!rows.empty()) openData(t, kPPrefFile).writeRange(1, rows);
+  // Every row of the file is written whole, and nothing after the last remains.
+  if (rows.size() == static_cast<std::size_t>(kPPrefFile.records)) openData(t, kPPrefFile).replaceAll(rows);
+  else if (!rows.empty()) openData(t, kPPrefFile).writeRange(1, rows);
   save.commit();
 }
 

@@ -200,8 +200,9 @@ void SchoolEditor::feeLostFocus(int i) {
   std::string rest = amountText(box);
   double amount = ReadDecimal(rest, true);
   if (amount > 0 || rest == "0") {
-    fee(i) = static_cast<float>(amount);
-    box = FormatMoney(amount);
+    // The amount as its field keeps it, shown as it is kept.
+    fee(i) = MoneyKept(amount);
+    box = FormatMoney(fee(i));
     ShowSchoolTotal();
   }
   if (amount == 0) box.clear();

@@ -205,8 +205,9 @@ bool TabularEditor::SaveGridSchool() {
   LoadSchool(t);
   t.SchoolNameText = Left(Trim(f.school), 24);
   t.SchoolRegionText = Left(f.region, 2);
-  t.DebateEntryFee = static_cast<float>(ReadDecimal(f.teamFee));
-  t.JudgingFee = static_cast<float>(ReadDecimal(f.judgeFee));
+  // The amounts as their fields keep them.
+  t.DebateEntryFee = MoneyKept(ReadDecimal(f.teamFee));
+  t.JudgingFee = MoneyKept(ReadDecimal(f.judgeFee));
   SaveSchool(t);
   for (int i = 0; i < kTabularTeamRows; ++i) {
     int n = teamRowNumber[static_cast<std::size_t>(i)];
@@ -268,7 +269,7 @@ void TabularEditor::SaveGridTeam(int i) {
   std::string srec = Left(speakers.read(n), kSpeaker3File.length);
   srec.replace(0, 24, Left(third, 24));
   speakers.write(n, srec);
-  t.Speaker3Name[n] = third;
+  t.Speaker3Name[n] = Left(third, 24);
 }
 
 void TabularEditor::SaveGridJudge(int k) {
@@ -408,7 +409,7 @@ void TabularEditor::feeKeyUp(bool teamFee, int key) {
 
 void TabularEditor::feeLostFocus(bool teamFee) {
   std::string& box = teamFee ? f.teamFee : f.judgeFee;
-  box = FormatFixed2(ReadDecimal(box));
+  box = FormatFixed2(MoneyKept(ReadDecimal(box)));
 }
 
 void TabularEditor::limitLength(std::string& box, int limit, const char* message) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ballots/BallotRules.h"
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
@@ -40,6 +41,40 @@ template <typename T, typename F>
 void Store(T& cell, const std::string& shown, const std::string& typed, F value) {
   if (typed == shown) return;
   cell = value(typed);
+}
+
+std::string PointsRangeMessage(int maxPoints) { return "The points must be between 0 and" + Str(maxPoints) + "."; }
+
+// What the check of a number, points or rank box refuses in its trimmed
+// text, empty when it passes: numbers outside 1-400, points outside the
+// card's limits or finer than the records keep, ranks above the card's
+// highest. The letter boxes have their own test.
+std::string BoxRefusal(CardBox field, const std::string& s, int maxPoints, int maxRank) {
+  if (s.empty()) return {};
+  auto entity = [&](const char* range) { return InTeams(RoundedValue(s)) ? std::string() : std::string(range); };
+  switch (field) {
+    case CardBox::TeamMet: return entity("The team number for the team met must be between 1 and 400.");
+    case CardBox::Room: return entity("The room number must be between 1 and 400.");
+    case CardBox::JudgeNum: return entity("The judge number must be between 1 and 400.");
+    case CardBox::S1:
+    case CardBox::S2:
+    case CardBox::S3: {
+      if (UCase(s) == "A") return {};
+      const float x = static_cast<float>(Val(s));
+      if (x < 0 || x > maxPoints) return PointsRangeMessage(maxPoints);
+      return PointsKeptExactly(Val(s)) ? "" : kPointsTenthsMessage;
+    }
+    // The summary speech as the three-speaker ballots take it.
+    case CardBox::Summary: return UCase(s) == "A" ? "" : BoxLimits().pointsRefusal(s, true);
+    case CardBox::R1:
+    case CardBox::R2:
+    case CardBox::R3: {
+      const double r = RoundedValue(s);
+      if (r >= 0 && r <= maxRank) return {};
+      return "The rank must be between 0 and " + CStr(maxRank) + ".";
+    }
+    default: return {};
+  }
 }
 
 }  // namespace
@@ -209,6 +244,7 @@ std::optional<TeamCard> ShowTeamCard(Tournament& t, bool threeSpeakers) {
     }
   }
   c.maxPoints = DivisionMaxPoints(t, CardDivision(t, team));
+  c.maxRank = threeSpeakers ? 6 : 4;
   return c;
 }
 
@@ -218,14 +254,18 @@ std::optional<std::string> SaveTeamCard(Tournament& t, const TeamCard& shown, co
                                         bool threeSpeakers) {
   const int team = t.CurrentTeam;
   if (team < 1 || team > kMaxEntity) return std::nullopt;
+  // A box its check refuses keeps the stored value, as a box left as shown.
+  auto checked = [&](CardBox field, const std::string& was, const std::string& now) -> const std::string& {
+    return BoxRefusal(field, Trim(now), shown.maxPoints, shown.maxRank).empty() ? now : was;
+  };
   // The card's rows and their records change together, or not at all.
   SaveOperation save(t);
   for (int r = 1; r <= kCardRows; ++r) {
     const auto at = static_cast<std::size_t>(r - 1);
     const CardRow& was = shown.rows[at];
     const CardRow& now = typed.rows[at];
-    Store(t.Opponent(team, r), was.teamMetNum, now.teamMetNum, WholeValue);
-    Store(t.DebateRoom(team, r), was.roomNum, now.roomNum, WholeValue);
+    Store(t.Opponent(team, r), was.teamMetNum, checked(CardBox::TeamMet, was.teamMetNum, now.teamMetNum), WholeValue);
+    Store(t.DebateRoom(team, r), was.roomNum, checked(CardBox::Room, was.roomNum, now.roomNum), WholeValue);
     Int& side = t.DebateSide(team, r);
     Store(side, was.side, now.side, [&](const std::string& s) -> Int {
       if (s == "A") return 1;
@@ -242,16 +282,16 @@ std::optional<std::string> SaveTeamCard(Tournament& t, const TeamCard& shown, co
       Store(t.BallotDecision(team, r, k), a.wl, b.wl, [](const std::string& s) -> Int {
         return s == "W" ? 1 : s == "L" ? 2 : 0;
       });
-      Store(t.Speaker1Points(team, r, k), a.s1, b.s1, PointsValue);
-      Store(t.Speaker2Points(team, r, k), a.s2, b.s2, PointsValue);
-      Store(t.Speaker1Rank(team, r, k), a.r1, b.r1, WholeValue);
-      Store(t.Speaker2Rank(team, r, k), a.r2, b.r2, WholeValue);
+      Store(t.Speaker1Points(team, r, k), a.s1, checked(CardBox::S1, a.s1, b.s1), PointsValue);
+      Store(t.Speaker2Points(team, r, k), a.s2, checked(CardBox::S2, a.s2, b.s2), PointsValue);
+      Store(t.Speaker1Rank(team, r, k), a.r1, checked(CardBox::R1, a.r1, b.r1), WholeValue);
+      Store(t.Speaker2Rank(team, r, k), a.r2, checked(CardBox::R2, a.r2, b.r2), WholeValue);
       if (threeSpeakers) {
-        Store(t.Speaker3Points(team, r, k), a.s3, b.s3, PointsValue);
-        Store(t.ReplyPoints(team, r, k), a.summary, b.summary, PointsValue);
-        Store(t.Speaker3Rank(team, r, k), a.r3, b.r3, WholeValue);
+        Store(t.Speaker3Points(team, r, k), a.s3, checked(CardBox::S3, a.s3, b.s3), PointsValue);
+        Store(t.ReplyPoints(team, r, k), a.summary, checked(CardBox::Summary, a.summary, b.summary), PointsValue);
+        Store(t.Speaker3Rank(team, r, k), a.r3, checked(CardBox::R3, a.r3, b.r3), WholeValue);
       }
-      Store(t.BallotJudge(team, r, k), a.judgeNum, b.judgeNum, WholeValue);
+      Store(t.BallotJudge(team, r, k), a.judgeNum, checked(CardBox::JudgeNum, a.judgeNum, b.judgeNum), WholeValue);
     }
   }
   SaveTeamResults(t);
@@ -262,7 +302,7 @@ std::optional<std::string> SaveTeamCard(Tournament& t, const TeamCard& shown, co
 
 // ---------------------------------------------------------------- checks
 
-CheckResult CheckCardBox(Tournament& t, CardBox field, const std::string& text, int maxPoints) {
+CheckResult CheckCardBox(Tournament& t, CardBox field, const std::string& text, int maxPoints, int maxRank) {
   CheckResult res;
   const std::string s = Trim(text);
   t.ScratchTexts[2] = s;
@@ -277,10 +317,10 @@ CheckResult CheckCardBox(Tournament& t, CardBox field, const std::string& text, 
     if (s == a || s == b) return res;
     return refuse(message);
   };
-  auto numbered = [&](const EntityTable<std::string>& names, const char* range, const char* free) {
-    const double n = RoundedValue(s);
-    if (n < 1 || n > kMaxEntity) return refuse(range);
-    t.ScratchTexts[3] = Trim(names[static_cast<int>(n)]);
+  const std::string refusal = BoxRefusal(field, s, maxPoints, maxRank);
+  auto numbered = [&](const EntityTable<std::string>& names, const char* free) {
+    if (!refusal.empty()) return refuse(refusal);
+    t.ScratchTexts[3] = Trim(names[static_cast<int>(RoundedValue(s))]);
     if (t.ScratchTexts[3].empty()) res.message = free;
     else res.name = t.ScratchTexts[3];
     return res;
@@ -292,32 +332,20 @@ CheckResult CheckCardBox(Tournament& t, CardBox field, const std::string& text, 
       return letters("B", "F", "The bye/forfeit indicator must either be B (for bye) or F (for forfeit).");
     case CardBox::Decision:
       return letters("W", "L", "The win/loss indicator must either be W (for win) or L (for loss).");
-    case CardBox::TeamMet:
-      return numbered(t.TeamName, "The team number for the team met must be between 1 and 400.",
-                      "This team has not yet been entered.");
-    case CardBox::Room:
-      return numbered(t.RoomName, "The room number must be between 1 and 400.", "This room has not yet been entered.");
-    case CardBox::JudgeNum:
-      return numbered(t.JudgeName, "The judge number must be between 1 and 400.",
-                      "This judge has not yet been entered.");
+    case CardBox::TeamMet: return numbered(t.TeamName, "This team has not yet been entered.");
+    case CardBox::Room: return numbered(t.RoomName, "This room has not yet been entered.");
+    case CardBox::JudgeNum: return numbered(t.JudgeName, "This judge has not yet been entered.");
     case CardBox::S1:
-    case CardBox::S2: {
+    case CardBox::S2:
+    case CardBox::S3:
+    case CardBox::Summary:
       if (UCase(s) == "A") {
         res.text = "A";
         return res;
       }
-      const float x = static_cast<float>(Val(s));
-      if (x >= 0 && x <= maxPoints) return res;
-      t.ScratchTexts[3] = Str(maxPoints);
-      return refuse("The points must be between 0 and" + t.ScratchTexts[3] + ".");
-    }
-    case CardBox::R1:
-    case CardBox::R2: {
-      const double r = RoundedValue(s);
-      if (r >= 0 && r <= 4) return res;
-      return refuse("The rank must be between 0 and 4.");
-    }
-    default: return res;
+      if (refusal == PointsRangeMessage(maxPoints)) t.ScratchTexts[3] = Str(maxPoints);
+      return refusal.empty() ? res : refuse(refusal);
+    default: return refusal.empty() ? res : refuse(refusal);
   }
 }
 

@@ -38,6 +38,8 @@ struct TeamCard {
   std::array<CardRow, kCardRows> rows;
   // The highest points the card's boxes accept (20, 30, 50 or 99).
   int maxPoints = 30;
+  // The highest rank they accept: 4, or 6 on the three-speaker card.
+  int maxRank = 4;
   bool operator==(const TeamCard&) const = default;
 };
 
@@ -86,8 +88,10 @@ bool CardRanksShown(const Tournament& t, bool threeSpeakers);
 // team through SaveTeamResults. A box the operator left as `shown` keeps the
 // stored value, so nothing the card cannot show (a sit-out, the slots above
 // the panel, values outside the boxes' ranges, the exact digits of points)
-// is lost. Returns the text of txtLast after the save, or nullopt when the
-// team's code is blank (txtLast keeps its text).
+// is lost; so does a number, points or rank box whose text its check
+// refuses (by the limits of `shown`), so that nothing the records cannot
+// keep reaches the tables. Returns the text of txtLast after the save, or
+// nullopt when the team's code is blank (txtLast keeps its text).
 std::optional<std::string> SaveTeamCard(Tournament& t, const TeamCard& shown, const TeamCard& typed,
                                         bool threeSpeakers);
 
@@ -114,9 +118,12 @@ struct CheckResult {
   std::optional<std::string> text;  // the box's new text (refusal: empty)
 };
 // The check of a box of `field` holding `text` when it loses the focus;
-// points are accepted up to `maxPoints`, the limit of the card shown (0
-// before any card). Sets ScratchText2 and ScratchText3 as it works.
-CheckResult CheckCardBox(Tournament& t, CardBox field, const std::string& text, int maxPoints);
+// points are accepted up to `maxPoints` and ranks up to `maxRank`, the
+// limits of the card shown (0 points before any card), summary points up to
+// 50, and all of them only as the records keep them (whole, half or tenth
+// points; a rank of one digit). Sets ScratchText2 and ScratchText3 as it
+// works.
+CheckResult CheckCardBox(Tournament& t, CardBox field, const std::string& text, int maxPoints, int maxRank = 4);
 
 // ---- Keys and focus ----
 struct BoxPos {

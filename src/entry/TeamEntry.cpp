@@ -107,8 +107,10 @@ void TeamEditor::SaveTeam() {
 
   int division = ValInt(Trim(f.division));
   if (division < 1 || division > 5) division = 1;
-  t.TeamDivision[n] = static_cast<Int>(division);
   r.division = division;
+  // Division 5 (a stopped contestant) is no division a start loads: memory
+  // holds the division the next start gives the record.
+  t.TeamDivision[n] = static_cast<Int>(division <= kMaxDivision ? division : LegacyDivision(t, n));
 
   if (t.FourPersonLock[n] > 0) CountLockedTeams();
 
@@ -126,7 +128,7 @@ void TeamEditor::SaveTeam() {
     std::string rec = Left(file.read(n), kSpeaker3File.length);
     rec.replace(0, 24, Left(third, 24));
     file.write(n, rec);
-    t.Speaker3Name[n] = third;
+    t.Speaker3Name[n] = Left(third, 24);
   }
   save.commit();
 

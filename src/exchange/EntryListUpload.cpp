@@ -93,8 +93,8 @@ void ApplySchools(Tournament& t, const std::vector<SchoolEntry>& list) {
     schools.push_back(Left(e.name, 24) + D1(e.region) + Spaces(75));
     cities.push_back(Left(e.city, kCityFile.length));
   }
-  openData(t, kSchoolFile).writeRange(1, schools);
-  openData(t, kCityFile).writeRange(1, cities);
+  openData(t, kSchoolFile).replaceAll(schools);
+  openData(t, kCityFile).replaceAll(cities);
   if (highest) t.MaxSchool = highest;
 }
 
@@ -106,7 +106,7 @@ void ApplySchools(Tournament& t, const std::vector<SchoolEntry>& list) {
 void ApplyTeams(Tournament& t, const std::vector<TeamEntry>& list) {
   RenumberTeamsOfBrackets(t, FollowByName(t.TeamName, ListedTeams(list)));
   StartTeamsClean(t, EntrantsNotKept(t.TeamName, ListedTeams(list)));
-  openData(t, kPResultFile).writeBlank(1, kPResultFile.records);
+  openData(t, kPResultFile).blankToEnd(1, kPResultFile.records);
   std::vector<std::string> teams, thirds;
   Int highest = 0;
   for (int n = 1; n <= kMaxEntity; ++n) {
@@ -130,8 +130,8 @@ void ApplyTeams(Tournament& t, const std::vector<TeamEntry>& list) {
     t.TeamDivision[n] = static_cast<Int>(e.division);
     highest = static_cast<Int>(n);
   }
-  openData(t, kTeamFile).writeRange(1, teams);
-  openData(t, kSpeaker3File).writeRange(1, thirds);
+  openData(t, kTeamFile).replaceAll(teams);
+  openData(t, kSpeaker3File).replaceAll(thirds);
   if (highest) t.MaxTeam = highest;
 }
 
@@ -167,7 +167,7 @@ void ApplyJudges(Tournament& t, const std::vector<JudgeEntry>& list) {
     for (int d = 1; d <= kMaxDivision; ++d) t.DivisionEligibility(j, d) = 1;
     highest = static_cast<Int>(j);
   }
-  openData(t, kJudgeFile).writeRange(1, judges);
+  openData(t, kJudgeFile).replaceAll(judges);
   if (highest) t.MaxJudge = highest;
 }
 
@@ -178,7 +178,7 @@ void ApplyRooms(Tournament& t, const std::vector<std::string>& list) {
   RenumberRoomsOfDebates(t, FollowByName(t.RoomName, list));
   StartRoomsClean(t, EntrantsNotKept(t.RoomName, list));
   for (int r = 1; r <= kMaxEntity; ++r) BlankRoomFields(t, r);
-  openData(t, kRoomFile).writeBlank(1, kRoomFile.records);
+  openData(t, kRoomFile).blankToEnd(1, kRoomFile.records);
   std::vector<std::string> rooms;
   std::string prefix;
   int building = 0;

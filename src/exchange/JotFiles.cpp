@@ -93,9 +93,9 @@ void WriteJotImport(Tournament& t, const JotImportPlan& plan) {
       t.MaxJudge = static_cast<Int>(k);
     }
   }
-  openData(t, kSchoolFile).writeRange(1, schools);
-  openData(t, kTeamFile).writeRange(1, teams);
-  openData(t, kJudgeFile).writeRange(1, judges);
+  openData(t, kSchoolFile).replaceAll(schools);
+  openData(t, kTeamFile).replaceAll(teams);
+  openData(t, kJudgeFile).replaceAll(judges);
   openData(t, kJudgeNotesFile).writeRange(1, judgeNotes);
   RecordFile(t.dataPath(kTransferFileName), kJotTransferLength).replaceAll(transfer);
 

@@ -336,7 +336,7 @@ void WriteNcfcaUpload(Tournament& t, const NcfcaUpload& u) {
   auto records = [&](const FileShape& f, auto encode) {
     std::vector<std::string> all;
     for (int n = 1; n <= f.records; ++n) all.push_back(encode(n));
-    openData(t, f).writeRange(1, all);
+    openData(t, f).replaceAll(all);
   };
   // The records of the kind, and the files that refer to contestants or
   // judges: preferences and blocks, results, elimination debates and

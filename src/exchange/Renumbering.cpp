@@ -120,7 +120,7 @@ void Renumber(Tournament& t, const Renumbering& to) {
     const RecordFile file = openData(t, kPResultFile);
     std::vector<std::string> all = file.readRange(1, kPResultFile.records);
     for (int team : teams) all[static_cast<std::size_t>(team - 1)] = EncodePrelimRecord(t, team);
-    file.writeRange(1, all);
+    file.replaceAll(all);
   }
   EveryElimDebate([&](int level, int d, int debate) {
     changed = false;
@@ -161,7 +161,7 @@ void RenumberSchoolsOf(Tournament& t, const Renumbering& schools, const EntrantK
       std::string& rec = all[static_cast<std::size_t>(n - 1)];
       rec = Left(rec, f.length).replace(static_cast<std::size_t>(column - 1), 3, Left(CStr(next), 3));
     }
-    if (!all.empty()) openData(t, f).writeRange(1, all);
+    if (!all.empty()) openData(t, f).replaceAll(all);
   };
   if (of.teams) renumber(t.TeamSchool, kTeamFile, 84);
   if (of.judges) renumber(t.JudgeSchool, kJudgeFile, 17);

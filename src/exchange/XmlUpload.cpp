@@ -934,8 +934,8 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
     int kind = XuInt(x.value(kXmlBallotScore, n, 4));
     double v = x.value(kXmlBallotScore, n, 5);
     if (kind == 1 && v != 0 && v != 1) return refuse(kXmlBallotScore, n, "a decision must be 1 (won) or 0 (lost)");
-    if (kind == 2 && v != -1 && (v < 0 || v > 99.9))
-      return refuse(kXmlBallotScore, n, "speaker points must be from 0 to 99.9");
+    if (kind == 2 && v != -1 && (v < 0 || v > 99.9 || !PointsKeptExactly(v)))
+      return refuse(kXmlBallotScore, n, "speaker points must be whole, half or tenth points from 0 to 99.9");
     if (kind == 3 && (!XuWhole(v) || v < 0 || v > 9))
       return refuse(kXmlBallotScore, n, "a speaker rank must be a whole number from 0 to 9");
   }
@@ -1206,7 +1206,7 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, XmlSettingsWork& w)
     // Five digits of the school's identifier are kept, with the diocese code's columns.
     const double external = LastFiveDigits(own ? x.value(kXmlSchool, n, kXuSchoolDownload) : id);
     t.SchoolName[school] = Left(x.text(kXmlSchool, n, kXuSchoolName), 24);
-    t.SchoolRegion[school] = XuInt(x.value(kXmlSchool, n, kXuSchoolRegion));
+    t.SchoolRegion[school] = SchoolRegionLoaded(XuInt(x.value(kXmlSchool, n, kXuSchoolRegion)));
     t.SchoolExternalId[school] = external;
     t.SchoolDiocese[school] = RightText(XuDigits(external), 5);
     if (const std::string* row = XuOwnRow(w, kXmlOwnSchoolTag, school)) {
@@ -1577,7 +1577,7 @@ void XuSavePrefs(Tournament& t, const XmlJudgePrefs& prefs, bool blocks) {
     for (int team = 1; team <= kMaxEntity; ++team)
       if (prefs.teams[static_cast<std::size_t>(team)])
         rows[static_cast<std::size_t>(team - 1)] = EncodePrefRow(t, kind, team, kMaxEntity);
-    file.writeRange(1, rows);
+    file.replaceAll(rows);
   };
   writeRows(PrefKind::Prelim);
   if (!blocks || prefs.blocks.empty()) return;
@@ -1600,7 +1600,7 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
   for (int n = 1; n <= kTournLines; ++n) old[static_cast<std::size_t>(n)] = t.TournLines[n];
   std::vector<std::string> lines = BuildXmlTournLines(x, p.w, old);
   for (int n = 1; n <= kTournLines; ++n) t.TournLines[n] = lines[static_cast<std::size_t>(n)];
-  openData(t, kTournFile).writeRange(1, std::vector<std::string>(lines.begin() + 1, lines.end()));
+  openData(t, kTournFile).replaceAll(std::vector<std::string>(lines.begin() + 1, lines.end()));
   // The settings as a start-up decodes them.
   DecodeFormatLine(t);
   DecodeDivisionOptions(t);
@@ -1635,16 +1635,16 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
     teamActivation.push_back(ActivationRecord(t.TeamActivated[n] != 0));
     judgeActivation.push_back(ActivationRecord(t.JudgeActivated[n] != 0));
   }
-  openData(t, kSchoolFile).writeRange(1, schoolRecs);
-  openData(t, kCityFile).writeRange(1, cityRecs);
-  openData(t, kTeamFile).writeRange(1, teamRecs);
-  openData(t, kTBlockFile).writeRange(1, blockRecs);
-  openData(t, kDebaterIdFile).writeRange(1, debaterRecs);
-  openData(t, kRoomFile).writeRange(1, roomRecs);
-  openData(t, kJudgeFile).writeRange(1, judgeRecs);
-  openData(t, kJudgeNotesFile).writeRange(1, noteRecs);
-  openData(t, kTeamActivationFile).writeRange(1, teamActivation);
-  openData(t, kJudgeActivationFile).writeRange(1, judgeActivation);
+  openData(t, kSchoolFile).replaceAll(schoolRecs);
+  openData(t, kCityFile).replaceAll(cityRecs);
+  openData(t, kTeamFile).replaceAll(teamRecs);
+  openData(t, kTBlockFile).replaceAll(blockRecs);
+  openData(t, kDebaterIdFile).replaceAll(debaterRecs);
+  openData(t, kRoomFile).replaceAll(roomRecs);
+  openData(t, kJudgeFile).replaceAll(judgeRecs);
+  openData(t, kJudgeNotesFile).replaceAll(noteRecs);
+  openData(t, kTeamActivationFile).replaceAll(teamActivation);
+  openData(t, kJudgeActivationFile).replaceAll(judgeActivation);
   // The uploaded contestants and rooms with the notes and third speakers the
   // file gives them (a registration site's file: none), and the own file's
   // elimination preferences.
@@ -1659,7 +1659,7 @@ XmlUploadOutcome RunXmlUpload(Tournament& t, std::string_view fileBytes, const X
       if (IsNamed(t.RoomName[r])) roomNotes.write(r, t.RoomNotes[r]);
     std::vector<std::string> elimRows;
     for (int n = 1; n <= kMaxEntity; ++n) elimRows.push_back(EncodePrefRow(t, PrefKind::Elim, n, kMaxEntity));
-    openData(t, kEPrefFile).writeRange(1, elimRows);
+    openData(t, kEPrefFile).replaceAll(elimRows);
   }
 
   // Judge preferences.

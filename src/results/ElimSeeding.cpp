@@ -42,7 +42,7 @@ void ClearElimFiles(Tournament& t) {
       rec.replace(static_cast<std::size_t>((d - 1) * f.segment), static_cast<std::size_t>(f.segment),
                   static_cast<std::size_t>(f.segment), ' ');
     }
-    file.writeRange(1, records);
+    file.replaceAll(records);
   }
 }
 

@@ -330,19 +330,25 @@ TEST_F(PanelTables, SpeakerNamesGoBackToTheirFiles) {
   EXPECT_EQ(after.substr(0, 32), before.substr(0, 32));
   EXPECT_EQ(after.substr(80), before.substr(80));
   EXPECT_EQ(Trim(after.substr(56, 24)), "New Two");
-  EXPECT_EQ(t.Speaker3Name[1], "Cal Three");
-  EXPECT_EQ(t.Speaker3Name[2], "");  // the other box was blank
+  // Memory holds the names as the next start loads them.
+  EXPECT_EQ(t.Speaker3Name[1], Left("Cal Three", 24));
+  EXPECT_EQ(t.Speaker3Name[2], Spaces(24));  // the other box was blank
   EXPECT_EQ(Trim(record(kSpeaker3File, 1).substr(0, 24)), "Cal Three");
-  // Both third-speaker boxes blank: no third speaker changes.
-  n.names[4] = "";
+  n.names[5] = "Cyrilla Threepwood-Montgomery";  // longer than its field
   SaveSpeakerNames(t, 1, 2, n, true);
-  EXPECT_EQ(t.Speaker3Name[1], "Cal Three");
+  auto r = reload();
+  EXPECT_TRUE(r->Speaker3Name == t.Speaker3Name);
+  // Both third-speaker boxes blank: no third speaker changes.
+  n.names[4] = n.names[5] = "";
+  SaveSpeakerNames(t, 1, 2, n, true);
+  EXPECT_EQ(t.Speaker3Name[1], Left("Cal Three", 24));
 }
 
 // A box the screens refuse when it is left (points above the division's
-// maximum, a reply above 50, a rank outside its range) never reaches the
-// tables nor PResult.DAT and Speaker3.DAT, whichever way the ballot is
-// saved: the save keeps what is stored for it. A box that passes is stored.
+// maximum, a reply above 50, points finer than a tenth, which the record
+// would cut, a rank outside its range) never reaches the tables nor
+// PResult.DAT and Speaker3.DAT, whichever way the ballot is saved: the save
+// keeps what is stored for it. A box that passes is stored.
 TEST_F(PanelTables, ARefusedBoxKeepsTheStoredValue) {
   const PanelForm twoTenths{false, true, 'N'}, threeKTenths{true, true, 'K'};
   struct Case {
@@ -354,15 +360,30 @@ TEST_F(PanelTables, ARefusedBoxKeepsTheStoredValue) {
     const char* typed;
     bool stored;
   } cases[] = {
-      {kTwo, 'N', 2, 0, true, "5", false},          {kTwo, 'N', 2, 0, true, "4", true},
-      {kTwo, 'N', 2, 0, true, "-1", false},         {kTwo, 'N', 2, 0, false, "31", false},
-      {kTwo, 'N', 2, 0, false, "30", true},         {kTwo, '3', 2, 0, true, "7", true},
-      {kTwo, '3', 2, 0, true, "8", false},          {twoTenths, 'N', 2, 0, true, "36", false},
-      {twoTenths, 'N', 2, 0, false, "30.5", false}, {kThreeP, 'P', 4, 0, false, "100", true},
-      {kThreeP, 'P', 4, 0, false, "100.5", false},  {kThreeP, 'P', 4, 0, true, "6", true},
-      {kThreeP, 'P', 4, 0, true, "7", false},       {kThreeK, 'K', 4, 0, true, "36", false},
-      {kThreeK, 'K', 4, 18, false, "51", false},    {kThreeK, 'K', 4, 18, false, "50", true},
-      {threeKTenths, 'K', 4, 0, true, "36", false}, {threeKTenths, 'K', 4, 18, false, "50.5", false},
+      {kTwo, 'N', 2, 0, true, "5", false},
+      {kTwo, 'N', 2, 0, true, "4", true},
+      {kTwo, 'N', 2, 0, true, "-1", false},
+      {kTwo, 'N', 2, 0, false, "31", false},
+      {kTwo, 'N', 2, 0, false, "30", true},
+      {kTwo, '3', 2, 0, true, "7", true},
+      {kTwo, '3', 2, 0, true, "8", false},
+      {twoTenths, 'N', 2, 0, true, "36", false},
+      {twoTenths, 'N', 2, 0, false, "30.5", false},
+      {kThreeP, 'P', 4, 0, false, "100", true},
+      {kThreeP, 'P', 4, 0, false, "100.5", false},
+      {kThreeP, 'P', 4, 0, true, "6", true},
+      {kThreeP, 'P', 4, 0, true, "7", false},
+      {kThreeK, 'K', 4, 0, true, "36", false},
+      {kThreeK, 'K', 4, 18, false, "51", false},
+      {kThreeK, 'K', 4, 18, false, "50", true},
+      {threeKTenths, 'K', 4, 0, true, "36", false},
+      {threeKTenths, 'K', 4, 18, false, "50.5", false},
+      {twoTenths, 'N', 2, 0, false, "27.25", false},
+      {kTwo, 'N', 2, 0, false, "7.25", false},
+      {kThreeP, 'P', 4, 0, false, "28.55", false},
+      {threeKTenths, 'K', 4, 18, false, "12.25", false},
+      {threeKTenths, 'K', 4, 18, false, "12.5", true},
+      {kTwo, 'N', 2, 0, false, "27.5", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.format) + (c.form.tenths ? " tenths" : "") + " box " + std::to_string(c.box) +

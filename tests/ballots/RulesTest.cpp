@@ -4,6 +4,7 @@
 
 #include "ballots/BallotRules.h"
 #include "ballots/PanelBallot.h"
+#include "data/Records.h"
 
 namespace kalv::test {
 
@@ -57,6 +58,35 @@ TEST(BallotRules, TwoDigitEntryAddsTheTwenty) {
   EXPECT_EQ(TwoDigitPoints("30"), "30.0");
   EXPECT_EQ(TwoDigitPoints("35"), "");
   EXPECT_EQ(MaxPointsMessage(30), "In the entry screen for this division, you set maximum speaker points at 30.");
+}
+
+// The limits of a ballot's boxes: points up to the division's maximum,
+// summary points up to 50, ranks up to the highest, and points only as the
+// records keep them.
+TEST(BallotRules, BoxLimitsRefuseWhatTheRecordsCannotKeep) {
+  BoxLimits l;
+  l.points = 30;
+  l.ranks = 6;
+  const struct {
+    const char* text;
+    bool reply;
+    std::string refusal;
+  } cases[] = {
+      {"30", false, ""},
+      {"27.7", false, ""},
+      {"A", false, ""},
+      {"", false, ""},
+      {"30.1", false, MaxPointsMessage(30)},
+      {"27.25", false, kPointsTenthsMessage},
+      {"9.25", false, kPointsTenthsMessage},
+      {"27.25x", false, kPointsTenthsMessage},
+      {"50", true, ""},
+      {"50.5", true, kSummaryMaxMessage},
+      {"12.75", true, kPointsTenthsMessage},
+  };
+  for (const auto& c : cases) EXPECT_EQ(l.pointsRefusal(c.text, c.reply), c.refusal) << c.text;
+  EXPECT_EQ(l.rankRefusal("6"), "");
+  EXPECT_EQ(l.rankRefusal("7"), "Ranks must be between 0 and 6.");
 }
 
 // A box left with a refused text is refused once; left again with the

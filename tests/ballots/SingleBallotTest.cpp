@@ -404,9 +404,10 @@ TEST_F(SingleBallot, ThePrintoutIsOrderedByRoom) {
 }
 
 // A box the screen refuses when it is left (points above the division's
-// maximum, a rank outside 0-4) never reaches the tables nor PResult.DAT,
-// whichever way the ballot is saved, in double-check mode's slot 3 alike:
-// the save keeps what is stored for it and stores the boxes that pass.
+// maximum or finer than a tenth, which the record would cut, a rank outside
+// 0-4) never reaches the tables nor PResult.DAT, whichever way the ballot is
+// saved, in double-check mode's slot 3 alike: the save keeps what is stored
+// for it and stores the boxes that pass.
 TEST_F(SingleBallot, ARefusedBoxKeepsTheStoredValue) {
   const struct {
     int slot;
@@ -414,8 +415,8 @@ TEST_F(SingleBallot, ARefusedBoxKeepsTheStoredValue) {
     float pointsStored;
     int rankStored;
   } cases[] = {
-      {1, "31", "5", 28, 1},    {1, "30", "4", 30, 4}, {3, "45", "36", 28, 1},
-      {1, "A", "-1", 99.5f, 1}, {3, "29", "7", 29, 1},
+      {1, "31", "5", 28, 1}, {1, "30", "4", 30, 4},    {3, "45", "36", 28, 1},   {1, "A", "-1", 99.5f, 1},
+      {3, "29", "7", 29, 1}, {1, "27.25", "2", 28, 2}, {3, "29.75", "3", 28, 3}, {1, "7.25", "", 28, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.points) + " " + c.rank + " in slot " + std::to_string(c.slot));

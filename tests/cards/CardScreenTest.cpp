@@ -8,6 +8,8 @@
 
 #include "ScreenDriver.h"
 #include "CardFixture.h"
+#include "ballots/BallotRules.h"
+#include "data/Records.h"
 #include "data/shell/screens/ShellFlow.h"
 #include "entry/screens/frm4Change.h"
 
@@ -182,6 +184,17 @@ TEST_F(CardScreen, TheThreeSpeakerForm) {
   // Enter in the second judge's name box goes to its first points box.
   QTest::keyClick(d.get("txtJudge2(0)"), Qt::Key_Return);
   EXPECT_EQ(focus(s), "txtJ2S1(0)");
+  // The third speaker's and the summary boxes refuse what the records
+  // cannot keep, as the other points boxes do: the box is emptied.
+  dialogs.messagesAllowed = 2;
+  const auto messages = dialogs.messages.size();
+  d.fill("txtJ2S3(0)", "27.25");
+  EXPECT_EQ(dialogs.lastText(), kPointsTenthsMessage);
+  EXPECT_EQ(d.text("txtJ2S3(0)"), "");
+  d.fill("txtTeam2(0)", "51");
+  EXPECT_EQ(dialogs.lastText(), kSummaryMaxMessage);
+  EXPECT_EQ(d.text("txtTeam2(0)"), "");
+  EXPECT_EQ(dialogs.messages.size(), messages + 2);
   d.click("Command6");
   auto u = reload();
   EXPECT_EQ(u->Speaker3Rank(5, 1, 1), 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CardFixture.h"
+#include "data/Savers.h"
 #include "entry/TeamCard.h"
 
 namespace kalv::cards {
@@ -347,7 +348,19 @@ TEST_F(TeamCards, BoxChecks) {
       {CardBox::R1, "5", true, rank.c_str(), nullptr, ""},
       {CardBox::R2, "-1", true, rank.c_str(), nullptr, ""},
       {CardBox::S3, "anything", false, "", nullptr, nullptr},
-      {CardBox::Summary, "99999", false, "", nullptr, nullptr},
+      // The third speaker's and the summary boxes take what their records keep.
+      {CardBox::S3, "a", false, "", nullptr, "A"},
+      {CardBox::S3, "30", false, "", nullptr, nullptr},
+      {CardBox::S3, "31", true, points.c_str(), nullptr, ""},
+      {CardBox::S3, "27.555", true, kPointsTenthsMessage, nullptr, ""},
+      {CardBox::S2, "7.25", true, kPointsTenthsMessage, nullptr, ""},
+      {CardBox::Summary, "50", false, "", nullptr, nullptr},
+      {CardBox::Summary, "  a", false, "", nullptr, "A"},
+      {CardBox::Summary, "99999", true, kSummaryMaxMessage, nullptr, ""},
+      {CardBox::Summary, "12.25", true, kPointsTenthsMessage, nullptr, ""},
+      {CardBox::R3, "4", false, "", nullptr, nullptr},
+      {CardBox::R3, "36", true, rank.c_str(), nullptr, ""},
+      {CardBox::R3, "-1", true, rank.c_str(), nullptr, ""},
   };
   for (const Case& c : cases) {
     CheckResult r = CheckCardBox(t, c.f, c.text, 30);
@@ -361,6 +374,71 @@ TEST_F(TeamCards, BoxChecks) {
   EXPECT_EQ(CheckCardBox(t, CardBox::S1, "21", 20).message, "The points must be between 0 and 20.");
   // Before any card is shown no points pass but 0.
   EXPECT_TRUE(CheckCardBox(t, CardBox::S1, "1", 0).refused);
+  // The three-speaker card ranks six speakers, as its ballots do.
+  EXPECT_FALSE(CheckCardBox(t, CardBox::R1, "6", 30, 6).refused);
+  EXPECT_FALSE(CheckCardBox(t, CardBox::R3, "5", 30, 6).refused);
+  EXPECT_EQ(CheckCardBox(t, CardBox::R3, "7", 30, 6).message, "The rank must be between 0 and 6.");
+}
+
+// A box holding what the records cannot keep (a rank of 36, points finer
+// than a tenth, a judge above 400) is refused when it is left. Should the
+// save meet one all the same, the stored value stays: memory holds what the
+// next start loads, and nothing the box was refused for is stored.
+TEST_F(TeamCards, ASaveKeepsTheStoredValueOfABoxItsCheckRefuses) {
+  setFormat('P', 1, 1);
+  t.PanelJudgeCount = 1;
+  addTeam(5, "Five");
+  addTeam(12, "Twelve");
+  addJudge(7, "Judge Seven");
+  addRoom(3, "Hall");
+  pair(1, 5, 12, {7}, 3);
+  t.Speaker1Points(5, 1, 1) = 28;
+  t.Speaker1Rank(5, 1, 1) = 1;
+  t.Speaker3Points(5, 1, 1) = 27;
+  t.Speaker3Rank(5, 1, 1) = 2;
+  t.ReplyPoints(5, 1, 1) = 14;
+  SaveTeamResults(t, 5);
+  // The cells of team 5's round 1, judge slot 1, that the cases type into.
+  using Cell = double (*)(const Tournament&);
+  const Cell points1 = [](const Tournament& x) -> double { return x.Speaker1Points(5, 1, 1); };
+  const Cell rank1 = [](const Tournament& x) -> double { return x.Speaker1Rank(5, 1, 1); };
+  const Cell points3 = [](const Tournament& x) -> double { return x.Speaker3Points(5, 1, 1); };
+  const Cell rank3 = [](const Tournament& x) -> double { return x.Speaker3Rank(5, 1, 1); };
+  const Cell summary = [](const Tournament& x) -> double { return x.ReplyPoints(5, 1, 1); };
+  const Cell judge = [](const Tournament& x) -> double { return x.BallotJudge(5, 1, 1); };
+  const Cell opponent = [](const Tournament& x) -> double { return x.Opponent(5, 1); };
+  const Cell room = [](const Tournament& x) -> double { return x.DebateRoom(5, 1); };
+  const struct Case {
+    std::string CardSlot::*box;    // a judge slot's box, or
+    std::string CardRow::*rowBox;  // a box of the round
+    const char* typed;
+    Cell cell;
+    double stored;  // what memory and the folder hold after the save
+  } cases[] = {
+      {&CardSlot::s3, nullptr, "27.555", points3, 27},
+      {&CardSlot::s3, nullptr, "26.5", points3, 26.5},
+      {&CardSlot::r3, nullptr, "36", rank3, 2},
+      {&CardSlot::r3, nullptr, "6", rank3, 6},
+      {&CardSlot::r1, nullptr, "5", rank1, 5},
+      {&CardSlot::summary, nullptr, "123456", summary, 14},
+      {&CardSlot::summary, nullptr, "12.25", summary, 14},
+      {&CardSlot::s1, nullptr, "7.25", points1, 28},
+      {&CardSlot::judgeNum, nullptr, "500", judge, 7},
+      {nullptr, &CardRow::teamMetNum, "-5", opponent, 12},
+      {nullptr, &CardRow::roomNum, "401", room, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const TeamCard shown = show(5, true);
+    TeamCard typed = shown;
+    if (c.box) typed.rows[0].slot[0].*c.box = c.typed;
+    else typed.rows[0].*c.rowBox = c.typed;
+    SaveTeamCard(t, shown, typed, true);
+    auto u = reload();
+    EXPECT_FLOAT_EQ(static_cast<float>(c.cell(t)), static_cast<float>(c.stored)) << "memory";
+    EXPECT_FLOAT_EQ(static_cast<float>(c.cell(*u)), static_cast<float>(c.stored)) << "folder";
+    SaveTeamCard(t, typed, shown, true);  // the card as it was
+  }
 }
 
 TEST_F(TeamCards, EnterRunsThroughARowJudgeByJudge) {

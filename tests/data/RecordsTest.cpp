@@ -281,6 +281,22 @@ TEST(Records, ThirdSpeakerTail) {
   EXPECT_EQ(u->Speaker3Rank(2, 9, 3), 4);
 }
 
+// The points the records keep exactly are the whole, half and tenth points
+// that a points field reads back as they were written; finer points, and
+// points too wide for the field, are not kept.
+TEST(Records, PointsKeptExactlyAreThoseThePointsFieldReadsBack) {
+  for (int tenths = -999; tenths <= 1000; ++tenths) {
+    const double v = tenths / 10.0;
+    ASSERT_TRUE(PointsKeptExactly(v)) << v;
+    const float stored = static_cast<float>(v);
+    ASSERT_EQ(static_cast<float>(Val(P5(stored))), stored) << v;
+  }
+  for (double v : {27.25, 27.55, 9.25, 0.05, -0.05, 29.99, 100.5, 1000.5, 123456.0, 1e30})
+    EXPECT_FALSE(PointsKeptExactly(v)) << v;
+  EXPECT_TRUE(PointsKeptExactly(99.5)) << "the average marker";
+  EXPECT_TRUE(PointsKeptExactly(9999));
+}
+
 TEST(Records, ElimSegmentsAndPlaces) {
   struct Place {
     int level, debate;

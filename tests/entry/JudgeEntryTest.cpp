@@ -99,7 +99,7 @@ TEST_F(JudgeEntry, RegionAndShownDefaults) {
   e->f.region = "12";
   e->f.prelimRounds = "1";
   e->SaveJudge();
-  EXPECT_EQ(t.JudgeRegion[1], 12);
+  EXPECT_EQ(t.JudgeRegion[1], 2) << "memory holds what the record keeps";
   EXPECT_EQ(Col(record(kJudgeFile, 1), 39), '2');
   // Division columns Y, N, blank, blank: only "N" unchecks.
   putRecord(kJudgeFile, 2, Left("Two, T", 16) + "   " + "YYYYYYYYY" + "YNNNNN" + "YN  " + Spaces(12));

@@ -63,7 +63,7 @@ TEST_F(Layouts, ContestantRecordNoteAndThirdSpeaker) {
   EXPECT_EQ(t.FourPersonLock[9], 1);
   EXPECT_EQ(t.PartnerTeam[9], 123);
   EXPECT_EQ(t.TeamDivision[9], 2);
-  EXPECT_EQ(t.Speaker3Name[9], "Cy Cole");
+  EXPECT_EQ(t.Speaker3Name[9], Left("Cy Cole", 24));
   EXPECT_EQ(t.MaxTeam, 9);
   EXPECT_EQ(e.last, "Last: Lincoln High AB (Ann Adams & Bo Baker & Cy Cole)");
 
@@ -167,12 +167,12 @@ TEST_F(Layouts, JudgeRecordAndNote) {
   EXPECT_EQ(t.PrelimAvailability(7, 4), 1);
   EXPECT_EQ(t.ElimAvailability(7, 2), 1);
   EXPECT_EQ(t.DivisionEligibility(7, 3), 0);
-  EXPECT_EQ(t.JudgeRegion[7], 12);
+  EXPECT_EQ(t.JudgeRegion[7], 2);  // memory holds what the one-digit columns keep
   EXPECT_EQ(t.JudgeRating[7], 10);
   EXPECT_EQ(t.JudgeColumn[7], 2);
   EXPECT_EQ(t.JudgeHired[7], 1);
   EXPECT_EQ(t.JudgeCommitment(7, 1), 3);
-  EXPECT_EQ(t.JudgeCommitment(7, 2), 12);
+  EXPECT_EQ(t.JudgeCommitment(7, 2), 2);
   EXPECT_EQ(t.MaxJudge, 7);
   EXPECT_EQ(e.last, "Last entered: Smith, Jo");
   EXPECT_TRUE(dialogs.messages.empty());  // committed rounds: no warning

@@ -79,7 +79,7 @@ TEST_F(Tabular, SavingThePage) {
   EXPECT_EQ(t.TeamName[1], Left("New CD", 24));
   EXPECT_EQ(t.TeamSchool[1], 405);
   EXPECT_EQ(t.TeamDivision[1], 1);
-  EXPECT_EQ(t.Speaker3Name[1], "Fay");
+  EXPECT_EQ(t.Speaker3Name[1], Left("Fay", 24));
   EXPECT_EQ(record(kTeamFile, 3), Spaces(100));
   EXPECT_EQ(t.TeamSchool[3], 0);
   EXPECT_EQ(record(kSpeaker3File, 3), Spaces(350));  // a deleted contestant leaves nothing behind

@@ -187,12 +187,15 @@ TEST_F(TeamEntry, StopSchedulingWritesDivisionFive) {
   e->f.stopScheduling = true;
   e->stopSchedulingReleased();
   EXPECT_EQ(e->f.division, "5");
-  EXPECT_EQ(t.TeamDivision[1], 5);
+  // Division 5 is no division a start loads: memory holds the one the next
+  // start gives the record (by the legacy ranges, blank here: 1).
+  EXPECT_EQ(t.TeamDivision[1], 1);
   EXPECT_EQ(Col(record(kTeamFile, 1), 94), '5');
   EXPECT_EQ(Col(record(kTeamFile, 1), 88), 'Y');
   e->f.stopScheduling = false;
   e->stopSchedulingReleased();
-  EXPECT_EQ(t.TeamDivision[1], 5);
+  EXPECT_EQ(e->f.division, "5");
+  EXPECT_EQ(t.TeamDivision[1], 1);
   EXPECT_EQ(t.StopScheduling[1], 0);
 }
 

@@ -271,6 +271,22 @@ TEST_F(XmlUploadFixture, PrelimResultsByesAndTheFinal) {
   EXPECT_EQ(t.ElimJudge(1, 1, 1, 3), 0);
 }
 
+// A school's REGION of two digits, which no region 1-9 of the tournament
+// is: the school's record keeps it, and memory holds what the next start
+// loads of it (no region).
+TEST_F(XmlUploadFixture, ARegionOfTwoDigitsIsHeldAsTheNextStartLoadsIt) {
+  std::string file = XmlSiteFile();
+  const std::string region = "<REGION>3</REGION>";
+  file.replace(file.find(region), region.size(), "<REGION>12</REGION>");
+  ASSERT_TRUE(RunXmlUpload(t, file).done);
+  auto loaded = makeTournament();
+  SetAppFolder(*loaded, folder.path());
+  LoadDataFiles(*loaded);
+  EXPECT_EQ(t.SchoolRegion[1], loaded->SchoolRegion[1]);
+  EXPECT_EQ(t.SchoolRegion[2], 4);
+  EXPECT_TRUE(loaded->SchoolRegion == t.SchoolRegion);
+}
+
 TEST_F(XmlUploadFixture, TheFilesLoadBackAsTheTablesInMemory) {
   ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done);
   auto loaded = makeTournament();
@@ -380,6 +396,8 @@ TEST_F(XmlUploadFixture, ABadFileIsRefusedBeforeAnythingChanges) {
        "<SCORE_ID>3</SCORE_ID><SCORE>14</SCORE>", "BALLOT_SCORE row 8"},
       {"a decision other than 0 or 1", "<SCORE_ID>1</SCORE_ID><SCORE>0</SCORE>",
        "<SCORE_ID>1</SCORE_ID><SCORE>2</SCORE>", "BALLOT_SCORE row 2"},
+      {"speaker points finer than a tenth", "<SCORE_ID>2</SCORE_ID><SCORE>28.5</SCORE>",
+       "<SCORE_ID>2</SCORE_ID><SCORE>28.25</SCORE>", "BALLOT_SCORE row 3"},
       {"four ballots of one entry", "<BALLOT><ID>403</ID>",
        "<BALLOT><ID>501</ID><JUDGE>82</JUDGE><PANEL>301</PANEL><ENTRY>9001</ENTRY><SIDE>1</SIDE></BALLOT>"
        "<BALLOT><ID>502</ID><JUDGE>82</JUDGE><PANEL>301</PANEL><ENTRY>9001</ENTRY><SIDE>1</SIDE></BALLOT>"

@@ -32,7 +32,7 @@ void EraseJudgeRatings(Tournament& t) {
     rec[kRatingColumn] = ' ';
     changed = true;
   }
-  if (changed) file.writeRange(1, records);
+  if (changed) file.replaceAll(records);
   for (int judge = 1; judge <= kMaxEntity; ++judge)
     if (!Trim(t.JudgeName[judge]).empty()) t.JudgeRating[judge] = 0;
 }
@@ -50,7 +50,7 @@ void EraseRatings(Tournament& t) {
   // of unused team numbers included, so a team entered later under such a
   // number starts without the old preferences.
   for (PrefKind k : {PrefKind::Prelim, PrefKind::Elim}) {
-    openData(t, PrefFile(k)).writeBlank(1, kMaxEntity);
+    openData(t, PrefFile(k)).blankToEnd(1, PrefFile(k).records);
     Matrix& m = PrefMatrix(t, k);
     for (int team = 1; team <= kMaxEntity; ++team)
       for (int judge = 1; judge <= kMaxEntity; ++judge) m(team, judge) = 0;

@@ -284,6 +284,7 @@ void TeamCardScreen::showCard() {
   shown_ = *c;
   shownTeam_ = t().CurrentTeam;
   cardMaxPoints_ = c->maxPoints;
+  cardMaxRank_ = c->maxRank;
   putCard(*c);
 }
 
@@ -389,7 +390,7 @@ void TeamCardScreen::enteredBox(QLineEdit* b) {
 bool TeamCardScreen::leaveBox(QLineEdit* b) {
   auto it = where_.find(b);
   if (it == where_.end()) return true;
-  cards::CheckResult res = cards::CheckCardBox(t(), it->second.field, fromQt(b->text()), cardMaxPoints_);
+  cards::CheckResult res = cards::CheckCardBox(t(), it->second.field, fromQt(b->text()), cardMaxPoints_, cardMaxRank_);
   const cards::BoxPos& at = it->second;
   if (res.refused) {
     checking_ = true;

@@ -64,8 +64,9 @@ class TeamCardScreen : public KalvScreen {
   // The card as it was shown (or last saved) and its team; 0 before any card.
   cards::TeamCard shown_;
   int shownTeam_ = 0;
-  // The highest points the boxes accept: the limit of the last card shown.
+  // The highest points and rank the boxes accept: the limits of the last card shown.
   int cardMaxPoints_ = 0;
+  int cardMaxRank_ = 4;
 };
 
 class frm4Change : public TeamCardScreen {
