@@ -129,6 +129,8 @@ std::string BoxLimits::pointsRefusal(const std::string& text, bool reply) const 
   const double v = BoxValue(text);
   if (reply && v > replies) return kSummaryMaxMessage;
   if (!reply && v > points) return MaxPointsMessage(points);
+  // The record keeps 99.5 as the average marker, which "A" types.
+  if (v == static_cast<double>(kAveragePointsMarker)) return kAveragePointsTypedMessage;
   return PointsKeptExactly(v) ? "" : kPointsTenthsMessage;
 }
 

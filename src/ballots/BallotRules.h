@@ -90,6 +90,9 @@ std::string CheckBallot(const BallotBoxes& b, bool firstTeamWon, bool tenths);
 // The message refusing points above a division's maximum ("... at 30.").
 std::string MaxPointsMessage(int maximum);
 inline constexpr const char* kSummaryMaxMessage = "The maximum points allowed for the summary period is 50.";
+// Points of 99.5 are kept as the mark of a speaker's average points.
+inline constexpr const char* kAveragePointsTypedMessage =
+    "99.5 points stand for the speaker's average points: type A for the average, or other points.";
 
 // The limits a ballot screen holds its points and rank boxes to. One rule
 // for the check of a box the operator leaves and for the ballot's save: a

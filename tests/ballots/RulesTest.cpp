@@ -87,6 +87,12 @@ TEST(BallotRules, BoxLimitsRefuseWhatTheRecordsCannotKeep) {
   for (const auto& c : cases) EXPECT_EQ(l.pointsRefusal(c.text, c.reply), c.refusal) << c.text;
   EXPECT_EQ(l.rankRefusal("6"), "");
   EXPECT_EQ(l.rankRefusal("7"), "Ranks must be between 0 and 6.");
+  // Where points go up to 100 (three speakers on the 99 scale), 99.5 typed
+  // would be read back as the average marker: "A" says that.
+  l.points = 100;
+  EXPECT_EQ(l.pointsRefusal("99.5"), kAveragePointsTypedMessage);
+  EXPECT_EQ(l.pointsRefusal("100"), "");
+  EXPECT_EQ(l.pointsRefusal("99"), "");
 }
 
 // A box left with a refused text is refused once; left again with the
