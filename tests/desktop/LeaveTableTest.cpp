@@ -713,8 +713,9 @@ namespace {
 constexpr int kSchools = 20, kTeams = 40, kJudges = 60, kRooms = 20;
 
 // Judges `first` to `last`, each with a name that fills its field, of the
-// schools in turn, in every prelim and elimination round of division 1.
-void addJudges(Tournament& t, int first, int last) {
+// schools in turn, in every prelim and elimination round of division 1, each
+// committed to `committed` rounds.
+void addJudges(Tournament& t, int first, int last, int committed = 0) {
   for (int n = first; n <= last; ++n) {
     JudgeRecord r;
     r.name = "Vanderhoeven-Castellano " + std::to_string(n);
@@ -723,6 +724,7 @@ void addJudges(Tournament& t, int first, int last) {
     r.elim.fill(true);
     r.divisions[0] = true;
     r.rating = static_cast<char>('1' + n % 3);
+    r.committed = committed;
     const std::string rec = r.encode();
     openData(t, kJudgeFile).write(n, rec);
     ApplyJudgeRecord(t, n, rec);
@@ -835,6 +837,7 @@ bool showsSomething(QWidget* w) {
   if (!w || !w->isVisible()) return false;
   if (auto* e = qobject_cast<QLineEdit*>(w)) return !e->text().trimmed().isEmpty();
   if (auto* l = qobject_cast<QLabel*>(w)) return !l->text().trimmed().isEmpty();
+  if (auto* l = qobject_cast<QListWidget*>(w)) return l->count() > 0;
   return true;
 }
 // Waits until the screen's control `shown` shows something.
@@ -919,8 +922,38 @@ using ShowStep = ::testing::AssertionResult (*)(KalvScreen*&);
 ::testing::AssertionResult ballotJudgeFound(KalvScreen*& s) { return typeSearch(s, "txtSearch", "7", "txtFound"); }
 // The opponents a four-contestant switch may take.
 ::testing::AssertionResult switchList(KalvScreen*& s) { return clickShowing(s, "cmdOtherSide", "labContestant0"); }
-// The extra judges as a list.
-::testing::AssertionResult extraList(KalvScreen*& s) { return clickShowing(s, "chkAlternative", "lstAlternative"); }
+// The extra judges a display's "View Extra" lists in `view`, the first one
+// picked: the debates it could take (`shown` the first of them), or on the
+// preference view its options; that view is measured.
+::testing::AssertionResult extraJudgePicked(KalvScreen*& s, const char* view, const char* shown) {
+  const ::testing::AssertionResult listed = handOverShowing(s, "View Extra", view, "labExtra_0");
+  if (!listed) return listed;
+  QTest::mouseClick(s->findChild<QWidget*>("labExtra_0"), Qt::LeftButton, {}, QPoint(4, 4));
+  return waitShown(s, shown, "a click on labExtra_0");
+}
+::testing::AssertionResult extraJudgeDebates(KalvScreen*& s) {
+  return extraJudgePicked(s, "frm5ExtraView2", "labAff_0");
+}
+::testing::AssertionResult extraJudgeDebates9(KalvScreen*& s) {
+  return extraJudgePicked(s, "frm5ExtraView9", "labAff_0");
+}
+::testing::AssertionResult extraJudgeOptions(KalvScreen*& s) {
+  return extraJudgePicked(s, "frm5ExtraView", "labJud1_0");
+}
+// The same options as a list.
+::testing::AssertionResult extraJudgeOptionList(KalvScreen*& s) {
+  const ::testing::AssertionResult options = extraJudgeOptions(s);
+  return options ? clickShowing(s, "chkAlternative", "lstAlternative") : options;
+}
+// The pages of a power match show the pairs as they open.
+::testing::AssertionResult pairsShown(KalvScreen*& s) { return waitShown(s, "labAff0", "the pairing"); }
+// The quads console lists its debates from the middle positions out; the
+// fixture's debates (positions 1-20 and 109-128) come a few pages down.
+::testing::AssertionResult quadsPagedDown(KalvScreen*& s) {
+  for (int page = 0; page < 6 && !showsSomething(s->findChild<QWidget*>("labAff_0")); ++page)
+    LeaveTable::click(s, "Down Twelve");
+  return waitShown(s, "labAff_0", "paging with Down Twelve");
+}
 // The standings as a list on the screen.
 ::testing::AssertionResult teamList(KalvScreen*& s) {
   return handOverShowing(s, "Display Simple List On-Screen", "frmResDisplay", "labName0");
@@ -1072,6 +1105,24 @@ void threeSpeakerTeams(Tournament& t) {
   save.commit();
   standingsShown(t);
 }
+// Judges who sit in no debate of round 2 and still owe rounds, as many as
+// the largest view of extra judges shows (68): what "View Extra" lists.
+void extraJudges(Tournament& t) {
+  WriteTransaction save;
+  addJudges(t, kJudges + 1, kJudges + 68, 6);
+  save.commit();
+}
+// The same with one judge a debate, whose display opens the other view.
+void extraJudgesOneJudge(Tournament& t) {
+  extraJudges(t);
+  judgesADebate<1>(t);
+}
+// The standings a power match pairs from, as the scheduler computes them
+// before it hands over to the pages.
+void powerMatchStandings(Tournament& t) {
+  t.ThroughRound = static_cast<Int>(t.CurrentRound - 1);
+  ComputeStandings(t);
+}
 // Every judge number taken (400 judges), so the third page of the judge
 // pool holds more than two pages' worth.
 void everyJudge(Tournament& t) {
@@ -1135,7 +1186,19 @@ const std::vector<Content>& contentSteps() {
       {"frm5ChangeJudgeD", "debate", debatePicked, nullptr},
       {"frm5ChangeJudgeAPDA", "debate", debatePicked, nullptr},
       {"frm5ChangeRooms", "debate", debatePicked, nullptr},
-      {"frm5ExtraView", "list", nullptr, extraList},
+      // Each display as it opens, then the view of its extra judges as its
+      // "View Extra" hands over to it: the judges not in use listed, the
+      // first one picked.
+      {"frm5Display", "filled", nullptr, nullptr},
+      {"frm5Display", "extraJudges", extraJudgesOneJudge, extraJudgeDebates},
+      {"frm5Display9", "filled", nullptr, nullptr},
+      {"frm5Display9", "extraJudges", extraJudges, extraJudgeDebates9},
+      {"frm5Display3", "filled", nullptr, nullptr},
+      {"frm5Display3", "extraJudges", extraJudges, extraJudgeOptions},
+      {"frm5Display3", "extraList", extraJudges, extraJudgeOptionList},
+      // The pages of a power match, paired.
+      {"Frm5DoHighHigh", "paired", powerMatchStandings, pairsShown},
+      {"FrmHS5DoHighHighHS", "paired", powerMatchStandings, pairsShown},
       {"frm7IQTReport", "divisions", nullptr, iqtDivisions},
       // The upload screens once a file is read.
       {"frm0UploadTextGrape", "divisions", nullptr, jotDivisions},
@@ -1155,7 +1218,7 @@ const std::vector<Content>& contentSteps() {
       {"frmResDisplay", "teams", standingsShown, nullptr},
       {"frmResDisplay", "threeSpeakers", threeSpeakerTeams, nullptr},
       {"frm7SetBracketQ", "quads", quadsContent, nullptr},
-      {"frm5DisplayQ", "quads", quadsContent, nullptr},
+      {"frm5DisplayQ", "quads", quadsContent, quadsPagedDown},
       {"frm5ChangeJudgeQ", "quads", quadsContent, nullptr},
       {"frm5ChangeRoomsQ", "quads", quadsContent, nullptr},
   };

@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "data/Codec.h"
 #include "data/screens/ScreenColours.h"
@@ -16,6 +16,8 @@ namespace kalv {
 namespace {
 
 enum DebateColumn { kAff, kNeg, kJud1, kJud2, kJud3, kWhoFor };
+// The columns of extra judges: three whole captions fit the width of a laptop's screen.
+constexpr int kExtraColumns = 3;
 const char* kColumnNames[] = {"labAff", "labNeg", "labJud1", "labJud2", "labJud3", "labWhoFor"};
 
 }  // namespace
@@ -24,7 +26,22 @@ ExtraViewBase::ExtraViewBase(Session& s, const char* name, const char* caption, 
                              int debateRows, int extraRows)
     : KalvScreen(s, name, caption), scale_(scale) {
   QWidget* body = page();
-  auto* outer = new QHBoxLayout(body);
+  auto* outer = new QVBoxLayout(body);
+  // The extra judges first, across the page in columns wide enough for a
+  // whole caption (counts, region, name and school); the debates of the
+  // judge picked below them.
+  auto* extras = new QGridLayout;
+  extras->setSpacing(1);
+  const int perColumn = (extraRows + kExtraColumns - 1) / kExtraColumns;
+  for (int i = 0; i < extraRows; ++i) {
+    auto* l = new QLabel(body);
+    l->setObjectName(QStringLiteral("labExtra_%1").arg(i));
+    l->installEventFilter(this);
+    extras->addWidget(l, i % perColumn, i / perColumn);
+    extra_.push_back(l);
+  }
+  for (int c = 0; c < kExtraColumns; ++c) extras->setColumnStretch(c, 1);
+  outer->addLayout(extras);
   auto* frame = new QGroupBox(body);  // no title
   frame->setObjectName("Frame1");
   auto* grid = new QGridLayout(frame);
@@ -41,19 +58,7 @@ ExtraViewBase::ExtraViewBase(Session& s, const char* name, const char* caption, 
       debate_.back().push_back(l);
     }
   }
-  outer->addWidget(frame, 3);
-  auto* extras = new QGridLayout;
-  extras->setSpacing(1);
-  const int perColumn = (extraRows + 1) / 2;
-  for (int i = 0; i < extraRows; ++i) {
-    auto* l = new QLabel(body);
-    l->setObjectName(QStringLiteral("labExtra_%1").arg(i));
-    l->setMinimumWidth(200);
-    l->installEventFilter(this);
-    extras->addWidget(l, i % perColumn, i / perColumn);
-    extra_.push_back(l);
-  }
-  outer->addLayout(extras, 2);
+  outer->addWidget(frame, 1);
   auto* save = new QPushButton("Save and Return", this);
   save->setObjectName("cmdSave");
   connect(save, &QPushButton::clicked, this, [this] { guarded([this] { saveAndReturn(); }); });
