@@ -4,7 +4,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QSslConfiguration>
 #include <QUrlQuery>
 
@@ -127,14 +126,12 @@ void WebBallotDownload::onFinished() {
   else if (lengthKnown && body_.size() < declared)
     reason = QString("the reply was cut off after %1 of %2 bytes").arg(body_.size()).arg(declared);
   if (reason.isEmpty()) {
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body_) != body_.size() || !file.commit())
-      reason = QString("the reply could not be written to %1").arg(filePath_);
-    else try {
-        flushWrittenFile(QFile::encodeName(filePath_).toStdString());
-      } catch (const FileError& e) {
-        reason = QString("the reply could not be written to %1 (%2)").arg(filePath_, QString::fromStdString(e.what()));
-      }
+    // On the disk before it takes the earlier reply's place.
+    try {
+      replaceFileWhole(QFile::encodeName(filePath_).toStdString(), body_.toStdString());
+    } catch (const FileError& e) {
+      reason = QString("the reply could not be written to %1 (%2)").arg(filePath_, QString::fromStdString(e.what()));
+    }
   }
   body_.clear();
   password_.clear();

@@ -432,6 +432,36 @@ void flushWrittenFile(const std::string& path) {
     throw FileError(path, fileio::FailureText("flushing its folder to the disk", err));
 }
 
+void replaceFileWhole(const std::string& path, const std::string& bytes) {
+  // Writes, flushes and failures name the file replaced: the temporary one is
+  // only its new content.
+  std::string temp = path + ".kalvnew-XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) throw FileError(path, fileio::FailureText("making its new copy beside it", errno));
+  fileio::Fd f(fd);
+  auto fail = [&](const std::string& what) {
+    f.close();
+    ::unlink(temp.c_str());
+    throw FileError(path, what);
+  };
+  // The new file gets the earlier one's permissions, or those of a new file.
+  struct stat st {};
+  const mode_t mode = ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644;
+  if (::fchmod(fd, mode) != 0) fail(fileio::FailureText("setting the permissions of its new copy", errno));
+  if (!fileio::WriteAll(fd, path, 0, bytes.data(), bytes.size(), true))
+    fail(fileio::FailureText("writing its new copy", errno));
+  if (int err = fileio::FlushFd(fd, path)) fail(fileio::FailureText("flushing its new copy to the disk", err));
+  if (int err = f.close()) fail(fileio::FailureText("closing its new copy", err));
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    throw FileError(path, fileio::FailureText("putting its new copy in its place", err));
+  }
+  if (int err = fileio::FlushPath(fileio::FolderOf(path)))
+    throw FileError(path,
+                    "the new file is in place, but " + fileio::FailureText("flushing its folder to the disk", err));
+}
+
 // ---------------------------------------------------------------- RecordFile
 
 namespace {

@@ -182,10 +182,18 @@ struct FileState {
 FileState fileState(const std::string& path);
 // Flushes a file or a folder to the disk; throws FileError when it fails.
 void flushToDisk(const std::string& path);
-// Flushes a file written whole outside the record layer (a QSaveFile, which
-// replaces it by a rename) to the disk with its folder, so that it is there
-// before its action reports success; throws FileError when that fails.
+// Flushes a file written whole outside the record layer to the disk with its
+// folder, so that it is there before its action reports success; throws
+// FileError when that fails.
 void flushWrittenFile(const std::string& path);
+// Replaces the file at `path` whole by `bytes`, outside any save: a file the
+// program hands out (a download, an export). The bytes are written beside it
+// under a temporary name and flushed to the disk, and only then renamed over
+// it, then its folder is flushed. A failure before the rename throws
+// FileError and leaves the earlier file as it was, with nothing beside it;
+// a failure to flush the folder after it throws FileError saying the new
+// file is in place.
+void replaceFileWhole(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 

@@ -16,9 +16,13 @@ int PrefListJudge(const Tournament& t, int pos) {
   return j >= 1 && j <= kMaxEntity ? j : 0;
 }
 
-void PrefSheetBase::leaveSheet() {
+void PrefSheetBase::leaveSheet() { saveSheet(&PrefSheetBase::leave); }
+
+void PrefSheetBase::leaveSheetToMenu() { saveSheet(&PrefSheetBase::returnToMenu); }
+
+void PrefSheetBase::saveSheet(void (PrefSheetBase::*save)()) {
   try {
-    leave();
+    (this->*save)();
   } catch (...) {
     // The row as the start-up load reads it.
     const PrefKind k = sheetKind();

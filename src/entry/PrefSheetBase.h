@@ -64,11 +64,16 @@ class PrefSheetBase {
   // sheet's row of the tables is read back as stored, and the failure goes
   // on to be reported.
   void leaveSheet();
+  // The main-menu button's save (returnToMenu()), failing as leaveSheet does.
+  void leaveSheetToMenu();
 
  protected:
   // The preferences the sheets of this editor rate.
   virtual PrefKind sheetKind() const = 0;
   bool teamChosen() const { return t.CurrentTeam >= 1 && t.CurrentTeam <= kMaxEntity; }
+  // Runs a save of the open sheet; when it fails the sheet's row is read
+  // back as stored and the failure thrown on.
+  void saveSheet(void (PrefSheetBase::*save)());
   // Empties the rows, the copy box and the message.
   void clearSheetRows();
   // The team of the search box: its number (rounded) when 1-400, else the

@@ -1,6 +1,5 @@
 #include "exchange/XmlExport.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -512,10 +511,7 @@ std::string XmlExportPath(const Tournament& t) { return t.dataPath("TourneyData.
 
 void WriteXmlExport(Tournament& t, const std::string& site, const std::string& path) {
   const QByteArray doc = BuildXmlExport(t, site);
-  QSaveFile file(pathToQt(path));
-  if (!file.open(QIODevice::WriteOnly)) throw FileError(path, fromQt(file.errorString()));
-  if (file.write(doc) != doc.size() || !file.commit()) throw FileError(path, fromQt(file.errorString()));
-  flushWrittenFile(path);
+  replaceFileWhole(path, doc.toStdString());
 }
 
 bool UDSMaKer(Tournament& t, DialogService& dialogs) {

@@ -53,9 +53,14 @@ bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight) {
   if (slot < 1 || slot > kMaxSlot || !HasName(t, judge) || t.CurrentRound < 1 || t.CurrentRound > kMaxRound)
     return false;
   const int round = t.CurrentRound;
+  placement::ShownDebateKept shown(t);
   SaveOperation save(t);
   Int& present = slot == 1 ? t.SelectedJudge1 : slot == 2 ? t.SelectedJudge2 : t.SelectedJudge3;
-  if (judge != present) {
+  // The slot's judge is the one its ballot names; the shown one only where
+  // no debate is chosen.
+  const int seated =
+      IsEntity(t.SelectedAff) ? static_cast<int>(t.BallotJudge(t.SelectedAff, round, slot)) : static_cast<int>(present);
+  if (judge != present || judge != seated) {
     // A judge found for the slot leaves the debates that clash with the
     // debates he now hears (a debate in the other flight keeps him).
     std::vector<int> onto{t.SelectedAff};
@@ -75,6 +80,7 @@ bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight) {
     SaveTeam(t, opp);
   }
   save.commit();
+  shown.saved();
   return true;
 }
 
@@ -92,10 +98,12 @@ bool SaveJudgeSpelling(Tournament& t, int judge, const std::string& typed) {
 
 void CompleteJudgeChange(Tournament& t, int presentJudge, const std::string& spelling, int slot, int judge,
                          int otherFlight) {
+  placement::ShownDebateKept shown(t);
   SaveOperation save(t);
   SaveJudgeSpelling(t, presentJudge, spelling);
   if (judge != 0) ApplyJudge(t, slot, judge, otherFlight);
   save.commit();
+  shown.saved();
 }
 
 }  // namespace kalv::ballotjudge

@@ -497,6 +497,7 @@ void RemoveJudge(Tournament& t, const Rules& r, int slot) {
   if (slot < 1 || slot > 3) return;
   const int removed = SelectedJudgeOf(t, slot);
   const bool mate = MateJoins(t, r);
+  placement::ShownDebateKept shown(t);
   SaveOperation save(t);
   SetSlot(t, t.SelectedAff, slot, 0);
   SetSlot(t, t.SelectedNeg, slot, 0);
@@ -512,6 +513,7 @@ void RemoveJudge(Tournament& t, const Rules& r, int slot) {
     SaveTeam(t, t.FlightMateOpponent);
   }
   save.commit();
+  shown.saved();
   SelectedJudgeSlot(t, slot) = 0;
   RecountJudgeUse(t, r, removed);
 }
@@ -523,6 +525,7 @@ void PutJudge(Tournament& t, const Rules& r) {
   for (int k = 1; k <= slots; ++k)
     if (SelectedJudgeOf(t, k) == j) return;
   const bool mate = MateJoins(t, r);
+  placement::ShownDebateKept shown(t);
   SaveOperation save(t);
   auto write = [&](int k) {
     SetSlot(t, t.SelectedAff, k, j);
@@ -555,15 +558,18 @@ void PutJudge(Tournament& t, const Rules& r) {
     SaveTeam(t, t.FlightMateOpponent);
   }
   save.commit();
+  shown.saved();
   RecountJudgeUse(t, r, j);
 }
 
 void ChooseJudge(Tournament& t, const Rules& r, int judge, bool fromAnotherDebate, bool typed) {
+  placement::ShownDebateKept shown(t);
   SaveOperation save(t);
   if (fromAnotherDebate) TakeJudgeOff(t, r, judge, typed);
   t.CurrentJudge = static_cast<Int>(judge);
   PutJudge(t, r);
   save.commit();
+  shown.saved();
 }
 
 void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed) {
@@ -574,10 +580,12 @@ void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed) {
   // the other flight of a flighted division keeps him.
   std::vector<int> onto{t.SelectedAff};
   if (MateJoins(t, r)) onto.push_back(t.FlightMateTeam);
+  placement::ShownDebateKept shown(t);
   SaveOperation save(t);
   const std::vector<int> clashing = placement::LeaveClashingSeats(t, round, judge, onto);
   if (clashing.empty()) {
     save.commit();
+    shown.saved();
     return;
   }
   t.PendingDebateTeam = static_cast<Int>(clashing.front());
@@ -598,6 +606,7 @@ void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed) {
     }
   }
   save.commit();
+  shown.saved();
   t.WorkTable(judge, 4) = static_cast<Int>(t.WorkTable(judge, 4) - static_cast<int>(clashing.size()));
 }
 

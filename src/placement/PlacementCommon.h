@@ -4,6 +4,7 @@
 // hear a debate, which every automatic placement system applies.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -124,6 +125,40 @@ std::vector<int> LeaveClashingSeats(Tournament& t, int r, int judge, const std::
 // Empties every slot of the debate of team a in round r that holds the
 // judge, for both teams; whether one did.
 bool TakeJudgeOffDebate(Tournament& t, int r, int a, int judge);
+
+// What a judge change on the shown debate hands over besides the tables (its
+// judges, the slot, the judge and the debate he left) as it was, put back at
+// the end of the scope unless the change was saved: a change the disk
+// refuses leaves them naming what the tables hold, and the same change made
+// again is made whole.
+class ShownDebateKept {
+ public:
+  explicit ShownDebateKept(Tournament& t)
+      : t_(t),
+        judges_{t.SelectedJudge1, t.SelectedJudge2, t.SelectedJudge3},
+        slot_(t.ModeCode),
+        judge_(t.CurrentJudge),
+        pending_(t.PendingDebateTeam) {}
+  ~ShownDebateKept() {
+    if (saved_) return;
+    t_.SelectedJudge1 = judges_[0];
+    t_.SelectedJudge2 = judges_[1];
+    t_.SelectedJudge3 = judges_[2];
+    t_.ModeCode = slot_;
+    t_.CurrentJudge = judge_;
+    t_.PendingDebateTeam = pending_;
+  }
+  ShownDebateKept(const ShownDebateKept&) = delete;
+  ShownDebateKept& operator=(const ShownDebateKept&) = delete;
+  void saved() { saved_ = true; }
+
+ private:
+  Tournament& t_;
+  std::array<std::int16_t, 3> judges_;
+  Int slot_, judge_;
+  std::int16_t pending_;
+  bool saved_ = false;
+};
 
 // The judge number at the end of a key, or 0 when it is outside 1-400.
 int KeyJudge(const std::string& key);

@@ -1,7 +1,6 @@
 #include "results/JudgeReports.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -360,11 +359,7 @@ void SaveJudgeFitFile(Tournament& t) {
   std::string bytes;
   for (const std::string& l : lines) bytes += l + "\r\n";
   const std::string path = JudgeFitPath(t);
-  QSaveFile f(QString::fromStdString(path));
-  if (!f.open(QIODevice::WriteOnly) ||
-      f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) || !f.commit())
-    throw FileError(path, f.errorString().toStdString());
-  flushWrittenFile(path);
+  replaceFileWhole(path, bytes);
 }
 
 std::vector<SideEntry> SideDistribution(Tournament& t) {

@@ -126,6 +126,43 @@ TEST_F(BallotJudgeChange, AFailedSearchCancelOrClosingChangesNothing) {
   EXPECT_NE(screens->find("frm5BallotEntryB"), nullptr);
 }
 
+// A change the disk refuses leaves the screens' judges as the tables are, so
+// that the same change made again still takes the judge off the debate he
+// sat on in the round.
+TEST_F(BallotJudgeChange, AFailedChangeKeepsTheShownJudgesAndTheNextOneLeavesTheClash) {
+  addTeams({"Adams", "Baker", "Clark", "Dunn", "Evans", "Fox"}, {"AD", "BA", "CL", "DU", "EV", "FO"}, "A ", "B ");
+  pair(1, 5, 6, 7, 2);  // judge 7 hears another debate of the round
+  auto* c = openChange(false);
+  ASSERT_NE(c, nullptr);
+  search(c, "7");
+  {
+    WriteFaults faults;
+    faults.readOnly("PResult.DAT");
+    dialogs.messagesAllowed = 1;
+    c->complete();
+  }
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_NE(dialogs.lastText().find("PResult.DAT"), std::string::npos) << dialogs.lastText();
+  EXPECT_EQ(judgeOf(1), 12);
+  EXPECT_EQ(judgeOf(5), 7);
+  EXPECT_EQ(t.SelectedJudge1, 12);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(screens->find("frm5BallotEntryB"), nullptr);
+  c = static_cast<frm5BallotChangeJudge*>(screens->find("frm5BallotChangeJudge"));
+  if (!c) {
+    child<QPushButton>(screens->find("frm5BallotEntryB"), "cmdJudgeChange")->click();
+    c = static_cast<frm5BallotChangeJudge*>(screens->find("frm5BallotChangeJudge"));
+  }
+  ASSERT_NE(c, nullptr);
+  search(c, "7");
+  c->complete();
+  EXPECT_EQ(judgeOf(1), 7);
+  EXPECT_EQ(judgeOf(2), 7);
+  EXPECT_EQ(judgeOf(5), 0);  // off the clashing debate
+  EXPECT_EQ(judgeOf(6), 0);
+  EXPECT_EQ(t.SelectedJudge1, 7);
+}
+
 TEST_F(BallotJudgeChange, TheNameSearchResumesAndStartsAgainAfterTheLastJudge) {
   t.RangeStart = 1;
   const int expected[] = {7, 12, 400, 7};

@@ -128,7 +128,8 @@ TEST_F(WebDownload, OnlyACompleteSuccessfulReplyIsStored) {
   EXPECT_FALSE(cut.contains("secret")) << cut.toStdString();
   EXPECT_EQ(saved(), "<ballots/>");
   service.reply = FakeService::Reply::Whole;
-  // A reply that does not reach its disk is no download.
+  // A reply that does not reach its disk is no download, and the earlier
+  // reply stays in its place.
   service.status = 200;
   service.body = "<ballots></ballots>";
   {
@@ -137,6 +138,7 @@ TEST_F(WebDownload, OnlyACompleteSuccessfulReplyIsStored) {
     EXPECT_TRUE(unflushed.startsWith("Download failed: the reply could not be written to")) << unflushed.toStdString();
     EXPECT_GT(faults.failed, 0);
   }
+  EXPECT_EQ(saved(), "<ballots/>");
   service.body = "<ballots/>";
   EXPECT_EQ(run(w), "Downloaded");
   // A reply past the cap is dropped.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -335,6 +337,62 @@ TEST_F(RecordFileSave, OnlyRegularFilesAreOpened) {
   std::filesystem::create_directories(dir.file("D.DAT"));
   EXPECT_THROW(RecordFile(dir.file("D.DAT"), 4).read(1), FileError);
   EXPECT_THROW(readFileBytes(dir.file("D.DAT")), FileError);
+}
+
+// A file handed out whole (a download, an export) is on the disk before it
+// takes the earlier file's place: a failure before then keeps the earlier
+// file and leaves nothing beside it; after the rename, the failure says the
+// new file is in place.
+TEST_F(RecordFileSave, AFileReplacedWholeKeepsTheEarlierOneUntilTheNewIsOnTheDisk) {
+  enum class Fault { None, Write, Full, Flush, FolderFlush };
+  const struct {
+    Fault fault;
+    bool replaced;
+    const char* says;
+  } cases[] = {
+      {Fault::None, true, nullptr},
+      {Fault::Write, false, "writing its new copy failed"},
+      {Fault::Full, false, "writing its new copy failed"},
+      {Fault::Flush, false, "flushing its new copy to the disk failed"},
+      {Fault::FolderFlush, true, "the new file is in place, but flushing its folder"},
+  };
+  for (const auto& c : cases) {
+    TempFolder dir;
+    const std::string path = dir.file("deleteme.xml");
+    writeFileBytes(path, "<earlier/>");
+    ::chmod(path.c_str(), 0640);
+    const std::string what = "fault " + std::to_string(static_cast<int>(c.fault));
+    std::string said;
+    {
+      WriteFaults writes;
+      if (c.fault == Fault::Write) writes.readOnly("deleteme.xml");
+      if (c.fault == Fault::Full) writes.fullAt("deleteme.xml", 3);
+      // A flush of the file itself fails; the folder's only where asked.
+      SetFlushHook([&](const std::string& p) -> std::optional<int> {
+        const bool folder = p == dir.path();
+        if ((c.fault == Fault::Flush && !folder) || (c.fault == Fault::FolderFlush && folder)) return EIO;
+        return std::nullopt;
+      });
+      try {
+        replaceFileWhole(path, "<the new reply/>");
+      } catch (const FileError& e) {
+        said = e.what();
+        EXPECT_EQ(e.path(), path) << what;
+      }
+      SetFlushHook({});
+    }
+    if (c.says) EXPECT_NE(said.find(c.says), std::string::npos) << what << ": " << said;
+    else EXPECT_EQ(said, "") << what;
+    EXPECT_EQ(readFileBytes(path), c.replaced ? "<the new reply/>" : "<earlier/>") << what;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0) << what;
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << what;
+    // Nothing is left beside it.
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+      if (e.path().filename().string().rfind("deleteme.xml", 0) == 0) ++files;
+    EXPECT_EQ(files, 1) << what;
+  }
 }
 
 }  // namespace kalv::test

@@ -374,6 +374,57 @@ TEST_F(JudgeChange, OneJudgePutReplacesThePresentJudge) {
   EXPECT_EQ(t.DebateFlight(1, 2), 0);  // no flight mate: flights untouched
 }
 
+// A put, a removal or a move the disk refuses leaves the shown debate's
+// judges, its slot and the debate named for the display as the tables have
+// them, so that the same change made again is made whole.
+TEST_F(JudgeChange, AChangeTheDiskRefusesLeavesTheShownDebateAsItWas) {
+  enum class Step { Put, Remove, Move, Typed };
+  enum class Fault { Write, Flush };
+  for (Fault fault : {Fault::Write, Fault::Flush})
+    for (Step step : {Step::Put, Step::Remove, Step::Move, Step::Typed}) {
+      reset();
+      t.AppFolder = folder.path();
+      t.PrelimJudges = 1;
+      judgeDebate(2, 1, 4);
+      judgeDebate(2, 3, 5);  // judge 5 hears the other debate of the round
+      SetUpDebate(t, RulesOf(System::Pref));
+      t.ModeCode = 1;
+      t.PendingDebateTeam = 0;
+      const std::string what =
+          "step " + std::to_string(static_cast<int>(step)) + ", fault " + std::to_string(static_cast<int>(fault));
+      auto change = [&] {
+        switch (step) {
+          case Step::Put: PutJudge(t, RulesOf(System::Pref)); break;
+          case Step::Remove: RemoveJudge(t, RulesOf(System::Pref), 1); break;
+          case Step::Move: ChooseJudge(t, RulesOf(System::Pref), 5, true, false); break;
+          case Step::Typed: ChooseJudge(t, RulesOf(System::Pref), 5, true, true); break;
+        }
+      };
+      t.CurrentJudge = 6;  // the judge a put takes
+      {
+        test::WriteFaults writes;
+        test::FlushFaults flushes(fault == Fault::Flush ? "PResult.DAT" : "none");
+        if (fault == Fault::Write) writes.readOnly("PResult.DAT");
+        EXPECT_THROW(change(), FileError) << what;
+      }
+      EXPECT_EQ(judgeOf(1, 2), 4) << what;
+      EXPECT_EQ(judgeOf(3, 2), 5) << what;
+      EXPECT_EQ(t.SelectedJudge1, 4) << what;
+      EXPECT_EQ(t.ModeCode, 1) << what;
+      EXPECT_EQ(t.CurrentJudge, 6) << what;
+      EXPECT_EQ(t.PendingDebateTeam, 0) << what;
+      change();
+      EXPECT_EQ(judgeOf(1, 2), step == Step::Remove ? 0 : step == Step::Put ? 6 : 5) << what;
+      EXPECT_EQ(t.SelectedJudge1, judgeOf(1, 2)) << what;
+      if (step == Step::Move || step == Step::Typed) {
+        EXPECT_EQ(judgeOf(3, 2), 0) << what;  // off the clashing debate
+        EXPECT_EQ(t.PendingDebateTeam, 3) << what;
+        EXPECT_EQ(savedResult(3), EncodePrelimRecord(t, 3)) << what;
+      }
+      EXPECT_EQ(savedResult(1), EncodePrelimRecord(t, 1)) << what;
+    }
+}
+
 TEST_F(JudgeChange, AFullPanelTakesNoJudge) {
   t.PrelimJudges = 3;
   for (int s = 1; s <= 3; ++s) judgeDebate(2, 1, s, s);

@@ -5,7 +5,7 @@
 // memory (setup, the bracket editor). Each row opens its screen over the
 // stored tournament, makes its changes (those the screen saves at once are
 // written), then the file its leaving writes refuses every write and the
-// screen is left. The failure is reported with the file's name, and the
+// screen is left. The failure is reported once with the file's name, and the
 // tables are what a fresh load of the folder gives: nothing the failed save
 // would have stored is left in memory for the standings, the reports or a
 // later save of the same records.
@@ -81,9 +81,10 @@ TEST_P(LeaveSave, AFailedSaveLeavesTheTablesAsStored) {
   }
   QCoreApplication::processEvents();
   if (c.file) {
-    bool told = false;
-    for (const auto& m : dialogs.messages) told |= m.text.find(c.file) != std::string::npos;
-    EXPECT_TRUE(told) << "the failure was not reported with the file's name";
+    // Reported with the file's name, once: the one failed save is one message.
+    int told = 0;
+    for (const auto& m : dialogs.messages) told += m.text.find(c.file) != std::string::npos;
+    EXPECT_EQ(told, 1) << "the failure was not reported once with the file's name";
   }
   EXPECT_EQ(DifferingTables(t, *stored()), "");
 }

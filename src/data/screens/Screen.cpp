@@ -73,13 +73,13 @@ void KalvScreen::leaveFor(const std::string& screenName) {
 
 void KalvScreen::returnToMenu() {
   if (unloading_) return;
-  guarded([this] { saveOnUnload(); });
+  saveLeaving();
   if (!unloading_) leaveFor("frmMainMenu");
 }
 
 void KalvScreen::handOver(const std::string& screenName) {
   if (unloading_) return;
-  guarded([this] { saveOnUnload(); });
+  saveLeaving();
   if (!unloading_) leaveFor(screenName);
 }
 
@@ -94,10 +94,24 @@ void KalvScreen::otherScreenActivated() {
     guarded([this] { saveWhenLeftOpen(); });
     return;
   }
-  guarded([this] { saveOnUnload(); });
+  saveLeaving();
   unload();
   t().ScreenOpen = 0;
   if (showsMenuAfterDeactivation() && s_.screens) s_.screens->showMainMenu();
+}
+
+bool KalvScreen::saveBeforeLeaving(const std::function<void()>& save) {
+  bool saved = false;
+  guarded([&] {
+    save();
+    saved = true;
+  });
+  if (!saved) leftUnsaved_ = true;
+  return saved;
+}
+
+void KalvScreen::saveLeaving() {
+  if (!leftUnsaved_) guarded([this] { saveOnUnload(); });
 }
 
 void KalvScreen::guarded(const std::function<void()>& action) {
@@ -154,7 +168,7 @@ bool KalvScreen::isProceed(const QString& typed) { return IsProceedWord(fromQt(t
 
 void KalvScreen::closeEvent(QCloseEvent* e) {
   if (!unloading_) {
-    guarded([this] { saveOnUnload(); });
+    saveLeaving();
     unloading_ = true;
     if (s_.screens) s_.screens->screenDestroyed(this);
     t().ScreenOpen = 0;

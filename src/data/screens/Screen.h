@@ -82,6 +82,10 @@ class KalvScreen : public QWidget {
   void otherScreenActivated();
   // Runs an action; a file failure is reported with the file's name.
   void guarded(const std::function<void()>& action);
+  // The save a screen makes as it is left, ahead of the leaving: guarded, and
+  // when it fails (reported once) the leaving that follows does not save
+  // again; what was typed went with the failed save. Whether it was saved.
+  bool saveBeforeLeaving(const std::function<void()>& save);
 
   // The confirmation word of destructive actions.
   static bool isProceed(const QString& typed);
@@ -122,10 +126,13 @@ class KalvScreen : public QWidget {
   // there, its first text box (see FirstTextBox).
   void holdFocusForOpening();
   void placeOpeningFocus();
+  // saveOnUnload, guarded, unless a save made as the screen was left failed.
+  void saveLeaving();
 
   Session& s_;
   std::string name_;
   bool unloading_ = false;
+  bool leftUnsaved_ = false;  // a save made as the screen was left failed
   QVBoxLayout* frame_ = nullptr;
   QWidget* page_ = nullptr;
   std::set<std::pair<QObject*, int>> pressed_;

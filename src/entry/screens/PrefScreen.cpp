@@ -19,11 +19,12 @@ namespace kalv {
 PrefScreen::PrefScreen(Session& s, const std::string& name, const std::string& caption)
     : KalvScreen(s, name, caption), page_(KalvScreen::page()) {}
 
-void PrefScreen::run(const std::function<void()>& action) {
+void PrefScreen::run(const std::function<void()>& action, bool leaving) {
   if (running_ || isUnloading()) return;
   running_ = true;
   gather();
-  guarded(action);
+  if (leaving) saveBeforeLeaving(action);
+  else guarded(action);
   scatter();
   running_ = false;
 }

@@ -32,8 +32,9 @@ class PrefScreen : public KalvScreen {
  protected:
   // The page every control is placed on; it scrolls inside the window.
   QWidget* page() const { return page_; }
-  // Runs an editor step between gathering and scattering the controls.
-  void run(const std::function<void()>& action);
+  // Runs an editor step between gathering and scattering the controls;
+  // `leaving`: the save made as the screen is left (saveBeforeLeaving).
+  void run(const std::function<void()>& action, bool leaving = false);
   virtual void gather() {}
   virtual void scatter() {}
   // Moves the focus to a control (after the event that asked for it).

@@ -92,7 +92,7 @@ PrefSheetPage::PrefSheetPage(Session& s, const std::string& name, const std::str
 
   auto* menu = button("cmdMainMenu", "Return to Main Menu", {});
   connect(menu, &QPushButton::clicked, this, [this] {
-    run([this] { sheet_.returnToMenu(); });
+    run([this] { sheet_.leaveSheetToMenu(); }, true);
     returnToMenu();
   });
   // The way out stays in view below the scrolled page.

@@ -110,14 +110,15 @@ bool frmSetup1::eventFilter(QObject* watched, QEvent* e) {
   return SetupScreen::eventFilter(watched, e);
 }
 
-// The buttons save before the screen closes, which saves again.
+// The buttons save before the screen closes, which saves again; a failed
+// first save is told once and not made again.
 void frmSetup1::leaveTo(const std::string& name) {
-  guarded([this] { save(); });
+  saveBeforeLeaving([this] { save(); });
   SetupScreen::leaveTo(name);
 }
 
 void frmSetup1::leaveToMenu() {
-  guarded([this] { save(); });
+  saveBeforeLeaving([this] { save(); });
   SetupScreen::leaveToMenu();
 }
 
