@@ -117,6 +117,16 @@ class SaveTable : public ::testing::Test {
   // keep naming its number in their rounds.
   void deleteTeam(int n);
 
+  // The folder's files now (read again at each call).
+  const Files& files() const;
+  // Runs the action; true when it reported a failure.
+  bool attempt(const SaveRow& row, std::string& report);
+  // The highest numbers and the round and ballot tables in which memory
+  // differs from a fresh load, and the contestant numbers without a name
+  // that hold a round in memory (a contestant entered under the number
+  // would take it as its own); "" when none.
+  std::string roundsUnlikeTheNextStart() const;
+
  private:
   struct State {
     std::unique_ptr<Tournament> tables;
@@ -126,19 +136,10 @@ class SaveTable : public ::testing::Test {
   std::unique_ptr<Tournament> base_;
   std::map<std::string, std::string> baseFiles_;
 
-  // The folder's files now (read again at each call).
-  const Files& files() const;
   mutable Files folder_;
   void putFiles(const std::map<std::string, std::string>& now, const std::map<std::string, std::string>& wanted);
   void restore(const State& s);
   void closeScreens();
-  // Runs the action; true when it reported a failure.
-  bool attempt(const SaveRow& row, std::string& report);
-  // The highest numbers and the round and ballot tables in which memory
-  // differs from a fresh load, and the contestant numbers without a name
-  // that hold a round in memory (a contestant entered under the number
-  // would take it as its own); "" when none.
-  std::string roundsUnlikeTheNextStart() const;
   // The folder without the journal.
   Files wholeState() const;
   // The folder as each save of a run leaves it, with the reports (of saves
