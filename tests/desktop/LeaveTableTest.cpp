@@ -875,14 +875,27 @@ bool showsSomething(QWidget* w) {
   return waitShown(s, shown, std::string("a click on ") + control);
 }
 
-// The operator clicks a button that hands over to the screen `target`,
-// which shows something in `shown`; `s` becomes that screen.
-::testing::AssertionResult handOverShowing(KalvScreen*& s, const char* caption, const char* target, const char* shown) {
-  LeaveTable::click(s, caption);
+// The screen `target` has become the active one and shows something in
+// `shown`; `s` becomes that screen.
+::testing::AssertionResult landedShowing(KalvScreen*& s, const char* target, const char* shown,
+                                         const std::string& after) {
   if (::testing::AssertionResult active = LeaveTable::settled(target); !active) return active;
   s = activeScreen();
   if (::testing::AssertionResult maximized = shownMaximized(s); !maximized) return maximized;
-  return waitShown(s, shown, std::string(caption) + " on the screen before");
+  return waitShown(s, shown, after);
+}
+// The operator clicks a button that hands over to the screen `target`.
+::testing::AssertionResult handOverShowing(KalvScreen*& s, const char* caption, const char* target, const char* shown) {
+  LeaveTable::click(s, caption);
+  return landedShowing(s, target, shown, std::string(caption) + " on the screen before");
+}
+// The operator clicks the control `cell` (a judge of a debate row), which
+// hands over to the screen `target`.
+::testing::AssertionResult cellShowing(KalvScreen*& s, const char* cell, const char* target, const char* shown) {
+  QWidget* w = s->findChild<QWidget*>(cell);
+  if (!w) return ::testing::AssertionFailure() << "no control " << cell;
+  QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
+  return landedShowing(s, target, shown, std::string("a click on ") + cell);
 }
 
 // A step of the operator that brings a screen's content into view, waiting
@@ -945,6 +958,13 @@ using ShowStep = ::testing::AssertionResult (*)(KalvScreen*&);
   const ::testing::AssertionResult options = extraJudgeOptions(s);
   return options ? clickShowing(s, "chkAlternative", "lstAlternative") : options;
 }
+// A change screen lists its candidate judges as it opens.
+::testing::AssertionResult candidatesListed(KalvScreen*& s) { return waitShown(s, "labCol1_0", "the debate set up"); }
+// The first judge of the display's first debate clicked: the six-category
+// change screen lists the judges who fit, those already judging apart.
+::testing::AssertionResult judgeCellPicked(KalvScreen*& s) {
+  return cellShowing(s, "labJud1_0", "frm5ChangeJudgePref", "labCol4_0");
+}
 // The pages of a power match show the pairs as they open.
 ::testing::AssertionResult pairsShown(KalvScreen*& s) { return waitShown(s, "labAff0", "the pairing"); }
 // The quads console lists its debates from the middle positions out; the
@@ -978,6 +998,24 @@ void debatePicked(Tournament& t) {
   t.SelectedJudge3 = t.BallotJudge(3, 2, 3);
   t.CurrentRoom = t.DebateRoom(3, 2);
   t.ModeCode = 1;
+}
+// The teams rated the judges on the six-category sheets (1-5, 6 a strike)
+// rather than on the nine-point scale.
+void sixCategoryPrefs(Tournament& t) {
+  WriteTransaction save;
+  for (int team = 1; team <= kTeams; ++team) {
+    for (int j = 1; j <= t.MaxJudge; ++j) t.TeamJudgePref(team, j) = static_cast<Int>(1 + (team + j) % 6);
+    openData(t, PrefFile(PrefKind::Prelim)).write(team, EncodePrefRow(t, PrefKind::Prelim, team, t.MaxJudge));
+  }
+  save.commit();
+}
+// The same debate picked by a judge cell of the preference display, the
+// teams' ratings on the six-category sheets: the change screen lists every
+// judge who fits, whatever the two teams rated him.
+void debatePickedSixCategories(Tournament& t) {
+  sixCategoryPrefs(t);
+  debatePicked(t);
+  t.ScreenOption = 1;
 }
 // The same on a single-judge ballot screen of a division of one-person
 // teams, whose change screen offers the other flight.
@@ -1117,6 +1155,16 @@ void extraJudgesOneJudge(Tournament& t) {
   extraJudges(t);
   judgesADebate<1>(t);
 }
+// Panels of three on the preference display, every judge committed to six
+// rounds, judges to spare, the teams' ratings on the six-category sheets.
+void preferencePanels(Tournament& t) {
+  extraJudges(t);
+  WriteTransaction save;
+  addJudges(t, 1, kJudges, 6);
+  save.commit();
+  sixCategoryPrefs(t);
+  judgesADebate<3>(t);
+}
 // The standings a power match pairs from, as the scheduler computes them
 // before it hands over to the pages.
 void powerMatchStandings(Tournament& t) {
@@ -1181,7 +1229,7 @@ const std::vector<Content>& contentSteps() {
       {"frm5ManualSchedule", "team", nullptr, manualTeam},
       {"frm5ChangeTeam", "switch", debatePicked, switchList},
       {"frm5ChangeJudgeRating", "debate", debatePicked, nullptr},
-      {"frm5ChangeJudgePref", "debate", debatePicked, nullptr},
+      {"frm5ChangeJudgePref", "debate", debatePickedSixCategories, candidatesListed},
       {"frm5ChangeJudge9", "debate", debatePicked, nullptr},
       {"frm5ChangeJudgeD", "debate", debatePicked, nullptr},
       {"frm5ChangeJudgeAPDA", "debate", debatePicked, nullptr},
@@ -1191,6 +1239,11 @@ const std::vector<Content>& contentSteps() {
       // first one picked.
       {"frm5Display", "filled", nullptr, nullptr},
       {"frm5Display", "extraJudges", extraJudgesOneJudge, extraJudgeDebates},
+      {"frm5Display1", "filled", nullptr, nullptr},
+      {"frm5Display1", "panels", preferencePanels, nullptr},
+      {"frm5Display1", "extraJudges", preferencePanels, extraJudgeOptions},
+      // The preference display's judge cells open its change screen.
+      {"frm5Display1", "changeJudge", preferencePanels, judgeCellPicked},
       {"frm5Display9", "filled", nullptr, nullptr},
       {"frm5Display9", "extraJudges", extraJudges, extraJudgeDebates9},
       {"frm5Display3", "filled", nullptr, nullptr},
