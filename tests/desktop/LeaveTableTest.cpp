@@ -724,6 +724,7 @@ void addJudges(Tournament& t, int first, int last, int committed = 0) {
     r.elim.fill(true);
     r.divisions[0] = true;
     r.rating = static_cast<char>('1' + n % 3);
+    r.column = n % 5 == 0 ? '2' : '1';
     r.committed = committed;
     const std::string rec = r.encode();
     openData(t, kJudgeFile).write(n, rec);
@@ -740,6 +741,14 @@ void withContent(Tournament& t) {
   for (int n = 1; n <= 4; ++n) {
     t.TournLines[n] = Field(lines[static_cast<std::size_t>(n)], 1, 40);
     openData(t, kTournFile).write(n, t.TournLines[n]);
+  }
+  // The fees of the judges and of each division, and the names of the nine
+  // regions, each as wide as its field.
+  t.TournLines[16] = Field("999999999999999", 1, 40);
+  openData(t, kTournFile).write(16, t.TournLines[16]);
+  for (int n = 1; n <= 9; ++n) {
+    t.TournLines[20 + n] = Field("MID-ATLANTIC WESTER" + std::to_string(n), 1, 40);
+    openData(t, kTournFile).write(20 + n, t.TournLines[20 + n]);
   }
   // School n is record n of the school files and number 400 + n on a team or judge.
   for (int n = 1; n <= kSchools; ++n) {
