@@ -1164,6 +1164,11 @@ void extraJudgesOneJudge(Tournament& t) {
   extraJudges(t);
   judgesADebate<1>(t);
 }
+// The quads with judges to spare.
+void quadsJudgesToSpare(Tournament& t) {
+  quadsContent(t);
+  extraJudges(t);
+}
 // Panels of three on the preference display, every judge committed to six
 // rounds, judges to spare, the teams' ratings on the six-category sheets.
 void preferencePanels(Tournament& t) {
@@ -1281,10 +1286,90 @@ const std::vector<Content>& contentSteps() {
       {"frmResDisplay", "threeSpeakers", threeSpeakerTeams, nullptr},
       {"frm7SetBracketQ", "quads", quadsContent, nullptr},
       {"frm5DisplayQ", "quads", quadsContent, quadsPagedDown},
-      {"frm5ChangeJudgeQ", "quads", quadsContent, nullptr},
+      {"frm5ChangeJudgeQ", "quads", quadsJudgesToSpare, nullptr},
       {"frm5ChangeRoomsQ", "quads", quadsContent, nullptr},
   };
   return c;
+}
+
+// The control that shows a screen's content as it opens, for the screens
+// that need no step of the operator to show it.
+const char* shownAsOpened(const std::string& screen) {
+  static const std::map<std::string, const char*> shown = {
+      {"frm2PrintJudgeCards", "txtRange1"},
+      {"frm2PrintTeamCards", "txtRange1"},
+      {"frm3EnterRatings", "labRating(0)"},
+      {"frm3SpeedJudgePrelim", "labJud(0)"},
+      {"frm5AutoPreset", "labOutcome0"},
+      {"frm5AutoPresetTamsford", "labOutcome0"},
+      {"frmHS5AutoPresetHS", "labOutcome0"},
+      {"frm5ChangeJudgeRating", "labCol1_0"},
+      {"frm5ChangeJudge9", "labCol1_0"},
+      {"frm5ChangeJudgeD", "labCol1_0"},
+      {"frm5ChangeJudgeAPDA", "labCol1_0"},
+      {"frm5ChangeJudgeQ", "labCol1"},
+      {"frm5ChangeRooms", "labAccess2"},
+      {"frm5ChangeRoomsQ", "labAccess2"},
+      {"frm5Check", "labTeam4_1"},
+      {"frm5Display", "labAff_0"},
+      {"frm5Display1", "labAff_0"},
+      {"frm5Display2", "labAff_0"},
+      {"frm5Display3", "labAff_0"},
+      {"frm5Display9", "labAff_0"},
+      {"frm5District1", "lstPairing"},
+      {"frm5PrintLabels", "txtRange1"},
+      {"frm5UILPair", "frmExisting"},
+      {"frm6CEDAReport", "txtDiv1"},
+      {"frm6NDTReport", "txtDiv1"},
+      {"frm6OnScreen", "labTeam0"},
+      {"frm6RatingsOptimum", "labCell1"},
+      {"frm6SpeakerOrder", "txtLimit"},
+      {"frm6TeamOrder", "txtLimitPrint"},
+      {"frm7Bracket", "txtName0"},
+      {"frm7ElimBallotLabels", "txtRange1"},
+      {"frm7Results", "labJud1"},
+      {"frm7SchedJudgesDoub", "labAff_0"},
+      {"frm7SchedJudgesDoubJP", "labAff_0"},
+      {"frm7SchedJudgesRest", "labAff_0"},
+      {"frm7SchedJudgesRestJP", "labAff_0"},
+      {"frm7SchedJudgesTrip", "labAff_0"},
+      {"frm7SchedJudgesTripMP", "labAff_0"},
+      {"frm7TripRooms", "labAff_0"},
+      {"frm7SetBracketQ", "txtName0"},
+      {"frmResDisplay", "labName0"},
+      {"frmHelp", "labDescribe"},
+      {"frmHelp1", "Label1_0"},
+      {"frmSetup1", "txtTName_0"},
+      {"frmSetup2", "txtDiv1"},
+      {"frmSetup3", "txtDiv1"},
+      {"frmSetup5", "txtTeam_0"},
+      {"frmSetup6", "txtDivName_0"},
+      {"frmSetup7", "txtDiv1"},
+      {"frmSetup8", "txtRegion_0"},
+      {"frmSetup9", "txtDiv1"},
+      {"frmSetup10", "txtFee_0"},
+      {"frmSetup11", "txtDiv1"},
+  };
+  const auto it = shown.find(screen);
+  return it == shown.end() ? nullptr : it->second;
+}
+// The screens that show no record of the tournament: their options,
+// instructions and warnings only, the data typed by the operator; and the
+// views of extra judges, which list them only when a display hands over
+// (measured so above).
+bool showsNoRecords(const std::string& screen) {
+  static const std::vector<std::string> none = {
+      "frm0Backup",        "frm0Corvane",       "frm0CorvaneProceed",  "frm0FormatSpecial",  "frm0NCFCA_TextUpload",
+      "frm0Restore",       "frm0UploadText",    "frm1EraseData",       "frm1EraseRatings",   "frm1FormatNewFiles",
+      "frm1ReadDUV",       "frm1SaveDUV",       "frm2NotesPrint",      "frm2PrintConForm",   "frm2PrintJPrior",
+      "frm2PrintJudges",   "frm2PrintRmMove",   "frm2PrintRooms",      "frm2PrintSchools",   "frm2PrintSelSheet",
+      "frm2PrintTeams",    "frm2RegSheets",     "frm5AutoJudge",       "frm5AutoSchedule",   "frm5PrintBallots",
+      "frm5PrintPresets",  "frm5PrintTabSched", "frm5PrintTournSched", "frm5RoomAssignment", "frm6JudgeReport",
+      "frm6PacketResults", "frm6Sweepstakes",   "frm6Teams4InOrder",   "frm7ChooseElim",     "frm7ElimResults",
+      "frm7PrintBracket",  "frm7RoomMove",      "frm8XSheets",         "frmElimSchedPrint",  "frmHS5AutoScheduleHS",
+      "frmSetup4",         "frmSetup12",        "frm5ExtraView",       "frm5ExtraView2",     "frm5ExtraView9",
+  };
+  return std::find(none.begin(), none.end(), screen) != none.end();
 }
 
 // The whole table: every screen with its content, under each setting.
@@ -1325,6 +1410,13 @@ TEST_P(ContentRow, FitsWithoutSidewaysScroll) {
   KalvScreen* s = open(*row, c.apply, withContent);
   if (!s) return;
   const std::string how = std::string(c.screen) + " " + c.name;
+  // The screen shows its content: the step waits for it, else the control
+  // that shows it as the screen opens does.
+  if (!c.show && !showsNoRecords(c.screen)) {
+    const char* shown = shownAsOpened(c.screen);
+    ASSERT_NE(shown, nullptr) << how << ": no control named that shows its content";
+    ASSERT_TRUE(waitShown(s, shown, "opening the screen")) << how;
+  }
   if (c.show) {
     ASSERT_TRUE(c.show(s)) << how;
     ASSERT_TRUE(layoutSettled(s)) << how;
