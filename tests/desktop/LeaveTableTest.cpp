@@ -18,6 +18,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
+#include "entry/Blocks.h"
 #include "standings/Standings.h"
 
 #include <algorithm>
@@ -936,7 +937,7 @@ using ShowStep = ::testing::AssertionResult (*)(KalvScreen*&);
   return clickSearch(s, "txtSearchA", "4", "Judge Search", "labBlock(0)");
 }
 ::testing::AssertionResult teamBlocks(KalvScreen*& s) {
-  return clickSearch(s, "txtSearchA", "5", "Search for Team", "txtSearchResultA");
+  return clickSearch(s, "txtSearchA", "5", "Search for Team", "labBlock(0)");
 }
 // The manual schedule with a team found for the first side.
 ::testing::AssertionResult manualTeam(KalvScreen*& s) { return typeSearch(s, "txtSearch0", "5", "txtFound0"); }
@@ -1025,6 +1026,18 @@ void debatePickedSixCategories(Tournament& t) {
   sixCategoryPrefs(t);
   debatePicked(t);
   t.ScreenOption = 1;
+}
+// Team 5 is kept from meeting as many teams as its block screen lists, both
+// ways.
+void teamBlocked(Tournament& t) {
+  WriteTransaction save;
+  for (int o = 6; o < 6 + kTeamBlockRows; ++o) {
+    t.TeamTeamBlock(5, o) = 1;
+    t.TeamTeamBlock(o, 5) = 1;
+  }
+  for (int team = 5; team < 6 + kTeamBlockRows; ++team)
+    openData(t, kTBlockFile).write(team, EncodePrefRow(t, PrefKind::TeamBlock, team, kTeams));
+  save.commit();
 }
 // The same on a single-judge ballot screen of a division of one-person
 // teams, whose change screen offers the other flight.
@@ -1239,7 +1252,7 @@ const std::vector<Content>& contentSteps() {
       {"frm7EPrefEntry", "team", nullptr, prefSheet},
       {"frm7EPrefEntry16", "team", nullptr, prefSheet},
       {"frm3EnterJudgeBlocks", "judge", nullptr, judgeBlocks},
-      {"frm3EnterTeamBlocks", "team", nullptr, teamBlocks},
+      {"frm3EnterTeamBlocks", "team", teamBlocked, teamBlocks},
       {"frm5ManualSchedule", "team", nullptr, manualTeam},
       {"frm5ChangeTeam", "switch", debatePicked, switchList},
       {"frm5ChangeJudgeRating", "debate", debatePicked, nullptr},
