@@ -1244,6 +1244,8 @@ const std::vector<Content>& contentSteps() {
       {"frm3RoomEntry", "room", nullptr, roomFound},
       {"frm3TabularEntry", "school", nullptr, tabularSchool},
       {"frm4Change", "team", nullptr, teamCard},
+      // The card of a division with panels of three: every judge's line.
+      {"frm4Change", "panels", judgesADebate<3>, teamCard},
       {"frm4Change3", "team", nullptr, teamCard},
       {"frm5JudgeCards", "judge", nullptr, judgeCard},
       {"frm4RegistrationShow", "school", nullptr, registration},
