@@ -975,6 +975,10 @@ using ShowStep = ::testing::AssertionResult (*)(KalvScreen*&);
 ::testing::AssertionResult judgeCellPicked(KalvScreen*& s) {
   return cellShowing(s, "labJud1_0", "frm5ChangeJudgePref", "labCol4_0");
 }
+// The same on the nine-point display.
+::testing::AssertionResult judgeCellPicked9(KalvScreen*& s) {
+  return cellShowing(s, "labJud1_0", "frm5ChangeJudge9", "labCol4_0");
+}
 // The pages of a power match show the pairs as they open.
 ::testing::AssertionResult pairsShown(KalvScreen*& s) { return waitShown(s, "labAff0", "the pairing"); }
 // The quads console lists its debates from the middle positions out; the
@@ -1182,15 +1186,19 @@ void quadsJudgesToSpare(Tournament& t) {
   quadsContent(t);
   extraJudges(t);
 }
-// Panels of three on the preference display, every judge committed to six
-// rounds, judges to spare, the teams' ratings on the six-category sheets.
-void preferencePanels(Tournament& t) {
+// Panels of three, every judge committed to six rounds, judges to spare.
+void panelsToSpare(Tournament& t) {
   extraJudges(t);
   WriteTransaction save;
   addJudges(t, 1, kJudges, 6);
   save.commit();
-  sixCategoryPrefs(t);
   judgesADebate<3>(t);
+}
+// The same on the preference display, the teams' ratings on the
+// six-category sheets.
+void preferencePanels(Tournament& t) {
+  panelsToSpare(t);
+  sixCategoryPrefs(t);
 }
 // The standings a power match pairs from, as the scheduler computes them
 // before it hands over to the pages.
@@ -1275,6 +1283,7 @@ const std::vector<Content>& contentSteps() {
       {"frm5Display1", "changeJudge", preferencePanels, judgeCellPicked},
       {"frm5Display9", "filled", nullptr, nullptr},
       {"frm5Display9", "extraJudges", extraJudges, extraJudgeDebates9},
+      {"frm5Display9", "changeJudge", panelsToSpare, judgeCellPicked9},
       {"frm5Display3", "filled", nullptr, nullptr},
       {"frm5Display3", "extraJudges", extraJudges, extraJudgeOptions},
       {"frm5Display3", "extraList", extraJudges, extraJudgeOptionList},
