@@ -1043,6 +1043,24 @@ void teamBlocked(Tournament& t) {
     openData(t, kTBlockFile).write(team, EncodePrefRow(t, PrefKind::TeamBlock, team, kTeams));
   save.commit();
 }
+// The judges of school 401 sit out every preliminary round but round 2 of
+// the tournament's one division: the registration sheet names the rounds
+// each has off.
+void judgesOffRounds(Tournament& t) {
+  t.TournLines[8].resize(std::max<std::size_t>(t.TournLines[8].size(), 4), ' ');
+  t.TournLines[8][2] = '1';
+  t.DivisionCount = 1;
+  WriteTransaction save;
+  for (int j = 1; j <= kJudges; j += kSchools) {
+    JudgeRecord r = JudgeRecord::decode(openData(t, kJudgeFile).read(j));
+    r.prelim.fill(false);
+    r.prelim[1] = true;
+    const std::string rec = r.encode();
+    openData(t, kJudgeFile).write(j, rec);
+    ApplyJudgeRecord(t, j, rec);
+  }
+  save.commit();
+}
 // The same on a single-judge ballot screen of a division of one-person
 // teams, whose change screen offers the other flight.
 void debatePickedOnePerson(Tournament& t) {
@@ -1256,7 +1274,7 @@ const std::vector<Content>& contentSteps() {
       {"frm4Change", "panels", judgesADebate<3>, teamCard},
       {"frm4Change3", "team", nullptr, teamCard},
       {"frm5JudgeCards", "judge", nullptr, judgeCard},
-      {"frm4RegistrationShow", "school", nullptr, registration},
+      {"frm4RegistrationShow", "school", judgesOffRounds, registration},
       {"frm3EnterPrefSheets", "team", nullptr, prefSheet},
       {"frm3EnterPref9", "team", nullptr, prefSheet},
       {"frm7EPrefEntry", "team", nullptr, prefSheet},
