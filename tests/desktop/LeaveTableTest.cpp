@@ -19,6 +19,7 @@
 #include "data/Records.h"
 #include "data/Savers.h"
 #include "entry/Blocks.h"
+#include "entry/PrefSheets.h"
 #include "standings/Standings.h"
 
 #include <algorithm>
@@ -751,6 +752,12 @@ void withContent(Tournament& t) {
     t.TournLines[20 + n] = Field("MID-ATLANTIC WESTER" + std::to_string(n), 1, 40);
     openData(t, kTournFile).write(20 + n, t.TournLines[20 + n]);
   }
+  // How many judges a team of division 1 puts in each preference category,
+  // for the prelims and the eliminations.
+  std::string quotas;
+  for (int k = 1; k <= 10; ++k) quotas += "  8";
+  t.TournLines[QuotaLine(1)] = Field(quotas, 1, 40);
+  openData(t, kTournFile).write(QuotaLine(1), t.TournLines[QuotaLine(1)]);
   // School n is record n of the school files and number 400 + n on a team or judge.
   for (int n = 1; n <= kSchools; ++n) {
     SchoolRecord r;
