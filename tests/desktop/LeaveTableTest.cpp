@@ -763,6 +763,9 @@ void withContent(Tournament& t) {
     SchoolRecord r;
     r.name = "WOODROW WILSON MEMORIAL " + std::to_string(n);
     r.regionText = std::to_string(1 + n % 4);
+    // Each fee as wide as its field, and their total.
+    r.fees.fill(9999.99f);
+    r.fees[7] = 69999.93f;
     openData(t, kSchoolFile).write(n, r.encode());
     openData(t, kCityFile).write(n, "WASHINGTON");
     t.SchoolName[n] = Field(r.name, 1, 24);
