@@ -18,6 +18,8 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
+#include "entry/Blocks.h"
+#include "entry/PrefSheets.h"
 #include "standings/Standings.h"
 
 #include <algorithm>
@@ -724,6 +726,7 @@ void addJudges(Tournament& t, int first, int last, int committed = 0) {
     r.elim.fill(true);
     r.divisions[0] = true;
     r.rating = static_cast<char>('1' + n % 3);
+    r.column = n % 5 == 0 ? '2' : '1';
     r.committed = committed;
     const std::string rec = r.encode();
     openData(t, kJudgeFile).write(n, rec);
@@ -741,11 +744,28 @@ void withContent(Tournament& t) {
     t.TournLines[n] = Field(lines[static_cast<std::size_t>(n)], 1, 40);
     openData(t, kTournFile).write(n, t.TournLines[n]);
   }
+  // The fees of the judges and of each division, and the names of the nine
+  // regions, each as wide as its field.
+  t.TournLines[16] = Field("999999999999999", 1, 40);
+  openData(t, kTournFile).write(16, t.TournLines[16]);
+  for (int n = 1; n <= 9; ++n) {
+    t.TournLines[20 + n] = Field("MID-ATLANTIC WESTER" + std::to_string(n), 1, 40);
+    openData(t, kTournFile).write(20 + n, t.TournLines[20 + n]);
+  }
+  // How many judges a team of division 1 puts in each preference category,
+  // for the prelims and the eliminations.
+  std::string quotas;
+  for (int k = 1; k <= 10; ++k) quotas += "  8";
+  t.TournLines[QuotaLine(1)] = Field(quotas, 1, 40);
+  openData(t, kTournFile).write(QuotaLine(1), t.TournLines[QuotaLine(1)]);
   // School n is record n of the school files and number 400 + n on a team or judge.
   for (int n = 1; n <= kSchools; ++n) {
     SchoolRecord r;
     r.name = "WOODROW WILSON MEMORIAL " + std::to_string(n);
     r.regionText = std::to_string(1 + n % 4);
+    // Each fee as wide as its field, and their total.
+    r.fees.fill(9999.99f);
+    r.fees[7] = 69999.93f;
     openData(t, kSchoolFile).write(n, r.encode());
     openData(t, kCityFile).write(n, "WASHINGTON");
     t.SchoolName[n] = Field(r.name, 1, 24);
@@ -875,14 +895,27 @@ bool showsSomething(QWidget* w) {
   return waitShown(s, shown, std::string("a click on ") + control);
 }
 
-// The operator clicks a button that hands over to the screen `target`,
-// which shows something in `shown`; `s` becomes that screen.
-::testing::AssertionResult handOverShowing(KalvScreen*& s, const char* caption, const char* target, const char* shown) {
-  LeaveTable::click(s, caption);
+// The screen `target` has become the active one and shows something in
+// `shown`; `s` becomes that screen.
+::testing::AssertionResult landedShowing(KalvScreen*& s, const char* target, const char* shown,
+                                         const std::string& after) {
   if (::testing::AssertionResult active = LeaveTable::settled(target); !active) return active;
   s = activeScreen();
   if (::testing::AssertionResult maximized = shownMaximized(s); !maximized) return maximized;
-  return waitShown(s, shown, std::string(caption) + " on the screen before");
+  return waitShown(s, shown, after);
+}
+// The operator clicks a button that hands over to the screen `target`.
+::testing::AssertionResult handOverShowing(KalvScreen*& s, const char* caption, const char* target, const char* shown) {
+  LeaveTable::click(s, caption);
+  return landedShowing(s, target, shown, std::string(caption) + " on the screen before");
+}
+// The operator clicks the control `cell` (a judge of a debate row), which
+// hands over to the screen `target`.
+::testing::AssertionResult cellShowing(KalvScreen*& s, const char* cell, const char* target, const char* shown) {
+  QWidget* w = s->findChild<QWidget*>(cell);
+  if (!w) return ::testing::AssertionFailure() << "no control " << cell;
+  QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
+  return landedShowing(s, target, shown, std::string("a click on ") + cell);
 }
 
 // A step of the operator that brings a screen's content into view, waiting
@@ -914,7 +947,7 @@ using ShowStep = ::testing::AssertionResult (*)(KalvScreen*&);
   return clickSearch(s, "txtSearchA", "4", "Judge Search", "labBlock(0)");
 }
 ::testing::AssertionResult teamBlocks(KalvScreen*& s) {
-  return clickSearch(s, "txtSearchA", "5", "Search for Team", "txtSearchResultA");
+  return clickSearch(s, "txtSearchA", "5", "Search for Team", "labBlock(0)");
 }
 // The manual schedule with a team found for the first side.
 ::testing::AssertionResult manualTeam(KalvScreen*& s) { return typeSearch(s, "txtSearch0", "5", "txtFound0"); }
@@ -944,6 +977,17 @@ using ShowStep = ::testing::AssertionResult (*)(KalvScreen*&);
 ::testing::AssertionResult extraJudgeOptionList(KalvScreen*& s) {
   const ::testing::AssertionResult options = extraJudgeOptions(s);
   return options ? clickShowing(s, "chkAlternative", "lstAlternative") : options;
+}
+// A change screen lists its candidate judges as it opens.
+::testing::AssertionResult candidatesListed(KalvScreen*& s) { return waitShown(s, "labCol1_0", "the debate set up"); }
+// The first judge of the display's first debate clicked: the six-category
+// change screen lists the judges who fit, those already judging apart.
+::testing::AssertionResult judgeCellPicked(KalvScreen*& s) {
+  return cellShowing(s, "labJud1_0", "frm5ChangeJudgePref", "labCol4_0");
+}
+// The same on the nine-point display.
+::testing::AssertionResult judgeCellPicked9(KalvScreen*& s) {
+  return cellShowing(s, "labJud1_0", "frm5ChangeJudge9", "labCol4_0");
 }
 // The pages of a power match show the pairs as they open.
 ::testing::AssertionResult pairsShown(KalvScreen*& s) { return waitShown(s, "labAff0", "the pairing"); }
@@ -978,6 +1022,54 @@ void debatePicked(Tournament& t) {
   t.SelectedJudge3 = t.BallotJudge(3, 2, 3);
   t.CurrentRoom = t.DebateRoom(3, 2);
   t.ModeCode = 1;
+}
+// The teams rated the judges on the six-category sheets (1-5, 6 a strike)
+// rather than on the nine-point scale.
+void sixCategoryPrefs(Tournament& t) {
+  WriteTransaction save;
+  for (int team = 1; team <= kTeams; ++team) {
+    for (int j = 1; j <= t.MaxJudge; ++j) t.TeamJudgePref(team, j) = static_cast<Int>(1 + (team + j) % 6);
+    openData(t, PrefFile(PrefKind::Prelim)).write(team, EncodePrefRow(t, PrefKind::Prelim, team, t.MaxJudge));
+  }
+  save.commit();
+}
+// The same debate picked by a judge cell of the preference display, the
+// teams' ratings on the six-category sheets: the change screen lists every
+// judge who fits, whatever the two teams rated him.
+void debatePickedSixCategories(Tournament& t) {
+  sixCategoryPrefs(t);
+  debatePicked(t);
+  t.ScreenOption = 1;
+}
+// Team 5 is kept from meeting as many teams as its block screen lists, both
+// ways.
+void teamBlocked(Tournament& t) {
+  WriteTransaction save;
+  for (int o = 6; o < 6 + kTeamBlockRows; ++o) {
+    t.TeamTeamBlock(5, o) = 1;
+    t.TeamTeamBlock(o, 5) = 1;
+  }
+  for (int team = 5; team < 6 + kTeamBlockRows; ++team)
+    openData(t, kTBlockFile).write(team, EncodePrefRow(t, PrefKind::TeamBlock, team, kTeams));
+  save.commit();
+}
+// The judges of school 401 sit out every preliminary round but round 2 of
+// the tournament's one division: the registration sheet names the rounds
+// each has off.
+void judgesOffRounds(Tournament& t) {
+  t.TournLines[8].resize(std::max<std::size_t>(t.TournLines[8].size(), 4), ' ');
+  t.TournLines[8][2] = '1';
+  t.DivisionCount = 1;
+  WriteTransaction save;
+  for (int j = 1; j <= kJudges; j += kSchools) {
+    JudgeRecord r = JudgeRecord::decode(openData(t, kJudgeFile).read(j));
+    r.prelim.fill(false);
+    r.prelim[1] = true;
+    const std::string rec = r.encode();
+    openData(t, kJudgeFile).write(j, rec);
+    ApplyJudgeRecord(t, j, rec);
+  }
+  save.commit();
 }
 // The same on a single-judge ballot screen of a division of one-person
 // teams, whose change screen offers the other flight.
@@ -1117,6 +1209,25 @@ void extraJudgesOneJudge(Tournament& t) {
   extraJudges(t);
   judgesADebate<1>(t);
 }
+// The quads with judges to spare.
+void quadsJudgesToSpare(Tournament& t) {
+  quadsContent(t);
+  extraJudges(t);
+}
+// Panels of three, every judge committed to six rounds, judges to spare.
+void panelsToSpare(Tournament& t) {
+  extraJudges(t);
+  WriteTransaction save;
+  addJudges(t, 1, kJudges, 6);
+  save.commit();
+  judgesADebate<3>(t);
+}
+// The same on the preference display, the teams' ratings on the
+// six-category sheets.
+void preferencePanels(Tournament& t) {
+  panelsToSpare(t);
+  sixCategoryPrefs(t);
+}
 // The standings a power match pairs from, as the scheduler computes them
 // before it hands over to the pages.
 void powerMatchStandings(Tournament& t) {
@@ -1169,19 +1280,21 @@ const std::vector<Content>& contentSteps() {
       {"frm3RoomEntry", "room", nullptr, roomFound},
       {"frm3TabularEntry", "school", nullptr, tabularSchool},
       {"frm4Change", "team", nullptr, teamCard},
+      // The card of a division with panels of three: every judge's line.
+      {"frm4Change", "panels", judgesADebate<3>, teamCard},
       {"frm4Change3", "team", nullptr, teamCard},
       {"frm5JudgeCards", "judge", nullptr, judgeCard},
-      {"frm4RegistrationShow", "school", nullptr, registration},
+      {"frm4RegistrationShow", "school", judgesOffRounds, registration},
       {"frm3EnterPrefSheets", "team", nullptr, prefSheet},
       {"frm3EnterPref9", "team", nullptr, prefSheet},
       {"frm7EPrefEntry", "team", nullptr, prefSheet},
       {"frm7EPrefEntry16", "team", nullptr, prefSheet},
       {"frm3EnterJudgeBlocks", "judge", nullptr, judgeBlocks},
-      {"frm3EnterTeamBlocks", "team", nullptr, teamBlocks},
+      {"frm3EnterTeamBlocks", "team", teamBlocked, teamBlocks},
       {"frm5ManualSchedule", "team", nullptr, manualTeam},
       {"frm5ChangeTeam", "switch", debatePicked, switchList},
       {"frm5ChangeJudgeRating", "debate", debatePicked, nullptr},
-      {"frm5ChangeJudgePref", "debate", debatePicked, nullptr},
+      {"frm5ChangeJudgePref", "debate", debatePickedSixCategories, candidatesListed},
       {"frm5ChangeJudge9", "debate", debatePicked, nullptr},
       {"frm5ChangeJudgeD", "debate", debatePicked, nullptr},
       {"frm5ChangeJudgeAPDA", "debate", debatePicked, nullptr},
@@ -1191,8 +1304,14 @@ const std::vector<Content>& contentSteps() {
       // first one picked.
       {"frm5Display", "filled", nullptr, nullptr},
       {"frm5Display", "extraJudges", extraJudgesOneJudge, extraJudgeDebates},
+      {"frm5Display1", "filled", nullptr, nullptr},
+      {"frm5Display1", "panels", preferencePanels, nullptr},
+      {"frm5Display1", "extraJudges", preferencePanels, extraJudgeOptions},
+      // The preference display's judge cells open its change screen.
+      {"frm5Display1", "changeJudge", preferencePanels, judgeCellPicked},
       {"frm5Display9", "filled", nullptr, nullptr},
       {"frm5Display9", "extraJudges", extraJudges, extraJudgeDebates9},
+      {"frm5Display9", "changeJudge", panelsToSpare, judgeCellPicked9},
       {"frm5Display3", "filled", nullptr, nullptr},
       {"frm5Display3", "extraJudges", extraJudges, extraJudgeOptions},
       {"frm5Display3", "extraList", extraJudges, extraJudgeOptionList},
@@ -1219,10 +1338,90 @@ const std::vector<Content>& contentSteps() {
       {"frmResDisplay", "threeSpeakers", threeSpeakerTeams, nullptr},
       {"frm7SetBracketQ", "quads", quadsContent, nullptr},
       {"frm5DisplayQ", "quads", quadsContent, quadsPagedDown},
-      {"frm5ChangeJudgeQ", "quads", quadsContent, nullptr},
+      {"frm5ChangeJudgeQ", "quads", quadsJudgesToSpare, nullptr},
       {"frm5ChangeRoomsQ", "quads", quadsContent, nullptr},
   };
   return c;
+}
+
+// The control that shows a screen's content as it opens, for the screens
+// that need no step of the operator to show it.
+const char* shownAsOpened(const std::string& screen) {
+  static const std::map<std::string, const char*> shown = {
+      {"frm2PrintJudgeCards", "txtRange1"},
+      {"frm2PrintTeamCards", "txtRange1"},
+      {"frm3EnterRatings", "labRating(0)"},
+      {"frm3SpeedJudgePrelim", "labJud(0)"},
+      {"frm5AutoPreset", "labOutcome0"},
+      {"frm5AutoPresetTamsford", "labOutcome0"},
+      {"frmHS5AutoPresetHS", "labOutcome0"},
+      {"frm5ChangeJudgeRating", "labCol1_0"},
+      {"frm5ChangeJudge9", "labCol1_0"},
+      {"frm5ChangeJudgeD", "labCol1_0"},
+      {"frm5ChangeJudgeAPDA", "labCol1_0"},
+      {"frm5ChangeJudgeQ", "labCol1"},
+      {"frm5ChangeRooms", "labAccess2"},
+      {"frm5ChangeRoomsQ", "labAccess2"},
+      {"frm5Check", "labTeam4_1"},
+      {"frm5Display", "labAff_0"},
+      {"frm5Display1", "labAff_0"},
+      {"frm5Display2", "labAff_0"},
+      {"frm5Display3", "labAff_0"},
+      {"frm5Display9", "labAff_0"},
+      {"frm5District1", "lstPairing"},
+      {"frm5PrintLabels", "txtRange1"},
+      {"frm5UILPair", "frmExisting"},
+      {"frm6CEDAReport", "txtDiv1"},
+      {"frm6NDTReport", "txtDiv1"},
+      {"frm6OnScreen", "labTeam0"},
+      {"frm6RatingsOptimum", "labCell1"},
+      {"frm6SpeakerOrder", "txtLimit"},
+      {"frm6TeamOrder", "txtLimitPrint"},
+      {"frm7Bracket", "txtName0"},
+      {"frm7ElimBallotLabels", "txtRange1"},
+      {"frm7Results", "labJud1"},
+      {"frm7SchedJudgesDoub", "labAff_0"},
+      {"frm7SchedJudgesDoubJP", "labAff_0"},
+      {"frm7SchedJudgesRest", "labAff_0"},
+      {"frm7SchedJudgesRestJP", "labAff_0"},
+      {"frm7SchedJudgesTrip", "labAff_0"},
+      {"frm7SchedJudgesTripMP", "labAff_0"},
+      {"frm7TripRooms", "labAff_0"},
+      {"frm7SetBracketQ", "txtName0"},
+      {"frmResDisplay", "labName0"},
+      {"frmHelp", "labDescribe"},
+      {"frmHelp1", "Label1_0"},
+      {"frmSetup1", "txtTName_0"},
+      {"frmSetup2", "txtDiv1"},
+      {"frmSetup3", "txtDiv1"},
+      {"frmSetup5", "txtTeam_0"},
+      {"frmSetup6", "txtDivName_0"},
+      {"frmSetup7", "txtDiv1"},
+      {"frmSetup8", "txtRegion_0"},
+      {"frmSetup9", "txtDiv1"},
+      {"frmSetup10", "txtFee_0"},
+      {"frmSetup11", "txtDiv1"},
+  };
+  const auto it = shown.find(screen);
+  return it == shown.end() ? nullptr : it->second;
+}
+// The screens that show no record of the tournament: their options,
+// instructions and warnings only, the data typed by the operator; and the
+// views of extra judges, which list them only when a display hands over
+// (measured so above).
+bool showsNoRecords(const std::string& screen) {
+  static const std::vector<std::string> none = {
+      "frm0Backup",        "frm0Corvane",       "frm0CorvaneProceed",  "frm0FormatSpecial",  "frm0NCFCA_TextUpload",
+      "frm0Restore",       "frm0UploadText",    "frm1EraseData",       "frm1EraseRatings",   "frm1FormatNewFiles",
+      "frm1ReadDUV",       "frm1SaveDUV",       "frm2NotesPrint",      "frm2PrintConForm",   "frm2PrintJPrior",
+      "frm2PrintJudges",   "frm2PrintRmMove",   "frm2PrintRooms",      "frm2PrintSchools",   "frm2PrintSelSheet",
+      "frm2PrintTeams",    "frm2RegSheets",     "frm5AutoJudge",       "frm5AutoSchedule",   "frm5PrintBallots",
+      "frm5PrintPresets",  "frm5PrintTabSched", "frm5PrintTournSched", "frm5RoomAssignment", "frm6JudgeReport",
+      "frm6PacketResults", "frm6Sweepstakes",   "frm6Teams4InOrder",   "frm7ChooseElim",     "frm7ElimResults",
+      "frm7PrintBracket",  "frm7RoomMove",      "frm8XSheets",         "frmElimSchedPrint",  "frmHS5AutoScheduleHS",
+      "frmSetup4",         "frmSetup12",        "frm5ExtraView",       "frm5ExtraView2",     "frm5ExtraView9",
+  };
+  return std::find(none.begin(), none.end(), screen) != none.end();
 }
 
 // The whole table: every screen with its content, under each setting.
@@ -1263,6 +1462,13 @@ TEST_P(ContentRow, FitsWithoutSidewaysScroll) {
   KalvScreen* s = open(*row, c.apply, withContent);
   if (!s) return;
   const std::string how = std::string(c.screen) + " " + c.name;
+  // The screen shows its content: the step waits for it, else the control
+  // that shows it as the screen opens does.
+  if (!c.show && !showsNoRecords(c.screen)) {
+    const char* shown = shownAsOpened(c.screen);
+    ASSERT_NE(shown, nullptr) << how << ": no control named that shows its content";
+    ASSERT_TRUE(waitShown(s, shown, "opening the screen")) << how;
+  }
   if (c.show) {
     ASSERT_TRUE(c.show(s)) << how;
     ASSERT_TRUE(layoutSettled(s)) << how;
