@@ -93,6 +93,32 @@ struct TabRoomHistory : SaveTable {
     return moved;
   }
 
+  // One of the numbers, at random.
+  int any(const std::vector<int>& v) { return v[static_cast<std::size_t>(pick(0, static_cast<int>(v.size()) - 1))]; }
+  // A judge onto a debate of a paired round, chosen at random and shown as
+  // the change screens show it (CurrentRound, SelectedAff, SelectedNeg);
+  // `move` makes the change.
+  std::string moveJudge(const std::function<void(int)>& move) {
+    const int r = pairedRound();
+    const std::vector<int> d = debates(r);
+    const std::vector<int> judges = named(t.JudgeName, t.MaxJudge);
+    if (d.empty() || judges.empty()) return "none";
+    t.CurrentRound = static_cast<Int>(r);
+    t.SelectedAff = static_cast<Int>(any(d));
+    t.SelectedNeg = t.Opponent(t.SelectedAff, r);
+    const int j = any(judges);
+    move(j);
+    return "judge " + std::to_string(j) + " onto " + std::to_string(t.SelectedAff) + ", round " + std::to_string(r);
+  }
+  // A list of schools, judges or rooms uploaded: "" when it was taken and
+  // moved nothing known by name, else what went wrong.
+  std::string listAgain(EntryListKind kind, const std::vector<std::string>& lines,
+                        const EntityTable<std::string>& names, const std::string& word) {
+    const ByName before = byName();
+    if (auto refused = ApplyEntryList(t, kind, lines)) return "refused: " + *refused;
+    return Moved(before, byName(), names, word);
+  }
+
   // The actions: each chooses what it acts on and says what it did.
   struct Action {
     const char* what;
@@ -104,19 +130,17 @@ struct TabRoomHistory : SaveTable {
     std::vector<int> paired;
     for (int r = 1; r <= 3; ++r)
       if (!debates(r).empty()) paired.push_back(r);
-    return paired.empty() ? pick(1, 3) : paired[static_cast<std::size_t>(pick(0, static_cast<int>(paired.size()) - 1))];
+    return paired.empty() ? pick(1, 3) : any(paired);
   }
   std::vector<Action> actions() {
     return {
         {"the school list again", 2,
          [this] {
            std::vector<std::string> lines;
-           for (int s : shuffled(named(t.SchoolName, t.MaxSchool + kMaxEntity)))
+           for (int s : shuffled(named(t.SchoolName, kMaxEntity)))
              lines.push_back(Trim(t.SchoolName[s]) + ";" + std::to_string(pick(1, 2)));
            if (lines.empty()) lines.push_back("School 401;1");
-           const ByName before = byName();
-           if (auto refused = ApplyEntryList(t, EntryListKind::Schools, lines)) return "refused: " + *refused;
-           return Moved(before, byName(), t.SchoolName, " school");
+           return listAgain(EntryListKind::Schools, lines, t.SchoolName, " school");
          }},
         {"the judge list again", 2,
          [this] {
@@ -124,18 +148,14 @@ struct TabRoomHistory : SaveTable {
            for (int j : shuffled(named(t.JudgeName, t.MaxJudge)))
              lines.push_back(Trim(t.JudgeName[j]) + ";" + "School " + std::to_string(400 + pick(1, 6)) + ";6");
            if (pick(0, 1)) lines.push_back("Judge " + std::to_string(20 + pick(0, 9)) + ";School 401;6");
-           const ByName before = byName();
-           if (auto refused = ApplyEntryList(t, EntryListKind::Judges, lines)) return "refused: " + *refused;
-           return Moved(before, byName(), t.JudgeName, " judge ");
+           return listAgain(EntryListKind::Judges, lines, t.JudgeName, " judge ");
          }},
         {"the room list again", 2,
          [this] {
            std::vector<std::string> lines;
            for (int m : shuffled(named(t.RoomName, t.MaxRoom))) lines.push_back(Trim(t.RoomName[m]));
            if (lines.size() > 4 && pick(0, 1)) lines.pop_back();
-           const ByName before = byName();
-           if (auto refused = ApplyEntryList(t, EntryListKind::Rooms, lines)) return "refused: " + *refused;
-           return Moved(before, byName(), t.RoomName, " room");
+           return listAgain(EntryListKind::Rooms, lines, t.RoomName, " room");
          }},
         {"the contestant list again", 1,
          [this] {
@@ -150,7 +170,7 @@ struct TabRoomHistory : SaveTable {
          [this] {
            const std::vector<int> teams = named(t.TeamName, t.MaxTeam);
            if (teams.size() < 6) return std::string("none");
-           const int n = teams[static_cast<std::size_t>(pick(0, static_cast<int>(teams.size()) - 1))];
+           const int n = any(teams);
            deleteTeam(n);
            return std::to_string(n);
          }},
@@ -202,42 +222,27 @@ struct TabRoomHistory : SaveTable {
          }},
         {"a judge moved on the judge change screen", 3,
          [this] {
-           const int r = pairedRound();
-           const std::vector<int> d = debates(r);
-           const std::vector<int> judges = named(t.JudgeName, t.MaxJudge);
-           if (d.empty() || judges.empty()) return std::string("none");
-           t.CurrentRound = static_cast<Int>(r);
-           t.SelectedAff = static_cast<Int>(d[static_cast<std::size_t>(pick(0, static_cast<int>(d.size()) - 1))]);
-           t.CurrentDivision = t.TeamDivision[t.SelectedAff];
-           const auto rules = judgechange::RulesOf(judgechange::System::Pref);
-           judgechange::SetUpDebate(t, rules);
-           t.ModeCode = 1;
-           const int j = judges[static_cast<std::size_t>(pick(0, static_cast<int>(judges.size()) - 1))];
-           judgechange::ChooseJudge(t, rules, j, true, false);
-           return "judge " + std::to_string(j) + " onto " + std::to_string(t.SelectedAff) + ", round " +
-                  std::to_string(r);
+           return moveJudge([this](int j) {
+             const auto rules = judgechange::RulesOf(judgechange::System::Pref);
+             t.CurrentDivision = t.TeamDivision[t.SelectedAff];
+             judgechange::SetUpDebate(t, rules);
+             t.ModeCode = 1;
+             judgechange::ChooseJudge(t, rules, j, true, false);
+           });
          }},
         {"a ballot's judge changed", 3,
          [this] {
-           const int r = pairedRound();
-           const std::vector<int> d = debates(r);
-           const std::vector<int> judges = named(t.JudgeName, t.MaxJudge);
-           if (d.empty() || judges.empty()) return std::string("none");
-           t.CurrentRound = static_cast<Int>(r);
-           const int a = d[static_cast<std::size_t>(pick(0, static_cast<int>(d.size()) - 1))];
-           t.SelectedAff = static_cast<Int>(a);
-           t.SelectedNeg = t.Opponent(a, r);
-           t.SelectedJudge1 = t.BallotJudge(a, r, 1);
-           const int j = judges[static_cast<std::size_t>(pick(0, static_cast<int>(judges.size()) - 1))];
-           ballotjudge::CompleteJudgeChange(t, t.SelectedJudge1, "", 1, j, 0);
-           return "judge " + std::to_string(j) + " onto " + std::to_string(a) + ", round " + std::to_string(r);
+           return moveJudge([this](int j) {
+             t.SelectedJudge1 = t.BallotJudge(t.SelectedAff, t.CurrentRound, 1);
+             ballotjudge::CompleteJudgeChange(t, t.SelectedJudge1, "", 1, j, 0);
+           });
          }},
         {"a ballot typed", 5,
          [this] {
            const int r = pairedRound();
            const std::vector<int> d = debates(r);
            if (d.empty()) return std::string("none");
-           const int a = d[static_cast<std::size_t>(pick(0, static_cast<int>(d.size()) - 1))];
+           const int a = any(d);
            const int n = t.Opponent(a, r);
            PanelForm f;
            f.format = TournamentFormat(t);
