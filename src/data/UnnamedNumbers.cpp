@@ -1,6 +1,8 @@
 #include "data/UnnamedNumbers.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 #include <string_view>
 #include <type_traits>
 
@@ -89,7 +91,32 @@ void CountNumbersInUse(Tournament& t) {
   t.MaxRoom = highestNamed([&](int n) { return !blankName(t.RoomName[n]); });
 }
 
-void SettleUnnamedNumbers(Tournament& t) {
+namespace {
+// Rounds of other contestants that still name a number newly given a name,
+// one-sided, from before the save: they name it no more.
+void endOldDebatesOfNewNames(Tournament& t, const DataTables& before) {
+  std::vector<int> entered;
+  for (int n = 1; n <= kMaxEntity; ++n)
+    if (blankName(before.TeamName[n]) && !blankName(t.TeamName[n])) entered.push_back(n);
+  if (entered.empty()) return;
+  // Round 9 while the quads hold it names seed positions' contestants: those stay.
+  const int last = LastOwnRound(t);
+  for (int m = 1; m <= kMaxEntity; ++m) {
+    bool changed = false;
+    for (int r = 1; r <= last; ++r) {
+      const int n = t.Opponent(m, r);
+      if (n == m || !IsEntity(n) || before.Opponent(m, r) != n || t.Opponent(n, r) == m) continue;
+      if (std::find(entered.begin(), entered.end(), n) == entered.end()) continue;
+      t.Opponent(m, r) = 0;
+      changed = true;
+    }
+    if (changed && !blankName(t.TeamName[m])) openData(t, kPResultFile).write(m, EncodePrelimRecord(t, m));
+  }
+}
+}  // namespace
+
+void SettleUnnamedNumbers(Tournament& t, const DataTables& before) {
+  endOldDebatesOfNewNames(t, before);
   // Every table is read a round (and slot) at a time, over all contestants:
   // the entries of one round lie side by side.
   std::array<unsigned char, kEnt> holding{};

@@ -6,7 +6,8 @@
 // number starts clean. A deleted contestant's opponents keep naming its
 // number in their rounds, so a room, judge, flight or ballot placed on such
 // a debate for both teams reaches the deleted side too; every save ends by
-// taking it off again (SaveOperation), in memory and in the files alike.
+// taking it off again (SaveOperation), in memory and in the files alike, and
+// a contestant entered under the number ends those rounds' naming of it.
 
 #include "data/Tournament.h"
 
@@ -24,10 +25,14 @@ void ForgetOwnRounds(Tournament& t, int team);
 // are in use, as the start-up load counts them.
 void CountNumbersInUse(Tournament& t);
 
-// The end of every save: each contestant without a name that holds a round
-// of its own in memory loses it, and its PResult.DAT record and the points
-// of its Speaker3.DAT record are written blank (round 9 of a quads seed
-// position kept); then the highest numbers are counted again.
-void SettleUnnamedNumbers(Tournament& t);
+// The end of every save (`before`: the tables as the save found them): each
+// contestant without a name that holds a round of its own in memory loses
+// it, and its PResult.DAT record and the points of its Speaker3.DAT record
+// are written blank (round 9 of a quads seed position kept). A number the
+// save gives a name to is a new contestant: a round of another contestant
+// that named the number before, one-sided (the debate of the contestant
+// deleted from it), names it no more, and that contestant's record is
+// written. Then the highest numbers are counted again.
+void SettleUnnamedNumbers(Tournament& t, const DataTables& before);
 
 }  // namespace kalv

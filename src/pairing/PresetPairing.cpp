@@ -372,9 +372,14 @@ static PresetOutcome pairPresetSteps(Tournament& t, DialogService& dialogs, cons
   if (results && !dialogs.askYesNo(PresetResultsQuestion(t, division, round), Icon::None))
     return PresetOutcome::Declined;
 
+  // Each team cleared is saved so (with the pairing, one save), whether the
+  // pairing then takes it or not.
   if (t.SelectedIndex == 1)
     for (int team = 1; team <= kMaxEntity; ++team)
-      if (teamInDivision(t, team, division) && active(t, team)) ClearPresetEntries(t, team, round);
+      if (teamInDivision(t, team, division) && active(t, team)) {
+        ClearPresetEntries(t, team, round);
+        SaveTeamResults(t, team);
+      }
 
   for (int team = 1; team <= kMaxEntity; ++team)
     if (teamInDivision(t, team, division) && active(t, team) && !Trim(t.TeamName[team]).empty() &&

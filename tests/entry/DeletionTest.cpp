@@ -13,6 +13,7 @@
 #include "entry/LeagueActivation.h"
 #include "entry/TabularEntry.h"
 #include "entry/TeamEntry.h"
+#include "placement/BallotJudgeChange.h"
 
 namespace kalv::test {
 
@@ -173,6 +174,53 @@ TEST_F(Deletion, AContestantTypedIntoAFreedRowIsScheduled) {
   EXPECT_EQ(t.FlightRequest[kTeam], 0);
   EXPECT_EQ(t.TeamRating[kTeam], 0);
   EXPECT_EQ(record(kTeamFile, kTeam).substr(94), "0     ");  // no web number of the deleted contestant
+}
+
+// A deleted contestant's opponents keep naming its number in their rounds;
+// a contestant entered under the number later is another: those rounds name
+// it no more, so that nothing placed on the deleted contestant's debate
+// reaches the new one, and the next start loads them as memory holds them.
+TEST_F(Deletion, ADeletedContestantsDebatesPassToNobodyEnteredUnderItsNumber) {
+  for (int n = 1; n <= 4; ++n) addTeam(n, "Other " + std::to_string(n));
+  addJudge(3, "Lee, Al");
+  addJudge(4, "Ray, Bo");
+  for (const auto& [a, b] : {std::pair{1, 2}, std::pair{3, 4}}) {
+    t.Opponent(a, 1) = static_cast<Int>(b);
+    t.Opponent(b, 1) = static_cast<Int>(a);
+    t.DebateSide(a, 1) = 1;
+    t.DebateSide(b, 1) = 2;
+    t.BallotJudge(a, 1, 1) = t.BallotJudge(b, 1, 1) = 3;
+  }
+  t.Opponent(4, 2) = 2;  // a one-sided entry naming the number already
+  for (int n = 1; n <= 4; ++n) SaveTeamResults(t, n);
+
+  TeamEditor team(t, dialogs);
+  t.CurrentTeam = 2;
+  team.ShowTeam();
+  team.clearRecord();
+  EXPECT_EQ(t.Opponent(1, 1), 2);  // as long as the number has no name
+  t.CurrentTeam = 2;
+  team.ShowTeam();
+  team.f.name = "New Entry";
+  team.f.division = "1";
+  team.saveButton();
+  ASSERT_EQ(Trim(t.TeamName[2]), "New Entry");
+  EXPECT_EQ(t.Opponent(1, 1), 0);
+  EXPECT_EQ(t.Opponent(4, 2), 0);
+  EXPECT_EQ(t.Opponent(3, 1), 4);  // a debate between named contestants stays
+  // A judge put on the first contestant's debate reaches no one else.
+  t.CurrentRound = 1;
+  t.SelectedAff = 1;
+  t.SelectedNeg = t.Opponent(1, 1);
+  t.SelectedJudge1 = 3;
+  ASSERT_TRUE(ballotjudge::ApplyJudge(t, 1, 4, 0));
+  EXPECT_EQ(t.BallotJudge(1, 1, 1), 4);
+  for (int r = 1; r <= kMaxRound; ++r) {
+    EXPECT_EQ(t.Opponent(2, r), 0) << r;
+    EXPECT_EQ(t.BallotJudge(2, r, 1), 0) << r;
+  }
+  const auto fresh = reloaded();
+  EXPECT_EQ(DifferingTables(t, *fresh), "");
 }
 
 TEST_F(Deletion, TheQuadsKeepTheSeedPositionOfADeletedNumber) {

@@ -243,6 +243,24 @@ TEST_F(Preset, EraseModeClearsTheRoundOfTheDivisionFirst) {
   }
 }
 
+// The erase clears the round of every team of the division, and each team it
+// clears is saved so, paired again or not: the next start loads the round as
+// memory holds it.
+TEST_F(Preset, EraseModeSavesEveryTeamItClears) {
+  setFormat('8');
+  addSchool(401);
+  for (int n = 1; n <= 10; ++n) addTeam(n, 401);  // one school, nobody locked: some stay unpaired
+  pair(1, 1, 2);
+  t.BallotJudge(1, 1, 1) = t.BallotJudge(2, 1, 1) = 9;
+  t.DebateRoom(3, 1) = 5;  // a room without a debate
+  storeAll();
+  t.SelectedIndex = 1;
+  runFor(1);
+  EXPECT_EQ(t.BallotJudge(1, 1, 1), 0);
+  EXPECT_EQ(t.DebateRoom(3, 1), 0);
+  EXPECT_TRUE(allStored());
+}
+
 TEST_F(Preset, EnteredResultsAreErasedOnlyOnYes) {
   setFormat('1', 2, 1);
   addTeamsOwnSchools(1, 4, 2);
