@@ -1,8 +1,6 @@
 #include "data/UnnamedNumbers.h"
 
-#include <algorithm>
 #include <array>
-#include <vector>
 #include <string_view>
 #include <type_traits>
 
@@ -78,6 +76,30 @@ Int highestNamed(Named named) {
   return 0;
 }
 
+// Rounds of other contestants that still name a number newly given a name,
+// one-sided, from before the save: they name it no more.
+void endOldDebatesOfNewNames(Tournament& t, const DataTables& before) {
+  std::array<bool, kEnt> entered{};
+  bool any = false;
+  for (int n = 1; n <= kMaxEntity; ++n)
+    any |= entered[static_cast<std::size_t>(n)] = blankName(before.TeamName[n]) && !blankName(t.TeamName[n]);
+  if (!any) return;
+  // Round 9 while the quads hold it names seed positions' contestants: those stay.
+  const int last = LastOwnRound(t);
+  for (int m = 1; m <= kMaxEntity; ++m) {
+    bool changed = false;
+    for (int r = 1; r <= last; ++r) {
+      const int n = t.Opponent(m, r);
+      if (n == m || !IsEntity(n) || !entered[static_cast<std::size_t>(n)] || before.Opponent(m, r) != n ||
+          t.Opponent(n, r) == m)
+        continue;
+      t.Opponent(m, r) = 0;
+      changed = true;
+    }
+    if (changed && !blankName(t.TeamName[m])) openData(t, kPResultFile).write(m, EncodePrelimRecord(t, m));
+  }
+}
+
 }  // namespace
 
 void ForgetTeamRounds(Tournament& t, int team) { forgetRounds(t, team, kMaxRound); }
@@ -90,30 +112,6 @@ void CountNumbersInUse(Tournament& t) {
   t.MaxJudge = highestNamed([&](int n) { return !blankName(t.JudgeName[n]); });
   t.MaxRoom = highestNamed([&](int n) { return !blankName(t.RoomName[n]); });
 }
-
-namespace {
-// Rounds of other contestants that still name a number newly given a name,
-// one-sided, from before the save: they name it no more.
-void endOldDebatesOfNewNames(Tournament& t, const DataTables& before) {
-  std::vector<int> entered;
-  for (int n = 1; n <= kMaxEntity; ++n)
-    if (blankName(before.TeamName[n]) && !blankName(t.TeamName[n])) entered.push_back(n);
-  if (entered.empty()) return;
-  // Round 9 while the quads hold it names seed positions' contestants: those stay.
-  const int last = LastOwnRound(t);
-  for (int m = 1; m <= kMaxEntity; ++m) {
-    bool changed = false;
-    for (int r = 1; r <= last; ++r) {
-      const int n = t.Opponent(m, r);
-      if (n == m || !IsEntity(n) || before.Opponent(m, r) != n || t.Opponent(n, r) == m) continue;
-      if (std::find(entered.begin(), entered.end(), n) == entered.end()) continue;
-      t.Opponent(m, r) = 0;
-      changed = true;
-    }
-    if (changed && !blankName(t.TeamName[m])) openData(t, kPResultFile).write(m, EncodePrelimRecord(t, m));
-  }
-}
-}  // namespace
 
 void SettleUnnamedNumbers(Tournament& t, const DataTables& before) {
   endOldDebatesOfNewNames(t, before);

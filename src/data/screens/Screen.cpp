@@ -100,14 +100,13 @@ void KalvScreen::otherScreenActivated() {
   if (showsMenuAfterDeactivation() && s_.screens) s_.screens->showMainMenu();
 }
 
-bool KalvScreen::saveBeforeLeaving(const std::function<void()>& save) {
+void KalvScreen::saveBeforeLeaving(const std::function<void()>& save) {
   bool saved = false;
   guarded([&] {
     save();
     saved = true;
   });
   if (!saved) leftUnsaved_ = true;
-  return saved;
 }
 
 void KalvScreen::saveLeaving() {

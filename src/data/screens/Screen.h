@@ -84,8 +84,8 @@ class KalvScreen : public QWidget {
   void guarded(const std::function<void()>& action);
   // The save a screen makes as it is left, ahead of the leaving: guarded, and
   // when it fails (reported once) the leaving that follows does not save
-  // again; what was typed went with the failed save. Whether it was saved.
-  bool saveBeforeLeaving(const std::function<void()>& save);
+  // again; what was typed went with the failed save.
+  void saveBeforeLeaving(const std::function<void()>& save);
 
   // The confirmation word of destructive actions.
   static bool isProceed(const QString& typed);
