@@ -140,6 +140,13 @@ std::string BoxLimits::rankRefusal(const std::string& text) const {
   return "";
 }
 
+BoxLimits BallotBoxLimits(int maxPoints, bool threeSpeakers, bool ncfl) {
+  BoxLimits l;
+  l.points = threeSpeakers && maxPoints == 99 ? 100 : maxPoints;
+  l.ranks = threeSpeakers ? 6 : ncfl ? 7 : 4;
+  return l;
+}
+
 LeaveCheck::Verdict LeaveCheck::leave(int box, const std::string& text, const std::string& refusal,
                                       const std::string& shown) {
   Verdict v;

@@ -109,6 +109,11 @@ struct BoxLimits {
   // above the highest rank); empty when it passes.
   std::string rankRefusal(const std::string& text) const;
 };
+// The limits the ballot screens hold a division's boxes to, from its
+// maximum points: that maximum (99 counts as 100 on the three-speaker
+// screens), 50 for a reply, ranks up to 4 (7 in format "3", `ncfl`; 6 on
+// the three-speaker screens).
+BoxLimits BallotBoxLimits(int maxPoints, bool threeSpeakers, bool ncfl);
 
 // The check of a points or rank box the operator leaves, as the ballot
 // screens run it. A text the limits refuse is refused with its message, and

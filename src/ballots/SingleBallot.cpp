@@ -363,9 +363,7 @@ Move RankKey(int i, char key) {
 }
 
 BoxLimits SingleJudgeLimits(const Tournament& t) {
-  BoxLimits l;
-  l.points = RulesOf(t, t.CurrentDivision).maxPoints;
-  return l;
+  return BallotBoxLimits(RulesOf(t, t.CurrentDivision).maxPoints, false, false);
 }
 
 // ---- Ballots out ----

@@ -6,6 +6,7 @@
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/Settings.h"
 #include "entry/Blocks.h"
 #include "entry/JudgeEntry.h"
 #include "entry/JudgePool.h"
@@ -262,6 +263,35 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
          typed.rows[1].roomNum = "7";
          cards::SaveTeamCard(t, shown, typed, false);
        }},
+  });
+}
+
+// A contestant card saved a second time on its screen, above the limits a
+// card falls back to without its division (30 points, rank 4): the first
+// save is made before, and the second stores the box typed.
+TEST_F(SaveTable, ACardsSecondSaveIsOneSave) {
+  // Division 1 with a maximum of 99; the card of team 1 (the first of the
+  // name list) open and saved once, its first speaker's points corrected.
+  auto card = [&](char format, const char* screen) {
+    return [&, format, screen] {
+      setFormat(format, 2, 1);
+      storeLine(9, "NN    2040NN    2020");
+      DecodeDivisionOptions(t, false);
+      open(screen);
+      type("txtJ1S1(0)", "29");
+      click("Command6");
+    };
+  };
+  auto second = [&](const std::string& box, const std::string& text) {
+    return [&, box, text] {
+      type(box, text);
+      click("Command6");
+    };
+  };
+  run({
+      {"a contestant card's second save, format 1", card('1', "frm4Change"), second("txtJ1S2(0)", "87")},
+      {"a team card's second save, format K", card('K', "frm4Change3"), second("txtJ1S2(0)", "77")},
+      {"a team card's second save, a third speaker's rank", card('P', "frm4Change3"), second("txtJ1R3(0)", "5")},
   });
 }
 

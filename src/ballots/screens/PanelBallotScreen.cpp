@@ -630,7 +630,11 @@ bool PanelBallotScreen::leaveBox(QLineEdit* box) {
   dialogs().message(v.refusal, Icon::Critical);
   t().IgnoreNextEnter = 1;
   beep();
+  // The box the focus was going to loses it again on the way back: that is
+  // no leaving of it, and its check waits until the operator leaves it.
+  refocusing_ = true;
   box->setFocus(Qt::OtherFocusReason);
+  refocusing_ = false;
   box->selectAll();
   return false;
 }
@@ -703,7 +707,9 @@ bool PanelBallotScreen::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusOut: {
       auto* fe = static_cast<QFocusEvent*>(e);
       // A message box or another window taking the activation is no leaving of the box.
-      if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason || isUnloading()) break;
+      if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason || isUnloading() ||
+          refocusing_)
+        break;
       // A refused box keeps the focus: the box never sees it go, and keeps
       // its text selected.
       bool refused = false;

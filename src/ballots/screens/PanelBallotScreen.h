@@ -78,6 +78,7 @@ class PanelBallotScreen : public KalvScreen {
   int entrySlot_ = 1;  // the slot shown and focused (three-speaker screens)
   bool ranksDiv1_ = false, ncfl_ = false;
   bool ballotRefused_ = false, keepCaret_ = false;
+  bool refocusing_ = false;  // a refused box takes the focus back
   PanelBoxes shown_;
   LeaveCheck leaveCheck_;
   TypedDecisions typed_;  // the decision keys typed on the shown debate, saved with its ballot
