@@ -8,6 +8,7 @@
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "data/print/Printer.h"
+#include "entry/AbbrevTable.h"
 #include "entry/EntrantCleanup.h"
 #include "entry/EntryCommon.h"
 #include "entry/JudgeEntry.h"
@@ -239,7 +240,8 @@ void TabularEditor::SaveGridTeam(int i) {
   int division = ValInt(row.division);
   if (division < 1 || division > 4) division = 1;
   t.TeamDivision[n] = static_cast<Int>(division);
-  std::string name = Trim(row.name), code = Trim(row.abbrev);
+  // A contestant typed without an abbreviation gets one that names it.
+  std::string name = Trim(row.name), code = StoredTeamCode(Trim(row.abbrev), name);
   t.TeamName[n] = Left(name, 24);
   t.TeamCode[n] = Left(code, 8);
 

@@ -7,6 +7,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/SaveOperation.h"
+#include "entry/AbbrevTable.h"
 #include "entry/EntrantCleanup.h"
 #include "entry/EntryCommon.h"
 
@@ -76,7 +77,8 @@ void TeamEditor::SaveTeam() {
   TeamRecord r;
   r.name = Left(f.name, 24);
   t.TeamName[n] = r.name;
-  r.code = Left(f.abbrev, 8);
+  // A contestant left without an abbreviation gets one that names it.
+  r.code = Left(StoredTeamCode(f.abbrev, f.name), 8);
   t.TeamCode[n] = r.code;
   r.speaker1 = Left(f.speaker[0], 24);
   r.speaker2 = Left(f.speaker[1], 24);
