@@ -268,6 +268,13 @@ int TypedDecisions::outcome(const Tournament& t, int team, int round) const {
   return t.RoundOutcome(team, round);
 }
 
+std::optional<ByeOption> ShownByeOption(const Tournament& t, const TypedDecisions& typed, int first, int second,
+                                        int round) {
+  const int code = typed.outcome(t, first, round);
+  if (code == 0) return ByeOption::Normal;
+  return OptionOfCodes(code, t.RoundOutcome(second, round));
+}
+
 void TypedDecisions::store(Tournament& t, int round, int first, int second) const {
   if (!any() || !holds(first, round) || !holds(second, round) || first == second) return;
   if (round < 1 || round > kMaxRound || first < 1 || first > kMaxEntity || second < 1 || second > kMaxEntity) return;

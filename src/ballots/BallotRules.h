@@ -188,6 +188,13 @@ class TypedDecisions {
   bool overBye_ = false;
 };
 
+// The bye option a ballot screen shows for the debate of `first` and
+// `second` in `round`: Normal where the first team holds no bye or forfeit
+// code (or a decision key typed replaces it), else the option of the two
+// codes; none for a pair of codes no option gives.
+std::optional<ByeOption> ShownByeOption(const Tournament& t, const TypedDecisions& typed, int first, int second,
+                                        int round);
+
 // "Reverse Sides" on the shown debate (SelectedAff against SelectedNeg) of
 // `round`, one save: the first team takes side 2, its opponent side 1, both
 // teams saved; then the selection follows them. False when no debate is

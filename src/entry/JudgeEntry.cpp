@@ -463,17 +463,24 @@ void JudgeEditor::allElims(bool on) {
 void JudgeEditor::stopReleased() {
   int n = t.CurrentJudge;
   bool valid = inRange(n);
-  // The box and the save are one change of the judge.
-  SaveOperation save(t);
-  if (f.stop) {
-    if (valid) t.JudgeStop[n] = 1;
-    for (int i = 0; i < 4; ++i) setDivision(i, false);
-  } else if (valid) {
-    t.JudgeStop[n] = 0;
-  }
-  CountJudgesAvailable();
-  SaveJudge();
-  save.commit();
+  saveOfClick(
+      f,
+      [&] {
+        // The box and the save are one change of the judge.
+        SaveOperation save(t);
+        if (f.stop) {
+          if (valid) t.JudgeStop[n] = 1;
+          for (int i = 0; i < 4; ++i) setDivision(i, false);
+        } else if (valid) {
+          t.JudgeStop[n] = 0;
+        }
+        CountJudgesAvailable();
+        SaveJudge();
+        save.commit();
+      },
+      [&] {
+        if (valid) f.stop = t.JudgeStop[n] != 0;
+      });
 }
 
 // ------------------------------------------------------------------ block panel

@@ -486,14 +486,22 @@ void TabularEditor::divisionsBlockedKeyUp(int k, int key) {
 
 void TabularEditor::teamActivationClicked(int i, bool ticked) {
   if (i < 0 || i >= kTabularTeamRows - 1) return;
-  f.teams[static_cast<std::size_t>(i)].active = ticked;
-  SetTeamActivation(t, teamRowNumber[static_cast<std::size_t>(i)], ticked);
+  const auto row = static_cast<std::size_t>(i);
+  const int n = teamRowNumber[row];
+  f.teams[row].active = ticked;
+  saveOfClick(
+      f, [&] { SetTeamActivation(t, n, ticked); },
+      [&] { f.teams[row].active = validNumber(n) && t.TeamActivated[n] == 1; });
 }
 
 void TabularEditor::judgeActivationClicked(int k, bool ticked) {
   if (k < 0 || k >= kTabularJudgeRows) return;
-  f.judges[static_cast<std::size_t>(k)].active = ticked;
-  SetJudgeActivation(t, judgeRowNumber[static_cast<std::size_t>(k)], ticked);
+  const auto row = static_cast<std::size_t>(k);
+  const int j = judgeRowNumber[row];
+  f.judges[row].active = ticked;
+  saveOfClick(
+      f, [&] { SetJudgeActivation(t, j, ticked); },
+      [&] { f.judges[row].active = validNumber(j) && t.JudgeActivated[j] == 1; });
 }
 
 // ------------------------------------------------------------ the printed page

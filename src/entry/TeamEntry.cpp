@@ -471,17 +471,24 @@ void TeamEditor::ratingKeyUp(int key) {
 void TeamEditor::stopSchedulingReleased() {
   int n = t.CurrentTeam;
   bool valid = inRange(n);
-  // The box and the save are one change of the contestant.
-  SaveOperation save(t);
-  if (f.stopScheduling) {
-    if (valid) t.StopScheduling[n] = 1;
-    f.division = "5";
-  } else if (valid) {
-    t.StopScheduling[n] = 0;
-  }
-  CountTeamsByDivision();
-  SaveTeam();
-  save.commit();
+  saveOfClick(
+      f,
+      [&] {
+        // The box and the save are one change of the contestant.
+        SaveOperation save(t);
+        if (f.stopScheduling) {
+          if (valid) t.StopScheduling[n] = 1;
+          f.division = "5";
+        } else if (valid) {
+          t.StopScheduling[n] = 0;
+        }
+        CountTeamsByDivision();
+        SaveTeam();
+        save.commit();
+      },
+      [&] {
+        if (valid) f.stopScheduling = t.StopScheduling[n] != 0;
+      });
 }
 
 void TeamEditor::lockClicked() {

@@ -43,12 +43,15 @@ TEST_F(SaveTable, TheDataStoreSavesAsOne) {
          answer({true});
          ConfirmEraseRatings(t, dialogs, true);
        }},
+      // The marker is no change of the tournament: its failure says so.
       {"the main menu's in-use marker", nullptr,
        [&] {
          MainMenuLabels labels;
          ActivateMainMenu(t, dialogs, labels);
-       }},
-      {"quitting (the in-use marker blanked)", [&] { WriteInUseMarker(t); }, [&] { QuitProgram(t, dialogs); }},
+       },
+       "could not write its in-use mark into the file"},
+      {"quitting (the in-use marker blanked)", [&] { WriteInUseMarker(t); }, [&] { QuitProgram(t, dialogs); },
+       "could not take its in-use mark out of the file"},
       // A backup writes into a folder of its own; the one before stays whole.
       {"a backup",
        [&] {

@@ -52,6 +52,8 @@ class PanelBallotScreen : public KalvScreen {
   EntryRules rules();
   void byeClicked(int option);
   void roundClicked();
+  // The round option of CurrentRound, without a click.
+  void showRound();
   void changeJudge(int k);
   void decide(int side);
   void checkBallot();
