@@ -334,6 +334,35 @@ TEST_F(JudgeChange, LabelTexts) {
   EXPECT_EQ(PresentLine(t, RulesOf(System::Nine), 5, false), "35 1/3 Judge 5");
 }
 
+// The NCFL labels carry a judge's diocese code after the name: a long name
+// gives way, the code shows whole in the label's 25 and the list's 30
+// characters.
+TEST_F(JudgeChange, NcflLabelsKeepTheDioceseWhole) {
+  t.JudgeName[5] = "Worthington, Ann";  // the full 16 characters
+  t.JudgeSchool[5] = 406;
+  t.SchoolName[6] = "School 406";
+  t.JudgeRating[5] = 1;
+  t.WorkTable(5, 2) = 12;
+  t.WorkTable(5, 1) = 14;
+  struct Case {
+    const char* code;
+    const char* label;   // the present-judge label
+    const char* listed;  // the candidate list's line
+  } cases[] = {
+      {"  505", "A 12/14 Worthington (505)", "A 12/14 Worthington, Ann (505)"},
+      {"12345", "A 12/14 Worthingt (12345)", "A 12/14 Worthington, A (12345)"},
+      {"    7", "A 12/14 Worthington, (7) ", "A 12/14 Worthington, Ann (7)  "},
+  };
+  for (const Case& c : cases) {
+    t.SchoolDiocese[6] = c.code;
+    EXPECT_EQ(PresentLine(t, RulesOf(System::Ncfl), 5, false), c.label) << c.code;
+    const Columns columns = build(System::Ncfl, {});
+    const Candidate* x = find(columns, 5);
+    ASSERT_NE(x, nullptr) << c.code;
+    EXPECT_EQ(x->text, c.listed) << c.code;
+  }
+}
+
 TEST_F(JudgeChange, HeaderAndRecords) {
   flightMate();
   t.RoundOutcome(1, 1) = 1;       // a bye: a win

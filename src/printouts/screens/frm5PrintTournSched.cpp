@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
@@ -157,6 +158,7 @@ void frm5PrintTournSched::saveOnUnload() {
 
 void frm5PrintTournSched::print() {
   Tournament& tr = t();
+  if (RefuseRoundHeldByQuads(tr, dialogs(), tr.CurrentRound)) return;
   flightC_ = flightC_ || RoundHasFlightC(tr, tr.CurrentRound);
   const TournScheduleOptions o = options();
   const std::string typed = fromQt(copies_->text());
@@ -176,6 +178,7 @@ void frm5PrintTournSched::print() {
 }
 
 void frm5PrintTournSched::writeDiskCopy() {
+  if (RefuseRoundHeldByQuads(t(), dialogs(), t().CurrentRound)) return;
   bool written = false;
   guarded([&] {
     WriteScheduleFile(t(), fileOptions());
