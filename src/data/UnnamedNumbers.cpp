@@ -217,14 +217,14 @@ void CountNumbersInUse(Tournament& t) {
   t.MaxRoom = highestNamed([&](int n) { return !blankName(t.RoomName[n]); });
 }
 
-void SettleUnnamedNumbers(Tournament& t, const DataTables& before) {
+void SettleUnnamedNumbers(Tournament& t, const DataTables& before, bool contestantsAfresh) {
   // Round 9 first, against the tables as the save found them; then what
   // other entrants held of the numbers newly named.
   const bool quads = QuadsHoldRoundNine(t);
   std::array<unsigned char, kEnt> holding{};
   for (int n = 1; n <= kMaxEntity; ++n)
     if (blankName(t.TeamName[n])) holding[static_cast<std::size_t>(n)] = settleRoundNine(t, before, n, quads);
-  endOldPlacesOfNewNames(t, before);
+  if (!contestantsAfresh) endOldPlacesOfNewNames(t, before);
   // Rounds 1-8, and every round of the third speaker's tables (which the
   // quads never use), are read a round (and slot) at a time, over all
   // contestants: the entries of one round lie side by side.

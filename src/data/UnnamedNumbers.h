@@ -39,7 +39,9 @@ void CountNumbersInUse(Tournament& t);
 // from it), names it no more, nor does a quads seed position, an
 // elimination place or a four-person partner (each stays empty, the
 // debate's judges, room and decisions as they were), and the records are
-// written. Then the highest numbers are counted again.
-void SettleUnnamedNumbers(Tournament& t, const DataTables& before);
+// written; not after a save that began every contestant afresh
+// (`contestantsAfresh`: an upload that replaces them all, whose file names
+// what refers to them). Then the highest numbers are counted again.
+void SettleUnnamedNumbers(Tournament& t, const DataTables& before, bool contestantsAfresh);
 
 }  // namespace kalv

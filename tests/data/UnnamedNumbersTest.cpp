@@ -129,5 +129,25 @@ TEST_F(QuadsPlan, ARoundNineLetterChangedAwayFromTheQuadsAndBackKeepsEverySeed) 
       }
 }
 
+// A data folder formatted again takes the seed positions away with every
+// other round, in memory as on the disk, flights and brackets included.
+TEST_F(QuadsPlan, AFormatTakesEverySeedAway) {
+  playQuads(8);
+  for (int p = 1; p <= kQuadsPositions; ++p) {
+    t.DebateFlight(p, kQuadsRound) = 2;
+    t.PairedBracket(p, kQuadsRound) = 1;
+    t.BracketMark(p, kQuadsRound) = 9;
+    SaveTeamResults(t, p);
+  }
+  FormatAllFiles(t, folder.path());
+  const auto fresh = reloaded();
+  EXPECT_EQ(t.Opponent(125, kQuadsRound), 0);
+  EXPECT_EQ(t.DebateFlight(125, kQuadsRound), 0);
+  EXPECT_TRUE(t.Opponent == fresh->Opponent);
+  EXPECT_TRUE(t.DebateFlight == fresh->DebateFlight);
+  EXPECT_TRUE(t.PairedBracket == fresh->PairedBracket);
+  EXPECT_TRUE(t.BracketMark == fresh->BracketMark);
+}
+
 }  // namespace
 }  // namespace kalv::test
