@@ -259,6 +259,49 @@ TEST_F(Deletion, TheQuadsKeepTheSeedPositionOfADeletedNumber) {
   }
 }
 
+// A judge put on the debate of a deleted contestant's opponent reaches the
+// opponent alone, in every round: the deleted number keeps nothing of it,
+// in memory and for the next start. (Round 9 of records 1-128 may keep a
+// quads seed position, but nothing a save writes there for a number
+// without a name.)
+TEST_F(Deletion, AJudgePutOnADeletedContestantsDebateStaysWithItsOpponent) {
+  for (int round : {2, 9}) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    FormatAllFiles(t, folder.path());
+    ResetDataTables(t);
+    ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
+    setLine(10, "PPPPPPPPP ");
+    for (int n = 1; n <= 4; ++n) addTeam(n, "Other " + std::to_string(n));
+    addJudge(3, "Lee, Al");
+    addJudge(4, "Ray, Bo");
+    for (const auto& [a, b] : {std::pair{1, 2}, std::pair{3, 4}}) {
+      t.Opponent(a, round) = static_cast<Int>(b);
+      t.Opponent(b, round) = static_cast<Int>(a);
+      t.DebateSide(a, round) = 1;
+      t.DebateSide(b, round) = 2;
+      t.BallotJudge(a, round, 1) = t.BallotJudge(b, round, 1) = 3;
+    }
+    for (int n = 1; n <= 4; ++n) SaveTeamResults(t, n);
+    TeamEditor team(t, dialogs);
+    t.CurrentTeam = 2;
+    team.ShowTeam();
+    team.clearRecord();
+    ASSERT_EQ(t.Opponent(1, round), 2);
+    t.CurrentRound = static_cast<Int>(round);
+    t.SelectedAff = 1;
+    t.SelectedNeg = 2;
+    t.SelectedJudge1 = 3;
+    ASSERT_TRUE(ballotjudge::ApplyJudge(t, 1, 4, 0));
+    EXPECT_EQ(t.BallotJudge(1, round, 1), 4);
+    const auto fresh = reloaded();
+    for (const Tournament* x : {&t, fresh.get()}) {
+      EXPECT_EQ(x->BallotJudge(2, round, 1), 0) << (x == &t ? "memory" : "the next start");
+      EXPECT_EQ(x->DebateSide(2, round), 0) << (x == &t ? "memory" : "the next start");
+    }
+    EXPECT_EQ(DifferingTables(t, *fresh), "");
+  }
+}
+
 // A contestant withdrawn from the quads and the eliminations: the places it
 // held are its own, and a contestant entered later under its number takes
 // none of them. Each place stays empty with the debate's judges, room and
