@@ -4,8 +4,10 @@
 
 #include "SaveTable.h"
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/Savers.h"
 #include "data/Settings.h"
 #include "entry/Blocks.h"
 #include "entry/JudgeEntry.h"
@@ -94,6 +96,42 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
        },
        [&] {
          auto e = team(4);
+         e->f.name = "New Team";
+         e->f.division = "1";
+         e->saveButton();
+       }},
+      {"a contestant entered again under a deleted number that held a quads seed and won",
+       [&] {
+         // Division 1's quads: Team 3 at position 2 lost to Team 4 at 127.
+         storeLine(10, "PPPPHHHHQ PPPLLL");
+         for (const auto& [p, n] : {std::pair{2, 3}, std::pair{127, 4}}) {
+           t.Opponent(p, kQuadsRound) = static_cast<Int>(n);
+           t.DebateSide(p, kQuadsRound) = static_cast<Int>(p == 2 ? 1 : 2);
+           t.DebateRoom(p, kQuadsRound) = 5;
+           t.BallotJudge(p, kQuadsRound, 1) = 9;
+           t.BallotDecision(p, kQuadsRound, 1) = static_cast<Int>(n == 4 ? 1 : 2);
+         }
+         SaveQuadsDebate(t, 2);
+         deleteTeam(4);
+       },
+       [&] {
+         auto e = team(4);
+         e->f.name = "New Team";
+         e->f.division = "1";
+         e->saveButton();
+       }},
+      {"a contestant entered again under a deleted number that held an elimination place and a partner",
+       [&] {
+         // Team 7 meets Team 2 in quarterfinal 3; Team 3 is locked with it.
+         TeamRecord three = TeamRecord::decode(openData(t, kTeamFile).read(3));
+         three.fourPersonLock = 1;
+         three.partner = 7;
+         openData(t, kTeamFile).write(3, three.encode());
+         ApplyTeamRecord(t, 3, three.encode());
+         deleteTeam(7);
+       },
+       [&] {
+         auto e = team(7);
          e->f.name = "New Team";
          e->f.division = "1";
          e->saveButton();

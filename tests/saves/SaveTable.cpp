@@ -227,9 +227,10 @@ std::string SaveTable::roundsUnlikeTheNextStart() const {
   auto note = [&](bool same, const std::string& what) {
     if (!same) differ += (differ.empty() ? "" : " ") + what;
   };
-  // Round 9 while the quads hold it holds seed positions, not contestants.
-  const int lastRound = LastOwnRound(t);
+  // Round 9 of records 1-128 may hold a quads seed position, whatever the
+  // plan says.
   auto none = [&](const auto& table, int team) {
+    const int lastRound = team <= kQuadsPositions ? kQuadsRound - 1 : LastOwnRound(t);
     for (int r = 1; r <= lastRound; ++r) {
       if constexpr (std::decay_t<decltype(table)>::kRank == 2) {
         if (table(team, r) != 0) return false;

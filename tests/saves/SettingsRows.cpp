@@ -8,6 +8,8 @@
 
 #include "SaveTable.h"
 #include "ScreenDriver.h"
+#include "data/QuadsModel.h"
+#include "data/Savers.h"
 #include "data/print/Printer.h"
 #include "data/print/RecordingBackend.h"
 #include "printouts/BallotList.h"
@@ -25,7 +27,35 @@ namespace kalv::test {
 namespace {
 
 TEST_F(SaveTable, TheSettingsSaveAsOne) {
+  // Division 1 plays a quads round 9 whose lower positions 127 and 128 lie
+  // beyond the highest contestant (12): Team 1 beat Team 2 and Team 4 beat
+  // Team 3, each debate with a judge and a room.
+  auto quads = [&] {
+    storeLine(10, "PPPPHHHHQ PPPLLL");
+    const int seats[4][3] = {{1, 1, 1}, {128, 2, 2}, {2, 3, 1}, {127, 4, 2}};
+    for (const auto& s : seats) {
+      const int p = s[0];
+      t.Opponent(p, kQuadsRound) = static_cast<Int>(s[1]);
+      t.DebateSide(p, kQuadsRound) = static_cast<Int>(s[2]);
+      t.DebateRoom(p, kQuadsRound) = static_cast<Int>(QuadsUpperOf(p));
+      t.BallotJudge(p, kQuadsRound, 1) = static_cast<Int>(6 + QuadsUpperOf(p));
+      t.BallotDecision(p, kQuadsRound, 1) = static_cast<Int>(s[1] == 1 || s[1] == 4 ? 1 : 2);
+      SaveTeamResults(t, p);
+    }
+  };
   run({
+      {"the quads round's letter changed away, its positions beyond the highest contestant kept", quads,
+       [&] {
+         StoreSettingLines(t, {{10, "PPPPHHHHN PPPLLL"}});
+       }},
+      {"the quads round's letter set again, its positions beyond the highest contestant kept",
+       [&] {
+         quads();
+         StoreSettingLines(t, {{10, "PPPPHHHHP PPPLLL"}});
+       },
+       [&] {
+         StoreSettingLines(t, {{10, "PPPPHHHHQ PPPLLL"}});
+       }},
       {"the setup lines of a screen", nullptr,
        [&] {
          StoreSettingLines(t, {{1, "Renamed Invitational"}, {8, " 132"}, {9, "YY    1132 Y    3041"}, {35, " 9"}});
