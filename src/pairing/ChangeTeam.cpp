@@ -205,13 +205,20 @@ bool applySwitch(Tournament& t, DialogService& dlg, int clicked) {
   // The four teams are one change: a write that fails puts back all of them.
   SaveOperation save(t);
   // The negatives keep their rooms unless only an affirmative must keep its own.
+  // A debate's flight goes with its room: the two debates stay apart in
+  // flight where the rooms they leave were.
   int roomAE = t.DebateRoom(e, r), roomFD = t.DebateRoom(d, r);
+  int flightAE = t.DebateFlight(e, r), flightFD = t.DebateFlight(d, r);
   if (t.RoomPriority[d] != 1 && t.RoomPriority[e] != 1 && (t.RoomPriority[a] == 1 || t.RoomPriority[f] == 1)) {
     roomAE = t.DebateRoom(a, r);
     roomFD = t.DebateRoom(f, r);
+    flightAE = t.DebateFlight(a, r);
+    flightFD = t.DebateFlight(f, r);
   }
   t.DebateRoom(a, r) = t.DebateRoom(e, r) = static_cast<Int>(roomAE);
   t.DebateRoom(f, r) = t.DebateRoom(d, r) = static_cast<Int>(roomFD);
+  t.DebateFlight(a, r) = t.DebateFlight(e, r) = static_cast<Int>(flightAE);
+  t.DebateFlight(f, r) = t.DebateFlight(d, r) = static_cast<Int>(flightFD);
   t.Opponent(a, r) = static_cast<Int>(e);
   t.Opponent(e, r) = static_cast<Int>(a);
   t.Opponent(f, r) = static_cast<Int>(d);
@@ -235,6 +242,7 @@ bool applyByeChange(Tournament& t, DialogService& dlg, int x) {
   SaveOperation save(t);
   t.RoundOutcome(b, r) = 0;
   t.DebateRoom(b, r) = t.DebateRoom(y, r);
+  t.DebateFlight(b, r) = t.DebateFlight(y, r);  // the flight goes with the room
   t.Opponent(b, r) = static_cast<Int>(y);
   t.DebateSide(b, r) = t.DebateSide(x, r);
   t.Opponent(y, r) = static_cast<Int>(b);
@@ -242,6 +250,7 @@ bool applyByeChange(Tournament& t, DialogService& dlg, int x) {
   t.Opponent(x, r) = 0;
   t.DebateSide(x, r) = 0;
   t.DebateRoom(x, r) = 0;
+  t.DebateFlight(x, r) = 0;
   for (int team : {x, b, y}) ClearTeamBallots(t, team, r);
   for (int team : {x, b, y}) SaveTeamResults(t, team);
   save.commit();

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "../scheduling/SchedulingFixture.h"
+#include "PlacementInvariants.h"
 #include "ScreenDriver.h"
 #include "pairing/ChangeTeam.h"
 #include "pairing/screens/frm5ChangeTeam.h"
@@ -158,6 +159,8 @@ TEST_F(ChangeTeam, SwitchTradesOpponentsAndRooms) {
     t.RoomPriority.fill(0);
     for (int team : c.priority) t.RoomPriority[team] = 1;
     for (int team : {1, 2, 3, 4, 5}) ballot(team, 10 + team);
+    // Flighted: each debate's flight goes with its room.
+    for (int team = 1; team <= 8; ++team) t.DebateFlight(team, 3) = static_cast<Int>(team <= 2 ? 1 : 2);
     storeAll();
     select(1, 0);
     ListSwitchOpponents(t, list);
@@ -178,6 +181,8 @@ TEST_F(ChangeTeam, SwitchTradesOpponentsAndRooms) {
     EXPECT_EQ(room(4), c.roomAE);
     EXPECT_EQ(room(3), c.roomFD);
     EXPECT_EQ(room(2), c.roomFD);
+    for (int team : {1, 4}) EXPECT_EQ(t.DebateFlight(team, 3), c.roomAE) << "the flight of room " << c.roomAE;
+    for (int team : {3, 2}) EXPECT_EQ(t.DebateFlight(team, 3), c.roomFD) << "the flight of room " << c.roomFD;
     for (int team : {1, 2, 3, 4}) EXPECT_TRUE(ballotsCleared(team)) << team;
     EXPECT_FALSE(ballotsCleared(5));
     EXPECT_TRUE(allStored());
@@ -260,6 +265,7 @@ TEST_F(ChangeTeam, TheByeTeamIsCheckedAgainstTheOpponentItWouldMeet) {
 
 TEST_F(ChangeTeam, ByeMovesToTheChosenTeam) {
   for (int team : {3, 4, 9}) ballot(team, 20);
+  t.DebateFlight(3, 3) = t.DebateFlight(4, 3) = 2;  // the bye team takes the flight with the room
   storeAll();
   select(9, 0);
   ListByeCandidates(t, list);
@@ -279,6 +285,10 @@ TEST_F(ChangeTeam, ByeMovesToTheChosenTeam) {
   EXPECT_EQ(opp(4), 9);
   EXPECT_EQ(t.DebateSide(9, 3), 1);
   EXPECT_EQ(room(9), 2);
+  EXPECT_EQ(t.DebateFlight(9, 3), 2);
+  EXPECT_EQ(t.DebateFlight(3, 3), 0);
+  const auto problems = CheckDebatesAlike(t, 3);
+  EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);
   for (int team : {3, 4, 9}) EXPECT_TRUE(ballotsCleared(team)) << team;
   EXPECT_TRUE(allStored());
 }
