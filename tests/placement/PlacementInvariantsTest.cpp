@@ -191,7 +191,13 @@ TEST_F(PlacementInvariantsTest, DebatesAreHeldAlikeByBothTeams) {
   } cases[] = {
       {"a sound round", [](auto&) {}, nullptr},
       {"a room on one side", [](auto& f) { f.t.DebateRoom(4, 2) = 0; }, "room 2 for the first and 0 for the second"},
-      {"a flight on one side", [](auto& f) { f.t.DebateFlight(1, 2) = 2; }, "flight 2 for the first and 0"},
+      {"the flight on the first-listed team alone", [](auto& f) { f.t.DebateFlight(1, 2) = 2; }, nullptr},
+      {"another flight on the second team",
+       [](auto& f) {
+         f.t.DebateFlight(1, 2) = 2;
+         f.t.DebateFlight(2, 2) = 1;
+       },
+       "flight 2 for the first and 1 for the second"},
       {"a judge on one side beyond the number of judges", [](auto& f) { f.t.BallotJudge(6, 2, 2) = 4; },
        "judge of slot 2 0 for the first and 4 for the second"},
       {"both teams on the first side", [](auto& f) { f.t.DebateSide(2, 2) = 1; }, "the second team holds side 1"},

@@ -154,6 +154,10 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
   for (const Debate& d : debates) {
     if (!checked(d)) continue;
     const std::string debate = rd + DebateText(t, d) + ": ";
+    // Both teams hold the debate's room (a debate both name).
+    if (rules.rooms && t.Opponent(d.neg, r) == d.aff && t.DebateRoom(d.neg, r) != t.DebateRoom(d.aff, r))
+      p.push_back(debate + "room " + std::to_string(t.DebateRoom(d.aff, r)) + " for " + TeamText(t, d.aff) +
+                  " and room " + std::to_string(t.DebateRoom(d.neg, r)) + " for " + TeamText(t, d.neg));
     // The rules of the debate's own division: the nine-point scale strikes
     // at 9 and has no geography rule.
     const bool ninePoint = placement::JudgeSystemOf(t, d.division) == '3';
@@ -221,7 +225,9 @@ std::vector<std::string> CheckDebatesAlike(const Tournament& t, int round) {
     if (t.DebateSide(n, round) != 2)
       p.push_back(debate + "the second team holds side " + std::to_string(t.DebateSide(n, round)));
     differ("room", t.DebateRoom(a, round), t.DebateRoom(n, round));
-    differ("flight", t.DebateFlight(a, round), t.DebateFlight(n, round));
+    // A debate's flight is held by its first-listed team; the second holds it
+    // too, or none (a placement writes the first-listed team's alone).
+    if (const int fn = t.DebateFlight(n, round); fn != 0) differ("flight", t.DebateFlight(a, round), fn);
     for (int s = 1; s <= kMaxSlot; ++s)
       differ("judge of slot " + std::to_string(s), t.BallotJudge(a, round, s), t.BallotJudge(n, round, s));
   }
