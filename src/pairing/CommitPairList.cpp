@@ -41,11 +41,16 @@ void ClearTeamRound(Tournament& t, int team, int round) { ClearTeamSchedule(t, t
 void WriteDebate(Tournament& t, int round, int aff, int neg) {
   if (round < 1 || round > kMaxRound || aff < 1 || aff > kMaxEntity || neg < 1 || neg > kMaxEntity) return;
   const bool theirs = t.Opponent(aff, round) == neg && t.Opponent(neg, round) == aff;
+  // Their debate keeps its flight, read from its first-listed team, whichever side each takes now.
+  const int flight = t.DebateFlight(t.DebateSide(neg, round) == 1 ? neg : aff, round);
   for (int side = 1; side <= 2; ++side) {
     const int team = side == 1 ? aff : neg;
     t.Opponent(team, round) = static_cast<Int>(side == 1 ? neg : aff);
     t.DebateSide(team, round) = static_cast<Int>(side);
-    if (theirs) continue;
+    if (theirs) {
+      t.DebateFlight(team, round) = static_cast<Int>(flight);
+      continue;
+    }
     t.DebateRoom(team, round) = 0;
     t.DebateFlight(team, round) = 0;
     t.RoundOutcome(team, round) = 0;

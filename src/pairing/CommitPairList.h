@@ -29,7 +29,8 @@ void ClearTeamRound(Tournament& t, int team, int round);
 // ranks of the ballots stay (the results of a debate that took place against
 // a contestant withdrawn since stand); a pairing that clears the ballots of
 // the debates it writes clears them itself. Two teams that already debate
-// each other in the round keep what their debate holds. Memory only.
+// each other in the round keep what their debate holds, its flight (kept on
+// the first-listed team) written for both. Memory only.
 void WriteDebate(Tournament& t, int round, int aff, int neg);
 
 // Writes the debates of PairList (rows 1-200) into the round: the affirmative

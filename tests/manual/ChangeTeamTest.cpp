@@ -122,6 +122,19 @@ TEST_F(ChangeTeam, ReversingSidesAsksOnlyInEvenRounds) {
   EXPECT_EQ(t.DebateSide(4, 4), 1);
 }
 
+// A debate's flight is read from its first-listed team, where the placements
+// keep it: reversed, the debate keeps its flight, now on the other team.
+TEST_F(ChangeTeam, ReversedSidesKeepTheDebatesFlight) {
+  t.DebateFlight(1, 3) = 2;  // flight B, on the first-listed team alone
+  storeAll();
+  select(1, 0);
+  ASSERT_TRUE(ReverseDebateSides(t, dialogs));
+  EXPECT_EQ(t.DebateSide(2, 3), 1);
+  EXPECT_EQ(t.DebateFlight(2, 3), 2);
+  EXPECT_EQ(t.DebateFlight(1, 3), 2);
+  EXPECT_TRUE(allStored());
+}
+
 TEST_F(ChangeTeam, SwitchListHoldsTheOtherSideWithoutConflicts) {
   record(6, 3, 0);
   record(4, 1, 2);
@@ -159,8 +172,9 @@ TEST_F(ChangeTeam, SwitchTradesOpponentsAndRooms) {
     t.RoomPriority.fill(0);
     for (int team : c.priority) t.RoomPriority[team] = 1;
     for (int team : {1, 2, 3, 4, 5}) ballot(team, 10 + team);
-    // Flighted: each debate's flight goes with its room.
-    for (int team = 1; team <= 8; ++team) t.DebateFlight(team, 3) = static_cast<Int>(team <= 2 ? 1 : 2);
+    // Flighted: each debate's flight, held on its first-listed team, goes with its room.
+    t.DebateFlight(1, 3) = 1;
+    t.DebateFlight(3, 3) = 2;
     storeAll();
     select(1, 0);
     ListSwitchOpponents(t, list);
@@ -265,7 +279,7 @@ TEST_F(ChangeTeam, TheByeTeamIsCheckedAgainstTheOpponentItWouldMeet) {
 
 TEST_F(ChangeTeam, ByeMovesToTheChosenTeam) {
   for (int team : {3, 4, 9}) ballot(team, 20);
-  t.DebateFlight(3, 3) = t.DebateFlight(4, 3) = 2;  // the bye team takes the flight with the room
+  t.DebateFlight(3, 3) = 2;  // held on the first-listed team; the bye team takes it with the room
   storeAll();
   select(9, 0);
   ListByeCandidates(t, list);

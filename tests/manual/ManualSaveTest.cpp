@@ -94,12 +94,16 @@ TEST_F(ManualSave, ANewDebateTakesTheFlightOfNeitherOldOne) {
   EXPECT_EQ(t.DebateRoom(3, 2), 3);
   EXPECT_EQ(t.BallotJudge(3, 2, 1), 2);
   EXPECT_TRUE(allStored());
-  t.DebateFlight(1, 2) = t.DebateFlight(3, 2) = 2;
+  // Saved again with the sides reversed: the debate's flight, held on its
+  // first-listed team, goes with it to the other team.
+  t.DebateFlight(1, 2) = 2;
   storeAll();
-  debate(1, 3, 1, 2);
+  debate(3, 1, 1, 2);
   SaveManualDebate(t);
-  EXPECT_EQ(t.DebateFlight(1, 2), 2);
+  EXPECT_EQ(t.DebateSide(3, 2), 1);
   EXPECT_EQ(t.DebateFlight(3, 2), 2);
+  EXPECT_EQ(t.DebateFlight(1, 2), 2);
+  EXPECT_TRUE(allStored());
 }
 
 TEST_F(ManualSave, ByeFreesThePartner) {
