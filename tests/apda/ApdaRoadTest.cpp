@@ -9,10 +9,10 @@
 
 #include "ScreenDriver.h"
 #include "ApdaRoadFixture.h"
+#include "ContestantEntry.h"
 #include "PlacementInvariants.h"
 #include "data/shell/screens/ShellFlow.h"
 #include "data/screens/Screen.h"
-#include "entry/TeamEntry.h"
 #include "pairing/ApdaScheduler.h"
 #include "pairing/screens/Frm5DoHighHigh.h"
 #include "pairing/screens/frm5AutoSchedAPDA.h"
@@ -359,15 +359,8 @@ TEST_F(ApdaScreen, ARoundPairedAgainAfterALateEntryGivesItsDebateOneRoom) {
   t.DebateRoom(4, 1) = t.DebateRoom(1, 1) = 8;
   t.DebateRoom(2, 1) = t.DebateRoom(3, 1) = 7;
   storeAll();
-  TeamEditor entry(t, dialogs);
-  t.CurrentTeam = 4;
-  entry.ShowTeam();
-  entry.clearRecord();
-  t.CurrentTeam = 4;
-  entry.ShowTeam();
-  entry.f.name = "Late Entry";
-  entry.f.division = "1";
-  entry.saveButton();
+  DeleteContestant(t, dialogs, 4);
+  EnterContestant(t, dialogs, 4, "Late Entry");
   ASSERT_EQ(Trim(t.TeamName[4]), "Late Entry");
   ASSERT_EQ(t.Opponent(1, 1), 0);
 

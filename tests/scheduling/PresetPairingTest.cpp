@@ -1,6 +1,6 @@
 #include "SchedulingFixture.h"
+#include "ContestantEntry.h"
 #include "PlacementInvariants.h"
-#include "entry/TeamEntry.h"
 #include "pairing/PresetPairing.h"
 
 namespace kalv::test {
@@ -274,16 +274,8 @@ TEST_F(Preset, ARoundPairedAgainAfterALateEntryGivesItsDebateOneJudge) {
   t.BallotJudge(1, 1, 1) = t.BallotJudge(2, 1, 1) = 10;
   t.BallotJudge(3, 1, 1) = t.BallotJudge(4, 1, 1) = 11;
   storeAll();
-  TeamEditor entry(t, dialogs);
-  t.CurrentTeam = 2;
-  entry.ShowTeam();
-  entry.clearRecord();
-  t.CurrentTeam = 2;
-  entry.ShowTeam();
-  entry.f.name = "Late Entry";
-  entry.f.division = "1";
-  entry.f.schoolNumber = "402";
-  entry.saveButton();
+  DeleteContestant(t, dialogs, 2);
+  EnterContestant(t, dialogs, 2, "Late Entry", "1", "402");
   ASSERT_EQ(Trim(t.TeamName[2]), "Late Entry");
   ASSERT_EQ(t.Opponent(1, 1), 0);
   ASSERT_EQ(t.BallotJudge(1, 1, 1), 10);
