@@ -530,8 +530,8 @@ void PutJudge(Tournament& t, const Rules& r) {
   const int j = t.CurrentJudge;
   if (!HasName(t, j)) return;
   const int slots = PanelSlots(t, r);
-  for (int k = 1; k <= slots; ++k)
-    if (SelectedJudgeOf(t, k) == j) return;
+  // A judge already on the debate, in any seat (one beyond the panel's too), is not put on it again.
+  if (IsPresent(t, j)) return;
   const bool mate = MateJoins(t, r);
   placement::ShownDebateKept shown(t);
   SaveOperation save(t);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "ContestantEntry.h"
 #include "EntryFixture.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
@@ -197,16 +198,9 @@ TEST_F(Deletion, ADeletedContestantsDebatesPassToNobodyEnteredUnderItsNumber) {
   t.Opponent(4, 2) = 2;  // a one-sided entry naming the number already
   for (int n = 1; n <= 4; ++n) SaveTeamResults(t, n);
 
-  TeamEditor team(t, dialogs);
-  t.CurrentTeam = 2;
-  team.ShowTeam();
-  team.clearRecord();
+  DeleteContestant(t, dialogs, 2);
   EXPECT_EQ(t.Opponent(1, 1), 2);  // as long as the number has no name
-  t.CurrentTeam = 2;
-  team.ShowTeam();
-  team.f.name = "New Entry";
-  team.f.division = "1";
-  team.saveButton();
+  EnterContestant(t, dialogs, 2, "New Entry");
   ASSERT_EQ(Trim(t.TeamName[2]), "New Entry");
   EXPECT_EQ(t.Opponent(1, 1), 0);
   EXPECT_EQ(t.Opponent(4, 2), 0);

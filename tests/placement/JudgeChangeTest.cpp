@@ -474,6 +474,22 @@ TEST_F(JudgeChange, AFullPanelTakesNoJudge) {
   EXPECT_FALSE(PanelTakesJudge(t, RulesOf(System::Apda)));
 }
 
+// One judge a debate while a panel stands from before: a judge in slot 2 of
+// the shown debate is on it already, and a put of him, on any screen, leaves
+// slot 1 empty rather than seat him beside himself.
+TEST_F(JudgeChange, AJudgeBeyondThePanelsSlotsIsOnTheDebateAlready) {
+  t.PrelimJudges = 1;
+  judgeDebate(2, 1, 5, 2);
+  for (System s : {System::Rating, System::Pref, System::Ncfl, System::Apda, System::Nine}) {
+    SetUpDebate(t, RulesOf(s));
+    t.ModeCode = 1;
+    t.CurrentJudge = 5;
+    PutJudge(t, RulesOf(s));
+    EXPECT_EQ(judgeOf(1, 2, 1), 0) << static_cast<int>(s);
+    EXPECT_EQ(judgeOf(1, 2, 2), 5) << static_cast<int>(s);
+  }
+}
+
 TEST_F(JudgeChange, AFlightedRoomChangesBothDebates) {
   flightMate();
   t.PrelimJudges = 2;

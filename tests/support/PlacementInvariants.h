@@ -43,18 +43,29 @@ struct PlacementRules {
 // the board's preparation left them.
 std::string BoardUnfit(const Tournament& t, int team, int judge);
 
-// The placed round under the rules. Every ballot slot 1 to PrelimJudges is
-// counted:
+// The placed round under the rules:
 // - a judge sits on one debate of an unflighted division, and on at most two
 //   debates of flighted divisions, in flights A and B; never on two slots of
-//   one debate; a room likewise;
-// - the two teams of a debate carry the same judge in each slot;
-// - no judge placed is ineligible for the debate's division, struck (6 and
+//   one debate; a room likewise. Every ballot slot 1-3 counts, whatever the
+//   number of judges a debate has;
+// - the two teams of a debate carry the same judge in each slot 1-3, and
+//   (unless rooms are left out) the same room;
+// - no judge placed in a slot 1 to PrelimJudges is ineligible for the debate's division, struck (6 and
 //   above; 9 on the nine-point scale of judge system "3") or blocked by a
 //   team, of a team's school (school 0 never conflicts), heard a team
 //   before, has the round off, or is refused by the geography rule (which
 //   the nine-point divisions do not have), or by the further rule.
 std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRules& rules);
+
+// The two teams of every debate of round r hold it alike: the same room and
+// judge in each ballot slot 1-3, whatever the number of judges a debate has,
+// and the debate's flight (the first-listed team's) or none on the second
+// team. A debate is a first-side team and its opponent naming each other;
+// round 9 while the quads hold it is theirs and is not read. Each difference
+// in words; none means it holds.
+std::vector<std::string> CheckDebatesAlike(const Tournament& t, int round);
+// The same for every round 1-9.
+std::vector<std::string> CheckEveryDebateAlike(const Tournament& t);
 
 // One way of placing or moving judges in a round: its name, the run, and
 // what of the rules it does not keep (the checks after it, and after every
