@@ -8,6 +8,7 @@
 
 #include "Support.h"
 #include "data/EntityRanges.h"
+#include "data/QuadsModel.h"
 #include "data/Records.h"
 #include "placement/PlacementCommon.h"
 
@@ -92,7 +93,7 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
   const int r = rules.round;
   if (!IsRound(r)) return {"round " + std::to_string(r) + " is not a round"};
   const std::string rd = "round " + std::to_string(r) + ": ";
-  const int slots = std::max(1, PrelimSlots(t));
+  const int slots = rules.slots > 0 ? rules.slots : std::max(1, PrelimSlots(t));
   auto checked = [&](const Debate& d) { return rules.division == 0 || d.division == rules.division; };
 
   // Every debate of the round in every division, and where its judges and room sit.
@@ -160,11 +161,12 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
     const int ra = RegionOfTeam(t, d.aff), rn = RegionOfTeam(t, d.neg);
     for (int s = 1; s <= slots; ++s) {
       const int j = t.BallotJudge(d.aff, r, s);
-      if (t.BallotJudge(d.neg, r, s) != j)
+      // A deleted contestant's side of the debate holds nothing of it.
+      if (t.BallotJudge(d.neg, r, s) != j && IsNamed(t.TeamName[d.neg]))
         p.push_back(debate + "slot " + std::to_string(s) + " holds judge " + std::to_string(j) + " for " +
                     TeamText(t, d.aff) + " and judge " + std::to_string(t.BallotJudge(d.neg, r, s)) + " for " +
                     TeamText(t, d.neg));
-      if (j == 0) continue;
+      if (j == 0 || !rules.fit) continue;
       if (!IsEntity(j) || !IsNamed(t.JudgeName[j])) {
         p.push_back(debate + "slot " + std::to_string(s) + " holds no judge (" + std::to_string(j) + ")");
         continue;
@@ -198,6 +200,28 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
         p.push_back(judge + "of region " + std::to_string(rj) + " judges teams of regions " + std::to_string(ra) +
                     " and " + std::to_string(rn));
     }
+  }
+  return p;
+}
+
+std::vector<std::string> CheckDebateSides(const Tournament& t, int round) {
+  std::vector<std::string> p;
+  if (!IsRound(round) || RoundHeldByQuads(t, round)) return p;
+  const std::string rd = "round " + std::to_string(round) + ": ";
+  for (int a = 1; a <= kMaxEntity; ++a) {
+    const int o = t.Opponent(a, round);
+    if (!IsNamed(t.TeamName[a]) || !IsEntity(o) || !IsNamed(t.TeamName[o]) || t.DebateSide(a, round) != 1) continue;
+    const std::string debate = rd + TeamText(t, a) + " v " + TeamText(t, o) + ": ";
+    auto differ = [&](const char* what, int mine, int theirs) {
+      p.push_back(debate + what + " " + std::to_string(mine) + " for the first side, " + std::to_string(theirs) +
+                  " for the second");
+    };
+    if (t.Opponent(o, round) != a) differ("opponent", a, t.Opponent(o, round));
+    if (t.DebateSide(o, round) != 2) differ("side", 1, t.DebateSide(o, round));
+    if (t.DebateRoom(o, round) != t.DebateRoom(a, round))
+      differ("room", t.DebateRoom(a, round), t.DebateRoom(o, round));
+    if (t.DebateFlight(o, round) != t.DebateFlight(a, round))
+      differ("flight", t.DebateFlight(a, round), t.DebateFlight(o, round));
   }
   return p;
 }
