@@ -27,8 +27,10 @@
 //   list uploaded again moves nothing known by name, a printout pairs no
 //   contestant with itself).
 // The first fault of a history is its report: the seed and step name the
-// history that reproduces it. KALV_HISTORY_SEEDS=n plays seeds 1 to n of
-// every format instead of the two each plays by default.
+// history that reproduces it. By hand, KALV_HISTORY_SEEDS=n plays seeds 1 to
+// n of every format instead of the two each plays by default, and
+// KALV_HISTORY_LEAVE_OUT="what;what" leaves out the actions named (to play
+// on past a known fault).
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -38,6 +40,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -83,6 +86,16 @@ struct HistoryStep {
   Names names;
   std::function<void()> arm = [] {};
 };
+
+// Whether the text holds the name as a word of its own.
+bool NamesWord(const std::string& text, const std::string& name) {
+  auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    const std::size_t end = at + name.size();
+    if ((at == 0 || !letter(text[at - 1])) && (end == text.size() || !letter(text[end]))) return true;
+  }
+  return false;
+}
 
 struct TabRoomHistory : SaveTable {
   RecordingPrinters printers;
@@ -216,8 +229,8 @@ struct TabRoomHistory : SaveTable {
   // ---- the tournament of a history
 
   // The stored tournament in the format: its division options, round plan
-  // and (with the quads) division 1's quads round 9, seeded from rounds 1-2,
-  // judged, roomed and its first debate decided.
+  // and (with the quads) division 1's quads round 9, its four debates
+  // judged, roomed and the first decided.
   void setUpHistory(unsigned seed) {
     restoreBase();
     rng.seed(seed);
@@ -232,8 +245,15 @@ struct TabRoomHistory : SaveTable {
     DecodeDivisionOptions(t, false);
     storeLine(10, quads ? "PPPLLLLLQ PPPLLL" : "PPPLLL    PPPLLL");
     if (quads) {
+      // Seeds 1-4 at positions 1-4 against seeds 8-5 at positions 128-125.
       t.QuadsDivision = 1;
-      elims::AutoSetQuadsBracket(t, 1, "2", "0");
+      for (int u = 1; u <= 4; ++u) {
+        t.Opponent(u, kQuadsRound) = static_cast<Int>(u);
+        t.Opponent(QuadsOpposite(u), kQuadsRound) = static_cast<Int>(9 - u);
+        t.DebateSide(u, kQuadsRound) = 1;
+        t.DebateSide(QuadsOpposite(u), kQuadsRound) = 2;
+        SaveQuadsDebate(t, u);
+      }
       elims::AutoQuadsJudges(t);
       elims::AutoQuadsRooms(t, 1);
       elims::RecordQuadsDecision(t, elims::SelectQuadsDebate(t, 1), 1, 1);
@@ -666,6 +686,8 @@ struct TabRoomHistory : SaveTable {
         for (int j : shuffled(named(t.JudgeName)))
           lines.push_back(Trim(t.JudgeName[j]) + ";School " + std::to_string(400 + pick(1, 6)) + ";6");
         if (pick(0, 1)) lines.push_back("Judge " + std::to_string(20 + pick(0, 9)) + ";School 401;6");
+        // A judge renamed: the list no longer names the judge, whose seats empty.
+        if (lines.size() > 1 && pick(0, 1)) lines.front() = "Renamed " + lines.front();
         kind = " judge ", listed = &t.JudgeName;
         break;
       case TablePart::Of::Room:
@@ -714,6 +736,9 @@ struct TabRoomHistory : SaveTable {
     const char* item = any(std::vector<const char*>{"menuPAB", "menu5i", "menu5l1", "menu5l2"});
     const int division = pick(1, 2), round = pick(0, 2) == 0 ? 9 : pickRound();
     step.did = std::string(item) + ", division " + std::to_string(division) + ", round " + std::to_string(round);
+    // What the screens keep: the labels' position, the ballots' instruction,
+    // the schedule's message (a file of its own).
+    step.names = {SettingLines({36}), JudgeEntries(kMaxEntity, {"JudgeNotes"})};
     const std::size_t runs = printers.runs.size();
     KalvScreen* s = menu(item, division, round);
     if (!s) return;
@@ -721,15 +746,21 @@ struct TabRoomHistory : SaveTable {
     step.arm();
     ScreenDriver(s).click("cmdProceed");
     flush();
+    // While the quads hold round 9, a printout of the prelim rounds names no
+    // contestant there: the round's entries hold seed positions.
+    const bool held = RoundHeldByQuads(t, round);
     for (std::size_t k = runs; k < printers.runs.size(); ++k)
       for (const auto& x : printers.runs[k]->texts)
         for (int n : named(t.TeamName)) {
           const std::string name = Trim(t.TeamName[n]);
           if (x.text.find(name + " v " + name) != std::string::npos ||
-              x.text.find(name + " vs " + name) != std::string::npos)
+              x.text.find(name + " vs " + name) != std::string::npos || (held && NamesWord(x.text, name)))
             step.problem += " [" + x.text + "]";
         }
-    if (!step.problem.empty()) step.problem = "a contestant printed against itself:" + step.problem;
+    if (!step.problem.empty())
+      step.problem = std::string(held ? "a contestant printed in round 9, which the quads hold:"
+                                      : "a contestant printed against itself:") +
+                     step.problem;
   }
   int pickRound() { return pick(1, 3); }
 
@@ -769,6 +800,19 @@ struct TabRoomHistory : SaveTable {
     return all;
   }
 
+  // The actions KALV_HISTORY_LEAVE_OUT names (apart by ";"), for a history
+  // by hand past a known fault.
+  static bool leftOut(const std::string& what) {
+    const char* list = std::getenv("KALV_HISTORY_LEAVE_OUT");
+    return list && (";" + std::string(list) + ";").find(";" + what + ";") != std::string::npos;
+  }
+  // The failed checks of the case so far.
+  static int failures() {
+    const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    int n = 0;
+    for (int i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed();
+    return n;
+  }
   // Plays the histories of the format: seeds 1 and 2, or 1 to
   // KALV_HISTORY_SEEDS.
   void play(const HistoryFormat& f, int steps = 30) {
@@ -779,11 +823,14 @@ struct TabRoomHistory : SaveTable {
       setUpHistory(seed);
       if (HasFatalFailure()) return;
       playHistory(seed, steps);
-      if (HasFailure()) return;  // one history's first fault is the report
     }
   }
+  // One history; its first fault ends it and is its report.
   void playHistory(unsigned seed, int steps) {
-    const std::vector<Action> all = actions();
+    const int failedBefore = failures();
+    std::vector<Action> all;
+    for (const Action& a : actions())
+      if (!leftOut(a.what)) all.push_back(a);
     std::vector<int> weights;
     for (const Action& a : all) weights.push_back(a.weight);
     std::discrete_distribution<std::size_t> choose(weights.begin(), weights.end());
@@ -837,7 +884,7 @@ struct TabRoomHistory : SaveTable {
             << where << ": the action changed what it does not name";
         EXPECT_EQ(roundProblems(), "") << where;
       }
-      if (HasFailure()) return;
+      if (failures() > failedBefore) return;
     }
   }
 };

@@ -50,7 +50,14 @@ TEST_F(SaveTable, TheDataStoreSavesAsOne) {
        // numbers, and the elimination files always.
        {AnyEntryOf({"TournLines", "SchoolCity"}), FormattedFrom(TablePart::Of::Team, 7),
         FormattedFrom(TablePart::Of::Judge, 6), FormattedFrom(TablePart::Of::Room, 5),
-        FormattedFrom(TablePart::Of::School, 404), AnyEntryOf(kElimTables)}},
+        FormattedFrom(TablePart::Of::School, 404), AnyEntryOf(kElimTables)},
+       // The records kept stay as they are: the preference rows of contestants
+       // 1-6 keep their columns of judges 6-10 (and memory with them), which the
+       // next start does not read while those numbers have no name; and the
+       // setup's format leaves the cities empty in memory, 30 blanks on disk.
+       "",
+       false,
+       true},
       {"erasing a round",
        nullptr,
        [&] {

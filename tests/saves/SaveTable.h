@@ -3,8 +3,9 @@
 // Each row is one action, run on a small tournament that is stored in a
 // formatted data folder and loaded from it: first without a fault, where it
 // must write, change the folder, leave every team's results stored, leave
-// the highest numbers and every round and ballot in memory as the next start
-// loads them (none for a number without a name) and report no failure; then
+// memory as the next start loads it (every round and ballot, none for a
+// number without a name), change nothing but what the row names (its
+// action's entries, before against after) and report no failure; then
 // once for every write it makes, the k-th write failing halfway, where it
 // must report the failure ("Nothing was saved") and leave every file of the
 // folder and every table in memory exactly as they were before the action.
