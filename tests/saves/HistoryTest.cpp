@@ -687,7 +687,7 @@ struct TabRoomHistory : SaveTable {
           lines.push_back(Trim(t.JudgeName[j]) + ";School " + std::to_string(400 + pick(1, 6)) + ";6");
         if (pick(0, 1)) lines.push_back("Judge " + std::to_string(20 + pick(0, 9)) + ";School 401;6");
         // A judge renamed: the list no longer names the judge, whose seats empty.
-        if (lines.size() > 1 && pick(0, 1)) lines.front() = "Renamed " + lines.front();
+        if (lines.size() > 1 && pick(0, 1)) lines.front() = "New " + lines.front();
         kind = " judge ", listed = &t.JudgeName;
         break;
       case TablePart::Of::Room:
@@ -702,8 +702,10 @@ struct TabRoomHistory : SaveTable {
         lines = shuffled(lines);
         break;
     }
+    // The names as their fields keep them.
+    const std::size_t field = of == TablePart::Of::Judge || of == TablePart::Of::Room ? 16 : 24;
     std::multiset<std::string> wanted;
-    for (const std::string& l : lines) wanted.insert(l.substr(0, l.find(';')));
+    for (const std::string& l : lines) wanted.insert(Trim(l.substr(0, std::min(l.find(';'), field))));
     const std::string path = folder.file("list.txt");
     std::string text;
     for (const std::string& l : lines) text += l + "\r\n";
