@@ -93,7 +93,7 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
   const int r = rules.round;
   if (!IsRound(r)) return {"round " + std::to_string(r) + " is not a round"};
   const std::string rd = "round " + std::to_string(r) + ": ";
-  const int slots = std::max(1, PrelimSlots(t));
+  const int slots = rules.slots > 0 ? rules.slots : std::max(1, PrelimSlots(t));
   auto checked = [&](const Debate& d) { return rules.division == 0 || d.division == rules.division; };
 
   // Every debate of the round in every division, and where its judges and room sit.
@@ -166,11 +166,12 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
     const int ra = RegionOfTeam(t, d.aff), rn = RegionOfTeam(t, d.neg);
     for (int s = 1; s <= kMaxSlot; ++s) {
       const int j = t.BallotJudge(d.aff, r, s);
-      if (t.BallotJudge(d.neg, r, s) != j)
+      // A deleted contestant's side of the debate holds nothing of it.
+      if (t.BallotJudge(d.neg, r, s) != j && IsNamed(t.TeamName[d.neg]))
         p.push_back(debate + "slot " + std::to_string(s) + " holds judge " + std::to_string(j) + " for " +
                     TeamText(t, d.aff) + " and judge " + std::to_string(t.BallotJudge(d.neg, r, s)) + " for " +
                     TeamText(t, d.neg));
-      if (j == 0 || s > slots) continue;
+      if (j == 0 || s > slots || !rules.fit) continue;
       if (!IsEntity(j) || !IsNamed(t.JudgeName[j])) {
         p.push_back(debate + "slot " + std::to_string(s) + " holds no judge (" + std::to_string(j) + ")");
         continue;
@@ -215,8 +216,13 @@ std::vector<std::string> CheckDebatesAlike(const Tournament& t, int round) {
   for (int a = 1; a <= kMaxEntity; ++a) {
     if (t.DebateSide(a, round) != 1) continue;
     const int n = t.Opponent(a, round);
-    if (!IsEntity(n) || n == a || t.Opponent(n, round) != a) continue;
+    // A deleted contestant's side of a debate holds nothing of it.
+    if (!IsEntity(n) || n == a || !IsNamed(t.TeamName[a]) || !IsNamed(t.TeamName[n])) continue;
     const std::string debate = rd + TeamText(t, a) + " v " + TeamText(t, n) + ": ";
+    if (t.Opponent(n, round) != a) {
+      p.push_back(debate + "the second team names " + std::to_string(t.Opponent(n, round)) + " as its opponent");
+      continue;
+    }
     auto differ = [&](const std::string& what, int va, int vn) {
       if (va != vn)
         p.push_back(debate + what + " " + std::to_string(va) + " for the first and " + std::to_string(vn) +
