@@ -173,6 +173,13 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
          answer({true});
          e->deleteButton();
        }},
+      // The activations of the page's entrants go with the school, in the same save.
+      {"a league school deleted on the tabular page", league,
+       [&] {
+         auto e = grid(401);
+         answer({true});
+         e->deleteButton();
+       }},
       {"a contestant's activation ticked", [&] { setFormat('B'); }, [&] { SetTeamActivation(t, 3, true); }},
       {"a judge's activation ticked", [&] { setFormat('B'); }, [&] { SetJudgeActivation(t, 2, true); }},
       {"every contestant and judge deactivated", league,
