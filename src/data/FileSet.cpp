@@ -68,7 +68,8 @@ void FormatSchoolFiles(Tournament& t, int from, bool debaterIds) {
   for (int s = from; s <= kMaxEntity; ++s) {
     t.SchoolName[s] = Spaces(24);
     t.SchoolRegion[s] = 0;
-    t.SchoolDiocese[s] = Spaces(5);
+    // A free record holds no diocese, as the start-up load leaves it.
+    t.SchoolDiocese[s].clear();
   }
 }
 

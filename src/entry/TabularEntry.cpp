@@ -339,13 +339,11 @@ void TabularEditor::ShowCommitmentTotals() {
     const TabularTeamRow& row = f.teams[static_cast<std::size_t>(i)];
     int n = teamRowNumber[static_cast<std::size_t>(i)];
     if (Trim(row.name).empty() || !validNumber(n)) continue;
+    // The row counts under the division typed on it (the tables take it
+    // with the page's save, which turns a division no contestant can hold
+    // into 1).
     int division = ValInt(row.division);
-    // Only a division the contestant can hold goes into memory; the save
-    // turns any other value into 1.
-    if (division >= 1 && division <= kMaxDivision) {
-      t.TeamDivision[n] = static_cast<Int>(division);
-      ++perDivision[static_cast<std::size_t>(division)];
-    }
+    if (division >= 1 && division <= kMaxDivision) ++perDivision[static_cast<std::size_t>(division)];
     ++entered;
   }
   long long required = 0;
@@ -382,13 +380,22 @@ void TabularEditor::deleteButton() {
   int school = t.CurrentSchool;
   if (!dialogs.askYesNo(deleteQuestion(), Icon::None)) return;
   if (!inRange(school)) return;
-  last = deleteLine();
-  ClearGrid(true);
-  SaveOperation save(t);
-  SaveGridSchool();
-  t.SchoolName[recordOf(school)] = Spaces(24);
-  t.SchoolRegion[recordOf(school)] = 0;
-  save.commit();
+  const std::string line = deleteLine();
+  // The activations, the school and every row of its page: one save. When
+  // it fails the page shows the school again, so that no later save of the
+  // page finishes the deletion.
+  saveOfClick(
+      f,
+      [&] {
+        SaveOperation save(t);
+        ClearGrid(true);
+        SaveGridSchool();
+        t.SchoolName[recordOf(school)] = Spaces(24);
+        t.SchoolRegion[recordOf(school)] = 0;
+        save.commit();
+      },
+      [] {});
+  last = line;
   BuildSchoolLists();
   nextFree();
 }

@@ -244,11 +244,15 @@ void TeamEditor::CountTeamsByDivision() {
 
 void TeamEditor::CountLockedTeams() {
   if (format() != '8') return;
+  // The contestant shown counts with the lock its options show: the tables
+  // take it with the contestant's save.
+  const int shown = inRange(t.CurrentTeam) ? t.CurrentTeam : 0;
   int aff = 0, neg = 0;
   for (int n = 1; n <= kMaxEntity; ++n) {
     if (IsBlankName(t.TeamName[n])) continue;
-    if (t.FourPersonLock[n] == 1) ++aff;
-    if (t.FourPersonLock[n] == 2) ++neg;
+    const int lock = n == shown ? f.lock : t.FourPersonLock[n];
+    if (lock == 1) ++aff;
+    if (lock == 2) ++neg;
   }
   f.lockTotals = {CStr(aff), CStr(neg)};
 }
@@ -343,7 +347,6 @@ void TeamEditor::abbrevKeyUp(int key) {
     requestFocus(team_controls::kDivision);
     return;
   }
-  if (inRange(t.CurrentTeam)) t.TeamDivision[t.CurrentTeam] = 1;
   f.division = "1";
   f.divisionName = DivisionName(t, 1);
   requestFocus(f.schoolNumber.empty() ? team_controls::kSchoolSearch : team_controls::kSchoolNumber);
@@ -371,8 +374,9 @@ void TeamEditor::abbrevLostFocus() {
       requestFocus(team_controls::kAbbrev);
       return;
     }
-    last = "File Deleted: " + CStr(cur) + " Duplicate of " + Trim(f.name);
+    const std::string line = "File Deleted: " + CStr(cur) + " Duplicate of " + Trim(f.name);
     ClearTeam();
+    last = line;
     ShowTeam();
     requestFocus(team_controls::kName);
     return;
@@ -387,9 +391,7 @@ void TeamEditor::divisionKeyUp(int key) {
   std::string d = Trim(f.division);
   if (d == "1" || d == "2" || d == "3" || d == "4") {
     t.IgnoreNextEnter = 0;
-    int division = d[0] - '0';
-    if (inRange(t.CurrentTeam)) t.TeamDivision[t.CurrentTeam] = static_cast<Int>(division);
-    f.divisionName = DivisionName(t, division);
+    f.divisionName = DivisionName(t, d[0] - '0');
   } else {
     f.divisionName.clear();
     requestFocus(team_controls::kDivisionName);
@@ -474,17 +476,11 @@ void TeamEditor::stopSchedulingReleased() {
   saveOfClick(
       f,
       [&] {
-        // The box and the save are one change of the contestant.
-        SaveOperation save(t);
-        if (f.stopScheduling) {
-          if (valid) t.StopScheduling[n] = 1;
-          f.division = "5";
-        } else if (valid) {
-          t.StopScheduling[n] = 0;
-        }
-        CountTeamsByDivision();
+        // The box and the save are one change of the contestant: the tables
+        // take the box (and division 5) with the contestant's record.
+        if (f.stopScheduling) f.division = "5";
         SaveTeam();
-        save.commit();
+        CountTeamsByDivision();
       },
       [&] {
         if (valid) f.stopScheduling = t.StopScheduling[n] != 0;
@@ -492,10 +488,8 @@ void TeamEditor::stopSchedulingReleased() {
 }
 
 void TeamEditor::lockClicked() {
-  int n = t.CurrentTeam;
-  if (!inRange(n)) return;
-  if (f.lock == 1 || f.lock == 2) t.FourPersonLock[n] = static_cast<Int>(f.lock);
-  CountLockedTeams();
+  // A lock chosen is typed data, saved with the contestant.
+  if (inRange(t.CurrentTeam)) CountLockedTeams();
 }
 
 }  // namespace kalv

@@ -212,5 +212,90 @@ TEST_F(FailedSave, ABoxWhoseSaveFailsShowsWhatIsStored) {
   EXPECT_EQ(t.JudgeStop[4], 0);
 }
 
+// A deletion whose save fails deletes nothing: the last-action line does not
+// tell it as done, and the tabular page still shows the school, so that its
+// next save (the page left) stores the school and its entrants as they are
+// and does not finish the deletion the operator was told had failed.
+TEST_F(FailedSave, ADeletionThatFailsIsNotToldNorFinishedLater) {
+  setFormat('B', 2);
+  addSchool(405, "Central High");
+  addTeam(3, "Central AB", "CAB", 405, 2);
+  addJudge(4, "Four, F", 405, 2);
+  addRoom(6, "Gym");
+  t.TeamActivated[3] = 1;
+  WriteTeamActivation(t, 3);
+  t.JudgeActivated[4] = 1;
+  WriteJudgeActivation(t, 4);
+  std::unique_ptr<RecordFrame> editor;
+  const struct {
+    const char* what;
+    const char* readOnly;
+    std::function<void()> show;
+    // A later save of what the screen shows, as leaving it makes.
+    std::function<void()> saveShown;
+  } cases[] = {
+      {"a contestant", "TEAM.DAT",
+       [&] {
+         editor = std::make_unique<TeamEditor>(t, dialogs);
+         t.CurrentTeam = 3;
+       },
+       [&] { static_cast<TeamEditor&>(*editor).SaveTeam(); }},
+      {"a judge", "JUDGE.DAT",
+       [&] {
+         editor = std::make_unique<JudgeEditor>(t, dialogs);
+         t.CurrentJudge = 4;
+       },
+       [&] { static_cast<JudgeEditor&>(*editor).SaveJudge(); }},
+      {"a room", "ROOM.DAT",
+       [&] {
+         editor = std::make_unique<RoomEditor>(t, dialogs);
+         t.CurrentRoom = 6;
+       },
+       [&] { static_cast<RoomEditor&>(*editor).SaveRoom(); }},
+      {"a school", "SCHOOL.DAT",
+       [&] {
+         editor = std::make_unique<SchoolEditor>(t, dialogs);
+         t.CurrentSchool = 405;
+       },
+       [&] { static_cast<SchoolEditor&>(*editor).SaveShownSchool(); }},
+      // The page's activations are written by the same save: a failure at
+      // the last file leaves the first ones as they were too.
+      {"a school and its page", "JUDGE.DAT",
+       [&] {
+         editor = std::make_unique<TabularEditor>(t, dialogs);
+         t.CurrentSchool = 405;
+       },
+       [&] { static_cast<TabularEditor&>(*editor).SaveShownGrid(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.show();
+    editor->show();
+    editor->last = "Last entered: before";
+    const std::map<std::string, std::string> files = dataFiles();
+    const auto tables = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+    {
+      WriteFaults faults;
+      faults.readOnly(c.readOnly);
+      dialogs.yesNo = {true};
+      try {
+        editor->deleteButton();
+        ADD_FAILURE() << "the deletion did not fail";
+      } catch (const FileError& e) { EXPECT_NE(e.message().find("Nothing was saved"), std::string::npos); }
+    }
+    EXPECT_EQ(editor->last, "Last entered: before");
+    EXPECT_EQ(DifferingTables(t, *tables), "");
+    for (const auto& [name, bytes] : files) EXPECT_TRUE(fileBytes(t.dataPath(name)) == bytes) << name;
+    c.saveShown();
+    const auto fresh = reloaded();
+    EXPECT_EQ(fresh->SchoolName[5], Left("Central High", 24));
+    EXPECT_EQ(fresh->TeamName[3], Left("Central AB", 24));
+    EXPECT_EQ(fresh->JudgeName[4], Left("Four, F", 16));
+    EXPECT_EQ(fresh->RoomName[6], Left("Gym", 16));
+    EXPECT_EQ(fresh->TeamActivated[3], 1);
+    EXPECT_EQ(fresh->JudgeActivated[4], 1);
+  }
+}
+
 }  // namespace
 }  // namespace kalv::test

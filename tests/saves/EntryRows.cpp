@@ -252,6 +252,15 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
        },
        // With its contestants 1 and 2 and its judge 1.
        {SchoolEntries(401), Contestant(1), Contestant(2), Judge(1)}},
+      // The activations of the page's entrants go with the school, in the same save.
+      {"a league school deleted on the tabular page",
+       league,
+       [&] {
+         auto e = grid(401);
+         answer({true});
+         e->deleteButton();
+       },
+       {SchoolEntries(401), Contestant(1), Contestant(2), Judge(1)}},
       {"a contestant's activation ticked",
        [&] { setFormat('B'); },
        [&] { SetTeamActivation(t, 3, true); },
@@ -406,9 +415,19 @@ TEST_F(SaveTable, ACardsSecondSaveIsOneSave) {
     };
   };
   run({
-      {"a contestant card's second save, format 1", card('1', "frm4Change"), second("txtJ1S2(0)", "87")},
-      {"a team card's second save, format K", card('K', "frm4Change3"), second("txtJ1S2(0)", "77")},
-      {"a team card's second save, a third speaker's rank", card('P', "frm4Change3"), second("txtJ1R3(0)", "5")},
+      // The results of team 1's round 1, which the card shows on its first row.
+      {"a contestant card's second save, format 1",
+       card('1', "frm4Change"),
+       second("txtJ1S2(0)", "87"),
+       {TeamRounds(1, 1, kResultTables)}},
+      {"a team card's second save, format K",
+       card('K', "frm4Change3"),
+       second("txtJ1S2(0)", "77"),
+       {TeamRounds(1, 1, kResultTables)}},
+      {"a team card's second save, a third speaker's rank",
+       card('P', "frm4Change3"),
+       second("txtJ1R3(0)", "5"),
+       {TeamRounds(1, 1, kResultTables)}},
   });
 }
 

@@ -46,7 +46,8 @@ TEST_F(SaveTable, TheSettingsSaveAsOne) {
     }
   };
   run({
-      {"the quads round's letter changed away, its positions beyond the highest contestant kept", quads,
+      {"the quads round's letter changed away, its positions beyond the highest contestant kept",
+       quads,
        [&] {
          StoreSettingLines(t, {{10, "PPPPHHHHN PPPLLL"}});
        },

@@ -650,7 +650,8 @@ bool BallotEntryScreen::saveBallot() {
 }
 
 void BallotEntryScreen::search() {
-  saveBallot();
+  // A ballot whose save failed stays on the screen: the search waits.
+  if (!saveBallot()) return;
   guarded([this] {
     switch (ballots::FindBallot(t(), fromQt(search_->text()))) {
       case ballots::Found::Debate: showBallot(); break;
@@ -729,7 +730,7 @@ void BallotEntryScreen::changeJudge() {
 }
 
 void BallotEntryScreen::toggleDoubleCheck() {
-  saveBallot();
+  if (!saveBallot()) return;
   ballots::ToggleDoubleCheck(t());
   applyDoubleCheckLook();
   clearBallotScreen();
@@ -739,7 +740,7 @@ void BallotEntryScreen::toggleDoubleCheck() {
 void BallotEntryScreen::pickListed(int label) {
   // A click in the list leaves the box the focus is in without taking the focus.
   if (current_ && !leaveBox(current_)) return;
-  saveBallot();
+  if (!saveBallot()) return;
   guarded([this, label] {
     if (ballots::OpenListedDebate(t(), label)) showBallot();
   });

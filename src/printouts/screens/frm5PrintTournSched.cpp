@@ -13,6 +13,7 @@
 
 #include "data/Codec.h"
 #include "data/QuadsModel.h"
+#include "data/SaveOperation.h"
 #include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
@@ -169,9 +170,13 @@ void frm5PrintTournSched::print() {
     PrintTournamentSchedule(tr, p, o, ScheduleCopies(typed));
   });
   if (!printed) return;
-  guarded([&] {
+  // The message and the disk copy are one save; when it fails the message
+  // goes with it, and the leaving does not store it again.
+  saveBeforeLeaving([&] {
+    SaveOperation save(tr);
     StoreScheduleMessage(tr, o.message);
     WriteScheduleFile(tr, fileOptions());
+    save.commit();
   });
   if (options_[3]->isChecked()) handOver("frm5Check");
   else returnToMenu();
