@@ -181,8 +181,8 @@ TEST_F(PlacementInvariantsTest, EveryRouteIsCheckedInTurn) {
 }
 
 // Both teams of a debate hold its room, flight and judges alike, every slot
-// counted; a team whose opponent names another, and round 9 while the quads
-// hold it, are no debate of the check.
+// counted, and the second names the first back; round 9 while the quads hold
+// it is no debate of the check.
 TEST_F(PlacementInvariantsTest, DebatesAreHeldAlikeByBothTeams) {
   struct Case {
     const char* what;
@@ -201,7 +201,7 @@ TEST_F(PlacementInvariantsTest, DebatesAreHeldAlikeByBothTeams) {
       {"a judge on one side beyond the number of judges", [](auto& f) { f.t.BallotJudge(6, 2, 2) = 4; },
        "judge of slot 2 0 for the first and 4 for the second"},
       {"both teams on the first side", [](auto& f) { f.t.DebateSide(2, 2) = 1; }, "the second team holds side 1"},
-      {"a one-sided opponent", [](auto& f) { f.t.Opponent(2, 2) = 5; }, nullptr},
+      {"a one-sided opponent", [](auto& f) { f.t.Opponent(2, 2) = 5; }, "the second team names 5 as its opponent"},
       {"round 9 of the quads",
        [](auto& f) {
          f.t.TournLines[10] = "PPPPPPPPQN";

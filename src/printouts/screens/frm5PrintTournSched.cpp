@@ -170,13 +170,14 @@ void frm5PrintTournSched::print() {
     PrintTournamentSchedule(tr, p, o, ScheduleCopies(typed));
   });
   if (!printed) return;
-  // The message and the disk copy are one save; when it fails the message
-  // goes with it, and the leaving does not store it again.
+  // The message and the disk copy are one save, and the leaving does not
+  // store the message again: it is stored, or went with the failed save.
   saveBeforeLeaving([&] {
     SaveOperation save(tr);
     StoreScheduleMessage(tr, o.message);
     WriteScheduleFile(tr, fileOptions());
     save.commit();
+    keepMessage_ = true;
   });
   if (options_[3]->isChecked()) handOver("frm5Check");
   else returnToMenu();
