@@ -28,9 +28,10 @@
 //   contestant with itself).
 // The first fault of a history is its report: the seed and step name the
 // history that reproduces it. By hand, KALV_HISTORY_SEEDS=n plays seeds 1 to
-// n of every format instead of the two each plays by default, and
-// KALV_HISTORY_LEAVE_OUT="what;what" leaves out the actions named (to play
-// on past a known fault).
+// n of every format instead of the two each plays by default (from seed
+// KALV_HISTORY_FIRST when it is set, KALV_HISTORY_STEPS actions each instead
+// of 30), and KALV_HISTORY_LEAVE_OUT="what;what" leaves out the actions named
+// (to play on past a known fault).
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -815,13 +816,15 @@ struct TabRoomHistory : SaveTable {
     for (int i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed();
     return n;
   }
-  // Plays the histories of the format: seeds 1 and 2, or 1 to
-  // KALV_HISTORY_SEEDS.
+  // Plays the histories of the format: seeds 1 and 2, or 1 (or
+  // KALV_HISTORY_FIRST) to KALV_HISTORY_SEEDS.
   void play(const HistoryFormat& f, int steps = 30) {
     format = f;
-    unsigned last = 2;
+    unsigned first = 1, last = 2;
     if (const char* n = std::getenv("KALV_HISTORY_SEEDS")) last = static_cast<unsigned>(std::max(1, std::atoi(n)));
-    for (unsigned seed = 1; seed <= last; ++seed) {
+    if (const char* n = std::getenv("KALV_HISTORY_FIRST")) first = static_cast<unsigned>(std::max(1, std::atoi(n)));
+    if (const char* n = std::getenv("KALV_HISTORY_STEPS")) steps = std::max(1, std::atoi(n));
+    for (unsigned seed = first; seed <= last; ++seed) {
       setUpHistory(seed);
       if (HasFatalFailure()) return;
       playHistory(seed, steps);
