@@ -10,6 +10,7 @@
 #include "ElimSchedFixture.h"
 #include "PdfText.h"
 #include "data/RecordFile.h"
+#include "data/Records.h"
 #include "data/print/PagedBackend.h"
 #include "elims/printouts/ElimRoomMoveNotices.h"
 #include "elims/printouts/ElimSchedPrint.h"
@@ -72,12 +73,15 @@ TEST_F(ElimSchedScreen, PortraitJobPrintsCopiesWritesTheCopyAndReturns) {
 
 // A print run whose printer cannot be opened says so, naming the file, and
 // counts for nothing: the double-flight flag and the sides stay as they
-// were, no text copy is written, and the screen stays open.
+// were, in memory and in the files (the coin decides the sides the job
+// prints), no text copy is written, and the screen stays open.
 TEST_F(ElimSchedScreen, AFailedPrintSaysSoAndChangesNothing) {
   dialogs.messagesAllowed = 2;
   UnopenablePrinters failing(folder.path());
+  t.TournLines[17] = "2";
   t.ElimSideFlag(2, 1, 2) = 2;
   const std::string copy = fileBytes(t.dataPath("SchedD1"));
+  const std::string debates = fileBytes(t.dataPath(kERestFile.name));
   for (const char* button : {"cmdProceed", "cmdLandscape"}) {
     SCOPED_TRACE(button);
     t.ElimPrintDoubleFlight = 1;
@@ -89,6 +93,7 @@ TEST_F(ElimSchedScreen, AFailedPrintSaysSoAndChangesNothing) {
     EXPECT_EQ(t.ElimSideFlag(2, 1, 1), 0);
     EXPECT_EQ(t.ElimSideFlag(2, 1, 2), 2);
     EXPECT_EQ(fileBytes(t.dataPath("SchedD1")), copy);
+    EXPECT_TRUE(fileBytes(t.dataPath(kERestFile.name)) == debates) << "the debates' file changed";
     EXPECT_TRUE(stillOpen("frmElimSchedPrint"));
     click("cmdMainMenu");
     t.ScreenOpen = 0;

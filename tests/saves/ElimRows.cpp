@@ -2,12 +2,15 @@
 // panel screens left, the judge pool of a time block, the sides the
 // schedule decides, the elimination preference sheets and the quads round.
 
+#include <QPlainTextEdit>
+
 #include "SaveTable.h"
 #include "ScreenDriver.h"
 #include "data/Codec.h"
 #include "data/QuadsModel.h"
 #include "data/Savers.h"
 #include "data/print/Printer.h"
+#include "data/print/PrinterSource.h"
 #include "data/print/RecordingBackend.h"
 #include "elims/BracketEditor.h"
 #include "elims/EPrefImport.h"
@@ -73,6 +76,16 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
       open("frm7Results");
       shown()->SelectRow(level == 6 ? 0 : 1);
     };
+  };
+  // The schedule screen of division 1's quarterfinals, opened from the
+  // judge screen of the rest, a message typed.
+  auto elimSchedule = [&](bool flighted) {
+    t.CurrentDivision = 1;
+    t.CurrentElimRound = 3;
+    t.ScreenOption = 1;
+    t.ElimPrintDoubleFlight = flighted ? 1 : 0;
+    KalvScreen* s = open("frmElimSchedPrint");
+    child<QPlainTextEdit>(s, "txtSchedBottom")->setPlainText("Lunch in the cafeteria");
   };
   run({
       {"an elimination vote entered", results(3), [&] { shown()->Vote(1, 0); }, DecidedElim(3, 2)},
@@ -166,6 +179,34 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
        [&] {
          Printer p(std::make_unique<RecordingBackend>());
          PrintElimScheduleJob(t, p, ElimSchedJob{}, ElimSchedOptions{});
+       },
+       {ElimDebates(3, 1)}},
+      // One press: the sides the schedule decides, its text copy and the
+      // message typed, after the pages.
+      {"the elimination schedule printed from its screen",
+       [&] {
+         storeLine(17, "2");
+         elimSchedule(false);
+       },
+       [&] {
+         RecordingPrinters printers;
+         click("cmdProceed");
+       },
+       {ElimDebates(3, 1)}},
+      // Flighted: debates 1 and 2 share a room (flights A and B). The teams
+      // flip for their sides, so the sides of debate 3, stored before and
+      // set again, are no longer decided.
+      {"the flighted elimination schedule printed from its screen",
+       [&] {
+         t.ElimRoom(3, 1, 2) = 1;
+         t.ElimSideFlag(3, 1, 3) = 1;
+         SaveOneElimDebate(t, 3, 1, 2);
+         SaveOneElimDebate(t, 3, 1, 3);
+         elimSchedule(true);
+       },
+       [&] {
+         RecordingPrinters printers;
+         click("cmdProceed");
        },
        {ElimDebates(3, 1)}},
       {"an elimination preference sheet saved",

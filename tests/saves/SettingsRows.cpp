@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSlider>
 
 #include "SaveTable.h"
 #include "ScreenDriver.h"
@@ -44,6 +45,25 @@ TEST_F(SaveTable, TheSettingsSaveAsOne) {
       t.BallotDecision(p, kQuadsRound, 1) = static_cast<Int>(s[1] == 1 || s[1] == 4 ? 1 : 2);
       SaveTeamResults(t, p);
     }
+  };
+  // The elimination ballot screen of division 1's quarterfinals, opened from
+  // the judge screen of the rest, an instruction typed and the labels moved.
+  auto elimBallots = [&] {
+    t.CurrentDivision = 1;
+    t.CurrentElimRound = 3;
+    t.ScreenFlag = 1;
+    KalvScreen* s = open("frm7ElimBallotLabels");
+    type("txtSchedBottom", "Sign the ballot.");
+    child<QSlider>(s, "Slider1")->setValue(3);
+  };
+  // Kept in the last records of CITY.DAT.
+  const Named hostLines{"the host lines", [](const TablePart& p, const Tournament&) {
+                          return p.table == "SchoolCity" && p.a >= kMaxEntity + results::kIqtFirstHostRecord;
+                        }};
+  // The packet screen, its height moved.
+  auto packets = [&] {
+    KalvScreen* s = open("frm6PacketResults");
+    child<QSlider>(s, "Slider1")->setValue(4);
   };
   run({
       {"the quads round's letter changed away, its positions beyond the highest contestant kept",
@@ -110,6 +130,42 @@ TEST_F(SaveTable, TheSettingsSaveAsOne) {
          click("cmdProceed");
        },
        {}},
+      // One press each: what the screen stores (the instruction typed, the
+      // labels' or the packets' position, the host lines) in one save before
+      // the pages, which its leaving does not make again.
+      {"elimination ballots printed from their screen",
+       elimBallots,
+       [&] {
+         RecordingPrinters printers;
+         click("cmdBallots");
+       },
+       {JudgeEntries(kMaxEntity, {"JudgeNotes"}), SettingLines({36})}},
+      {"the elimination ballot screen left by its return button",
+       elimBallots,
+       [&] { click("cmdMainMenu"); },
+       {JudgeEntries(kMaxEntity, {"JudgeNotes"}), SettingLines({36})}},
+      {"the IQT report printed from its screen",
+       [&] {
+         open("frm7IQTReport");
+         type("txtAddress0", "Host High School");
+       },
+       [&] {
+         RecordingPrinters printers;
+         click("cmdPrintNames");
+       },
+       {hostLines}},
+      {"the packet pages printed from their screen",
+       packets,
+       [&] {
+         RecordingPrinters printers;
+         click("cmdProceed");
+       },
+       {SettingLines({36})}},
+      // The results' text copy and the packets' position.
+      {"the results' disk copy written from the packet screen",
+       packets,
+       [&] { click("Command1"); },
+       {SettingLines({36})}},
       {"a selection sheet's requirements",
        nullptr,
        [&] {
@@ -128,11 +184,7 @@ TEST_F(SaveTable, TheSettingsSaveAsOne) {
            lines[static_cast<std::size_t>(k)] = "Host line " + std::to_string(k);
          results::SaveIqtHostLines(t, lines);
        },
-       // Kept in the last records of CITY.DAT.
-       {Named{"the host lines",
-              [](const TablePart& p, const Tournament&) {
-                return p.table == "SchoolCity" && p.a >= kMaxEntity + results::kIqtFirstHostRecord;
-              }}}},
+       {hostLines}},
       {"the pull-up check printed (its flags saved)",
        [&] {
          storeLine(10, "PLLLLL    PPPLLL");

@@ -83,6 +83,10 @@ void KalvScreen::handOver(const std::string& screenName) {
   if (!unloading_) leaveFor(screenName);
 }
 
+void KalvScreen::leaveStored(const std::string& screenName) {
+  if (!unloading_) leaveFor(screenName);
+}
+
 void KalvScreen::openHelp(int callerCode) {
   t().CallerCode = static_cast<Int>(callerCode);
   handOver("frmHelp");

@@ -93,6 +93,11 @@ class KalvScreen : public QWidget {
   // again; what was typed went with the failed save.
   void saveBeforeLeaving(const std::function<void()>& save);
 
+  // Leaves for the named screen (the main menu by default) as returnToMenu()
+  // and handOver() do, without the leaving's save: for a press whose one save
+  // has already stored what saveOnUnload would.
+  void leaveStored(const std::string& screenName = "frmMainMenu");
+
   // The confirmation word of destructive actions.
   static bool isProceed(const QString& typed);
 

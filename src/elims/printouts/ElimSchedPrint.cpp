@@ -9,6 +9,7 @@
 #include "data/EntityRanges.h"
 #include "data/PageHeaders.h"
 #include "data/Settings.h"
+#include "data/Savers.h"
 #include "data/Sorts.h"
 #include "data/SaveOperation.h"
 #include "elims/ElimPrintouts.h"
@@ -268,12 +269,22 @@ void PrintElimScheduleJob(Tournament& t, Printer& p, const ElimSchedJob& job, co
   p.printLine();
   const ElimSchedLayout layout = ChooseElimSchedLayout(job.screenCode, job.landscape, job.flighted);
   const int copies = std::max(1, job.copies);
-  // The sides the schedule decides are recorded as one save.
+  // The sides the schedule decides, or sets back to be decided, and the
+  // flights it gives are recorded as one save: every debate whose record
+  // they change.
   SaveOperation save(t);
+  const int level = t.CurrentElimRound, division = t.CurrentDivision;
+  const auto sides = t.ElimSideFlag;
+  const auto flights = t.ElimFlight;
   for (int c = 1; c <= copies; ++c) {
     PrintElimScheduleCopy(t, p, layout, o, c == 1);
     if (c < copies) p.newPage();
   }
+  if (division >= 1 && division <= kMaxDivision)
+    for (int d = 1; d <= ElimDebateCount(level); ++d)
+      if (t.ElimSideFlag(level, division, d) != sides(level, division, d) ||
+          t.ElimFlight(level, division, d) != flights(level, division, d))
+        SaveOneElimDebate(t, level, division, d);
   save.commit();
   p.endDoc();
 }

@@ -71,7 +71,7 @@ void SchoolReportScreen::pinReportButtons(const char* printName, const char* men
   pinBelow(buttons);
   connect(proceed, &QPushButton::clicked, this, [this] {
     const std::function<void(Printer&)> job = reportJob();
-    PrintAndReturn(*this, job);
+    if (PrintOnChosenPrinter(*this, job)) leaveStored();
   });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
 }

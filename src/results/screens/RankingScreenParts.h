@@ -51,7 +51,9 @@ class SchoolReportScreen : public KalvScreen {
   void pinReportButtons(const char* printName = "cmdProceed",
                         const char* menuCaption = "Cancel and Return to Main Menu");
   // The report, made when "Print Report" is pressed (before the print
-  // dialog), from the screen's choices.
+  // dialog), from the screen's choices. What the screen keeps is stored
+  // here, in the press's one save: once the report printed, the screen goes
+  // back to the menu without saving again.
   virtual std::function<void(Printer&)> reportJob() = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "data/Codec.h"
 #include "data/Dialogs.h"
 #include "data/PageHeaders.h"
+#include "data/SaveOperation.h"
 #include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
@@ -193,13 +194,17 @@ frm6PacketResults::frm6PacketResults(Session& s) : KalvScreen(s, "frm6PacketResu
     guarded([this] { results::SavePacketPrintFormat(t(), packetFormat()); });
   });
   connect(diskCopy, &QPushButton::clicked, this, [this] {
+    // The text copy and the packets' format: one save, which the leaving
+    // does not make again.
     bool written = false;
     guarded([&] {
+      SaveOperation save(t());
       results::WriteResultsTextFile(t(), false);
       results::SavePacketPrintFormat(t(), packetFormat());
+      save.commit();
       written = true;
     });
-    if (written) returnToMenu();
+    if (written) leaveStored();
   });
   connect(xml, &QPushButton::clicked, this, [this] { guarded([this] { UDSMaKer(t(), dialogs()); }); });
   connect(ndt, &QPushButton::clicked, this, [this] {
@@ -260,7 +265,9 @@ void frm6PacketResults::printPages(int from, int to, bool omitSeeds) {
     saved = true;
   });
   if (!saved) return;
-  PrintAndReturn(*this, [&](Printer& p) { results::PrintPacketPages(t(), p, from, to, options); });
+  // The format is stored: the leaving after the pages does not store it again.
+  if (PrintOnChosenPrinter(*this, [&](Printer& p) { results::PrintPacketPages(t(), p, from, to, options); }))
+    leaveStored();
 }
 
 results::PacketFormat frm6PacketResults::packetFormat() const { return {height_->value(), width_->value()}; }

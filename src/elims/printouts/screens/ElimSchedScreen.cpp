@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
 #include "data/screens/Screen.h"
 #include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
@@ -100,23 +101,22 @@ class frmElimSchedPrint : public ElimPrintoutScreen {
     const std::string typed = fromQt(copies_->text());
     job.copies = ElimScheduleCopies(typed);
     if (Val(typed) > 200) copies_->setText("200");
-    // The job decides the sides and flights it prints; a job that printed
-    // nothing leaves them as they were.
-    const auto sides = tr.ElimSideFlag;
-    const auto flights = tr.ElimFlight;
+    // The sides and flights the job decides, the text copy and the message
+    // are one save, made after the pages: a job that printed nothing leaves
+    // the tables and the files as they were, and the leaving does not store
+    // the message again.
+    SaveOperation save(tr);
     const bool printed = PrintOnChosenPrinter(*this, [&](Printer& p) { PrintElimScheduleJob(tr, p, job, o); });
-    if (!printed) {
-      tr.ElimSideFlag = sides;
-      tr.ElimFlight = flights;
-      return;
-    }
+    if (!printed) return;
     if (!landscape) tr.ElimPrintDoubleFlight = 0;
-    bool written = false;
+    bool saved = false;
     guarded([&] {
       WriteElimScheduleFile(tr, o.startA);
-      written = true;
+      StoreScheduleMessage(tr, o.message);
+      save.commit();
+      saved = true;
     });
-    if (written) returnToJudges();
+    if (saved) leaveStored(ElimJudgeScreenOfCode(tr.ScreenOption));
   }
 
   QLineEdit* startA_ = nullptr;

@@ -14,6 +14,7 @@
 
 #include "printouts/LeagueBallots.h"
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
 #include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "elims/ElimPrintouts.h"
@@ -119,8 +120,8 @@ frm7ElimBallotLabels::frm7ElimBallotLabels(Session& s)
     });
   }
   connect(back, &QPushButton::clicked, this, [this] {
-    guarded([this] { StoreInstructionText(t(), fromQt(instruction_->text())); });
-    returnToJudgeScreen();
+    saveBeforeLeaving([this] { storeInstructionAndPosition(); });
+    returnToJudgeScreen(true);
   });
 }
 
@@ -176,16 +177,24 @@ void frm7ElimBallotLabels::runJob(bool storeInstruction, bool schoolCodes,
   guarded([&] {
     stored = false;
     if (schoolCodes) elims::BuildElimSchoolCodes(t(), sources_);
-    if (storeInstruction) StoreInstructionText(t(), fromQt(instruction_->text()));
+    if (storeInstruction) storeInstructionAndPosition();
     stored = true;
   });
   if (!stored) return;
-  if (PrintOnChosenPrinter(*this, layout)) returnToJudgeScreen();
+  if (PrintOnChosenPrinter(*this, layout)) returnToJudgeScreen(storeInstruction);
 }
 
-void frm7ElimBallotLabels::returnToJudgeScreen() {
-  const std::string target = ElimJudgeScreenOfCode(t().ScreenFlag, "");
-  if (target.empty()) returnToMenu();
+void frm7ElimBallotLabels::storeInstructionAndPosition() {
+  SaveOperation save(t());
+  StoreInstructionText(t(), fromQt(instruction_->text()));
+  saveOnUnload();
+  save.commit();
+}
+
+void frm7ElimBallotLabels::returnToJudgeScreen(bool stored) {
+  std::string target = ElimJudgeScreenOfCode(t().ScreenFlag, "");
+  if (target.empty()) target = "frmMainMenu";
+  if (stored) leaveStored(target);
   else handOver(target);
 }
 

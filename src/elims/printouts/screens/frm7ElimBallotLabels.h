@@ -31,7 +31,11 @@ class frm7ElimBallotLabels : public KalvScreen {
   // Stores the instruction text, prints (the printer asked for), then goes
   // back to the judge screen; a cancelled print dialog leaves the screen open.
   void runJob(bool storeInstruction, bool schoolCodes, const std::function<void(Printer&)>& layout);
-  void returnToJudgeScreen();
+  // The instruction text and the labels' position: one save, which the
+  // leaving after it does not make again.
+  void storeInstructionAndPosition();
+  // `stored`: the press has stored what the leaving would.
+  void returnToJudgeScreen(bool stored);
 
   elims::ElimBallotSources sources_;
   QLineEdit* startTime_ = nullptr;
