@@ -357,13 +357,23 @@ void WriteTransaction::Journal::write() {
   if (changesAny(inside.changes)) {
     // The files' mark moves on with them: the last data file of the save.
     const std::string markPath = folder + "/" + kFolderIdName;
-    const std::string mark = journal::NextFolderMark(folder, inside.changes);
+    std::string current;
+    const std::string mark = journal::NextFolderMark(folder, inside.changes, current);
     File* m = find(markPath);
     for (std::size_t i = 0; m && i < inside.files.size(); ++i)
       if (inside.files[i] == m) {
         inside.files.erase(inside.files.begin() + static_cast<std::ptrdiff_t>(i));
         inside.changes.erase(inside.changes.begin() + static_cast<std::ptrdiff_t>(i));
       }
+    if (!m && !current.empty()) {
+      // As this run's last save left it: nothing to read.
+      File known;
+      known.path = markPath;
+      known.existed = true;
+      known.diskSize = known.size = static_cast<long long>(current.size());
+      files.push_back(std::move(known));
+      m = &files.back();
+    }
     try {
       if (!m) m = &touch(markPath);
     } catch (const FileError& e) { throw FileError(e.path(), e.what(), FileError::Outcome::NothingSaved); }
@@ -371,7 +381,8 @@ void WriteTransaction::Journal::write() {
     putSpan(*m, 0, mark);
     cutTo(*m, static_cast<long long>(mark.size()));
     std::string what;
-    if (!keepBefore(*m, what)) throw FileError(m->path, what, FileError::Outcome::NothingSaved);
+    if (!current.empty() && m->diskSize == static_cast<long long>(current.size())) m->before = {{0, current}};
+    else if (!keepBefore(*m, what)) throw FileError(m->path, what, FileError::Outcome::NothingSaved);
     inside.changes.push_back(changeOf(*m));
     inside.files.push_back(m);
   }

@@ -123,6 +123,7 @@ class Reader {
     return true;
   }
   bool done() const { return pos_ == bytes_.size(); }
+  std::size_t at() const { return pos_; }
 
  private:
   std::string_view bytes_;
@@ -344,17 +345,52 @@ bool decodeNames(std::string_view bytes, Names& n) {
   return r.done();
 }
 
+// The stretches of span `i` of a change, below the file's size before,
+// where the file held other bytes than the span writes: (where in the span,
+// length). Stretches a few bytes apart are joined, as each costs a header.
+std::vector<std::pair<std::size_t, std::size_t>> differing(const journal::FileChange& c, std::size_t i) {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  if (i >= c.before.size()) return runs;
+  const std::string_view after = c.spans[i].second, before = c.before[i];
+  constexpr std::size_t kJoin = 8;
+  // Where the two next agree, or differ, from `from` on (the end when nowhere).
+  auto firstDiffering = [&](std::size_t from) {
+    return static_cast<std::size_t>(std::mismatch(before.begin() + static_cast<std::ptrdiff_t>(from), before.end(),
+                                                  after.begin() + static_cast<std::ptrdiff_t>(from))
+                                        .first -
+                                    before.begin());
+  };
+  auto firstAgreeing = [&](std::size_t from) {
+    while (from < before.size() && before[from] != after[from]) ++from;
+    return from;
+  };
+  for (std::size_t j = firstDiffering(0); j < before.size(); j = firstDiffering(j)) {
+    std::size_t end = firstAgreeing(j + 1);
+    for (std::size_t next = firstDiffering(end); next < before.size() && next - end < kJoin; next = firstDiffering(end))
+      end = firstAgreeing(next + 1);
+    runs.emplace_back(j, end - j);
+    j = end;
+  }
+  return runs;
+}
+
 // A record in one piece of its own size (a record may carry every data
 // file), after `prefix` (the journal's header, for a new journal).
 std::string encodeRecord(std::string prefix, std::uint64_t id, std::uint64_t seq, RecordKind kind,
                          const std::string& names, const std::vector<journal::FileChange>& changes,
                          std::uint64_t doneSeq) {
   std::size_t bodyLength = kind == kSave ? 4 : 8;
+  // Change by change, span by span: where the file held other bytes.
+  std::vector<std::vector<std::vector<std::pair<std::size_t, std::size_t>>>> runs;
   if (kind == kSave)
     for (const auto& c : changes) {
       bodyLength += 4 + fs::path(c.path).filename().native().size() + 1 + 8 + 8 + 4;
-      for (std::size_t i = 0; i < c.spans.size(); ++i)
-        bodyLength += 8 + 8 + c.spans[i].second.size() + (i < c.before.size() ? c.before[i].size() : 0);
+      runs.emplace_back();
+      for (std::size_t i = 0; i < c.spans.size(); ++i) {
+        runs.back().push_back(differing(c, i));
+        bodyLength += 8 + 8 + c.spans[i].second.size() + 4;
+        for (const auto& [from, length] : runs.back().back()) bodyLength += 4 + 4 + length;
+      }
     }
   std::string rec = std::move(prefix);
   const std::size_t at = rec.size();
@@ -371,7 +407,8 @@ std::string encodeRecord(std::string prefix, std::uint64_t id, std::uint64_t seq
   const std::size_t bodyStart = rec.size();
   if (kind == kSave) {
     put(rec, changes.size(), 4);
-    for (const auto& c : changes) {
+    for (std::size_t n = 0; n < changes.size(); ++n) {
+      const journal::FileChange& c = changes[n];
       putText(rec, fs::path(c.path).filename().native());
       put(rec, c.remove ? 1 : 0, 1);
       put(rec, static_cast<std::uint64_t>(c.newSize), 8);
@@ -382,8 +419,13 @@ std::string encodeRecord(std::string prefix, std::uint64_t id, std::uint64_t seq
         put(rec, static_cast<std::uint64_t>(offset), 8);
         put(rec, bytes.size(), 8);
         rec += bytes;
-        // What the file held there: the bytes below its size before.
-        if (i < c.before.size()) rec += c.before[i];
+        // What the file held there, where it differs from what the span writes.
+        put(rec, runs[n][i].size(), 4);
+        for (const auto& [from, length] : runs[n][i]) {
+          put(rec, from, 4);
+          put(rec, length, 4);
+          rec += c.before[i].substr(from, length);
+        }
       }
     }
   } else {
@@ -406,6 +448,9 @@ struct Record {
   std::size_t size = 0;  // all of it, as its header says
   Names names;
   std::vector<journal::FileChange> changes;
+  // Change by change, span by span: the stretches where the file held other
+  // bytes before (as the layout gives them), read when needed (heldOf).
+  std::vector<std::vector<std::string_view>> differed;
 };
 
 // The bytes a span of `length` at `offset` held before its save, in a file
@@ -455,15 +500,27 @@ Record decodeRecord(std::string_view all, std::size_t pos, int version) {
     c.remove = kind == 1;
     c.newSize = static_cast<long long>(size);
     c.sizeBefore = sizeBefore == kNoFile || !now ? -1 : static_cast<long long>(std::min(sizeBefore, kLongestRecord));
+    std::vector<std::string_view> differed;
     for (std::uint64_t s = 0; s < spans; ++s) {
       std::uint64_t offset = 0, count = 0;
-      std::string_view bytes, before;
+      std::string_view bytes;
       if (!b.number(offset, 8) || !b.number(count, 8) || !b.view(bytes, count)) return r;
-      if (now && !b.view(before, heldBefore(sizeBefore, offset, count))) return r;
       c.spans.emplace_back(static_cast<long long>(offset), bytes);
-      if (now) c.before.push_back(before);
+      if (!now) continue;
+      // The stretches that held other bytes, each within what the file held.
+      const std::uint64_t held = heldBefore(sizeBefore, offset, count);
+      const std::size_t from = b.at();
+      std::uint64_t runs = 0;
+      if (!b.number(runs, 4)) return r;
+      for (std::uint64_t k = 0; k < runs; ++k) {
+        std::uint64_t at = 0, length = 0;
+        std::string_view was;
+        if (!b.number(at, 4) || !b.number(length, 4) || at + length > held || !b.view(was, length)) return r;
+      }
+      differed.push_back(body.substr(from, b.at() - from));
     }
     r.changes.push_back(std::move(c));
+    r.differed.push_back(std::move(differed));
   }
   r.whole = b.done();
   return r;
@@ -592,14 +649,36 @@ struct Held {
   bool whole = true;      // every such byte holds what the last save that wrote it wrote, at the last size
 };
 
+// What span `i` of change `c` (of a record read back, `differed` its
+// stretches that held other bytes) found in the file: the bytes below the
+// file's size then.
+std::string foundBy(const journal::FileChange& c, std::size_t i, std::string_view differed) {
+  const auto& [offset, bytes] = c.spans[i];
+  const std::uint64_t size = c.sizeBefore < 0 ? kNoFile : static_cast<std::uint64_t>(c.sizeBefore);
+  std::string found(
+      bytes.substr(0, static_cast<std::size_t>(heldBefore(size, static_cast<std::uint64_t>(offset), bytes.size()))));
+  Reader r(differed);
+  std::uint64_t runs = 0, at = 0, length = 0;
+  std::string_view was;
+  r.number(runs, 4);
+  for (std::uint64_t k = 0; k < runs && r.number(at, 4) && r.number(length, 4) && r.view(was, length); ++k)
+    found.replace(static_cast<std::size_t>(at), was.size(), was);
+  return found;
+}
+
 // The data files of the whole saves `records` of a journal (its mark
 // aside), and what each of them in `folder` holds of those saves.
 std::map<std::string, Held> heldOf(const std::vector<Record>& records, const std::string& folder) {
-  std::map<std::string, std::vector<const journal::FileChange*>> byFile;
+  struct Change {
+    const journal::FileChange* change;
+    const std::vector<std::string_view>* differed;  // null: the journal does not tell what it found
+  };
+  std::map<std::string, std::vector<Change>> byFile;
   for (const Record& r : records)
     if (r.kind == kSave)
-      for (const journal::FileChange& c : r.changes)
-        if (c.path != kFolderIdName) byFile[c.path].push_back(&c);
+      for (std::size_t i = 0; i < r.changes.size(); ++i)
+        if (r.changes[i].path != kFolderIdName)
+          byFile[r.changes[i].path].push_back({&r.changes[i], i < r.differed.size() ? &r.differed[i] : nullptr});
   std::map<std::string, Held> held;
   for (const auto& [name, changes] : byFile) {
     Held& h = held[name];
@@ -620,10 +699,10 @@ std::map<std::string, Held> heldOf(const std::vector<Record>& records, const std
     }
     // The stretches its saves write, each span within one of them.
     std::vector<std::pair<long long, long long>> spans;
-    for (const journal::FileChange* c : changes) {
-      if (c->remove) continue;
-      if (c->before.size() != c->spans.size()) h.known = false;
-      for (const auto& [offset, bytes] : c->spans)
+    for (const Change& c : changes) {
+      if (c.change->remove) continue;
+      if (!c.differed || c.differed->size() != c.change->spans.size()) h.known = false;
+      for (const auto& [offset, bytes] : c.change->spans)
         spans.emplace_back(offset, offset + static_cast<long long>(bytes.size()));
     }
     if (!h.known) {
@@ -642,11 +721,11 @@ std::map<std::string, Held> heldOf(const std::vector<Record>& records, const std
       for (++i; i < spans.size() && spans[i].first <= to; ++i) to = std::max(to, spans[i].second);
       stretches.emplace(from, std::vector<unsigned char>(static_cast<std::size_t>(to - from), 0));
     }
-    for (const journal::FileChange* c : changes) {
-      if (c->remove) continue;
-      for (std::size_t i = 0; i < c->spans.size(); ++i) {
-        const auto& [offset, bytes] = c->spans[i];
-        const std::string_view before = c->before[i];
+    for (const Change& c : changes) {
+      if (c.change->remove) continue;
+      for (std::size_t i = 0; i < c.change->spans.size(); ++i) {
+        const auto& [offset, bytes] = c.change->spans[i];
+        const std::string before = foundBy(*c.change, i, (*c.differed)[i]);
         auto stretch = std::prev(stretches.upper_bound(offset));
         unsigned char* flags = stretch->second.data() + (offset - stretch->first);
         for (std::size_t j = 0; j < bytes.size(); ++j) {
@@ -672,7 +751,7 @@ std::map<std::string, Held> heldOf(const std::vector<Record>& records, const std
         if (!(b & kFirstBefore) && (b & kSomeAfter)) h.some = true;
         if (!(b & kLastAfter)) h.whole = false;
       }
-    const journal::FileChange& last = *changes.back();
+    const journal::FileChange& last = *changes.back().change;
     if (last.remove ? there : !there || static_cast<long long>(now.size()) != last.newSize) h.whole = false;
     if (h.whole) h.some = true;
   }
@@ -987,10 +1066,11 @@ bool InFolder(const std::string& path, const std::string& folder) {
   return ::stat(in.c_str(), &a) == 0 && ::stat(folder.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-std::string NextFolderMark(const std::string& folder, const std::vector<FileChange>& inside) {
+std::string NextFolderMark(const std::string& folder, const std::vector<FileChange>& inside, std::string& current) {
   const State& s = state();
-  const FolderMark now =
-      !s.folderMark.empty() && s.path == journalPath(folder) ? decodeFolderMark(s.folderMark) : readFolderMark(folder);
+  const bool known = !s.folderMark.empty() && s.path == journalPath(folder);
+  current = known ? s.folderMark : std::string();
+  const FolderMark now = known ? decodeFolderMark(s.folderMark) : readFolderMark(folder);
   std::string value = now.state == FolderMark::State::Whole ? now.value : std::string();
   if (value.empty()) {
     value.resize(kFolderIdSize);
@@ -1312,11 +1392,20 @@ JournalRecovery ReplayJournal(const std::string& folder) {
   // Every whole save again, in order, into the data folder alone, each file
   // kept open from its first change to the end; then each file written is
   // flushed once, and the folder, before the journal may go.
+  // The files' mark is written whole by every save: the last one alone counts.
+  const journal::FileChange* lastMark = nullptr;
+  for (const Record& r : p.records)
+    for (const journal::FileChange& c : r.changes)
+      if (c.path == kFolderIdName) lastMark = &c;
+  const bool markWhole = lastMark && !lastMark->remove && lastMark->spans.size() == 1 &&
+                         lastMark->spans[0].first == 0 &&
+                         static_cast<long long>(lastMark->spans[0].second.size()) == lastMark->newSize;
   std::set<std::string> written;
   std::map<std::string, fileio::Fd> open;
   for (const Record& r : p.records) {
     if (r.kind != kSave) continue;
     for (const journal::FileChange& c : r.changes) {
+      if (markWhole && c.path == kFolderIdName && &c != lastMark) continue;
       const std::string target = folder + "/" + c.path;
       written.insert(target);
       if (c.remove) {

@@ -93,8 +93,11 @@
 //     body of a save: u32 file count, then per data file: u32 name length,
 //            bare name, u8 kind (0 written, 1 removed), u64 new size, u64
 //            size before (all ones: there was no file), u32 span count,
-//            then per span: u64 offset, u64 length, the bytes, and the
-//            bytes the file held there before (those below the size before)
+//            then per span: u64 offset, u64 length, the bytes, u32 count,
+//            then per stretch of the span (below the size before) where the
+//            file held other bytes before: u32 where in the span, u32
+//            length, those bytes (elsewhere below the size before it held
+//            what the span writes)
 //     body of "outside files done": u64 sequence of the save
 //     "KEND"
 //   the folder's mark, KALVFolder.DAT:
@@ -218,7 +221,9 @@ struct FileChange {
   // read back), which outlive the change.
   std::vector<std::pair<long long, std::string_view>> spans;
   // What the file held before the save: its size (-1: there was no file)
-  // and, span by span, the bytes it held there (those below that size).
+  // and, span by span, the bytes it held there (those below that size; the
+  // save's own change only: a change read back from the journal keeps them
+  // in its record).
   long long sizeBefore = -1;
   std::vector<std::string_view> before;
 };
@@ -239,7 +244,9 @@ bool InFolder(const std::string& path, const std::string& folder);
 // files are `inside`: the folder's value (drawn when the files have none)
 // and the id of this save, drawn from the id before it and what the save
 // writes. The save writes it as its last data file (KALVFolder.DAT).
-std::string NextFolderMark(const std::string& folder, const std::vector<FileChange>& inside);
+// `current` is set to the mark the files carry as this run wrote it, or ""
+// when the file had to be read (or was not whole).
+std::string NextFolderMark(const std::string& folder, const std::vector<FileChange>& inside, std::string& current);
 // Appends the record of a save to the journal of `folder` and flushes it:
 // the changes of the data files (`inside`, files of `folder`), and the paths
 // of the files it writes outside the data folder with what they are

@@ -541,6 +541,18 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
   // A kill half-way through the first of them, and the folder had it run whole.
   const Files killed = KilledHalfWay(t, dir.path(), 3, "First", [&] { save("First"); });
   const Files afterFirst = FolderFiles(dir.path(), true);
+  // A save that makes a file longer (Grown.DAT, one record of ten bytes, to
+  // three), killed after TEAM.DAT, before Grown.DAT.
+  PutFolderFiles(dir.path(), before);
+  const RecordFile grown(data() + "/Grown.DAT", 10);
+  grown.write(1, "One");
+  const Files killedGrowing = KilledHalfWay(t, dir.path(), 3, "Grown", [&] {
+    SaveOperation s(t);
+    openData(t, kTeamFile).write(3, "Grown");
+    grown.write(3, "Grown");
+    s.commit();
+  });
+  const Files afterGrowing = FolderFiles(dir.path(), true);
   // The mark these files have after another save made instead.
   PutFolderFiles(dir.path(), before);
   save("Saved On Instead");
@@ -635,6 +647,8 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
        {"TEAM.DAT holds all they write to it", "PResult.DAT holds nothing they write to it"}},
       {"a power cut that kept only the journal, then the files' mark removed", two, "", "", Gone, nullptr,
        Kind::Finished, &afterTwo},
+      {"killed half-way through a save that makes a file longer, then the files' mark removed", "", "", "", Gone,
+       &killedGrowing, Kind::Finished, &afterGrowing},
       {"a power cut that kept only the journal, then another tournament's mark in its place", two, "", "", Another,
        nullptr, Kind::Finished, &afterTwo},
       {"a power cut that kept only the journal, then the mark of these files saved on since in its place",
