@@ -581,9 +581,13 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
   }
   const std::string anotherMark = fileBytes(t2->dataPath(kFolderIdName));
   const std::string letter = dir.file("Letter.txt");
+  // The mark as the version before wrote it: the folder's value alone.
+  std::string markBefore = "KALVFLD1" + fileBytes(data() + "/" + kFolderIdName).substr(8, 16);
+  Put(markBefore, Crc(markBefore), 4);
   // This folder's mark of its files taken away, damaged, replaced by
-  // another tournament's, or by the mark these files had after another save.
-  enum FolderMark { Kept, Gone, Damaged, Another, SavedOn };
+  // another tournament's, by the mark these files had after another save,
+  // or by the version before's.
+  enum FolderMark { Kept, Gone, Damaged, Another, SavedOn, VersionBefore };
   using Kind = JournalRecovery::Kind;
   const struct {
     std::string what;
@@ -636,6 +640,8 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
       {"killed half-way, then the files' mark removed", "", "", "", Gone, &killed, Kind::Finished, &afterFirst},
       {"killed half-way, then another tournament's mark in its place", "", "", "", Another, &killed, Kind::Finished,
        &afterFirst},
+      {"killed half-way, then the version before's mark of the folder in its place", "", "", "", VersionBefore, &killed,
+       Kind::Finished, &afterFirst},
       {"killed half-way, then the mark of these files saved on since in its place",
        "",
        "",
@@ -684,6 +690,7 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
     if (c.mark == Damaged) putFile(mark, flip(fileBytes(mark), 12));
     if (c.mark == Another) putFile(mark, anotherMark);
     if (c.mark == SavedOn) putFile(mark, savedOnMark);
+    if (c.mark == VersionBefore) putFile(mark, markBefore);
     if (c.changedSince) {
       std::string team = fileBytes(t.dataPath("TEAM.DAT"));
       team.replace(static_cast<std::size_t>(2 * kTeamFile.length), 16, "Written Since...");

@@ -110,7 +110,7 @@ void takenByWhatTheyHold(PathMessage& m, const JournalRecovery& r) {
           : r.markLacking == "damaged" ? mark + " was damaged"
           : r.markLacking == "another tournament's"
               ? "another tournament's mark (" + std::string(kFolderIdName) + ") was there"
-              : mark + " held no save") +
+              : mark + " did not name the last save they hold") +
          ".  They held nothing but what the journal's saves found there or wrote there, so KALV took it as "
          "theirs.");
 }
