@@ -448,9 +448,11 @@ struct Record {
   std::size_t size = 0;  // all of it, as its header says
   Names names;
   std::vector<journal::FileChange> changes;
-  // Change by change, span by span: the stretches where the file held other
-  // bytes before (as the layout gives them), read when needed (heldOf).
-  std::vector<std::vector<std::string_view>> differed;
+  // Change by change, span by span, one after the other: the stretches
+  // where the file held other bytes before (as the layout gives them), read
+  // when needed (heldOf).
+  std::vector<std::string_view> differed;
+  bool toldBefore = false;  // it tells what the files held before it (this version's)
 };
 
 // The bytes a span of `length` at `offset` held before its save, in a file
@@ -500,7 +502,6 @@ Record decodeRecord(std::string_view all, std::size_t pos, int version) {
     c.remove = kind == 1;
     c.newSize = static_cast<long long>(size);
     c.sizeBefore = sizeBefore == kNoFile || !now ? -1 : static_cast<long long>(std::min(sizeBefore, kLongestRecord));
-    std::vector<std::string_view> differed;
     for (std::uint64_t s = 0; s < spans; ++s) {
       std::uint64_t offset = 0, count = 0;
       std::string_view bytes;
@@ -517,12 +518,12 @@ Record decodeRecord(std::string_view all, std::size_t pos, int version) {
         std::string_view was;
         if (!b.number(at, 4) || !b.number(length, 4) || at + length > held || !b.view(was, length)) return r;
       }
-      differed.push_back(body.substr(from, b.at() - from));
+      r.differed.push_back(body.substr(from, b.at() - from));
     }
     r.changes.push_back(std::move(c));
-    r.differed.push_back(std::move(differed));
   }
   r.whole = b.done();
+  r.toldBefore = version == kVersion;
   return r;
 }
 
@@ -671,14 +672,17 @@ std::string foundBy(const journal::FileChange& c, std::size_t i, std::string_vie
 std::map<std::string, Held> heldOf(const std::vector<Record>& records, const std::string& folder) {
   struct Change {
     const journal::FileChange* change;
-    const std::vector<std::string_view>* differed;  // null: the journal does not tell what it found
+    const std::string_view* differed;  // span by span; null: the journal does not tell what it found
   };
   std::map<std::string, std::vector<Change>> byFile;
   for (const Record& r : records)
-    if (r.kind == kSave)
-      for (std::size_t i = 0; i < r.changes.size(); ++i)
-        if (r.changes[i].path != kFolderIdName)
-          byFile[r.changes[i].path].push_back({&r.changes[i], i < r.differed.size() ? &r.differed[i] : nullptr});
+    if (r.kind == kSave) {
+      std::size_t spans = 0;  // of the changes before
+      for (const journal::FileChange& c : r.changes) {
+        if (c.path != kFolderIdName) byFile[c.path].push_back({&c, r.toldBefore ? r.differed.data() + spans : nullptr});
+        spans += c.spans.size();
+      }
+    }
   std::map<std::string, Held> held;
   for (const auto& [name, changes] : byFile) {
     Held& h = held[name];
@@ -701,7 +705,7 @@ std::map<std::string, Held> heldOf(const std::vector<Record>& records, const std
     std::vector<std::pair<long long, long long>> spans;
     for (const Change& c : changes) {
       if (c.change->remove) continue;
-      if (!c.differed || c.differed->size() != c.change->spans.size()) h.known = false;
+      if (!c.differed && !c.change->spans.empty()) h.known = false;
       for (const auto& [offset, bytes] : c.change->spans)
         spans.emplace_back(offset, offset + static_cast<long long>(bytes.size()));
     }
@@ -725,7 +729,7 @@ std::map<std::string, Held> heldOf(const std::vector<Record>& records, const std
       if (c.change->remove) continue;
       for (std::size_t i = 0; i < c.change->spans.size(); ++i) {
         const auto& [offset, bytes] = c.change->spans[i];
-        const std::string before = foundBy(*c.change, i, (*c.differed)[i]);
+        const std::string before = foundBy(*c.change, i, c.differed[i]);
         auto stretch = std::prev(stretches.upper_bound(offset));
         unsigned char* flags = stretch->second.data() + (offset - stretch->first);
         for (std::size_t j = 0; j < bytes.size(); ++j) {
