@@ -706,8 +706,10 @@ std::map<std::string, Held> heldOf(const std::vector<Record>& records, const std
     for (const Change& c : changes) {
       if (c.change->remove) continue;
       if (!c.differed && !c.change->spans.empty()) h.known = false;
-      for (const auto& [offset, bytes] : c.change->spans)
-        spans.emplace_back(offset, offset + static_cast<long long>(bytes.size()));
+      for (const auto& [offset, bytes] : c.change->spans) {
+        if (offset < 0 || offset > static_cast<long long>(kLongestRecord)) h.known = false;  // no file is that long
+        if (h.known) spans.emplace_back(offset, offset + static_cast<long long>(bytes.size()));
+      }
     }
     if (!h.known) {
       h.explained = h.whole = false;
