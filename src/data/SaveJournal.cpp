@@ -490,6 +490,7 @@ Record decodeRecord(std::string_view all, std::size_t pos, int version) {
   }
   std::uint64_t files = 0;
   if (r.kind != kSave || !b.number(files, 4)) return r;
+  r.changes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(files, 16)));
   for (std::uint64_t i = 0; i < files; ++i) {
     journal::FileChange c;
     std::uint64_t kind = 0, size = 0, sizeBefore = kNoFile, spans = 0;
@@ -831,20 +832,22 @@ bool cutOff(std::string_view all, std::size_t pos, const Record& r) {
   return false;
 }
 
-// The marks a journal of this version may find on its files: the one they
-// carried when it began, and the one each of its whole saves gives them
-// (each the folder's value and a save id).
-std::set<std::string> marksOf(const Parsed& p) {
-  std::set<std::string> marks;
-  if (!p.header.tie.folderId.empty() && !p.header.tie.saveId.empty())
-    marks.insert(p.header.tie.folderId + p.header.tie.saveId);
+// Whether the mark `mark` (whole, with a save id) is one a journal of this
+// version may find on its files: the one they carried when it began, or
+// the one a whole save of it gives them; `value` tells whether the
+// journal's marks have its folder's value.
+bool markOf(const Parsed& p, const FolderMark& mark, bool& value) {
+  value = mark.value == p.header.tie.folderId;
+  if (value && mark.saveId == p.header.tie.saveId) return true;
+  const std::string bytes = encodeFolderMark(mark.value, mark.saveId);
   for (const Record& r : p.records)
     for (const journal::FileChange& c : r.changes) {
       if (c.path != kFolderIdName || c.remove || c.spans.size() != 1 || c.spans[0].first != 0) continue;
-      const FolderMark m = decodeFolderMark(c.spans[0].second);
-      if (m.state == FolderMark::State::Whole && !m.saveId.empty()) marks.insert(m.value + m.saveId);
+      const std::string_view given = c.spans[0].second;
+      if (given == bytes) return value = true;
+      value = value || (given.size() == bytes.size() && given.substr(8, kFolderIdSize) == mark.value);
     }
-  return marks;
+  return false;
 }
 
 // Whether the journal belongs to the files of `folder` (SaveJournal.h:
@@ -865,13 +868,15 @@ bool belongs(Parsed& p, const std::string& folder, const FolderTie& here, bool r
     p.foreign = whole ? Foreign::OtherFiles : Foreign::Unmarked;
     return false;
   }
-  const std::set<std::string> marks = marksOf(p);
-  bool sameValue = whole && mark.value == p.header.tie.folderId;
-  for (const std::string& m : marks) sameValue = sameValue || (whole && m.compare(0, kFolderIdSize, mark.value) == 0);
-  if (sameValue && !mark.saveId.empty()) {
-    if (marks.count(mark.value + mark.saveId)) return true;
-    p.foreign = Foreign::OtherState;
-    return false;
+  bool sameValue = false;
+  if (whole && !mark.saveId.empty()) {
+    if (markOf(p, mark, sameValue)) return true;
+    if (sameValue) {
+      p.foreign = Foreign::OtherState;
+      return false;
+    }
+  } else if (whole) {
+    sameValue = mark.value == p.header.tie.folderId;
   }
   // The mark tells nothing of these files: they are the journal's own when
   // it was made here and they hold nothing but what its saves found or
