@@ -41,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
                 t.MaxRoom <= kMaxEntity);
   for (int n = 1; n <= kMaxEntity; ++n) {
     fuzz::Require(t.TeamDivision[n] >= 0 && t.TeamDivision[n] <= kMaxDivision);
+    // A named contestant has a code to be named by.
+    fuzz::Require(Trim(t.TeamName[n]).empty() || !Trim(t.TeamCode[n]).empty());
     fuzz::Require(t.TeamSchool[n] == 0 ||
                   (t.TeamSchool[n] > 400 && !Trim(t.SchoolName[t.TeamSchool[n] - 400]).empty()));
     fuzz::Require(t.JudgeSchool[n] == 0 || (t.JudgeSchool[n] > 400 && t.JudgeSchool[n] <= 800));

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const NcfcaUpload& u = *p.upload;
     fuzz::Require(u.count() >= 1 && u.count() <= kMaxEntity && u.schools.size() <= u.teams.size());
     for (const NcfcaTeamEntry& e : u.teams)
-      fuzz::Require(e.division >= 1 && e.division <= t.DivisionCount &&
+      fuzz::Require(!e.code.empty() && e.division >= 1 && e.division <= t.DivisionCount &&
                     (e.school == 0 || (e.school > 400 && e.school <= 400 + static_cast<int>(u.schools.size()))));
     for (const NcfcaRoomEntry& e : u.rooms) fuzz::Require(e.division >= 0 && e.division <= t.DivisionCount);
     ApplyNcfcaTables(t, u);

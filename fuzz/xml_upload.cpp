@@ -49,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   for (int n = 1; n <= kMaxEntity; ++n) {
     fuzz::Require(InOrZero(t.TeamSchool[n], 401, 800) && InOrZero(t.JudgeSchool[n], 401, 800));
     fuzz::Require(t.TeamDivision[n] >= 0 && t.TeamDivision[n] <= kMaxDivision);
+    // A named contestant has a code to be named by.
+    fuzz::Require(Trim(t.TeamName[n]).empty() || !Trim(t.TeamCode[n]).empty());
     fuzz::Require(t.JudgeRating[n] >= 0 && t.JudgeRating[n] <= 10);
     for (int j = 1; j <= kMaxEntity; ++j) fuzz::Require(t.TeamJudgePref(n, j) >= 0 && t.TeamJudgePref(n, j) <= 9);
     for (int r = 1; r <= kMaxRound; ++r) {

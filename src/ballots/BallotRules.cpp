@@ -140,6 +140,13 @@ std::string BoxLimits::rankRefusal(const std::string& text) const {
   return "";
 }
 
+BoxLimits BallotBoxLimits(int maxPoints, bool threeSpeakers, bool ncfl) {
+  BoxLimits l;
+  l.points = threeSpeakers && maxPoints == 99 ? 100 : maxPoints;
+  l.ranks = threeSpeakers ? 6 : ncfl ? 7 : 4;
+  return l;
+}
+
 LeaveCheck::Verdict LeaveCheck::leave(int box, const std::string& text, const std::string& refusal,
                                       const std::string& shown) {
   Verdict v;
@@ -259,6 +266,13 @@ int TypedDecisions::decision(const Tournament& t, int team, int round, int slot)
 int TypedDecisions::outcome(const Tournament& t, int team, int round) const {
   if (overBye_ && holds(team, round) && any()) return 0;
   return t.RoundOutcome(team, round);
+}
+
+std::optional<ByeOption> ShownByeOption(const Tournament& t, const TypedDecisions& typed, int first, int second,
+                                        int round) {
+  const int code = typed.outcome(t, first, round);
+  if (code == 0) return ByeOption::Normal;
+  return OptionOfCodes(code, t.RoundOutcome(second, round));
 }
 
 void TypedDecisions::store(Tournament& t, int round, int first, int second) const {

@@ -109,6 +109,11 @@ struct BoxLimits {
   // above the highest rank); empty when it passes.
   std::string rankRefusal(const std::string& text) const;
 };
+// The limits the ballot screens hold a division's boxes to, from its
+// maximum points: that maximum (99 counts as 100 on the three-speaker
+// screens), 50 for a reply, ranks up to 4 (7 in format "3", `ncfl`; 6 on
+// the three-speaker screens).
+BoxLimits BallotBoxLimits(int maxPoints, bool threeSpeakers, bool ncfl);
 
 // The check of a points or rank box the operator leaves, as the ballot
 // screens run it. A text the limits refuse is refused with its message, and
@@ -182,6 +187,13 @@ class TypedDecisions {
   std::array<int, kMaxSlot + 1> winner_{};
   bool overBye_ = false;
 };
+
+// The bye option a ballot screen shows for the debate of `first` and
+// `second` in `round`: Normal where the first team holds no bye or forfeit
+// code (or a decision key typed replaces it), else the option of the two
+// codes; none for a pair of codes no option gives.
+std::optional<ByeOption> ShownByeOption(const Tournament& t, const TypedDecisions& typed, int first, int second,
+                                        int round);
 
 // "Reverse Sides" on the shown debate (SelectedAff against SelectedNeg) of
 // `round`, one save: the first team takes side 2, its opponent side 1, both

@@ -158,10 +158,9 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
   if (division >= 1 && division <= kMaxDivision && !Trim(t.TournLines[3 + division]).empty())
     v.division = "Division: " + Trim(t.TournLines[3 + division]);
   const SideLabels labels = SideLabelsFor(f);
-  const int first = typed.outcome(t, aff, round);
-  if (first != 0) {
-    const std::optional<ByeOption> option = OptionOfCodes(first, t.RoundOutcome(neg, round));
-    v.byeOption = option ? static_cast<int>(*option) : -1;
+  const std::optional<ByeOption> option = ShownByeOption(t, typed, aff, neg, round);
+  v.byeOption = option ? static_cast<int>(*option) : -1;
+  if (typed.outcome(t, aff, round) != 0) {
     if (option) {
       // The panel screens show the Aff/Neg captions in every format.
       const ByeCaption c = CaptionOf(*option, 'N');
@@ -176,7 +175,6 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
           v.boxes.pts[static_cast<std::size_t>(i)] = "A";
       }
   } else {
-    v.byeOption = 0;
     const bool showHigh = f.threeSpeakers && !f.tenths;
     for (int s = 1; s <= slots; ++s) {
       const int d = typed.decision(t, aff, round, s);

@@ -131,7 +131,7 @@ KeyMove ContinuousK(const EntryRules& r, int box, const std::string& text) {
   KeyMove next = NextInOrder(f, box);
   const BoxSeat seat = SeatOfBox(f, box);
   // A speaker's 100 stays whole where the maximum allows it.
-  if (text == "100" && seat.speaker != 0 && (r.maxPoints == 99 ? 100 : r.maxPoints) >= 100) return next;
+  if (text == "100" && seat.speaker != 0 && PanelBoxLimits(r).points >= 100) return next;
   if (third == ".") {
     next.text = head + ".5";
     return next;
@@ -176,12 +176,7 @@ KeyMove RankKey(const EntryRules& r, int box, const std::string& typed, bool ent
   return NextOfRow(box);
 }
 
-BoxLimits PanelBoxLimits(const EntryRules& r) {
-  BoxLimits l;
-  l.points = r.form.threeSpeakers && r.maxPoints == 99 ? 100 : r.maxPoints;
-  l.ranks = r.form.threeSpeakers ? 6 : r.ncfl ? 7 : 4;
-  return l;
-}
+BoxLimits PanelBoxLimits(const EntryRules& r) { return BallotBoxLimits(r.maxPoints, r.form.threeSpeakers, r.ncfl); }
 
 BoxLimits PanelBoxLimits(const Tournament& t, const PanelForm& f, int aff) {
   const bool ncfl = TournamentFormat(t) == '3';

@@ -163,8 +163,8 @@ ShownBallot DescribeBallot(Tournament& t, const TypedDecisions& typed) {
   const DecisionLabels labels = SingleJudgeLabels(format, ProConDivision(t, d));
   const float* points[4] = {&t.Speaker1Points(aff, r, slot), &t.Speaker2Points(aff, r, slot),
                             &t.Speaker1Points(neg, r, slot), &t.Speaker2Points(neg, r, slot)};
+  s.option = ShownByeOption(t, typed, aff, neg, r);
   if (typed.outcome(t, aff, r) != 0) {
-    s.option = OptionOfCodes(t.RoundOutcome(aff, r), t.RoundOutcome(neg, r));
     if (s.option) {
       const ByeCaption c = CaptionOf(*s.option, format);
       s.decision = c.text;
@@ -173,7 +173,6 @@ ShownBallot DescribeBallot(Tournament& t, const TypedDecisions& typed) {
     for (int i = 0; i < 4; ++i)
       if (*points[i] == kAveragePointsMarker) s.boxes.points[static_cast<std::size_t>(i)] = "A";
   } else {
-    s.option = ByeOption::Normal;
     const int decision = typed.decision(t, aff, r, slot);
     if (decision == 1) {
       s.decision = labels.first + Trim(t.TeamCode[aff]);
@@ -363,9 +362,7 @@ Move RankKey(int i, char key) {
 }
 
 BoxLimits SingleJudgeLimits(const Tournament& t) {
-  BoxLimits l;
-  l.points = RulesOf(t, t.CurrentDivision).maxPoints;
-  return l;
+  return BallotBoxLimits(RulesOf(t, t.CurrentDivision).maxPoints, false, false);
 }
 
 // ---- Ballots out ----

@@ -68,7 +68,8 @@ void FormatSchoolFiles(Tournament& t, int from, bool debaterIds) {
   for (int s = from; s <= kMaxEntity; ++s) {
     t.SchoolName[s] = Spaces(24);
     t.SchoolRegion[s] = 0;
-    t.SchoolDiocese[s] = Spaces(5);
+    // A free record holds no diocese, as the start-up load leaves it.
+    t.SchoolDiocese[s].clear();
   }
 }
 
@@ -121,6 +122,7 @@ void FormatResultFiles(Tournament& t, int from) {
   for (int k = from; k <= kMaxEntity; ++k)
     for (int r = 1; r <= kMaxRound; ++r) {
       t.Opponent(k, r) = t.DebateRoom(k, r) = t.DebateSide(k, r) = t.RoundOutcome(k, r) = t.PullFlag(k, r) = 0;
+      t.DebateFlight(k, r) = t.PairedBracket(k, r) = t.BracketMark(k, r) = 0;
       for (int s = 1; s <= kMaxSlot; ++s) {
         t.BallotDecision(k, r, s) = t.Speaker1Rank(k, r, s) = t.Speaker2Rank(k, r, s) = t.Speaker3Rank(k, r, s) = 0;
         t.BallotJudge(k, r, s) = 0;

@@ -154,10 +154,15 @@ void loadPrefs(Tournament& t, Damage& d, PrefKind k, int columns) {
 void loadResults(Tournament& t, Damage& d) {
   // A quads round keeps its seed positions 1-128 in the round-9 fields of
   // records 1-128, also beyond the highest team number, whichever division
-  // plays it.
-  const int last = QuadsHoldRoundNine(t) ? std::max<int>(t.MaxTeam, kQuadsPositions) : t.MaxTeam;
+  // plays it. They are read whatever the round plan says now (a plan changed
+  // away from the quads and back keeps them); the records beyond the highest
+  // team hold no contestant's rounds.
+  const int last = std::max<int>(t.MaxTeam, kQuadsPositions);
   auto recs = readFileRecords(t, kPResultFile, last, d);
-  for (int team = 1; team <= last; ++team) ApplyPrelimRecord(t, team, recs.rec(team));
+  for (int team = 1; team <= last; ++team) {
+    if (team <= t.MaxTeam) ApplyPrelimRecord(t, team, recs.rec(team));
+    else ApplyPrelimRounds(t, team, recs.rec(team), kQuadsRound, kQuadsRound);
+  }
 }
 
 void loadThirdSpeakers(Tournament& t, Damage& d) {

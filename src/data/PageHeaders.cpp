@@ -16,18 +16,28 @@ double pageNumberX(const Printer& p, const std::string& text) {
   return Rnd(0.96 * p.width() - p.textWidth(text) - 0.03 * p.width());
 }
 
-void printHeaderCentred(Printer& p, const std::string& text) {
+// A centred line takes at most 96 % of the width (centred on 48 %, it stays
+// on the page), the first line at most 78 % (it ends before the page number
+// beside it); a longer one, a name of its field's full width in it, is
+// printed smaller. The size set before stays for the next line.
+constexpr double kLineWidth = 0.96, kFirstLineWidth = 0.78;
+
+void printFitted(Printer& p, const std::string& text, double share) {
+  const double size = p.font().size;
+  p.fitFontSize(text, share * p.width());
   p.setCurrentX(centredX(p, text));
   p.printLine(text);
+  p.setFontSize(size);
 }
+
+void printHeaderCentred(Printer& p, const std::string& text) { printFitted(p, text, kLineWidth); }
 
 // The first line of a header: one line height below the top of the page.
 // Returns that height, rounded: the page number stands level with it.
 double printFirstLine(Printer& p, const std::string& text) {
   const double h = p.textHeight(text);
-  p.setCurrentX(centredX(p, text));
   p.setCurrentY(h);
-  p.printLine(text);
+  printFitted(p, text, kFirstLineWidth);
   return Rnd(h);
 }
 

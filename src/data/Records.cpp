@@ -398,14 +398,18 @@ std::string EncodePrelimRecord(const Tournament& t, int team) {
   return Left(rec, kPResultFile.length);
 }
 
-void ApplyPrelimRecord(Tournament& t, int team, std::string_view rec) {
+void ApplyPrelimRecord(Tournament& t, int team, std::string_view rec) { ApplyPrelimRounds(t, team, rec, 1, kMaxRound); }
+
+void ApplyPrelimRounds(Tournament& t, int team, std::string_view rec, int first, int last) {
   if (team < 1 || team > kMaxEntity) return;
+  first = std::max(first, 1);
+  last = std::min(last, kMaxRound);
   // A record is read whole at start-up; the team was checked above, so the
   // round and slot loops use the tables without a check per element.
   WholeRecord whole(rec, kPResultFile.length);
   auto field = [&](int col, int len) { return whole.field(col, len); };
   rec = whole.text;
-  for (int r = 1; r <= 9; ++r) {
+  for (int r = first; r <= last; ++r) {
     t.Opponent.unchecked(team, r) = InRangeOr0(ValInt(field(3 * r - 2, 3)), 1, kMaxEntity);
     t.DebateRoom.unchecked(team, r) = InRangeOr0(ValInt(field(27 + 3 * r - 2, 3)), 1, kMaxEntity);
     t.DebateSide.unchecked(team, r) = letterValue(rec[static_cast<std::size_t>(53 + r)], 'A', 'N');

@@ -202,6 +202,8 @@ inline constexpr const char* kPointsTenthsMessage =
     "Points must be whole, half or tenth points, such as 27, 27.5 or 27.7.";
 std::string EncodePrelimRecord(const Tournament& t, int team);
 void ApplyPrelimRecord(Tournament& t, int team, std::string_view rec);
+// The same for rounds first-last of the record alone (1-9).
+void ApplyPrelimRounds(Tournament& t, int team, std::string_view rec, int first, int last);
 // Columns 25-350 of the third-speaker record (points, ranks, reply points, blanks).
 std::string EncodeThirdSpeakerTail(const Tournament& t, int team);
 void ApplyThirdSpeakerPoints(Tournament& t, int team, std::string_view rec);

@@ -15,7 +15,7 @@ void SaveOperation::commit() {
   if (committed_) return;
   try {
     // What the next start would not load back goes first, with the save.
-    if (kept_) SettleUnnamedNumbers(t_, *kept_);
+    if (kept_) SettleUnnamedNumbers(t_, *kept_, t_.keptTables.contestantsAfresh());
     files_.commit();
   } catch (...) {
     if (kept_) static_cast<DataTables&>(t_) = *kept_;

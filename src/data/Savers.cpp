@@ -9,6 +9,14 @@
 
 namespace kalv {
 
+namespace {
+// The diocese of a SCHOOL.DAT record as the start-up load gives it: the
+// record's columns 96-100 for a school, nothing for a free record.
+std::string storedDiocese(const std::string& record) {
+  return IsFreeSchoolName(Field(record, 1, 24)) ? std::string() : Field(record, 96, 5);
+}
+}  // namespace
+
 void SaveSchool(Tournament& t) {
   int school = t.CurrentSchool;
   if (school < 401 || school > 800) return;
@@ -29,6 +37,7 @@ void SaveSchool(Tournament& t) {
 
   t.SchoolFeesText = text.substr(26, 64);
   t.SchoolDioceseText = text.substr(90, 10);
+  t.SchoolDiocese[rec] = storedDiocese(text);
   t.SchoolName[rec] = Left(t.SchoolNameText, 24);
   t.SchoolRegion[rec] = SchoolRegionLoaded(ValInt(Left(t.SchoolRegionText, 2)));
   if (!RTrim(t.SchoolName[rec]).empty() && rec > t.MaxSchool) t.MaxSchool = static_cast<Int>(rec);
@@ -52,7 +61,7 @@ void LoadSchool(Tournament& t) {
   t.ChangeFee = r.fees[6];
   t.TotalFee = r.fees[7];
   t.SchoolDioceseText = Field(text, 91, 10);
-  t.SchoolDiocese[rec] = t.SchoolDioceseText.substr(5);
+  t.SchoolDiocese[rec] = storedDiocese(text);
 }
 
 void SaveTeamResults(Tournament& t, int team) {

@@ -3,6 +3,7 @@
 // conflict table of the league scheduling.
 
 #include "data/Dialogs.h"
+#include "data/RecordFile.h"
 #include "data/Tournament.h"
 
 namespace kalv {
@@ -21,6 +22,13 @@ inline void SortBuffer6Descending(Tournament& t) { t.SortList6.sortDescending();
 void ClearInUseMarker(const Tournament& t);
 // Writes the in-use marker "X".
 void WriteInUseMarker(const Tournament& t);
+// Whether TOURN.DAT holds the in-use marker as WriteInUseMarker writes it
+// (false when the file cannot be read).
+bool HoldsInUseMarker(const Tournament& t);
+// The message of an in-use marker that could not be written (or, with
+// `clearing`, blanked): the marker is no change of the tournament, and the
+// message says what it is and what it means.
+PathMessage InUseMarkerFailure(const FileError& e, bool clearing);
 
 // Marks the pairs of teams whose codes share a chosen part (region,
 // state, club) in TeamCodeConflict.

@@ -239,11 +239,18 @@ class KeptTables {
   DataTables& keep(const DataTables& now) {
     if (kept_) *kept_ = now;
     else kept_ = std::make_unique<DataTables>(now);
+    contestantsAfresh_ = false;
     return *kept_;
   }
+  // The save begins every contestant afresh (an upload that replaces them
+  // all, and what refers to them): whatever names a contestant when it ends,
+  // the save put there (UnnamedNumbers.h).
+  void startContestantsAfresh() { contestantsAfresh_ = true; }
+  bool contestantsAfresh() const { return contestantsAfresh_; }
 
  private:
   std::unique_ptr<DataTables> kept_;
+  bool contestantsAfresh_ = false;
 };
 
 struct HandOver {

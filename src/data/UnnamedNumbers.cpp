@@ -5,52 +5,68 @@
 #include <type_traits>
 
 #include "data/Codec.h"
+#include "data/ElimLevels.h"
 #include "data/EntityRanges.h"
 #include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/Savers.h"
 
 namespace kalv {
 
 namespace {
 
-// Calls f(table, last) for every round and ballot table of a contestant's
-// PResult.DAT and Speaker3.DAT records, with the last round of it that
-// belongs to the contestant (`own` for the tables the quads share).
+// Calls f(table, sharesRoundNine) for every round and ballot table of a
+// contestant's PResult.DAT and Speaker3.DAT records (members of DataTables);
+// round 9 of the PResult.DAT ones is where the quads keep their seed
+// positions.
 template <typename F>
-void eachResultTable(DataTables& t, int own, F f) {
-  f(t.Opponent, own);
-  f(t.DebateRoom, own);
-  f(t.DebateSide, own);
-  f(t.RoundOutcome, own);
-  f(t.PullFlag, own);
-  f(t.DebateFlight, own);
-  f(t.PairedBracket, own);
-  f(t.BracketMark, own);
-  f(t.BallotJudge, own);
-  f(t.BallotDecision, own);
-  f(t.Speaker1Points, own);
-  f(t.Speaker2Points, own);
-  f(t.Speaker1Rank, own);
-  f(t.Speaker2Rank, own);
-  f(t.Speaker3Points, kMaxRound);
-  f(t.ReplyPoints, kMaxRound);
-  f(t.Speaker3Rank, kMaxRound);
+void eachResultTable(F f) {
+  f(&DataTables::Opponent, true);
+  f(&DataTables::DebateRoom, true);
+  f(&DataTables::DebateSide, true);
+  f(&DataTables::RoundOutcome, true);
+  f(&DataTables::PullFlag, true);
+  f(&DataTables::DebateFlight, true);
+  f(&DataTables::PairedBracket, true);
+  f(&DataTables::BracketMark, true);
+  f(&DataTables::BallotJudge, true);
+  f(&DataTables::BallotDecision, true);
+  f(&DataTables::Speaker1Points, true);
+  f(&DataTables::Speaker2Points, true);
+  f(&DataTables::Speaker1Rank, true);
+  f(&DataTables::Speaker2Rank, true);
+  f(&DataTables::Speaker3Points, false);
+  f(&DataTables::ReplyPoints, false);
+  f(&DataTables::Speaker3Rank, false);
 }
 
 template <typename Table>
-constexpr bool kPerSlot = std::remove_reference_t<Table>::kRank == 3;
+constexpr bool kPerSlot = std::remove_cvref_t<Table>::kRank == 3;
 
+// Calls f(entry, slot) for each entry (each slot 1-3 of a ballot table, slot 0
+// for the others) of a number in a round.
+template <typename Table, typename F>
+void eachEntry(Table& table, int n, int r, F f) {
+  if constexpr (kPerSlot<Table>) {
+    for (int k = 1; k <= kMaxSlot; ++k) f(table(n, r, k), k);
+  } else {
+    f(table(n, r), 0);
+  }
+}
+template <typename Table>
+auto entryOf(const Table& table, int n, int r, int k) {
+  if constexpr (kPerSlot<Table>) return table(n, r, k);
+  else return table(n, r);
+}
+
+// Rounds 1 to `own` of the PResult.DAT tables and every round of the third
+// speaker's back to none.
 void forgetRounds(Tournament& t, int team, int own) {
   if (!IsEntity(team)) return;
-  eachResultTable(t, own, [&](auto& table, int last) {
-    for (int r = 1; r <= last; ++r) {
-      if constexpr (kPerSlot<decltype(table)>) {
-        for (int k = 1; k <= kMaxSlot; ++k) table(team, r, k) = 0;
-      } else {
-        table(team, r) = 0;
-      }
-    }
+  eachResultTable([&](auto member, bool sharesNine) {
+    auto& table = t.*member;
+    for (int r = 1; r <= (sharesNine ? own : kMaxRound); ++r) eachEntry(table, team, r, [](auto& e, int) { e = 0; });
   });
 }
 
@@ -76,28 +92,116 @@ Int highestNamed(Named named) {
   return 0;
 }
 
-// Rounds of other contestants that still name a number newly given a name,
-// one-sided, from before the save: they name it no more.
-void endOldDebatesOfNewNames(Tournament& t, const DataTables& before) {
-  std::array<bool, kEnt> entered{};
-  bool any = false;
-  for (int n = 1; n <= kMaxEntity; ++n)
-    any |= entered[static_cast<std::size_t>(n)] = blankName(before.TeamName[n]) && !blankName(t.TeamName[n]);
-  if (!any) return;
-  // Round 9 while the quads hold it names seed positions' contestants: those stay.
-  const int last = LastOwnRound(t);
+using Entered = std::array<bool, kEnt>;
+
+// Whether `n` names a number newly given a name, and named it before the
+// save too (the save did not put it there).
+bool oldReference(const Entered& entered, int n, int was) {
+  return IsEntity(n) && entered[static_cast<std::size_t>(n)] && was == n;
+}
+
+// Rounds of other contestants that still name the number, one-sided (the
+// debate of the contestant deleted from it): they name it no more. Round 9
+// of records 1-128 may hold a quads seed position whatever the plan says:
+// endOldSeeds takes it.
+void endOldDebates(Tournament& t, const DataTables& before, const Entered& entered) {
+  const bool quads = QuadsHoldRoundNine(t);
   for (int m = 1; m <= kMaxEntity; ++m) {
     bool changed = false;
+    const int last = quads || m <= kQuadsPositions ? kQuadsRound - 1 : kMaxRound;
     for (int r = 1; r <= last; ++r) {
       const int n = t.Opponent(m, r);
-      if (n == m || !IsEntity(n) || !entered[static_cast<std::size_t>(n)] || before.Opponent(m, r) != n ||
-          t.Opponent(n, r) == m)
-        continue;
+      if (n == m || !oldReference(entered, n, before.Opponent(m, r)) || t.Opponent(n, r) == m) continue;
       t.Opponent(m, r) = 0;
       changed = true;
     }
     if (changed && !blankName(t.TeamName[m])) openData(t, kPResultFile).write(m, EncodePrelimRecord(t, m));
   }
+}
+
+// The quads' seed positions that held the contestant deleted from the number
+// are empty; the debate's side, room, judges and decisions stay, so that
+// its result against the other position stands. (While the plan gives round
+// 9 to the contestants, records 1-128 hold their round 9 there, in which a
+// debate of the deleted contestant ends as in the other rounds.)
+void endOldSeeds(Tournament& t, const DataTables& before, const Entered& entered) {
+  for (int p = 1; p <= kQuadsPositions; ++p) {
+    if (!oldReference(entered, t.Opponent(p, kQuadsRound), before.Opponent(p, kQuadsRound))) continue;
+    t.Opponent(p, kQuadsRound) = 0;
+    openData(t, kPResultFile).write(p, EncodePrelimRecord(t, p));
+  }
+}
+
+// Likewise the places of the elimination debates: empty, with the panel,
+// votes, room and advance code as they were.
+void endOldElimPlaces(Tournament& t, const DataTables& before, const Entered& entered) {
+  for (int level = 1; level <= kMaxElimLevel; ++level)
+    for (int d = 1; d <= kMaxDivision; ++d)
+      for (int debate = 1; debate <= ElimDebateCount(level); ++debate) {
+        bool changed = false;
+        for (int side = 1; side <= 2; ++side) {
+          Int& place = t.ElimTeam(level, d, debate, side);
+          if (!oldReference(entered, place, before.ElimTeam(level, d, debate, side))) continue;
+          place = 0;
+          changed = true;
+        }
+        if (changed) SaveOneElimDebate(t, level, d, debate);
+      }
+}
+
+// A four-person partner: the contestant that named the deleted one as its
+// partner has none (its lock stays).
+void endOldPartners(Tournament& t, const DataTables& before, const Entered& entered) {
+  for (int m = 1; m <= kMaxEntity; ++m) {
+    if (m == t.PartnerTeam[m] || !oldReference(entered, t.PartnerTeam[m], before.PartnerTeam[m])) continue;
+    t.PartnerTeam[m] = 0;
+    if (blankName(t.TeamName[m])) continue;
+    const RecordFile teams = openData(t, kTeamFile);
+    std::string rec = Left(teams.read(m), kTeamFile.length);
+    rec.replace(90, 3, "   ");
+    teams.write(m, rec);
+  }
+}
+
+// What other entrants held of a number the save gives a name to, from
+// before the save (a contestant deleted from it): a contestant entered
+// under the number is another and takes none of it.
+void endOldPlacesOfNewNames(Tournament& t, const DataTables& before) {
+  Entered entered{};
+  bool any = false;
+  for (int n = 1; n <= kMaxEntity; ++n)
+    any |= entered[static_cast<std::size_t>(n)] = blankName(before.TeamName[n]) && !blankName(t.TeamName[n]);
+  if (!any) return;
+  endOldDebates(t, before, entered);
+  endOldSeeds(t, before, entered);
+  endOldElimPlaces(t, before, entered);
+  endOldPartners(t, before, entered);
+}
+
+// Round 9 of a number without a name, set to what it keeps; answers whether
+// that changed it. Records 1-128 keep the quads' seed positions there, and
+// while the quads hold round 9 whatever they hold. Else an entry the save
+// wrote there goes back to what it was (a save that writes a debate for
+// both teams of a deleted contestant's debate puts nothing there that
+// stays), and an entry the save erased stays erased; a number whose name
+// the save took away keeps nothing, and beyond the 128 positions round 9 is
+// nobody's.
+bool settleRoundNine(Tournament& t, const DataTables& before, int n, bool quads) {
+  const bool seeds = n <= kQuadsPositions && (quads || blankName(before.TeamName[n]));
+  if (seeds && quads) return false;
+  bool changed = false;
+  eachResultTable([&](auto member, bool sharesNine) {
+    if (!sharesNine) return;
+    const auto& was = before.*member;
+    eachEntry(t.*member, n, kQuadsRound, [&](auto& e, int k) {
+      using Value = std::remove_cvref_t<decltype(e)>;
+      const Value want = seeds && e != Value{} ? entryOf(was, n, kQuadsRound, k) : Value{};
+      if (e == want) return;
+      e = want;
+      changed = true;
+    });
+  });
+  return changed;
 }
 
 }  // namespace
@@ -113,16 +217,23 @@ void CountNumbersInUse(Tournament& t) {
   t.MaxRoom = highestNamed([&](int n) { return !blankName(t.RoomName[n]); });
 }
 
-void SettleUnnamedNumbers(Tournament& t, const DataTables& before) {
-  endOldDebatesOfNewNames(t, before);
-  // Every table is read a round (and slot) at a time, over all contestants:
-  // the entries of one round lie side by side.
+void SettleUnnamedNumbers(Tournament& t, const DataTables& before, bool contestantsAfresh) {
+  // Round 9 first, against the tables as the save found them; then what
+  // other entrants held of the numbers newly named.
+  const bool quads = QuadsHoldRoundNine(t);
   std::array<unsigned char, kEnt> holding{};
-  eachResultTable(t, LastOwnRound(t), [&](auto& table, int last) {
+  for (int n = 1; n <= kMaxEntity; ++n)
+    if (blankName(t.TeamName[n])) holding[static_cast<std::size_t>(n)] = settleRoundNine(t, before, n, quads);
+  if (!contestantsAfresh) endOldPlacesOfNewNames(t, before);
+  // Rounds 1-8, and every round of the third speaker's tables (which the
+  // quads never use), are read a round (and slot) at a time, over all
+  // contestants: the entries of one round lie side by side.
+  eachResultTable([&](auto member, bool sharesNine) {
+    auto& table = t.*member;
     auto scan = [&](const auto* row) {
       for (int n = 1; n <= kMaxEntity; ++n) holding[static_cast<std::size_t>(n)] |= row[n] != 0;
     };
-    for (int r = 1; r <= last; ++r) {
+    for (int r = 1; r <= (sharesNine ? kQuadsRound - 1 : kMaxRound); ++r) {
       if constexpr (kPerSlot<decltype(table)>) {
         for (int k = 1; k <= kMaxSlot; ++k) scan(&table.unchecked(0, r, k));
       } else {
@@ -130,13 +241,12 @@ void SettleUnnamedNumbers(Tournament& t, const DataTables& before) {
       }
     }
   });
-  const bool positions = QuadsHoldRoundNine(t);
   for (int n = 1; n <= kMaxEntity; ++n) {
     if (!holding[static_cast<std::size_t>(n)] || !blankName(t.TeamName[n])) continue;
-    ForgetOwnRounds(t, n);
+    forgetRounds(t, n, kQuadsRound - 1);
     // Blank as a deleted contestant's records, but for the seed position the
-    // record holds in round 9 while the quads hold it.
-    openData(t, kPResultFile).write(n, positions ? EncodePrelimRecord(t, n) : Spaces(kPResultFile.length));
+    // record may hold in round 9.
+    openData(t, kPResultFile).write(n, n <= kQuadsPositions ? EncodePrelimRecord(t, n) : Spaces(kPResultFile.length));
     const RecordFile thirds = openData(t, kSpeaker3File);
     thirds.write(n, Left(thirds.read(n).substr(0, 24), kSpeaker3File.length));
   }

@@ -7,7 +7,8 @@
 // number in their rounds, so a room, judge, flight or ballot placed on such
 // a debate for both teams reaches the deleted side too; every save ends by
 // taking it off again (SaveOperation), in memory and in the files alike, and
-// a contestant entered under the number ends those rounds' naming of it.
+// a contestant entered under the number ends those rounds' naming of it, and
+// every other place the deleted contestant held.
 
 #include "data/Tournament.h"
 
@@ -28,11 +29,19 @@ void CountNumbersInUse(Tournament& t);
 // The end of every save (`before`: the tables as the save found them): each
 // contestant without a name that holds a round of its own in memory loses
 // it, and its PResult.DAT record and the points of its Speaker3.DAT record
-// are written blank (round 9 of a quads seed position kept). A number the
-// save gives a name to is a new contestant: a round of another contestant
-// that named the number before, one-sided (the debate of the contestant
-// deleted from it), names it no more, and that contestant's record is
-// written. Then the highest numbers are counted again.
-void SettleUnnamedNumbers(Tournament& t, const DataTables& before);
+// are written blank. Round 9 of records 1-128 may hold a quads seed
+// position whatever the round plan says: it stays, but for what the save
+// wrote there while the quads do not hold round 9 (put back) and the round
+// 9 of a contestant whose name the save took away (the quads holding it
+// aside). A number the save gives a name to is a new contestant and takes
+// nothing of the one deleted from it: a round of another contestant that
+// named the number before, one-sided (the debate of the contestant deleted
+// from it), names it no more, nor does a quads seed position, an
+// elimination place or a four-person partner (each stays empty, the
+// debate's judges, room and decisions as they were), and the records are
+// written; not after a save that began every contestant afresh
+// (`contestantsAfresh`: an upload that replaces them all, whose file names
+// what refers to them). Then the highest numbers are counted again.
+void SettleUnnamedNumbers(Tournament& t, const DataTables& before, bool contestantsAfresh);
 
 }  // namespace kalv

@@ -179,7 +179,10 @@ void PrintElimBracket(Tournament& t, Printer& p, int division) {
   if (!name.empty()) {
     p.setFontSize(18);
     p.setFontBold(true);
-    p.moveTo(geo.x[3] + 0.5 * geo.g, geo.row(3, 1) - 3 * h10);
+    const double x = geo.x[3] + 0.5 * geo.g;
+    // A long name takes a smaller size: the line ends within the page.
+    p.fitFontSize("Division: " + name, p.width() - x);
+    p.moveTo(x, geo.row(3, 1) - 3 * h10);
     p.printLine("Division: " + name);
   }
   p.endDoc();

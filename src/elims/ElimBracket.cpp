@@ -100,8 +100,10 @@ ElimAdvanceResult AdvancingTeam(const Tournament& t, int level, int division, in
   if (code == 3) r = {true, b};
   const ElimVotes v = CountElimVotes(t, level, division, debate);
   if (v.anyVote() && v.winnerSide != 0) {
+    // A winner whose place is empty (withdrawn since) places nobody: the
+    // team it beat does not go on in its place.
     const int w = t.ElimTeam(level, division, debate, v.winnerSide);
-    if (w != 0) r = {true, w};
+    r = w != 0 ? ElimAdvanceResult{true, w} : ElimAdvanceResult{};
   }
   return r;
 }

@@ -59,7 +59,8 @@ std::string ElimDecisionText(const Tournament& t, int level, int division, int d
 // a pair of one school with code 0, codes 2 and 3, then a decision by votes.
 // `placed` is false when no rule applies (a tie or no votes on a normal
 // debate, a side-1 team still waiting for its opponent, a debate without
-// teams), and the next level is then left as it is.
+// teams) or the votes went to a place now empty (its team withdrawn), and
+// the next level is then left as it is.
 struct ElimAdvanceResult {
   bool placed = false;
   int team = 0;

@@ -219,10 +219,12 @@ std::pair<int, int> QuadsBallotCount(const Tournament& t, int upper) {
 
 int QuadsWinner(const Tournament& t, int upper) {
   if (!IsQuadsDebate(upper)) return 0;
-  const int lower = QuadsOpposite(upper);
-  if (QuadsTeamAt(t, lower) == 0) return QuadsTeamAt(t, upper);
   const auto [won, lost] = QuadsBallotCount(t, upper);
-  return won < lost ? QuadsTeamAt(t, lower) : QuadsTeamAt(t, upper);
+  const int lower = QuadsTeamAt(t, QuadsOpposite(upper));
+  // An empty position is a bye, or the place of a contestant withdrawn since
+  // the debate: the ballots it won stand.
+  if (lower == 0) return won < lost ? 0 : QuadsTeamAt(t, upper);
+  return won < lost ? lower : QuadsTeamAt(t, upper);
 }
 
 }  // namespace kalv::elims

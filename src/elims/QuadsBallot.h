@@ -65,8 +65,8 @@ QuadsSearchResult FindQuadsBallot(Tournament& t, const std::string& text);
 
 // The team the debate sends to the triple octafinals: the upper team unless
 // the lower team holds more of the three ballots; the upper team when the
-// lower position is empty; 0 when the upper position is empty and the lower
-// team did not win.
+// lower position is empty, unless the ballots went to that position (its
+// team withdrawn since); 0 when the position that won is empty.
 int QuadsWinner(const Tournament& t, int upper);
 // Ballots of slots 1-3 for the upper team (decision 1) and against it (2).
 std::pair<int, int> QuadsBallotCount(const Tournament& t, int upper);

@@ -202,10 +202,13 @@ std::vector<QuadsResultLine> QuadsResultLines(Tournament& t) {
     if (upper == 0) continue;
     const int lowerSeat = QuadsOpposite(u), lower = QuadsTeamAt(t, lowerSeat);
     std::string line, score;
+    const auto [won, lost] = QuadsBallotCount(t, u);
     if (lower == 0) {
+      // The ballots went to a contestant withdrawn from the lower position
+      // since: the upper team does not advance.
+      if (lost > won) continue;
       line = label(upper) + " Advances to Triple Octafinals";
     } else {
-      const auto [won, lost] = QuadsBallotCount(t, u);
       if (won > lost) {
         score = CStr(won) + "-" + CStr(lost);
         line = label(upper) + sideText(u) + "defeated " + label(lower);

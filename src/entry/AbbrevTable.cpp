@@ -271,8 +271,9 @@ namespace {
 
 // Steps 5-8 of the rule: the short form of the school part (the table's, or
 // its first six characters) with one blank after a short one, then the two
-// letters; no proposal when that exceeds eight characters.
-std::optional<std::string> AbbrevFromSchoolPart(const std::string& name, bool montgomeryPrefix) {
+// letters; no proposal when that exceeds eight characters, unless `cut`: then
+// the short form gives up its last characters to the letters.
+std::optional<std::string> AbbrevFromSchoolPart(const std::string& name, bool montgomeryPrefix, bool cut = false) {
   std::string letters = name.substr(name.size() - 2);
   std::string school = name.substr(0, name.size() - 3);
   std::string upper = UCase(school);
@@ -282,6 +283,7 @@ std::optional<std::string> AbbrevFromSchoolPart(const std::string& name, bool mo
   else shortForm = school.substr(0, 6);
   shortForm = Trim(shortForm);
   if (shortForm.size() < 6) shortForm += " ";
+  if (cut && shortForm.size() + letters.size() > 8) shortForm.resize(8 - letters.size());
   std::string proposal = shortForm + letters;
   if (proposal.size() > 8) return std::nullopt;
   return proposal;
@@ -309,6 +311,19 @@ std::string ProposeImportTeamCode(const std::string& teamName) {
   std::string name = Trim(teamName);
   if (auto own = AbbrevShortName(name)) return *own;
   return AbbrevFromSchoolPart(name, true).value_or(std::string());
+}
+
+std::string CodeOfUncodedTeam(const std::string& teamName) {
+  if (auto proposal = ProposeTeamAbbreviation(teamName)) return *proposal;
+  std::string name = Trim(teamName);
+  // The proposal fails only for a name of nine or more characters.
+  if (name[name.size() - 3] == ' ') return *AbbrevFromSchoolPart(name, false, true);
+  std::erase(name, ' ');
+  return name.substr(0, 8);
+}
+
+std::string StoredTeamCode(const std::string& typedCode, const std::string& teamName) {
+  return Trim(typedCode).empty() ? CodeOfUncodedTeam(teamName) : typedCode;
 }
 
 }  // namespace kalv

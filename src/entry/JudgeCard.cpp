@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "entry/EntryCommon.h"
 #include "entry/TeamCard.h"
 
@@ -81,7 +82,8 @@ JudgeCard BuildJudgeCard(Tournament& t) {
   c.hired = JudgeIsHired(t, j);
 
   int judged = 0;
-  for (int r = 1; r <= kMaxRound; ++r) {
+  // While the quads hold round 9 its entries are seed positions, not debates.
+  for (int r = 1; r <= LastOwnRound(t); ++r) {
     int rows = 0;
     bool heard = false;
     for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity; ++team)

@@ -115,18 +115,12 @@ void JudgeEditor::SaveJudge() {
 
 void JudgeEditor::WarnZeroCommitment() { dialogs.message(kZeroCommitment, Icon::Critical); }
 
-void JudgeEditor::setPrelim(int i, bool on) {
-  f.prelim[static_cast<std::size_t>(i)] = on;
-  if (inRange(t.CurrentJudge)) t.PrelimAvailability(t.CurrentJudge, i + 1) = on ? 1 : 0;
-}
-void JudgeEditor::setElim(int i, bool on) {
-  f.elim[static_cast<std::size_t>(i)] = on;
-  if (inRange(t.CurrentJudge)) t.ElimAvailability(t.CurrentJudge, i + 1) = on ? 1 : 0;
-}
-void JudgeEditor::setDivision(int i, bool on) {
-  f.division[static_cast<std::size_t>(i)] = on;
-  if (inRange(t.CurrentJudge)) t.DivisionEligibility(t.CurrentJudge, i + 1) = on ? 1 : 0;
-}
+// The boxes of the judge shown are typed data: the tables take them with the
+// judge's save (SaveJudge), and the availability table counts them from the
+// boxes until then.
+void JudgeEditor::setPrelim(int i, bool on) { f.prelim[static_cast<std::size_t>(i)] = on; }
+void JudgeEditor::setElim(int i, bool on) { f.elim[static_cast<std::size_t>(i)] = on; }
+void JudgeEditor::setDivision(int i, bool on) { f.division[static_cast<std::size_t>(i)] = on; }
 
 void JudgeEditor::ShowJudge() {
   int n = t.CurrentJudge;
@@ -254,16 +248,27 @@ void JudgeEditor::CountJudgesAvailable() {
   int divisions = EntryDivisionCount(t);
   std::array<int, kDiv> rounds{};
   for (int d = 1; d <= divisions; ++d) rounds[static_cast<std::size_t>(d)] = PairedRoundCount(t, d);
+  // The judge shown counts as its boxes show it, the others as stored.
+  const int shown = inRange(t.CurrentJudge) ? t.CurrentJudge : 0;
+  auto prelim = [&](int j, int r) {
+    return j == shown ? f.prelim[static_cast<std::size_t>(r - 1)] : t.PrelimAvailability(j, r) == 1;
+  };
+  auto elim = [&](int j, int b) {
+    return j == shown ? f.elim[static_cast<std::size_t>(b - 1)] : t.ElimAvailability(j, b) == 1;
+  };
+  auto eligible = [&](int j, int d) {
+    return j == shown ? f.division[static_cast<std::size_t>(d - 1)] : t.DivisionEligibility(j, d) == 1;
+  };
   long long units = 0;
   for (int j = 1; j <= CountInTables(t.MaxJudge); ++j) {
-    if (IsBlankName(t.JudgeName[j]) || t.JudgeStop[j] != 0) continue;
+    if (IsBlankName(t.JudgeName[j]) || (j == shown ? f.stop : t.JudgeStop[j] != 0)) continue;
     int counted = 0;
     for (int r = 1; r <= kMaxRound; ++r) {
-      if (t.PrelimAvailability(j, r) != 1) continue;
+      if (!prelim(j, r)) continue;
       ++table[0][static_cast<std::size_t>(r - 1)];
       bool counts = false;
       for (int d = 1; d <= divisions; ++d) {
-        if (t.DivisionEligibility(j, d) != 1) continue;
+        if (!eligible(j, d)) continue;
         ++table[static_cast<std::size_t>(d)][static_cast<std::size_t>(r - 1)];
         if (r <= rounds[static_cast<std::size_t>(d)]) counts = true;
       }
@@ -271,10 +276,10 @@ void JudgeEditor::CountJudgesAvailable() {
     }
     units += std::min(counted, t.JudgeCommitment(j, 1) + t.JudgeCommitment(j, 2));
     for (int b = 1; b <= kMaxBlock; ++b) {
-      if (t.ElimAvailability(j, b) != 1) continue;
+      if (!elim(j, b)) continue;
       ++table[0][static_cast<std::size_t>(8 + b)];
       for (int d = 1; d <= divisions; ++d)
-        if (t.DivisionEligibility(j, d) == 1) ++table[static_cast<std::size_t>(d)][static_cast<std::size_t>(8 + b)];
+        if (eligible(j, d)) ++table[static_cast<std::size_t>(d)][static_cast<std::size_t>(8 + b)];
     }
   }
   f.table = table;
@@ -463,17 +468,19 @@ void JudgeEditor::allElims(bool on) {
 void JudgeEditor::stopReleased() {
   int n = t.CurrentJudge;
   bool valid = inRange(n);
-  // The box and the save are one change of the judge.
-  SaveOperation save(t);
-  if (f.stop) {
-    if (valid) t.JudgeStop[n] = 1;
-    for (int i = 0; i < 4; ++i) setDivision(i, false);
-  } else if (valid) {
-    t.JudgeStop[n] = 0;
-  }
-  CountJudgesAvailable();
-  SaveJudge();
-  save.commit();
+  saveOfClick(
+      f,
+      [&] {
+        // The box and the save are one change of the judge: the tables take
+        // the box (and the divisions it unticks) with the judge's record.
+        if (f.stop)
+          for (int i = 0; i < 4; ++i) setDivision(i, false);
+        CountJudgesAvailable();
+        SaveJudge();
+      },
+      [&] {
+        if (valid) f.stop = t.JudgeStop[n] != 0;
+      });
 }
 
 // ------------------------------------------------------------------ block panel

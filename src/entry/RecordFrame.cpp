@@ -170,8 +170,10 @@ void RecordFrame::saveButton() {
 void RecordFrame::deleteButton() {
   if (!dialogs.askYesNo(deleteQuestion(), Icon::None)) return;
   if (!inRange(current())) return;
-  last = deleteLine();
+  // The line tells the deletion once it is stored.
+  const std::string line = deleteLine();
   clearRecord();
+  last = line;
   buildLists();
   show();
   if (deleteFocusesName()) requestFocus(nameControl());

@@ -10,6 +10,7 @@
 // After an event, `focus` names the control that should take the focus and
 // `beep` asks for a beep; the screen acts on both and clears them.
 
+#include <functional>
 #include <string>
 
 #include "data/Dialogs.h"
@@ -123,6 +124,24 @@ class RecordFrame {
   // The check of the school number box when it loses the focus.
   void checkSchoolNumber(std::string& numberBox, std::string& nameBox, const std::string& numberControl,
                          const std::string& next);
+  // The save a click on one of the form's check boxes (or a button that
+  // empties the form as it saves, a deletion) makes: the screen has put the
+  // box's new state into the form already. When the save fails, the form is
+  // as it was before the save, `showStored` shows the clicked box as the
+  // tables hold it again, and the failure goes on to the screen: the box
+  // never shows a click that was not stored, and what was typed stays for a
+  // later save.
+  template <typename Form>
+  static void saveOfClick(Form& form, const std::function<void()>& save, const std::function<void()>& showStored) {
+    const Form before = form;
+    try {
+      save();
+    } catch (...) {
+      form = before;
+      showStored();
+      throw;
+    }
+  }
 
   SortList& list(StripList which);
   FrameShape shape_;

@@ -28,22 +28,13 @@ void RoomEditor::save() {
   if (!skipSave_) SaveRoom();
 }
 
-void RoomEditor::setPrelim(int i, bool on) {
-  f.prelim[static_cast<std::size_t>(i)] = on;
-  if (inRange(t.CurrentRoom)) t.RoomPrelimAvailability(t.CurrentRoom, i + 1) = on ? 1 : 0;
-}
-void RoomEditor::setElim(int i, bool on) {
-  f.elim[static_cast<std::size_t>(i)] = on;
-  if (inRange(t.CurrentRoom)) t.RoomElimAvailability(t.CurrentRoom, i + 1) = on ? 1 : 0;
-}
-void RoomEditor::setDivision(int i, bool on) {
-  f.division[static_cast<std::size_t>(i)] = on;
-  if (inRange(t.CurrentRoom)) t.RoomDivisions(t.CurrentRoom, i + 1) = on ? 1 : 0;
-}
-void RoomEditor::setStop(bool on) {
-  f.stop = on;
-  if (inRange(t.CurrentRoom)) t.RoomStop[t.CurrentRoom] = on ? 1 : 0;
-}
+// The boxes of the room shown are typed data: the tables take them with the
+// room's save (SaveRoom), and the availability table counts them from the
+// boxes until then.
+void RoomEditor::setPrelim(int i, bool on) { f.prelim[static_cast<std::size_t>(i)] = on; }
+void RoomEditor::setElim(int i, bool on) { f.elim[static_cast<std::size_t>(i)] = on; }
+void RoomEditor::setDivision(int i, bool on) { f.division[static_cast<std::size_t>(i)] = on; }
+void RoomEditor::setStop(bool on) { f.stop = on; }
 
 // ---------------------------------------------------------------- record steps
 
@@ -151,14 +142,23 @@ void RoomEditor::ShowRoomsNeeded() {
 void RoomEditor::ShowRoomAvailability() {
   AvailabilityTable table{};
   int divisions = EntryDivisionCount(t);
+  // The room shown counts as its boxes show it, the others as stored.
+  const int shown = inRange(t.CurrentRoom) ? t.CurrentRoom : 0;
+  auto usable = [&](int n, int col) {
+    const auto c = static_cast<std::size_t>(col);
+    if (n == shown) return c < 9 ? f.prelim[c] : f.elim[c - 9];
+    return (col < 9 ? t.RoomPrelimAvailability(n, col + 1) : t.RoomElimAvailability(n, col - 8)) == 1;
+  };
+  auto serves = [&](int n, int d) {
+    return n == shown ? f.division[static_cast<std::size_t>(d - 1)] : t.RoomDivisions(n, d) == 1;
+  };
   for (int n = 1; n <= CountInTables(t.MaxRoom); ++n) {
-    if (IsBlankName(t.RoomName[n]) || t.RoomStop[n] != 0) continue;
+    if (IsBlankName(t.RoomName[n]) || (n == shown ? f.stop : t.RoomStop[n] != 0)) continue;
     for (int col = 0; col < 15; ++col) {
-      bool usable = col < 9 ? t.RoomPrelimAvailability(n, col + 1) == 1 : t.RoomElimAvailability(n, col - 8) == 1;
-      if (!usable) continue;
+      if (!usable(n, col)) continue;
       ++table[0][static_cast<std::size_t>(col)];
       for (int d = 1; d <= divisions; ++d)
-        if (t.RoomDivisions(n, d) == 1) ++table[static_cast<std::size_t>(d)][static_cast<std::size_t>(col)];
+        if (serves(n, d)) ++table[static_cast<std::size_t>(d)][static_cast<std::size_t>(col)];
     }
   }
   f.table = table;

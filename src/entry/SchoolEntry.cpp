@@ -159,8 +159,9 @@ void SchoolEditor::nameLostFocus() {
     if (stored) {
       f.name = Trim(t.SchoolName[recordOf(cur)]);
     } else {
-      last = "File Deleted: " + CStr(cur) + " Duplicate of " + RTrim(f.name);
+      const std::string line = "File Deleted: " + CStr(cur) + " Duplicate of " + RTrim(f.name);
       clearRecord();
+      last = line;
       ShowSchool();
     }
     requestFocus(school_controls::kName);

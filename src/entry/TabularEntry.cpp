@@ -8,6 +8,7 @@
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "data/print/Printer.h"
+#include "entry/AbbrevTable.h"
 #include "entry/EntrantCleanup.h"
 #include "entry/EntryCommon.h"
 #include "entry/JudgeEntry.h"
@@ -239,7 +240,8 @@ void TabularEditor::SaveGridTeam(int i) {
   int division = ValInt(row.division);
   if (division < 1 || division > 4) division = 1;
   t.TeamDivision[n] = static_cast<Int>(division);
-  std::string name = Trim(row.name), code = Trim(row.abbrev);
+  // A contestant typed without an abbreviation gets one that names it.
+  std::string name = Trim(row.name), code = StoredTeamCode(Trim(row.abbrev), name);
   t.TeamName[n] = Left(name, 24);
   t.TeamCode[n] = Left(code, 8);
 
@@ -337,13 +339,11 @@ void TabularEditor::ShowCommitmentTotals() {
     const TabularTeamRow& row = f.teams[static_cast<std::size_t>(i)];
     int n = teamRowNumber[static_cast<std::size_t>(i)];
     if (Trim(row.name).empty() || !validNumber(n)) continue;
+    // The row counts under the division typed on it (the tables take it
+    // with the page's save, which turns a division no contestant can hold
+    // into 1).
     int division = ValInt(row.division);
-    // Only a division the contestant can hold goes into memory; the save
-    // turns any other value into 1.
-    if (division >= 1 && division <= kMaxDivision) {
-      t.TeamDivision[n] = static_cast<Int>(division);
-      ++perDivision[static_cast<std::size_t>(division)];
-    }
+    if (division >= 1 && division <= kMaxDivision) ++perDivision[static_cast<std::size_t>(division)];
     ++entered;
   }
   long long required = 0;
@@ -380,13 +380,22 @@ void TabularEditor::deleteButton() {
   int school = t.CurrentSchool;
   if (!dialogs.askYesNo(deleteQuestion(), Icon::None)) return;
   if (!inRange(school)) return;
-  last = deleteLine();
-  ClearGrid(true);
-  SaveOperation save(t);
-  SaveGridSchool();
-  t.SchoolName[recordOf(school)] = Spaces(24);
-  t.SchoolRegion[recordOf(school)] = 0;
-  save.commit();
+  const std::string line = deleteLine();
+  // The activations, the school and every row of its page: one save. When
+  // it fails the page shows the school again, so that no later save of the
+  // page finishes the deletion.
+  saveOfClick(
+      f,
+      [&] {
+        SaveOperation save(t);
+        ClearGrid(true);
+        SaveGridSchool();
+        t.SchoolName[recordOf(school)] = Spaces(24);
+        t.SchoolRegion[recordOf(school)] = 0;
+        save.commit();
+      },
+      [] {});
+  last = line;
   BuildSchoolLists();
   nextFree();
 }
@@ -484,14 +493,22 @@ void TabularEditor::divisionsBlockedKeyUp(int k, int key) {
 
 void TabularEditor::teamActivationClicked(int i, bool ticked) {
   if (i < 0 || i >= kTabularTeamRows - 1) return;
-  f.teams[static_cast<std::size_t>(i)].active = ticked;
-  SetTeamActivation(t, teamRowNumber[static_cast<std::size_t>(i)], ticked);
+  const auto row = static_cast<std::size_t>(i);
+  const int n = teamRowNumber[row];
+  f.teams[row].active = ticked;
+  saveOfClick(
+      f, [&] { SetTeamActivation(t, n, ticked); },
+      [&] { f.teams[row].active = validNumber(n) && t.TeamActivated[n] == 1; });
 }
 
 void TabularEditor::judgeActivationClicked(int k, bool ticked) {
   if (k < 0 || k >= kTabularJudgeRows) return;
-  f.judges[static_cast<std::size_t>(k)].active = ticked;
-  SetJudgeActivation(t, judgeRowNumber[static_cast<std::size_t>(k)], ticked);
+  const auto row = static_cast<std::size_t>(k);
+  const int j = judgeRowNumber[row];
+  f.judges[row].active = ticked;
+  saveOfClick(
+      f, [&] { SetJudgeActivation(t, j, ticked); },
+      [&] { f.judges[row].active = validNumber(j) && t.JudgeActivated[j] == 1; });
 }
 
 // ------------------------------------------------------------ the printed page

@@ -1,6 +1,7 @@
 #include "entry/TeamCard.h"
 
 #include <cmath>
+#include <limits>
 
 #include "ballots/BallotRules.h"
 #include "data/Codec.h"
@@ -8,6 +9,7 @@
 #include "data/Records.h"
 #include "data/Savers.h"
 #include "data/SaveOperation.h"
+#include "data/Settings.h"
 #include "entry/EntryCommon.h"
 
 namespace kalv::cards {
@@ -43,13 +45,24 @@ void Store(T& cell, const std::string& shown, const std::string& typed, F value)
   cell = value(typed);
 }
 
+// The maximum-points code of a division (line 9, column 9 of its block).
+int MaxPointsCode(const Tournament& t, int division) {
+  return ValInt(FieldView(t.TournLines[9], 10 * (division - 1) + 9, 1));
+}
+
 std::string PointsRangeMessage(int maxPoints) { return "The points must be between 0 and" + Str(maxPoints) + "."; }
 
+// The third speaker's and the summary boxes take any text; what the records
+// cannot keep as typed (points finer than a tenth or longer than their five
+// characters, the average mark typed as a number, a rank of more than one
+// digit) they refuse, as the limits of the ballots do.
+constexpr BoxLimits kRecordsOnly{.points = std::numeric_limits<int>::max(), .replies = std::numeric_limits<int>::max()};
+
 // What the check of a number, points or rank box refuses in its trimmed
-// text, empty when it passes: numbers outside 1-400, points outside the
-// card's limits or finer than the records keep, ranks above the card's
-// highest. The letter boxes have their own test.
-std::string BoxRefusal(CardBox field, const std::string& s, int maxPoints, int maxRank) {
+// text, empty when it passes: numbers outside 1-400, points and ranks of
+// speakers 1 and 2 outside the card's limits, points finer than the records
+// keep. The letter boxes have their own test.
+std::string BoxRefusal(CardBox field, const std::string& s, const BoxLimits& limits) {
   if (s.empty()) return {};
   auto entity = [&](const char* range) { return InTeams(RoundedValue(s)) ? std::string() : std::string(range); };
   switch (field) {
@@ -57,21 +70,23 @@ std::string BoxRefusal(CardBox field, const std::string& s, int maxPoints, int m
     case CardBox::Room: return entity("The room number must be between 1 and 400.");
     case CardBox::JudgeNum: return entity("The judge number must be between 1 and 400.");
     case CardBox::S1:
-    case CardBox::S2:
-    case CardBox::S3: {
+    case CardBox::S2: {
       if (UCase(s) == "A") return {};
       const float x = static_cast<float>(Val(s));
-      if (x < 0 || x > maxPoints) return PointsRangeMessage(maxPoints);
-      return PointsKeptExactly(Val(s)) ? "" : kPointsTenthsMessage;
+      if (x < 0 || x > limits.points) return PointsRangeMessage(limits.points);
+      return limits.pointsRefusal(s);
     }
-    // The summary speech as the three-speaker ballots take it.
-    case CardBox::Summary: return UCase(s) == "A" ? "" : BoxLimits().pointsRefusal(s, true);
+    case CardBox::S3:
+    case CardBox::Summary: return UCase(s) == "A" ? "" : kRecordsOnly.pointsRefusal(s);
     case CardBox::R1:
-    case CardBox::R2:
+    case CardBox::R2: {
+      const double r = RoundedValue(s);
+      if (r >= 0 && r <= limits.ranks) return {};
+      return "The rank must be between 0 and " + CStr(limits.ranks) + ".";
+    }
     case CardBox::R3: {
       const double r = RoundedValue(s);
-      if (r >= 0 && r <= maxRank) return {};
-      return "The rank must be between 0 and " + CStr(maxRank) + ".";
+      return r >= 0 && r <= 9 ? "" : "The rank must be between 0 and 9.";
     }
     default: return {};
   }
@@ -109,12 +124,19 @@ int CardDivision(const Tournament& t, int team) {
 }
 
 int DivisionMaxPoints(const Tournament& t, int division) {
-  switch (ValInt(FieldView(t.TournLines[9], 10 * (division - 1) + 9, 1))) {
+  switch (MaxPointsCode(t, division)) {
     case 1: return 20;
     case 3: return 50;
     case 4: return 99;
     default: return 30;
   }
+}
+
+BoxLimits CardBoxLimits(const Tournament& t, int team, bool threeSpeakers) {
+  const char format = TournamentFormat(t);
+  // The maximum as the ballot screens read it (100 in format "K").
+  const int maxPoints = MaxPointsForCode(MaxPointsCode(t, CardDivision(t, team)), format);
+  return BallotBoxLimits(maxPoints, threeSpeakers, format == '3');
 }
 
 // ---------------------------------------------------------------- lists
@@ -244,7 +266,7 @@ std::optional<TeamCard> ShowTeamCard(Tournament& t, bool threeSpeakers) {
     }
   }
   c.maxPoints = DivisionMaxPoints(t, CardDivision(t, team));
-  c.maxRank = threeSpeakers ? 6 : 4;
+  c.limits = CardBoxLimits(t, team, threeSpeakers);
   return c;
 }
 
@@ -256,7 +278,7 @@ std::optional<std::string> SaveTeamCard(Tournament& t, const TeamCard& shown, co
   if (team < 1 || team > kMaxEntity) return std::nullopt;
   // A box its check refuses keeps the stored value, as a box left as shown.
   auto checked = [&](CardBox field, const std::string& was, const std::string& now) -> const std::string& {
-    return BoxRefusal(field, Trim(now), shown.maxPoints, shown.maxRank).empty() ? now : was;
+    return BoxRefusal(field, Trim(now), shown.limits).empty() ? now : was;
   };
   // The card's rows and their records change together, or not at all.
   SaveOperation save(t);
@@ -302,7 +324,8 @@ std::optional<std::string> SaveTeamCard(Tournament& t, const TeamCard& shown, co
 
 // ---------------------------------------------------------------- checks
 
-CheckResult CheckCardBox(Tournament& t, CardBox field, const std::string& text, int maxPoints, int maxRank) {
+CheckResult CheckCardBox(Tournament& t, CardBox field, const std::string& text, const BoxLimits& limits,
+                         const std::string& shown) {
   CheckResult res;
   const std::string s = Trim(text);
   t.ScratchTexts[2] = s;
@@ -317,10 +340,14 @@ CheckResult CheckCardBox(Tournament& t, CardBox field, const std::string& text, 
     if (s == a || s == b) return res;
     return refuse(message);
   };
-  const std::string refusal = BoxRefusal(field, s, maxPoints, maxRank);
+  // The box as the card showed it stands for the stored value, whatever
+  // screen or upload stored it.
+  const std::string refusal = text == shown ? std::string() : BoxRefusal(field, s, limits);
   auto numbered = [&](const EntityTable<std::string>& names, const char* free) {
     if (!refusal.empty()) return refuse(refusal);
-    t.ScratchTexts[3] = Trim(names[static_cast<int>(RoundedValue(s))]);
+    const double n = RoundedValue(s);
+    if (!InTeams(n)) return res;
+    t.ScratchTexts[3] = Trim(names[static_cast<int>(n)]);
     if (t.ScratchTexts[3].empty()) res.message = free;
     else res.name = t.ScratchTexts[3];
     return res;
@@ -343,10 +370,33 @@ CheckResult CheckCardBox(Tournament& t, CardBox field, const std::string& text, 
         res.text = "A";
         return res;
       }
-      if (refusal == PointsRangeMessage(maxPoints)) t.ScratchTexts[3] = Str(maxPoints);
+      if (refusal == PointsRangeMessage(limits.points)) t.ScratchTexts[3] = Str(limits.points);
       return refusal.empty() ? res : refuse(refusal);
     default: return refusal.empty() ? res : refuse(refusal);
   }
+}
+
+const std::string& CardBoxText(const TeamCard& c, const BoxPos& at) {
+  static const std::string none;
+  if (at.row < 0 || at.row >= kCardRows || at.slot < 1 || at.slot > kCardSlots) return none;
+  const CardRow& row = c.rows[static_cast<std::size_t>(at.row)];
+  const CardSlot& slot = row.slot[static_cast<std::size_t>(at.slot - 1)];
+  switch (at.field) {
+    case CardBox::Side: return row.side;
+    case CardBox::Bye: return row.bye;
+    case CardBox::TeamMet: return row.teamMetNum;
+    case CardBox::Room: return row.roomNum;
+    case CardBox::JudgeNum: return slot.judgeNum;
+    case CardBox::Decision: return slot.wl;
+    case CardBox::S1: return slot.s1;
+    case CardBox::R1: return slot.r1;
+    case CardBox::S2: return slot.s2;
+    case CardBox::R2: return slot.r2;
+    case CardBox::S3: return slot.s3;
+    case CardBox::R3: return slot.r3;
+    case CardBox::Summary: return slot.summary;
+  }
+  return none;
 }
 
 // ---------------------------------------------------------------- keys

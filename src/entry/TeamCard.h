@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "ballots/BallotRules.h"
 #include "data/Tournament.h"
 
 namespace kalv::cards {
@@ -36,10 +37,10 @@ struct TeamCard {
   std::string topName;
   std::array<std::string, 3> speakers;  // the third only on the three-speaker form
   std::array<CardRow, kCardRows> rows;
-  // The highest points the card's boxes accept (20, 30, 50 or 99).
+  // The highest points of the card's division (20, 30, 50 or 99).
   int maxPoints = 30;
-  // The highest rank they accept: 4, or 6 on the three-speaker card.
-  int maxRank = 4;
+  // What the card's points and rank boxes accept (CardBoxLimits).
+  BoxLimits limits;
   bool operator==(const TeamCard&) const = default;
 };
 
@@ -56,6 +57,12 @@ int CardDivision(const Tournament& t, int team);
 // The highest points of a division: 20, 30, 50 or 99 by its code (line 9
 // column 9 of its block); 30 for any other code.
 int DivisionMaxPoints(const Tournament& t, int division);
+// The limits of a card's speaker points and rank boxes: those the ballot
+// screens hold the ballots of the team's division to (BallotBoxLimits), so
+// that the card takes every value a ballot stored: the division's maximum
+// (99 counts as 100 on the three-speaker card), ranks up to 4 (6 on the
+// three-speaker card, 7 in format "3").
+BoxLimits CardBoxLimits(const Tournament& t, int team, bool threeSpeakers);
 
 // ---- The lists ----
 // Rebuilds the name list (SortList1, sorted by division digit, name and
@@ -85,13 +92,15 @@ bool OpenTeamCards(Tournament& t);
 // Whether a card shows the rank boxes: not the three-speaker card of format "K".
 bool CardRanksShown(const Tournament& t, bool threeSpeakers);
 // Writes the typed card into CurrentTeam's rows of rounds 1-8 and saves the
-// team through SaveTeamResults. A box the operator left as `shown` keeps the
-// stored value, so nothing the card cannot show (a sit-out, the slots above
-// the panel, values outside the boxes' ranges, the exact digits of points)
-// is lost; so does a number, points or rank box whose text its check
-// refuses (by the limits of `shown`), so that nothing the records cannot
-// keep reaches the tables. Returns the text of txtLast after the save, or
-// nullopt when the team's code is blank (txtLast keeps its text).
+// team through SaveTeamResults. `shown` is the card as stored: as shown, or
+// as the last save stored it (ShowTeamCard again), with its limits. A box
+// the operator left as `shown` keeps the stored value, so nothing the card
+// cannot show (a sit-out, the slots above the panel, values outside the
+// boxes' ranges, the exact digits of points) is lost; so does a number,
+// points or rank box whose text its check refuses (by the limits of
+// `shown`), so that nothing the records cannot keep reaches the tables.
+// Returns the text of txtLast after the save, or nullopt when the team's
+// code is blank (txtLast keeps its text).
 std::optional<std::string> SaveTeamCard(Tournament& t, const TeamCard& shown, const TeamCard& typed,
                                         bool threeSpeakers);
 
@@ -117,13 +126,16 @@ struct CheckResult {
   std::optional<std::string> name;  // the name box's new text
   std::optional<std::string> text;  // the box's new text (refusal: empty)
 };
-// The check of a box of `field` holding `text` when it loses the focus;
-// points are accepted up to `maxPoints` and ranks up to `maxRank`, the
-// limits of the card shown (0 points before any card), summary points up to
-// 50, and all of them only as the records keep them (whole, half or tenth
-// points; a rank of one digit). Sets ScratchText2 and ScratchText3 as it
-// works.
-CheckResult CheckCardBox(Tournament& t, CardBox field, const std::string& text, int maxPoints, int maxRank = 4);
+// The check of a box of `field` holding `text` when it loses the focus.
+// Speakers 1 and 2 take points and ranks within `limits`, the limits of the
+// card shown (no points but 0 before any card), points only as the records
+// keep them (whole, half or tenth points, not the average mark typed as a
+// number). The third speaker's and the summary boxes take any text the
+// records keep as it is. A box holding `shown`, the text the card showed
+// for it, passes: it stands for the stored value, which the save leaves as
+// it is. Sets ScratchText2 and ScratchText3 as it works.
+CheckResult CheckCardBox(Tournament& t, CardBox field, const std::string& text, const BoxLimits& limits,
+                         const std::string& shown = {});
 
 // ---- Keys and focus ----
 struct BoxPos {
@@ -132,6 +144,8 @@ struct BoxPos {
   int row = 0;
   bool operator==(const BoxPos&) const = default;
 };
+// The text a card holds in the box at `at`.
+const std::string& CardBoxText(const TeamCard& c, const BoxPos& at);
 // The box Enter (or a filled box) leads to; nullopt where the focus stays.
 // With ranksShown false (format "K" on the three-speaker form) the hidden
 // rank boxes are passed over.

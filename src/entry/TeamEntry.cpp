@@ -7,6 +7,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/SaveOperation.h"
+#include "entry/AbbrevTable.h"
 #include "entry/EntrantCleanup.h"
 #include "entry/EntryCommon.h"
 
@@ -76,7 +77,8 @@ void TeamEditor::SaveTeam() {
   TeamRecord r;
   r.name = Left(f.name, 24);
   t.TeamName[n] = r.name;
-  r.code = Left(f.abbrev, 8);
+  // A contestant left without an abbreviation gets one that names it.
+  r.code = Left(StoredTeamCode(f.abbrev, f.name), 8);
   t.TeamCode[n] = r.code;
   r.speaker1 = Left(f.speaker[0], 24);
   r.speaker2 = Left(f.speaker[1], 24);
@@ -242,11 +244,15 @@ void TeamEditor::CountTeamsByDivision() {
 
 void TeamEditor::CountLockedTeams() {
   if (format() != '8') return;
+  // The contestant shown counts with the lock its options show: the tables
+  // take it with the contestant's save.
+  const int shown = inRange(t.CurrentTeam) ? t.CurrentTeam : 0;
   int aff = 0, neg = 0;
   for (int n = 1; n <= kMaxEntity; ++n) {
     if (IsBlankName(t.TeamName[n])) continue;
-    if (t.FourPersonLock[n] == 1) ++aff;
-    if (t.FourPersonLock[n] == 2) ++neg;
+    const int lock = n == shown ? f.lock : t.FourPersonLock[n];
+    if (lock == 1) ++aff;
+    if (lock == 2) ++neg;
   }
   f.lockTotals = {CStr(aff), CStr(neg)};
 }
@@ -341,7 +347,6 @@ void TeamEditor::abbrevKeyUp(int key) {
     requestFocus(team_controls::kDivision);
     return;
   }
-  if (inRange(t.CurrentTeam)) t.TeamDivision[t.CurrentTeam] = 1;
   f.division = "1";
   f.divisionName = DivisionName(t, 1);
   requestFocus(f.schoolNumber.empty() ? team_controls::kSchoolSearch : team_controls::kSchoolNumber);
@@ -369,8 +374,9 @@ void TeamEditor::abbrevLostFocus() {
       requestFocus(team_controls::kAbbrev);
       return;
     }
-    last = "File Deleted: " + CStr(cur) + " Duplicate of " + Trim(f.name);
+    const std::string line = "File Deleted: " + CStr(cur) + " Duplicate of " + Trim(f.name);
     ClearTeam();
+    last = line;
     ShowTeam();
     requestFocus(team_controls::kName);
     return;
@@ -385,9 +391,7 @@ void TeamEditor::divisionKeyUp(int key) {
   std::string d = Trim(f.division);
   if (d == "1" || d == "2" || d == "3" || d == "4") {
     t.IgnoreNextEnter = 0;
-    int division = d[0] - '0';
-    if (inRange(t.CurrentTeam)) t.TeamDivision[t.CurrentTeam] = static_cast<Int>(division);
-    f.divisionName = DivisionName(t, division);
+    f.divisionName = DivisionName(t, d[0] - '0');
   } else {
     f.divisionName.clear();
     requestFocus(team_controls::kDivisionName);
@@ -469,24 +473,23 @@ void TeamEditor::ratingKeyUp(int key) {
 void TeamEditor::stopSchedulingReleased() {
   int n = t.CurrentTeam;
   bool valid = inRange(n);
-  // The box and the save are one change of the contestant.
-  SaveOperation save(t);
-  if (f.stopScheduling) {
-    if (valid) t.StopScheduling[n] = 1;
-    f.division = "5";
-  } else if (valid) {
-    t.StopScheduling[n] = 0;
-  }
-  CountTeamsByDivision();
-  SaveTeam();
-  save.commit();
+  saveOfClick(
+      f,
+      [&] {
+        // The box and the save are one change of the contestant: the tables
+        // take the box (and division 5) with the contestant's record.
+        if (f.stopScheduling) f.division = "5";
+        SaveTeam();
+        CountTeamsByDivision();
+      },
+      [&] {
+        if (valid) f.stopScheduling = t.StopScheduling[n] != 0;
+      });
 }
 
 void TeamEditor::lockClicked() {
-  int n = t.CurrentTeam;
-  if (!inRange(n)) return;
-  if (f.lock == 1 || f.lock == 2) t.FourPersonLock[n] = static_cast<Int>(f.lock);
-  CountLockedTeams();
+  // A lock chosen is typed data, saved with the contestant.
+  if (inRange(t.CurrentTeam)) CountLockedTeams();
 }
 
 }  // namespace kalv

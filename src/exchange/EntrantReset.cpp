@@ -114,6 +114,9 @@ void EraseEntrants(Tournament& t, const EntrantKinds& k) {
     t.MaxSchool = 0;
   }
   if (k.teams) {
+    // Nothing that refers to a contestant stays: the upload's own file
+    // names whatever does at the end of the save.
+    t.keptTables.startContestantsAfresh();
     FormatTeamFiles(t);
     FormatActivationFile(t, kTeamActivationFile);
     for (int n = 1; n <= kMaxEntity; ++n) {

@@ -329,7 +329,7 @@ std::optional<std::string> ReadEntryList(Tournament& t, EntryListKind kind, cons
         e.debater3 = Trim(f.last) == Trim(secondAsRead) ? std::string() : f.last;
         // The abbreviation and the school come from the name as typed; the
         // names are then cut to their fields.
-        e.code = ProposeTeamAbbreviation(e.name).value_or(std::string());
+        e.code = CodeOfUncodedTeam(e.name);
         std::string schoolText = Trim(e.name);
         if (schoolText.size() > 3) schoolText.resize(schoolText.size() - 3);
         e.school = EntryListSchoolMatch(t, schoolText);

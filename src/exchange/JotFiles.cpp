@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kJotTransferLength = 9;
 
+// The import's proposal, or where it gives none, a code that still names the
+// contestant.
+std::string JotTeamCode(const std::string& name) { return StoredTeamCode(ProposeImportTeamCode(name), name); }
+
 }  // namespace
 
 std::string JotSchoolRecord(const JotImportPlan::School* s) {
@@ -24,9 +28,8 @@ std::string JotSchoolRecord(const JotImportPlan::School* s) {
 
 std::string JotTeamRecord(const JotImportPlan::Team* tm) {
   if (!tm) return Spaces(24) + Spaces(8) + Spaces(48) + Spaces(3) + Left("0", 3) + Spaces(7) + "0" + Left("0", 6);
-  return Left(tm->name, 24) + Left(ProposeImportTeamCode(tm->name), 8) + Left(tm->debater1, 24) +
-         Left(tm->debater2, 24) + Spaces(3) + Left(CStr(tm->school), 3) + Spaces(7) + CStr(tm->division) +
-         Left(JotNumberText(tm->number), 6);
+  return Left(tm->name, 24) + Left(JotTeamCode(tm->name), 8) + Left(tm->debater1, 24) + Left(tm->debater2, 24) +
+         Spaces(3) + Left(CStr(tm->school), 3) + Spaces(7) + CStr(tm->division) + Left(JotNumberText(tm->number), 6);
 }
 
 std::string JotJudgeRecord(const JotImportPlan::Judge* j) {
@@ -63,7 +66,7 @@ void WriteJotImport(Tournament& t, const JotImportPlan& plan) {
     teams.push_back(JotTeamRecord(tm));
     if (tm) {
       t.TeamName[k] = Left(tm->name, 24);
-      t.TeamCode[k] = Left(ProposeImportTeamCode(tm->name), 8);
+      t.TeamCode[k] = Left(JotTeamCode(tm->name), 8);
       t.TeamDivision[k] = static_cast<Int>(tm->division);
       t.TeamSchool[k] = static_cast<Int>(tm->school);
       t.TeamExternalId[k] = tm->number;

@@ -107,6 +107,10 @@ NcfcaParse ParseNcfcaFile(const Tournament& t, std::string_view bytes, NcfcaKind
         e.division = ValInt(f[1]);
         if (e.division < 1 || e.division > limit) e.division = 1;
         if (f[3].empty()) return NcfcaRefuse(n, "gives no team name (the fourth field)");
+        // The code names the contestant wherever it is shown and carries its
+        // club: a code made up from the name would keep apart teams by
+        // letters of their names.
+        if (f[2].empty()) return NcfcaRefuse(n, "gives no team code (the third field)");
         // Fields 2-5, cut to their columns in TEAM.DAT.
         e.code = NcfcaCut(f[2], 8);
         e.name = NcfcaCut(f[3], 24);

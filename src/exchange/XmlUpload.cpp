@@ -16,6 +16,7 @@
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "data/Settings.h"
+#include "entry/AbbrevTable.h"
 #include "exchange/EntrantReset.h"
 #include "exchange/XmlExport.h"
 #include "printouts/TournSchedule.h"
@@ -1256,6 +1257,9 @@ std::vector<int> XuApplyEntries(Tournament& t, XmlTables& x, XmlSettingsWork& w)
       if (const std::string* row = XuOwnRow(w, kXmlOwnTeamTag, team))
         ApplyXmlOwnTeam(t, team, XmlOwnTeam::decode(*row));
     }
+    // A contestant the file gives no code (a blank one, or a name whose first
+    // eight characters are blanks) gets one that names it.
+    t.TeamCode[team] = Left(StoredTeamCode(t.TeamCode[team], t.TeamName[team]), 8);
     t.MaxTeam = std::max<Int>(t.MaxTeam, static_cast<Int>(team));
   }
   auto teamOf = [&](double id) {

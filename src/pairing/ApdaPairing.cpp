@@ -232,10 +232,7 @@ ApdaPresetResult PairApdaPresets(Tournament& t, DialogService& dialogs, int divi
       const int ff = FirstSides(t, f), fg = FirstSides(t, g);
       const bool fFirst = ff < fg || (ff == fg && coin == 1);
       coin = fFirst ? 0 : 1;
-      t.DebateSide(f, round) = fFirst ? 1 : 2;
-      t.DebateSide(g, round) = fFirst ? 2 : 1;
-      t.Opponent(f, round) = static_cast<Int>(g);
-      t.Opponent(g, round) = static_cast<Int>(f);
+      WriteDebate(t, round, fFirst ? f : g, fFirst ? g : f);
       res.lines.push_back(SeedLabel(t, f) + " vs. " + SeedLabel(t, g));
     }
     res.paired = true;

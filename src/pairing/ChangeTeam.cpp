@@ -33,6 +33,12 @@ int lastTeam(const Tournament& t) { return std::min<int>(t.MaxTeam, kMaxEntity);
 
 bool inCurrentDivision(const Tournament& t, int team) { return t.TeamDivision[team] == t.CurrentDivision; }
 
+// The flight of the team's debate of round r, held on its first-listed team.
+int debateFlight(const Tournament& t, int team, int r) {
+  const int o = t.Opponent(team, r);
+  return t.DebateFlight(t.DebateSide(team, r) != 1 && IsEntity(o) ? o : team, r);
+}
+
 // The selected debate: affirmative and negative team.
 void selectedDebate(const Tournament& t, int& a, int& d) {
   a = t.SelectedAff;
@@ -176,6 +182,9 @@ bool ReverseDebateSides(Tournament& t, DialogService& dlg) {
                     Icon::Question))
     return false;
   SaveOperation save(t);
+  // The debate's flight is read from its first-listed team: both teams hold it.
+  t.DebateFlight(d, t.CurrentRound) = t.DebateFlight(a, t.CurrentRound) =
+      static_cast<Int>(debateFlight(t, a, t.CurrentRound));
   t.DebateSide(a, t.CurrentRound) = 2;
   t.DebateSide(d, t.CurrentRound) = 1;
   SaveTeamResults(t, a);
@@ -205,13 +214,20 @@ bool applySwitch(Tournament& t, DialogService& dlg, int clicked) {
   // The four teams are one change: a write that fails puts back all of them.
   SaveOperation save(t);
   // The negatives keep their rooms unless only an affirmative must keep its own.
+  // A debate's flight goes with its room: the two debates stay apart in
+  // flight where the rooms they leave were.
   int roomAE = t.DebateRoom(e, r), roomFD = t.DebateRoom(d, r);
+  int flightAE = debateFlight(t, e, r), flightFD = debateFlight(t, d, r);
   if (t.RoomPriority[d] != 1 && t.RoomPriority[e] != 1 && (t.RoomPriority[a] == 1 || t.RoomPriority[f] == 1)) {
     roomAE = t.DebateRoom(a, r);
     roomFD = t.DebateRoom(f, r);
+    flightAE = debateFlight(t, a, r);
+    flightFD = debateFlight(t, f, r);
   }
   t.DebateRoom(a, r) = t.DebateRoom(e, r) = static_cast<Int>(roomAE);
   t.DebateRoom(f, r) = t.DebateRoom(d, r) = static_cast<Int>(roomFD);
+  t.DebateFlight(a, r) = t.DebateFlight(e, r) = static_cast<Int>(flightAE);
+  t.DebateFlight(f, r) = t.DebateFlight(d, r) = static_cast<Int>(flightFD);
   t.Opponent(a, r) = static_cast<Int>(e);
   t.Opponent(e, r) = static_cast<Int>(a);
   t.Opponent(f, r) = static_cast<Int>(d);
@@ -235,6 +251,8 @@ bool applyByeChange(Tournament& t, DialogService& dlg, int x) {
   SaveOperation save(t);
   t.RoundOutcome(b, r) = 0;
   t.DebateRoom(b, r) = t.DebateRoom(y, r);
+  // The flight goes with the room: both teams of the debate hold it.
+  t.DebateFlight(b, r) = t.DebateFlight(y, r) = static_cast<Int>(debateFlight(t, y, r));
   t.Opponent(b, r) = static_cast<Int>(y);
   t.DebateSide(b, r) = t.DebateSide(x, r);
   t.Opponent(y, r) = static_cast<Int>(b);
@@ -242,6 +260,7 @@ bool applyByeChange(Tournament& t, DialogService& dlg, int x) {
   t.Opponent(x, r) = 0;
   t.DebateSide(x, r) = 0;
   t.DebateRoom(x, r) = 0;
+  t.DebateFlight(x, r) = 0;
   for (int team : {x, b, y}) ClearTeamBallots(t, team, r);
   for (int team : {x, b, y}) SaveTeamResults(t, team);
   save.commit();

@@ -38,6 +38,27 @@ void ClearTeamSchedule(Tournament& t, int team, int round, bool thirdSpeakerAndR
 
 void ClearTeamRound(Tournament& t, int team, int round) { ClearTeamSchedule(t, team, round, true); }
 
+void WriteDebate(Tournament& t, int round, int aff, int neg) {
+  if (round < 1 || round > kMaxRound || aff < 1 || aff > kMaxEntity || neg < 1 || neg > kMaxEntity) return;
+  const bool theirs = t.Opponent(aff, round) == neg && t.Opponent(neg, round) == aff;
+  // Their debate keeps its flight, read from its first-listed team, whichever side each takes now.
+  const int flight = t.DebateFlight(t.DebateSide(neg, round) == 1 ? neg : aff, round);
+  for (int side = 1; side <= 2; ++side) {
+    const int team = side == 1 ? aff : neg;
+    t.Opponent(team, round) = static_cast<Int>(side == 1 ? neg : aff);
+    t.DebateSide(team, round) = static_cast<Int>(side);
+    if (theirs) {
+      t.DebateFlight(team, round) = static_cast<Int>(flight);
+      continue;
+    }
+    t.DebateRoom(team, round) = 0;
+    t.DebateFlight(team, round) = 0;
+    t.RoundOutcome(team, round) = 0;
+    t.PullFlag(team, round) = 0;
+    for (int slot = 1; slot <= kMaxSlot; ++slot) t.BallotJudge(team, round, slot) = 0;
+  }
+}
+
 void CommitPairList(Tournament& t, int round) {
   if (round < 1 || round > kMaxRound) return;
   // The whole list is one save: every team written, or none and the tables as before.
@@ -53,13 +74,11 @@ void CommitPairList(Tournament& t, int round) {
       continue;
     }
     if (neg < 0 || neg > kMaxEntity) continue;
+    // A debate of a re-paired round keeps no ballot entered for an earlier pairing.
     ClearTeamRound(t, aff, round);
-    t.Opponent(aff, round) = static_cast<Int>(neg);
-    t.DebateSide(aff, round) = 1;
-    SaveTeamResults(t, aff);
     ClearTeamRound(t, neg, round);
-    t.Opponent(neg, round) = static_cast<Int>(aff);
-    t.DebateSide(neg, round) = 2;
+    WriteDebate(t, round, aff, neg);
+    SaveTeamResults(t, aff);
     SaveTeamResults(t, neg);
   }
   save.commit();

@@ -46,10 +46,11 @@ std::string SaveManualDebate(Tournament& t) {
   // The debate and the partners it frees are one change: a failed write
   // puts back every file and table it touched.
   SaveOperation change(t);
+  // A new debate begins alike for both teams (no flight of either old one);
+  // then it takes the room and judges chosen.
+  WriteDebate(t, r, aff, neg);
   for (int team : {aff, neg}) {
-    t.DebateSide(team, r) = team == aff ? 1 : 2;
     t.RoundOutcome(team, r) = 0;
-    t.Opponent(team, r) = static_cast<Int>(team == aff ? neg : aff);
     t.DebateRoom(team, r) = static_cast<Int>(room);
     if (!sameDebate) ClearTeamBallots(t, team, r);
     for (int slot = 1; slot <= kMaxSlot; ++slot) t.BallotJudge(team, r, slot) = SelectedJudge(t, slot);

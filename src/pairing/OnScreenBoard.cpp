@@ -334,17 +334,10 @@ void OnScreenBoard::CommitBoard() {
     }
     if (!valid(p)) continue;
     const bool same = t_.Opponent(team, round) == p && t_.Opponent(p, round) == team;
-    t_.Opponent(team, round) = static_cast<Int>(p);
-    t_.Opponent(p, round) = static_cast<Int>(team);
     if (same) continue;
     committed[team] = committed[p] = 1;
     written.push_back(team);
     written.push_back(p);
-    for (int x : {team, p}) {
-      t_.DebateRoom(x, round) = 0;
-      ClearTeamBallots(t_, x, round);
-      t_.RoundOutcome(x, round) = 0;
-    }
     const int oldTeam = t_.DebateSide(team, round), oldP = t_.DebateSide(p, round);
     bool teamNegative = false;
     if (side_[team] == 1) {
@@ -357,8 +350,9 @@ void OnScreenBoard::CommitBoard() {
     } else {
       alternate = true;
     }
-    t_.DebateSide(team, round) = static_cast<Int>(teamNegative ? 2 : 1);
-    t_.DebateSide(p, round) = static_cast<Int>(teamNegative ? 1 : 2);
+    // A new debate: nothing of an earlier one of the round stays, its ballots included.
+    WriteDebate(t_, round, teamNegative ? p : team, teamNegative ? team : p);
+    for (int x : {team, p}) ClearTeamBallots(t_, x, round);
     save(team);
     save(p);
   }

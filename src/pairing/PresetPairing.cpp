@@ -8,6 +8,7 @@
 #include "data/SaveOperation.h"
 #include "data/Settings.h"
 #include "data/EntityRanges.h"
+#include "pairing/CommitPairList.h"
 #include "pairing/Conflicts.h"
 
 namespace kalv {
@@ -392,14 +393,9 @@ static PresetOutcome pairPresetSteps(Tournament& t, DialogService& dialogs, cons
     outcome = PresetOutcome::Written;
     const PresetTrial& tr = trials.trial[static_cast<std::size_t>(trials.chosen)];
     for (auto [a, m] : tr.pairs) {
-      t.Opponent(a, round) = m;
-      t.Opponent(m, round) = a;
-      bool aAffirmative = opt.member == PresetMember::FirstRound ? t.rng.coin() == 1 : true;
-      t.DebateSide(a, round) = aAffirmative ? 1 : 2;
-      t.DebateSide(m, round) = aAffirmative ? 2 : 1;
-      // A team paired now holds no bye in the round any more.
-      t.RoundOutcome(a, round) = 0;
-      t.RoundOutcome(m, round) = 0;
+      const bool aAffirmative = opt.member == PresetMember::FirstRound ? t.rng.coin() == 1 : true;
+      // A team paired now holds no bye in the round any more, nor anything else of an earlier debate.
+      WriteDebate(t, round, aAffirmative ? a : m, aAffirmative ? m : a);
       SaveDebate(t, a, m);
     }
     if (IsEntity(tr.bye)) {

@@ -12,6 +12,7 @@
 #include "data/SaveOperation.h"
 #include "data/Sorts.h"
 #include "entry/EntryCommon.h"
+#include "pairing/CommitPairList.h"
 #include "pairing/PresetPairing.h"
 #include "data/EntityRanges.h"
 
@@ -220,11 +221,8 @@ static CellOutcome assignCellsSteps(Tournament& t) {
   // Pair each cell.
   auto meet = [&](int a, int b, int round) {
     if (a && b) {
-      t.Opponent(a, round) = static_cast<Int>(b);
-      t.Opponent(b, round) = static_cast<Int>(a);
-      bool secondAffirmative = round == 2 || round == 4 || round == 6;
-      t.DebateSide(a, round) = secondAffirmative ? 2 : 1;
-      t.DebateSide(b, round) = secondAffirmative ? 1 : 2;
+      const bool secondAffirmative = round == 2 || round == 4 || round == 6;
+      WriteDebate(t, round, secondAffirmative ? b : a, secondAffirmative ? a : b);
     } else if (a || b) {
       int team = a ? a : b;
       t.RoundOutcome(team, round) = 1;

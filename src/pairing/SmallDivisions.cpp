@@ -8,6 +8,7 @@
 #include "data/Savers.h"
 #include "data/Sorts.h"
 #include "entry/EntryCommon.h"
+#include "pairing/CommitPairList.h"
 #include "pairing/RatingCells.h"
 #include "pairing/RoundRobinTables.h"
 #include "pairing/RoundScheduler.h"
@@ -54,10 +55,7 @@ int TeamAtPosition(const std::vector<int>& positions, int k) {
 // returns true when a bye was given.
 bool WriteTableDebate(Tournament& t, int round, int aff, int neg) {
   if (aff > 0 && neg > 0) {
-    t.Opponent(aff, round) = static_cast<Int>(neg);
-    t.Opponent(neg, round) = static_cast<Int>(aff);
-    t.DebateSide(aff, round) = 1;
-    t.DebateSide(neg, round) = 2;
+    WriteDebate(t, round, aff, neg);
     return false;
   }
   int alone = aff > 0 ? aff : neg;

@@ -9,6 +9,7 @@
 #include "data/Records.h"
 #include "data/Savers.h"
 #include "data/SaveOperation.h"
+#include "pairing/CommitPairList.h"
 #include "pairing/RoundScheduler.h"
 
 namespace kalv {
@@ -109,6 +110,10 @@ void ScheduleUilPresets(Tournament& t, UilDraw& draw, int division) {
 
 void AssignUilDebate(Tournament& t, int aff, int neg, int round) {
   if (aff != kUilByeTeam && neg != kUilByeTeam) {
+    if (IsTeam(aff) && IsTeam(neg)) {
+      WriteDebate(t, round, aff, neg);
+      return;
+    }
     if (IsTeam(aff)) {
       t.DebateSide(aff, round) = 1;
       t.Opponent(aff, round) = static_cast<Int>(IsTeam(neg) ? neg : 0);

@@ -94,11 +94,13 @@ HaveNeed CountHaveNeed(Tournament& t, int r) {
   const int slots = std::clamp<int>(t.PrelimJudges, 0, kMaxSlot);
   for (int j = 1; j <= maxJudge; ++j) t.WorkTable(j, kHearsNow) = t.WorkTable(j, kFirstHeard) = 0;
   if (r < 1 || r > kMaxRound) return hn;
+  // A judge in any seat of the round hears it, whatever the number of judges
+  // a debate has; only the debates' own seats are needed.
   for (int team = 1; team <= maxTeam; ++team) {
     if (t.DebateSide(team, r) != 1) continue;
-    for (int s = 1; s <= slots; ++s) {
+    for (int s = 1; s <= kMaxSlot; ++s) {
       const int j = t.BallotJudge(team, r, s);
-      if (j < 1) ++hn.need;
+      if (j < 1) hn.need += s <= slots;
       else if (IsEntity(j)) t.WorkTable(j, kHearsNow) = t.WorkTable(j, kFirstHeard) = static_cast<Int>(team);
     }
   }
@@ -200,7 +202,8 @@ void CountDisplayTotals(Tournament& t, int r) {
     if (Trim(t.JudgeName[j]).empty()) continue;
     for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity; ++team) {
       if (t.TeamJudgePref(team, j) == 1) ++t.WorkTable(j, kFirstPrefs);
-      for (int s = 1; s <= slots; ++s) {
+      // Every seat of the round, whatever the number of judges a debate has.
+      for (int s = 1; s <= kMaxSlot; ++s) {
         if (t.BallotJudge(team, r, s) != j) continue;
         if (t.DebateSide(team, r) == 1) ++t.WorkTable(j, kHearsNow);
         Int& first = t.WorkTable(j, kFirstHeard);

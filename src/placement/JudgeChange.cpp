@@ -57,6 +57,13 @@ std::string DiocesePart(const Tournament& t, int j) {
   const std::string code = Trim(Diocese(t, t.JudgeSchool[j]));
   return code.empty() ? std::string() : " (" + code + ")";
 }
+// A judge's NCFL label of `width` characters: the prefix and the name, cut
+// where they must be so that the diocese code after them shows whole.
+std::string NcflJudgeText(const Tournament& t, const std::string& prefix, int j, int width) {
+  const std::string part = DiocesePart(t, j);
+  const int room = width - static_cast<int>(part.size());
+  return Left(RTrim(Left(prefix + " " + Trim(t.JudgeName[j]), room)) + part, width);
+}
 
 Int Work(const Tournament& t, int x, int row) { return x >= 0 && x <= kMaxEntity ? t.WorkTable(x, row) : 0; }
 
@@ -221,9 +228,10 @@ std::string LabelText(const Tournament& t, const Rules& r, const Candidate& c) {
     case System::Apda:
     case System::Ncfl: {
       const std::string prefix = RatingMark(t, r.system, j) + Use(t, j);
-      const std::string part = r.system == System::Ncfl ? DiocesePart(t, j) : SchoolPart(t, j);
       switch (c.column) {
-        case 1: return Left(prefix + " " + Trim(name) + part, 30);
+        case 1:
+          if (r.system == System::Ncfl) return NcflJudgeText(t, prefix, j, 30);
+          return Left(prefix + " " + Trim(name) + SchoolPart(t, j), 30);
         case 2:
         case 3: return First(prefix + " " + name, 13);
         default: {
@@ -380,7 +388,7 @@ std::string PresentLine(const Tournament& t, const Rules& r, int j, bool setUp) 
     }
     case System::Rating:
     case System::Apda: return Left(RatingMark(t, r.system, j) + Use(t, j) + " " + Trim(name) + SchoolPart(t, j), 25);
-    case System::Ncfl: return Left(RatingMark(t, r.system, j) + Use(t, j) + " " + Trim(name) + DiocesePart(t, j), 25);
+    case System::Ncfl: return NcflJudgeText(t, RatingMark(t, r.system, j) + Use(t, j), j, 25);
     case System::Nine:
       return NineMark(t, t.SelectedAff, j) + NineMark(t, t.SelectedNeg, j) + Use(t, j) + " " + Trim(name) +
              SchoolPart(t, j);
@@ -522,8 +530,8 @@ void PutJudge(Tournament& t, const Rules& r) {
   const int j = t.CurrentJudge;
   if (!HasName(t, j)) return;
   const int slots = PanelSlots(t, r);
-  for (int k = 1; k <= slots; ++k)
-    if (SelectedJudgeOf(t, k) == j) return;
+  // A judge already on the debate, in any seat (one beyond the panel's too), is not put on it again.
+  if (IsPresent(t, j)) return;
   const bool mate = MateJoins(t, r);
   placement::ShownDebateKept shown(t);
   SaveOperation save(t);

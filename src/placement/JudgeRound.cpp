@@ -88,13 +88,15 @@ bool PrepareJudgeRound(const JudgeRun& run, int placementMode) {
   }
 
   // Judge use: debates of this round and other rounds judged, any division.
+  // Every seat of this round counts, whatever the number of judges a debate
+  // this placement works with (a panel set on a board stays seated).
   const int maxJudge = std::min<int>(t.MaxJudge, kMaxEntity);
   const int maxTeam = std::min<int>(t.MaxTeam, kMaxEntity);
   std::vector<int> lastRoundSeen(kEnt, 0);
   for (int k = 1; k <= kMaxRound; ++k) {
     for (int team = 1; team <= maxTeam; ++team) {
       if (t.DebateSide(team, k) != 1) continue;
-      for (int s = 1; s <= slots; ++s) {
+      for (int s = 1; s <= (k == r ? kMaxSlot : slots); ++s) {
         const int j = t.BallotJudge(team, k, s);
         if (j < 1 || j > maxJudge) continue;
         if (k == r) {

@@ -29,9 +29,10 @@ std::string DioceseText(const Tournament& t, int a, int r, bool* clash) {
   std::vector<std::string> seen;
   for (int k = 0; k < 5; ++k) {
     const int school = schools[k];
-    const std::string diocese = school > 400 && school <= 400 + kMaxEntity ? t.SchoolDiocese[school - 400] : "";
-    text += Left(diocese + Spaces(4), k < 4 ? 4 : 3);
-    const std::string key = Trim(diocese);
+    // The school screen stores a code right-justified: it is shown trimmed.
+    const std::string key = school > 400 && school <= 400 + kMaxEntity ? Trim(t.SchoolDiocese[school - 400]) : "";
+    const int length = static_cast<int>(key.size());
+    text += Left(key, k < 4 ? std::max(4, length + 1) : std::max(3, length));
     if (key.empty()) continue;
     if (std::find(seen.begin(), seen.end(), key) != seen.end()) *clash = true;
     seen.push_back(key);

@@ -32,10 +32,10 @@ bool GeographyApplies(const Tournament& t, int d) { return JudgeSystemOf(t, d) !
 
 bool ShareJudge(const Tournament& t, int r, int u, int v) {
   if (!IsEntity(u) || !IsEntity(v) || !IsRound(r)) return false;
-  for (int s = 1; s <= PrelimSlots(t); ++s) {
+  for (int s = 1; s <= kMaxSlot; ++s) {
     const int j = t.BallotJudge(u, r, s);
     if (!IsEntity(j)) continue;
-    for (int sv = 1; sv <= PrelimSlots(t); ++sv)
+    for (int sv = 1; sv <= kMaxSlot; ++sv)
       if (t.BallotJudge(v, r, sv) == j) return true;
   }
   return false;
@@ -71,7 +71,7 @@ std::vector<std::vector<int>> DebatesOfJudges(const Tournament& t, int r) {
   if (!IsRound(r)) return held;
   for (int u = 1; u <= LastTeam(t); ++u) {
     if (t.DebateSide(u, r) != 1) continue;
-    for (int s = 1; s <= PrelimSlots(t); ++s)
+    for (int s = 1; s <= kMaxSlot; ++s)
       if (const int j = t.BallotJudge(u, r, s); IsEntity(j)) held[static_cast<std::size_t>(j)].push_back(u);
   }
   return held;
@@ -105,7 +105,7 @@ std::vector<std::pair<int, int>> ChainFlights(const Tournament& t, int r, int u,
     const int x = next.front();
     next.pop_front();
     const int other = 3 - given[static_cast<std::size_t>(x)];
-    for (int s = 1; s <= PrelimSlots(t); ++s) {
+    for (int s = 1; s <= kMaxSlot; ++s) {
       const int j = t.BallotJudge(x, r, s);
       if (!IsEntity(j)) continue;
       for (int y : held[static_cast<std::size_t>(j)]) {

@@ -81,7 +81,8 @@ class JudgeFit {
 
 // Flights. A debate of round r is named by its first-listed team and keeps
 // its flight there (DebateFlight: 1 A, 2 B).
-// Whether debates u and v share a judge, in any of their slots 1 to PrelimJudges.
+// Whether debates u and v share a judge, in any of their slots 1-3 (a seat
+// beyond the number of judges a debate has is a seat all the same).
 bool ShareJudge(const Tournament& t, int r, int u, int v);
 // The flight mate of debate u: the first other first-listed team of the
 // round, in number order and in any division, that shares a judge with it
@@ -95,7 +96,7 @@ bool FlightsApart(const Tournament& t, int r, int u, int v);
 // placed on another debate of the round.
 std::vector<unsigned char> JudgesSittingInRound(const Tournament& t, int r);
 // For each judge [0-400], the first-listed teams of the debates of round r
-// on whose slots 1 to PrelimJudges it sits (a debate once per slot).
+// on whose slots 1-3 it sits (a debate once per slot).
 std::vector<std::vector<int>> DebatesOfJudges(const Tournament& t, int r);
 // Whether a judge who sits on the debates `held` may sit on debate `to` once
 // it has left debate `from` (0 for none): every other debate it sits on lies

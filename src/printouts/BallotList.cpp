@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/SaveOperation.h"
@@ -46,7 +47,8 @@ void BuildBallotList(Tournament& t, int division, bool byPanel) {
   const int round = t.CurrentRound;
   const bool all = division == kAllDivisions;
   if (!all) t.CurrentDivision = static_cast<Int>(division);
-  if (round < 1 || round > kMaxRound) return;
+  // While the quads hold round 9 its entries are seed positions, not debates.
+  if (round < 1 || round > LastOwnRound(t)) return;
   const bool ndt = TournamentFormat(t) == '5';
 
   bool flightFlag = false;

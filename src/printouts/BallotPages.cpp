@@ -198,11 +198,11 @@ void DecisionAndComments(Pen& pen, const BallotOptions& o, int leadLines, const 
 
 void PrintBallotTournamentLines(BallotPen& pen, const Tournament& t) {
   pen.size(24);
-  pen.centred(0.5, UCase(Trim(t.TournLines[1])), true);
+  pen.centredName(0.5, UCase(Trim(t.TournLines[1])), true);
   pen.size(18);
-  pen.centred(0.5, Trim(t.TournLines[2]), true);
+  pen.centredName(0.5, Trim(t.TournLines[2]), true);
   pen.size(14);
-  pen.centred(0.5, Trim(t.TournLines[3]), true);
+  pen.centredName(0.5, Trim(t.TournLines[3]), true);
 }
 
 void PrintBallotDecision(BallotPen& pen, bool lowPointWin, bool signature, int leadLines,

@@ -38,6 +38,15 @@ class BallotPen {
     const double x = fx * W - p.textWidth(s) / 2;
     ending ? endX(x, s) : onX(x, s);
   }
+  // A centred line that carries a name (the tournament's name, place or
+  // dates): in a smaller size when it is wider than 96 % of the page; the
+  // size set before stays for what follows.
+  void centredName(double fx, const std::string& s, bool ending) {
+    const double points = p.font().size;
+    p.fitFontSize(s, 0.96 * W);
+    centred(fx, s, ending);
+    size(points);
+  }
   void rightTo(double fx, const std::string& s, bool ending) {
     const double x = fx * W - p.textWidth(s);
     ending ? endX(x, s) : onX(x, s);

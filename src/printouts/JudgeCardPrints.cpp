@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "entry/EntryCommon.h"
 #include "printouts/RegPrintShared.h"
 
@@ -99,17 +100,22 @@ class JudgeCard {
     else if (validSchool && t_.SchoolRegion[school - 400] > 0)
       suffix = " (Region: " + CStr(t_.SchoolRegion[school - 400]) + ")";
     const std::string schoolName = validSchool ? Trim(t_.SchoolName[school - 400]) : std::string();
+    setFont(8, false);
+    // The school line ends before the rating letter at the card's right
+    // edge: a long school name takes a smaller size.
+    const double room = R_ - 2 * u - p_.textWidth("AA") - (X_ + 10 * u);
     setFont(14, true);
     p_.moveTo(X_ + 10 * u, y_[1] - (p_.textHeight("TEXT") + u / 2));
-    if (t_.DivisionCount <= 1) {
-      p_.printInline(schoolName + suffix);
-    } else {
+    std::string line = schoolName + suffix;
+    if (t_.DivisionCount > 1) {
       setFont(12, false);
       std::string divisions;
       for (int d = 1; d <= std::min<int>(t_.DivisionCount, kMaxDivision); ++d)
         if (t_.DivisionEligibility(j_, d) == 1) divisions += "D" + CStr(d) + "  ";
-      p_.printInline(divisions + schoolName + suffix);
+      line = divisions + line;
     }
+    p_.fitFontSize(line, room);
+    p_.printInline(line);
     p_.setFontBold(false);
 
     setFont(8, false);
@@ -137,12 +143,13 @@ class JudgeCard {
   void prelimRow(int r) {
     pairs_.clear();
     const int ballotSlots = std::clamp<int>(t_.PrelimJudges, 0, kMaxSlot);
-    if (quads_ && r == 9) {
-      for (int k = 1; k <= 64; ++k)
-        for (int s = 1; s <= ballotSlots; ++s) {
-          if (t_.BallotJudge(k, 9, s) != j_) continue;
-          const int a = t_.Opponent(k, 9), b = t_.Opponent(129 - k, 9);
-          if (t_.DebateSide(k, 9) == 1) addPair(a, b);
+    if (quads_ && r == kQuadsRound) {
+      // A quads debate seats up to three judges, whatever the prelim panels.
+      for (int k = 1; k <= kQuadsDebates; ++k)
+        for (int s = 1; s <= kMaxSlot; ++s) {
+          if (t_.BallotJudge(k, kQuadsRound, s) != j_) continue;
+          const int a = t_.Opponent(k, kQuadsRound), b = t_.Opponent(QuadsOpposite(k), kQuadsRound);
+          if (t_.DebateSide(k, kQuadsRound) == 1) addPair(a, b);
           else addPair(b, a);
         }
     } else {
@@ -308,10 +315,13 @@ std::vector<int> SelectJudgesForCards(Tournament& t, const JudgeCardOptions& o) 
       case JudgeCardSelection::AvailableInRound:
         selected = t.JudgeStop[j] != 1 && t.PrelimAvailability(j, round) == 1;
         if (selected && o.unusedOnly) {
-          const int lastTeam = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
-          for (int team = 1; team <= lastTeam && selected; ++team)
-            for (int s = 1; s <= ballotSlots; ++s)
-              if (t.BallotJudge(team, round, s) == j) selected = false;
+          // The quads' round 9 holds seed positions, each with up to three judges.
+          const bool quads = RoundHeldByQuads(t, round);
+          const int last = quads ? kQuadsPositions : std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
+          const int slots = quads ? kMaxSlot : ballotSlots;
+          for (int k = 1; k <= last && selected; ++k)
+            for (int s = 1; s <= slots; ++s)
+              if (t.BallotJudge(k, round, s) == j) selected = false;
         }
         if (selected && o.division >= 1 && o.division <= kMaxDivision)
           selected = t.DivisionEligibility(j, o.division) == 1;
@@ -327,7 +337,7 @@ std::vector<int> SelectJudgesForCards(Tournament& t, const JudgeCardOptions& o) 
 
 void PrintJudgeCards(Tournament& t, Printer& p, const JudgeCardOptions& o) {
   p.setOrientation(Orientation::Portrait);
-  const bool quads = Col(t.TournLines[10], 9) == 'Q';
+  const bool quads = QuadsHoldRoundNine(t);
   const std::vector<int> judges = SelectJudgesForCards(t, o);
   const PageGeometry g = pageGeometry(p);
   JudgeCard card(t, p, g, o, quads);

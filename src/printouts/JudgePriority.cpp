@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Sorts.h"
 #include "printouts/JudgeFormText.h"
 #include "data/EntityRanges.h"
@@ -196,14 +197,15 @@ int LastPrelimRound(const Tournament& t, int division) {
   const int d = std::clamp(division, 1, kMaxDivision);
   const std::string plan = Field(t.TournLines[10], 1 + 10 * (d - 1), 9);
   const std::size_t n = plan.find('N');
-  return n == std::string::npos ? kMaxRound : static_cast<int>(n);
+  // While the quads hold round 9 no division has a round 9 of its own.
+  return std::min(n == std::string::npos ? kMaxRound : static_cast<int>(n), LastOwnRound(t));
 }
 
 PriorityFigures JudgePriorityFigures(const Tournament& t, int judge, int lastPrelim) {
   PriorityFigures f;
   f.commitment = std::min<int>(t.JudgeCommitment(judge, 1) + t.JudgeCommitment(judge, 2), lastPrelim);
   if (t.CurrentRound > 1)
-    for (int r = 1; r <= std::min<int>(t.ThroughRound, kMaxRound); ++r) f.judged += judgedIn(t, judge, r, true);
+    for (int r = 1; r <= std::min<int>(t.ThroughRound, LastOwnRound(t)); ++r) f.judged += judgedIn(t, judge, r, true);
   for (int r = std::max<int>(t.CurrentRound, 1); r <= lastPrelim; ++r)
     f.available += t.PrelimAvailability(judge, r) == 1;
   return Completed(f);

@@ -23,7 +23,7 @@ struct PriorityFigures {
 };
 
 // The last prelim round of a division's round plan: the round before its
-// first "N" among rounds 1-9, or 9.
+// first "N" among rounds 1-9, or 9 (8 while the quads hold round 9).
 int LastPrelimRound(const Tournament& t, int division);
 // A judge's figures going into CurrentRound, with rounds judged counted
 // through ThroughRound (only when CurrentRound is above 1).

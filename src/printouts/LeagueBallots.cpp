@@ -183,11 +183,11 @@ void PrintForumBallotPage(Printer& p, const BallotFacts& f, const std::string& i
     pen.blank(6);                   // P7
   }
   pen.size(24);
-  pen.centred(0.5, f.title, true);  // P8
+  pen.centredName(0.5, f.title, true);  // P8
   pen.size(18);
-  pen.centred(0.5, f.place, true);  // P9
+  pen.centredName(0.5, f.place, true);  // P9
   pen.size(14);
-  pen.centred(0.5, f.dates, true);  // P10
+  pen.centredName(0.5, f.dates, true);  // P10
   pen.bold(false);
   pen.blank(6, 2);  // P11
   const double instructionTop = pen.y();

@@ -162,11 +162,11 @@ void PrintLDBallotPage(Printer& p, const BallotFacts& f, const LDElimRows* elim)
   if (elim) pen.blank(9);
   pen.bold(true);
   pen.size(18);
-  pen.centred(0.5, f.title, false);
+  pen.centredName(0.5, f.title, false);
   pen.blank(14);
-  pen.centred(0.5, f.place, false);
+  pen.centredName(0.5, f.place, false);
   pen.blank(12);
-  pen.centred(0.5, f.dates, true);
+  pen.centredName(0.5, f.dates, true);
   pen.blank(6);
   pen.size(16);
   pen.centred(0.5, kLDInstructionLines[0], true);

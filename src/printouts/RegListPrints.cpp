@@ -4,6 +4,7 @@
 
 #include "data/Codec.h"
 #include "data/PageHeaders.h"
+#include "data/QuadsModel.h"
 #include "data/Records.h"
 #include "printouts/RegPrintShared.h"
 
@@ -206,7 +207,7 @@ class RuledGrid {
 int judgeRoundsJudged(const Tournament& t, int judge) {
   int rounds = 0;
   const int ballotSlots = std::clamp<int>(t.PrelimJudges, 0, kMaxSlot);
-  for (int r = 1; r <= kMaxRound; ++r) {
+  for (int r = 1; r <= LastOwnRound(t); ++r) {
     bool sat = false;
     for (int team = 1; team <= kMaxEntity && !sat; ++team) {
       if (t.DebateSide(team, r) != 1) continue;

@@ -81,7 +81,7 @@ class SheetPrinter {
       rightEnd = std::max(rightEnd, Rnd(0.05 * W) + p_.textWidth(entries.back().text));
     }
     rightEnd = Rnd(rightEnd);
-    const double columnX = Rnd(0.04 * W + Rnd(0.05 * W) + Rnd(0.15 * W + rightEnd));
+    double columnX = Rnd(0.04 * W + Rnd(0.05 * W) + Rnd(0.15 * W + rightEnd));
 
     std::vector<std::string> judges;
     t_.SortList4.clear();
@@ -94,18 +94,34 @@ class SheetPrinter {
       if (j >= 1 && j <= kMaxEntity) judges.push_back(Trim(t_.JudgeName[j]) + " " + judgeRemark(j));
     }
 
+    // The judges' column stands about 0.24 W to the right of the longest
+    // entry line. Where long names leave it no room on the page there, it
+    // follows the entries below them, at their left.
+    const std::string judgesHeading = "Judging for " + name;
+    p_.setFontSize(12);
+    p_.setFontBold(true);
+    double judgesWidth = p_.textWidth(judgesHeading);
+    p_.setFontSize(8);
+    p_.setFontBold(false);
+    for (const std::string& line : judges) judgesWidth = std::max(judgesWidth, 0.03 * W + p_.textWidth(line));
+    const bool judgesBelow = columnX - 0.03 * W + judgesWidth > W;
+    if (judgesBelow) columnX = Rnd(0.06 * W);
+
     // The lines end above the message; the receipt needs them to end above its frame.
     const double listBottom = H - 0.12 * H;
     const double receiptTop = Rnd(0.62 * H);
     const double entriesTop = Rnd(0.22 * H);
     std::size_t nextEntry = 0, nextJudge = 0;
+    bool judgesHeaded = false;  // the judges' heading printed once at least
     double lowest = 0;
-    for (bool firstPage = true; firstPage || nextEntry < entries.size() || nextJudge < judges.size();
+    for (bool firstPage = true; firstPage || nextEntry < entries.size() || nextJudge < judges.size() || !judgesHeaded;
          firstPage = false) {
       if (!firstPage) p_.newPage();
       heading(name);
       lowest = 0;
+      bool entriesHere = false;
       if (firstPage || nextEntry < entries.size()) {
+        entriesHere = true;
         p_.moveTo(Rnd(0.03 * W), 0.22 * H);
         p_.setFontSize(12);
         p_.setFontBold(true);
@@ -125,11 +141,22 @@ class SheetPrinter {
         }
         lowest = std::max(lowest, p_.currentY());
       }
-      if (firstPage || nextJudge < judges.size()) {
-        p_.moveTo(columnX - 0.03 * W, entriesTop);
+      double judgesTop = entriesTop;
+      bool judgesHere = !judgesHeaded || nextJudge < judges.size();
+      if (judgesBelow && judgesHere) {
+        // Below the entries once they are all printed, when the heading and
+        // a line still fit above the bottom of the list; else on the next page.
+        p_.setFontSize(9);
+        const double gap = p_.textHeight();
+        if (entriesHere) judgesTop = Rnd(lowest + gap);
+        judgesHere = nextEntry >= entries.size() && judgesTop + 4 * gap <= listBottom;
+      }
+      if (judgesHere) {
+        judgesHeaded = true;
+        p_.moveTo(columnX - 0.03 * W, judgesTop);
         p_.setFontSize(12);
         p_.setFontBold(true);
-        p_.printLine("Judging for " + name);
+        p_.printLine(judgesHeading);
         p_.setFontSize(8);
         p_.setFontBold(false);
         p_.printLine();

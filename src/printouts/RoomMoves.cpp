@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Sorts.h"
 #include "printouts/JudgeFormText.h"
 
@@ -29,7 +30,8 @@ std::string MoveDistance(const Tournament& t, int roomNow, int roomBefore) {
 
 void BuildRoomMoveList(Tournament& t, int round, bool all, MoveOrder order) {
   t.SortList1.clear();
-  if (round < 1 || round > kMaxRound) return;
+  // While the quads hold round 9 its entries are seed positions, not debates.
+  if (round < 1 || round > LastOwnRound(t)) return;
   if (round == 1) order = MoveOrder::ToRoom;
   auto key = [&](int x, int room) {
     std::string field;

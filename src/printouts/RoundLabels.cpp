@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/QuadsModel.h"
 #include "data/Settings.h"
 #include "printouts/RoundSheets.h"
 
@@ -48,7 +49,8 @@ int BuildLabelList(Tournament& t, int division, bool byPanel) {
   if (t.PrelimJudges < 1) t.PrelimJudges = 1;
   const int judges = std::min<int>(t.PrelimJudges, kMaxSlot);
   const int r = t.CurrentRound;
-  if (r < 1 || r > kMaxRound) return 0;
+  // While the quads hold round 9 its entries are seed positions, not debates.
+  if (r < 1 || r > LastOwnRound(t)) return 0;
   const bool all = division == 0;
   const bool panelKeys = judges > 1 && byPanel;
   const bool asian = AsianParliamentary(t);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Settings.h"
 #include "printouts/RoundSheets.h"
@@ -50,7 +51,8 @@ std::vector<std::string> ScheduleFileLines(const Tournament& t, const ScheduleFi
   std::string heading = "SCHEDULE FOR ROUND" + Str(r);
   if (o.tournamentCopy && !Trim(o.startTime).empty()) heading += " -- START TIME: " + Trim(o.startTime);
   std::vector<std::string> out = ScheduleFileHead(t, d, heading);
-  if (r < 1 || r > kMaxRound) return out;
+  // While the quads hold round 9 its entries are seed positions, not debates.
+  if (r < 1 || r > LastOwnRound(t)) return out;
 
   std::vector<int> teams;
   for (int team = 1; team <= kMaxEntity; ++team)

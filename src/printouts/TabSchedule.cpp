@@ -161,7 +161,8 @@ void BuildTabScheduleList(Tournament& t, TabArrange arrange) {
   }
   t.ScratchTexts[4].clear();
   t.SortList1.clear();
-  if (r < 1 || r > kMaxRound) return;
+  // While the quads hold round 9 its entries are seed positions, not debates.
+  if (r < 1 || r > LastOwnRound(t)) return;
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!sheets::InDivision(t, team, d) || t.StopScheduling[team] == 1 || !sheets::NamedTeam(t, team) ||
         t.DebateSide(team, r) != 1)
@@ -394,7 +395,7 @@ void PrintBuildingList(Tournament& t, Printer& p, const BuildingNames& names) {
     if (printed % 80 == 40) p.setCurrentY(y0);
     const double x = printed % 80 < 40 ? 0.02 * W : 0.52 * W;
     ++printed;
-    const int room = R >= 1 && R <= kMaxRound ? t.DebateRoom(team, R) : 0;
+    const int room = R >= 1 && R <= LastOwnRound(t) ? t.DebateRoom(team, R) : 0;
     sheets::At(p, x, buildingName(IsEntity(room) ? building[static_cast<std::size_t>(room)] : 0));
     sheets::At(p, x + 0.1 * W, Trim(t.TeamName[team]));
     sheets::EndLine(p);

@@ -8,6 +8,7 @@
 
 #include "ballots/BallotRules.h"
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/SortList.h"
 #include "printouts/RegPrintShared.h"
 #include "standings/Standings.h"
@@ -81,7 +82,8 @@ class TeamCard {
     int remembered = 0;
     for (int k = 1; k <= kMaxRound; ++k) {
       const double y = T_ + g_.y[k + 1] + 0.3 * m;
-      const int side = t_.DebateSide(team_, k), outcome = t_.RoundOutcome(team_, k);
+      const bool own = !RoundHeldByQuads(t_, k);
+      const int side = own ? t_.DebateSide(team_, k) : 0, outcome = own ? t_.RoundOutcome(team_, k) : 0;
       std::string sideText;
       if (side == 1) sideText = "AFF";
       if (side == 2) sideText = "Neg";
@@ -92,6 +94,7 @@ class TeamCard {
         if (remembered == 2) sideText = "AFF";
       }
       at(2 * m, y, CStr(k) + ". " + sideText, 8);
+      if (!own) continue;  // the quads' seed positions, not the team's round
 
       std::string wl;
       if (outcome == 0) {
@@ -156,21 +159,33 @@ class TeamCard {
     std::string part;
     if (three_) part = SpeakersPart(first_, second_, third, " / ");
     else part = SpeakersPart(first_, second_, FirstDivisionHasThreePersons(t_) ? third : std::string());
+    const int school = t_.TeamSchool[team_];
+    const bool hasSchool = school >= 401 && school <= 800;
+    // The names take a smaller size where they are too long for their part
+    // of the card: the heading ends before the school line beside it (on
+    // the two-speaker card), the school line at the card's right edge.
+    const double W = p_.width();
+    const double schoolX = three_ ? 3 * m : c(5) + g_.s;
+    const double headingEnd = hasSchool && !three_ ? schoolX - m : W - 2 * m;
+    const std::string heading = CStr(team_) + " " + Trim(t_.TeamName[team_]) + part;
     p_.setFontSize(18);
     p_.setFontBold(true);
+    p_.fitFontSize(heading, headingEnd - 2 * m);
     p_.moveTo(2 * m, T_ + 2 * m);
-    p_.printLine(CStr(team_) + " " + Trim(t_.TeamName[team_]) + part);
+    p_.printLine(heading);
     const double afterHeading = p_.currentY();
 
-    const int school = t_.TeamSchool[team_];
-    if (school < 401 || school > 800) return;
+    if (!hasSchool) return;
     t_.CurrentSchool = static_cast<Int>(school);
     std::string line = Trim(t_.SchoolName[school - 400]);
     const int region = t_.SchoolRegion[school - 400];
     if (region > 0) line += " (G" + CStr(region) + ")";
     if (t_.DivisionCount > 1) line += region > 0 ? " -" + Str(division_) : Str(division_);
-    if (three_) at(3 * m, afterHeading - m, line, 12);
-    else at(c(5) + g_.s, T_ + 3 * m, line, 12);
+    p_.setFontSize(12);
+    p_.setFontBold(false);
+    p_.fitFontSize(line, W - 2 * m - schoolX);
+    p_.moveTo(schoolX, three_ ? afterHeading - m : T_ + 3 * m);
+    p_.printInline(line);
   }
 
   void columnHeads() {
@@ -267,7 +282,7 @@ std::string CardPointsEntry(float points, int rank, float averagePoints, float a
 }
 
 int LastRoundWithResults(const Tournament& t, int division) {
-  for (int k = kMaxRound; k >= 1; --k)
+  for (int k = LastOwnRound(t); k >= 1; --k)
     for (int team = 1; team <= kMaxEntity; ++team)
       if (t.TeamDivision[team] == division && !Trim(t.TeamName[team]).empty() && t.Speaker1Points(team, k, 1) > 0)
         return k;

@@ -24,8 +24,8 @@ struct TeamCardOptions {
 // whose rank is the average rank rounded with halves down.
 std::string CardPointsEntry(float points, int rank, float averagePoints, float averageRank);
 
-// The last round (1-9) in which a team of the division has first-speaker
-// points on ballot 1; 0 when there is none.
+// The last round (1-9; 1-8 while the quads hold round 9) in which a team of
+// the division has first-speaker points on ballot 1; 0 when there is none.
 int LastRoundWithResults(const Tournament& t, int division);
 
 // Ranks the divisions, orders their teams and prints the cards.

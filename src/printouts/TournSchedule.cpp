@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/PageHeaders.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Settings.h"
 #include "printouts/RoundSheets.h"
@@ -259,7 +260,7 @@ void Divider(Tournament& t, Printer& p, double half, double bottom) {
 }  // namespace
 
 bool RoundHasFlightC(const Tournament& t, int round) {
-  if (round < 1 || round > kMaxRound) return false;
+  if (round < 1 || round > LastOwnRound(t)) return false;
   for (int team = 1; team <= kMaxEntity; ++team)
     if (t.DebateFlight(team, round) == 3) return true;
   return false;
@@ -277,7 +278,8 @@ void BuildScheduleList(Tournament& t, ScheduleArrange arrange) {
   t.SortList1.clear();
   t.SortList2.clear();
   const int r = t.CurrentRound;
-  if (r < 1 || r > kMaxRound) return;
+  // While the quads hold round 9 its entries are seed positions, not debates.
+  if (r < 1 || r > LastOwnRound(t)) return;
   const bool building = TournamentFormat(t) == '5';
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (!TakesPart(t, team) || t.DebateSide(team, r) != 1) continue;
@@ -308,7 +310,7 @@ void BuildFlightedScheduleList(Tournament& t, ScheduleArrange arrange) {
   t.SortList2.clear();
   t.SortList3.clear();
   const int r = t.CurrentRound;
-  if (r < 1 || r > kMaxRound) return;
+  if (r < 1 || r > LastOwnRound(t)) return;
   auto prefix = [&](int team) -> std::string {
     switch (arrange) {
       case ScheduleArrange::Room: {

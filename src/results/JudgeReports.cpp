@@ -7,6 +7,7 @@
 
 #include "data/Codec.h"
 #include "data/PageHeaders.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "results/StandingsLines.h"
@@ -51,7 +52,8 @@ JudgeStats ComputeJudgeStats(const Tournament& t) {
   const int maxTeam = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
   for (int team = 1; team <= maxTeam; ++team) {
     if (!IsNamed(t.TeamName[team])) continue;
-    for (int r = 1; r <= kMaxRound; ++r) {
+    // While the quads hold round 9 its entries are seed positions, not debates.
+    for (int r = 1; r <= LastOwnRound(t); ++r) {
       if (t.DebateSide(team, r) != 1) continue;
       std::array<bool, kEnt> sat{};
       for (int slot = 1; slot <= ballotSlots; ++slot) {
@@ -98,7 +100,7 @@ JudgeStats ComputeJudgeStats(const Tournament& t) {
       if (!IsNamed(t.TeamName[team])) continue;
       int entries = 0;
       float total = 0;
-      for (int r = 1; r <= kMaxRound; ++r)
+      for (int r = 1; r <= LastOwnRound(t); ++r)
         for (int slot = 1; slot <= ballotSlots; ++slot)
           for (int k = 1; k <= 3; ++k) {
             const float pts = Points(t, team, r, slot, k);
@@ -463,7 +465,7 @@ PrefExperience TeamPrefExperience(const Tournament& t, int team, int division) {
   if (team < 1 || team > kMaxEntity || division < 1 || division > kMaxDivision) return x;
   const int ballotSlots = JudgeReportSlots(t);
   int losses = 0, before = 0;
-  for (int r = 1; r <= kMaxRound; ++r) {
+  for (int r = 1; r <= LastOwnRound(t); ++r) {
     const char plan = Col(t.TournLines[10], 10 * (division - 1) + r);
     if (plan == 'N') break;
     if (ballotSlots == 1) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/Settings.h"
 #include "results/ElimVoteCount.h"
 #include "results/StandingsLines.h"
@@ -137,7 +138,8 @@ ElimRun ElimRunOf(const Tournament& t, int team, int division, int firstLevel) {
 SweepstakesResult ComputeSweepstakes(const Tournament& t) {
   return ComputeSweepstakesWith(t, [&t](int d, const SweepstakesAwardValues& v, SweepstakesTeam& s) {
     // One or two judges count ballots, three the debates by majority.
-    if (t.PrelimJudges >= 1 && t.PrelimJudges <= 3) SweepPrelims(t, s, kMaxRound, t.PrelimJudges, t.PrelimJudges < 3);
+    if (t.PrelimJudges >= 1 && t.PrelimJudges <= 3)
+      SweepPrelims(t, s, LastOwnRound(t), t.PrelimJudges, t.PrelimJudges < 3);
     s.rows[8] = s.wins * v[8];
     s.rows[9] = s.losses * v[9];
     const ElimRun run = ElimRunOf(t, s.team, d, FirstElimLevel(t, d));

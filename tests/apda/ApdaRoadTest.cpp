@@ -9,6 +9,8 @@
 
 #include "ScreenDriver.h"
 #include "ApdaRoadFixture.h"
+#include "ContestantEntry.h"
+#include "PlacementInvariants.h"
 #include "data/shell/screens/ShellFlow.h"
 #include "data/screens/Screen.h"
 #include "pairing/ApdaScheduler.h"
@@ -343,6 +345,34 @@ TEST_F(ApdaScreen, EraseIsSavedForEveryTeamOfTheDivision) {
   EXPECT_EQ(t.Opponent(5, 1), 0);
   EXPECT_EQ(t.BallotJudge(5, 1, 1), 0);
   EXPECT_EQ(t.Opponent(6, 1), 5);  // another division
+  EXPECT_TRUE(allStored());
+}
+
+// A contestant deleted after round 1 was paired and placed, and another
+// entered under its number: the old opponent's round names the number no
+// more, and the round scheduled again ("Leave") pairs the two. Their debate
+// starts alike, without the room the old debate had, on disk as in memory.
+TEST_F(ApdaScreen, ARoundPairedAgainAfterALateEntryGivesItsDebateOneRoom) {
+  teams(4);
+  pair(1, 4, 1);
+  pair(1, 2, 3);
+  t.DebateRoom(4, 1) = t.DebateRoom(1, 1) = 8;
+  t.DebateRoom(2, 1) = t.DebateRoom(3, 1) = 7;
+  storeAll();
+  DeleteContestant(t, dialogs, 4);
+  EnterContestant(t, dialogs, 4, "Late Entry");
+  ASSERT_EQ(Trim(t.TeamName[4]), "Late Entry");
+  ASSERT_EQ(t.Opponent(1, 1), 0);
+
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  choose(s, 1, false);
+  click(s, "cmdProceed");
+  EXPECT_EQ(t.Opponent(1, 1), 4);
+  EXPECT_EQ(t.Opponent(4, 1), 1);
+  const auto problems = CheckDebatesAlike(t, 1);
+  EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);
+  EXPECT_EQ(t.DebateRoom(2, 1), 7);  // the debate left as it was keeps its room
   EXPECT_TRUE(allStored());
 }
 

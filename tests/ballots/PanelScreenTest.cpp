@@ -13,6 +13,7 @@
 
 #include "ScreenDriver.h"
 #include "BallotFixture.h"
+#include "ballots/BallotRules.h"
 #include "ballots/screens/PanelBallotScreen.h"
 #include "data/Codec.h"
 #include "data/MenuDispatch.h"
@@ -490,6 +491,63 @@ TEST_F(PanelScreens, ARankTypedWithItsPointsIsChecked) {
   typeKeys("3");
   EXPECT_EQ(d().text("txtRanks(0)"), "3");
   EXPECT_EQ(focusName(), "txtPts(1)");
+}
+
+// Two boxes both holding a refused value, the focus sent from one to the
+// other: the box left is refused and takes the focus back, and the other,
+// which loses it again on the way, is not checked then (the check of one box
+// never runs the check of another). The other box is refused in its turn
+// when it is left. Every panel form, whole and tenth points.
+TEST_F(PanelScreens, TwoRefusedBoxesDoNotBounceTheFocus) {
+  struct Case {
+    const char* screen;
+    void (PanelScreens::*open)();
+    char format;
+    int persons, judges;
+    const char* points;
+    std::string pointsMessage, rankMessage;
+  };
+  const Case cases[] = {
+      {"two speakers", &PanelScreens::open<frm5BallotEntryA>, 'N', 2, 2, "31", MaxPointsMessage(30),
+       "Ranks must be between 0 and 4."},
+      {"two speakers, tenths", &PanelScreens::open<frm5BallotEntryAt>, 'N', 2, 2, "31", MaxPointsMessage(30),
+       "Ranks must be between 0 and 4."},
+      {"three speakers", &PanelScreens::open<frm5BallotEntryA3>, 'K', 3, 1, "101", MaxPointsMessage(100),
+       "Ranks must be between 0 and 6."},
+      {"three speakers, tenths", &PanelScreens::open<frm5BallotEntryA3t>, 'P', 3, 1, "101", MaxPointsMessage(100),
+       "Ranks must be between 0 and 6."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    dialogs.messages.clear();
+    dialogs.strict = true;
+    dialogs.messagesAllowed = 2;
+    setFormat(c.format, 1, c.judges);
+    division(1, c.persons, true, c.persons == 3 ? 4 : 2);
+    pair(1, 1, 2, {1, 2});
+    (this->*c.open)();
+    search("Alpha");
+    QLineEdit* rank = d().get<QLineEdit>("txtRanks(0)");
+    QLineEdit* points = d().get<QLineEdit>("txtPts(1)");
+    rank->setFocus();
+    rank->setText("9");
+    points->setText(c.points);
+    points->setFocus();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastText(), c.rankMessage);
+    EXPECT_EQ(focusName(), "txtRanks(0)");
+    EXPECT_EQ(points->text(), c.points) << "not checked on the way";
+    // Left again, the rank box shows the stored rank and lets the focus go;
+    // the points box is refused as it is left.
+    points->setFocus();
+    EXPECT_EQ(rank->text(), "");
+    EXPECT_EQ(focusName(), "txtPts(1)");
+    rank->setFocus();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.lastText(), c.pointsMessage);
+    EXPECT_EQ(focusName(), "txtPts(1)");
+    screen.reset();
+  }
 }
 
 }  // namespace kalv::test

@@ -439,5 +439,38 @@ TEST_F(BallotScreen, ARefusedRankIsTypedOverOrLeftAndNeverStored) {
   EXPECT_EQ(reload()->Speaker1Rank(1, 1, 1), 1);
 }
 
+// Two boxes both holding a refused value, the focus sent from one to the
+// other: the box left is refused and takes the focus back, the other is not
+// checked on the way, and is refused in its turn when it is left.
+TEST_F(BallotScreen, TwoRefusedBoxesDoNotBounceTheFocus) {
+  dialogs.strict = true;
+  dialogs.messagesAllowed = 2;
+  BallotEntryScreen* s = open();
+  ASSERT_NE(s, nullptr);
+  s->show();
+  s->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+  ScreenDriver d(s);
+  find(s, "12");
+  QLineEdit* rank = d.get<QLineEdit>("txtRanks_0");
+  QLineEdit* points = d.get<QLineEdit>("txtPts_1");
+  rank->setFocus();
+  rank->setText("9");
+  points->setText("31");
+  points->setFocus();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastText(), "Ranks must be between 0 and 4.");
+  EXPECT_EQ(QApplication::focusWidget(), rank);
+  EXPECT_EQ(points->text(), "31") << "not checked on the way";
+  // Left again, the rank box shows the stored rank; the points box is refused as it is left.
+  points->setFocus();
+  EXPECT_EQ(rank->text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), points);
+  rank->setFocus();
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.lastText(), "In the entry screen for this division, you set maximum speaker points at 30.");
+  EXPECT_EQ(QApplication::focusWidget(), points);
+}
+
 }  // namespace
 }  // namespace kalv::test

@@ -9,7 +9,9 @@
 #include "ScreenDriver.h"
 #include "CardFixture.h"
 #include "ballots/BallotRules.h"
+#include "data/Codec.h"
 #include "data/Records.h"
+#include "data/Savers.h"
 #include "data/shell/screens/ShellFlow.h"
 #include "entry/screens/frm4Change.h"
 
@@ -36,6 +38,24 @@ struct CardScreen : CardFixture {
     auto* s = dynamic_cast<TeamCardScreen*>(screens->find(expected));
     if (s) s->onActivated();
     return s;
+  }
+  // Team 5's results stored as memory holds them, then the card screen
+  // opened afresh in `format` with division 1's maximum-points code
+  // `maxCode`; no message is allowed.
+  TeamCardScreen* reopen(char format, int maxCode, const char* screen) {
+    setFormat(format, 1, 1);
+    divisions({{0, maxCode}});
+    SaveTeamResults(t, 5);
+    dialogs.strict = true;
+    dialogs.messages.clear();
+    dialogs.messagesAllowed = 0;
+    TeamCardScreen* s = open(screen);
+    EXPECT_NE(s, nullptr) << screen;
+    return s;
+  }
+  void close(TeamCardScreen* s) {
+    s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   // Types keys into whichever box has the focus, following it as it moves.
   void type(TeamCardScreen* s, const std::string& keys) {
@@ -184,19 +204,28 @@ TEST_F(CardScreen, TheThreeSpeakerForm) {
   // Enter in the second judge's name box goes to its first points box.
   QTest::keyClick(d.get("txtJudge2(0)"), Qt::Key_Return);
   EXPECT_EQ(focus(s), "txtJ2S1(0)");
-  // The third speaker's and the summary boxes refuse what the records
-  // cannot keep, as the other points boxes do: the box is emptied.
+  // The third speaker's and the summary boxes take any text, but refuse
+  // what the records cannot keep as typed: the box is emptied.
   dialogs.messagesAllowed = 2;
   const auto messages = dialogs.messages.size();
   d.fill("txtJ2S3(0)", "27.25");
   EXPECT_EQ(dialogs.lastText(), kPointsTenthsMessage);
   EXPECT_EQ(d.text("txtJ2S3(0)"), "");
-  d.fill("txtTeam2(0)", "51");
-  EXPECT_EQ(dialogs.lastText(), kSummaryMaxMessage);
+  d.fill("txtTeam2(0)", "123456");
+  EXPECT_EQ(dialogs.lastText(), kPointsTenthsMessage);
   EXPECT_EQ(d.text("txtTeam2(0)"), "");
+  EXPECT_EQ(dialogs.messages.size(), messages + 2);
+  d.fill("txtTeam2(0)", "51");
+  EXPECT_EQ(d.text("txtTeam2(0)"), "51");
+  EXPECT_EQ(dialogs.messages.size(), messages + 2);
+  // Passed through, the third speaker's stored 27.555 is not refused.
+  d.enter("txtJ1S3(0)");
+  d.leave("txtJ1S3(0)");
+  EXPECT_EQ(d.text("txtJ1S3(0)"), "27.555");
   EXPECT_EQ(dialogs.messages.size(), messages + 2);
   d.click("Command6");
   auto u = reload();
+  EXPECT_EQ(u->ReplyPoints(5, 1, 2), 51.f);
   EXPECT_EQ(u->Speaker3Rank(5, 1, 1), 1);
   EXPECT_EQ(u->Speaker3Points(5, 1, 1), 27.5f) << "untouched, the value is written as the record keeps it";
   EXPECT_EQ(t.Speaker3Points(5, 1, 1), 27.555f) << "and kept in memory as it was";
@@ -209,6 +238,113 @@ TEST_F(CardScreen, TheThreeSpeakerForm) {
   s = open("frm4Change3");
   ASSERT_NE(s, nullptr);
   EXPECT_FALSE(ScreenDriver(s).get("txtJ1R1(0)")->isVisibleTo(s));
+}
+
+// Corrections saved one after another on one card: every save holds the
+// boxes to the card's limits, which take what the ballots of its division
+// take (the division's maximum, the three-speaker ballots' 100 under a
+// maximum of 99 and their six ranks), not only the first. A box passed
+// through as it shows a stored value refuses nothing (a ballot's 100, an
+// upload's 35 above a maximum of 30), and the save keeps the value. Each
+// case saves the card three times: a first correction, the box of the case,
+// and another box; the box of the case keeps what it was saved with.
+TEST_F(CardScreen, EverySaveOfACardTakesWhatItsBallotsTake) {
+  using Cell = float (*)(const Tournament&);
+  const Cell points1 = [](const Tournament& x) { return x.Speaker1Points(5, 1, 1); };
+  const Cell points2 = [](const Tournament& x) { return x.Speaker2Points(5, 1, 1); };
+  const Cell points3 = [](const Tournament& x) { return x.Speaker3Points(5, 1, 1); };
+  const Cell rank3 = [](const Tournament& x) { return static_cast<float>(x.Speaker3Rank(5, 1, 1)); };
+  struct Case {
+    const char* what;
+    char format;
+    const char* screen;
+    int maxCode;
+    const char* box;
+    const char* typed;  // nullptr: passed through as shown
+    Cell cell;
+    float expected;
+  };
+  const Case cases[] = {
+      {"format 1, maximum 99", '1', "frm4Change", 4, "txtJ1S2(0)", "87", points2, 87},
+      {"format K, Asian Parliamentary", 'K', "frm4Change3", 4, "txtJ1S2(0)", "77", points2, 77},
+      {"three speakers, the third's rank", 'P', "frm4Change3", 2, "txtJ1R3(0)", "5", rank3, 5},
+      {"three speakers, 100 under a maximum of 99", 'P', "frm4Change3", 4, "txtJ1S1(0)", "100", points1, 100},
+      {"format K, a third speaker's 100 passed through", 'K', "frm4Change3", 4, "txtJ1S3(0)", nullptr, points3, 100},
+      {"format K, a first speaker's 100 passed through", 'K', "frm4Change3", 4, "txtJ1S1(0)", nullptr, points1, 100},
+      {"an upload's 35 in a division of 30 passed through", 'C', "frm4Change", 2, "txtJ1S1(0)", nullptr, points1, 35},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t.Speaker1Points(5, 1, 1) = c.typed ? 28 : c.expected;
+    t.Speaker2Points(5, 1, 1) = 27;
+    t.Speaker3Points(5, 1, 1) = c.typed ? 26 : c.expected;
+    t.Speaker3Rank(5, 1, 1) = 3;
+    TeamCardScreen* s = reopen(c.format, c.maxCode, c.screen);
+    ASSERT_NE(s, nullptr);
+    ScreenDriver d(s);
+    ASSERT_EQ(d.text("txtTopName"), "5 Adams");
+    d.fill("txtRoomNum(0)", "3");
+    d.click("Command6");
+    if (c.typed) {
+      d.fill(c.box, c.typed);
+    } else {
+      d.enter(c.box);
+      d.leave(c.box);
+    }
+    d.click("Command6");
+    EXPECT_EQ(d.text(c.box).toStdString(), c.typed ? c.typed : CStr(static_cast<long long>(c.expected)));
+    EXPECT_EQ(c.cell(t), c.expected) << "memory";
+    EXPECT_EQ(c.cell(*reload()), c.expected) << "folder";
+    d.fill("txtWL1(0)", "L");
+    d.click("Command6");
+    EXPECT_EQ(c.cell(t), c.expected) << "a third save";
+    EXPECT_EQ(t.BallotDecision(5, 1, 1), 2);
+    EXPECT_EQ(c.cell(*reload()), c.expected) << "folder, after a third save";
+    EXPECT_EQ(dialogs.messages.size(), 0u);
+    close(s);
+    t.BallotDecision(5, 1, 1) = 1;
+  }
+}
+
+// Two boxes both holding a refused value, the focus sent from one to the
+// other: the box left is refused and takes the focus back, the other is not
+// checked on the way, and is refused in its turn when it is left.
+TEST_F(CardScreen, TwoRefusedBoxesDoNotBounceTheFocus) {
+  struct Case {
+    char format;
+    const char* screen;
+    const char* rankMessage;
+  } cases[] = {{'C', "frm4Change", "The rank must be between 0 and 4."},
+               {'P', "frm4Change3", "The rank must be between 0 and 6."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    TeamCardScreen* s = reopen(c.format, 2, c.screen);
+    ASSERT_NE(s, nullptr);
+    dialogs.messagesAllowed = 2;
+    s->show();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    ScreenDriver d(s);
+    QLineEdit* rank = d.get<QLineEdit>("txtJ1R1(0)");
+    QLineEdit* points = d.get<QLineEdit>("txtJ1S2(0)");
+    rank->setFocus();
+    rank->setText("9");
+    points->setText("99");
+    points->setFocus();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastText(), c.rankMessage);
+    EXPECT_EQ(QApplication::focusWidget(), rank);
+    EXPECT_EQ(rank->text(), "");
+    EXPECT_EQ(points->text(), "99") << "not checked on the way";
+    points->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), points);
+    rank->setFocus();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.lastText(), "The points must be between 0 and 30.");
+    EXPECT_EQ(QApplication::focusWidget(), points);
+    EXPECT_EQ(points->text(), "");
+    close(s);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include "CardFixture.h"
 #include "data/Savers.h"
+#include "ballots/PanelKeys.h"
+#include "ballots/SingleBallot.h"
+#include "data/Settings.h"
 #include "entry/TeamCard.h"
 
 namespace kalv::cards {
@@ -20,6 +23,12 @@ struct TeamCards : test::CardFixture {
     SortList& l = names ? t.SortList1 : t.SortList2;
     for (int i = 1; i <= l.count; ++i) v.push_back(l.itemNumber(i));
     return v;
+  }
+  static BoxLimits limits(int points, int ranks = 4) {
+    BoxLimits l;
+    l.points = points;
+    l.ranks = ranks;
+    return l;
   }
   TeamCard show(int team, bool three = false) {
     t.CurrentTeam = static_cast<Int>(team);
@@ -348,22 +357,27 @@ TEST_F(TeamCards, BoxChecks) {
       {CardBox::R1, "5", true, rank.c_str(), nullptr, ""},
       {CardBox::R2, "-1", true, rank.c_str(), nullptr, ""},
       {CardBox::S3, "anything", false, "", nullptr, nullptr},
-      // The third speaker's and the summary boxes take what their records keep.
+      {CardBox::S2, "7.25", true, kPointsTenthsMessage, nullptr, ""},
+      // The third speaker's and the summary boxes take any text the records
+      // keep as it is, above the card's limits too.
       {CardBox::S3, "a", false, "", nullptr, "A"},
       {CardBox::S3, "30", false, "", nullptr, nullptr},
-      {CardBox::S3, "31", true, points.c_str(), nullptr, ""},
+      {CardBox::S3, "31", false, "", nullptr, nullptr},
+      {CardBox::S3, "100", false, "", nullptr, nullptr},
       {CardBox::S3, "27.555", true, kPointsTenthsMessage, nullptr, ""},
-      {CardBox::S2, "7.25", true, kPointsTenthsMessage, nullptr, ""},
+      {CardBox::S3, "99.5", true, kAveragePointsTypedMessage, nullptr, ""},
       {CardBox::Summary, "50", false, "", nullptr, nullptr},
       {CardBox::Summary, "  a", false, "", nullptr, "A"},
-      {CardBox::Summary, "99999", true, kSummaryMaxMessage, nullptr, ""},
+      {CardBox::Summary, "9999", false, "", nullptr, nullptr},
+      {CardBox::Summary, "99999", true, kPointsTenthsMessage, nullptr, ""},
       {CardBox::Summary, "12.25", true, kPointsTenthsMessage, nullptr, ""},
       {CardBox::R3, "4", false, "", nullptr, nullptr},
-      {CardBox::R3, "36", true, rank.c_str(), nullptr, ""},
-      {CardBox::R3, "-1", true, rank.c_str(), nullptr, ""},
+      {CardBox::R3, "9", false, "", nullptr, nullptr},
+      {CardBox::R3, "36", true, "The rank must be between 0 and 9.", nullptr, ""},
+      {CardBox::R3, "-1", true, "The rank must be between 0 and 9.", nullptr, ""},
   };
   for (const Case& c : cases) {
-    CheckResult r = CheckCardBox(t, c.f, c.text, 30);
+    CheckResult r = CheckCardBox(t, c.f, c.text, limits(30));
     EXPECT_EQ(r.refused, c.refused) << c.text;
     EXPECT_EQ(r.message, c.message) << c.text;
     EXPECT_EQ(r.name.has_value(), c.name != nullptr) << c.text;
@@ -371,13 +385,79 @@ TEST_F(TeamCards, BoxChecks) {
     EXPECT_EQ(r.text.has_value(), c.rewrite != nullptr) << c.text;
     if (c.rewrite && r.text) { EXPECT_EQ(*r.text, c.rewrite) << c.text; }
   }
-  EXPECT_EQ(CheckCardBox(t, CardBox::S1, "21", 20).message, "The points must be between 0 and 20.");
+  EXPECT_EQ(CheckCardBox(t, CardBox::S1, "21", limits(20)).message, "The points must be between 0 and 20.");
   // Before any card is shown no points pass but 0.
-  EXPECT_TRUE(CheckCardBox(t, CardBox::S1, "1", 0).refused);
-  // The three-speaker card ranks six speakers, as its ballots do.
-  EXPECT_FALSE(CheckCardBox(t, CardBox::R1, "6", 30, 6).refused);
-  EXPECT_FALSE(CheckCardBox(t, CardBox::R3, "5", 30, 6).refused);
-  EXPECT_EQ(CheckCardBox(t, CardBox::R3, "7", 30, 6).message, "The rank must be between 0 and 6.");
+  EXPECT_TRUE(CheckCardBox(t, CardBox::S1, "1", limits(0)).refused);
+  // The three-speaker card ranks six speakers, as its ballots do, and takes
+  // their 100 under a maximum of 99, but not the average mark typed.
+  EXPECT_FALSE(CheckCardBox(t, CardBox::R1, "6", limits(100, 6)).refused);
+  EXPECT_EQ(CheckCardBox(t, CardBox::R2, "7", limits(100, 6)).message, "The rank must be between 0 and 6.");
+  EXPECT_FALSE(CheckCardBox(t, CardBox::R3, "7", limits(100, 6)).refused);
+  EXPECT_FALSE(CheckCardBox(t, CardBox::S2, "100", limits(100, 6)).refused);
+  EXPECT_EQ(CheckCardBox(t, CardBox::S1, "100.5", limits(100, 6)).message, "The points must be between 0 and 100.");
+  EXPECT_EQ(CheckCardBox(t, CardBox::S1, "99.5", limits(100, 6)).message, kAveragePointsTypedMessage);
+}
+
+// A box holding what the card showed for it stands for the stored value,
+// whatever stored it (an upload of results above the division's maximum, a
+// maximum lowered since): it passes, and only a text typed over it is
+// checked.
+TEST_F(TeamCards, ABoxAsShownPasses) {
+  addTeam(12, "Twelve");
+  const struct Case {
+    CardBox f;
+    const char *text, *shown;
+    bool refused;
+    const char* name;
+  } cases[] = {
+      {CardBox::S1, "35", "35", false, nullptr},        {CardBox::S1, "35", "34", true, nullptr},
+      {CardBox::S1, " 35", "35", true, nullptr},        {CardBox::R2, "7", "7", false, nullptr},
+      {CardBox::R2, "8", "7", true, nullptr},           {CardBox::TeamMet, "12", "12", false, "Twelve"},
+      {CardBox::TeamMet, "450", "450", false, nullptr}, {CardBox::TeamMet, "450", "12", true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " shown " + c.shown);
+    const CheckResult r = CheckCardBox(t, c.f, c.text, limits(30), c.shown);
+    EXPECT_EQ(r.refused, c.refused);
+    EXPECT_EQ(r.name.has_value(), c.name != nullptr);
+    if (c.name && r.name) { EXPECT_EQ(*r.name, c.name); }
+    if (!c.refused) { EXPECT_EQ(r.message, ""); }
+  }
+}
+
+// The card takes what the ballots of its division take: the same points and
+// ranks as the ballot screens that store them (the panel screens, and in a
+// tournament of one judge a debate the single-judge screen).
+TEST_F(TeamCards, TheCardTakesWhatItsBallotsTake) {
+  const struct Case {
+    char format;
+    int maxCode;
+    bool three;
+    int points, ranks;
+  } cases[] = {
+      {'C', 2, false, 30, 4}, {'C', 1, false, 20, 4}, {'1', 4, false, 99, 4},
+      {'3', 3, false, 50, 7}, {'P', 4, true, 100, 6}, {'P', 2, true, 30, 6},
+      {'K', 4, true, 100, 6}, {'K', 3, true, 50, 6},  {'K', 4, false, 100, 4},
+  };
+  addTeam(5, "Five", "", 0, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, c.format) + " code " + std::to_string(c.maxCode));
+    setFormat(c.format, 1, 1);
+    divisions({{0, c.maxCode}});
+    DecodeDivisionOptions(t, false);
+    const BoxLimits card = CardBoxLimits(t, 5, c.three);
+    EXPECT_EQ(card.points, c.points);
+    EXPECT_EQ(card.ranks, c.ranks);
+    EXPECT_EQ(show(5, c.three).limits.points, c.points);
+    const BoxLimits panel = PanelBoxLimits(t, PanelForm{c.three, false, c.format}, 5);
+    EXPECT_EQ(card.points, panel.points);
+    EXPECT_EQ(card.ranks, panel.ranks);
+    if (!c.three) {
+      t.CurrentDivision = 1;
+      EXPECT_EQ(card.points, ballots::SingleJudgeLimits(t).points);
+      EXPECT_GE(card.ranks, ballots::SingleJudgeLimits(t).ranks);
+    }
+  }
 }
 
 // A box holding what the records cannot keep (a rank of 36, points finer

@@ -116,6 +116,26 @@ TEST_F(Viewers, AJudgeCardShowsDebatesPanelsAndCounts) {
   EXPECT_EQ(BuildJudgeCard(t).name, "");
 }
 
+// While the quads hold round 9 its entries are seed positions: a judge of a
+// quads debate has no prelim debate of round 9 on the card.
+TEST_F(Viewers, AJudgeCardShowsNoQuadsPositionAsADebate) {
+  addJudge(7, "Jones, Pat");
+  for (int n = 1; n <= 2; ++n) addTeam(n, "Team " + std::to_string(n));
+  StoreTournLine(t, 10, "PPPPPPPPQ");
+  // Position 1 holds team 1 on the first side against position 128, team 2.
+  t.Opponent(1, 9) = 1;
+  t.Opponent(128, 9) = 2;
+  t.DebateSide(1, 9) = 1;
+  t.DebateSide(128, 9) = 2;
+  t.BallotJudge(1, 9, 1) = t.BallotJudge(128, 9, 1) = 7;
+  t.BallotDecision(1, 9, 1) = 1;
+  t.CurrentJudge = 7;
+  const JudgeCard c = BuildJudgeCard(t);
+  EXPECT_EQ(c.rows[16], JudgeCardRow{});
+  EXPECT_EQ(c.rows[17], JudgeCardRow{});
+  EXPECT_EQ(c.count, "0");
+}
+
 TEST_F(Viewers, SchoolSearchAndSteps) {
   addSchool(401, "Alpha Academy");
   addSchool(405, "Beta School");

@@ -258,5 +258,29 @@ TEST_F(LoadFixture, TheQuadsOfAnyDivisionLoadTheirPositionsBeyondTheHighestTeam)
   }
 }
 
+// The quads keep seed positions in round 9 of records 1-128, also beyond the
+// highest team; the records beyond it hold no contestant's rounds. Round 9
+// of those records loads whatever the round plan says, so that a plan
+// changed away from the quads and back loses no seed, and no other round of
+// them loads.
+TEST_F(LoadFixture, RoundNineOfTheQuadsPositionsLoadsWhateverThePlan) {
+  for (const char* plan : {"PPPPPPPPQ", "PPPPPPPPN", "PPPPPPPPP", ""}) {
+    SCOPED_TRACE(plan);
+    StoreTournLine(*t, 10, plan);
+    openData(*t, kTeamFile).write(1, "Team 1");
+    for (int record : {127, 129}) {
+      t->Opponent(record, kQuadsRound) = 1;
+      t->Opponent(record, 1) = 3;
+      SaveTeamResults(*t, record);
+    }
+    auto u = reload();
+    EXPECT_EQ(last.outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(u->MaxTeam, 1);
+    EXPECT_EQ(u->Opponent(127, kQuadsRound), 1);
+    EXPECT_EQ(u->Opponent(127, 1), 0);
+    EXPECT_EQ(u->Opponent(129, kQuadsRound), 0);
+  }
+}
+
 }  // namespace
 }  // namespace kalv::test

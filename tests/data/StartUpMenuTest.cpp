@@ -19,6 +19,7 @@
 #include "data/Records.h"
 #include "data/screens/Screen.h"
 #include "data/Settings.h"
+#include "data/Sorts.h"
 #include "data/shell/screens/frm1FormatNewFiles.h"
 #include "data/shell/screens/frmMainMenu.h"
 #include "data/shell/MainMenuLogic.h"
@@ -170,6 +171,48 @@ TEST_F(ShellFixture, WithoutTheLockTheMarkerAsksAndQuitsWithoutAChange) {
     ASSERT_EQ(asked.messages.size(), 1u);
     EXPECT_EQ(asked.messages[0].text, kMarkedOpenQuestion);
   }
+}
+
+// The marker is this copy's once it is written: the menu shown again writes
+// nothing, so that a full disk, told already by the screen that failed to
+// save, is not told again as a change the operator never made. A marker
+// blanked meanwhile (a backup does so) is written again; a marker that
+// cannot be written, or blanked on quitting, is told in its own words.
+TEST_F(ShellFixture, TheMarkerIsWrittenWhereItIsMissingAndItsFailureToldAsItsOwn) {
+  format();
+  screens->showMainMenu();
+  menu()->onActivated();
+  EXPECT_EQ(line30(), "X" + Spaces(39));
+  const auto before = folderBytes(dir.file("KALVData"));
+  {
+    WriteFaults faults;
+    faults.fullAt("KALVJournal.DAT", 0);
+    faults.fullAt("TOURN.DAT", 0);
+    menu()->onActivated();
+    EXPECT_EQ(faults.writes, 0);
+  }
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(folderBytes(dir.file("KALVData")), before);
+
+  ClearInUseMarker(*t);
+  dialogs.messagesAllowed = 2;
+  for (bool quitting : {false, true}) {
+    SCOPED_TRACE(quitting ? "quitting" : "the menu shown");
+    WriteFaults faults;
+    faults.readOnly("TOURN.DAT");
+    if (quitting) EXPECT_THROW(QuitProgram(*t, dialogs), ProgramEnded);
+    else menu()->onActivated();
+    ASSERT_EQ(dialogs.messages.size(), quitting ? 2u : 1u);
+    const std::string& told = dialogs.messages.back().text;
+    EXPECT_NE(told.find("in-use mark"), std::string::npos) << told;
+    EXPECT_NE(told.find("TOURN.DAT"), std::string::npos) << told;
+    EXPECT_EQ(told.find("Nothing was saved"), std::string::npos) << told;
+    EXPECT_EQ(told.find("before this change"), std::string::npos) << told;
+  }
+  EXPECT_EQ(line30(), Spaces(40));
+  menu()->onActivated();
+  EXPECT_EQ(line30(), "X" + Spaces(39));
+  EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
 TEST_F(ShellFixture, DivisionLabels) {

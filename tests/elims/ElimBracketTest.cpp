@@ -146,6 +146,10 @@ TEST_F(Bracket, TallyRules) {
       {"close-out code places nobody", 3, 6, 4, {}, -1},
       {"both places empty: nobody to place", 0, 0, 0, {}, -1},
       {"no judges, one vote", 3, 6, 0, {2}, 6},
+      // A place emptied after the votes (its team withdrawn): its win stands.
+      {"votes for a place emptied since", 4, 0, 0, {2, 2, 1}, -1},
+      {"votes for a side-1 place emptied since", 0, 6, 0, {1, 1}, -1},
+      {"votes against a place emptied since", 4, 0, 0, {1, 2, 1}, 4},
   };
   for (const Case& c : cases) {
     for (int s = 1; s <= 11; ++s) t.ElimVote(4, 1, 1, s) = t.ElimJudge(4, 1, 1, s) = 0;

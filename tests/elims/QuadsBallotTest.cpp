@@ -156,6 +156,26 @@ TEST_F(QuadsBallots, TripleOctafinalsFromTheWinners) {
   EXPECT_EQ(r->ElimTeam(3, 2, 1, 2), 6);
 }
 
+// A position emptied after its debate (its contestant withdrawn, and another
+// entered under the number) keeps the ballots it won: the team it beat does
+// not advance in its place; an empty position without ballots is a bye.
+TEST_F(QuadsBallots, AnEmptiedPositionKeepsTheBallotsItWon) {
+  seedQuads(128);
+  struct Case {
+    int upper;
+    std::initializer_list<int> decisions;
+    int emptied;  // the position emptied after the ballots
+    int winner;
+  };
+  const Case cases[] = {{3, {2}, 126, 0},  {4, {2, 1, 2}, 125, 0}, {5, {1}, 124, 5},   {6, {}, 123, 6},
+                        {7, {1, 1}, 7, 0}, {8, {2}, 8, 121},       {9, {1, 2}, 120, 9}};
+  for (const Case& c : cases) {
+    ballots(c.upper, c.decisions);
+    t.Opponent(c.emptied, kQuadsRound) = 0;
+    EXPECT_EQ(QuadsWinner(t, c.upper), c.winner) << c.upper;
+  }
+}
+
 TEST_F(QuadsBallots, SixteenPositionsAdvanceEveryUpperSeedWithoutDebating) {
   seedQuads(16);
   ListQuadsBallotsOut(t);

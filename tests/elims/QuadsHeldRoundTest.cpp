@@ -1,8 +1,10 @@
 // Round 9 held by the quads, pressed on every screen of the prelim rounds:
-// the schedule displays, the placement screens and the ballot screens. Each
-// button or click either hands the round to the quads screens, or is refused
-// with the quads' message, or does nothing; in every case the quads'
-// positions stay as they were, in memory and on disk.
+// the schedule displays, the placement screens, the ballot screens and the
+// print screens of a round. Each button or click either hands the round to
+// the quads screens, or is refused with the quads' message (and prints
+// nothing), or does nothing; a printout that reads no debate of the round
+// still prints. In every case the quads' positions stay as they were, in
+// memory and on disk.
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -24,7 +26,7 @@ namespace kalv::test {
 
 namespace {
 
-enum class Outcome { Refused, HandedOver, Nothing };
+enum class Outcome { Refused, HandedOver, Nothing, Printed };
 
 struct Press {
   const char* what;  // the case's name
@@ -153,6 +155,7 @@ TEST_P(QuadsHeldRound, NothingOfTheQuadsChanges) {
       EXPECT_EQ(dialogs.messages[0].text, kRoundNineHeldByQuads);
       EXPECT_TRUE(stillOpen());
       EXPECT_EQ(t.CurrentRound, c.round) << "the round shown stays";
+      EXPECT_EQ(printers.asked, 0) << "nothing is printed";
       break;
     case Outcome::HandedOver:
       EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastText();
@@ -164,12 +167,17 @@ TEST_P(QuadsHeldRound, NothingOfTheQuadsChanges) {
       EXPECT_TRUE(stillOpen());
       EXPECT_EQ(t.SelectedAff, 0) << "no debate of the quads is taken up";
       break;
+    case Outcome::Printed:
+      EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastText();
+      EXPECT_EQ(printers.asked, 1);
+      break;
   }
 }
 
 constexpr auto R = Outcome::Refused;
 constexpr auto H = Outcome::HandedOver;
 constexpr auto N = Outcome::Nothing;
+constexpr auto P = Outcome::Printed;
 
 // The displays and screens, with the round each opens on: round 9 itself
 // (the round left current, say, by the quads screens), or round 8 with
@@ -244,6 +252,24 @@ const Press kPresses[] = {
     {"PanelBallotSearch", '1', 2, '1', "frm5BallotEntryA", 9, SearchJudgeOne("cmdSearch"), N},
     {"ThreeSpeakerBallotRoundNine", 'K', 3, '2', "frm5BallotEntryA3", 8, Click("optRd(8)"), R},
     {"ThreeSpeakerBallotSearch", 'K', 3, '2', "frm5BallotEntryA3", 9, SearchJudgeOne("cmdSearch"), N},
+    // The print screens of a round: what reads the round's debates is
+    // refused; a blank ballot and the pull-up check (rounds 1-8) still print.
+    {"PrintBallots", '1', 1, '1', "frm5PrintBallots", 9, Click("cmdProceed"), R},
+    {"PrintForumBallots", '1', 1, '1', "frm5PrintBallots", 9, Click("Command4"), R},
+    {"PrintLDLetterBallots", '1', 1, '1', "frm5PrintBallots", 9, Click("Command6"), R},
+    {"PrintLDLegalBallots", '1', 1, '1', "frm5PrintBallots", 9, Click("Command7"), R},
+    {"PrintForumPointsBallots", '1', 1, '1', "frm5PrintBallots", 9, Click("Command8"), R},
+    {"PrintBlankBallot", '1', 1, '1', "frm5PrintBallots", 9, Click("Command5"), P},
+    {"PrintBlankUilBallot", '1', 1, '1', "frm5PrintBallots", 9, Click("Command3"), P},
+    {"PrintLabels", '1', 1, '1', "frm5PrintLabels", 9, Click("cmdProceed"), R},
+    {"PrintRoomMoves", '1', 1, '1', "frm2PrintRmMove", 9, Click("cmdProceed"), R},
+    {"PrintTabSchedule", '1', 1, '1', "frm5PrintTabSched", 9, Click("cmdProceed"), R},
+    {"TabSchedulePrefCheck", '1', 1, '1', "frm5PrintTabSched", 9, Click("cmdPref"), R},
+    {"TabScheduleBuildingList", '1', 1, '1', "frm5PrintTabSched", 9, Click("Command2"), R},
+    {"TabScheduleDiskCopy", '1', 1, '1', "frm5PrintTabSched", 9, Click("Command1"), R},
+    {"TabSchedulePullUpCheck", '1', 1, '1', "frm5PrintTabSched", 9, Click("cmdPullUp"), P},
+    {"PrintTournSchedule", '1', 1, '1', "frm5PrintTournSched", 9, Click("cmdProceed"), R},
+    {"TournScheduleDiskCopy", '1', 1, '1', "frm5PrintTournSched", 9, Click("Command1"), R},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, QuadsHeldRound, ::testing::ValuesIn(kPresses),

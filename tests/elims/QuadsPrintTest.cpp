@@ -128,5 +128,18 @@ TEST_F(QuadsPrint, ResultsLinesByScore) {
   EXPECT_TRUE(has(page(1), "2-1"));
 }
 
+// A lower position emptied after it won (its contestant withdrawn): the
+// upper team lost and does not advance, and no line names it as advancing.
+TEST_F(QuadsPrint, AnUpperSeedBeatenByAWithdrawnContestantDoesNotAdvance) {
+  for (int p = 3; p <= 126; ++p) t.Opponent(p, 9) = 0;  // debates 1 and 2 play
+  ballots(1, {2, 2, 1});
+  ballots(2, {1});
+  t.Opponent(128, 9) = 0;
+  t.Opponent(127, 9) = 0;
+  const std::vector<QuadsResultLine> lines = QuadsResultLines(t);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].line, "Team 2 Advances to Triple Octafinals");
+}
+
 }  // namespace
 }  // namespace kalv::elims

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "ScreenFixture.h"
 #include "QuadsFixture.h"
@@ -219,6 +220,51 @@ TEST_F(QuadsScreens, ChangeRoomListsAndTakesARoom) {
   EXPECT_EQ(room(1), 2);  // full: refused
   click("cmdReturn");
   EXPECT_TRUE(stillOpen("frm5DisplayQ"));
+}
+
+// A line of a change screen's list clicked while its save fails: the list
+// shows no line chosen and the debate what it holds; the click made again
+// with room on the disk is taken.
+TEST_F(QuadsScreens, AChoiceWhoseSaveFailsIsNotShownChosen) {
+  debates(2);
+  addJudge(1);
+  addJudge(2);
+  addRoom(1, "Alpha", 1);
+  addRoom(2, "Beta", 3);
+  t.QuadsSeedA = 1;
+  t.QuadsSeedB = 128;
+  const struct {
+    const char* screen;
+    const char* list;
+    const char* shown;  // what the debate holds
+    std::function<int()> stored;
+  } cases[] = {
+      {"frm5ChangeJudgeQ", "labCol1", "labExist0", [&] { return judge(1, 1); }},
+      {"frm5ChangeRoomsQ", "labAccess3", "labExistingRoom", [&] { return room(1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    open(c.screen);
+    auto* list = get<QListWidget>(c.list);
+    ASSERT_GT(list->count(), 0);
+    const QString before = text(c.shown);
+    const int stored = c.stored();
+    dialogs.messages.clear();
+    dialogs.messagesAllowed = 1;
+    {
+      WriteFaults faults;
+      faults.readOnly("PResult.DAT");
+      controls().clickLine(c.list, 0);
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.lastText().find("Nothing was saved"), std::string::npos) << dialogs.lastText();
+    EXPECT_TRUE(list->selectedItems().isEmpty()) << "the list shows a line chosen that was not stored";
+    EXPECT_EQ(text(c.shown), before);
+    EXPECT_EQ(c.stored(), stored);
+    controls().clickLine(c.list, 0);
+    EXPECT_NE(c.stored(), stored);
+    EXPECT_NE(text(c.shown), before);
+  }
 }
 
 }  // namespace

@@ -43,6 +43,29 @@ TEST(TeamAbbreviation, ExistingTextIsNeverReplaced) {
   EXPECT_EQ(ProposeTeamAbbreviation("   ", "Northwestern"), "   ");
 }
 
+// The code a contestant typed without one is stored with: the proposal,
+// and where the rule gives none, a short form that still names it.
+TEST(TeamAbbreviation, CodeOfAContestantTypedWithoutOne) {
+  const Case cases[] = {
+      {"Emory AB", "Emory AB"},  // proposals stand
+      {"Northwestern FR", "Nwest FR"}, {"Iowa City FR", "Iowa CFR"},
+      {"Millard West FR", "MilWesFR"},  // a seven-letter short form gives up a letter to the two letters
+      {"Millard East FR", "MilEasFR"}, {"  Barbers Hill fr ", "BrbHilfr"},
+      {"Northwestern", "Northwes"},  // no blank before two letters: the name without blanks, cut to 8
+      {"Kansas ABC", "KansasAB"},      {"New Team 1", "NewTeam1"},
+      {"New Team 12", "New Te12"},  // proposed from its school part and last two characters
+      {"Wisconsin", "Wisconsi"},       {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CodeOfUncodedTeam(c.name), c.proposal) << c.name;
+    EXPECT_LE(CodeOfUncodedTeam(c.name).size(), 8u) << c.name;
+  }
+  // A code typed stays as typed; a blank one is no code.
+  EXPECT_EQ(StoredTeamCode(" Mine", "Millard West FR"), " Mine");
+  EXPECT_EQ(StoredTeamCode("   ", "Millard West FR"), "MilWesFR");
+  EXPECT_EQ(StoredTeamCode("", "Emory AB"), "Emory AB");
+}
+
 TEST(TeamAbbreviation, FullTable) {
   EXPECT_EQ(SchoolShortFormCount(), 242);
   const std::pair<const char*, const char*> rows[] = {

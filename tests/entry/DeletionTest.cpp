@@ -4,15 +4,19 @@
 
 #include <functional>
 
+#include "ContestantEntry.h"
 #include "EntryFixture.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
 #include "data/QuadsModel.h"
 #include "data/Savers.h"
+#include "elims/ElimBracket.h"
+#include "elims/QuadsTriples.h"
 #include "entry/JudgeEntry.h"
 #include "entry/LeagueActivation.h"
 #include "entry/TabularEntry.h"
 #include "entry/TeamEntry.h"
+#include "exchange/EntryListUpload.h"
 #include "placement/BallotJudgeChange.h"
 
 namespace kalv::test {
@@ -194,16 +198,9 @@ TEST_F(Deletion, ADeletedContestantsDebatesPassToNobodyEnteredUnderItsNumber) {
   t.Opponent(4, 2) = 2;  // a one-sided entry naming the number already
   for (int n = 1; n <= 4; ++n) SaveTeamResults(t, n);
 
-  TeamEditor team(t, dialogs);
-  t.CurrentTeam = 2;
-  team.ShowTeam();
-  team.clearRecord();
+  DeleteContestant(t, dialogs, 2);
   EXPECT_EQ(t.Opponent(1, 1), 2);  // as long as the number has no name
-  t.CurrentTeam = 2;
-  team.ShowTeam();
-  team.f.name = "New Entry";
-  team.f.division = "1";
-  team.saveButton();
+  EnterContestant(t, dialogs, 2, "New Entry");
   ASSERT_EQ(Trim(t.TeamName[2]), "New Entry");
   EXPECT_EQ(t.Opponent(1, 1), 0);
   EXPECT_EQ(t.Opponent(4, 2), 0);
@@ -254,6 +251,188 @@ TEST_F(Deletion, TheQuadsKeepTheSeedPositionOfADeletedNumber) {
     EXPECT_EQ(x->DebateRoom(5, kQuadsRound), 2) << which;
     EXPECT_EQ(x->BallotDecision(5, kQuadsRound, 1), 1) << which;
   }
+}
+
+// A judge put on the debate of a deleted contestant's opponent reaches the
+// opponent alone, in every round: the deleted number keeps nothing of it,
+// in memory and for the next start. (Round 9 of records 1-128 may keep a
+// quads seed position, but nothing a save writes there for a number
+// without a name.)
+TEST_F(Deletion, AJudgePutOnADeletedContestantsDebateStaysWithItsOpponent) {
+  for (int round : {2, 9}) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    FormatAllFiles(t, folder.path());
+    ResetDataTables(t);
+    ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
+    setLine(10, "PPPPPPPPP ");
+    for (int n = 1; n <= 4; ++n) addTeam(n, "Other " + std::to_string(n));
+    addJudge(3, "Lee, Al");
+    addJudge(4, "Ray, Bo");
+    for (const auto& [a, b] : {std::pair{1, 2}, std::pair{3, 4}}) {
+      t.Opponent(a, round) = static_cast<Int>(b);
+      t.Opponent(b, round) = static_cast<Int>(a);
+      t.DebateSide(a, round) = 1;
+      t.DebateSide(b, round) = 2;
+      t.BallotJudge(a, round, 1) = t.BallotJudge(b, round, 1) = 3;
+    }
+    for (int n = 1; n <= 4; ++n) SaveTeamResults(t, n);
+    TeamEditor team(t, dialogs);
+    t.CurrentTeam = 2;
+    team.ShowTeam();
+    team.clearRecord();
+    ASSERT_EQ(t.Opponent(1, round), 2);
+    t.CurrentRound = static_cast<Int>(round);
+    t.SelectedAff = 1;
+    t.SelectedNeg = 2;
+    t.SelectedJudge1 = 3;
+    ASSERT_TRUE(ballotjudge::ApplyJudge(t, 1, 4, 0));
+    EXPECT_EQ(t.BallotJudge(1, round, 1), 4);
+    const auto fresh = reloaded();
+    for (const Tournament* x : {&t, fresh.get()}) {
+      EXPECT_EQ(x->BallotJudge(2, round, 1), 0) << (x == &t ? "memory" : "the next start");
+      EXPECT_EQ(x->DebateSide(2, round), 0) << (x == &t ? "memory" : "the next start");
+    }
+    EXPECT_EQ(DifferingTables(t, *fresh), "");
+  }
+}
+
+// A contestant withdrawn from the quads and the eliminations: the places it
+// held are its own, and a contestant entered later under its number takes
+// none of them. Each place stays empty with the debate's judges, room and
+// decisions as they were (a withdrawn contestant's results against the
+// others stand), so that no one advances in place of a withdrawn winner.
+// Eight contestants of one school; division 1 plays the quads in round 9
+// (debate 2: positions 2 and 127) and its eliminations from the
+// quarterfinals, where Team2 beat Team7 2-1 and stands in semifinal 2;
+// contestant 3 is locked affirmative with partner 2.
+TEST_F(Deletion, AContestantEnteredUnderADeletedNumberTakesNoneOfItsPlaces) {
+  struct Quads {
+    int upper, lower, winner;
+  };
+  const Quads quadsCases[] = {{7, 2, 2}, {2, 7, 2}, {2, 7, 7}};
+  struct Route {
+    const char* name;
+    bool keepsRounds;  // the contestant list erases every round result
+    std::function<void(Deletion&)> enter;
+  };
+  const Route routes[] = {
+      {"the contestant screen", true,
+       [](Deletion& x) {
+         TeamEditor team(x.t, x.dialogs);
+         x.t.CurrentTeam = 2;
+         team.ShowTeam();
+         team.f.name = "Late Entry AB";
+         team.f.division = "1";
+         team.saveButton();
+       }},
+      {"the tabular page", true,
+       [](Deletion& x) {
+         TabularEditor page(x.t, x.dialogs);
+         x.t.CurrentSchool = 401;
+         page.ShowSchoolGrid();
+         int row = 0;
+         while (row < kTabularTeamRows && !page.f.teams[static_cast<std::size_t>(row)].name.empty()) ++row;
+         ASSERT_LT(row, kTabularTeamRows);
+         ASSERT_EQ(page.teamRowNumber[static_cast<std::size_t>(row)], 2);
+         page.f.teams[static_cast<std::size_t>(row)] = {"Late Entry AB", "LEAB", "", "", "", "1", false};
+         page.SaveGridSchool();
+       }},
+      {"the contestant list", false,
+       [](Deletion& x) {
+         std::vector<std::string> lines;
+         for (int n = 1; n <= 8; ++n)
+           lines.push_back((n == 2 ? "Late Entry AB" : "Team" + std::to_string(n) + " AB") + ";1;A;B");
+         ASSERT_FALSE(ApplyEntryList(x.t, EntryListKind::Teams, lines));
+       }},
+  };
+  for (const Route& route : routes)
+    for (const Quads& q : quadsCases) {
+      SCOPED_TRACE(std::string(route.name) + ": quads debate 2 between " + std::to_string(q.upper) + " and " +
+                   std::to_string(q.lower) + ", won by " + std::to_string(q.winner));
+      FormatAllFiles(t, folder.path());
+      ResetDataTables(t);
+      ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
+      setLine(10, "PPPPPPPPQ ");
+      setLine(13, "Q");
+      addSchool(401, "Central High");
+      for (int n = 1; n <= 8; ++n) {
+        TeamRecord r;
+        r.name = "Team" + std::to_string(n) + " AB";
+        r.code = "T" + std::to_string(n);
+        r.school = "401";
+        r.division = 1;
+        if (n == 3) {
+          r.fourPersonLock = 1;
+          r.partner = 2;
+        }
+        putRecord(kTeamFile, n, r.encode());
+        ApplyTeamRecord(t, n, r.encode());
+      }
+      t.MaxTeam = 8;
+      for (int j = 1; j <= 3; ++j) addJudge(j, "Judge " + std::to_string(j));
+      addRoom(1, "Hall 1");
+      for (const auto& [p, team] : {std::pair{2, q.upper}, std::pair{127, q.lower}}) {
+        t.Opponent(p, kQuadsRound) = static_cast<Int>(team);
+        t.DebateSide(p, kQuadsRound) = static_cast<Int>(p == 2 ? 1 : 2);
+        t.DebateRoom(p, kQuadsRound) = 1;
+        t.BallotJudge(p, kQuadsRound, 1) = 1;
+        t.BallotDecision(p, kQuadsRound, 1) = static_cast<Int>(team == q.winner ? 1 : 2);
+      }
+      SaveQuadsDebate(t, 2);
+      t.ElimTeam(3, 1, 2, 1) = 7;
+      t.ElimTeam(3, 1, 2, 2) = 2;
+      t.ElimRoom(3, 1, 2) = 1;
+      for (int seat = 1; seat <= 3; ++seat) {
+        t.ElimJudge(3, 1, 2, seat) = static_cast<Int>(seat);
+        t.ElimVote(3, 1, 2, seat) = static_cast<Int>(seat == 3 ? 1 : 2);
+      }
+      t.ElimTeam(2, 1, 2, 1) = 2;
+      SaveOneElimDebate(t, 3, 1, 2);
+      SaveOneElimDebate(t, 2, 1, 2);
+      ResetDataTables(t);
+      ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
+
+      TeamEditor team(t, dialogs);
+      t.CurrentTeam = 2;
+      team.ShowTeam();
+      team.clearRecord();
+      route.enter(*this);
+      ASSERT_EQ(Trim(t.TeamName[2]), "Late Entry AB");
+
+      const auto fresh = reloaded();
+      EXPECT_EQ(DifferingTables(t, *fresh), "");
+      for (const Tournament* x : {&t, fresh.get()}) {
+        SCOPED_TRACE(x == &t ? "memory" : "the next start");
+        for (int p = 1; p <= kQuadsPositions; ++p) EXPECT_NE(x->Opponent(p, kQuadsRound), 2) << "position " << p;
+        for (int level = 1; level <= kMaxElimLevel; ++level)
+          for (int d = 1; d <= kMaxDivision; ++d)
+            for (int debate = 1; debate <= ElimDebateCount(level); ++debate)
+              for (int side = 1; side <= 2; ++side)
+                EXPECT_NE(x->ElimTeam(level, d, debate, side), 2) << "level " << level << " debate " << debate;
+        for (int m = 1; m <= kMaxEntity; ++m) EXPECT_NE(x->PartnerTeam[m], 2) << "contestant " << m;
+        EXPECT_EQ(x->ElimTeam(3, 1, 2, 1), 7);
+        EXPECT_EQ(x->ElimRoom(3, 1, 2), 1);
+        for (int seat = 1; seat <= 3; ++seat) {
+          EXPECT_EQ(x->ElimJudge(3, 1, 2, seat), seat);
+          EXPECT_EQ(x->ElimVote(3, 1, 2, seat), seat == 3 ? 1 : 2);
+        }
+        if (!route.keepsRounds) continue;
+        EXPECT_EQ(x->FourPersonLock[3], 1);
+        for (const auto& [p, team] : {std::pair{2, q.upper}, std::pair{127, q.lower}}) {
+          EXPECT_EQ(QuadsTeamAt(*x, p), team == 2 ? 0 : team) << "position " << p;
+          EXPECT_EQ(x->DebateRoom(p, kQuadsRound), 1) << "position " << p;
+          EXPECT_EQ(x->BallotJudge(p, kQuadsRound, 1), 1) << "position " << p;
+          EXPECT_EQ(x->BallotDecision(p, kQuadsRound, 1), team == q.winner ? 1 : 2) << "position " << p;
+        }
+      }
+      // The results screen's tally sends no one on in the withdrawn
+      // winner's place, nor does the triple octafinals' seeding.
+      elims::AdvanceElimLevel(t, 3, 1);
+      EXPECT_EQ(t.ElimTeam(2, 1, 2, 1), 0);
+      if (!route.keepsRounds) continue;
+      elims::SetTripleOctafinalBracket(t, 1);
+      EXPECT_EQ(t.ElimTeam(6, 1, 2, 1), q.winner == 2 ? 0 : q.winner);
+    }
 }
 
 }  // namespace

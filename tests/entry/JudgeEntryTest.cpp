@@ -156,12 +156,16 @@ TEST_F(JudgeEntry, UnitsAvailableAndTheTable) {
   e->CountJudgesAvailable();
   EXPECT_FALSE(e->f.availableRed);
 
-  // Ticking a round of the judge shown counts at once.
+  // Ticking a round of the judge shown counts at once; the tables take it
+  // with the judge's save.
   showJudge(2);
   e->f.prelim[8] = false;
   e->prelimChanged(8);
   EXPECT_EQ(e->f.table[0][8], 0);
+  EXPECT_EQ(t.PrelimAvailability(2, 9), 1);
+  e->SaveJudge();
   EXPECT_EQ(t.PrelimAvailability(2, 9), 0);
+  EXPECT_EQ(e->f.table[0][8], 0);
 }
 
 TEST_F(JudgeEntry, StopSchedulingUnchecksTheDivisions) {

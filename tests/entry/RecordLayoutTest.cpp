@@ -125,9 +125,10 @@ TEST_F(Layouts, ContestantDefaultsAndSeeds) {
   e.f.rating = "Full";
   e.f.partner = "";
   e.SaveTeam();
-  // No division typed: "1"; no lock: blank; no partner: blanks; no web number: "0".
-  expectColumns(record(kTeamFile, 3), Left("Yale AB", 24) + Spaces(8) + Spaces(48) + "1  " + Spaces(3) + "NNN" + " " +
-                                          Spaces(3) + "1" + "0     ");
+  // No abbreviation typed: the one proposed; no division typed: "1"; no
+  // lock: blank; no partner: blanks; no web number: "0".
+  expectColumns(record(kTeamFile, 3), Left("Yale AB", 24) + Left("Yale AB", 8) + Spaces(48) + "1  " + Spaces(3) +
+                                          "NNN" + " " + Spaces(3) + "1" + "0     ");
   EXPECT_EQ(t.TeamRating[3], 1);
   EXPECT_EQ(t.TeamDivision[3], 1);
   for (auto [box, code] : {std::pair{"Half", "2"}, {"free", "3"}, {"None", "4"}, {"Seeded", "4"}}) {

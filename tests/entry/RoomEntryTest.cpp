@@ -90,7 +90,13 @@ TEST_F(RoomEntry, RoomsNeededAndTheTable) {
   EXPECT_EQ(e->f.table[0][0], 1);
   e->uncheckAllRounds();
   EXPECT_EQ(e->f.prelim, (std::array<bool, 9>{}));
+  // The boxes are typed data: the tables take them with the room's save.
+  EXPECT_EQ(t.RoomPrelimAvailability(2, 1), 1);
+  EXPECT_EQ(t.RoomStop[2], 0);
+  e->SaveRoom();
   EXPECT_EQ(t.RoomPrelimAvailability(2, 1), 0);
+  EXPECT_EQ(t.RoomElimAvailability(2, 1), 0);
+  EXPECT_EQ(t.RoomStop[2], 1);
 }
 
 TEST_F(RoomEntry, DeletingARoomClearsItsNote) {

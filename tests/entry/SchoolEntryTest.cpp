@@ -102,7 +102,7 @@ TEST_F(SchoolEntry, DuplicateNameDeletesANewEntry) {
   EXPECT_EQ(rec.substr(0, 26), Spaces(26));
   EXPECT_EQ(rec.substr(90), Spaces(10));
   EXPECT_TRUE(IsFreeSchoolName(t.SchoolName[5]));
-  EXPECT_EQ(t.SchoolDiocese[5], Spaces(5));
+  EXPECT_EQ(t.SchoolDiocese[5], "");  // a free school holds no diocese, as the next start loads it
   EXPECT_TRUE(e->f.name.empty());
   EXPECT_EQ(e->focus, school_controls::kName);
   EXPECT_EQ(t.IgnoreNextEnter, 1);

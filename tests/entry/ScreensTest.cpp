@@ -174,9 +174,10 @@ TEST_F(Screens, JudgeScreen) {
   d.type("txtPrelimRds", "2");
   EXPECT_EQ(screen->lastFocus(), "txtPrelimHired");
   d.get<QCheckBox>("chkElim(1)")->click();
-  EXPECT_EQ(t.ElimAvailability(1, 2), 1);
+  EXPECT_EQ(t.ElimAvailability(1, 2), 0);  // saved with the judge
   d.click("cmdSAVE");
   EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(t.ElimAvailability(1, 2), 1);
   EXPECT_EQ(t.JudgeName[1], Left("Smith, Jo", 16));
   EXPECT_EQ(record(kJudgeFile, 1).substr(16, 3), "412");
   EXPECT_EQ(Col(record(kJudgeFile, 1), 40), 'K');

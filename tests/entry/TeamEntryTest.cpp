@@ -208,8 +208,11 @@ TEST_F(TeamEntry, DivisionKeysAndOneDivision) {
   e->f.division = "2";
   e->divisionKeyUp('2');
   EXPECT_EQ(t.IgnoreNextEnter, 0);
-  EXPECT_EQ(t.TeamDivision[1], 2);
   EXPECT_EQ(e->f.divisionName, "Novice");
+  // The division typed goes into the tables with the contestant's save.
+  EXPECT_EQ(t.TeamDivision[1], 1);
+  e->SaveTeam();
+  EXPECT_EQ(t.TeamDivision[1], 2);
   e->f.division = "7";
   e->divisionKeyUp('7');
   EXPECT_TRUE(e->f.divisionName.empty());

@@ -97,6 +97,9 @@ TEST_F(Ncfca, BadLinesRefuseTheWholeFileNamingTheLine) {
   };
   const Case cases[] = {
       {NcfcaKind::Contestants, "C, 1, AA_B, , a, b\n", 1, "no team name"},
+      // The code carries the club, by which the pairing keeps clubs apart.
+      {NcfcaKind::Contestants, "C, 1, AA_B, Team, a, b\nC, 1, , Team, a, b\n", 2,
+       "gives no team code (the third field)"},
       {NcfcaKind::Contestants, "C, 1, AA_B, Te\tam, a, b\n", 1, "control character"},
       {NcfcaKind::Contestants, "C, 1, AA_B, Team, a, b\nC, 1, AA_C, Te" + std::string(1, '\0') + "am, a, b\n", 2,
        "not text"},

@@ -50,7 +50,7 @@ std::vector<std::string> Join(std::initializer_list<const std::vector<std::strin
 
 // A tournament under way in its folder: 12 contestants with third speakers,
 // notes, activation, preferences, elimination preferences, blocks, team
-// blocks, results and a bracket; 8 judges with notes and activation; 5 rooms
+// blocks, results (a quads seed position among them) and a bracket; 8 judges with notes and activation; 5 rooms
 // with notes; 4 schools with cities; the debaters' download numbers.
 void StoreTournamentUnderWay(Tournament& t) {
   {
@@ -112,6 +112,7 @@ void StoreTournamentUnderWay(Tournament& t) {
   }
   ResetDataTables(t);
   ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
+  StoreTournLine(t, 10, "PPPPPPPPQ");
   SaveOperation save(t);
   for (int n = 1; n <= 12; ++n) {
     const int other = n % 2 ? n + 1 : n - 1;
@@ -127,6 +128,15 @@ void StoreTournamentUnderWay(Tournament& t) {
       t.TeamJudgeElimPref(n, j) = static_cast<Int>(1 + (n * j) % 6);
     }
   }
+  // The quads hold round 9: a seed position beyond the highest contestant,
+  // flighted.
+  t.Opponent(125, 9) = 4;
+  t.DebateSide(125, 9) = 2;
+  t.DebateFlight(125, 9) = 2;
+  t.PairedBracket(125, 9) = 1;
+  t.BracketMark(125, 9) = 9;
+  t.BallotJudge(125, 9, 1) = 3;
+  SaveTeamResults(t, 125);
   t.TeamJudgeBlock(1, 8) = 1;
   t.TeamTeamBlock(1, 5) = t.TeamTeamBlock(5, 1) = 1;
   for (PrefKind k : {PrefKind::Prelim, PrefKind::Elim, PrefKind::Block, PrefKind::TeamBlock})

@@ -10,6 +10,7 @@
 #include "XmlExportFixture.h"
 #include "XmlSiteFile.h"
 #include "data/Loader.h"
+#include "entry/TeamEntry.h"
 #include "exchange/XmlUpload.h"
 #include "printouts/TournSchedule.h"
 #include "setup/SetupLines.h"
@@ -420,6 +421,32 @@ TEST_F(XmlRoundTrip, TheFormatComesBack) {
     ASSERT_TRUE(out.done) << out.refusal;
     EXPECT_EQ(TournamentFormat(fresh), f.code);
   }
+}
+
+// The file taken again after a contestant was deleted (the contestant it
+// names under that number is the one deleted): the upload replaces every
+// contestant with what refers to them, and the file comes back whole, the
+// four-person partner that names the number included.
+TEST_F(XmlRoundTrip, TheFileTakenAgainAfterADeletionComesBackWhole) {
+  t.FourPersonLock[1] = 1;
+  t.PartnerTeam[1] = 2;
+  const QByteArray doc = BuildXmlExport(t, "Other");
+  ASSERT_TRUE(RunXmlUpload(fresh, Bytes(doc)).done);
+  ASSERT_EQ(fresh.PartnerTeam[1], 2);
+  TeamEditor team(fresh, dialogs);
+  fresh.CurrentTeam = 2;
+  team.ShowTeam();
+  team.clearRecord();
+  ASSERT_EQ(fresh.PartnerTeam[1], 2);  // as long as the number has no name
+  const XmlUploadOutcome out = RunXmlUpload(fresh, Bytes(doc));
+  ASSERT_TRUE(out.done) << out.refusal;
+  EXPECT_EQ(Trim(fresh.TeamName[2]), "Elm CD");
+  EXPECT_EQ(fresh.FourPersonLock[1], 1);
+  EXPECT_EQ(fresh.PartnerTeam[1], 2);
+  auto loaded = makeTournament();
+  SetAppFolder(*loaded, freshFolder.path());
+  ASSERT_EQ(LoadDataFiles(*loaded).outcome, LoadOutcome::Loaded);
+  EXPECT_EQ(loaded->PartnerTeam[1], 2);
 }
 
 // The preference update brings back the preferences the own file holds,

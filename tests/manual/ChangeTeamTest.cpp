@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "../scheduling/SchedulingFixture.h"
+#include "PlacementInvariants.h"
 #include "ScreenDriver.h"
 #include "pairing/ChangeTeam.h"
 #include "pairing/screens/frm5ChangeTeam.h"
@@ -121,6 +122,19 @@ TEST_F(ChangeTeam, ReversingSidesAsksOnlyInEvenRounds) {
   EXPECT_EQ(t.DebateSide(4, 4), 1);
 }
 
+// A debate's flight is read from its first-listed team, where the placements
+// keep it: reversed, the debate keeps its flight, now on the other team.
+TEST_F(ChangeTeam, ReversedSidesKeepTheDebatesFlight) {
+  t.DebateFlight(1, 3) = 2;  // flight B, on the first-listed team alone
+  storeAll();
+  select(1, 0);
+  ASSERT_TRUE(ReverseDebateSides(t, dialogs));
+  EXPECT_EQ(t.DebateSide(2, 3), 1);
+  EXPECT_EQ(t.DebateFlight(2, 3), 2);
+  EXPECT_EQ(t.DebateFlight(1, 3), 2);
+  EXPECT_TRUE(allStored());
+}
+
 TEST_F(ChangeTeam, SwitchListHoldsTheOtherSideWithoutConflicts) {
   record(6, 3, 0);
   record(4, 1, 2);
@@ -158,6 +172,9 @@ TEST_F(ChangeTeam, SwitchTradesOpponentsAndRooms) {
     t.RoomPriority.fill(0);
     for (int team : c.priority) t.RoomPriority[team] = 1;
     for (int team : {1, 2, 3, 4, 5}) ballot(team, 10 + team);
+    // Flighted: each debate's flight, held on its first-listed team, goes with its room.
+    t.DebateFlight(1, 3) = 1;
+    t.DebateFlight(3, 3) = 2;
     storeAll();
     select(1, 0);
     ListSwitchOpponents(t, list);
@@ -178,6 +195,8 @@ TEST_F(ChangeTeam, SwitchTradesOpponentsAndRooms) {
     EXPECT_EQ(room(4), c.roomAE);
     EXPECT_EQ(room(3), c.roomFD);
     EXPECT_EQ(room(2), c.roomFD);
+    for (int team : {1, 4}) EXPECT_EQ(t.DebateFlight(team, 3), c.roomAE) << "the flight of room " << c.roomAE;
+    for (int team : {3, 2}) EXPECT_EQ(t.DebateFlight(team, 3), c.roomFD) << "the flight of room " << c.roomFD;
     for (int team : {1, 2, 3, 4}) EXPECT_TRUE(ballotsCleared(team)) << team;
     EXPECT_FALSE(ballotsCleared(5));
     EXPECT_TRUE(allStored());
@@ -260,6 +279,7 @@ TEST_F(ChangeTeam, TheByeTeamIsCheckedAgainstTheOpponentItWouldMeet) {
 
 TEST_F(ChangeTeam, ByeMovesToTheChosenTeam) {
   for (int team : {3, 4, 9}) ballot(team, 20);
+  t.DebateFlight(3, 3) = 2;  // held on the first-listed team; the bye team takes it with the room
   storeAll();
   select(9, 0);
   ListByeCandidates(t, list);
@@ -279,6 +299,10 @@ TEST_F(ChangeTeam, ByeMovesToTheChosenTeam) {
   EXPECT_EQ(opp(4), 9);
   EXPECT_EQ(t.DebateSide(9, 3), 1);
   EXPECT_EQ(room(9), 2);
+  EXPECT_EQ(t.DebateFlight(9, 3), 2);
+  EXPECT_EQ(t.DebateFlight(3, 3), 0);
+  const auto problems = CheckDebatesAlike(t, 3);
+  EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);
   for (int team : {3, 4, 9}) EXPECT_TRUE(ballotsCleared(team)) << team;
   EXPECT_TRUE(allStored());
 }

@@ -1,4 +1,5 @@
 #include "../scheduling/SchedulingFixture.h"
+#include "PlacementInvariants.h"
 #include "pairing/ManualSave.h"
 
 #include <functional>
@@ -75,6 +76,34 @@ TEST_F(ManualSave, NewDebateClearsBallotsAndFreesFormerPartners) {
 
   debate(0, 3, 1, 1);
   EXPECT_EQ(SaveManualDebate(t), "");
+}
+
+// A new debate of two teams from debates of two flights takes neither
+// flight: it begins alike for both, in the room and with the judges chosen.
+// A debate saved again keeps its flight.
+TEST_F(ManualSave, ANewDebateTakesTheFlightOfNeitherOldOne) {
+  for (int team = 1; team <= 4; ++team) t.DebateFlight(team, 2) = static_cast<Int>(team <= 2 ? 1 : 2);
+  t.PullFlag(3, 2) = 1;
+  storeAll();
+  debate(1, 3, 3, 2);
+  SaveManualDebate(t);
+  const auto problems = CheckDebatesAlike(t, 2);
+  EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);
+  EXPECT_EQ(t.DebateFlight(1, 2), 0);
+  EXPECT_EQ(t.PullFlag(3, 2), 0);
+  EXPECT_EQ(t.DebateRoom(3, 2), 3);
+  EXPECT_EQ(t.BallotJudge(3, 2, 1), 2);
+  EXPECT_TRUE(allStored());
+  // Saved again with the sides reversed: the debate's flight, held on its
+  // first-listed team, goes with it to the other team.
+  t.DebateFlight(1, 2) = 2;
+  storeAll();
+  debate(3, 1, 1, 2);
+  SaveManualDebate(t);
+  EXPECT_EQ(t.DebateSide(3, 2), 1);
+  EXPECT_EQ(t.DebateFlight(3, 2), 2);
+  EXPECT_EQ(t.DebateFlight(1, 2), 2);
+  EXPECT_TRUE(allStored());
 }
 
 TEST_F(ManualSave, ByeFreesThePartner) {

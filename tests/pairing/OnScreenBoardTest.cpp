@@ -1,6 +1,7 @@
 #include "pairing/OnScreenBoard.h"
 
 #include "PairingFixture.h"
+#include "PlacementInvariants.h"
 
 namespace kalv::test {
 namespace {
@@ -334,6 +335,8 @@ TEST_F(Board, CommitWritesByesAndNewPairsOnly) {
   t.Opponent(6, 3) = 5;
   t.DebateRoom(5, 3) = t.DebateRoom(6, 3) = 8;
   t.BallotDecision(6, 3, 1) = 1;
+  t.DebateFlight(3, 3) = t.DebateFlight(4, 3) = 1;
+  t.DebateFlight(5, 3) = t.DebateFlight(6, 3) = 2;
   build(3);
   b.doubleClickTeam(L, 4);  // undo 5-6
   b.clickTeam(L, 0);
@@ -351,6 +354,10 @@ TEST_F(Board, CommitWritesByesAndNewPairsOnly) {
   EXPECT_EQ(t.DebateSide(1, 3), 2);
   EXPECT_EQ(t.DebateSide(5, 3), 1);
   EXPECT_EQ(t.DebateRoom(5, 3), 0);
+  EXPECT_EQ(t.DebateFlight(5, 3), 0);
+  EXPECT_EQ(t.DebateFlight(3, 3), 1);
+  const auto problems = CheckDebatesAlike(t, 3);
+  EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);
   EXPECT_EQ(t.RoundOutcome(2, 3), 1);
   EXPECT_EQ(t.Opponent(2, 3), 0);
   // Team 6 lost its debate with 5: nothing of it stays.

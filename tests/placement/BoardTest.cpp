@@ -309,6 +309,25 @@ TEST_F(BoardTest, OneSlotPassPlacesEachJudgeOnceInTheCategory) {
   EXPECT_EQ(t.SortList2.count, 0);
 }
 
+// A board of one judge a debate while a panel stands from before (judges 2
+// and 3 in slots 2 and 3 of debate 1-2): "Place Judge 1" seats neither of
+// them again, beside himself or on debate 3-4; judge 1 is the one free.
+TEST_F(BoardTest, OneSlotPassSeesTheSeatsBeyondTheDebatesJudges) {
+  setFormat('N', 1);
+  pairRound(2, 2);
+  for (int j = 1; j <= 3; ++j) {
+    judge(j);
+    for (int a : {1, 3}) prefs(a, a + 1, j, 1, 1);
+  }
+  panel(2, 1, 0, 2, 3);
+  BuildJudgeEligibility(t, 1, 2);
+  PassSettings p;
+  p.category = p.limit = 1;
+  ASSERT_TRUE(PlaceSlotCommand(t, 1, 2, p));
+  EXPECT_EQ(judgeOf(1, 2, 1) + judgeOf(3, 2, 1), 1);
+  expectNoJudgeTwice(2);
+}
+
 TEST_F(BoardTest, OneSlotPassSkipsByesFilledSlotsAndTheBracketFilter) {
   pairRound(3, 2);
   judge(1);

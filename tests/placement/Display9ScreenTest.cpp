@@ -189,7 +189,7 @@ TEST_F(Display9Screen, NcflDisplayShowsDiocesesAndClearsADebateOnDoubleClick) {
   auto* s = open<frm5Display2>("frm5Display2");
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(t.CallerCode, 1001);
-  EXPECT_EQ(text(s, "labRate_0"), "SAMESAME           ");
+  EXPECT_EQ(text(s, "labRate_0"), "SAME SAME            ");
   EXPECT_NE(child<QLabel>(s, "labRate_0")->styleSheet().indexOf("color: rgb(255, 0, 0)"), -1);
   EXPECT_EQ(text(s, "labJud1_0"), "Judge 1    ");
   click(s, "labJud2_0");

@@ -334,6 +334,35 @@ TEST_F(JudgeChange, LabelTexts) {
   EXPECT_EQ(PresentLine(t, RulesOf(System::Nine), 5, false), "35 1/3 Judge 5");
 }
 
+// The NCFL labels carry a judge's diocese code after the name: a long name
+// gives way, the code shows whole in the label's 25 and the list's 30
+// characters.
+TEST_F(JudgeChange, NcflLabelsKeepTheDioceseWhole) {
+  t.JudgeName[5] = "Worthington, Ann";  // the full 16 characters
+  t.JudgeSchool[5] = 406;
+  t.SchoolName[6] = "School 406";
+  t.JudgeRating[5] = 1;
+  t.WorkTable(5, 2) = 12;
+  t.WorkTable(5, 1) = 14;
+  struct Case {
+    const char* code;
+    const char* label;   // the present-judge label
+    const char* listed;  // the candidate list's line
+  } cases[] = {
+      {"  505", "A 12/14 Worthington (505)", "A 12/14 Worthington, Ann (505)"},
+      {"12345", "A 12/14 Worthingt (12345)", "A 12/14 Worthington, A (12345)"},
+      {"    7", "A 12/14 Worthington, (7) ", "A 12/14 Worthington, Ann (7)  "},
+  };
+  for (const Case& c : cases) {
+    t.SchoolDiocese[6] = c.code;
+    EXPECT_EQ(PresentLine(t, RulesOf(System::Ncfl), 5, false), c.label) << c.code;
+    const Columns columns = build(System::Ncfl, {});
+    const Candidate* x = find(columns, 5);
+    ASSERT_NE(x, nullptr) << c.code;
+    EXPECT_EQ(x->text, c.listed) << c.code;
+  }
+}
+
 TEST_F(JudgeChange, HeaderAndRecords) {
   flightMate();
   t.RoundOutcome(1, 1) = 1;       // a bye: a win
@@ -443,6 +472,22 @@ TEST_F(JudgeChange, AFullPanelTakesNoJudge) {
   EXPECT_TRUE(PanelTakesJudge(t, RulesOf(System::Apda)));
   t.ModeCode = 2;
   EXPECT_FALSE(PanelTakesJudge(t, RulesOf(System::Apda)));
+}
+
+// One judge a debate while a panel stands from before: a judge in slot 2 of
+// the shown debate is on it already, and a put of him, on any screen, leaves
+// slot 1 empty rather than seat him beside himself.
+TEST_F(JudgeChange, AJudgeBeyondThePanelsSlotsIsOnTheDebateAlready) {
+  t.PrelimJudges = 1;
+  judgeDebate(2, 1, 5, 2);
+  for (System s : {System::Rating, System::Pref, System::Ncfl, System::Apda, System::Nine}) {
+    SetUpDebate(t, RulesOf(s));
+    t.ModeCode = 1;
+    t.CurrentJudge = 5;
+    PutJudge(t, RulesOf(s));
+    EXPECT_EQ(judgeOf(1, 2, 1), 0) << static_cast<int>(s);
+    EXPECT_EQ(judgeOf(1, 2, 2), 5) << static_cast<int>(s);
+  }
 }
 
 TEST_F(JudgeChange, AFlightedRoomChangesBothDebates) {

@@ -55,6 +55,43 @@ TEST_F(JudgeSystemsTest, EverySystemKeepsUnfitJudgesAway) {
   }
 }
 
+// One judge a debate (as the automatic judge screen works in format K) while
+// panels of three stand: 1-2 [1, 2, 3], 3-4 [-, 9, -], 5-6 [4, 5, 6], 7-8
+// [7, 8, 10], judges 11-14 off. Judge 9 sits in the round: no system seats
+// him in slot 1 beside himself, nor any other seated judge there, flights
+// or not.
+TEST_F(JudgeSystemsTest, EverySystemSeesEverySeatOfTheRound) {
+  for (JudgeSystem system :
+       {JudgeSystem::Random, JudgeSystem::Rating, JudgeSystem::MutualPref, JudgeSystem::RandomFlighted,
+        JudgeSystem::RatingFlighted, JudgeSystem::MutualPrefFlighted, JudgeSystem::TripleFlight})
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+      SetUp();
+      t.rng.seed(seed);
+      const bool flighted =
+          system != JudgeSystem::Random && system != JudgeSystem::Rating && system != JudgeSystem::MutualPref;
+      setFormat('K', 1);
+      setSystem(system == JudgeSystem::Rating || system == JudgeSystem::RatingFlighted           ? '1'
+                : system == JudgeSystem::MutualPref || system == JudgeSystem::MutualPrefFlighted ? '2'
+                                                                                                 : '0',
+                flighted);
+      pairRound(1, 4);
+      for (int j = 1; j <= 14; ++j) judge(j);
+      const int panels[4][3] = {{1, 2, 3}, {0, 9, 0}, {4, 5, 6}, {7, 8, 10}};
+      for (int k = 0; k < 4; ++k)
+        for (int s = 1; s <= 3; ++s) judgeDebate(1, 2 * k + 1, panels[k][s - 1], s);
+      for (int j = 11; j <= 14; ++j) t.PrelimAvailability(j, 1) = 0;
+      JudgeOptions o;
+      o.tripleFlight = system == JudgeSystem::TripleFlight;
+      place(1, system, o);
+      EXPECT_EQ(judgeOf(3, 1, 1), 0) << static_cast<int>(system) << " seed " << seed;
+      test::PlacementRules rules;
+      rules.round = 1;
+      const auto problems = test::CheckPlacedRound(t, rules);
+      EXPECT_TRUE(problems.empty()) << static_cast<int>(system) << " seed " << seed
+                                    << test::PlacementProblemText(problems);
+    }
+}
+
 TEST_F(JudgeSystemsTest, SchoolZeroNeverConflicts) {
   pairRound(1, 1);  // teams without a school
   judge(1);         // a judge without a school

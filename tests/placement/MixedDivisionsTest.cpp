@@ -40,11 +40,15 @@ struct MixedShape {
   int panel;            // judges a debate
   bool flighted;        // the divisions beside the nine-point ones
   int debates;          // a division
+  // Judges in the slots beyond the panel of every fourth debate, as panels
+  // set on a board stand while a screen works with fewer judges a debate.
+  bool seatsBeyond = false;
 };
 
 std::string MixedShapeText(const MixedShape& s, std::uint32_t seed) {
-  return "systems " + s.systems + (s.flighted ? " flighted" : "") + ", panels of " + std::to_string(s.panel) + ", " +
-         std::to_string(s.debates) + " debates a division, seed " + std::to_string(seed);
+  return "systems " + s.systems + (s.flighted ? " flighted" : "") + ", panels of " + std::to_string(s.panel) +
+         (s.seatsBeyond ? " and seats beyond them" : "") + ", " + std::to_string(s.debates) +
+         " debates a division, seed " + std::to_string(seed);
 }
 
 struct MixedDivisionsTest : PlacementScreenFixture {
@@ -113,6 +117,34 @@ struct MixedDivisionsTest : PlacementScreenFixture {
     }
     for (int a = 1; a <= t.MaxTeam && next < pool.size(); ++a)
       if (t.DebateSide(a, 1) == 1) judgeDebate(1, a, pool[next++]);
+    if (!s.seatsBeyond) return;
+    // Round 2: the seats beyond the panel, each judge once, from judges fit
+    // to hear the debate (available, eligible, unstruck, not of a school or
+    // heard before).
+    std::vector<bool> seated(kEnt, false);
+    for (int d = 1; d <= divisions(); ++d) {
+      const std::vector<int> v = debatesOf(d);
+      for (std::size_t k = 0; k < v.size(); k += 4)
+        for (int slot = s.panel + 1; slot <= kMaxSlot; ++slot)
+          for (int j = 1; j <= judges; ++j) {
+            const int a = v[k], n = t.Opponent(a, kMixedRound);
+            if (seated[static_cast<std::size_t>(j)] || !fitsBeyond(j, a, n, d)) continue;
+            judgeDebate(kMixedRound, a, j, slot);
+            seated[static_cast<std::size_t>(j)] = true;
+            break;
+          }
+    }
+  }
+  bool fitsBeyond(int j, int a, int n, int d) const {
+    if (t.PrelimAvailability(j, kMixedRound) != 1 || t.JudgeStop[j] == 1 || t.DivisionEligibility(j, d) != 1)
+      return false;
+    const int strike = systemOf(d) == '3' ? 9 : 6;
+    for (int team : {a, n}) {
+      if (t.TeamJudgePref(team, j) >= strike || t.TeamJudgeBlock(team, j) > 0 ||
+          placement::SameSchool(t.TeamSchool[team], t.JudgeSchool[j]) || t.BallotJudge(team, 1, 1) == j)
+        return false;
+    }
+    return true;
   }
 
   // The debates of division d in round r, by their first-listed teams.
@@ -306,8 +338,9 @@ struct MixedDivisionsTest : PlacementScreenFixture {
 
 TEST_F(MixedDivisionsTest, EveryRouteKeepsEveryDivisionOfTheRound) {
   const MixedShape shapes[] = {
-      {"320", 1, false, 14}, {"320", 2, true, 14},   {"320", 3, false, 14},
-      {"2031", 1, true, 10}, {"2031", 2, false, 10}, {"2031", 3, true, 10},
+      {"320", 1, false, 14},       {"320", 2, true, 14},        {"320", 3, false, 14},
+      {"2031", 1, true, 10},       {"2031", 2, false, 10},      {"2031", 3, true, 10},
+      {"320", 1, false, 14, true}, {"2031", 1, true, 10, true}, {"2031", 2, false, 10, true},
   };
   for (const MixedShape& s : shapes)
     for (std::uint32_t seed : {1u, 2u}) {

@@ -26,7 +26,7 @@ struct NcflDisplayTest : test::PlacementScreenFixture {
 
 TEST_F(NcflDisplayTest, DioceseColumnAndClashes) {
   bool clash = true;
-  EXPECT_EQ(DioceseText(t, 1, 3, &clash), "AAAABBBBCC  DDD EEE");
+  EXPECT_EQ(DioceseText(t, 1, 3, &clash), "AAAAA BBBB CC  DDD EEEEEE");
   EXPECT_FALSE(clash);
   struct Case {
     int school;
@@ -48,8 +48,29 @@ TEST_F(NcflDisplayTest, DioceseColumnAndClashes) {
   diocese(402, "");
   diocese(406, "");
   t.JudgeSchool[1] = 0;  // no school: a blank piece, never a clash
-  EXPECT_EQ(DioceseText(t, 1, 3, &clash), "AAAA        DDD    ");
+  EXPECT_EQ(DioceseText(t, 1, 3, &clash), "AAAAA         DDD    ");
   EXPECT_FALSE(clash);
+}
+
+// The codes as the school screen stores them, right-justified in five
+// characters: each shows whole, one of one digit included.
+TEST_F(NcflDisplayTest, DioceseCodesShowWhole) {
+  struct Case {
+    const char* codes[5];  // of the two teams' schools and of judges 1-3
+    const char* shown;
+    bool clash;
+  } cases[] = {
+      {{"  505", "  202", "  101", "  303", "  101"}, "505 202 101 303 101", true},
+      {{"    1", "   12", "  123", " 1234", "12345"}, "1   12  123 1234 12345", false},
+      {{"    7", "     ", "    7", "     ", "   70"}, "7       7       70 ", true},
+  };
+  for (const Case& c : cases) {
+    const int schools[] = {401, 402, 404, 405, 406};
+    for (int k = 0; k < 5; ++k) diocese(schools[k], c.codes[k]);
+    bool clash = !c.clash;
+    EXPECT_EQ(DioceseText(t, 1, 3, &clash), c.shown) << c.shown;
+    EXPECT_EQ(clash, c.clash) << c.shown;
+  }
 }
 
 TEST_F(NcflDisplayTest, RecordsCountMajoritiesOfThreeAndByes) {
@@ -64,7 +85,7 @@ TEST_F(NcflDisplayTest, RecordsCountMajoritiesOfThreeAndByes) {
   const DisplayRow row = BuildNcflRow(t, 3, 0);
   EXPECT_EQ(row.text[DisplayRow::Aff], "1-1 " + t.TeamCode[1]);
   EXPECT_EQ(row.text[DisplayRow::Jud1], "Judge 1    ");
-  EXPECT_EQ(row.text[DisplayRow::Rate], "AAAABBBBCC  DDD EEE");
+  EXPECT_EQ(row.text[DisplayRow::Rate], "AAAAA BBBB CC  DDD EEEEEE");
 }
 
 TEST_F(NcflDisplayTest, JudgingCountsAndJudgesInUse) {

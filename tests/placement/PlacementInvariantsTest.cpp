@@ -63,6 +63,14 @@ TEST_F(PlacementInvariantsTest, FindsEachFault) {
        },
        "sits on two slots"},
       {"two teams with different judges", [](auto& f) { f.t.BallotJudge(2, 2, 1) = 4; }, "holds judge 1 for"},
+      // A seat beyond the debates' number of judges (a panel of the board
+      // while a screen works with one judge a debate) is a seat all the same.
+      {"a judge of one slot in another debate's third slot", [](auto& f) { f.judgeDebate(2, 3, 1, 3); },
+       "hears debates of an unflighted"},
+      {"a judge beside himself beyond the number of judges", [](auto& f) { f.judgeDebate(2, 1, 1, 2); },
+       "sits on two slots"},
+      {"two teams with different judges beyond the number of judges", [](auto& f) { f.t.BallotJudge(2, 2, 3) = 4; },
+       "slot 3 holds judge 0 for"},
       {"a room double-booked", [](auto& f) { f.t.DebateRoom(3, 2) = f.t.DebateRoom(4, 2) = 1; }, "room 1 (R1) holds"},
       {"a judge of another division only", [](auto& f) { f.t.DivisionEligibility(3, 2) = 0; },
        "may not judge division 2"},
@@ -170,6 +178,45 @@ TEST_F(PlacementInvariantsTest, EveryRouteIsCheckedInTurn) {
   ASSERT_EQ(problems.size(), 1u) << PlacementProblemText(problems);
   EXPECT_EQ(problems[0].rfind("after a double booking: round 2: judge 1 (Judge 1) hears debates", 0), 0u)
       << problems[0];
+}
+
+// Both teams of a debate hold its room, flight and judges alike, every slot
+// counted, and the second names the first back; round 9 while the quads hold
+// it is no debate of the check.
+TEST_F(PlacementInvariantsTest, DebatesAreHeldAlikeByBothTeams) {
+  struct Case {
+    const char* what;
+    std::function<void(PlacementInvariantsTest&)> change;
+    const char* found;  // nullptr: nothing is found
+  } cases[] = {
+      {"a sound round", [](auto&) {}, nullptr},
+      {"a room on one side", [](auto& f) { f.t.DebateRoom(4, 2) = 0; }, "room 2 for the first and 0 for the second"},
+      {"the flight on the first-listed team alone", [](auto& f) { f.t.DebateFlight(1, 2) = 2; }, nullptr},
+      {"another flight on the second team",
+       [](auto& f) {
+         f.t.DebateFlight(1, 2) = 2;
+         f.t.DebateFlight(2, 2) = 1;
+       },
+       "flight 2 for the first and 1 for the second"},
+      {"a judge on one side beyond the number of judges", [](auto& f) { f.t.BallotJudge(6, 2, 2) = 4; },
+       "judge of slot 2 0 for the first and 4 for the second"},
+      {"both teams on the first side", [](auto& f) { f.t.DebateSide(2, 2) = 1; }, "the second team holds side 1"},
+      {"a one-sided opponent", [](auto& f) { f.t.Opponent(2, 2) = 5; }, "the second team names 5 as its opponent"},
+      {"round 9 of the quads",
+       [](auto& f) {
+         f.t.TournLines[10] = "PPPPPPPPQN";
+         f.debate(9, 1, 2);
+         f.t.DebateRoom(1, 9) = 3;
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    sound();
+    c.change(*this);
+    const std::string all = PlacementProblemText(CheckEveryDebateAlike(t));
+    if (c.found) EXPECT_NE(all.find(c.found), std::string::npos) << c.what << all;
+    else EXPECT_TRUE(all.empty()) << c.what << all;
+  }
 }
 
 TEST_F(PlacementInvariantsTest, TheSnapshotSeesAChangeInMemoryOrOnDisk) {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "PlacementInvariants.h"
 #include "PlacementScreenFixture.h"
 #include "Support.h"
 #include "data/FileSet.h"
@@ -17,6 +18,7 @@
 #include "placement/JudgeDispatch.h"
 #include "placement/screens/frm5AutoJudge.h"
 #include "placement/screens/frm5ChangeRooms.h"
+#include "placement/screens/frm5Display3.h"
 #include "placement/screens/frm5RoomAssignment.h"
 
 namespace kalv::test {
@@ -170,6 +172,47 @@ TEST_F(PlacementScreens, AsianParliamentaryWorksWithOneJudgeWhileOpen) {
   child<QAbstractButton>(judges, "cmdMainMenu")->click();
   EXPECT_EQ(t.PrelimJudges, 3);
   EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+// Format K: the board's "Auto Optimize Preset" seats panels of three; a seat
+// of slot 1 is emptied (its judge renamed by a list uploaded again); the
+// automatic judge screen, which works with one judge a debate in this
+// format, keeps the panels and fills slot 1. A judge of slot 2 or 3 sits in
+// the round all the same: he is seated neither beside himself nor on
+// another debate.
+TEST_F(PlacementScreens, AsianParliamentaryAutomaticJudgesSeeEveryPanelSeat) {
+  dialogs.messagesAllowed = 1;
+  setFormat('K', 3);
+  pairRound(2, 4);
+  for (int j = 1; j <= 14; ++j) judge(j);
+  for (int a : {1, 3}) judgeDebate(2, a, 0);
+  t.DebateRoom(1, 2) = t.DebateRoom(2, 2) = 0;
+  asFromMenu(2);
+  t.ScreenOpen = 1;
+  auto* board = static_cast<frm5Display3*>(screens->show("frm5Display3"));
+  ASSERT_NE(board, nullptr);
+  click(board, "cmdPreset");
+  for (int a : {1, 3, 5, 7})
+    for (int s = 1; s <= 3; ++s) ASSERT_NE(judgeOf(a, 2, s), 0) << "debate " << a << " slot " << s;
+  const int freed = judgeOf(3, 2, 1), kept = judgeOf(3, 2, 2);
+  judgeDebate(2, 3, 0);
+  // Only judges already seated in the round are left to choose from.
+  for (int j : {freed, 13, 14}) t.PrelimAvailability(j, 2) = 0;
+  board->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  t.PlacementMode = 0;
+  auto* judges = open<frm5AutoJudge>("frm5AutoJudge");
+  ASSERT_NE(judges, nullptr);
+  judges->onActivated();
+  ASSERT_EQ(t.PrelimJudges, 1);
+  click(judges, "cmdProceed");
+  EXPECT_EQ(judgeOf(3, 2, 2), kept);
+  EXPECT_NE(judgeOf(3, 2, 1), kept);
+  PlacementRules rules;
+  rules.round = 2;
+  const auto problems = CheckPlacedRound(t, rules);
+  EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);
 }
 
 TEST_F(PlacementScreens, BracketOrderBoxesTakeOneDigitEach) {

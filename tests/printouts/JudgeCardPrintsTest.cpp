@@ -140,6 +140,42 @@ TEST_F(JudgeCards, CardRowsTeamsAndCounts) {
   EXPECT_EQ(count("T2"), 6);
 }
 
+// The quads' round 9: a judge of a quads debate, in any of its three seats
+// whatever the panel of the prelim rounds, has the debate on the row of
+// round 9 with the teams at its two seed positions, and is used in round 9
+// wherever the debate's positions stand.
+TEST_F(JudgeCards, TheQuadsRoundShowsEveryJudgeOfItsDebates) {
+  divisions(1);
+  t.PrelimJudges = 1;
+  setPlan(1, "PPPPPPPPQ");
+  for (int n = 1; n <= 4; ++n) team(n, "Team" + std::to_string(n));
+  for (int j = 1; j <= 3; ++j) {
+    judge(j, "J" + std::to_string(j));
+    t.PrelimAvailability(j, 9) = 1;
+  }
+  // Positions 29 and 100: team 3 on the second side against team 4.
+  t.Opponent(29, 9) = 3;
+  t.Opponent(100, 9) = 4;
+  t.DebateSide(29, 9) = 2;
+  t.DebateSide(100, 9) = 1;
+  for (int position : {29, 100}) {
+    t.BallotJudge(position, 9, 1) = 2;
+    t.BallotJudge(position, 9, 2) = 1;
+  }
+  o.selection = JudgeCardSelection::AvailableInRound;
+  o.round = 9;
+  EXPECT_EQ(selected(), (std::vector<int>{3}));
+  o.selection = JudgeCardSelection::All;
+  o.rangeEnd = 1;
+  print();
+  EXPECT_TRUE(has("Already Judged 1"));
+  const PrintedText* first = find("T4");
+  const PrintedText* second = find("T3");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_LT(first->x, second->x) << "the first side first";
+}
+
 TEST_F(JudgeCards, HiredLineWithoutPayCountsRounds) {
   judge(1, "Moss, Ann");
   t.JudgeCommitment(1, 2) = 2;

@@ -210,13 +210,20 @@ TEST_F(RegSheets, SchoolsInAlphabeticalOrderOnePerPage) {
 // they would not fit under them. Nothing is overprinted and nothing is
 // printed below the page; the next school starts on a new page.
 TEST_F(RegSheets, ALongSchoolGoesOnToFurtherPagesAndTheReceiptFollows) {
+  // With division and speakers' names of their fields' full width the entry
+  // lines leave the judges no room beside them: they follow below the entries.
   struct Case {
     int entries, judges;
     bool receipt;
-  } cases[] = {{40, 3, true}, {60, 3, true}, {60, 3, false}, {5, 70, true}, {120, 120, true}, {22, 3, true}};
+    bool longNames = false;
+  } cases[] = {{40, 3, true}, {60, 3, true},       {60, 3, false},      {5, 70, true},         {120, 120, true},
+               {22, 3, true}, {22, 3, true, true}, {5, 70, true, true}, {40, 30, false, true}, {120, 120, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.entries) + " entries, " + std::to_string(c.judges) + " judges" +
-                 (c.receipt ? ", receipt" : ""));
+                 (c.receipt ? ", receipt" : "") + (c.longNames ? ", long names" : ""));
+    const std::string first = c.longNames ? "Alexandra Worthington-Li" : "Lee";
+    const std::string second = c.longNames ? "Benjamin Alexander-Smith" : "Kim";
+    t.TournLines[4] = c.longNames ? "Lincoln Douglas Advanced" : "";
     for (int n = 1; n <= kMaxEntity; ++n) t.TeamName[n].clear(), t.TeamSchool[n] = 0, t.JudgeSchool[n] = 0;
     t.MaxTeam = t.MaxJudge = 0;
     school(401, "Central");
@@ -225,8 +232,8 @@ TEST_F(RegSheets, ALongSchoolGoesOnToFurtherPagesAndTheReceiptFollows) {
     for (int n = 1; n <= c.entries; ++n) {
       char name[24];
       std::snprintf(name, sizeof name, "Team %03d", n);
-      team(n, name, 401, 1, "Lee", "Kim");
-      entryLines.push_back(std::string(" ") + name + " (Lee & Kim)");
+      team(n, name, 401, 1, first, second);
+      entryLines.push_back(std::string(" ") + name + " (" + first + " & " + second + ")");
     }
     team(c.entries + 1, "Other", 402);
     for (int j = 1; j <= c.judges; ++j) {
@@ -244,6 +251,7 @@ TEST_F(RegSheets, ALongSchoolGoesOnToFurtherPagesAndTheReceiptFollows) {
     PrintRegistrationSheets(t, *printer, o);
     printer->endDoc();
     for (const std::string& problem : PastTheBottom(*r)) ADD_FAILURE() << problem;
+    for (const std::string& problem : PastTheSides(*r)) ADD_FAILURE() << problem;
 
     // Every entry and judge once, in order; each page of the sheet has its heading.
     const PrintedText* westside = r->find("WESTSIDE");
@@ -263,6 +271,12 @@ TEST_F(RegSheets, ALongSchoolGoesOnToFurtherPagesAndTheReceiptFollows) {
       return std::count_if(r->texts.begin(), r->texts.end(), [&](const PrintedText& x) { return x.text == text; });
     };
     for (const std::string& line : judgeLines) EXPECT_EQ(times(line), 1) << line;
+    if (c.longNames) {
+      // The judges' heading comes after the last entry line.
+      const PrintedText* judging = r->find("Judging for Central");
+      ASSERT_NE(judging, nullptr);
+      EXPECT_TRUE(judging->page > lastPage || (judging->page == lastPage && judging->y > lastY));
+    }
     for (int page = 1; page <= lastCentralPage; ++page) {
       bool heading = false;
       for (const auto& x : r->onPage(page)) heading = heading || x.text == "CENTRAL";

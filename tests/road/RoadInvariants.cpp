@@ -214,44 +214,6 @@ std::string RoadDifference(const A& loaded, const A& memory) {
 }
 }  // namespace
 
-namespace {
-// Clears the entries of schools, teams, judges and rooms without a name in
-// both: the form of a new record may hold its defaults in memory before it is
-// saved, and nothing reads an entry without a name.
-void RoadBlankUnnamed(DataTables& a, DataTables& b) {
-  auto blank = [](auto& table, int n) { table(n) = {}; };
-  auto blankRow = [](auto& table, int n) {
-    for (int k = 0; k < kRnd; ++k) table(n, k) = {};
-  };
-  for (int n = 1; n <= kMaxEntity; ++n) {
-    for (DataTables* x : {&a, &b}) {
-      if (!RoadNamed(a.SchoolName[n]) && !RoadNamed(b.SchoolName[n])) {
-        blank(x->SchoolName, n), blank(x->SchoolRegion, n), blank(x->SchoolDiocese, n);
-        blank(x->SchoolExternalId, n), blank(x->SchoolCity, n);
-      }
-      if (!RoadNamed(a.TeamName[n]) && !RoadNamed(b.TeamName[n])) {
-        blank(x->TeamName, n), blank(x->TeamCode, n), blank(x->TeamRating, n), blank(x->TeamSchool, n);
-        blank(x->RoomPriority, n), blank(x->StopScheduling, n), blank(x->FlightRequest, n);
-        blank(x->FourPersonLock, n), blank(x->PartnerTeam, n), blank(x->TeamDivision, n);
-        blank(x->TeamExternalId, n), blank(x->TeamActivated, n), blank(x->TeamNotes, n), blank(x->Speaker3Name, n);
-      }
-      if (!RoadNamed(a.JudgeName[n]) && !RoadNamed(b.JudgeName[n])) {
-        blank(x->JudgeName, n), blank(x->JudgeSchool, n), blankRow(x->PrelimAvailability, n);
-        blankRow(x->ElimAvailability, n), blankRow(x->DivisionEligibility, n), blank(x->JudgeRegion, n);
-        blank(x->JudgeRating, n), blank(x->JudgeColumn, n), blank(x->JudgeHired, n), blank(x->JudgeStop, n);
-        blankRow(x->JudgeCommitment, n), blank(x->JudgeExternalId, n), blank(x->JudgeActivated, n);
-        blank(x->JudgeNotes, n);
-      }
-      if (!RoadNamed(a.RoomName[n]) && !RoadNamed(b.RoomName[n])) {
-        blank(x->RoomName, n), blank(x->RoomBuilding, n), blankRow(x->RoomPrelimAvailability, n);
-        blankRow(x->RoomElimAvailability, n), blankRow(x->RoomDivisions, n), blank(x->RoomStop, n);
-        blank(x->RoomAccess, n), blank(x->RoomNotes, n);
-      }
-    }
-  }
-}
-}  // namespace
-
 std::vector<std::string> CheckFreshLoad(const Tournament& t) {
   std::vector<std::string> p;
   auto loaded = makeTournament();
@@ -261,7 +223,7 @@ std::vector<std::string> CheckFreshLoad(const Tournament& t) {
   for (const auto& d : res.damaged) p.push_back("the start-up load found " + d.name + " damaged: " + d.problem);
   auto fresh = std::make_unique<DataTables>(static_cast<const DataTables&>(*loaded));
   auto memory = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
-  RoadBlankUnnamed(*fresh, *memory);
+  BlankUnnamedEntrants(*fresh, *memory);
   // A third speaker typed on an entry screen is kept trimmed in memory, the
   // load keeps the record's 24 characters; the printouts trim the name.
   for (int n = 1; n <= kMaxEntity; ++n)

@@ -10,6 +10,14 @@
 namespace kalv::test {
 namespace {
 
+// Round r of the debate of two contestants: its ballots' results, and its
+// outcomes (a bye option), or all of its entries (its sides reversed).
+Names BallotsOf(int a, int n, int r, bool outcomes = false) {
+  const TableNames tables = outcomes ? kResultTables + TableNames{"RoundOutcome"} : kResultTables;
+  return {TeamRounds(a, r, tables), TeamRounds(n, r, tables)};
+}
+Names DebateOf(int a, int n, int r) { return {TeamRounds(a, r), TeamRounds(n, r)}; }
+
 TEST_F(SaveTable, TheBallotsSaveAsOne) {
   // The debate of Team 4 and Team 1 in round 2 (judge 9), found as the
   // ballot screen finds it, its decision key pressed.
@@ -51,32 +59,39 @@ TEST_F(SaveTable, TheBallotsSaveAsOne) {
          found();
          t.ScreenOption = 94;
        },
-       single},
+       single, BallotsOf(4, 1, 2)},
       {"a single-judge ballot typed over a double forfeit",
        [&] {
          found();
          ballots::ApplyByeOption(t, ByeOption::DoubleForfeit);
        },
-       single},
+       single, BallotsOf(4, 1, 2, true)},
       {"a single-judge ballot in the blind second entry",
        [&] {
          found();
          ballots::ToggleDoubleCheck(t);
        },
-       single},
-      {"a single-judge bye option", found, [&] { ballots::ApplyByeOption(t, ByeOption::DoubleForfeit); }},
-      {"a single-judge debate's sides reversed", found, [&] { ballots::ReverseSides(t); }},
-      {"a panel ballot saved", nullptr, [&] { panel(false); }},
-      {"a panel ballot saved with its speaker names", nullptr, [&] { panel(true); }},
-      {"a panel bye option", nullptr, [&] { ApplyPanelByeOption(t, 4, 1, 2, ByeOption::AffByeNegForfeit); }},
+       single, BallotsOf(4, 1, 2)},
+      {"a single-judge bye option", found, [&] { ballots::ApplyByeOption(t, ByeOption::DoubleForfeit); },
+       BallotsOf(4, 1, 2, true)},
+      {"a single-judge debate's sides reversed", found, [&] { ballots::ReverseSides(t); }, DebateOf(4, 1, 2)},
+      {"a panel ballot saved", nullptr, [&] { panel(false); }, BallotsOf(4, 1, 2)},
+      // The speakers' names are kept in TEAM.DAT alone.
+      {"a panel ballot saved with its speaker names", nullptr, [&] { panel(true); }, BallotsOf(4, 1, 2)},
+      {"a panel bye option", nullptr, [&] { ApplyPanelByeOption(t, 4, 1, 2, ByeOption::AffByeNegForfeit); },
+       BallotsOf(4, 1, 2, true)},
       {"a panel debate's sides reversed",
        [&] {
          t.SelectedAff = 4;
          t.SelectedNeg = 1;
        },
-       [&] { ReverseShownSides(t, 2); }},
-      {"a ballot's judge changed, the spelling corrected", found,
-       [&] { ballotjudge::CompleteJudgeChange(t, 9, "Judge Nine", 1, 8, 0); }},
+       [&] { ReverseShownSides(t, 2); }, DebateOf(4, 1, 2)},
+      {"a ballot's judge changed, the spelling corrected",
+       found,
+       [&] { ballotjudge::CompleteJudgeChange(t, 9, "Judge Nine", 1, 8, 0); },
+       // Judge 8 leaves the debate of teams 6 and 7.
+       {JudgeEntries(9, {"JudgeName"}), TeamRounds(4, 2, kJudgeTables), TeamRounds(1, 2, kJudgeTables),
+        JudgeSeats(8, 2)}},
       // Team 12, the highest number, deleted: Team 11 still names it in
       // round 1 (judge 2); team 1 deleted: Team 4 names it in round 2.
       {"a single-judge ballot of the debate of the highest contestant, deleted",
@@ -85,15 +100,16 @@ TEST_F(SaveTable, TheBallotsSaveAsOne) {
          t.CurrentRound = 1;
          ballots::FindBallot(t, "2");
        },
-       single},
+       single, BallotsOf(11, 12, 1)},
       {"a panel ballot of the debate of the highest contestant, deleted", [&] { deleteTeam(12); },
-       [&] { panel(false, 11, 12, 1); }},
+       [&] { panel(false, 11, 12, 1); }, BallotsOf(11, 12, 1)},
       {"a ballot's judge changed on the debate of a deleted contestant",
        [&] {
          deleteTeam(1);
          found();
        },
-       [&] { ballotjudge::CompleteJudgeChange(t, 9, "", 1, 8, 0); }},
+       [&] { ballotjudge::CompleteJudgeChange(t, 9, "", 1, 8, 0); },
+       {TeamRounds(4, 2, kJudgeTables), TeamRounds(1, 2, kJudgeTables), JudgeSeats(8, 2)}},
   });
 }
 

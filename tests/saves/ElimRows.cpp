@@ -22,6 +22,12 @@
 namespace kalv::test {
 namespace {
 
+// A decision of a debate of division 1's level `level`, and the winner it
+// moves into the sides of the level after.
+Names DecidedElim(int level, int debate) {
+  return {ElimDebates(level, 1, debate), ElimDebates(level - 1, 1, 0, {"ElimTeam"})};
+}
+
 TEST_F(SaveTable, TheEliminationsSaveAsOne) {
   // Division 1 plays a quads round 9: debate 1 between positions 1 and 128
   // (Team 1 and Team 2), debate 2 between 2 and 127 (Team 3 and Team 4).
@@ -69,31 +75,37 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
     };
   };
   run({
-      {"an elimination vote entered", results(3), [&] { shown()->Vote(1, 0); }},
-      {"a triple-octafinal vote entered", results(6), [&] { shown()->Vote(2, 1); }},
+      {"an elimination vote entered", results(3), [&] { shown()->Vote(1, 0); }, DecidedElim(3, 2)},
+      {"a triple-octafinal vote entered", results(6), [&] { shown()->Vote(2, 1); }, DecidedElim(6, 1)},
       {"an elimination vote erased",
        [&] {
          results(3)();
          shown()->Vote(1, 1);
        },
-       [&] { shown()->EraseVote(1); }},
-      {"an elimination team advancing without debating", results(3), [&] { shown()->Advance(2); }},
-      {"an elimination debate's sides reversed", results(3), [&] { shown()->Reverse(); }},
-      {"an elimination judge typed", results(3),
+       [&] { shown()->EraseVote(1); }, DecidedElim(3, 2)},
+      {"an elimination team advancing without debating", results(3), [&] { shown()->Advance(2); }, DecidedElim(3, 2)},
+      {"an elimination debate's sides reversed", results(3), [&] { shown()->Reverse(); }, {ElimDebates(3, 1, 2)}},
+      {"an elimination judge typed",
+       results(3),
        [&] {
          type("txtJudNum1", "9");
          shown()->JudgeTyped(2);
-       }},
-      {"an elimination room typed", results(3),
+       },
+       {ElimDebates(3, 1, 2, {"ElimJudge"})}},
+      {"an elimination room typed",
+       results(3),
        [&] {
          type("txtRoomNum", "7");
          shown()->RoomTyped();
-       }},
-      {"the bracket editor's seeds saved", nullptr,
+       },
+       {ElimDebates(3, 1, 2, {"ElimRoom"})}},
+      {"the bracket editor's seeds saved",
+       nullptr,
        [&] {
          answer({true});
          elims::StoreLevelSeeds(t, dialogs, 3, 1, {"", "1", "2", "3", "4", "5", "6", "7", "9"});
-       }},
+       },
+       {ElimDebates(3, 1)}},
       {"the elimination results screen left",
        [&] {
          t.CurrentDivision = 1;
@@ -102,7 +114,12 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
          t.ElimVote(3, 1, 1, 1) = 1;
          t.ElimVote(3, 1, 2, 1) = 2;
        },
-       [&] { screens->find("frm7Results")->returnToMenu(); }, "", false, false, true},
+       [&] { screens->find("frm7Results")->returnToMenu(); },
+       {ElimDebates(3, 1), ElimDebates(2, 1, 0, {"ElimTeam"})},
+       "",
+       false,
+       false,
+       true},
       {"an elimination panel screen left",
        [&] {
          t.CurrentDivision = 1;
@@ -111,7 +128,12 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
          t.ElimJudge(3, 1, 1, 2) = 9;
          t.ElimJudge(3, 1, 4, 2) = 10;
        },
-       [&] { screens->find("frm7SchedJudgesRest")->returnToMenu(); }, "", false, false, true},
+       [&] { screens->find("frm7SchedJudgesRest")->returnToMenu(); },
+       {ElimDebates(3, 1, 0, {"ElimJudge"})},
+       "",
+       false,
+       false,
+       true},
       {"the triple octafinal rooms left",
        [&] {
          t.CurrentDivision = 1;
@@ -121,9 +143,20 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
          SaveOneElimDebate(t, 6, 1, 1);
          ScreenDriver(open("frm7TripRooms")).type("txtRoomNum_0", "5");
        },
-       [&] { screens->find("frm7TripRooms")->otherScreenActivated(); }, "", false, false, true},
-      {"a judge clicked in an elimination pool", nullptr, [&] { ToggleElimAvailability(t, 3, 2); }},
-      {"every judge taken out of an elimination pool", nullptr, [&] { SetElimAvailabilityOfAll(t, 2, false); }},
+       [&] { screens->find("frm7TripRooms")->otherScreenActivated(); },
+       {ElimDebates(6, 1, 0, {"ElimRoom"})},
+       "",
+       false,
+       false,
+       true},
+      {"a judge clicked in an elimination pool",
+       nullptr,
+       [&] { ToggleElimAvailability(t, 3, 2); },
+       {JudgeEntries(3, {"ElimAvailability"})}},
+      {"every judge taken out of an elimination pool",
+       nullptr,
+       [&] { SetElimAvailabilityOfAll(t, 2, false); },
+       {EveryEntrant(TablePart::Of::Judge, {"ElimAvailability"})}},
       {"the sides of the elimination schedule decided",
        [&] {
          storeLine(17, "2");
@@ -133,14 +166,16 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
        [&] {
          Printer p(std::make_unique<RecordingBackend>());
          PrintElimScheduleJob(t, p, ElimSchedJob{}, ElimSchedOptions{});
-       }},
+       },
+       {ElimDebates(3, 1)}},
       {"an elimination preference sheet saved",
        [&] {
          epref();
          sheet->rateText[0] = "6";
          sheet->keyReleasedInRow(0, '6');
        },
-       [&] { sheet->leave(); }},
+       [&] { sheet->leave(); },
+       {PrefRows({"TeamJudgeElimPref"}, 3)}},
       {"an elimination preference file imported",
        [&] {
          epref();
@@ -149,38 +184,53 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
        [&] {
          dialogs.files = {returned};
          ImportElimRatings(*sheet, dialogs);
-       }},
-      {"the quads bracket set", [&] { storeLine(10, "PPPPHHHHQ PPPLLL"); },
-       [&] { elims::AutoSetQuadsBracket(t, 1, "2", "0"); }},
-      {"quads seeds typed", quads,
+       },
+       {PrefRows({"TeamJudgeElimPref"}, 1), PrefRows({"TeamJudgeElimPref"}, 2)}},
+      {"the quads bracket set",
+       [&] { storeLine(10, "PPPPHHHHQ PPPLLL"); },
+       [&] { elims::AutoSetQuadsBracket(t, 1, "2", "0"); },
+       {QuadsRound()}},
+      {"quads seeds typed",
+       quads,
        [&] {
          elims::SaveTypedQuadsSeeds(t, {{"3", "5"}, {"126", "6"}, {"128", "8"}});
-       }},
-      {"the quads judges placed", quads, [&] { elims::AutoQuadsJudges(t); }},
-      {"the quads rooms placed", quads, [&] { elims::AutoQuadsRooms(t, 1); }},
+       },
+       {QuadsRound()}},
+      {"the quads judges placed", quads, [&] { elims::AutoQuadsJudges(t); }, {QuadsRound(kJudgeTables)}},
+      {"the quads rooms placed", quads, [&] { elims::AutoQuadsRooms(t, 1); }, {QuadsRound(kPlaceTables)}},
       {"a quads judge placed, leaving another debate",
        [&] {
          quads();
          t.BallotJudge(2, kQuadsRound, 1) = t.BallotJudge(127, kQuadsRound, 1) = 7;
          SaveQuadsDebate(t, 2);
        },
-       [&] { elims::PlaceQuadsJudge(t, 1, 7); }},
+       [&] { elims::PlaceQuadsJudge(t, 1, 7); },
+       {QuadsRound(kJudgeTables)}},
       {"a quads judge removed",
        [&] {
          quads();
          elims::PlaceQuadsJudge(t, 1, 7);
        },
-       [&] { elims::RemoveQuadsJudge(t, 1, 1); }},
-      {"a quads room", quads, [&] { elims::AssignQuadsRoom(t, 1, 5); }},
-      {"a quads decision", quadsBallot, [&] { elims::RecordQuadsDecision(t, view, 1, 1); }},
-      {"a quads ballot's judge typed", quadsBallot, [&] { elims::TypeQuadsJudge(t, view, 1, 8); }},
-      {"a quads debate's sides reversed", quadsBallot, [&] { elims::ReverseQuadsSides(t, view); }},
+       [&] { elims::RemoveQuadsJudge(t, 1, 1); },
+       {QuadsRound(kJudgeTables)}},
+      {"a quads room", quads, [&] { elims::AssignQuadsRoom(t, 1, 5); }, {QuadsRound(kPlaceTables)}},
+      {"a quads decision",
+       quadsBallot,
+       [&] { elims::RecordQuadsDecision(t, view, 1, 1); },
+       {QuadsRound(kResultTables)}},
+      {"a quads ballot's judge typed",
+       quadsBallot,
+       [&] { elims::TypeQuadsJudge(t, view, 1, 8); },
+       {QuadsRound(kJudgeTables)}},
+      {"a quads debate's sides reversed", quadsBallot, [&] { elims::ReverseQuadsSides(t, view); }, {QuadsRound()}},
       {"the triple octafinals set from the quads",
        [&] {
          quadsBallot();
          elims::RecordQuadsDecision(t, view, 1, 1);
        },
-       [&] { elims::SetTripleOctafinalBracket(t, 1); }},
+       [&] { elims::SetTripleOctafinalBracket(t, 1); },
+       // Every elimination debate of the division erased, the winners written into its triple octafinals.
+       {ElimDebates(0, 1)}},
   });
 }
 

@@ -6,6 +6,7 @@
 #include "ScreenDriver.h"
 #include "data/Codec.h"
 #include "data/RecordFile.h"
+#include "data/Records.h"
 #include "elims/EPrefSheets.h"
 #include "entry/PrefFiles.h"
 #include "entry/PrefSheetFiles.h"
@@ -42,10 +43,20 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
   // A file from outside, and the open dialog's answer.
   auto outside = [&](const std::string& bytes) { putFile(file, bytes); };
   auto pick = [&] { dialogs.files = {file}; };
-  // Web numbers: teams 50 + n, judges 100 + j.
+  // Web numbers: teams 50 + n, judges 100 + j, stored.
   auto webIds = [&] {
-    for (int n = 1; n <= 12; ++n) t.TeamExternalId[n] = 50 + n;
-    for (int j = 1; j <= 10; ++j) t.JudgeExternalId[j] = 100 + j;
+    for (int n = 1; n <= 12; ++n) {
+      TeamRecord r = TeamRecord::decode(openData(t, kTeamFile).read(n));
+      r.externalId = std::to_string(50 + n);
+      openData(t, kTeamFile).write(n, r.encode());
+      t.TeamExternalId[n] = 50 + n;
+    }
+    for (int j = 1; j <= 10; ++j) {
+      JudgeRecord r = JudgeRecord::decode(openData(t, kJudgeFile).read(j));
+      r.externalId = std::to_string(100 + j);
+      openData(t, kJudgeFile).write(j, r.encode());
+      t.JudgeExternalId[j] = 100 + j;
+    }
   };
   const std::string web = "$T*51\r%101 [1]\r%102 [2]\r%103 [9]\r$T*53\r%101 [3]\r%104 [4]\r";
   WebRatingTotals totals;
@@ -58,14 +69,16 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
          sheet->rateText[0] = "2";
          sheet->rateKeyReleased(0);
        },
-       [&] { sheet->leave(); }},
+       [&] { sheet->leave(); },
+       {PrefRows({"TeamJudgePref"}, 3)}},
       {"a preference sheet copied from another",
        [&] {
          six();
          sheet->copyNum = "1";
          t.ScreenFlag = kCopyPending;
        },
-       [&] { sheet->confirmCopy(); }},
+       [&] { sheet->confirmCopy(); },
+       {PrefRows({"TeamJudgePref"}, 3)}},
       {"the preference sheet screen left for the menu",
        [&] {
          six();
@@ -73,18 +86,25 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
          sheet->rateKeyReleased(0);
          sheet->ratings[0] = "3";
        },
-       [&] { sheet->returnToMenu(); }},
-      {"a preference sheet's requirements", six,
+       // Its sheet, and division 1's line of sheet requirements.
+       [&] { sheet->returnToMenu(); },
+       {PrefRows({"TeamJudgePref"}, 3), SettingLines({37})}},
+      {"a preference sheet's requirements",
+       six,
        [&] {
          sheet->ratings[0] = "3";
          sheet->SavePrefRequirements();
-       }},
+       },
+       {SettingLines({37})}},
       {"a preference sheet equalized",
        [&] {
          six();
          for (int j = 1; j <= 10; ++j) t.TeamJudgePref(3, j) = 1;
        },
-       [&] { sheet->equalize(); }, "", true},
+       [&] { sheet->equalize(); },
+       {PrefRows({"TeamJudgePref"}, 3)},
+       "",
+       true},
       {"a returned preference file imported",
        [&] {
          six();
@@ -93,7 +113,8 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
        [&] {
          pick();
          ImportPrefTextFile(*sheet, dialogs);
-       }},
+       },
+       {PrefRows({"TeamJudgePref"}, 1)}},
       {"an e-mailed sheet uploaded, its blocks taken",
        [&] {
          six();
@@ -103,7 +124,12 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
          pick();
          answer({true});
          UploadEmailSheet(*sheet, dialogs);
-       }},
+       },
+       // The sheet shown, saved when the contestant is left.
+       {PrefRows({"TeamJudgePref", "TeamJudgeBlock"}, 3)},
+       "",
+       false,
+       true},
       {"web preferences imported",
        [&] {
          webIds();
@@ -114,7 +140,9 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
          pick();
          answer({true});
          ImportWebPrefs(*sheet, dialogs);
-       }},
+       },
+       // Every contestant's sheet, as the file gives it.
+       {PrefRows({"TeamJudgePref"}, 0)}},
       {"web preferences of one judge imported",
        [&] {
          webIds();
@@ -125,7 +153,8 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
          pick();
          answer({true});
          ImportWebPrefsForJudge(*sheet, dialogs, "1", "101");
-       }},
+       },
+       {PrefRows({"TeamJudgePref"}, 0, 1)}},
       {"web preferences and the judge list imported",
        [&] {
          webIds();
@@ -137,7 +166,8 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
          pick();
          answer({true});
          ImportWebPrefsAndJudgeList(*sheet, dialogs, totals);
-       }},
+       },
+       {PrefRows({"TeamJudgePref"}, 0)}},
       {"a strike list imported",
        [&] {
          six();
@@ -146,7 +176,8 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
        [&] {
          pick();
          ImportStrikeList(*sheet, dialogs);
-       }},
+       },
+       {PrefRows({"TeamJudgePref", "TeamJudgeBlock"}, 1), PrefRows({"TeamJudgePref", "TeamJudgeBlock"}, 4)}},
       {"an elimination sheet copied from another",
        [&] {
          esheet = std::make_unique<EPrefEditor>(t, EPrefScale::SixRating);
@@ -156,7 +187,8 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
          esheet->copyNum = "1";
          esheet->copy();
        },
-       [&] { esheet->confirmCopy(); }},
+       [&] { esheet->confirmCopy(); },
+       {PrefRows({"TeamJudgeElimPref"}, 3)}},
       {"the elimination sheet screen left for the menu",
        [&] {
          esheet = std::make_unique<EPrefEditor>(t, EPrefScale::SixRating);
@@ -167,41 +199,61 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
          esheet->keyReleasedInRow(0, '6');
          esheet->required = {"2", "2", "2", "2", "1"};
        },
-       [&] { esheet->returnToMenu(); }},
-      {"the preference sheet screen left for another", [&] { typeOnSheet("frm3EnterPrefSheets"); },
-       [&] { screens->find("frm3EnterPrefSheets")->otherScreenActivated(); }, "", false, false, true},
-      {"the elimination sheet screen left for another", [&] { typeOnSheet("frm7EPrefEntry16"); },
-       [&] { screens->find("frm7EPrefEntry16")->otherScreenActivated(); }, "", false, false, true},
-      {"an elimination sheet's requirements", nullptr,
+       [&] { esheet->returnToMenu(); },
+       {PrefRows({"TeamJudgeElimPref"}, 3), SettingLines({37})}},
+      {"the preference sheet screen left for another",
+       [&] { typeOnSheet("frm3EnterPrefSheets"); },
+       [&] { screens->find("frm3EnterPrefSheets")->otherScreenActivated(); },
+       {PrefRows({"TeamJudgePref"}, 1)},
+       "",
+       false,
+       false,
+       true},
+      {"the elimination sheet screen left for another",
+       [&] { typeOnSheet("frm7EPrefEntry16"); },
+       [&] { screens->find("frm7EPrefEntry16")->otherScreenActivated(); },
+       {PrefRows({"TeamJudgeElimPref"}, 1)},
+       "",
+       false,
+       false,
+       true},
+      {"an elimination sheet's requirements",
+       nullptr,
        [&] {
          EPrefEditor e(t, EPrefScale::SixRating);
          e.activated();
          e.required = {"2", "2", "2", "2", "1"};
          e.SaveQuotas();
-       }},
+       },
+       {SettingLines({37})}},
       {"an entry list of schools", nullptr,
        [&] {
          ApplyEntryList(t, EntryListKind::Schools, {"Central High;3;Austin", "Bellaire;2"});
-       }},
+       },
+       ListOf(TablePart::Of::School)},
       {"an entry list of contestants", nullptr,
        [&] {
          ApplyEntryList(t, EntryListKind::Teams, {"Central AB;2;Ann Lee;Bo Ray", "Bellaire CD;1;Cy Ng;Di Fox"});
-       }},
+       },
+       ListOf(TablePart::Of::Team)},
       {"an entry list of judges", nullptr,
        [&] {
          ApplyEntryList(t, EntryListKind::Judges, {"Lee, Ann;School 401;6; 3,5", "Ray, Bo;School 402;2;3"});
-       }},
+       },
+       ListOf(TablePart::Of::Judge)},
       {"an entry list of judges in another order, which keep their debates", nullptr,
        [&] {
          std::vector<std::string> judges;
          for (int j = 10; j >= 1; --j)
            judges.push_back("Judge " + std::to_string(j) + ";School " + std::to_string(400 + j) + ";6");
          ApplyEntryList(t, EntryListKind::Judges, judges);
-       }},
+       },
+       ListOf(TablePart::Of::Judge)},
       {"an entry list of rooms", nullptr,
        [&] {
          ApplyEntryList(t, EntryListKind::Rooms, {"Hall 201", "Gym 1"});
-       }},
+       },
+       ListOf(TablePart::Of::Room)},
       {"a Joy of Tournaments import",
        [&] {
          setFormat('C', 3);
@@ -218,32 +270,51 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
          chosen[1] = chosen[2] = true;
          answer({true});
          JotImportEntries(t, dialogs, jot, chosen);
-       }},
+       },
+       // The schools, contestants and judges of the file, and what refers to
+       // contestants and judges: every result, preference, block, note and
+       // elimination debate.
+       // The divisions' names and number.
+       ListOf(TablePart::Of::School) + ListOf(TablePart::Of::Team) + ListOf(TablePart::Of::Judge) +
+           Names{AnyEntryOf(kElimTables), SettingLines({4, 5, 6, 7, 8})},
+       // The program is started again after it.
+       "", false, true},
       {"an NCFCA upload", nullptr,
        [&] {
          NcfcaUpload u = *ParseNcfcaFile(t, "J, NN_Smith, John\nJ, Doe, Jane\n", NcfcaKind::Judges).upload;
          WriteNcfcaUpload(t, u);
-       }},
+       },
+       // The judges, and what refers to contestants or judges: every result,
+       // preference, block, note and elimination debate.
+       ListOf(TablePart::Of::Judge) + ListOf(TablePart::Of::Team) + Names{AnyEntryOf(kElimTables)}},
       {"an NCFCA contestant upload, which leaves the judges of other clubs without a school", nullptr,
-       [&] { WriteNcfcaUpload(t, *ParseNcfcaFile(t, "C, 1, NN_ER, A - B, a, b\n", NcfcaKind::Contestants).upload); }},
+       [&] { WriteNcfcaUpload(t, *ParseNcfcaFile(t, "C, 1, NN_ER, A - B, a, b\n", NcfcaKind::Contestants).upload); },
+       ListOf(TablePart::Of::School) + ListOf(TablePart::Of::Team) +
+           Names{AnyEntryOf(kElimTables), EveryEntrant(TablePart::Of::Judge, {"JudgeNotes"})}},
       {"an NCFCA room upload in another order, the debates keeping their rooms", nullptr,
        [&] {
          NcfcaUpload u = *ParseNcfcaFile(t, "R, Room 102\nR, Room 101\nR, Gym\n", NcfcaKind::Rooms).upload;
          WriteNcfcaUpload(t, u);
-       }},
+       },
+       ListOf(TablePart::Of::Room)},
       {"the program's own XML file uploaded",
        [&] {
          xml = BuildXmlExport(t, XmlExportSite(1)).toStdString();
          storeLine(1, "Changed since the export");
        },
-       [&] { RunXmlUpload(t, xml); }},
+       // The whole tournament of the file.
+       [&] { RunXmlUpload(t, xml); },
+       {Everything()}},
       {"the preferences of an XML file uploaded",
        [&] {
          xml = BuildXmlExport(t, XmlExportSite(1)).toStdString();
          t.TeamJudgePref(1, 1) = 6;
          openData(t, kPPrefFile).write(1, "6");
        },
-       [&] { RunXmlPrefUpload(t, xml); }, "", true},
+       [&] { RunXmlPrefUpload(t, xml); },
+       {PrefRows({"TeamJudgePref"}, 0)},
+       "",
+       true},
   });
 }
 

@@ -12,9 +12,15 @@
 
 #include <functional>
 
+#include <QTest>
+
 #include "SaveTable.h"
 #include "ScreenDriver.h"
+#include "data/Codec.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
 #include "data/Savers.h"
+#include "data/Settings.h"
 #include "elims/screens/frm7Results.h"
 #include "placement/screens/frm5District1.h"
 
@@ -173,6 +179,28 @@ std::vector<LeaveCase> LeaveCases() {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LeaveSave, ::testing::ValuesIn(LeaveCases()),
                          [](const ::testing::TestParamInfo<LeaveCase>& i) { return i.param.name; });
+
+// A full disk as a screen is left by "Main Menu": the screen's failed save
+// is told, once. The main menu that shows holds its in-use marker already
+// (it wrote it when it first showed) and writes nothing.
+TEST_F(SaveTable, AFullDiskIsToldOnceAsAScreenIsLeftForTheMenu) {
+  ASSERT_NE(open("frmMainMenu"), nullptr);
+  ASSERT_EQ(openData(t, kTournFile).read(kInUseLine), "X" + Spaces(39));
+  KalvScreen* s = open("frmSetup1");
+  ASSERT_NE(s, nullptr);
+  ScreenDriver(s).setText("txtTName_0", "Renamed Invitational");
+  dialogs.messages.clear();
+  {
+    WriteFaults faults;
+    faults.fullAt("KALVJournal.DAT", 0);
+    ScreenDriver(s).click("cmdMainMenu");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screens->mainMenu()));
+    QCoreApplication::processEvents();
+  }
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.lastText().find("Nothing was saved"), std::string::npos) << dialogs.lastText();
+  EXPECT_EQ(DifferingTables(t, *loaded()), "");
+}
 
 }  // namespace
 }  // namespace kalv::test

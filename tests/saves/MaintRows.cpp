@@ -18,11 +18,24 @@
 namespace kalv::test {
 namespace {
 
+// Every number of a kind from `first` on, formatted blank.
+Named FormattedFrom(TablePart::Of of, int first) {
+  return {"formatted numbers", [of, first](const TablePart& p, const Tournament& t) {
+            using O = TablePart::Of;
+            if (of == O::Team) return p.a >= first && Contestant(p.a).covers(p, t);
+            if (of == O::Judge) return (p.of == O::Judge && p.a >= first) || (p.of == O::TeamJudge && p.b >= first);
+            return p.of == of && p.a >= first;
+          }};
+}
+// The in-use marker of the running copy.
+const Named kInUseMarker = SettingLines({kInUseLine});
+
 TEST_F(SaveTable, TheDataStoreSavesAsOne) {
   const std::string backup = folder.path() + "/Backup";
   run({
-      {"formatting every file", nullptr, [&] { FormatAllFiles(t, t.AppFolder); }},
-      {"partial formatting", nullptr,
+      {"formatting every file", nullptr, [&] { FormatAllFiles(t, t.AppFolder); }, {Everything()}},
+      {"partial formatting",
+       nullptr,
        [&] {
          SpecialFormatBoxes boxes;
          boxes.setup = true;
@@ -32,23 +45,48 @@ TEST_F(SaveTable, TheDataStoreSavesAsOne) {
          boxes.school = "403";
          answer({true});
          RunSpecialFormat(t, dialogs, true, PlanSpecialFormat(boxes));
-       }},
-      {"erasing a round", nullptr,
+       },
+       // The setup (CITY.DAT with it), the entrants after the last good
+       // numbers, and the elimination files always.
+       {AnyEntryOf({"TournLines", "SchoolCity"}), FormattedFrom(TablePart::Of::Team, 7),
+        FormattedFrom(TablePart::Of::Judge, 6), FormattedFrom(TablePart::Of::Room, 5),
+        FormattedFrom(TablePart::Of::School, 404), AnyEntryOf(kElimTables)},
+       // The records kept stay as they are: the preference rows of contestants
+       // 1-6 keep their columns of judges 6-10 (and memory with them), which the
+       // next start does not read while those numbers have no name; and the
+       // setup's format leaves the cities empty in memory, 30 blanks on disk.
+       "",
+       false,
+       true},
+      {"erasing a round",
+       nullptr,
        [&] {
          answer({true});
          ConfirmEraseRound(t, dialogs, true, 1, 1, EraseLevel::All);
-       }},
-      {"erasing the ratings", nullptr,
+       },
+       {RoundOf(1, 1)}},
+      {"erasing the ratings",
+       nullptr,
        [&] {
          answer({true});
          ConfirmEraseRatings(t, dialogs, true);
-       }},
-      {"the main menu's in-use marker", nullptr,
+       },
+       {EveryEntrant(TablePart::Of::Team, {"TeamRating"}), EveryEntrant(TablePart::Of::Judge, {"JudgeRating"}),
+        PrefRows({"TeamJudgePref", "TeamJudgeElimPref"}, 0)}},
+      // The marker is no change of the tournament: its failure says so.
+      {"the main menu's in-use marker",
+       nullptr,
        [&] {
          MainMenuLabels labels;
          ActivateMainMenu(t, dialogs, labels);
-       }},
-      {"quitting (the in-use marker blanked)", [&] { WriteInUseMarker(t); }, [&] { QuitProgram(t, dialogs); }},
+       },
+       {kInUseMarker},
+       "could not write its in-use mark into the file"},
+      {"quitting (the in-use marker blanked)",
+       [&] { WriteInUseMarker(t); },
+       [&] { QuitProgram(t, dialogs); },
+       {kInUseMarker},
+       "could not take its in-use mark out of the file"},
       // A backup writes into a folder of its own; the one before stays whole.
       {"a backup",
        [&] {
@@ -60,6 +98,7 @@ TEST_F(SaveTable, TheDataStoreSavesAsOne) {
          dialogs.files = {backup};
          RunBackup(t, dialogs);
        },
+       {kInUseMarker},
        "Report on Backup Errors|error in the process of backing up"},
       {"a restore",
        [&] {
@@ -73,6 +112,7 @@ TEST_F(SaveTable, TheDataStoreSavesAsOne) {
          dialogs.files = {backup};
          RunRestore(t, dialogs, true);
        },
+       {Everything()},
        "nothing has been restored|error in the attempt to restore"},
   });
 }
@@ -94,6 +134,7 @@ TEST_F(SaveTable, TheRestoreOfAnOlderBackupSavesAsOne) {
          dialogs.files = {older};
          RunRestore(t, dialogs, true);
        },
+       {Everything()},
        "nothing has been restored|error in the attempt to restore"},
   });
 }
@@ -128,25 +169,33 @@ TEST_F(SaveTable, TheSchoolCodesSaveWithTheBackupAndTheRestore) {
          backUp(&codes);
          writeFileBytes(t.dataPath(kSchoolCodesFileName), others);
        },
-       runBackup, backupFailed},
+       runBackup,
+       {kInUseMarker},
+       backupFailed},
       {"a backup without the school codes of the one before",
        [&] {
          backUp(&codes);
          removeFile(t.dataPath(kSchoolCodesFileName));
        },
-       runBackup, backupFailed},
+       runBackup,
+       {kInUseMarker},
+       backupFailed},
       {"a restore of school codes over others",
        [&] {
          backUp(&codes);
          writeFileBytes(t.dataPath(kSchoolCodesFileName), others);
        },
-       runRestore, restoreFailed},
+       runRestore,
+       {Everything()},
+       restoreFailed},
       {"a restore of a backup without school codes",
        [&] {
          backUp(nullptr);
          writeFileBytes(t.dataPath(kSchoolCodesFileName), others);
        },
-       runRestore, restoreFailed},
+       runRestore,
+       {Everything()},
+       restoreFailed},
   });
 }
 

@@ -58,42 +58,53 @@ TEST_F(SaveTable, ThePairingsSaveAsOne) {
     answer({true});
     DispatchScheduling(t, dialogs, variant, c, [](const std::string&) { return true; });
   };
+  const Names presetRounds = {RoundOf(1, 1), RoundOf(2, 1), RoundOf(3, 1)};
   run({
-      {"a power-matched round paired and committed", powerRound,
+      {"a power-matched round paired and committed",
+       powerRound,
        [&] {
          SchoolBlockRule rule;
          PowerMatchRound(t, dialogs, rule);
-       }},
+       },
+       {RoundOf(3, 1)}},
       {"a pairing committed",
        [&] {
          for (int k = 1; k <= 4; ++k)
            t.PairList(k, 0) = static_cast<Int>(k), t.PairList(k, 1) = static_cast<Int>(9 - k);
        },
-       [&] { CommitPairList(t, 3); }},
-      {"a round erased by the scheduler", nullptr, [&] { dispatch(kOneRound); }},
-      {"a small division scheduled", nullptr, [&] { dispatch(kSmallDivision); }},
-      {"a round robin scheduled", [&] { t.CurrentDivision = 2; }, [&] { RunRoundRobin(t, dialogs); }},
-      {"a small division of four scheduled", [&] { t.CurrentDivision = 2; }, [&] { RunSmallDivision(t, dialogs, 4); }},
+       [&] { CommitPairList(t, 3); },
+       {RoundOf(3, 1)}},
+      {"a round erased by the scheduler", nullptr, [&] { dispatch(kOneRound); }, {RoundOf(1, 1)}},
+      {"a small division scheduled", nullptr, [&] { dispatch(kSmallDivision); }, {RoundOf(0, 1)}},
+      {"a round robin scheduled", [&] { t.CurrentDivision = 2; }, [&] { RunRoundRobin(t, dialogs); }, {RoundOf(0, 2)}},
+      {"a small division of four scheduled",
+       [&] { t.CurrentDivision = 2; },
+       [&] { RunSmallDivision(t, dialogs, 4); },
+       {RoundOf(0, 2)}},
       {"a preset round paired",
        [&] {
          t.CurrentDivision = 1;
          t.CurrentRound = 3;
        },
-       [&] { PairPresetRound(t, dialogs, PresetOptionsFor(TournamentFormat(t), 3, false)); }},
+       [&] { PairPresetRound(t, dialogs, PresetOptionsFor(TournamentFormat(t), 3, false)); },
+       {RoundOf(3, 1)}},
       {"a preset round's pairing cancelled",
        [&] {
          t.CurrentDivision = 1;
          t.CurrentRound = 3;
          PairPresetRound(t, dialogs, PresetOptionsFor(TournamentFormat(t), 3, false));
        },
-       [&] { CancelPresetRound(t); }},
-      {"the rating cells assigned", [&] { t.CurrentDivision = 1; }, [&] { AssignTeamsToCells(t); }, "", false, true},
+       [&] { CancelPresetRound(t); },
+       {RoundOf(3, 1)}},
+      // The preset rounds 1-3 of division 1.
+      {"the rating cells assigned", [&] { t.CurrentDivision = 1; }, [&] { AssignTeamsToCells(t); }, presetRounds, "",
+       false, true},
       {"the rating cells accepted",
        [&] {
          t.CurrentDivision = 1;
          open("frm6RatingsOptimum");
        },
-       [&] { click("cmdProceed"); }},
+       [&] { click("cmdProceed"); }, presetRounds},
       {"the preset rounds put back when the rating cells are left",
        [&] {
          t.CurrentDivision = 1;
@@ -101,12 +112,14 @@ TEST_F(SaveTable, ThePairingsSaveAsOne) {
          presets.take(t, 1, 3);
          AssignTeamsToCells(t);
        },
-       [&] { presets.restore(t); }},
-      {"a UIL schedule", nullptr,
+       [&] { presets.restore(t); }, presetRounds},
+      {"a UIL schedule",
+       nullptr,
        [&] {
          UilDraw draw;
          RunUilSchedule(t, draw, 2);
-       }},
+       },
+       {RoundOf(0, 2)}},
       {"an APDA round paired",
        [&] {
          setFormat('A');
@@ -114,21 +127,26 @@ TEST_F(SaveTable, ThePairingsSaveAsOne) {
          t.CurrentDivision = 1;
          t.CurrentRound = 3;
        },
-       [&] { ProceedApdaRound(t, dialogs, true); }},
+       [&] { ProceedApdaRound(t, dialogs, true); },
+       {RoundOf(3, 1)}},
       {"an APDA round's judges placed",
        [&] {
          setFormat('A');
          t.CurrentDivision = 1;
          t.CurrentRound = 2;
        },
-       [&] { PlaceApdaRoundJudges(t, true); }},
-      {"the on-screen board committed", powerRound,
+       [&] { PlaceApdaRoundJudges(t, true); },
+       // The erase clears the round's judges and rooms first.
+       {RoundOf(2, 1, kJudgeTables + kPlaceTables)}},
+      {"the on-screen board committed",
+       powerRound,
        [&] {
          OnScreenBoard b(t);
          b.BuildBoard();
          b.AutoPairBracket();
          b.CommitBoard();
-       }},
+       },
+       {RoundOf(3, 1)}},
       {"a manual debate saved, freeing two teams",
        [&] {
          t.CurrentRound = 2;
@@ -137,7 +155,9 @@ TEST_F(SaveTable, ThePairingsSaveAsOne) {
          t.CurrentRoom = 7;
          t.SelectedJudge1 = 6;
        },
-       [&] { SaveManualDebate(t); }},
+       // Team 4 meets team 2: their opponents 1 and 3 are free.
+       [&] { SaveManualDebate(t); },
+       {TeamRounds(4, 2), TeamRounds(2, 2), TeamRounds(1, 2), TeamRounds(3, 2)}},
       {"a manual bye, freeing its opponent",
        [&] {
          t.CurrentRound = 2;
@@ -146,7 +166,8 @@ TEST_F(SaveTable, ThePairingsSaveAsOne) {
        [&] {
          answer({true});
          AssignManualBye(t, dialogs);
-       }},
+       },
+       {TeamRounds(4, 2), TeamRounds(1, 2)}},
       {"a debate's sides reversed",
        [&] {
          t.CurrentRound = 2;
@@ -156,7 +177,8 @@ TEST_F(SaveTable, ThePairingsSaveAsOne) {
        [&] {
          answer({true});
          ReverseDebateSides(t, dialogs);
-       }},
+       },
+       {TeamRounds(4, 2), TeamRounds(1, 2)}},
       {"two debates' opponents switched",
        [&] {
          t.CurrentRound = 2;
@@ -167,7 +189,8 @@ TEST_F(SaveTable, ThePairingsSaveAsOne) {
        [&] {
          answer({true});
          ApplyChangeLine(t, dialogs, list, 0);
-       }},
+       },
+       {RoundOf(2, 1)}},
       {"a bye moved to another team",
        [&] {
          byeTeam();
@@ -178,7 +201,8 @@ TEST_F(SaveTable, ThePairingsSaveAsOne) {
        [&] {
          answer({true});
          ApplyChangeLine(t, dialogs, list, 0);
-       }},
+       },
+       {RoundOf(2, 1)}},
   });
 }
 

@@ -66,6 +66,8 @@ TEST_F(SaveTable, ThePlacementsSaveAsOne) {
   slot1.category = slot1.limit = 6;
   board::PassSettings pair;
   pair.category = 11;
+  // The judges of the debate of teams 4 and 1 in round 2.
+  const Names debateJudges = {TeamRounds(4, 2, kJudgeTables), TeamRounds(1, 2, kJudgeTables)};
   run({
       {"judges placed for a round",
        [&] {
@@ -77,20 +79,31 @@ TEST_F(SaveTable, ThePlacementsSaveAsOne) {
          o.erase = true;
          placement::RunJudgeScheduling(t, o, 0);
        },
-       "", true},
-      {"rooms assigned for a round", [&] { t.CurrentRound = 2; },
-       [&] { placement::RunRoomAssignment(t, placement::RoomRule::MinimizeMoves, true, 0); }, "", true},
-      {"a debate moved to another room", nullptr,
+       // The erase clears the round's judges and rooms first.
+       {RoundOf(3, 1, kJudgeTables + kPlaceTables)},
+       "",
+       true},
+      {"rooms assigned for a round",
+       [&] { t.CurrentRound = 2; },
+       [&] { placement::RunRoomAssignment(t, placement::RoomRule::MinimizeMoves, true, 0); },
+       {RoundOf(2, 1, kPlaceTables)},
+       "",
+       true},
+      {"a debate moved to another room",
+       nullptr,
        [&] {
          placement::MovedDebate m{4, 1, 1, 1, 2};
          placement::MoveDebateToRoom(t, m, 8);
-       }},
-      {"the district board left", [&] { t.CurrentRound = 2; },
+       },
+       {RoundOf(2, 0, {"DebateRoom"})}},
+      {"the district board left",
+       [&] { t.CurrentRound = 2; },
        [&] {
          placement::DistrictBoard b(t);
          b.spots = "5";
          b.saveAndExit("Toggle");
-       }},
+       },
+       {RoundOf(2, 1, kJudgeTables)}},
       {"the district board screen left open behind another",
        [&] {
          t.CurrentRound = 2;
@@ -98,56 +111,149 @@ TEST_F(SaveTable, ThePlacementsSaveAsOne) {
          s->selectDebate(0);
          s->eraseJudge();
        },
-       [&] { screens->find("frm5District1")->otherScreenActivated(); }, "", false, false, true},
-      {"a slot placed on the panel board", emptyBoard, [&] { board::PlaceSlotCommand(t, 1, 2, slot1); }, "", true},
-      {"a pair placed on the panel board", emptyBoard, [&] { board::PlacePairCommand(t, 1, 2, pair); }},
-      {"hard-to-place panels on the panel board", emptyBoard, [&] { board::HardToPlaceCommand(t, 1, 2, true); }, "",
+       [&] { screens->find("frm5District1")->otherScreenActivated(); },
+       {RoundOf(2, 1, kJudgeTables)},
+       "",
+       false,
+       false,
        true},
-      {"the panel board's automatic judges", emptyBoard,
+      {"a slot placed on the panel board",
+       emptyBoard,
+       [&] { board::PlaceSlotCommand(t, 1, 2, slot1); },
+       {RoundOf(2, 1, kJudgeTables)},
+       "",
+       true},
+      {"a pair placed on the panel board",
+       emptyBoard,
+       [&] { board::PlacePairCommand(t, 1, 2, pair); },
+       {RoundOf(2, 1, kJudgeTables)}},
+      {"hard-to-place panels on the panel board",
+       emptyBoard,
+       [&] { board::HardToPlaceCommand(t, 1, 2, true); },
+       {RoundOf(2, 1, kJudgeTables)},
+       "",
+       true},
+      {"the panel board's automatic judges",
+       emptyBoard,
        [&] {
          bool ignore = true;
          board::AutomaticJudgesCommand(t, 1, 2, ignore, {});
-       }},
-      {"the panel board's automatic panels", emptyBoard, [&] { board::AutomaticPanelsCommand(t, 1, 2, true); }, "",
+       },
+       {RoundOf(2, 1, kJudgeTables)}},
+      {"the panel board's automatic panels",
+       emptyBoard,
+       [&] { board::AutomaticPanelsCommand(t, 1, 2, true); },
+       {RoundOf(2, 1, kJudgeTables)},
+       "",
        true},
-      {"the panel board's judges erased", board, [&] { board::EraseBoardJudges(t, 1, 2); }},
-      {"the panel board's full-commitment judges", board, [&] { board::FullCommitmentCommand(t, 1, 2); }, "", true},
-      {"the panel board's swaps", board, [&] { board::OptimizeSwapsCommand(t, 1, 2, false); }, "", true},
-      {"the panel board's power-match optimiser", board,
-       [&] { board::PowerMatchOptimiserCommand(t, 1, 2, false, true); }, "", true},
-      {"the panel board's preset optimiser", board, [&] { board::PresetOptimiserCommand(t, 1, 2, true); }, "", true},
-      {"the panel board's NDT assignment", emptyBoard, [&] { board::NdtAssignCommand(t, 1, 2, board::NdtSettings{}); }},
-      {"the panel board's rooms saved", board, [&] { board::SaveBoardRound(t, 1, 2); }, "", true},
-      {"judges placed on the preference display", [&] { display('2', "frm5Display1"); }, [&] { click("cmdPlace1"); },
-       "", true},
-      {"the preference display's cascade", [&] { display('2', "frm5Display1"); }, [&] { click("cmdPlace3"); }},
-      {"the preference display's judges erased", nullptr, [&] { displays::EraseDivisionJudges(t, 1, 2); }},
-      {"the preference display's optimiser", [&] { t.CurrentRound = 2; },
-       [&] { displays::OptimizeAndSave(t, 1, 2, true); }, "", true},
-      {"the preference display's rooms erased", nullptr, [&] { displays::EraseDivisionRoomsAndSave(t, 1, 2); }},
-      {"the preference display's rooms assigned", [&] { displays::EraseDivisionRoomsAndSave(t, 1, 2); },
-       [&] { displays::AssignDisplayRooms(t, 1, 2); }},
-      {"a debate cleared on a display", nullptr, [&] { displays::ClearDebate(t, 4, 2, true); }},
+      {"the panel board's judges erased",
+       board,
+       [&] { board::EraseBoardJudges(t, 1, 2); },
+       {RoundOf(2, 1, kJudgeTables)}},
+      {"the panel board's full-commitment judges",
+       board,
+       [&] { board::FullCommitmentCommand(t, 1, 2); },
+       {RoundOf(2, 1, kJudgeTables)},
+       "",
+       true},
+      {"the panel board's swaps",
+       board,
+       [&] { board::OptimizeSwapsCommand(t, 1, 2, false); },
+       {RoundOf(2, 1, kJudgeTables)},
+       "",
+       true},
+      {"the panel board's power-match optimiser",
+       board,
+       [&] { board::PowerMatchOptimiserCommand(t, 1, 2, false, true); },
+       {RoundOf(2, 1, kJudgeTables)},
+       "",
+       true},
+      {"the panel board's preset optimiser",
+       board,
+       [&] { board::PresetOptimiserCommand(t, 1, 2, true); },
+       {RoundOf(2, 1, kJudgeTables)},
+       "",
+       true},
+      {"the panel board's NDT assignment",
+       emptyBoard,
+       [&] { board::NdtAssignCommand(t, 1, 2, board::NdtSettings{}); },
+       {RoundOf(2, 1, kJudgeTables)}},
+      {"the panel board's rooms saved",
+       board,
+       [&] { board::SaveBoardRound(t, 1, 2); },
+       {RoundOf(2, 1, kJudgeTables + kPlaceTables)},
+       "",
+       true},
+      {"judges placed on the preference display",
+       [&] { display('2', "frm5Display1"); },
+       [&] { click("cmdPlace1"); },
+       {RoundOf(2, 1, kJudgeTables)},
+       "",
+       true},
+      {"the preference display's cascade",
+       [&] { display('2', "frm5Display1"); },
+       [&] { click("cmdPlace3"); },
+       {RoundOf(2, 1, kJudgeTables)}},
+      {"the preference display's judges erased",
+       nullptr,
+       [&] { displays::EraseDivisionJudges(t, 1, 2); },
+       {RoundOf(2, 1, kJudgeTables)}},
+      {"the preference display's optimiser",
+       [&] { t.CurrentRound = 2; },
+       [&] { displays::OptimizeAndSave(t, 1, 2, true); },
+       {RoundOf(2, 1, kJudgeTables)},
+       "",
+       true},
+      {"the preference display's rooms erased",
+       nullptr,
+       [&] { displays::EraseDivisionRoomsAndSave(t, 1, 2); },
+       {RoundOf(2, 1, kPlaceTables)}},
+      {"the preference display's rooms assigned",
+       [&] { displays::EraseDivisionRoomsAndSave(t, 1, 2); },
+       [&] { displays::AssignDisplayRooms(t, 1, 2); },
+       {RoundOf(2, 1, kPlaceTables)}},
+      {"a debate cleared on a display",
+       nullptr,
+       [&] { displays::ClearDebate(t, 4, 2, true); },
+       {TeamRounds(4, 2, kJudgeTables + kPlaceTables), TeamRounds(1, 2, kJudgeTables + kPlaceTables)}},
       {"the flights of a room swapped",
        [&] {
          t.DebateRoom(2, 2) = t.DebateRoom(3, 2) = 1;
          SaveDebate(t, 2, 3);
        },
-       [&] { displays::SwapFlightsByRoom(t, 4, 2, "A"); }},
+       [&] { displays::SwapFlightsByRoom(t, 4, 2, "A"); },
+       {RoundOf(2, 1, {"DebateFlight"})}},
       {"the flights of a judge swapped",
        [&] {
          t.BallotJudge(2, 2, 1) = t.BallotJudge(3, 2, 1) = 9;
          SaveDebate(t, 2, 3);
        },
-       [&] { displays::SwapFlights(t, 4, 2, "B"); }},
-      {"a display's round saved", nullptr, [&] { displays::SaveDisplayRound(t, 1, 2, true); }, "", true},
-      {"judges placed by difference on the 1-9 display", [&] { display('3', "frm5Display9"); },
-       [&] { click("cmdPlace3"); }},
-      {"rooms of the 1-9 display", [&] { displays::EraseDivisionRoomsAndSave(t, 1, 2); },
-       [&] { displays::AssignNinePointRooms(t, 1, 2); }},
-      {"the 1-9 display's optimiser", [&] { t.CurrentRound = 2; }, [&] { displays::OptimizeDisplayRound(t, 1, 2); }, "",
+       [&] { displays::SwapFlights(t, 4, 2, "B"); },
+       {RoundOf(2, 1, {"DebateFlight"})}},
+      {"a display's round saved",
+       nullptr,
+       [&] { displays::SaveDisplayRound(t, 1, 2, true); },
+       {RoundOf(2, 1, kJudgeTables + kPlaceTables)},
+       "",
        true},
-      {"the 1-9 display's judges erased", nullptr, [&] { displays::EraseAndSaveRoundJudges(t, 1, 2); }},
+      {"judges placed by difference on the 1-9 display",
+       [&] { display('3', "frm5Display9"); },
+       [&] { click("cmdPlace3"); },
+       {RoundOf(2, 1, kJudgeTables)}},
+      {"rooms of the 1-9 display",
+       [&] { displays::EraseDivisionRoomsAndSave(t, 1, 2); },
+       [&] { displays::AssignNinePointRooms(t, 1, 2); },
+       {RoundOf(2, 1, kPlaceTables)}},
+      {"the 1-9 display's optimiser",
+       [&] { t.CurrentRound = 2; },
+       [&] { displays::OptimizeDisplayRound(t, 1, 2); },
+       {RoundOf(2, 1, kJudgeTables)},
+       "",
+       true},
+      {"the 1-9 display's judges erased",
+       nullptr,
+       [&] { displays::EraseAndSaveRoundJudges(t, 1, 2); },
+       {RoundOf(2, 1, kJudgeTables)}},
       {"an extra judge placed",
        [&] {
          t.CurrentRound = 2;
@@ -155,24 +261,30 @@ TEST_F(SaveTable, ThePlacementsSaveAsOne) {
          t.SortList4.clear();
          t.SortList4.add("001" + std::string("  4"));
        },
-       [&] { displays::PlaceExtraJudge(t, 2, 6, 1, 1); }},
+       [&] { displays::PlaceExtraJudge(t, 2, 6, 1, 1); },
+       {RoundOf(2, 1, kJudgeTables)}},
       {"a judge removed on the judge change screen", [&] { shown(judgechange::System::Pref); },
-       [&] { judgechange::RemoveJudge(t, judgechange::RulesOf(judgechange::System::Pref), 1); }},
+       [&] { judgechange::RemoveJudge(t, judgechange::RulesOf(judgechange::System::Pref), 1); }, debateJudges},
       {"a judge put on the judge change screen",
        [&] {
          shown(judgechange::System::Pref);
          t.CurrentJudge = 6;
        },
-       [&] { judgechange::PutJudge(t, judgechange::RulesOf(judgechange::System::Pref)); }},
+       [&] { judgechange::PutJudge(t, judgechange::RulesOf(judgechange::System::Pref)); }, debateJudges},
       {"a judge moved from another debate on the judge change screen", [&] { shown(judgechange::System::Pref); },
-       [&] { judgechange::ChooseJudge(t, judgechange::RulesOf(judgechange::System::Pref), 10, true, false); }},
+       // Judge 10 leaves the debate of teams 2 and 3.
+       [&] { judgechange::ChooseJudge(t, judgechange::RulesOf(judgechange::System::Pref), 10, true, false); },
+       debateJudges + Names{TeamRounds(2, 2, kJudgeTables), TeamRounds(3, 2, kJudgeTables)}},
       // Team 4 or Team 1 deleted: the other still names it in round 2.
       {"rooms assigned beside a deleted contestant",
        [&] {
          deleteTeam(4);
          t.CurrentRound = 2;
        },
-       [&] { placement::RunRoomAssignment(t, placement::RoomRule::MinimizeMoves, true, 0); }, "", true},
+       [&] { placement::RunRoomAssignment(t, placement::RoomRule::MinimizeMoves, true, 0); },
+       {RoundOf(2, 1, kPlaceTables)},
+       "",
+       true},
       {"judges placed beside a deleted contestant",
        [&] {
          deleteTeam(1);
@@ -183,14 +295,16 @@ TEST_F(SaveTable, ThePlacementsSaveAsOne) {
          o.erase = true;
          placement::RunJudgeScheduling(t, o, 0);
        },
-       "", true},
+       {RoundOf(2, 1, kJudgeTables + kPlaceTables)},
+       "",
+       true},
       {"a judge put on the debate of a deleted contestant",
        [&] {
          deleteTeam(1);
          shown(judgechange::System::Pref);
          t.CurrentJudge = 6;
        },
-       [&] { judgechange::PutJudge(t, judgechange::RulesOf(judgechange::System::Pref)); }},
+       [&] { judgechange::PutJudge(t, judgechange::RulesOf(judgechange::System::Pref)); }, debateJudges},
   });
 }
 

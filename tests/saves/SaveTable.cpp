@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Crashes.h"
@@ -13,6 +14,7 @@
 #include "data/Codec.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
+#include "data/EntityRanges.h"
 #include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
@@ -56,7 +58,220 @@ void debate(Tournament& t, int r, int aff, int neg, std::vector<int> judges, int
   }
 }
 
+bool Listed(const TableNames& tables, const std::string& table) {
+  return std::find(tables.begin(), tables.end(), table) != tables.end();
+}
+bool ListedOrAll(const TableNames& tables, const std::string& table) { return tables.empty() || Listed(tables, table); }
+
+// Round `round` of record `team` belongs to the contestant: every round but
+// round 9 while the quads hold it (where the record holds a seed position),
+// whose third speakers' entries the quads never use.
+bool OwnRound(const Tournament& before, const TablePart& p) {
+  return p.b <= LastOwnRound(before) || Listed({"Speaker3Points", "ReplyPoints", "Speaker3Rank"}, p.table);
+}
+
 }  // namespace
+
+const TableNames kPairingTables = {"Opponent", "DebateSide",    "RoundOutcome",
+                                   "PullFlag", "PairedBracket", "BracketMark"};
+const TableNames kPlaceTables = {"DebateRoom", "DebateFlight"};
+const TableNames kJudgeTables = {"BallotJudge"};
+const TableNames kResultTables = {"BallotDecision", "Speaker1Points", "Speaker2Points", "Speaker3Points",
+                                  "ReplyPoints",    "Speaker1Rank",   "Speaker2Rank",   "Speaker3Rank"};
+const TableNames kRoundTables = kPairingTables + kPlaceTables + kJudgeTables + kResultTables;
+const TableNames kPrefTables = {"TeamJudgePref", "TeamJudgeElimPref", "TeamJudgeBlock", "TeamTeamBlock"};
+const TableNames kElimTables = {"ElimTeam",    "ElimJudge",    "ElimVote",  "ElimRoom",
+                                "ElimAdvance", "ElimSideFlag", "ElimFlight"};
+
+Named SettingLines(std::vector<int> lines) {
+  std::string what = "lines";
+  for (int l : lines) what += " " + std::to_string(l);
+  return {what + " of TOURN.DAT", [lines](const TablePart& p, const Tournament&) {
+            return p.of == TablePart::Of::Setting && std::find(lines.begin(), lines.end(), p.a) != lines.end();
+          }};
+}
+
+Named AnyEntryOf(TableNames tables) {
+  return {"every entry of the tables",
+          [tables](const TablePart& p, const Tournament&) { return Listed(tables, p.table); }};
+}
+
+Named Everything() {
+  return {"everything", [](const TablePart&, const Tournament&) { return true; }};
+}
+
+namespace {
+Named EntriesOf(TablePart::Of of, int n, const char* what, TableNames only) {
+  return {what + std::to_string(n), [of, n, only](const TablePart& p, const Tournament&) {
+            return p.of == of && p.a == n && ListedOrAll(only, p.table);
+          }};
+}
+}  // namespace
+
+Named SchoolEntries(int school, TableNames only) {
+  return EntriesOf(TablePart::Of::School, school, "school ", std::move(only));
+}
+Named TeamEntries(int team, TableNames only) {
+  return EntriesOf(TablePart::Of::Team, team, "contestant ", std::move(only));
+}
+Named JudgeEntries(int judge, TableNames only) {
+  return EntriesOf(TablePart::Of::Judge, judge, "judge ", std::move(only));
+}
+Named RoomEntries(int room, TableNames only) { return EntriesOf(TablePart::Of::Room, room, "room ", std::move(only)); }
+
+Named NewEntrants(TablePart::Of of) {
+  return {"new entrants", [of](const TablePart& p, const Tournament& t) {
+            if (p.of != of || !IsEntity(p.a - (of == TablePart::Of::School ? kMaxEntity : 0))) return false;
+            switch (of) {
+              case TablePart::Of::School: return !IsNamed(t.SchoolName[p.a - kMaxEntity]);
+              case TablePart::Of::Team: return !IsNamed(t.TeamName[p.a]);
+              case TablePart::Of::Judge: return !IsNamed(t.JudgeName[p.a]);
+              case TablePart::Of::Room: return !IsNamed(t.RoomName[p.a]);
+              default: return false;
+            }
+          }};
+}
+
+Named FormerPlaces(int team) {
+  return {"the places of the deleted number " + std::to_string(team), [team](const TablePart& p, const Tournament& t) {
+            using O = TablePart::Of;
+            if (IsNamed(t.TeamName[team])) return false;
+            switch (p.of) {
+              case O::Round:
+                if (RoundHeldByQuads(t, p.b)) {
+                  const int upper = QuadsUpperOf(p.a);
+                  return QuadsTeamAt(t, upper) == team || QuadsTeamAt(t, QuadsOpposite(upper)) == team;
+                }
+                return p.a != team && t.Opponent(p.a, p.b) == team &&
+                       Listed(kPairingTables + kPlaceTables + kJudgeTables, p.table);
+              case O::Elim: return t.ElimTeam(p.a, p.b, p.c, 1) == team || t.ElimTeam(p.a, p.b, p.c, 2) == team;
+              case O::Team: return p.table == "PartnerTeam" && t.PartnerTeam[p.a] == team;
+              default: return false;
+            }
+          }};
+}
+
+Named EveryEntrant(TablePart::Of of, TableNames only) {
+  return {"every entrant's entries",
+          [of, only](const TablePart& p, const Tournament&) { return p.of == of && ListedOrAll(only, p.table); }};
+}
+
+Named Contestant(int team) {
+  return {"number " + std::to_string(team) + " of the contestants", [team](const TablePart& p, const Tournament& t) {
+            using O = TablePart::Of;
+            switch (p.of) {
+              case O::Team:
+              case O::TeamJudge: return p.a == team;
+              case O::TeamTeam: return p.a == team || p.b == team;
+              case O::Round: return p.a == team && OwnRound(t, p);
+              default: return false;
+            }
+          }};
+}
+
+Named Judge(int judge) {
+  return {"judge " + std::to_string(judge) + " and its columns", [judge](const TablePart& p, const Tournament&) {
+            return (p.of == TablePart::Of::Judge && p.a == judge) || (p.of == TablePart::Of::TeamJudge && p.b == judge);
+          }};
+}
+
+Named PrefRows(TableNames tables, int team, int judge) {
+  return {"preference rows", [tables, team, judge](const TablePart& p, const Tournament&) {
+            return (p.of == TablePart::Of::TeamJudge || p.of == TablePart::Of::TeamTeam) && Listed(tables, p.table) &&
+                   (team == 0 || p.a == team) && (judge == 0 || p.b == judge);
+          }};
+}
+
+Named TeamRounds(int team, int round, TableNames only) {
+  return {"round " + std::to_string(round) + " of contestant " + std::to_string(team),
+          [team, round, only](const TablePart& p, const Tournament& t) {
+            return p.of == TablePart::Of::Round && p.a == team && (round == 0 ? OwnRound(t, p) : p.b == round) &&
+                   ListedOrAll(only, p.table);
+          }};
+}
+
+Named RoundOf(int round, int division, TableNames only) {
+  return {"round " + std::to_string(round) + " of division " + std::to_string(division),
+          [round, division, only](const TablePart& p, const Tournament& t) {
+            return p.of == TablePart::Of::Round && (round == 0 || p.b == round) && OwnRound(t, p) &&
+                   (division == 0 || t.TeamDivision[p.a] == division) && ListedOrAll(only, p.table);
+          }};
+}
+
+Named JudgeSeats(int judge, int round) {
+  return {"the seats of judge " + std::to_string(judge) + " in round " + std::to_string(round),
+          [judge, round](const TablePart& p, const Tournament& t) {
+            if (p.table != "BallotJudge" || p.b != round) return false;
+            for (int k = 1; k <= kMaxSlot; ++k)
+              if (t.BallotJudge(p.a, round, k) == judge) return true;
+            return false;
+          }};
+}
+
+Named QuadsRound(TableNames only) {
+  return {"the quads round", [only](const TablePart& p, const Tournament&) {
+            return p.of == TablePart::Of::Round && p.b == kQuadsRound && ListedOrAll(only, p.table);
+          }};
+}
+
+Named ElimDebates(int level, int division, int debate, TableNames only) {
+  return {"elimination level " + std::to_string(level),
+          [level, division, debate, only](const TablePart& p, const Tournament&) {
+            return p.of == TablePart::Of::Elim && (level == 0 || p.a == level) && (division == 0 || p.b == division) &&
+                   (debate == 0 || p.c == debate) && ListedOrAll(only, p.table);
+          }};
+}
+
+Names ListOf(TablePart::Of of) {
+  using O = TablePart::Of;
+  switch (of) {
+    case O::School:
+      return {EveryEntrant(O::School), EveryEntrant(O::Team, {"TeamSchool"}), EveryEntrant(O::Judge, {"JudgeSchool"})};
+    case O::Team: return {EveryEntrant(O::Team), AnyEntryOf(kRoundTables + TableNames{"ElimTeam"} + kPrefTables)};
+    case O::Judge:
+      return {EveryEntrant(O::Judge),
+              AnyEntryOf({"BallotJudge", "ElimJudge", "TeamJudgePref", "TeamJudgeElimPref", "TeamJudgeBlock"})};
+    case O::Room: return {EveryEntrant(O::Room), AnyEntryOf({"DebateRoom", "ElimRoom"})};
+    default: return {};
+  }
+}
+
+std::string SaveTable::unlikeTheNextStart() const {
+  auto memory = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+  auto fresh = std::make_unique<DataTables>(static_cast<const DataTables&>(*loaded()));
+  BlankUnnamedEntrants(*memory, *fresh);
+  if (memory->AppFolder != fresh->AppFolder || memory->PPrefPath != fresh->PPrefPath) return "the paths";
+  return PartsText(ChangedParts(*fresh, *memory));
+}
+
+namespace {
+// Whether the entry is an entrant's own while it has a name in neither.
+bool OfAnEntrantWithoutName(const TablePart& p, const DataTables& before, const DataTables& after) {
+  using O = TablePart::Of;
+  const EntityTable<std::string>* a = nullptr;
+  const EntityTable<std::string>* b = nullptr;
+  int n = p.a;
+  switch (p.of) {
+    case O::School: a = &before.SchoolName, b = &after.SchoolName, n -= kMaxEntity; break;
+    case O::Team: a = &before.TeamName, b = &after.TeamName; break;
+    case O::Judge: a = &before.JudgeName, b = &after.JudgeName; break;
+    case O::Room: a = &before.RoomName, b = &after.RoomName; break;
+    default: return false;
+  }
+  return IsEntity(n) && !IsNamed((*a)[n]) && !IsNamed((*b)[n]);
+}
+}  // namespace
+
+std::string SaveTable::Unnamed(const Tournament& before, const Tournament& after, const Names& names) {
+  std::vector<TablePart> unnamed;
+  for (const TablePart& p : ChangedParts(before, after)) {
+    if (p.of == TablePart::Of::Decoded || OfAnEntrantWithoutName(p, before, after)) continue;
+    bool named = false;
+    for (const Named& n : names) named = named || n.covers(p, before);
+    if (!named) unnamed.push_back(p);
+  }
+  return PartsText(unnamed);
+}
 
 void SaveTable::SetUp() {
   FormatAllFiles(t, folder.path());
@@ -227,9 +442,10 @@ std::string SaveTable::roundsUnlikeTheNextStart() const {
   auto note = [&](bool same, const std::string& what) {
     if (!same) differ += (differ.empty() ? "" : " ") + what;
   };
-  // Round 9 while the quads hold it holds seed positions, not contestants.
-  const int lastRound = LastOwnRound(t);
+  // Round 9 of records 1-128 may hold a quads seed position, whatever the
+  // plan says.
   auto none = [&](const auto& table, int team) {
+    const int lastRound = team <= kQuadsPositions ? kQuadsRound - 1 : LastOwnRound(t);
     for (int r = 1; r <= lastRound; ++r) {
       if constexpr (std::decay_t<decltype(table)>::kRank == 2) {
         if (table(team, r) != 0) return false;
@@ -304,7 +520,10 @@ void SaveTable::restore(const State& s) {
   dialogs.yesNo.clear();
   dialogs.inputs.clear();
   dialogs.files.clear();
+  dialogs.ended = 0;
 }
+
+void SaveTable::restoreBase() { restore({std::make_unique<Tournament>(*base_), baseFiles_}); }
 
 bool SaveTable::attempt(const SaveRow& row, std::string& report) {
   report.clear();
@@ -369,7 +588,16 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
       }
     }
 
-    if (!row.memoryAhead) EXPECT_EQ(roundsUnlikeTheNextStart(), "") << "memory is not what the next start loads";
+    // An action that ends the program (a restore) leaves the folder to the
+    // next start, and memory as it was.
+    if (dialogs.ended == 0) {
+      if (!row.memoryAhead) {
+        EXPECT_EQ(roundsUnlikeTheNextStart(), "") << "memory is not what the next start loads";
+        EXPECT_EQ(unlikeTheNextStart(), "") << "memory is not what the next start loads";
+      }
+      // Nothing but what the action names has changed.
+      EXPECT_EQ(Unnamed(*before.tables, t, row.names), "") << "the action changed what it does not name";
+    }
 
     // Every write fails once; of an action that writes hundreds of alike
     // records one by one, the first and last twenty and every tenth part

@@ -3,8 +3,9 @@
 // Each row is one action, run on a small tournament that is stored in a
 // formatted data folder and loaded from it: first without a fault, where it
 // must write, change the folder, leave every team's results stored, leave
-// the highest numbers and every round and ballot in memory as the next start
-// loads them (none for a number without a name) and report no failure; then
+// memory as the next start loads it (every round and ballot, none for a
+// number without a name), change nothing but what the row names (its
+// action's entries, before against after) and report no failure; then
 // once for every write it makes, the k-th write failing halfway, where it
 // must report the failure ("Nothing was saved") and leave every file of the
 // folder and every table in memory exactly as they were before the action.
@@ -55,6 +56,84 @@ enum class History {
   InTurn,      // the table gives the rows the four above in turn
 };
 
+// What an action names: the entries of the tables it may change. It changes
+// nothing else, in memory or (memory being what the next start loads) in
+// the folder. `before` is the tournament as the action found it.
+struct Named {
+  std::string what;
+  std::function<bool(const TablePart&, const Tournament& before)> covers;
+};
+using Names = std::vector<Named>;
+using TableNames = std::vector<std::string>;
+
+// The tables of a debate's pairing, of its place (room and flight), of its
+// judges, and of its ballots' results; with the third speakers' entries.
+extern const TableNames kPairingTables, kPlaceTables, kJudgeTables, kResultTables, kRoundTables;
+// The preference and block tables of the contestants, and the tables of
+// the elimination debates.
+extern const TableNames kPrefTables, kElimTables;
+// Two lists of names, or of tables, as one.
+template <typename T>
+std::vector<T> operator+(std::vector<T> a, const std::vector<T>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Lines of TOURN.DAT.
+Named SettingLines(std::vector<int> lines);
+// Every entry of the tables.
+Named AnyEntryOf(TableNames tables);
+// Everything.
+Named Everything();
+// A school's own entries (401-800), a contestant's, a judge's, a room's, of
+// the tables given (all when none are).
+Named SchoolEntries(int school, TableNames only = {});
+Named TeamEntries(int team, TableNames only = {});
+Named JudgeEntries(int judge, TableNames only = {});
+Named RoomEntries(int room, TableNames only = {});
+// The entries of a school, contestant, judge or room newly entered: a
+// number without a name before the action.
+Named NewEntrants(TablePart::Of of);
+// What named a contestant's number, deleted before the action, that a new
+// contestant entered under it takes no part of: the pairing, place and
+// judges of the rounds of other contestants that named it (their results
+// stand), the quads debate where it stood at a seed position, the
+// elimination debates where it stood and the partner entries that named it.
+Named FormerPlaces(int team);
+// Every school's, contestant's, judge's or room's entries of the tables
+// (all of that kind when none are given).
+Named EveryEntrant(TablePart::Of of, TableNames only = {});
+// What a number of a contestant holds of its own: its entries, its rounds
+// (the third speakers' entries of every round, and round 9 but while the
+// quads hold it), its rows of the preferences and blocks and its column of
+// the contestants' blocks.
+Named Contestant(int team);
+// A judge's entries and its column of the contestants' preferences and blocks.
+Named Judge(int judge);
+// A contestant's rows (team, 0 for all) of the preference tables, for one judge (0 for all).
+Named PrefRows(TableNames tables, int team, int judge = 0);
+// Round `round` of a contestant (all of its own rounds for 0), of the tables
+// given (every round and ballot table when none are).
+Named TeamRounds(int team, int round = 0, TableNames only = {});
+// Round `round` (0: every round of their own) of every contestant of the
+// division (0: every division) as the action found it, of the tables given
+// (all when none are).
+Named RoundOf(int round, int division = 0, TableNames only = {});
+// The seats a judge held in a round (which it leaves for another).
+Named JudgeSeats(int judge, int round);
+// Round 9 of every record, while the quads hold it: the seed positions.
+Named QuadsRound(TableNames only = {});
+// An elimination debate (0: every debate of the level, division, or every level).
+Named ElimDebates(int level, int division = 0, int debate = 0, TableNames only = {});
+
+// What a list of one kind of entrants replaces: every entrant of the kind,
+// and what refers to them by number (it follows them to their new numbers,
+// or names them no more): the schools of the contestants and judges; the
+// rounds, the elimination sides and the preference rows of the contestants;
+// the judges of the debates and the judges' columns of the preferences; the
+// rooms of the debates.
+Names ListOf(TablePart::Of of);
+
 struct SaveRow {
   std::string what;
   // Sets up what the action needs beyond the stored tournament (settings,
@@ -64,6 +143,11 @@ struct SaveRow {
   // The action, as the screen runs it: it may throw the record layer's
   // FileError or report it through the dialogs.
   std::function<void()> action;
+  // What the action names; it changes nothing else. None: the action
+  // changes no entry of the tables (the counters and the settings the load
+  // decodes follow the names and the lines, and are held to the next
+  // start's load instead).
+  Names names;
   // Texts one of which the failure report holds, apart by "|"; empty for the
   // record layer's own.
   std::string failureText;
@@ -117,10 +201,20 @@ class SaveTable : public ::testing::Test {
   // keep naming its number in their rounds.
   void deleteTeam(int n);
 
+  // The stored tournament again, in the folder and in memory, with no
+  // screen open.
+  void restoreBase();
   // The folder's files now (read again at each call).
   const Files& files() const;
   // Runs the action; true when it reported a failure.
   bool attempt(const SaveRow& row, std::string& report);
+  // The entries in which memory differs from a fresh load of the folder,
+  // the entries of entrants without a name aside; "" when none.
+  std::string unlikeTheNextStart() const;
+  // The entries the action changed in memory, from `before`, that `names`
+  // does not name (an entrant's entries while it has no name aside); "" when
+  // none.
+  static std::string Unnamed(const Tournament& before, const Tournament& after, const Names& names);
   // The highest numbers and the round and ballot tables in which memory
   // differs from a fresh load, and the contestant numbers without a name
   // that hold a round in memory (a contestant entered under the number

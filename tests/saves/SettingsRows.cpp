@@ -5,10 +5,14 @@
 // the elimination bracket.
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "SaveTable.h"
 #include "ScreenDriver.h"
+#include "data/QuadsModel.h"
+#include "data/Savers.h"
 #include "data/print/Printer.h"
+#include "data/print/PrinterSource.h"
 #include "data/print/RecordingBackend.h"
 #include "printouts/BallotList.h"
 #include "printouts/RoundLabels.h"
@@ -25,42 +29,110 @@ namespace kalv::test {
 namespace {
 
 TEST_F(SaveTable, TheSettingsSaveAsOne) {
+  // Division 1 plays a quads round 9 whose lower positions 127 and 128 lie
+  // beyond the highest contestant (12): Team 1 beat Team 2 and Team 4 beat
+  // Team 3, each debate with a judge and a room.
+  auto quads = [&] {
+    storeLine(10, "PPPPHHHHQ PPPLLL");
+    const int seats[4][3] = {{1, 1, 1}, {128, 2, 2}, {2, 3, 1}, {127, 4, 2}};
+    for (const auto& s : seats) {
+      const int p = s[0];
+      t.Opponent(p, kQuadsRound) = static_cast<Int>(s[1]);
+      t.DebateSide(p, kQuadsRound) = static_cast<Int>(s[2]);
+      t.DebateRoom(p, kQuadsRound) = static_cast<Int>(QuadsUpperOf(p));
+      t.BallotJudge(p, kQuadsRound, 1) = static_cast<Int>(6 + QuadsUpperOf(p));
+      t.BallotDecision(p, kQuadsRound, 1) = static_cast<Int>(s[1] == 1 || s[1] == 4 ? 1 : 2);
+      SaveTeamResults(t, p);
+    }
+  };
   run({
-      {"the setup lines of a screen", nullptr,
+      {"the quads round's letter changed away, its positions beyond the highest contestant kept",
+       quads,
+       [&] {
+         StoreSettingLines(t, {{10, "PPPPHHHHN PPPLLL"}});
+       },
+       {SettingLines({10})}},
+      {"the quads round's letter set again, its positions beyond the highest contestant kept",
+       [&] {
+         quads();
+         StoreSettingLines(t, {{10, "PPPPHHHHP PPPLLL"}});
+       },
+       [&] {
+         StoreSettingLines(t, {{10, "PPPPHHHHQ PPPLLL"}});
+       },
+       {SettingLines({10})}},
+      {"the setup lines of a screen",
+       nullptr,
        [&] {
          StoreSettingLines(t, {{1, "Renamed Invitational"}, {8, " 132"}, {9, "YY    1132 Y    3041"}, {35, " 9"}});
-       }},
-      {"the first setup screen left for the menu", nullptr,
+       },
+       {SettingLines({1, 8, 9, 35})}},
+      {"the first setup screen left for the menu",
+       nullptr,
        [&] {
          KalvScreen* s = open("frmSetup1");
          child<QLineEdit>(s, "txtTName_0")->setText("Renamed Invitational");
          child<QLineEdit>(s, "txtDName_1")->setText("Varsity");
          s->returnToMenu();
-       }},
-      {"the ballot labels' position", nullptr,
+       },
+       // The lines the screen holds: the name, place and dates, the division names and line 8.
+       {SettingLines({1, 2, 3, 4, 5, 6, 7, 8})}},
+      {"the ballot labels' position",
+       nullptr,
        [&] {
          SaveLabelPosition(t, {3, 7});
-       }},
-      {"the packets' print format", nullptr,
+       },
+       {SettingLines({36})}},
+      {"the packets' print format",
+       nullptr,
        [&] {
          results::SavePacketPrintFormat(t, {4, 6});
-       }},
-      {"the ballot instruction", nullptr, [&] { StoreInstructionText(t, "Sign the ballot."); }},
-      {"the schedule message", nullptr, [&] { StoreScheduleMessage(t, "Lunch in the cafeteria"); }},
-      {"a selection sheet's requirements", nullptr,
+       },
+       {SettingLines({36})}},
+      {"the ballot instruction",
+       nullptr,
+       [&] { StoreInstructionText(t, "Sign the ballot."); },
+       // Record 400 of the judges' notes.
+       {JudgeEntries(kMaxEntity, {"JudgeNotes"})}},
+      // A file of its own, none of the tables.
+      {"the schedule message", nullptr, [&] { StoreScheduleMessage(t, "Lunch in the cafeteria"); }, {}},
+      // After the pages, the message typed and the schedule's text copy.
+      {"the tournament schedule printed from its screen",
+       [&] {
+         t.CurrentDivision = 1;
+         t.CurrentRound = 2;
+         KalvScreen* s = open("frm5PrintTournSched");
+         type("txtCopies", "1");
+         child<QPlainTextEdit>(s, "txtSchedBottom")->setPlainText("Lunch in the cafeteria");
+       },
+       [&] {
+         RecordingPrinters printers;
+         click("cmdProceed");
+       },
+       {}},
+      {"a selection sheet's requirements",
+       nullptr,
        [&] {
          SelectionSheetEditor e(t);
          t.CurrentDivision = 1;
          e.user = {"6", "2", "2", "2", "2", "3"};
          e.cancel();
-       }},
-      {"the IQT host lines", nullptr,
+       },
+       // Division 1's line of sheet requirements.
+       {SettingLines({37})}},
+      {"the IQT host lines",
+       nullptr,
        [&] {
          std::array<std::string, results::kIqtHostLines> lines;
          for (int k = 0; k < results::kIqtHostLines; ++k)
            lines[static_cast<std::size_t>(k)] = "Host line " + std::to_string(k);
          results::SaveIqtHostLines(t, lines);
-       }},
+       },
+       // Kept in the last records of CITY.DAT.
+       {Named{"the host lines",
+              [](const TablePart& p, const Tournament&) {
+                return p.table == "SchoolCity" && p.a >= kMaxEntity + results::kIqtFirstHostRecord;
+              }}}},
       {"the pull-up check printed (its flags saved)",
        [&] {
          storeLine(10, "PLLLLL    PPPLLL");
@@ -69,7 +141,8 @@ TEST_F(SaveTable, TheSettingsSaveAsOne) {
        [&] {
          Printer p(std::make_unique<RecordingBackend>());
          PrintPullUpCheck(t, p);
-       }},
+       },
+       {AnyEntryOf({"PullFlag"})}},
       {"the elimination bracket seeded",
        [&] {
          t.ThroughRound = 2;
@@ -77,7 +150,9 @@ TEST_F(SaveTable, TheSettingsSaveAsOne) {
        },
        [&] {
          results::SeedElimBracket(t, dialogs, {true, "proceed", 0});
-       }},
+       },
+       // Division 1's bracket, its first level seeded.
+       {ElimDebates(0, 1)}},
   });
 }
 

@@ -1,4 +1,6 @@
 #include "SchedulingFixture.h"
+#include "ContestantEntry.h"
+#include "PlacementInvariants.h"
 #include "pairing/PresetPairing.h"
 
 namespace kalv::test {
@@ -258,6 +260,32 @@ TEST_F(Preset, EraseModeSavesEveryTeamItClears) {
   runFor(1);
   EXPECT_EQ(t.BallotJudge(1, 1, 1), 0);
   EXPECT_EQ(t.DebateRoom(3, 1), 0);
+  EXPECT_TRUE(allStored());
+}
+
+// A contestant deleted after round 1 was paired and judged, and another
+// entered under its number: the old opponent keeps its judge but no
+// opponent, and the round paired again ("Leave") pairs it with the new
+// contestant. Their debate starts alike: neither has the old judge.
+TEST_F(Preset, ARoundPairedAgainAfterALateEntryGivesItsDebateOneJudge) {
+  addTeamsOwnSchools(1, 4);
+  pair(1, 1, 2);
+  pair(1, 3, 4);
+  t.BallotJudge(1, 1, 1) = t.BallotJudge(2, 1, 1) = 10;
+  t.BallotJudge(3, 1, 1) = t.BallotJudge(4, 1, 1) = 11;
+  storeAll();
+  DeleteContestant(t, dialogs, 2);
+  EnterContestant(t, dialogs, 2, "Late Entry", "1", "402");
+  ASSERT_EQ(Trim(t.TeamName[2]), "Late Entry");
+  ASSERT_EQ(t.Opponent(1, 1), 0);
+  ASSERT_EQ(t.BallotJudge(1, 1, 1), 10);
+
+  t.SelectedIndex = 0;
+  EXPECT_EQ(runFor(1), PresetOutcome::Written);
+  EXPECT_EQ(t.Opponent(1, 1), 2);
+  const auto problems = CheckDebatesAlike(t, 1);
+  EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);
+  EXPECT_EQ(t.BallotJudge(3, 1, 1), 11);  // the debate left as it was keeps its judge
   EXPECT_TRUE(allStored());
 }
 

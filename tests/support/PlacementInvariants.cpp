@@ -8,6 +8,7 @@
 
 #include "Support.h"
 #include "data/EntityRanges.h"
+#include "data/QuadsModel.h"
 #include "data/Records.h"
 #include "placement/PlacementCommon.h"
 
@@ -92,7 +93,7 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
   const int r = rules.round;
   if (!IsRound(r)) return {"round " + std::to_string(r) + " is not a round"};
   const std::string rd = "round " + std::to_string(r) + ": ";
-  const int slots = std::max(1, PrelimSlots(t));
+  const int slots = rules.slots > 0 ? rules.slots : std::max(1, PrelimSlots(t));
   auto checked = [&](const Debate& d) { return rules.division == 0 || d.division == rules.division; };
 
   // Every debate of the round in every division, and where its judges and room sit.
@@ -105,7 +106,8 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
     if (!IsEntity(o)) continue;
     debates.push_back({a, o, t.TeamDivision[a], t.DebateFlight(a, r)});
     const std::size_t k = debates.size() - 1;
-    for (int s = 1; s <= slots; ++s) {
+    // A seat beyond the debate's number of judges is a seat all the same.
+    for (int s = 1; s <= kMaxSlot; ++s) {
       const int j = t.BallotJudge(a, r, s);
       if (IsEntity(j)) judgeSeats[j].push_back({k, s});
     }
@@ -152,19 +154,24 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
   for (const Debate& d : debates) {
     if (!checked(d)) continue;
     const std::string debate = rd + DebateText(t, d) + ": ";
+    // Both teams hold the debate's room (a debate both name).
+    if (rules.rooms && t.Opponent(d.neg, r) == d.aff && t.DebateRoom(d.neg, r) != t.DebateRoom(d.aff, r))
+      p.push_back(debate + "room " + std::to_string(t.DebateRoom(d.aff, r)) + " for " + TeamText(t, d.aff) +
+                  " and room " + std::to_string(t.DebateRoom(d.neg, r)) + " for " + TeamText(t, d.neg));
     // The rules of the debate's own division: the nine-point scale strikes
     // at 9 and has no geography rule.
     const bool ninePoint = placement::JudgeSystemOf(t, d.division) == '3';
     const int strike = ninePoint ? 9 : 6;
     const bool geography = !rules.ignoreGeography && !ninePoint;
     const int ra = RegionOfTeam(t, d.aff), rn = RegionOfTeam(t, d.neg);
-    for (int s = 1; s <= slots; ++s) {
+    for (int s = 1; s <= kMaxSlot; ++s) {
       const int j = t.BallotJudge(d.aff, r, s);
-      if (t.BallotJudge(d.neg, r, s) != j)
+      // A deleted contestant's side of the debate holds nothing of it.
+      if (t.BallotJudge(d.neg, r, s) != j && IsNamed(t.TeamName[d.neg]))
         p.push_back(debate + "slot " + std::to_string(s) + " holds judge " + std::to_string(j) + " for " +
                     TeamText(t, d.aff) + " and judge " + std::to_string(t.BallotJudge(d.neg, r, s)) + " for " +
                     TeamText(t, d.neg));
-      if (j == 0) continue;
+      if (j == 0 || s > slots || !rules.fit) continue;
       if (!IsEntity(j) || !IsNamed(t.JudgeName[j])) {
         p.push_back(debate + "slot " + std::to_string(s) + " holds no judge (" + std::to_string(j) + ")");
         continue;
@@ -199,6 +206,44 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
                     " and " + std::to_string(rn));
     }
   }
+  return p;
+}
+
+std::vector<std::string> CheckDebatesAlike(const Tournament& t, int round) {
+  std::vector<std::string> p;
+  if (!IsRound(round) || RoundHeldByQuads(t, round)) return p;
+  const std::string rd = "round " + std::to_string(round) + ": ";
+  for (int a = 1; a <= kMaxEntity; ++a) {
+    if (t.DebateSide(a, round) != 1) continue;
+    const int n = t.Opponent(a, round);
+    // A deleted contestant's side of a debate holds nothing of it.
+    if (!IsEntity(n) || n == a || !IsNamed(t.TeamName[a]) || !IsNamed(t.TeamName[n])) continue;
+    const std::string debate = rd + TeamText(t, a) + " v " + TeamText(t, n) + ": ";
+    if (t.Opponent(n, round) != a) {
+      p.push_back(debate + "the second team names " + std::to_string(t.Opponent(n, round)) + " as its opponent");
+      continue;
+    }
+    auto differ = [&](const std::string& what, int va, int vn) {
+      if (va != vn)
+        p.push_back(debate + what + " " + std::to_string(va) + " for the first and " + std::to_string(vn) +
+                    " for the second");
+    };
+    if (t.DebateSide(n, round) != 2)
+      p.push_back(debate + "the second team holds side " + std::to_string(t.DebateSide(n, round)));
+    differ("room", t.DebateRoom(a, round), t.DebateRoom(n, round));
+    // A debate's flight is held by its first-listed team; the second holds it
+    // too, or none (a placement writes the first-listed team's alone).
+    if (const int fn = t.DebateFlight(n, round); fn != 0) differ("flight", t.DebateFlight(a, round), fn);
+    for (int s = 1; s <= kMaxSlot; ++s)
+      differ("judge of slot " + std::to_string(s), t.BallotJudge(a, round, s), t.BallotJudge(n, round, s));
+  }
+  return p;
+}
+
+std::vector<std::string> CheckEveryDebateAlike(const Tournament& t) {
+  std::vector<std::string> p;
+  for (int r = 1; r <= kMaxRound; ++r)
+    for (std::string& problem : CheckDebatesAlike(t, r)) p.push_back(std::move(problem));
   return p;
 }
 

@@ -37,24 +37,42 @@ struct PlacementRules {
   // A further rule for one judge on one team: the reason the judge may not
   // hear the team, or empty when it may (BoardUnfit is the panel board's).
   std::function<std::string(const Tournament&, int team, int judge)> unfit;
+  // The judges placed fit their debates (every rule above but the seats);
+  // off, only where judges and rooms sit is checked.
+  bool fit = true;
+  // The ballot slots counted: 0 for 1 to PrelimJudges (at least 1).
+  int slots = 0;
 };
 
 // The panel placement board's "unfit": JudgeTeamFit 0 or HeardBefore 1, as
 // the board's preparation left them.
 std::string BoardUnfit(const Tournament& t, int team, int judge);
 
-// The placed round under the rules. Every ballot slot 1 to PrelimJudges is
-// counted:
+// The placed round under the rules. Every ballot slot 1-3 counts for the
+// seats, whatever the number of judges a debate has; the fit of the judges
+// placed is checked in slots 1 to PrelimJudges (or the slots the rules give):
 // - a judge sits on one debate of an unflighted division, and on at most two
 //   debates of flighted divisions, in flights A and B; never on two slots of
 //   one debate; a room likewise;
-// - the two teams of a debate carry the same judge in each slot;
+// - the two teams of a debate carry the same judge in each slot 1-3 (but for
+//   the side of a deleted contestant, which holds nothing) and (unless rooms
+//   are left out) the same room;
 // - no judge placed is ineligible for the debate's division, struck (6 and
 //   above; 9 on the nine-point scale of judge system "3") or blocked by a
 //   team, of a team's school (school 0 never conflicts), heard a team
 //   before, has the round off, or is refused by the geography rule (which
 //   the nine-point divisions do not have), or by the further rule.
 std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRules& rules);
+
+// The two teams of every debate of round r hold it alike: the second names
+// the first back as its opponent, on side 2, with the same room and judge in
+// each ballot slot 1-3, whatever the number of judges a debate has, and the
+// debate's flight (the first-listed team's) or none. A side whose opponent
+// has no name (a deleted contestant's debate) is not checked, nor round 9
+// while the quads hold it. Each difference in words; none means it holds.
+std::vector<std::string> CheckDebatesAlike(const Tournament& t, int round);
+// The same for every round 1-9.
+std::vector<std::string> CheckEveryDebateAlike(const Tournament& t);
 
 // One way of placing or moving judges in a round: its name, the run, and
 // what of the rules it does not keep (the checks after it, and after every

@@ -86,6 +86,18 @@ void ScreenDriver::click(const ControlName& name, Where at) const {
   else QTest::mouseClick(w, Qt::LeftButton);
 }
 
+void ScreenDriver::clickLine(const ControlName& list, int row, Where at) const {
+  auto* l = get<QListWidget>(list, at);
+  QListWidgetItem* item = l->item(row);
+  if (!item) {
+    ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+        << "the list " << list.text.toStdString() << " has no line " << row;
+    return;
+  }
+  l->scrollToItem(item);
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualItemRect(item).center());
+}
+
 void ScreenDriver::setText(const ControlName& box, const QString& text, Where at) const {
   get<QLineEdit>(box, at)->setText(text);
 }

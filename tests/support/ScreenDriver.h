@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -99,6 +100,9 @@ class ScreenDriver {
   // The focus arriving in the box (by Tab) and leaving it.
   void enter(const ControlName& box, Where at = Where::current()) const;
   void leave(const ControlName& box, Where at = Where::current()) const;
+  // Clicks line `row` of a list with the mouse, as the operator chooses it:
+  // the line is chosen, and the list tells its click.
+  void clickLine(const ControlName& list, int row, Where at = Where::current()) const;
   // Releases the mouse button at x (pixels) over a button `width` pixels wide.
   void releaseOver(const ControlName& button, int x, int width = 100, Where at = Where::current()) const;
 

@@ -193,6 +193,42 @@ class Fifo {
 // "" when they are equal.
 std::string DifferingTables(const DataTables& a, const DataTables& b);
 
+// Clears, in both, the entries of the schools, contestants, judges and rooms
+// that have a name in neither: the form of a new record may hold its
+// defaults in memory before it is saved, and nothing reads an entry without
+// a name.
+void BlankUnnamedEntrants(DataTables& a, DataTables& b);
+
+// One entry of the data tables, as a check of what an action leaves alone
+// names it: its table and what the entry belongs to. The slots of a ballot,
+// the seats of an elimination debate and the rounds, blocks or divisions of
+// a judge's or room's availability count as one entry.
+struct TablePart {
+  enum class Of {
+    Setting,    // line a of TOURN.DAT; a = 0: the folder's paths
+    Decoded,    // decoded from the setting lines or counted from the names by the start-up load
+    School,     // school number a (401-800)
+    Team,       // contestant a
+    Judge,      // judge a
+    Room,       // room a
+    TeamJudge,  // contestant a's entry for judge b (preferences, blocks)
+    TeamTeam,   // contestant a's entry for contestant b (blocks)
+    Round,      // record a's round b: contestant a's, or seed position a's in a round 9 of the quads
+    Elim,       // elimination level a, division b, debate c
+  };
+  std::string table;
+  Of of = Of::Setting;
+  int a = 0, b = 0, c = 0;
+  auto operator<=>(const TablePart&) const = default;
+  std::string text() const;
+};
+// Every entry in which two data stores differ, in the order of the tables,
+// each once.
+std::vector<TablePart> ChangedParts(const DataTables& before, const DataTables& after);
+// The entries as one text, each table once with the entries it holds (the
+// first few of them, and how many more).
+std::string PartsText(const std::vector<TablePart>& parts);
+
 // Reads a whole file as bytes.
 std::string fileBytes(const std::string& path);
 // Writes bytes to a file, creating folders on the way.

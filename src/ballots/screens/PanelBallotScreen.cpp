@@ -271,8 +271,11 @@ void PanelBallotScreen::build() {
   bottom->addWidget(menu);
   pinBelow(bottom);
 
-  connect(rounds_, &QButtonGroup::idClicked, this, [this] { guarded([this] { roundClicked(); }); });
-  connect(bye_, &QButtonGroup::idClicked, this, [this](int o) { guarded([this, o] { byeClicked(o); }); });
+  // Choosing a round saves the open ballot first; a bye option saves the
+  // debate. A failed save leaves the option of what is stored shown.
+  connect(rounds_, &QButtonGroup::idClicked, this,
+          [this] { saveOfClick([this] { roundClicked(); }, [this] { showRound(); }); });
+  connect(bye_, &QButtonGroup::idClicked, this, [this](int o) { byeClicked(o); });
   connect(reverse_, &QPushButton::clicked, this, [this] { guarded([this] { reverseSides(); }); });
   connect(searchButton_, &QPushButton::clicked, this, [this] { guarded([this] { findBallot(); }); });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
@@ -462,14 +465,15 @@ void PanelBallotScreen::pickListed(int label) {
   showBallot();
 }
 
+void PanelBallotScreen::showRound() {
+  QSignalBlocker block(rounds_);
+  if (QAbstractButton* b = rounds_->button(t().CurrentRound)) b->setChecked(true);
+}
+
 void PanelBallotScreen::roundClicked() {
   // Round 9 while the quads hold it is entered on the quads' ballot screen:
   // the round shown and its open ballot stay.
-  if (RefuseRoundHeldByQuads(t(), dialogs(), rounds_->checkedId())) {
-    QSignalBlocker block(rounds_);
-    if (QAbstractButton* b = rounds_->button(t().CurrentRound)) b->setChecked(true);
-    return;
-  }
+  if (RefuseRoundHeldByQuads(t(), dialogs(), rounds_->checkedId())) return showRound();
   search_->clear();
   saveBallot();
   t().CurrentRound = static_cast<Int>(rounds_->checkedId());
@@ -481,8 +485,15 @@ void PanelBallotScreen::byeClicked(int option) {
   Tournament& tt = t();
   const int aff = tt.SelectedAff, neg = tt.SelectedNeg;
   if (aff < 1 || aff > kMaxEntity || neg < 1 || neg > kMaxEntity) return;
-  ApplyPanelByeOption(tt, aff, neg, round_, static_cast<ByeOption>(option));
-  showBallot(true);
+  saveOfClick(
+      [&] {
+        ApplyPanelByeOption(tt, aff, neg, round_, static_cast<ByeOption>(option));
+        showBallot(true);
+      },
+      [&] {
+        const std::optional<ByeOption> shown = ShownByeOption(tt, typed_, aff, neg, round_);
+        SetOption(bye_, shown ? static_cast<int>(*shown) : -1, true);
+      });
 }
 
 void PanelBallotScreen::reverseSides() {
@@ -630,7 +641,11 @@ bool PanelBallotScreen::leaveBox(QLineEdit* box) {
   dialogs().message(v.refusal, Icon::Critical);
   t().IgnoreNextEnter = 1;
   beep();
+  // The box the focus was going to loses it again on the way back: that is
+  // no leaving of it, and its check waits until the operator leaves it.
+  refocusing_ = true;
   box->setFocus(Qt::OtherFocusReason);
+  refocusing_ = false;
   box->selectAll();
   return false;
 }
@@ -703,7 +718,9 @@ bool PanelBallotScreen::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusOut: {
       auto* fe = static_cast<QFocusEvent*>(e);
       // A message box or another window taking the activation is no leaving of the box.
-      if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason || isUnloading()) break;
+      if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason || isUnloading() ||
+          refocusing_)
+        break;
       // A refused box keeps the focus: the box never sees it go, and keeps
       // its text selected.
       bool refused = false;

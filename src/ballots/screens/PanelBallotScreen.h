@@ -52,6 +52,8 @@ class PanelBallotScreen : public KalvScreen {
   EntryRules rules();
   void byeClicked(int option);
   void roundClicked();
+  // The round option of CurrentRound, without a click.
+  void showRound();
   void changeJudge(int k);
   void decide(int side);
   void checkBallot();
@@ -78,6 +80,7 @@ class PanelBallotScreen : public KalvScreen {
   int entrySlot_ = 1;  // the slot shown and focused (three-speaker screens)
   bool ranksDiv1_ = false, ncfl_ = false;
   bool ballotRefused_ = false, keepCaret_ = false;
+  bool refocusing_ = false;  // a refused box takes the focus back
   PanelBoxes shown_;
   LeaveCheck leaveCheck_;
   TypedDecisions typed_;  // the decision keys typed on the shown debate, saved with its ballot

@@ -636,17 +636,22 @@ bool BallotEntryScreen::eventFilter(QObject* watched, QEvent* e) {
 
 // ---------------------------------------------------------------- actions
 
-void BallotEntryScreen::saveBallot() {
-  guarded([this] {
-    if (!ballots::SaveBallot(t(), fromQt(decision_->text()), boxes(), speakerNames(), typed_)) return;
+bool BallotEntryScreen::saveBallot() {
+  bool failed = true;
+  guarded([this, &failed] {
+    const bool saved = ballots::SaveBallot(t(), fromQt(decision_->text()), boxes(), speakerNames(), typed_);
+    failed = false;
+    if (!saved) return;
     clearBallotScreen();
     focusBox(search_);
     listBallotsOut();
   });
+  return !failed;
 }
 
 void BallotEntryScreen::search() {
-  saveBallot();
+  // A ballot whose save failed stays on the screen: the search waits.
+  if (!saveBallot()) return;
   guarded([this] {
     switch (ballots::FindBallot(t(), fromQt(search_->text()))) {
       case ballots::Found::Debate: showBallot(); break;
@@ -656,19 +661,22 @@ void BallotEntryScreen::search() {
   });
 }
 
+void BallotEntryScreen::showRound() {
+  QSignalBlocker block(roundGroup_);
+  if (QAbstractButton* b = roundGroup_->button(t().CurrentRound - 1)) b->setChecked(true);
+}
+
 void BallotEntryScreen::chooseRound(int round) {
   search_->clear();
-  saveBallot();
+  // A ballot whose save failed stays on the screen, in its round.
+  if (!saveBallot()) return showRound();
   if (RoundHeldByQuads(t(), round)) {
     t().CurrentRound = kQuadsRound;
     handOver("frm5BallotEntryQ");
     return;
   }
   t().CurrentRound = static_cast<Int>(std::clamp(round, 1, kMaxRound));
-  {
-    QSignalBlocker block(roundGroup_);
-    roundGroup_->button(t().CurrentRound - 1)->setChecked(true);
-  }
+  showRound();
   clearBallotScreen();
   guarded([this] { listBallotsOut(); });
 }
@@ -686,12 +694,19 @@ void BallotEntryScreen::chooseDivision(int filter) {
 void BallotEntryScreen::chooseByeOption(int option) {
   if (option < 0 || option > 4) return;
   selectOption(option);
-  guarded([this, option] {
-    if (!ballots::DebateSelected(t())) return;
-    ballots::ApplyByeOption(t(), static_cast<ByeOption>(option));
-    typed_.byeChosen();
-    showBallot(true);
-  });
+  saveOfClick(
+      [this, option] {
+        if (!ballots::DebateSelected(t())) return;
+        ballots::ApplyByeOption(t(), static_cast<ByeOption>(option));
+        typed_.byeChosen();
+        showBallot(true);
+      },
+      [this] {
+        const Tournament& tt = t();
+        const std::optional<ByeOption> shown =
+            ShownByeOption(tt, typed_, tt.SelectedAff, tt.SelectedNeg, ballots::BallotRound(tt));
+        SetOption(byeGroup_, shown ? static_cast<int>(*shown) : -1, true);
+      });
 }
 
 void BallotEntryScreen::reverseSides() {
@@ -715,7 +730,7 @@ void BallotEntryScreen::changeJudge() {
 }
 
 void BallotEntryScreen::toggleDoubleCheck() {
-  saveBallot();
+  if (!saveBallot()) return;
   ballots::ToggleDoubleCheck(t());
   applyDoubleCheckLook();
   clearBallotScreen();
@@ -725,7 +740,7 @@ void BallotEntryScreen::toggleDoubleCheck() {
 void BallotEntryScreen::pickListed(int label) {
   // A click in the list leaves the box the focus is in without taking the focus.
   if (current_ && !leaveBox(current_)) return;
-  saveBallot();
+  if (!saveBallot()) return;
   guarded([this, label] {
     if (ballots::OpenListedDebate(t(), label)) showBallot();
   });

@@ -31,7 +31,9 @@ class BallotEntryScreen : public KalvScreen {
   void onActivated() override;
 
   // The operator's actions, as the buttons and boxes call them.
-  void saveBallot();
+  // Saves the ballot shown; false when the save failed (the failure is told,
+  // and the ballot stays on the screen to be saved again).
+  bool saveBallot();
   void search();
   void chooseRound(int round);
   void chooseDivision(int filter);
@@ -61,6 +63,8 @@ class BallotEntryScreen : public KalvScreen {
   void listBallotsOut();
   void applyDoubleCheckLook();
   void selectOption(int option);
+  // The round option of CurrentRound, without a click.
+  void showRound();
   int divisionFilter() const;
 
   BallotBoxes boxes() const;

@@ -13,7 +13,6 @@ void clearTeamLeftovers(Tournament& t, int from) {
   for (int k = from; k <= kMaxEntity; ++k) {
     t.TeamDivision[k] = t.FourPersonLock[k] = t.PartnerTeam[k] = 0;
     t.TeamExternalId[k] = 0;
-    for (int r = 1; r <= kMaxRound; ++r) t.DebateFlight(k, r) = t.PairedBracket(k, r) = t.BracketMark(k, r) = 0;
   }
 }
 

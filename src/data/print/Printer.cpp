@@ -1,6 +1,7 @@
 #include "data/print/Printer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -85,6 +86,16 @@ Printer::~Printer() {
 double Printer::textWidth(const std::string& text) const { return metricsOf(font_).horizontalAdvance(toQt(text)); }
 
 double Printer::textHeight(const std::string&) const { return metricsOf(font_).height(); }
+
+double Printer::fitFontSize(const std::string& text, double width, double smallest) {
+  double w = textWidth(text);
+  if (w <= width || font_.size <= smallest) return w;
+  // The width grows with the size: first the size in proportion, then down
+  // by half points while the text is still too wide.
+  font_.size = std::max(smallest, std::floor(2 * font_.size * width / w) / 2);
+  while ((w = textWidth(text)) > width && font_.size > smallest) font_.size = std::max(smallest, font_.size - 0.5);
+  return w;
+}
 
 double Printer::width() const { return backend_->printableWidth(layoutSetup()); }
 

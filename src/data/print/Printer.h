@@ -110,6 +110,10 @@ class Printer {
   // Width of a text and height of one line of text in the current font.
   double textWidth(const std::string& text) const;
   double textHeight(const std::string& text = std::string()) const;
+  // Makes the font smaller, when the text is wider than `width`, until it
+  // fits (a heading that carries a long name stays on the page), by half
+  // points and not below `smallest` points. Returns the text's width.
+  double fitFontSize(const std::string& text, double width, double smallest = 6);
 
   // Prints the text at the current position, then moves to the left edge
   // (x = 0) of the next line: y grows by the line height of the font.

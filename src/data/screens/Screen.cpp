@@ -109,6 +109,16 @@ void KalvScreen::saveBeforeLeaving(const std::function<void()>& save) {
   if (!saved) leftUnsaved_ = true;
 }
 
+bool KalvScreen::saveOfClick(const std::function<void()>& save, const std::function<void()>& showStored) {
+  bool saved = false;
+  guarded([&] {
+    save();
+    saved = true;
+  });
+  if (!saved) showStored();
+  return saved;
+}
+
 void KalvScreen::saveLeaving() {
   if (!leftUnsaved_) guarded([this] { saveOnUnload(); });
 }

@@ -82,6 +82,12 @@ class KalvScreen : public QWidget {
   void otherScreenActivated();
   // Runs an action; a file failure is reported with the file's name.
   void guarded(const std::function<void()>& action);
+  // A save that a click on a check box, an option button or a line of a list
+  // makes, guarded. The click has changed the control before the save runs:
+  // when the save fails, `showStored` shows the control again as the files
+  // hold it, so that it never shows a change that was not stored. Returns
+  // whether the save went through.
+  bool saveOfClick(const std::function<void()>& save, const std::function<void()>& showStored);
   // The save a screen makes as it is left, ahead of the leaving: guarded, and
   // when it fails (reported once) the leaving that follows does not save
   // again; what was typed went with the failed save.

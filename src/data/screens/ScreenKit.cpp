@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -116,6 +117,11 @@ void SetOption(QButtonGroup* g, int id, bool on) {
     if (g->id(b) == id) b->setChecked(on);
     else if (on) b->setChecked(false);
   g->setExclusive(true);
+}
+
+void ClearChoice(QListWidget* list) {
+  list->clearSelection();
+  list->setCurrentItem(nullptr);
 }
 
 }  // namespace kalv

@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QWidget;
 
@@ -77,7 +78,10 @@ OptionFrameParts OptionFrame(QWidget* owner, QLayout* into, const QString& title
 // none is given).
 QButtonGroup* AddOptions(QWidget* owner, QLayout* layout, const QString& names, const OptionList& options,
                          int idOffset = 0, QButtonGroup* group = nullptr);
-// Sets one option of an exclusive group on (the others off) or off, without a click.
+// Sets one option of an exclusive group on (the others off) or off, without
+// a click. On with an id no button of the group has: every option is off.
 void SetOption(QButtonGroup* g, int id, bool on);
+// A list shows no line chosen (the line a click chose before its save failed).
+void ClearChoice(QListWidget* list);
 
 }  // namespace kalv

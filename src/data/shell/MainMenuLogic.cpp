@@ -26,9 +26,14 @@ void ActivateMainMenu(Tournament& t, DialogService& dialogs, MainMenuLabels& lab
   // one the start-up found stale).
   if (OwnsDataFolder(t)) t.AnotherCopyOpen = 0;
   if (t.AnotherCopyOpen == 1) AskMarkedFolder(t, dialogs);
+  // The marker is this copy's from here on: it is written where it is not
+  // there as this copy writes it (the first showing, a backup or a restore
+  // blanked it), and a failure is told as the marker's, never as a change
+  // of the tournament.
+  if (HoldsInUseMarker(t)) return;
   try {
     WriteInUseMarker(t);
-  } catch (const FileError& e) { dialogs.pathMessage(e.report(), Icon::Critical); }
+  } catch (const FileError& e) { dialogs.pathMessage(InUseMarkerFailure(e, false), Icon::Critical); }
 }
 
 }  // namespace kalv

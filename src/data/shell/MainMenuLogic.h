@@ -21,7 +21,8 @@ void UpdateMainMenuLabels(const Tournament& t, MainMenuLabels& labels);
 // Activation: CurrentDivision 0 becomes 1, the labels are set, then either
 // the question of a folder marked open (AskMarkedFolder, only where this
 // copy does not know the folder is its own, so that the marker is all there
-// is to go by), then the in-use marker.
+// is to go by), then the in-use marker, written only where TOURN.DAT does
+// not hold it already.
 void ActivateMainMenu(Tournament& t, DialogService& dialogs, MainMenuLabels& labels);
 
 }  // namespace kalv

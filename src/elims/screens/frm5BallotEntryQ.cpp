@@ -224,13 +224,9 @@ void frm5BallotEntryQ::resetBallotScreen() {
 void frm5BallotEntryQ::decide(int slot, int side) {
   if (slot < 1 || slot > elims::kQuadsSlots) return;
   if (side == 1 || side == 2) setSlotButtons(slot, side);
-  bool saved = false;
-  guarded([&] {
-    elims::RecordQuadsDecision(t(), view_, slot, side);
-    saved = true;
-  });
   // A decision whose save failed is not shown: the buttons show what is stored.
-  if (!saved) setSlotButtons(slot, elims::QuadsSlotButton(t(), view_, slot));
+  saveOfClick([&] { elims::RecordQuadsDecision(t(), view_, slot, side); },
+              [&] { setSlotButtons(slot, elims::QuadsSlotButton(t(), view_, slot)); });
   showDecisionMessage();
 }
 

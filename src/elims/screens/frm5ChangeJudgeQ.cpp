@@ -116,12 +116,14 @@ void frm5ChangeJudgeQ::chooseListed(int column, int row) {
   const auto& judges = lists_.judges[static_cast<std::size_t>(column)];
   if (row < 0 || row >= static_cast<int>(judges.size())) return;
   const int judge = judges[static_cast<std::size_t>(row)];
-  guarded([this, judge] {
-    t().CurrentJudge = static_cast<Int>(judge);
-    if (!elims::PlaceQuadsJudge(t(), t().QuadsSeedA, judge)) return;
-    showPanel();
-    buildLists();
-  });
+  saveOfClick(
+      [this, judge] {
+        t().CurrentJudge = static_cast<Int>(judge);
+        if (!elims::PlaceQuadsJudge(t(), t().QuadsSeedA, judge)) return;
+        showPanel();
+        buildLists();
+      },
+      [this, column] { ClearChoice(columns_[static_cast<std::size_t>(column)]); });
 }
 
 void frm5ChangeJudgeQ::removeSlot(int slot) {

@@ -69,12 +69,14 @@ void frm5ChangeRoomsQ::chooseListed(int column, int row) {
   if (column < 0 || column > 2 || row < 0 || row >= static_cast<int>(rooms_[static_cast<std::size_t>(column)].size()))
     return;
   const int room = rooms_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
-  guarded([this, room] {
-    t().CurrentRoom = static_cast<Int>(room);
-    elims::AssignQuadsRoom(t(), t().QuadsSeedA, room);
-    listRooms();
-    showRoom();
-  });
+  saveOfClick(
+      [this, room] {
+        t().CurrentRoom = static_cast<Int>(room);
+        elims::AssignQuadsRoom(t(), t().QuadsSeedA, room);
+        listRooms();
+        showRoom();
+      },
+      [this, column] { ClearChoice(columns_[static_cast<std::size_t>(column)]); });
 }
 
 bool frm5ChangeRoomsQ::eventFilter(QObject* watched, QEvent* e) {

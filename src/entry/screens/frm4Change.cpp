@@ -283,8 +283,6 @@ void TeamCardScreen::showCard() {
   if (!c) return;
   shown_ = *c;
   shownTeam_ = t().CurrentTeam;
-  cardMaxPoints_ = c->maxPoints;
-  cardMaxRank_ = c->maxRank;
   putCard(*c);
 }
 
@@ -346,10 +344,10 @@ void TeamCardScreen::save() {
       dialogs().message(kNoCardShown, Icon::Exclamation);
       return;
     }
-    const cards::TeamCard typed = typedCard();
-    std::optional<std::string> last = cards::SaveTeamCard(tt, shown_, typed, three_);
-    // The boxes now stand for what is stored.
-    shown_ = typed;
+    std::optional<std::string> last = cards::SaveTeamCard(tt, shown_, typedCard(), three_);
+    // The boxes keep what was typed; the next save compares them with what
+    // is stored now, under the same limits.
+    if (std::optional<cards::TeamCard> stored = cards::ShowTeamCard(tt, three_)) shown_ = *stored;
     if (last) last_->setText(toQt(*last));
   });
 }
@@ -390,8 +388,9 @@ void TeamCardScreen::enteredBox(QLineEdit* b) {
 bool TeamCardScreen::leaveBox(QLineEdit* b) {
   auto it = where_.find(b);
   if (it == where_.end()) return true;
-  cards::CheckResult res = cards::CheckCardBox(t(), it->second.field, fromQt(b->text()), cardMaxPoints_, cardMaxRank_);
   const cards::BoxPos& at = it->second;
+  cards::CheckResult res =
+      cards::CheckCardBox(t(), at.field, fromQt(b->text()), shown_.limits, cards::CardBoxText(shown_, at));
   if (res.refused) {
     checking_ = true;
     dialogs().message(res.message, Icon::Critical);

@@ -61,12 +61,11 @@ class TeamCardScreen : public KalvScreen {
   QPushButton *namesRange_ = nullptr, *numbersRange_ = nullptr;
   QLineEdit* current_ = nullptr;
   bool moving_ = false, checking_ = false;
-  // The card as it was shown (or last saved) and its team; 0 before any card.
-  cards::TeamCard shown_;
+  // The card as stored: as it was shown, or as the last save stored it,
+  // with its limits, which the boxes' checks and every save take. Before
+  // any card no points pass but 0. Its team; 0 before any card.
+  cards::TeamCard shown_{.limits = {.points = 0}};
   int shownTeam_ = 0;
-  // The highest points and rank the boxes accept: the limits of the last card shown.
-  int cardMaxPoints_ = 0;
-  int cardMaxRank_ = 4;
 };
 
 class frm4Change : public TeamCardScreen {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "placement/PlacementCommon.h"
 #include "placement/screens/RoomChangePage.h"
@@ -94,12 +95,14 @@ void frm5ChangeRooms::chooseListed(int column, int row) {
   if (column < 0 || column > 2 || row < 0 || row >= static_cast<int>(keys_[column].size())) return;
   const int room = ValInt(RightText(keys_[column][static_cast<std::size_t>(row)], 3));
   if (room < 1 || room > kMaxEntity) return;
-  guarded([this, room] {
-    t().CurrentRoom = static_cast<Int>(room);
-    placement::MoveDebateToRoom(t(), debate_, room);
-    listRoomChoices();
-    showRoomLine();
-  });
+  saveOfClick(
+      [this, room] {
+        t().CurrentRoom = static_cast<Int>(room);
+        placement::MoveDebateToRoom(t(), debate_, room);
+        listRoomChoices();
+        showRoomLine();
+      },
+      [this, column] { ClearChoice(columns_[column]); });
 }
 
 void frm5ChangeRooms::typedKeyReleased(int key) {

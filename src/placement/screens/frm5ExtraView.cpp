@@ -12,6 +12,7 @@
 
 #include "data/Codec.h"
 #include "data/screens/ScreenColours.h"
+#include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "placement/ExtraJudges.h"
 #include "placement/PlacementCommon.h"
@@ -65,8 +66,9 @@ frm5ExtraView::frm5ExtraView(Session& s) : KalvScreen(s, "frm5ExtraView", "View 
   list_->setFont(QFont("Liberation Mono", 9));
   stack->addWidget(list_);
   outer->addWidget(frame, 1);
-  connect(list_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { guarded([this, item] { clickLine(list_->row(item)); }); });
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    saveOfClick([this, item] { clickLine(list_->row(item)); }, [this] { ClearChoice(list_); });
+  });
 
   showList_ = new QCheckBox("Show ListBox", this);
   showList_->setObjectName("chkAlternative");

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/QuadsModel.h"
 #include "data/screens/ScreenKit.h"
 #include "printouts/screens/PrintScreenControls.h"
 #include "printouts/RoomMoves.h"
@@ -48,6 +49,7 @@ frm2PrintRmMove::frm2PrintRmMove(Session& s) : KalvScreen(s, "frm2PrintRmMove", 
     if (id != kAllAfterDivisionIds0) t().CurrentDivision = static_cast<Int>(id + 1);
   });
   connect(proceed, &QPushButton::clicked, this, [this] {
+    if (RefuseRoundHeldByQuads(t(), dialogs(), t().CurrentRound)) return;
     const bool all = division_->checkedId() == kAllAfterDivisionIds0;
     const auto order = static_cast<MoveOrder>(std::max(0, arrange_->checkedId()));
     const bool buildingOnly = building_->isChecked();

@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/screens/ScreenKit.h"
 #include "data/Records.h"
 #include "data/Settings.h"
@@ -95,7 +96,7 @@ frm5PrintBallots::frm5PrintBallots(Session& s) : KalvScreen(s, "frm5PrintBallots
     ++i;
   }
   connect(leagueButton[0], &QPushButton::clicked, this,
-          [this] { printJob([](Printer& p) { PrintBlankUILBallot(p); }); });
+          [this] { printJob([](Printer& p) { PrintBlankUILBallot(p); }, false); });
   connect(leagueButton[1], &QPushButton::clicked, this, [this] {
     ExtractSchoolPrefixes(t(), sources_.prefixes);
     printJob([this](Printer& p) { PrintForumBallots(t(), p, options(), sources_); });
@@ -135,7 +136,7 @@ frm5PrintBallots::frm5PrintBallots(Session& s) : KalvScreen(s, "frm5PrintBallots
     });
   });
   connect(blank, &QPushButton::clicked, this,
-          [this] { printJob([this](Printer& p) { PrintBlankBallot(t(), p, options()); }); });
+          [this] { printJob([this](Printer& p) { PrintBlankBallot(t(), p, options()); }, false); });
   connect(menu, &QPushButton::clicked, this, [this] {
     guarded([this] { storeInstruction(); });
     returnToMenu();
@@ -202,7 +203,8 @@ void frm5PrintBallots::insertStandardInstruction() {
   if (persons != 1) schedBottom_->setText(kStandardInstruction);
 }
 
-void frm5PrintBallots::printJob(const std::function<void(Printer&)>& job) {
+void frm5PrintBallots::printJob(const std::function<void(Printer&)>& job, bool readsRound) {
+  if (readsRound && RefuseRoundHeldByQuads(t(), dialogs(), t().CurrentRound)) return;
   bool stored = false;
   guarded([&] {
     storeInstruction();

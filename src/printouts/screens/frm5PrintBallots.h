@@ -31,7 +31,9 @@ class frm5PrintBallots : public KalvScreen {
   void insertStandardInstruction();
   // Stores the instruction text, asks for a printer and runs the job; then
   // the screen closes. A cancelled print dialog leaves the screen as it is.
-  void printJob(const std::function<void(Printer&)>& job);
+  // Stores the instruction and prints. A job that prints the round's debates
+  // (`readsRound`) is refused while the quads hold the round.
+  void printJob(const std::function<void(Printer&)>& job, bool readsRound = true);
   int chosenDivision();
 
   BallotSources sources_;

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
@@ -74,6 +75,7 @@ frm5PrintLabels::frm5PrintLabels(Session& s) : KalvScreen(s, "frm5PrintLabels", 
     guarded([this] { saveOnUnload(); });
   });
   connect(proceed, &QPushButton::clicked, this, [this] {
+    if (RefuseRoundHeldByQuads(t(), dialogs(), t().CurrentRound)) return;
     if (PrintOnChosenPrinter(*this, [this](Printer& p) { PrintBallotLabels(t(), p, printSettings()); })) returnToMenu();
   });
   connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/screens/ScreenKit.h"
 #include "data/Win1252.h"
 #include "printouts/screens/PrintScreenControls.h"
@@ -90,11 +91,13 @@ frm5PrintTabSched::frm5PrintTabSched(Session& s) : KalvScreen(s, "frm5PrintTabSc
   connect(pullUp, &QPushButton::clicked, this,
           [this] { PrintOnChosenPrinter(*this, [this](Printer& p) { PrintPullUpCheck(t(), p); }); });
   connect(buildingButton, &QPushButton::clicked, this, [this] {
+    if (RefuseRoundHeldByQuads(t(), dialogs(), t().CurrentRound)) return;
     BuildingNames names;
     for (int i = 0; i < 6; ++i) names[static_cast<std::size_t>(i)] = fromQt(buildings_[i]->text());
     PrintOnChosenPrinter(*this, [this, &names](Printer& p) { PrintBuildingList(t(), p, names); });
   });
   connect(diskCopy, &QPushButton::clicked, this, [this] {
+    if (RefuseRoundHeldByQuads(t(), dialogs(), t().CurrentRound)) return;
     bool written = false;
     guarded([&] {
       ScheduleFileOptions o;
@@ -132,6 +135,7 @@ TabScheduleOptions frm5PrintTabSched::options() const {
 }
 
 void frm5PrintTabSched::printSchedule(bool prefCheck) {
+  if (RefuseRoundHeldByQuads(t(), dialogs(), t().CurrentRound)) return;
   t().ModeCode = prefCheck ? 1 : 0;
   TabScheduleOptions o = options();
   o.prefCheck = prefCheck;

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
+#include "data/SaveOperation.h"
 #include "data/screens/ScreenKit.h"
 #include "data/Settings.h"
 #include "data/Win1252.h"
@@ -157,6 +159,7 @@ void frm5PrintTournSched::saveOnUnload() {
 
 void frm5PrintTournSched::print() {
   Tournament& tr = t();
+  if (RefuseRoundHeldByQuads(tr, dialogs(), tr.CurrentRound)) return;
   flightC_ = flightC_ || RoundHasFlightC(tr, tr.CurrentRound);
   const TournScheduleOptions o = options();
   const std::string typed = fromQt(copies_->text());
@@ -167,15 +170,21 @@ void frm5PrintTournSched::print() {
     PrintTournamentSchedule(tr, p, o, ScheduleCopies(typed));
   });
   if (!printed) return;
-  guarded([&] {
+  // The message and the disk copy are one save, and the leaving does not
+  // store the message again: it is stored, or went with the failed save.
+  saveBeforeLeaving([&] {
+    SaveOperation save(tr);
     StoreScheduleMessage(tr, o.message);
     WriteScheduleFile(tr, fileOptions());
+    save.commit();
+    keepMessage_ = true;
   });
   if (options_[3]->isChecked()) handOver("frm5Check");
   else returnToMenu();
 }
 
 void frm5PrintTournSched::writeDiskCopy() {
+  if (RefuseRoundHeldByQuads(t(), dialogs(), t().CurrentRound)) return;
   bool written = false;
   guarded([&] {
     WriteScheduleFile(t(), fileOptions());
