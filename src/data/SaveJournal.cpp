@@ -1341,6 +1341,7 @@ JournalRecovery ReplayJournal(const std::string& folder) {
       result.filesKnown = true;
       for (const auto& [name, h] : p.held) {
         if (!h.known) result.filesKnown = false;
+        if (!h.explained) result.otherBytes = true;
         using Holds = JournalRecovery::Holds;
         result.files.push_back({name, h.whole ? Holds::All : h.some ? Holds::Part : Holds::None});
       }

@@ -180,6 +180,9 @@ struct JournalRecovery {
   };
   std::vector<FileHolds> files;
   bool filesKnown = false;
+  // Unmarked, `filesKnown`: some data file here holds bytes where its saves
+  // write that none of them found or wrote there.
+  bool otherBytes = false;
   // Finished or Undone: the files here did not carry the journal's mark
   // (`markLacking` says how: "missing", "damaged", "another tournament's",
   // "without a save id"), and were taken as its files by what they hold.

@@ -737,6 +737,75 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
   }
 }
 
+// Two saves reported done (the second writes again where the first wrote,
+// and another file), a power cut at any moment before the checkpoint, then
+// the files' mark removed or replaced by another tournament's (a tidying
+// tool, or an operator who takes it for debris): the start finishes what the
+// journal holds as it does with the mark in place, and gives the files their
+// mark back; no save reported done is lost or left half-written.
+TEST_F(Journalled, APowerCutThenTheFilesMarkRemovedOrReplacedLosesNoSave) {
+  TempFolder other;
+  auto t2 = makeTournament();
+  FormatAllFiles(*t2, other.path());
+  const std::string anotherMark = fileBytes(t2->dataPath(kFolderIdName));
+  SetJournalFolder(data());  // the saves below are this folder's again
+  const std::string markPath = data() + "/" + kFolderIdName;
+  auto second = [&] {
+    SaveOperation s(t);
+    openData(t, kTeamFile).write(3, "Second");
+    openData(t, kJudgeFile).write(1, "Judge Second");
+    s.commit();
+  };
+  // The folder after none, one and both of the saves (the journal aside).
+  std::vector<Files> wholes;
+  auto whole = [&] {
+    wholes.push_back(FolderFiles(dir.path(), true));
+    wholes.back().erase(journal());
+  };
+  whole();
+  PowerCutModel model(dir.path());
+  save("First");
+  model.reported();
+  whole();
+  second();
+  model.reported();
+  whole();
+  CheckpointJournal();
+  model.stop();
+  ForgetJournalOfRun();
+  ASSERT_GT(model.count(), 0u);
+  auto withoutMark = [&](Files f) {
+    f.erase(markPath);
+    return f;
+  };
+  for (const bool replaced : {false, true})
+    for (std::size_t i : SomeCuts(model.count(), 96)) {
+      SCOPED_TRACE(std::string(replaced ? "the mark replaced" : "the mark removed") + ", power cut " +
+                   std::to_string(i + 1) + " of " + std::to_string(model.count()));
+      const PowerCutModel::Cut cut = model.cut(i);
+      PutFolderFiles(dir.path(), cut.disk);
+      const bool journalled = fs::exists(journal());
+      if (replaced) putFile(markPath, anotherMark);
+      else fs::remove(markPath);
+      const JournalRecovery r = RecoverJournal(data());
+      const std::string text = RecoveryMessage(r).joined();
+      EXPECT_NE(r.kind, JournalRecovery::Kind::SetAside) << text;
+      EXPECT_EQ(text.find("come here from"), std::string::npos) << text;
+      EXPECT_FALSE(fs::exists(journal()));
+      const Files now = FolderFiles(dir.path(), true);
+      int k = cut.reported;
+      while (k < static_cast<int>(wholes.size()) &&
+             withoutMark(now) != withoutMark(wholes[static_cast<std::size_t>(k)]))
+        ++k;
+      ASSERT_LT(k, static_cast<int>(wholes.size()))
+          << cut.reported << " reported, journal " << journalled << ", " << text << ": TEAM.DAT "
+          << Trim(openData(t, kTeamFile).read(3)) << ", PResult.DAT " << Trim(openData(t, kPResultFile).read(3))
+          << ", JUDGE.DAT " << Trim(openData(t, kJudgeFile).read(1));
+      // A save the start wrote again gives the files its mark.
+      if (journalled && k > 0) EXPECT_EQ(fileBytes(markPath), wholes[static_cast<std::size_t>(k)].at(markPath));
+    }
+}
+
 // A tournament copied whole from another (F to G, one mark) goes its own way:
 // both are used, and each start finishes its own save after a kill. Later F
 // is killed half-way through a save and its journal is copied into G: G's
@@ -906,6 +975,58 @@ TEST_F(Journalled, AFolderThatTravelsWithItsJournalFinishesItsSave) {
     }
   }
   fs::remove_all(shm);
+}
+
+// A folder copied elsewhere with its journal, after a kill half-way through
+// a save or a power cut that kept only the journal, and then stripped of its
+// files' mark: nothing ties the files to the journal any more, so the start
+// writes nothing of it, and says where it was made and, file by file, what
+// the files hold of it: never that they hold something else than its saves
+// found or wrote when they do not, nor that they are as they were.
+TEST_F(Journalled, ACopiedFolderWithoutItsFilesMarkSaysWhatItsFilesHoldOfItsJournal) {
+  save("Before");
+  const Files before = FolderFiles(dir.path(), true);
+  const struct {
+    std::string what;
+    Files disk;
+    std::string holds;
+  } stops[] = {
+      {"killed half-way through its files", KilledHalfWay(t, dir.path(), 3, "Travelling", [&] { save("Travelling"); }),
+       "TEAM.DAT holds all they write to it; PResult.DAT holds nothing they write to it"},
+      {"a power cut that kept only the journal", before, "PResult.DAT and TEAM.DAT hold nothing they write to them"},
+  };
+  PutFolderFiles(dir.path(), before);
+  const std::string journalBytes = journalOf([&] { save("Travelling"); });
+  ForgetJournalOfRun();
+  const std::string from = fs::canonical(data()).string();
+  TempFolder there;
+  const std::string copy = there.file("KALVData");
+  for (const auto& stop : stops) {
+    SCOPED_TRACE(stop.what);
+    PutFolderFiles(dir.path(), stop.disk);
+    if (!fs::exists(journal())) putFile(journal(), journalBytes);
+    fs::copy(data(), copy, fs::copy_options::recursive);
+    fs::remove(copy + "/" + kFolderIdName);
+    const Files ahead = FolderFiles(there.path(), true);
+    auto fresh = makeTournament();
+    ScriptedDialogs d;
+    EXPECT_EQ(LoadAtStartUp(*fresh, d, there.path()), "frmMainMenu");
+    ASSERT_EQ(d.messages.size(), 1u);
+    const std::string& text = d.messages[0].text;
+    EXPECT_EQ(d.messages[0].icon, Icon::Critical);
+    EXPECT_NE(text.find("KALVJournal-1.DAT"), std::string::npos) << text;
+    EXPECT_NE(text.find(from), std::string::npos) << text;
+    EXPECT_NE(text.find(stop.holds), std::string::npos) << text;
+    for (const char* untrue : {"come here from", "as they were", "do not hold only"})
+      EXPECT_EQ(text.find(untrue), std::string::npos) << text;
+    Files now = FolderFiles(there.path(), true);
+    EXPECT_EQ(now[copy + "/KALVJournal-1.DAT"], ahead.at(copy + "/" + kJournalName));
+    now.erase(copy + "/KALVJournal-1.DAT");
+    Files expected = ahead;
+    expected.erase(copy + "/" + kJournalName);
+    EXPECT_EQ(now, expected) << "the start wrote the journal's save";
+    fs::remove_all(copy);
+  }
 }
 
 // A journal the version before left (tied to its folder by the folder's

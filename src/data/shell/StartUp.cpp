@@ -210,7 +210,8 @@ PathMessage RecoveryMessage(const JournalRecovery& r) {
             m.text(", in ");
             madeWhere(m, r);
           }
-          if (r.filesKnown) m.text(", and they do not hold only what its saves found there or wrote there");
+          if (r.filesKnown && r.otherBytes)
+            m.text(", and they do not hold only what its saves found there or wrote there");
         }
         m.text(".  KALV has written nothing from it.  ");
         whatTheFilesHold(m, r);
