@@ -979,11 +979,17 @@ TEST_F(Journalled, AFolderThatTravelsWithItsJournalFinishesItsSave) {
 
 // A folder copied elsewhere with its journal, after a kill half-way through
 // a save or a power cut that kept only the journal, and then stripped of its
-// files' mark: nothing ties the files to the journal any more, so the start
-// writes nothing of it, and says where it was made and, file by file, what
-// the files hold of it: never that they hold something else than its saves
-// found or wrote when they do not, nor that they are as they were.
-TEST_F(Journalled, ACopiedFolderWithoutItsFilesMarkSaysWhatItsFilesHoldOfItsJournal) {
+// files' mark or given another tournament's: nothing ties the files to the
+// journal any more, so the start writes nothing of it, and says where it was
+// made and, file by file, what the files hold of it: never that they hold
+// something else than its saves found or wrote when they do not, that the
+// journal came without its files, nor that they are as they were.
+TEST_F(Journalled, ACopiedFolderWithoutItsOwnMarkSaysWhatItsFilesHoldOfItsJournal) {
+  TempFolder other;
+  auto t2 = makeTournament();
+  FormatAllFiles(*t2, other.path());
+  const std::string anotherMark = fileBytes(t2->dataPath(kFolderIdName));
+  SetJournalFolder(data());  // the saves below are this folder's again
   save("Before");
   const Files before = FolderFiles(dir.path(), true);
   const struct {
@@ -1001,32 +1007,34 @@ TEST_F(Journalled, ACopiedFolderWithoutItsFilesMarkSaysWhatItsFilesHoldOfItsJour
   const std::string from = fs::canonical(data()).string();
   TempFolder there;
   const std::string copy = there.file("KALVData");
-  for (const auto& stop : stops) {
-    SCOPED_TRACE(stop.what);
-    PutFolderFiles(dir.path(), stop.disk);
-    if (!fs::exists(journal())) putFile(journal(), journalBytes);
-    fs::copy(data(), copy, fs::copy_options::recursive);
-    fs::remove(copy + "/" + kFolderIdName);
-    const Files ahead = FolderFiles(there.path(), true);
-    auto fresh = makeTournament();
-    ScriptedDialogs d;
-    EXPECT_EQ(LoadAtStartUp(*fresh, d, there.path()), "frmMainMenu");
-    ASSERT_EQ(d.messages.size(), 1u);
-    const std::string& text = d.messages[0].text;
-    EXPECT_EQ(d.messages[0].icon, Icon::Critical);
-    EXPECT_NE(text.find("KALVJournal-1.DAT"), std::string::npos) << text;
-    EXPECT_NE(text.find(from), std::string::npos) << text;
-    EXPECT_NE(text.find(stop.holds), std::string::npos) << text;
-    for (const char* untrue : {"come here from", "as they were", "do not hold only"})
-      EXPECT_EQ(text.find(untrue), std::string::npos) << text;
-    Files now = FolderFiles(there.path(), true);
-    EXPECT_EQ(now[copy + "/KALVJournal-1.DAT"], ahead.at(copy + "/" + kJournalName));
-    now.erase(copy + "/KALVJournal-1.DAT");
-    Files expected = ahead;
-    expected.erase(copy + "/" + kJournalName);
-    EXPECT_EQ(now, expected) << "the start wrote the journal's save";
-    fs::remove_all(copy);
-  }
+  for (const bool replaced : {false, true})
+    for (const auto& stop : stops) {
+      SCOPED_TRACE(stop.what + (replaced ? ", the mark replaced" : ", the mark removed"));
+      PutFolderFiles(dir.path(), stop.disk);
+      if (!fs::exists(journal())) putFile(journal(), journalBytes);
+      fs::copy(data(), copy, fs::copy_options::recursive);
+      if (replaced) putFile(copy + "/" + kFolderIdName, anotherMark);
+      else fs::remove(copy + "/" + kFolderIdName);
+      const Files ahead = FolderFiles(there.path(), true);
+      auto fresh = makeTournament();
+      ScriptedDialogs d;
+      EXPECT_EQ(LoadAtStartUp(*fresh, d, there.path()), "frmMainMenu");
+      ASSERT_EQ(d.messages.size(), 1u);
+      const std::string& text = d.messages[0].text;
+      EXPECT_EQ(d.messages[0].icon, Icon::Critical);
+      EXPECT_NE(text.find("KALVJournal-1.DAT"), std::string::npos) << text;
+      EXPECT_NE(text.find(from), std::string::npos) << text;
+      EXPECT_NE(text.find(stop.holds), std::string::npos) << text;
+      for (const char* untrue : {"come here from", "as they were", "do not hold only", "came here without"})
+        EXPECT_EQ(text.find(untrue), std::string::npos) << text;
+      Files now = FolderFiles(there.path(), true);
+      EXPECT_EQ(now[copy + "/KALVJournal-1.DAT"], ahead.at(copy + "/" + kJournalName));
+      now.erase(copy + "/KALVJournal-1.DAT");
+      Files expected = ahead;
+      expected.erase(copy + "/" + kJournalName);
+      EXPECT_EQ(now, expected) << "the start wrote the journal's save";
+      fs::remove_all(copy);
+    }
 }
 
 // A journal the version before left (tied to its folder by the folder's

@@ -197,9 +197,12 @@ PathMessage RecoveryMessage(const JournalRecovery& r) {
               "in another state than the one they are in now: they have been saved since without it (for example, "
               "the folder is a copy, and each copy has been used)");
         } else if (r.foreign == Foreign::OtherFiles && (!r.madeFor.empty() || !r.madeOn.empty())) {
+          // Whether those files came here too, their mark replaced since,
+          // cannot be told: what they hold of it is said below.
           m.text("it belongs to the data files of another folder, ");
           madeWhere(m, r);
-          m.text(", and it came here without them");
+          m.text(std::string(": the files in this folder carry another mark (") + kFolderIdName +
+                 ") than the files it was made for");
         } else if (r.foreign == Foreign::OtherFiles) {
           m.text(std::string("it belongs to other data files: the files in this folder carry another mark (") +
                  kFolderIdName + ") than the files it was made for");
