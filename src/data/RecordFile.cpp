@@ -256,6 +256,41 @@ bool keepBefore(WriteTransaction::Journal::File& f, std::string& failedWhat) {
   return true;
 }
 
+// The change a save makes to `f`, with what the file held before it (read
+// by keepBefore): the bytes below its size then, span by span.
+journal::FileChange changeOf(const WriteTransaction::Journal::File& f) {
+  journal::FileChange c;
+  c.path = f.path;
+  c.remove = f.removed;
+  c.created = !f.existed;
+  c.newSize = f.size;
+  c.sizeBefore = f.existed ? f.diskSize : -1;
+  if (f.removed) return c;
+  auto before = f.before.begin();
+  for (const auto& [from, bytes] : f.spans) {
+    c.spans.emplace_back(from, bytes);
+    while (before != f.before.end() && before->first < from) ++before;
+    std::string_view held;
+    if (f.existed && from < f.diskSize && before != f.before.end() && before->first == from)
+      held = std::string_view(before->second)
+                 .substr(0, static_cast<std::size_t>(
+                                std::min<long long>(static_cast<long long>(bytes.size()), f.diskSize - from)));
+    c.before.push_back(held);
+  }
+  return c;
+}
+
+// Whether the changes leave any file otherwise than it was (a save may
+// write again what a file holds).
+bool changesAny(const std::vector<journal::FileChange>& changes) {
+  for (const journal::FileChange& c : changes) {
+    if (c.remove || c.created || c.newSize != c.sizeBefore) return true;
+    for (std::size_t i = 0; i < c.spans.size(); ++i)
+      if (c.spans[i].second != c.before[i]) return true;
+  }
+  return false;
+}
+
 // Puts a file the save had written back as it was and flushes it to the
 // disk; the folders whose entries it changed go to `folders`, to be flushed
 // too. False when that fails.
@@ -314,18 +349,43 @@ void WriteTransaction::Journal::write() {
     std::string what;
     if (!keepBefore(f, what)) throw FileError(f.path, what, FileError::Outcome::NothingSaved);
     if (folder.empty()) folder = journal::JournalFolder(f.path);
-    journal::FileChange c;
-    c.path = f.path;
-    c.remove = f.removed;
-    c.created = !f.existed;
-    c.newSize = f.size;
-    if (!f.removed)
-      for (const auto& [from, bytes] : f.spans) c.spans.emplace_back(from, bytes);
     Part& part = journal::InFolder(f.path, folder) ? inside : outside;
-    part.changes.push_back(std::move(c));
+    part.changes.push_back(changeOf(f));
     part.files.push_back(&f);
   }
   if (folder.empty()) return;
+  if (changesAny(inside.changes)) {
+    // The files' mark moves on with them: the last data file of the save.
+    const std::string markPath = folder + "/" + kFolderIdName;
+    std::string current;
+    const std::string mark = journal::NextFolderMark(folder, inside.changes, current);
+    File* m = find(markPath);
+    for (std::size_t i = 0; m && i < inside.files.size(); ++i)
+      if (inside.files[i] == m) {
+        inside.files.erase(inside.files.begin() + static_cast<std::ptrdiff_t>(i));
+        inside.changes.erase(inside.changes.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    if (!m && !current.empty()) {
+      // As this run's last save left it: nothing to read.
+      File known;
+      known.path = markPath;
+      known.existed = true;
+      known.diskSize = known.size = static_cast<long long>(current.size());
+      files.push_back(std::move(known));
+      m = &files.back();
+    }
+    try {
+      if (!m) m = &touch(markPath);
+    } catch (const FileError& e) { throw FileError(e.path(), e.what(), FileError::Outcome::NothingSaved); }
+    m->removed = false;
+    putSpan(*m, 0, mark);
+    cutTo(*m, static_cast<long long>(mark.size()));
+    std::string what;
+    if (!current.empty() && m->diskSize == static_cast<long long>(current.size())) m->before = {{0, current}};
+    else if (!keepBefore(*m, what)) throw FileError(m->path, what, FileError::Outcome::NothingSaved);
+    inside.changes.push_back(changeOf(*m));
+    inside.files.push_back(m);
+  }
   std::vector<std::string> outsidePaths;
   for (const journal::FileChange& c : outside.changes) outsidePaths.push_back(c.path);
   const journal::Mark mark = journal::Append(folder, inside.changes, outsidePaths, outsideTitle);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +16,10 @@
 #include <map>
 #include <set>
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QCryptographicHash>
+
 #include "data/FileIo.h"
 #include "data/RecordFile.h"
 
@@ -24,25 +29,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kJournalMagic[8] = {'K', 'A', 'L', 'V', 'J', 'N', 'L', '3'};
-// The journal of the version before, tied to its folder by the folder's
-// place alone; read so that a start after an update finishes its save.
-constexpr char kJournalMagicBefore[8] = {'K', 'A', 'L', 'V', 'J', 'N', 'L', '2'};
-constexpr char kFolderIdMagic[8] = {'K', 'A', 'L', 'V', 'F', 'L', 'D', '1'};
-constexpr char kRecordMagic[8] = {'K', 'A', 'L', 'V', 'S', 'A', 'V', '2'};
+constexpr char kJournalMagic[8] = {'K', 'A', 'L', 'V', 'J', 'N', 'L', '4'};
+// The journals of the versions before, read so that a start after an update
+// finishes their save: tied to the folder's value alone, and to the folder's
+// place alone.
+constexpr char kJournalMagic3[8] = {'K', 'A', 'L', 'V', 'J', 'N', 'L', '3'};
+constexpr char kJournalMagic2[8] = {'K', 'A', 'L', 'V', 'J', 'N', 'L', '2'};
+constexpr char kFolderMarkMagic[8] = {'K', 'A', 'L', 'V', 'F', 'L', 'D', '2'};
+constexpr char kFolderMarkMagic1[8] = {'K', 'A', 'L', 'V', 'F', 'L', 'D', '1'};  // without a save id
+constexpr char kRecordMagic[8] = {'K', 'A', 'L', 'V', 'S', 'A', 'V', '3'};
+constexpr char kRecordMagic2[8] = {'K', 'A', 'L', 'V', 'S', 'A', 'V', '2'};  // without the bytes before
 constexpr char kRecordEnd[4] = {'K', 'E', 'N', 'D'};
-constexpr std::size_t kJournalFixed = 64;        // the journal header before its texts
-constexpr std::size_t kJournalFixedBefore = 48;  // the same in a journal of the version before
-constexpr std::size_t kFolderIdSize = 16;        // the random value of a folder's mark
-constexpr std::size_t kFolderIdFile = sizeof kFolderIdMagic + kFolderIdSize + 4;
+constexpr int kVersion = 4;                // the journal this version writes
+constexpr std::size_t kFolderIdSize = 16;  // the folder's value in its mark
+constexpr std::size_t kSaveIdSize = 16;    // the id of a save
+constexpr std::size_t kFolderMarkFile = sizeof kFolderMarkMagic + kFolderIdSize + kSaveIdSize + 4;
+constexpr std::size_t kFolderMarkFile1 = sizeof kFolderMarkMagic1 + kFolderIdSize + 4;
 constexpr std::size_t kStateAt = 8;  // the journal header's state byte
 constexpr std::size_t kRecordHeader = 52;
 constexpr std::size_t kLongestText = 4096;            // a folder's path or a host's name
 constexpr std::uint64_t kLongestRecord = 1ull << 40;  // far beyond any save
+constexpr std::uint64_t kNoFile = ~0ull;              // the size before of a file the save made
 // A journal past this size is checkpointed at the end of the save.
 constexpr long long kCheckpointBytes = 1 << 20;
 // A write that did not reach the disk reads back as zeros in blocks of this size.
 constexpr std::size_t kBlock = 512;
+
+// The header before its texts, and the record's magic, by the journal's version.
+std::size_t headerFixed(int version) { return version == 2 ? 48 : version == 3 ? 64 : 80; }
+std::string_view recordMagic(int version) {
+  return std::string_view(version == kVersion ? kRecordMagic : kRecordMagic2, sizeof kRecordMagic);
+}
 
 enum RecordKind : std::uint32_t { kSave = 0, kOutsideDone = 1 };
 
@@ -106,6 +123,7 @@ class Reader {
     return true;
   }
   bool done() const { return pos_ == bytes_.size(); }
+  std::size_t at() const { return pos_; }
 
  private:
   std::string_view bytes_;
@@ -120,7 +138,7 @@ std::uint64_t numberAt(std::string_view bytes, std::size_t at, int size) {
 
 // A name a record may give a data file: a bare name of the journal's folder.
 bool bareName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name != kJournalName && name != kFolderIdName &&
+  return !name.empty() && name != "." && name != ".." && name != kJournalName &&
          name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
@@ -129,7 +147,10 @@ bool bareName(std::string_view name) {
 struct FolderTie {
   std::uint64_t device = 0, inode = 0;
   std::string path, host;
-  std::string folderId;  // the folder's mark of its files ("" in a journal of the version before)
+  // The mark of the files when the journal began: the folder's value ("" in
+  // a journal of version 2) and the id of their last save ("" in one of
+  // version 3, or when the files had none).
+  std::string folderId, saveId;
 };
 
 std::string& machineNameTest() {
@@ -191,67 +212,54 @@ std::uint64_t newJournalId() {
 
 // ---- the data folder's mark of its files
 //
-// A journal belongs to the files of its data folder, not to the place the
-// folder stands: a folder moved, copied whole, or opened from another
-// machine finishes the save its journal holds, while a journal that comes
-// without its folder's files is never written from. What ties the two is
-// the folder's mark, KALVFolder.DAT beside the data files, which goes
-// wherever they go: a random value drawn for the folder when it has none
-// (before its first journal names it) and kept from then on; every journal
-// made there carries it in its header.
-//   "KALVFLD1"  16 random bytes  u32 CRC of all before
+// KALVFolder.DAT beside the data files: the folder's value, drawn when its
+// files have no mark and kept from then on (a copy of the folder takes it
+// along), and the id of the last save the files hold, which every save that
+// changes a data file moves on within its own record (NextFolderMark).
+//   "KALVFLD2"  16 bytes: the folder's value  16 bytes: the save id  u32 CRC of all before
 
 std::string folderIdPath(const std::string& folder) { return folder + "/" + kFolderIdName; }
 
-// The mark of `folder`; "" when it has none, or none whole (`damaged` then
-// tells whether something is there in its place).
-std::string readFolderId(const std::string& folder, bool* damaged = nullptr) {
-  bool ignored = false;
-  bool& broken = damaged ? *damaged : ignored;
+struct FolderMark {
+  enum class State { Missing, Damaged, Whole };
+  State state = State::Missing;
+  std::string value;   // the folder's value
+  std::string saveId;  // the id of the last save; "" in a mark of the version before
+};
+
+FolderMark decodeFolderMark(std::string_view bytes) {
+  FolderMark m;
+  m.state = FolderMark::State::Damaged;
+  const bool now = bytes.size() == kFolderMarkFile && std::memcmp(bytes.data(), kFolderMarkMagic, 8) == 0;
+  const bool before = bytes.size() == kFolderMarkFile1 && std::memcmp(bytes.data(), kFolderMarkMagic1, 8) == 0;
+  if ((!now && !before) || crc32(bytes.substr(0, bytes.size() - 4)) != numberAt(bytes, bytes.size() - 4, 4)) return m;
+  m.state = FolderMark::State::Whole;
+  m.value.assign(bytes.substr(8, kFolderIdSize));
+  if (now) m.saveId.assign(bytes.substr(8 + kFolderIdSize, kSaveIdSize));
+  if (m.saveId.find_first_not_of('\0') == std::string::npos) m.saveId.clear();
+  return m;
+}
+
+std::string encodeFolderMark(const std::string& value, const std::string& saveId) {
+  std::string bytes(kFolderMarkMagic, sizeof kFolderMarkMagic);
+  bytes += value;
+  bytes += saveId;
+  put(bytes, crc32(bytes), 4);
+  return bytes;
+}
+
+// The mark of the files of `folder` as it is on the disk.
+FolderMark readFolderMark(const std::string& folder) {
   struct stat st {};
-  broken = ::lstat(folderIdPath(folder).c_str(), &st) == 0;
+  if (::lstat(folderIdPath(folder).c_str(), &st) != 0) return {};
   int err = 0;
   bool notRegular = false;
   fileio::Fd f = fileio::OpenRegular(folderIdPath(folder), O_RDONLY | O_NOFOLLOW, err, notRegular);
-  if (!f.valid()) return {};
-  char bytes[kFolderIdFile + 1];
-  if (fileio::ReadAt(f.get(), 0, bytes, sizeof bytes) != static_cast<long long>(kFolderIdFile)) return {};
-  const std::string_view all(bytes, kFolderIdFile);
-  if (std::memcmp(bytes, kFolderIdMagic, sizeof kFolderIdMagic) != 0 ||
-      crc32(all.substr(0, kFolderIdFile - 4)) != numberAt(all, kFolderIdFile - 4, 4))
-    return {};
-  broken = false;
-  return std::string(all.substr(sizeof kFolderIdMagic, kFolderIdSize));
-}
-
-[[noreturn]] void journalFailure(const std::string& path, const std::string& what, FileError::Outcome outcome);
-
-// The mark of `folder`, given to it first when it has none whole: on the
-// disk, with its entry in the folder, before a journal names it. Throws
-// FileError (nothing saved) when it cannot be written.
-std::string ensureFolderId(const std::string& folder) {
-  std::string id = readFolderId(folder);
-  if (!id.empty()) return id;
-  id.resize(kFolderIdSize);
-  randomBytes(id.data(), id.size());
-  std::string bytes(kFolderIdMagic, sizeof kFolderIdMagic);
-  bytes += id;
-  put(bytes, crc32(bytes), 4);
-  const std::string path = folderIdPath(folder);
-  auto fail = [&](const std::string& what) { journalFailure(path, what, FileError::Outcome::NothingSaved); };
-  int err = 0;
-  bool notRegular = false;
-  fileio::Fd f = fileio::OpenRegular(path, O_RDWR | O_CREAT | O_NOFOLLOW, err, notRegular);
-  if (!f.valid()) fail(fileio::OpenFailureText(path, err, notRegular));
-  if (!fileio::WriteAll(f.get(), path, 0, bytes.data(), bytes.size(), true))
-    fail(fileio::FailureText("writing", errno));
-  if (fileio::SizeOf(f.get()) != static_cast<long long>(bytes.size()) &&
-      ::ftruncate(f.get(), static_cast<off_t>(bytes.size())) != 0)
-    fail(fileio::FailureText("writing", errno));
-  if (int e = fileio::FlushFd(f.get(), path)) fail(fileio::FailureText("flushing to the disk", e));
-  if (int e = f.close()) fail(fileio::FailureText("writing", e));
-  if (int e = fileio::FlushPath(folder)) fail(fileio::FailureText("flushing the folder to the disk", e));
-  return id;
+  if (!f.valid()) return {FolderMark::State::Damaged, {}, {}};
+  char bytes[kFolderMarkFile + 1];
+  const long long got = fileio::ReadAt(f.get(), 0, bytes, sizeof bytes);
+  if (got < 0) return {FolderMark::State::Damaged, {}, {}};
+  return decodeFolderMark(std::string_view(bytes, static_cast<std::size_t>(got)));
 }
 
 std::string encodeHeader(std::uint64_t id, const FolderTie& tie) {
@@ -261,7 +269,8 @@ std::string encodeHeader(std::uint64_t id, const FolderTie& tie) {
   put(h, id, 8);
   put(h, tie.device, 8);
   put(h, tie.inode, 8);
-  h += tie.folderId;
+  h += tie.folderId.empty() ? std::string(kFolderIdSize, '\0') : tie.folderId;
+  h += tie.saveId.empty() ? std::string(kSaveIdSize, '\0') : tie.saveId;
   put(h, tie.path.size(), 4);
   put(h, tie.host.size(), 4);
   h += tie.path;
@@ -272,7 +281,7 @@ std::string encodeHeader(std::uint64_t id, const FolderTie& tie) {
 
 struct Header {
   bool whole = false;
-  bool before = false;  // a journal of the version before: no folder mark
+  int version = 0;  // 4 (this version's), 3 (no save id) or 2 (no folder mark)
   std::size_t size = 0;
   std::uint64_t id = 0;
   bool finishing = false;
@@ -282,9 +291,10 @@ struct Header {
 Header decodeHeader(std::string_view all) {
   Header h;
   if (all.size() < sizeof kJournalMagic) return h;
-  h.before = std::memcmp(all.data(), kJournalMagicBefore, sizeof kJournalMagicBefore) == 0;
-  if (!h.before && std::memcmp(all.data(), kJournalMagic, sizeof kJournalMagic) != 0) return h;
-  const std::size_t fixed = h.before ? kJournalFixedBefore : kJournalFixed;
+  for (const auto& [magic, version] : {std::pair{kJournalMagic, kVersion}, {kJournalMagic3, 3}, {kJournalMagic2, 2}})
+    if (std::memcmp(all.data(), magic, sizeof kJournalMagic) == 0) h.version = version;
+  if (h.version == 0) return h;
+  const std::size_t fixed = headerFixed(h.version);
   if (all.size() < fixed) return h;
   const std::uint64_t pathLength = numberAt(all, fixed - 8, 4), hostLength = numberAt(all, fixed - 4, 4);
   if (pathLength > kLongestText || hostLength > kLongestText) return h;
@@ -299,7 +309,9 @@ Header decodeHeader(std::string_view all) {
   h.id = numberAt(all, 16, 8);
   h.tie.device = numberAt(all, 24, 8);
   h.tie.inode = numberAt(all, 32, 8);
-  if (!h.before) h.tie.folderId.assign(all.substr(40, kFolderIdSize));
+  if (h.version >= 3) h.tie.folderId.assign(all.substr(40, kFolderIdSize));
+  if (h.version >= 4) h.tie.saveId.assign(all.substr(40 + kFolderIdSize, kSaveIdSize));
+  if (h.tie.saveId.find_first_not_of('\0') == std::string::npos) h.tie.saveId.clear();
   h.tie.path.assign(all.substr(fixed, pathLength));
   h.tie.host.assign(all.substr(fixed + pathLength, hostLength));
   return h;
@@ -333,16 +345,52 @@ bool decodeNames(std::string_view bytes, Names& n) {
   return r.done();
 }
 
+// The stretches of span `i` of a change, below the file's size before,
+// where the file held other bytes than the span writes: (where in the span,
+// length). Stretches a few bytes apart are joined, as each costs a header.
+std::vector<std::pair<std::size_t, std::size_t>> differing(const journal::FileChange& c, std::size_t i) {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  if (i >= c.before.size()) return runs;
+  const std::string_view after = c.spans[i].second, before = c.before[i];
+  constexpr std::size_t kJoin = 8;
+  // Where the two next agree, or differ, from `from` on (the end when nowhere).
+  auto firstDiffering = [&](std::size_t from) {
+    return static_cast<std::size_t>(std::mismatch(before.begin() + static_cast<std::ptrdiff_t>(from), before.end(),
+                                                  after.begin() + static_cast<std::ptrdiff_t>(from))
+                                        .first -
+                                    before.begin());
+  };
+  auto firstAgreeing = [&](std::size_t from) {
+    while (from < before.size() && before[from] != after[from]) ++from;
+    return from;
+  };
+  for (std::size_t j = firstDiffering(0); j < before.size(); j = firstDiffering(j)) {
+    std::size_t end = firstAgreeing(j + 1);
+    for (std::size_t next = firstDiffering(end); next < before.size() && next - end < kJoin; next = firstDiffering(end))
+      end = firstAgreeing(next + 1);
+    runs.emplace_back(j, end - j);
+    j = end;
+  }
+  return runs;
+}
+
 // A record in one piece of its own size (a record may carry every data
 // file), after `prefix` (the journal's header, for a new journal).
 std::string encodeRecord(std::string prefix, std::uint64_t id, std::uint64_t seq, RecordKind kind,
                          const std::string& names, const std::vector<journal::FileChange>& changes,
                          std::uint64_t doneSeq) {
   std::size_t bodyLength = kind == kSave ? 4 : 8;
+  // Change by change, span by span: where the file held other bytes.
+  std::vector<std::vector<std::vector<std::pair<std::size_t, std::size_t>>>> runs;
   if (kind == kSave)
     for (const auto& c : changes) {
-      bodyLength += 4 + fs::path(c.path).filename().native().size() + 1 + 8 + 4;
-      for (const auto& span : c.spans) bodyLength += 8 + 8 + span.second.size();
+      bodyLength += 4 + fs::path(c.path).filename().native().size() + 1 + 8 + 8 + 4;
+      runs.emplace_back();
+      for (std::size_t i = 0; i < c.spans.size(); ++i) {
+        runs.back().push_back(differing(c, i));
+        bodyLength += 8 + 8 + c.spans[i].second.size() + 4;
+        for (const auto& [from, length] : runs.back().back()) bodyLength += 4 + 4 + length;
+      }
     }
   std::string rec = std::move(prefix);
   const std::size_t at = rec.size();
@@ -359,15 +407,25 @@ std::string encodeRecord(std::string prefix, std::uint64_t id, std::uint64_t seq
   const std::size_t bodyStart = rec.size();
   if (kind == kSave) {
     put(rec, changes.size(), 4);
-    for (const auto& c : changes) {
+    for (std::size_t n = 0; n < changes.size(); ++n) {
+      const journal::FileChange& c = changes[n];
       putText(rec, fs::path(c.path).filename().native());
       put(rec, c.remove ? 1 : 0, 1);
       put(rec, static_cast<std::uint64_t>(c.newSize), 8);
+      put(rec, c.sizeBefore < 0 ? kNoFile : static_cast<std::uint64_t>(c.sizeBefore), 8);
       put(rec, c.spans.size(), 4);
-      for (const auto& [offset, bytes] : c.spans) {
+      for (std::size_t i = 0; i < c.spans.size(); ++i) {
+        const auto& [offset, bytes] = c.spans[i];
         put(rec, static_cast<std::uint64_t>(offset), 8);
         put(rec, bytes.size(), 8);
         rec += bytes;
+        // What the file held there, where it differs from what the span writes.
+        put(rec, runs[n][i].size(), 4);
+        for (const auto& [from, length] : runs[n][i]) {
+          put(rec, from, 4);
+          put(rec, length, 4);
+          rec += c.before[i].substr(from, length);
+        }
       }
     }
   } else {
@@ -390,12 +448,24 @@ struct Record {
   std::size_t size = 0;  // all of it, as its header says
   Names names;
   std::vector<journal::FileChange> changes;
+  // Change by change, span by span, one after the other: the stretches
+  // where the file held other bytes before (as the layout gives them), read
+  // when needed (heldOf).
+  std::vector<std::string_view> differed;
+  bool toldBefore = false;  // it tells what the files held before it (this version's)
 };
 
-Record decodeRecord(std::string_view all, std::size_t pos) {
+// The bytes a span of `length` at `offset` held before its save, in a file
+// of `sizeBefore` bytes then (kNoFile: there was none).
+std::uint64_t heldBefore(std::uint64_t sizeBefore, std::uint64_t offset, std::uint64_t length) {
+  if (sizeBefore == kNoFile || offset >= sizeBefore) return 0;
+  return std::min(length, sizeBefore - offset);
+}
+
+Record decodeRecord(std::string_view all, std::size_t pos, int version) {
   Record r;
   std::string_view rest = all.substr(pos);
-  if (rest.size() < kRecordHeader || std::memcmp(rest.data(), kRecordMagic, sizeof kRecordMagic) != 0) return r;
+  if (rest.size() < kRecordHeader || rest.substr(0, sizeof kRecordMagic) != recordMagic(version)) return r;
   if (crc32(rest.substr(0, 48)) != numberAt(rest, 48, 4)) return r;
   r.id = numberAt(rest, 8, 8);
   r.seq = numberAt(rest, 16, 8);
@@ -420,22 +490,41 @@ Record decodeRecord(std::string_view all, std::size_t pos) {
   }
   std::uint64_t files = 0;
   if (r.kind != kSave || !b.number(files, 4)) return r;
+  r.changes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(files, 16)));
   for (std::uint64_t i = 0; i < files; ++i) {
     journal::FileChange c;
-    std::uint64_t kind = 0, size = 0, spans = 0;
-    if (!b.text(c.path) || !b.number(kind, 1) || !b.number(size, 8) || !b.number(spans, 4) || kind > 1) return r;
-    if (!bareName(c.path)) r.refused = true;
+    std::uint64_t kind = 0, size = 0, sizeBefore = kNoFile, spans = 0;
+    const bool now = version == kVersion;
+    if (!b.text(c.path) || !b.number(kind, 1) || !b.number(size, 8) || (now && !b.number(sizeBefore, 8)) ||
+        !b.number(spans, 4) || kind > 1)
+      return r;
+    // The mark of the files is written by the saves of this version alone.
+    if (!bareName(c.path) || (!now && c.path == kFolderIdName)) r.refused = true;
     c.remove = kind == 1;
     c.newSize = static_cast<long long>(size);
+    c.sizeBefore = sizeBefore == kNoFile || !now ? -1 : static_cast<long long>(std::min(sizeBefore, kLongestRecord));
     for (std::uint64_t s = 0; s < spans; ++s) {
       std::uint64_t offset = 0, count = 0;
       std::string_view bytes;
       if (!b.number(offset, 8) || !b.number(count, 8) || !b.view(bytes, count)) return r;
       c.spans.emplace_back(static_cast<long long>(offset), bytes);
+      if (!now) continue;
+      // The stretches that held other bytes, each within what the file held.
+      const std::uint64_t held = heldBefore(sizeBefore, offset, count);
+      const std::size_t from = b.at();
+      std::uint64_t runs = 0;
+      if (!b.number(runs, 4)) return r;
+      for (std::uint64_t k = 0; k < runs; ++k) {
+        std::uint64_t at = 0, length = 0;
+        std::string_view was;
+        if (!b.number(at, 4) || !b.number(length, 4) || at + length > held || !b.view(was, length)) return r;
+      }
+      r.differed.push_back(body.substr(from, b.at() - from));
     }
     r.changes.push_back(std::move(c));
   }
   r.whole = b.done();
+  r.toldBefore = version == kVersion;
   return r;
 }
 
@@ -452,6 +541,9 @@ struct State {
   dev_t device = 0;        // the journal file's identity, to tell it is still this run's
   ino_t inode = 0;
   std::set<std::string> dirtyFiles, dirtyFolders;  // written since the last checkpoint
+  // The mark the last record gives the folder's files ("" when no record of
+  // the journal has given one).
+  std::string folderMark;
   std::chrono::steady_clock::time_point lastSave;
   bool atExit = false;
   // Why this run saves nothing more ("" while it saves): a save it could not
@@ -466,6 +558,7 @@ struct State {
     id = seq = 0;
     dirtyFiles.clear();
     dirtyFolders.clear();
+    folderMark.clear();
   }
 };
 
@@ -548,6 +641,130 @@ bool holds(const std::string& path, const journal::FileChange& c) {
   return true;
 }
 
+// ---- what a folder's files hold of a journal's saves
+
+// What a data file holds of the saves of a journal that name it.
+struct Held {
+  bool known = true;      // the journal tells what the file held before its saves
+  bool explained = true;  // every byte its saves write holds what one found there or wrote there
+  bool some = false;      // some such byte holds what a save wrote there, and not what the first found there
+  bool whole = true;      // every such byte holds what the last save that wrote it wrote, at the last size
+};
+
+// What span `i` of change `c` (of a record read back, `differed` its
+// stretches that held other bytes) found in the file: the bytes below the
+// file's size then.
+std::string foundBy(const journal::FileChange& c, std::size_t i, std::string_view differed) {
+  const auto& [offset, bytes] = c.spans[i];
+  const std::uint64_t size = c.sizeBefore < 0 ? kNoFile : static_cast<std::uint64_t>(c.sizeBefore);
+  std::string found(
+      bytes.substr(0, static_cast<std::size_t>(heldBefore(size, static_cast<std::uint64_t>(offset), bytes.size()))));
+  Reader r(differed);
+  std::uint64_t runs = 0, at = 0, length = 0;
+  std::string_view was;
+  r.number(runs, 4);
+  for (std::uint64_t k = 0; k < runs && r.number(at, 4) && r.number(length, 4) && r.view(was, length); ++k)
+    found.replace(static_cast<std::size_t>(at), was.size(), was);
+  return found;
+}
+
+// The data files of the whole saves `records` of a journal (its mark
+// aside), and what each of them in `folder` holds of those saves.
+std::map<std::string, Held> heldOf(const std::vector<Record>& records, const std::string& folder) {
+  struct Change {
+    const journal::FileChange* change;
+    const std::string_view* differed;  // span by span; null: the journal does not tell what it found
+  };
+  std::map<std::string, std::vector<Change>> byFile;
+  for (const Record& r : records)
+    if (r.kind == kSave) {
+      std::size_t spans = 0;  // of the changes before
+      for (const journal::FileChange& c : r.changes) {
+        if (c.path != kFolderIdName) byFile[c.path].push_back({&c, r.toldBefore ? r.differed.data() + spans : nullptr});
+        spans += c.spans.size();
+      }
+    }
+  std::map<std::string, Held> held;
+  for (const auto& [name, changes] : byFile) {
+    Held& h = held[name];
+    const std::string path = folder + "/" + name;
+    // The file as it is (none: no byte there).
+    std::string now;
+    struct stat st {};
+    const bool there = ::lstat(path.c_str(), &st) == 0;
+    if (there) {
+      int err = 0;
+      bool notRegular = false;
+      fileio::Fd f = fileio::OpenRegular(path, O_RDONLY | O_NOFOLLOW, err, notRegular);
+      now.resize(f.valid() ? static_cast<std::size_t>(fileio::SizeOf(f.get())) : 0);
+      if (!f.valid() || fileio::ReadAt(f.get(), 0, now.data(), now.size()) != static_cast<long long>(now.size())) {
+        h.explained = h.whole = false;  // something else in its place
+        continue;
+      }
+    }
+    // The stretches its saves write, each span within one of them.
+    std::vector<std::pair<long long, long long>> spans;
+    for (const Change& c : changes) {
+      if (c.change->remove) continue;
+      if (!c.differed && !c.change->spans.empty()) h.known = false;
+      for (const auto& [offset, bytes] : c.change->spans) {
+        if (offset < 0 || offset > static_cast<long long>(kLongestRecord)) h.known = false;  // no file is that long
+        if (h.known) spans.emplace_back(offset, offset + static_cast<long long>(bytes.size()));
+      }
+    }
+    if (!h.known) {
+      h.explained = h.whole = false;
+      continue;
+    }
+    std::sort(spans.begin(), spans.end());
+    // Per byte: written by a save of the journal; holds what the first save
+    // writing it found; what any save found; what any save wrote; what the
+    // last save writing it wrote.
+    enum : unsigned char { kSeen = 1, kFirstBefore = 2, kSomeBefore = 4, kSomeAfter = 8, kLastAfter = 16 };
+    std::map<long long, std::vector<unsigned char>> stretches;
+    for (std::size_t i = 0; i < spans.size();) {
+      const long long from = spans[i].first;
+      long long to = spans[i].second;
+      for (++i; i < spans.size() && spans[i].first <= to; ++i) to = std::max(to, spans[i].second);
+      stretches.emplace(from, std::vector<unsigned char>(static_cast<std::size_t>(to - from), 0));
+    }
+    for (const Change& c : changes) {
+      if (c.change->remove) continue;
+      for (std::size_t i = 0; i < c.change->spans.size(); ++i) {
+        const auto& [offset, bytes] = c.change->spans[i];
+        const std::string before = foundBy(*c.change, i, c.differed[i]);
+        auto stretch = std::prev(stretches.upper_bound(offset));
+        unsigned char* flags = stretch->second.data() + (offset - stretch->first);
+        for (std::size_t j = 0; j < bytes.size(); ++j) {
+          const long long at = offset + static_cast<long long>(j);
+          const bool present = at >= 0 && at < static_cast<long long>(now.size());
+          const char byte = present ? now[static_cast<std::size_t>(at)] : '\0';
+          // Past the size before, the file held nothing: the byte is not
+          // there, or reads as zero where the size reached the disk alone.
+          const bool wasThere = j < before.size() ? present && byte == before[j] : !present || byte == '\0';
+          const bool written = present && byte == bytes[j];
+          unsigned char& b = flags[j];
+          if (!(b & kSeen)) b |= kSeen | (wasThere ? kFirstBefore : 0);
+          if (wasThere) b |= kSomeBefore;
+          if (written) b |= kSomeAfter;
+          b = static_cast<unsigned char>(written ? b | kLastAfter : b & ~kLastAfter);
+        }
+      }
+    }
+    for (const auto& [from, flags] : stretches)
+      for (unsigned char b : flags) {
+        if (!(b & kSeen)) continue;
+        if (!(b & (kSomeBefore | kSomeAfter))) h.explained = false;
+        if (!(b & kFirstBefore) && (b & kSomeAfter)) h.some = true;
+        if (!(b & kLastAfter)) h.whole = false;
+      }
+    const journal::FileChange& last = *changes.back().change;
+    if (last.remove ? there : !there || static_cast<long long>(now.size()) != last.newSize) h.whole = false;
+    if (h.whole) h.some = true;
+  }
+  return held;
+}
+
 // ---- reading a journal back
 
 // A journal as the start reads it.
@@ -556,7 +773,7 @@ struct Parsed {
     Whole,    // every record whole
     Tail,     // the last record cut off while it was written
     Damaged,  // not to be trusted
-    Foreign,  // made for another folder
+    Foreign,  // made on other files, or on these in another state
   };
   Status status = Status::Whole;
   std::string problem;
@@ -564,26 +781,32 @@ struct Parsed {
   // Where it was made, when that is not where it is read: the folder's path
   // and the machine (else "").
   std::string madeFor, madeOn;
-  bool otherFiles = false;      // Foreign: it belongs to other files than the folder's
+  JournalRecovery::Foreign foreign = JournalRecovery::Foreign::No;  // Foreign: whose files it is
+  std::string markLacking;      // the files taken as its own by what they hold: their mark was this
   std::vector<Record> records;  // the whole records, in order
   Record tail;                  // the cut-off record
   std::set<std::string> named;  // the data files the readable records name (Damaged, Foreign)
   bool namesKnown = true;
+  std::map<std::string, Held> held;  // Foreign: what the files here hold of its saves
+  bool heldKnown = false;
 };
 
-// Whether a record (of any journal) begins at or after `from`, whole or (with
-// `begun`) with a whole header at least: a record written after the one
-// before it was on the disk. With `p`, the files the whole ones name are
-// noted there.
-bool recordFrom(std::string_view all, std::size_t from, Parsed* p, bool begun = false) {
+// Whether a record (of a journal of `version`, or 0: of any) begins at or
+// after `from`, whole or (with `begun`) with a whole header at least: a
+// record written after the one before it was on the disk. With `p`, the
+// files the whole ones name are noted there.
+bool recordFrom(std::string_view all, std::size_t from, int version, Parsed* p, bool begun = false) {
   bool found = false;
-  for (std::size_t at = all.find(std::string_view(kRecordMagic, 8), from); at != std::string_view::npos;
-       at = all.find(std::string_view(kRecordMagic, 8), at + 1)) {
-    Record r = decodeRecord(all, at);
-    if (!r.whole && !(begun && r.headerWhole)) continue;
-    found = true;
-    if (!p) return true;
-    if (r.whole && !r.names.files.empty()) p->named.insert(r.names.files);
+  for (int v : {kVersion, 3}) {
+    if (version != 0 && recordMagic(version) != recordMagic(v)) continue;
+    for (std::size_t at = all.find(recordMagic(v), from); at != std::string_view::npos;
+         at = all.find(recordMagic(v), at + 1)) {
+      Record r = decodeRecord(all, at, v);
+      if (!r.whole && !(begun && r.headerWhole)) continue;
+      found = true;
+      if (!p) return true;
+      if (r.whole && !r.names.files.empty()) p->named.insert(r.names.files);
+    }
   }
   return found;
 }
@@ -609,6 +832,69 @@ bool cutOff(std::string_view all, std::size_t pos, const Record& r) {
   return false;
 }
 
+// Whether the mark `mark` (whole, with a save id) is one a journal of this
+// version may find on its files: the one they carried when it began, or
+// the one a whole save of it gives them; `value` tells whether the
+// journal's marks have its folder's value.
+bool markOf(const Parsed& p, const FolderMark& mark, bool& value) {
+  value = mark.value == p.header.tie.folderId;
+  if (value && mark.saveId == p.header.tie.saveId) return true;
+  const std::string bytes = encodeFolderMark(mark.value, mark.saveId);
+  for (const Record& r : p.records)
+    for (const journal::FileChange& c : r.changes) {
+      if (c.path != kFolderIdName || c.remove || c.spans.size() != 1 || c.spans[0].first != 0) continue;
+      const std::string_view given = c.spans[0].second;
+      if (given == bytes) return value = true;
+      value = value || (given.size() == bytes.size() && given.substr(8, kFolderIdSize) == mark.value);
+    }
+  return false;
+}
+
+// Whether the journal belongs to the files of `folder` (SaveJournal.h:
+// "Which files a journal belongs to"); when not, p.foreign says whose they
+// are. `recordsWhole`: its records read without damage.
+bool belongs(Parsed& p, const std::string& folder, const FolderTie& here, bool recordsWhole) {
+  using Foreign = JournalRecovery::Foreign;
+  if (p.header.version == 2) {
+    if (sameFolder(p.header.tie, here)) return true;
+    p.foreign = Foreign::OtherFolder;
+    return false;
+  }
+  const FolderMark mark = readFolderMark(folder);
+  const bool whole = mark.state == FolderMark::State::Whole;
+  if (p.header.version == 3) {
+    // The version before: the files with the folder's value are its own.
+    if (whole && mark.value == p.header.tie.folderId) return true;
+    p.foreign = whole ? Foreign::OtherFiles : Foreign::Unmarked;
+    return false;
+  }
+  bool sameValue = false;
+  if (whole && !mark.saveId.empty()) {
+    if (markOf(p, mark, sameValue)) return true;
+    if (sameValue) {
+      p.foreign = Foreign::OtherState;
+      return false;
+    }
+  } else if (whole) {
+    sameValue = mark.value == p.header.tie.folderId;
+  }
+  // The mark tells nothing of these files: they are the journal's own when
+  // it was made here and they hold nothing but what its saves found or
+  // wrote.
+  p.foreign = whole && !sameValue ? Foreign::OtherFiles : Foreign::Unmarked;
+  if (!recordsWhole || !sameFolder(p.header.tie, here)) return false;
+  p.held = heldOf(p.records, folder);
+  p.heldKnown = true;
+  for (const auto& [name, h] : p.held)
+    if (!h.explained) return false;
+  p.markLacking = mark.state == FolderMark::State::Missing   ? "missing"
+                  : mark.state == FolderMark::State::Damaged ? "damaged"
+                  : !sameValue                               ? "another tournament's"
+                                                             : "without a save id";
+  p.foreign = Foreign::No;
+  return true;
+}
+
 Parsed parseJournal(std::string_view all, const std::string& folder) {
   Parsed p;
   auto damaged = [&](const std::string& problem) {
@@ -621,35 +907,27 @@ Parsed parseJournal(std::string_view all, const std::string& folder) {
   }
   p.header = decodeHeader(all);
   if (!p.header.whole) {
-    if (recordFrom(all, 0, &p)) damaged("its beginning is damaged");
+    if (recordFrom(all, 0, 0, &p)) damaged("its beginning is damaged");
     else p.status = Parsed::Status::Tail;
     p.namesKnown = false;
     return p;
   }
+  const int version = p.header.version;
   const FolderTie here = tieOf(folder);
   if (p.header.tie.path != here.path) p.madeFor = p.header.tie.path;
   if (p.header.tie.host != here.host) p.madeOn = p.header.tie.host;
-  // It belongs to the files that carry its folder's mark, wherever they are
-  // now (a journal of the version before: to the folder where it was made).
-  bool markDamaged = false;
-  const bool ours =
-      p.header.before ? sameFolder(p.header.tie, here) : readFolderId(folder, &markDamaged) == p.header.tie.folderId;
-  if (markDamaged) {
+  if (version == 3 && readFolderMark(folder).state == FolderMark::State::Damaged) {
     // Whose files these are cannot be told: as a damaged journal.
     damaged(std::string("the folder's mark of its files, ") + kFolderIdName + ", is damaged");
-    recordFrom(all, p.header.size, &p);
+    recordFrom(all, p.header.size, version, &p);
     return p;
   }
-  if (!ours) {
-    p.status = Parsed::Status::Foreign;
-    p.otherFiles = !p.header.before;
-    p.problem = "it was made for another data folder";
-    recordFrom(all, p.header.size, &p);
-    return p;
-  }
+
+  // Its records, up to the first that is not whole.
   std::size_t pos = p.header.size;
+  Record stop;  // the record it stopped at
   while (pos < all.size()) {
-    Record r = decodeRecord(all, pos);
+    Record r = decodeRecord(all, pos, version);
     const std::uint64_t expected = p.records.size() + 1;
     if (r.whole) {
       std::string problem;
@@ -665,25 +943,47 @@ Parsed parseJournal(std::string_view all, const std::string& folder) {
         continue;
       }
       damaged(problem);
-    } else if (recordFrom(all, pos + 1, nullptr, true)) {
+    } else if (recordFrom(all, pos + 1, version, nullptr, true)) {
       damaged("record " + std::to_string(expected) + " in it is damaged");
     } else if (cutOff(all, pos, r)) {
       p.status = Parsed::Status::Tail;
-      p.tail = std::move(r);
-      return p;
     } else {
       damaged("its last record is damaged");
     }
-    // Damaged: which files its readable records name.
+    stop = std::move(r);
+    break;
+  }
+
+  const bool recordsWhole = p.status != Parsed::Status::Damaged;
+  if (!belongs(p, folder, here, recordsWhole)) {
+    const bool markOfIt = p.foreign == JournalRecovery::Foreign::OtherState;
+    if (p.status == Parsed::Status::Damaged && (markOfIt || p.foreign == JournalRecovery::Foreign::Unmarked)) {
+      // A damaged journal that may well be these files' own: as damaged.
+      p.foreign = JournalRecovery::Foreign::No;
+    } else {
+      p.status = Parsed::Status::Foreign;
+      p.problem = "it was made for another data folder";
+      p.named.clear();
+      recordFrom(all, p.header.size, version, &p);
+      if (version == kVersion && recordsWhole && !p.heldKnown) {
+        p.held = heldOf(p.records, folder);
+        p.heldKnown = true;
+      }
+      return p;
+    }
+  }
+  if (p.status == Parsed::Status::Tail) {
+    p.tail = std::move(stop);
+  } else if (p.status == Parsed::Status::Damaged) {
+    // Which files its readable records name.
     for (const Record& whole : p.records)
       if (!whole.names.files.empty()) p.named.insert(whole.names.files);
-    if (r.named) {
-      if (!r.names.files.empty()) p.named.insert(r.names.files);
+    if (stop.named) {
+      if (!stop.names.files.empty()) p.named.insert(stop.names.files);
     } else {
       p.namesKnown = false;
     }
-    recordFrom(all, pos + 1, &p);
-    return p;
+    recordFrom(all, pos + 1, version, &p);
   }
   return p;
 }
@@ -777,6 +1077,45 @@ bool InFolder(const std::string& path, const std::string& folder) {
   return ::stat(in.c_str(), &a) == 0 && ::stat(folder.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+std::string NextFolderMark(const std::string& folder, const std::vector<FileChange>& inside, std::string& current) {
+  const State& s = state();
+  const bool known = !s.folderMark.empty() && s.path == journalPath(folder);
+  current = known ? s.folderMark : std::string();
+  const FolderMark now = known ? decodeFolderMark(s.folderMark) : readFolderMark(folder);
+  std::string value = now.state == FolderMark::State::Whole ? now.value : std::string();
+  if (value.empty()) {
+    value.resize(kFolderIdSize);
+    randomBytes(value.data(), value.size());
+  }
+  // The new id follows from the one before and what the save writes: two
+  // copies of the files that make the same save from the same state hold
+  // the same files after it, under the same id.
+  QCryptographicHash hash(QCryptographicHash::Blake2s_128);
+  std::string fixed = value;
+  fixed += now.saveId.empty() ? std::string(kSaveIdSize, '\0') : now.saveId;
+  for (const FileChange& c : inside) {
+    putText(fixed, fs::path(c.path).filename().native());
+    put(fixed, c.remove ? 1 : 0, 1);
+    put(fixed, static_cast<std::uint64_t>(c.newSize), 8);
+    put(fixed, c.spans.size(), 4);
+    hash.addData(QByteArrayView(fixed.data(), static_cast<qsizetype>(fixed.size())));
+    fixed.clear();
+    for (const auto& [offset, bytes] : c.spans) {
+      put(fixed, static_cast<std::uint64_t>(offset), 8);
+      put(fixed, bytes.size(), 8);
+      hash.addData(QByteArrayView(fixed.data(), static_cast<qsizetype>(fixed.size())));
+      hash.addData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+      fixed.clear();
+    }
+  }
+  hash.addData(QByteArrayView(fixed.data(), static_cast<qsizetype>(fixed.size())));
+  const QByteArray result = hash.result();
+  std::string id(result.constData(), std::min<std::size_t>(kSaveIdSize, static_cast<std::size_t>(result.size())));
+  id.resize(kSaveIdSize, '\0');
+  if (id.find_first_not_of('\0') == std::string::npos) id[0] = 1;  // 0 is no id
+  return encodeFolderMark(value, id);
+}
+
 Mark Append(const std::string& folder, const std::vector<FileChange>& inside, const std::vector<std::string>& outside,
             const std::string& title) {
   State& s = state();
@@ -787,17 +1126,31 @@ Mark Append(const std::string& folder, const std::vector<FileChange>& inside, co
   if (!s.path.empty() && s.path != path) s.forget();
   const bool fresh = s.path.empty();
 
+  // The mark the save gives the files (its last data file), if it changes one.
+  const FileChange* markChange =
+      !inside.empty() && fs::path(inside.back().path).filename() == kFolderIdName ? &inside.back() : nullptr;
   Names names;
-  for (const auto& c : inside) names.files += (names.files.empty() ? "" : ", ") + fs::path(c.path).filename().string();
+  for (const auto& c : inside)
+    if (&c != markChange) names.files += (names.files.empty() ? "" : ", ") + fs::path(c.path).filename().string();
   names.title = outside.empty() ? std::string() : title;
   names.outside = outside;
   fileio::Fd f;
   std::uint64_t id = s.id;
   std::string header;
   if (fresh) {
-    // The folder's mark first, on the disk before a journal names it.
+    // The mark the files carry as the journal begins: what its saves start from.
     FolderTie tie = tieOf(folder);
-    tie.folderId = ensureFolderId(folder);
+    const FolderMark found = readFolderMark(folder);
+    const FolderMark given =
+        markChange && markChange->spans.size() == 1 ? decodeFolderMark(markChange->spans[0].second) : FolderMark();
+    if (found.state == FolderMark::State::Whole) {
+      tie.folderId = found.value;
+      tie.saveId = found.saveId;
+    }
+    if (given.state == FolderMark::State::Whole && given.value != tie.folderId) {
+      tie.folderId = given.value;  // drawn by this save: the files had none
+      tie.saveId.clear();
+    }
     // Made new, never over a file that is there: that is not this run's.
     const int fd =
         ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
@@ -850,11 +1203,13 @@ Mark Append(const std::string& folder, const std::vector<FileChange>& inside, co
   }
   s.end = at + static_cast<long long>(record.size());
   ++s.seq;
+  const std::string markBefore = s.folderMark;
+  if (markChange && markChange->spans.size() == 1) s.folderMark.assign(markChange->spans[0].second);
   if (!s.atExit) {
     s.atExit = true;
     std::atexit([] { CheckpointJournal(); });
   }
-  return {path, begins, s.seq};
+  return {path, begins, s.seq, markBefore};
 }
 
 std::string OutsideDone(const Mark& mark) {
@@ -916,6 +1271,7 @@ bool Cancel(const Mark& mark) {
   if (fileio::FlushFd(f.get(), mark.journal) != 0) return false;
   s.end = mark.start;
   s.seq = mark.seq - 1;
+  s.folderMark = mark.folderMark;  // the files were put back, their mark with them
   if (mark.start == s.first) {
     // Nothing else was in it: it goes, as the save leaves nothing behind.
     ::unlink(s.path.c_str());
@@ -973,14 +1329,23 @@ JournalRecovery ReplayJournal(const std::string& folder) {
 
   result.madeFor = p.madeFor;
   result.madeOn = p.madeOn;
+  result.markLacking = p.markLacking;
   if (p.status == Parsed::Status::Damaged || p.status == Parsed::Status::Foreign) {
     result.kind = JournalRecovery::Kind::SetAside;
     result.problem = p.problem;
-    result.foreign = p.status == Parsed::Status::Foreign;
-    result.otherFiles = p.otherFiles;
+    result.foreign = p.status == Parsed::Status::Foreign ? p.foreign : JournalRecovery::Foreign::No;
     result.keptAs = freeAsideName(folder);
     result.names = joinNames(p.named);
     result.namesKnown = p.namesKnown;
+    if (result.foreign != JournalRecovery::Foreign::No && p.heldKnown) {
+      result.filesKnown = true;
+      for (const auto& [name, h] : p.held) {
+        if (!h.known) result.filesKnown = false;
+        if (!h.explained) result.otherBytes = true;
+        using Holds = JournalRecovery::Holds;
+        result.files.push_back({name, h.whole ? Holds::All : h.some ? Holds::Part : Holds::None});
+      }
+    }
     return result;
   }
 
@@ -1014,8 +1379,10 @@ JournalRecovery ReplayJournal(const std::string& folder) {
       if (p.tail.named && !p.tail.names.outside.empty()) outsideOf(p.tail.names);
     }
   } else if (last && (p.header.finishing || [&] {
+               // The mark aside: it moves on with the files, and tells nothing
+               // of whether they hold the save.
                for (const journal::FileChange& c : last->changes)
-                 if (!holds(folder + "/" + c.path, c)) return true;
+                 if (c.path != kFolderIdName && !holds(folder + "/" + c.path, c)) return true;
                return false;
              }())) {
     result.kind = JournalRecovery::Kind::Finished;
@@ -1037,11 +1404,20 @@ JournalRecovery ReplayJournal(const std::string& folder) {
   // Every whole save again, in order, into the data folder alone, each file
   // kept open from its first change to the end; then each file written is
   // flushed once, and the folder, before the journal may go.
+  // The files' mark is written whole by every save: the last one alone counts.
+  const journal::FileChange* lastMark = nullptr;
+  for (const Record& r : p.records)
+    for (const journal::FileChange& c : r.changes)
+      if (c.path == kFolderIdName) lastMark = &c;
+  const bool markWhole = lastMark && !lastMark->remove && lastMark->spans.size() == 1 &&
+                         lastMark->spans[0].first == 0 &&
+                         static_cast<long long>(lastMark->spans[0].second.size()) == lastMark->newSize;
   std::set<std::string> written;
   std::map<std::string, fileio::Fd> open;
   for (const Record& r : p.records) {
     if (r.kind != kSave) continue;
     for (const journal::FileChange& c : r.changes) {
+      if (markWhole && c.path == kFolderIdName && &c != lastMark) continue;
       const std::string target = folder + "/" + c.path;
       written.insert(target);
       if (c.remove) {

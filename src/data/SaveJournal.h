@@ -38,27 +38,52 @@
 // cut off while it was being written (the last one: its length, its
 // checksums and the zeros of a write that did not reach the disk tell)
 // belongs to a save that had not happened: no file was touched, and it is
-// dropped. A journal belongs to the files that carry its folder's mark
-// (KALVFolder.DAT, drawn once for the folder and copied with it), wherever
-// they now are: a folder moved, copied whole or opened from another machine
-// finishes its save there. A journal whose header or records do not belong
-// to this folder's files and this journal, that holds a damaged record with a whole one after it,
-// a damaged record that was written whole, or a record naming anything but a
-// bare file name, is not used: it is set aside under another name (never
-// deleted), and the operator is told which files may be affected.
+// dropped.
+//
+// Which files a journal belongs to. The data folder's files carry a mark,
+// KALVFolder.DAT: a value drawn for the folder (its files, wherever they are
+// copied or moved) and the id of the last save they hold. Every save that
+// changes a data file moves the id on, within its own record: the new id is
+// drawn from the id before and what the save writes, and the mark is the
+// last file the save writes. So the files and their mark reach the disk
+// together, the journal replays the mark with the rest, and two copies of a
+// folder carry one id only while they hold the same saves. The journal's
+// header keeps the mark the files carried when it began. A journal belongs to
+// the files whose mark has its folder's value and an id that it began from or
+// that one of its saves writes, wherever the files now are: a folder moved,
+// copied whole or opened from another machine finishes its save there. Files
+// whose mark has the folder's value and another id have been saved since
+// without this journal (or are a copy that went its own way): the journal is
+// not theirs. Where the files have no whole mark with an id, or another
+// tournament's, the journal is taken as theirs only when it names this very
+// folder (its path, or its place on the disk, on this machine) and every
+// byte its saves write holds what a save of it found there or what a save of
+// it wrote: what a kill or a power cut leaves of its own saves.
+//
+// A journal that is not the files' (the operator is told, file by file,
+// whether the files here hold any of its changes), whose header or records
+// do not belong to this journal, that holds a damaged record with a whole
+// one after it, a damaged record that was written whole, or a record naming
+// anything but a bare file name, is not used: it is set aside under another
+// name (never deleted), and the operator is told which files may be
+// affected.
 //
 // Layout (integers little-endian, CRC-32):
 //   journal header, once:
-//     "KALVJNL3"  u8 state (1 while a start finishes the last save, which it
+//     "KALVJNL4"  u8 state (1 while a start finishes the last save, which it
 //     found unfinished; not in the checksum)  7 bytes 0  u64 journal id (a
 //     random value drawn for this journal)  u64 data folder device  u64 data
-//     folder inode  16 bytes: the folder's mark (KALVFolder.DAT)  u32 folder
-//     path length  u32 host name length  the folder's path  the host name
-//     u32 CRC of all before (state as 0)
-//     (the version before, "KALVJNL2", lacks the mark; it belongs to the
-//     folder at its path, or with its device and inode, on its machine)
+//     folder inode  16 bytes: the folder's value of its mark  16 bytes: the
+//     id of the last save the files held when the journal began (0 when
+//     their mark had none)  u32 folder path length  u32 host name length
+//     the folder's path  the host name  u32 CRC of all before (state as 0)
+//     (the versions before: "KALVJNL3" lacks the save id, and belongs to
+//     the files whose mark has its folder's value; "KALVJNL2" lacks the
+//     mark, and belongs to the folder at its path, or with its device and
+//     inode, on its machine; both hold records "KALVSAV2", whose body lacks
+//     what the files held before)
 //   record:
-//     "KALVSAV2"  u64 journal id  u64 sequence (1, 2, ... in the journal)
+//     "KALVSAV3"  u64 journal id  u64 sequence (1, 2, ... in the journal)
 //     u32 kind (0 save, 1 outside files done)  u32 names length  u32 names
 //     CRC  u64 body length  u32 body CRC  u32 CRC of the 48 bytes before
 //     names: u32 length, the data files' names for the operator ("TEAM.DAT,
@@ -66,10 +91,19 @@
 //            backup", or empty); u32 count, then per outside file: u32
 //            length, its full path
 //     body of a save: u32 file count, then per data file: u32 name length,
-//            bare name, u8 kind (0 written, 1 removed), u64 new size, u32
-//            span count, then per span: u64 offset, u64 length, the bytes
+//            bare name, u8 kind (0 written, 1 removed), u64 new size, u64
+//            size before (all ones: there was no file), u32 span count,
+//            then per span: u64 offset, u64 length, the bytes, u32 count,
+//            then per stretch of the span (below the size before) where the
+//            file held other bytes before: u32 where in the span, u32
+//            length, those bytes (elsewhere below the size before it held
+//            what the span writes)
 //     body of "outside files done": u64 sequence of the save
 //     "KEND"
+//   the folder's mark, KALVFolder.DAT:
+//     "KALVFLD2"  16 bytes: the folder's value  16 bytes: the id of the last
+//     save  u32 CRC of all before
+//     (the version before's "KALVFLD1" holds the folder's value alone)
 
 #include <chrono>
 #include <cstdint>
@@ -81,8 +115,8 @@
 namespace kalv {
 
 inline constexpr const char* kJournalName = "KALVJournal.DAT";
-// The data folder's mark of its files (see "What ties a journal to its
-// folder" above).
+// The data folder's mark of its files (see "Which files a journal belongs
+// to" above).
 inline constexpr const char* kFolderIdName = "KALVFolder.DAT";
 
 // The folder the journal of every save is kept in: the data folder. Set with
@@ -128,11 +162,31 @@ struct JournalRecovery {
   std::string problem;
   std::string keptAs;
   bool namesKnown = true;
-  // SetAside: the journal is not this folder's (`foreign`); it belongs to
-  // other files than those the folder holds (`otherFiles`: the folder lacks
-  // their mark), or (made by the version before) to another folder.
-  bool foreign = false;
-  bool otherFiles = false;
+  // SetAside: why the journal is not this folder's files' (else No).
+  enum class Foreign {
+    No,
+    OtherFolder,  // made by the version before for another folder
+    OtherFiles,   // the files here carry another tournament's mark
+    Unmarked,     // the files here carry no mark with a save id
+    OtherState,   // the files here carry its mark, but have been saved since without it
+  };
+  Foreign foreign = Foreign::No;
+  // SetAside, not this folder's: what each data file here that its saves
+  // change holds of those changes, when the journal tells (`filesKnown`).
+  enum class Holds { None, Part, All };
+  struct FileHolds {
+    std::string name;
+    Holds holds = Holds::None;
+  };
+  std::vector<FileHolds> files;
+  bool filesKnown = false;
+  // Unmarked, `filesKnown`: some data file here holds bytes where its saves
+  // write that none of them found or wrote there.
+  bool otherBytes = false;
+  // Finished or Undone: the files here did not carry the journal's mark
+  // (`markLacking` says how: "missing", "damaged", "another tournament's",
+  // "without a save id"), and were taken as its files by what they hold.
+  std::string markLacking;
   // Where the journal was made, when that is not where the start found it:
   // the data folder's path then, the machine then (else ""). A folder
   // moved, copied whole or opened from another machine takes its journal
@@ -169,12 +223,19 @@ struct FileChange {
   // The bytes are seen where they are kept (the save's files, the journal
   // read back), which outlive the change.
   std::vector<std::pair<long long, std::string_view>> spans;
+  // What the file held before the save: its size (-1: there was no file)
+  // and, span by span, the bytes it held there (those below that size; the
+  // save's own change only: a change read back from the journal keeps them
+  // in its record).
+  long long sizeBefore = -1;
+  std::vector<std::string_view> before;
 };
 // A save's place in the journal, to finish it or take it back.
 struct Mark {
   std::string journal;
-  long long start = 0;    // where its record begins
-  std::uint64_t seq = 0;  // its number
+  long long start = 0;     // where its record begins
+  std::uint64_t seq = 0;   // its number
+  std::string folderMark;  // the mark of the folder's files before it, as this run knows it ("" unknown)
 };
 // The folder whose journal a save goes to: the data folder (SetJournalFolder)
 // while it exists, else the folder of the save's first file.
@@ -182,6 +243,13 @@ std::string JournalFolder(const std::string& firstPath);
 // Whether `path` is a file of `folder` (a data file of its journal) rather
 // than one outside it.
 bool InFolder(const std::string& path, const std::string& folder);
+// The mark of the files of `folder` after a save whose changes of its data
+// files are `inside`: the folder's value (drawn when the files have none)
+// and the id of this save, drawn from the id before it and what the save
+// writes. The save writes it as its last data file (KALVFolder.DAT).
+// `current` is set to the mark the files carry as this run wrote it, or ""
+// when the file had to be read (or was not whole).
+std::string NextFolderMark(const std::string& folder, const std::vector<FileChange>& inside, std::string& current);
 // Appends the record of a save to the journal of `folder` and flushes it:
 // the changes of the data files (`inside`, files of `folder`), and the paths
 // of the files it writes outside the data folder with what they are

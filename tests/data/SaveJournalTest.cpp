@@ -172,10 +172,11 @@ TEST_F(Journalled, TheStartFlushesEachFileOnce) {
   SetFlushHook({});
   SetDiskFlush(false);
   EXPECT_EQ(Trim(openData(t, kTeamFile).read(3)), "Save 40");
-  for (const std::string& file : {t.dataPath("TEAM.DAT"), t.dataPath("PResult.DAT"), journal()})
+  for (const std::string& file :
+       {t.dataPath("TEAM.DAT"), t.dataPath("PResult.DAT"), t.dataPath(kFolderIdName), journal()})
     EXPECT_EQ(flushes[file], 1) << file;
   EXPECT_LE(flushes[data()], 2);
-  EXPECT_LE(flushes.size(), 4u);
+  EXPECT_LE(flushes.size(), 5u);
 }
 
 // A save the start cannot finish (its file cannot be written) is named; the
@@ -463,8 +464,10 @@ void PutText(std::string& out, const std::string& text) {
 }
 
 // A record of a save writing `bytes` at the start of the file `name`, made
-// by hand as the layout in SaveJournal.h gives it.
-std::string HandRecord(std::uint64_t id, std::uint64_t seq, const std::string& name, const std::string& bytes) {
+// by hand as the layout in SaveJournal.h gives it: as this version writes it
+// (the file new to the save), or as the versions before did.
+std::string HandRecord(std::uint64_t id, std::uint64_t seq, const std::string& name, const std::string& bytes,
+                       bool versionBefore = false) {
   std::string names;
   PutText(names, name);
   PutText(names, "");
@@ -474,11 +477,12 @@ std::string HandRecord(std::uint64_t id, std::uint64_t seq, const std::string& n
   PutText(body, name);
   Put(body, 0, 1);
   Put(body, bytes.size(), 8);
+  if (!versionBefore) Put(body, ~0ull, 8);  // no file before it
   Put(body, 1, 4);
   Put(body, 0, 8);
   Put(body, bytes.size(), 8);
   body += bytes;
-  std::string rec = "KALVSAV2";
+  std::string rec = versionBefore ? "KALVSAV2" : "KALVSAV3";
   Put(rec, id, 8);
   Put(rec, seq, 8);
   Put(rec, 0, 4);
@@ -496,20 +500,66 @@ std::uint64_t JournalId(const std::string& journal) {
   return id;
 }
 
+// The folder below `root` as a kill half-way through the save `act` leaves
+// it: the journal holds the save, record `n` of TEAM.DAT begins with `name`
+// and that of PResult.DAT does not yet.
+Files KilledHalfWay(const Tournament& t, const std::string& root, int n, const std::string& name,
+                    const std::function<void()>& act) {
+  const std::vector<Files> disks = DisksBeforeEachWrite(root, act);
+  for (const Files& disk : disks) {
+    auto holds = [&](const FileShape& shape) {
+      auto file = disk.find(t.dataPath(shape.name));
+      const auto length = static_cast<std::size_t>(shape.length), at = static_cast<std::size_t>(n - 1) * length;
+      return file != disk.end() && file->second.size() >= at + length &&
+             Trim(file->second.substr(at, length)).rfind(name, 0) == 0;
+    };
+    if (disk.count(t.dataPath(kJournalName)) && holds(kTeamFile) && !holds(kPResultFile)) return disk;
+  }
+  ADD_FAILURE() << "no write of the save left TEAM.DAT written and PResult.DAT not";
+  return {};
+}
+
 // A damaged journal, a record of another journal or another folder, or one
 // naming a file outside the data folder: the start writes nothing of it,
 // keeps it aside whole, names the files it may concern, points to the backup
-// and goes on; never "nothing was touched".
+// and goes on; never "nothing was touched". A journal of this folder whose
+// files lost their mark, or carry another tournament's, is still finished
+// where they hold nothing but what its saves found or wrote (after a kill or
+// a power cut); files whose mark says they were saved since without it are
+// not written, and the start says what they hold of it.
 TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
   const Files before = FolderFiles(dir.path(), true);
-  const std::string two = journalOf([&] {
-    save("First");
+  Files afterTwo;
+  const std::string two = journalOf(
+      [&] {
+        save("First");
+        SaveOperation s(t);
+        openData(t, kJudgeFile).write(1, "Judge Second");
+        s.commit();
+      },
+      &afterTwo);
+  // A kill half-way through the first of them, and the folder had it run whole.
+  const Files killed = KilledHalfWay(t, dir.path(), 3, "First", [&] { save("First"); });
+  const Files afterFirst = FolderFiles(dir.path(), true);
+  // A save that makes a file longer (Grown.DAT, one record of ten bytes, to
+  // three), killed after TEAM.DAT, before Grown.DAT.
+  PutFolderFiles(dir.path(), before);
+  const RecordFile grown(data() + "/Grown.DAT", 10);
+  grown.write(1, "One");
+  const Files killedGrowing = KilledHalfWay(t, dir.path(), 3, "Grown", [&] {
     SaveOperation s(t);
-    openData(t, kJudgeFile).write(1, "Judge Second");
+    openData(t, kTeamFile).write(3, "Grown");
+    grown.write(3, "Grown");
     s.commit();
   });
-  const std::size_t first = two.find("KALVSAV2");
-  const std::size_t second = two.find("KALVSAV2", first + 1);
+  const Files afterGrowing = FolderFiles(dir.path(), true);
+  // The mark these files have after another save made instead.
+  PutFolderFiles(dir.path(), before);
+  save("Saved On Instead");
+  const std::string savedOnMark = fileBytes(data() + "/" + kFolderIdName);
+  PutFolderFiles(dir.path(), before);
+  const std::size_t first = two.find("KALVSAV3");
+  const std::size_t second = two.find("KALVSAV3", first + 1);
   ASSERT_NE(second, std::string::npos);
   const std::uint64_t id = JournalId(two);
   auto flip = [](std::string bytes, std::size_t at) {
@@ -529,16 +579,30 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
     foreign = fileBytes(t2->dataPath(kJournalName));
     CheckpointJournal();
   }
+  const std::string anotherMark = fileBytes(t2->dataPath(kFolderIdName));
   const std::string letter = dir.file("Letter.txt");
-  enum FolderMark { Kept, Gone, Damaged };
+  // The mark as the version before wrote it: the folder's value alone.
+  std::string markBefore = "KALVFLD1" + fileBytes(data() + "/" + kFolderIdName).substr(8, 16);
+  Put(markBefore, Crc(markBefore), 4);
+  // This folder's mark of its files taken away, damaged, replaced by
+  // another tournament's, by the mark these files had after another save,
+  // or by the version before's.
+  enum FolderMark { Kept, Gone, Damaged, Another, SavedOn, VersionBefore };
+  using Kind = JournalRecovery::Kind;
   const struct {
     std::string what;
-    std::string journal;
-    std::string names;  // the files the message names
+    std::string journal;  // "" : the one `stop` holds
+    std::string names;    // the files the message names
     // A journal of other files: what the message says it is.
     std::string said = {};
-    // This folder's mark of its files taken away, or damaged, first.
     FolderMark mark = Kept;
+    // The folder as the journal found it: `stop` (a kill half-way), or
+    // before it (a power cut that kept the journal alone).
+    const Files* stop = nullptr;
+    Kind kind = Kind::SetAside;
+    const Files* after = nullptr;         // Finished: the folder after the start
+    std::vector<std::string> holds = {};  // what the message says the files hold of it
+    bool changedSince = false;            // TEAM.DAT written since by something else
   } cases[] = {
       {"the journal's name flipped", flip(two, 2), "PResult.DAT, TEAM.DAT"},
       {"the journal's id flipped", flip(two, 17), "PResult.DAT, TEAM.DAT"},
@@ -563,36 +627,107 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
       {"a record naming a file outside", two + HandRecord(id, 3, "../Letter.txt", "Overwritten"), "../Letter.txt"},
       {"a record naming a file in a folder", two + HandRecord(id, 3, "Sub/TEAM.DAT", "Overwritten"), "Sub/TEAM.DAT"},
       {"a record naming a full path", two + HandRecord(id, 3, letter, "Overwritten"), letter},
-      {"another tournament's journal copied in alone", foreign, "", "belongs to the data files of another folder"},
-      {"this folder's journal, its files without their mark", two, "", "do not carry the mark", Gone},
-      {"this folder's journal, the mark of its files damaged", two, "PResult.DAT, TEAM.DAT", "", Damaged},
+      {"another tournament's journal copied in alone",
+       foreign,
+       "",
+       "belongs to the data files of another folder",
+       Kept,
+       nullptr,
+       Kind::SetAside,
+       nullptr,
+       {"TEAM.DAT holds nothing they write to it"}},
+      // The mark gone or replaced after a kill, or after a power cut.
+      {"killed half-way, then the files' mark removed", "", "", "", Gone, &killed, Kind::Finished, &afterFirst},
+      {"killed half-way, then another tournament's mark in its place", "", "", "", Another, &killed, Kind::Finished,
+       &afterFirst},
+      {"killed half-way, then the version before's mark of the folder in its place", "", "", "", VersionBefore, &killed,
+       Kind::Finished, &afterFirst},
+      {"killed half-way, then the mark of these files saved on since in its place",
+       "",
+       "",
+       "in another state",
+       SavedOn,
+       &killed,
+       Kind::SetAside,
+       nullptr,
+       {"TEAM.DAT holds all they write to it", "PResult.DAT holds nothing they write to it"}},
+      {"a power cut that kept only the journal, then the files' mark removed", two, "", "", Gone, nullptr,
+       Kind::Finished, &afterTwo},
+      {"killed half-way through a save that makes a file longer, then the files' mark removed", "", "", "", Gone,
+       &killedGrowing, Kind::Finished, &afterGrowing},
+      {"a power cut that kept only the journal, then another tournament's mark in its place", two, "", "", Another,
+       nullptr, Kind::Finished, &afterTwo},
+      {"a power cut that kept only the journal, then the mark of these files saved on since in its place",
+       two,
+       "",
+       "in another state",
+       SavedOn,
+       nullptr,
+       Kind::SetAside,
+       nullptr,
+       {"JUDGE.DAT, PResult.DAT and TEAM.DAT hold nothing they write to them"}},
+      {"a power cut that kept only the journal, the mark of its files damaged", two, "", "", Damaged, nullptr,
+       Kind::Finished, &afterTwo},
+      {"this folder's journal, its files without their mark and written since by something else",
+       two,
+       "JUDGE.DAT, PResult.DAT",
+       "do not carry the mark",
+       Gone,
+       nullptr,
+       Kind::SetAside,
+       nullptr,
+       {},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    PutFolderFiles(dir.path(), before);
+    PutFolderFiles(dir.path(), c.stop ? *c.stop : before);
     putFile(letter, "Dear operator");
-    putFile(journal(), c.journal);
+    if (!c.journal.empty()) putFile(journal(), c.journal);
+    const std::string journalBytes = fileBytes(journal());
     const std::string mark = data() + "/" + kFolderIdName;
     if (c.mark == Gone) fs::remove(mark);
     if (c.mark == Damaged) putFile(mark, flip(fileBytes(mark), 12));
+    if (c.mark == Another) putFile(mark, anotherMark);
+    if (c.mark == SavedOn) putFile(mark, savedOnMark);
+    if (c.mark == VersionBefore) putFile(mark, markBefore);
+    if (c.changedSince) {
+      std::string team = fileBytes(t.dataPath("TEAM.DAT"));
+      team.replace(static_cast<std::size_t>(2 * kTeamFile.length), 16, "Written Since...");
+      putFile(t.dataPath("TEAM.DAT"), team);
+    }
     const Files ahead = FolderFiles(dir.path(), true);
     auto fresh = makeTournament();
     ScriptedDialogs d;
     EXPECT_EQ(LoadAtStartUp(*fresh, d, dir.path()), "frmMainMenu");
     ASSERT_EQ(d.messages.size(), 1u);
     const std::string& text = d.messages[0].text;
+    EXPECT_EQ(text.find("come here from"), std::string::npos) << text;
+    if (c.kind == Kind::Finished) {
+      // The files are the journal's own: its saves finished, the mark given back.
+      EXPECT_EQ(d.messages[0].icon, Icon::Exclamation);
+      EXPECT_NE(text.find("has now finished writing it"), std::string::npos) << text;
+      EXPECT_NE(text.find(kFolderIdName), std::string::npos) << text;
+      Files expected = *c.after;
+      expected[letter] = "Dear operator";
+      EXPECT_EQ(FolderFiles(dir.path(), true), expected);
+      continue;
+    }
     EXPECT_EQ(d.messages[0].icon, Icon::Critical);
     EXPECT_NE(text.find("KALVJournal-1.DAT"), std::string::npos) << text;
     EXPECT_NE(text.find("Retrieve Backup Files"), std::string::npos) << text;
     EXPECT_NE(text.find(c.names), std::string::npos) << text;
     if (!c.said.empty()) {
       EXPECT_NE(text.find(c.said), std::string::npos) << text;
-      // Nothing of this folder is in doubt: the journal's saves were not made on its files.
+      // The journal's saves were not made on these files as they are: the
+      // message says what they hold of them.
       EXPECT_EQ(text.find("may not hold"), std::string::npos) << text;
     }
+    for (const std::string& h : c.holds) EXPECT_NE(text.find(h), std::string::npos) << text;
+    EXPECT_EQ(text.find("as they were"), std::string::npos) << text;
     EXPECT_EQ(text.find("no data file had been touched"), std::string::npos) << text;
     EXPECT_FALSE(fs::exists(journal()));
-    EXPECT_EQ(fileBytes(data() + "/KALVJournal-1.DAT"), c.journal);
+    EXPECT_EQ(fileBytes(data() + "/KALVJournal-1.DAT"), journalBytes);
     Files now = FolderFiles(dir.path(), true);
     now.erase(data() + "/KALVJournal-1.DAT");
     Files expected = ahead;
@@ -600,6 +735,147 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
     EXPECT_EQ(now, expected) << "the start wrote a file";
     EXPECT_FALSE(fs::exists(dir.file("Sub")));
   }
+}
+
+// Two saves reported done (the second writes again where the first wrote,
+// and another file), a power cut at any moment before the checkpoint, then
+// the files' mark removed or replaced by another tournament's (a tidying
+// tool, or an operator who takes it for debris): the start finishes what the
+// journal holds as it does with the mark in place, and gives the files their
+// mark back; no save reported done is lost or left half-written.
+TEST_F(Journalled, APowerCutThenTheFilesMarkRemovedOrReplacedLosesNoSave) {
+  TempFolder other;
+  auto t2 = makeTournament();
+  FormatAllFiles(*t2, other.path());
+  const std::string anotherMark = fileBytes(t2->dataPath(kFolderIdName));
+  SetJournalFolder(data());  // the saves below are this folder's again
+  const std::string markPath = data() + "/" + kFolderIdName;
+  auto second = [&] {
+    SaveOperation s(t);
+    openData(t, kTeamFile).write(3, "Second");
+    openData(t, kJudgeFile).write(1, "Judge Second");
+    s.commit();
+  };
+  // The folder after none, one and both of the saves (the journal aside).
+  std::vector<Files> wholes;
+  auto whole = [&] {
+    wholes.push_back(FolderFiles(dir.path(), true));
+    wholes.back().erase(journal());
+  };
+  whole();
+  PowerCutModel model(dir.path());
+  save("First");
+  model.reported();
+  whole();
+  second();
+  model.reported();
+  whole();
+  CheckpointJournal();
+  model.stop();
+  ForgetJournalOfRun();
+  ASSERT_GT(model.count(), 0u);
+  auto withoutMark = [&](Files f) {
+    f.erase(markPath);
+    return f;
+  };
+  for (const bool replaced : {false, true})
+    for (std::size_t i : SomeCuts(model.count(), 96)) {
+      SCOPED_TRACE(std::string(replaced ? "the mark replaced" : "the mark removed") + ", power cut " +
+                   std::to_string(i + 1) + " of " + std::to_string(model.count()));
+      const PowerCutModel::Cut cut = model.cut(i);
+      PutFolderFiles(dir.path(), cut.disk);
+      const bool journalled = fs::exists(journal());
+      if (replaced) putFile(markPath, anotherMark);
+      else fs::remove(markPath);
+      const JournalRecovery r = RecoverJournal(data());
+      const std::string text = RecoveryMessage(r).joined();
+      EXPECT_NE(r.kind, JournalRecovery::Kind::SetAside) << text;
+      EXPECT_EQ(text.find("come here from"), std::string::npos) << text;
+      EXPECT_FALSE(fs::exists(journal()));
+      const Files now = FolderFiles(dir.path(), true);
+      int k = cut.reported;
+      while (k < static_cast<int>(wholes.size()) &&
+             withoutMark(now) != withoutMark(wholes[static_cast<std::size_t>(k)]))
+        ++k;
+      ASSERT_LT(k, static_cast<int>(wholes.size()))
+          << cut.reported << " reported, journal " << journalled << ", " << text << ": TEAM.DAT "
+          << Trim(openData(t, kTeamFile).read(3)) << ", PResult.DAT " << Trim(openData(t, kPResultFile).read(3))
+          << ", JUDGE.DAT " << Trim(openData(t, kJudgeFile).read(1));
+      // A save the start wrote again gives the files its mark.
+      if (journalled && k > 0) EXPECT_EQ(fileBytes(markPath), wholes[static_cast<std::size_t>(k)].at(markPath));
+    }
+}
+
+// A tournament copied whole from another (F to G, one mark) goes its own way:
+// both are used, and each start finishes its own save after a kill. Later F
+// is killed half-way through a save and its journal is copied into G: G's
+// start writes nothing of it, says what G's files hold of it and not that G
+// came from F; F's own start still finishes it.
+TEST_F(Journalled, AJournalCarriedIntoACopyOfItsTournamentIsNotWritten) {
+  save("Common");
+  TempFolder g;
+  fs::copy(data(), g.file("KALVData"), fs::copy_options::recursive);
+  const std::string f = dir.path();
+  // A save of record n of TEAM.DAT and PResult.DAT in the tournament below
+  // `root`, killed half-way: the folder as it leaves it.
+  auto killed = [&](const std::string& root, int n, const std::string& name) {
+    auto copy = makeTournament();
+    ScriptedDialogs d;
+    EXPECT_EQ(LoadAtStartUp(*copy, d, root), "frmMainMenu");
+    const Files half = KilledHalfWay(*copy, root, n, name, [&] {
+      SaveOperation s(*copy);
+      openData(*copy, kTeamFile).write(n, name);
+      openData(*copy, kPResultFile).write(n, name);
+      s.commit();
+    });
+    copy.reset();
+    PutFolderFiles(root, half);
+  };
+  // The start of the tournament below `root`: what it says.
+  auto start = [&](const std::string& root, JournalRecovery::Kind kind) {
+    auto copy = makeTournament();
+    ScriptedDialogs d;
+    EXPECT_EQ(LoadAtStartUp(*copy, d, root), "frmMainMenu");
+    EXPECT_EQ(d.messages.size(), 1u);
+    const std::string text = d.messages.empty() ? std::string() : d.messages[0].text;
+    EXPECT_NE(text.find(kind == JournalRecovery::Kind::Finished ? "has now finished writing it" : "KALVJournal-1.DAT"),
+              std::string::npos)
+        << text;
+    return text;
+  };
+  auto record = [](const std::string& root, const FileShape& shape, int n) {
+    const std::string bytes = fileBytes(root + "/KALVData/" + shape.name);
+    return Trim(bytes.substr(static_cast<std::size_t>((n - 1) * shape.length), static_cast<std::size_t>(shape.length)));
+  };
+  killed(f, 3, "F Three");
+  start(f, JournalRecovery::Kind::Finished);
+  killed(g.path(), 3, "G Three");
+  start(g.path(), JournalRecovery::Kind::Finished);
+  EXPECT_EQ(record(f, kPResultFile, 3), "F Three");
+  EXPECT_EQ(record(g.path(), kPResultFile, 3), "G Three");
+  // F killed half-way through a save of record 4, and its journal copied into G.
+  killed(f, 4, "F Four");
+  const std::string carried = fileBytes(f + "/KALVData/" + kJournalName);
+  const Files fStopped = FolderFiles(f, true);
+  putFile(g.file("KALVData/") + kJournalName, carried);
+  const Files gBefore = FolderFiles(g.path(), true);
+  const std::string text = start(g.path(), JournalRecovery::Kind::SetAside);
+  EXPECT_EQ(text.find("come here from"), std::string::npos) << text;
+  EXPECT_NE(text.find("in another state"), std::string::npos) << text;
+  EXPECT_NE(text.find(fs::canonical(f + "/KALVData").string()), std::string::npos) << text;
+  EXPECT_NE(text.find("PResult.DAT and TEAM.DAT hold nothing they write to them"), std::string::npos) << text;
+  EXPECT_EQ(text.find("as they were"), std::string::npos) << text;
+  Files gNow = FolderFiles(g.path(), true);
+  EXPECT_EQ(gNow[g.file("KALVData/KALVJournal-1.DAT")], carried);
+  gNow.erase(g.file("KALVData/KALVJournal-1.DAT"));
+  Files gExpected = gBefore;
+  gExpected.erase(g.file("KALVData/") + kJournalName);
+  EXPECT_EQ(gNow, gExpected) << "G's start wrote F's save";
+  EXPECT_EQ(record(g.path(), kTeamFile, 4), "");
+  EXPECT_EQ(FolderFiles(f, true), fStopped);
+  // F's own start finishes it.
+  start(f, JournalRecovery::Kind::Finished);
+  EXPECT_EQ(record(f, kPResultFile, 4), "F Four");
 }
 
 // ---- a folder that travels
@@ -624,11 +900,8 @@ TEST_F(Journalled, AFolderThatTravelsWithItsJournalFinishesItsSave) {
   save("Before");
   const Files before = FolderFiles(dir.path(), true);
   std::vector<std::pair<std::string, Files>> stops;
-  {
-    const std::vector<Files> disks = DisksBeforeEachWrite(dir.path(), [&] { save("Travelling"); });
-    ASSERT_GE(disks.size(), 3u);
-    stops.emplace_back("killed before its last write", disks.back());
-  }
+  stops.emplace_back("killed half-way through its files",
+                     KilledHalfWay(t, dir.path(), 3, "Travelling", [&] { save("Travelling"); }));
   PutFolderFiles(dir.path(), before);
   {
     PowerCutModel model(dir.path());
@@ -704,6 +977,66 @@ TEST_F(Journalled, AFolderThatTravelsWithItsJournalFinishesItsSave) {
   fs::remove_all(shm);
 }
 
+// A folder copied elsewhere with its journal, after a kill half-way through
+// a save or a power cut that kept only the journal, and then stripped of its
+// files' mark or given another tournament's: nothing ties the files to the
+// journal any more, so the start writes nothing of it, and says where it was
+// made and, file by file, what the files hold of it: never that they hold
+// something else than its saves found or wrote when they do not, that the
+// journal came without its files, nor that they are as they were.
+TEST_F(Journalled, ACopiedFolderWithoutItsOwnMarkSaysWhatItsFilesHoldOfItsJournal) {
+  TempFolder other;
+  auto t2 = makeTournament();
+  FormatAllFiles(*t2, other.path());
+  const std::string anotherMark = fileBytes(t2->dataPath(kFolderIdName));
+  SetJournalFolder(data());  // the saves below are this folder's again
+  save("Before");
+  const Files before = FolderFiles(dir.path(), true);
+  const struct {
+    std::string what;
+    Files disk;
+    std::string holds;
+  } stops[] = {
+      {"killed half-way through its files", KilledHalfWay(t, dir.path(), 3, "Travelling", [&] { save("Travelling"); }),
+       "TEAM.DAT holds all they write to it; PResult.DAT holds nothing they write to it"},
+      {"a power cut that kept only the journal", before, "PResult.DAT and TEAM.DAT hold nothing they write to them"},
+  };
+  PutFolderFiles(dir.path(), before);
+  const std::string journalBytes = journalOf([&] { save("Travelling"); });
+  ForgetJournalOfRun();
+  const std::string from = fs::canonical(data()).string();
+  TempFolder there;
+  const std::string copy = there.file("KALVData");
+  for (const bool replaced : {false, true})
+    for (const auto& stop : stops) {
+      SCOPED_TRACE(stop.what + (replaced ? ", the mark replaced" : ", the mark removed"));
+      PutFolderFiles(dir.path(), stop.disk);
+      if (!fs::exists(journal())) putFile(journal(), journalBytes);
+      fs::copy(data(), copy, fs::copy_options::recursive);
+      if (replaced) putFile(copy + "/" + kFolderIdName, anotherMark);
+      else fs::remove(copy + "/" + kFolderIdName);
+      const Files ahead = FolderFiles(there.path(), true);
+      auto fresh = makeTournament();
+      ScriptedDialogs d;
+      EXPECT_EQ(LoadAtStartUp(*fresh, d, there.path()), "frmMainMenu");
+      ASSERT_EQ(d.messages.size(), 1u);
+      const std::string& text = d.messages[0].text;
+      EXPECT_EQ(d.messages[0].icon, Icon::Critical);
+      EXPECT_NE(text.find("KALVJournal-1.DAT"), std::string::npos) << text;
+      EXPECT_NE(text.find(from), std::string::npos) << text;
+      EXPECT_NE(text.find(stop.holds), std::string::npos) << text;
+      for (const char* untrue : {"come here from", "as they were", "do not hold only", "came here without"})
+        EXPECT_EQ(text.find(untrue), std::string::npos) << text;
+      Files now = FolderFiles(there.path(), true);
+      EXPECT_EQ(now[copy + "/KALVJournal-1.DAT"], ahead.at(copy + "/" + kJournalName));
+      now.erase(copy + "/KALVJournal-1.DAT");
+      Files expected = ahead;
+      expected.erase(copy + "/" + kJournalName);
+      EXPECT_EQ(now, expected) << "the start wrote the journal's save";
+      fs::remove_all(copy);
+    }
+}
+
 // A journal the version before left (tied to its folder by the folder's
 // place, without the mark) is finished where it was made, and not used in a
 // copy of the folder made since.
@@ -721,7 +1054,7 @@ TEST_F(Journalled, AJournalOfTheVersionBeforeIsFinishedWhereItWasMade) {
     Put(h, host.size(), 4);
     h += path + host;
     Put(h, Crc(h), 4);
-    return h + HandRecord(id, 1, "Extra.DAT", "From the version before");
+    return h + HandRecord(id, 1, "Extra.DAT", "From the version before", true);
   };
   putFile(journal(), before(data(), 77));
   JournalRecovery r = RecoverJournal(data());
@@ -741,6 +1074,45 @@ TEST_F(Journalled, AJournalOfTheVersionBeforeIsFinishedWhereItWasMade) {
       << text;
 }
 
+// A journal of the version before the save id (its header carries the
+// folder's value alone) is finished on the files that carry that value;
+// with their mark removed it is set aside, named, and the start does not
+// say the files are as they were: it cannot tell.
+TEST_F(Journalled, AJournalWithoutTheSaveIdIsFinishedOnTheFilesOfItsFolder) {
+  const std::string markPath = data() + "/" + kFolderIdName;
+  const std::string value = fileBytes(markPath).substr(8, 16);
+  auto journalOfVersion3 = [&](std::uint64_t id) {
+    struct stat st {};
+    EXPECT_EQ(::stat(data().c_str(), &st), 0);
+    const std::string path = fs::canonical(data()).string(), host = ThisMachine();
+    std::string h = "KALVJNL3";
+    Put(h, 0, 8);
+    Put(h, id, 8);
+    Put(h, st.st_dev, 8);
+    Put(h, st.st_ino, 8);
+    h += value;
+    Put(h, path.size(), 4);
+    Put(h, host.size(), 4);
+    h += path + host;
+    Put(h, Crc(h), 4);
+    return h + HandRecord(id, 1, "Extra.DAT", "From the version before", true);
+  };
+  putFile(journal(), journalOfVersion3(91));
+  JournalRecovery r = RecoverJournal(data());
+  EXPECT_EQ(r.kind, JournalRecovery::Kind::Finished) << RecoveryMessage(r).joined();
+  EXPECT_EQ(fileBytes(data() + "/Extra.DAT"), "From the version before");
+  fs::remove(data() + "/Extra.DAT");
+  putFile(journal(), journalOfVersion3(92));
+  fs::remove(markPath);
+  r = RecoverJournal(data());
+  EXPECT_EQ(r.kind, JournalRecovery::Kind::SetAside);
+  EXPECT_FALSE(fs::exists(data() + "/Extra.DAT"));
+  const std::string text = RecoveryMessage(r).joined();
+  EXPECT_NE(text.find("Extra.DAT"), std::string::npos) << text;
+  EXPECT_NE(text.find("cannot tell"), std::string::npos) << text;
+  EXPECT_EQ(text.find("as they were"), std::string::npos) << text;
+}
+
 // A journal cut off while it was written is told from a damaged one by what
 // a cut leaves: a shorter file, or zeros where the write did not reach the
 // disk.
@@ -753,7 +1125,7 @@ TEST_F(Journalled, AJournalCutOffWhileItWasWrittenIsDropped) {
     openData(t, kJudgeFile).write(1, "Judge Second");
     s.commit();
   });
-  const std::size_t second = two.find("KALVSAV2", two.find("KALVSAV2") + 1);
+  const std::size_t second = two.find("KALVSAV3", two.find("KALVSAV3") + 1);
   auto zeros = [](std::string bytes, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to && i < bytes.size(); ++i) bytes[i] = '\0';
     return bytes;
@@ -768,7 +1140,7 @@ TEST_F(Journalled, AJournalCutOffWhileItWasWrittenIsDropped) {
        JournalRecovery::Kind::Undone},
       {"the second record's beginning not on the disk", zeros(two, second, block), JournalRecovery::Kind::Undone},
       {"the second record cut short", two.substr(0, two.size() - 100), JournalRecovery::Kind::Undone},
-      {"only the first record's header on the disk", zeros(one, one.find("KALVSAV2") + 60, one.size()),
+      {"only the first record's header on the disk", zeros(one, one.find("KALVSAV3") + 60, one.size()),
        JournalRecovery::Kind::Undone},
       {"the second record whole", two, JournalRecovery::Kind::Finished},
   };

@@ -25,6 +25,20 @@ std::map<std::string, std::string> snapshot(const std::string& folder) {
   return out;
 }
 
+// `after` (the data folder after an action whose only save wrote the in-use
+// marker line of TOURN.DAT) with that line and the files' mark, which each
+// save moves on, as in `before`; the mark keeps the folder's value.
+std::map<std::string, std::string> MarkerAsBefore(std::map<std::string, std::string> after,
+                                                  const std::map<std::string, std::string>& before) {
+  for (const char* name : {"TOURN.DAT", kFolderIdName}) {
+    auto was = before.find(name);
+    if (was == before.end()) continue;
+    if (std::string(name) == kFolderIdName) EXPECT_EQ(after[name].substr(0, 24), was->second.substr(0, 24));
+    after[name] = was->second;
+  }
+  return after;
+}
+
 // A copy that fails for the named source files (only those below `under` when given).
 CopyFileFn failingFor(std::set<std::string> names, std::string under = {}) {
   return [names, under](const std::string& from, const std::string& to) {
@@ -194,8 +208,7 @@ TEST_F(BackupRestore, BackupIntoTheDataFolderOrCancelledStaysOnTheScreen) {
   EXPECT_EQ(RunBackup(t, dialogs), BackupOutcome::Stay);
   auto after = snapshot(data());
   EXPECT_EQ(after["TOURN.DAT"].substr(29 * 40, 40), Spaces(40));
-  after["TOURN.DAT"] = before["TOURN.DAT"];
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(MarkerAsBefore(after, before), before);
 }
 
 // ---------------------------------------------------------------- restore
@@ -240,8 +253,7 @@ TEST_F(BackupRestore, RestoreRefusesWhenAnEssentialFileIsMissingOrOfAnotherSize)
     EXPECT_NE(dialogs.messages[1].text.find("nothing has been restored"), std::string::npos);
     auto after = snapshot(data());
     EXPECT_EQ(after["TOURN.DAT"].substr(29 * 40, 40), Spaces(40));
-    after["TOURN.DAT"] = before["TOURN.DAT"];
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(MarkerAsBefore(after, before), before);
   }
   // A folder without any backup.
   TempFolder empty;
@@ -308,8 +320,7 @@ TEST_F(BackupRestore, ADamagedBackupIsRefusedWhole) {
     EXPECT_NE(text.find("Nothing has been restored"), std::string::npos) << text;
     auto after = snapshot(data());
     EXPECT_EQ(after["TOURN.DAT"].substr(29 * 40, 40), Spaces(40));  // the restore did not go ahead
-    after["TOURN.DAT"] = before["TOURN.DAT"];
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(MarkerAsBefore(after, before), before);
   }
   // The whole backup restores.
   for (const auto& [name, content] : whole) putFile(backup.file(name), content);
@@ -334,8 +345,7 @@ TEST_F(BackupRestore, AFailedCopyPutsEveryPreviousFileBack) {
   EXPECT_NE(dialogs.lastText().find("put back"), std::string::npos);
   auto after = snapshot(data());
   EXPECT_EQ(after["TOURN.DAT"].substr(29 * 40, 40), Spaces(40));  // the restore did not go ahead
-  after["TOURN.DAT"] = before["TOURN.DAT"];
-  EXPECT_EQ(after, before);  // activation files and the late team included; no DR_Debater.DAT
+  EXPECT_EQ(MarkerAsBefore(after, before), before);  // activation files and the late team included; no DR_Debater.DAT
   EXPECT_FALSE(fs::exists(data() + "/RestoreHold"));
 }
 
@@ -354,8 +364,7 @@ TEST_F(BackupRestore, AFailedWriteOfTheRestoreIsPutBackOrReported) {
   EXPECT_NE(dialogs.lastText().find("EPref.DAT"), std::string::npos) << dialogs.lastText();
   EXPECT_NE(dialogs.lastText().find("have been put back"), std::string::npos) << dialogs.lastText();
   auto after = snapshot(data());
-  after["TOURN.DAT"] = before["TOURN.DAT"];
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(MarkerAsBefore(after, before), before);
 
   dialogs.messages.clear();
   WriteFaults faults;
@@ -387,8 +396,7 @@ TEST_F(BackupRestore, FilesThatAreAsTheyWereNeedNoPuttingBack) {
   EXPECT_EQ(restore(copy), RestoreOutcome::ToMenu);
   EXPECT_NE(dialogs.lastText().find("have been put back"), std::string::npos);
   auto after = snapshot(data());
-  after["TOURN.DAT"] = before["TOURN.DAT"];
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(MarkerAsBefore(after, before), before);
   EXPECT_FALSE(fs::exists(hold));
 }
 
@@ -497,8 +505,7 @@ TEST_F(BackupRestore, TheSchoolCodesFailAsEveryFileOfTheSet) {
             0u)
       << dialogs.lastText();
   auto after = snapshot(data());
-  after["TOURN.DAT"] = before["TOURN.DAT"];
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(MarkerAsBefore(after, before), before);
 }
 
 TEST_F(BackupRestore, ARestoreThatDoesNotGoAheadChangesOnlyTheMarker) {
@@ -529,8 +536,7 @@ TEST_F(BackupRestore, ARestoreThatDoesNotGoAheadChangesOnlyTheMarker) {
   }
   fs::remove(data() + "/JPREF");
   auto after = snapshot(data());
-  after["TOURN.DAT"] = before["TOURN.DAT"];
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(MarkerAsBefore(after, before), before);
 }
 
 // ---------------------------------------------------------------- helpers

@@ -679,9 +679,11 @@ void SaveTable::history(History h, Run& run, PowerCutModel* model) {
       if (h == History::Saved) break;
       // The third write (the record, TOURN.DAT, TeamNotes.DAT) fails halfway.
       const std::string line = "A save that fails", note = "A note of a save that fails";
-      const Files wouldBe =
-          withRecord(withRecord(wholeState(), t.dataPath(kTournFile.name), kTournFile.length, 2, line),
-                     t.dataPath(kTeamNotesFile.name), kTeamNotesFile.length, 3, note);
+      // The files' mark it would have given them is drawn from what it
+      // writes: any whole mark of the folder is taken for it.
+      Files wouldBe = withRecord(withRecord(wholeState(), t.dataPath(kTournFile.name), kTournFile.length, 2, line),
+                                 t.dataPath(kTeamNotesFile.name), kTeamNotesFile.length, 3, note);
+      wouldBe.erase(t.dataPath(kFolderIdName));
       std::unique_ptr<WriteFaults> faults;
       if (model) model->failWrite(3);
       else (faults = std::make_unique<WriteFaults>())->failWrite(3);
@@ -719,12 +721,26 @@ std::string SaveTable::recoveredAs(const Run& run, int reports, Files& now) {
   // unless the start said they were not finished.
   const std::string data = t.dataFolder() + "/";
   auto inData = [&](const std::string& path) { return path.rfind(data, 0) == 0; };
+  // A folder without the files' mark (a save that failed, composed by hand)
+  // takes any whole mark with the folder's value.
+  const std::string markPath = t.dataPath(kFolderIdName);
+  auto anyMark = [&](const std::string& bytes) {
+    const Files& first = run.wholes.front().files;
+    auto was = first.find(markPath);
+    return was != first.end() && bytes.size() == was->second.size() && bytes.compare(0, 24, was->second, 0, 24) == 0;
+  };
   auto same = [&](const Files& a, bool dataPart) {
     auto x = a.cbegin();
     auto y = now.cbegin();
+    const bool markFree = dataPart && !a.count(markPath);
     for (;;) {
       while (x != a.cend() && inData(x->first) != dataPart) ++x;
       while (y != now.cend() && inData(y->first) != dataPart) ++y;
+      if (markFree && y != now.cend() && y->first == markPath) {
+        if (!anyMark(y->second)) return false;
+        ++y;
+        continue;
+      }
       if (x == a.cend() || y == now.cend()) return x == a.cend() && y == now.cend();
       if (x->first != y->first || x->second != y->second) return false;
       ++x, ++y;

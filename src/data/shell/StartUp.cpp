@@ -100,16 +100,75 @@ void cameFrom(PathMessage& m, const JournalRecovery& r) {
   m.text(", with the journal of its saves, which belongs to its files.");
 }
 
+// Files whose mark did not tie them to the journal, taken as its own by
+// what they hold.
+void takenByWhatTheyHold(PathMessage& m, const JournalRecovery& r) {
+  if (r.markLacking.empty()) return;
+  const std::string mark = std::string("their mark (") + kFolderIdName + ")";
+  m.text("  The data files here did not carry the mark of the files the journal was made for: " +
+         (r.markLacking == "missing"   ? mark + " was missing"
+          : r.markLacking == "damaged" ? mark + " was damaged"
+          : r.markLacking == "another tournament's"
+              ? "another tournament's mark (" + std::string(kFolderIdName) + ") was there"
+              : mark + " did not name the last save they hold") +
+         ".  They held nothing but what the journal's saves found there or wrote there, so KALV took it as "
+         "theirs.");
+}
+
+// "A", "A and B", "A, B and C".
+std::string listed(const std::vector<std::string>& names) {
+  std::string out;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  return out;
+}
+
+// What the data files here hold of the changes of a journal made on other
+// files, or on these in another state, file by file.
+void whatTheFilesHold(PathMessage& m, const JournalRecovery& r) {
+  if (r.filesKnown && r.files.empty()) {
+    m.text("Its saves change no data file.  ");
+    return;
+  }
+  if (r.names.empty() && r.files.empty()) {
+    m.text("It does not tell which data files its saves changed.  ");
+    return;
+  }
+  if (!r.filesKnown) {
+    m.text("Its saves change " + r.names + (r.namesKnown ? "" : ", and perhaps other files") +
+           "; KALV cannot tell whether the files here hold any part of those changes.  ");
+    return;
+  }
+  using Holds = JournalRecovery::Holds;
+  std::vector<std::string> all, part, none;
+  for (const JournalRecovery::FileHolds& f : r.files)
+    (f.holds == Holds::All ? all : f.holds == Holds::Part ? part : none).push_back(f.name);
+  std::vector<std::string> says;
+  auto say = [&](const std::vector<std::string>& files, const std::string& one, const std::string& many) {
+    if (!files.empty()) says.push_back(listed(files) + (files.size() == 1 ? one : many));
+  };
+  say(all, " holds all they write to it", " hold all they write to them");
+  say(part, " holds part of what they write to it", " hold part of what they write to them");
+  say(none, " holds nothing they write to it", " hold nothing they write to them");
+  std::string text;
+  for (const std::string& one : says) text += (text.empty() ? "" : "; ") + one;
+  std::vector<std::string> names;
+  for (const JournalRecovery::FileHolds& f : r.files) names.push_back(f.name);
+  m.text("Its saves change " + listed(names) + ".  Here " + text + ".  ");
+}
+
 }  // namespace
 
 PathMessage RecoveryMessage(const JournalRecovery& r) {
   PathMessage m;
   const std::string what = r.names.empty() ? "the last change" : "the last change (to " + r.names + ")";
+  using Foreign = JournalRecovery::Foreign;
   switch (r.kind) {
     case JournalRecovery::Kind::Nothing: break;
     case JournalRecovery::Kind::Finished:
       m.text("KALV was stopped while it was writing " + what + " into the data files.");
       cameFrom(m, r);
+      takenByWhatTheyHold(m, r);
       m.text(
           "  The change was complete when it stopped, so KALV has now finished writing it: your data files hold it "
           "whole.");
@@ -117,33 +176,57 @@ PathMessage RecoveryMessage(const JournalRecovery& r) {
     case JournalRecovery::Kind::Undone:
       m.text("KALV was stopped before it had finished saving " + what + ".");
       cameFrom(m, r);
+      takenByWhatTheyHold(m, r);
       m.text(
           "  That change has been undone: no data file had been touched, and your data files are as they were before "
           "it.  Please check the last thing you entered and enter it again if it is missing.");
       break;
     case JournalRecovery::Kind::SetAside:
       m.text("KALV cannot use the journal of its last saves, ").path(r.journal).text(": ");
-      if (r.otherFiles) {
-        // Made on other files: nothing of this folder's is in doubt.
-        if (!r.madeFor.empty() || !r.madeOn.empty()) {
+      if (r.foreign == Foreign::OtherFiles || r.foreign == Foreign::Unmarked || r.foreign == Foreign::OtherState) {
+        // Made on other files, or on these in another state: KALV says what
+        // the files here hold of it.
+        if (r.foreign == Foreign::OtherState) {
+          m.text("it was made on these data files, or on a copy of them, ");
+          if (!r.madeFor.empty() || !r.madeOn.empty()) {
+            m.text("in ");
+            madeWhere(m, r);
+            m.text(", ");
+          }
+          m.text(
+              "in another state than the one they are in now: they have been saved since without it (for example, "
+              "the folder is a copy, and each copy has been used)");
+        } else if (r.foreign == Foreign::OtherFiles && (!r.madeFor.empty() || !r.madeOn.empty())) {
+          // Whether those files came here too, their mark replaced since,
+          // cannot be told: what they hold of it is said below.
           m.text("it belongs to the data files of another folder, ");
           madeWhere(m, r);
-          m.text(", and it came here without them");
+          m.text(std::string(": the files in this folder carry another mark (") + kFolderIdName +
+                 ") than the files it was made for");
+        } else if (r.foreign == Foreign::OtherFiles) {
+          m.text(std::string("it belongs to other data files: the files in this folder carry another mark (") +
+                 kFolderIdName + ") than the files it was made for");
         } else {
-          m.text(std::string("it belongs to other data files: the files in this folder do not carry the mark (") +
-                 kFolderIdName + ") of the files it was made for");
+          m.text(std::string("the files in this folder do not carry the mark (") + kFolderIdName +
+                 ") of the files it was made for");
+          if (!r.madeFor.empty() || !r.madeOn.empty()) {
+            m.text(", in ");
+            madeWhere(m, r);
+          }
+          if (r.filesKnown && r.otherBytes)
+            m.text(", and they do not hold only what its saves found there or wrote there");
         }
-        m.text(
-            ".  KALV has written nothing from it, so your data files here are as they were; it keeps the journal, "
-            "unused, as ");
+        m.text(".  KALV has written nothing from it.  ");
+        whatTheFilesHold(m, r);
+        m.text("KALV keeps the journal, unused, as ");
         m.path(r.keptAs).text(" in the KALVData folder.  ");
         m.text(
-            "If you meant to open that other tournament, close KALV and start it in the folder that holds it.  If "
-            "your tournament here is not as it should be, retrieve your latest backup (Format, Data Backup and "
-            "Restore, Retrieve Backup Files).");
+            "If you meant to open the tournament it was made on, close KALV and start it in the folder that holds "
+            "it.  If your tournament here is not as it should be, retrieve your latest backup (Format, Data Backup "
+            "and Restore, Retrieve Backup Files).");
         break;
       }
-      if (r.foreign) {
+      if (r.foreign == Foreign::OtherFolder) {
         m.text("it was made for ");
         if (r.madeFor.empty() && r.madeOn.empty()) m.text("another data folder");
         madeWhere(m, r);
