@@ -1,6 +1,7 @@
 #include "elims/ElimBracket.h"
 
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
 #include "data/RecordFile.h"
 #include "data/Savers.h"
 
@@ -183,6 +184,13 @@ int CastElimVote(Tournament& t, int level, int division, int debate, int seat, i
   const int vote = button == 0 ? left : 3 - left;
   t.ElimVote(level, division, debate, seat) = static_cast<Int>(vote);
   return vote;
+}
+
+int ElimSeatOfJudge(const Tournament& t, int level, int division, int debate, int judge, int except) {
+  if (!IsElimEntryPlace(level, division, debate) || !IsEntity(judge)) return 0;
+  for (int k = 1; k <= kMaxElimSeat; ++k)
+    if (k != except && t.ElimJudge(level, division, debate, k) == judge) return k;
+  return 0;
 }
 
 int ChooseElimAdvance(Tournament& t, int level, int division, int debate, int button) {

@@ -107,6 +107,11 @@ int SettleElimDebate(Tournament& t, int level, int division, int debate);
 // seat 1-11: stored by team (1 side-1, 2 side-2) whichever side is on the
 // left. Returns the vote stored; 0 when the seat or debate is none.
 int CastElimVote(Tournament& t, int level, int division, int debate, int seat, int button);
+// The first seat 1-11 of the debate that holds `judge` (1-400), leaving out
+// seat `except`; 0 when none does. A judge sits in one seat of a debate and
+// casts one vote: a judge typed into a seat while he holds another is not
+// stored.
+int ElimSeatOfJudge(const Tournament& t, int level, int division, int debate, int judge, int except = 0);
 // An advance button: 0 under the team shown on the left, 1 the middle
 // ("Normal Debate", code 1), 2 under the team on the right. Stores and
 // returns the code (2 for the side-1 team, 3 for the side-2 team); a team

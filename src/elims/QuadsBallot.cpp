@@ -77,10 +77,23 @@ void RecordQuadsDecision(Tournament& t, const QuadsBallotView& v, int slot, int 
   save.commit();
 }
 
+int QuadsOtherSlotOfJudge(const Tournament& t, const QuadsBallotView& v, int slot, int judge) {
+  if (!v.selected() || !IsQuadsDebate(v.upper) || judge < 1 || judge > kMaxEntity) return 0;
+  for (int s = 1; s <= kQuadsSlots; ++s)
+    if (s != slot && t.BallotJudge(v.upper, kQuadsRound, s) == judge) return s;
+  return 0;
+}
+
+std::string QuadsJudgeTwiceText(const Tournament& t, int judge) {
+  const std::string name = judge >= 1 && judge <= kMaxEntity ? Trim(t.JudgeName[judge]) : std::string();
+  return "Judge " + name + " already judges this debate.  A judge cannot sit twice on one debate.";
+}
+
 bool TypeQuadsJudge(Tournament& t, QuadsBallotView& v, int slot, int judge) {
   t.CurrentJudge = static_cast<Int>(judge);
   if (!v.selected() || slot < 1 || slot > kQuadsSlots) return false;
   if (judge < 1 || judge > kMaxEntity || Trim(t.JudgeName[judge]).empty()) return false;
+  if (QuadsOtherSlotOfJudge(t, v, slot, judge) != 0) return false;
   SaveOperation save(t);
   t.BallotJudge(v.upper, kQuadsRound, slot) = static_cast<Int>(judge);
   SaveQuadsDebate(t, v.upper);

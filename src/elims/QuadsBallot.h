@@ -46,8 +46,14 @@ int QuadsSlotButton(const Tournament& t, const QuadsBallotView& v, int slot);
 // Stores a judge's decision for a side (1 GOV, 2 OPP) in slot 1-3 at both
 // positions, the lower holding the complement, and saves the debate.
 void RecordQuadsDecision(Tournament& t, const QuadsBallotView& v, int slot, int side);
-// A typed judge number for slot 1-3: taken when it is 1-400 and the judge
-// has a name; written at the upper position, the debate saved.
+// A judge sits in one slot of a debate and casts one decision: the slot 1-3
+// of the debate on show, other than `slot`, that holds `judge`; 0 when none.
+int QuadsOtherSlotOfJudge(const Tournament& t, const QuadsBallotView& v, int slot, int judge);
+// The refusal of a judge typed into a second slot of the debate on show.
+std::string QuadsJudgeTwiceText(const Tournament& t, int judge);
+// A typed judge number for slot 1-3: taken when it is 1-400, the judge has a
+// name and sits in no other slot of the debate (QuadsOtherSlotOfJudge);
+// written at the upper position, the debate saved.
 bool TypeQuadsJudge(Tournament& t, QuadsBallotView& v, int slot, int judge);
 // Swaps the sides of the debate and saves it; decisions stay with positions.
 void ReverseQuadsSides(Tournament& t, QuadsBallotView& v);

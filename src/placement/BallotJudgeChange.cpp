@@ -49,9 +49,27 @@ int OtherFlightDebate(const Tournament& t) {
 
 bool FlightOptionShown(const Tournament& t) { return t.DivisionSettings(1, 3) == 1 && t.PrelimJudges <= 1; }
 
+int DebateSeatingTwice(const Tournament& t, int slot, int judge, int otherFlight) {
+  const int round = t.CurrentRound;
+  if (!IsEntity(judge) || round < 1 || round > kMaxRound) return 0;
+  for (int team : {static_cast<int>(t.SelectedAff), otherFlight})
+    if (placement::SitsOnDebate(t, round, team, judge, slot)) return team;
+  return 0;
+}
+
+std::string SeatedTwiceText(const Tournament& t, int judge, int team) {
+  const int round = t.CurrentRound;
+  const int opp = IsEntity(team) && round >= 1 && round <= kMaxRound ? t.Opponent(team, round) : 0;
+  auto name = [&](int n) { return IsEntity(n) ? Trim(t.TeamName[n]) : std::string(); };
+  const std::string who = IsEntity(judge) ? Trim(t.JudgeName[judge]) : std::string();
+  return "Judge " + who + " already judges " + name(team) + " vs. " + name(opp) +
+         ".  A judge cannot sit twice on one debate.  Search for another judge, or cancel the change.";
+}
+
 bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight) {
   if (slot < 1 || slot > kMaxSlot || !HasName(t, judge) || t.CurrentRound < 1 || t.CurrentRound > kMaxRound)
     return false;
+  if (DebateSeatingTwice(t, slot, judge, otherFlight) != 0) return false;
   const int round = t.CurrentRound;
   placement::ShownDebateKept shown(t);
   SaveOperation save(t);
@@ -96,14 +114,16 @@ bool SaveJudgeSpelling(Tournament& t, int judge, const std::string& typed) {
   return true;
 }
 
-void CompleteJudgeChange(Tournament& t, int presentJudge, const std::string& spelling, int slot, int judge,
+bool CompleteJudgeChange(Tournament& t, int presentJudge, const std::string& spelling, int slot, int judge,
                          int otherFlight) {
+  if (judge != 0 && DebateSeatingTwice(t, slot, judge, otherFlight) != 0) return false;
   placement::ShownDebateKept shown(t);
   SaveOperation save(t);
   SaveJudgeSpelling(t, presentJudge, spelling);
   if (judge != 0) ApplyJudge(t, slot, judge, otherFlight);
   save.commit();
   shown.saved();
+  return true;
 }
 
 }  // namespace kalv::ballotjudge

@@ -25,11 +25,21 @@ int OtherFlightDebate(const Tournament& t);
 // the round has one judge per debate.
 bool FlightOptionShown(const Tournament& t);
 
+// A judge is never seated twice in one debate: the team (SelectedAff, or
+// `otherFlight`) of a debate the change puts `judge` on in which he already
+// sits in a slot other than `slot`, any of slots 1-3 whatever the number of
+// judges of the round; 0 when there is none.
+int DebateSeatingTwice(const Tournament& t, int slot, int judge, int otherFlight);
+// The refusal of such a judge, naming him and the debate of `team`.
+std::string SeatedTwiceText(const Tournament& t, int judge, int team);
+
 // Puts `judge` (1-400 with a name) into slot `slot` of the shown debate and,
 // when `otherFlight` is a team, of that debate too; saves the teams changed.
 // A judge other than the slot's present one leaves the debates of the round
 // that clash with those (placement::ClashingSeats).
-// Returns false, changing nothing, for a judge or slot that is no such.
+// Returns false, changing nothing, for a judge or slot that is no such, and
+// for a judge who already sits in another slot of one of those debates
+// (DebateSeatingTwice).
 bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight);
 
 // Corrects the name of judge `judge` in JUDGE.DAT (characters 1-16) and in
@@ -37,8 +47,10 @@ bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight);
 // Returns whether it wrote.
 bool SaveJudgeSpelling(Tournament& t, int judge, const std::string& typed);
 // "Complete": the spelling, then the judge found (none for 0) into the slot,
-// one save.
-void CompleteJudgeChange(Tournament& t, int presentJudge, const std::string& spelling, int slot, int judge,
+// one save. A judge who already sits in another slot of a debate he would be
+// put on is refused: nothing is written, the spelling neither, and it
+// returns false.
+bool CompleteJudgeChange(Tournament& t, int presentJudge, const std::string& spelling, int slot, int judge,
                          int otherFlight);
 
 }  // namespace kalv::ballotjudge

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "data/Codec.h"
 #include "data/Sorts.h"
 #include "placement/BoardOptimisers.h"
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
+#include "placement/PlacementCommon.h"
 #include "data/EntityRanges.h"
 #include "data/SaveOperation.h"
 
@@ -30,13 +32,19 @@ int OptimizePanelSwaps(Tournament& t, int d, int r) {
       t.SortList4.clear();
       const int tj = SlotJudge(t, a, r, s);
       if (!tj) continue;
+      // A judge of a flighted division may hear a debate of each flight: a
+      // swap never seats him twice on one debate nor twice in one flight.
+      const std::vector<std::vector<int>> held = placement::DebatesOfJudges(t, r);
+      auto heldBy = [&](int j) -> const std::vector<int>& { return held[static_cast<std::size_t>(j)]; };
       for (int b = 1; b <= maxTeam; ++b) {
         const int m = b == a || !InDivision(t, b, d) ? 0 : DebateOpponent(t, b, r);
         if (!m || !FitsBothTeams(t, tj, b, m) || !FitsDebate(t, d, tj, b, m, false)) continue;
+        if (!placement::FreeInFlight(t, r, heldBy(tj), b, a)) continue;
         const int sb = PanelPrefSum(t, b, r), sm = PanelPrefSum(t, m, r);
         for (int v = 1; v <= kMaxSlot; ++v) {
           const int x = SlotJudge(t, b, r, v);
           if (!x || !FitsBothTeams(t, x, a, n) || !FitsDebate(t, d, x, a, n, false)) continue;
+          if (!placement::FreeInFlight(t, r, heldBy(x), a, b)) continue;
           const int sa2 = sa - Pref(t, a, tj) + Pref(t, a, x), sn2 = sn - Pref(t, n, tj) + Pref(t, n, x);
           const int sb2 = sb - Pref(t, b, x) + Pref(t, b, tj), sm2 = sm - Pref(t, m, x) + Pref(t, m, tj);
           const int gain = (sa + sn - sa2 - sn2) + (sb + sm - sb2 - sm2);

@@ -530,9 +530,11 @@ void PutJudge(Tournament& t, const Rules& r) {
   const int j = t.CurrentJudge;
   if (!HasName(t, j)) return;
   const int slots = PanelSlots(t, r);
-  // A judge already on the debate, in any seat (one beyond the panel's too), is not put on it again.
+  // A judge already on the debate, in any seat (one beyond the panel's too), is not put on it again;
+  // nor on the room's other debate, which the put writes too.
   if (IsPresent(t, j)) return;
   const bool mate = MateJoins(t, r);
+  if (mate && placement::SitsOnDebate(t, t.CurrentRound, t.FlightMateTeam, j)) return;
   placement::ShownDebateKept shown(t);
   SaveOperation save(t);
   auto write = [&](int k) {
@@ -571,6 +573,9 @@ void PutJudge(Tournament& t, const Rules& r) {
 }
 
 void ChooseJudge(Tournament& t, const Rules& r, int judge, bool fromAnotherDebate, bool typed) {
+  // A judge the put refuses for the room's other debate leaves no debate either.
+  if (!IsPresent(t, judge) && MateJoins(t, r) && placement::SitsOnDebate(t, t.CurrentRound, t.FlightMateTeam, judge))
+    return;
   placement::ShownDebateKept shown(t);
   SaveOperation save(t);
   if (fromAnotherDebate) TakeJudgeOff(t, r, judge, typed);

@@ -89,7 +89,8 @@ int PanelSlots(const Tournament& t, const Rules& r);
 Columns BuildCandidates(Tournament& t, const Rules& r, const Options& o);
 
 // Panel edits. Each saves every team whose panel or flight it changed.
-// Puts CurrentJudge on the shown panel.
+// Puts CurrentJudge on the shown panel; nothing for a judge who already sits
+// on it or on the room's other debate that the put writes too, in any seat.
 void PutJudge(Tournament& t, const Rules& r);
 // Empties panel slot `slot` of the shown debate (and of the flight mate where
 // a put would have written it).
@@ -107,7 +108,8 @@ bool PanelTakesJudge(const Tournament& t, const Rules& r);
 // PendingDebateTeam.
 void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed);
 // A candidate clicked or typed: off the debate it sits on (when it comes
-// from another debate), then onto the shown one; one save.
+// from another debate), then onto the shown one; one save. Nothing for a
+// judge the put refuses for the room's other debate.
 void ChooseJudge(Tournament& t, const Rules& r, int judge, bool fromAnotherDebate, bool typed);
 // Gives the shown debate and its flight mate flights A and B, as drawn or,
 // when that would put a judge of theirs into one flight with a third debate

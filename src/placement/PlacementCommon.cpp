@@ -139,6 +139,15 @@ std::vector<int> ClashingSeats(const Tournament& t, int r, int judge, const std:
   return out;
 }
 
+bool SitsOnDebate(const Tournament& t, int r, int a, int judge, int except) {
+  if (!IsEntity(a) || !IsRound(r) || !IsEntity(judge)) return false;
+  const int o = t.Opponent(a, r);
+  for (int s = 1; s <= kMaxSlot; ++s)
+    if (s != except && (t.BallotJudge(a, r, s) == judge || (IsEntity(o) && t.BallotJudge(o, r, s) == judge)))
+      return true;
+  return false;
+}
+
 bool TakeJudgeOffDebate(Tournament& t, int r, int a, int judge) {
   if (!IsEntity(a) || !IsRound(r) || !IsEntity(judge)) return false;
   const int o = t.Opponent(a, r);

@@ -123,6 +123,10 @@ std::vector<int> ClashingSeats(const Tournament& t, int r, int judge, const std:
 // them: his slots there are emptied for both teams, and both teams saved.
 // Returns the debates he left, in team order.
 std::vector<int> LeaveClashingSeats(Tournament& t, int r, int judge, const std::vector<int>& onto);
+// Whether `judge` sits on the debate of team a in round r: in any slot 1-3
+// of either team (a seat beyond the number of judges a debate has is a seat
+// all the same), slot `except` left out (0 for none).
+bool SitsOnDebate(const Tournament& t, int r, int a, int judge, int except = 0);
 // Empties every slot of the debate of team a in round r that holds the
 // judge, for both teams; whether one did.
 bool TakeJudgeOffDebate(Tournament& t, int r, int a, int judge);

@@ -6,12 +6,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <vector>
+
 #include "ScreenDriver.h"
 #include "BallotFixture.h"
 #include "ballots/screens/frm5BallotEntryB.h"
 #include "data/shell/screens/ShellFlow.h"
+#include "data/EntityRanges.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/Savers.h"
 #include "data/Settings.h"
 #include "placement/BallotJudgeChange.h"
 #include "placement/screens/frm5BallotChangeJudge.h"
@@ -161,6 +168,98 @@ TEST_F(BallotJudgeChange, AFailedChangeKeepsTheShownJudgesAndTheNextOneLeavesThe
   EXPECT_EQ(judgeOf(5), 0);  // off the clashing debate
   EXPECT_EQ(judgeOf(6), 0);
   EXPECT_EQ(t.SelectedJudge1, 7);
+}
+
+// A judge found for one seat who already sits in another seat of a debate
+// the change puts him on (the shown debate, or the other flight's) is
+// refused: nothing changes, in memory or on disk, the spelling included.
+// A seat beyond the round's number of judges (a panel set on a display) is a
+// seat all the same.
+TEST_F(BallotJudgeChange, AJudgeIsNeverSeatedTwiceInOneDebate) {
+  struct Case {
+    const char* name;
+    int judges;                               // of the round
+    std::initializer_list<int> shown, other;  // the seats of debates 1-2 and 3-4
+    int slot, judge;
+    bool otherFlight;
+    bool refused;
+  } cases[] = {
+      {"the second seat, slot 1 asked", 3, {12, 7, 0}, {30}, 1, 7, false, true},
+      {"the first seat, slot 3 asked", 3, {7, 12, 0}, {30}, 3, 7, false, true},
+      {"a third seat beyond one judge a debate", 1, {12, 0, 7}, {30}, 1, 7, false, true},
+      {"the other flight's second seat", 1, {12}, {12, 7}, 1, 7, true, true},
+      // What stays: the slot's own judge again, a judge on no seat of the debate.
+      {"the slot's own judge again", 3, {12, 7, 0}, {30}, 2, 7, false, false},
+      {"a judge of no seat", 3, {12, 7, 0}, {30}, 3, 400, false, false},
+  };
+  setLine(8, " 11C");
+  DecodeFormatLine(t);
+  t.DivisionSettings(1, 3) = 1;
+  for (const Case& k : cases) {
+    t.PrelimJudges = static_cast<Int>(k.judges);
+    for (int team = 1; team <= 4; ++team)
+      for (int s = 1; s <= 3; ++s) t.BallotJudge(team, 1, s) = 0;
+    pair(1, 1, 2, k.shown);
+    pair(1, 3, 4, k.other);
+    for (int team = 1; team <= 4; ++team) SaveTeamResults(t, team);
+    t.SelectedAff = 1;
+    t.SelectedNeg = 2;
+    t.SelectedJudge1 = t.BallotJudge(1, 1, 1);
+    t.SelectedJudge2 = t.BallotJudge(1, 1, 2);
+    t.SelectedJudge3 = t.BallotJudge(1, 1, 3);
+    t.ModeCode = static_cast<Int>(k.slot);
+    const int present = t.BallotJudge(1, 1, k.slot);
+    const std::string judgeBefore = openData(t, kJudgeFile).read(IsEntity(present) ? present : 12);
+    std::array<std::string, 5> before;
+    for (int team = 1; team <= 4; ++team) before[team] = prelim(team);
+    const bool done =
+        ballotjudge::CompleteJudgeChange(t, present, "Respelled Judge", k.slot, k.judge, k.otherFlight ? 3 : 0);
+    EXPECT_EQ(done, !k.refused) << k.name;
+    if (k.refused) {
+      for (int team = 1; team <= 4; ++team) EXPECT_EQ(prelim(team), before[team]) << k.name << " team " << team;
+      EXPECT_EQ(openData(t, kJudgeFile).read(IsEntity(present) ? present : 12), judgeBefore) << k.name;
+    }
+    // Whatever was done, no judge sits twice on one debate.
+    for (int team : {1, 3}) {
+      std::vector<int> seats;
+      for (int s = 1; s <= 3; ++s)
+        if (const int j = t.BallotJudge(team, 1, s); j != 0) seats.push_back(j);
+      std::sort(seats.begin(), seats.end());
+      EXPECT_EQ(std::adjacent_find(seats.begin(), seats.end()), seats.end()) << k.name << " debate of " << team;
+    }
+    auto loaded = reload();
+    for (int team = 1; team <= 4; ++team)
+      for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(loaded->BallotJudge(team, 1, s), t.BallotJudge(team, 1, s)) << k.name << " team " << team;
+    if (!k.refused) EXPECT_EQ(t.BallotJudge(1, 1, k.slot), k.judge) << k.name;
+    // Judge 12's spelling as it was for the next case.
+    if (t.JudgeName[12] != "Judge Twelve") ballotjudge::SaveJudgeSpelling(t, 12, "Judge Twelve");
+    if (t.JudgeName[7] != "Judge Seven") ballotjudge::SaveJudgeSpelling(t, 7, "Judge Seven");
+  }
+}
+
+// On the screen the refusal is a message; the screen stays open, its debate
+// as it was, for another search or the cancel.
+TEST_F(BallotJudgeChange, TheScreenRefusesAJudgeWhoSitsInAnotherSeatAndStaysOpen) {
+  pair(1, 1, 2, {12, 7});  // judge 7 in the second seat, set on a display
+  auto* c = openChange(false);
+  ASSERT_NE(c, nullptr);
+  search(c, "7");
+  dialogs.messagesAllowed = 1;
+  c->complete();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.lastText().find("Judge Seven"), std::string::npos) << dialogs.lastText();
+  EXPECT_EQ(judgeOf(1), 12);
+  EXPECT_EQ(t.BallotJudge(1, 1, 2), 7);
+  EXPECT_EQ(t.SelectedJudge1, 12);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(screens->find("frm5BallotChangeJudge"), c);
+  search(c, "400");
+  c->complete();
+  EXPECT_EQ(judgeOf(1), 400);
+  EXPECT_EQ(judgeOf(2), 400);
+  EXPECT_EQ(t.BallotJudge(1, 1, 2), 7);
+  EXPECT_EQ(screens->find("frm5BallotChangeJudge"), nullptr);
 }
 
 TEST_F(BallotJudgeChange, TheNameSearchResumesAndStartsAgainAfterTheLastJudge) {

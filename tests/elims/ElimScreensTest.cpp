@@ -271,6 +271,43 @@ TEST_F(Results, SidesAdvanceCodesAndCloseOuts) {
   EXPECT_EQ(t.ElimAdvance(2, 1, 1), 2);
 }
 
+// A judge casts one vote: a number typed into one seat of a debate whose
+// other seat holds that judge is not stored (the seat keeps its judge, no
+// name shows), and the digits typed on reach the judge meant.
+TEST_F(Results, AJudgeIsNeverSeatedTwiceOnOneDebate) {
+  open("frm7Results");
+  results()->SelectRow(2);
+  setText("txtJudNum0", "11");
+  results()->JudgeTyped(1);
+  results()->Vote(1, 1);
+  const int vote = t.ElimVote(3, 1, 3, 1);
+  ASSERT_NE(vote, 0);
+  struct Case {
+    const char* typed;
+    int stored;  // seat 2 after the key
+    const char* name;
+  } cases[] = {
+      {"1", 1, "Judge 1"},
+      {"11", 1, ""},  // judge 11 sits in seat 1
+      {"12", 12, "Judge 12"},
+      {"11", 12, ""},
+  };
+  for (const Case& c : cases) {
+    setText("txtJudNum1", c.typed);
+    results()->JudgeTyped(2);
+    EXPECT_EQ(t.ElimJudge(3, 1, 3, 2), c.stored) << c.typed;
+    EXPECT_EQ(text("labJud2"), c.name) << c.typed;
+    EXPECT_EQ(text("txtJudNum1"), c.typed) << c.typed;  // typing goes on
+  }
+  EXPECT_EQ(t.ElimJudge(3, 1, 3, 1), 11);
+  EXPECT_EQ(t.ElimVote(3, 1, 3, 1), vote);
+  EXPECT_EQ(t.ElimVote(3, 1, 3, 2), 0);
+  // Shown again, the panel is what the tables hold.
+  results()->SelectRow(2);
+  EXPECT_EQ(text("txtJudNum1"), "12");
+  EXPECT_EQ(text("labJud2"), "Judge 12");
+}
+
 TEST_F(Results, JudgeAndRoomBoxesKeepToTheTables) {
   open("frm7Results");
   for (const char* typed : {"4", "41", "412"}) {

@@ -83,6 +83,17 @@ TEST_F(QuadsBallots, TypedJudgesAreTakenOnlyForNamedJudges1To400) {
   EXPECT_EQ(t.BallotJudge(64, 9, 2), 7);
   EXPECT_EQ(t.SelectedJudge2, 7);
   EXPECT_EQ(reload()->BallotJudge(64, 9, 2), 7);
+  // A judge casts one decision: the judge of slot 2 is not taken into slot
+  // 1 or 3 of the same debate; into his own slot he is.
+  const std::string before = openData(t, kPResultFile).read(64);
+  for (int slot : {1, 3}) {
+    EXPECT_EQ(QuadsOtherSlotOfJudge(t, v, slot, 7), 2) << slot;
+    EXPECT_FALSE(TypeQuadsJudge(t, v, slot, 7)) << slot;
+    EXPECT_EQ(t.BallotJudge(64, 9, slot), 0) << slot;
+  }
+  EXPECT_EQ(openData(t, kPResultFile).read(64), before);
+  EXPECT_EQ(QuadsOtherSlotOfJudge(t, v, 2, 7), 0);
+  EXPECT_TRUE(TypeQuadsJudge(t, v, 2, 7));
   QuadsBallotView none;
   EXPECT_FALSE(TypeQuadsJudge(t, none, 1, 7));
   RecordQuadsDecision(t, none, 1, 1);  // no debate: nothing stored
@@ -262,6 +273,22 @@ TEST_F(QuadsEntryScreen, AnEntryWhoseSaveFailsIsNotShown) {
   EXPECT_EQ(q()->view().judges[0], 1);
   EXPECT_EQ(text("txtJudgeNum0"), "1");
   EXPECT_EQ(text("labJudge0"), "Judge 1");
+}
+
+// A judge typed into a second slot of the debate on show is refused with a
+// message; the debate shows the judges it holds.
+TEST_F(QuadsEntryScreen, AJudgeTypedIntoASecondSlotIsRefused) {
+  dialogs.messagesAllowed = 1;
+  open("frm5BallotEntryQ");
+  q()->pickListed(0);  // debate 60, judge 1 in slot 1
+  get<QLineEdit>("txtJudgeNum1")->setText("1");
+  q()->judgeTyped(2, true);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.lastText().find("Judge 1"), std::string::npos) << dialogs.lastText();
+  EXPECT_EQ(t.BallotJudge(60, 9, 2), 0);
+  EXPECT_EQ(q()->view().judges[1], 0);
+  EXPECT_EQ(text("txtJudgeNum1"), "0");
+  EXPECT_EQ(t.BallotJudge(60, 9, 1), 1);
 }
 
 TEST_F(QuadsEntryScreen, MoreThan92BallotsOutShowTheFirst92) {

@@ -2,6 +2,7 @@
 // records and save of a round, the row texts, the one-slot, pair,
 // hard-to-place and automatic panel passes, the erase and the "N" round.
 
+#include <array>
 #include <set>
 
 #include "BoardFixture.h"
@@ -567,6 +568,49 @@ TEST_F(BoardTest, SwapsLowerTheSumsAndKeepDebatesMutual) {
     EXPECT_EQ(judgeOf(1, 2), c.swaps ? 2 : 1) << c.what;
     EXPECT_EQ(judgeOf(3, 2), c.swaps ? 1 : 2) << c.what;
     EXPECT_EQ(savedJudge(4, 2, 1), judgeOf(3, 2)) << c.what;
+  }
+}
+
+// In a flighted division a judge may hear a debate of each flight: a swap
+// that would seat him twice on one debate, or on two debates of one flight,
+// is not made. The same swap with each judge on one debate is made.
+TEST_F(BoardTest, SwapsNeverSeatAJudgeTwiceInADebateOrAFlight) {
+  setFormat('N', 1);
+  t.DivisionSettings(1, 6) = 1;
+  pairRound(2, 3);
+  for (int j = 1; j <= 3; ++j) judge(j);
+  struct Case {
+    const char* what;
+    std::array<int, 3> debate1, debate3, debate5;  // slots 1 and 2 of the three debates, by their judges
+    std::array<int, 3> flights;                    // of debates 1-2, 3-4, 5-6
+    bool swapped;
+  } cases[] = {
+      {"judge 1 on both flights' debates", {1, 0, 0}, {2, 1, 0}, {0, 0, 0}, {1, 2, 1}, false},
+      {"judge 2 on both flights' debates", {1, 2, 0}, {2, 0, 0}, {0, 0, 0}, {1, 2, 1}, false},
+      {"judge 2 also on a debate of flight A", {1, 0, 0}, {2, 0, 0}, {3, 2, 0}, {1, 2, 1}, false},
+      {"each judge on one debate", {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {1, 2, 1}, true},
+  };
+  // Debate 1-2 would rather have judge 2, debate 3-4 judge 1; debate 5-6
+  // would rather keep judges 2 and 3, and judge 3 suits it alone.
+  const int rated[][5] = {{1, 2, 1, 3, 3}, {1, 2, 2, 1, 1}, {1, 2, 3, 5, 5}, {3, 4, 1, 1, 1}, {3, 4, 2, 3, 3},
+                          {3, 4, 3, 5, 5}, {5, 6, 1, 5, 5}, {5, 6, 2, 2, 2}, {5, 6, 3, 1, 1}};
+  for (const auto& p : rated) prefs(p[0], p[1], p[2], p[3], p[4]);
+  for (const Case& c : cases) {
+    for (int k = 0; k < 3; ++k) {
+      const int a = 2 * k + 1;
+      const auto& panel = k == 0 ? c.debate1 : k == 1 ? c.debate3 : c.debate5;
+      for (int s = 1; s <= 3; ++s) judgeDebate(2, a, panel[static_cast<std::size_t>(s - 1)], s);
+      t.DebateFlight(a, 2) = t.DebateFlight(a + 1, 2) = static_cast<Int>(c.flights[static_cast<std::size_t>(k)]);
+    }
+    OptimizeSwapsCommand(t, 1, 2);
+    EXPECT_EQ(judgeOf(1, 2), c.swapped ? 2 : 1) << c.what;
+    EXPECT_EQ(judgeOf(3, 2), c.swapped ? 1 : 2) << c.what;
+    test::PlacementRules rules;
+    rules.round = 2;
+    rules.fit = false;
+    rules.rooms = false;
+    const auto problems = test::CheckPlacedRound(t, rules);
+    EXPECT_TRUE(problems.empty()) << c.what << test::PlacementProblemText(problems);
   }
 }
 

@@ -3,6 +3,7 @@
 // and the panel edits with their saves and flights.
 
 #include <algorithm>
+#include <array>
 
 #include "PlacementInvariants.h"
 #include "PlacementScreenFixture.h"
@@ -537,6 +538,65 @@ TEST_F(JudgeChange, AnUnflightedRoomMateKeepsItsPanelAndFlights) {
     RemoveJudge(t, RulesOf(s), 1);
     EXPECT_EQ(judgeOf(5, 2), 0);
   }
+}
+
+// A put writes the room's other debate too: a judge who already sits on it,
+// in any seat (one beyond the panel's too), is not put on the room again, by
+// a click, a column-4 move or a typed number; nothing changes.
+TEST_F(JudgeChange, AJudgeOnTheRoomsOtherDebateIsNotSeatedTwiceOnIt) {
+  struct Case {
+    const char* what;
+    int judges;
+    std::array<int, 3> shown, mate, annex;  // the panels of 1-2 and 5-6 (the Hall) and of 3-4 (the Annex, flight A)
+  } cases[] = {
+      {"the mate's second seat, two judges", 2, {0, 9, 0}, {0, 5, 0}, {0, 0, 0}},
+      {"the mate's third seat beyond one judge", 1, {3, 0, 0}, {3, 0, 5}, {0, 0, 0}},
+      {"the mate's second seat beyond one judge", 1, {0, 0, 0}, {0, 5, 0}, {0, 0, 0}},
+      // He would leave the Annex for the shown flight: he stays there too.
+      {"the mate's second seat and the Annex", 2, {0, 9, 0}, {0, 5, 0}, {5, 0, 0}},
+  };
+  enum class Route { Click, Column4, Typed };
+  for (System s : {System::Pref, System::Rating, System::Apda, System::Ncfl})
+    for (Route route : {Route::Click, Route::Column4, Route::Typed})
+      for (const Case& c : cases) {
+        const std::string what = std::string(c.what) + ", system " + std::to_string(static_cast<int>(s)) + ", route " +
+                                 std::to_string(static_cast<int>(route));
+        PlacementScreenFixture::SetUp();
+        scenario();
+        flightMate();
+        t.DivisionSettings(1, 6) = 1;
+        t.PrelimJudges = static_cast<Int>(c.judges);
+        for (int k = 1; k <= 3; ++k) {
+          judgeDebate(2, 1, c.shown[static_cast<std::size_t>(k - 1)], k);
+          judgeDebate(2, 5, c.mate[static_cast<std::size_t>(k - 1)], k);
+          judgeDebate(2, 3, c.annex[static_cast<std::size_t>(k - 1)], k);
+        }
+        t.DebateFlight(1, 2) = t.DebateFlight(2, 2) = 1;
+        t.DebateFlight(3, 2) = t.DebateFlight(4, 2) = 1;
+        t.DebateFlight(5, 2) = t.DebateFlight(6, 2) = 2;
+        SetUpDebate(t, RulesOf(s));
+        ASSERT_EQ(t.FlightMateTeam, 5) << what;
+        t.ModeCode = 1;
+        if (route == Route::Click) {
+          t.CurrentJudge = 5;
+          PutJudge(t, RulesOf(s));
+        } else {
+          ChooseJudge(t, RulesOf(s), 5, true, route == Route::Typed);
+        }
+        for (int k = 1; k <= 3; ++k) {
+          for (int team : {1, 2})
+            EXPECT_EQ(judgeOf(team, 2, k), c.shown[static_cast<std::size_t>(k - 1)]) << what << ", slot " << k;
+          for (int team : {5, 6})
+            EXPECT_EQ(judgeOf(team, 2, k), c.mate[static_cast<std::size_t>(k - 1)]) << what << ", slot " << k;
+          for (int team : {3, 4})
+            EXPECT_EQ(judgeOf(team, 2, k), c.annex[static_cast<std::size_t>(k - 1)]) << what << ", slot " << k;
+        }
+        test::PlacementRules rules;
+        rules.round = 2;
+        rules.fit = false;
+        const auto problems = test::CheckPlacedRound(t, rules);
+        EXPECT_TRUE(problems.empty()) << what << test::PlacementProblemText(problems);
+      }
 }
 
 TEST_F(JudgeChange, FlightsByParityAndRequests) {

@@ -268,7 +268,8 @@ struct TabRoomHistory : SaveTable {
   // ---- what must hold after every action
 
   // Every debate of every round of the contestants' own: both sides alike,
-  // no judge (any slot) or room twice.
+  // no judge (any slot) or room twice; no judge twice on a panel of the
+  // quads or the eliminations.
   std::string roundProblems() const {
     std::vector<std::string> p;
     for (int r = 1; r <= LastOwnRound(t); ++r) {
@@ -281,6 +282,7 @@ struct TabRoomHistory : SaveTable {
       rules.heardBefore = PlacementRules::Heard::Off;
       for (const std::string& x : CheckPlacedRound(t, rules)) p.push_back(x);
     }
+    for (const std::string& x : CheckQuadsAndElimPanels(t)) p.push_back(x);
     return p.empty() ? std::string() : PlacementProblemText(p);
   }
   // What still names number n, apart from its own record: a round of a
@@ -568,13 +570,24 @@ struct TabRoomHistory : SaveTable {
     t.CurrentRound = static_cast<Int>(r);
     t.SelectedAff = static_cast<Int>(any(d));
     t.SelectedNeg = t.Opponent(t.SelectedAff, r);
-    const int j = any(judges);
+    // Half the time a judge who already sits in the round: on another
+    // debate, or on this one in another seat.
+    std::vector<int> seated;
+    for (int a : d)
+      for (int s = 1; s <= kMaxSlot; ++s)
+        if (const int x = t.BallotJudge(a, r, s); IsEntity(x) && IsNamed(t.JudgeName[x])) seated.push_back(x);
+    const int j = !seated.empty() && pick(0, 1) == 0 ? any(seated) : any(judges);
     step.did = "judge " + std::to_string(j) + " onto " + std::to_string(t.SelectedAff) + ", round " + std::to_string(r);
     step.names = {RoundOf(r, 0, kJudgeTables)};
     step.arm();
     if (fromBallot) {
+      // The "Change" of one seat of the panel on the ballot screen.
+      const int slot = pick(1, std::clamp<int>(t.PrelimJudges, 1, kMaxSlot));
       t.SelectedJudge1 = t.BallotJudge(t.SelectedAff, r, 1);
-      ballotjudge::CompleteJudgeChange(t, t.SelectedJudge1, "", 1, j, 0);
+      t.SelectedJudge2 = t.BallotJudge(t.SelectedAff, r, 2);
+      t.SelectedJudge3 = t.BallotJudge(t.SelectedAff, r, 3);
+      t.ModeCode = static_cast<Int>(slot);
+      ballotjudge::CompleteJudgeChange(t, t.BallotJudge(t.SelectedAff, r, slot), "", slot, j, 0);
     } else {
       const auto rules = judgechange::RulesOf(judgechange::System::Pref);
       t.CurrentDivision = t.TeamDivision[t.SelectedAff];

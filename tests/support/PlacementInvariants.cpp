@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Support.h"
+#include "data/ElimLevels.h"
 #include "data/EntityRanges.h"
 #include "data/QuadsModel.h"
 #include "data/Records.h"
@@ -244,6 +245,31 @@ std::vector<std::string> CheckEveryDebateAlike(const Tournament& t) {
   std::vector<std::string> p;
   for (int r = 1; r <= kMaxRound; ++r)
     for (std::string& problem : CheckDebatesAlike(t, r)) p.push_back(std::move(problem));
+  return p;
+}
+
+std::vector<std::string> CheckQuadsAndElimPanels(const Tournament& t) {
+  std::vector<std::string> p;
+  // The seats of one panel: a judge in two of them.
+  auto twice = [&](const std::vector<int>& seats, const std::string& debate) {
+    std::set<int> seen;
+    for (int j : seats)
+      if (IsEntity(j) && !seen.insert(j).second) p.push_back(JudgeText(t, j) + " sits on two seats of " + debate);
+  };
+  if (QuadsHoldRoundNine(t))
+    for (int u = 1; u <= kQuadsDebates; ++u) {
+      std::vector<int> seats;
+      for (int s = 1; s <= kMaxSlot; ++s) seats.push_back(t.BallotJudge(u, kQuadsRound, s));
+      twice(seats, "quads debate " + std::to_string(u) + " v " + std::to_string(QuadsOpposite(u)));
+    }
+  for (int level = 1; level <= kMaxElimLevel; ++level)
+    for (int d = 1; d <= kMaxDivision; ++d)
+      for (int k = 1; k <= ElimDebateCount(level); ++k) {
+        std::vector<int> seats;
+        for (int s = 1; s <= kMaxElimSeat; ++s) seats.push_back(t.ElimJudge(level, d, k, s));
+        twice(seats, "elimination debate " + std::to_string(k) + " of level " + std::to_string(level) + ", division " +
+                         std::to_string(d));
+      }
   return p;
 }
 

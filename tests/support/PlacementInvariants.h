@@ -74,6 +74,11 @@ std::vector<std::string> CheckDebatesAlike(const Tournament& t, int round);
 // The same for every round 1-9.
 std::vector<std::string> CheckEveryDebateAlike(const Tournament& t);
 
+// The panels beside the prelim rounds: no judge sits in two seats of one
+// quads debate (round 9 while the quads hold it) nor of one elimination
+// debate, any level and division. Each problem in words; none means it holds.
+std::vector<std::string> CheckQuadsAndElimPanels(const Tournament& t);
+
 // One way of placing or moving judges in a round: its name, the run, and
 // what of the rules it does not keep (the checks after it, and after every
 // later route, leave that out).

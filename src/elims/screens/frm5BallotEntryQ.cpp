@@ -237,6 +237,11 @@ void frm5BallotEntryQ::judgeTyped(int slot, bool enter) {
   if (text.size() <= 2 && !enter) return;
   const double n = Val(Trim(text));
   const int judge = n >= 1 && n <= kMaxEntity ? CInt(n) : 0;
+  if (elims::QuadsOtherSlotOfJudge(t(), view_, slot, judge) != 0) {
+    dialogs().message(elims::QuadsJudgeTwiceText(t(), judge), Icon::Exclamation);
+    showBallot();
+    return;
+  }
   bool taken = false, saved = false;
   guarded([&] {
     taken = elims::TypeQuadsJudge(t(), view_, slot, judge);

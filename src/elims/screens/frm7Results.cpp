@@ -572,6 +572,12 @@ void frm7Results::JudgeTyped(int seat) {
   const int judge = CInt(n);
   tr.CurrentJudge = static_cast<Int>(judge);
   const int l = level(), d = division(), s = tr.SelectedIndex;
+  if (elims::ElimSeatOfJudge(tr, l, d, s, judge, seat) != 0) {
+    // The judge of another seat is not stored here: the seat keeps its judge,
+    // no name shows, and the digits typed on may still reach another judge.
+    name->clear();
+    return;
+  }
   if (!enter([&] { tr.ElimJudge(l, d, s, seat) = static_cast<Int>(judge); })) return;
   const int stored = tr.ElimJudge(l, d, s, seat);
   if (stored != judge) box->setText(stored >= 1 && stored <= kMaxEntity ? QString::number(stored) : QString());

@@ -134,10 +134,16 @@ void frm5BallotChangeJudge::saveSpelling() {
 
 void frm5BallotChangeJudge::complete() {
   if (isUnloading()) return;
-  guarded([this] {
+  const int other = chkFlight->isChecked() ? other_ : 0;
+  // A judge who already sits in another seat of the debate is refused; the
+  // screen stays for another search or the cancel.
+  if (const int twice = ballotjudge::DebateSeatingTwice(t(), t().ModeCode, found_, other); found_ != 0 && twice != 0) {
+    dialogs().message(ballotjudge::SeatedTwiceText(t(), found_, twice), Icon::Exclamation);
+    return;
+  }
+  guarded([this, other] {
     // Only a judge a search found goes into the slot.
-    ballotjudge::CompleteJudgeChange(t(), presentJudge(), fromQt(txtSpelling->text()), t().ModeCode, found_,
-                                     chkFlight->isChecked() ? other_ : 0);
+    ballotjudge::CompleteJudgeChange(t(), presentJudge(), fromQt(txtSpelling->text()), t().ModeCode, found_, other);
   });
   backToBallots();
 }
