@@ -39,6 +39,13 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
     e->ShowTeam();
     return e;
   };
+  // "New Team" of division 1 entered under number n.
+  auto enterNewTeam = [&](int n) {
+    auto e = team(n);
+    e->f.name = "New Team";
+    e->f.division = "1";
+    e->saveButton();
+  };
   auto judge = [&](int n) {
     auto e = std::make_unique<JudgeEditor>(t, dialogs);
     t.CurrentJudge = static_cast<Int>(n);
@@ -106,12 +113,7 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
          t.CurrentRound = 2;
          placement::RunRoomAssignment(t, placement::RoomRule::MinimizeMoves, true, 0);
        },
-       [&] {
-         auto e = team(4);
-         e->f.name = "New Team";
-         e->f.division = "1";
-         e->saveButton();
-       },
+       [&] { enterNewTeam(4); },
        {TeamEntries(4), FormerPlaces(4)}},
       {"a contestant entered again under a deleted number that held a quads seed and won",
        [&] {
@@ -127,12 +129,7 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
          SaveQuadsDebate(t, 2);
          deleteTeam(4);
        },
-       [&] {
-         auto e = team(4);
-         e->f.name = "New Team";
-         e->f.division = "1";
-         e->saveButton();
-       },
+       [&] { enterNewTeam(4); },
        {TeamEntries(4), FormerPlaces(4)}},
       {"a contestant entered again under a deleted number that held an elimination place and a partner",
        [&] {
@@ -144,12 +141,7 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
          ApplyTeamRecord(t, 3, three.encode());
          deleteTeam(7);
        },
-       [&] {
-         auto e = team(7);
-         e->f.name = "New Team";
-         e->f.division = "1";
-         e->saveButton();
-       },
+       [&] { enterNewTeam(7); },
        {TeamEntries(7), FormerPlaces(7)}},
       {"a contestant's stop-scheduling box",
        nullptr,

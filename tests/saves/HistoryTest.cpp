@@ -310,9 +310,10 @@ struct TabRoomHistory : SaveTable {
 
   // ---- the actions
 
-  // The contestant screen, on number n (searched by its number).
-  KalvScreen* contestantScreen(int n) {
-    KalvScreen* s = menu("menu3b");
+  // The entry screen of the menu item, on number n (searched by its
+  // number).
+  KalvScreen* searched(const char* item, int n) {
+    KalvScreen* s = menu(item);
     if (!s) return nullptr;
     ScreenDriver d(s);
     d.enter("txtSearch");
@@ -322,6 +323,8 @@ struct TabRoomHistory : SaveTable {
     flush();
     return s;
   }
+  // The contestant screen, on number n.
+  KalvScreen* contestantScreen(int n) { return searched("menu3b", n); }
   void deleteContestant(HistoryStep& step) {
     std::vector<int> teams;
     for (int d = 1; d <= 2; ++d)
@@ -364,17 +367,7 @@ struct TabRoomHistory : SaveTable {
       step.problem = "the new contestant " + std::to_string(n) + " took places of the number:" + places;
   }
   // The school page of school s, found by its number.
-  KalvScreen* schoolPage(int s) {
-    KalvScreen* screen = menu("menuTab");
-    if (!screen) return nullptr;
-    ScreenDriver d(screen);
-    d.enter("txtSearch");
-    d.get<QLineEdit>("txtSearch")->clear();
-    d.type("txtSearch", QString::number(s));
-    d.pressEnter("txtSearch");
-    flush();
-    return screen;
-  }
+  KalvScreen* schoolPage(int s) { return searched("menuTab", s); }
   std::vector<int> schoolsWithTeams() const {
     std::vector<int> v;
     for (int s = 401; s <= 406; ++s)
