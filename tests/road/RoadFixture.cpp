@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -156,14 +155,7 @@ void RoadFixture::leaveToMenu(KalvScreen* s) {
 }
 
 void RoadFixture::choose(QWidget* s, int division, int round) {
-  if (auto* f = s->findChild<DivisionFrame*>()) {
-    if (QAbstractButton* b = f->group()->button(division)) b->click();
-  } else if (auto* b = s->findChild<QAbstractButton*>(QString("optDiv%1").arg(division - 1))) {
-    // Option buttons numbered from 0 for division 1.
-    b->click();
-  }
-  if (auto* f = s->findChild<RoundFrame*>())
-    if (QAbstractButton* b = f->group()->button(round)) b->click();
+  ScreenDriver(s).chooseDivisionAndRound(division, round);
 }
 
 // ---------------------------------------------------------------- the tournament

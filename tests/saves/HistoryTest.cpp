@@ -34,7 +34,6 @@
 // (to play on past a known fault).
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,17 +160,8 @@ struct TabRoomHistory : SaveTable {
     if (!s) return nullptr;
     s->onActivated();
     flush();
-    if (division || round) choose(s, division, round);
+    if (division || round) ScreenDriver(s).chooseDivisionAndRound(division, round);
     return s;
-  }
-  static void choose(QWidget* s, int division, int round) {
-    if (auto* f = s->findChild<DivisionFrame*>()) {
-      if (QAbstractButton* b = f->group()->button(division)) b->click();
-    } else if (auto* b = s->findChild<QAbstractButton*>(QString("optDiv%1").arg(division - 1))) {
-      b->click();
-    }
-    if (auto* f = s->findChild<RoundFrame*>())
-      if (QAbstractButton* b = f->group()->button(round)) b->click();
   }
   void leave(KalvScreen* s) {
     if (!s) return;
@@ -465,13 +455,8 @@ struct TabRoomHistory : SaveTable {
     const auto [n, r] = any(judged);
     step.names = {TeamRounds(n)};
     step.did = std::to_string(n) + ", round " + std::to_string(r) + ":";
-    KalvScreen* s = menu("menu4a");
+    KalvScreen* s = searched("menu4a", n);
     ScreenDriver d(s);
-    d.enter("txtSearch");
-    d.get<QLineEdit>("txtSearch")->clear();
-    d.type("txtSearch", QString::number(n));
-    d.pressEnter("txtSearch");
-    flush();
     const int speakers = format.threeSpeakers ? 3 : 2;
     const bool ranks = format.letter != 'K';
     std::map<std::string, std::pair<float, float>> typed;  // box -> typed, stored

@@ -1,6 +1,7 @@
 #include "ScreenDriver.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -162,6 +163,17 @@ void TypeIntoFocus(const std::string& keys, const std::function<QWidget*()>& foc
     if (k == '\r') QTest::keyClick(box, Qt::Key_Return);
     else QTest::keyClick(box, k);
   }
+}
+
+void ScreenDriver::chooseDivisionAndRound(int division, int round) const {
+  if (!root_) return;
+  if (auto* f = root_->findChild<DivisionFrame*>()) {
+    if (QAbstractButton* b = f->group()->button(division)) b->click();
+  } else if (auto* b = root_->findChild<QAbstractButton*>(QString("optDiv%1").arg(division - 1))) {
+    b->click();
+  }
+  if (auto* f = root_->findChild<RoundFrame*>())
+    if (QAbstractButton* b = f->group()->button(round)) b->click();
 }
 
 }  // namespace kalv::test

@@ -84,6 +84,10 @@ class ScreenDriver {
   // Clicks a button (its click, as the mouse gives it); any other control
   // gets a click of the left mouse button.
   void click(const ControlName& name, Where at = Where::current()) const;
+  // Clicks the division's button (in a division frame, or the option buttons
+  // numbered from 0 for division 1) and the round's, where the screen has
+  // them.
+  void chooseDivisionAndRound(int division, int round) const;
   // Sets a box's text at once, as a paste does (no keys).
   void setText(const ControlName& box, const QString& text, Where at = Where::current()) const;
   // Gets the focus, types the text (replacing what the box held) and leaves the box.
