@@ -8,6 +8,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
+#include "entry/TeamEntry.h"
 #include "pairing/ApdaScheduler.h"
 #include "pairing/ChangeTeam.h"
 #include "pairing/CommitPairList.h"
@@ -88,6 +89,27 @@ TEST_F(SaveTable, ThePairingsSaveAsOne) {
        },
        [&] { PairPresetRound(t, dialogs, PresetOptionsFor(TournamentFormat(t), 3, false)); },
        {RoundOf(3, 1)}},
+      {"a preset round paired again after a late entry, leaving the schedule",
+       [&] {
+         // Team 2, which lost round 1 to team 1, withdrawn and a late entry
+         // typed under its number: team 1's result stands.
+         deleteTeam(2);
+         TeamEditor e(t, dialogs);
+         t.CurrentTeam = 2;
+         e.ShowTeam();
+         e.f.name = "Late Entry";
+         e.f.division = "1";
+         e.f.schoolNumber = "406";
+         e.saveButton();
+         t.CurrentDivision = 1;
+         t.CurrentRound = 1;
+         t.SelectedIndex = 0;
+       },
+       [&] {
+         answer({true});  // results have been entered: go on
+         PairPresetRound(t, dialogs, PresetOptionsFor(TournamentFormat(t), 1, false));
+       },
+       {RoundOf(1, 1)}},
       {"a preset round's pairing cancelled",
        [&] {
          t.CurrentDivision = 1;
