@@ -150,10 +150,12 @@ void endOldElimPlaces(Tournament& t, const DataTables& before, const Entered& en
 }
 
 // A four-person partner: the contestant that named the deleted one as its
-// partner has none (its lock stays).
+// partner has none (its lock stays), unless the new contestant names it
+// back as its own partner: the two are a pair again.
 void endOldPartners(Tournament& t, const DataTables& before, const Entered& entered) {
   for (int m = 1; m <= kMaxEntity; ++m) {
-    if (m == t.PartnerTeam[m] || !oldReference(entered, t.PartnerTeam[m], before.PartnerTeam[m])) continue;
+    const int n = t.PartnerTeam[m];
+    if (m == n || !oldReference(entered, n, before.PartnerTeam[m]) || t.PartnerTeam[n] == m) continue;
     t.PartnerTeam[m] = 0;
     if (blankName(t.TeamName[m])) continue;
     const RecordFile teams = openData(t, kTeamFile);

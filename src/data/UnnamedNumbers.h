@@ -38,7 +38,8 @@ void CountNumbersInUse(Tournament& t);
 // named the number before, one-sided (the debate of the contestant deleted
 // from it), names it no more, nor does a quads seed position, an
 // elimination place or a four-person partner (each stays empty, the
-// debate's judges, room and decisions as they were), and the records are
+// debate's judges, room and decisions as they were; a partner the new
+// contestant names back stays), and the records are
 // written; not after a save that began every contestant afresh
 // (`contestantsAfresh`: an upload that replaces them all, whose file names
 // what refers to them). Then the highest numbers are counted again.

@@ -143,6 +143,26 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
        },
        [&] { enterNewTeam(7); },
        {TeamEntries(7), FormerPlaces(7)}},
+      {"a contestant entered again under a deleted number with its old partner typed",
+       [&] {
+         // Teams 3 and 7 are a four-person pair, each naming the other.
+         for (const auto& [n, partner, lock] : {std::tuple{3, 7, 1}, std::tuple{7, 3, 2}}) {
+           TeamRecord r = TeamRecord::decode(openData(t, kTeamFile).read(n));
+           r.fourPersonLock = lock;
+           r.partner = partner;
+           openData(t, kTeamFile).write(n, r.encode());
+           ApplyTeamRecord(t, n, r.encode());
+         }
+         deleteTeam(7);
+       },
+       [&] {
+         auto e = team(7);
+         e->f.name = "New Team";
+         e->f.division = "1";
+         e->f.partner = "3";
+         e->saveButton();
+       },
+       {TeamEntries(7), FormerPlaces(7)}},
       {"a contestant's stop-scheduling box",
        nullptr,
        [&] {
