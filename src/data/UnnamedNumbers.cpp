@@ -180,16 +180,36 @@ void endOldPlacesOfNewNames(Tournament& t, const DataTables& before) {
   endOldPartners(t, before, entered);
 }
 
+// Whether the save wrote round 9 of a contestant (one named before and
+// after it): any entry of its round 9 differs from what it held.
+bool ownRoundNineWritten(const Tournament& t, const DataTables& before) {
+  bool written = false;
+  for (int n = 1; n <= kMaxEntity && !written; ++n) {
+    if (blankName(t.TeamName[n]) || blankName(before.TeamName[n])) continue;
+    eachResultTable([&](auto member, bool) {
+      const auto& was = before.*member;
+      eachEntry(t.*member, n, kQuadsRound,
+                [&](const auto& e, int k) { written |= e != entryOf(was, n, kQuadsRound, k); });
+    });
+  }
+  return written;
+}
+
 // Round 9 of a number without a name, set to what it keeps; answers whether
 // that changed it. Records 1-128 keep the quads' seed positions there, and
-// while the quads hold round 9 whatever they hold. Else an entry the save
-// wrote there goes back to what it was (a save that writes a debate for
-// both teams of a deleted contestant's debate puts nothing there that
-// stays), and an entry the save erased stays erased; a number whose name
-// the save took away keeps nothing, and beyond the 128 positions round 9 is
-// nobody's.
-bool settleRoundNine(Tournament& t, const DataTables& before, int n, bool quads) {
-  const bool seeds = n <= kQuadsPositions && (quads || blankName(before.TeamName[n]));
+// while the quads hold round 9 whatever they hold; but once a save writes
+// an ordinary round 9 of the contestants (`seedsEnd`: the plan gives round 9
+// to them, and it is paired, placed or erased over the positions the quads
+// left in the contestants' records), the quads cannot come back as they
+// were, and what they left in records without a contestant ends with it:
+// no reader of that round 9 finds a judge, room or debate there. Else an
+// entry the save wrote there goes back to what it was (a save that writes a
+// debate for both teams of a deleted contestant's debate puts nothing there
+// that stays), and an entry the save erased stays erased; a number whose
+// name the save took away keeps nothing, and beyond the 128 positions round
+// 9 is nobody's.
+bool settleRoundNine(Tournament& t, const DataTables& before, int n, bool quads, bool seedsEnd) {
+  const bool seeds = !seedsEnd && n <= kQuadsPositions && (quads || blankName(before.TeamName[n]));
   if (seeds && quads) return false;
   bool changed = false;
   eachResultTable([&](auto member, bool sharesNine) {
@@ -223,9 +243,10 @@ void SettleUnnamedNumbers(Tournament& t, const DataTables& before, bool contesta
   // Round 9 first, against the tables as the save found them; then what
   // other entrants held of the numbers newly named.
   const bool quads = QuadsHoldRoundNine(t);
+  const bool seedsEnd = !quads && ownRoundNineWritten(t, before);
   std::array<unsigned char, kEnt> holding{};
   for (int n = 1; n <= kMaxEntity; ++n)
-    if (blankName(t.TeamName[n])) holding[static_cast<std::size_t>(n)] = settleRoundNine(t, before, n, quads);
+    if (blankName(t.TeamName[n])) holding[static_cast<std::size_t>(n)] = settleRoundNine(t, before, n, quads, seedsEnd);
   if (!contestantsAfresh) endOldPlacesOfNewNames(t, before);
   // Rounds 1-8, and every round of the third speaker's tables (which the
   // quads never use), are read a round (and slot) at a time, over all
