@@ -226,6 +226,79 @@ bool settleRoundNine(Tournament& t, const DataTables& before, int n, bool quads,
   return changed;
 }
 
+// The preference and block tables of the contestants, each row a record of
+// its file (PrefFile).
+constexpr PrefKind kContestantRows[] = {PrefKind::Prelim, PrefKind::Elim, PrefKind::Block, PrefKind::TeamBlock};
+
+// A number without a name holds no preference nor block: what memory holds
+// in its rows (and in its column of the contestants' blocks) goes, and its
+// records are written blank (the other contestants' block records where the
+// next start reads the column), so that memory is what the next start loads
+// of them whenever the number comes within the highest contestant. A number
+// the save gives a name to begins with what memory holds for it (nothing,
+// unless the save itself put something there): its records, and its column
+// of the other contestants' block records, are written wherever the files
+// hold anything else (a sheet or block written for the number before it had
+// a name, which the next start would load as the new contestant's).
+void settlePreferences(Tournament& t, const DataTables& before) {
+  std::vector<int> unnamed, named;
+  std::array<unsigned char, kEnt> blank{};
+  int highest = 0;
+  for (int n = 1; n <= kMaxEntity; ++n) {
+    blank[static_cast<std::size_t>(n)] = blankName(t.TeamName[n]);
+    if (blank[static_cast<std::size_t>(n)]) unnamed.push_back(n);
+    else highest = n;
+    if (!blank[static_cast<std::size_t>(n)] && blankName(before.TeamName[n])) named.push_back(n);
+  }
+  std::array<unsigned char, kEnt> rewrite{};  // rows of the contestants' blocks to write again
+  for (PrefKind k : kContestantRows) {
+    Matrix& m = PrefMatrix(t, k);
+    std::array<unsigned char, kEnt> holds{};
+    // Column by column: the row index varies fastest in memory.
+    for (int j = 0; j <= kMaxEntity; ++j) {
+      const Int* column = &m.unchecked(0, j);
+      for (std::size_t n = 1; n < static_cast<std::size_t>(kEnt); ++n)
+        holds[n] |= static_cast<unsigned char>(blank[n] & (column[n] != 0));
+    }
+    const RecordFile file = openData(t, PrefFile(k));
+    for (int n : unnamed) {
+      if (!holds[static_cast<std::size_t>(n)]) continue;
+      for (int j = 0; j <= kMaxEntity; ++j) m.unchecked(n, j) = 0;
+      file.write(n, Spaces(PrefFile(k).length));
+    }
+    for (int n : named) {
+      const std::string row = EncodePrefRow(t, k, n, kMaxEntity);
+      if (file.read(n) != row) file.write(n, row);
+    }
+    if (k != PrefKind::TeamBlock) continue;
+    // The column of a number without a name, in the other contestants' rows;
+    // their records are written again where the next start reads the column
+    // (below the highest contestant), else they stay as they are until a
+    // contestant is entered under the number.
+    for (int n : unnamed) {
+      Int* column = &m.unchecked(0, n);
+      for (int other = 0; other <= kMaxEntity; ++other) {
+        if (column[other] == 0) continue;
+        column[other] = 0;
+        if (n < highest && other >= 1 && !blank[static_cast<std::size_t>(other)])
+          rewrite[static_cast<std::size_t>(other)] = 1;
+      }
+    }
+    // The column of a number newly named, as the files hold it.
+    if (!named.empty()) {
+      const std::vector<std::string> rows = file.readRange(1, kMaxEntity);
+      for (int other = 1; other <= kMaxEntity; ++other) {
+        if (blank[static_cast<std::size_t>(other)]) continue;
+        const std::string& row = rows[static_cast<std::size_t>(other - 1)];
+        for (int n : named)
+          if (Col(row, n) != PrefChar(k, m.unchecked(other, n))) rewrite[static_cast<std::size_t>(other)] = 1;
+      }
+    }
+    for (int other = 1; other <= kMaxEntity; ++other)
+      if (rewrite[static_cast<std::size_t>(other)]) file.write(other, EncodePrefRow(t, k, other, kMaxEntity));
+  }
+}
+
 }  // namespace
 
 void ForgetTeamRounds(Tournament& t, int team) { forgetRounds(t, team, kMaxRound); }
@@ -248,6 +321,7 @@ void SettleUnnamedNumbers(Tournament& t, const DataTables& before, bool contesta
   for (int n = 1; n <= kMaxEntity; ++n)
     if (blankName(t.TeamName[n])) holding[static_cast<std::size_t>(n)] = settleRoundNine(t, before, n, quads, seedsEnd);
   if (!contestantsAfresh) endOldPlacesOfNewNames(t, before);
+  settlePreferences(t, before);
   // Rounds 1-8, and every round of the third speaker's tables (which the
   // quads never use), are read a round (and slot) at a time, over all
   // contestants: the entries of one round lie side by side.

@@ -163,6 +163,20 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
          e->saveButton();
        },
        {TeamEntries(7), FormerPlaces(7)}},
+      {"a contestant entered under a number whose preference and block records a file held",
+       [&] {
+         // Records of number 13, beyond the highest contestant, as an older
+         // file may hold them, and its column in contestant 3's blocks.
+         openData(t, kPPrefFile).write(13, Left("5555555555", 400));
+         openData(t, kEPrefFile).write(13, Left("12S", 400));
+         openData(t, kXPrefFile).write(13, Left("X X", 400));
+         openData(t, kTBlockFile).write(13, Left("  X", 400));
+         std::string three = EncodePrefRow(t, PrefKind::TeamBlock, 3, kMaxEntity);
+         three[12] = 'X';
+         openData(t, kTBlockFile).write(3, three);
+       },
+       [&] { enterNewTeam(13); },
+       {TeamEntries(13)}},
       {"a contestant's stop-scheduling box",
        nullptr,
        [&] {
