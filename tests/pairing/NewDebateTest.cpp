@@ -1,17 +1,21 @@
 // A debate that a pairing writes begins alike for both of its teams, by every
 // route that pairs a whole round: whatever either team kept of the round from
-// an earlier debate (a room, a flight, judges, a bye), the two hold the same
-// room, flight and judges; what a debate that took place left in the ballots
-// stays where the route itself does not clear them.
+// an earlier debate (a room, a flight, judges, a bye, a result), the two hold
+// the same room, flight and judges, and neither holds a result. A route that
+// leaves the existing schedule leaves out a team whose debate of the round
+// took place against a contestant withdrawn since: its result stands.
 
 #include "../scheduling/SchedulingFixture.h"
 #include "PlacementInvariants.h"
 #include "pairing/ApdaPairing.h"
 #include "pairing/CommitPairList.h"
+#include "pairing/Conflicts.h"
+#include "pairing/PowerMatch.h"
 #include "pairing/PresetPairing.h"
 #include "pairing/RatingCells.h"
 #include "pairing/SmallDivisions.h"
 #include "pairing/UilPresets.h"
+#include "standings/Standings.h"
 
 namespace kalv::test {
 namespace {
@@ -55,7 +59,7 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
     const char* name;
     char format;
     const char* plan;
-    bool keepsBallots;  // the route leaves the ballots of the teams it pairs as they are
+    bool keepsSchedule;  // the route leaves the existing schedule of the round
     std::function<void(NewDebates&)> run;
   };
   const std::vector<Route> routes = {
@@ -68,6 +72,13 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
          }
          CommitPairList(f.t, 1);
        }},
+      {"the power-matched round", '1', "LLLLLLL", true,
+       [](NewDebates& f) {
+         f.t.ThroughRound = 1;
+         ComputeStandings(f.t);
+         PowerMatchRound(f.t, f.answers, SchoolBlockRule{});
+       }},
+      {"the APDA power-matched round", 'A', "LLLLLLL", true, [](NewDebates& f) { ApdaHighLowRound(f.t, false); }},
       {"the APDA preset round", 'A', "PLLLLLL", true,
        [](NewDebates& f) { PairApdaPresets(f.t, f.answers, 1, 1, false); }},
       {"the preset round", '1', "PPPPPPP", true,
@@ -84,7 +95,7 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
          for (int n = 1; n <= kTeams; ++n) f.t.TeamRating[n] = n % 2 ? 1 : 4;  // the top quarter meets the bottom
          PairPresetRound(f.t, f.answers, PresetOptionsFor('1', 1, true));
        }},
-      {"the quad round robin", 'U', "PPPPPPP", true,
+      {"the quad round robin", 'U', "PPPPPPP", false,
        [](NewDebates& f) {
          for (int n = 1; n <= kTeams; ++n) f.t.TeamRating[n] = n < kTeams ? 1 : 2;
          ScheduleQuadRoundRobin(f.t, f.answers, 1);
@@ -109,15 +120,21 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
     SetUp();
     start(route.format, route.plan);
     route.run(*this);
-    const auto problems = CheckEveryDebateAlike(t);
+    auto problems = CheckEveryDebateAlike(t);
+    for (std::string& p : CheckEveryResultAlike(t)) problems.push_back(std::move(p));
     EXPECT_TRUE(problems.empty()) << route.name << PlacementProblemText(problems);
     int debates = 0;
     for (int n = 1; n <= kTeams; ++n) debates += t.DebateSide(n, 1) == 1 && t.Opponent(n, 1) != 0;
     EXPECT_GT(debates, 0) << route.name << " paired nothing in round 1";
-    if (route.keepsBallots) {
+    if (route.keepsSchedule) {
+      EXPECT_EQ(t.Opponent(kKept, 1), 0) << route.name;
       EXPECT_EQ(t.BallotDecision(kKept, 1, 1), 1) << route.name;
       EXPECT_EQ(t.Speaker1Points(kKept, 1, 1), 28.0f) << route.name;
     }
+    // A team the route paired holds no result of an earlier debate.
+    for (int n = 1; n <= kTeams; ++n)
+      if (t.Opponent(n, 1) != 0)
+        EXPECT_FALSE(RoundHoldsResult(t, n, 1)) << route.name << ": team " << n << " holds a result";
     EXPECT_TRUE(allStored()) << route.name;
   }
 }
