@@ -62,11 +62,11 @@ void AssignUilDebate(Tournament& t, int aff, int neg, int round);
 void PairUilSlots(Tournament& t, const UilDraw& draw);
 // Pairs, round 1 then round 2, the teams the fixed plan left without a
 // debate in that round (an empty place across, a cell outside the plan, a
-// slot beyond it) with each other: never two of one school nor a round-2
-// repeat, and the plan's sides, regions and ratings as far as they can be
-// kept. Only the odd one left over receives a bye. Where they cannot all
-// debate so, or the odd one had a bye in round 1, the fewest of the plan's
-// debates of the round that can mend it are taken apart. Records in
+// slot beyond it) with each other: never two of one school nor two that
+// meet in the other round, and the plan's sides, regions and ratings as far
+// as they can be kept. Only the odd one left over receives a bye. Where they
+// cannot all debate so, or the odd one had a bye in round 1, as few of the
+// plan's debates of the round as mend it are taken apart. Records in
 // `draw.leftovers` what it did.
 void PairUilLeftovers(Tournament& t, UilDraw& draw, int division);
 // Saves every team of the division once.
