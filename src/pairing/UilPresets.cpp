@@ -1,7 +1,6 @@
 #include "pairing/UilPresets.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
@@ -150,8 +149,7 @@ namespace {
 
 // What the fallback weighs against a debate of two leftovers, or a bye.
 // A team of the same school, or a round-2 repeat, is no opponent at all.
-constexpr std::int64_t kPairAtAll = 1000000;  // every possible debate outweighs any mix of faults
-constexpr int kSidesBroken = 300;             // both due the same side
+constexpr int kSidesBroken = 300;  // both due the same side
 constexpr int kSameRegion = 100;
 constexpr int kOpponentsSchool = 60;     // round 2: of the school of the team's round-1 opponent
 constexpr int kOpponentsRating = 40;     // round 1: the same rating; round 2: that of the round-1 opponent
@@ -197,19 +195,16 @@ class UilLeftoverRound {
 
   Outcome solve() const {
     const int n = static_cast<int>(teams_.size());
-    const int byeVertex = leftovers_ % 2 ? n : -1;
-    std::vector<WeightedEdge> edges;
-    for (int i = 0; i < n; ++i) {
-      for (int j = i + 1; j < n; ++j) {
-        if (isPlanPair(i, j)) {
-          edges.push_back({i, j, kPairAtAll});
-          continue;
-        }
-        if (int fault = faults(i, j); fault >= 0) edges.push_back({i, j, kPairAtAll - fault - opening(i) - opening(j)});
-      }
-      if (byeVertex >= 0) edges.push_back({i, byeVertex, kPairAtAll - byeFaults(i) - opening(i)});
-    }
-    const std::vector<int> mate = MaximumWeightMatching(n + (byeVertex >= 0 ? 1 : 0), edges);
+    // The plan's teams come in pairs, so n is odd exactly when the leftovers are.
+    const int byeVertex = n % 2 ? n : -1;
+    const std::vector<int> mate = PairLeftovers(
+        n,
+        [&](int i, int j) {
+          if (isPlanPair(i, j)) return 0;
+          const int fault = faults(i, j);
+          return fault < 0 ? -1 : fault + opening(i) + opening(j);
+        },
+        [&](int i) { return byeFaults(i) + opening(i); });
     Outcome out;
     for (int i = 0; i < n; ++i) {
       const int m = mate[static_cast<std::size_t>(i)], team = at(teams_, i);

@@ -86,6 +86,33 @@ TEST_F(Cells, LeftoversJoinOneCell) {
   }
 }
 
+TEST_F(Cells, OneByeARoundAtMostAndNoTeamTwice) {
+  // The leftovers join the cells two by two, so only the last of an odd
+  // number makes a cell odd: one bye a round, each to another team of that
+  // cell. Divisions of each size, with schools of three.
+  for (int p = 1; p <= 4; ++p)
+    for (int n = 2 * p; n <= 6 * p + 3; ++n) {
+      SCOPED_TRACE(std::to_string(n) + " teams, " + std::to_string(p) + " preset rounds");
+      t.TeamName.fill("");
+      t.Opponent.fill(0);
+      t.RoundOutcome.fill(0);
+      setPlan(1, std::string(static_cast<std::size_t>(p), 'P') + "L");
+      for (int k = 1; k <= n; ++k) {
+        addSchool(401 + (k - 1) / 3, k % 4 + 1);
+        addTeam(k, 401 + (k - 1) / 3, 1, k % 5 + 1);
+      }
+      ASSERT_EQ(AssignTeamsToCells(t), CellOutcome::Assigned);
+      std::vector<int> byesOf(static_cast<std::size_t>(n + 1));
+      for (int r = 1; r <= p; ++r) {
+        int byes = 0;
+        for (int k = 1; k <= n; ++k)
+          if (t.RoundOutcome(k, r) == 1) ++byes, ++byesOf[static_cast<std::size_t>(k)];
+        EXPECT_LE(byes, 1) << "round " << r;
+      }
+      for (int k = 1; k <= n; ++k) EXPECT_LE(byesOf[static_cast<std::size_t>(k)], 1) << "team " << k;
+    }
+}
+
 TEST_F(Cells, TooFewTeamsFormNoCells) {
   division(3, "PP");
   ASSERT_EQ(AssignTeamsToCells(t), CellOutcome::Assigned);
