@@ -566,4 +566,18 @@ std::vector<int> PairLeftovers(int n, const std::function<int(int, int)>& cost,
   return mate;
 }
 
+std::vector<int> PairLeftoversAround(int n, int debates, const std::function<int(int, int)>& cost,
+                                     const std::function<int(int)>& byeCost, int openCost) {
+  auto kept = [n](int i, int j) { return i >= n && (i - n) % 2 == 0 && j == i + 1; };
+  auto opening = [n, openCost](int i) { return i >= n ? openCost / 2 : 0; };
+  return PairLeftovers(
+      n + 2 * std::max(debates, 0),
+      [&](int i, int j) {
+        if (kept(i, j)) return 0;
+        const int c = cost(i, j);
+        return c < 0 ? -1 : std::min(c + opening(i) + opening(j), kLeftoverCostLimit);
+      },
+      [&](int i) { return std::min(byeCost(i) + opening(i), kLeftoverCostLimit); });
+}
+
 }  // namespace kalv

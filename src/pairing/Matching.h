@@ -38,4 +38,15 @@ inline constexpr int kLeftoverCostLimit = 999999;
 // partner, n for the bye, -1 for neither.
 std::vector<int> PairLeftovers(int n, const std::function<int(int, int)>& cost, const std::function<int(int)>& byeCost);
 
+// As PairLeftovers, with the schedule's own debates of the round offered
+// too, for when the leftovers cannot settle the round among themselves:
+// vertices n + 2k and n + 2k + 1 are the two teams of the schedule's debate
+// k (0..debates-1). Kept, a debate costs nothing; taken apart, it costs
+// `openCost` / 2 for each of its teams that debates elsewhere or takes the
+// bye, on top of `cost` and `byeCost`, which see every vertex. Returns the
+// mate of each of the n + 2 x debates vertices as PairLeftovers does (that
+// number for the bye); the mate of n + 2k is n + 2k + 1 while debate k stands.
+std::vector<int> PairLeftoversAround(int n, int debates, const std::function<int(int, int)>& cost,
+                                     const std::function<int(int)>& byeCost, int openCost);
+
 }  // namespace kalv

@@ -197,14 +197,9 @@ class UilLeftoverRound {
     const int n = static_cast<int>(teams_.size());
     // The plan's teams come in pairs, so n is odd exactly when the leftovers are.
     const int byeVertex = n % 2 ? n : -1;
-    const std::vector<int> mate = PairLeftovers(
-        n,
-        [&](int i, int j) {
-          if (isPlanPair(i, j)) return 0;
-          const int fault = faults(i, j);
-          return fault < 0 ? -1 : fault + opening(i) + opening(j);
-        },
-        [&](int i) { return byeFaults(i) + opening(i); });
+    const std::vector<int> mate = PairLeftoversAround(
+        leftovers_, (n - leftovers_) / 2, [&](int i, int j) { return faults(i, j); },
+        [&](int i) { return byeFaults(i); }, kOpenPlanDebate);
     Outcome out;
     for (int i = 0; i < n; ++i) {
       const int m = mate[static_cast<std::size_t>(i)], team = at(teams_, i);
@@ -259,7 +254,6 @@ class UilLeftoverRound {
     due_.push_back(side == 1 ? 2 : side == 2 ? 1 : 0);
   }
   bool isPlanPair(int i, int j) const { return i >= leftovers_ && (i - leftovers_) % 2 == 0 && j == i + 1; }
-  int opening(int i) const { return i >= leftovers_ ? kOpenPlanDebate / 2 : 0; }
 
   // What a debate of vertices i and j breaks of the plan; -1 when the two
   // may not meet: one school, or a debate of the other round (in round 1
@@ -380,26 +374,13 @@ std::string RunUilSchedule(Tournament& t, UilDraw& draw, int division) {
     notice += "\n";
   }
   for (int round = 1; round <= 2; ++round) {
-    const UilRoundLeftovers& record = draw.leftovers[static_cast<std::size_t>(round)];
-    if (record.leftOut.empty()) continue;
-    const std::string r = std::to_string(round);
+    const std::string section =
+        LeftoverNotice(t, round, draw.leftovers[static_cast<std::size_t>(round)], "plan",
+                       round == 1 ? " has no debate: every team left is of its own school"
+                                  : " has no debate: every team left is of its own school or one it met in round 1");
+    if (section.empty()) continue;
     if (!notice.empty() && notice.back() != '\n') notice += "\n";
-    notice += "The plan left these teams without a debate in round " + r + ":";
-    for (int team : record.leftOut) {
-      notice += "\n   " + Trim(t.TeamName[team]);
-      if (int o = t.Opponent(team, round); IsTeam(o)) notice += " meets " + Trim(t.TeamName[o]);
-      else if (team == record.bye) notice += " receives a BYE";
-      else if (std::binary_search(record.unpaired.begin(), record.unpaired.end(), team))
-        notice += round == 1 ? " has no debate: every team left is of its own school"
-                             : " has no debate: every team left is of its own school or one it met in round 1";
-    }
-    for (auto [aff, neg] : record.opened) {
-      notice += "\nKALV took apart the plan's debate " + Trim(t.TeamName[aff]) + " - " + Trim(t.TeamName[neg]) +
-                " to pair them";
-      for (int team : {aff, neg})
-        if (team == record.bye) notice += "; " + Trim(t.TeamName[team]) + " receives a BYE";
-      notice += ".";
-    }
+    notice += section;
   }
   return notice;
 }

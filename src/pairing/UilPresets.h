@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/Tournament.h"
+#include "pairing/Leftovers.h"
 #include "pairing/RoundRobinTables.h"
 
 namespace kalv {
@@ -21,15 +22,12 @@ inline constexpr int kUilCellValues = 10;
 inline constexpr int kUilCellSlots = 100;
 
 // What the fallback did in one round with the teams the fixed plan left
-// without a debate there.
-struct UilRoundLeftovers {
-  std::vector<int> leftOut;   // the teams the plan left without a debate, ascending
+// without a debate there (`opened`: the plan's debates taken apart because
+// the teams left out could not otherwise all debate, or the odd one would
+// have had a bye in round 1 too).
+struct UilRoundLeftovers : RoundLeftovers {
   int bye = 0;                // the odd one left over, who receives a bye (0: none)
   std::vector<int> unpaired;  // those no team left may meet, ascending: no debate
-  // The plan's debates ({affirmative, negative}) taken apart because the
-  // teams left out could not otherwise all debate, or the odd one would
-  // have had a bye in round 1 too.
-  std::vector<std::pair<int, int>> opened;
 };
 
 // What one draw leaves for the pairing: the slot lists of each region 1-4
