@@ -490,6 +490,11 @@ void AssignCellRoundRooms(Tournament& t) {
     isUsed(room, round) = 1;
   };
   auto hasBye = [&](int team, int round) { return t.RoundOutcome(team, round) == 1; };
+  // A debate of two teams of one cell; the others came of the teams left over.
+  auto withinCell = [&](int team, int round) {
+    const int cell = CellOfTeam(t, team);
+    return cell != 0 && cell == CellOfTeam(t, t.Opponent(team, round));
+  };
   for (int j = 1; j <= t.SortList2.count; ++j) {
     std::vector<int> rooms = RoomsOfCell(t, j), teams = TeamsOfCell(t, j);
     auto firstFree = [&](int round) {
@@ -517,12 +522,35 @@ void AssignCellRoundRooms(Tournament& t) {
     }
     for (int round = 1; round <= P; ++round)
       for (int k : teams) {
-        if (t.DebateSide(k, round) != 2 || t.DebateRoom(k, round) != 0 || hasBye(k, round)) continue;
+        if (t.DebateSide(k, round) != 2 || t.DebateRoom(k, round) != 0 || hasBye(k, round) || !withinCell(k, round))
+          continue;
         int before = round > 1 ? t.DebateRoom(k, round - 1) : 0;
         int room = before >= 1 && before <= kMaxEntity && !isUsed(before, round) ? before : firstFree(round);
         if (room) place(k, room, round);
       }
   }
+  // The debates the cells left to the pairing of the teams left over take,
+  // once every cell has its rooms, a room no debate of the round holds: one
+  // of no cell first, then one a cell leaves free. Usable as a cell's rooms
+  // are: usable in round 1.
+  const int division = t.CurrentDivision;
+  if (division < 1 || division > kMaxDivision) return;
+  auto freeRoom = [&](int round) {
+    for (const bool ofCell : {false, true})
+      for (int room = 1; room <= maxRoom(t); ++room)
+        if ((CellOfRoom(t, room) != 0) == ofCell && !isUsed(room, round) && t.RoomStop[room] == 0 &&
+            t.RoomDivisions(room, division) == 1 && t.RoomPrelimAvailability(room, 1) == 1 &&
+            !Trim(t.RoomName[room]).empty())
+          return room;
+    return 0;
+  };
+  for (int round = 1; round <= P; ++round)
+    for (int k = 1; k <= kMaxEntity; ++k) {
+      if (t.TeamDivision[k] != division || t.DebateSide(k, round) != 2 || t.DebateRoom(k, round) != 0 ||
+          !IsEntity(t.Opponent(k, round)) || withinCell(k, round))
+        continue;
+      if (const int room = freeRoom(round)) place(k, room, round);
+    }
 }
 
 void PresetRoundsSnapshot::take(const Tournament& t, int division, int rounds) {

@@ -58,7 +58,8 @@ std::vector<int> RoomsOfCell(const Tournament& t, int cell);
 
 // Gives each cell its rooms: count div 2 of them, at most 6.
 void AssignCellRooms(Tournament& t);
-// Places a room of its cell on every debate of every preset round.
+// Places a room of its cell on every debate of every preset round within a
+// cell, and then a room no debate of the round holds on every other one.
 void AssignCellRoundRooms(Tournament& t);
 
 // Accepting the cells. A flighted division keeps its pairing and is stored,

@@ -275,6 +275,32 @@ TEST_F(Cells, RoomsByQuotaAndNegativesKeepTheirRooms) {
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(t.DebateRoom(k, r), 0);
 }
 
+TEST_F(Cells, DebatesOutsideTheCellsTakeRoomsTheCellsLeave) {
+  // With rooms enough, every debate of every preset round has a room, the
+  // debates the cells left over included, and no room holds two debates of
+  // a round.
+  for (int p = 1; p <= 3; ++p)
+    for (int n = 2; n <= 4 * p + 6; ++n) {
+      SCOPED_TRACE(std::to_string(n) + " teams, " + std::to_string(p) + " preset rounds");
+      SetUp();
+      division(n, std::string(static_cast<std::size_t>(p), 'P'));
+      addRooms(n);
+      ASSERT_EQ(AssignTeamsToCells(t), CellOutcome::Assigned);
+      AssignCellRooms(t);
+      AssignCellRoundRooms(t);
+      for (int r = 1; r <= p; ++r) {
+        std::set<int> rooms;
+        for (int k = 1; k <= n; ++k) {
+          const int o = t.Opponent(k, r);
+          if (o == 0 || t.DebateSide(k, r) != 2) continue;
+          EXPECT_NE(t.DebateRoom(k, r), 0) << "team " << k << " meets " << o << " in round " << r;
+          EXPECT_EQ(t.DebateRoom(o, r), t.DebateRoom(k, r)) << "team " << k << " round " << r;
+          EXPECT_TRUE(rooms.insert(t.DebateRoom(k, r)).second) << "room " << t.DebateRoom(k, r) << " round " << r;
+        }
+      }
+    }
+}
+
 TEST_F(Cells, FixedRoomTeamTakesTheBestRoomOfItsCell) {
   division(8, "PP");
   addRooms(6);
