@@ -158,5 +158,36 @@ TEST(Matching, LeftoversMeetWhereTheyMayAndTheOddOneHasTheBye) {
   }
 }
 
+// The teams a schedule left over, with the schedule's own debates of the
+// round offered too: a debate of the schedule stands unless taking it apart
+// lets every team debate or spares a bye that costs more than the opening.
+TEST(Matching, LeftoversTakeApartAScheduledDebateOnlyWhereItMendsTheRound) {
+  struct Case {
+    const char* what;
+    int n, debates;
+    std::vector<std::pair<int, int>> barred;  // may not meet
+    std::vector<int> byeCost;
+    std::vector<int> mate;  // n + 2 x debates: the bye
+  } cases[] = {
+      {"the leftovers meet, the debate stands", 2, 1, {}, {}, {1, 0, 3, 2}},
+      {"two of one school: the debate is taken apart", 2, 1, {{0, 1}}, {}, {2, 3, 0, 1}},
+      {"a second bye costs more than the opening", 1, 1, {}, {5000, 0, 0}, {1, 0, 3}},
+      {"a bye cheaper than the opening stays", 1, 1, {}, {500, 0, 0}, {3, 2, 1}},
+      {"no one may meet the leftover: the debate stands", 1, 1, {{0, 1}, {0, 2}}, {5000, 0, 0}, {3, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto barred = [&](int i, int j) {
+      for (auto [a, b] : c.barred)
+        if ((a == i && b == j) || (a == j && b == i)) return true;
+      return false;
+    };
+    EXPECT_EQ(PairLeftoversAround(
+                  c.n, c.debates, [&](int i, int j) { return barred(i, j) ? -1 : (j - i) * (j - i); },
+                  [&](int i) { return c.byeCost.empty() ? 0 : c.byeCost[static_cast<std::size_t>(i)]; }, 2000),
+              c.mate);
+  }
+}
+
 }  // namespace
 }  // namespace kalv::test
