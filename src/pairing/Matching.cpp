@@ -548,4 +548,36 @@ std::vector<int> MaximumWeightMatching(int n, const std::vector<WeightedEdge>& e
   return WeightedMatcher(n, edges).solve();
 }
 
+std::vector<int> PairLeftovers(int n, const std::function<int(int, int)>& cost,
+                               const std::function<int(int)>& byeCost) {
+  if (n <= 0) return {};
+  // The matching takes the most pairs first: as any team may take the bye,
+  // those are the most debates and, for an odd n, the bye.
+  constexpr std::int64_t kAtAll = std::int64_t{kLeftoverCostLimit} + 1;
+  const int byeVertex = n % 2 ? n : -1;
+  std::vector<WeightedEdge> edges;
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j)
+      if (const int c = cost(i, j); c >= 0) edges.push_back({i, j, kAtAll - std::min(c, kLeftoverCostLimit)});
+    if (byeVertex >= 0) edges.push_back({i, byeVertex, kAtAll - std::clamp(byeCost(i), 0, kLeftoverCostLimit)});
+  }
+  std::vector<int> mate = MaximumWeightMatching(n + (byeVertex >= 0 ? 1 : 0), edges);
+  mate.resize(static_cast<std::size_t>(n));
+  return mate;
+}
+
+std::vector<int> PairLeftoversAround(int n, int debates, const std::function<int(int, int)>& cost,
+                                     const std::function<int(int)>& byeCost, int openCost) {
+  auto kept = [n](int i, int j) { return i >= n && (i - n) % 2 == 0 && j == i + 1; };
+  auto opening = [n, openCost](int i) { return i >= n ? openCost / 2 : 0; };
+  return PairLeftovers(
+      n + 2 * std::max(debates, 0),
+      [&](int i, int j) {
+        if (kept(i, j)) return 0;
+        const int c = cost(i, j);
+        return c < 0 ? -1 : std::min(c + opening(i) + opening(j), kLeftoverCostLimit);
+      },
+      [&](int i) { return std::min(byeCost(i) + opening(i), kLeftoverCostLimit); });
+}
+
 }  // namespace kalv

@@ -13,6 +13,7 @@
 #include "data/Sorts.h"
 #include "entry/EntryCommon.h"
 #include "pairing/CommitPairList.h"
+#include "pairing/Matching.h"
 #include "pairing/PresetPairing.h"
 #include "data/EntityRanges.h"
 
@@ -45,6 +46,124 @@ int maxRoom(const Tournament& t) { return std::clamp<int>(t.MaxRoom, 0, kMaxEnti
 // team stands in column 1. The pattern repeats for cells of more than eight rows.
 constexpr int kFirstTeamColumn[8] = {1, 2, 2, 1, 2, 1, 2, 1};
 
+// What the pairing of the teams the cells left over weighs against a debate
+// of two of them, or a bye. Two of one school, two that block each other
+// and two that meet in another preset round are no opponents at all.
+constexpr int kCellSidesBroken = 300;    // both due the same side
+constexpr int kCellBlockedSchool = 400;  // for each team whose blocked school is the other's school
+constexpr int kCellSameRegion = 200;
+constexpr int kCellByeAgain = 5000;  // for each bye the team has in another preset round
+constexpr int kCellByeMoved = 1;     // the bye of a team the cells did not give it
+// A debate of the cells is taken apart only to spare a team a second bye or
+// no debate at all: half of this for each of its teams that debates
+// elsewhere or has the bye.
+constexpr int kCellDebateOpened = 2000;
+
+// Pairs, round by round, the teams of the division (`ranked`, in ranking
+// order) that the cells left without a debate: those without a cell or
+// without a row partner, and the team of the round's bye in a cell. See
+// AssignTeamsToCells. `blocked` is each team's BlockedSchool.
+void pairCellLeftovers(Tournament& t, const std::vector<int>& ranked, int P, const std::array<int, kEnt>& blocked,
+                       CellLeftovers* record) {
+  auto blockedOf = [&](int team) { return blocked[static_cast<std::size_t>(team)]; };
+  auto metBesides = [&](int a, int b, int round) {
+    for (int r = 1; r <= P; ++r)
+      if (r != round && t.Opponent(a, r) == b) return true;
+    return false;
+  };
+  auto byesBesides = [&](int team, int round) {
+    int byes = 0;
+    for (int r = 1; r <= P; ++r) byes += r != round && t.RoundOutcome(team, r) == 1 ? 1 : 0;
+    return byes;
+  };
+  // The side that balances the team's debates of the other preset rounds: 1
+  // affirmative, 2 negative, 0 either.
+  auto sideDue = [&](int team, int round) {
+    int balance = 0;
+    for (int r = 1; r <= P; ++r)
+      if (r != round && IsEntity(t.Opponent(team, r))) balance += t.DebateSide(team, r) == 1 ? 1 : -1;
+    return balance > 0 ? 2 : balance < 0 ? 1 : 0;
+  };
+  for (int round = 1; round <= P; ++round) {
+    // Vertices: the teams without a debate, then (when they cannot settle
+    // the round among themselves) the teams of the cells' debates, two by two.
+    std::vector<int> vertex;
+    for (int team : ranked)
+      if (t.Opponent(team, round) == 0) vertex.push_back(team);
+    const int n = static_cast<int>(vertex.size());
+    if (n == 0) continue;
+    RoundLeftovers done;
+    for (int team : vertex)
+      if (t.RoundOutcome(team, round) != 1) done.leftOut.push_back(team);
+    std::sort(done.leftOut.begin(), done.leftOut.end());
+
+    auto at = [&](int i) { return vertex[static_cast<std::size_t>(i)]; };
+    auto cost = [&](int i, int j) {
+      const int a = at(i), b = at(j), sa = schoolOf(t, a), sb = schoolOf(t, b);
+      if ((sa && sa == sb) || t.TeamTeamBlock(a, b) > 0 || t.TeamTeamBlock(b, a) > 0 || metBesides(a, b, round))
+        return -1;
+      int c = 0;
+      const int due = sideDue(a, round);
+      if (due && due == sideDue(b, round)) c += kCellSidesBroken;
+      if (regionOf(t, a) && regionOf(t, a) == regionOf(t, b)) c += kCellSameRegion;
+      if (blockedOf(a) && blockedOf(a) == sb) c += kCellBlockedSchool;
+      if (blockedOf(b) && blockedOf(b) == sa) c += kCellBlockedSchool;
+      return c;
+    };
+    auto byeCost = [&](int i) {
+      const int team = at(i);
+      return kCellByeAgain * byesBesides(team, round) + (t.RoundOutcome(team, round) == 1 ? 0 : kCellByeMoved);
+    };
+    // How far a pairing falls short: teams with neither a debate nor the
+    // bye, then a second bye.
+    auto shortfall = [&](const std::vector<int>& mate) {
+      const int bye = static_cast<int>(mate.size());
+      std::pair<int, int> s{0, 0};
+      for (int i = 0; i < bye; ++i) {
+        const int m = mate[static_cast<std::size_t>(i)];
+        if (m < 0) ++s.first;
+        else if (m == bye && byesBesides(at(i), round) > 0) ++s.second;
+      }
+      return s;
+    };
+    std::vector<int> mate = PairLeftovers(n, cost, byeCost);
+    if (shortfall(mate) != std::pair{0, 0}) {
+      for (int team : ranked)
+        if (const int o = t.Opponent(team, round); t.DebateSide(team, round) == 1 && IsEntity(o)) {
+          vertex.push_back(team);
+          vertex.push_back(o);
+        }
+      const int debates = (static_cast<int>(vertex.size()) - n) / 2;
+      std::vector<int> wider = PairLeftoversAround(n, debates, cost, byeCost, kCellDebateOpened);
+      if (shortfall(wider) < shortfall(mate)) mate = std::move(wider);
+    }
+
+    // The teams without a debate and those of the debates taken apart
+    // start the round afresh.
+    const int count = static_cast<int>(mate.size());
+    auto mateOf = [&](int i) { return mate[static_cast<std::size_t>(i)]; };
+    auto kept = [&](int i) { return i >= n && mateOf(i) == ((i - n) % 2 == 0 ? i + 1 : i - 1); };
+    for (int i = n; i < count; i += 2)
+      if (!kept(i)) done.opened.emplace_back(at(i), at(i + 1));
+    for (int i = 0; i < count; ++i)
+      if (!kept(i)) clearCellRound(t, at(i), round);
+    for (int i = 0; i < count; ++i) {
+      const int m = mateOf(i), team = at(i);
+      if (kept(i)) continue;
+      if (m < 0 || m == count) {
+        // The odd one left over, or one that no team left may meet.
+        t.RoundOutcome(team, round) = 1;
+      } else if (m > i) {
+        // The team due the affirmative takes it; the earlier in the ranking when neither or both are.
+        const int other = at(m), dueA = sideDue(team, round), dueB = sideDue(other, round);
+        const bool firstAff = dueA == 1 || (dueA == 0 && dueB != 1);
+        WriteDebate(t, round, firstAff ? team : other, firstAff ? other : team);
+      }
+    }
+    if (record) (*record)[static_cast<std::size_t>(round)] = std::move(done);
+  }
+}
+
 }  // namespace
 
 int BlockedSchool(const Tournament& t, int team) {
@@ -66,12 +185,17 @@ void RankTeamsByRating(Tournament& t) {
 }
 
 // The assignment itself; AssignTeamsToCells makes it one save.
-static CellOutcome assignCellsSteps(Tournament& t) {
+static CellOutcome assignCellsSteps(Tournament& t, CellLeftovers* record) {
   const int division = t.CurrentDivision;
   const int P = PresetRoundCount(t, division);
+  if (record) record->clear();
   if (P == 0) return CellOutcome::NoPresetRound;
+  if (record) record->resize(static_cast<std::size_t>(P + 1));
   t.PlacementMode = kPlacementAfterRatingCells;
   RankTeamsByRating(t);
+  std::vector<int> ranked;
+  for (int k = 1; k <= t.SortList1.count; ++k)
+    if (const int team = t.SortList1.itemNumber(k); IsEntity(team)) ranked.push_back(team);
   t.SortList5.setCount(P);
   const int N = t.SortList1.count;
   const int S = N / (2 * P);
@@ -221,6 +345,10 @@ static CellOutcome assignCellsSteps(Tournament& t) {
   // Pair each cell.
   auto meet = [&](int a, int b, int round) {
     if (a && b) {
+      // A cell of fewer rows than preset rounds brings a row's teams round
+      // again: they are left to the pairing of the teams left over.
+      for (int e = 1; e < round; ++e)
+        if (t.Opponent(a, e) == b) return;
       const bool secondAffirmative = round == 2 || round == 4 || round == 6;
       WriteDebate(t, round, secondAffirmative ? b : a, secondAffirmative ? a : b);
     } else if (a || b) {
@@ -264,14 +392,27 @@ static CellOutcome assignCellsSteps(Tournament& t) {
       highest = c;
     }
   t.SortList2.setCount(highest);
+
+  pairCellLeftovers(t, ranked, P, blocked, record);
   return CellOutcome::Assigned;
 }
 
-CellOutcome AssignTeamsToCells(Tournament& t) {
+CellOutcome AssignTeamsToCells(Tournament& t, CellLeftovers* leftovers) {
   SaveOperation save(t);
-  const CellOutcome outcome = assignCellsSteps(t);
+  const CellOutcome outcome = assignCellsSteps(t, leftovers);
   save.commit();
   return outcome;
+}
+
+std::string CellLeftoverNotice(const Tournament& t, const CellLeftovers& leftovers) {
+  std::string notice;
+  for (std::size_t round = 1; round < leftovers.size(); ++round) {
+    const std::string section = LeftoverNotice(t, static_cast<int>(round), leftovers[round], "cells", "");
+    if (section.empty()) continue;
+    if (!notice.empty()) notice += "\n";
+    notice += section;
+  }
+  return notice;
 }
 
 int CellOfTeam(const Tournament& t, int team) {
@@ -349,6 +490,11 @@ void AssignCellRoundRooms(Tournament& t) {
     isUsed(room, round) = 1;
   };
   auto hasBye = [&](int team, int round) { return t.RoundOutcome(team, round) == 1; };
+  // A debate of two teams of one cell; the others came of the teams left over.
+  auto withinCell = [&](int team, int round) {
+    const int cell = CellOfTeam(t, team);
+    return cell != 0 && cell == CellOfTeam(t, t.Opponent(team, round));
+  };
   for (int j = 1; j <= t.SortList2.count; ++j) {
     std::vector<int> rooms = RoomsOfCell(t, j), teams = TeamsOfCell(t, j);
     auto firstFree = [&](int round) {
@@ -376,12 +522,35 @@ void AssignCellRoundRooms(Tournament& t) {
     }
     for (int round = 1; round <= P; ++round)
       for (int k : teams) {
-        if (t.DebateSide(k, round) != 2 || t.DebateRoom(k, round) != 0 || hasBye(k, round)) continue;
+        if (t.DebateSide(k, round) != 2 || t.DebateRoom(k, round) != 0 || hasBye(k, round) || !withinCell(k, round))
+          continue;
         int before = round > 1 ? t.DebateRoom(k, round - 1) : 0;
         int room = before >= 1 && before <= kMaxEntity && !isUsed(before, round) ? before : firstFree(round);
         if (room) place(k, room, round);
       }
   }
+  // The debates the cells left to the pairing of the teams left over take,
+  // once every cell has its rooms, a room no debate of the round holds: one
+  // of no cell first, then one a cell leaves free. Usable as a cell's rooms
+  // are: usable in round 1.
+  const int division = t.CurrentDivision;
+  if (division < 1 || division > kMaxDivision) return;
+  auto freeRoom = [&](int round) {
+    for (const bool ofCell : {false, true})
+      for (int room = 1; room <= maxRoom(t); ++room)
+        if ((CellOfRoom(t, room) != 0) == ofCell && !isUsed(room, round) && t.RoomStop[room] == 0 &&
+            t.RoomDivisions(room, division) == 1 && t.RoomPrelimAvailability(room, 1) == 1 &&
+            !Trim(t.RoomName[room]).empty())
+          return room;
+    return 0;
+  };
+  for (int round = 1; round <= P; ++round)
+    for (int k = 1; k <= kMaxEntity; ++k) {
+      if (t.TeamDivision[k] != division || t.DebateSide(k, round) != 2 || t.DebateRoom(k, round) != 0 ||
+          !IsEntity(t.Opponent(k, round)) || withinCell(k, round))
+        continue;
+      if (const int room = freeRoom(round)) place(k, room, round);
+    }
 }
 
 void PresetRoundsSnapshot::take(const Tournament& t, int division, int rounds) {

@@ -14,6 +14,7 @@
 
 #include "data/Tournament.h"
 #include "data/maint/EraseRound.h"
+#include "pairing/Leftovers.h"
 
 namespace kalv {
 
@@ -27,9 +28,26 @@ enum class CellOutcome {
   NoPresetRound,  // the round plan does not begin with a preset round: nothing changed
 };
 
+// What became of the teams the cells left without a debate, by preset
+// round ([round], 1..P; element 0 unused).
+using CellLeftovers = std::vector<RoundLeftovers>;
+
 // Clears and stores the preset rounds of the division, builds the cells and
-// pairs every preset round in them (CurrentDivision).
-CellOutcome AssignTeamsToCells(Tournament& t);
+// pairs every preset round in them (CurrentDivision). The teams the cells
+// leave without a debate in a round (a pair or leftover that finds no cell,
+// a cell of fewer rows than preset rounds, a division too small for a cell)
+// meet each other where they may, never two of one school, two that block
+// each other or two that meet in another preset round, and as far as it
+// goes with their sides balanced, of other regions and not of the school a
+// team blocks; only the odd one left over receives the bye, the one with
+// the fewest byes in the other preset rounds. Where they cannot all debate
+// so, or the odd one would have a second bye, as few of the cells' debates
+// of the round as mend it are taken apart. `leftovers`, when given, gets
+// what was done.
+CellOutcome AssignTeamsToCells(Tournament& t, CellLeftovers* leftovers = nullptr);
+// The notice for the operator of the teams the cells left out and what they
+// got, round by round; "" when the cells left none out.
+std::string CellLeftoverNotice(const Tournament& t, const CellLeftovers& leftovers);
 
 // The cell of a team or of a room (0 = none).
 int CellOfTeam(const Tournament& t, int team);
@@ -40,7 +58,8 @@ std::vector<int> RoomsOfCell(const Tournament& t, int cell);
 
 // Gives each cell its rooms: count div 2 of them, at most 6.
 void AssignCellRooms(Tournament& t);
-// Places a room of its cell on every debate of every preset round.
+// Places a room of its cell on every debate of every preset round within a
+// cell, and then a room no debate of the round holds on every other one.
 void AssignCellRoundRooms(Tournament& t);
 
 // Accepting the cells. A flighted division keeps its pairing and is stored,

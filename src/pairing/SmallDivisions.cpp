@@ -9,6 +9,7 @@
 #include "data/Sorts.h"
 #include "entry/EntryCommon.h"
 #include "pairing/CommitPairList.h"
+#include "pairing/Matching.h"
 #include "pairing/RatingCells.h"
 #include "pairing/RoundRobinTables.h"
 #include "pairing/RoundScheduler.h"
@@ -64,6 +65,58 @@ bool WriteTableDebate(Tournament& t, int round, int aff, int neg) {
   ClearTeamRound(t, alone, round);
   t.RoundOutcome(alone, round) = 1;
   return true;
+}
+
+// What a bye costs a team left over for each bye it had before.
+constexpr int kByeAgain = 1000;
+
+// The teams a fixed table leaves without a debate in a preset round (drawn
+// against an empty slot, a school's team that found no slot, every team in
+// a round beyond the table) meet each other where they may: never two of
+// one school, a blocked pair or two that meet in another preset round. Only
+// the odd one left over receives the bye (the caller marks it), the one
+// with the fewest byes before; the debates of the table stay as they are.
+// `order` is the random order of the teams (the slot order); `last` the
+// last preset round.
+void PairTableLeftovers(Tournament& t, const std::vector<int>& order, int last) {
+  auto meet = [&](int a, int b) {
+    for (int r = 1; r <= last; ++r)
+      if (t.Opponent(a, r) == b) return true;
+    return false;
+  };
+  auto maySchedule = [&](int a, int b) {
+    const int school = t.TeamSchool[a];
+    return !(school > 0 && t.TeamSchool[b] == school) && t.TeamTeamBlock(a, b) != 1 && t.TeamTeamBlock(b, a) != 1 &&
+           !meet(a, b);
+  };
+  // How many of rounds from..to pass `test`.
+  auto roundsWhere = [](int from, int to, auto test) {
+    int n = 0;
+    for (int r = from; r <= to; ++r) n += test(r) ? 1 : 0;
+    return n;
+  };
+  auto affirmatives = [&](int team) { return roundsWhere(1, last, [&](int r) { return t.DebateSide(team, r) == 1; }); };
+  for (int round = 1; round <= last; ++round) {
+    std::vector<int> left;
+    for (int team : order)
+      if (t.Opponent(team, round) == 0) left.push_back(team);
+    const int n = static_cast<int>(left.size());
+    if (n < 2) continue;
+    auto at = [&](int i) { return left[static_cast<std::size_t>(i)]; };
+    auto byesBefore = [&](int team) {
+      return roundsWhere(1, round - 1, [&](int r) { return t.Opponent(team, r) == 0; });
+    };
+    const std::vector<int> mate = PairLeftovers(
+        n, [&](int i, int j) { return maySchedule(at(i), at(j)) ? 0 : -1; },
+        [&](int i) { return kByeAgain * byesBefore(at(i)); });
+    for (int i = 0; i < n; ++i) {
+      const int m = mate[static_cast<std::size_t>(i)];
+      if (m <= i || m >= n) continue;
+      // The team with fewer affirmatives so far takes it; the earlier in the order when even.
+      const bool firstAff = affirmatives(at(i)) <= affirmatives(at(m));
+      WriteDebate(t, round, firstAff ? at(i) : at(m), firstAff ? at(m) : at(i));
+    }
+  }
 }
 
 std::string ByeNotice(const std::string& where, int teams, int places) {
@@ -151,6 +204,12 @@ ScheduleResult ScheduleSmallDivision(Tournament& t, DialogService& dialogs, int 
       int a = slot[static_cast<std::size_t>(pr.aff)], b = slot[static_cast<std::size_t>(pr.neg)];
       if (a && b) WriteTableDebate(t, r, a, b);
     }
+  std::vector<int> order;
+  for (int s = 1; s <= slotCount; ++s)
+    if (!empty(s)) order.push_back(slot[static_cast<std::size_t>(s)]);
+  for (int team : teams)
+    if (std::find(order.begin(), order.end(), team) == order.end()) order.push_back(team);
+  PairTableLeftovers(t, order, p);
 
   bool failed = false;
   for (int team : teams)

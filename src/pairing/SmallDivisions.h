@@ -24,7 +24,11 @@ std::vector<int> ActiveDivisionTeams(const Tournament& t, int division, int last
 
 // All preset rounds of a division of up to sixteen teams from the slot
 // templates; teams of one school are kept apart where the template allows.
-// Warns when teams of one school, blocked teams or a repeat still meet.
+// The teams a template leaves without a debate in a round (an empty slot
+// across, no slot found, a round beyond the template) meet each other where
+// they may, and only the odd one left receives a bye, the one with the
+// fewest before. Warns when teams of one school, blocked teams or a repeat
+// still meet.
 ScheduleResult ScheduleSmallDivision(Tournament& t, DialogService& dialogs, int division);
 // A complete round robin of six teams in rounds 1 to 5.
 ScheduleResult ScheduleSixTeamDivision(Tournament& t, DialogService& dialogs, int division);

@@ -10,6 +10,7 @@
 #include "data/Savers.h"
 #include "data/SaveOperation.h"
 #include "pairing/CommitPairList.h"
+#include "pairing/Matching.h"
 #include "pairing/RoundScheduler.h"
 
 namespace kalv {
@@ -144,104 +145,213 @@ void PairUilSlots(Tournament& t, const UilDraw& draw) {
     }
 }
 
-void PairUilLeftovers(Tournament& t, int division) {
-  std::vector<int> leftovers;
-  for (int team : UilDivisionTeams(t, division))
-    if (t.Opponent(team, 1) == 0) leftovers.push_back(team);
-  if (leftovers.size() % 2) leftovers.push_back(kUilByeTeam);
+namespace {
 
-  t.SortList2.clear();
-  for (int team : leftovers) t.SortList2.add(std::to_string(t.rng.randomKey()) + R3(team));
-  t.SortList2.sortAscending();
-  std::vector<int> order;
-  for (int k = 1; k <= t.SortList2.count; ++k) order.push_back(t.SortList2.itemNumber(k));
+// What the fallback weighs against a debate of two leftovers, or a bye.
+// A team of the same school, or a round-2 repeat, is no opponent at all.
+constexpr int kSidesBroken = 300;  // both due the same side
+constexpr int kSameRegion = 100;
+constexpr int kOpponentsSchool = 60;     // round 2: of the school of the team's round-1 opponent
+constexpr int kOpponentsRating = 40;     // round 1: the same rating; round 2: that of the round-1 opponent
+constexpr int kOpponentsRegion = 20;     // round 2: of the region of the team's round-1 opponent
+constexpr int kByeBeforeRoundTwo = 250;  // round 1: a team the plan leaves without a round-2 debate too
+constexpr int kSecondBye = 5000;
+// A debate of the plan is taken apart only to spare a team a second bye or
+// no debate at all: half of this for each of its teams that debates
+// elsewhere or has the bye.
+constexpr int kOpenPlanDebate = 2000;
 
-  std::vector<bool> affMark(kUilByeTeam + 1, false), done(kUilByeTeam + 1, false);
-  std::vector<int> penalty(kUilByeTeam + 1, 1000);
-  // A school or region of 0 is none: it never counts as a match.
-  auto sameSchool = [&](int a, int b) { return TeamSchoolOf(t, a) > 0 && TeamSchoolOf(t, a) == TeamSchoolOf(t, b); };
-  auto sameRegion = [&](int a, int b) { return TeamRegion(t, a) > 0 && TeamRegion(t, a) == TeamRegion(t, b); };
-  auto partner = [&](std::vector<int> candidates, int team, int rating1) {
-    std::fill(penalty.begin(), penalty.end(), 1000);
-    for (int u : candidates) penalty[static_cast<std::size_t>(u)] = 0;
-    for (int u : candidates) {
-      if (sameSchool(u, team)) penalty[static_cast<std::size_t>(u)] += 500;
-      if (sameRegion(u, team)) penalty[static_cast<std::size_t>(u)] += 100;
-      if (rating1 >= 0 && RatingOf(t, u) == rating1) penalty[static_cast<std::size_t>(u)] += 50;
+// One round of the fallback as a matching: the leftovers of the round in the
+// random order, then (when they cannot settle it among themselves) the
+// teams of the plan's debates of the round, two by two, and the bye as one
+// vertex more when the leftovers are odd.
+class UilLeftoverRound {
+ public:
+  UilLeftoverRound(Tournament& t, int round, const std::vector<int>& leftovers, const std::vector<int>& leftInRoundTwo)
+      : t_(t), round_(round), leftovers_(static_cast<int>(leftovers.size())) {
+    for (int team : leftovers) {
+      addTeam(team);
+      laterToo_.push_back(std::find(leftInRoundTwo.begin(), leftInRoundTwo.end(), team) != leftInRoundTwo.end());
     }
-    int best = 0, bestPenalty = 1000;
-    for (int u = 1; u <= kUilByeTeam; ++u)
-      if (penalty[static_cast<std::size_t>(u)] < bestPenalty)
-        best = u, bestPenalty = penalty[static_cast<std::size_t>(u)];
-    return best;
+  }
+
+  // The debates of the plan in this round, each {affirmative, negative}.
+  void offerPlanDebates(const std::vector<std::pair<int, int>>& debates) {
+    for (auto [aff, neg] : debates) {
+      addTeam(aff);
+      addTeam(neg);
+      laterToo_.push_back(false);
+      laterToo_.push_back(false);
+    }
+  }
+
+  struct Outcome {
+    std::vector<std::pair<int, int>> debates;  // {affirmative, negative}, leftovers and opened plan debates
+    std::vector<std::pair<int, int>> opened;   // the plan's debates taken apart
+    int bye = 0;
+    std::vector<int> unpaired;
+    bool secondBye = false;
   };
 
-  for (int team : order) {
-    if (done[static_cast<std::size_t>(team)]) continue;
-    affMark[static_cast<std::size_t>(team)] = done[static_cast<std::size_t>(team)] = true;
-    std::vector<int> candidates;
-    for (int u : order)
-      if (!done[static_cast<std::size_t>(u)]) candidates.push_back(u);
-    if (int p = partner(candidates, team, -1)) {
-      done[static_cast<std::size_t>(p)] = true;
-      AssignUilDebate(t, team, p, 1);
+  Outcome solve() const {
+    const int n = static_cast<int>(teams_.size());
+    // The plan's teams come in pairs, so n is odd exactly when the leftovers are.
+    const int byeVertex = n % 2 ? n : -1;
+    const std::vector<int> mate = PairLeftoversAround(
+        leftovers_, (n - leftovers_) / 2, [&](int i, int j) { return faults(i, j); },
+        [&](int i) { return byeFaults(i); }, kOpenPlanDebate);
+    Outcome out;
+    for (int i = 0; i < n; ++i) {
+      const int m = mate[static_cast<std::size_t>(i)], team = at(teams_, i);
+      if (i >= leftovers_ && (i - leftovers_) % 2 == 0 && m != i + 1) out.opened.emplace_back(team, at(teams_, i + 1));
+      if (m < 0) {
+        out.unpaired.push_back(team);
+      } else if (m == byeVertex) {
+        out.bye = team;
+        out.secondBye = round_ == 2 && t_.RoundOutcome(team, 1) == 1;
+      } else if (m > i && !isPlanPair(i, m)) {
+        // The earlier in the random order takes the affirmative unless a
+        // side due says otherwise.
+        const int other = at(teams_, m), dueA = at(due_, i), dueB = at(due_, m);
+        const bool firstAff = dueA == 1 || (dueA == 0 && dueB != 1);
+        out.debates.emplace_back(firstAff ? team : other, firstAff ? other : team);
+      }
     }
+    std::sort(out.unpaired.begin(), out.unpaired.end());
+    return out;
   }
 
-  // Round 2: the round-1 negatives take the affirmative. A team that already
-  // holds a round-2 debate from the grid keeps it and is not paired twice.
-  auto holdsRound2 = [&](int team) {
-    return IsTeam(team) && (t.Opponent(team, 2) > 0 || t.RoundOutcome(team, 2) == 1);
-  };
-  std::fill(done.begin(), done.end(), false);
-  for (int team : order) {
-    if (done[static_cast<std::size_t>(team)] || affMark[static_cast<std::size_t>(team)] || holdsRound2(team)) continue;
-    done[static_cast<std::size_t>(team)] = true;
-    int rating1 = RatingOf(t, IsTeam(team) ? t.Opponent(team, 1) : 0);
-    std::vector<int> candidates;
-    for (int u : order)
-      if (affMark[static_cast<std::size_t>(u)] && !done[static_cast<std::size_t>(u)] && !holdsRound2(u))
-        candidates.push_back(u);
-    if (int p = partner(candidates, team, rating1)) {
-      done[static_cast<std::size_t>(p)] = true;
-      AssignUilDebate(t, team, p, 2);
+  // Writes the outcome. A half debate of the plan gives way, as does a
+  // debate of the plan taken apart: their teams start the round afresh.
+  void write(const Outcome& out) const {
+    auto clear = [&](int team) {
+      t_.DebateSide(team, round_) = 0;
+      t_.Opponent(team, round_) = 0;
+    };
+    for (int i = 0; i < leftovers_; ++i) clear(at(teams_, i));
+    for (auto [aff, neg] : out.opened) {
+      clear(aff);
+      clear(neg);
     }
+    for (auto [aff, neg] : out.debates) AssignUilDebate(t_, aff, neg, round_);
+    if (out.bye) AssignUilDebate(t_, out.bye, kUilByeTeam, round_);
   }
-  // Leftovers the pass above could not pair (teams kept out because they
-  // already debate in round 2 unbalance it) meet each other, the round-1
-  // negative taking the affirmative; one left alone receives a bye.
-  std::vector<int> rest;
-  std::fill(done.begin(), done.end(), false);
-  for (int team : order)
-    if (IsTeam(team) && !holdsRound2(team)) rest.push_back(team);
-  for (int team : rest) {
-    if (done[static_cast<std::size_t>(team)]) continue;
-    done[static_cast<std::size_t>(team)] = true;
-    std::vector<int> candidates;
-    for (int u : rest)
-      if (!done[static_cast<std::size_t>(u)]) candidates.push_back(u);
-    int p = partner(candidates, team, RatingOf(t, t.Opponent(team, 1)));
-    if (!p) {
-      AssignUilDebate(t, team, kUilByeTeam, 2);
-      continue;
+
+ private:
+  template <class T>
+  static T at(const std::vector<T>& v, int i) {
+    return v[static_cast<std::size_t>(i)];
+  }
+  static bool Alike(int a, int b) { return a > 0 && a == b; }
+
+  void addTeam(int team) {
+    teams_.push_back(team);
+    // The side that balances the team's debate of the other round: in
+    // round 1 its debate of round 2 as the plan gives it, in round 2 its
+    // debate of round 1. Without that debate either side will do.
+    const int other = 3 - round_;
+    const int side = IsTeam(t_.Opponent(team, other)) ? t_.DebateSide(team, other) : 0;
+    due_.push_back(side == 1 ? 2 : side == 2 ? 1 : 0);
+  }
+  bool isPlanPair(int i, int j) const { return i >= leftovers_ && (i - leftovers_) % 2 == 0 && j == i + 1; }
+
+  // What a debate of vertices i and j breaks of the plan; -1 when the two
+  // may not meet: one school, or a debate of the other round (in round 1
+  // the plan's round 2 already stands).
+  int faults(int i, int j) const {
+    const int a = at(teams_, i), b = at(teams_, j);
+    if (Alike(TeamSchoolOf(t_, a), TeamSchoolOf(t_, b))) return -1;
+    if (t_.Opponent(a, 3 - round_) == b) return -1;
+    int fault = 0;
+    const int dueA = at(due_, i);
+    if (dueA != 0 && dueA == at(due_, j)) fault += kSidesBroken;
+    if (Alike(TeamRegion(t_, a), TeamRegion(t_, b))) fault += kSameRegion;
+    if (round_ == 1) {
+      // The first opponent has the other rating.
+      if (Alike(RatingOf(t_, a), RatingOf(t_, b))) fault += kOpponentsRating;
+      return fault;
     }
-    done[static_cast<std::size_t>(p)] = true;
-    if (affMark[static_cast<std::size_t>(team)] && !affMark[static_cast<std::size_t>(p)])
-      AssignUilDebate(t, p, team, 2);
-    else AssignUilDebate(t, team, p, 2);
+    // The second opponent differs from the first in school, region and rating.
+    for (auto [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
+      const int first = t_.Opponent(x, 1);
+      if (!IsTeam(first)) continue;
+      if (Alike(TeamSchoolOf(t_, first), TeamSchoolOf(t_, y))) fault += kOpponentsSchool;
+      if (Alike(TeamRegion(t_, first), TeamRegion(t_, y))) fault += kOpponentsRegion;
+      if (Alike(RatingOf(t_, first), RatingOf(t_, y))) fault += kOpponentsRating;
+    }
+    return fault;
   }
+
+  int byeFaults(int i) const {
+    const int team = at(teams_, i);
+    if (round_ == 2) return t_.RoundOutcome(team, 1) == 1 ? kSecondBye : 0;
+    // A team that will be a leftover of round 2 as well could be the odd
+    // one there too: the round-1 bye goes to a team the plan seats in round 2.
+    return at(laterToo_, i) ? kByeBeforeRoundTwo : 0;
+  }
+
+  Tournament& t_;
+  int round_;
+  int leftovers_;           // vertices 0..leftovers_-1; the plan's teams follow in pairs
+  std::vector<int> teams_;  // vertex -> team
+  std::vector<int> due_;    // the side a team is due: 1 affirmative, 2 negative, 0 either
+  std::vector<bool> laterToo_;
+};
+
+// The debates the plan gave a round, {affirmative, negative}, in team order
+// of the affirmative.
+std::vector<std::pair<int, int>> PlanDebates(const Tournament& t, const std::vector<int>& teams, int round) {
+  std::vector<std::pair<int, int>> debates;
+  for (int team : teams)
+    if (int o = t.Opponent(team, round); t.DebateSide(team, round) == 1 && IsTeam(o)) debates.emplace_back(team, o);
+  return debates;
 }
 
-std::vector<int> SettleUilHalfDebates(Tournament& t, int division) {
-  std::vector<int> settled;
+}  // namespace
+
+void PairUilLeftovers(Tournament& t, UilDraw& draw, int division) {
+  const std::vector<int> teams = UilDivisionTeams(t, division);
+  // Left out of a round by the plan: neither an opponent nor the bye.
+  std::array<std::vector<int>, 3> left;
   for (int round = 1; round <= 2; ++round)
-    for (int team : UilDivisionTeams(t, division))
-      if (t.DebateSide(team, round) != 0 && t.Opponent(team, round) == 0) {
-        t.DebateSide(team, round) = 0;
-        t.RoundOutcome(team, round) = 1;
-        settled.push_back(team);
-      }
-  return settled;
+    for (int team : teams)
+      if (t.Opponent(team, round) == 0 && t.RoundOutcome(team, round) != 1)
+        left[static_cast<std::size_t>(round)].push_back(team);
+  auto isLeft = [&](int round, int team) {
+    const std::vector<int>& l = left[static_cast<std::size_t>(round)];
+    return std::binary_search(l.begin(), l.end(), team);
+  };
+
+  // One random order for both rounds: a key for each leftover, in ascending team number.
+  t.SortList2.clear();
+  for (int team : teams)
+    if (isLeft(1, team) || isLeft(2, team)) t.SortList2.add(std::to_string(t.rng.randomKey()) + R3(team));
+  t.SortList2.sortAscending();
+  for (int round = 1; round <= 2; ++round) {
+    std::vector<int> order;
+    for (int k = 1; k <= t.SortList2.count; ++k)
+      if (int team = t.SortList2.itemNumber(k); isLeft(round, team)) order.push_back(team);
+    UilRoundLeftovers& record = draw.leftovers[static_cast<std::size_t>(round)];
+    record = UilRoundLeftovers{};
+    record.leftOut = left[static_cast<std::size_t>(round)];
+
+    UilLeftoverRound among(t, round, order, left[2]);
+    UilLeftoverRound::Outcome out = among.solve();
+    if (!out.unpaired.empty() || out.secondBye) {
+      // The leftovers cannot settle the round among themselves: one of the
+      // plan's debates may give way, the fewest that can.
+      UilLeftoverRound wider(t, round, order, left[2]);
+      wider.offerPlanDebates(PlanDebates(t, teams, round));
+      UilLeftoverRound::Outcome better = wider.solve();
+      if (better.unpaired.size() < out.unpaired.size() ||
+          (better.unpaired.size() == out.unpaired.size() && out.secondBye && !better.secondBye))
+        out = better;
+    }
+    among.write(out);
+    record.bye = out.bye;
+    record.unpaired = out.unpaired;
+    record.opened = out.opened;
+  }
 }
 
 void SaveUilSchedule(Tournament& t, int division) {
@@ -253,8 +363,7 @@ std::string RunUilSchedule(Tournament& t, UilDraw& draw, int division) {
   ClearUilSchedule(t, division);
   ScheduleUilPresets(t, draw, division);
   PairUilSlots(t, draw);
-  if (draw.lateSlotCount < 8) PairUilLeftovers(t, division);
-  std::vector<int> settled = SettleUilHalfDebates(t, division);
+  PairUilLeftovers(t, draw, division);
   SaveUilSchedule(t, division);
   save.commit();
 
@@ -264,9 +373,14 @@ std::string RunUilSchedule(Tournament& t, UilDraw& draw, int division) {
     for (int team : draw.outsideGrid) notice += "\n   " + Trim(t.TeamName[team]);
     notice += "\n";
   }
-  if (!settled.empty()) {
-    notice += "The plan left these teams without an opponent; each receives a bye in that round:";
-    for (int team : settled) notice += "\n   " + Trim(t.TeamName[team]);
+  for (int round = 1; round <= 2; ++round) {
+    const std::string section =
+        LeftoverNotice(t, round, draw.leftovers[static_cast<std::size_t>(round)], "plan",
+                       round == 1 ? " has no debate: every team left is of its own school"
+                                  : " has no debate: every team left is of its own school or one it met in round 1");
+    if (section.empty()) continue;
+    if (!notice.empty() && notice.back() != '\n') notice += "\n";
+    notice += section;
   }
   return notice;
 }

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/Tournament.h"
+#include "pairing/Leftovers.h"
 #include "pairing/RoundRobinTables.h"
 
 namespace kalv {
@@ -19,15 +21,25 @@ inline constexpr int kUilByeTeam = kMaxEntity + 1;
 inline constexpr int kUilCellValues = 10;
 inline constexpr int kUilCellSlots = 100;
 
+// What the fallback did in one round with the teams the fixed plan left
+// without a debate there (`opened`: the plan's debates taken apart because
+// the teams left out could not otherwise all debate, or the odd one would
+// have had a bye in round 1 too).
+struct UilRoundLeftovers : RoundLeftovers {
+  int bye = 0;                // the odd one left over, who receives a bye (0: none)
+  std::vector<int> unpaired;  // those no team left may meet, ascending: no debate
+};
+
 // What one draw leaves for the pairing: the slot lists of each region 1-4
 // (positions 1-8: odd positions rating 1, even rating 2) and how many late
-// positions take part.
+// positions take part; after the run, what the fallback did in rounds 1-2.
 struct UilDraw {
   std::array<std::array<int, 9>, kUilRegions + 1> early{};  // [region][position]
   std::array<std::array<int, 9>, kUilRegions + 1> late{};
   int lateSlotCount = 0;
-  int drawn = 0;                 // teams drawn
-  std::vector<int> outsideGrid;  // teams whose rating or region lies outside 0-9
+  int drawn = 0;                                 // teams drawn
+  std::vector<int> outsideGrid;                  // teams whose rating or region lies outside 0-9
+  std::array<UilRoundLeftovers, 3> leftovers{};  // [round 1-2]
 };
 
 // The teams of the division that take part: a name, not stopped.
@@ -46,11 +58,15 @@ void ScheduleUilPresets(Tournament& t, UilDraw& draw, int division);
 void AssignUilDebate(Tournament& t, int aff, int neg, int round);
 // The debates of the fixed grid, round 1 then round 2.
 void PairUilSlots(Tournament& t, const UilDraw& draw);
-// Pairs the teams without a round-1 debate, in round 1 and round 2.
-void PairUilLeftovers(Tournament& t, int division);
-// A team left with a side but no opponent receives a bye instead; returns
-// those teams, in the order settled.
-std::vector<int> SettleUilHalfDebates(Tournament& t, int division);
+// Pairs, round 1 then round 2, the teams the fixed plan left without a
+// debate in that round (an empty place across, a cell outside the plan, a
+// slot beyond it) with each other: never two of one school nor two that
+// meet in the other round, and the plan's sides, regions and ratings as far
+// as they can be kept. Only the odd one left over receives a bye. Where they
+// cannot all debate so, or the odd one had a bye in round 1, as few of the
+// plan's debates of the round as mend it are taken apart. Records in
+// `draw.leftovers` what it did.
+void PairUilLeftovers(Tournament& t, UilDraw& draw, int division);
 // Saves every team of the division once.
 void SaveUilSchedule(Tournament& t, int division);
 // The whole run in order; returns the notice for the operator (empty when

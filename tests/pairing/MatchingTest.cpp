@@ -126,5 +126,68 @@ TEST(Matching, AugmentingPathThroughAnOddCycle) {
   EXPECT_EQ(Measure(g, MaximumWeightMatching(g.n, g.edges)).first, 3);
 }
 
+// The teams a schedule left over: the most debates, one bye only when they
+// are odd, and of those pairings the cheapest.
+TEST(Matching, LeftoversMeetWhereTheyMayAndTheOddOneHasTheBye) {
+  struct Case {
+    const char* what;
+    int n;
+    std::vector<std::pair<int, int>> barred;  // may not meet
+    std::vector<int> byeCost;
+    std::vector<int> mate;  // n: the bye
+  } cases[] = {
+      {"four meet two by two, the cheaper way", 4, {{0, 1}, {2, 3}}, {}, {2, 3, 0, 1}},
+      {"the bye goes to the team without one before", 3, {}, {1000, 0, 1000}, {2, 3, 0}},
+      {"a team no one may meet takes the bye", 5, {{0, 1}, {0, 2}, {0, 3}, {0, 4}}, {0, 0, 0, 0, 0}, {5, 2, 1, 4, 3}},
+      {"a debate before a cheaper bye", 3, {{0, 1}, {0, 2}}, {0, 9, 0}, {3, 2, 1}},
+      {"no one may meet: one bye, the rest nothing", 3, {{0, 1}, {0, 2}, {1, 2}}, {5, 0, 5}, {-1, 3, -1}},
+      {"even: no bye", 2, {{0, 1}}, {}, {-1, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto barred = [&](int i, int j) {
+      for (auto [a, b] : c.barred)
+        if ((a == i && b == j) || (a == j && b == i)) return true;
+      return false;
+    };
+    // A debate costs the more the further apart its teams are.
+    EXPECT_EQ(PairLeftovers(
+                  c.n, [&](int i, int j) { return barred(i, j) ? -1 : (j - i) * (j - i); },
+                  [&](int i) { return c.byeCost.empty() ? 0 : c.byeCost[static_cast<std::size_t>(i)]; }),
+              c.mate);
+  }
+}
+
+// The teams a schedule left over, with the schedule's own debates of the
+// round offered too: a debate of the schedule stands unless taking it apart
+// lets every team debate or spares a bye that costs more than the opening.
+TEST(Matching, LeftoversTakeApartAScheduledDebateOnlyWhereItMendsTheRound) {
+  struct Case {
+    const char* what;
+    int n, debates;
+    std::vector<std::pair<int, int>> barred;  // may not meet
+    std::vector<int> byeCost;
+    std::vector<int> mate;  // n + 2 x debates: the bye
+  } cases[] = {
+      {"the leftovers meet, the debate stands", 2, 1, {}, {}, {1, 0, 3, 2}},
+      {"two of one school: the debate is taken apart", 2, 1, {{0, 1}}, {}, {2, 3, 0, 1}},
+      {"a second bye costs more than the opening", 1, 1, {}, {5000, 0, 0}, {1, 0, 3}},
+      {"a bye cheaper than the opening stays", 1, 1, {}, {500, 0, 0}, {3, 2, 1}},
+      {"no one may meet the leftover: the debate stands", 1, 1, {{0, 1}, {0, 2}}, {5000, 0, 0}, {3, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto barred = [&](int i, int j) {
+      for (auto [a, b] : c.barred)
+        if ((a == i && b == j) || (a == j && b == i)) return true;
+      return false;
+    };
+    EXPECT_EQ(PairLeftoversAround(
+                  c.n, c.debates, [&](int i, int j) { return barred(i, j) ? -1 : (j - i) * (j - i); },
+                  [&](int i) { return c.byeCost.empty() ? 0 : c.byeCost[static_cast<std::size_t>(i)]; }, 2000),
+              c.mate);
+  }
+}
+
 }  // namespace
 }  // namespace kalv::test

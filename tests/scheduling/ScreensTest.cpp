@@ -9,10 +9,12 @@
 
 #include "SchedulingFixture.h"
 #include "ScreenDriver.h"
+#include "data/Codec.h"
 #include "data/screens/Screen.h"
 #include "pairing/screens/Frm5DoHighHigh.h"
 #include "pairing/screens/frm5AutoPreset.h"
 #include "pairing/screens/frm5AutoSchedule.h"
+#include "pairing/RatingCells.h"
 #include "pairing/screens/frm6RatingsOptimum.h"
 
 namespace kalv::test {
@@ -274,6 +276,30 @@ TEST_F(CellScreen, AcceptancePlacesRoomsSavesAndHandsOver) {
     EXPECT_NE(t.DebateRoom(k, 2), 0) << k;
   }
   EXPECT_TRUE(allStored(1, 16));
+  close(s);
+}
+
+TEST_F(CellScreen, TheTeamsTheCellsLeaveOutAreNamed) {
+  // Seven teams and two preset rounds: one cell of six, the seventh team
+  // outside it. The screen names it and what it got, on opening and again
+  // on "Assign to Cells"; sixteen teams fill their cells and hear nothing.
+  dialogs.messagesAllowed = 1;
+  division(7, "PP");
+  auto s = open<frm6RatingsOptimum>();
+  s->onActivated();
+  EXPECT_EQ(dialogs.messagesAllowed, 0);
+  EXPECT_EQ(dialogs.lastText().rfind("The cells left these teams without a debate in round 1:", 0), 0u)
+      << dialogs.lastText();
+  int outside = 0;
+  for (int k = 1; k <= 7; ++k)
+    if (CellOfTeam(t, k) == 0) {
+      ++outside;
+      EXPECT_NE(dialogs.lastText().find("\n   " + Trim(t.TeamName[k]) + " "), std::string::npos) << dialogs.lastText();
+    }
+  EXPECT_EQ(outside, 1);
+  dialogs.messagesAllowed = 1;
+  click(s, "Command1");
+  EXPECT_EQ(dialogs.messagesAllowed, 0);
   close(s);
 }
 

@@ -1,7 +1,10 @@
 // Whole schedules of small divisions and round robins, on a division of
 // each size.
 
+#include <cstdlib>
+
 #include "SmallDivFixture.h"
+#include "entry/EntryCommon.h"
 #include "pairing/SmallDivisions.h"
 
 namespace kalv::test {
@@ -16,6 +19,25 @@ struct Schedules : SmallDivFixture {
       teams.push_back(first + k);
     }
     return teams;
+  }
+  // The first two teams with a bye in one of rounds 1..rounds that could
+  // have met there: not of one school, not blocked, meeting in no round.
+  // Empty when every bye was needed.
+  std::string pairableByes(const std::vector<int>& teams, int rounds) const {
+    auto meet = [&](int a, int b) {
+      for (int r = 1; r <= kMaxRound; ++r)
+        if (t.Opponent(a, r) == b) return true;
+      return false;
+    };
+    for (int r = 1; r <= rounds; ++r)
+      for (int a : teams)
+        for (int b : teams) {
+          if (a >= b || t.RoundOutcome(a, r) != 1 || t.RoundOutcome(b, r) != 1) continue;
+          if (t.TeamSchool[a] > 0 && t.TeamSchool[a] == t.TeamSchool[b]) continue;
+          if (t.TeamTeamBlock(a, b) == 1 || t.TeamTeamBlock(b, a) == 1 || meet(a, b)) continue;
+          return "round " + std::to_string(r) + ": teams " + std::to_string(a) + " and " + std::to_string(b);
+        }
+    return {};
   }
   // A result left from an earlier schedule.
   void oldResult(int team, int round) {
@@ -47,11 +69,11 @@ TEST_F(Schedules, SmallDivisionOfEachSize) {
       for (int team : teams) {
         bool debates = t.Opponent(team, r) > 0;
         EXPECT_EQ(t.RoundOutcome(team, r), debates ? 0 : 1);  // a bye wherever there is no debate
-        if (r > rounds) EXPECT_FALSE(debates);
         byes += !debates;
       }
       if (r <= rounds && n >= 6) EXPECT_EQ(byes, n % 2);  // only an odd division leaves an empty slot
     }
+    EXPECT_EQ(pairableByes(teams, 8), "");
     for (int team : teams) {
       std::multiset<int> o = opponents(team, 1, 8);
       repeated |= std::set<int>(o.begin(), o.end()).size() != o.size();
@@ -82,6 +104,143 @@ TEST_F(Schedules, SmallDivisionKeepsASchoolApart) {
       for (int team : teams) EXPECT_GT(t.Opponent(team, r), 0) << "team " << team << " left out";
     }
     EXPECT_EQ(t.Opponent(3, 5), 0);  // round 5 is not a preset round
+  }
+}
+
+TEST_F(Schedules, SmallDivisionGivesAByeOnlyWhereNoDebateIsLeft) {
+  // The teams the table leaves without a debate (drawn against an empty
+  // slot, a school's team that found no slot, every team in a round beyond
+  // the table) meet each other where they may; a bye is a win, so a round
+  // has more than one only where none of them may meet.
+  dialogs.messagesAllowed = 1000;
+  enum Shape { NoSchools, SchoolsOfThree, OneBigSchool, Blocks };
+  for (Shape shape : {NoSchools, SchoolsOfThree, OneBigSchool, Blocks})
+    for (int n = 1; n <= 16; ++n)
+      for (const char* plan : {"PPPL", "PPPPPL", "PPPPPPPPP"})
+        for (int seed = 1; seed <= 2; ++seed) {
+          SCOPED_TRACE("shape " + std::to_string(shape) + ", " + std::to_string(n) + " teams, plan " + plan +
+                       ", seed " + std::to_string(seed));
+          t.TeamName.fill("");
+          t.TeamTeamBlock.fill(0);
+          setPlan(1, plan);
+          std::vector<int> teams = addTeams(n);
+          for (int team : teams) {
+            t.TeamSchool[team] = static_cast<Int>(shape == SchoolsOfThree ? 401 + (team - 1) / 3
+                                                  : shape == OneBigSchool ? (team <= n / 2 ? 401 : 400 + team)
+                                                                          : 0);
+            if (shape == Blocks && team % 2 == 0) t.TeamTeamBlock(team - 1, team) = 1;
+          }
+          t.rng.seed(static_cast<std::uint32_t>(seed));
+          dialogs.messages.clear();
+          ScheduleSmallDivision(t, dialogs, 1);
+          const int p = PresetRoundCount(t, 1);
+          for (int r = 1; r <= p; ++r) {
+            expectConsistentRound(teams, r);
+            for (int team : teams) EXPECT_EQ(t.RoundOutcome(team, r), t.Opponent(team, r) > 0 ? 0 : 1);
+          }
+          EXPECT_EQ(pairableByes(teams, p), "");
+          // The debates of the teams left over keep to the rules: without
+          // schools and blocks nothing is to be warned of (the table itself
+          // may still seat two of a school or a blocked pair together).
+          if (shape == NoSchools) EXPECT_TRUE(dialogs.messages.empty());
+        }
+}
+
+TEST_F(Schedules, SmallDivisionTeamsLeftOverMeetUnlessTheyMayNot) {
+  // Two teams: the six-slot table never pairs them in round 1 (they take
+  // two of its first three slots); they meet there once, unless one school
+  // or a block keeps them apart.
+  struct Case {
+    const char* what;
+    int school1, school2;
+    bool blocked, meet;
+  } cases[] = {
+      {"no schools", 0, 0, false, true},
+      {"two schools", 401, 402, false, true},
+      {"one school", 401, 401, false, false},
+      {"a block", 401, 402, true, false},
+  };
+  for (const Case& c : cases)
+    for (int seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+      t.TeamName.fill("");
+      t.TeamTeamBlock.fill(0);
+      setPlan(1, "PPL");
+      std::vector<int> teams = addTeams(2);
+      t.TeamSchool[1] = static_cast<Int>(c.school1);
+      t.TeamSchool[2] = static_cast<Int>(c.school2);
+      if (c.blocked) t.TeamTeamBlock(2, 1) = 1;
+      t.rng.seed(static_cast<std::uint32_t>(seed));
+      dialogs.messages.clear();
+      ScheduleSmallDivision(t, dialogs, 1);
+      EXPECT_TRUE(dialogs.messages.empty());
+      EXPECT_EQ(t.Opponent(1, 1), c.meet ? 2 : 0);
+      expectConsistentRound(teams, 1);
+      for (int team : teams) {
+        EXPECT_EQ(t.RoundOutcome(team, 1), c.meet ? 0 : 1);
+        EXPECT_EQ(t.Opponent(team, 2), 0);  // never twice
+        EXPECT_EQ(t.RoundOutcome(team, 2), 1);
+        EXPECT_EQ(t.Opponent(team, 3), 0);  // not a preset round
+        EXPECT_EQ(t.RoundOutcome(team, 3), 0);
+      }
+      EXPECT_EQ(ValInt(prelimRecord(1).substr(0, 3)), t.Opponent(1, 1));  // saved as paired
+    }
+}
+
+TEST_F(Schedules, SmallDivisionGivesNoSecondByeWhereAnotherTeamCanTakeIt) {
+  // More preset rounds than the table holds: the rounds beyond it are
+  // paired from the debates left, and the bye of an odd division goes to a
+  // team that had none. No team then has two.
+  struct Case {
+    int teams;
+    const char* plan;
+  } cases[] = {{5, "PPPPPL"},     {7, "PPPPPPPL"},   {9, "PPPPPPPPP"},
+               {11, "PPPPPPPPP"}, {13, "PPPPPPPPP"}, {15, "PPPPPPPPP"}};
+  for (const Case& c : cases)
+    for (int seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(std::to_string(c.teams) + " teams, seed " + std::to_string(seed));
+      t.TeamName.fill("");
+      setPlan(1, c.plan);
+      std::vector<int> teams = addTeams(c.teams);
+      t.rng.seed(static_cast<std::uint32_t>(seed));
+      ScheduleSmallDivision(t, dialogs, 1);
+      const int p = PresetRoundCount(t, 1);
+      for (int r = 1; r <= p; ++r) {
+        int byes = 0;
+        for (int team : teams) byes += t.RoundOutcome(team, r) == 1;
+        EXPECT_EQ(byes, 1) << "round " << r;
+      }
+      for (int team : teams) {
+        int byes = 0;
+        for (int r = 1; r <= p; ++r) byes += t.RoundOutcome(team, r) == 1;
+        EXPECT_LE(byes, 1) << "team " << team;
+        std::multiset<int> o = opponents(team, 1, p);
+        EXPECT_EQ(std::set<int>(o.begin(), o.end()).size(), o.size()) << "team " << team << " meets a team twice";
+        EXPECT_LE(std::abs(sideCount(team, 1, 1, p) - sideCount(team, 2, 1, p)), 2) << "team " << team;
+      }
+      EXPECT_TRUE(dialogs.messages.empty());
+    }
+}
+
+TEST_F(Schedules, RoundRobinsLeaveNoByeThatADebateCouldTake) {
+  // A round robin short of teams gives byes against its empty places; two
+  // teams with a bye in one round always meet in another, so every bye
+  // there is needed (the pools of the quads never meet each other).
+  dialogs.messagesAllowed = 100;
+  for (int n = 2; n <= 5; ++n) {
+    SCOPED_TRACE(std::to_string(n) + " of six teams");
+    t.TeamName.fill("");
+    std::vector<int> teams = addTeams(n);
+    ScheduleSixTeamDivision(t, dialogs, 1);
+    EXPECT_EQ(pairableByes(teams, 5), "");
+  }
+  for (int n = 2; n <= 6; ++n) {
+    SCOPED_TRACE(std::to_string(n) + " of seven in a pool");
+    t.TeamName.fill("");
+    std::vector<int> teams = addTeams(n);
+    for (int team : teams) t.TeamRating[team] = 1;
+    ScheduleQuadRoundRobin(t, dialogs, 1);
+    EXPECT_EQ(pairableByes(teams, 7), "");
   }
 }
 

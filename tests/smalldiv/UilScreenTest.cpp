@@ -74,15 +74,45 @@ TEST_F(UilScreen, RunListsAndReports) {
   // A second press draws again and asks nothing.
   press();
   EXPECT_TRUE(dialogs.messages.empty());
-  // Every team of one school: every debate meets its own school, in red.
-  for (int team = 1; team <= 16; ++team) t.TeamSchool[team] = 401;
-  press();
-  EXPECT_EQ(lines("lstOwnSchool").size(), 32);
-  EXPECT_NE(child<QListWidget>(screen.get(), "lstOwnSchool")->styleSheet().indexOf("255, 192, 192"), -1);
-  EXPECT_NE(child<QLabel>(screen.get(), "labOwnSchool")->styleSheet().indexOf("255, 192, 192"), -1);
   // The next showing finds the schedule and asks for 'proceed' again.
   screen->onActivated();
   EXPECT_FALSE(screen->scheduleAllowed());
+}
+
+// Every team of one school (so of one region): the plan seats nobody, and
+// no team may meet another of its school, so none debates. The notice says
+// so, and the omissions are listed in red.
+TEST_F(UilScreen, NoTeamMeetsItsOwnSchool) {
+  for (int team = 1; team <= 16; ++team) t.TeamSchool[team] = 401;
+  dialogs.messagesAllowed = 1;
+  open();
+  press();
+  EXPECT_EQ(lines("lstOff").size(), 32);
+  EXPECT_EQ(lines("lstOwnSchool"), QStringList{"OK: No team meets its own school"});
+  EXPECT_NE(child<QListWidget>(screen.get(), "lstOff")->styleSheet().indexOf("255, 192, 192"), -1);
+  EXPECT_NE(child<QLabel>(screen.get(), "labOff")->styleSheet().indexOf("255, 192, 192"), -1);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.lastText().find("Team 1 has no debate: every team left is of its own school"), std::string::npos);
+}
+
+// The division of the report, 13 teams (by region two and two, two and one,
+// one and two, two and one of ratings 1 and 2): each round lists six debates
+// and one bye, and the notice names the teams the plan left without a debate.
+TEST_F(UilScreen, ThirteenTeamsGiveOneByeARound) {
+  for (int team : {8, 10, 16}) t.TeamName[team] = "";
+  dialogs.messagesAllowed = 1;
+  open();
+  EXPECT_EQ(lines("lstFirst").first(), " 13 competitors in the Division");
+  press();
+  for (const char* list : {"lstRound1", "lstRound2"}) {
+    EXPECT_EQ(lines(list).size(), 7) << list;
+    EXPECT_EQ(lines(list).filter(" receives a BYE").size(), 1) << list;
+  }
+  EXPECT_EQ(lines("lstOff"), QStringList{"OK: No Teams Omitted"});
+  EXPECT_EQ(lines("lstOwnSchool"), QStringList{"OK: No team meets its own school"});
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages.back().icon, Icon::Information);
+  EXPECT_NE(dialogs.lastText().find("without a debate in round 2"), std::string::npos) << dialogs.lastText();
 }
 
 TEST_F(UilScreen, ProceedGuardsAnExistingSchedule) {

@@ -1,6 +1,9 @@
 // The UIL presets: the draw into rating and region cells, the fixed grid,
 // the fallback, and the six questions of the report.
 
+#include <set>
+#include <sstream>
+
 #include "SmallDivFixture.h"
 #include "pairing/UilPresets.h"
 
@@ -46,6 +49,79 @@ struct Uil : SmallDivFixture {
       for (int team : teams)
         EXPECT_TRUE(t.Opponent(team, r) > 0 || t.RoundOutcome(team, r) == 1) << "team " << team << " round " << r;
     }
+  }
+  // Empties the division (names only: the run clears the rounds) and seeds
+  // the draw.
+  void restart(int seed) {
+    t.TeamName.fill("");
+    teams.clear();
+    t.rng.seed(static_cast<std::uint32_t>(seed));
+  }
+  // No team meets its own school or the same opponent twice, and no team
+  // has a bye in both rounds.
+  void expectFairPairing(const std::string& what) {
+    for (int team : teams) {
+      for (int r = 1; r <= 2; ++r) {
+        int o = t.Opponent(team, r);
+        if (o > 0 && t.TeamSchool[team] > 0)
+          EXPECT_NE(t.TeamSchool[o], t.TeamSchool[team]) << what << ": team " << team << " round " << r;
+      }
+      if (t.Opponent(team, 1) > 0) EXPECT_NE(t.Opponent(team, 1), t.Opponent(team, 2)) << what << ": team " << team;
+      EXPECT_FALSE(t.RoundOutcome(team, 1) == 1 && t.RoundOutcome(team, 2) == 1)
+          << what << ": team " << team << " has a bye in both rounds";
+    }
+  }
+  std::string CodeOf(int team) const { return Trim(t.TeamCode[team]); }
+  // The debates of a round as the fixed plan gives them, from the draw:
+  // each {affirmative, negative}, 0 for an empty place.
+  std::vector<std::pair<int, int>> planDebates(int round) const {
+    std::vector<std::pair<int, int>> plan;
+    for (int slot = 1; slot <= 4 + draw.lateSlotCount / 2; ++slot) {
+      const bool late = slot > 4;
+      const auto& lists = late ? draw.late : draw.early;
+      const int first = 2 * (late ? slot - 4 : slot) - 1;
+      auto at = [&](int region, int rating) {
+        return lists[static_cast<std::size_t>(region)][static_cast<std::size_t>(first + rating - 1)];
+      };
+      for (const UilGridDebate& d : late ? kUilLateGrid : kUilEarlyGrid)
+        if (d.round == round) plan.emplace_back(at(d.affRegion, d.affRating), at(d.negRegion, d.negRating));
+    }
+    return plan;
+  }
+  // Every debate of the plan between two teams stands but those the run
+  // took apart, and a team across the bye marker has the bye; returns the
+  // teams the plan seats.
+  std::set<int> expectPlanDebatesStand(int round, const std::string& what) {
+    std::set<int> seated;
+    const auto& opened = draw.leftovers[static_cast<std::size_t>(round)].opened;
+    for (auto [aff, neg] : planDebates(round)) {
+      if (std::find(opened.begin(), opened.end(), std::pair{aff, neg}) != opened.end()) {
+        seated.insert({aff, neg});
+      } else if (aff > 0 && aff <= kMaxEntity && neg > 0 && neg <= kMaxEntity) {
+        EXPECT_EQ(t.Opponent(aff, round), neg) << what << ", round " << round;
+        EXPECT_EQ(t.DebateSide(aff, round), 1) << what << ", round " << round;
+        EXPECT_EQ(t.DebateSide(neg, round), 2) << what << ", round " << round;
+        seated.insert({aff, neg});
+      } else if (aff == kUilByeTeam || neg == kUilByeTeam) {
+        int team = aff == kUilByeTeam ? neg : aff;
+        if (team == 0) continue;
+        EXPECT_EQ(t.RoundOutcome(team, round), 1) << what << ", round " << round;
+        seated.insert(team);
+      }
+    }
+    return seated;
+  }
+  // The team lines the notice lists under a round's heading.
+  static std::vector<std::string> noticeSection(const std::string& notice, int round) {
+    const std::string heading = "The plan left these teams without a debate in round " + std::to_string(round) + ":";
+    std::vector<std::string> lines;
+    std::size_t at = notice.find(heading);
+    if (at == std::string::npos) return lines;
+    std::istringstream rest(notice.substr(at + heading.size()));
+    std::string line;
+    std::getline(rest, line);  // the end of the heading's line
+    while (std::getline(rest, line) && line.rfind("   ", 0) == 0) lines.push_back(line);
+    return lines;
   }
   void expectAllChecksClean() {
     for (auto check :
@@ -140,6 +216,170 @@ TEST_F(Uil, UnevenDivisionsLeaveNoHalfDebates) {
       EXPECT_EQ(CheckUilOmissions(t, 1), std::vector<std::string>{});
     }
   }
+}
+
+// The division of the report: 13 teams, by region 1-4 two and two, two and
+// one, one and two, two and one of ratings 1 and 2. The plan leaves one team
+// without a debate in round 1 and three in round 2; they meet where they
+// may, and only the odd one receives a bye.
+constexpr std::array<std::array<int, 3>, 5> kThirteen = {{{0, 0, 0}, {0, 2, 2}, {0, 2, 1}, {0, 1, 2}, {0, 2, 1}}};
+
+TEST_F(Uil, ThirteenTeamsGiveOneByeEachRound) {
+  for (int seed = 1; seed <= 10; ++seed) {
+    restart(seed);
+    fill(kThirteen);
+    run();
+    std::string what = "seed " + std::to_string(seed);
+    expectEveryTeamPlacedOnce();
+    EXPECT_EQ(byes(1), 1) << what;
+    EXPECT_EQ(byes(2), 1) << what;
+    EXPECT_EQ(debates(2), 6) << what;
+    expectFairPairing(what);
+    // The leftovers keep the plan's sides and regions: they can here.
+    expectAllChecksClean();
+  }
+}
+
+// The same division with one team of region 1 rated 3 in place of a rating
+// 1: listed as unacceptable, drawn all the same. The plan gives it no debate
+// in either round, and four teams none in round 2.
+TEST_F(Uil, ATeamRatedOutsideThePlanHasNoSecondBye) {
+  auto shape = kThirteen;
+  shape[1][1] = 1;
+  for (int seed = 1; seed <= 10; ++seed) {
+    restart(seed);
+    fill(shape);
+    add(13, 1, 3);
+    run();
+    std::string what = "seed " + std::to_string(seed);
+    expectEveryTeamPlacedOnce();
+    EXPECT_EQ(byes(1), 1) << what;
+    EXPECT_EQ(byes(2), 1) << what;
+    EXPECT_GT(t.Opponent(13, 2), 0) << what;
+    expectFairPairing(what);
+    for (auto check : {CheckUilRegions, CheckUilOmissions, CheckUilSides, CheckUilSameSchool, CheckUilOwnSchool})
+      EXPECT_EQ(check(t, 1), std::vector<std::string>{}) << what;
+  }
+}
+
+// Division sizes and cell shapes over seeds: the plan's debates stand as the
+// table gives them; the teams it leaves without a debate in a round meet each
+// other (never of one school, never twice); a round gives a bye only to the
+// odd one left over, and no second bye where another team can take it; the
+// notice lists, round by round, the teams the plan left out.
+TEST_F(Uil, LeftoversMeetEachOtherAndOnlyTheOddOneHasABye) {
+  using Cells = std::array<std::array<int, 3>, 5>;
+  auto shaped = [](int each, std::initializer_list<std::array<int, 3>> changed) {
+    Cells c = cells(each);
+    for (const auto& [region, rating, count] : changed)
+      c[static_cast<std::size_t>(region)][static_cast<std::size_t>(rating)] = count;
+    return c;
+  };
+  struct Shape {
+    const char* what;
+    Cells cells;
+    int noRegion = 0;          // teams more without a region
+    int ratedThree = 0;        // teams more of region 2 rated 3
+    bool schoolmates = false;  // the last two teams of one school
+    // How many of the plan's debates of round 1 and of round 2 give way:
+    // where the teams left out cannot meet each other (schoolmates, a
+    // repeat) or the odd one would have its second bye.
+    std::array<std::size_t, 3> opens{};
+    bool noLegalRoundTwo = false;  // ... and where no debate of the plan can: they have none
+  };
+  const Shape shapes[] = {
+      {.what = "one team", .cells = shaped(0, {{1, 1, 1}})},
+      {.what = "two teams of one cell", .cells = shaped(0, {{1, 1, 2}}), .noLegalRoundTwo = true},
+      {.what = "three teams", .cells = shaped(0, {{1, 1, 1}, {1, 2, 1}, {2, 1, 1}})},
+      {.what = "seven teams of one cell", .cells = shaped(0, {{3, 2, 7}})},
+      {.what = "nine teams", .cells = shaped(1, {{4, 2, 2}}), .opens = {0, 0, 1}},
+      {.what = "ten, two schoolmates outside the plan",
+       .cells = cells(1),
+       .noRegion = 2,
+       .schoolmates = true,
+       .opens = {0, 1, 1}},
+      {.what = "twelve: two of each rating in regions 1 and 4",
+       .cells = shaped(1, {{1, 1, 2}, {1, 2, 2}, {4, 1, 2}, {4, 2, 2}})},
+      {.what = "the report's thirteen", .cells = kThirteen},
+      {.what = "the report's thirteen, one rated 3",
+       .cells = shaped(2, {{1, 1, 1}, {2, 2, 1}, {3, 1, 1}, {4, 2, 1}}),
+       .ratedThree = 1},
+      {.what = "seventeen uneven", .cells = shaped(2, {{1, 1, 3}, {2, 2, 1}, {3, 1, 3}})},
+      {.what = "eighteen, four outside the plan",
+       .cells = shaped(2, {{2, 1, 0}}),
+       .noRegion = 2,
+       .ratedThree = 2,
+       .schoolmates = true},
+      {.what = "thirty-one", .cells = shaped(4, {{3, 2, 3}})},
+      {.what = "thirty-three", .cells = shaped(4, {{2, 1, 5}}), .opens = {0, 0, 1}},
+      {.what = "thirty-four, two outside the plan",
+       .cells = cells(4),
+       .noRegion = 1,
+       .ratedThree = 1,
+       .opens = {0, 0, 1}},
+      {.what = "forty-seven", .cells = shaped(6, {{1, 1, 5}, {4, 2, 5}, {2, 2, 7}})},
+      {.what = "sixty-two", .cells = shaped(8, {{1, 2, 7}, {3, 1, 7}})},
+      {.what = "sixty-three, one cell of seven", .cells = shaped(8, {{2, 1, 7}})},
+      {.what = "sixty-three, one cell of nine", .cells = shaped(8, {{1, 1, 9}, {2, 2, 6}})},
+      {.what = "sixty-four, one cell of nine", .cells = shaped(8, {{1, 1, 9}, {3, 2, 7}})},
+      {.what = "sixty-five, two schoolmates", .cells = shaped(8, {{4, 2, 9}}), .schoolmates = true, .opens = {0, 0, 1}},
+  };
+  for (const Shape& shape : shapes)
+    for (int seed = 1; seed <= 4; ++seed) {
+      restart(seed);
+      fill(shape.cells);
+      for (int k = 0; k < shape.noRegion + shape.ratedThree; ++k)
+        add(static_cast<int>(teams.size()) + 1, k < shape.noRegion ? 0 : 2, k < shape.noRegion ? 1 : 3);
+      const int n = static_cast<int>(teams.size());
+      if (shape.schoolmates) t.TeamSchool[n] = t.TeamSchool[n - 1];
+      const std::string notice = run();
+      const std::string what = std::string(shape.what) + ", seed " + std::to_string(seed);
+      if (n > 1) expectFairPairing(what);
+
+      std::vector<std::string> missing;
+      for (int r = 1; r <= 2; ++r) {
+        expectConsistentRound(teams, r);
+        std::set<int> seated = expectPlanDebatesStand(r, what);
+        std::vector<int> leftOut, unpaired;
+        std::vector<std::string> listed;
+        int byes = 0;
+        for (int team : teams) {
+          byes += t.RoundOutcome(team, r) == 1;
+          if (seated.count(team)) continue;
+          leftOut.push_back(team);
+          std::string line = "   " + Trim(t.TeamName[team]);
+          if (t.Opponent(team, r) > 0) line += " meets " + Trim(t.TeamName[t.Opponent(team, r)]);
+          if (t.RoundOutcome(team, r) == 1) line += " receives a BYE";
+          if (t.RoundOutcome(team, r) != 1 && t.Opponent(team, r) == 0) {
+            unpaired.push_back(team);
+            missing.push_back(" " + CodeOf(team) + " missing" + (r == 1 ? " Round One" : " Round Two"));
+            line += r == 1 ? " has no debate: every team left is of its own school"
+                           : " has no debate: every team left is of its own school or one it met in round 1";
+          }
+          listed.push_back(line);
+        }
+        const UilRoundLeftovers& record = draw.leftovers[static_cast<std::size_t>(r)];
+        EXPECT_EQ(record.leftOut, leftOut) << what << ", round " << r;
+        EXPECT_EQ(noticeSection(notice, r), listed) << what << ", round " << r;
+        EXPECT_EQ(record.opened.size(), shape.opens[static_cast<std::size_t>(r)]) << what << ", round " << r;
+        for (auto [aff, neg] : record.opened)
+          EXPECT_NE(notice.find("KALV took apart the plan's debate " + Trim(t.TeamName[aff]) + " - " +
+                                Trim(t.TeamName[neg]) + " to pair them"),
+                    std::string::npos)
+              << what << notice;
+        if (shape.noLegalRoundTwo && r == 2) {
+          EXPECT_EQ(unpaired, leftOut) << what;
+          EXPECT_EQ(byes, 0) << what;
+        } else {
+          EXPECT_EQ(unpaired, std::vector<int>{}) << what << ", round " << r;
+          EXPECT_EQ(byes, n % 2) << what << ", round " << r;
+        }
+      }
+      std::sort(missing.begin(), missing.end());
+      std::vector<std::string> omissions = CheckUilOmissions(t, 1);
+      std::sort(omissions.begin(), omissions.end());
+      EXPECT_EQ(omissions, missing) << what;
+    }
 }
 
 TEST_F(Uil, RatingsOutsideTheGridAreRefusedWithAMessage) {

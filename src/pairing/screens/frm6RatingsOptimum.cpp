@@ -88,10 +88,14 @@ void frm6RatingsOptimum::onActivated() {
 
 void frm6RatingsOptimum::assignToCells() {
   if (!before_.taken()) before_.take(t(), t().CurrentDivision, PresetRoundCount(t(), t().CurrentDivision));
-  if (AssignTeamsToCells(t()) != CellOutcome::Assigned) return;
+  CellLeftovers leftovers;
+  if (AssignTeamsToCells(t(), &leftovers) != CellOutcome::Assigned) return;
   AssignCellRooms(t());
   rangeStart_ = 1;
   showCells();
+  // The teams outside the cells appear on no page: say what became of them.
+  if (const std::string notice = CellLeftoverNotice(t(), leftovers); !notice.empty())
+    dialogs().message(notice, Icon::Information);
 }
 
 void frm6RatingsOptimum::showCells() {
