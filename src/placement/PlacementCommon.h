@@ -34,7 +34,7 @@ inline bool SameSchool(int a, int b) { return a > 0 && a == b; }
 
 // What the operator chose on the automatic judge screen.
 struct JudgeOptions {
-  bool erase = false;                  // "ERASE any existing assignments"
+  bool erase = false;                  // "ERASE any existing assignments" (but those of entered ballots)
   bool ignoreGeography = false;        // "Ignore Geography in Assigning Judges"
   bool tripleFlight = false;           // the triple-flight variant of random placement
   int critical = 0;                    // the critical point in losses, 0-3
@@ -138,7 +138,12 @@ bool TakeJudgeOffDebate(Tournament& t, int r, int a, int judge);
 // statistics, cards and reports, the heard-before checks of later rounds
 // and the elimination panels read: a judge placed by hand on another debate
 // is never taken off it (the placing is refused instead), and a change made
-// on another debate never writes its panel.
+// on another debate never writes its panel. No automatic pass changes such
+// a debate either (the judge systems, the passes and optimisers of the
+// displays and the board, the room rules and the flight letters): it keeps
+// its judges, its empty seats and its flight, and its judges count as
+// seated in the round, so none of them is placed on another debate held at
+// the same time.
 bool SlotEntered(const Tournament& t, int team, int r, int s);
 bool DebateEntered(const Tournament& t, int r, int a);
 // Of the debates ClashingSeats lists, the first whose ballot is entered
