@@ -141,10 +141,13 @@ int RunPlacementPass(Tournament& t, int d, int r, int c, LossFilter filter, bool
   auto geographyAllows = [&](int j, int a, int n) {
     return ignoreGeography || (t.JudgeTeamFit(j, a) != 2 && t.JudgeTeamFit(j, n) != 2);
   };
-  // The debate order: the most fitting judges first.
+  // The debate order: the most fitting judges first. A debate whose ballot
+  // is entered keeps its empty seat.
   t.SortList5.clear();
   for (int a = 1; a <= kMaxEntity; ++a) {
-    if (!InDivision(t, a, d) || t.DebateSide(a, r) != 1 || t.RoundOutcome(a, r) != 0) continue;
+    if (!InDivision(t, a, d) || t.DebateSide(a, r) != 1 || t.RoundOutcome(a, r) != 0 ||
+        placement::DebateEntered(t, r, a))
+      continue;
     const int n = Opp(t, a, r);
     if (!n) continue;
     int sum = 0;
