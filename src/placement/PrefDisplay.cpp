@@ -265,7 +265,7 @@ void AssignDisplayRooms(Tournament& t, int d, int r) {
   save.commit();
 }
 
-int SwapFlightsByRoom(Tournament& t, int a, int r, const std::string& caption) {
+int SwapFlightsByRoom(Tournament& t, int a, int r, const std::string& caption, std::string* refused) {
   if (!IsEntity(a)) return 0;
   std::string letter = UCase(Trim(caption));
   const int room = t.DebateRoom(a, r);
@@ -275,7 +275,7 @@ int SwapFlightsByRoom(Tournament& t, int a, int r, const std::string& caption) {
   int mate = 0;
   for (int team = 1; team <= LastTeam(t) && !mate; ++team)
     if (team != a && team != n && t.DebateRoom(team, r) == room && t.DebateSide(team, r) == 1) mate = team;
-  return ExchangeFlights(t, a, mate, r, letter) ? mate : 0;
+  return ExchangeFlights(t, a, mate, r, letter, refused) ? mate : 0;
 }
 
 std::string PrefMark(const Tournament& t, int team, int judge) {
