@@ -378,7 +378,9 @@ void AutoQuadsJudges(Tournament& t) {
     bool placed = false;
     for (int s = 1; s <= kMaxSlot && !placed; ++s)
       for (int u = 1; u <= kQuadsDebates && !placed; ++u) {
-        if (!QuadsDebatePlayed(t, u) || !free(u, j) || t.BallotJudge(u, kQR, s) != 0) continue;
+        // A debate whose ballot is entered keeps its empty seats.
+        if (!QuadsDebatePlayed(t, u) || QuadsDebateEntered(t, u) || !free(u, j) || t.BallotJudge(u, kQR, s) != 0)
+          continue;
         QuadsSetSlot(t, u, s, j);
         placed = true;
       }

@@ -80,8 +80,9 @@ std::string QuadsRegionsText(const Tournament& t, int a, int b, int j1, int j2, 
 
 // ---- Automatic judges and rooms
 
-// Fills the empty judge slots of every played debate; judges already placed
-// in the quads are not placed again.
+// Fills the empty judge slots of every played debate whose ballot is not
+// entered (QuadsDebateEntered); judges already placed in the quads are not
+// placed again.
 void AutoQuadsJudges(Tournament& t);
 // What the automatic judges left undone: the played debates whose panels
 // hold fewer than three judges, one line each after a heading; empty when
