@@ -9,6 +9,7 @@
 #include "PlacementScreenFixture.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/Savers.h"
 #include "placement/BallotJudgeChange.h"
 #include "placement/JudgeChange.h"
 
