@@ -79,6 +79,16 @@ inline int QuadsTeamAt(const Tournament& t, int position) {
 inline bool QuadsDebatePlayed(const Tournament& t, int upper) {
   return IsQuadsDebate(upper) && QuadsTeamAt(t, upper) != 0 && QuadsTeamAt(t, QuadsOpposite(upper)) != 0;
 }
+// The ballot of debate u (upper position 1-64) is entered: a decision is
+// stored in one of its slots 1-3, at either position. Its judges then stay
+// where they are (see placement::DebateEntered for the prelim rounds).
+inline bool QuadsDebateEntered(const Tournament& t, int upper) {
+  if (!IsQuadsDebate(upper)) return false;
+  for (int s = 1; s <= kMaxSlot; ++s)
+    if (t.BallotDecision(upper, kQuadsRound, s) != 0 || t.BallotDecision(QuadsOpposite(upper), kQuadsRound, s) != 0)
+      return true;
+  return false;
+}
 // The division the quads belong to: QuadsDivision when set, else the
 // division of the first team standing in the positions (QuadsDivision is
 // not kept across a restart), else CurrentDivision (1 when outside 1-4).

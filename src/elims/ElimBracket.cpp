@@ -193,6 +193,35 @@ int ElimSeatOfJudge(const Tournament& t, int level, int division, int debate, in
   return 0;
 }
 
+bool ElimDebateEntered(const Tournament& t, int level, int division, int debate) {
+  if (!IsElimEntryPlace(level, division, debate)) return false;
+  for (int k = 1; k <= kMaxElimSeat; ++k)
+    if (t.ElimVote(level, division, debate, k) != 0) return true;
+  return false;
+}
+
+std::vector<int> ElimDebatesAtOnce(const Tournament& t, int level, int division, int debate, int judge) {
+  std::vector<int> out;
+  if (!IsElimEntryPlace(level, division, debate) || !IsEntity(judge)) return out;
+  const int flight = t.ElimFlight(level, division, debate);
+  for (int other = 1; other <= ElimDebateCount(level); ++other) {
+    if (other == debate || ElimSeatOfJudge(t, level, division, other, judge) == 0) continue;
+    const int f = t.ElimFlight(level, division, other);
+    if ((flight == 1 && f == 2) || (flight == 2 && f == 1)) continue;
+    out.push_back(other);
+  }
+  return out;
+}
+
+std::string ElimDebateNames(const Tournament& t, int level, int division, int debate) {
+  if (!IsElimEntryPlace(level, division, debate)) return {};
+  auto name = [&](int side) {
+    const int team = t.ElimTeam(level, division, debate, side);
+    return IsEntity(team) ? Trim(t.TeamName[team]) : std::string();
+  };
+  return name(1) + " vs. " + name(2);
+}
+
 int ChooseElimAdvance(Tournament& t, int level, int division, int debate, int button) {
   if (!IsElimEntryPlace(level, division, debate)) return 0;
   const int left = ElimLeftSide(t, level, division, debate);

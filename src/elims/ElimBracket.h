@@ -6,6 +6,7 @@
 // Tournament; the division and level are always parameters.
 
 #include <string>
+#include <vector>
 
 #include "data/ElimLevels.h"
 #include "data/Tournament.h"
@@ -112,6 +113,16 @@ int CastElimVote(Tournament& t, int level, int division, int debate, int seat, i
 // casts one vote: a judge typed into a seat while he holds another is not
 // stored.
 int ElimSeatOfJudge(const Tournament& t, int level, int division, int debate, int judge, int except = 0);
+// A judge on another debate of the level. An elimination debate's ballot is
+// entered once a vote of any seat is cast; its judges then stay where they
+// are (see placement::DebateEntered for the prelim rounds).
+bool ElimDebateEntered(const Tournament& t, int level, int division, int debate);
+// The debates of the level other than `debate` with `judge` (1-400) in a
+// seat that are held at the same time: all of them, but one in flight A
+// while `debate` is in flight B or the other way round (ElimFlight).
+std::vector<int> ElimDebatesAtOnce(const Tournament& t, int level, int division, int debate, int judge);
+// "Adams vs. Baker": the teams of a debate, side 1 first.
+std::string ElimDebateNames(const Tournament& t, int level, int division, int debate);
 // An advance button: 0 under the team shown on the left, 1 the middle
 // ("Normal Debate", code 1), 2 under the team on the right. Stores and
 // returns the code (2 for the side-1 team, 3 for the side-2 team); a team

@@ -16,13 +16,20 @@ void StoredElimDebate(DataTables& to, const DataTables& from, int level, int div
 
 void SaveElimEntry(Tournament& t, PendingChanges& pending, int level, int division, int debate,
                    const std::function<void()>& entry) {
+  SaveElimEntry(t, pending, level, division, std::vector<int>{debate}, entry);
+}
+
+void SaveElimEntry(Tournament& t, PendingChanges& pending, int level, int division, const std::vector<int>& debates,
+                   const std::function<void()>& entry) {
   pending.savePart(
       t,
       [&] {
         entry();
-        SaveOneElimDebate(t, level, division, debate);
+        for (int debate : debates) SaveOneElimDebate(t, level, division, debate);
       },
-      [&](DataTables& kept) { StoredElimDebate(kept, t, level, division, debate); });
+      [&](DataTables& kept) {
+        for (int debate : debates) StoredElimDebate(kept, t, level, division, debate);
+      });
 }
 
 }  // namespace kalv::elims

@@ -7,6 +7,7 @@
 // screen saves when it is left.
 
 #include <functional>
+#include <vector>
 
 #include "data/PendingChanges.h"
 #include "data/Tournament.h"
@@ -21,6 +22,11 @@ namespace kalv::elims {
 // level's (a click on a blank row) is kept in memory only, as it always was:
 // no record holds it.
 void SaveElimEntry(Tournament& t, PendingChanges& pending, int level, int division, int debate,
+                   const std::function<void()>& entry);
+// The same for an entry that changes several debates of the level (a judge
+// who leaves one debate for another): every one of their records is written
+// in the one save.
+void SaveElimEntry(Tournament& t, PendingChanges& pending, int level, int division, const std::vector<int>& debates,
                    const std::function<void()>& entry);
 
 }  // namespace kalv::elims

@@ -525,7 +525,9 @@ void AutoElimPanelsSingleFlight(Tournament& t, ElimPanelKind kind, int panelSize
     if (pass == 3 && kind != ElimPanelKind::TripMP) continue;
     for (int s = 1; s <= seats; ++s)
       for (int k = 1; k <= n; ++k) {
-        if (!ElimDebateStaffable(t, k) || t.ElimJudge(level, div, k, s) != 0) continue;
+        if (!ElimDebateStaffable(t, k) || elims::ElimDebateEntered(t, level, div, k) ||
+            t.ElimJudge(level, div, k, s) != 0)
+          continue;
         for (int j : stack) {
           if (j == 0 || ElimSeatsHeld(t, j) != 0 || !ElimPassTest(t, kind, pref, pass, j, k)) continue;
           t.ElimJudge(level, div, k, s) = static_cast<Int>(j);
@@ -636,7 +638,7 @@ void AutoElimPanelsDoubleFlight(Tournament& t, ElimPanelKind kind, int panelSize
       t.ElimRoom(level, div, a) = static_cast<Int>(r);
       if (b > 0) t.ElimRoom(level, div, b) = static_cast<Int>(r);
     }
-    if (b == 0) continue;
+    if (b == 0 || elims::ElimDebateEntered(t, level, div, a) || elims::ElimDebateEntered(t, level, div, b)) continue;
     for (int s = 1; s <= seats; ++s) {
       if (t.ElimJudge(level, div, a, s) != 0 || t.ElimJudge(level, div, b, s) != 0) continue;
       for (int i = firstInWindow; i <= t.SortList5.count; ++i) {
@@ -666,7 +668,7 @@ void CrossHatchElimPanels(Tournament& t, ElimPanelKind kind, bool sameRegion) {
     return 0;
   };
   for (int k = 1; k <= n; ++k) {
-    if (!ElimDebateStaffable(t, k)) continue;
+    if (!ElimDebateStaffable(t, k) || elims::ElimDebateEntered(t, level, div, k)) continue;
     int empty = 0;
     for (int s = 1; s <= seats; ++s) empty += t.ElimJudge(level, div, k, s) == 0 ? 1 : 0;
     if (empty < 2) continue;

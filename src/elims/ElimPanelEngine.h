@@ -84,7 +84,9 @@ bool PlaceElimStackJudge(Tournament& t, ElimPanelKind kind, int k);
 // move with their judges) and puts the stack position on the judge.
 void RemoveElimSeatJudge(Tournament& t, ElimPanelKind kind, int k, int s);
 
-// The automatic panels of panel size P (0 places nothing).
+// The automatic panels of panel size P (0 places nothing). These and the
+// cross hatch leave a debate with a vote cast (ElimDebateEntered) as it
+// is: its judges voted on the panel they sat on, so no seat of it is filled.
 void AutoElimPanelsSingleFlight(Tournament& t, ElimPanelKind kind, int panelSize, bool sameRegion);
 void AutoElimPanelsDoubleFlight(Tournament& t, ElimPanelKind kind, int panelSize, bool sameRegion);
 // What an automatic placement of panel size P left undone: the debates of

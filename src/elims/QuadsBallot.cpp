@@ -3,6 +3,7 @@
 #include "data/Codec.h"
 #include "data/QuadsModel.h"
 #include "data/SaveOperation.h"
+#include "elims/QuadsRound.h"
 
 namespace kalv::elims {
 
@@ -89,15 +90,21 @@ std::string QuadsJudgeTwiceText(const Tournament& t, int judge) {
   return "Judge " + name + " already judges this debate.  A judge cannot sit twice on one debate.";
 }
 
-bool TypeQuadsJudge(Tournament& t, QuadsBallotView& v, int slot, int judge) {
+bool TypeQuadsJudge(Tournament& t, QuadsBallotView& v, int slot, int judge, std::vector<int>* left) {
+  if (left) left->clear();
   t.CurrentJudge = static_cast<Int>(judge);
   if (!v.selected() || slot < 1 || slot > kQuadsSlots) return false;
   if (judge < 1 || judge > kMaxEntity || Trim(t.JudgeName[judge]).empty()) return false;
   if (QuadsOtherSlotOfJudge(t, v, slot, judge) != 0) return false;
+  // The quads are held at once: the judge leaves another debate of theirs,
+  // unless its ballot is entered, which keeps him.
+  if (QuadsEnteredDebateOfJudge(t, v.upper, judge) != 0) return false;
   SaveOperation save(t);
   t.BallotJudge(v.upper, kQuadsRound, slot) = static_cast<Int>(judge);
   SaveQuadsDebate(t, v.upper);
+  const std::vector<int> leaves = LeaveOtherQuadsDebates(t, v.upper, judge);
   save.commit();
+  if (left) *left = leaves;
   // The debate on show takes the judge once it is saved.
   v.judges[static_cast<std::size_t>(slot - 1)] = judge;
   std::int16_t* selected[] = {&t.SelectedJudge1, &t.SelectedJudge2, &t.SelectedJudge3};

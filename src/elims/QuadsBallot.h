@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "data/Tournament.h"
 
@@ -52,9 +53,12 @@ int QuadsOtherSlotOfJudge(const Tournament& t, const QuadsBallotView& v, int slo
 // The refusal of a judge typed into a second slot of the debate on show.
 std::string QuadsJudgeTwiceText(const Tournament& t, int judge);
 // A typed judge number for slot 1-3: taken when it is 1-400, the judge has a
-// name and sits in no other slot of the debate (QuadsOtherSlotOfJudge);
-// written at the upper position, the debate saved.
-bool TypeQuadsJudge(Tournament& t, QuadsBallotView& v, int slot, int judge);
+// name, sits in no other slot of the debate (QuadsOtherSlotOfJudge) and on
+// no other quads debate whose ballot is entered (QuadsEnteredDebateOfJudge);
+// written at the upper position, the debate saved. He leaves any other
+// quads debate (the quads are held at once), saved with it; `left`
+// receives those debates when it is given.
+bool TypeQuadsJudge(Tournament& t, QuadsBallotView& v, int slot, int judge, std::vector<int>* left = nullptr);
 // Swaps the sides of the debate and saves it; decisions stay with positions.
 void ReverseQuadsSides(Tournament& t, QuadsBallotView& v);
 // The tally of the buttons set: "2-1 GOV:name defeats OPP:name", " leads "

@@ -378,7 +378,9 @@ void AutoQuadsJudges(Tournament& t) {
     bool placed = false;
     for (int s = 1; s <= kMaxSlot && !placed; ++s)
       for (int u = 1; u <= kQuadsDebates && !placed; ++u) {
-        if (!QuadsDebatePlayed(t, u) || !free(u, j) || t.BallotJudge(u, kQR, s) != 0) continue;
+        // A debate whose ballot is entered keeps its empty seats.
+        if (!QuadsDebatePlayed(t, u) || QuadsDebateEntered(t, u) || !free(u, j) || t.BallotJudge(u, kQR, s) != 0)
+          continue;
         QuadsSetSlot(t, u, s, j);
         placed = true;
       }
@@ -531,30 +533,75 @@ QuadsJudgeColumns BuildQuadsJudgeLists(Tournament& t, int u, int division, bool 
   return cols;
 }
 
-bool PlaceQuadsJudge(Tournament& t, int u, int judge) {
+std::vector<int> QuadsOtherDebatesOfJudge(const Tournament& t, int u, int judge) {
+  std::vector<int> out;
+  if (!IsEntity(judge)) return out;
+  for (int v = 1; v <= kQuadsDebates; ++v) {
+    if (v == u) continue;
+    bool sits = false;
+    for (int s = 1; s <= kMaxSlot; ++s)
+      sits = sits || t.BallotJudge(v, kQR, s) == judge || t.BallotJudge(QuadsOpposite(v), kQR, s) == judge;
+    if (sits) out.push_back(v);
+  }
+  return out;
+}
+
+int QuadsEnteredDebateOfJudge(const Tournament& t, int u, int judge) {
+  for (int v : QuadsOtherDebatesOfJudge(t, u, judge))
+    if (QuadsDebateEntered(t, v)) return v;
+  return 0;
+}
+
+std::vector<int> LeaveOtherQuadsDebates(Tournament& t, int u, int judge) {
+  const std::vector<int> left = QuadsOtherDebatesOfJudge(t, u, judge);
+  for (int v : left) {
+    for (int p : {v, QuadsOpposite(v)})
+      for (int s = 1; s <= kMaxSlot; ++s)
+        if (t.BallotJudge(p, kQR, s) == judge) t.BallotJudge(p, kQR, s) = 0;
+    SaveQuadsDebate(t, v);
+  }
+  return left;
+}
+
+std::string QuadsDebateNames(const Tournament& t, int u) {
+  if (!IsQuadsDebate(u)) return {};
+  auto name = [&](int p) {
+    const int team = QuadsTeamAt(t, p);
+    return team != 0 ? Trim(t.TeamName[team]) : std::string();
+  };
+  return name(u) + " vs. " + name(QuadsOpposite(u)) + " (seeds " + CStr(u) + " and " + CStr(QuadsOpposite(u)) + ")";
+}
+
+std::string QuadsKeptText(const Tournament& t, int u, int judge) {
+  const int kept = QuadsEnteredDebateOfJudge(t, u, judge);
+  if (kept == 0) return {};
+  return placement::EnteredDebateText(t, judge, QuadsDebateNames(t, kept), "");
+}
+
+std::string QuadsLeftText(const Tournament& t, int judge, const std::vector<int>& left) {
+  std::vector<std::string> debates;
+  for (int v : left) debates.push_back(QuadsDebateNames(t, v));
+  return placement::LeftDebatesText(t, judge, debates);
+}
+
+bool PlaceQuadsJudge(Tournament& t, int u, int judge, std::vector<int>* left) {
+  if (left) left->clear();
   if (!IsQuadsDebate(u) || !IsEntity(judge) || !QuadsDebatePlayed(t, u)) return false;
   for (int s = 1; s <= kMaxSlot; ++s)
     if (t.BallotJudge(u, kQR, s) == judge) return false;
   int slot = 0;
   for (int s = 1; s <= kMaxSlot && !slot; ++s)
     if (t.BallotJudge(u, kQR, s) == 0) slot = s;
-  // A full panel: the judge stays where he is.
-  if (!slot) return false;
-  // The judge's new seat and the seat he leaves: one save.
+  // A full panel: the judge stays where he is; so does the judge of an entered ballot.
+  if (!slot || QuadsEnteredDebateOfJudge(t, u, judge) != 0) return false;
+  // The judge's new seat and the seats he leaves: one save.
   SaveOperation save(t);
   QuadsSetSlot(t, u, slot, judge);
   SaveQuadsDebate(t, u);
-  for (int p = 1; p <= kQuadsPositions; ++p) {
-    if (p == u || p == QuadsOpposite(u)) continue;
-    for (int s = 1; s <= kMaxSlot; ++s) {
-      if (t.BallotJudge(p, kQR, s) != judge) continue;
-      t.BallotJudge(p, kQR, s) = 0;
-      SaveQuadsPosition(t, p);
-      break;
-    }
-  }
+  const std::vector<int> leaves = LeaveOtherQuadsDebates(t, u, judge);
   save.commit();
   t.WorkTable(judge, 7) = static_cast<Int>(u);
+  if (left) *left = leaves;
   return true;
 }
 
@@ -571,7 +618,8 @@ void RemoveQuadsJudge(Tournament& t, int u, int slot) {
   }
 }
 
-QuadsTyped TypedQuadsJudge(Tournament& t, int u, const std::string& text, bool enter) {
+QuadsTyped TypedQuadsJudge(Tournament& t, int u, const std::string& text, bool enter, std::vector<int>* left) {
+  if (left) left->clear();
   if (!(text.size() > 2 || enter)) return QuadsTyped::Ignored;
   const double n = Val(text);
   if (!(n > 0 && n < 401)) return QuadsTyped::Ignored;
@@ -586,7 +634,9 @@ QuadsTyped TypedQuadsJudge(Tournament& t, int u, const std::string& text, bool e
     return QuadsTyped::Refused;
   for (int s = 1; s <= kMaxSlot; ++s)
     if (t.BallotJudge(u, kQR, s) == j) return QuadsTyped::Ignored;
-  return PlaceQuadsJudge(t, u, j) ? QuadsTyped::Placed : QuadsTyped::Ignored;
+  t.CurrentJudge = static_cast<Int>(j);
+  if (QuadsEnteredDebateOfJudge(t, u, j) != 0) return QuadsTyped::Kept;
+  return PlaceQuadsJudge(t, u, j, left) ? QuadsTyped::Placed : QuadsTyped::Ignored;
 }
 
 // ---- Room change

@@ -80,8 +80,9 @@ std::string QuadsRegionsText(const Tournament& t, int a, int b, int j1, int j2, 
 
 // ---- Automatic judges and rooms
 
-// Fills the empty judge slots of every played debate; judges already placed
-// in the quads are not placed again.
+// Fills the empty judge slots of every played debate whose ballot is not
+// entered (QuadsDebateEntered); judges already placed in the quads are not
+// placed again.
 void AutoQuadsJudges(Tournament& t);
 // What the automatic judges left undone: the played debates whose panels
 // hold fewer than three judges, one line each after a heading; empty when
@@ -106,14 +107,34 @@ std::string QuadsPanelText(const Tournament& t, int judge);
 // The debate line: records, teams and room.
 std::string QuadsDebateLine(const Tournament& t, int u);
 QuadsJudgeColumns BuildQuadsJudgeLists(Tournament& t, int u, int division, bool availableOnly);
+// A judge sits on one quads debate at a time: the debates other than u
+// (upper positions) on whose slots 1-3 `judge` sits, at either position.
+std::vector<int> QuadsOtherDebatesOfJudge(const Tournament& t, int u, int judge);
+// The first of them whose ballot is entered (QuadsDebateEntered), which
+// keeps him: he is not put on debate u; 0 when none.
+int QuadsEnteredDebateOfJudge(const Tournament& t, int u, int judge);
+// Takes the judge off every quads debate other than u, at both positions,
+// and saves them (inside the caller's save); returns those debates.
+std::vector<int> LeaveOtherQuadsDebates(Tournament& t, int u, int judge);
+// "Adams vs. Baker (seeds 1 and 128)": the teams of debate u, upper first.
+std::string QuadsDebateNames(const Tournament& t, int u);
+// What the quads screens say: the judge kept by the entered ballot of
+// another debate from debate u (empty when none keeps him), and the debates
+// a placing took him off.
+std::string QuadsKeptText(const Tournament& t, int u, int judge);
+std::string QuadsLeftText(const Tournament& t, int judge, const std::vector<int>& left);
 // Puts the judge into the first empty slot of debate u and takes him off any
-// other quads debate; a full panel changes nothing. Returns whether placed.
-bool PlaceQuadsJudge(Tournament& t, int u, int judge);
+// other quads debate, which `left` receives when it is given; a full panel
+// changes nothing, nor does a judge kept by an entered ballot
+// (QuadsEnteredDebateOfJudge). Returns whether placed.
+bool PlaceQuadsJudge(Tournament& t, int u, int judge, std::vector<int>* left = nullptr);
 // Empties slot 1-3 of debate u.
 void RemoveQuadsJudge(Tournament& t, int u, int slot);
-enum class QuadsTyped { Ignored, Refused, Placed };
-// A typed judge number on its key release.
-QuadsTyped TypedQuadsJudge(Tournament& t, int u, const std::string& text, bool enter);
+// Kept: the judge sits on another debate whose ballot is entered
+// (QuadsEnteredDebateOfJudge), and nothing changed.
+enum class QuadsTyped { Ignored, Refused, Placed, Kept };
+// A typed judge number on its key release; `left` as PlaceQuadsJudge.
+QuadsTyped TypedQuadsJudge(Tournament& t, int u, const std::string& text, bool enter, std::vector<int>* left = nullptr);
 
 // ---- Room change of one debate
 

@@ -22,10 +22,12 @@ void PlaceApdaJudges(Tournament& t, int division, int round, bool erase) {
   const int slots = std::clamp<int>(t.PrelimJudges, 1, kMaxSlot);
   const bool preset = RoundPlanLetter(t, division, round) == 'P';
   t.WorkTable.fill(0);
+  // A debate whose ballot is entered keeps its judges and its empty seats.
   if (erase)
     for (int team = 1; team <= kMaxEntity; ++team) {
       if (t.TeamDivision[team] != division) continue;
-      for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(team, round, s) = 0;
+      if (!placement::DebateEntered(t, round, team))
+        for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(team, round, s) = 0;
       t.DebateRoom(team, round) = 0;
     }
 
@@ -83,7 +85,7 @@ void PlaceApdaJudges(Tournament& t, int division, int round, bool erase) {
   std::vector<std::tuple<int, int, int>> debates;  // figure + 100, random key, first-side team
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != division || t.DebateSide(team, round) != 1 || t.RoundOutcome(team, round) != 0 ||
-        !TeamNamed(t, team) || t.StopScheduling[team] == 1)
+        !TeamNamed(t, team) || t.StopScheduling[team] == 1 || placement::DebateEntered(t, round, team))
       continue;
     bool open = false;
     for (int s = 1; s <= slots; ++s) open = open || t.BallotJudge(team, round, s) == 0;

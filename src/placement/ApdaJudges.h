@@ -16,7 +16,8 @@ int ApdaNeedValue(int owed, int judged, int left);
 
 // Places judges into the empty slots of the division's debates of the
 // round, and saves every named team of the division. `erase` clears the
-// round's judges and rooms first.
+// round's judges and rooms first. A debate whose ballot is entered keeps
+// its judges and its empty seats, erased or not.
 void PlaceApdaJudges(Tournament& t, int division, int round, bool erase);
 
 }  // namespace kalv

@@ -57,34 +57,73 @@ int DebateSeatingTwice(const Tournament& t, int slot, int judge, int otherFlight
   return 0;
 }
 
+namespace {
+constexpr const char* kSearchAgain = "Search for another judge, or cancel the change.";
+std::string DebateOf(const Tournament& t, int team) { return placement::DebateNames(t, t.CurrentRound, team); }
+// The slot's present judge: the one its ballot names; the shown one only
+// where no debate is chosen.
+int SeatedJudge(const Tournament& t, int slot) {
+  if (IsEntity(t.SelectedAff)) return t.BallotJudge(t.SelectedAff, t.CurrentRound, slot);
+  return slot == 1 ? t.SelectedJudge1 : slot == 2 ? t.SelectedJudge2 : t.SelectedJudge3;
+}
+int ShownJudge(const Tournament& t, int slot) {
+  return slot == 1 ? t.SelectedJudge1 : slot == 2 ? t.SelectedJudge2 : t.SelectedJudge3;
+}
+// A judge found for the slot other than its present one leaves the debates
+// that clash with the debates he now hears (a debate in the other flight
+// keeps him).
+bool LeavesClashes(const Tournament& t, int slot, int judge) {
+  return judge != ShownJudge(t, slot) || judge != SeatedJudge(t, slot);
+}
+std::vector<int> Onto(const Tournament& t, int otherFlight) {
+  std::vector<int> onto{t.SelectedAff};
+  if (IsEntity(otherFlight)) onto.push_back(otherFlight);
+  return onto;
+}
+}  // namespace
+
 std::string SeatedTwiceText(const Tournament& t, int judge, int team) {
-  const int round = t.CurrentRound;
-  const int opp = IsEntity(team) && round >= 1 && round <= kMaxRound ? t.Opponent(team, round) : 0;
-  auto name = [&](int n) { return IsEntity(n) ? Trim(t.TeamName[n]) : std::string(); };
-  const std::string who = IsEntity(judge) ? Trim(t.JudgeName[judge]) : std::string();
-  return "Judge " + who + " already judges " + name(team) + " vs. " + name(opp) +
-         ".  A judge cannot sit twice on one debate.  Search for another judge, or cancel the change.";
+  return placement::SeatedTwiceText(t, judge, DebateOf(t, team), kSearchAgain);
 }
 
-bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight) {
+int EnteredDebateInTheWay(const Tournament& t, int slot, int judge, int otherFlight) {
+  const int round = t.CurrentRound;
+  if (!IsEntity(judge) || round < 1 || round > kMaxRound || slot < 1 || slot > kMaxSlot) return 0;
+  if (IsEntity(otherFlight) && t.BallotJudge(otherFlight, round, slot) != judge &&
+      placement::DebateEntered(t, round, otherFlight))
+    return otherFlight;
+  if (!LeavesClashes(t, slot, judge)) return 0;
+  return placement::EnteredClash(t, round, judge, Onto(t, otherFlight));
+}
+
+std::string EnteredInTheWayText(const Tournament& t, int judge, int team, int otherFlight) {
+  if (IsEntity(team) && team == otherFlight) {
+    const int present = t.BallotJudge(team, t.CurrentRound, 1);
+    const std::string who = IsEntity(present) ? Trim(t.JudgeName[present]) : std::string();
+    return "The ballot of " + DebateOf(t, team) + ", which Judge " + who +
+           " also judges in the other flight, has been entered: its judge is not changed.  Clear \"Change this "
+           "judge in both flights\" to change this debate alone, or cancel the change.";
+  }
+  return placement::EnteredDebateText(t, judge, DebateOf(t, team), kSearchAgain);
+}
+
+std::string LeftText(const Tournament& t, int judge, const std::vector<int>& left) {
+  std::vector<std::string> debates;
+  for (int a : left) debates.push_back(DebateOf(t, a));
+  return placement::LeftDebatesText(t, judge, debates);
+}
+
+bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight, std::vector<int>* left) {
   if (slot < 1 || slot > kMaxSlot || !HasName(t, judge) || t.CurrentRound < 1 || t.CurrentRound > kMaxRound)
     return false;
   if (DebateSeatingTwice(t, slot, judge, otherFlight) != 0) return false;
+  if (EnteredDebateInTheWay(t, slot, judge, otherFlight) != 0) return false;
   const int round = t.CurrentRound;
   placement::ShownDebateKept shown(t);
   SaveOperation save(t);
   Int& present = slot == 1 ? t.SelectedJudge1 : slot == 2 ? t.SelectedJudge2 : t.SelectedJudge3;
-  // The slot's judge is the one its ballot names; the shown one only where
-  // no debate is chosen.
-  const int seated =
-      IsEntity(t.SelectedAff) ? static_cast<int>(t.BallotJudge(t.SelectedAff, round, slot)) : static_cast<int>(present);
-  if (judge != present || judge != seated) {
-    // A judge found for the slot leaves the debates that clash with the
-    // debates he now hears (a debate in the other flight keeps him).
-    std::vector<int> onto{t.SelectedAff};
-    if (IsEntity(otherFlight)) onto.push_back(otherFlight);
-    placement::LeaveClashingSeats(t, round, judge, onto);
-  }
+  std::vector<int> leaves;
+  if (LeavesClashes(t, slot, judge)) leaves = placement::LeaveClashingSeats(t, round, judge, Onto(t, otherFlight));
   present = static_cast<Int>(judge);
   for (int team : {static_cast<int>(t.SelectedAff), static_cast<int>(t.SelectedNeg)})
     if (IsEntity(team)) t.BallotJudge(team, round, slot) = static_cast<Int>(judge);
@@ -99,6 +138,7 @@ bool ApplyJudge(Tournament& t, int slot, int judge, int otherFlight) {
   }
   save.commit();
   shown.saved();
+  if (left) *left = leaves;
   return true;
 }
 
@@ -115,12 +155,15 @@ bool SaveJudgeSpelling(Tournament& t, int judge, const std::string& typed) {
 }
 
 bool CompleteJudgeChange(Tournament& t, int presentJudge, const std::string& spelling, int slot, int judge,
-                         int otherFlight) {
-  if (judge != 0 && DebateSeatingTwice(t, slot, judge, otherFlight) != 0) return false;
+                         int otherFlight, std::vector<int>* left) {
+  if (left) left->clear();
+  if (judge != 0 &&
+      (DebateSeatingTwice(t, slot, judge, otherFlight) != 0 || EnteredDebateInTheWay(t, slot, judge, otherFlight) != 0))
+    return false;
   placement::ShownDebateKept shown(t);
   SaveOperation save(t);
   SaveJudgeSpelling(t, presentJudge, spelling);
-  if (judge != 0) ApplyJudge(t, slot, judge, otherFlight);
+  if (judge != 0) ApplyJudge(t, slot, judge, otherFlight, left);
   save.commit();
   shown.saved();
   return true;

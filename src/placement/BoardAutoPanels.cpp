@@ -5,7 +5,8 @@
 // Weight 0 covers a judge the teams left unrated as well as one who may not
 // hear the debate at all, so a backfill must also fit the debate it goes
 // to; a move without such a judge is not made. Judges seated in another
-// division's debates stay where they are.
+// division's debates, or in a debate whose ballot is entered, stay where
+// they are, and a debate whose ballot is entered gets no judge.
 
 #include <algorithm>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "data/SaveOperation.h"
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
+#include "placement/PlacementCommon.h"
 
 namespace kalv::board {
 
@@ -37,8 +39,9 @@ struct AutoPanels {
   bool ignoreGeography;
   std::vector<unsigned char> weight = std::vector<unsigned char>(static_cast<std::size_t>(kEnt) * kEnt, 0);
   std::vector<int> judges{};  // the judge list in order
-  std::vector<unsigned char> ours =
-      std::vector<unsigned char>(kEnt, 0);  // first-listed teams of the division's debates
+  // The first-listed teams of the division's debates the pass may change
+  // (a debate whose ballot is entered is not among them).
+  std::vector<unsigned char> ours = std::vector<unsigned char>(kEnt, 0);
 
   int w(int j, int debate) const {
     return IsEntity(j) && IsEntity(debate) ? weight[static_cast<std::size_t>(j + debate * kEnt)] : 0;
@@ -52,7 +55,8 @@ struct AutoPanels {
   }
   // A seated judge that can leave its debate: it sits in slot 2 or 3 of a
   // debate of the division, so the backfill takes its seat and it never
-  // sits in two debates. A judge seated in another division is not moved.
+  // sits in two debates. A judge seated in another division, or in a
+  // debate whose ballot is entered, is not moved.
   int movableSlot(int g) const {
     const int f = debateOf(g);
     if (!IsEntity(f) || !ours[static_cast<std::size_t>(f)]) return 0;
@@ -142,7 +146,7 @@ int PlaceAutomaticPanels(Tournament& t, int d, int r, bool ignoreGeography) {
   for (int a = 1; a <= kMaxEntity; ++a)
     if (InDivision(t, a, d) && DebateOpponent(t, a, r)) {
       debates.push_back(a);
-      run.ours[static_cast<std::size_t>(a)] = 1;
+      run.ours[static_cast<std::size_t>(a)] = !placement::DebateEntered(t, r, a);
     }
   for (int a : debates) {
     const int n = t.Opponent(a, r);
@@ -171,8 +175,8 @@ int PlaceAutomaticPanels(Tournament& t, int d, int r, bool ignoreGeography) {
 
   t.SortList5.clear();
   for (int e : debates) {
-    if ((t.BallotDecision(e, r, 1) <= 0 && t.RoundOutcome(e, r) != 0) || Trim(t.TeamName[e]).empty() ||
-        t.BallotJudge(e, r, 2) >= 1)
+    if (!run.ours[static_cast<std::size_t>(e)] || (t.BallotDecision(e, r, 1) <= 0 && t.RoundOutcome(e, r) != 0) ||
+        Trim(t.TeamName[e]).empty() || t.BallotJudge(e, r, 2) >= 1)
       continue;
     int sum = 0;
     for (int j : run.judges) sum += run.w(j, e);

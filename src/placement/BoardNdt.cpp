@@ -84,7 +84,9 @@ int AssignNdtPanels(Tournament& t, int d, int r, const NdtSettings& settings) {
   std::vector<int> scope;  // first-listed teams of the debates in scope
   int open = 0;
   for (int a = 1; a <= kMaxEntity; ++a) {
-    if (!InDivision(t, a, d) || !IsNamed(t.TeamName[a]) || t.DebateSide(a, r) != 1) continue;
+    // A debate whose ballot is entered keeps its empty seats.
+    if (!InDivision(t, a, d) || !IsNamed(t.TeamName[a]) || t.DebateSide(a, r) != 1 || placement::DebateEntered(t, r, a))
+      continue;
     const int n = t.Opponent(a, r);
     if (!BracketTakes(settings.scope, losses(a), losses(n))) continue;
     scope.push_back(a);

@@ -103,14 +103,16 @@ int PlaceFullCommitmentJudges(Tournament& t, int d, int r) {
       t.WorkTable(j, kCandidates) = 1;
   }
   // Each judge still owed a seat lists its moves over the debates it fits
-  // (both teams, no region clash) and takes the first.
+  // (both teams, no region clash) and takes the first. A debate whose
+  // ballot is entered keeps its judges and its empty seats.
   int seated = 0;
   auto seatOwedJudges = [&](const std::function<void(int j, int a, int n)>& listMoves) {
     for (int j = 1; j <= maxJudge; ++j) {
       if (t.WorkTable(j, kCandidates) <= 0) continue;
       t.SortList4.clear();
       for (int a = 1; a <= maxTeam; ++a)
-        if (const int n = InDivision(t, a, d) ? DebateOpponent(t, a, r) : 0; n && FitsBothTeams(t, j, a, n))
+        if (const int n = InDivision(t, a, d) && !placement::DebateEntered(t, r, a) ? DebateOpponent(t, a, r) : 0;
+            n && FitsBothTeams(t, j, a, n))
           listMoves(j, a, n);
       if (const BoardMove m = FirstMove(t); m.team) {
         SetDebateSlot(t, m.team, r, m.slot, j);
@@ -211,12 +213,14 @@ struct StagedPanels {
   }
 
   // The debates of the division in the round, in team order; with inItOnly
-  // only those where a team has fewer than four losses.
+  // only those where a team has fewer than four losses. A debate whose
+  // ballot is entered keeps its empty seats.
   void listDebates(bool inItOnly) {
     if (inItOnly) CountTeamRecords(t, d, r);
     for (int a = 1; a <= kMaxEntity; ++a) {
       if (!InDivision(t, a, d) || !IsNamed(t.TeamName[a])) continue;
       if (t.BallotDecision(a, r, 1) <= 0 && t.RoundOutcome(a, r) != 0) continue;
+      if (placement::DebateEntered(t, r, a)) continue;
       const int n = DebateOpponent(t, a, r);
       if (!n || (inItOnly && t.WorkTable(a, kLosses) >= 4 && t.WorkTable(n, kLosses) >= 4)) continue;
       debates.push_back(a);

@@ -43,13 +43,14 @@ BoardMove FirstMove(Tournament& t);
 // judges of division d's pool owed a seat are seated in its debates: first
 // in an empty slot, else in the seat of a judge who may be displaced. A
 // judge seated anywhere in the round is not owed a seat, and no other
-// division's debate changes. Returns the judges seated.
+// division's debate changes, nor a debate whose ballot is entered. Returns the judges seated.
 void BuildFullCommitmentFit(Tournament& t, int r);
 int PlaceFullCommitmentJudges(Tournament& t, int d, int r);
 bool FullCommitmentCommand(Tournament& t, int d, int r);
 
 // The staged optimisers. Judges still owing rounds fill empty slots of the
-// division's debates (only slots 1 to PrelimJudges), each judge at most once
+// division's debates whose ballots are not entered (only slots 1 to
+// PrelimJudges), each judge at most once
 // and never a judge already on a panel of the round in any division, nor
 // one who may not judge the division or sat on either team's ballots in
 // another round.

@@ -6,6 +6,7 @@
 #include "data/Codec.h"
 #include "data/Sorts.h"
 #include "placement/BoardRound.h"
+#include "placement/PlacementCommon.h"
 #include "placement/ShortDebates.h"
 #include "data/EntityRanges.h"
 #include "data/SaveOperation.h"
@@ -26,10 +27,12 @@ void SetSlot(Tournament& t, int a, int r, int slot, int judge) {
 }
 
 // A debate the passes serve: first-listed team of the division, named, with
-// an opponent, and not a bye or forfeit without a ballot.
+// an opponent, not a bye or forfeit without a ballot, and its ballot not
+// entered (that debate keeps its empty seats).
 int ServedOpponent(const Tournament& t, int a, int d, int r) {
   if (!InDivision(t, a, d) || !IsNamed(t.TeamName[a])) return 0;
   if (t.BallotDecision(a, r, 1) <= 0 && t.RoundOutcome(a, r) != 0) return 0;
+  if (placement::DebateEntered(t, r, a)) return 0;
   return DebateOpponent(t, a, r);
 }
 

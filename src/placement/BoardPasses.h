@@ -54,7 +54,8 @@ bool AutomaticPanelsCommand(Tournament& t, int d, int r, bool ignoreGeography);
 
 // Judges exchanged between two debates of division d in round r where the
 // exchange lowers the preference sums and keeps both debates within one of
-// mutual; returns the exchanges. The command builds the eligibility first
+// mutual (a debate whose ballot is entered keeps its judges); returns the
+// exchanges. The command builds the eligibility first
 // (the district eligibility for "District Optimization") and saves the
 // division after.
 int OptimizePanelSwaps(Tournament& t, int d, int r);

@@ -141,9 +141,7 @@ int EnteredBallots(const Tournament& t, int d, int r, bool stoppedToo) {
     const int o = t.Opponent(team, r);
     const int debate = t.DebateSide(team, r) != 1 && IsEntity(o) ? o : team;
     for (int s = 1; s <= kMaxSlot; ++s) {
-      const bool entered = t.BallotDecision(team, r, s) != 0 || t.Speaker1Points(team, r, s) != 0 ||
-                           t.Speaker2Points(team, r, s) != 0 || t.Speaker1Rank(team, r, s) != 0 ||
-                           t.Speaker2Rank(team, r, s) != 0;
+      const bool entered = placement::SlotEntered(t, team, r, s);
       const std::size_t at = static_cast<std::size_t>(debate * kSlt + s);
       if (entered && !counted[at]) {
         counted[at] = true;

@@ -370,6 +370,14 @@ bool DistrictBoard::placeJudge(int aff, const std::string& row, DialogService& d
   }
   if (row.size() >= 4 && row[3] == '*') {
     if (t_.DivisionSettings(std::clamp<int>(t_.CurrentDivision, 1, kMaxDivision), 3) == 1) return false;
+    // The judge of an entered ballot stays on it: the placing is refused.
+    const int affOpponent = IsEntity(aff) ? t_.Opponent(aff, round()) : 0;
+    for (int a = 1; a <= LastTeam(t_); ++a)
+      if (t_.DebateSide(a, round()) == 1 && a != aff && a != affOpponent && SitsOnDebate(t_, round(), a, judge) &&
+          DebateEntered(t_, round(), a)) {
+        dialogs.message(EnteredDebateText(t_, judge, DebateNames(t_, round(), a), ""), Icon::Exclamation);
+        return false;
+      }
     if (!dialogs.askYesNo(kPullJudgeQuestion, Icon::None)) return false;
     // The judge leaves every seat he holds in the round, whatever its slot.
     const int maxTeam = std::min<int>(t_.MaxTeam, kMaxEntity);

@@ -1,6 +1,9 @@
 #include "placement/FlightSwap.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/Codec.h"
 #include "data/RecordFile.h"
@@ -13,6 +16,33 @@ namespace kalv::displays {
 namespace {
 constexpr int kFlightColumn = 514;  // rounds 1-9 in columns 514-522
 constexpr int kTailColumn = 541;    // columns 541-550 are blank
+
+std::string FlightLetter(int flight) { return flight == 2 ? "B" : "A"; }
+
+// The text that refuses new flights (debate, flight) that would change a
+// debate whose ballot is entered: its own flight, or a judge of it given
+// another debate of that flight. It names that debate; "" when the flights
+// leave every such debate as it is.
+std::string EnteredFlightRefusal(const Tournament& t, int r, const std::vector<std::pair<int, int>>& flights) {
+  const char* const unchanged = "  The flights have not been changed.";
+  for (const auto& [x, f] : flights)
+    if (placement::DebateEntered(t, r, x) && t.DebateFlight(x, r) != f)
+      return "The ballot of " + placement::DebateNames(t, r, x) + " has been entered: it keeps its flight." + unchanged;
+  const std::vector<std::vector<int>> held = placement::DebatesOfJudges(t, r);
+  for (const auto& [x, f] : flights) {
+    if (t.DebateFlight(x, r) == f) continue;
+    for (int s = 1; s <= kMaxSlot; ++s) {
+      const int j = t.BallotJudge(x, r, s);
+      if (j < 1 || j > kMaxEntity) continue;
+      for (int y : held[static_cast<std::size_t>(j)])
+        if (y != x && placement::DebateEntered(t, r, y) && t.DebateFlight(y, r) == f)
+          return "Judge " + Trim(t.JudgeName[j]) + " hears " + placement::DebateNames(t, r, y) + " in flight " +
+                 FlightLetter(f) + ", and its ballot has been entered: he cannot hear another debate in that flight." +
+                 unchanged;
+    }
+  }
+  return "";
+}
 }  // namespace
 
 void SaveFlight(const Tournament& t, int team) {
@@ -28,7 +58,7 @@ void SaveFlight(const Tournament& t, int team) {
   file.write(team, rec);
 }
 
-int SwapFlights(Tournament& t, int a, int r, const std::string& caption) {
+int SwapFlights(Tournament& t, int a, int r, const std::string& caption, std::string* refused) {
   if (a < 1 || a > kMaxEntity) return 0;
   const std::string letter = UCase(Trim(caption));
   const int j = t.BallotJudge(a, r, 1);
@@ -40,10 +70,10 @@ int SwapFlights(Tournament& t, int a, int r, const std::string& caption) {
   // A debate that shares only a later slot's judge is the other debate too:
   // flipping this one alone would put that judge twice in one flight.
   if (!mate) mate = placement::FlightMate(t, r, a);
-  return ExchangeFlights(t, a, mate, r, letter) ? mate : 0;
+  return ExchangeFlights(t, a, mate, r, letter, refused) ? mate : 0;
 }
 
-bool ExchangeFlights(Tournament& t, int a, int mate, int r, const std::string& letter) {
+bool ExchangeFlights(Tournament& t, int a, int mate, int r, const std::string& letter, std::string* refused) {
   Int mine, theirs;
   if (letter == "A") {
     mine = 2;
@@ -72,6 +102,10 @@ bool ExchangeFlights(Tournament& t, int a, int mate, int r, const std::string& l
   if (flights.empty()) {
     flights.push_back({a, mine});
     if (mate) flights.push_back({mate, theirs});
+  }
+  if (std::string text = EnteredFlightRefusal(t, r, flights); !text.empty()) {
+    if (refused) *refused = std::move(text);
+    return false;
   }
   SaveOperation save(t);
   for (const auto& [x, f] : flights) t.DebateFlight(x, r) = static_cast<Int>(f);

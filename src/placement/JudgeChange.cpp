@@ -300,6 +300,7 @@ bool FilterPasses(const Tournament& t, System s, int filter, int a, int n, int j
 
 bool MateJoins(const Tournament& t, const Rules& r) {
   if (!r.hasFlightMate || t.FlightMateTeam <= 0) return false;
+  if (placement::DebateEntered(t, t.CurrentRound, t.FlightMateTeam)) return false;
   return !r.mateOnlyWhenFlighted || IsFlighted(t, t.CurrentDivision);
 }
 
@@ -526,15 +527,54 @@ void RemoveJudge(Tournament& t, const Rules& r, int slot) {
   RecountJudgeUse(t, r, removed);
 }
 
+namespace {
+// The slot a put writes: slot 1 where it replaces the present judge, else
+// the first empty slot of the panel; 0 on a full panel.
+int PutSlot(const Tournament& t, const Rules& r) {
+  const int slots = PanelSlots(t, r);
+  if (r.slotOneReplace ? t.ModeCode == 1 : slots == 1) return 1;
+  for (int k = 1; k <= slots; ++k)
+    if (SelectedJudgeOf(t, k) == 0) return k;
+  return 0;
+}
+// The debates a put writes: the shown one and, when it takes part, the room's other.
+std::vector<int> PutOnto(const Tournament& t, const Rules& r) {
+  std::vector<int> onto{t.SelectedAff};
+  if (MateJoins(t, r)) onto.push_back(t.FlightMateTeam);
+  return onto;
+}
+}  // namespace
+
+int MateSeatingTwice(const Tournament& t, const Rules& r, int judge) {
+  if (!IsEntity(judge) || IsPresent(t, judge) || !MateJoins(t, r)) return 0;
+  const int slot = PutSlot(t, r);
+  if (slot == 0) return 0;
+  return placement::SitsOnDebate(t, t.CurrentRound, t.FlightMateTeam, judge, slot) ? t.FlightMateTeam : 0;
+}
+
+int EnteredSeatInTheWay(const Tournament& t, const Rules& r, int judge) {
+  if (!IsEntity(judge) || IsPresent(t, judge)) return 0;
+  return placement::EnteredClash(t, t.CurrentRound, judge, PutOnto(t, r));
+}
+
+std::string RefusedPutText(const Tournament& t, const Rules& r, int judge) {
+  const int round = t.CurrentRound;
+  if (const int m = MateSeatingTwice(t, r, judge))
+    return placement::SeatedTwiceText(t, judge, placement::DebateNames(t, round, m), "");
+  if (const int e = EnteredSeatInTheWay(t, r, judge))
+    return placement::EnteredDebateText(t, judge, placement::DebateNames(t, round, e), "");
+  return {};
+}
+
 void PutJudge(Tournament& t, const Rules& r) {
   const int j = t.CurrentJudge;
   if (!HasName(t, j)) return;
   const int slots = PanelSlots(t, r);
   // A judge already on the debate, in any seat (one beyond the panel's too), is not put on it again;
-  // nor on the room's other debate, which the put writes too.
+  // nor on the room's other debate, which the put writes too, in a seat besides the one written.
   if (IsPresent(t, j)) return;
   const bool mate = MateJoins(t, r);
-  if (mate && placement::SitsOnDebate(t, t.CurrentRound, t.FlightMateTeam, j)) return;
+  if (MateSeatingTwice(t, r, j) != 0) return;
   placement::ShownDebateKept shown(t);
   SaveOperation save(t);
   auto write = [&](int k) {
@@ -559,8 +599,9 @@ void PutJudge(Tournament& t, const Rules& r) {
         break;
       }
   }
-  // The flights of a shared room are drawn again only where all four teams are saved.
-  if (mate) ChooseDebateFlights(t);
+  // The flights of a shared room are drawn again only where all four teams
+  // are saved, and not once the shown debate has been heard in its flight.
+  if (mate && !placement::DebateEntered(t, t.CurrentRound, t.SelectedAff)) ChooseDebateFlights(t);
   SaveTeam(t, t.SelectedAff);
   SaveTeam(t, t.SelectedNeg);
   if (mate) {
@@ -573,12 +614,11 @@ void PutJudge(Tournament& t, const Rules& r) {
 }
 
 void ChooseJudge(Tournament& t, const Rules& r, int judge, bool fromAnotherDebate, bool typed) {
-  // A judge the put refuses for the room's other debate leaves no debate either.
-  if (!IsPresent(t, judge) && MateJoins(t, r) && placement::SitsOnDebate(t, t.CurrentRound, t.FlightMateTeam, judge))
-    return;
+  // A judge the put refuses leaves no debate either.
+  if (!RefusedPutText(t, r, judge).empty()) return;
   placement::ShownDebateKept shown(t);
   SaveOperation save(t);
-  if (fromAnotherDebate) TakeJudgeOff(t, r, judge, typed);
+  if (!IsPresent(t, judge)) TakeJudgeOff(t, r, judge, typed || !fromAnotherDebate);
   t.CurrentJudge = static_cast<Int>(judge);
   PutJudge(t, r);
   save.commit();
@@ -591,8 +631,9 @@ void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed) {
   // He leaves the debates that clash with the ones he goes onto: the shown
   // debate and, when it takes the judge too, its flight mate. A debate in
   // the other flight of a flighted division keeps him.
-  std::vector<int> onto{t.SelectedAff};
-  if (MateJoins(t, r)) onto.push_back(t.FlightMateTeam);
+  const std::vector<int> onto = PutOnto(t, r);
+  // A debate whose ballot is entered keeps its judge: the move is refused.
+  if (placement::EnteredClash(t, round, judge, onto) != 0) return;
   placement::ShownDebateKept shown(t);
   SaveOperation save(t);
   const std::vector<int> clashing = placement::LeaveClashingSeats(t, round, judge, onto);
@@ -612,6 +653,8 @@ void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed) {
       for (int m = 1; m <= maxTeam; ++m) {
         if (m == n || t.DebateSide(m, round) != 1 || t.DebateRoom(m, round) != room) continue;
         if (std::find(onto.begin(), onto.end(), m) != onto.end()) continue;
+        // That debate lies in the other flight: where its ballot is entered it keeps him.
+        if (placement::DebateEntered(t, round, m)) continue;
         if (!placement::TakeJudgeOffDebate(t, round, m, judge)) continue;
         SaveTeam(t, m);
         SaveTeam(t, OpponentOf(t, m));

@@ -90,8 +90,24 @@ Columns BuildCandidates(Tournament& t, const Rules& r, const Options& o);
 
 // Panel edits. Each saves every team whose panel or flight it changed.
 // Puts CurrentJudge on the shown panel; nothing for a judge who already sits
-// on it or on the room's other debate that the put writes too, in any seat.
+// on it, in any seat, or on the room's other debate that the put writes
+// too, in a seat other than the one it writes (MateSeatingTwice). The
+// flights of the room are drawn again unless the shown debate's ballot is
+// entered.
 void PutJudge(Tournament& t, const Rules& r);
+// The room's other debate when the put of `judge` writes it and he already
+// sits there in a seat other than the one the put writes; 0 otherwise (a
+// judge who already sits in that very seat hears both flights of the room).
+int MateSeatingTwice(const Tournament& t, const Rules& r, int judge);
+// The first-listed team of a debate whose ballot is entered (placement::
+// DebateEntered) that a put of `judge` on the shown debate would take him
+// off: in one flight with the shown debate or with the room's other debate
+// when the put writes it (placement::EnteredClash); 0 when none.
+int EnteredSeatInTheWay(const Tournament& t, const Rules& r, int judge);
+// Why a put of `judge` by a click, a column-4 move or a typed number is
+// refused, for the screen's message: MateSeatingTwice or
+// EnteredSeatInTheWay, naming the debate; empty when it is not.
+std::string RefusedPutText(const Tournament& t, const Rules& r, int judge);
 // Empties panel slot `slot` of the shown debate (and of the flight mate where
 // a put would have written it).
 void RemoveJudge(Tournament& t, const Rules& r, int slot);
@@ -104,12 +120,15 @@ bool PanelTakesJudge(const Tournament& t, const Rules& r);
 // (placement::ClashingSeats); a debate in the other flight keeps him.
 // `typed`: the typed-number move, which empties only those debates;
 // otherwise the column-4 move, which also takes him off the other debate of
-// each room he leaves. The Aff of the first debate he left becomes
-// PendingDebateTeam.
+// each room he leaves, unless that debate's ballot is entered. The Aff of
+// the first debate he left becomes PendingDebateTeam. Nothing when a
+// clashing debate's ballot is entered (EnteredSeatInTheWay).
 void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed);
-// A candidate clicked or typed: off the debate it sits on (when it comes
-// from another debate), then onto the shown one; one save. Nothing for a
-// judge the put refuses for the room's other debate.
+// A candidate clicked or typed: off the debates of the round that clash
+// with the shown one (the column-4 move as TakeJudgeOff tells, the others
+// as the typed move: a judge listed in columns 1-3 sits on none), then onto
+// the shown one; one save. Nothing for a judge the put refuses
+// (RefusedPutText).
 void ChooseJudge(Tournament& t, const Rules& r, int judge, bool fromAnotherDebate, bool typed);
 // Gives the shown debate and its flight mate flights A and B, as drawn or,
 // when that would put a judge of theirs into one flight with a third debate
@@ -119,7 +138,8 @@ void ChooseDebateFlights(Tournament& t);
 void RecountJudgeUse(Tournament& t, const Rules& r, int judge);
 // The check of a typed judge number (1-400 with a name).
 bool TypedJudgeFits(const Tournament& t, const Rules& r, int judge, const std::vector<Int>* prior);
-// Whether the flight-mate debate takes part in the edits.
+// Whether the flight-mate debate takes part in the edits: a room's other
+// debate whose ballot is entered keeps its panel and its flight.
 bool MateJoins(const Tournament& t, const Rules& r);
 
 // PriorHearings of the six-category screen in DistrictMode.

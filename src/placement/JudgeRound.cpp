@@ -80,9 +80,11 @@ bool PrepareJudgeRound(const JudgeRun& run, int placementMode) {
 
   const int slots = std::clamp<int>(t.PrelimJudges, 0, kMaxSlot);
   if (run.opt.erase) {
+    // A debate whose ballot is entered keeps its judges: they heard it.
     for (int team = 1; team <= kMaxEntity; ++team) {
       if (t.TeamDivision[team] != d) continue;
-      for (int s = 1; s <= slots; ++s) t.BallotJudge(team, r, s) = 0;
+      if (!DebateEntered(t, r, team))
+        for (int s = 1; s <= slots; ++s) t.BallotJudge(team, r, s) = 0;
       if (placementMode != kPlacementAfterRatingCells) t.DebateRoom(team, r) = 0;
     }
   }

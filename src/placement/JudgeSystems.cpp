@@ -28,10 +28,12 @@ bool AllSlotsEmpty(const Tournament& t, int team, int r) {
     if (t.BallotJudge(team, r, s) != 0) return false;
   return true;
 }
-// A debate of the round that the systems take up, named by its first-listed team.
+// A debate of the round that the systems take up, named by its first-listed
+// team. A debate whose ballot is entered is not: it keeps its judges, its
+// empty seats and its flight.
 bool IsPlacedDebate(const Tournament& t, int d, int r, int team) {
   return t.TeamDivision[team] == d && t.DebateSide(team, r) == 1 && t.RoundOutcome(team, r) == 0 &&
-         IsNamed(t.TeamName[team]) && t.StopScheduling[team] != 1;
+         IsNamed(t.TeamName[team]) && t.StopScheduling[team] != 1 && !DebateEntered(t, r, team);
 }
 bool RequestsFlight(const Tournament& t, int team, int r, int flight) {
   const int o = Opp(t, team, r);
@@ -48,14 +50,15 @@ bool RequestsFlight(const Tournament& t, int team, int r, int flight) {
 // debates in a chain: the whole chain then takes turns, A and B, from the
 // debate's flight (or, when that cannot be, from the other one), so that no
 // judge is left with two debates in one flight. Another division's debates
-// keep their flights (this run saves only its own division); a chain that
-// no flights keep apart is left as it is.
+// keep their flights (this run saves only its own division), and so does a
+// debate whose ballot is entered; a chain that no flights keep apart is
+// left as it is.
 enum class FirstFlight { A, B, Coin };
 void SetFlightsOfJudgePairs(const JudgeRun& run, const std::vector<int>& order, FirstFlight first) {
   Tournament& t = run.t;
   const int r = run.r;
   std::vector<bool> marked(kEnt, false);
-  const auto otherDivision = [&](int x) { return t.TeamDivision[x] != run.d; };
+  const auto keepsFlight = [&](int x) { return t.TeamDivision[x] != run.d || DebateEntered(t, r, x); };
   for (int u : order) {
     if (marked[static_cast<std::size_t>(u)] || t.DebateSide(u, r) != 1 || AllSlotsEmpty(t, u, r)) continue;
     const int mate = FlightMate(t, r, u, &marked);
@@ -65,8 +68,8 @@ void SetFlightsOfJudgePairs(const JudgeRun& run, const std::vector<int>& order, 
     if (RequestsFlight(t, u, r, 2)) mine = 2;
     if (RequestsFlight(t, mate, r, 1)) mine = 2;
     if (RequestsFlight(t, mate, r, 2)) mine = 1;
-    std::vector<std::pair<int, int>> flights = ChainFlights(t, r, u, mine, otherDivision);
-    if (flights.empty()) flights = ChainFlights(t, r, u, 3 - mine, otherDivision);
+    std::vector<std::pair<int, int>> flights = ChainFlights(t, r, u, mine, keepsFlight);
+    if (flights.empty()) flights = ChainFlights(t, r, u, 3 - mine, keepsFlight);
     for (const auto& [x, f] : flights) {
       t.DebateFlight(x, r) = static_cast<Int>(f);
       marked[static_cast<std::size_t>(x)] = true;
@@ -177,9 +180,10 @@ int MateBefore(const Tournament& t, int a, int r) { return HoldsNoJudge(t, a, r)
 // two debates, one in each flight, so the two debates must form a pair of
 // their own: when a already shares a judge with another debate (`mate`,
 // from MateBefore), only that debate may take the panel, in slots it has
-// empty, and only in a's division; otherwise the first debate of the order,
-// other than a, that shares no judge with any debate and has every slot
-// empty (`allEmpty`) or the panel's slots empty. `takes(p, q)` tests the
+// empty, only in a's division and only while its ballot is not entered;
+// otherwise the first debate of the order, other than a, that shares no
+// judge with any debate and has every slot empty (`allEmpty`) or the
+// panel's slots empty. `takes(p, q)` tests the
 // panel against the debate's teams. 0 when no debate takes it: the judges
 // then hear a alone.
 template <typename Takes>
@@ -192,7 +196,11 @@ int SecondFlight(const JudgeRun& run, int a, int mate, const std::vector<int>& o
       if (panel[static_cast<std::size_t>(s)] && t.BallotJudge(p, r, s) != 0) return false;
     return true;
   };
-  if (mate) return t.TeamDivision[mate] == run.d && panelSlotsFree(mate) && takes(mate, Opp(t, mate, r)) ? mate : 0;
+  if (mate)
+    return t.TeamDivision[mate] == run.d && !DebateEntered(t, r, mate) && panelSlotsFree(mate) &&
+                   takes(mate, Opp(t, mate, r))
+               ? mate
+               : 0;
   for (int p : order) {
     if (p == a) continue;
     if (allEmpty ? !AllSlotsEmpty(t, p, r) : !panelSlotsFree(p)) continue;

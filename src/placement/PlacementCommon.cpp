@@ -161,6 +161,65 @@ bool TakeJudgeOffDebate(Tournament& t, int r, int a, int judge) {
   return left;
 }
 
+bool SlotEntered(const Tournament& t, int team, int r, int s) {
+  if (!IsEntity(team) || !IsRound(r) || s < 1 || s > kMaxSlot) return false;
+  return t.BallotDecision(team, r, s) != 0 || t.Speaker1Points(team, r, s) != 0 || t.Speaker2Points(team, r, s) != 0 ||
+         t.Speaker3Points(team, r, s) != 0 || t.ReplyPoints(team, r, s) != 0 || t.Speaker1Rank(team, r, s) != 0 ||
+         t.Speaker2Rank(team, r, s) != 0 || t.Speaker3Rank(team, r, s) != 0;
+}
+
+bool DebateEntered(const Tournament& t, int r, int a) {
+  if (!IsEntity(a) || !IsRound(r)) return false;
+  const int o = t.Opponent(a, r);
+  for (int team : {a, o}) {
+    if (!IsEntity(team)) continue;
+    if (t.RoundOutcome(team, r) != 0 && IsEntity(t.Opponent(team, r))) return true;
+    for (int s = 1; s <= kMaxSlot; ++s)
+      if (SlotEntered(t, team, r, s)) return true;
+  }
+  return false;
+}
+
+int EnteredClash(const Tournament& t, int r, int judge, const std::vector<int>& onto) {
+  for (int a : ClashingSeats(t, r, judge, onto))
+    if (DebateEntered(t, r, a)) return a;
+  return 0;
+}
+
+std::string DebateNames(const Tournament& t, int r, int a) {
+  if (!IsEntity(a) || !IsRound(r)) return {};
+  const int first = FirstListed(t, r, a);
+  const int second = t.Opponent(first, r);
+  auto name = [&](int n) { return IsEntity(n) ? Trim(t.TeamName[n]) : std::string(); };
+  return name(first) + " vs. " + name(second);
+}
+
+namespace {
+std::string JudgeWords(const Tournament& t, int judge) {
+  return "Judge " + (IsEntity(judge) ? Trim(t.JudgeName[judge]) : std::string());
+}
+std::string Hinted(std::string text, const std::string& hint) { return hint.empty() ? text : text + "  " + hint; }
+}  // namespace
+
+std::string SeatedTwiceText(const Tournament& t, int judge, const std::string& debate, const std::string& hint) {
+  return Hinted(JudgeWords(t, judge) + " already judges " + debate + ".  A judge cannot sit twice on one debate.",
+                hint);
+}
+
+std::string EnteredDebateText(const Tournament& t, int judge, const std::string& debate, const std::string& hint) {
+  return Hinted(JudgeWords(t, judge) + " already judges " + debate +
+                    " at the same time, and its ballot has been entered.  The judge of an entered ballot is not "
+                    "moved to another debate.",
+                hint);
+}
+
+std::string LeftDebatesText(const Tournament& t, int judge, const std::vector<std::string>& debates) {
+  std::string text = JudgeWords(t, judge) + " has been taken off ";
+  for (std::size_t k = 0; k < debates.size(); ++k)
+    text += (k == 0 ? "" : k + 1 == debates.size() ? " and " : ", ") + debates[k];
+  return text + (debates.size() == 1 ? ", which now needs another judge." : ", which now need another judge.");
+}
+
 std::vector<int> LeaveClashingSeats(Tournament& t, int r, int judge, const std::vector<int>& onto) {
   const std::vector<int> left = ClashingSeats(t, r, judge, onto);
   for (int a : left) {

@@ -34,7 +34,7 @@ inline bool SameSchool(int a, int b) { return a > 0 && a == b; }
 
 // What the operator chose on the automatic judge screen.
 struct JudgeOptions {
-  bool erase = false;                  // "ERASE any existing assignments"
+  bool erase = false;                  // "ERASE any existing assignments" (but those of entered ballots)
   bool ignoreGeography = false;        // "Ignore Geography in Assigning Judges"
   bool tripleFlight = false;           // the triple-flight variant of random placement
   int critical = 0;                    // the critical point in losses, 0-3
@@ -130,6 +130,37 @@ bool SitsOnDebate(const Tournament& t, int r, int a, int judge, int except = 0);
 // Empties every slot of the debate of team a in round r that holds the
 // judge, for both teams; whether one did.
 bool TakeJudgeOffDebate(Tournament& t, int r, int a, int judge);
+
+// Entered ballots. A ballot slot of a team is entered once a decision, any
+// points or any rank is written in it; the ballot of a debate is entered
+// once either team holds an entered slot or a result code (a forfeit). The
+// judges of a debate whose ballot is entered are facts that the judge
+// statistics, cards and reports, the heard-before checks of later rounds
+// and the elimination panels read: a judge placed by hand on another debate
+// is never taken off it (the placing is refused instead), and a change made
+// on another debate never writes its panel. No automatic pass changes such
+// a debate either (the judge systems, the passes and optimisers of the
+// displays and the board, the room rules and the flight letters): it keeps
+// its judges, its empty seats and its flight, and its judges count as
+// seated in the round, so none of them is placed on another debate held at
+// the same time.
+bool SlotEntered(const Tournament& t, int team, int r, int s);
+bool DebateEntered(const Tournament& t, int r, int a);
+// Of the debates ClashingSeats lists, the first whose ballot is entered
+// (its first-listed team); 0 when none is.
+int EnteredClash(const Tournament& t, int r, int judge, const std::vector<int>& onto);
+
+// The texts of the hand routes that place a judge. `debate` names the
+// debate ("Adams vs. Baker"); `hint` follows the text, as each screen asks
+// the operator to go on.
+// "Adams vs. Baker": the teams of the debate of team a in round r, first-listed first.
+std::string DebateNames(const Tournament& t, int r, int a);
+// A judge already in another seat of the debate.
+std::string SeatedTwiceText(const Tournament& t, int judge, const std::string& debate, const std::string& hint);
+// A judge whose placing would take him off a debate whose ballot is entered.
+std::string EnteredDebateText(const Tournament& t, int judge, const std::string& debate, const std::string& hint);
+// A judge the placing took off the debates named (one line each).
+std::string LeftDebatesText(const Tournament& t, int judge, const std::vector<std::string>& debates);
 
 // What a judge change on the shown debate hands over besides the tables (its
 // judges, the slot, the judge and the debate he left) as it was, put back at

@@ -141,10 +141,13 @@ int RunPlacementPass(Tournament& t, int d, int r, int c, LossFilter filter, bool
   auto geographyAllows = [&](int j, int a, int n) {
     return ignoreGeography || (t.JudgeTeamFit(j, a) != 2 && t.JudgeTeamFit(j, n) != 2);
   };
-  // The debate order: the most fitting judges first.
+  // The debate order: the most fitting judges first. A debate whose ballot
+  // is entered keeps its empty seat.
   t.SortList5.clear();
   for (int a = 1; a <= kMaxEntity; ++a) {
-    if (!InDivision(t, a, d) || t.DebateSide(a, r) != 1 || t.RoundOutcome(a, r) != 0) continue;
+    if (!InDivision(t, a, d) || t.DebateSide(a, r) != 1 || t.RoundOutcome(a, r) != 0 ||
+        placement::DebateEntered(t, r, a))
+      continue;
     const int n = Opp(t, a, r);
     if (!n) continue;
     int sum = 0;
@@ -262,7 +265,7 @@ void AssignDisplayRooms(Tournament& t, int d, int r) {
   save.commit();
 }
 
-int SwapFlightsByRoom(Tournament& t, int a, int r, const std::string& caption) {
+int SwapFlightsByRoom(Tournament& t, int a, int r, const std::string& caption, std::string* refused) {
   if (!IsEntity(a)) return 0;
   std::string letter = UCase(Trim(caption));
   const int room = t.DebateRoom(a, r);
@@ -272,7 +275,7 @@ int SwapFlightsByRoom(Tournament& t, int a, int r, const std::string& caption) {
   int mate = 0;
   for (int team = 1; team <= LastTeam(t) && !mate; ++team)
     if (team != a && team != n && t.DebateRoom(team, r) == room && t.DebateSide(team, r) == 1) mate = team;
-  return ExchangeFlights(t, a, mate, r, letter) ? mate : 0;
+  return ExchangeFlights(t, a, mate, r, letter, refused) ? mate : 0;
 }
 
 std::string PrefMark(const Tournament& t, int team, int judge) {

@@ -62,7 +62,7 @@ void EraseDivisionRoomsAndSave(Tournament& t, int d, int r);
 void AssignDisplayRooms(Tournament& t, int d, int r);
 // The flight letter's click: swaps with the other debate in the same room.
 // Returns the other debate's first-side team (0 for none).
-int SwapFlightsByRoom(Tournament& t, int a, int r, const std::string& caption);
+int SwapFlightsByRoom(Tournament& t, int a, int r, const std::string& caption, std::string* refused = nullptr);
 
 // One row of the preference display.
 struct PrefRowText {

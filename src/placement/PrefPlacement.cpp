@@ -101,7 +101,8 @@ void BuildDebateQueue(Tournament& t, int r, int bracket) {
     const int a = t.SortList1.itemNumber(row);
     if (!IsEntity(a)) continue;
     const int n = t.Opponent(a, r);
-    if (!IsEntity(n) || t.BallotJudge(a, r, 1) != 0) continue;
+    // A debate whose ballot is entered keeps its empty seat.
+    if (!IsEntity(n) || t.BallotJudge(a, r, 1) != 0 || placement::DebateEntered(t, r, a)) continue;
     if (!BracketPasses(t.WorkTable(a, kLosses), bracket) && !BracketPasses(t.WorkTable(n, kLosses), bracket)) continue;
     int fresh = 0;
     for (int j = 1; j <= LastJudge(t); ++j) fresh += t.WorkTable(j, kJudgedElsewhere) == 0 && Fits(t, j, a, n);

@@ -3,10 +3,11 @@
 // displays (six-category and nine-point): one walk over the round's debates
 // exchanging the slot-1 judges of two debates when the exchange lowers the
 // four teams' panel sums, keeps both debates within one of mutual and makes
-// neither worse. The walk takes up the debates of every division, and a
-// judge may be moved onto a team only under the rules of the team's own
-// division: its scale's strike, its eligibility, the conflicts and, unless
-// the operator ignores it, its geography.
+// neither worse. The walk takes up the debates of every division but those
+// whose ballots are entered, which keep their judges, and a judge may be
+// moved onto a team only under the rules of the team's own division: its
+// scale's strike, its eligibility, the conflicts and, unless the operator
+// ignores it, its geography.
 
 #include <vector>
 

@@ -135,12 +135,13 @@ class RoomRun {
   }
   // The room's two debates share no judge, so no judge placement gave them
   // their flights: they take one flight each. A debate that shares a judge
-  // with another keeps the flight that pairing gave it; the other debate
-  // takes the other flight.
+  // with another keeps the flight that pairing gave it, and so does a debate
+  // whose ballot is entered; the other debate takes the other flight.
   void apartInFlight(int anchor, int c) {
     const int a = t.DebateSide(anchor, r) == 1 ? anchor : opp(anchor);
     if (!a || !c) return;
-    const bool aHeld = FlightMate(t, r, a) != 0, cHeld = FlightMate(t, r, c) != 0;
+    const bool aHeld = FlightMate(t, r, a) != 0 || DebateEntered(t, r, a);
+    const bool cHeld = FlightMate(t, r, c) != 0 || DebateEntered(t, r, c);
     int fa = t.DebateFlight(a, r), fc = t.DebateFlight(c, r);
     const bool aSet = fa == 1 || fa == 2, cSet = fc == 1 || fc == 2;
     if (!aHeld && !cHeld) {

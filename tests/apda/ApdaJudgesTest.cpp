@@ -118,23 +118,32 @@ TEST_F(ApdaJudges, PoolsRatingAndPanels) {
 
 // Debate 1-2 already has judge 2 and every debate a room. "Leave" keeps
 // both and fills 3-4 with the most needed free judge; "ERASE" clears the
-// round's judges and rooms and places again, the seeded debate first.
+// round's judges and rooms and places again, the seeded debate first. Once
+// the ballot of 1-2 is entered, "ERASE" leaves its judge where he is (and
+// gives 3-4 the most needed judge); with no judge on it, it stays without.
 TEST_F(ApdaJudges, EraseAgainstLeave) {
   struct Case {
-    bool erase;
-    int judge12, judge34, room;
+    bool erase, entered;
+    int placed, judge12, judge34, room;
   };
-  for (const Case& c : {Case{false, 2, 1, 7}, Case{true, 1, 2, 0}}) {
+  for (const Case& c : {Case{false, false, 2, 2, 1, 7}, Case{true, false, 2, 1, 2, 0}, Case{true, true, 2, 2, 1, 0},
+                        Case{true, true, 0, 0, 1, 0}}) {
     t.BallotJudge.fill(0);
-    t.BallotJudge(1, 1, 1) = t.BallotJudge(2, 1, 1) = 2;
+    t.BallotDecision.fill(0);
+    t.BallotJudge(1, 1, 1) = t.BallotJudge(2, 1, 1) = static_cast<Int>(c.placed);
+    if (c.entered) {
+      t.BallotDecision(1, 1, 1) = 1;
+      t.BallotDecision(2, 1, 1) = 2;
+    }
     for (int team = 1; team <= 4; ++team) t.DebateRoom(team, 1) = 7;
     t.TeamRating[1] = 1;
     judges({4, 3, 2, 1});
+    const std::string what = std::to_string(c.erase) + std::to_string(c.entered) + std::to_string(c.placed);
     PlaceApdaJudges(t, 1, 1, c.erase);
-    EXPECT_EQ(judgeOf(1), c.judge12) << c.erase;
-    EXPECT_EQ(judgeOf(2), c.judge12) << c.erase;
-    EXPECT_EQ(judgeOf(3), c.judge34) << c.erase;
-    EXPECT_EQ(t.DebateRoom(3, 1), c.room) << c.erase;
+    EXPECT_EQ(judgeOf(1), c.judge12) << what;
+    EXPECT_EQ(judgeOf(2), c.judge12) << what;
+    EXPECT_EQ(judgeOf(3), c.judge34) << what;
+    EXPECT_EQ(t.DebateRoom(3, 1), c.room) << what;
   }
 }
 

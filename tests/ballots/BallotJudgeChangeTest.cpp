@@ -162,11 +162,13 @@ TEST_F(BallotJudgeChange, AFailedChangeKeepsTheShownJudgesAndTheNextOneLeavesThe
   }
   ASSERT_NE(c, nullptr);
   search(c, "7");
+  dialogs.messagesAllowed = 1;
   c->complete();
   EXPECT_EQ(judgeOf(1), 7);
   EXPECT_EQ(judgeOf(2), 7);
-  EXPECT_EQ(judgeOf(5), 0);  // off the clashing debate
+  EXPECT_EQ(judgeOf(5), 0);  // off the clashing debate, which the screen names
   EXPECT_EQ(judgeOf(6), 0);
+  EXPECT_NE(dialogs.lastText().find("taken off Evans vs. Fox"), std::string::npos) << dialogs.lastText();
   EXPECT_EQ(t.SelectedJudge1, 7);
 }
 
@@ -260,6 +262,105 @@ TEST_F(BallotJudgeChange, TheScreenRefusesAJudgeWhoSitsInAnotherSeatAndStaysOpen
   EXPECT_EQ(judgeOf(2), 400);
   EXPECT_EQ(t.BallotJudge(1, 1, 2), 7);
   EXPECT_EQ(screens->find("frm5BallotChangeJudge"), nullptr);
+}
+
+// The judge of an entered ballot stays. Judge 7 hears Evans v Fox in room 2;
+// the change on the shown Adams v Baker (flight A) finds him. Where Evans v
+// Fox is held at the same time (the division unflighted, or both in flight
+// A) and its ballot is entered, the change is refused with a message naming
+// it, and nothing changes in memory or on disk; where its ballot is not
+// entered he leaves it, and the screen says so; in the other flight he
+// keeps it and hears both.
+TEST_F(BallotJudgeChange, AnEnteredBallotKeepsItsJudge) {
+  addTeams({"Adams", "Baker", "Clark", "Dunn", "Evans", "Fox"}, {"AD", "BA", "CL", "DU", "EV", "FO"}, "A ", "B ");
+  struct Case {
+    const char* what;
+    bool flighted;
+    int flight;    // of Evans v Fox; Adams v Baker in flight A
+    bool entered;  // Evans v Fox's ballot
+    bool moved, left;
+  } cases[] = {
+      {"unflighted, entered", false, 0, true, false, false},
+      {"same flight, entered", true, 1, true, false, false},
+      {"same flight, not entered", true, 1, false, true, true},
+      {"unflighted, not entered", false, 0, false, true, true},
+      {"other flight, entered", true, 2, true, true, false},
+  };
+  for (const Case& k : cases) {
+    t.DivisionSettings(1, 6) = k.flighted ? 1 : 0;
+    pair(1, 1, 2, 12, 1);
+    pair(1, 3, 4, 30, 3);
+    pair(1, 5, 6, 7, 2);
+    for (int team = 1; team <= 6; ++team) t.DebateFlight(team, 1) = static_cast<Int>(team >= 5 ? k.flight : 1);
+    ballot(1, 5, 6, 5, 0, 0, 0, 0);
+    t.BallotDecision(5, 1, 1) = t.BallotDecision(6, 1, 1) = 0;
+    if (k.entered) fillBallot(1, 5, 6, 1, true);
+    for (int team = 1; team <= 6; ++team) SaveTeamResults(t, team);
+    std::array<std::string, 7> before;
+    for (int team = 1; team <= 6; ++team) before[static_cast<std::size_t>(team)] = prelim(team);
+    dialogs.messages.clear();
+    dialogs.messagesAllowed = 1;
+    auto* c = openChange(false);
+    ASSERT_NE(c, nullptr) << k.what;
+    search(c, "7");
+    c->complete();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(dialogs.messages.size(), k.moved && !k.left ? 0u : 1u) << k.what;
+    EXPECT_EQ(judgeOf(1), k.moved ? 7 : 12) << k.what;
+    EXPECT_EQ(judgeOf(2), k.moved ? 7 : 12) << k.what;
+    EXPECT_EQ(judgeOf(5), k.left ? 0 : 7) << k.what;
+    EXPECT_EQ(judgeOf(6), k.left ? 0 : 7) << k.what;
+    if (!k.moved) {
+      EXPECT_NE(dialogs.lastText().find("Judge Seven already judges Evans vs. Fox"), std::string::npos)
+          << k.what << ": " << dialogs.lastText();
+      EXPECT_NE(dialogs.lastText().find("ballot has been entered"), std::string::npos) << dialogs.lastText();
+      // The screen stays open for another search, or the cancel.
+      ASSERT_EQ(screens->find("frm5BallotChangeJudge"), c) << k.what;
+      c->cancel();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      for (int team = 1; team <= 6; ++team)
+        EXPECT_EQ(prelim(team), before[static_cast<std::size_t>(team)]) << k.what << ", team " << team;
+    } else if (k.left) {
+      EXPECT_EQ(dialogs.lastText(),
+                "Judge Judge Seven has been taken off Evans vs. Fox, which now needs another judge.")
+          << k.what;
+    }
+    // The disk holds what memory holds.
+    auto loaded = reload();
+    for (int team = 1; team <= 6; ++team) EXPECT_EQ(loaded->BallotJudge(team, 1, 1), judgeOf(team)) << k.what;
+    EXPECT_EQ(screens->find("frm5BallotChangeJudge"), nullptr) << k.what;
+  }
+}
+
+// With "Change this judge in both flights" ticked, the other flight's debate
+// takes the judge too: where its ballot is entered the change is refused,
+// with a message naming it, until the tick is cleared; the shown debate then
+// changes alone.
+TEST_F(BallotJudgeChange, TheOtherFlightsEnteredBallotKeepsItsJudge) {
+  fillBallot(1, 3, 4, 1, true);
+  for (int team : {1, 2, 3, 4}) SaveTeamResults(t, team);
+  const std::string before3 = prelim(3), before1 = prelim(1);
+  auto* c = openChange();
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(c->chkFlight->isChecked());
+  search(c, "7");
+  dialogs.messagesAllowed = 1;
+  c->complete();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.lastText().find("Clark vs. Dunn"), std::string::npos) << dialogs.lastText();
+  EXPECT_NE(dialogs.lastText().find("Change this judge in both flights"), std::string::npos) << dialogs.lastText();
+  for (int team : {1, 2, 3, 4}) EXPECT_EQ(judgeOf(team), 12) << team;
+  EXPECT_EQ(prelim(3), before3);
+  EXPECT_EQ(prelim(1), before1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(screens->find("frm5BallotChangeJudge"), c);
+  c->chkFlight->setChecked(false);
+  c->complete();
+  EXPECT_EQ(judgeOf(1), 7);
+  EXPECT_EQ(judgeOf(2), 7);
+  EXPECT_EQ(judgeOf(3), 12);
+  EXPECT_EQ(judgeOf(4), 12);
+  EXPECT_EQ(reload()->BallotJudge(3, 1, 1), 12);
 }
 
 TEST_F(BallotJudgeChange, TheNameSearchResumesAndStartsAgainAfterTheLastJudge) {

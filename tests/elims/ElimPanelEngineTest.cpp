@@ -590,6 +590,44 @@ TEST(ElimPanelAuto, CrossHatchAddsTwoCrossedJudgesOrNone) {
   EXPECT_EQ(w.panel(2), std::vector<int>{});
 }
 
+// Once a judge of quarterfinal 1 has voted, the automatic panels (single
+// flight, double flight, cross hatch) leave its panel as it is: its empty
+// seats stay empty. Without the vote each of them seats more judges there.
+TEST(ElimPanelAuto, APanelWithAVoteKeepsItsEmptySeats) {
+  struct Pass {
+    const char* name;
+    char system;
+    std::function<void(Tournament&)> run;
+  };
+  const Pass passes[] = {
+      {"single flight", '0', [](Tournament& t) { AutoElimPanelsSingleFlight(t, ElimPanelKind::Rest, 3, false); }},
+      {"double flight", '0', [](Tournament& t) { AutoElimPanelsDoubleFlight(t, ElimPanelKind::Rest, 3, false); }},
+      {"cross hatch", '2', [](Tournament& t) { CrossHatchElimPanels(t, ElimPanelKind::Rest, false); }},
+  };
+  for (const Pass& pass : passes)
+    for (bool voted : {false, true}) {
+      SCOPED_TRACE(std::string(pass.name) + (voted ? ", a vote cast" : ", no vote"));
+      ElimPanelWorld w(3, pass.system);
+      fourQuarters(w);
+      for (int r = 1; r <= 4; ++r) w.room(r);
+      for (int j = 11; j <= 30; ++j) w.judge(j, 0, 9, 1);
+      w.judge(40, 0, 9, 1);
+      // The crossed pair for debate 1: circle neutral and neutral circle.
+      w.t.TeamJudgeElimPref(1, 11) = w.t.TeamJudgeElimPref(8, 12) = 1;
+      w.t.TeamJudgeElimPref(8, 11) = w.t.TeamJudgeElimPref(1, 12) = 2;
+      w.seat(1, 1) = 40;
+      if (voted) w.vote(1, 1) = 1;
+      BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+      RecountElimSeats(w.t);
+      pass.run(w.t);
+      if (voted) EXPECT_EQ(w.panel(1), std::vector<int>{40});
+      else EXPECT_GT(w.panel(1).size(), 1u);
+      EXPECT_EQ(w.vote(1, 1), voted ? 1 : 0);
+      for (int k = 2; k <= 4; ++k)
+        for (int s = 1; s <= 11; ++s) EXPECT_NE(w.seat(k, s), 40) << k;
+    }
+}
+
 TEST(ElimPanelAuto, DumpEmptiesPanelsAndVotes) {
   ElimPanelWorld w(3, '0');
   fourQuarters(w);

@@ -11,6 +11,7 @@
 #include "ElimFixture.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
+#include "data/Savers.h"
 #include "elims/BracketEditor.h"
 #include "elims/screens/frm7Bracket.h"
 #include "elims/screens/frm7ChooseElim.h"
@@ -306,6 +307,59 @@ TEST_F(Results, AJudgeIsNeverSeatedTwiceOnOneDebate) {
   results()->SelectRow(2);
   EXPECT_EQ(text("txtJudNum1"), "12");
   EXPECT_EQ(text("labJud2"), "Judge 12");
+}
+
+// The debates of a level are held at once, but for two in flights A and B.
+// A judge typed into a seat of quarterfinal 1 who sits on another one moves
+// once his number is typed whole (three digits, or Enter): he leaves
+// quarterfinal 2, whose ballot has no vote, and the screen says so; he
+// stays on quarterfinal 3, which has a vote, and the typing is refused with a
+// message naming it; quarterfinal 4, in the other flight, keeps him and he
+// sits here too. Memory and disk hold the same.
+TEST_F(Results, AJudgeOfAnotherDebateOfTheLevelMovesUnlessItsBallotIsEntered) {
+  t.ElimJudge(3, 1, 2, 1) = 21;
+  t.ElimJudge(3, 1, 3, 1) = 22;
+  t.ElimVote(3, 1, 3, 1) = 1;
+  t.ElimJudge(3, 1, 4, 1) = 23;
+  t.ElimFlight(3, 1, 1) = 1;
+  t.ElimFlight(3, 1, 4) = 2;
+  for (int d = 1; d <= 4; ++d) SaveOneElimDebate(t, 3, 1, d);
+  open("frm7Results");
+  results()->SelectRow(0);
+  struct Case {
+    const char* typed;
+    int seat, key;
+    int stored;        // the seat after the key
+    const char* said;  // a part of the message, "" for none
+  } cases[] = {
+      {"2", 1, Qt::Key_2, 2, ""},   // judge 2 sits nowhere else
+      {"21", 1, Qt::Key_1, 2, ""},  // judge 21: not yet whole
+      {"21", 1, Qt::Key_Return, 21, "has been taken off Team 2 vs. Team 7"},
+      {"22", 2, Qt::Key_Return, 0, "already judges Team 3 vs. Team 6"},
+      {"23", 3, Qt::Key_Return, 23, ""},
+  };
+  for (const Case& c : cases) {
+    dialogs.messages.clear();
+    dialogs.messagesAllowed = 1;
+    setText(("txtJudNum" + std::to_string(c.seat - 1)).c_str(), c.typed);
+    results()->JudgeTyped(c.seat, c.key);
+    EXPECT_EQ(t.ElimJudge(3, 1, 1, c.seat), c.stored) << c.typed;
+    if (*c.said) {
+      ASSERT_EQ(dialogs.messages.size(), 1u) << c.typed;
+      EXPECT_NE(dialogs.lastText().find(c.said), std::string::npos) << dialogs.lastText();
+    } else {
+      EXPECT_TRUE(dialogs.messages.empty()) << c.typed << ": " << dialogs.lastText();
+    }
+  }
+  EXPECT_EQ(t.ElimJudge(3, 1, 2, 1), 0);
+  EXPECT_EQ(t.ElimJudge(3, 1, 3, 1), 22);
+  EXPECT_EQ(t.ElimVote(3, 1, 3, 1), 1);
+  EXPECT_EQ(t.ElimJudge(3, 1, 4, 1), 23);
+  auto loaded = makeTournament();
+  SetAppFolder(*loaded, folder.path());
+  ASSERT_EQ(LoadDataFiles(*loaded).outcome, LoadOutcome::Loaded);
+  for (int d = 1; d <= 4; ++d)
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(loaded->ElimJudge(3, 1, d, k), t.ElimJudge(3, 1, d, k)) << d << " " << k;
 }
 
 TEST_F(Results, JudgeAndRoomBoxesKeepToTheTables) {

@@ -291,6 +291,50 @@ TEST_F(QuadsEntryScreen, AJudgeTypedIntoASecondSlotIsRefused) {
   EXPECT_EQ(t.BallotJudge(60, 9, 1), 1);
 }
 
+// The quads are held at once: a judge typed on debate 2 (seeds 2 v 127) who
+// sits on debate 1 (seeds 1 v 128) leaves it, and the screen says so; where
+// debate 1's ballot is entered he stays there and the typing is refused,
+// naming it, with nothing changed in memory or on disk.
+TEST_F(QuadsEntryScreen, AJudgeOfAnotherQuadsDebateLeavesItUnlessItsBallotIsEntered) {
+  for (bool entered : {false, true}) {
+    const char* what = entered ? "entered" : "not entered";
+    judges(1, {28});
+    judges(27, {0});
+    judges(2, {40, 0, 0});
+    ballots(1, {entered ? 1 : 0});
+    for (int p : {1, 2, 127, 128}) SaveQuadsPosition(t, p);
+    const std::string before1 = openData(t, kPResultFile).read(1), before2 = openData(t, kPResultFile).read(2);
+    dialogs.messages.clear();
+    dialogs.messagesAllowed = 1;
+    open("frm5BallotEntryQ");
+    get<QLineEdit>("txtSearch")->setText("team 127");
+    q()->searchEnter();
+    ASSERT_EQ(q()->view().upper, 2) << what;
+    get<QLineEdit>("txtJudgeNum2")->setText("28");
+    q()->judgeTyped(3, true);
+    ASSERT_EQ(dialogs.messages.size(), 1u) << what;
+    EXPECT_NE(dialogs.lastText().find("Team 1 vs. Team 128 (seeds 1 and 128)"), std::string::npos)
+        << dialogs.lastText();
+    auto loaded = reload();
+    if (entered) {
+      EXPECT_NE(dialogs.lastText().find("ballot has been entered"), std::string::npos) << dialogs.lastText();
+      EXPECT_EQ(t.BallotJudge(2, 9, 3), 0);
+      EXPECT_EQ(q()->view().judges[2], 0);
+      EXPECT_EQ(text("txtJudgeNum2"), "0");
+      for (int p : {1, 128}) EXPECT_EQ(t.BallotJudge(p, 9, 1), 28) << p;
+      EXPECT_EQ(openData(t, kPResultFile).read(1), before1);
+      EXPECT_EQ(openData(t, kPResultFile).read(2), before2);
+    } else {
+      EXPECT_NE(dialogs.lastText().find("has been taken off"), std::string::npos) << dialogs.lastText();
+      EXPECT_EQ(t.BallotJudge(2, 9, 3), 28);
+      EXPECT_EQ(text("labJudge2"), "Judge 28");
+      for (int p : {1, 128}) EXPECT_EQ(t.BallotJudge(p, 9, 1), 0) << p;
+    }
+    for (int p : {1, 2, 127, 128})
+      for (int s = 1; s <= 3; ++s) EXPECT_EQ(loaded->BallotJudge(p, 9, s), t.BallotJudge(p, 9, s)) << what << p;
+  }
+}
+
 TEST_F(QuadsEntryScreen, MoreThan92BallotsOutShowTheFirst92) {
   for (int u = 1; u <= 64; ++u) judges(u, {1, 2, 3});
   open("frm5BallotEntryQ");
@@ -310,9 +354,13 @@ TEST_F(QuadsEntryScreen, JudgeBoxReverseAndSearch) {
   box->setText("12");
   q()->judgeTyped(2, false);  // two digits wait for Enter
   EXPECT_EQ(t.BallotJudge(59, 9, 2), 0);
+  // Judge 12 leaves debate 11, whose ballot is not entered: the screen says so.
+  dialogs.messagesAllowed = 1;
   q()->judgeTyped(2, true);
   EXPECT_EQ(t.BallotJudge(59, 9, 2), 12);
   EXPECT_EQ(text("labJudge1"), "Judge 12");
+  EXPECT_EQ(t.BallotJudge(11, 9, 1), 0);
+  EXPECT_NE(dialogs.lastText().find("Team 11 vs. Team 118"), std::string::npos) << dialogs.lastText();
   get<QRadioButton>("optResult2")->click();  // judge 12: GOV (team 59)
   q()->reverseSides();
   EXPECT_EQ(text("txtTeamName0"), "Team 70");

@@ -198,6 +198,31 @@ TEST_F(QuadsRound, AutoJudgesFillSlotsInDebateOrderAndNeverReuseASeatedJudge) {
   EXPECT_EQ(judge(2, 2), 6);
 }
 
+// Debate 1's ballot is entered with judge 1 alone: it keeps its empty
+// seats, and the free judges go to debate 2; with nothing entered the
+// second free judge takes slot 2 of debate 1, as before.
+TEST_F(QuadsRound, AutoJudgesLeaveADebateWhoseBallotIsEnteredAsItIs) {
+  for (bool entered : {false, true}) {
+    SetUp();
+    debates(2);
+    for (int j = 1; j <= 4; ++j) addJudge(j);
+    t.BallotJudge(1, kQuadsRound, 1) = t.BallotJudge(128, kQuadsRound, 1) = 1;
+    if (entered) {
+      t.BallotDecision(1, kQuadsRound, 1) = 1;
+      t.BallotDecision(128, kQuadsRound, 1) = 2;
+    }
+    AutoQuadsJudges(t);
+    EXPECT_EQ(judge(1, 1), 1) << entered;
+    EXPECT_EQ(judge(1, 2) != 0, !entered) << entered;
+    EXPECT_EQ(judge(1, 3), 0) << entered;
+    EXPECT_EQ(t.BallotJudge(128, kQuadsRound, 2), judge(1, 2)) << entered;
+    EXPECT_NE(judge(2, 1), 0) << entered;
+    EXPECT_NE(judge(2, 2), 0) << entered;
+    EXPECT_EQ(judge(2, 3) != 0, entered) << entered;
+    EXPECT_TRUE(positionsStored()) << entered;
+  }
+}
+
 TEST_F(QuadsRound, AutoJudgesRespectRegionSchoolAndEarlierSlotOneJudges) {
   debates(1);
   addSchool(401, 2);

@@ -185,9 +185,13 @@ TEST_F(QuadsScreens, ChangeJudgeListsPlacesAndRemoves) {
   open("frm5ChangeJudgeQ");
   EXPECT_EQ(get<QListWidget>("labCol1")->count(), 2);
   EXPECT_EQ(get<QListWidget>("labCol4")->count(), 1);
-  clickItem("labCol4", 0);  // he moves here
+  dialogs.messagesAllowed = 1;
+  clickItem("labCol4", 0);  // he moves here, and the screen names the debate he left
   EXPECT_EQ(judge(1, 1), 3);
   EXPECT_EQ(judge(2, 1), 0);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.lastText().find("taken off Team 2 vs. Team 202 (seeds 2 and 127)"), std::string::npos)
+      << dialogs.lastText();
   EXPECT_TRUE(positionsStored());
   EXPECT_EQ(text("labExist0").trimmed(), "0/0 Judge 3");
   click("labExist0");

@@ -78,6 +78,22 @@ TEST_F(DisplayScreen, AFlightedDivisionOpensInRoomOrderAndSwapsFlights) {
   EXPECT_EQ(openData(t, kPResultFile).read(3).substr(513, 1), "1");
 }
 
+// The ballot of 3-4 is entered: its flight stays, so the click on 1-2's
+// letter says why and changes nothing.
+TEST_F(DisplayScreen, AFlightSwapKeepsTheFlightOfAnEnteredBallot) {
+  setSystem('0', true);
+  t.BallotJudge(3, 1, 1) = t.BallotJudge(4, 1, 1) = 1;
+  t.DebateFlight(1, 1) = 1;
+  t.DebateFlight(3, 1) = 2;
+  t.BallotDecision(3, 1, 1) = 1;
+  t.BallotDecision(4, 1, 1) = 2;
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  t.TopRow = 12;
+  s->showRows();
+  expectFlightKept(s, "labGeog_7", 1);
+}
+
 TEST_F(DisplayScreen, ClicksHandTheDebateToTheChangeScreens) {
   auto* s = open();
   ASSERT_NE(s, nullptr);

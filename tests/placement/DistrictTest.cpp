@@ -190,6 +190,31 @@ TEST_F(DistrictTest, PlacingMovingAndErasing) {
   EXPECT_EQ(judgeOf(2, 1), 0);
 }
 
+// A judge on a debate whose ballot is entered stays there: placing him on
+// another debate is refused with a message naming that debate, without the
+// question, and nothing changes.
+TEST_F(DistrictTest, AJudgeOfAnEnteredBallotIsNotPulledOut) {
+  dialogs.messagesAllowed = 1;
+  pairRound(1, 2);
+  judge(1);
+  judgeDebate(1, 3, 1);
+  t.BallotDecision(3, 1, 1) = 1;
+  t.BallotDecision(4, 1, 1) = 2;
+  board.rebuildCounts();
+  std::string row;
+  for (const std::string& line : board.candidateList(1))
+    if (!line.empty() && ValInt(line.substr(0, 3)) == 1) row = line;
+  ASSERT_GE(row.size(), 4u);
+  ASSERT_EQ(row[3], '*');
+  EXPECT_FALSE(board.placeJudge(1, row, dialogs));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastText(), placement::EnteredDebateText(t, 1, "Team 3 vs. Team 4", ""));
+  EXPECT_EQ(judgeOf(1, 1), 0);
+  EXPECT_EQ(judgeOf(3, 1), 1);
+  EXPECT_EQ(judgeOf(4, 1), 1);
+  EXPECT_EQ(board.assignmentCount(1), 2);
+}
+
 // A judge on any panel of the round, in any slot and in any division, is
 // already placed: he is marked "*", is moved only with the question, and
 // then leaves every seat he held, which "Save and Exit" writes with the

@@ -61,6 +61,54 @@ TEST_F(FlightSwapTest, TheOtherDebateMayShareALaterSlotsJudge) {
   EXPECT_EQ(record(1).substr(513, 9), "020000000");
 }
 
+// A debate whose ballot is entered keeps its flight, and none of its judges
+// is put into that flight on another debate: the swap changes nothing and
+// says which debate keeps it.
+TEST_F(FlightSwapTest, ADebateWhoseBallotIsEnteredKeepsItsFlightAndItsJudges) {
+  auto enter = [&](int a) {
+    t.BallotDecision(a, 2, 1) = 1;
+    t.BallotDecision(t.Opponent(a, 2), 2, 1) = 2;
+  };
+  struct Case {
+    const char* what;
+    int entered, clicked;
+    const char* letter;
+    std::string said;
+  };
+  const std::string kept = "The ballot of Team 3 vs. Team 4 has been entered: it keeps its flight.";
+  const Case cases[] = {
+      {"the other debate of the judge", 3, 1, "A", kept},
+      {"the debate clicked", 3, 3, "B", kept},
+      // Judge 9 on a third debate, 5-6 in flight B: the turns cannot keep
+      // him apart, and 1-2 alone would join 5-6 in flight B.
+      {"a third debate of the judge", 5, 1, "A",
+       "Judge Judge 9 hears Team 5 vs. Team 6 in flight B, and its ballot has been entered: he cannot hear another "
+       "debate "
+       "in that flight."},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    if (c.entered == 5) {
+      judgeDebate(2, 5, 9);
+      t.DebateFlight(5, 2) = 2;
+    }
+    enter(c.entered);
+    std::string refused;
+    EXPECT_EQ(SwapFlights(t, c.clicked, 2, c.letter, &refused), 0) << c.what;
+    EXPECT_EQ(refused, c.said + "  The flights have not been changed.") << c.what;
+    EXPECT_EQ(t.DebateFlight(1, 2), 1) << c.what;
+    EXPECT_EQ(t.DebateFlight(3, 2), 2) << c.what;
+    for (int team = 1; team <= 6; ++team) EXPECT_EQ(record(team), std::string(550, 'x')) << c.what << team;
+  }
+  // With nothing entered the third debate's case swaps the two, as before.
+  SetUp();
+  judgeDebate(2, 5, 9);
+  t.DebateFlight(5, 2) = 2;
+  EXPECT_EQ(SwapFlights(t, 1, 2, "A"), 3);
+  EXPECT_EQ(t.DebateFlight(1, 2), 2);
+  EXPECT_EQ(t.DebateFlight(3, 2), 1);
+}
+
 TEST_F(FlightSwapTest, NothingChangesWithoutAJudgeOrALetter) {
   for (const char* caption : {"", "12 3", "C"}) {
     EXPECT_EQ(SwapFlights(t, 1, 2, caption), 0);

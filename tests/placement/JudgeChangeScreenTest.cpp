@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+
 #include "PlacementScreenFixture.h"
 #include "data/help/screens/frmHelp.h"
 #include "placement/screens/JudgeChangeScreen.h"
@@ -176,6 +178,37 @@ TEST_F(ChangeScreens, TheTypedNumber) {
   EXPECT_EQ(t.BallotJudge(3, 2, 1), 0);
   EXPECT_EQ(t.PendingDebateTeam, 3);
   EXPECT_EQ(t.WorkTable(1, 4), 0);
+}
+
+// Judge 2 hears 3 v 4 in the Annex, whose ballot is entered: his move onto
+// 1 v 2, by his typed number or a column-4 click, is refused with a message
+// naming 3 v 4, and nothing changes; the screen stays on 1 v 2.
+TEST_F(ChangeScreens, AJudgeOfAnEnteredBallotIsNotMoved) {
+  t.BallotDecision(3, 2, 1) = 1;
+  t.BallotDecision(4, 2, 1) = 2;
+  for (bool typed : {true, false}) {
+    JudgeChangeScreen* s = openChange("frm5ChangeJudgeRating", 20);
+    ASSERT_NE(s, nullptr);
+    dialogs.messagesAllowed = 1;
+    if (typed) {
+      s->txtJudNum->setText("2");
+      s->typedKeyUp(Qt::Key_Return);
+      EXPECT_EQ(s->txtJudNum->text(), "");
+    } else {
+      const auto& judging = s->columns().col[3];
+      const auto at = std::find_if(judging.begin(), judging.end(), [](const auto& c) { return c.judge == 2; });
+      ASSERT_NE(at, judging.end());
+      s->clickCandidate(4, static_cast<int>(at - judging.begin()));
+    }
+    ASSERT_EQ(dialogs.messages.size(), typed ? 1u : 2u);
+    EXPECT_NE(dialogs.lastText().find("Team 3 vs. Team 4"), std::string::npos) << dialogs.lastText();
+    EXPECT_EQ(t.BallotJudge(1, 2, 1), 1);
+    EXPECT_EQ(t.BallotJudge(3, 2, 1), 2);
+    EXPECT_EQ(t.PendingDebateTeam, 0);
+    EXPECT_EQ(t.SelectedAff, 1);
+    EXPECT_EQ(s->beeps(), 0);
+    click(s, "Command3");
+  }
 }
 
 TEST_F(ChangeScreens, TwentyOfAColumnAreShown) {

@@ -9,6 +9,7 @@
 #include "PlacementScreenFixture.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/Savers.h"
 #include "placement/BallotJudgeChange.h"
 #include "placement/JudgeChange.h"
 
@@ -74,6 +75,26 @@ struct JudgeChange : test::PlacementScreenFixture {
     t.DebateRoom(5, 2) = t.DebateRoom(6, 2) = 1;
   }
   std::string savedResult(int team) { return openData(t, kPResultFile).read(team); }
+  // How a judge comes onto the shown debate: a click in columns 1-3 puts
+  // him, a column-4 move or his typed number first takes him off his debate.
+  enum class Route { Click, Column4, Typed };
+  void putBy(System s, Route route, int j) {
+    if (route == Route::Click) {
+      t.CurrentJudge = static_cast<Int>(j);
+      PutJudge(t, RulesOf(s));
+    } else {
+      ChooseJudge(t, RulesOf(s), j, true, route == Route::Typed);
+    }
+  }
+  // No judge sits twice on a debate or in a flight of round 2 (the fit of
+  // the judges aside).
+  void expectSeatsKept(const std::string& what) {
+    test::PlacementRules rules;
+    rules.round = 2;
+    rules.fit = false;
+    const auto problems = test::CheckPlacedRound(t, rules);
+    EXPECT_TRUE(problems.empty()) << what << test::PlacementProblemText(problems);
+  }
   // A seed whose first RandomKey is odd (parity 1) or even (0).
   static std::uint32_t SeedFor(int parity) {
     for (std::uint32_t seed = 1;; ++seed) {
@@ -555,7 +576,6 @@ TEST_F(JudgeChange, AJudgeOnTheRoomsOtherDebateIsNotSeatedTwiceOnIt) {
       // He would leave the Annex for the shown flight: he stays there too.
       {"the mate's second seat and the Annex", 2, {0, 9, 0}, {0, 5, 0}, {5, 0, 0}},
   };
-  enum class Route { Click, Column4, Typed };
   for (System s : {System::Pref, System::Rating, System::Apda, System::Ncfl})
     for (Route route : {Route::Click, Route::Column4, Route::Typed})
       for (const Case& c : cases) {
@@ -577,12 +597,7 @@ TEST_F(JudgeChange, AJudgeOnTheRoomsOtherDebateIsNotSeatedTwiceOnIt) {
         SetUpDebate(t, RulesOf(s));
         ASSERT_EQ(t.FlightMateTeam, 5) << what;
         t.ModeCode = 1;
-        if (route == Route::Click) {
-          t.CurrentJudge = 5;
-          PutJudge(t, RulesOf(s));
-        } else {
-          ChooseJudge(t, RulesOf(s), 5, true, route == Route::Typed);
-        }
+        putBy(s, route, 5);
         for (int k = 1; k <= 3; ++k) {
           for (int team : {1, 2})
             EXPECT_EQ(judgeOf(team, 2, k), c.shown[static_cast<std::size_t>(k - 1)]) << what << ", slot " << k;
@@ -591,12 +606,135 @@ TEST_F(JudgeChange, AJudgeOnTheRoomsOtherDebateIsNotSeatedTwiceOnIt) {
           for (int team : {3, 4})
             EXPECT_EQ(judgeOf(team, 2, k), c.annex[static_cast<std::size_t>(k - 1)]) << what << ", slot " << k;
         }
-        test::PlacementRules rules;
-        rules.round = 2;
-        rules.fit = false;
-        const auto problems = test::CheckPlacedRound(t, rules);
-        EXPECT_TRUE(problems.empty()) << what << test::PlacementProblemText(problems);
+        expectSeatsKept(what);
       }
+}
+
+// One judge a debate in a flighted division: 1 v 2 and 3 v 4 share the Hall,
+// judge 1 hears 3 v 4 alone. Put on 1 v 2 (empty, or judged by judge 2) by a
+// click, a column-4 move or his typed number, on every screen with a flight
+// mate, he hears both debates of the room, one in each flight: the put
+// writes 3 v 4 in the very seat he holds there.
+TEST_F(JudgeChange, AJudgeOfTheRoomsOtherFlightIsPutOnTheShownDebate) {
+  for (System s : {System::Pref, System::Rating, System::Apda, System::Ncfl})
+    for (Route route : {Route::Click, Route::Column4, Route::Typed})
+      for (int present : {0, 2}) {
+        const std::string what = "system " + std::to_string(static_cast<int>(s)) + ", route " +
+                                 std::to_string(static_cast<int>(route)) + ", present judge " + std::to_string(present);
+        PlacementScreenFixture::SetUp();
+        scenario();
+        t.PrelimJudges = 1;
+        t.DivisionSettings(1, 6) = 1;
+        t.DebateRoom(3, 2) = t.DebateRoom(4, 2) = 1;
+        t.DebateFlight(1, 2) = t.DebateFlight(2, 2) = 1;
+        t.DebateFlight(3, 2) = t.DebateFlight(4, 2) = 2;
+        judgeDebate(2, 3, 1);
+        judgeDebate(2, 1, present);
+        SetUpDebate(t, RulesOf(s));
+        ASSERT_EQ(t.FlightMateTeam, 3) << what;
+        t.ModeCode = 1;
+        EXPECT_EQ(RefusedPutText(t, RulesOf(s), 1), "") << what;
+        putBy(s, route, 1);
+        for (int team : {1, 2, 3, 4}) EXPECT_EQ(judgeOf(team, 2), 1) << what << ", team " << team;
+        EXPECT_EQ(t.SelectedJudge1, 1) << what;
+        EXPECT_EQ(t.PendingDebateTeam, 0) << what;
+        const int f = t.DebateFlight(1, 2);
+        EXPECT_TRUE(f == 1 || f == 2) << what;
+        EXPECT_EQ(t.DebateFlight(3, 2), 3 - f) << what;
+        for (int team : {1, 2, 3, 4}) EXPECT_EQ(savedResult(team), EncodePrelimRecord(t, team)) << what << " " << team;
+        expectSeatsKept(what);
+      }
+}
+
+// A display's change screens keep the judge of an entered ballot. Judge 5
+// hears 3 v 4 in the Annex, whose ballot is entered: a move of him onto
+// 1 v 2 (a column-4 click, his typed number) is refused, naming 3 v 4, and
+// nothing changes, in memory or on disk; with 3 v 4 not entered he leaves
+// it, which OK then shows.
+TEST_F(JudgeChange, AMoveNeverTakesAJudgeOffAnEnteredBallot) {
+  for (System s : {System::Pref, System::Rating, System::Apda, System::Ncfl, System::Nine})
+    for (bool typed : {false, true})
+      for (bool entered : {true, false}) {
+        const std::string what = "system " + std::to_string(static_cast<int>(s)) + (typed ? ", typed" : ", column 4") +
+                                 (entered ? ", entered" : ", not entered");
+        PlacementScreenFixture::SetUp();
+        scenario();
+        t.PrelimJudges = 1;
+        judgeDebate(2, 1, 4);
+        judgeDebate(2, 3, 5);
+        if (entered) {
+          t.BallotDecision(3, 2, 1) = 1;
+          t.BallotDecision(4, 2, 1) = 2;
+          t.Speaker1Points(3, 2, 1) = 28;
+        }
+        for (int team : {1, 2, 3, 4}) SaveTeamResults(t, team);
+        std::array<std::string, 5> before;
+        for (int team : {1, 2, 3, 4}) before[static_cast<std::size_t>(team)] = savedResult(team);
+        SetUpDebate(t, RulesOf(s));
+        t.ModeCode = 1;
+        t.PendingDebateTeam = 0;
+        const std::string refused = RefusedPutText(t, RulesOf(s), 5);
+        EXPECT_EQ(EnteredSeatInTheWay(t, RulesOf(s), 5), entered ? 3 : 0) << what;
+        ChooseJudge(t, RulesOf(s), 5, true, typed);
+        if (entered) {
+          EXPECT_EQ(
+              refused,
+              "Judge Judge 5 already judges Team 3 vs. Team 4 at the same time, and its ballot has been entered.  "
+              "The judge of an entered ballot is not moved to another debate.")
+              << what;
+          EXPECT_EQ(judgeOf(1, 2), 4) << what;
+          EXPECT_EQ(judgeOf(3, 2), 5) << what;
+          EXPECT_EQ(t.SelectedJudge1, 4) << what;
+          EXPECT_EQ(t.PendingDebateTeam, 0) << what;
+          for (int team : {1, 2, 3, 4})
+            EXPECT_EQ(savedResult(team), before[static_cast<std::size_t>(team)]) << what << ", team " << team;
+        } else {
+          EXPECT_EQ(refused, "") << what;
+          EXPECT_EQ(judgeOf(1, 2), 5) << what;
+          EXPECT_EQ(judgeOf(3, 2), 0) << what;
+          EXPECT_EQ(t.PendingDebateTeam, 3) << what;
+          for (int team : {1, 2, 3, 4}) EXPECT_EQ(savedResult(team), EncodePrelimRecord(t, team)) << what;
+        }
+      }
+}
+
+// The room's other debate, once its ballot is entered, keeps its panel and
+// its flight: a put or a removal on the shown debate writes the shown debate
+// alone, and the flights are not drawn again.
+TEST_F(JudgeChange, TheRoomsEnteredDebateKeepsItsPanelAndFlight) {
+  for (System s : {System::Pref, System::Rating, System::Apda, System::Ncfl}) {
+    const std::string what = "system " + std::to_string(static_cast<int>(s));
+    PlacementScreenFixture::SetUp();
+    scenario();
+    flightMate();
+    t.PrelimJudges = 1;
+    t.DivisionSettings(1, 6) = 1;
+    judgeDebate(2, 1, 4);
+    judgeDebate(2, 5, 4);
+    t.DebateFlight(1, 2) = t.DebateFlight(2, 2) = 2;
+    t.DebateFlight(5, 2) = t.DebateFlight(6, 2) = 1;
+    t.BallotDecision(5, 2, 1) = 1;
+    t.BallotDecision(6, 2, 1) = 2;
+    for (int team : {1, 2, 5, 6}) SaveTeamResults(t, team);
+    const std::string mateBefore = savedResult(5);
+    SetUpDebate(t, RulesOf(s));
+    ASSERT_EQ(t.FlightMateTeam, 5) << what;
+    EXPECT_FALSE(MateJoins(t, RulesOf(s))) << what;
+    for (std::uint32_t seed : {SeedFor(0), SeedFor(1)}) {
+      t.rng.seed(seed);
+      t.ModeCode = 1;
+      ChooseJudge(t, RulesOf(s), seed == SeedFor(0) ? 6 : 7, false, false);
+      EXPECT_EQ(judgeOf(1, 2), seed == SeedFor(0) ? 6 : 7) << what;
+      EXPECT_EQ(judgeOf(5, 2), 4) << what;
+      EXPECT_EQ(judgeOf(6, 2), 4) << what;
+      EXPECT_EQ(t.DebateFlight(1, 2), 2) << what;
+      EXPECT_EQ(t.DebateFlight(5, 2), 1) << what;
+    }
+    RemoveJudge(t, RulesOf(s), 1);
+    EXPECT_EQ(judgeOf(1, 2), 0) << what;
+    EXPECT_EQ(judgeOf(5, 2), 4) << what;
+    EXPECT_EQ(savedResult(5), mateBefore) << what;
+  }
 }
 
 TEST_F(JudgeChange, FlightsByParityAndRequests) {

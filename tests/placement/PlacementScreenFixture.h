@@ -41,6 +41,20 @@ struct PlacementScreenFixture : PlacementFixture {
     t.ScreenFlag = 1;
     t.RebuildFlag = 1;
   }
+  // A click on the flight letter `label` of 1-2 (flight A) once the ballot
+  // of 3-4 (flight B) is entered: one message says why, and nothing changes.
+  void expectFlightKept(QWidget* screen, const QString& label, int r) {
+    ASSERT_EQ(text(screen, label), "A");
+    dialogs.messagesAllowed = 1;
+    click(screen, label);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastText(),
+              "The ballot of Team 3 vs. Team 4 has been entered: it keeps its flight.  The flights have not been "
+              "changed.");
+    EXPECT_EQ(t.DebateFlight(1, r), 1);
+    EXPECT_EQ(t.DebateFlight(3, r), 2);
+    EXPECT_EQ(text(screen, label), "A");
+  }
   void TearDown() override {
     screens.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

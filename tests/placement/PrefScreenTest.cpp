@@ -145,6 +145,30 @@ TEST_F(PrefScreen, RowEClearsJudgesAndRoom) {
   EXPECT_EQ(text(s, "labRoom_0"), "");
 }
 
+// 1-2 and 3-4 share room 1, one in each flight; judge 1 hears 1-2 and 3-4
+// in the other flight too. Once 3-4's ballot is entered the flight letter of
+// 1-2 changes nothing and says why.
+TEST_F(PrefScreen, AFlightExchangeKeepsTheFlightOfAnEnteredBallot) {
+  setSystem('2', true);
+  room(1, "Hall");
+  for (int team = 1; team <= 4; ++team) {
+    t.DebateRoom(team, 2) = 1;
+    t.DebateFlight(team, 2) = static_cast<Int>(team <= 2 ? 1 : 2);
+  }
+  judgeDebate(2, 1, 1);
+  judgeDebate(2, 3, 1);
+  t.BallotDecision(3, 2, 1) = 1;
+  t.BallotDecision(4, 2, 1) = 2;
+  KalvScreen* s = open("frm5Display1");
+  ASSERT_NE(s, nullptr);
+  int row = -1;
+  for (int p = 0; p < 3 && row < 0; ++p)
+    if (text(s, "labAff_" + QString::number(p)).trimmed().endsWith(" " + QString::fromStdString(Trim(t.TeamCode[1]))))
+      row = p;
+  ASSERT_GE(row, 0);
+  expectFlightKept(s, "labFlight_" + QString::number(row), 2);
+}
+
 TEST_F(PrefScreen, TeamClickOpensTheTeamChange) {
   KalvScreen* s = open("frm5Display1");
   click(s, "labNeg_0");

@@ -101,10 +101,19 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
       {"an elimination judge typed",
        results(3),
        [&] {
-         type("txtJudNum1", "9");
+         type("txtJudNum1", "5");
          shown()->JudgeTyped(2);
        },
        {ElimDebates(3, 1, 2, {"ElimJudge"})}},
+      // Judge 9 hears quarterfinal 3, held at the same time: typed whole, he
+      // leaves it in the same save.
+      {"an elimination judge typed who leaves another debate",
+       results(3),
+       [&] {
+         type("txtJudNum1", "9");
+         shown()->JudgeTyped(2, Qt::Key_Return);
+       },
+       {ElimDebates(3, 1, 2, {"ElimJudge"}), ElimDebates(3, 1, 3, {"ElimJudge"})}},
       {"an elimination room typed",
        results(3),
        [&] {

@@ -16,6 +16,7 @@
 #include "data/QuadsModel.h"
 #include "data/screens/ScreenKit.h"
 #include "elims/QuadsPrint.h"
+#include "elims/QuadsRound.h"
 #include "elims/QuadsTriples.h"
 #include "printouts/screens/PrintScreenControls.h"
 
@@ -242,13 +243,22 @@ void frm5BallotEntryQ::judgeTyped(int slot, bool enter) {
     showBallot();
     return;
   }
+  // A judge of another quads debate whose ballot is entered stays there.
+  if (const std::string kept = elims::QuadsKeptText(t(), view_.upper, judge); !kept.empty()) {
+    dialogs().message(kept, Icon::Exclamation);
+    showBallot();
+    return;
+  }
   bool taken = false, saved = false;
+  std::vector<int> left;
   guarded([&] {
-    taken = elims::TypeQuadsJudge(t(), view_, slot, judge);
+    taken = elims::TypeQuadsJudge(t(), view_, slot, judge, &left);
     saved = true;
   });
   // Taken, or not saved: the debate shows the judges it holds.
   if (taken || !saved) showBallot();
+  // The debate he left is not on show: the screen says which.
+  if (taken && !left.empty()) dialogs().message(elims::QuadsLeftText(t(), judge, left), Icon::Information);
 }
 
 void frm5BallotEntryQ::reverseSides() {

@@ -116,14 +116,27 @@ void frm5ChangeJudgeQ::chooseListed(int column, int row) {
   const auto& judges = lists_.judges[static_cast<std::size_t>(column)];
   if (row < 0 || row >= static_cast<int>(judges.size())) return;
   const int judge = judges[static_cast<std::size_t>(row)];
+  // A judge of another debate whose ballot is entered stays there.
+  if (const std::string kept = elims::QuadsKeptText(t(), t().QuadsSeedA, judge); !kept.empty()) {
+    dialogs().message(kept, Icon::Exclamation);
+    ClearChoice(columns_[static_cast<std::size_t>(column)]);
+    return;
+  }
+  std::vector<int> left;
   saveOfClick(
-      [this, judge] {
+      [this, judge, &left] {
         t().CurrentJudge = static_cast<Int>(judge);
-        if (!elims::PlaceQuadsJudge(t(), t().QuadsSeedA, judge)) return;
+        if (!elims::PlaceQuadsJudge(t(), t().QuadsSeedA, judge, &left)) return;
         showPanel();
         buildLists();
       },
       [this, column] { ClearChoice(columns_[static_cast<std::size_t>(column)]); });
+  sayLeft(judge, left);
+}
+
+void frm5ChangeJudgeQ::sayLeft(int judge, const std::vector<int>& left) {
+  // The debate he left is not on show: the screen says which.
+  if (!left.empty()) dialogs().message(elims::QuadsLeftText(t(), judge, left), Icon::Information);
 }
 
 void frm5ChangeJudgeQ::removeSlot(int slot) {
@@ -138,14 +151,20 @@ void frm5ChangeJudgeQ::removeSlot(int slot) {
 void frm5ChangeJudgeQ::typedKeyReleased(int key) {
   const std::string text = fromQt(judgeNum_->text());
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-  switch (elims::TypedQuadsJudge(t(), t().QuadsSeedA, text, enter)) {
+  std::vector<int> left;
+  switch (elims::TypedQuadsJudge(t(), t().QuadsSeedA, text, enter, &left)) {
     case elims::QuadsTyped::Refused:
       QApplication::beep();
+      judgeNum_->clear();
+      break;
+    case elims::QuadsTyped::Kept:
+      dialogs().message(elims::QuadsKeptText(t(), t().QuadsSeedA, t().CurrentJudge), Icon::Exclamation);
       judgeNum_->clear();
       break;
     case elims::QuadsTyped::Placed:
       showPanel();
       buildLists();
+      sayLeft(t().CurrentJudge, left);
       break;
     default: break;
   }

@@ -3,6 +3,7 @@
 // candidates, and a judge typed by number.
 
 #include <array>
+#include <vector>
 
 #include "data/screens/Screen.h"
 #include "elims/QuadsRound.h"
@@ -24,6 +25,8 @@ class frm5ChangeJudgeQ : public KalvScreen {
   void chooseListed(int column, int row);
   // Empties slot 1-3.
   void removeSlot(int slot);
+  // The judges of the columns as last listed.
+  const elims::QuadsJudgeColumns& lists() const { return lists_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -32,6 +35,8 @@ class frm5ChangeJudgeQ : public KalvScreen {
   void buildLists();
   void showPanel();
   void typedKeyReleased(int key);
+  // Says which debates a placing took the judge off.
+  void sayLeft(int judge, const std::vector<int>& left);
 
   QLabel* debate_;
   std::array<QPushButton*, 3> exist_{};

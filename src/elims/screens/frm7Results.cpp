@@ -19,6 +19,7 @@
 #include "elims/ElimBracket.h"
 #include "elims/ElimEntry.h"
 #include "elims/screens/ElimScreenParts.h"
+#include "placement/PlacementCommon.h"
 #include "printouts/screens/PrintScreenControls.h"
 
 namespace kalv {
@@ -516,11 +517,13 @@ void frm7Results::TeamSearch() {
 
 // Each entry is one save of its debate, made at once; what the panel then
 // shows is what the tables hold, so an entry whose save failed is not shown.
-bool frm7Results::enter(const std::function<void()>& entry) {
+bool frm7Results::enter(const std::function<void()>& entry, const std::vector<int>& alsoDebates) {
   Tournament& tr = t();
   const int s = tr.SelectedIndex;
   if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return false;
-  guarded([&] { elims::SaveElimEntry(tr, pending_, level(), division(), s, entry); });
+  std::vector<int> debates{s};
+  debates.insert(debates.end(), alsoDebates.begin(), alsoDebates.end());
+  guarded([&] { elims::SaveElimEntry(tr, pending_, level(), division(), debates, entry); });
   return true;
 }
 
@@ -558,7 +561,7 @@ void frm7Results::Reverse() {
   if (enter([&] { elims::ReverseElimSides(tr, l, d, s); })) ShowElimDebate();
 }
 
-void frm7Results::JudgeTyped(int seat) {
+void frm7Results::JudgeTyped(int seat, int key) {
   Tournament& tr = t();
   if (seat < 1 || seat > kMaxElimSeat) return;
   QLineEdit* box = judgeNum_[static_cast<std::size_t>(seat)];
@@ -578,8 +581,39 @@ void frm7Results::JudgeTyped(int seat) {
     name->clear();
     return;
   }
-  if (!enter([&] { tr.ElimJudge(l, d, s, seat) = static_cast<Int>(judge); })) return;
+  // A judge who sits on another debate of the level held at the same time
+  // moves only once his number is typed whole (three digits, or Enter): the
+  // digits typed on may still reach another judge. He leaves that debate
+  // unless its ballot is entered, which keeps him.
+  const std::vector<int> elsewhere = elims::ElimDebatesAtOnce(tr, l, d, s, judge);
+  if (!elsewhere.empty()) {
+    const bool whole = box->text().size() > 2 || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!whole) {
+      name->clear();
+      return;
+    }
+    for (int other : elsewhere)
+      if (elims::ElimDebateEntered(tr, l, d, other)) {
+        name->clear();
+        dialogs().message(placement::EnteredDebateText(tr, judge, elims::ElimDebateNames(tr, l, d, other), ""),
+                          Icon::Exclamation);
+        return;
+      }
+  }
+  auto seatHere = [&] {
+    for (int other : elsewhere)
+      for (int k = 1; k <= kMaxElimSeat; ++k)
+        if (tr.ElimJudge(l, d, other, k) == judge) tr.ElimJudge(l, d, other, k) = 0;
+    tr.ElimJudge(l, d, s, seat) = static_cast<Int>(judge);
+  };
+  if (!enter(seatHere, elsewhere)) return;
   const int stored = tr.ElimJudge(l, d, s, seat);
+  if (stored == judge && !elsewhere.empty()) {
+    // The debates he left are not on show: the screen says which.
+    std::vector<std::string> left;
+    for (int other : elsewhere) left.push_back(elims::ElimDebateNames(tr, l, d, other));
+    dialogs().message(placement::LeftDebatesText(tr, judge, left), Icon::Information);
+  }
   if (stored != judge) box->setText(stored >= 1 && stored <= kMaxEntity ? QString::number(stored) : QString());
   name->setText(stored >= 1 && stored <= kMaxEntity ? ResultsText(Trim(tr.JudgeName[stored])) : QString());
 }
@@ -623,7 +657,7 @@ bool frm7Results::eventFilter(QObject* o, QEvent* e) {
     else if (e->type() == QEvent::KeyRelease && ownsRelease(o, *static_cast<QKeyEvent*>(e))) {
       if (box == roomNum_) RoomTyped();
       for (int k = 1; k <= kMaxElimSeat; ++k)
-        if (box == judgeNum_[static_cast<std::size_t>(k)]) JudgeTyped(k);
+        if (box == judgeNum_[static_cast<std::size_t>(k)]) JudgeTyped(k, static_cast<QKeyEvent*>(e)->key());
     }
   }
   return KalvScreen::eventFilter(o, e);

@@ -45,7 +45,9 @@ class frm7Results : public KalvScreen {
   void EraseVote(int seat);
   void Advance(int index);  // 0 left, 1 middle, 2 right
   void Reverse();
-  void JudgeTyped(int seat);
+  // A key released in a seat's judge box: `key` the key (0 for none, as
+  // when the box is filled at once).
+  void JudgeTyped(int seat, int key = 0);
   void RoomTyped();
 
   // Row look of the list: blue (decided) or red, and which team is bold.
@@ -62,7 +64,7 @@ class frm7Results : public KalvScreen {
  private:
   // Runs an entry on the debate shown as one save; false when no debate of
   // the level is selected.
-  bool enter(const std::function<void()>& entry);
+  bool enter(const std::function<void()>& entry, const std::vector<int>& alsoDebates = {});
   void MarkRow(int debate, bool blue, bool bold1, bool bold2);
   void ShowAdvanceState(int state);
   void ShowVoteButtons(int seat, int vote);

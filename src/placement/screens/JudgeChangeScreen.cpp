@@ -256,8 +256,18 @@ void JudgeChangeScreen::clickCandidate(int column, int index) {
       return;
     }
   }
+  if (refusePut(j)) return;
   ChooseJudge(tt, rules_, j, column == 4, false);
   refresh();
+}
+
+bool JudgeChangeScreen::refusePut(int j) {
+  // A seat of the room's other debate held twice, or a judge kept by an
+  // entered ballot: the screen says which debate, and nothing changes.
+  const std::string refused = RefusedPutText(t(), rules_, j);
+  if (refused.empty()) return false;
+  dialogs().message(refused, Icon::Exclamation);
+  return true;
 }
 
 void JudgeChangeScreen::clickPresent(int index) {
@@ -290,6 +300,10 @@ void JudgeChangeScreen::typedKeyUp(int key) {
   // A full panel is refused before the judge leaves the seat he has.
   if (!PanelTakesJudge(tt, rules_)) {
     beep();
+    txtJudNum->clear();
+    return;
+  }
+  if (refusePut(j)) {
     txtJudNum->clear();
     return;
   }

@@ -63,6 +63,8 @@ class JudgeChangeScreen : public KalvScreen {
   void buildCandidates();
   void refresh();
   void beep();
+  // Says why a put of judge j is refused (RefusedPutText); whether it is.
+  bool refusePut(int j);
   int presentSlots();
 
   Shape shape_;

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "data/Codec.h"
 #include "data/Win1252.h"
 #include "placement/BallotJudgeChange.h"
@@ -141,10 +143,21 @@ void frm5BallotChangeJudge::complete() {
     dialogs().message(ballotjudge::SeatedTwiceText(t(), found_, twice), Icon::Exclamation);
     return;
   }
-  guarded([this, other] {
+  // Nor is a judge taken off a debate whose ballot is entered, nor the
+  // other flight's entered ballot given a new judge.
+  if (const int kept = ballotjudge::EnteredDebateInTheWay(t(), t().ModeCode, found_, other); found_ != 0 && kept != 0) {
+    dialogs().message(ballotjudge::EnteredInTheWayText(t(), found_, kept, other), Icon::Exclamation);
+    return;
+  }
+  std::vector<int> left;
+  bool done = false;
+  guarded([&] {
     // Only a judge a search found goes into the slot.
-    ballotjudge::CompleteJudgeChange(t(), presentJudge(), fromQt(txtSpelling->text()), t().ModeCode, found_, other);
+    done = ballotjudge::CompleteJudgeChange(t(), presentJudge(), fromQt(txtSpelling->text()), t().ModeCode, found_,
+                                            other, &left);
   });
+  // The debates he left are shown nowhere else: the screen says which.
+  if (done && !left.empty()) dialogs().message(ballotjudge::LeftText(t(), found_, left), Icon::Information);
   backToBallots();
 }
 

@@ -94,14 +94,17 @@ void frm5Display::clickColumn(int column, int p, int team) {
       openJudge(team, column - displays::DisplayRow::Jud1 + 1, 1, screen);
       return;
     }
-    case displays::DisplayRow::Geog:
+    case displays::DisplayRow::Geog: {
       if (!team) return;
       tt.ModeCode = 1;
       tt.SelectedAff = static_cast<Int>(team);
-      displays::SwapFlights(tt, team, tt.CurrentRound,
-                            Trim(fromQt(grid_->cell(displays::DisplayRow::Geog, p)->text())));
+      std::string refused;
+      displays::SwapFlights(tt, team, tt.CurrentRound, Trim(fromQt(grid_->cell(displays::DisplayRow::Geog, p)->text())),
+                            &refused);
+      if (!refused.empty()) dialogs().message(refused, Icon::Exclamation);
       showRows();
       return;
+    }
     default: return;
   }
 }

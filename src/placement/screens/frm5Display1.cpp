@@ -181,14 +181,17 @@ void frm5Display1::clickColumn(int column, int p, int a) {
     case PrefCol::Jud3:
       if (a) openJudge(a, 1, 1, "frm5ChangeJudgePref");
       return;
-    case PrefCol::Flight:
+    case PrefCol::Flight: {
       if (!a) return;
       tt.ModeCode = 1;
       tt.ScreenOption = 1;
       tt.SelectedAff = static_cast<Int>(a);
-      displays::SwapFlightsByRoom(tt, a, tt.CurrentRound, fromQt(grid_->cell(PrefCol::Flight, p)->text()));
+      std::string refused;
+      displays::SwapFlightsByRoom(tt, a, tt.CurrentRound, fromQt(grid_->cell(PrefCol::Flight, p)->text()), &refused);
+      if (!refused.empty()) dialogs().message(refused, Icon::Exclamation);
       showRows();
       return;
+    }
     default: return;
   }
 }
