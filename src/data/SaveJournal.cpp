@@ -585,13 +585,9 @@ bool isFolder(const std::string& path) {
 
 // Why a new journal cannot be made at `path`, which is there already.
 std::string presentText(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-    return "it is a folder; remove or rename that folder so that KALV can keep the journal of its saves there";
-  std::string link = fileio::DanglingLinkText(path);
-  if (!link.empty()) return link + "; remove the link so that KALV can keep the journal of its saves there";
-  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-    return "it is not a regular file; remove it so that KALV can keep the journal of its saves there";
+  const std::string what = fileio::NotAFileOfItsOwnText(path);
+  if (!what.empty())
+    return what + "; remove or rename what is there so that KALV can keep the journal of its saves there";
   return "a journal is there already that is not this copy's: another copy of KALV may be working on the folder";
 }
 
@@ -1362,8 +1358,10 @@ JournalRecovery ReplayJournal(const std::string& folder) {
 
   // Something else (a folder) where a save of it writes a data file: nothing
   // is written, not even the journal's state, until it is gone.
+  std::set<std::string_view> looked;
   for (const Record& r : p.records)
     for (const journal::FileChange& c : r.changes) {
+      if (!looked.insert(c.path).second) continue;
       const std::string target = folder + "/" + c.path;
       struct stat at {};
       if (::stat(target.c_str(), &at) != 0 || S_ISREG(at.st_mode)) continue;

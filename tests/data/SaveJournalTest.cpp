@@ -1310,78 +1310,48 @@ TEST_F(Journalled, AJournalCutOffWhileItWasWrittenIsDropped) {
   }
 }
 
-// Something else in the journal's place: the start says what is there, that
-// there is nothing to finish, and closes; it removes nothing.
-TEST_F(Journalled, SomethingElseInTheJournalsPlaceIsNamedAndLeftAlone) {
-  const Files before = FolderFiles(dir.path(), true);
-  const struct {
-    const char* what;
-    std::function<void()> make;
-    const char* says;
-  } cases[] = {
-      {"a folder", [&] { fs::create_directories(journal() + "/Inside"); }, "it is a folder"},
-      {"a link that leads nowhere", [&] { fs::create_symlink(dir.file("Gone/Journal"), journal()); },
-       "which does not exist"},
-      {"a link to a file",
-       [&] {
-         putFile(dir.file("Elsewhere.DAT"), "kept");
-         fs::create_symlink(dir.file("Elsewhere.DAT"), journal());
-       },
-       "it is a link to"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    PutFolderFiles(dir.path(), before);
-    c.make();
-    const Files ahead = FolderFiles(dir.path(), true);
-    auto fresh = makeTournament();
-    ScriptedDialogs d;
-    EXPECT_THROW(LoadAtStartUp(*fresh, d, dir.path()), ProgramEnded);
-    ASSERT_EQ(d.messages.size(), 1u);
-    EXPECT_NE(d.messages[0].text.find(c.says), std::string::npos) << d.messages[0].text;
-    EXPECT_NE(d.messages[0].text.find("There is no change there for KALV to finish"), std::string::npos);
-    EXPECT_EQ(d.messages[0].text.find("finish the change"), std::string::npos) << d.messages[0].text;
-    EXPECT_EQ(FolderFiles(dir.path(), true), ahead);
-    EXPECT_TRUE(fs::exists(fs::symlink_status(journal())));
-    // A save of this run is refused, naming what is there.
-    try {
-      openData(t, kTeamFile).write(1, "Refused");
-      ADD_FAILURE() << "the save went through";
-    } catch (const FileError& e) { EXPECT_EQ(e.path(), journal()); }
-    fs::remove_all(journal());
-  }
-}
-
-// Something else in the place of the files' mark (a folder, a link), after
-// a kill as without a journal: the start says what is there and to remove or
-// rename it, and closes without writing anything, as for the journal's own
-// name; a save is refused in the same words. Once it is gone the start
-// finishes the save the kill cut off.
-TEST_F(Journalled, SomethingElseInTheMarksPlaceIsNamedAndLeftAlone) {
+// Something else in the place of the journal or of the files' mark (a
+// folder, a link): the start says what is there and to remove or rename it,
+// and closes; it writes and removes nothing. In the journal's place there is
+// nothing to finish; in the mark's place (after a kill, as without a
+// journal) the journal waits, and once the thing is gone the start finishes
+// the save the kill cut off. A save of this run is refused in the same
+// words.
+TEST_F(Journalled, SomethingElseInTheJournalsOrTheMarksPlaceIsNamedAndLeftAlone) {
   const Files before = FolderFiles(dir.path(), true);
   const Files killed = KilledHalfWay(t, dir.path(), 3, "Kept", [&] { save("Kept"); });
   const std::string markPath = data() + "/" + kFolderIdName;
   const struct {
     const char* what;
-    std::function<void()> make;
+    std::function<void(const std::string& at)> make;
     const char* says;
-  } cases[] = {
-      {"a folder", [&] { fs::create_directories(markPath + "/Inside"); }, "it is a folder"},
-      {"a link that leads nowhere", [&] { fs::create_symlink(dir.file("Gone/Mark"), markPath); },
+  } things[] = {
+      {"a folder", [&](const std::string& at) { fs::create_directories(at + "/Inside"); }, "it is a folder"},
+      {"a link that leads nowhere", [&](const std::string& at) { fs::create_symlink(dir.file("Gone/Place"), at); },
        "which does not exist"},
       {"a link to a file",
-       [&] {
+       [&](const std::string& at) {
          putFile(dir.file("Elsewhere.DAT"), "kept");
-         fs::create_symlink(dir.file("Elsewhere.DAT"), markPath);
+         fs::create_symlink(dir.file("Elsewhere.DAT"), at);
        },
        "it is a link to"},
   };
-  for (const auto& c : cases)
-    for (const bool journalled : {true, false}) {
-      SCOPED_TRACE(std::string(c.what) + (journalled ? ", after a kill" : ", without a journal"));
-      PutFolderFiles(dir.path(), journalled ? killed : before);
-      fs::remove(markPath);
-      c.make();
+  const struct {
+    const char* what;
+    std::string path;
+    bool journalled;  // after a kill half-way through a save
+  } places[] = {
+      {"the journal's place", journal(), false},
+      {"the mark's place, after a kill", markPath, true},
+      {"the mark's place, without a journal", markPath, false},
+  };
+  for (const auto& place : places)
+    for (const auto& thing : things) {
+      SCOPED_TRACE(std::string(thing.what) + " in " + place.what);
+      const bool mark = place.path == markPath;
+      PutFolderFiles(dir.path(), place.journalled ? killed : before);
+      if (mark) fs::remove(markPath);
+      thing.make(place.path);
       const Files ahead = FolderFiles(dir.path(), true);
       {
         auto fresh = makeTournament();
@@ -1390,32 +1360,37 @@ TEST_F(Journalled, SomethingElseInTheMarksPlaceIsNamedAndLeftAlone) {
         ASSERT_EQ(d.messages.size(), 1u);
         const std::string& text = d.messages[0].text;
         EXPECT_EQ(d.messages[0].icon, Icon::Critical);
-        EXPECT_NE(text.find(markPath), std::string::npos) << text;
-        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_NE(text.find(place.path), std::string::npos) << text;
+        EXPECT_NE(text.find(thing.says), std::string::npos) << text;
         EXPECT_NE(text.find("remove or rename what is there"), std::string::npos) << text;
+        EXPECT_EQ(text.find("There is no change there for KALV to finish") == std::string::npos, mark) << text;
+        EXPECT_EQ(text.find("finish the change"), std::string::npos) << text;
         EXPECT_EQ(FolderFiles(dir.path(), true), ahead) << "the start wrote a file";
+        EXPECT_TRUE(fs::exists(fs::symlink_status(place.path)));
       }
-      if (!journalled) {
-        // A save of this run is refused, naming the mark and what to do.
+      if (!place.journalled) {
+        // A save of this run is refused, naming what is there and what to do.
         try {
           save("Refused");
           ADD_FAILURE() << "the save went through";
         } catch (const FileError& e) {
-          EXPECT_EQ(e.path(), markPath);
-          EXPECT_NE(e.message().find(c.says), std::string::npos) << e.message();
-          EXPECT_NE(e.message().find("remove or rename"), std::string::npos) << e.message();
+          EXPECT_EQ(e.path(), place.path);
+          EXPECT_NE(e.message().find(thing.says), std::string::npos) << e.message();
+          EXPECT_NE(e.message().find("remove or rename what is there"), std::string::npos) << e.message();
         }
         EXPECT_EQ(FolderFiles(dir.path(), true), ahead);
       }
-      fs::remove_all(markPath);
+      fs::remove_all(place.path);
       fs::remove(dir.file("Elsewhere.DAT"));
-      auto fresh = makeTournament();
-      ScriptedDialogs d;
-      d.messagesAllowed = 1;
-      EXPECT_EQ(LoadAtStartUp(*fresh, d, dir.path()), "frmMainMenu");
-      if (journalled) {
-        EXPECT_EQ(Trim(openData(*fresh, kPResultFile).read(3)), "Kept");
-        EXPECT_TRUE(fs::exists(markPath));
+      if (mark) {
+        auto fresh = makeTournament();
+        ScriptedDialogs d;
+        d.messagesAllowed = 1;
+        EXPECT_EQ(LoadAtStartUp(*fresh, d, dir.path()), "frmMainMenu");
+        if (place.journalled) {
+          EXPECT_EQ(Trim(openData(*fresh, kPResultFile).read(3)), "Kept");
+          EXPECT_TRUE(fs::exists(markPath));
+        }
       }
       SetJournalFolder(data());
     }
@@ -1443,6 +1418,11 @@ TEST(RecoveryMessages, EveryFormReadsAsSentences) {
           r.outsideUnfinished = true;
           r.outsideTitle = "the backup";
           r.outsideFiles = {"/Stick/Backup/TEAM.DAT"};
+        }
+        if (outside) {
+          JournalRecovery f = r;  // every save reached the data files; the backup had not finished
+          f.kind = Kind::Nothing;
+          forms.push_back(f);
         }
         for (const Kind kind : {Kind::Finished, Kind::Undone})
           for (const char* names : {"", "TEAM.DAT, PResult.DAT"})
