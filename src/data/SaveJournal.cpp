@@ -1358,10 +1358,11 @@ JournalRecovery ReplayJournal(const std::string& folder) {
 
   // Something else (a folder) where a save of it writes a data file: nothing
   // is written, not even the journal's state, until it is gone.
-  std::set<std::string_view> looked;
+  std::vector<std::string_view> looked;  // a few names, again in every record
   for (const Record& r : p.records)
     for (const journal::FileChange& c : r.changes) {
-      if (!looked.insert(c.path).second) continue;
+      if (std::find(looked.begin(), looked.end(), c.path) != looked.end()) continue;
+      looked.push_back(c.path);
       const std::string target = folder + "/" + c.path;
       struct stat at {};
       if (::stat(target.c_str(), &at) != 0 || S_ISREG(at.st_mode)) continue;

@@ -95,11 +95,8 @@ std::string onComputer(const JournalRecovery& r) {
 // "in the data folder <folder>[ on the computer "<name>"]", or "on the
 // computer "<name>"" where only the computer differs.
 void madeWhere(PathMessage& m, const JournalRecovery& r) {
-  if (r.madeFor.empty()) {
-    m.text(onComputer(r).substr(1));
-    return;
-  }
-  m.text("in the data folder ").path(r.madeFor).text(onComputer(r));
+  if (!r.madeFor.empty()) m.text("in the data folder ").path(r.madeFor).text(onComputer(r));
+  else if (!r.madeOn.empty()) m.text("on the computer \"" + r.madeOn + "\"");
 }
 
 // A folder that came here with its journal: from where.
