@@ -96,6 +96,19 @@ std::string DanglingLinkText(const std::string& path) {
   return "it is a link to " + (rc ? std::string("a place") : target) + ", which does not exist";
 }
 
+std::string NotAFileOfItsOwnText(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  if (S_ISDIR(st.st_mode)) return "it is a folder";
+  std::string link = DanglingLinkText(path);
+  if (!link.empty()) return link;
+  if (S_ISLNK(st.st_mode)) {
+    std::error_code ec;
+    return "it is a link to " + std::filesystem::read_symlink(path, ec).string() + ", not a file of its own";
+  }
+  return "it is not a regular file";
+}
+
 std::string OpenFailureText(const std::string& path, int err, bool notRegular) {
   if (notRegular) return "opening failed (it is not a regular file)";
   namespace fs = std::filesystem;

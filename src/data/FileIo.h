@@ -40,6 +40,11 @@ std::string OpenFailureText(const std::string& path, int err, bool notRegular = 
 // "it is a link to <target>, which does not exist" when `path` is a link
 // that leads nowhere; empty otherwise.
 std::string DanglingLinkText(const std::string& path);
+// What stands at `path` when it is there and is not a file of its own:
+// "it is a folder", a link that leads nowhere (as DanglingLinkText), "it is
+// a link to <target>, not a file of its own", "it is not a regular file";
+// empty for a regular file, or when nothing is there.
+std::string NotAFileOfItsOwnText(const std::string& path);
 
 // Size of an open file; 0 when it cannot be told.
 long long SizeOf(int fd);

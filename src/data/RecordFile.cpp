@@ -357,6 +357,11 @@ void WriteTransaction::Journal::write() {
   if (changesAny(inside.changes)) {
     // The files' mark moves on with them: the last data file of the save.
     const std::string markPath = folder + "/" + kFolderIdName;
+    // Something else in its place takes its name (as the start tells).
+    if (const std::string what = fileio::NotAFileOfItsOwnText(markPath); !what.empty())
+      throw FileError(markPath,
+                      what + "; remove or rename what is there so that KALV can keep the mark of its data files there",
+                      FileError::Outcome::NothingSaved);
     std::string current;
     const std::string mark = journal::NextFolderMark(folder, inside.changes, current);
     File* m = find(markPath);

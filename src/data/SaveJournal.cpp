@@ -585,13 +585,9 @@ bool isFolder(const std::string& path) {
 
 // Why a new journal cannot be made at `path`, which is there already.
 std::string presentText(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-    return "it is a folder; remove or rename that folder so that KALV can keep the journal of its saves there";
-  std::string link = fileio::DanglingLinkText(path);
-  if (!link.empty()) return link + "; remove the link so that KALV can keep the journal of its saves there";
-  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-    return "it is not a regular file; remove it so that KALV can keep the journal of its saves there";
+  const std::string what = fileio::NotAFileOfItsOwnText(path);
+  if (!what.empty())
+    return what + "; remove or rename what is there so that KALV can keep the journal of its saves there";
   return "a journal is there already that is not this copy's: another copy of KALV may be working on the folder";
 }
 
@@ -868,29 +864,37 @@ bool belongs(Parsed& p, const std::string& folder, const FolderTie& here, bool r
     p.foreign = whole ? Foreign::OtherFiles : Foreign::Unmarked;
     return false;
   }
-  bool sameValue = false;
-  if (whole && !mark.saveId.empty()) {
-    if (markOf(p, mark, sameValue)) return true;
-    if (sameValue) {
-      p.foreign = Foreign::OtherState;
-      return false;
-    }
-  } else if (whole) {
-    sameValue = mark.value == p.header.tie.folderId;
-  }
-  // The mark tells nothing of these files: they are the journal's own when
-  // it was made here and they hold nothing but what its saves found or
-  // wrote.
-  p.foreign = whole && !sameValue ? Foreign::OtherFiles : Foreign::Unmarked;
-  if (!recordsWhole || !sameFolder(p.header.tie, here)) return false;
+  bool sameValue = whole && mark.value == p.header.tie.folderId;
+  if (whole && !mark.saveId.empty() && markOf(p, mark, sameValue)) return true;
+  // The mark does not tie the files to the journal. How it differs from
+  // what the journal began from ("" where it does not: the files had no
+  // mark naming a save, and the first save, which gives them one, was cut
+  // off before its mark reached the disk).
+  const bool beganWithId = !p.header.tie.saveId.empty();
+  std::string lacking;
+  if (whole && !sameValue) lacking = "another tournament's";
+  else if (whole && !mark.saveId.empty()) lacking = "another save's";
+  else if (beganWithId)
+    lacking = mark.state == FolderMark::State::Missing   ? "missing"
+              : mark.state == FolderMark::State::Damaged ? "damaged"
+                                                         : "without a save id";
+  p.foreign = lacking == "another tournament's" ? Foreign::OtherFiles
+              : lacking == "another save's"     ? Foreign::OtherState
+                                                : Foreign::Unmarked;
+  // In a folder that is not the one the journal names, a mark that differs
+  // is evidence that the files went on without it (or cannot tell a copy
+  // that went its own way from them).
+  if (!recordsWhole || (!lacking.empty() && !sameFolder(p.header.tie, here))) return false;
+  // Else the files are its own while they hold nothing but what its saves
+  // found or wrote.
   p.held = heldOf(p.records, folder);
   p.heldKnown = true;
+  p.markLacking = lacking;
   for (const auto& [name, h] : p.held)
-    if (!h.explained) return false;
-  p.markLacking = mark.state == FolderMark::State::Missing   ? "missing"
-                  : mark.state == FolderMark::State::Damaged ? "damaged"
-                  : !sameValue                               ? "another tournament's"
-                                                             : "without a save id";
+    if (!h.explained) {
+      p.foreign = Foreign::ChangedSince;
+      return false;
+    }
   p.foreign = Foreign::No;
   return true;
 }
@@ -1298,22 +1302,25 @@ JournalRecovery ReplayJournal(const std::string& folder) {
   const std::string path = journalPath(folder);
   result.journal = path;
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT) return result;
-    throw FileError(path, fileio::FailureText("reading", errno));
+  if (::lstat(path.c_str(), &st) == 0) result.present = true;
+  else if (errno != ENOENT) throw FileError(path, fileio::FailureText("reading", errno));
+  if (result.present) {
+    result.problem = fileio::NotAFileOfItsOwnText(path);
+    if (!result.problem.empty()) {
+      result.kind = JournalRecovery::Kind::NotAJournal;
+      return result;
+    }
   }
-  result.present = true;
-  if (!S_ISREG(st.st_mode)) {
-    result.kind = JournalRecovery::Kind::NotAJournal;
-    const std::string link = fileio::DanglingLinkText(path);
-    std::error_code ec;
-    result.problem = S_ISDIR(st.st_mode) ? "it is a folder"
-                     : !link.empty()     ? link
-                     : S_ISLNK(st.st_mode)
-                         ? "it is a link to " + fs::read_symlink(path, ec).string() + ", not a file of its own"
-                         : "it is not a regular file";
+  // Something else in the place of the files' mark (a folder, a link): no
+  // save can give them their mark, nor can the start; nothing is written
+  // until it is gone.
+  result.problem = fileio::NotAFileOfItsOwnText(folderIdPath(folder));
+  if (!result.problem.empty()) {
+    result.kind = JournalRecovery::Kind::Blocked;
+    result.blocked = folderIdPath(folder);
     return result;
   }
+  if (!result.present) return result;
   std::string all;
   {
     int err = 0;
@@ -1348,6 +1355,22 @@ JournalRecovery ReplayJournal(const std::string& folder) {
     }
     return result;
   }
+
+  // Something else (a folder) where a save of it writes a data file: nothing
+  // is written, not even the journal's state, until it is gone.
+  std::vector<std::string_view> looked;  // a few names, again in every record
+  for (const Record& r : p.records)
+    for (const journal::FileChange& c : r.changes) {
+      if (std::find(looked.begin(), looked.end(), c.path) != looked.end()) continue;
+      looked.push_back(c.path);
+      const std::string target = folder + "/" + c.path;
+      struct stat at {};
+      if (::stat(target.c_str(), &at) != 0 || S_ISREG(at.st_mode)) continue;
+      result.kind = JournalRecovery::Kind::Blocked;
+      result.problem = S_ISDIR(at.st_mode) ? "it is a folder" : "it is not a regular file";
+      result.blocked = target;
+      return result;
+    }
 
   // The last save, and whether its files outside the data folder were done.
   const Record* last = nullptr;
@@ -1456,6 +1479,7 @@ void EndRecovery(const std::string& folder, const JournalRecovery& r) {
   const std::string path = journalPath(folder);
   switch (r.kind) {
     case JournalRecovery::Kind::NotAJournal: return;  // not KALV's to remove
+    case JournalRecovery::Kind::Blocked: return;      // the journal waits for a start that can write it
     case JournalRecovery::Kind::SetAside: {
       // Kept beside the data files, never over another file.
       std::string aside = folder + "/" + r.keptAs;

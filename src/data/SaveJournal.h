@@ -48,17 +48,28 @@
 // last file the save writes. So the files and their mark reach the disk
 // together, the journal replays the mark with the rest, and two copies of a
 // folder carry one id only while they hold the same saves. The journal's
-// header keeps the mark the files carried when it began. A journal belongs to
-// the files whose mark has its folder's value and an id that it began from or
-// that one of its saves writes, wherever the files now are: a folder moved,
-// copied whole or opened from another machine finishes its save there. Files
-// whose mark has the folder's value and another id have been saved since
-// without this journal (or are a copy that went its own way): the journal is
-// not theirs. Where the files have no whole mark with an id, or another
-// tournament's, the journal is taken as theirs only when it names this very
-// folder (its path, or its place on the disk, on this machine) and every
-// byte its saves write holds what a save of it found there or what a save of
-// it wrote: what a kill or a power cut leaves of its own saves.
+// header keeps the mark the files carried when it began. A journal whose
+// records are whole is finished unless there is evidence that its files went
+// on without it:
+//   - the files' mark has its folder's value and an id that it began from
+//     or that one of its saves writes: they are its files, wherever they now
+//     are (a folder moved, copied whole or opened from another machine
+//     finishes its save there);
+//   - everywhere else the files are its own only while every byte its saves
+//     write holds what a save of it found there or what a save of it wrote
+//     (what a kill or a power cut leaves of its own saves); a file that holds
+//     other bytes has been changed since without it;
+//   - and, in a folder that is not the one the journal names (its path, or
+//     its place on the disk, on this machine), the mark must not say
+//     otherwise: a mark of its tournament with another id says the files
+//     were saved since without it (a copy that went its own way), another
+//     tournament's mark that they are other files, and no mark (or the
+//     version before's), where the journal began from one with an id, cannot
+//     tell a copy that went its own way from its own files. A journal that
+//     began from files whose mark named no save (a new folder's formatting,
+//     before it the folder had no mark; the first save after an update, the
+//     version before's mark) finds them without one, or with that mark, when
+//     its first save was cut off: that is no evidence.
 //
 // A journal that is not the files' (the operator is told, file by file,
 // whether the files here hold any of its changes), whose header or records
@@ -150,6 +161,8 @@ struct JournalRecovery {
     Undone,       // the last save was cut off before any file was touched; it is dropped
     SetAside,     // the journal cannot be trusted: nothing of it is written, and it is kept aside
     NotAJournal,  // something else has the journal's name: there is nothing to finish
+    Blocked,      // something else stands where the files' mark or a data file must be written: nothing
+                  // is written, and the journal stays
   };
   Kind kind = Kind::Nothing;
   std::string journal;   // the journal's path
@@ -158,17 +171,20 @@ struct JournalRecovery {
   // SetAside: what is wrong with it (or the folder it was made for), the
   // name it is kept under in the data folder, and the data files its saves
   // name (`namesKnown` false when it names more than can be read).
-  // NotAJournal: what is there.
+  // NotAJournal, Blocked: what is there.
   std::string problem;
   std::string keptAs;
   bool namesKnown = true;
+  // Blocked: the path where the files' mark or a data file must be written.
+  std::string blocked;
   // SetAside: why the journal is not this folder's files' (else No).
   enum class Foreign {
     No,
-    OtherFolder,  // made by the version before for another folder
-    OtherFiles,   // the files here carry another tournament's mark
-    Unmarked,     // the files here carry no mark with a save id
-    OtherState,   // the files here carry its mark, but have been saved since without it
+    OtherFolder,   // made by the version before for another folder
+    OtherFiles,    // the files here carry another tournament's mark
+    Unmarked,      // the files here carry no mark with a save id, where it began from one
+    OtherState,    // the files here carry its mark, but have been saved since without it
+    ChangedSince,  // the files here hold other bytes than its saves found there or wrote there
   };
   Foreign foreign = Foreign::No;
   // SetAside, not this folder's: what each data file here that its saves
@@ -185,7 +201,10 @@ struct JournalRecovery {
   bool otherBytes = false;
   // Finished or Undone: the files here did not carry the journal's mark
   // (`markLacking` says how: "missing", "damaged", "another tournament's",
-  // "without a save id"), and were taken as its files by what they hold.
+  // "without a save id", "another save's": of its tournament, with an id it
+  // neither began from nor gives), and were taken as its files by what they
+  // hold; ChangedSince: how their mark differs ("" when it is as the journal
+  // began, or as its saves leave it).
   std::string markLacking;
   // Where the journal was made, when that is not where the start found it:
   // the data folder's path then, the machine then (else ""). A folder

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <regex>
 
 #include "Crashes.h"
 #include "Support.h"
@@ -33,6 +34,17 @@ namespace kalv::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The name this machine goes by, for the life of the object.
+struct AnotherMachine {
+  explicit AnotherMachine(const std::string& name) { SetMachineNameTest(name); }
+  ~AnotherMachine() { SetMachineNameTest(""); }
+};
+
+std::string ThisMachine() {
+  char host[256] = {};
+  return ::gethostname(host, sizeof host - 1) == 0 ? std::string(host) : std::string();
+}
 
 struct Journalled : ::testing::Test {
   TempFolder dir;
@@ -179,21 +191,24 @@ TEST_F(Journalled, TheStartFlushesEachFileOnce) {
   EXPECT_LE(flushes.size(), 5u);
 }
 
-// A save the start cannot finish (its file cannot be written) is named; the
-// program ends without reading the folder, and the journal waits for the
-// next start.
+// A save the start cannot finish (a folder has taken its file's name) is
+// named, with what to do; the program ends without writing anything or
+// reading the folder, and the journal waits for the next start.
 TEST_F(Journalled, ASaveTheStartCannotFinishIsNamedAndKept) {
   const std::string record = journalOf([&] { save("Saved Team"); });
   putFile(journal(), record);
   // A folder has taken the contestants' file's name.
   fs::remove(t.dataPath("TEAM.DAT"));
   fs::create_directories(t.dataPath("TEAM.DAT"));
+  const Files ahead = FolderFiles(dir.path(), true);
   auto fresh = makeTournament();
   ScriptedDialogs d;
   EXPECT_THROW(LoadAtStartUp(*fresh, d, dir.path()), ProgramEnded);
   ASSERT_EQ(d.messages.size(), 1u);
   EXPECT_NE(d.messages[0].text.find(t.dataPath("TEAM.DAT")), std::string::npos) << d.messages[0].text;
-  EXPECT_NE(d.messages[0].text.find("not a regular file"), std::string::npos) << d.messages[0].text;
+  EXPECT_NE(d.messages[0].text.find("it is a folder"), std::string::npos) << d.messages[0].text;
+  EXPECT_NE(d.messages[0].text.find("remove or rename what is there"), std::string::npos) << d.messages[0].text;
+  EXPECT_EQ(FolderFiles(dir.path(), true), ahead) << "the start wrote a file";
   EXPECT_TRUE(fs::exists(journal()));
   fs::remove(t.dataPath("TEAM.DAT"));
   EXPECT_EQ(RecoverJournal(data()).kind, JournalRecovery::Kind::Finished);
@@ -523,11 +538,21 @@ Files KilledHalfWay(const Tournament& t, const std::string& root, int n, const s
 // naming a file outside the data folder: the start writes nothing of it,
 // keeps it aside whole, names the files it may concern, points to the backup
 // and goes on; never "nothing was touched". A journal of this folder whose
-// files lost their mark, or carry another tournament's, is still finished
-// where they hold nothing but what its saves found or wrote (after a kill or
-// a power cut); files whose mark says they were saved since without it are
-// not written, and the start says what they hold of it.
+// files lost their mark, carry another tournament's, or carry one of its
+// own tournament put back in place (an earlier one, one these files had
+// after another save, one no save gave), is still finished where they hold
+// nothing but what its saves found or wrote (after a kill or a power cut);
+// files whose mark of its tournament says they were saved since without it
+// in a folder that moved, or that hold other bytes, are not written, and
+// the start says what they hold of it.
 TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
+  // A mark of these files earlier than the one the journals below begin from.
+  const std::string earlierMark = fileBytes(data() + "/" + kFolderIdName);
+  {
+    SaveOperation s(t);
+    openData(t, kJudgeFile).write(5, "Judge Earlier");
+    s.commit();
+  }
   const Files before = FolderFiles(dir.path(), true);
   Files afterTwo;
   const std::string two = journalOf(
@@ -582,12 +607,14 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
   const std::string anotherMark = fileBytes(t2->dataPath(kFolderIdName));
   const std::string letter = dir.file("Letter.txt");
   // The mark as the version before wrote it: the folder's value alone.
-  std::string markBefore = "KALVFLD1" + fileBytes(data() + "/" + kFolderIdName).substr(8, 16);
-  Put(markBefore, Crc(markBefore), 4);
+  const std::string markBefore = MarkOfTheVersionBefore(fileBytes(data() + "/" + kFolderIdName));
+  // A whole mark of this tournament with an id no save gave.
+  std::string noSavesMark = fileBytes(data() + "/" + kFolderIdName).substr(0, 24) + std::string(16, 'N');
+  Put(noSavesMark, Crc(noSavesMark), 4);
   // This folder's mark of its files taken away, damaged, replaced by
   // another tournament's, by the mark these files had after another save,
-  // or by the version before's.
-  enum FolderMark { Kept, Gone, Damaged, Another, SavedOn, VersionBefore };
+  // by the version before's, by an earlier one, or by one no save gave.
+  enum FolderMark { Kept, Gone, Damaged, Another, SavedOn, VersionBefore, Earlier, NoSaves };
   using Kind = JournalRecovery::Kind;
   const struct {
     std::string what;
@@ -603,6 +630,7 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
     const Files* after = nullptr;         // Finished: the folder after the start
     std::vector<std::string> holds = {};  // what the message says the files hold of it
     bool changedSince = false;            // TEAM.DAT written since by something else
+    bool otherComputer = false;           // started on another computer: the folder has moved
   } cases[] = {
       {"the journal's name flipped", flip(two, 2), "PResult.DAT, TEAM.DAT"},
       {"the journal's id flipped", flip(two, 17), "PResult.DAT, TEAM.DAT"},
@@ -642,22 +670,47 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
        &afterFirst},
       {"killed half-way, then the version before's mark of the folder in its place", "", "", "", VersionBefore, &killed,
        Kind::Finished, &afterFirst},
-      {"killed half-way, then the mark of these files saved on since in its place",
+      // The folder has not moved: the mark put back tells nothing of the files.
+      {"killed half-way, then the mark of these files saved on since in its place", "", "", "", SavedOn, &killed,
+       Kind::Finished, &afterFirst},
+      {"killed half-way, then an earlier mark of these files in its place", "", "", "", Earlier, &killed,
+       Kind::Finished, &afterFirst},
+      {"killed half-way, then a mark of this tournament that no save gave in its place", "", "", "", NoSaves, &killed,
+       Kind::Finished, &afterFirst},
+      // Moved, the mark of its tournament with another id says the files went on without it.
+      {"killed half-way, then the mark of these files saved on since, started on another computer",
        "",
        "",
-       "in another state",
+       "on the computer \"" + ThisMachine() + "\", in another state",
        SavedOn,
        &killed,
        Kind::SetAside,
        nullptr,
-       {"TEAM.DAT holds all they write to it", "PResult.DAT holds nothing they write to it"}},
+       {"TEAM.DAT holds all they write to it", "PResult.DAT holds nothing they write to it"},
+       false,
+       true},
+      {"killed half-way, then the mark of these files saved on since, and TEAM.DAT written since by something else",
+       "",
+       "PResult.DAT",
+       "have been changed since without it",
+       SavedOn,
+       &killed,
+       Kind::SetAside,
+       nullptr,
+       {"TEAM.DAT holds part of what they write to it"},
+       true},
       {"a power cut that kept only the journal, then the files' mark removed", two, "", "", Gone, nullptr,
        Kind::Finished, &afterTwo},
       {"killed half-way through a save that makes a file longer, then the files' mark removed", "", "", "", Gone,
        &killedGrowing, Kind::Finished, &afterGrowing},
       {"a power cut that kept only the journal, then another tournament's mark in its place", two, "", "", Another,
        nullptr, Kind::Finished, &afterTwo},
-      {"a power cut that kept only the journal, then the mark of these files saved on since in its place",
+      {"a power cut that kept only the journal, then the mark of these files saved on since in its place", two, "", "",
+       SavedOn, nullptr, Kind::Finished, &afterTwo},
+      {"a power cut that kept only the journal, then an earlier mark of these files in its place", two, "", "", Earlier,
+       nullptr, Kind::Finished, &afterTwo},
+      {"a power cut that kept only the journal, then the mark of these files saved on since, started on another "
+       "computer",
        two,
        "",
        "in another state",
@@ -665,13 +718,16 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
        nullptr,
        Kind::SetAside,
        nullptr,
-       {"JUDGE.DAT, PResult.DAT and TEAM.DAT hold nothing they write to them"}},
+       {"JUDGE.DAT, PResult.DAT and TEAM.DAT hold nothing they write to them"},
+       false,
+       true},
       {"a power cut that kept only the journal, the mark of its files damaged", two, "", "", Damaged, nullptr,
        Kind::Finished, &afterTwo},
       {"this folder's journal, its files without their mark and written since by something else",
        two,
        "JUDGE.DAT, PResult.DAT",
-       "do not carry the mark",
+       "have been changed since without it: they hold other bytes than its saves found there or wrote there, and "
+       "their mark (KALVFolder.DAT) is missing",
        Gone,
        nullptr,
        Kind::SetAside,
@@ -691,6 +747,8 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
     if (c.mark == Another) putFile(mark, anotherMark);
     if (c.mark == SavedOn) putFile(mark, savedOnMark);
     if (c.mark == VersionBefore) putFile(mark, markBefore);
+    if (c.mark == Earlier) putFile(mark, earlierMark);
+    if (c.mark == NoSaves) putFile(mark, noSavesMark);
     if (c.changedSince) {
       std::string team = fileBytes(t.dataPath("TEAM.DAT"));
       team.replace(static_cast<std::size_t>(2 * kTeamFile.length), 16, "Written Since...");
@@ -699,10 +757,15 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
     const Files ahead = FolderFiles(dir.path(), true);
     auto fresh = makeTournament();
     ScriptedDialogs d;
-    EXPECT_EQ(LoadAtStartUp(*fresh, d, dir.path()), "frmMainMenu");
+    {
+      std::optional<AnotherMachine> machine;
+      if (c.otherComputer) machine.emplace("another-laptop");
+      EXPECT_EQ(LoadAtStartUp(*fresh, d, dir.path()), "frmMainMenu");
+    }
     ASSERT_EQ(d.messages.size(), 1u);
     const std::string& text = d.messages[0].text;
     EXPECT_EQ(text.find("come here from"), std::string::npos) << text;
+    EXPECT_EQ(text.find("in on "), std::string::npos) << text;
     if (c.kind == Kind::Finished) {
       // The files are the journal's own: its saves finished, the mark given back.
       EXPECT_EQ(d.messages[0].icon, Icon::Exclamation);
@@ -880,17 +943,6 @@ TEST_F(Journalled, AJournalCarriedIntoACopyOfItsTournamentIsNotWritten) {
 
 // ---- a folder that travels
 
-// The name this machine goes by, for the life of the object.
-struct AnotherMachine {
-  explicit AnotherMachine(const std::string& name) { SetMachineNameTest(name); }
-  ~AnotherMachine() { SetMachineNameTest(""); }
-};
-
-std::string ThisMachine() {
-  char host[256] = {};
-  return ::gethostname(host, sizeof host - 1) == 0 ? std::string(host) : std::string();
-}
-
 // A save in the journal when KALV stopped (killed part way through its
 // files, or a power cut that kept only the journal on the disk), then the
 // KALVData folder copied or moved whole, or opened from another machine: the
@@ -975,6 +1027,110 @@ TEST_F(Journalled, AFolderThatTravelsWithItsJournalFinishesItsSave) {
     }
   }
   fs::remove_all(shm);
+}
+
+// A folder's first save under this version begins on files whose mark
+// names no save: a new folder's formatting (no mark yet) and the first save
+// after an update (the version before's mark, the folder's value alone).
+// Killed half-way, or cut off by the power after it was reported, it is
+// finished wherever the folder is started next: in place, copied elsewhere,
+// moved or on another computer. The start says where the folder came from,
+// and nothing of a mark the files lack: they carry what they carried when
+// the save began.
+TEST_F(Journalled, AFoldersFirstSaveCutOffIsFinishedWhereverItStarts) {
+  const std::string markPath = data() + "/" + kFolderIdName;
+  const Files formatted = FolderFiles(dir.path(), true);
+  const struct {
+    std::string what;
+    std::function<void()> ready;  // the folder as the first save finds it
+    std::function<void()> first;
+  } firsts[] = {
+      {"a new folder's formatting",
+       [&] {
+         fs::remove_all(data());
+         fs::create_directories(data());
+       },
+       [&] { FormatAllFiles(t, dir.path()); }},
+      {"the first save after an update",
+       [&] {
+         PutFolderFiles(dir.path(), formatted);
+         putFile(markPath, MarkOfTheVersionBefore(fileBytes(markPath)));
+       },
+       [&] { save("After The Update"); }},
+  };
+  const std::string from = fs::canonical(data()).string();
+  TempFolder there;
+  for (const auto& first : firsts) {
+    // The disks a kill half-way and a power cut leave, each with the folder
+    // after the run of the save that left it (a new folder's value is drawn
+    // anew by each run).
+    struct Stop {
+      std::string what;
+      Files disk, after;
+    };
+    std::vector<Stop> stops;
+    first.ready();
+    const Files ready = FolderFiles(dir.path(), true);
+    {
+      const std::vector<Files> disks = DisksBeforeEachWrite(dir.path(), first.first);
+      CheckpointJournal();
+      std::vector<const Files*> journalled;
+      for (const Files& disk : disks)
+        if (disk.count(journal())) journalled.push_back(&disk);
+      ASSERT_GT(journalled.size(), 1u) << first.what;
+      stops.push_back({"killed half-way", *journalled[journalled.size() / 2], FolderFiles(dir.path(), true)});
+    }
+    PutFolderFiles(dir.path(), ready);
+    {
+      // A power cut while the save was written (its journal on the disk, its
+      // files not all), and one after it was reported where the journal was
+      // still there (a formatting's journal is long enough to be checkpointed
+      // before the format is reported).
+      PowerCutModel model(dir.path());
+      first.first();
+      model.reported();
+      Files reported = model.flushed();
+      CheckpointJournal();
+      model.stop();
+      const Files after = FolderFiles(dir.path(), true);
+      auto cutOff = [&](Files disk) {
+        if (!disk.count(journal())) return false;
+        disk.erase(journal());
+        return disk != after;
+      };
+      std::vector<std::size_t> cuts;
+      for (std::size_t i = 0; i < model.count(); ++i)
+        if (cutOff(model.cut(i).disk)) cuts.push_back(i);
+      ASSERT_FALSE(cuts.empty()) << first.what;
+      stops.push_back({"a power cut while it was written", model.cut(cuts[cuts.size() / 2]).disk, after});
+      if (cutOff(reported)) stops.push_back({"a power cut after it was reported", std::move(reported), after});
+    }
+    ForgetJournalOfRun();  // the run that made them is over
+    for (const Stop& stop : stops)
+      for (const StartAt place : kEveryStartPlace) {
+        SCOPED_TRACE(first.what + ", " + stop.what + ", " + StartPlaceText(place));
+        PutFolderFiles(dir.path(), stop.disk);
+        ASSERT_TRUE(fs::exists(journal()));
+        StartedAt(place, data(), there.path(), [&](const std::string& folder) {
+          auto fresh = makeTournament();
+          ScriptedDialogs d;
+          d.messagesAllowed = 1;
+          EXPECT_EQ(LoadAtStartUp(*fresh, d, fs::path(folder).parent_path().string()), "frmMainMenu");
+          ASSERT_EQ(d.messages.size(), 1u);
+          const std::string& text = d.messages[0].text;
+          EXPECT_EQ(d.messages[0].icon, Icon::Exclamation) << text;
+          EXPECT_NE(text.find("has now finished writing it"), std::string::npos) << text;
+          if (place == StartAt::InPlace) EXPECT_EQ(text.find("Since then"), std::string::npos) << text;
+          else
+            EXPECT_NE(text.find(place == StartAt::OtherComputer ? "\"" + ThisMachine() + "\"" : from),
+                      std::string::npos)
+                << text;
+          EXPECT_EQ(text.find(kFolderIdName), std::string::npos) << text;
+        });
+        EXPECT_EQ(FolderFiles(dir.path(), true), stop.after);
+      }
+    SetJournalFolder(data());
+  }
 }
 
 // A folder copied elsewhere with its journal, after a kill half-way through
@@ -1154,45 +1310,186 @@ TEST_F(Journalled, AJournalCutOffWhileItWasWrittenIsDropped) {
   }
 }
 
-// Something else in the journal's place: the start says what is there, that
-// there is nothing to finish, and closes; it removes nothing.
-TEST_F(Journalled, SomethingElseInTheJournalsPlaceIsNamedAndLeftAlone) {
+// Something else in the place of the journal or of the files' mark (a
+// folder, a link): the start says what is there and to remove or rename it,
+// and closes; it writes and removes nothing. In the journal's place there is
+// nothing to finish; in the mark's place (after a kill, as without a
+// journal) the journal waits, and once the thing is gone the start finishes
+// the save the kill cut off. A save of this run is refused in the same
+// words.
+TEST_F(Journalled, SomethingElseInTheJournalsOrTheMarksPlaceIsNamedAndLeftAlone) {
   const Files before = FolderFiles(dir.path(), true);
+  const Files killed = KilledHalfWay(t, dir.path(), 3, "Kept", [&] { save("Kept"); });
+  const std::string markPath = data() + "/" + kFolderIdName;
   const struct {
     const char* what;
-    std::function<void()> make;
+    std::function<void(const std::string& at)> make;
     const char* says;
-  } cases[] = {
-      {"a folder", [&] { fs::create_directories(journal() + "/Inside"); }, "it is a folder"},
-      {"a link that leads nowhere", [&] { fs::create_symlink(dir.file("Gone/Journal"), journal()); },
+  } things[] = {
+      {"a folder", [&](const std::string& at) { fs::create_directories(at + "/Inside"); }, "it is a folder"},
+      {"a link that leads nowhere", [&](const std::string& at) { fs::create_symlink(dir.file("Gone/Place"), at); },
        "which does not exist"},
       {"a link to a file",
-       [&] {
+       [&](const std::string& at) {
          putFile(dir.file("Elsewhere.DAT"), "kept");
-         fs::create_symlink(dir.file("Elsewhere.DAT"), journal());
+         fs::create_symlink(dir.file("Elsewhere.DAT"), at);
        },
        "it is a link to"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    PutFolderFiles(dir.path(), before);
-    c.make();
-    const Files ahead = FolderFiles(dir.path(), true);
-    auto fresh = makeTournament();
-    ScriptedDialogs d;
-    EXPECT_THROW(LoadAtStartUp(*fresh, d, dir.path()), ProgramEnded);
-    ASSERT_EQ(d.messages.size(), 1u);
-    EXPECT_NE(d.messages[0].text.find(c.says), std::string::npos) << d.messages[0].text;
-    EXPECT_NE(d.messages[0].text.find("There is no change there for KALV to finish"), std::string::npos);
-    EXPECT_EQ(d.messages[0].text.find("finish the change"), std::string::npos) << d.messages[0].text;
-    EXPECT_EQ(FolderFiles(dir.path(), true), ahead);
-    EXPECT_TRUE(fs::exists(fs::symlink_status(journal())));
-    // A save of this run is refused, naming what is there.
-    try {
-      openData(t, kTeamFile).write(1, "Refused");
-      ADD_FAILURE() << "the save went through";
-    } catch (const FileError& e) { EXPECT_EQ(e.path(), journal()); }
-    fs::remove_all(journal());
+  const struct {
+    const char* what;
+    std::string path;
+    bool journalled;  // after a kill half-way through a save
+  } places[] = {
+      {"the journal's place", journal(), false},
+      {"the mark's place, after a kill", markPath, true},
+      {"the mark's place, without a journal", markPath, false},
+  };
+  for (const auto& place : places)
+    for (const auto& thing : things) {
+      SCOPED_TRACE(std::string(thing.what) + " in " + place.what);
+      const bool mark = place.path == markPath;
+      PutFolderFiles(dir.path(), place.journalled ? killed : before);
+      if (mark) fs::remove(markPath);
+      thing.make(place.path);
+      const Files ahead = FolderFiles(dir.path(), true);
+      {
+        auto fresh = makeTournament();
+        ScriptedDialogs d;
+        EXPECT_THROW(LoadAtStartUp(*fresh, d, dir.path()), ProgramEnded);
+        ASSERT_EQ(d.messages.size(), 1u);
+        const std::string& text = d.messages[0].text;
+        EXPECT_EQ(d.messages[0].icon, Icon::Critical);
+        EXPECT_NE(text.find(place.path), std::string::npos) << text;
+        EXPECT_NE(text.find(thing.says), std::string::npos) << text;
+        EXPECT_NE(text.find("remove or rename what is there"), std::string::npos) << text;
+        EXPECT_EQ(text.find("There is no change there for KALV to finish") == std::string::npos, mark) << text;
+        EXPECT_EQ(text.find("finish the change"), std::string::npos) << text;
+        EXPECT_EQ(FolderFiles(dir.path(), true), ahead) << "the start wrote a file";
+        EXPECT_TRUE(fs::exists(fs::symlink_status(place.path)));
+      }
+      if (!place.journalled) {
+        // A save of this run is refused, naming what is there and what to do.
+        try {
+          save("Refused");
+          ADD_FAILURE() << "the save went through";
+        } catch (const FileError& e) {
+          EXPECT_EQ(e.path(), place.path);
+          EXPECT_NE(e.message().find(thing.says), std::string::npos) << e.message();
+          EXPECT_NE(e.message().find("remove or rename what is there"), std::string::npos) << e.message();
+        }
+        EXPECT_EQ(FolderFiles(dir.path(), true), ahead);
+      }
+      fs::remove_all(place.path);
+      fs::remove(dir.file("Elsewhere.DAT"));
+      if (mark) {
+        auto fresh = makeTournament();
+        ScriptedDialogs d;
+        d.messagesAllowed = 1;
+        EXPECT_EQ(LoadAtStartUp(*fresh, d, dir.path()), "frmMainMenu");
+        if (place.journalled) {
+          EXPECT_EQ(Trim(openData(*fresh, kPResultFile).read(3)), "Kept");
+          EXPECT_TRUE(fs::exists(markPath));
+        }
+      }
+      SetJournalFolder(data());
+    }
+}
+
+// Every form of the start's message reads as sentences: a place is named
+// with its own words ("in the data folder ...", "on the computer ..."), never
+// as "in on the computer", and no word, mark or space is left over where a
+// part of it is missing; it names the folder and the computer it gives.
+TEST(RecoveryMessages, EveryFormReadsAsSentences) {
+  using Kind = JournalRecovery::Kind;
+  using Foreign = JournalRecovery::Foreign;
+  using Holds = JournalRecovery::Holds;
+  std::vector<JournalRecovery> forms;
+  const std::string journal = "/Tourney/KALVData/KALVJournal.DAT";
+  for (const std::string& madeFor : {std::string(), std::string("/Elsewhere/KALVData")})
+    for (const std::string& madeOn : {std::string(), std::string("vm")})
+      for (const bool outside : {false, true}) {
+        JournalRecovery r;
+        r.journal = journal;
+        r.present = true;
+        r.madeFor = madeFor;
+        r.madeOn = madeOn;
+        if (outside) {
+          r.outsideUnfinished = true;
+          r.outsideTitle = "the backup";
+          r.outsideFiles = {"/Stick/Backup/TEAM.DAT"};
+        }
+        if (outside) {
+          JournalRecovery f = r;  // every save reached the data files; the backup had not finished
+          f.kind = Kind::Nothing;
+          forms.push_back(f);
+        }
+        for (const Kind kind : {Kind::Finished, Kind::Undone})
+          for (const char* names : {"", "TEAM.DAT, PResult.DAT"})
+            for (const char* lacking :
+                 {"", "missing", "damaged", "another tournament's", "without a save id", "another save's"}) {
+              JournalRecovery f = r;
+              f.kind = kind;
+              f.names = names;
+              f.markLacking = lacking;
+              forms.push_back(f);
+            }
+        for (const Foreign foreign : {Foreign::No, Foreign::OtherFolder, Foreign::OtherFiles, Foreign::Unmarked,
+                                      Foreign::OtherState, Foreign::ChangedSince})
+          for (int files = 0; files < 5; ++files) {
+            JournalRecovery f = r;
+            if (foreign == Foreign::ChangedSince)
+              f.markLacking = files == 0 ? "" : files == 1 ? "missing" : "another save's";
+            f.kind = Kind::SetAside;
+            f.foreign = foreign;
+            f.keptAs = "KALVJournal-1.DAT";
+            f.problem = "its last record is damaged";
+            f.names = files == 0 ? "" : "PResult.DAT, TEAM.DAT";
+            f.namesKnown = files != 2;
+            f.filesKnown = files >= 3;
+            f.otherBytes = files == 4;
+            if (files == 3) f.files = {{"TEAM.DAT", Holds::All}, {"PResult.DAT", Holds::None}};
+            if (files == 4)
+              f.files = {{"TEAM.DAT", Holds::Part}, {"PResult.DAT", Holds::Part}, {"JUDGE.DAT", Holds::None}};
+            forms.push_back(f);
+          }
+      }
+  JournalRecovery notAJournal;
+  notAJournal.kind = Kind::NotAJournal;
+  notAJournal.journal = journal;
+  notAJournal.present = true;
+  notAJournal.problem = "it is a folder";
+  forms.push_back(notAJournal);
+  for (const char* blocked : {"/Tourney/KALVData/KALVFolder.DAT", "/Tourney/KALVData/TEAM.DAT"})
+    for (const bool journalled : {false, true}) {
+      JournalRecovery r = notAJournal;
+      r.kind = Kind::Blocked;
+      r.blocked = blocked;
+      r.present = journalled;
+      forms.push_back(r);
+    }
+
+  // Words and marks that never stand side by side in a sentence.
+  const std::pair<const char*, const char*> faults[] = {
+      {R"(\b(in|on|for|from|of|to|at|by|with)\s+(in|on|for|from|of|to|at|by|with)\s)", "two prepositions in a row"},
+      {R"( [,.;:)])", "a space before a mark"},
+      {R"([,;:][^ \n])", "no space after a mark"},
+      {R"([,;:]\s*[,.;:])", "two marks in a row"},
+      {R"([^.]  )", "two spaces within a sentence"},
+      {R"(\.  [a-z])", "a sentence that begins in small letters"},
+      {R"(\(\s|\(\)|"")", "an empty or open bracket or quote"},
+      {R"(\b(\w+) \1\b)", "a word twice"},
+  };
+  for (const JournalRecovery& r : forms) {
+    const std::string text = RecoveryMessage(r).joined();
+    SCOPED_TRACE(text);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '.');
+    for (const auto& [pattern, what] : faults) EXPECT_FALSE(std::regex_search(text, std::regex(pattern))) << what;
+    const bool placed =
+        r.kind == Kind::Finished || r.kind == Kind::Undone || (r.kind == Kind::SetAside && r.foreign != Foreign::No);
+    if (placed && !r.madeFor.empty()) EXPECT_NE(text.find(r.madeFor), std::string::npos);
+    if (placed && !r.madeOn.empty()) EXPECT_NE(text.find("on the computer \"" + r.madeOn + "\""), std::string::npos);
   }
 }
 

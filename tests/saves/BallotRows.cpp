@@ -4,6 +4,7 @@
 #include "SaveTable.h"
 #include "ballots/PanelBallot.h"
 #include "ballots/SingleBallot.h"
+#include "data/SaveJournal.h"
 #include "data/Settings.h"
 #include "placement/BallotJudgeChange.h"
 
@@ -78,6 +79,12 @@ TEST_F(SaveTable, TheBallotsSaveAsOne) {
       {"a panel ballot saved", nullptr, [&] { panel(false); }, BallotsOf(4, 1, 2)},
       // The speakers' names are kept in TEAM.DAT alone.
       {"a panel ballot saved with its speaker names", nullptr, [&] { panel(true); }, BallotsOf(4, 1, 2)},
+      // The folder's mark as the version before left it (its value alone):
+      // the ballot is the first save after an update, and is finished
+      // wherever the folder is started next.
+      {"a panel ballot saved with its speaker names, the first save after an update",
+       [&] { putFile(t.dataPath(kFolderIdName), MarkOfTheVersionBefore(fileBytes(t.dataPath(kFolderIdName)))); },
+       [&] { panel(true); }, BallotsOf(4, 1, 2), "", false, false, false, History::Nothing, true},
       {"a panel bye option", nullptr, [&] { ApplyPanelByeOption(t, 4, 1, 2, ByeOption::AffByeNegForfeit); },
        BallotsOf(4, 1, 2, true)},
       {"a panel debate's sides reversed",

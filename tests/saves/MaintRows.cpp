@@ -117,6 +117,23 @@ TEST_F(SaveTable, TheDataStoreSavesAsOne) {
   });
 }
 
+// A new folder's formatting is its first save, on files without a mark:
+// cut off, it is finished wherever the folder is started next (in place,
+// copied, moved, on another computer).
+TEST_F(SaveTable, ANewFoldersFormattingIsOneSaveWhereverTheNextStartIs) {
+  SaveRow row{"a new folder's formatting",
+              [&] {
+                // The data folder as the format screen makes it: there, and empty.
+                std::filesystem::remove_all(t.dataFolder());
+                std::filesystem::create_directories(t.dataFolder());
+              },
+              [&] { FormatAllFiles(t, t.AppFolder); },
+              {Everything()}};
+  row.history = History::Nothing;
+  row.startsAnywhere = true;
+  run({row});
+}
+
 // An older backup that lacks files the restore need not have: the restore
 // formats them blank in the same save.
 TEST_F(SaveTable, TheRestoreOfAnOlderBackupSavesAsOne) {

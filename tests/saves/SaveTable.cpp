@@ -70,6 +70,12 @@ bool OwnRound(const Tournament& before, const TablePart& p) {
   return p.b <= LastOwnRound(before) || Listed({"Speaker3Points", "ReplyPoints", "Speaker3Rank"}, p.table);
 }
 
+// The places a row's next start runs in.
+std::vector<StartAt> StartPlaces(const SaveRow& row) {
+  if (!row.startsAnywhere) return {StartAt::InPlace};
+  return {std::begin(kEveryStartPlace), std::end(kEveryStartPlace)};
+}
+
 }  // namespace
 
 const TableNames kPairingTables = {"Opponent", "DebateSide",    "RoundOutcome",
@@ -706,17 +712,27 @@ void SaveTable::history(History h, Run& run, PowerCutModel* model) {
   }
 }
 
-std::string SaveTable::recoveredAs(const Run& run, int reports, Files& now) {
+std::string SaveTable::recoveredAs(const Run& run, int reports, Files& now, StartAt at) {
   JournalRecovery r;
   std::string failed;
-  try {
-    r = RecoverJournal(t.dataFolder());
-  } catch (const FileError& e) { failed = "the recovery failed: " + e.message(); }
+  StartedAt(at, t.dataFolder(), elsewhere.path(), [&](const std::string& there) {
+    try {
+      r = RecoverJournal(there);
+    } catch (const FileError& e) { failed = "the recovery failed: " + e.message(); }
+  });
   RefreshFolderFiles(folder.path(), now);
   if (!failed.empty()) return failed;
+  const std::string text = RecoveryMessage(r).joined();
   if (r.kind == JournalRecovery::Kind::SetAside || r.kind == JournalRecovery::Kind::NotAJournal)
-    return "the recovery could not use the journal: " + RecoveryMessage(r).joined();
+    return "the recovery could not use the journal: " + text;
   if (now.count(t.dataPath(kJournalName))) return "the journal stayed";
+  // The files carry the mark the run's saves left them, wherever they are.
+  if (text.find("did not carry the mark") != std::string::npos) return "the start said untruly: " + text;
+  // A finished save's journal tells where it was made (a journal cut off
+  // before its header was whole cannot).
+  const bool came = text.find("Since then the KALVData folder has") != std::string::npos;
+  if (came ? at == StartAt::InPlace : at != StartAt::InPlace && r.kind == JournalRecovery::Kind::Finished)
+    return "the start did not say truly where the folder came from: " + text;
   // The data folder must be wholly one of the folders; files outside it too,
   // unless the start said they were not finished.
   const std::string data = t.dataFolder() + "/";
@@ -728,6 +744,14 @@ std::string SaveTable::recoveredAs(const Run& run, int reports, Files& now) {
     const Files& first = run.wholes.front().files;
     auto was = first.find(markPath);
     return was != first.end() && bytes.size() == was->second.size() && bytes.compare(0, 24, was->second, 0, 24) == 0;
+  };
+  // A folder without a mark before the run (a new folder) has its value
+  // drawn by the run's first save, anew each time the action runs: any
+  // whole mark of this version stands for the one a folder of the run holds.
+  const bool drawn = !run.wholes.front().files.count(markPath);
+  auto marks = [&](const std::string& a, const std::string& b) {
+    return a == b ||
+           (drawn && a.size() == b.size() && a.compare(0, 8, "KALVFLD2") == 0 && b.compare(0, 8, a, 0, 8) == 0);
   };
   auto same = [&](const Files& a, bool dataPart) {
     auto x = a.cbegin();
@@ -742,6 +766,11 @@ std::string SaveTable::recoveredAs(const Run& run, int reports, Files& now) {
         continue;
       }
       if (x == a.cend() || y == now.cend()) return x == a.cend() && y == now.cend();
+      if (x->first == markPath && y->first == markPath) {
+        if (!marks(x->second, y->second)) return false;
+        ++x, ++y;
+        continue;
+      }
       if (x->first != y->first || x->second != y->second) return false;
       ++x, ++y;
     }
@@ -799,20 +828,29 @@ void SaveTable::killTable(const SaveRow& row, const std::function<void()>& prepa
   const int writes = static_cast<int>(disks.size());
   EXPECT_GT(writes, 0) << "the action wrote nothing after its history";
   Files now = files();
-  for (std::size_t i = 0; i < disks.size(); ++i) {
-    putFiles(now, disks[i]);
-    const std::string mix = recoveredAs(whole, whole.reports, now);
-    if (!mix.empty()) {
-      ADD_FAILURE() << "killed before write " << i + 1 << " of " << writes << ": " << mix;
-      return;  // one report a row is enough
+  for (std::size_t i = 0; i < disks.size(); ++i)
+    for (const StartAt at : StartPlaces(row)) {
+      putFiles(now, disks[i]);
+      const std::string mix = recoveredAs(whole, whole.reports, now, at);
+      if (!mix.empty()) {
+        ADD_FAILURE() << "killed before write " << i + 1 << " of " << writes << ", " << StartPlaceText(at) << ": "
+                      << mix;
+        return;  // one report a row is enough
+      }
     }
-  }
   // And a real process killed at one of them.
   begin();
   const int k = RealKill(writes);
   EXPECT_TRUE(RunKilledBeforeWrite(k, act)) << "killed before write " << k << ": the child hung";
-  const std::string mix = recoveredAs(whole, whole.reports, now);
-  if (!mix.empty()) ADD_FAILURE() << "killed before write " << k << " of " << writes << ": " << mix;
+  const Files killed = files();
+  for (const StartAt at : StartPlaces(row)) {
+    putFiles(now, killed);
+    const std::string mix = recoveredAs(whole, whole.reports, now, at);
+    if (!mix.empty()) {
+      ADD_FAILURE() << "killed before write " << k << " of " << writes << ", " << StartPlaceText(at) << ": " << mix;
+      return;
+    }
+  }
 }
 
 void SaveTable::powerCuts(const SaveRow& row, const std::function<void()>& prepare, History h) {
@@ -835,14 +873,16 @@ void SaveTable::powerCuts(const SaveRow& row, const std::function<void()>& prepa
   // Of many disks, the first and last ones and some between.
   const std::size_t n = model.count();
   Files now = files();
-  for (std::size_t i : SomeCuts(n, kEveryCut)) {
-    const int reported = model.put(i, now);
-    const std::string mix = recoveredAs(run, reported, now);
-    if (!mix.empty()) {
-      ADD_FAILURE() << "power cut " << i + 1 << " of " << n << " (" << reported << " reported): " << mix;
-      break;
+  for (std::size_t i : SomeCuts(n, kEveryCut))
+    for (const StartAt at : StartPlaces(row)) {
+      const int reported = model.put(i, now);
+      const std::string mix = recoveredAs(run, reported, now, at);
+      if (!mix.empty()) {
+        ADD_FAILURE() << "power cut " << i + 1 << " of " << n << " (" << reported << " reported), "
+                      << StartPlaceText(at) << ": " << mix;
+        return;
+      }
     }
-  }
 }
 
 }  // namespace kalv::test

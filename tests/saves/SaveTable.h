@@ -28,7 +28,10 @@
 // made, every save reported as done included, a failed one never, with
 // nothing of the journal left; only files outside the data folder of a save
 // the start reports as not finished may be neither. The start-up load makes
-// the tables from the files alone.
+// the tables from the files alone. A row may have the next start run
+// wherever the folder can be next (StartAt): in its place, copied
+// elsewhere, moved, or on another computer; its message must say where the
+// folder came from, and never that the files lack a mark.
 
 #include <gtest/gtest.h>
 
@@ -162,11 +165,16 @@ struct SaveRow {
   // save, and the tables are as the folder holds them.
   bool dropsPending = false;
   History history = History::InTurn;
+  // The next start runs in every place of StartAt (Crashes.h), not only in
+  // place (a folder's first save: its files had no mark naming a save before
+  // it).
+  bool startsAnywhere = false;
 };
 
 class SaveTable : public ::testing::Test {
  protected:
   TempFolder folder;
+  TempFolder elsewhere;  // where a next start finds the folder copied or moved
   std::unique_ptr<Tournament> tp = makeTournament();
   Tournament& t = *tp;
   ScriptedDialogs dialogs;
@@ -260,11 +268,11 @@ class SaveTable : public ::testing::Test {
   // each run.
   void killTable(const SaveRow& row, const std::function<void()>& prepare, History h);
   void powerCuts(const SaveRow& row, const std::function<void()>& prepare, History h);
-  // Where the folder stands after the next start's recovery: "" when wholly
-  // one of the run's folders a start may find after `reports` reports, else
-  // what differs;
-  // `now` is the folder after it.
-  std::string recoveredAs(const Run& run, int reports, Files& now);
+  // Where the folder stands after the next start's recovery, run with the
+  // folder `at` a place (and put back after it): "" when wholly one of the
+  // run's folders a start may find after `reports` reports and the start
+  // says only what is so, else what differs; `now` is the folder after it.
+  std::string recoveredAs(const Run& run, int reports, Files& now, StartAt at = StartAt::InPlace);
 };
 
 }  // namespace kalv::test

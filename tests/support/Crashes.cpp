@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QtGlobal>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,7 @@
 
 #include "Support.h"
 #include "data/RecordFile.h"
+#include "data/SaveJournal.h"
 
 namespace kalv::test {
 
@@ -337,6 +339,60 @@ void RefreshFolderFiles(const std::string& root, Files& files) {
     if (kept != bytes) kept.assign(bytes);
   });
   for (auto it = files.begin(); it != files.end();) it = seen.count(it->first) ? std::next(it) : files.erase(it);
+}
+
+const char* StartPlaceText(StartAt at) {
+  switch (at) {
+    case StartAt::InPlace: return "started in place";
+    case StartAt::Copied: return "started copied elsewhere";
+    case StartAt::Moved: return "started moved";
+    case StartAt::OtherComputer: return "started on another computer";
+  }
+  return "";
+}
+
+void StartedAt(StartAt at, const std::string& home, const std::string& elsewhere,
+               const std::function<void(const std::string& folder)>& start) {
+  const std::string there = elsewhere + "/KALVData", aside = elsewhere + "/Original";
+  const bool relocated = (at == StartAt::Copied || at == StartAt::Moved) && fs::is_directory(home);
+  if (relocated && at == StartAt::Copied) {
+    fs::copy(home, there, fs::copy_options::recursive);
+    fs::rename(home, aside);
+  } else if (relocated) {
+    fs::rename(home, there);
+  }
+  if (at == StartAt::OtherComputer) SetMachineNameTest("another-computer");
+  // Back home whatever the start does (a start may end the program).
+  struct Back {
+    std::function<void()> go;
+    ~Back() { go(); }
+  } back{[&] {
+    SetMachineNameTest("");
+    if (!relocated) return;
+    std::error_code ec;
+    if (at == StartAt::Moved) {
+      fs::rename(there, home, ec);
+      return;
+    }
+    fs::rename(aside, home, ec);
+    Files copy;
+    for (const auto& [path, bytes] : FolderFiles(there, true)) copy[home + path.substr(there.size())] = bytes;
+    PutFolderFiles(home, FolderFiles(home, true), copy);
+    fs::remove_all(there, ec);
+  }};
+  start(relocated ? there : home);
+}
+
+std::string MarkOfTheVersionBefore(const std::string& mark) {
+  std::string bytes = "KALVFLD1" + mark.substr(8, 16);
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) {
+    c ^= b;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+  }
+  c ^= 0xFFFFFFFFu;
+  for (int i = 0; i < 4; ++i) bytes += static_cast<char>((c >> (8 * i)) & 0xFF);
+  return bytes;
 }
 
 Files PowerCutModel::flushed() const {

@@ -122,6 +122,26 @@ class PowerCutModel {
 // changed.
 void RefreshFolderFiles(const std::string& root, Files& files);
 
+// Where a start finds a data folder: where it was left, copied to another
+// folder (the original gone), moved to another folder of the disk, or opened
+// from another computer.
+enum class StartAt { InPlace, Copied, Moved, OtherComputer };
+inline constexpr StartAt kEveryStartPlace[] = {StartAt::InPlace, StartAt::Copied, StartAt::Moved,
+                                               StartAt::OtherComputer};
+// "started in place", "started copied elsewhere", ...
+const char* StartPlaceText(StartAt at);
+// Runs `start` on the data folder `home` (its path) found at the place `at`,
+// given the path it then has; `elsewhere` is a folder to copy or move it
+// into. Afterwards `home` holds what the start left and is the same folder
+// on the disk as before (a copy's files are brought back into it; the
+// original was kept aside meanwhile, out of the start's sight).
+void StartedAt(StartAt at, const std::string& home, const std::string& elsewhere,
+               const std::function<void(const std::string& folder)>& start);
+
+// The files' mark `mark` (KALVFolder.DAT) as the version before wrote it
+// ("KALVFLD1"): the folder's value alone, without the id of a save.
+std::string MarkOfTheVersionBefore(const std::string& mark);
+
 // Which of `count` disks to try: all of up to `most`; of more, the first and
 // the last sixth of `most`, and the others evenly spread between.
 std::vector<std::size_t> SomeCuts(std::size_t count, std::size_t most);

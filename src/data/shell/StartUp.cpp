@@ -81,36 +81,55 @@ void AskMarkedFolder(Tournament& t, DialogService& dialogs) {
 
 namespace {
 
-// Where the journal was made, when that is not here: " <folder> on the
-// computer "<name>"", and what is there of it.
+// Whether the journal was made elsewhere: in another folder, or on another
+// computer.
+bool madeElsewhere(const JournalRecovery& r) { return !r.madeFor.empty() || !r.madeOn.empty(); }
+
+// The computer the journal was made on, when that is not this one:
+// " on the computer "<name>"".
+std::string onComputer(const JournalRecovery& r) {
+  return r.madeOn.empty() ? std::string() : " on the computer \"" + r.madeOn + "\"";
+}
+
+// Where the journal was made, when that is not here, with its own words:
+// "in the data folder <folder>[ on the computer "<name>"]", or "on the
+// computer "<name>"" where only the computer differs.
 void madeWhere(PathMessage& m, const JournalRecovery& r) {
-  if (!r.madeFor.empty()) m.text("the data folder ").path(r.madeFor);
-  if (!r.madeOn.empty()) m.text(std::string(r.madeFor.empty() ? "" : " ") + "on the computer \"" + r.madeOn + "\"");
+  if (!r.madeFor.empty()) m.text("in the data folder ").path(r.madeFor).text(onComputer(r));
+  else if (!r.madeOn.empty()) m.text("on the computer \"" + r.madeOn + "\"");
 }
 
 // A folder that came here with its journal: from where.
 void cameFrom(PathMessage& m, const JournalRecovery& r) {
-  if (r.madeFor.empty() && r.madeOn.empty()) return;
+  if (!madeElsewhere(r)) return;
   if (r.madeFor.empty())
-    m.text(
-        "  Since then the KALVData folder has been opened here, on another computer: it was "
-        "in use ");
-  else m.text("  Since then the KALVData folder has come here from ");
-  madeWhere(m, r);
+    m.text("  Since then the KALVData folder has been opened here, on another computer: it was in use" + onComputer(r));
+  else
+    m.text("  Since then the KALVData folder has come here from the data folder ").path(r.madeFor).text(onComputer(r));
   m.text(", with the journal of its saves, which belongs to its files.");
+}
+
+// How the mark of files the journal's saves did not leave differs, as a
+// clause (`markLacking`), said as it was or as it is.
+std::string markClause(const std::string& lacking, bool past) {
+  const std::string their = std::string("their mark (") + kFolderIdName + ") ";
+  const std::string is = past ? "was " : "is ";
+  if (lacking == "missing") return their + is + "missing";
+  if (lacking == "damaged") return their + is + "damaged";
+  if (lacking == "another tournament's")
+    return "another tournament's mark (" + std::string(kFolderIdName) + ") " + (past ? "was" : "is") + " there";
+  if (lacking == "without a save id") return their + is + "the version before's, which names no save";
+  if (lacking == "another save's")
+    return their + (past ? "named" : "names") + " a save the journal neither began from nor made";
+  return {};
 }
 
 // Files whose mark did not tie them to the journal, taken as its own by
 // what they hold.
 void takenByWhatTheyHold(PathMessage& m, const JournalRecovery& r) {
   if (r.markLacking.empty()) return;
-  const std::string mark = std::string("their mark (") + kFolderIdName + ")";
   m.text("  The data files here did not carry the mark of the files the journal was made for: " +
-         (r.markLacking == "missing"   ? mark + " was missing"
-          : r.markLacking == "damaged" ? mark + " was damaged"
-          : r.markLacking == "another tournament's"
-              ? "another tournament's mark (" + std::string(kFolderIdName) + ") was there"
-              : mark + " did not name the last save they hold") +
+         markClause(r.markLacking, true) +
          ".  They held nothing but what the journal's saves found there or wrote there, so KALV took it as "
          "theirs.");
 }
@@ -183,34 +202,45 @@ PathMessage RecoveryMessage(const JournalRecovery& r) {
       break;
     case JournalRecovery::Kind::SetAside:
       m.text("KALV cannot use the journal of its last saves, ").path(r.journal).text(": ");
-      if (r.foreign == Foreign::OtherFiles || r.foreign == Foreign::Unmarked || r.foreign == Foreign::OtherState) {
+      if (r.foreign != Foreign::No && r.foreign != Foreign::OtherFolder) {
         // Made on other files, or on these in another state: KALV says what
         // the files here hold of it.
         if (r.foreign == Foreign::OtherState) {
           m.text("it was made on these data files, or on a copy of them, ");
-          if (!r.madeFor.empty() || !r.madeOn.empty()) {
-            m.text("in ");
+          if (madeElsewhere(r)) {
             madeWhere(m, r);
             m.text(", ");
           }
           m.text(
               "in another state than the one they are in now: they have been saved since without it (for example, "
               "the folder is a copy, and each copy has been used)");
-        } else if (r.foreign == Foreign::OtherFiles && (!r.madeFor.empty() || !r.madeOn.empty())) {
+        } else if (r.foreign == Foreign::ChangedSince) {
+          // Whatever their mark, the bytes say it.
+          if (madeElsewhere(r)) {
+            m.text("it was made ");
+            madeWhere(m, r);
+            m.text(", and ");
+          }
+          m.text(
+              "the data files here have been changed since without it: they hold other bytes than its saves found "
+              "there or wrote there");
+          if (!r.markLacking.empty()) m.text(", and " + markClause(r.markLacking, false));
+        } else if (r.foreign == Foreign::OtherFiles && !r.madeFor.empty()) {
           // Whether those files came here too, their mark replaced since,
           // cannot be told: what they hold of it is said below.
-          m.text("it belongs to the data files of another folder, ");
-          madeWhere(m, r);
-          m.text(std::string(": the files in this folder carry another mark (") + kFolderIdName +
-                 ") than the files it was made for");
+          m.text("it belongs to the data files of another folder, the data folder ")
+              .path(r.madeFor)
+              .text(onComputer(r) + std::string(": the files in this folder carry another mark (") + kFolderIdName +
+                    ") than the files it was made for");
         } else if (r.foreign == Foreign::OtherFiles) {
-          m.text(std::string("it belongs to other data files: the files in this folder carry another mark (") +
-                 kFolderIdName + ") than the files it was made for");
+          m.text("it belongs to other data files" + (r.madeOn.empty() ? std::string() : "," + onComputer(r)) +
+                 ": the files in this folder carry another mark (" + kFolderIdName +
+                 ") than the files it was made for");
         } else {
           m.text(std::string("the files in this folder do not carry the mark (") + kFolderIdName +
                  ") of the files it was made for");
-          if (!r.madeFor.empty() || !r.madeOn.empty()) {
-            m.text(", in ");
+          if (madeElsewhere(r)) {
+            m.text(", ");
             madeWhere(m, r);
           }
           if (r.filesKnown && r.otherBytes)
@@ -220,16 +250,20 @@ PathMessage RecoveryMessage(const JournalRecovery& r) {
         whatTheFilesHold(m, r);
         m.text("KALV keeps the journal, unused, as ");
         m.path(r.keptAs).text(" in the KALVData folder.  ");
+        if (r.foreign != Foreign::ChangedSince || madeElsewhere(r))
+          m.text(
+              "If you meant to open the tournament it was made on, close KALV and start it in the folder that holds "
+              "it.  ");
         m.text(
-            "If you meant to open the tournament it was made on, close KALV and start it in the folder that holds "
-            "it.  If your tournament here is not as it should be, retrieve your latest backup (Format, Data Backup "
-            "and Restore, Retrieve Backup Files).");
+            "If your tournament here is not as it should be, retrieve your latest backup (Format, Data Backup and "
+            "Restore, Retrieve Backup Files).");
         break;
       }
       if (r.foreign == Foreign::OtherFolder) {
         m.text("it was made for ");
-        if (r.madeFor.empty() && r.madeOn.empty()) m.text("another data folder");
-        madeWhere(m, r);
+        if (!r.madeFor.empty()) m.text("the data folder ").path(r.madeFor).text(onComputer(r));
+        else if (!r.madeOn.empty()) m.text("the data folder of the same name" + onComputer(r));
+        else m.text("another data folder");
         m.text(", not for this one");
       } else {
         m.text(r.problem);
@@ -252,6 +286,24 @@ PathMessage RecoveryMessage(const JournalRecovery& r) {
           .text(", but " + r.problem +
                 ".  There is no change there for KALV to finish.  KALV cannot save anything while that name is taken, "
                 "so it will now close: please remove or rename what is there, then start KALV again.");
+      break;
+    case JournalRecovery::Kind::Blocked:
+      if (std::filesystem::path(r.blocked).filename() == kFolderIdName) {
+        m.text("KALV keeps the mark of its data files in the file ")
+            .path(r.blocked)
+            .text(", but " + r.problem +
+                  ".  KALV cannot save anything while that name is taken, so it will now close without reading the "
+                  "data files: please remove or rename what is there, then start KALV again.");
+        if (r.present) m.text("  The journal of its last saves stays as it is until then.");
+        break;
+      }
+      m.text("KALV must write the saves of its journal, ")
+          .path(r.journal)
+          .text(", into the data file ")
+          .path(r.blocked)
+          .text(", but " + r.problem +
+                ".  KALV has written nothing, and it will now close without reading the data files: please remove or "
+                "rename what is there, then start KALV again, and it will finish writing them.");
       break;
   }
   if (r.outsideUnfinished) {
@@ -300,7 +352,7 @@ std::string LoadAtStartUp(Tournament& t, DialogService& dialogs, const std::stri
                "KALV will now close without reading the data files; once that file can be used, start KALV again "
                "and it will finish the change.");
     }
-    if (recovery.kind == JournalRecovery::Kind::NotAJournal) {
+    if (recovery.kind == JournalRecovery::Kind::NotAJournal || recovery.kind == JournalRecovery::Kind::Blocked) {
       dialogs.pathMessage(RecoveryMessage(recovery), Icon::Critical);
       dialogs.endProgram();
     }
