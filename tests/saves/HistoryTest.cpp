@@ -731,8 +731,9 @@ struct TabRoomHistory : SaveTable {
     const int division = pick(1, 2), round = pick(0, 2) == 0 ? 9 : pickRound();
     step.did = std::string(item) + ", division " + std::to_string(division) + ", round " + std::to_string(round);
     // What the screens keep: the labels' position, the ballots' instruction,
-    // the schedule's message (a file of its own).
-    step.names = {SettingLines({36}), JudgeEntries(kMaxEntity, {"JudgeNotes"})};
+    // the schedule's message (a file of its own) and its text copy.
+    step.names = {SettingLines({36}), JudgeEntries(kMaxEntity, {"JudgeNotes"}), DataFile(kSchedBPFile.name),
+                  DataFile("SchedD" + std::to_string(division))};
     const std::size_t runs = printers.runs.size();
     KalvScreen* s = menu(item, division, round);
     if (!s) return;
@@ -835,6 +836,7 @@ struct TabRoomHistory : SaveTable {
       const bool fault = a.oneSave && pick(0, 2) == 0;
       const int k = pick(1, 3);
       const auto before = std::make_unique<Tournament>(t);
+      const Files beforeFiles = files();
       dialogs.messages.clear();
       dialogs.yesNo.clear();
       dialogs.files.clear();
@@ -876,8 +878,10 @@ struct TabRoomHistory : SaveTable {
         EXPECT_EQ(unlikeTheNextStart(), "") << where << ": memory is not what the next start loads";
         EXPECT_EQ(roundsUnlikeTheNextStart(), "") << where;
         // The main menu each screen returns to marks the folder in use.
-        EXPECT_EQ(Unnamed(*before, t, did.names + Names{SettingLines({kInUseLine})}), "")
-            << where << ": the action changed what it does not name";
+        const Names names = did.names + Names{SettingLines({kInUseLine})};
+        EXPECT_EQ(Unnamed(*before, t, names), "") << where << ": the action changed what it does not name";
+        EXPECT_EQ(UnnamedInFiles(*before, beforeFiles, files(), names), "")
+            << where << ": the action changed bytes of the files it does not name";
         EXPECT_EQ(roundProblems(), "") << where;
       }
       if (failures() > failedBefore) return;

@@ -83,6 +83,8 @@ std::vector<T> operator+(std::vector<T> a, const std::vector<T>& b) {
 Named SettingLines(std::vector<int> lines);
 // Every entry of the tables.
 Named AnyEntryOf(TableNames tables);
+// A data file the load does not read (a text copy, a message, an index), whole.
+Named DataFile(std::string name);
 // Everything.
 Named Everything();
 // A school's own entries (401-800), a contestant's, a judge's, a room's, of
@@ -215,6 +217,10 @@ class SaveTable : public ::testing::Test {
   // does not name (an entrant's entries while it has no name aside); "" when
   // none.
   static std::string Unnamed(const Tournament& before, const Tournament& after, const Names& names);
+  // The same of the data files, byte for byte: each run of changed bytes,
+  // from `was` to `now`, whose entry (FilePartsOf) `names` does not name; ""
+  // when none.
+  static std::string UnnamedInFiles(const Tournament& before, const Files& was, const Files& now, const Names& names);
   // The highest numbers and the round and ballot tables in which memory
   // differs from a fresh load, and the contestant numbers without a name
   // that hold a round in memory (a contestant entered under the number
