@@ -1,8 +1,8 @@
 // A debate that a pairing writes begins alike for both of its teams, by every
 // route that pairs a whole round: whatever either team kept of the round from
-// an earlier debate (a room, a flight, judges, a bye), the two hold the same
-// room, flight and judges; what a debate that took place left in the ballots
-// stays where the route itself does not clear them.
+// an earlier debate (a room, a flight, judges, a bye, a result), the two hold
+// the same room, flight and judges and neither holds a result. A team whose
+// debate took place and that the route leaves unpaired keeps its result.
 
 #include "../scheduling/SchedulingFixture.h"
 #include "PlacementInvariants.h"
@@ -55,11 +55,10 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
     const char* name;
     char format;
     const char* plan;
-    bool keepsBallots;  // the route leaves the ballots of the teams it pairs as they are
     std::function<void(NewDebates&)> run;
   };
   const std::vector<Route> routes = {
-      {"a power-matched round's commit", '1', "LLLLLLL", false,
+      {"a power-matched round's commit", '1', "LLLLLLL",
        [](NewDebates& f) {
          f.t.PairList.fill(0);
          for (int k = 1; k <= kTeams / 2; ++k) {
@@ -68,38 +67,38 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
          }
          CommitPairList(f.t, 1);
        }},
-      {"the APDA preset round", 'A', "PLLLLLL", true,
+      {"the APDA preset round", 'A', "PLLLLLL",
        [](NewDebates& f) { PairApdaPresets(f.t, f.answers, 1, 1, false); }},
-      {"the preset round", '1', "PPPPPPP", true,
+      {"the preset round", '1', "PPPPPPP",
        [](NewDebates& f) { PairPresetRound(f.t, f.answers, PresetOptionsFor('1', 1, false)); }},
-      {"the four-person preset round", '8', "PPPPPPP", true,
+      {"the four-person preset round", '8', "PPPPPPP",
        [](NewDebates& f) {
          for (int n = 2; n <= kTeams; n += 2) f.t.FourPersonLock[n] = 2;  // locked on the negative
          PairPresetRound(f.t, f.answers, PresetOptionsFor('8', 1, false));
        }},
-      {"the NCFCA preset round", 'H', "PPPPPPP", true,
+      {"the NCFCA preset round", 'H', "PPPPPPP",
        [](NewDebates& f) { PairPresetRound(f.t, f.answers, NcfcaPresetOptions(1)); }},
-      {"the power-separation preset round", '1', "PPPPPPP", true,
+      {"the power-separation preset round", '1', "PPPPPPP",
        [](NewDebates& f) {
          for (int n = 1; n <= kTeams; ++n) f.t.TeamRating[n] = n % 2 ? 1 : 4;  // the top quarter meets the bottom
          PairPresetRound(f.t, f.answers, PresetOptionsFor('1', 1, true));
        }},
-      {"the quad round robin", 'U', "PPPPPPP", true,
+      {"the quad round robin", 'U', "PPPPPPP",
        [](NewDebates& f) {
          for (int n = 1; n <= kTeams; ++n) f.t.TeamRating[n] = n < kTeams ? 1 : 2;
          ScheduleQuadRoundRobin(f.t, f.answers, 1);
        }},
-      {"the small-division template", '1', "PPPPPPP", false,
+      {"the small-division template", '1', "PPPPPPP",
        [](NewDebates& f) { ScheduleSmallDivision(f.t, f.answers, 1); }},
-      {"the six-team schedule", '1', "PPPPPPP", false,
+      {"the six-team schedule", '1', "PPPPPPP",
        [](NewDebates& f) { ScheduleSixTeamDivision(f.t, f.answers, 1); }},
-      {"the rating cells", '1', "PP", false,
+      {"the rating cells", '1', "PP",
        [](NewDebates& f) {
          for (int n = 1; n <= kTeams; ++n) f.t.TeamRating[n] = static_cast<Int>(n);
          AssignTeamsToCells(f.t);
          SaveCellTeams(f.t, 1);  // as the cells screen's Accept stores them
        }},
-      {"the UIL presets", '1', "PPPPPPP", false,
+      {"the UIL presets", '1', "PPPPPPP",
        [](NewDebates& f) {
          UilDraw draw;
          RunUilSchedule(f.t, draw, 1);
@@ -108,13 +107,16 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
   for (const Route& route : routes) {
     SetUp();
     start(route.format, route.plan);
+    const auto before = std::make_unique<Tournament>(t);
     route.run(*this);
-    const auto problems = CheckEveryDebateAlike(t);
+    auto problems = CheckEveryDebateAlike(t);
+    for (int r = 1; r <= kMaxRound; ++r)
+      for (auto& p : CheckNewDebatesBeginClean(*before, t, r)) problems.push_back(p);
     EXPECT_TRUE(problems.empty()) << route.name << PlacementProblemText(problems);
     int debates = 0;
     for (int n = 1; n <= kTeams; ++n) debates += t.DebateSide(n, 1) == 1 && t.Opponent(n, 1) != 0;
     EXPECT_GT(debates, 0) << route.name << " paired nothing in round 1";
-    if (route.keepsBallots) {
+    if (t.Opponent(kKept, 1) == 0) {
       EXPECT_EQ(t.BallotDecision(kKept, 1, 1), 1) << route.name;
       EXPECT_EQ(t.Speaker1Points(kKept, 1, 1), 28.0f) << route.name;
     }
