@@ -383,7 +383,9 @@ std::vector<std::string> CheckEveryRoute(Tournament& t, const std::vector<Placem
   for (const PlacementRoute& route : routes) {
     route.run(t);
     if (route.relaxes) route.relaxes(rules);
-    for (const std::string& problem : CheckPlacedRound(t, rules))
+    std::vector<std::string> found = CheckPlacedRound(t, rules);
+    for (std::string& problem : CheckDebatesAlike(t, rules.round)) found.push_back(std::move(problem));
+    for (const std::string& problem : found)
       if (seen.insert(problem).second) p.push_back("after " + route.name + ": " + problem);
   }
   return p;

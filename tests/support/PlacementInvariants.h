@@ -101,9 +101,9 @@ struct PlacementRoute {
   std::function<void(PlacementRules&)> relaxes;
 };
 // Runs the routes in turn and, after each one, checks every division of the
-// round (whatever rules.division holds). Each problem names the route after
-// which it was found; a problem is reported once, after the first route
-// that left it.
+// round (whatever rules.division holds), and that both sides of each of its
+// debates hold it alike. Each problem names the route after which it was
+// found; a problem is reported once, after the first route that left it.
 std::vector<std::string> CheckEveryRoute(Tournament& t, const std::vector<PlacementRoute>& routes,
                                          PlacementRules rules);
 
