@@ -43,7 +43,8 @@
 // seeds 1 to n of every format (from seed KALV_HISTORY_FIRST when it is
 // set, KALV_HISTORY_STEPS actions each instead of 30),
 // KALV_HISTORY_LEAVE_OUT="what;what" leaves out the actions named and
-// KALV_HISTORY_GO_ON=1 plays each history to its end past its faults.
+// KALV_HISTORY_GO_ON=1 plays each history to its end past its faults;
+// KALV_HISTORY_TRACE=1 prints every action.
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -57,6 +58,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <tuple>
@@ -114,6 +116,10 @@ struct HistoryStep {
   std::set<std::tuple<int, int, int>> shownElim;
   // The action gives the contestants new numbers (a list uploaded again).
   bool renumbers = false;
+  // The tables a pairing of the action began from, where the action gave a
+  // number to another contestant first: the debates and ballots are checked
+  // against them.
+  std::shared_ptr<const Tournament> pairedFrom;
 };
 
 // Whether the text holds the name as a word of its own.
@@ -329,6 +335,13 @@ struct TabRoomHistory : SaveTable {
     for (const std::string& x : CheckQuadsAndElimPanels(t)) p.push_back(x);
     return p.empty() ? std::string() : PlacementProblemText(p);
   }
+  // Every contestant with a name has a code, by whatever route it came.
+  std::string contestantsWithoutCode() const {
+    std::string found;
+    for (int n : named(t.TeamName))
+      if (Trim(t.TeamCode[n]).empty()) found += " " + std::to_string(n) + " (" + Trim(t.TeamName[n]) + ")";
+    return found.empty() ? "" : "contestants without a code:" + found;
+  }
   static std::string JudgeNameOf(const Tournament& x, int j) { return IsEntity(j) ? Trim(x.JudgeName[j]) : ""; }
   // An entered ballot keeps its judge, a fact the judges' statistics, cards
   // and the heard-before checks read: a slot whose decision (or an
@@ -418,13 +431,18 @@ struct TabRoomHistory : SaveTable {
   }
   // The contestant screen, on number n.
   KalvScreen* contestantScreen(int n) { return searched("menu3b", n); }
-  void deleteContestant(HistoryStep& step) {
+  // The contestants of divisions of more than four.
+  std::vector<int> deletable() const {
     std::vector<int> teams;
     for (int d = 1; d <= 2; ++d)
       if (teamsOf(d).size() > 4)
         for (int n : teamsOf(d)) teams.push_back(n);
+    return teams;
+  }
+  void deleteContestant(HistoryStep& step, int which = 0) {
+    const std::vector<int> teams = deletable();
     if (teams.empty()) return void(step.did = "none");
-    const int n = any(teams);
+    const int n = which ? which : any(teams);
     step.did = std::to_string(n);
     step.names = {Contestant(n)};
     KalvScreen* s = contestantScreen(n);
@@ -437,15 +455,15 @@ struct TabRoomHistory : SaveTable {
   }
   // A contestant entered under a deleted number (searched by it) or under
   // the number the screen offers.
-  void enterContestant(HistoryStep& step) {
+  void enterContestant(HistoryStep& step, int underNumber = 0, int inDivision = 0) {
     std::vector<int> deleted;
     for (int n = 1; n <= t.MaxTeam; ++n)
       if (!IsNamed(t.TeamName[n])) deleted.push_back(n);
-    const bool under = !deleted.empty() && pick(0, 2) > 0;
-    KalvScreen* s = under ? contestantScreen(any(deleted)) : menu("menu3b");
+    const bool under = underNumber || (!deleted.empty() && pick(0, 2) > 0);
+    KalvScreen* s = under ? contestantScreen(underNumber ? underNumber : any(deleted)) : menu("menu3b");
     ScreenDriver d(s);
     const int n = d.text("txtTeamNum").toInt();
-    const int division = pick(1, 2);
+    const int division = inDivision ? inDivision : pick(1, 2);
     step.did = std::to_string(n) + (under ? ", a deleted number" : "") + ", division " + std::to_string(division);
     step.names = {TeamEntries(n), FormerPlaces(n)};
     d.fill("txtTeamName", QString("Late Entry %1").arg(n));
@@ -458,6 +476,29 @@ struct TabRoomHistory : SaveTable {
     if (!IsNamed(t.TeamName[n])) step.problem = "the contestant was not entered";
     else if (const std::string places = placesNaming(n); !places.empty())
       step.problem = "the new contestant " + std::to_string(n) + " took places of the number:" + places;
+  }
+  // A contestant replaced: deleted, another entered under its number in its
+  // division, and a round of the division in which the deleted one debated
+  // paired again, the existing schedule kept (a late entry in the place of a
+  // withdrawn one). Three saves.
+  void replaceContestant(HistoryStep& step) {
+    const std::vector<int> teams = deletable();
+    if (teams.empty()) return void(step.did = "none");
+    const int n = any(teams), division = t.TeamDivision[n];
+    std::vector<int> rounds;
+    for (int r = 1; r <= 3; ++r)
+      if (IsEntity(t.Opponent(n, r))) rounds.push_back(r);
+    const int round = rounds.empty() ? pick(1, 3) : any(rounds);
+    HistoryStep deleted, entered, scheduled;
+    deleteContestant(deleted, n);
+    if (saveFailed() || !deleted.problem.empty()) return void(step.problem = deleted.problem);
+    enterContestant(entered, n, division);
+    if (saveFailed() || !entered.problem.empty()) return void(step.problem = entered.problem);
+    step.pairedFrom = std::make_shared<const Tournament>(t);
+    scheduleRound(scheduled, division, round);
+    step.did = std::to_string(n) + ", division " + std::to_string(division) + ", round " + std::to_string(round);
+    step.names = {Contestant(n), PlacesOf(n), RoundOf(round, division)};
+    step.problem = scheduled.problem;
   }
   // The school page of school s, found by its number.
   KalvScreen* schoolPage(int s) { return searched("menuTab", s); }
@@ -597,14 +638,16 @@ struct TabRoomHistory : SaveTable {
   // Half the time, where there is one, a round in which a contestant holds
   // the result of a debate whose opponent is gone (entered again under its
   // number, or deleted).
-  void scheduleRound(HistoryStep& step) {
+  void scheduleRound(HistoryStep& step, int inDivision = 0, int inRound = 0) {
     std::vector<std::pair<int, int>> lonely;  // division, round
     for (int m : named(t.TeamName))
       for (int r = 1; r <= 3; ++r)
         if (t.Opponent(m, r) == 0 && t.RoundOutcome(m, r) == 0 && t.BallotDecision(m, r, 1) != 0)
           lonely.push_back({t.TeamDivision[m], r});
-    auto [division, round] = !lonely.empty() && pick(0, 1) == 0 ? any(lonely) : std::pair{pick(1, 2), pick(1, 3)};
-    const bool erase = pick(0, 3) == 0;
+    auto [division, round] = inDivision                           ? std::pair{inDivision, inRound}
+                             : !lonely.empty() && pick(0, 1) == 0 ? any(lonely)
+                                                                  : std::pair{pick(1, 2), pick(1, 3)};
+    const bool erase = !inDivision && pick(0, 3) == 0;
     step.did = "division " + std::to_string(division) + ", round " + std::to_string(round) +
                (erase ? ", existing schedule erased" : "");
     step.names = {RoundOf(round, division)};
@@ -831,14 +874,21 @@ struct TabRoomHistory : SaveTable {
       const int side = pick(1, 2);
       step.did += ", decision " + std::to_string(side);
       q->decide(slot, side);
+      // The slot's buttons show what is stored, its save failing or not.
+      const int stored = elims::QuadsSlotButton(t, q->view(), slot);
+      for (int b = 1; b <= 2; ++b)
+        if (ScreenDriver(q).checked(QString("optResult%1").arg(2 * (slot - 1) + b - 1)) != (stored == b))
+          step.problem = "the decision buttons of slot " + std::to_string(slot) + " do not show the stored " +
+                         std::to_string(stored);
       if (saveFailed()) return;
     }
     leave(q);
   }
   // A debate of division 1's bracket on "Enter Elimination Round Results":
   // a judge typed into a seat (half the time one who sits on another debate
-  // of the level or in another seat of this one) and a vote; leaving the
-  // screen tallies the level.
+  // of the level or in another seat of this one) and a vote, each saved as
+  // it is made; the tally of the level, which the screen keeps in memory
+  // while it is open, is saved as it is left.
   void typeElimBallot(HistoryStep& step) {
     t.CurrentDivision = 1;
     auto* e = dynamic_cast<frm7Results*>(menu("menu7d"));
@@ -866,12 +916,9 @@ struct TabRoomHistory : SaveTable {
     step.names = {ElimDebates(0, division)};
     step.shownElim = {{level, division, k}};
     e->SelectRow(k - 1);
-    step.arm();
     ScreenDriver(e).setText(QString("txtJudNum%1").arg(seat - 1), QString::number(j));
     e->JudgeTyped(seat);
-    if (saveFailed()) return;
     e->Vote(seat, vote);
-    if (saveFailed()) return;
     leave(e);
   }
   // A ballot: on the single-judge screen, found by its judge's number and
@@ -1070,6 +1117,8 @@ struct TabRoomHistory : SaveTable {
     std::vector<Action> all = {
         {"a contestant deleted", 2, true, [this](HistoryStep& s) { deleteContestant(s); }},
         {"a contestant entered", 3, true, [this](HistoryStep& s) { enterContestant(s); }},
+        {"a contestant replaced and the round paired again", 2, false,
+         [this](HistoryStep& s) { replaceContestant(s); }},
         {"a school deleted on the tabular page", 1, true, [this](HistoryStep& s) { deleteSchool(s); }},
         {"a contestant typed into a school's first empty row", 2, true,
          [this](HistoryStep& s) { typeIntoSchoolRow(s); }},
@@ -1081,7 +1130,8 @@ struct TabRoomHistory : SaveTable {
         {"a judge moved on the judge change screen", 2, true, [this](HistoryStep& s) { moveJudge(s, false); }},
         {"a ballot's judge changed", 2, true, [this](HistoryStep& s) { moveJudge(s, true); }},
         {"a ballot typed", 4, true, [this](HistoryStep& s) { typeBallot(s); }},
-        {"an elimination ballot typed", 2, true, [this](HistoryStep& s) { typeElimBallot(s); }},
+        // Several saves, and a tally the screen keeps until it is left.
+        {"an elimination ballot typed", 2, false, [this](HistoryStep& s) { typeElimBallot(s); }},
         {"the school list uploaded again", 1, true,
          [this](HistoryStep& s) { uploadList(s, "cmdSchool", TablePart::Of::School); }},
         {"the judge list uploaded again", 1, true,
@@ -1241,6 +1291,7 @@ struct TabRoomHistory : SaveTable {
       const std::string where = std::string(format.name) + " seed " + std::to_string(seed) + ", step " +
                                 std::to_string(step) + ": " + a.what + " (" + did.did + ")" +
                                 (fault ? ", write " + std::to_string(k) + " failing" : "");
+      if (std::getenv("KALV_HISTORY_TRACE")) std::printf("%s%s\n", where.c_str(), failed ? ": failed" : "");
       if (failed) {
         EXPECT_TRUE(armed) << where << ": a failure was reported: " << report;
         if (armed) {
@@ -1254,6 +1305,7 @@ struct TabRoomHistory : SaveTable {
             if (!now.count(path)) changed += " -" + path.substr(path.rfind('/') + 1);
           EXPECT_EQ(changed, "") << where << ": the failure changed the folder (" << report << ")";
         }
+        EXPECT_EQ(did.problem, "") << where;
       } else {
         EXPECT_EQ(did.problem, "") << where;
         EXPECT_EQ(unlikeTheNextStart(), "") << where << ": memory is not what the next start loads";
@@ -1264,9 +1316,11 @@ struct TabRoomHistory : SaveTable {
         EXPECT_EQ(UnnamedInFiles(*before, beforeFiles, files(), names), "")
             << where << ": the action changed bytes of the files it does not name";
         EXPECT_EQ(roundProblems(), "") << where;
+        EXPECT_EQ(contestantsWithoutCode(), "") << where;
         if (!did.renumbers) {
-          EXPECT_EQ(enteredBallotsLosingJudges(*before, did), "") << where;
-          EXPECT_EQ(newDebatesWithResults(*before), "") << where;
+          const Tournament& from = did.pairedFrom ? *did.pairedFrom : *before;
+          EXPECT_EQ(enteredBallotsLosingJudges(from, did), "") << where;
+          EXPECT_EQ(newDebatesWithResults(from), "") << where;
         }
       }
       // An action counts where it found something to do, its save failing or not.

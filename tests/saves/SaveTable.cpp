@@ -140,9 +140,16 @@ Named NewEntrants(TablePart::Of of) {
 }
 
 Named FormerPlaces(int team) {
-  return {"the places of the deleted number " + std::to_string(team), [team](const TablePart& p, const Tournament& t) {
+  const Named places = PlacesOf(team);
+  return {"the places of the deleted number " + std::to_string(team),
+          [team, places](const TablePart& p, const Tournament& t) {
+            return !IsNamed(t.TeamName[team]) && places.covers(p, t);
+          }};
+}
+
+Named PlacesOf(int team) {
+  return {"the places of number " + std::to_string(team), [team](const TablePart& p, const Tournament& t) {
             using O = TablePart::Of;
-            if (IsNamed(t.TeamName[team])) return false;
             switch (p.of) {
               case O::Round:
                 if (RoundHeldByQuads(t, p.b)) {

@@ -102,6 +102,9 @@ Named NewEntrants(TablePart::Of of);
 // stand), the quads debate where it stood at a seed position, the
 // elimination debates where it stood and the partner entries that named it.
 Named FormerPlaces(int team);
+// The same whether the number has a name or not (a contestant deleted and
+// another entered under its number by one action).
+Named PlacesOf(int team);
 // Every school's, contestant's, judge's or room's entries of the tables
 // (all of that kind when none are given).
 Named EveryEntrant(TablePart::Of of, TableNames only = {});
