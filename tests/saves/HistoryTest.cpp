@@ -865,14 +865,18 @@ struct TabRoomHistory : SaveTable {
                std::to_string(u);
     step.names = {TeamRounds(u, kQuadsRound), TeamRounds(QuadsOpposite(u), kQuadsRound)};
     step.shown = {{u, kQuadsRound}, {QuadsOpposite(u), kQuadsRound}};
-    step.arm();
+    // The judge typed, and at times a decision; the save that may fail is
+    // either one's.
+    const bool decide = pick(0, 1) == 0, armDecision = decide && pick(0, 1) == 0;
+    if (!armDecision) step.arm();
     d.retype(QString("txtJudgeNum%1").arg(slot - 1), QString::number(j));
     d.pressEnter(QString("txtJudgeNum%1").arg(slot - 1));
     flush();
     if (saveFailed()) return;
-    if (pick(0, 1) == 0) {
+    if (decide) {
       const int side = pick(1, 2);
       step.did += ", decision " + std::to_string(side);
+      if (armDecision) step.arm();
       q->decide(slot, side);
       // The slot's buttons show what is stored, its save failing or not.
       const int stored = elims::QuadsSlotButton(t, q->view(), slot);
