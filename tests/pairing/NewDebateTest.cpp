@@ -67,8 +67,7 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
          }
          CommitPairList(f.t, 1);
        }},
-      {"the APDA preset round", 'A', "PLLLLLL",
-       [](NewDebates& f) { PairApdaPresets(f.t, f.answers, 1, 1, false); }},
+      {"the APDA preset round", 'A', "PLLLLLL", [](NewDebates& f) { PairApdaPresets(f.t, f.answers, 1, 1, false); }},
       {"the preset round", '1', "PPPPPPP",
        [](NewDebates& f) { PairPresetRound(f.t, f.answers, PresetOptionsFor('1', 1, false)); }},
       {"the four-person preset round", '8', "PPPPPPP",
@@ -88,10 +87,8 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
          for (int n = 1; n <= kTeams; ++n) f.t.TeamRating[n] = n < kTeams ? 1 : 2;
          ScheduleQuadRoundRobin(f.t, f.answers, 1);
        }},
-      {"the small-division template", '1', "PPPPPPP",
-       [](NewDebates& f) { ScheduleSmallDivision(f.t, f.answers, 1); }},
-      {"the six-team schedule", '1', "PPPPPPP",
-       [](NewDebates& f) { ScheduleSixTeamDivision(f.t, f.answers, 1); }},
+      {"the small-division template", '1', "PPPPPPP", [](NewDebates& f) { ScheduleSmallDivision(f.t, f.answers, 1); }},
+      {"the six-team schedule", '1', "PPPPPPP", [](NewDebates& f) { ScheduleSixTeamDivision(f.t, f.answers, 1); }},
       {"the rating cells", '1', "PP",
        [](NewDebates& f) {
          for (int n = 1; n <= kTeams; ++n) f.t.TeamRating[n] = static_cast<Int>(n);

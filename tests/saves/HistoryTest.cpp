@@ -708,8 +708,7 @@ struct TabRoomHistory : SaveTable {
     const int r = pairedRound();
     std::vector<int> d;
     for (int a : debates(r))
-      if (const int j = t.BallotJudge(a, r, 1); !fromBallot || (IsEntity(j) && IsNamed(t.JudgeName[j])))
-        d.push_back(a);
+      if (const int j = t.BallotJudge(a, r, 1); !fromBallot || (IsEntity(j) && IsNamed(t.JudgeName[j]))) d.push_back(a);
     const std::vector<int> judges = named(t.JudgeName);
     if (d.empty() || judges.empty()) return void(step.did = "none");
     const int a = any(d);
@@ -722,13 +721,13 @@ struct TabRoomHistory : SaveTable {
     std::vector<int> decided;
     for (int x : debates(r))
       for (int k = 1; k <= kMaxSlot; ++k)
-        if (const int j = t.BallotJudge(x, r, k); x != a && IsEntity(j) && IsNamed(t.JudgeName[j]) &&
-                                                  t.BallotDecision(x, r, k) != 0 &&
-                                                  (t.DebateFlight(x, r) == t.DebateFlight(a, r) ||
-                                                   !IsFlighted(t, t.TeamDivision[x]) || !IsFlighted(t, t.TeamDivision[a])))
+        if (const int j = t.BallotJudge(x, r, k);
+            x != a && IsEntity(j) && IsNamed(t.JudgeName[j]) && t.BallotDecision(x, r, k) != 0 &&
+            (t.DebateFlight(x, r) == t.DebateFlight(a, r) || !IsFlighted(t, t.TeamDivision[x]) ||
+             !IsFlighted(t, t.TeamDivision[a])))
           decided.push_back(j);
     const int choice = pick(0, 3);
-    const int j = choice <= 1 && !decided.empty() ? any(decided)
+    const int j = choice <= 1 && !decided.empty()  ? any(decided)
                   : choice == 2 && !seated.empty() ? any(seated)
                                                    : any(judges);
     // The flights of a room's two debates are drawn again with a put.
@@ -840,8 +839,8 @@ struct TabRoomHistory : SaveTable {
     if (!QuadsHoldRoundNine(t)) return void(step.did = "none");
     std::vector<int> played;
     for (int u = 1; u <= kQuadsDebates; ++u)
-      if (const int team = QuadsTeamAt(t, u); IsEntity(team) && IsNamed(t.TeamName[team]) &&
-                                               IsEntity(QuadsTeamAt(t, QuadsOpposite(u))))
+      if (const int team = QuadsTeamAt(t, u);
+          IsEntity(team) && IsNamed(t.TeamName[team]) && IsEntity(QuadsTeamAt(t, QuadsOpposite(u))))
         played.push_back(u);
     const std::vector<int> judges = named(t.JudgeName);
     if (played.empty() || judges.empty()) return void(step.did = "none");
@@ -861,8 +860,8 @@ struct TabRoomHistory : SaveTable {
           others.push_back(x);
     const int j = !others.empty() && pick(0, 1) == 0 ? any(others) : any(judges);
     const int slot = pick(1, elims::kQuadsSlots);
-    step.did = "judge " + std::to_string(j) + " into slot " + std::to_string(slot) + " of quads debate " +
-               std::to_string(u);
+    step.did =
+        "judge " + std::to_string(j) + " into slot " + std::to_string(slot) + " of quads debate " + std::to_string(u);
     step.names = {TeamRounds(u, kQuadsRound), TeamRounds(QuadsOpposite(u), kQuadsRound)};
     step.shown = {{u, kQuadsRound}, {QuadsOpposite(u), kQuadsRound}};
     // The judge typed, and at times a decision; the save that may fail is

@@ -98,9 +98,8 @@ Named AnyEntryOf(TableNames tables) {
 }
 
 Named DataFile(std::string name) {
-  return {name, [name](const TablePart& p, const Tournament&) {
-            return p.of == TablePart::Of::File && p.table == name;
-          }};
+  return {name,
+          [name](const TablePart& p, const Tournament&) { return p.of == TablePart::Of::File && p.table == name; }};
 }
 
 Named Everything() {

@@ -115,7 +115,9 @@ TEST_F(SaveTable, TheSettingsSaveAsOne) {
        // Record 400 of the judges' notes.
        {JudgeEntries(kMaxEntity, {"JudgeNotes"})}},
       // A file of its own, none of the tables.
-      {"the schedule message", nullptr, [&] { StoreScheduleMessage(t, "Lunch in the cafeteria"); },
+      {"the schedule message",
+       nullptr,
+       [&] { StoreScheduleMessage(t, "Lunch in the cafeteria"); },
        {DataFile(kSchedBPFile.name)}},
       // After the pages, the message typed and the schedule's text copy.
       {"the tournament schedule printed from its screen",

@@ -49,8 +49,9 @@ Layout Fields(const FileShape& f, std::vector<Field> fields) {
 
 // An entrant's own entry of `table`: text, or a number.
 Field Own(int from, int length, O of, const char* table, bool number = false) {
-  return {from, length, length, number,
-          [of, table](int n, int) -> Parts { return {{table, of, of == O::School ? n + kMaxEntity : n}}; }};
+  return {from, length, length, number, [of, table](int n, int) -> Parts {
+            return {{table, of, of == O::School ? n + kMaxEntity : n}};
+          }};
 }
 Field OwnNumber(int from, int length, O of, const char* table) { return Own(from, length, of, table, true); }
 // A round of the record per `perRound` columns, its items `width` wide.
@@ -70,22 +71,26 @@ Layout TournLayout() { return WholeRecord(kTournFile, O::Setting, "TournLines");
 
 Layout SchoolLayout() {
   const FileShape& f = kSchoolFile;
-  return Fields(f, {Own(1, 24, O::School, "SchoolName"), OwnNumber(25, 2, O::School, "SchoolRegion"),
-                    {27, 64, 8, true, [](int n, int) -> Parts { return {{"SchoolFees", O::School, n + kMaxEntity}}; }},
-                    {96, 5, 5, true, [](int n, int) -> Parts {
-                       return {{"SchoolDiocese", O::School, n + kMaxEntity},
-                               {"SchoolExternalId", O::School, n + kMaxEntity}};
-                     }}});
+  return Fields(
+      f, {Own(1, 24, O::School, "SchoolName"),
+          OwnNumber(25, 2, O::School, "SchoolRegion"),
+          {27, 64, 8, true,
+           [](int n, int) -> Parts {
+             return {{"SchoolFees", O::School, n + kMaxEntity}};
+           }},
+          {96, 5, 5, true, [](int n, int) -> Parts {
+             return {{"SchoolDiocese", O::School, n + kMaxEntity}, {"SchoolExternalId", O::School, n + kMaxEntity}};
+           }}});
 }
 
 Layout TeamLayout() {
-  return Fields(kTeamFile, {Own(1, 24, O::Team, "TeamName"), Own(25, 8, O::Team, "TeamCode"),
-                            Own(33, 24, O::Team, "Speaker1Name"), Own(57, 24, O::Team, "Speaker2Name"),
-                            OwnNumber(81, 3, O::Team, "TeamRating"), OwnNumber(84, 3, O::Team, "TeamSchool"),
-                            Own(87, 1, O::Team, "RoomPriority"), Own(88, 1, O::Team, "StopScheduling"),
-                            Own(89, 1, O::Team, "FlightRequest"), OwnNumber(90, 1, O::Team, "FourPersonLock"),
-                            OwnNumber(91, 3, O::Team, "PartnerTeam"), OwnNumber(94, 1, O::Team, "TeamDivision"),
-                            OwnNumber(95, 6, O::Team, "TeamExternalId")});
+  return Fields(kTeamFile,
+                {Own(1, 24, O::Team, "TeamName"), Own(25, 8, O::Team, "TeamCode"), Own(33, 24, O::Team, "Speaker1Name"),
+                 Own(57, 24, O::Team, "Speaker2Name"), OwnNumber(81, 3, O::Team, "TeamRating"),
+                 OwnNumber(84, 3, O::Team, "TeamSchool"), Own(87, 1, O::Team, "RoomPriority"),
+                 Own(88, 1, O::Team, "StopScheduling"), Own(89, 1, O::Team, "FlightRequest"),
+                 OwnNumber(90, 1, O::Team, "FourPersonLock"), OwnNumber(91, 3, O::Team, "PartnerTeam"),
+                 OwnNumber(94, 1, O::Team, "TeamDivision"), OwnNumber(95, 6, O::Team, "TeamExternalId")});
 }
 
 Layout ThirdSpeakerLayout() {
@@ -94,14 +99,21 @@ Layout ThirdSpeakerLayout() {
 }
 
 Layout JudgeLayout() {
-  return Fields(kJudgeFile,
-                {Own(1, 16, O::Judge, "JudgeName"), OwnNumber(17, 3, O::Judge, "JudgeSchool"),
-                 Own(20, 9, O::Judge, "PrelimAvailability"), Own(29, 6, O::Judge, "ElimAvailability"),
-                 Own(35, 4, O::Judge, "DivisionEligibility"), OwnNumber(39, 1, O::Judge, "JudgeRegion"),
-                 Own(40, 1, O::Judge, "JudgeRating"), Own(41, 1, O::Judge, "JudgeColumn"),
-                 Own(42, 1, O::Judge, "JudgeHired"), Own(43, 1, O::Judge, "JudgeStop"),
-                 {44, 2, 1, true, [](int n, int) -> Parts { return {{"JudgeCommitment", O::Judge, n}}; }},
-                 OwnNumber(46, 5, O::Judge, "JudgeExternalId")});
+  return Fields(kJudgeFile, {Own(1, 16, O::Judge, "JudgeName"),
+                             OwnNumber(17, 3, O::Judge, "JudgeSchool"),
+                             Own(20, 9, O::Judge, "PrelimAvailability"),
+                             Own(29, 6, O::Judge, "ElimAvailability"),
+                             Own(35, 4, O::Judge, "DivisionEligibility"),
+                             OwnNumber(39, 1, O::Judge, "JudgeRegion"),
+                             Own(40, 1, O::Judge, "JudgeRating"),
+                             Own(41, 1, O::Judge, "JudgeColumn"),
+                             Own(42, 1, O::Judge, "JudgeHired"),
+                             Own(43, 1, O::Judge, "JudgeStop"),
+                             {44, 2, 1, true,
+                              [](int n, int) -> Parts {
+                                return {{"JudgeCommitment", O::Judge, n}};
+                              }},
+                             OwnNumber(46, 5, O::Judge, "JudgeExternalId")});
 }
 
 Layout RoomLayout() {
@@ -116,14 +128,13 @@ Layout PrefLayout(O of, const char* table) {
 }
 
 Layout ResultLayout() {
-  return Fields(kPResultFile,
-                {PerRound(1, 27, 3, 3, "Opponent"), PerRound(28, 27, 3, 3, "DebateRoom"),
-                 PerRound(55, 9, 1, 1, "DebateSide"), PerRound(64, 9, 1, 1, "RoundOutcome"),
-                 PerRound(73, 9, 1, 1, "PullFlag"), PerRound(82, 27, 3, 1, "BallotDecision"),
-                 PerRound(109, 135, 15, 5, "Speaker1Points"), PerRound(244, 135, 15, 5, "Speaker2Points"),
-                 PerRound(379, 27, 3, 1, "Speaker1Rank"), PerRound(406, 27, 3, 1, "Speaker2Rank"),
-                 PerRound(433, 81, 9, 3, "BallotJudge"), PerRound(514, 9, 1, 1, "DebateFlight"),
-                 PerRound(523, 9, 1, 1, "PairedBracket"), PerRound(532, 9, 1, 1, "BracketMark")});
+  return Fields(kPResultFile, {PerRound(1, 27, 3, 3, "Opponent"), PerRound(28, 27, 3, 3, "DebateRoom"),
+                               PerRound(55, 9, 1, 1, "DebateSide"), PerRound(64, 9, 1, 1, "RoundOutcome"),
+                               PerRound(73, 9, 1, 1, "PullFlag"), PerRound(82, 27, 3, 1, "BallotDecision"),
+                               PerRound(109, 135, 15, 5, "Speaker1Points"), PerRound(244, 135, 15, 5, "Speaker2Points"),
+                               PerRound(379, 27, 3, 1, "Speaker1Rank"), PerRound(406, 27, 3, 1, "Speaker2Rank"),
+                               PerRound(433, 81, 9, 3, "BallotJudge"), PerRound(514, 9, 1, 1, "DebateFlight"),
+                               PerRound(523, 9, 1, 1, "PairedBracket"), PerRound(532, 9, 1, 1, "BracketMark")});
 }
 
 // A record of an elimination file: four divisions' segments of one debate.

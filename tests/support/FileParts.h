@@ -25,7 +25,7 @@ struct ChangedBytes {
   std::string file;
   std::size_t from = 0, to = 0;  // offsets, `to` past the last
   TablePart part;
-  int length = 0;  // the file's record length, 0 for a file of no records
+  int length = 0;        // the file's record length, 0 for a file of no records
   std::string was, now;  // the run's bytes before and after
   std::string text() const;
 };
