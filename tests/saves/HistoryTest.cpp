@@ -11,10 +11,11 @@
 // and on the judge change screen of the displays, typed or clicked), the
 // quads' ballots with their judges typed, elimination ballots of the
 // bracket with theirs, lists uploaded again in another order and the round
-// printouts printed, round 9 of the quads among them. A third of the
-// actions that make one save have one of their first writes failing. Each
-// history plays every action once (and the rest of its steps drawn by the
-// actions' weights), in a random order.
+// printouts printed, round 9 of the quads among them, and a contestant
+// replaced (deleted, another entered under its number) and its round
+// paired again. A third of the actions that make one save have one of
+// their first writes failing. Each history plays every action once (and the
+// rest of its steps drawn by the actions' weights), in a random order.
 //
 // Each history plays one format: two speakers (its odd seeds with the quads
 // in round 9 and points up to 30, its even ones without the quads and
@@ -30,11 +31,12 @@
 //   twice in one round or flight, no judge twice on the quads (held at once)
 //   nor on one elimination debate; an entered ballot keeps its judge (but on
 //   the debates the action shows); a debate paired anew holds no result on
-//   either side; and what the action itself must show holds (a card keeps
-//   what was typed and saved, a contestant entered under a deleted number
-//   takes none of its places, a list uploaded again moves nothing known by
-//   name, a printout pairs no contestant with itself, a judge put by hand
-//   sits on the debate or the screen says why not).
+//   either side; every contestant has a code; and what the action itself
+//   must show holds (a card keeps what was typed and saved, a contestant
+//   entered under a deleted number takes none of its places, a list
+//   uploaded again moves nothing known by name, a printout pairs no
+//   contestant with itself, a judge put by hand sits on the debate or the
+//   screen says why not, the quads' decision buttons show what is stored).
 // The first fault of a history is its report: the seed and step name the
 // history that reproduces it. CI plays seeds 1 to 6 of every format, 30
 // actions each, and tells what they reached: every action, the quads,
