@@ -588,10 +588,15 @@ struct TabRoomHistory : SaveTable {
       d.setText(box, letter == ' ' ? QString() : QString(QChar(letter)));
       leave(s);
       if (saveFailed()) return;
+      // Between the two, memory is what the next start loads too.
+      if (letter == to)
+        if (const std::string unlike = unlikeTheNextStart() + roundsUnlikeTheNextStart(); !unlike.empty())
+          step.problem = "with the letter " + std::string(1, to) + ", memory is not what the next start loads: " + unlike;
     }
   }
-  // Two saves on one card, each of one box typed: a speaker's points (100
-  // for a third speaker where the maximum is 99, at times) or a rank.
+  // Two saves on one card, each of one box typed: a speaker's points (on a
+  // three-speaker card where the maximum is 99, 100 half the time) or a
+  // rank.
   void saveCardTwice(HistoryStep& step) {
     std::vector<std::pair<int, int>> judged;  // team, round
     for (int n : named(t.TeamName))
@@ -612,7 +617,7 @@ struct TabRoomHistory : SaveTable {
       const std::string box =
           "txtJ1" + std::string(rank ? "R" : "S") + std::to_string(speaker) + "(" + std::to_string(r - 1) + ")";
       int value = rank ? pick(1, 2 * speakers) : pick(20, maxPoints);
-      if (!rank && speakers == 3 && maxPoints == 99 && pick(0, 3) == 0) value = 100;
+      if (!rank && speakers == 3 && maxPoints == 99 && pick(0, 1) == 0) value = 100;
       step.did += " " + box + "=" + std::to_string(value);
       d.fill(box, QString::number(value));
       d.click("Command6");
