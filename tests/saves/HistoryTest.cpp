@@ -10,7 +10,8 @@
 // debates whose ballots are entered (on the ballot screen's "Change Judge"
 // and on the judge change screen of the displays, typed or clicked), the
 // quads' ballots with their judges typed, elimination ballots of the
-// bracket with theirs, lists uploaded again in another order and the round
+// bracket with theirs, a debate's teams changed (sides reversed, opponents
+// switched, the bye moved), lists uploaded again in another order and the round
 // printouts printed, round 9 of the quads among them, and a contestant
 // replaced (deleted, another entered under its number) and its round
 // paired again. A third of the actions that make one save have one of
@@ -86,6 +87,7 @@
 #include "elims/screens/frm7Results.h"
 #include "entry/EntryCommon.h"
 #include "pairing/screens/Frm5DoHighHigh.h"
+#include "pairing/screens/frm5ChangeTeam.h"
 #include "placement/BallotJudgeChange.h"
 #include "placement/JudgeChange.h"
 #include "placement/screens/JudgeChangeScreen.h"
@@ -591,7 +593,8 @@ struct TabRoomHistory : SaveTable {
       // Between the two, memory is what the next start loads too.
       if (letter == to)
         if (const std::string unlike = unlikeTheNextStart() + roundsUnlikeTheNextStart(); !unlike.empty())
-          step.problem = "with the letter " + std::string(1, to) + ", memory is not what the next start loads: " + unlike;
+          step.problem =
+              "with the letter " + std::string(1, to) + ", memory is not what the next start loads: " + unlike;
     }
   }
   // Two saves on one card, each of one box typed: a speaker's points (on a
@@ -712,7 +715,12 @@ struct TabRoomHistory : SaveTable {
   // candidates). The move puts the judge on the debate, or says why not (a
   // message or a beep).
   void moveJudge(HistoryStep& step, bool fromBallot) {
-    const int r = pairedRound();
+    // The ballot screen finds a debate by its judge: a round with one.
+    std::vector<int> judged;
+    for (int x = 1; x <= 3; ++x)
+      for (int a : debates(x))
+        if (const int j = t.BallotJudge(a, x, 1); IsEntity(j) && IsNamed(t.JudgeName[j])) judged.push_back(x);
+    const int r = fromBallot && !judged.empty() ? any(judged) : pairedRound();
     std::vector<int> d;
     for (int a : debates(r))
       if (const int j = t.BallotJudge(a, r, 1); !fromBallot || (IsEntity(j) && IsNamed(t.JudgeName[j]))) d.push_back(a);
@@ -836,6 +844,54 @@ struct TabRoomHistory : SaveTable {
     if (!refused && !sitsOn(a, r, chosen))
       step.problem = "the change put judge " + std::to_string(chosen) + " nowhere and said nothing";
     s->close();
+    flush();
+  }
+  // The teams of a debate of a paired round changed on "Change the Teams"
+  // (opened from a display for one of them): its sides reversed, its
+  // opponents switched with another debate's, or the round's bye moved to a
+  // team the list offers.
+  void changeTeams(HistoryStep& step) {
+    const int r = pairedRound();
+    const std::vector<int> d = debates(r);
+    if (d.empty()) return void(step.did = "none");
+    const int a = any(d), division = t.TeamDivision[a];
+    t.CurrentRound = static_cast<Int>(r);
+    t.CurrentDivision = static_cast<Int>(division);
+    t.SelectedAff = static_cast<Int>(a);
+    t.SelectedNeg = t.Opponent(a, r);
+    t.CallerCode = 0;
+    t.ScreenOpen = 0;
+    auto* s = dynamic_cast<frm5ChangeTeam*>(screens->show("frm5ChangeTeam"));
+    if (!s) return void(step.problem = "the change of teams did not open");
+    s->onActivated();
+    flush();
+    const int how = pick(0, 2);
+    step.did = std::string(how == 0   ? "sides reversed"
+                           : how == 1 ? "opponents switched"
+                                      : "the bye moved") +
+               " from " + DebateText(a, t.SelectedNeg, r);
+    step.names = {RoundOf(r, division)};
+    answer({true, true});
+    if (how == 0) {
+      step.arm();
+      ScreenDriver(s).click("cmdReverseSides");
+    } else {
+      ScreenDriver(s).click(how == 1 ? "cmdOtherSide" : "cmdBye");
+      int lines = 0;
+      while (lines < ChangeTeamList::kLines && !ScreenDriver(s).text(QString("labContestant%1").arg(lines)).isEmpty())
+        ++lines;
+      if (lines == 0) {
+        s->close();
+        return void(step.did += ": none offered");
+      }
+      const int line = pick(0, lines - 1);
+      step.did += ", line " + std::to_string(line);
+      step.arm();
+      s->lineClicked(line);
+    }
+    flush();
+    if (saveFailed()) return;
+    if (QPointer<KalvScreen> open = screens->find("frm5ChangeTeam")) open->close();
     flush();
   }
   // A quads debate on "Enter Results From Quads" (the ballots of round 9
@@ -1135,6 +1191,7 @@ struct TabRoomHistory : SaveTable {
         {"a plan letter changed and changed back", 2, false, [this](HistoryStep& s) { changePlanLetter(s); }},
         {"a contestant card saved twice", 3, false, [this](HistoryStep& s) { saveCardTwice(s); }},
         {"a round scheduled automatically", 3, false, [this](HistoryStep& s) { scheduleRound(s); }},
+        {"a debate's teams changed", 2, true, [this](HistoryStep& s) { changeTeams(s); }},
         {"judges placed automatically", 3, false, [this](HistoryStep& s) { placeJudges(s); }},
         {"rooms assigned", 2, true, [this](HistoryStep& s) { assignRooms(s); }},
         {"a judge moved on the judge change screen", 2, true, [this](HistoryStep& s) { moveJudge(s, false); }},
