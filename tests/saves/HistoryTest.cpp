@@ -493,6 +493,8 @@ struct TabRoomHistory : SaveTable {
     for (int r = 1; r <= 3; ++r)
       if (IsEntity(t.Opponent(n, r))) rounds.push_back(r);
     const int round = rounds.empty() ? pick(1, 3) : any(rounds);
+    step.did = std::to_string(n) + ", division " + std::to_string(division) + ", round " + std::to_string(round);
+    step.names = {Contestant(n), PlacesOf(n), RoundOf(round, division)};
     HistoryStep deleted, entered, scheduled;
     deleteContestant(deleted, n);
     if (saveFailed() || !deleted.problem.empty()) return void(step.problem = deleted.problem);
@@ -500,8 +502,6 @@ struct TabRoomHistory : SaveTable {
     if (saveFailed() || !entered.problem.empty()) return void(step.problem = entered.problem);
     step.pairedFrom = std::make_shared<const Tournament>(t);
     scheduleRound(scheduled, division, round);
-    step.did = std::to_string(n) + ", division " + std::to_string(division) + ", round " + std::to_string(round);
-    step.names = {Contestant(n), PlacesOf(n), RoundOf(round, division)};
     step.problem = scheduled.problem;
   }
   // The school page of school s, found by its number.
