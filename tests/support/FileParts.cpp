@@ -274,10 +274,10 @@ std::vector<ChangedBytes> ChangedFileBytes(const Files& before, const Files& aft
                         bytes(b, from, n).size() == n && NoNumber(bytes(a, from, n)) && NoNumber(bytes(b, from, n));
       if (!same)
         for (const TablePart& p : item.parts) {
-          // A run of the part goes on where it ended, also past a run of another
-          // part of the same columns.
+          // A run of the part goes on where it ended or within its item (over
+          // bytes alike), also past a run of another part of the same columns.
           bool joined = false;
-          for (std::size_t k = out.size(); k-- > 0 && !joined && out[k].file == name && out[k].to >= i;)
+          for (std::size_t k = out.size(); k-- > 0 && !joined && out[k].file == name && out[k].to >= std::min(i, from);)
             if (out[k].part == p) out[k].to = i + 1, joined = true;
           if (!joined) out.push_back({name, i, i + 1, p, length});
         }
