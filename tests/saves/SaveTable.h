@@ -5,7 +5,8 @@
 // must write, change the folder, leave every team's results stored, leave
 // memory as the next start loads it (every round and ballot, none for a
 // number without a name), change nothing but what the row names (its
-// action's entries, before against after) and report no failure; then
+// action's entries, before against after, in memory and in the data files
+// byte for byte: FileParts.h) and report no failure; then
 // once for every write it makes, the k-th write failing halfway, where it
 // must report the failure ("Nothing was saved") and leave every file of the
 // folder and every table in memory exactly as they were before the action.
