@@ -18,9 +18,9 @@
 // their first writes failing. Each history plays every action once (and the
 // rest of its steps drawn by the actions' weights), in a random order.
 //
-// Each history plays one format: two speakers (its odd seeds with the quads
-// in round 9 and points up to 30, its even ones without the quads and
-// points up to 99), Asian Parliamentary ("K"), a three-speaker format ("P")
+// Each history plays one format: two speakers (with the quads in round 9
+// but in every third seed, points up to 30 in its odd seeds and up to 99 in
+// its even ones), Asian Parliamentary ("K"), a three-speaker format ("P")
 // and APDA ("A"); division 2 is flighted in its even seeds and division 1
 // in every fourth, their rounds 1 and 2 two debates to a room. After each
 // action:
@@ -267,7 +267,7 @@ struct TabRoomHistory : SaveTable {
     rng.seed(seed);
     t.rng.seed(seed);
     const bool two = !format.threeSpeakers;
-    quads = format.letter == '1' && seed % 2 == 1;
+    quads = format.letter == '1' && seed % 3 != 0;
     maxPoints = format.letter == '1' && seed % 2 == 1 ? 30 : 99;
     // Asian Parliamentary debates have panels of three.
     setFormat(format.letter, 2, format.letter == 'K' ? 3 : 1);
@@ -809,6 +809,22 @@ struct TabRoomHistory : SaveTable {
     step.shown = {{a, r}, {n, r}};
     for (int m : {t.FlightMateTeam, t.FlightMateOpponent})
       if (IsEntity(m)) step.shown.insert({m, r});
+    // A quarter of the time a present judge taken off (a click on his line):
+    // the seat is empty after it.
+    if (const int slot = pick(1, 12); slot <= 3 && IsEntity(t.BallotJudge(a, r, slot))) {
+      const int present = t.BallotJudge(a, r, slot);
+      step.did = "judge " + std::to_string(present) + " taken off " + DebateText(a, n, r) + ", slot " +
+                 std::to_string(slot) + " on the judge change screen";
+      step.arm();
+      s->clickPresent(slot - 1);
+      flush();
+      if (saveFailed()) return;
+      if (t.BallotJudge(a, r, slot) == present && t.ModeCode == slot)
+        step.problem = "judge " + std::to_string(present) + " was not taken off";
+      s->close();
+      flush();
+      return;
+    }
     // Typed by number, or a candidate clicked: the judge where he is listed,
     // else any listed.
     const bool typed = pick(0, 1) == 0;
@@ -916,20 +932,23 @@ struct TabRoomHistory : SaveTable {
     flush();
     const int u = q->view().upper;
     if (!IsQuadsDebate(u)) return void(step.problem = "the search found no quads debate");
-    std::vector<int> others;
+    // Half the time a judge of another quads debate, a quarter one of another
+    // slot of this one.
+    const int slot = pick(1, elims::kQuadsSlots);
+    std::vector<int> others, mine;
     for (int v = 1; v <= kQuadsDebates; ++v)
       for (int k = 1; k <= kMaxSlot; ++k)
-        if (const int x = t.BallotJudge(v, kQuadsRound, k); v != u && IsEntity(x) && IsNamed(t.JudgeName[x]))
-          others.push_back(x);
-    const int j = !others.empty() && pick(0, 1) == 0 ? any(others) : any(judges);
-    const int slot = pick(1, elims::kQuadsSlots);
+        if (const int x = t.BallotJudge(v, kQuadsRound, k); IsEntity(x) && IsNamed(t.JudgeName[x]))
+          (v != u ? others : mine).push_back(x);
+    const int choice = pick(0, 3);
+    const int j = choice <= 1 && !others.empty() ? any(others) : choice == 2 && !mine.empty() ? any(mine) : any(judges);
     step.did =
         "judge " + std::to_string(j) + " into slot " + std::to_string(slot) + " of quads debate " + std::to_string(u);
     step.names = {TeamRounds(u, kQuadsRound), TeamRounds(QuadsOpposite(u), kQuadsRound)};
     step.shown = {{u, kQuadsRound}, {QuadsOpposite(u), kQuadsRound}};
-    // The judge typed, and at times a decision; the save that may fail is
-    // either one's.
-    const bool decide = pick(0, 1) == 0, armDecision = decide && pick(0, 1) == 0;
+    // The judge typed, and two times in three a decision, whose save is then
+    // the one that may fail.
+    const bool decide = pick(0, 2) > 0, armDecision = decide;
     if (!armDecision) step.arm();
     d.retype(QString("txtJudgeNum%1").arg(slot - 1), QString::number(j));
     d.pressEnter(QString("txtJudgeNum%1").arg(slot - 1));
