@@ -150,10 +150,12 @@ void endOldElimPlaces(Tournament& t, const DataTables& before, const Entered& en
 }
 
 // A four-person partner: the contestant that named the deleted one as its
-// partner has none (its lock stays).
+// partner has none (its lock stays), unless the new contestant names it
+// back as its own partner: the two are a pair again.
 void endOldPartners(Tournament& t, const DataTables& before, const Entered& entered) {
   for (int m = 1; m <= kMaxEntity; ++m) {
-    if (m == t.PartnerTeam[m] || !oldReference(entered, t.PartnerTeam[m], before.PartnerTeam[m])) continue;
+    const int n = t.PartnerTeam[m];
+    if (m == n || !oldReference(entered, n, before.PartnerTeam[m]) || t.PartnerTeam[n] == m) continue;
     t.PartnerTeam[m] = 0;
     if (blankName(t.TeamName[m])) continue;
     const RecordFile teams = openData(t, kTeamFile);
@@ -178,16 +180,36 @@ void endOldPlacesOfNewNames(Tournament& t, const DataTables& before) {
   endOldPartners(t, before, entered);
 }
 
+// Whether the save wrote round 9 of a contestant (one named before and
+// after it): any entry of its round 9 differs from what it held.
+bool ownRoundNineWritten(const Tournament& t, const DataTables& before) {
+  bool written = false;
+  for (int n = 1; n <= kMaxEntity && !written; ++n) {
+    if (blankName(t.TeamName[n]) || blankName(before.TeamName[n])) continue;
+    eachResultTable([&](auto member, bool) {
+      const auto& was = before.*member;
+      eachEntry(t.*member, n, kQuadsRound,
+                [&](const auto& e, int k) { written |= e != entryOf(was, n, kQuadsRound, k); });
+    });
+  }
+  return written;
+}
+
 // Round 9 of a number without a name, set to what it keeps; answers whether
 // that changed it. Records 1-128 keep the quads' seed positions there, and
-// while the quads hold round 9 whatever they hold. Else an entry the save
-// wrote there goes back to what it was (a save that writes a debate for
-// both teams of a deleted contestant's debate puts nothing there that
-// stays), and an entry the save erased stays erased; a number whose name
-// the save took away keeps nothing, and beyond the 128 positions round 9 is
-// nobody's.
-bool settleRoundNine(Tournament& t, const DataTables& before, int n, bool quads) {
-  const bool seeds = n <= kQuadsPositions && (quads || blankName(before.TeamName[n]));
+// while the quads hold round 9 whatever they hold; but once a save writes
+// an ordinary round 9 of the contestants (`seedsEnd`: the plan gives round 9
+// to them, and it is paired, placed or erased over the positions the quads
+// left in the contestants' records), the quads cannot come back as they
+// were, and what they left in records without a contestant ends with it:
+// no reader of that round 9 finds a judge, room or debate there. Else an
+// entry the save wrote there goes back to what it was (a save that writes a
+// debate for both teams of a deleted contestant's debate puts nothing there
+// that stays), and an entry the save erased stays erased; a number whose
+// name the save took away keeps nothing, and beyond the 128 positions round
+// 9 is nobody's.
+bool settleRoundNine(Tournament& t, const DataTables& before, int n, bool quads, bool seedsEnd) {
+  const bool seeds = !seedsEnd && n <= kQuadsPositions && (quads || blankName(before.TeamName[n]));
   if (seeds && quads) return false;
   bool changed = false;
   eachResultTable([&](auto member, bool sharesNine) {
@@ -202,6 +224,79 @@ bool settleRoundNine(Tournament& t, const DataTables& before, int n, bool quads)
     });
   });
   return changed;
+}
+
+// The preference and block tables of the contestants, each row a record of
+// its file (PrefFile).
+constexpr PrefKind kContestantRows[] = {PrefKind::Prelim, PrefKind::Elim, PrefKind::Block, PrefKind::TeamBlock};
+
+// A number without a name holds no preference nor block: what memory holds
+// in its rows (and in its column of the contestants' blocks) goes, and its
+// records are written blank (the other contestants' block records where the
+// next start reads the column), so that memory is what the next start loads
+// of them whenever the number comes within the highest contestant. A number
+// the save gives a name to begins with what memory holds for it (nothing,
+// unless the save itself put something there): its records, and its column
+// of the other contestants' block records, are written wherever the files
+// hold anything else (a sheet or block written for the number before it had
+// a name, which the next start would load as the new contestant's).
+void settlePreferences(Tournament& t, const DataTables& before) {
+  std::vector<int> unnamed, named;
+  std::array<unsigned char, kEnt> blank{};
+  int highest = 0;
+  for (int n = 1; n <= kMaxEntity; ++n) {
+    blank[static_cast<std::size_t>(n)] = blankName(t.TeamName[n]);
+    if (blank[static_cast<std::size_t>(n)]) unnamed.push_back(n);
+    else highest = n;
+    if (!blank[static_cast<std::size_t>(n)] && blankName(before.TeamName[n])) named.push_back(n);
+  }
+  std::array<unsigned char, kEnt> rewrite{};  // rows of the contestants' blocks to write again
+  for (PrefKind k : kContestantRows) {
+    Matrix& m = PrefMatrix(t, k);
+    std::array<unsigned char, kEnt> holds{};
+    // Column by column: the row index varies fastest in memory.
+    for (int j = 0; j <= kMaxEntity; ++j) {
+      const Int* column = &m.unchecked(0, j);
+      for (std::size_t n = 1; n < static_cast<std::size_t>(kEnt); ++n)
+        holds[n] |= static_cast<unsigned char>(blank[n] & (column[n] != 0));
+    }
+    const RecordFile file = openData(t, PrefFile(k));
+    for (int n : unnamed) {
+      if (!holds[static_cast<std::size_t>(n)]) continue;
+      for (int j = 0; j <= kMaxEntity; ++j) m.unchecked(n, j) = 0;
+      file.write(n, Spaces(PrefFile(k).length));
+    }
+    for (int n : named) {
+      const std::string row = EncodePrefRow(t, k, n, kMaxEntity);
+      if (file.read(n) != row) file.write(n, row);
+    }
+    if (k != PrefKind::TeamBlock) continue;
+    // The column of a number without a name, in the other contestants' rows;
+    // their records are written again where the next start reads the column
+    // (below the highest contestant), else they stay as they are until a
+    // contestant is entered under the number.
+    for (int n : unnamed) {
+      Int* column = &m.unchecked(0, n);
+      for (int other = 0; other <= kMaxEntity; ++other) {
+        if (column[other] == 0) continue;
+        column[other] = 0;
+        if (n < highest && other >= 1 && !blank[static_cast<std::size_t>(other)])
+          rewrite[static_cast<std::size_t>(other)] = 1;
+      }
+    }
+    // The column of a number newly named, as the files hold it.
+    if (!named.empty()) {
+      const std::vector<std::string> rows = file.readRange(1, kMaxEntity);
+      for (int other = 1; other <= kMaxEntity; ++other) {
+        if (blank[static_cast<std::size_t>(other)]) continue;
+        const std::string& row = rows[static_cast<std::size_t>(other - 1)];
+        for (int n : named)
+          if (Col(row, n) != PrefChar(k, m.unchecked(other, n))) rewrite[static_cast<std::size_t>(other)] = 1;
+      }
+    }
+    for (int other = 1; other <= kMaxEntity; ++other)
+      if (rewrite[static_cast<std::size_t>(other)]) file.write(other, EncodePrefRow(t, k, other, kMaxEntity));
+  }
 }
 
 }  // namespace
@@ -221,10 +316,12 @@ void SettleUnnamedNumbers(Tournament& t, const DataTables& before, bool contesta
   // Round 9 first, against the tables as the save found them; then what
   // other entrants held of the numbers newly named.
   const bool quads = QuadsHoldRoundNine(t);
+  const bool seedsEnd = !quads && ownRoundNineWritten(t, before);
   std::array<unsigned char, kEnt> holding{};
   for (int n = 1; n <= kMaxEntity; ++n)
-    if (blankName(t.TeamName[n])) holding[static_cast<std::size_t>(n)] = settleRoundNine(t, before, n, quads);
+    if (blankName(t.TeamName[n])) holding[static_cast<std::size_t>(n)] = settleRoundNine(t, before, n, quads, seedsEnd);
   if (!contestantsAfresh) endOldPlacesOfNewNames(t, before);
+  settlePreferences(t, before);
   // Rounds 1-8, and every round of the third speaker's tables (which the
   // quads never use), are read a round (and slot) at a time, over all
   // contestants: the entries of one round lie side by side.

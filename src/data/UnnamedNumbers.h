@@ -33,15 +33,23 @@ void CountNumbersInUse(Tournament& t);
 // position whatever the round plan says: it stays, but for what the save
 // wrote there while the quads do not hold round 9 (put back) and the round
 // 9 of a contestant whose name the save took away (the quads holding it
-// aside). A number the save gives a name to is a new contestant and takes
-// nothing of the one deleted from it: a round of another contestant that
-// named the number before, one-sided (the debate of the contestant deleted
-// from it), names it no more, nor does a quads seed position, an
-// elimination place or a four-person partner (each stays empty, the
-// debate's judges, room and decisions as they were), and the records are
-// written; not after a save that began every contestant afresh
-// (`contestantsAfresh`: an upload that replaces them all, whose file names
-// what refers to them). Then the highest numbers are counted again.
+// aside); and a save that writes the round 9 of a contestant while the
+// quads do not hold it (an ordinary round 9 paired, placed or erased over
+// the positions) ends the round 9 of every record without a contestant. A
+// number without a name holds no preferences nor blocks either: its rows of
+// PPref.DAT, EPref.DAT, XPref.DAT and TBlock.DAT, and its column of the
+// contestants' blocks, are blank in memory and where the next start reads
+// them, and a number the save gives a name to begins with the rows memory
+// holds for it, written wherever the files hold anything else. A number the
+// save gives a name to is a new contestant and takes nothing of the one
+// deleted from it: a round of another contestant that named the number
+// before, one-sided (the debate of the contestant deleted from it), names it
+// no more, nor does a quads seed position, an elimination place or a
+// four-person partner (each stays empty, the debate's judges, room and
+// decisions as they were; a partner the new contestant names back stays),
+// and the records are written; not after a save that began every contestant
+// afresh (`contestantsAfresh`: an upload that replaces them all, whose file
+// names what refers to them). Then the highest numbers are counted again.
 void SettleUnnamedNumbers(Tournament& t, const DataTables& before, bool contestantsAfresh);
 
 }  // namespace kalv

@@ -286,7 +286,7 @@ void EPrefEditor::keyReleasedInRow(int row, int key) {
   const auto i = static_cast<std::size_t>(row);
   int j = PrefListJudge(t, t.TopRow + row + 1);
   if (six()) t.CurrentJudge = static_cast<Int>(j);
-  if (teamOpen() && j != 0 && !IsBlankName(t.JudgeName[j])) {
+  if (sheetTakesValues() && j != 0 && !IsBlankName(t.JudgeName[j])) {
     const Int old = t.TeamJudgeElimPref(t.CurrentTeam, j);
     if (six()) {
       std::string typed = Trim(rateText[i]);
@@ -315,7 +315,7 @@ void EPrefEditor::keyReleasedInRow(int row, int key) {
 }
 
 void EPrefEditor::rateDoubleClicked(int row) {
-  if (!six() || !teamOpen() || row < 0 || row >= kSheetRows) return;
+  if (!six() || !sheetTakesValues() || row < 0 || row >= kSheetRows) return;
   int j = PrefListJudge(t, t.TopRow + row + 1);
   t.CurrentJudge = static_cast<Int>(j);
   if (j != 0 && !IsBlankName(t.JudgeName[j])) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "data/EntityRanges.h"
 #include "data/Records.h"
 #include "data/Tournament.h"
 
@@ -71,6 +72,10 @@ class PrefSheetBase {
   // The preferences the sheets of this editor rate.
   virtual PrefKind sheetKind() const = 0;
   bool teamChosen() const { return t.CurrentTeam >= 1 && t.CurrentTeam <= kMaxEntity; }
+  // The sheet shown is a contestant's: a number without a name holds no
+  // preferences, and what is typed on its sheet is not taken (the sheet's
+  // save writes nothing for it either).
+  bool sheetTakesValues() const { return teamChosen() && IsNamed(t.TeamName[t.CurrentTeam]); }
   // Runs a save of the open sheet; when it fails the sheet's row is read
   // back as stored and the failure thrown on.
   void saveSheet(void (PrefSheetBase::*save)());

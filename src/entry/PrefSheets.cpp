@@ -244,7 +244,7 @@ void PrefSheetEditor::rateKeyReleased(int row) {
   if (row < 0 || row >= kSheetRows) return;
   int j = PrefListJudge(t, t.TopRow + row + 1);
   t.CurrentJudge = static_cast<Int>(j);
-  if (teamChosen() && j != 0 && IsNamed(t.JudgeName[j])) {
+  if (sheetTakesValues() && j != 0 && IsNamed(t.JudgeName[j])) {
     std::string typed = Trim(rateText[static_cast<std::size_t>(row)]);
     int v = -1;
     if (typed.empty()) v = 0;
@@ -258,7 +258,7 @@ void PrefSheetEditor::rateKeyReleased(int row) {
 }
 
 void PrefSheetEditor::rateDoubleClicked(int row) {
-  if (!teamChosen() || row < 0 || row >= kSheetRows) return;
+  if (!sheetTakesValues() || row < 0 || row >= kSheetRows) return;
   int j = PrefListJudge(t, t.TopRow + row + 1);
   if (j != 0 && IsNamed(t.JudgeName[j])) {
     t.TeamJudgePref(t.CurrentTeam, j) = static_cast<Int>(scale == PrefScale::Six ? 6 : 9);

@@ -169,7 +169,9 @@ bool PresetAttempt(Tournament& t, int division, int round, bool erase, std::vect
   std::fill(partner.begin(), partner.end(), 0);
   std::vector<std::tuple<int, int, int>> keys;
   for (int team = 1; team <= kMaxEntity; ++team) {
-    if (!erase && t.Opponent(team, round) > 0) continue;
+    // Leaving the existing schedule, a team keeps its debate, and so does one
+    // whose debate took place against a contestant withdrawn since.
+    if (!erase && (t.Opponent(team, round) > 0 || RoundHoldsResult(t, team, round))) continue;
     if (!TeamNamed(t, team) || t.TeamDivision[team] != division || t.StopScheduling[team] == 1) continue;
     keys.emplace_back(ApdaSeedClass(t, team), t.rng.randomKey(), team);
   }

@@ -41,18 +41,16 @@ std::string SaveManualDebate(Tournament& t) {
   const int judge1 = t.SelectedJudge1;
   const std::string last = "Last:  " + Trim(t.TeamName[aff]) + " vs. " + Trim(t.TeamName[neg]) +
                            "      Room: " + Trim(t.RoomName[room]) + "      Judge: " + Trim(t.JudgeName[judge1]);
-  // The ballots belong to the debate: they stay only when its teams stay.
-  const bool sameDebate = t.Opponent(aff, r) == neg && t.Opponent(neg, r) == aff;
   // The debate and the partners it frees are one change: a failed write
   // puts back every file and table it touched.
   SaveOperation change(t);
-  // A new debate begins alike for both teams (no flight of either old one);
+  // A new debate begins alike for both teams, without the flight or the
+  // ballots of either old one (the ballots stay only when its teams stay);
   // then it takes the room and judges chosen.
   WriteDebate(t, r, aff, neg);
   for (int team : {aff, neg}) {
     t.RoundOutcome(team, r) = 0;
     t.DebateRoom(team, r) = static_cast<Int>(room);
-    if (!sameDebate) ClearTeamBallots(t, team, r);
     for (int slot = 1; slot <= kMaxSlot; ++slot) t.BallotJudge(team, r, slot) = SelectedJudge(t, slot);
   }
   if (room != 0) t.WorkTable(room, 2) = 1;

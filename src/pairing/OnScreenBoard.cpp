@@ -352,7 +352,6 @@ void OnScreenBoard::CommitBoard() {
     }
     // A new debate: nothing of an earlier one of the round stays, its ballots included.
     WriteDebate(t_, round, teamNegative ? p : team, teamNegative ? team : p);
-    for (int x : {team, p}) ClearTeamBallots(t_, x, round);
     save(team);
     save(p);
   }

@@ -62,9 +62,12 @@ void PairingRun::start() {
       if (held) erased_.push_back(team);
     }
   } else {
+    // A team keeps its debate, and so does one whose debate took place
+    // against a contestant withdrawn since (its result stands).
     for (int k = 1; k <= n; ++k) {
       const int team = ranked[static_cast<std::size_t>(k)];
-      if (team >= 1 && team <= kMaxEntity && t.Opponent(team, round) > 0) t.WorkTable(team, 0) = -1;
+      if (team >= 1 && team <= kMaxEntity && (t.Opponent(team, round) > 0 || RoundHoldsResult(t, team, round)))
+        t.WorkTable(team, 0) = -1;
     }
   }
   participants_ = 0;

@@ -382,9 +382,13 @@ static PresetOutcome pairPresetSteps(Tournament& t, DialogService& dialogs, cons
         SaveTeamResults(t, team);
       }
 
+  // Leaving the existing schedule, a team keeps its debate, and so does one
+  // whose debate took place against a contestant withdrawn since (its
+  // result stands).
+  const bool keep = t.SelectedIndex != 1;
   for (int team = 1; team <= kMaxEntity; ++team)
     if (teamInDivision(t, team, division) && active(t, team) && !Trim(t.TeamName[team]).empty() &&
-        t.Opponent(team, round) == 0)
+        t.Opponent(team, round) == 0 && !(keep && RoundHoldsResult(t, team, round)))
       t.ToSchedule[team] = 1;
 
   PresetTrials trials = BuildPresetTrials(t, division, round, opt, separationBlock);

@@ -51,7 +51,8 @@ int TeamAtPosition(const std::vector<int>& positions, int k) {
 }
 
 // Writes one debate of a fixed table. A team whose table partner is an
-// empty position receives a bye rather than a side without an opponent;
+// empty position receives a bye rather than a side without an opponent,
+// keeping nothing of an earlier debate of the round (room, judges, result);
 // returns true when a bye was given.
 bool WriteTableDebate(Tournament& t, int round, int aff, int neg) {
   if (aff > 0 && neg > 0) {
@@ -60,8 +61,7 @@ bool WriteTableDebate(Tournament& t, int round, int aff, int neg) {
   }
   int alone = aff > 0 ? aff : neg;
   if (alone <= 0) return false;
-  t.Opponent(alone, round) = 0;
-  t.DebateSide(alone, round) = 0;
+  ClearTeamRound(t, alone, round);
   t.RoundOutcome(alone, round) = 1;
   return true;
 }

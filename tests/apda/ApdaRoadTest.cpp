@@ -382,5 +382,37 @@ TEST_F(ApdaScreen, ARoundPairedAgainAfterALateEntryGivesItsDebateOneRoom) {
   EXPECT_TRUE(allStored());
 }
 
+// Sixteen teams, round 1 held (9 v 16 among the debates) and its ballots
+// typed; contestant 16 deleted and entered again. Team 9's debate took
+// place: the round scheduled again ("Leave") leaves it out, its win and
+// points standing, and the late entry is paired with no one holding another
+// debate's result. Memory and disk alike.
+TEST_F(ApdaScreen, ARoundPairedAgainAfterALateEntryKeepsTheResultOfTheDebateHeld) {
+  teams(16);
+  for (int k = 1; k <= 4; ++k) {
+    win(1, 8 + k, 17 - k, 1, 28, 27);
+    win(1, k, 9 - k, 1, 28, 27);
+  }
+  storeAll();
+  ASSERT_EQ(t.Opponent(9, 1), 16);
+  DeleteContestant(t, dialogs, 16);
+  EnterContestant(t, dialogs, 16, "Late Entry");
+  ASSERT_EQ(Trim(t.TeamName[16]), "Late Entry");
+  ASSERT_EQ(t.Opponent(9, 1), 0);
+
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  choose(s, 1, false);
+  click(s, "cmdProceed");
+  EXPECT_EQ(t.Opponent(9, 1), 0);
+  EXPECT_EQ(t.BallotDecision(9, 1, 1), 1);
+  EXPECT_EQ(t.Speaker1Points(9, 1, 1), 28.0f);
+  EXPECT_FALSE(RoundHoldsResult(t, 16, 1));
+  auto problems = CheckDebatesAlike(t, 1);
+  for (std::string& p : CheckResultsAlike(t, 1)) problems.push_back(std::move(p));
+  EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);
+  EXPECT_TRUE(allStored());
+}
+
 }  // namespace
 }  // namespace kalv::test

@@ -17,8 +17,13 @@
 #include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveOperation.h"
 #include "data/Savers.h"
+#include "data/maint/EraseRound.h"
 #include "data/screens/Screen.h"
+#include "pairing/CommitPairList.h"
+#include "pairing/ManualSave.h"
+#include "placement/PlacementCommon.h"
 #include "setup/SetupLines.h"
 #include "setup/screens/SetupScreens.h"
 
@@ -66,6 +71,9 @@ struct QuadsPlan : ::testing::Test {
         t.DebateRoom(p, kQuadsRound) = static_cast<Int>(u);
         t.BallotJudge(p, kQuadsRound, 1) = static_cast<Int>(u);
         t.BallotDecision(p, kQuadsRound, 1) = static_cast<Int>(side);
+        t.DebateFlight(p, kQuadsRound) = static_cast<Int>(1 + u % 2);
+        t.PairedBracket(p, kQuadsRound) = static_cast<Int>(1 + u % 8);
+        t.BracketMark(p, kQuadsRound) = 9;
       }
       SaveQuadsDebate(t, u);
     }
@@ -79,7 +87,8 @@ struct QuadsPlan : ::testing::Test {
       const int r = kQuadsRound;
       if (x.Opponent(p, r) != s.Opponent(p, r) || x.DebateSide(p, r) != s.DebateSide(p, r) ||
           x.DebateRoom(p, r) != s.DebateRoom(p, r) || x.BallotJudge(p, r, 1) != s.BallotJudge(p, r, 1) ||
-          x.BallotDecision(p, r, 1) != s.BallotDecision(p, r, 1))
+          x.BallotDecision(p, r, 1) != s.BallotDecision(p, r, 1) || x.DebateFlight(p, r) != s.DebateFlight(p, r) ||
+          x.PairedBracket(p, r) != s.PairedBracket(p, r) || x.BracketMark(p, r) != s.BracketMark(p, r))
         return "position " + std::to_string(p) + " holds team " + std::to_string(x.Opponent(p, r)) + " (set " +
                std::to_string(s.Opponent(p, r)) + ")";
     }
@@ -127,6 +136,108 @@ TEST_F(QuadsPlan, ARoundNineLetterChangedAwayFromTheQuadsAndBackKeepsEverySeed) 
           EXPECT_EQ(DifferingTables(t, *fresh), "") << "plan letter " << letter;
         }
       }
+}
+
+// The plan's ninth letter away from the quads, saves of the contestants'
+// rounds 1-8 made meanwhile (a round paired, a ballot typed), and the
+// letter back: every seed as it was set, its flight and brackets included.
+TEST_F(QuadsPlan, SavesOfOtherRoundsWhileTheQuadsAreAwayKeepEverySeed) {
+  playQuads(8);
+  StoreSettingLines(t, {{10, "PPPPPPPPP "}});
+  t.PairList.fill(0);
+  for (int k = 1; k <= 4; ++k) {
+    t.PairList(k, 0) = static_cast<Int>(2 * k - 1);
+    t.PairList(k, 1) = static_cast<Int>(2 * k);
+  }
+  CommitPairList(t, 1);
+  {
+    SaveOperation save(t);
+    t.BallotDecision(1, 1, 1) = 1;
+    t.BallotDecision(2, 1, 1) = 2;
+    t.Speaker1Points(1, 1, 1) = t.Speaker1Points(2, 1, 1) = 27;
+    SaveTeamResults(t, 1);
+    SaveTeamResults(t, 2);
+    save.commit();
+  }
+  EXPECT_EQ(seedsUnlikeThoseSet(t), "") << "with the letter away";
+  StoreSettingLines(t, {{10, "PPPPPPPPQ "}});
+  const auto fresh = reloaded();
+  EXPECT_EQ(seedsUnlikeThoseSet(t), "") << "memory";
+  EXPECT_EQ(seedsUnlikeThoseSet(*fresh), "") << "the next start";
+  EXPECT_EQ(DifferingTables(t, *fresh), "");
+}
+
+// Eight contestants, the quads' debates 1-4 judged by judges 1-4 (records
+// 125-128 beyond the highest contestant hold the lower positions); the
+// ninth letter set to "P" and round 9 of the contestants written by every
+// route that writes it: the round 9 the quads left in records without a
+// contestant ends with it, their judges, rooms, flights and brackets
+// included, and no reader of the round finds a judge seated there.
+TEST_F(QuadsPlan, AnOrdinaryRoundNineEndsWhatTheQuadsLeftInRecordsWithoutAContestant) {
+  struct Route {
+    const char* name;
+    std::function<void(Tournament&)> write;
+  };
+  const Route routes[] = {
+      {"a pairing's commit",
+       [](Tournament& x) {
+         x.PairList.fill(0);
+         for (int k = 1; k <= 4; ++k) {
+           x.PairList(k, 0) = static_cast<Int>(2 * k - 1);
+           x.PairList(k, 1) = static_cast<Int>(2 * k);
+         }
+         CommitPairList(x, kQuadsRound);
+       }},
+      {"a debate paired by hand",
+       [](Tournament& x) {
+         x.CurrentRound = kQuadsRound;
+         x.SelectedAff = 1;
+         x.SelectedNeg = 2;
+         SaveManualDebate(x);
+       }},
+      {"the round erased",
+       [](Tournament& x) {
+         SaveOperation save(x);
+         EraseRoundData(x, 1, kQuadsRound, EraseLevel::All);
+         save.commit();
+       }},
+  };
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.name);
+    playQuads(8);
+    for (int j = 1; j <= 4; ++j) {
+      JudgeRecord r;
+      r.name = "Judge " + std::to_string(j);
+      openData(t, kJudgeFile).write(j, r.encode());
+      ApplyJudgeRecord(t, j, r.encode());
+    }
+    t.MaxJudge = 4;
+    StoreSettingLines(t, {{10, "PPPPPPPPP "}});
+    ASSERT_EQ(seedsUnlikeThoseSet(t), "");
+    route.write(t);
+    const auto fresh = reloaded();
+    EXPECT_EQ(DifferingTables(t, *fresh), "");
+    for (const Tournament* x : {&t, fresh.get()}) {
+      SCOPED_TRACE(x == &t ? "memory" : "the next start");
+      for (int p = 125; p <= kQuadsPositions; ++p) {
+        EXPECT_EQ(x->Opponent(p, kQuadsRound), 0) << "record " << p;
+        EXPECT_EQ(x->DebateSide(p, kQuadsRound), 0) << "record " << p;
+        EXPECT_EQ(x->DebateRoom(p, kQuadsRound), 0) << "record " << p;
+        EXPECT_EQ(x->BallotJudge(p, kQuadsRound, 1), 0) << "record " << p;
+        EXPECT_EQ(x->BallotDecision(p, kQuadsRound, 1), 0) << "record " << p;
+        EXPECT_EQ(x->DebateFlight(p, kQuadsRound), 0) << "record " << p;
+        EXPECT_EQ(x->PairedBracket(p, kQuadsRound), 0) << "record " << p;
+        EXPECT_EQ(x->BracketMark(p, kQuadsRound), 0) << "record " << p;
+      }
+      // A judge sits in round 9 only where a contestant's own record holds it.
+      const std::vector<unsigned char> sitting = placement::JudgesSittingInRound(*x, kQuadsRound);
+      for (int j = 1; j <= 4; ++j) {
+        bool placed = false;
+        for (int team = 1; team <= 8; ++team) placed |= x->BallotJudge(team, kQuadsRound, 1) == j;
+        EXPECT_EQ(sitting[static_cast<std::size_t>(j)] != 0, placed) << "judge " << j;
+      }
+    }
+  }
 }
 
 // A data folder formatted again takes the seed positions away with every

@@ -96,14 +96,14 @@ TEST_F(EPrefImport, BadRatingsAndLongLinesAreSkippedAndListed) {
   // (Team and judge numbers outside 1-400 refuse the whole file: above.)
   import(
       "405 Nobody\r\n"
-      "001 1\r\n"  // team 5 has no name: rated in memory only
+      "001 1\r\n"  // team 5 has no name: rated nowhere, as the next start loads it
       "401 Alpha\r\n"
       "000 3\r\n"
       "001 7\r\n"  // no rating of the 1-6 scale
       "002 " +
       std::string(600, '1') + "\r\n" + "003 3\r\n" + "ZZZ\r\n");
   EXPECT_EQ(epref(1), "3");
-  EXPECT_EQ(t.TeamJudgeElimPref(5, 1), 1);
+  EXPECT_EQ(t.TeamJudgeElimPref(5, 1), 0);
   EXPECT_EQ(epref(5), "");
   EXPECT_EQ(t.TeamJudgeElimPref(1, 1), 0);
   EXPECT_EQ(t.TeamJudgeElimPref(1, 2), 0);

@@ -435,5 +435,65 @@ TEST_F(Deletion, AContestantEnteredUnderADeletedNumberTakesNoneOfItsPlaces) {
     }
 }
 
+// A four-person pair, contestants 1 and 2 naming each other; contestant 2
+// withdrawn and a late entry typed under its number. The partner the old
+// contestant 1 named is the withdrawn one: it names the late entry only
+// when the late entry names it back, as a debate of a round does; any other
+// partner typed (or none) leaves contestant 1 without one. Contestant 1's
+// lock stays either way.
+TEST_F(Deletion, ALateEntryTypedWithItsOldPartnerKeepsThePair) {
+  struct Case {
+    const char* partnerTyped;
+    int partnerOfOne;
+  };
+  const Case cases[] = {{"1", 2}, {"3", 0}, {"", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("partner typed \"") + c.partnerTyped + "\"");
+    FormatAllFiles(t, folder.path());
+    ResetDataTables(t);
+    ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
+    setFormat('8', 1);
+    addSchool(401, "Central High");
+    for (int n = 1; n <= 4; ++n) {
+      TeamRecord r;
+      r.name = "Team" + std::to_string(n) + " AB";
+      r.code = "T" + std::to_string(n);
+      r.school = "401";
+      r.division = 1;
+      r.fourPersonLock = n % 2 ? 1 : 2;
+      r.partner = n % 2 ? n + 1 : n - 1;
+      putRecord(kTeamFile, n, r.encode());
+    }
+    ResetDataTables(t);
+    ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
+    ASSERT_EQ(t.PartnerTeam[1], 2);
+
+    TeamEditor team(t, dialogs);
+    t.CurrentTeam = 2;
+    team.ShowTeam();
+    team.clearRecord();
+    ASSERT_TRUE(Trim(t.TeamName[2]).empty());
+    t.CurrentTeam = 2;
+    team.ShowTeam();
+    team.f.name = "Late Entry AB";
+    team.f.division = "1";
+    team.f.lock = 2;
+    team.f.partner = c.partnerTyped;
+    team.saveButton();
+    ASSERT_EQ(Trim(t.TeamName[2]), "Late Entry AB");
+
+    const auto fresh = reloaded();
+    EXPECT_EQ(DifferingTables(t, *fresh), "");
+    for (const Tournament* x : {&t, fresh.get()}) {
+      SCOPED_TRACE(x == &t ? "memory" : "the next start");
+      EXPECT_EQ(x->PartnerTeam[1], c.partnerOfOne);
+      EXPECT_EQ(x->FourPersonLock[1], 1);
+      EXPECT_EQ(x->PartnerTeam[2], ValInt(c.partnerTyped));
+      EXPECT_EQ(x->PartnerTeam[3], 4);
+      EXPECT_EQ(x->PartnerTeam[4], 3);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalv::test

@@ -102,6 +102,30 @@ TEST_F(Commit, BracketPastNineStoresItsLastDigit) {
   EXPECT_EQ(t.PairedBracket(1, 9), 12) << "memory keeps the whole bracket";
 }
 
+// A debate written for two teams new to each other begins without a result
+// on either side, whatever either kept of an earlier debate of the round
+// (every speaker's points and ranks, every slot); two teams that debate
+// each other already keep their ballots, also with their sides reversed.
+TEST_F(Commit, ADebateWrittenBeginsWithoutAResultUnlessItIsTheirs) {
+  standings(4);
+  oldResult(1, 2);  // a debate that took place against a contestant gone since
+  WriteDebate(t, 2, 2, 1);
+  for (int team : {1, 2}) {
+    expectRoundCleared(team, 2);
+    EXPECT_FALSE(RoundHoldsResult(t, team, 2)) << team;
+  }
+  for (int team : {3, 4}) oldResult(team, 2);
+  t.Opponent(3, 2) = 4, t.Opponent(4, 2) = 3;
+  t.DebateSide(4, 2) = 2;
+  WriteDebate(t, 2, 4, 3);
+  for (int team : {3, 4}) {
+    EXPECT_TRUE(RoundHoldsResult(t, team, 2)) << team;
+    EXPECT_EQ(t.BallotDecision(team, 2, 3), 1) << team;
+    EXPECT_EQ(t.Speaker3Points(team, 2, 3), 26.0f) << team;
+  }
+  EXPECT_EQ(t.DebateSide(4, 2), 1);
+}
+
 using PowerMatchRun = Commit;
 
 TEST_F(PowerMatchRun, ProcedureChoice) {

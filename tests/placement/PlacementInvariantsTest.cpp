@@ -10,7 +10,26 @@
 namespace kalv::test {
 namespace {
 
+struct PlacementInvariantsTest;
+
+// A change made to the sound round, and the words the check finds in it.
+struct InvariantCase {
+  const char* what;
+  std::function<void(PlacementInvariantsTest&)> change;
+  const char* found;  // nullptr: nothing is found
+};
+
 struct PlacementInvariantsTest : PlacementScreenFixture {
+  // Each case on the sound round: the check finds its words, or nothing.
+  void expectFound(const std::vector<InvariantCase>& cases, std::vector<std::string> (*check)(const Tournament&)) {
+    for (const InvariantCase& c : cases) {
+      sound();
+      c.change(*this);
+      const std::string all = PlacementProblemText(check(t));
+      if (c.found) EXPECT_NE(all.find(c.found), std::string::npos) << c.what << all;
+      else EXPECT_TRUE(all.empty()) << c.what << all;
+    }
+  }
   // Round 2 of two divisions: debates 1-2 and 3-4 of division 1, 5-6 of
   // division 2, judges 1-3 in slot 1, rooms 1-3; schools 401-406, regions 1-2.
   void sound() {
@@ -184,11 +203,7 @@ TEST_F(PlacementInvariantsTest, EveryRouteIsCheckedInTurn) {
 // counted, and the second names the first back; round 9 while the quads hold
 // it is no debate of the check.
 TEST_F(PlacementInvariantsTest, DebatesAreHeldAlikeByBothTeams) {
-  struct Case {
-    const char* what;
-    std::function<void(PlacementInvariantsTest&)> change;
-    const char* found;  // nullptr: nothing is found
-  } cases[] = {
+  const std::vector<InvariantCase> cases = {
       {"a sound round", [](auto&) {}, nullptr},
       {"a room on one side", [](auto& f) { f.t.DebateRoom(4, 2) = 0; }, "room 2 for the first and 0 for the second"},
       {"the flight on the first-listed team alone", [](auto& f) { f.t.DebateFlight(1, 2) = 2; }, nullptr},
@@ -210,13 +225,33 @@ TEST_F(PlacementInvariantsTest, DebatesAreHeldAlikeByBothTeams) {
        },
        nullptr},
   };
-  for (const Case& c : cases) {
-    sound();
-    c.change(*this);
-    const std::string all = PlacementProblemText(CheckEveryDebateAlike(t));
-    if (c.found) EXPECT_NE(all.find(c.found), std::string::npos) << c.what << all;
-    else EXPECT_TRUE(all.empty()) << c.what << all;
-  }
+  expectFound(cases, CheckEveryDebateAlike);
+}
+
+// In each slot both teams of a debate hold a result or neither; the side of
+// a deleted contestant holds nothing and is not checked.
+TEST_F(PlacementInvariantsTest, ResultsAreHeldByBothTeamsOrNeither) {
+  const std::vector<InvariantCase> cases = {
+      {"no ballot", [](auto&) {}, nullptr},
+      {"a ballot on both sides",
+       [](auto& f) {
+         f.t.BallotDecision(1, 2, 1) = 1;
+         f.t.BallotDecision(2, 2, 1) = 2;
+         f.t.Speaker1Points(1, 2, 1) = f.t.Speaker1Points(2, 2, 1) = 27;
+       },
+       nullptr},
+      {"a decision on the first side alone", [](auto& f) { f.t.BallotDecision(1, 2, 1) = 1; },
+       "the first team alone holds a result in slot 1 (decision 1"},
+      {"a third speaker's rank on the second side alone", [](auto& f) { f.t.Speaker3Rank(2, 2, 3) = 4; },
+       "the second team alone holds a result in slot 3"},
+      {"a deleted contestant's side",
+       [](auto& f) {
+         f.t.BallotDecision(1, 2, 1) = 1;
+         f.t.TeamName[2] = Spaces(24);
+       },
+       nullptr},
+  };
+  expectFound(cases, CheckEveryResultAlike);
 }
 
 TEST_F(PlacementInvariantsTest, TheSnapshotSeesAChangeInMemoryOrOnDisk) {

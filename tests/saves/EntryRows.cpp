@@ -143,6 +143,40 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
        },
        [&] { enterNewTeam(7); },
        {TeamEntries(7), FormerPlaces(7)}},
+      {"a contestant entered again under a deleted number with its old partner typed",
+       [&] {
+         // Teams 3 and 7 are a four-person pair, each naming the other.
+         for (const auto& [n, partner, lock] : {std::tuple{3, 7, 1}, std::tuple{7, 3, 2}}) {
+           TeamRecord r = TeamRecord::decode(openData(t, kTeamFile).read(n));
+           r.fourPersonLock = lock;
+           r.partner = partner;
+           openData(t, kTeamFile).write(n, r.encode());
+           ApplyTeamRecord(t, n, r.encode());
+         }
+         deleteTeam(7);
+       },
+       [&] {
+         auto e = team(7);
+         e->f.name = "New Team";
+         e->f.division = "1";
+         e->f.partner = "3";
+         e->saveButton();
+       },
+       {TeamEntries(7), FormerPlaces(7)}},
+      {"a contestant entered under a number whose preference and block records a file held",
+       [&] {
+         // Records of number 13, beyond the highest contestant, as an older
+         // file may hold them, and its column in contestant 3's blocks.
+         openData(t, kPPrefFile).write(13, Left("5555555555", 400));
+         openData(t, kEPrefFile).write(13, Left("12S", 400));
+         openData(t, kXPrefFile).write(13, Left("X X", 400));
+         openData(t, kTBlockFile).write(13, Left("  X", 400));
+         std::string three = EncodePrefRow(t, PrefKind::TeamBlock, 3, kMaxEntity);
+         three[12] = 'X';
+         openData(t, kTBlockFile).write(3, three);
+       },
+       [&] { enterNewTeam(13); },
+       {TeamEntries(13)}},
       {"a contestant's stop-scheduling box",
        nullptr,
        [&] {

@@ -5,9 +5,12 @@
 
 #include "SaveTable.h"
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
+#include "entry/TeamEntry.h"
 #include "pairing/ApdaScheduler.h"
 #include "pairing/ChangeTeam.h"
 #include "pairing/CommitPairList.h"
@@ -24,6 +27,15 @@
 
 namespace kalv::test {
 namespace {
+
+// Round 9 of the records without a contestant (where the quads left their
+// seed positions beyond the highest contestant).
+Named RoundNineWithoutAContestant() {
+  return {"round 9 of the records without a contestant", [](const TablePart& p, const Tournament& before) {
+            return p.of == TablePart::Of::Round && p.b == kQuadsRound && IsEntity(p.a) &&
+                   !IsNamed(before.TeamName[p.a]);
+          }};
+}
 
 TEST_F(SaveTable, ThePairingsSaveAsOne) {
   ChangeTeamList list;
@@ -88,6 +100,47 @@ TEST_F(SaveTable, ThePairingsSaveAsOne) {
        },
        [&] { PairPresetRound(t, dialogs, PresetOptionsFor(TournamentFormat(t), 3, false)); },
        {RoundOf(3, 1)}},
+      {"a preset round paired again after a late entry, leaving the schedule",
+       [&] {
+         // Team 2, which lost round 1 to team 1, withdrawn and a late entry
+         // typed under its number: team 1's result stands.
+         deleteTeam(2);
+         TeamEditor e(t, dialogs);
+         t.CurrentTeam = 2;
+         e.ShowTeam();
+         e.f.name = "Late Entry";
+         e.f.division = "1";
+         e.f.schoolNumber = "406";
+         e.saveButton();
+         t.CurrentDivision = 1;
+         t.CurrentRound = 1;
+         t.SelectedIndex = 0;
+       },
+       [&] {
+         answer({true});  // results have been entered: go on
+         PairPresetRound(t, dialogs, PresetOptionsFor(TournamentFormat(t), 1, false));
+       },
+       {RoundOf(1, 1)}},
+      {"round 9 paired after the plan left the quads",
+       [&] {
+         // Division 1's quads (Team 1 at position 1 against Team 2 at 128,
+         // Team 3 at 2 against Team 4 at 127, judges 7 and 8), then the ninth
+         // letter "P".
+         storeLine(10, "PPPPHHHHQ PPPLLL");
+         const int seats[4][4] = {{1, 1, 1, 7}, {128, 2, 2, 7}, {2, 3, 1, 8}, {127, 4, 2, 8}};
+         for (const auto& s : seats) {
+           t.Opponent(s[0], kQuadsRound) = static_cast<Int>(s[1]);
+           t.DebateSide(s[0], kQuadsRound) = static_cast<Int>(s[2]);
+           t.BallotJudge(s[0], kQuadsRound, 1) = static_cast<Int>(s[3]);
+           SaveTeamResults(t, s[0]);
+         }
+         storeLine(10, "PPPPHHHHP PPPLLL");
+         t.PairList.fill(0);
+         for (int k = 1; k <= 4; ++k)
+           t.PairList(k, 0) = static_cast<Int>(2 * k - 1), t.PairList(k, 1) = static_cast<Int>(2 * k);
+       },
+       [&] { CommitPairList(t, kQuadsRound); },
+       {RoundOf(kQuadsRound, 1), RoundNineWithoutAContestant()}},
       {"a preset round's pairing cancelled",
        [&] {
          t.CurrentDivision = 1;

@@ -1,6 +1,8 @@
 #include "SchedulingFixture.h"
 #include "ContestantEntry.h"
 #include "PlacementInvariants.h"
+#include "entry/TabularEntry.h"
+#include "pairing/CommitPairList.h"
 #include "pairing/PresetPairing.h"
 
 namespace kalv::test {
@@ -297,6 +299,51 @@ TEST_F(Preset, ARoundPairedAgainAfterALateEntryGivesItsDebateOneJudge) {
   for (auto& p : CheckKeptDebatesKept(*before, t, 1)) problems.push_back(p);
   EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);
   EXPECT_EQ(t.BallotJudge(3, 1, 1), 11);  // the debate left as it was keeps its judge
+  EXPECT_TRUE(allStored());
+}
+
+// Round 1 held (2 v 1, 3 v 4) and its ballots typed; contestant 2 deleted
+// and a late entry typed into the first empty row of school 402 on the
+// tabular page, which takes number 2. Contestant 1's debate took place: its
+// decision and points stand, and the round paired again leaving the
+// existing schedule leaves it out; the late entry debates nobody holding a
+// result of another debate. Memory and disk alike.
+TEST_F(Preset, ARoundPairedAgainAfterALateEntryKeepsTheResultOfTheDebateHeld) {
+  addTeamsOwnSchools(1, 4);
+  pair(1, 2, 1);
+  pair(1, 3, 4);
+  for (int n = 1; n <= 4; ++n) {
+    const bool won = n == 1 || n == 3;
+    t.BallotDecision(n, 1, 1) = static_cast<Int>(won ? 1 : 2);
+    t.Speaker1Points(n, 1, 1) = t.Speaker2Points(n, 1, 1) = won ? 28.0f : 27.0f;
+  }
+  storeAll();
+  DeleteContestant(t, dialogs, 2);
+  TabularEditor page(t, dialogs);
+  t.CurrentSchool = 402;
+  page.ShowSchoolGrid();
+  std::size_t row = 0;
+  while (row < kTabularTeamRows && !page.f.teams[row].name.empty()) ++row;
+  ASSERT_LT(row, static_cast<std::size_t>(kTabularTeamRows));
+  ASSERT_EQ(page.teamRowNumber[row], 2);
+  page.f.teams[row] = {"Late Entry", "LE", "", "", "", "1", false};
+  page.SaveGridSchool();
+  ASSERT_EQ(Trim(t.TeamName[2]), "Late Entry");
+  ASSERT_EQ(t.Opponent(1, 1), 0);
+
+  t.SelectedIndex = 0;     // "Leave any existing schedule"
+  dialogs.yesNo = {true};  // results have been entered: go on
+  runFor(1);
+  EXPECT_EQ(t.Opponent(1, 1), 0);
+  EXPECT_EQ(t.BallotDecision(1, 1, 1), 1);
+  EXPECT_EQ(t.Speaker1Points(1, 1, 1), 28.0f);
+  EXPECT_NE(t.Opponent(2, 1), 1);
+  EXPECT_FALSE(RoundHoldsResult(t, 2, 1));
+  EXPECT_EQ(t.Opponent(3, 1), 4);  // the debate left as it was keeps its result
+  EXPECT_EQ(t.BallotDecision(3, 1, 1), 1);
+  auto problems = CheckDebatesAlike(t, 1);
+  for (std::string& p : CheckResultsAlike(t, 1)) problems.push_back(std::move(p));
+  EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);
   EXPECT_TRUE(allStored());
 }
 

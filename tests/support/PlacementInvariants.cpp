@@ -210,6 +210,16 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
   return p;
 }
 
+namespace {
+// A decision, points or a rank of any speaker in one ballot slot.
+bool slotHoldsResult(const Tournament& t, int team, int round, int s) {
+  return t.BallotDecision(team, round, s) != 0 || t.Speaker1Points(team, round, s) != 0 ||
+         t.Speaker2Points(team, round, s) != 0 || t.Speaker3Points(team, round, s) != 0 ||
+         t.ReplyPoints(team, round, s) != 0 || t.Speaker1Rank(team, round, s) != 0 ||
+         t.Speaker2Rank(team, round, s) != 0 || t.Speaker3Rank(team, round, s) != 0;
+}
+}  // namespace
+
 std::vector<std::string> CheckDebatesAlike(const Tournament& t, int round) {
   std::vector<std::string> p;
   if (!IsRound(round) || RoundHeldByQuads(t, round)) return p;
@@ -237,6 +247,27 @@ std::vector<std::string> CheckDebatesAlike(const Tournament& t, int round) {
     if (const int fn = t.DebateFlight(n, round); fn != 0) differ("flight", t.DebateFlight(a, round), fn);
     for (int s = 1; s <= kMaxSlot; ++s)
       differ("judge of slot " + std::to_string(s), t.BallotJudge(a, round, s), t.BallotJudge(n, round, s));
+  }
+  return p;
+}
+
+std::vector<std::string> CheckResultsAlike(const Tournament& t, int round) {
+  std::vector<std::string> p;
+  if (!IsRound(round) || RoundHeldByQuads(t, round)) return p;
+  for (int a = 1; a <= kMaxEntity; ++a) {
+    const int n = t.Opponent(a, round);
+    if (t.DebateSide(a, round) != 1 || !IsEntity(n) || n == a || t.Opponent(n, round) != a || !IsNamed(t.TeamName[a]) ||
+        !IsNamed(t.TeamName[n]))
+      continue;
+    for (int s = 1; s <= kMaxSlot; ++s) {
+      const bool ra = slotHoldsResult(t, a, round, s), rn = slotHoldsResult(t, n, round, s);
+      if (ra == rn) continue;
+      const int holder = ra ? a : n;
+      p.push_back("round " + std::to_string(round) + ": " + TeamText(t, a) + " v " + TeamText(t, n) + ": the " +
+                  (ra ? "first" : "second") + " team alone holds a result in slot " + std::to_string(s) +
+                  " (decision " + std::to_string(t.BallotDecision(holder, round, s)) + ", first speaker's points " +
+                  std::to_string(t.Speaker1Points(holder, round, s)) + ")");
+    }
   }
   return p;
 }
@@ -334,6 +365,13 @@ std::vector<std::string> CheckKeptDebatesKept(const Tournament& before, const To
                       was[i].what + " was " + was[i].value + ", is " + now[i].value);
     }
   }
+  return p;
+}
+
+std::vector<std::string> CheckEveryResultAlike(const Tournament& t) {
+  std::vector<std::string> p;
+  for (int r = 1; r <= kMaxRound; ++r)
+    for (std::string& problem : CheckResultsAlike(t, r)) p.push_back(std::move(problem));
   return p;
 }
 

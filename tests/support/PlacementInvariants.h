@@ -73,6 +73,15 @@ std::vector<std::string> CheckPlacedRound(const Tournament& t, const PlacementRu
 std::vector<std::string> CheckDebatesAlike(const Tournament& t, int round);
 // The same for every round 1-9.
 std::vector<std::string> CheckEveryDebateAlike(const Tournament& t);
+// The results of every debate of round r, as a pairing leaves them: in each
+// ballot slot 1-3 both teams hold a result (a decision, points or a rank of
+// any speaker) or neither, so that no side holds the result of a debate its
+// opponent did not take part in. Debates are those CheckDebatesAlike checks
+// (a contestant card, which corrects one side at a time, may leave one side
+// ahead of the other for a while). Each difference in words.
+std::vector<std::string> CheckResultsAlike(const Tournament& t, int round);
+// The same for every round 1-9.
+std::vector<std::string> CheckEveryResultAlike(const Tournament& t);
 
 // What an action leaves of round r, before against after. A debate it paired
 // anew (its two teams did not name each other in the round before) begins

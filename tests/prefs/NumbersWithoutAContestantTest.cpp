@@ -1,0 +1,162 @@
+// A number without a contestant holds no preference nor block, in memory as
+// in the files: whatever wrote there, the sheets typed for it, a block
+// stored for it or a row an older file left, memory is what the next start
+// loads, before a contestant is entered under the number and after, and the
+// contestant entered begins without any.
+
+#include <functional>
+
+#include "ContestantEntry.h"
+#include "PrefsFixture.h"
+#include "data/Codec.h"
+#include "elims/EPrefSheets.h"
+#include "entry/Blocks.h"
+#include "entry/PrefSheets.h"
+
+namespace kalv::test {
+
+namespace {
+
+constexpr int kLate = 14;  // a number no contestant had yet
+constexpr int kJudges = 14;
+
+struct NumbersWithoutAContestant : PrefsFixture {
+  // Format "K", contestants 1-13 and judges 1-14, as the start loads them.
+  void SetUp() override {
+    PrefsFixture::SetUp();
+    restart();
+    setFormat('K', 1, 1);
+    for (int n = 1; n < kLate; ++n) addTeam(n, "Team " + std::to_string(n), "T" + std::to_string(n));
+    addJudges(kJudges);
+  }
+  // The program started again on the folder.
+  void restart() {
+    ResetDataTables(t);
+    SetAppFolder(t, folder.path());
+    ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
+  }
+  // What memory holds of the number in the preference and block tables: its
+  // rows and its column of the contestants' blocks.
+  std::string heldFor(const Tournament& x, int n) const {
+    std::string held;
+    for (int j = 1; j <= kMaxEntity; ++j) {
+      if (x.TeamJudgePref(n, j)) held += " prelim preference of judge " + std::to_string(j) + ";";
+      if (x.TeamJudgeElimPref(n, j)) held += " elimination preference of judge " + std::to_string(j) + ";";
+      if (x.TeamJudgeBlock(n, j)) held += " block of judge " + std::to_string(j) + ";";
+      if (x.TeamTeamBlock(n, j)) held += " block against contestant " + std::to_string(j) + ";";
+      if (x.TeamTeamBlock(j, n)) held += " block of contestant " + std::to_string(j) + ";";
+    }
+    return held;
+  }
+  // Memory against the next start, the number's files' records and what
+  // memory holds for it.
+  void expectNothingHeld(const char* when) {
+    SCOPED_TRACE(when);
+    const auto fresh = reload();
+    EXPECT_EQ(DifferingTables(t, *fresh), "");
+    EXPECT_EQ(heldFor(t, kLate), "");
+    for (const FileShape* f : {&kPPrefFile, &kEPrefFile, &kXPrefFile, &kTBlockFile})
+      EXPECT_EQ(record(*f, kLate), Spaces(400)) << f->name;
+  }
+};
+
+// The files hold a row, or a column of the contestants' blocks, for a
+// number no contestant had (memory, loaded up to the highest contestant,
+// holds none of it); a contestant entered under the number begins without
+// it, and memory is what the next start loads.
+TEST_F(NumbersWithoutAContestant, ARowTheFilesHoldIsNoLateEntrysPreference) {
+  struct Leftover {
+    const char* what;
+    std::function<void(NumbersWithoutAContestant&)> write;
+  };
+  const Leftover leftovers[] = {
+      {"PPref.DAT",
+       [](NumbersWithoutAContestant& x) { x.putRecord(kPPrefFile, kLate, Left(std::string(kJudges, '5'), 400)); }},
+      {"EPref.DAT", [](NumbersWithoutAContestant& x) { x.putRecord(kEPrefFile, kLate, Left("12S", 400)); }},
+      {"XPref.DAT", [](NumbersWithoutAContestant& x) { x.putRecord(kXPrefFile, kLate, Left("X X", 400)); }},
+      {"TBlock.DAT's row", [](NumbersWithoutAContestant& x) { x.putRecord(kTBlockFile, kLate, Left("  X", 400)); }},
+      {"TBlock.DAT's column",
+       [](NumbersWithoutAContestant& x) { x.putRecord(kTBlockFile, 3, Left(std::string(kLate - 1, ' ') + "X", 400)); }},
+  };
+  for (const Leftover& leftover : leftovers) {
+    SCOPED_TRACE(leftover.what);
+    SetUp();
+    leftover.write(*this);
+    restart();
+    EXPECT_EQ(heldFor(t, kLate), "");
+    EnterContestant(t, dialogs, kLate, "Late Entry");
+    ASSERT_EQ(Trim(t.TeamName[kLate]), "Late Entry");
+    expectNothingHeld("the late entry saved");
+    EXPECT_EQ(record(kTBlockFile, 3), Spaces(400));
+  }
+}
+
+// Every way of writing a preference or a block for a number without a
+// contestant: what it leaves is what the next start loads, and a contestant
+// entered under the number later begins without any.
+TEST_F(NumbersWithoutAContestant, NothingWrittenForTheNumberOutlivesTheAction) {
+  struct Route {
+    const char* what;
+    std::function<void(NumbersWithoutAContestant&)> write;
+  };
+  const Route routes[] = {
+      {"the 1-6 sheet",
+       [](NumbersWithoutAContestant& x) {
+         PrefSheetEditor e(x.t, PrefScale::Six);
+         e.activated();
+         e.search = std::to_string(kLate);
+         e.searchForTeam();
+         e.rateText[0] = "5";
+         e.rateKeyReleased(0);
+         e.rateDoubleClicked(1);
+         e.leave();
+       }},
+      {"the 1-9 sheet",
+       [](NumbersWithoutAContestant& x) {
+         PrefSheetEditor e(x.t, PrefScale::Nine);
+         e.activated();
+         e.search = std::to_string(kLate);
+         e.searchForTeam();
+         e.rateText[0] = "5";
+         e.rateKeyReleased(0);
+         e.equalize();
+         e.leave();
+       }},
+      {"the elimination sheet",
+       [](NumbersWithoutAContestant& x) {
+         EPrefEditor e(x.t, EPrefScale::SixRating);
+         e.activated();
+         e.search = std::to_string(kLate);
+         e.searchForTeam();
+         e.rateText[0] = "5";
+         e.keyReleasedInRow(0, 0);
+         e.rateDoubleClicked(1);
+         e.leave();
+       }},
+      {"a judge's block",
+       [](NumbersWithoutAContestant& x) {
+         // A free number typed after a contestant leaves Store as it was.
+         JudgeBlocksEditor e(x.t);
+         e.activated();
+         e.searchA = "1";
+         e.judgeSearch();
+         e.searchB = "3";
+         e.teamBlockSearch();
+         e.searchB = std::to_string(kLate);
+         e.teamBlockSearch();
+         e.store();
+       }},
+  };
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.what);
+    SetUp();
+    route.write(*this);
+    expectNothingHeld("after the action");
+    restart();
+    EnterContestant(t, dialogs, kLate, "Late Entry");
+    expectNothingHeld("the late entry saved");
+  }
+}
+
+}  // namespace
+}  // namespace kalv::test
