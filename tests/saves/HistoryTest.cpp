@@ -1392,6 +1392,8 @@ struct TabRoomHistory : SaveTable {
           EXPECT_EQ(changed, "") << where << ": the failure changed the folder (" << report << ")";
         }
         EXPECT_EQ(did.problem, "") << where;
+        // What the action saved before its save that failed holds too.
+        EXPECT_EQ(roundProblems(), "") << where;
       } else {
         EXPECT_EQ(did.problem, "") << where;
         EXPECT_EQ(unlikeTheNextStart(), "") << where << ": memory is not what the next start loads";
