@@ -568,10 +568,10 @@ struct TabRoomHistory : SaveTable {
         step.problem = "the new contestant " + std::to_string(n) + " took places of the number:" + places;
   }
   // A round's letter of a division set to another, the screen left, opened
-  // again and the letter set back (with the quads, division 1's round 9 one
-  // time in two).
+  // again and the letter set back (with the quads, division 1's round 9 two
+  // times in three).
   void changePlanLetter(HistoryStep& step) {
-    const bool nine = quads && pick(0, 1) == 0;
+    const bool nine = quads && pick(0, 2) > 0;
     const int division = nine ? 1 : pick(1, 2);
     const int round = nine ? 9 : pick(1, 8);
     const char was = Col(t.TournLines[10], (division - 1) * 10 + round);
@@ -945,6 +945,11 @@ struct TabRoomHistory : SaveTable {
     step.did =
         "judge " + std::to_string(j) + " into slot " + std::to_string(slot) + " of quads debate " + std::to_string(u);
     step.names = {TeamRounds(u, kQuadsRound), TeamRounds(QuadsOpposite(u), kQuadsRound)};
+    // A judge of another quads debate (held at the same time) leaves it.
+    for (int v = 1; v <= kQuadsDebates; ++v)
+      for (int k = 1; k <= kMaxSlot; ++k)
+        if (v != u && (t.BallotJudge(v, kQuadsRound, k) == j || t.BallotJudge(QuadsOpposite(v), kQuadsRound, k) == j))
+          for (int x : {v, QuadsOpposite(v)}) step.names.push_back(TeamRounds(x, kQuadsRound, kJudgeTables));
     step.shown = {{u, kQuadsRound}, {QuadsOpposite(u), kQuadsRound}};
     // The judge typed, and two times in three a decision, whose save is then
     // the one that may fail.
@@ -1010,11 +1015,16 @@ struct TabRoomHistory : SaveTable {
   // typed by its keys; the panel ballots of the other formats as their
   // screens save them.
   void typeBallot(HistoryStep& step) {
-    const int r = pairedRound();
+    // A debate with a judge, in a round that has one.
+    std::vector<int> rounds;
+    for (int r = 1; r <= 3; ++r)
+      for (int a : debates(r))
+        if (IsEntity(t.BallotJudge(a, r, 1)) && (rounds.empty() || rounds.back() != r)) rounds.push_back(r);
+    if (rounds.empty()) return void(step.did = "none");
+    const int r = any(rounds);
     std::vector<int> d;
     for (int a : debates(r))
       if (IsEntity(t.BallotJudge(a, r, 1))) d.push_back(a);
-    if (d.empty()) return void(step.did = "none");
     const int a = any(d), n = t.Opponent(a, r);
     step.did = std::to_string(a) + " against " + std::to_string(n) + ", round " + std::to_string(r);
     step.names = {TeamRounds(a, r, kResultTables), TeamRounds(n, r, kResultTables)};
@@ -1161,7 +1171,11 @@ struct TabRoomHistory : SaveTable {
   // prints pairs a contestant with itself.
   void printRound(HistoryStep& step) {
     const char* item = any(std::vector<const char*>{"menuPAB", "menu5i", "menu5l1", "menu5l2"});
-    const int division = pick(1, 2), round = pick(0, 2) == 0 ? 9 : pickRound();
+    // While the quads hold round 9, its printouts half the time, of their
+    // division.
+    const bool nine = QuadsHoldRoundNine(t) ? pick(0, 1) == 0 : pick(0, 2) == 0;
+    const int round = nine ? 9 : pickRound();
+    const int division = nine && QuadsHoldRoundNine(t) ? 1 : pick(1, 2);
     step.did = std::string(item) + ", division " + std::to_string(division) + ", round " + std::to_string(round);
     // What the screens keep: the labels' position, the ballots' instruction,
     // the schedule's message (a file of its own) and its text copy.
@@ -1214,8 +1228,8 @@ struct TabRoomHistory : SaveTable {
         {"judges placed automatically", 3, false, [this](HistoryStep& s) { placeJudges(s); }},
         {"rooms assigned", 2, true, [this](HistoryStep& s) { assignRooms(s); }},
         {"a judge moved on the judge change screen", 2, true, [this](HistoryStep& s) { moveJudge(s, false); }},
-        {"a ballot's judge changed", 2, true, [this](HistoryStep& s) { moveJudge(s, true); }},
-        {"a ballot typed", 4, true, [this](HistoryStep& s) { typeBallot(s); }},
+        {"a ballot's judge changed", 3, true, [this](HistoryStep& s) { moveJudge(s, true); }},
+        {"a ballot typed", 6, true, [this](HistoryStep& s) { typeBallot(s); }},
         // Several saves, and a tally the screen keeps until it is left.
         {"an elimination ballot typed", 2, false, [this](HistoryStep& s) { typeElimBallot(s); }},
         {"the school list uploaded again", 1, true,
