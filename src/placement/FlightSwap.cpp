@@ -108,8 +108,11 @@ bool ExchangeFlights(Tournament& t, int a, int mate, int r, const std::string& l
     return false;
   }
   SaveOperation save(t);
-  for (const auto& [x, f] : flights) t.DebateFlight(x, r) = static_cast<Int>(f);
-  for (const auto& [x, f] : flights) SaveFlight(t, x);
+  for (const auto& [x, f] : flights) {
+    const int o = placement::SetDebateFlight(t, r, x, f);
+    SaveFlight(t, x);
+    if (o) SaveFlight(t, o);
+  }
   save.commit();
   return true;
 }

@@ -71,7 +71,7 @@ void SetFlightsOfJudgePairs(const JudgeRun& run, const std::vector<int>& order, 
     std::vector<std::pair<int, int>> flights = ChainFlights(t, r, u, mine, keepsFlight);
     if (flights.empty()) flights = ChainFlights(t, r, u, 3 - mine, keepsFlight);
     for (const auto& [x, f] : flights) {
-      t.DebateFlight(x, r) = static_cast<Int>(f);
+      SetDebateFlight(t, r, x, f);
       marked[static_cast<std::size_t>(x)] = true;
     }
     marked[static_cast<std::size_t>(u)] = true;

@@ -41,6 +41,15 @@ bool ShareJudge(const Tournament& t, int r, int u, int v) {
   return false;
 }
 
+int SetDebateFlight(Tournament& t, int r, int team, int flight) {
+  if (!IsEntity(team) || !IsRound(r)) return 0;
+  t.DebateFlight(team, r) = static_cast<Int>(flight);
+  const int o = t.Opponent(team, r);
+  if (!IsEntity(o) || o == team || t.Opponent(o, r) != team) return 0;
+  t.DebateFlight(o, r) = static_cast<Int>(flight);
+  return o;
+}
+
 int FlightMate(const Tournament& t, int r, int u, const std::vector<bool>* skip) {
   for (int m = 1; m <= LastTeam(t); ++m) {
     if (m == u || t.DebateSide(m, r) != 1) continue;

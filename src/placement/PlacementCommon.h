@@ -88,6 +88,10 @@ bool ShareJudge(const Tournament& t, int r, int u, int v);
 // round, in number order and in any division, that shares a judge with it
 // and is not in `skip` (indexed by team; may be null); 0 when none.
 int FlightMate(const Tournament& t, int r, int u, const std::vector<bool>* skip = nullptr);
+// Sets the flight of the debate of `team` in round r on both of its teams
+// (the opponent where it names the team back): the two sides of a debate
+// never hold two flights. Returns the opponent set too, 0 when none.
+int SetDebateFlight(Tournament& t, int r, int team, int flight);
 // Whether two debates of round r may hold one judge or room: both of
 // flighted divisions, one in flight A and the other in flight B.
 bool FlightsApart(const Tournament& t, int r, int u, int v);

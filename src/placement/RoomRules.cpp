@@ -152,8 +152,8 @@ class RoomRun {
     } else if (!aHeld && cHeld) {
       if (cSet) fa = 3 - fc;
     }
-    t.DebateFlight(a, r) = static_cast<Int>(fa);
-    t.DebateFlight(c, r) = static_cast<Int>(fc);
+    SetDebateFlight(t, r, a, fa);
+    SetDebateFlight(t, r, c, fc);
   }
 
   Tournament& t;

@@ -348,14 +348,17 @@ TEST_F(ApdaScreen, EraseIsSavedForEveryTeamOfTheDivision) {
   EXPECT_TRUE(allStored());
 }
 
-// A contestant deleted after round 1 was paired and placed, and another
-// entered under its number: the old opponent's round names the number no
-// more, and the round scheduled again ("Leave") pairs the two. Their debate
-// starts alike, without the room the old debate had, on disk as in memory.
+// A contestant deleted after round 1 was paired, placed and decided, and
+// another entered under its number: the old opponent's round names the
+// number no more, and the round scheduled again ("Leave") pairs the two.
+// Their debate starts alike on both sides, without the room nor the result
+// the old debate had, on disk as in memory; the debate left as it was keeps
+// everything on both sides.
 TEST_F(ApdaScreen, ARoundPairedAgainAfterALateEntryGivesItsDebateOneRoom) {
   teams(4);
-  pair(1, 4, 1);
-  pair(1, 2, 3);
+  win(1, 1, 4, 1, 29, 27);
+  t.DebateSide(1, 1) = 2, t.DebateSide(4, 1) = 1;  // 4 v 1
+  win(1, 2, 3, 2, 28, 26);
   t.DebateRoom(4, 1) = t.DebateRoom(1, 1) = 8;
   t.DebateRoom(2, 1) = t.DebateRoom(3, 1) = 7;
   storeAll();
@@ -363,6 +366,7 @@ TEST_F(ApdaScreen, ARoundPairedAgainAfterALateEntryGivesItsDebateOneRoom) {
   EnterContestant(t, dialogs, 4, "Late Entry");
   ASSERT_EQ(Trim(t.TeamName[4]), "Late Entry");
   ASSERT_EQ(t.Opponent(1, 1), 0);
+  const auto before = std::make_unique<Tournament>(t);
 
   auto* s = open();
   ASSERT_NE(s, nullptr);
@@ -370,7 +374,9 @@ TEST_F(ApdaScreen, ARoundPairedAgainAfterALateEntryGivesItsDebateOneRoom) {
   click(s, "cmdProceed");
   EXPECT_EQ(t.Opponent(1, 1), 4);
   EXPECT_EQ(t.Opponent(4, 1), 1);
-  const auto problems = CheckDebatesAlike(t, 1);
+  auto problems = CheckDebatesAlike(t, 1);
+  for (auto& p : CheckNewDebatesBeginClean(*before, t, 1)) problems.push_back(p);
+  for (auto& p : CheckKeptDebatesKept(*before, t, 1)) problems.push_back(p);
   EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);
   EXPECT_EQ(t.DebateRoom(2, 1), 7);  // the debate left as it was keeps its room
   EXPECT_TRUE(allStored());

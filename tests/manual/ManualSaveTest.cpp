@@ -85,9 +85,11 @@ TEST_F(ManualSave, ANewDebateTakesTheFlightOfNeitherOldOne) {
   for (int team = 1; team <= 4; ++team) t.DebateFlight(team, 2) = static_cast<Int>(team <= 2 ? 1 : 2);
   t.PullFlag(3, 2) = 1;
   storeAll();
+  const auto before = std::make_unique<Tournament>(t);
   debate(1, 3, 3, 2);
   SaveManualDebate(t);
-  const auto problems = CheckDebatesAlike(t, 2);
+  auto problems = CheckDebatesAlike(t, 2);
+  for (auto& p : CheckNewDebatesBeginClean(*before, t, 2)) problems.push_back(p);
   EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);
   EXPECT_EQ(t.DebateFlight(1, 2), 0);
   EXPECT_EQ(t.PullFlag(3, 2), 0);

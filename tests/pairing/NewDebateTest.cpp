@@ -119,9 +119,12 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
   for (const Route& route : routes) {
     SetUp();
     start(route.format, route.plan);
+    const auto before = std::make_unique<Tournament>(t);
     route.run(*this);
     auto problems = CheckEveryDebateAlike(t);
     for (std::string& p : CheckEveryResultAlike(t)) problems.push_back(std::move(p));
+    for (int r = 1; r <= kMaxRound; ++r)
+      for (std::string& p : CheckNewDebatesBeginClean(*before, t, r)) problems.push_back(std::move(p));
     EXPECT_TRUE(problems.empty()) << route.name << PlacementProblemText(problems);
     int debates = 0;
     for (int n = 1; n <= kTeams; ++n) debates += t.DebateSide(n, 1) == 1 && t.Opponent(n, 1) != 0;

@@ -337,6 +337,7 @@ TEST_F(Board, CommitWritesByesAndNewPairsOnly) {
   t.BallotDecision(6, 3, 1) = 1;
   t.DebateFlight(3, 3) = t.DebateFlight(4, 3) = 1;
   t.DebateFlight(5, 3) = t.DebateFlight(6, 3) = 2;
+  const auto before = std::make_unique<Tournament>(t);
   build(3);
   b.doubleClickTeam(L, 4);  // undo 5-6
   b.clickTeam(L, 0);
@@ -356,7 +357,10 @@ TEST_F(Board, CommitWritesByesAndNewPairsOnly) {
   EXPECT_EQ(t.DebateRoom(5, 3), 0);
   EXPECT_EQ(t.DebateFlight(5, 3), 0);
   EXPECT_EQ(t.DebateFlight(3, 3), 1);
-  const auto problems = CheckDebatesAlike(t, 3);
+  // Both sides of the new pair begin clean; both of the kept pair keep all.
+  auto problems = CheckDebatesAlike(t, 3);
+  for (auto& p : CheckNewDebatesBeginClean(*before, t, 3)) problems.push_back(p);
+  for (auto& p : CheckKeptDebatesKept(*before, t, 3)) problems.push_back(p);
   EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);
   EXPECT_EQ(t.RoundOutcome(2, 3), 1);
   EXPECT_EQ(t.Opponent(2, 3), 0);

@@ -18,6 +18,12 @@ Names BallotsOf(int a, int n, int r, bool outcomes = false) {
   return {TeamRounds(a, r, tables), TeamRounds(n, r, tables)};
 }
 Names DebateOf(int a, int n, int r) { return {TeamRounds(a, r), TeamRounds(n, r)}; }
+// The speakers' names of the two contestants, which a ballot typed with
+// them keeps in TEAM.DAT and Speaker3.DAT alone.
+Names SpeakersOf(int a, int n) {
+  const TableNames names = {"Speaker1Name", "Speaker2Name", "Speaker3Name"};
+  return {TeamEntries(a, names), TeamEntries(n, names)};
+}
 
 TEST_F(SaveTable, TheBallotsSaveAsOne) {
   // The debate of Team 4 and Team 1 in round 2 (judge 9), found as the
@@ -60,7 +66,7 @@ TEST_F(SaveTable, TheBallotsSaveAsOne) {
          found();
          t.ScreenOption = 94;
        },
-       single, BallotsOf(4, 1, 2)},
+       single, BallotsOf(4, 1, 2) + SpeakersOf(4, 1)},
       {"a single-judge ballot typed over a double forfeit",
        [&] {
          found();
@@ -78,13 +84,14 @@ TEST_F(SaveTable, TheBallotsSaveAsOne) {
       {"a single-judge debate's sides reversed", found, [&] { ballots::ReverseSides(t); }, DebateOf(4, 1, 2)},
       {"a panel ballot saved", nullptr, [&] { panel(false); }, BallotsOf(4, 1, 2)},
       // The speakers' names are kept in TEAM.DAT alone.
-      {"a panel ballot saved with its speaker names", nullptr, [&] { panel(true); }, BallotsOf(4, 1, 2)},
+      {"a panel ballot saved with its speaker names", nullptr, [&] { panel(true); },
+       BallotsOf(4, 1, 2) + SpeakersOf(4, 1)},
       // The folder's mark as the version before left it (its value alone):
       // the ballot is the first save after an update, and is finished
       // wherever the folder is started next.
       {"a panel ballot saved with its speaker names, the first save after an update",
        [&] { putFile(t.dataPath(kFolderIdName), MarkOfTheVersionBefore(fileBytes(t.dataPath(kFolderIdName)))); },
-       [&] { panel(true); }, BallotsOf(4, 1, 2), "", false, false, false, History::Nothing, true},
+       [&] { panel(true); }, BallotsOf(4, 1, 2) + SpeakersOf(4, 1), "", false, false, false, History::Nothing, true},
       {"a panel bye option", nullptr, [&] { ApplyPanelByeOption(t, 4, 1, 2, ByeOption::AffByeNegForfeit); },
        BallotsOf(4, 1, 2, true)},
       {"a panel debate's sides reversed",

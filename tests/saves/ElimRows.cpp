@@ -191,7 +191,7 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
        },
        {ElimDebates(3, 1)}},
       // One press: the sides the schedule decides, its text copy and the
-      // message typed, after the pages.
+      // message typed (files of their own), after the pages.
       {"the elimination schedule printed from its screen",
        [&] {
          storeLine(17, "2");
@@ -201,7 +201,7 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
          RecordingPrinters printers;
          click("cmdProceed");
        },
-       {ElimDebates(3, 1)}},
+       {ElimDebates(3, 1), DataFile(kSchedBPFile.name), DataFile("SchedD1")}},
       // Flighted: debates 1 and 2 share a room (flights A and B). The teams
       // flip for their sides, so the sides of debate 3, stored before and
       // set again, are no longer decided.
@@ -217,7 +217,7 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
          RecordingPrinters printers;
          click("cmdProceed");
        },
-       {ElimDebates(3, 1)}},
+       {ElimDebates(3, 1), DataFile(kSchedBPFile.name), DataFile("SchedD1")}},
       {"an elimination preference sheet saved",
        [&] {
          epref();

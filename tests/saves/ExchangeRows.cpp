@@ -12,6 +12,7 @@
 #include "entry/PrefSheetFiles.h"
 #include "entry/PrefSheets.h"
 #include "exchange/EntryListUpload.h"
+#include "exchange/JotFiles.h"
 #include "exchange/JotUpload.h"
 #include "exchange/NcfcaUpload.h"
 #include "exchange/XmlExport.h"
@@ -167,7 +168,8 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
          answer({true});
          ImportWebPrefsAndJudgeList(*sheet, dialogs, totals);
        },
-       {PrefRows({"TeamJudgePref"}, 0)}},
+       // The judge list of the web, kept beside the data files.
+       {PrefRows({"TeamJudgePref"}, 0), DataFile(kWebJudgeListFile)}},
       {"a strike list imported",
        [&] {
          six();
@@ -274,9 +276,9 @@ TEST_F(SaveTable, TheSheetsAndUploadsSaveAsOne) {
        // The schools, contestants and judges of the file, and what refers to
        // contestants and judges: every result, preference, block, note and
        // elimination debate.
-       // The divisions' names and number.
+       // The divisions' names and number; the schools' export numbers.
        ListOf(TablePart::Of::School) + ListOf(TablePart::Of::Team) + ListOf(TablePart::Of::Judge) +
-           Names{AnyEntryOf(kElimTables), SettingLines({4, 5, 6, 7, 8})},
+           Names{AnyEntryOf(kElimTables), SettingLines({4, 5, 6, 7, 8}), DataFile(kTransferFileName)},
        // The program is started again after it.
        "", false, true},
       {"an NCFCA upload", nullptr,

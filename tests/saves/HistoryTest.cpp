@@ -6,32 +6,48 @@
 // numbers the screens offer (a deleted one's among them), schools deleted
 // and rows typed on the tabular page, contestant cards saved twice, rounds
 // scheduled again and erased, judges and rooms placed (in format "K" over
-// panels set on the display board), ballots typed, lists uploaded again in
-// another order and the round printouts printed, round 9 of the quads among
-// them. A few actions that have no screen of their own here (the judge
-// change screens are reached from the displays' rows) run through the
-// engine. A third of the actions that make one save have one of their first
-// writes failing.
+// panels set on the display board), ballots typed, judges put by hand on
+// debates whose ballots are entered (on the ballot screen's "Change Judge"
+// and on the judge change screen of the displays, typed or clicked), the
+// quads' ballots with their judges typed, elimination ballots of the
+// bracket with theirs, a debate's teams changed (sides reversed, opponents
+// switched, the bye moved), lists uploaded again in another order and the round
+// printouts printed, round 9 of the quads among them, and a contestant
+// replaced (deleted, another entered under its number) and its round
+// paired again. A third of the actions that make one save have one of
+// their first writes failing. Each history plays every action once (and the
+// rest of its steps drawn by the actions' weights), in a random order.
 //
-// Each history plays one format: two speakers (its odd seeds with the quads
-// in round 9 and points up to 30, its even ones without the quads and
-// points up to 99), Asian Parliamentary ("K"), a three-speaker format ("P")
-// and APDA ("A"). After each action:
-// - a failed one left memory and folder as they were;
-// - else memory is what a fresh load of the folder gives, nothing the
-//   action does not name has changed (before against after), every debate
-//   of a round has both of its sides alike (opponents, room, flight and
-//   judges) and no judge or room sits twice in one round, and what the
-//   action itself must show holds (a card keeps what was typed and saved, a
-//   contestant entered under a deleted number takes none of its places, a
-//   list uploaded again moves nothing known by name, a printout pairs no
-//   contestant with itself).
+// Each history plays one format: two speakers (with the quads in round 9
+// but in every third seed, points up to 30 in its odd seeds and up to 99 in
+// its even ones), Asian Parliamentary ("K"), a three-speaker format ("P")
+// and APDA ("A"); division 2 is flighted in its even seeds and division 1
+// in every fourth, their rounds 1 and 2 two debates to a room. After each
+// action:
+// - a failed one left memory and every file of the folder as they were;
+// - else memory is what a fresh load of the folder gives; nothing the
+//   action does not name has changed, in memory and in the data files byte
+//   for byte (before against after); every debate of a round has both of its
+//   sides alike (opponents, room, flight and judges); no judge or room sits
+//   twice in one round or flight, no judge twice on the quads (held at once)
+//   nor on one elimination debate; an entered ballot keeps its judge (but on
+//   the debates the action shows); a debate paired anew holds no result on
+//   either side; every contestant has a code; and what the action itself
+//   must show holds (a card keeps what was typed and saved, a contestant
+//   entered under a deleted number takes none of its places, a list
+//   uploaded again moves nothing known by name, a printout pairs no
+//   contestant with itself, a judge put by hand sits on the debate or the
+//   screen says why not, the quads' decision buttons show what is stored).
 // The first fault of a history is its report: the seed and step name the
-// history that reproduces it. By hand, KALV_HISTORY_SEEDS=n plays seeds 1 to
-// n of every format instead of the two each plays by default (from seed
-// KALV_HISTORY_FIRST when it is set, KALV_HISTORY_STEPS actions each instead
-// of 30), and KALV_HISTORY_LEAVE_OUT="what;what" leaves out the actions named
-// (to play on past a known fault).
+// history that reproduces it. CI plays seeds 1 to 6 of every format, 30
+// actions each, and tells what they reached: every action, the quads,
+// flights (a debate sharing its room with the other flight's) and the
+// bracket each in several histories. By hand, KALV_HISTORY_SEEDS=n plays
+// seeds 1 to n of every format (from seed KALV_HISTORY_FIRST when it is
+// set, KALV_HISTORY_STEPS actions each instead of 30),
+// KALV_HISTORY_LEAVE_OUT="what;what" leaves out the actions named and
+// KALV_HISTORY_GO_ON=1 plays each history to its end past its faults;
+// KALV_HISTORY_TRACE=1 prints every action.
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -40,11 +56,15 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
+#include <tuple>
 
 #include "PlacementInvariants.h"
 #include "SaveTable.h"
@@ -55,16 +75,24 @@
 #include "data/EntityRanges.h"
 #include "data/MenuDispatch.h"
 #include "data/QuadsModel.h"
+#include "data/Savers.h"
 #include "data/Settings.h"
 #include "data/print/PrinterSource.h"
 #include "data/screens/ScreenKit.h"
 #include "data/shell/screens/ShellFlow.h"
+#include "data/ElimLevels.h"
 #include "elims/QuadsBallot.h"
 #include "elims/QuadsRound.h"
+#include "elims/screens/frm5BallotEntryQ.h"
+#include "elims/screens/frm7Results.h"
+#include "entry/EntryCommon.h"
 #include "pairing/screens/Frm5DoHighHigh.h"
+#include "pairing/screens/frm5ChangeTeam.h"
 #include "placement/BallotJudgeChange.h"
 #include "placement/JudgeChange.h"
+#include "placement/screens/JudgeChangeScreen.h"
 #include "placement/screens/frm5AutoJudge.h"
+#include "placement/screens/frm5BallotChangeJudge.h"
 #include "placement/screens/frm5RoomAssignment.h"
 
 namespace kalv::test {
@@ -85,6 +113,17 @@ struct HistoryStep {
   std::string did, problem;
   Names names;
   std::function<void()> arm = [] {};
+  // The debates the action shows, whose judges the operator changes there:
+  // a team and round of each (the quads' by their positions), and the
+  // elimination debates (level, division, debate).
+  std::set<std::pair<int, int>> shown;
+  std::set<std::tuple<int, int, int>> shownElim;
+  // The action gives the contestants new numbers (a list uploaded again).
+  bool renumbers = false;
+  // The tables a pairing of the action began from, where the action gave a
+  // number to another contestant first: the debates and ballots are checked
+  // against them.
+  std::shared_ptr<const Tournament> pairedFrom;
 };
 
 // Whether the text holds the name as a word of its own.
@@ -102,6 +141,7 @@ struct TabRoomHistory : SaveTable {
   std::mt19937 rng;
   HistoryFormat format{};
   bool quads = false;
+  std::array<bool, 3> flighted{};  // by division
   int maxPoints = 30;
 
   int pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); }
@@ -227,13 +267,19 @@ struct TabRoomHistory : SaveTable {
     rng.seed(seed);
     t.rng.seed(seed);
     const bool two = !format.threeSpeakers;
-    quads = format.letter == '1' && seed % 2 == 1;
+    quads = format.letter == '1' && seed % 3 != 0;
     maxPoints = format.letter == '1' && seed % 2 == 1 ? 30 : 99;
     // Asian Parliamentary debates have panels of three.
     setFormat(format.letter, 2, format.letter == 'K' ? 3 : 1);
-    const std::string options = std::string("NN    ") + (two ? "2" : "3") + "0" + (maxPoints == 99 ? "4" : "2") + "0";
-    storeLine(9, options + options);
+    // Division 2 is flighted in the even seeds, division 1 in every fourth.
+    flighted = {false, seed % 4 == 3, seed % 2 == 0};
+    auto options = [&](bool flights) {
+      return std::string("NN    ") + (two ? "2" : "3") + "0" + (maxPoints == 99 ? "4" : "2") + (flights ? "1" : "0");
+    };
+    storeLine(9, options(flighted[1]) + options(flighted[2]));
     DecodeDivisionOptions(t, false);
+    for (int d = 1; d <= 2; ++d)
+      if (flighted[static_cast<std::size_t>(d)]) shareRooms(d);
     storeLine(10, quads ? "PPPLLLLLQ PPPLLL" : "PPPLLL    PPPLLL");
     if (quads) {
       // Seeds 1-4 at positions 1-4 against seeds 8-5 at positions 128-125.
@@ -255,6 +301,24 @@ struct TabRoomHistory : SaveTable {
     ASSERT_EQ(DifferingTables(t, *loaded()), "") << "the history's tournament is not what the folder holds";
   }
 
+  // A flighted division's debates of rounds 1 and 2 two to a room, in
+  // flights A and B, each with the judges it had.
+  void shareRooms(int division) {
+    for (int r = 1; r <= 2; ++r) {
+      std::vector<int> firsts;
+      for (int a : teamsOf(division))
+        if (t.DebateSide(a, r) == 1 && IsEntity(t.Opponent(a, r))) firsts.push_back(a);
+      for (std::size_t k = 0; k < firsts.size(); ++k) {
+        const int a = firsts[k], n = t.Opponent(a, r), room = t.DebateRoom(firsts[k - k % 2], r);
+        for (int team : {a, n}) {
+          t.DebateRoom(team, r) = static_cast<Int>(room);
+          t.DebateFlight(team, r) = static_cast<Int>(1 + k % 2);
+        }
+        SaveDebate(t, a, n);
+      }
+    }
+  }
+
   // ---- what must hold after every action
 
   // Every debate of every round of the contestants' own: both sides alike,
@@ -273,6 +337,62 @@ struct TabRoomHistory : SaveTable {
       for (const std::string& x : CheckPlacedRound(t, rules)) p.push_back(x);
     }
     for (const std::string& x : CheckQuadsAndElimPanels(t)) p.push_back(x);
+    return p.empty() ? std::string() : PlacementProblemText(p);
+  }
+  // Every contestant with a name has a code, by whatever route it came.
+  std::string contestantsWithoutCode() const {
+    std::string found;
+    for (int n : named(t.TeamName))
+      if (Trim(t.TeamCode[n]).empty()) found += " " + std::to_string(n) + " (" + Trim(t.TeamName[n]) + ")";
+    return found.empty() ? "" : "contestants without a code:" + found;
+  }
+  static std::string JudgeNameOf(const Tournament& x, int j) { return IsEntity(j) ? Trim(x.JudgeName[j]) : ""; }
+  // An entered ballot keeps its judge, a fact the judges' statistics, cards
+  // and the heard-before checks read: a slot whose decision (or an
+  // elimination seat whose vote) was entered before the action and stays
+  // holds the judge it held, but on a debate the action shows (where the
+  // operator changes its judge) and where that judge has no name any more
+  // (his list uploaded again without him, his school deleted). Judges are
+  // known by name, which a list uploaded again keeps.
+  std::string enteredBallotsLosingJudges(const Tournament& before, const HistoryStep& step) const {
+    std::set<std::string> judges;
+    for (int j : named(t.JudgeName)) judges.insert(Trim(t.JudgeName[j]));
+    std::string lost;
+    auto losing = [&](int was, int now, const std::string& where) {
+      const std::string name = JudgeNameOf(before, was);
+      if (name.empty() || name == JudgeNameOf(t, now) || !judges.count(name)) return;
+      lost += " [" + where + ": judge " + std::to_string(was) + " (" + name + ") became " + std::to_string(now) + "]";
+    };
+    for (int r = 1; r <= kMaxRound; ++r) {
+      const bool quadsRound = RoundHeldByQuads(before, r);
+      for (int a = 1; a <= (quadsRound ? kQuadsPositions : kMaxEntity); ++a) {
+        if (!quadsRound && (!IsNamed(before.TeamName[a]) || !IsNamed(t.TeamName[a]))) continue;
+        if (t.Opponent(a, r) != before.Opponent(a, r) || step.shown.count({a, r})) continue;
+        for (int k = 1; k <= kMaxSlot; ++k)
+          if (before.BallotDecision(a, r, k) != 0 && t.BallotDecision(a, r, k) == before.BallotDecision(a, r, k))
+            losing(before.BallotJudge(a, r, k), t.BallotJudge(a, r, k),
+                   (quadsRound ? "quads position " : "contestant ") + std::to_string(a) + ", round " +
+                       std::to_string(r) + ", ballot " + std::to_string(k));
+      }
+    }
+    for (int level = 1; level <= kMaxElimLevel; ++level)
+      for (int d = 1; d <= kMaxDivision; ++d)
+        for (int k = 1; k <= kMaxElimDebate; ++k) {
+          if (step.shownElim.count({level, d, k})) continue;
+          for (int seat = 1; seat <= kMaxElimSeat; ++seat)
+            if (before.ElimVote(level, d, k, seat) != 0 &&
+                t.ElimVote(level, d, k, seat) == before.ElimVote(level, d, k, seat))
+              losing(before.ElimJudge(level, d, k, seat), t.ElimJudge(level, d, k, seat),
+                     "elimination level " + std::to_string(level) + ", division " + std::to_string(d) + ", debate " +
+                         std::to_string(k) + ", seat " + std::to_string(seat));
+        }
+    return lost.empty() ? "" : "an entered ballot lost its judge:" + lost;
+  }
+  // A debate the action paired anew begins without a result on either side.
+  std::string newDebatesWithResults(const Tournament& before) const {
+    std::vector<std::string> p;
+    for (int r = 1; r <= LastOwnRound(t); ++r)
+      for (const std::string& x : CheckNewDebatesBeginClean(before, t, r)) p.push_back(x);
     return p.empty() ? std::string() : PlacementProblemText(p);
   }
   // What still names number n, apart from its own record: a round of a
@@ -315,13 +435,18 @@ struct TabRoomHistory : SaveTable {
   }
   // The contestant screen, on number n.
   KalvScreen* contestantScreen(int n) { return searched("menu3b", n); }
-  void deleteContestant(HistoryStep& step) {
+  // The contestants of divisions of more than four.
+  std::vector<int> deletable() const {
     std::vector<int> teams;
     for (int d = 1; d <= 2; ++d)
       if (teamsOf(d).size() > 4)
         for (int n : teamsOf(d)) teams.push_back(n);
+    return teams;
+  }
+  void deleteContestant(HistoryStep& step, int which = 0) {
+    const std::vector<int> teams = deletable();
     if (teams.empty()) return void(step.did = "none");
-    const int n = any(teams);
+    const int n = which ? which : any(teams);
     step.did = std::to_string(n);
     step.names = {Contestant(n)};
     KalvScreen* s = contestantScreen(n);
@@ -334,15 +459,15 @@ struct TabRoomHistory : SaveTable {
   }
   // A contestant entered under a deleted number (searched by it) or under
   // the number the screen offers.
-  void enterContestant(HistoryStep& step) {
+  void enterContestant(HistoryStep& step, int underNumber = 0, int inDivision = 0) {
     std::vector<int> deleted;
     for (int n = 1; n <= t.MaxTeam; ++n)
       if (!IsNamed(t.TeamName[n])) deleted.push_back(n);
-    const bool under = !deleted.empty() && pick(0, 2) > 0;
-    KalvScreen* s = under ? contestantScreen(any(deleted)) : menu("menu3b");
+    const bool under = underNumber || (!deleted.empty() && pick(0, 2) > 0);
+    KalvScreen* s = under ? contestantScreen(underNumber ? underNumber : any(deleted)) : menu("menu3b");
     ScreenDriver d(s);
     const int n = d.text("txtTeamNum").toInt();
-    const int division = pick(1, 2);
+    const int division = inDivision ? inDivision : pick(1, 2);
     step.did = std::to_string(n) + (under ? ", a deleted number" : "") + ", division " + std::to_string(division);
     step.names = {TeamEntries(n), FormerPlaces(n)};
     d.fill("txtTeamName", QString("Late Entry %1").arg(n));
@@ -355,6 +480,29 @@ struct TabRoomHistory : SaveTable {
     if (!IsNamed(t.TeamName[n])) step.problem = "the contestant was not entered";
     else if (const std::string places = placesNaming(n); !places.empty())
       step.problem = "the new contestant " + std::to_string(n) + " took places of the number:" + places;
+  }
+  // A contestant replaced: deleted, another entered under its number in its
+  // division, and a round of the division in which the deleted one debated
+  // paired again, the existing schedule kept (a late entry in the place of a
+  // withdrawn one). Three saves.
+  void replaceContestant(HistoryStep& step) {
+    const std::vector<int> teams = deletable();
+    if (teams.empty()) return void(step.did = "none");
+    const int n = any(teams), division = t.TeamDivision[n];
+    std::vector<int> rounds;
+    for (int r = 1; r <= 3; ++r)
+      if (IsEntity(t.Opponent(n, r))) rounds.push_back(r);
+    const int round = rounds.empty() ? pick(1, 3) : any(rounds);
+    step.did = std::to_string(n) + ", division " + std::to_string(division) + ", round " + std::to_string(round);
+    step.names = {Contestant(n), PlacesOf(n), RoundOf(round, division)};
+    HistoryStep deleted, entered, scheduled;
+    deleteContestant(deleted, n);
+    if (saveFailed() || !deleted.problem.empty()) return void(step.problem = deleted.problem);
+    enterContestant(entered, n, division);
+    if (saveFailed() || !entered.problem.empty()) return void(step.problem = entered.problem);
+    step.pairedFrom = std::make_shared<const Tournament>(t);
+    scheduleRound(scheduled, division, round);
+    step.problem = scheduled.problem;
   }
   // The school page of school s, found by its number.
   KalvScreen* schoolPage(int s) { return searched("menuTab", s); }
@@ -420,10 +568,10 @@ struct TabRoomHistory : SaveTable {
         step.problem = "the new contestant " + std::to_string(n) + " took places of the number:" + places;
   }
   // A round's letter of a division set to another, the screen left, opened
-  // again and the letter set back (with the quads, division 1's round 9 one
-  // time in two).
+  // again and the letter set back (with the quads, division 1's round 9 two
+  // times in three).
   void changePlanLetter(HistoryStep& step) {
-    const bool nine = quads && pick(0, 1) == 0;
+    const bool nine = quads && pick(0, 2) > 0;
     const int division = nine ? 1 : pick(1, 2);
     const int round = nine ? 9 : pick(1, 8);
     const char was = Col(t.TournLines[10], (division - 1) * 10 + round);
@@ -442,10 +590,16 @@ struct TabRoomHistory : SaveTable {
       d.setText(box, letter == ' ' ? QString() : QString(QChar(letter)));
       leave(s);
       if (saveFailed()) return;
+      // Between the two, memory is what the next start loads too.
+      if (letter == to)
+        if (const std::string unlike = unlikeTheNextStart() + roundsUnlikeTheNextStart(); !unlike.empty())
+          step.problem =
+              "with the letter " + std::string(1, to) + ", memory is not what the next start loads: " + unlike;
     }
   }
-  // Two saves on one card, each of one box typed: a speaker's points (100
-  // for a third speaker where the maximum is 99, at times) or a rank.
+  // Two saves on one card, each of one box typed: a speaker's points (on a
+  // three-speaker card where the maximum is 99, 100 half the time) or a
+  // rank.
   void saveCardTwice(HistoryStep& step) {
     std::vector<std::pair<int, int>> judged;  // team, round
     for (int n : named(t.TeamName))
@@ -466,7 +620,7 @@ struct TabRoomHistory : SaveTable {
       const std::string box =
           "txtJ1" + std::string(rank ? "R" : "S") + std::to_string(speaker) + "(" + std::to_string(r - 1) + ")";
       int value = rank ? pick(1, 2 * speakers) : pick(20, maxPoints);
-      if (!rank && speakers == 3 && maxPoints == 99 && pick(0, 3) == 0) value = 100;
+      if (!rank && speakers == 3 && maxPoints == 99 && pick(0, 1) == 0) value = 100;
       step.did += " " + box + "=" + std::to_string(value);
       d.fill(box, QString::number(value));
       d.click("Command6");
@@ -491,9 +645,19 @@ struct TabRoomHistory : SaveTable {
   }
   // "Schedule Round Automatically": a round of a division, the existing
   // schedule left or erased, followed through the screens it hands over to.
-  void scheduleRound(HistoryStep& step) {
-    const int division = pick(1, 2), round = pick(1, 3);
-    const bool erase = pick(0, 3) == 0;
+  // Half the time, where there is one, a round in which a contestant holds
+  // the result of a debate whose opponent is gone (entered again under its
+  // number, or deleted).
+  void scheduleRound(HistoryStep& step, int inDivision = 0, int inRound = 0) {
+    std::vector<std::pair<int, int>> lonely;  // division, round
+    for (int m : named(t.TeamName))
+      for (int r = 1; r <= 3; ++r)
+        if (t.Opponent(m, r) == 0 && t.RoundOutcome(m, r) == 0 && t.BallotDecision(m, r, 1) != 0)
+          lonely.push_back({t.TeamDivision[m], r});
+    auto [division, round] = inDivision                           ? std::pair{inDivision, inRound}
+                             : !lonely.empty() && pick(0, 1) == 0 ? any(lonely)
+                                                                  : std::pair{pick(1, 2), pick(1, 3)};
+    const bool erase = !inDivision && pick(0, 3) == 0;
     step.did = "division " + std::to_string(division) + ", round " + std::to_string(round) +
                (erase ? ", existing schedule erased" : "");
     step.names = {RoundOf(round, division)};
@@ -511,6 +675,10 @@ struct TabRoomHistory : SaveTable {
     step.did = "division " + std::to_string(division) + ", round " + std::to_string(round) +
                (erase ? ", existing judges erased" : "");
     step.names = {RoundOf(round, division, kJudgeTables + kPlaceTables)};
+    // Erasing the existing judges, the operator replaces those of every
+    // debate of the division's round, ballots entered or not.
+    if (erase)
+      for (int a : teamsOf(division)) step.shown.insert({a, round});
     KalvScreen* s = menu("menu5b", division, round);
     ScreenDriver(s).click(erase ? "optExisting_1" : "optExisting_0");
     if (auto* judges = dynamic_cast<frm5AutoJudge*>(s)) judges->proceed();
@@ -538,51 +706,325 @@ struct TabRoomHistory : SaveTable {
     flush();
     if (!saveFailed()) leave(s);
   }
-  // A judge onto a debate of a paired round, chosen at random and shown as
-  // the change screens show it (CurrentRound, SelectedAff, SelectedNeg).
+  // A judge put by hand on a debate of a paired round, half the time one who
+  // already sits in the round (on another debate, its ballot entered or not,
+  // in the same flight or the other, or on this one in another seat): on the
+  // ballot screen's "Change Judge" (the debate found by its first judge's
+  // number, the judge searched by number), or on the judge change screen a
+  // display opens for the debate (typed by number, or clicked among the
+  // candidates). The move puts the judge on the debate, or says why not (a
+  // message or a beep).
   void moveJudge(HistoryStep& step, bool fromBallot) {
-    const int r = pairedRound();
-    const std::vector<int> d = debates(r);
+    // The ballot screen finds a debate by its judge: a round with one.
+    std::vector<int> judged;
+    for (int x = 1; x <= 3; ++x)
+      for (int a : debates(x))
+        if (const int j = t.BallotJudge(a, x, 1); IsEntity(j) && IsNamed(t.JudgeName[j])) judged.push_back(x);
+    const int r = fromBallot && !judged.empty() ? any(judged) : pairedRound();
+    std::vector<int> d;
+    for (int a : debates(r))
+      if (const int j = t.BallotJudge(a, r, 1); !fromBallot || (IsEntity(j) && IsNamed(t.JudgeName[j]))) d.push_back(a);
     const std::vector<int> judges = named(t.JudgeName);
     if (d.empty() || judges.empty()) return void(step.did = "none");
-    t.CurrentRound = static_cast<Int>(r);
-    t.SelectedAff = static_cast<Int>(any(d));
-    t.SelectedNeg = t.Opponent(t.SelectedAff, r);
-    // Half the time a judge who already sits in the round: on another
-    // debate, or on this one in another seat.
+    const int a = any(d);
     std::vector<int> seated;
-    for (int a : d)
-      for (int s = 1; s <= kMaxSlot; ++s)
-        if (const int x = t.BallotJudge(a, r, s); IsEntity(x) && IsNamed(t.JudgeName[x])) seated.push_back(x);
-    const int j = !seated.empty() && pick(0, 1) == 0 ? any(seated) : any(judges);
-    step.did = "judge " + std::to_string(j) + " onto " + std::to_string(t.SelectedAff) + ", round " + std::to_string(r);
-    step.names = {RoundOf(r, 0, kJudgeTables)};
+    for (int x : debates(r))
+      for (int k = 1; k <= kMaxSlot; ++k)
+        if (const int j = t.BallotJudge(x, r, k); IsEntity(j) && IsNamed(t.JudgeName[j])) seated.push_back(j);
+    // Half the time a judge on another debate of the flight whose ballot is
+    // entered, a quarter one seated anywhere in the round.
+    std::vector<int> decided;
+    for (int x : debates(r))
+      for (int k = 1; k <= kMaxSlot; ++k)
+        if (const int j = t.BallotJudge(x, r, k);
+            x != a && IsEntity(j) && IsNamed(t.JudgeName[j]) && t.BallotDecision(x, r, k) != 0 &&
+            (t.DebateFlight(x, r) == t.DebateFlight(a, r) || !IsFlighted(t, t.TeamDivision[x]) ||
+             !IsFlighted(t, t.TeamDivision[a])))
+          decided.push_back(j);
+    const int choice = pick(0, 3);
+    const int j = choice <= 1 && !decided.empty()  ? any(decided)
+                  : choice == 2 && !seated.empty() ? any(seated)
+                                                   : any(judges);
+    // The flights of a room's two debates are drawn again with a put.
+    step.names = {RoundOf(r, 0, kJudgeTables + TableNames{"DebateFlight"})};
+    if (fromBallot) moveOnBallotScreen(step, r, a, j);
+    else moveOnChangeScreen(step, r, a, j);
+  }
+  static std::string DebateText(int a, int n, int r) {
+    return std::to_string(a) + " v " + std::to_string(n) + ", round " + std::to_string(r);
+  }
+  bool sitsOn(int team, int r, int j) const {
+    for (int k = 1; k <= kMaxSlot; ++k)
+      if (t.BallotJudge(team, r, k) == j) return true;
+    return false;
+  }
+  void moveOnBallotScreen(HistoryStep& step, int r, int a, int j) {
+    KalvScreen* s = menu("menu5a", 0, r);
+    if (!s) return void(step.problem = "the ballot screen did not open");
+    ScreenDriver d(s);
+    auto* single = dynamic_cast<BallotEntryScreen*>(s);
+    if (single) single->chooseRound(r);
+    d.get<QLineEdit>("txtSearch")->setText(QString::number(t.BallotJudge(a, r, 1)));
+    if (single) d.pressEnter("txtSearch");
+    else d.click("cmdSearch");
+    flush();
+    const int aff = t.SelectedAff, neg = t.SelectedNeg;
+    const int slots = single ? 1 : std::clamp<int>(t.PrelimJudges, 1, kMaxSlot), slot = pick(1, slots);
+    step.did = "judge " + std::to_string(j) + " onto " + DebateText(aff, neg, r) + ", slot " + std::to_string(slot) +
+               ", on the ballot screen";
+    if (!IsEntity(aff) || !IsEntity(neg)) return void(step.problem = "the search found no debate");
+    step.shown = {{aff, r}, {neg, r}};
+    d.click(single ? QString("cmdJudgeChange") : QString("cmdJudgeChange(%1)").arg(slot - 1));
+    flush();
+    QPointer<KalvScreen> change = screens->find("frm5BallotChangeJudge");
+    if (!change) return void(step.problem = "\"Change Judge\" opened no screen");
+    ScreenDriver c(change);
+    c.setText("txtSearch", QString::number(j));
+    c.click("cmdSearch");
+    const std::size_t told = dialogs.messages.size();
     step.arm();
-    if (fromBallot) {
-      // The "Change" of one seat of the panel on the ballot screen.
-      const int slot = pick(1, std::clamp<int>(t.PrelimJudges, 1, kMaxSlot));
-      t.SelectedJudge1 = t.BallotJudge(t.SelectedAff, r, 1);
-      t.SelectedJudge2 = t.BallotJudge(t.SelectedAff, r, 2);
-      t.SelectedJudge3 = t.BallotJudge(t.SelectedAff, r, 3);
-      t.ModeCode = static_cast<Int>(slot);
-      ballotjudge::CompleteJudgeChange(t, t.BallotJudge(t.SelectedAff, r, slot), "", slot, j, 0);
-    } else {
-      const auto rules = judgechange::RulesOf(judgechange::System::Pref);
-      t.CurrentDivision = t.TeamDivision[t.SelectedAff];
-      judgechange::SetUpDebate(t, rules);
-      t.ModeCode = 1;
-      judgechange::ChooseJudge(t, rules, j, true, false);
+    c.click("cmdReturn");
+    flush();
+    if (saveFailed()) return;
+    const bool refused = dialogs.messages.size() > told;
+    if (change && change->isVisible()) ScreenDriver(change).click("cmdNoChange");
+    flush();
+    if (!refused && t.BallotJudge(aff, r, slot) != j)
+      step.problem = "the change put judge " + std::to_string(j) + " nowhere and said nothing: the slot holds " +
+                     std::to_string(t.BallotJudge(aff, r, slot));
+    leave(screens->find(ScreenForMenuItem(t, "menu5a")));
+  }
+  void moveOnChangeScreen(HistoryStep& step, int r, int a, int j) {
+    t.CurrentRound = static_cast<Int>(r);
+    t.CurrentDivision = t.TeamDivision[a];
+    t.SelectedAff = static_cast<Int>(a);
+    t.SelectedNeg = t.Opponent(a, r);
+    t.CallerCode = 0;
+    t.ScreenOpen = 0;
+    auto* s = dynamic_cast<JudgeChangeScreen*>(
+        screens->show(format.letter == 'A' ? "frm5ChangeJudgeAPDA" : "frm5ChangeJudgePref"));
+    if (!s) return void(step.problem = "the judge change screen did not open");
+    flush();
+    const int n = t.SelectedNeg;
+    step.shown = {{a, r}, {n, r}};
+    for (int m : {t.FlightMateTeam, t.FlightMateOpponent})
+      if (IsEntity(m)) step.shown.insert({m, r});
+    // A quarter of the time a present judge taken off (a click on his line):
+    // the seat is empty after it.
+    if (const int slot = pick(1, 12); slot <= 3 && IsEntity(t.BallotJudge(a, r, slot))) {
+      const int present = t.BallotJudge(a, r, slot);
+      step.did = "judge " + std::to_string(present) + " taken off " + DebateText(a, n, r) + ", slot " +
+                 std::to_string(slot) + " on the judge change screen";
+      step.arm();
+      s->clickPresent(slot - 1);
+      flush();
+      if (saveFailed()) return;
+      if (t.BallotJudge(a, r, slot) == present && t.ModeCode == slot)
+        step.problem = "judge " + std::to_string(present) + " was not taken off";
+      s->close();
+      flush();
+      return;
     }
+    // Typed by number, or a candidate clicked: the judge where he is listed,
+    // else any listed.
+    const bool typed = pick(0, 1) == 0;
+    int column = 0, index = 0, chosen = j;
+    if (!typed) {
+      std::vector<std::pair<int, int>> listed, his;
+      for (int c = 0; c < 4; ++c)
+        for (int i = 0; i < std::min<int>(judgechange::kShown, static_cast<int>(s->columns().col[c].size())); ++i) {
+          listed.push_back({c + 1, i});
+          if (s->columns().col[c][static_cast<std::size_t>(i)].judge == j) his.push_back({c + 1, i});
+        }
+      if (listed.empty()) {
+        s->close();
+        return void(step.did = "none");
+      }
+      std::tie(column, index) = his.empty() ? any(listed) : his.front();
+      chosen = s->columns().col[column - 1][static_cast<std::size_t>(index)].judge;
+    }
+    step.did = "judge " + std::to_string(chosen) + " onto " + DebateText(a, n, r) +
+               (typed ? ", typed" : ", clicked in column " + std::to_string(column)) + " on the judge change screen";
+    const int beeps = s->beeps();
+    const std::size_t told = dialogs.messages.size();
+    step.arm();
+    if (typed) {
+      ScreenDriver(s).retype("txtJudNum", QString::number(j));
+      ScreenDriver(s).pressEnter("txtJudNum");
+    } else {
+      s->clickCandidate(column, index);
+    }
+    flush();
+    if (saveFailed()) return;
+    const bool refused = s->beeps() > beeps || dialogs.messages.size() > told;
+    if (!refused && !sitsOn(a, r, chosen))
+      step.problem = "the change put judge " + std::to_string(chosen) + " nowhere and said nothing";
+    s->close();
+    flush();
+  }
+  // The teams of a debate of a paired round changed on "Change the Teams"
+  // (opened from a display for one of them): its sides reversed, its
+  // opponents switched with another debate's, or the round's bye moved to a
+  // team the list offers.
+  void changeTeams(HistoryStep& step) {
+    const int r = pairedRound();
+    const std::vector<int> d = debates(r);
+    if (d.empty()) return void(step.did = "none");
+    const int a = any(d), division = t.TeamDivision[a];
+    t.CurrentRound = static_cast<Int>(r);
+    t.CurrentDivision = static_cast<Int>(division);
+    t.SelectedAff = static_cast<Int>(a);
+    t.SelectedNeg = t.Opponent(a, r);
+    t.CallerCode = 0;
+    t.ScreenOpen = 0;
+    auto* s = dynamic_cast<frm5ChangeTeam*>(screens->show("frm5ChangeTeam"));
+    if (!s) return void(step.problem = "the change of teams did not open");
+    s->onActivated();
+    flush();
+    const int how = pick(0, 2);
+    step.did = std::string(how == 0   ? "sides reversed"
+                           : how == 1 ? "opponents switched"
+                                      : "the bye moved") +
+               " from " + DebateText(a, t.SelectedNeg, r);
+    step.names = {RoundOf(r, division)};
+    answer({true, true});
+    if (how == 0) {
+      step.arm();
+      ScreenDriver(s).click("cmdReverseSides");
+    } else {
+      ScreenDriver(s).click(how == 1 ? "cmdOtherSide" : "cmdBye");
+      int lines = 0;
+      while (lines < ChangeTeamList::kLines && !ScreenDriver(s).text(QString("labContestant%1").arg(lines)).isEmpty())
+        ++lines;
+      if (lines == 0) {
+        s->close();
+        return void(step.did += ": none offered");
+      }
+      const int line = pick(0, lines - 1);
+      step.did += ", line " + std::to_string(line);
+      step.arm();
+      s->lineClicked(line);
+    }
+    flush();
+    if (saveFailed()) return;
+    if (QPointer<KalvScreen> open = screens->find("frm5ChangeTeam")) open->close();
+    flush();
+  }
+  // A quads debate on "Enter Results From Quads" (the ballots of round 9
+  // while the quads hold it), found by its upper team's name: a judge typed
+  // into a slot, half the time one who sits on another quads debate, then
+  // at times a decision.
+  void typeQuadsBallot(HistoryStep& step) {
+    if (!QuadsHoldRoundNine(t)) return void(step.did = "none");
+    std::vector<int> played;
+    for (int u = 1; u <= kQuadsDebates; ++u)
+      if (const int team = QuadsTeamAt(t, u);
+          IsEntity(team) && IsNamed(t.TeamName[team]) && IsEntity(QuadsTeamAt(t, QuadsOpposite(u))))
+        played.push_back(u);
+    const std::vector<int> judges = named(t.JudgeName);
+    if (played.empty() || judges.empty()) return void(step.did = "none");
+    const int wanted = any(played);
+    auto* q = dynamic_cast<frm5BallotEntryQ*>(menu("menu5a", 1, kQuadsRound));
+    if (!q) return void(step.problem = "round 9 of the quads did not open their ballots");
+    ScreenDriver d(q);
+    d.setText("txtSearch", QString::fromStdString(Trim(t.TeamName[QuadsTeamAt(t, wanted)])));
+    d.pressEnter("txtSearch");
+    flush();
+    const int u = q->view().upper;
+    if (!IsQuadsDebate(u)) return void(step.problem = "the search found no quads debate");
+    // Half the time a judge of another quads debate, a quarter one of another
+    // slot of this one.
+    const int slot = pick(1, elims::kQuadsSlots);
+    std::vector<int> others, mine;
+    for (int v = 1; v <= kQuadsDebates; ++v)
+      for (int k = 1; k <= kMaxSlot; ++k)
+        if (const int x = t.BallotJudge(v, kQuadsRound, k); IsEntity(x) && IsNamed(t.JudgeName[x]))
+          (v != u ? others : mine).push_back(x);
+    const int choice = pick(0, 3);
+    const int j = choice <= 1 && !others.empty() ? any(others) : choice == 2 && !mine.empty() ? any(mine) : any(judges);
+    step.did =
+        "judge " + std::to_string(j) + " into slot " + std::to_string(slot) + " of quads debate " + std::to_string(u);
+    step.names = {TeamRounds(u, kQuadsRound), TeamRounds(QuadsOpposite(u), kQuadsRound)};
+    // A judge of another quads debate (held at the same time) leaves it.
+    for (int v = 1; v <= kQuadsDebates; ++v)
+      for (int k = 1; k <= kMaxSlot; ++k)
+        if (v != u && (t.BallotJudge(v, kQuadsRound, k) == j || t.BallotJudge(QuadsOpposite(v), kQuadsRound, k) == j))
+          for (int x : {v, QuadsOpposite(v)}) step.names.push_back(TeamRounds(x, kQuadsRound, kJudgeTables));
+    step.shown = {{u, kQuadsRound}, {QuadsOpposite(u), kQuadsRound}};
+    // The judge typed, and two times in three a decision, whose save is then
+    // the one that may fail.
+    const bool decide = pick(0, 2) > 0, armDecision = decide;
+    if (!armDecision) step.arm();
+    d.retype(QString("txtJudgeNum%1").arg(slot - 1), QString::number(j));
+    d.pressEnter(QString("txtJudgeNum%1").arg(slot - 1));
+    flush();
+    if (saveFailed()) return;
+    if (decide) {
+      const int side = pick(1, 2);
+      step.did += ", decision " + std::to_string(side);
+      if (armDecision) step.arm();
+      q->decide(slot, side);
+      // The slot's buttons show what is stored, its save failing or not.
+      const int stored = elims::QuadsSlotButton(t, q->view(), slot);
+      for (int b = 1; b <= 2; ++b)
+        if (ScreenDriver(q).checked(QString("optResult%1").arg(2 * (slot - 1) + b - 1)) != (stored == b))
+          step.problem = "the decision buttons of slot " + std::to_string(slot) + " do not show the stored " +
+                         std::to_string(stored);
+      if (saveFailed()) return;
+    }
+    leave(q);
+  }
+  // A debate of division 1's bracket on "Enter Elimination Round Results":
+  // a judge typed into a seat (half the time one who sits on another debate
+  // of the level or in another seat of this one) and a vote, each saved as
+  // it is made; the tally of the level, which the screen keeps in memory
+  // while it is open, is saved as it is left.
+  void typeElimBallot(HistoryStep& step) {
+    t.CurrentDivision = 1;
+    auto* e = dynamic_cast<frm7Results*>(menu("menu7d"));
+    if (!e) return void(step.problem = "the elimination results did not open");
+    const int level = t.CurrentElimRound, division = t.CurrentDivision;
+    std::vector<int> held, seated;
+    for (int k = 1; k <= ElimDebateCount(level); ++k)
+      if (IsEntity(t.ElimTeam(level, division, k, 1)) && IsEntity(t.ElimTeam(level, division, k, 2))) {
+        held.push_back(k);
+        for (int seat = 1; seat <= kMaxElimSeat; ++seat)
+          if (const int x = t.ElimJudge(level, division, k, seat); IsEntity(x) && IsNamed(t.JudgeName[x]))
+            seated.push_back(x);
+      }
+    const std::vector<int> judges = named(t.JudgeName);
+    if (held.empty() || judges.empty()) {
+      leave(e);
+      return void(step.did = "none");
+    }
+    const int k = any(held), seat = pick(1, 3), vote = pick(0, 1);
+    const int j = !seated.empty() && pick(0, 1) == 0 ? any(seated) : any(judges);
+    step.did = "judge " + std::to_string(j) + " into seat " + std::to_string(seat) + " of debate " + std::to_string(k) +
+               " of level " + std::to_string(level) + ", division " + std::to_string(division) + ", vote " +
+               std::to_string(vote);
+    // The tally of the level places its winners in the next.
+    step.names = {ElimDebates(0, division)};
+    step.shownElim = {{level, division, k}};
+    e->SelectRow(k - 1);
+    ScreenDriver(e).setText(QString("txtJudNum%1").arg(seat - 1), QString::number(j));
+    e->JudgeTyped(seat);
+    e->Vote(seat, vote);
+    leave(e);
   }
   // A ballot: on the single-judge screen, found by its judge's number and
   // typed by its keys; the panel ballots of the other formats as their
   // screens save them.
   void typeBallot(HistoryStep& step) {
-    const int r = pairedRound();
+    // A debate with a judge, in a round that has one.
+    std::vector<int> rounds;
+    for (int r = 1; r <= 3; ++r)
+      for (int a : debates(r))
+        if (IsEntity(t.BallotJudge(a, r, 1)) && (rounds.empty() || rounds.back() != r)) rounds.push_back(r);
+    if (rounds.empty()) return void(step.did = "none");
+    const int r = any(rounds);
     std::vector<int> d;
     for (int a : debates(r))
       if (IsEntity(t.BallotJudge(a, r, 1))) d.push_back(a);
-    if (d.empty()) return void(step.did = "none");
     const int a = any(d), n = t.Opponent(a, r);
     step.did = std::to_string(a) + " against " + std::to_string(n) + ", round " + std::to_string(r);
     step.names = {TeamRounds(a, r, kResultTables), TeamRounds(n, r, kResultTables)};
@@ -692,6 +1134,7 @@ struct TabRoomHistory : SaveTable {
           lines.push_back("School " + std::to_string(401 + (n - 1) / 2) + (n % 2 ? " AB" : " CD") + ";" +
                           (n <= 8 ? "1" : "2") + ";First " + std::to_string(n) + ";Second " + std::to_string(n));
         lines = shuffled(lines);
+        step.renumbers = true;
         break;
     }
     // The names as their fields keep them.
@@ -728,11 +1171,16 @@ struct TabRoomHistory : SaveTable {
   // prints pairs a contestant with itself.
   void printRound(HistoryStep& step) {
     const char* item = any(std::vector<const char*>{"menuPAB", "menu5i", "menu5l1", "menu5l2"});
-    const int division = pick(1, 2), round = pick(0, 2) == 0 ? 9 : pickRound();
+    // While the quads hold round 9, its printouts half the time, of their
+    // division.
+    const bool nine = QuadsHoldRoundNine(t) ? pick(0, 1) == 0 : pick(0, 2) == 0;
+    const int round = nine ? 9 : pickRound();
+    const int division = nine && QuadsHoldRoundNine(t) ? 1 : pick(1, 2);
     step.did = std::string(item) + ", division " + std::to_string(division) + ", round " + std::to_string(round);
     // What the screens keep: the labels' position, the ballots' instruction,
-    // the schedule's message (a file of its own).
-    step.names = {SettingLines({36}), JudgeEntries(kMaxEntity, {"JudgeNotes"})};
+    // the schedule's message (a file of its own) and its text copy.
+    step.names = {SettingLines({36}), JudgeEntries(kMaxEntity, {"JudgeNotes"}), DataFile(kSchedBPFile.name),
+                  DataFile("SchedD" + std::to_string(division))};
     const std::size_t runs = printers.runs.size();
     KalvScreen* s = menu(item, division, round);
     if (!s) return;
@@ -768,17 +1216,22 @@ struct TabRoomHistory : SaveTable {
     std::vector<Action> all = {
         {"a contestant deleted", 2, true, [this](HistoryStep& s) { deleteContestant(s); }},
         {"a contestant entered", 3, true, [this](HistoryStep& s) { enterContestant(s); }},
+        {"a contestant replaced and the round paired again", 2, false,
+         [this](HistoryStep& s) { replaceContestant(s); }},
         {"a school deleted on the tabular page", 1, true, [this](HistoryStep& s) { deleteSchool(s); }},
         {"a contestant typed into a school's first empty row", 2, true,
          [this](HistoryStep& s) { typeIntoSchoolRow(s); }},
         {"a plan letter changed and changed back", 2, false, [this](HistoryStep& s) { changePlanLetter(s); }},
         {"a contestant card saved twice", 3, false, [this](HistoryStep& s) { saveCardTwice(s); }},
         {"a round scheduled automatically", 3, false, [this](HistoryStep& s) { scheduleRound(s); }},
+        {"a debate's teams changed", 2, true, [this](HistoryStep& s) { changeTeams(s); }},
         {"judges placed automatically", 3, false, [this](HistoryStep& s) { placeJudges(s); }},
         {"rooms assigned", 2, true, [this](HistoryStep& s) { assignRooms(s); }},
         {"a judge moved on the judge change screen", 2, true, [this](HistoryStep& s) { moveJudge(s, false); }},
-        {"a ballot's judge changed", 2, true, [this](HistoryStep& s) { moveJudge(s, true); }},
-        {"a ballot typed", 4, true, [this](HistoryStep& s) { typeBallot(s); }},
+        {"a ballot's judge changed", 3, true, [this](HistoryStep& s) { moveJudge(s, true); }},
+        {"a ballot typed", 6, true, [this](HistoryStep& s) { typeBallot(s); }},
+        // Several saves, and a tally the screen keeps until it is left.
+        {"an elimination ballot typed", 2, false, [this](HistoryStep& s) { typeElimBallot(s); }},
         {"the school list uploaded again", 1, true,
          [this](HistoryStep& s) { uploadList(s, "cmdSchool", TablePart::Of::School); }},
         {"the judge list uploaded again", 1, true,
@@ -791,6 +1244,8 @@ struct TabRoomHistory : SaveTable {
     };
     if (format.letter == 'K')
       all.push_back({"panels placed on the display board", 4, true, [this](HistoryStep& s) { placeOnDisplay(s); }});
+    if (format.letter == '1')
+      all.push_back({"a quads ballot typed", 3, true, [this](HistoryStep& s) { typeQuadsBallot(s); }});
     return all;
   }
 
@@ -807,19 +1262,89 @@ struct TabRoomHistory : SaveTable {
     for (int i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed();
     return n;
   }
-  // Plays the histories of the format: seeds 1 and 2, or 1 (or
-  // KALV_HISTORY_FIRST) to KALV_HISTORY_SEEDS.
+  // What one history reached: the actions it did (not refused nor failed,
+  // and finding something to do), and whether an action changed round 9
+  // while the quads held it, a debate sharing its room with the other
+  // flight's debate, or an elimination debate.
+  struct Reached {
+    std::set<std::string> actions;
+    bool quads = false, flights = false, bracket = false;
+  };
+  // The histories of a case that reached each.
+  struct Tally {
+    int histories = 0;
+    std::map<std::string, int> actions;
+    int quads = 0, flights = 0, bracket = 0;
+    void add(const Reached& r) {
+      ++histories;
+      for (const std::string& a : r.actions) ++actions[a];
+      quads += r.quads, flights += r.flights, bracket += r.bracket;
+    }
+  };
+  Tally tally;
+  // The teams (by round) of debates that share their room with a debate of
+  // the other flight.
+  static std::set<std::pair<int, int>> SharedRooms(const Tournament& x) {
+    std::set<std::pair<int, int>> shared;
+    for (int r = 1; r <= LastOwnRound(x); ++r) {
+      std::map<int, std::vector<int>> firsts;  // room -> first-listed teams
+      for (int a = 1; a <= kMaxEntity; ++a)
+        if (x.DebateSide(a, r) == 1 && IsEntity(x.Opponent(a, r)) && IsEntity(x.DebateRoom(a, r)))
+          firsts[x.DebateRoom(a, r)].push_back(a);
+      for (const auto& [room, teams] : firsts) {
+        std::set<int> flights;
+        for (int a : teams) flights.insert(x.DebateFlight(a, r));
+        if (teams.size() < 2 || flights.size() < 2) continue;
+        for (int a : teams) shared.insert({a, r}), shared.insert({x.Opponent(a, r), r});
+      }
+    }
+    return shared;
+  }
+  void reach(Reached& r, const std::string& what, const Tournament& before) const {
+    r.actions.insert(what);
+    const auto sharedBefore = SharedRooms(before), sharedNow = SharedRooms(t);
+    for (const TablePart& p : ChangedParts(before, t)) {
+      if (p.of == TablePart::Of::Elim) r.bracket = true;
+      if (p.of != TablePart::Of::Round) continue;
+      if (p.b == kQuadsRound && QuadsHoldRoundNine(before)) r.quads = true;
+      else if (sharedBefore.count({p.a, p.b}) || sharedNow.count({p.a, p.b})) r.flights = true;
+    }
+  }
+  // The seeds CI plays of each format, and how many histories of them must
+  // reach each action of the format, the quads (two speakers), flights and
+  // the bracket.
+  static constexpr unsigned kSeeds = 6;
+  static constexpr int kSeveral = 3;
+  // Plays the histories of the format: seeds 1 to kSeeds, or 1 (or
+  // KALV_HISTORY_FIRST) to KALV_HISTORY_SEEDS; then tells what they reached,
+  // and (as CI plays them, none failing) that they reached enough.
   void play(const HistoryFormat& f, int steps = 30) {
     format = f;
-    unsigned first = 1, last = 2;
-    if (const char* n = std::getenv("KALV_HISTORY_SEEDS")) last = static_cast<unsigned>(std::max(1, std::atoi(n)));
-    if (const char* n = std::getenv("KALV_HISTORY_FIRST")) first = static_cast<unsigned>(std::max(1, std::atoi(n)));
-    if (const char* n = std::getenv("KALV_HISTORY_STEPS")) steps = std::max(1, std::atoi(n));
+    unsigned first = 1, last = kSeeds;
+    bool byHand = false;
+    if (const char* n = std::getenv("KALV_HISTORY_SEEDS"))
+      last = static_cast<unsigned>(std::max(1, std::atoi(n))), byHand = true;
+    if (const char* n = std::getenv("KALV_HISTORY_FIRST"))
+      first = static_cast<unsigned>(std::max(1, std::atoi(n))), byHand = true;
+    if (const char* n = std::getenv("KALV_HISTORY_STEPS")) steps = std::max(1, std::atoi(n)), byHand = true;
+    byHand = byHand || std::getenv("KALV_HISTORY_LEAVE_OUT") || std::getenv("KALV_HISTORY_GO_ON");
+    tally = {};
     for (unsigned seed = first; seed <= last; ++seed) {
       setUpHistory(seed);
       if (HasFatalFailure()) return;
       playHistory(seed, steps);
     }
+    std::string text = std::string(format.name) + ", seeds " + std::to_string(first) + "-" + std::to_string(last) +
+                       " of " + std::to_string(steps) + " actions: " + std::to_string(tally.histories) +
+                       " histories reached the quads in " + std::to_string(tally.quads) + ", flights in " +
+                       std::to_string(tally.flights) + ", the bracket in " + std::to_string(tally.bracket);
+    for (const Action& a : actions()) text += "; " + std::string(a.what) + " " + std::to_string(tally.actions[a.what]);
+    std::printf("%s\n", text.c_str());
+    if (byHand || HasFailure()) return;
+    for (const Action& a : actions()) EXPECT_GE(tally.actions[a.what], kSeveral) << a.what << " (" << text << ")";
+    if (format.letter == '1') EXPECT_GE(tally.quads, kSeveral) << "the quads (" << text << ")";
+    EXPECT_GE(tally.flights, kSeveral) << "flights (" << text << ")";
+    EXPECT_GE(tally.bracket, kSeveral) << "the bracket (" << text << ")";
   }
   // One history; its first fault ends it and is its report.
   void playHistory(unsigned seed, int steps) {
@@ -830,11 +1355,19 @@ struct TabRoomHistory : SaveTable {
     std::vector<int> weights;
     for (const Action& a : all) weights.push_back(a.weight);
     std::discrete_distribution<std::size_t> choose(weights.begin(), weights.end());
+    // Every action once, where the history is long enough, and the other
+    // steps drawn by the actions' weights, all in a random order.
+    std::vector<std::size_t> plan;
+    for (std::size_t i = 0; i < all.size() && static_cast<int>(all.size()) <= steps; ++i) plan.push_back(i);
+    while (static_cast<int>(plan.size()) < steps) plan.push_back(choose(rng));
+    plan = shuffled(plan);
+    Reached reached;
     for (int step = 1; step <= steps; ++step) {
-      const Action& a = all[choose(rng)];
+      const Action& a = all[plan[static_cast<std::size_t>(step - 1)]];
       const bool fault = a.oneSave && pick(0, 2) == 0;
       const int k = pick(1, 3);
       const auto before = std::make_unique<Tournament>(t);
+      const Files beforeFiles = files();
       dialogs.messages.clear();
       dialogs.yesNo.clear();
       dialogs.files.clear();
@@ -858,6 +1391,7 @@ struct TabRoomHistory : SaveTable {
       const std::string where = std::string(format.name) + " seed " + std::to_string(seed) + ", step " +
                                 std::to_string(step) + ": " + a.what + " (" + did.did + ")" +
                                 (fault ? ", write " + std::to_string(k) + " failing" : "");
+      if (std::getenv("KALV_HISTORY_TRACE")) std::printf("%s%s\n", where.c_str(), failed ? ": failed" : "");
       if (failed) {
         EXPECT_TRUE(armed) << where << ": a failure was reported: " << report;
         if (armed) {
@@ -871,17 +1405,31 @@ struct TabRoomHistory : SaveTable {
             if (!now.count(path)) changed += " -" + path.substr(path.rfind('/') + 1);
           EXPECT_EQ(changed, "") << where << ": the failure changed the folder (" << report << ")";
         }
+        EXPECT_EQ(did.problem, "") << where;
+        // What the action saved before its save that failed holds too.
+        EXPECT_EQ(roundProblems(), "") << where;
       } else {
         EXPECT_EQ(did.problem, "") << where;
         EXPECT_EQ(unlikeTheNextStart(), "") << where << ": memory is not what the next start loads";
         EXPECT_EQ(roundsUnlikeTheNextStart(), "") << where;
         // The main menu each screen returns to marks the folder in use.
-        EXPECT_EQ(Unnamed(*before, t, did.names + Names{SettingLines({kInUseLine})}), "")
-            << where << ": the action changed what it does not name";
+        const Names names = did.names + Names{SettingLines({kInUseLine})};
+        EXPECT_EQ(Unnamed(*before, t, names), "") << where << ": the action changed what it does not name";
+        EXPECT_EQ(UnnamedInFiles(*before, beforeFiles, files(), names), "")
+            << where << ": the action changed bytes of the files it does not name";
         EXPECT_EQ(roundProblems(), "") << where;
+        EXPECT_EQ(contestantsWithoutCode(), "") << where;
+        if (!did.renumbers) {
+          const Tournament& from = did.pairedFrom ? *did.pairedFrom : *before;
+          EXPECT_EQ(enteredBallotsLosingJudges(from, did), "") << where;
+          EXPECT_EQ(newDebatesWithResults(from), "") << where;
+        }
       }
-      if (failures() > failedBefore) return;
+      // An action counts where it found something to do, its save failing or not.
+      if (did.did != "none") reach(reached, a.what, *before);
+      if (failures() > failedBefore && !std::getenv("KALV_HISTORY_GO_ON")) break;
     }
+    tally.add(reached);
   }
 };
 

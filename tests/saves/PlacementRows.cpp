@@ -103,7 +103,8 @@ TEST_F(SaveTable, ThePlacementsSaveAsOne) {
          b.spots = "5";
          b.saveAndExit("Toggle");
        },
-       {RoundOf(2, 1, kJudgeTables)}},
+       // The board's spots and toggle, a file of their own.
+       {RoundOf(2, 1, kJudgeTables), DataFile("d1stuff")}},
       {"the district board screen left open behind another",
        [&] {
          t.CurrentRound = 2;
@@ -112,7 +113,7 @@ TEST_F(SaveTable, ThePlacementsSaveAsOne) {
          s->eraseJudge();
        },
        [&] { screens->find("frm5District1")->otherScreenActivated(); },
-       {RoundOf(2, 1, kJudgeTables)},
+       {RoundOf(2, 1, kJudgeTables), DataFile("d1stuff")},
        "",
        false,
        false,

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "Crashes.h"
+#include "FileParts.h"
 #include "ScreenDriver.h"
 #include "data/Codec.h"
 #include "data/FileSet.h"
@@ -102,6 +103,11 @@ Named AnyEntryOf(TableNames tables) {
           [tables](const TablePart& p, const Tournament&) { return Listed(tables, p.table); }};
 }
 
+Named DataFile(std::string name) {
+  return {name,
+          [name](const TablePart& p, const Tournament&) { return p.of == TablePart::Of::File && p.table == name; }};
+}
+
 Named Everything() {
   return {"everything", [](const TablePart&, const Tournament&) { return true; }};
 }
@@ -139,9 +145,16 @@ Named NewEntrants(TablePart::Of of) {
 }
 
 Named FormerPlaces(int team) {
-  return {"the places of the deleted number " + std::to_string(team), [team](const TablePart& p, const Tournament& t) {
+  const Named places = PlacesOf(team);
+  return {"the places of the deleted number " + std::to_string(team),
+          [team, places](const TablePart& p, const Tournament& t) {
+            return !IsNamed(t.TeamName[team]) && places.covers(p, t);
+          }};
+}
+
+Named PlacesOf(int team) {
+  return {"the places of number " + std::to_string(team), [team](const TablePart& p, const Tournament& t) {
             using O = TablePart::Of;
-            if (IsNamed(t.TeamName[team])) return false;
             switch (p.of) {
               case O::Round:
                 if (RoundHeldByQuads(t, p.b)) {
@@ -277,6 +290,23 @@ std::string SaveTable::Unnamed(const Tournament& before, const Tournament& after
     if (!named) unnamed.push_back(p);
   }
   return PartsText(unnamed);
+}
+
+std::string SaveTable::UnnamedInFiles(const Tournament& before, const Files& was, const Files& now,
+                                      const Names& names) {
+  std::map<TablePart, bool> covered;
+  std::string text;
+  int shown = 0;
+  for (const ChangedBytes& c : ChangedFileBytes(was, now, before.dataFolder())) {
+    auto [it, fresh] = covered.try_emplace(c.part, false);
+    if (fresh)
+      for (const Named& n : names)
+        if ((it->second = n.covers(c.part, before))) break;
+    if (it->second) continue;
+    if (++shown <= 8) text += (text.empty() ? "" : "; ") + c.text();
+  }
+  if (shown > 8) text += " and " + std::to_string(shown - 8) + " more";
+  return text;
 }
 
 void SaveTable::SetUp() {
@@ -601,8 +631,11 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
         EXPECT_EQ(roundsUnlikeTheNextStart(), "") << "memory is not what the next start loads";
         EXPECT_EQ(unlikeTheNextStart(), "") << "memory is not what the next start loads";
       }
-      // Nothing but what the action names has changed.
+      // Nothing but what the action names has changed, in memory or in the
+      // files.
       EXPECT_EQ(Unnamed(*before.tables, t, row.names), "") << "the action changed what it does not name";
+      EXPECT_EQ(UnnamedInFiles(*before.tables, before.files, files(), row.names), "")
+          << "the action changed bytes of the files it does not name";
     }
 
     // Every write fails once; of an action that writes hundreds of alike

@@ -5,7 +5,8 @@
 // must write, change the folder, leave every team's results stored, leave
 // memory as the next start loads it (every round and ballot, none for a
 // number without a name), change nothing but what the row names (its
-// action's entries, before against after) and report no failure; then
+// action's entries, before against after, in memory and in the data files
+// byte for byte: FileParts.h) and report no failure; then
 // once for every write it makes, the k-th write failing halfway, where it
 // must report the failure ("Nothing was saved") and leave every file of the
 // folder and every table in memory exactly as they were before the action.
@@ -86,6 +87,8 @@ std::vector<T> operator+(std::vector<T> a, const std::vector<T>& b) {
 Named SettingLines(std::vector<int> lines);
 // Every entry of the tables.
 Named AnyEntryOf(TableNames tables);
+// A data file the load does not read (a text copy, a message, an index), whole.
+Named DataFile(std::string name);
 // Everything.
 Named Everything();
 // A school's own entries (401-800), a contestant's, a judge's, a room's, of
@@ -103,6 +106,9 @@ Named NewEntrants(TablePart::Of of);
 // stand), the quads debate where it stood at a seed position, the
 // elimination debates where it stood and the partner entries that named it.
 Named FormerPlaces(int team);
+// The same whether the number has a name or not (a contestant deleted and
+// another entered under its number by one action).
+Named PlacesOf(int team);
 // Every school's, contestant's, judge's or room's entries of the tables
 // (all of that kind when none are given).
 Named EveryEntrant(TablePart::Of of, TableNames only = {});
@@ -223,6 +229,10 @@ class SaveTable : public ::testing::Test {
   // does not name (an entrant's entries while it has no name aside); "" when
   // none.
   static std::string Unnamed(const Tournament& before, const Tournament& after, const Names& names);
+  // The same of the data files, byte for byte: each run of changed bytes,
+  // from `was` to `now`, whose entry (FilePartsOf) `names` does not name; ""
+  // when none.
+  static std::string UnnamedInFiles(const Tournament& before, const Files& was, const Files& now, const Names& names);
   // The highest numbers and the round and ballot tables in which memory
   // differs from a fresh load, and the contestant numbers without a name
   // that hold a round in memory (a contestant entered under the number

@@ -115,7 +115,10 @@ TEST_F(SaveTable, TheSettingsSaveAsOne) {
        // Record 400 of the judges' notes.
        {JudgeEntries(kMaxEntity, {"JudgeNotes"})}},
       // A file of its own, none of the tables.
-      {"the schedule message", nullptr, [&] { StoreScheduleMessage(t, "Lunch in the cafeteria"); }, {}},
+      {"the schedule message",
+       nullptr,
+       [&] { StoreScheduleMessage(t, "Lunch in the cafeteria"); },
+       {DataFile(kSchedBPFile.name)}},
       // After the pages, the message typed and the schedule's text copy.
       {"the tournament schedule printed from its screen",
        [&] {
@@ -129,7 +132,7 @@ TEST_F(SaveTable, TheSettingsSaveAsOne) {
          RecordingPrinters printers;
          click("cmdProceed");
        },
-       {}},
+       {DataFile(kSchedBPFile.name), DataFile("SchedD1")}},
       // One press each: what the screen stores (the instruction typed, the
       // labels' or the packets' position, the host lines) in one save before
       // the pages, which its leaving does not make again.
@@ -165,7 +168,7 @@ TEST_F(SaveTable, TheSettingsSaveAsOne) {
       {"the results' disk copy written from the packet screen",
        packets,
        [&] { click("Command1"); },
-       {SettingLines({36})}},
+       {SettingLines({36}), DataFile("ResultD1")}},
       {"a selection sheet's requirements",
        nullptr,
        [&] {

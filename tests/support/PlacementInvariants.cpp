@@ -279,6 +279,95 @@ std::vector<std::string> CheckEveryDebateAlike(const Tournament& t) {
   return p;
 }
 
+namespace {
+
+// The debates of round r both of whose teams have a name and name each
+// other, by their first-listed team.
+std::vector<std::pair<int, int>> MutualDebates(const Tournament& t, int round) {
+  std::vector<std::pair<int, int>> v;
+  for (int a = 1; a <= kMaxEntity; ++a) {
+    if (t.DebateSide(a, round) != 1) continue;
+    const int n = t.Opponent(a, round);
+    if (IsEntity(n) && n != a && IsNamed(t.TeamName[a]) && IsNamed(t.TeamName[n]) && t.Opponent(n, round) == a)
+      v.push_back({a, n});
+  }
+  return v;
+}
+
+bool Met(const Tournament& t, int a, int n, int round) {
+  return t.Opponent(a, round) == n && t.Opponent(n, round) == a;
+}
+
+// What a team holds of round r: each entry's name, value in words and
+// whether it holds anything (not 0).
+struct RoundEntry {
+  std::string what, value;
+  bool held;
+};
+std::vector<RoundEntry> RoundEntries(const Tournament& t, int team, int r, bool place) {
+  std::vector<RoundEntry> v;
+  auto add = [&](const std::string& what, auto value) { v.push_back({what, ValueText(value), value != 0}); };
+  if (place) {
+    add("side", t.DebateSide(team, r));
+    add("room", t.DebateRoom(team, r));
+    add("flight", t.DebateFlight(team, r));
+  }
+  add("outcome", t.RoundOutcome(team, r));
+  for (int s = 1; s <= kMaxSlot; ++s) {
+    const std::string at = " of ballot " + std::to_string(s);
+    if (place) add("judge" + at, t.BallotJudge(team, r, s));
+    add("decision" + at, t.BallotDecision(team, r, s));
+    add("speaker 1 points" + at, t.Speaker1Points(team, r, s));
+    add("speaker 2 points" + at, t.Speaker2Points(team, r, s));
+    add("speaker 3 points" + at, t.Speaker3Points(team, r, s));
+    add("reply points" + at, t.ReplyPoints(team, r, s));
+    add("speaker 1 rank" + at, t.Speaker1Rank(team, r, s));
+    add("speaker 2 rank" + at, t.Speaker2Rank(team, r, s));
+    add("speaker 3 rank" + at, t.Speaker3Rank(team, r, s));
+  }
+  return v;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckNewDebatesBeginClean(const Tournament& before, const Tournament& t, int round) {
+  std::vector<std::string> p;
+  if (!IsRound(round) || RoundHeldByQuads(t, round)) return p;
+  const std::string rd = "round " + std::to_string(round) + ": ";
+  for (int a = 1; a <= kMaxEntity; ++a) {
+    if (t.DebateSide(a, round) != 1) continue;
+    const int n = t.Opponent(a, round);
+    if (!IsEntity(n) || n == a || !IsNamed(t.TeamName[a]) || !IsNamed(t.TeamName[n]) || Met(before, a, n, round))
+      continue;
+    for (int team : {a, n}) {
+      std::string held;
+      for (const RoundEntry& e : RoundEntries(t, team, round, false))
+        if (e.held) held += " " + e.what + " " + e.value + ";";
+      if (!held.empty())
+        p.push_back(rd + TeamText(t, a) + " v " + TeamText(t, n) + ", paired anew: " + TeamText(t, team) + " holds" +
+                    held);
+    }
+  }
+  return p;
+}
+
+std::vector<std::string> CheckKeptDebatesKept(const Tournament& before, const Tournament& t, int round) {
+  std::vector<std::string> p;
+  if (!IsRound(round) || RoundHeldByQuads(t, round)) return p;
+  const std::string rd = "round " + std::to_string(round) + ": ";
+  for (const auto& [a, n] : MutualDebates(before, round)) {
+    if (!Met(t, a, n, round)) continue;
+    for (int team : {a, n}) {
+      const auto was = RoundEntries(before, team, round, true), now = RoundEntries(t, team, round, true);
+      for (std::size_t i = 0; i < was.size(); ++i)
+        if (was[i].value != now[i].value)
+          p.push_back(rd + TeamText(t, a) + " v " + TeamText(t, n) + ", kept: " + TeamText(t, team) + "'s " +
+                      was[i].what + " was " + was[i].value + ", is " + now[i].value);
+    }
+  }
+  return p;
+}
+
 std::vector<std::string> CheckEveryResultAlike(const Tournament& t) {
   std::vector<std::string> p;
   for (int r = 1; r <= kMaxRound; ++r)
@@ -294,12 +383,25 @@ std::vector<std::string> CheckQuadsAndElimPanels(const Tournament& t) {
     for (int j : seats)
       if (IsEntity(j) && !seen.insert(j).second) p.push_back(JudgeText(t, j) + " sits on two seats of " + debate);
   };
-  if (QuadsHoldRoundNine(t))
+  if (QuadsHoldRoundNine(t)) {
+    // The quads debates are held at once: a judge hears one of them.
+    std::map<int, std::vector<int>> debatesOf;
     for (int u = 1; u <= kQuadsDebates; ++u) {
       std::vector<int> seats;
-      for (int s = 1; s <= kMaxSlot; ++s) seats.push_back(t.BallotJudge(u, kQuadsRound, s));
+      for (int s = 1; s <= kMaxSlot; ++s) {
+        const int j = t.BallotJudge(u, kQuadsRound, s);
+        seats.push_back(j);
+        if (IsEntity(j) && (debatesOf[j].empty() || debatesOf[j].back() != u)) debatesOf[j].push_back(u);
+      }
       twice(seats, "quads debate " + std::to_string(u) + " v " + std::to_string(QuadsOpposite(u)));
     }
+    for (const auto& [j, us] : debatesOf) {
+      if (us.size() < 2) continue;
+      std::string text = JudgeText(t, j) + " sits on " + std::to_string(us.size()) + " quads debates held at once:";
+      for (int u : us) text += " " + std::to_string(u) + " v " + std::to_string(QuadsOpposite(u)) + ";";
+      p.push_back(text);
+    }
+  }
   for (int level = 1; level <= kMaxElimLevel; ++level)
     for (int d = 1; d <= kMaxDivision; ++d)
       for (int k = 1; k <= ElimDebateCount(level); ++k) {
@@ -319,7 +421,9 @@ std::vector<std::string> CheckEveryRoute(Tournament& t, const std::vector<Placem
   for (const PlacementRoute& route : routes) {
     route.run(t);
     if (route.relaxes) route.relaxes(rules);
-    for (const std::string& problem : CheckPlacedRound(t, rules))
+    std::vector<std::string> found = CheckPlacedRound(t, rules);
+    for (std::string& problem : CheckDebatesAlike(t, rules.round)) found.push_back(std::move(problem));
+    for (const std::string& problem : found)
       if (seen.insert(problem).second) p.push_back("after " + route.name + ": " + problem);
   }
   return p;

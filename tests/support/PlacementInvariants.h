@@ -83,9 +83,22 @@ std::vector<std::string> CheckResultsAlike(const Tournament& t, int round);
 // The same for every round 1-9.
 std::vector<std::string> CheckEveryResultAlike(const Tournament& t);
 
+// What an action leaves of round r, before against after. A debate it paired
+// anew (its two teams did not name each other in the round before) begins
+// without a result on either side: no decision, points or ranks on any
+// ballot, no bye or forfeit; a round never holds the result of a debate not
+// held. A side whose opponent has no name is not checked, nor round 9 while
+// the quads hold it. Each problem in words; none means it holds.
+std::vector<std::string> CheckNewDebatesBeginClean(const Tournament& before, const Tournament& after, int round);
+// A debate whose two teams named each other before and after keeps on both
+// sides what each held: side, room, flight, judges and results. Each
+// difference in words; none means it holds.
+std::vector<std::string> CheckKeptDebatesKept(const Tournament& before, const Tournament& after, int round);
+
 // The panels beside the prelim rounds: no judge sits in two seats of one
-// quads debate (round 9 while the quads hold it) nor of one elimination
-// debate, any level and division. Each problem in words; none means it holds.
+// quads debate (round 9 while the quads hold it) nor on two quads debates,
+// which are held at once, nor in two seats of one elimination debate, any
+// level and division. Each problem in words; none means it holds.
 std::vector<std::string> CheckQuadsAndElimPanels(const Tournament& t);
 
 // One way of placing or moving judges in a round: its name, the run, and
@@ -97,9 +110,9 @@ struct PlacementRoute {
   std::function<void(PlacementRules&)> relaxes;
 };
 // Runs the routes in turn and, after each one, checks every division of the
-// round (whatever rules.division holds). Each problem names the route after
-// which it was found; a problem is reported once, after the first route
-// that left it.
+// round (whatever rules.division holds), and that both sides of each of its
+// debates hold it alike. Each problem names the route after which it was
+// found; a problem is reported once, after the first route that left it.
 std::vector<std::string> CheckEveryRoute(Tournament& t, const std::vector<PlacementRoute>& routes,
                                          PlacementRules rules);
 

@@ -324,6 +324,7 @@ std::string TablePart::text() const {
     case O::TeamTeam: return "contestant " + a1 + " for contestant " + b1;
     case O::Round: return a1 + " round " + b1;
     case O::Elim: return "level " + a1 + " division " + b1 + " debate " + std::to_string(c);
+    case O::File: return a == 0 ? "the file" : "record " + a1;
   }
   return {};
 }

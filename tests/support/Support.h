@@ -215,6 +215,7 @@ struct TablePart {
     TeamTeam,   // contestant a's entry for contestant b (blocks)
     Round,      // record a's round b: contestant a's, or seed position a's in a round 9 of the quads
     Elim,       // elimination level a, division b, debate c
+    File,       // a data file the load does not read (a = 0), or unused columns of record a of one (table: which)
   };
   std::string table;
   Of of = Of::Setting;
