@@ -6,10 +6,11 @@
 // numbers the screens offer (a deleted one's among them), schools deleted
 // and rows typed on the tabular page, contestant cards saved twice, rounds
 // scheduled again and erased, judges and rooms placed (in format "K" over
-// panels set on the display board), ballots typed, judges put by hand on
-// debates whose ballots are entered (on the ballot screen's "Change Judge"
-// and on the judge change screen of the displays, typed or clicked), the
-// quads' ballots with their judges typed, elimination ballots of the
+// panels set on the display board, their judges swapped between debates),
+// ballots typed, judges put by hand on debates whose ballots are entered
+// (on the ballot screen's "Change Judge" and on the judge change screen of
+// the displays, typed or clicked, a judge of the room's other debate among
+// them), the quads' ballots with their judges typed, elimination ballots of the
 // bracket with theirs, a debate's teams changed (sides reversed, opponents
 // switched, the bye moved), lists uploaded again in another order and the round
 // printouts printed, round 9 of the quads among them, and a contestant
@@ -693,10 +694,21 @@ struct TabRoomHistory : SaveTable {
     if (auto* rooms = dynamic_cast<frm5RoomAssignment*>(s)) rooms->proceed();
     if (!saveFailed()) followScheduling();
   }
-  // The panel board of format "K": panels preset, or judges placed.
+  // The panel board of format "K": panels preset, judges placed, or judges
+  // swapped between debates (optimised, by district too).
   void placeOnDisplay(HistoryStep& step) {
-    const int division = pick(1, 2), round = pairedRound();
-    const char* button = any(std::vector<const char*>{"cmdPreset", "cmdPlace1", "cmdPlace2", "Command1", "cmdPlace3"});
+    const char* button = any(std::vector<const char*>{"cmdPreset", "cmdPlace1", "cmdPlace2", "Command1", "cmdPlace3",
+                                                      "Command4", "cmdDistrict"});
+    int division = pick(1, 2), round = pairedRound();
+    // The swaps mostly where a judge hears a debate of each flight: a
+    // flighted division's round 1 or 2.
+    if (const std::string b = button; (b == "Command4" || b == "cmdDistrict") && pick(0, 3) != 0) {
+      std::vector<std::pair<int, int>> flights;
+      for (int dv = 1; dv <= 2; ++dv)
+        for (int x = 1; x <= 2; ++x)
+          if (flighted[static_cast<std::size_t>(dv)] && !debates(x).empty()) flights.push_back({dv, x});
+      if (!flights.empty()) std::tie(division, round) = any(flights);
+    }
     step.did = std::string(button) + ", division " + std::to_string(division) + ", round " + std::to_string(round);
     step.names = {RoundOf(round, division, kJudgeTables + kPlaceTables)};
     KalvScreen* s = menu("menu5f", division, round);
@@ -726,7 +738,15 @@ struct TabRoomHistory : SaveTable {
       if (const int j = t.BallotJudge(a, r, 1); !fromBallot || (IsEntity(j) && IsNamed(t.JudgeName[j]))) d.push_back(a);
     const std::vector<int> judges = named(t.JudgeName);
     if (d.empty() || judges.empty()) return void(step.did = "none");
-    const int a = any(d);
+    int a = any(d);
+    // On the judge change screen half the time a debate sharing its room
+    // with the other flight's, which a put writes too.
+    if (std::vector<int> shared; !fromBallot && pick(0, 1) == 0) {
+      const auto rooms = SharedRooms(t);
+      for (int x : d)
+        if (rooms.count({x, r})) shared.push_back(x);
+      if (!shared.empty()) a = any(shared);
+    }
     std::vector<int> seated;
     for (int x : debates(r))
       for (int k = 1; k <= kMaxSlot; ++k)
@@ -809,6 +829,13 @@ struct TabRoomHistory : SaveTable {
     step.shown = {{a, r}, {n, r}};
     for (int m : {t.FlightMateTeam, t.FlightMateOpponent})
       if (IsEntity(m)) step.shown.insert({m, r});
+    // Half the time where the room's other debate takes part, a judge of
+    // that debate's (the put would seat him on it twice).
+    if (std::vector<int> mates; IsEntity(t.FlightMateTeam) && pick(0, 1) == 0) {
+      for (int k = 1; k <= kMaxSlot; ++k)
+        if (const int m = t.BallotJudge(t.FlightMateTeam, r, k); IsEntity(m) && !sitsOn(a, r, m)) mates.push_back(m);
+      if (!mates.empty()) j = any(mates);
+    }
     // A quarter of the time a present judge taken off (a click on his line):
     // the seat is empty after it.
     if (const int slot = pick(1, 12); slot <= 3 && IsEntity(t.BallotJudge(a, r, slot))) {
@@ -1022,9 +1049,17 @@ struct TabRoomHistory : SaveTable {
         if (IsEntity(t.BallotJudge(a, r, 1)) && (rounds.empty() || rounds.back() != r)) rounds.push_back(r);
     if (rounds.empty()) return void(step.did = "none");
     const int r = any(rounds);
+    // The ballot screen finds a debate by its judge: one who hears a debate
+    // of each flight is no way to the second.
+    auto hears = [&](int j) {
+      int n = 0;
+      for (int x : debates(r)) n += sitsOn(x, r, j);
+      return n;
+    };
     std::vector<int> d;
     for (int a : debates(r))
-      if (IsEntity(t.BallotJudge(a, r, 1))) d.push_back(a);
+      if (const int j = t.BallotJudge(a, r, 1); IsEntity(j) && (format.letter != '1' || hears(j) == 1)) d.push_back(a);
+    if (d.empty()) return void(step.did = "none");
     const int a = any(d), n = t.Opponent(a, r);
     step.did = std::to_string(a) + " against " + std::to_string(n) + ", round " + std::to_string(r);
     step.names = {TeamRounds(a, r, kResultTables), TeamRounds(n, r, kResultTables)};
