@@ -348,17 +348,17 @@ TEST_F(ApdaScreen, EraseIsSavedForEveryTeamOfTheDivision) {
   EXPECT_TRUE(allStored());
 }
 
-// A contestant deleted after round 1 was paired, placed and decided, and
-// another entered under its number: the old opponent's round names the
-// number no more, and the round scheduled again ("Leave") pairs the two.
-// Their debate starts alike on both sides, without the room nor the result
-// the old debate had, on disk as in memory; the debate left as it was keeps
-// everything on both sides.
+// A contestant deleted after round 1 was paired and placed (no ballot
+// typed), and another entered under its number: the old opponent's round
+// names the number no more, and the round scheduled again ("Leave") pairs
+// the two. Their debate starts alike on both sides, without the room the old
+// debate had, on disk as in memory; the debate left as it was keeps
+// everything on both sides. (A debate whose ballot was typed is left out:
+// the next test.)
 TEST_F(ApdaScreen, ARoundPairedAgainAfterALateEntryGivesItsDebateOneRoom) {
   teams(4);
-  win(1, 1, 4, 1, 29, 27);
-  t.DebateSide(1, 1) = 2, t.DebateSide(4, 1) = 1;  // 4 v 1
-  win(1, 2, 3, 2, 28, 26);
+  pair(1, 4, 1);
+  pair(1, 2, 3);
   t.DebateRoom(4, 1) = t.DebateRoom(1, 1) = 8;
   t.DebateRoom(2, 1) = t.DebateRoom(3, 1) = 7;
   storeAll();

@@ -176,7 +176,8 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
          openData(t, kTBlockFile).write(3, three);
        },
        [&] { enterNewTeam(13); },
-       {TeamEntries(13)}},
+       // The number's records as memory holds them (blank), in the files too.
+       {Contestant(13)}},
       {"a contestant's stop-scheduling box",
        nullptr,
        [&] {

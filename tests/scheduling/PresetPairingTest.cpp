@@ -265,22 +265,18 @@ TEST_F(Preset, EraseModeSavesEveryTeamItClears) {
   EXPECT_TRUE(allStored());
 }
 
-// A contestant deleted after round 1 was paired, judged and decided, and
-// another entered under its number: the old opponent keeps its judge and
-// result but no opponent, and the round paired again ("Leave") pairs it
-// with the new contestant. Their debate starts alike on both sides: neither
-// has the old judge nor the old debate's result. The debate left as it was
-// keeps everything on both sides.
+// A contestant deleted after round 1 was paired and judged (no ballot
+// typed), and another entered under its number: the old opponent keeps its
+// judge but no opponent, and the round paired again ("Leave") pairs it with
+// the new contestant. Their debate starts alike on both sides: neither has
+// the old judge. The debate left as it was keeps everything on both sides.
+// (A debate whose ballot was typed is left out: the next test.)
 TEST_F(Preset, ARoundPairedAgainAfterALateEntryGivesItsDebateOneJudge) {
   addTeamsOwnSchools(1, 4);
   pair(1, 1, 2);
   pair(1, 3, 4);
   t.BallotJudge(1, 1, 1) = t.BallotJudge(2, 1, 1) = 10;
   t.BallotJudge(3, 1, 1) = t.BallotJudge(4, 1, 1) = 11;
-  for (int team = 1; team <= 4; ++team) {
-    t.BallotDecision(team, 1, 1) = static_cast<Int>(team % 2 ? 1 : 2);
-    t.Speaker1Points(team, 1, 1) = t.Speaker2Points(team, 1, 1) = team % 2 ? 28.0f : 27.0f;
-  }
   storeAll();
   DeleteContestant(t, dialogs, 2);
   EnterContestant(t, dialogs, 2, "Late Entry", "1", "402");
@@ -289,9 +285,8 @@ TEST_F(Preset, ARoundPairedAgainAfterALateEntryGivesItsDebateOneJudge) {
   ASSERT_EQ(t.BallotJudge(1, 1, 1), 10);
   const auto before = std::make_unique<Tournament>(t);
 
-  // "Leave", and the question of the results entered answered Yes.
+  // "Leave".
   t.SelectedIndex = 0;
-  dialogs.yesNo = {true};
   EXPECT_EQ(runFor(1), PresetOutcome::Written);
   EXPECT_EQ(t.Opponent(1, 1), 2);
   auto problems = CheckDebatesAlike(t, 1);
