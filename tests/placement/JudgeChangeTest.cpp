@@ -737,6 +737,43 @@ TEST_F(JudgeChange, TheRoomsEnteredDebateKeepsItsPanelAndFlight) {
   }
 }
 
+// The shown 1 v 2 (flight B of the Hall) has its first ballot entered and an
+// empty second seat; 5 v 6 (flight A), not entered, shares the Hall. A
+// judge put into that seat, on every screen with a flight mate, joins both
+// debates of the room, and whatever the draw the flights stay as they are:
+// the entered debate was heard in its flight.
+TEST_F(JudgeChange, APutIntoAnEmptySeatOfAnEnteredDebateKeepsItsFlight) {
+  for (System s : {System::Pref, System::Rating, System::Apda, System::Ncfl})
+    for (int parity : {0, 1}) {
+      const std::string what = "system " + std::to_string(static_cast<int>(s)) + ", parity " + std::to_string(parity);
+      PlacementScreenFixture::SetUp();
+      scenario();
+      flightMate();
+      t.PrelimJudges = 2;
+      t.DivisionSettings(1, 6) = 1;
+      judgeDebate(2, 1, 4);
+      t.DebateFlight(1, 2) = t.DebateFlight(2, 2) = 2;
+      t.DebateFlight(5, 2) = t.DebateFlight(6, 2) = 1;
+      t.BallotDecision(1, 2, 1) = 1;
+      t.BallotDecision(2, 2, 1) = 2;
+      t.Speaker1Points(1, 2, 1) = 28;
+      for (int team : {1, 2, 5, 6}) SaveTeamResults(t, team);
+      SetUpDebate(t, RulesOf(s));
+      ASSERT_EQ(t.FlightMateTeam, 5) << what;
+      ASSERT_TRUE(MateJoins(t, RulesOf(s))) << what;
+      t.ModeCode = 2;
+      t.rng.seed(SeedFor(parity));
+      ChooseJudge(t, RulesOf(s), 6, false, false);
+      for (int team : {1, 2, 5, 6}) EXPECT_EQ(judgeOf(team, 2, 2), 6) << what << ", team " << team;
+      EXPECT_EQ(judgeOf(1, 2, 1), 4) << what;
+      EXPECT_EQ(t.BallotDecision(1, 2, 1), 1) << what;
+      for (int team : {1, 2}) EXPECT_EQ(t.DebateFlight(team, 2), 2) << what << ", team " << team;
+      for (int team : {5, 6}) EXPECT_EQ(t.DebateFlight(team, 2), 1) << what << ", team " << team;
+      for (int team : {1, 2, 5, 6}) EXPECT_EQ(savedResult(team), EncodePrelimRecord(t, team)) << what << " " << team;
+      expectSeatsKept(what);
+    }
+}
+
 TEST_F(JudgeChange, FlightsByParityAndRequests) {
   flightMate();
   SetUpDebate(t, RulesOf(System::Pref));
@@ -807,6 +844,54 @@ TEST_F(JudgeChange, TakingAJudgeOffHisDebate) {
   EXPECT_EQ(judgeOf(3, 2), 0);
   EXPECT_EQ(judgeOf(7, 2), 5);
   EXPECT_EQ(t.PendingDebateTeam, 3);
+}
+
+// Judge 5 hears 3 v 4 (flight A) and 7 v 8 (flight B) in the Annex of a
+// flighted division. A column-4 move onto 1 v 2 (flight A) takes him off
+// 3 v 4 and off the room's other debate 7 v 8 too, unless its ballot is
+// entered: then 7 v 8 keeps him, in memory and on disk, on the screen of
+// every judge system.
+TEST_F(JudgeChange, AColumnFourMoveLeavesTheOtherFlightsEnteredDebateItsJudge) {
+  for (System s : {System::Pref, System::Rating, System::Apda, System::Ncfl, System::Nine})
+    for (bool entered : {false, true}) {
+      const std::string what =
+          "system " + std::to_string(static_cast<int>(s)) + (entered ? ", 7 v 8 entered" : ", 7 v 8 not entered");
+      PlacementScreenFixture::SetUp();
+      scenario();
+      team(7);
+      team(8);
+      debate(2, 7, 8);
+      t.DebateRoom(7, 2) = t.DebateRoom(8, 2) = 2;
+      t.PrelimJudges = 1;
+      t.DivisionSettings(1, 6) = 1;
+      for (int team : {1, 2, 3, 4}) t.DebateFlight(team, 2) = 1;
+      for (int team : {7, 8}) t.DebateFlight(team, 2) = 2;
+      judgeDebate(2, 3, 5);
+      judgeDebate(2, 7, 5);
+      if (entered) {
+        t.BallotDecision(7, 2, 1) = 1;
+        t.BallotDecision(8, 2, 1) = 2;
+        t.Speaker1Points(8, 2, 1) = 27;
+      }
+      for (int team = 1; team <= 8; ++team) SaveTeamResults(t, team);
+      const std::string before7 = savedResult(7), before8 = savedResult(8);
+      SetUpDebate(t, RulesOf(s));
+      t.ModeCode = 1;
+      t.PendingDebateTeam = 0;
+      ASSERT_EQ(RefusedPutText(t, RulesOf(s), 5), "") << what;
+      ChooseJudge(t, RulesOf(s), 5, true, false);
+      for (int team : {1, 2}) EXPECT_EQ(judgeOf(team, 2), 5) << what << ", team " << team;
+      for (int team : {3, 4}) EXPECT_EQ(judgeOf(team, 2), 0) << what << ", team " << team;
+      for (int team : {7, 8}) EXPECT_EQ(judgeOf(team, 2), entered ? 5 : 0) << what << ", team " << team;
+      EXPECT_EQ(t.PendingDebateTeam, 3) << what;
+      if (entered) {
+        EXPECT_EQ(savedResult(7), before7) << what;
+        EXPECT_EQ(savedResult(8), before8) << what;
+      }
+      for (int team = 1; team <= 8; ++team)
+        EXPECT_EQ(savedResult(team), EncodePrelimRecord(t, team)) << what << ", team " << team;
+      expectSeatsKept(what);
+    }
 }
 
 // Judge 1 hears 1-2 in flight A and 3-4 in flight B of flighted division 1,
