@@ -605,8 +605,21 @@ bool PlaceQuadsJudge(Tournament& t, int u, int judge, std::vector<int>* left) {
   return true;
 }
 
-void RemoveQuadsJudge(Tournament& t, int u, int slot) {
-  if (!IsQuadsDebate(u) || slot < 1 || slot > kMaxSlot) return;
+std::string QuadsRemovalRefusedText(const Tournament& t, int u, int slot) {
+  if (!IsQuadsDebate(u) || slot < 1 || slot > kMaxSlot) return {};
+  const int lower = QuadsOpposite(u);
+  const int judge =
+      IsEntity(t.BallotJudge(u, kQR, slot)) ? t.BallotJudge(u, kQR, slot) : t.BallotJudge(lower, kQR, slot);
+  if (!IsEntity(judge) || (t.BallotDecision(u, kQR, slot) == 0 && t.BallotDecision(lower, kQR, slot) == 0)) return {};
+  return placement::EnteredSeatText(t, judge, QuadsDebateNames(t, u),
+                                    "To give the ballot to another judge, type that judge on \"Enter Results From "
+                                    "Quads\".");
+}
+
+bool RemoveQuadsJudge(Tournament& t, int u, int slot) {
+  if (!IsQuadsDebate(u) || slot < 1 || slot > kMaxSlot) return false;
+  // His ballot, once entered, stays with its judge.
+  if (!QuadsRemovalRefusedText(t, u, slot).empty()) return false;
   const int judge = t.BallotJudge(u, kQR, slot);
   SaveOperation save(t);
   QuadsSetSlot(t, u, slot, 0);
@@ -616,6 +629,7 @@ void RemoveQuadsJudge(Tournament& t, int u, int slot) {
     if (t.WorkTable(judge, 8) == u) t.WorkTable(judge, 8) = 0;
     t.WorkTable(judge, 7) = static_cast<Int>(u);
   }
+  return true;
 }
 
 QuadsTyped TypedQuadsJudge(Tournament& t, int u, const std::string& text, bool enter, std::vector<int>* left) {

@@ -128,8 +128,13 @@ std::string QuadsLeftText(const Tournament& t, int judge, const std::vector<int>
 // changes nothing, nor does a judge kept by an entered ballot
 // (QuadsEnteredDebateOfJudge). Returns whether placed.
 bool PlaceQuadsJudge(Tournament& t, int u, int judge, std::vector<int>* left = nullptr);
-// Empties slot 1-3 of debate u.
-void RemoveQuadsJudge(Tournament& t, int u, int slot);
+// Empties slot 1-3 of debate u; whether it did. Nothing where the slot's
+// judge has entered his ballot (QuadsRemovalRefusedText).
+bool RemoveQuadsJudge(Tournament& t, int u, int slot);
+// Why the judge of slot 1-3 of debate u is not taken off: a decision is
+// stored in that slot (at either position), which would be left without a
+// judge; empty when he may be.
+std::string QuadsRemovalRefusedText(const Tournament& t, int u, int slot);
 // Kept: the judge sits on another debate whose ballot is entered
 // (QuadsEnteredDebateOfJudge), and nothing changed.
 enum class QuadsTyped { Ignored, Refused, Placed, Kept };

@@ -173,8 +173,18 @@ bool ConfirmEraseJudges(const Tournament& t, DialogService& dialogs, int d, int 
 std::string HaveText(const HaveNeed& h) { return "Have:" + Str(h.have); }
 std::string NeedText(const HaveNeed& h) { return "Need:" + Str(h.need); }
 
-void ClearDebate(Tournament& t, int a, int r, bool room) {
-  if (!IsEntity(a) || r < 1 || r > kMaxRound) return;
+std::string RefusedClearText(const Tournament& t, int a, int r) {
+  const int seat = placement::EnteredSeatOfJudge(t, r, a);
+  if (seat == 0) return {};
+  return placement::EnteredSeatText(
+      t, r, a, seat,
+      "Nothing has been cleared.  To give the ballot to another judge, change its judge on the \"Enter Ballots\" "
+      "screen.");
+}
+
+bool ClearDebate(Tournament& t, int a, int r, bool room) {
+  if (!IsEntity(a) || r < 1 || r > kMaxRound) return false;
+  if (!RefusedClearText(t, a, r).empty()) return false;
   SaveOperation save(t);
   for (int team : {a, static_cast<int>(t.Opponent(a, r))}) {
     if (!IsEntity(team)) continue;
@@ -183,6 +193,7 @@ void ClearDebate(Tournament& t, int a, int r, bool room) {
     SaveTeamResults(t, team);
   }
   save.commit();
+  return true;
 }
 
 void CountRecords(Tournament& t, int r) { CountBallotRecords(t, 0, r, true); }

@@ -101,8 +101,14 @@ void SaveDisplayRound(Tournament& t, int d, int r, bool stoppedToo);
 
 // Clears slots 1-3 of round r of the debate of first-side team a (of a
 // alone for a bye), with `room` its room too, and saves its teams at once:
-// the "E" of a row and the double click on a row's marks.
-void ClearDebate(Tournament& t, int a, int r, bool room);
+// the "E" of a row and the double click on a row's marks. Nothing where a
+// judge of the debate has entered his ballot (RefusedClearText); returns
+// whether it cleared.
+bool ClearDebate(Tournament& t, int a, int r, bool room);
+// Why the debate of team a is not cleared: the ballot of one of its judges
+// is entered (placement::EnteredSeatOfJudge), and clearing would leave it
+// without a judge; empty when it may be.
+std::string RefusedClearText(const Tournament& t, int a, int r);
 
 // "Erase Judges" of the displays takes the round's ballots with the judges.
 // The ballots of round r that it would erase for the teams of division d

@@ -402,6 +402,14 @@ bool DistrictBoard::eraseJudge(int aff, DialogService& dialogs) {
     dialogs.message(kNoDebateSelected, Icon::None);
     return false;
   }
+  // The judge of an entered ballot stays on it: the erase is refused.
+  if (EnteredSeatOfJudge(t_, round(), aff, {1}) != 0) {
+    dialogs.message(EnteredSeatText(t_, round(), aff, 1,
+                                    "Place the judge who heard the debate on it instead, and the ballot goes to "
+                                    "that judge."),
+                    Icon::Exclamation);
+    return false;
+  }
   t_.BallotJudge(aff, round(), 1) = 0;
   const int o = t_.Opponent(aff, round());
   if (o >= 1 && o <= kMaxEntity) t_.BallotJudge(o, round(), 1) = 0;

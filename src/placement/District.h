@@ -64,6 +64,8 @@ class DistrictBoard {
 
   // A click on a candidate row for the debate of `aff`; true when the board changed.
   bool placeJudge(int aff, const std::string& row, DialogService& dialogs);
+  // Empties slot 1 of the debate of `aff`; refused, with a message, where
+  // its judge has entered his ballot. True when the board changed.
   bool eraseJudge(int aff, DialogService& dialogs);
   // Writes d1stuff and saves the teams.
   void saveAndExit(const std::string& toggleCaption);

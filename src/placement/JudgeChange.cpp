@@ -495,15 +495,33 @@ Columns BuildCandidates(Tournament& t, const Rules& r, const Options& o) {
   return out;
 }
 
+namespace {
+// Whether a put replaces the judge of slot 1 rather than filling an empty slot.
+bool PutReplaces(const Tournament& t, const Rules& r) {
+  return r.slotOneReplace ? t.ModeCode == 1 : PanelSlots(t, r) == 1;
+}
+}  // namespace
+
 bool PanelTakesJudge(const Tournament& t, const Rules& r) {
-  if (r.slotOneReplace ? t.ModeCode == 1 : PanelSlots(t, r) == 1) return true;
+  if (PutReplaces(t, r)) return true;
   for (int k = 1; k <= PanelSlots(t, r); ++k)
     if (SelectedJudgeOf(t, k) == 0) return true;
   return false;
 }
 
-void RemoveJudge(Tournament& t, const Rules& r, int slot) {
-  if (slot < 1 || slot > 3) return;
+std::string RefusedRemovalText(const Tournament& t, const Rules& r, int slot) {
+  if (slot < 1 || slot > 3 || placement::EnteredSeatOfJudge(t, t.CurrentRound, t.SelectedAff, {slot}) == 0) return {};
+  const bool replaces = slot == 1 && (r.slotOneReplace || PanelSlots(t, r) == 1);
+  return placement::EnteredSeatText(
+      t, t.CurrentRound, t.SelectedAff, slot,
+      replaces ? "Choose the judge who heard the debate in his place, and the ballot goes to that judge."
+               : "To give the ballot to another judge, change its judge on the \"Enter Ballots\" screen.");
+}
+
+bool RemoveJudge(Tournament& t, const Rules& r, int slot) {
+  if (slot < 1 || slot > 3) return false;
+  // His ballot, once entered, stays with its judge.
+  if (!RefusedRemovalText(t, r, slot).empty()) return false;
   const int removed = SelectedJudgeOf(t, slot);
   const bool mate = MateJoins(t, r);
   placement::ShownDebateKept shown(t);
@@ -525,6 +543,7 @@ void RemoveJudge(Tournament& t, const Rules& r, int slot) {
   shown.saved();
   SelectedJudgeSlot(t, slot) = 0;
   RecountJudgeUse(t, r, removed);
+  return true;
 }
 
 namespace {
@@ -532,7 +551,7 @@ namespace {
 // the first empty slot of the panel; 0 on a full panel.
 int PutSlot(const Tournament& t, const Rules& r) {
   const int slots = PanelSlots(t, r);
-  if (r.slotOneReplace ? t.ModeCode == 1 : slots == 1) return 1;
+  if (PutReplaces(t, r)) return 1;
   for (int k = 1; k <= slots; ++k)
     if (SelectedJudgeOf(t, k) == 0) return k;
   return 0;
@@ -586,10 +605,13 @@ void PutJudge(Tournament& t, const Rules& r) {
     }
     SelectedJudgeSlot(t, k) = static_cast<Int>(j);
   };
-  if (r.slotOneReplace ? t.ModeCode == 1 : slots == 1) {
+  int replaced = 0;
+  if (PutReplaces(t, r)) {
+    // The judge named takes the seat and its ballot, entered or not: the
+    // present judge leaves it in the same save.
     if (IsEntity(t.SelectedJudge1)) {
       t.ModeCode = 1;
-      RemoveJudge(t, r, 1);
+      replaced = t.SelectedJudge1;
     }
     write(1);
   } else {
@@ -610,6 +632,7 @@ void PutJudge(Tournament& t, const Rules& r) {
   }
   save.commit();
   shown.saved();
+  RecountJudgeUse(t, r, replaced);
   RecountJudgeUse(t, r, j);
 }
 

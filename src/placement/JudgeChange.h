@@ -91,9 +91,11 @@ Columns BuildCandidates(Tournament& t, const Rules& r, const Options& o);
 // Panel edits. Each saves every team whose panel or flight it changed.
 // Puts CurrentJudge on the shown panel; nothing for a judge who already sits
 // on it, in any seat, or on the room's other debate that the put writes
-// too, in a seat other than the one it writes (MateSeatingTwice). The
-// flights of the room are drawn again unless the shown debate's ballot is
-// entered.
+// too, in a seat other than the one it writes (MateSeatingTwice). Where the
+// put replaces the judge of slot 1 (one judge a debate, or ModeCode 1 on
+// the APDA screen) the new judge takes the seat with its ballot, entered or
+// not. The flights of the room are drawn again unless the shown debate's
+// ballot is entered.
 void PutJudge(Tournament& t, const Rules& r);
 // The room's other debate when the put of `judge` writes it and he already
 // sits there in a seat other than the one the put writes; 0 otherwise (a
@@ -109,8 +111,15 @@ int EnteredSeatInTheWay(const Tournament& t, const Rules& r, int judge);
 // EnteredSeatInTheWay, naming the debate; empty when it is not.
 std::string RefusedPutText(const Tournament& t, const Rules& r, int judge);
 // Empties panel slot `slot` of the shown debate (and of the flight mate where
-// a put would have written it).
-void RemoveJudge(Tournament& t, const Rules& r, int slot);
+// a put would have written it); whether it did. Nothing for a slot whose
+// judge has entered his ballot (RefusedRemovalText).
+bool RemoveJudge(Tournament& t, const Rules& r, int slot);
+// Why the judge of panel slot `slot` of the shown debate is not taken off,
+// for the screen's message: his ballot is entered (placement::SeatEntered),
+// and it would be left without a judge; empty when he may be. Where a put
+// replaces that slot's judge (one judge a debate, or slot 1 of the APDA
+// screen) the text says so: the judge chosen instead takes the ballot.
+std::string RefusedRemovalText(const Tournament& t, const Rules& r, int slot);
 // Whether a put of another judge has a seat to fill: an empty slot, or the
 // slot a put replaces. A move onto a full panel is refused with this first.
 bool PanelTakesJudge(const Tournament& t, const Rules& r);

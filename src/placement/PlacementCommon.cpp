@@ -195,6 +195,30 @@ int EnteredClash(const Tournament& t, int r, int judge, const std::vector<int>& 
   return 0;
 }
 
+bool SeatEntered(const Tournament& t, int r, int a, int s) {
+  if (!IsEntity(a) || !IsRound(r)) return false;
+  const int o = t.Opponent(a, r);
+  return SlotEntered(t, a, r, s) || SlotEntered(t, o, r, s);
+}
+
+namespace {
+// The judge of seat s of the debate of team a: the first-listed team's, else the other's.
+int SeatJudge(const Tournament& t, int r, int a, int s) {
+  if (!IsEntity(a) || !IsRound(r) || s < 1 || s > kMaxSlot) return 0;
+  if (const int j = t.BallotJudge(a, r, s); IsEntity(j)) return j;
+  const int o = t.Opponent(a, r);
+  const int j = IsEntity(o) ? t.BallotJudge(o, r, s) : 0;
+  return IsEntity(j) ? j : 0;
+}
+}  // namespace
+
+int EnteredSeatOfJudge(const Tournament& t, int r, int a, const std::vector<int>& seats) {
+  const std::vector<int> all{1, 2, 3};
+  for (int s : seats.empty() ? all : seats)
+    if (SeatJudge(t, r, a, s) != 0 && SeatEntered(t, r, a, s)) return s;
+  return 0;
+}
+
 std::string DebateNames(const Tournament& t, int r, int a) {
   if (!IsEntity(a) || !IsRound(r)) return {};
   const int first = FirstListed(t, r, a);
@@ -227,6 +251,17 @@ std::string LeftDebatesText(const Tournament& t, int judge, const std::vector<st
   for (std::size_t k = 0; k < debates.size(); ++k)
     text += (k == 0 ? "" : k + 1 == debates.size() ? " and " : ", ") + debates[k];
   return text + (debates.size() == 1 ? ", which now needs another judge." : ", which now need another judge.");
+}
+
+std::string EnteredSeatText(const Tournament& t, int judge, const std::string& debate, const std::string& hint) {
+  return Hinted("The ballot of " + JudgeWords(t, judge) + " in " + debate +
+                    " has been entered: taking him off would leave its result without a judge.  The judge of an "
+                    "entered ballot stays on his debate.",
+                hint);
+}
+
+std::string EnteredSeatText(const Tournament& t, int r, int a, int seat, const std::string& hint) {
+  return EnteredSeatText(t, SeatJudge(t, r, a, seat), DebateNames(t, r, a), hint);
 }
 
 std::vector<int> LeaveClashingSeats(Tournament& t, int r, int judge, const std::vector<int>& onto) {

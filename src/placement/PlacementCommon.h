@@ -153,6 +153,15 @@ bool DebateEntered(const Tournament& t, int r, int a);
 // Of the debates ClashingSeats lists, the first whose ballot is entered
 // (its first-listed team); 0 when none is.
 int EnteredClash(const Tournament& t, int r, int judge, const std::vector<int>& onto);
+// Seat s (1-3) of the debate of team a in round r holds an entered ballot:
+// the slot of either team is entered (SlotEntered). Its judge is not taken
+// off by hand, for his ballot would stay without a judge; another judge
+// named for the seat takes the ballot with the seat.
+bool SeatEntered(const Tournament& t, int r, int a, int s);
+// The first seat of that debate, among `seats` (all of 1-3 when empty),
+// whose judge (of either team) cannot be taken off: a judge sits there and
+// the seat's ballot is entered; 0 when none.
+int EnteredSeatOfJudge(const Tournament& t, int r, int a, const std::vector<int>& seats = {});
 
 // The texts of the hand routes that place a judge. `debate` names the
 // debate ("Adams vs. Baker"); `hint` follows the text, as each screen asks
@@ -165,6 +174,10 @@ std::string SeatedTwiceText(const Tournament& t, int judge, const std::string& d
 std::string EnteredDebateText(const Tournament& t, int judge, const std::string& debate, const std::string& hint);
 // A judge the placing took off the debates named (one line each).
 std::string LeftDebatesText(const Tournament& t, int judge, const std::vector<std::string>& debates);
+// A judge whose removal would leave his entered ballot of the debate without a judge.
+std::string EnteredSeatText(const Tournament& t, int judge, const std::string& debate, const std::string& hint);
+// EnteredSeatText for that seat of the debate of team a in round r.
+std::string EnteredSeatText(const Tournament& t, int r, int a, int seat, const std::string& hint);
 
 // What a judge change on the shown debate hands over besides the tables (its
 // judges, the slot, the judge and the debate he left) as it was, put back at

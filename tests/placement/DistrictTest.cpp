@@ -215,6 +215,30 @@ TEST_F(DistrictTest, AJudgeOfAnEnteredBallotIsNotPulledOut) {
   EXPECT_EQ(board.assignmentCount(1), 2);
 }
 
+// The board's erase of a debate's judge: refused, naming him and the debate,
+// once his ballot is entered; a judge without a ballot is erased.
+TEST_F(DistrictTest, TheJudgeOfAnEnteredBallotIsNotErased) {
+  dialogs.messagesAllowed = 1;
+  pairRound(1, 2);
+  judge(1);
+  judge(2);
+  judgeDebate(1, 1, 1);
+  judgeDebate(1, 3, 2);
+  t.Speaker1Points(2, 1, 1) = 27;
+  EXPECT_FALSE(board.eraseJudge(1, dialogs));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastText(),
+            placement::EnteredSeatText(t, 1, "Team 1 vs. Team 2",
+                                       "Place the judge who heard the debate on it instead, and the ballot goes to "
+                                       "that judge."));
+  EXPECT_EQ(judgeOf(1, 1), 1);
+  EXPECT_EQ(judgeOf(2, 1), 1);
+  EXPECT_TRUE(board.eraseJudge(3, dialogs));
+  EXPECT_EQ(judgeOf(3, 1), 0);
+  EXPECT_EQ(judgeOf(4, 1), 0);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
 // A judge on any panel of the round, in any slot and in any division, is
 // already placed: he is marked "*", is moved only with the question, and
 // then leaves every seat he held, which "Save and Exit" writes with the

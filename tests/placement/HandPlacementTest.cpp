@@ -256,17 +256,19 @@ struct Route {
   char format = '1', system = '0';
 };
 
-// The ballot screens' "Change Judge" (the panel screen, second judge).
-void BallotScreenChange(HandPlacement& f, int judge) {
+// The ballot screens' "Change Judge" for seat `seat` of Team 1's debate: the
+// single-judge screen's, or the panel screen's button of that seat.
+void BallotScreenChangeSeat(HandPlacement& f, int seat, int judge) {
   f.t.ScreenOpen = 0;
   SelectMenuItem(f.session, "menu5a");
-  KalvScreen* ballots = f.screens->find("frm5BallotEntryA");
+  const bool panel = f.t.PrelimJudges > 1;
+  KalvScreen* ballots = f.screens->find(panel ? "frm5BallotEntryA" : "frm5BallotEntryB");
   ASSERT_NE(ballots, nullptr);
   ScreenDriver b(ballots);
   b.setText("txtSearch", "Team 1");
   b.click("cmdSearch");
   ASSERT_EQ(f.t.SelectedAff, 1);
-  b.click("cmdJudgeChange(1)");
+  b.click(panel ? "cmdJudgeChange(" + std::to_string(seat - 1) + ")" : std::string("cmdJudgeChange"));
   KalvScreen* change = f.screens->find("frm5BallotChangeJudge");
   ASSERT_NE(change, nullptr);
   ScreenDriver c(change);
@@ -277,14 +279,16 @@ void BallotScreenChange(HandPlacement& f, int judge) {
   // A refused change leaves the screen open: the operator cancels.
   if (KalvScreen* still = f.screens->find("frm5BallotChangeJudge")) ScreenDriver(still).click("cmdNoChange");
 }
+// The panel screen's change of the second judge.
+void BallotScreenChange(HandPlacement& f, int judge) { BallotScreenChangeSeat(f, 2, judge); }
 
-// A display's judge cell opens the change screen on seat 2 of 1 v 2, the
-// display's counts in WorkTable.
-JudgeChangeScreen* OpenChange(HandPlacement& f, const char* screen, int callerCode) {
+// A display's judge cell opens the change screen on seat `seat` of 1 v 2,
+// the display's counts in WorkTable.
+JudgeChangeScreen* OpenChange(HandPlacement& f, const char* screen, int callerCode, int seat = 2) {
   displays::CountDisplayTotals(f.t, 2);
   f.t.CallerCode = static_cast<Int>(callerCode);
   f.t.SelectedAff = 1;
-  f.t.ModeCode = 2;
+  f.t.ModeCode = static_cast<Int>(seat);
   f.t.ScreenOption = 1;
   f.t.PendingDebateTeam = 0;
   return dynamic_cast<JudgeChangeScreen*>(f.show(screen));
@@ -296,6 +300,16 @@ void ClickListed(JudgeChangeScreen* s, int judge) {
     const auto& col = s->columns().col[static_cast<std::size_t>(c)];
     for (std::size_t i = 0; i < col.size() && i < static_cast<std::size_t>(judgechange::kShown); ++i)
       if (col[i].judge == judge) return s->clickCandidate(c + 1, static_cast<int>(i));
+  }
+  ADD_FAILURE() << "judge " << judge << " is not listed";
+}
+// The same with the mouse, as the operator clicks (a failed save is reported).
+void MouseOnListed(JudgeChangeScreen* s, int judge) {
+  ASSERT_NE(s, nullptr);
+  for (int c = 0; c < 4; ++c) {
+    const auto& col = s->columns().col[static_cast<std::size_t>(c)];
+    for (std::size_t i = 0; i < col.size() && i < static_cast<std::size_t>(judgechange::kShown); ++i)
+      if (col[i].judge == judge) return click(s, "labCol" + std::to_string(c + 1) + "_" + std::to_string(i));
   }
   ADD_FAILURE() << "judge " << judge << " is not listed";
 }
@@ -469,6 +483,308 @@ TEST_F(HandPlacement, EveryHandRouteKeepsTheJudgeOfAnEnteredBallot) {
       if (route.does[k] == Does::NoSuchCase) continue;
       SCOPED_TRACE(route.name + ": the judge " + FromText(kFrom[k]));
       run(route, kFrom[k], route.does[k]);
+    }
+}
+
+// ---- The judge of a seat of the shown debate: taken off, or replaced ----
+//
+// Every route that takes a judge off a seat by hand, or names another judge
+// for it, against what the seat holds. A judge whose ballot is entered stays:
+// taking him off would leave its decision, points and ranks in a seat
+// without a judge, so the removal is refused with a message naming him and
+// the debate, and nothing changes. Another judge named for the seat (one
+// judge a debate: the change screens replace him; slot 1 of the APDA
+// screen; the ballot screen's "Change Judge") takes the seat with its
+// ballot, in one save. A judge whose ballot is not entered is taken off as
+// before, beside an entered ballot of the same debate too.
+
+// What the shown debate 1 v 2 holds, and what the operator does with the
+// judge of its seat 1 (judge 1).
+enum class SeatCase {
+  EnteredOff,     // one judge a debate, his ballot entered: he is taken off
+  UndecidedOff,   // one judge a debate, no ballot entered: he is taken off
+  VotelessOff,    // two judges, the second one's ballot entered: the first is taken off
+  Replaced,       // one judge, his ballot entered: judge 5 is clicked for his seat
+  ReplacedTyped,  // the same, judge 5's number typed
+  PanelReplaced,  // two judges, the first one's ballot entered: judge 5 chosen for his seat
+  ReplaceFails,   // as Replaced, the save failing at PResult.DAT
+};
+constexpr std::array<SeatCase, 7> kSeatCases = {SeatCase::EnteredOff,  SeatCase::UndecidedOff,  SeatCase::VotelessOff,
+                                                SeatCase::Replaced,    SeatCase::ReplacedTyped, SeatCase::PanelReplaced,
+                                                SeatCase::ReplaceFails};
+const char* SeatCaseText(SeatCase c) {
+  switch (c) {
+    case SeatCase::EnteredOff: return "the judge of an entered ballot taken off";
+    case SeatCase::UndecidedOff: return "the judge of an undecided debate taken off";
+    case SeatCase::VotelessOff: return "a judge without a ballot taken off beside an entered one";
+    case SeatCase::Replaced: return "another judge clicked for the seat of an entered ballot, one judge a debate";
+    case SeatCase::ReplacedTyped: return "another judge typed for the seat of an entered ballot, one judge a debate";
+    case SeatCase::PanelReplaced: return "another judge chosen for the seat of an entered ballot of a panel";
+    case SeatCase::ReplaceFails: return "another judge clicked for the seat of an entered ballot, the save failing";
+  }
+  return "";
+}
+// Two judges a debate in these cases, one in the others.
+bool OnAPanel(SeatCase c) { return c == SeatCase::VotelessOff || c == SeatCase::PanelReplaced; }
+// The seat whose ballot is entered: 0 for none.
+int EnteredSeat(SeatCase c) { return c == SeatCase::UndecidedOff ? 0 : c == SeatCase::VotelessOff ? 2 : 1; }
+
+// What the route does.
+enum class Gets {
+  Refused,     // a message names the judge of the entered ballot and the debate; nothing changes
+  Off,         // the seat (every seat, for the displays' clear) is empty for both teams; ballots untouched
+  Replaced,    // judge 5 holds the seat and its ballot; judge 1 sits nowhere in the round
+  Kept,        // nothing changes, without a word (a full panel takes no judge)
+  AsStored,    // the save fails: memory and folder as before, one message naming the file, the screen shows judge 1
+  NoSuchCase,  // the route has no such action
+};
+
+struct SeatRoute {
+  std::string name;
+  World world;
+  std::function<void(HandPlacement&, SeatCase)> act;
+  std::array<Gets, 7> gets;  // by SeatCase
+  char format = '1', system = '0';
+  const char* screen = nullptr;  // the change screen still open after the action
+  bool clearsAll = false;        // every seat of the debate is emptied (the displays' clear)
+  bool clearsRoom = false;       // and its room
+};
+
+// Round 2 of division 1: debates k = 1..4 (teams 2k-1 v 2k) each alone in
+// room k, flight A; the shown 1 v 2 has judge 1 in seat 1 and, on a panel,
+// judge 2 in seat 2; the other debates have judges 3, 4 and 6; judge 5 is
+// free. The ballot of the case's entered seat is in.
+void SeatsPrelim(HandPlacement& f, char format, char system, SeatCase c) {
+  Tournament& t = f.t;
+  f.setFormat(format, 1, OnAPanel(c) ? 2 : 1);
+  f.setLine(9, "NN    2021");
+  DecodeDivisionOptions(t, false);
+  f.setLine(10, "PPPPPPNNNN");
+  f.setLine(15, std::string(1, system) + "000");
+  const int judges[] = {0, 1, 3, 4, 6};
+  for (int k = 1; k <= 4; ++k) {
+    const int a = 2 * k - 1, n = 2 * k;
+    t.Opponent(a, 2) = static_cast<Int>(n);
+    t.Opponent(n, 2) = static_cast<Int>(a);
+    t.DebateSide(a, 2) = 1;
+    t.DebateSide(n, 2) = 2;
+    for (int team : {a, n}) {
+      t.DebateRoom(team, 2) = static_cast<Int>(k);
+      t.DebateFlight(team, 2) = 1;
+      t.BallotJudge(team, 2, 1) = static_cast<Int>(judges[k]);
+      if (k == 1 && OnAPanel(c)) t.BallotJudge(team, 2, 2) = 2;
+    }
+  }
+  if (const int s = EnteredSeat(c)) {
+    t.BallotDecision(1, 2, s) = 1;
+    t.BallotDecision(2, 2, s) = 2;
+    t.Speaker1Points(1, 2, s) = 28;
+    t.Speaker1Points(2, 2, s) = 27;
+    t.Speaker1Rank(1, 2, s) = 1;
+    t.Speaker1Rank(2, 2, s) = 2;
+  }
+  for (int team = 1; team <= 8; ++team) SaveTeamResults(t, team);
+  t.CurrentRound = 2;
+  t.CurrentDivision = 1;
+}
+
+// The quads of division 1, debates u = 1..4 (teams u and 4 + u at seeds u
+// and 129 - u): the shown debate 1 has judge 1 in slot 1 and, on a panel,
+// judge 2 in slot 2; debates 2 and 3 have judges 3 and 4. The decision of the
+// case's entered slot is in, at both positions.
+void SeatsQuads(HandPlacement& f, SeatCase c) {
+  Tournament& t = f.t;
+  f.setFormat('1', 1, 3);
+  f.setLine(10, "        Q ");
+  for (int u = 1; u <= 4; ++u) {
+    for (int p : {u, QuadsOpposite(u)}) {
+      t.Opponent(p, kQuadsRound) = static_cast<Int>(p == u ? u : 4 + u);
+      t.DebateSide(p, kQuadsRound) = static_cast<Int>(p == u ? 1 : 2);
+      if (u == 1) t.BallotJudge(p, kQuadsRound, 1) = 1;
+      if (u == 1 && OnAPanel(c)) t.BallotJudge(p, kQuadsRound, 2) = 2;
+      if (u == 2 || u == 3) t.BallotJudge(p, kQuadsRound, 1) = static_cast<Int>(u + 1);
+      if (u == 1 && EnteredSeat(c) != 0)
+        t.BallotDecision(p, kQuadsRound, EnteredSeat(c)) = static_cast<Int>(p == u ? 1 : 2);
+    }
+    SaveQuadsDebate(t, u);
+  }
+  t.CurrentRound = kQuadsRound;
+  t.CurrentDivision = 1;
+}
+
+// A schedule display (or the board) as the main menu's "Display Schedule" opens it.
+KalvScreen* OpenDisplay(HandPlacement& f, const char* name) {
+  f.t.SelectedIndex = 0;
+  f.t.TopRow = 0;
+  f.t.ScreenFlag = 1;
+  f.t.RebuildFlag = 1;
+  f.t.PlacementMode = 0;
+  return f.show(name);
+}
+
+TEST_F(HandPlacement, EverySeatRouteKeepsTheJudgeOfAnEnteredBallot) {
+  using G = Gets;
+  constexpr G N = G::NoSuchCase;
+  std::vector<SeatRoute> routes;
+  // The change screens, opened from a display (or the board) on seat 1: a
+  // click on the present judge's line takes him off; a click on judge 5, or
+  // his typed number, puts him.
+  struct Change {
+    const char* name;
+    const char* screen;
+    int callerCode;
+    char format, system;
+    G panel;  // judge 5 chosen for the seat of a panel
+  } changes[] = {
+      {"six-category change screen (frm5Display, frm5Display1)", "frm5ChangeJudgePref", 93, '1', '2', G::Kept},
+      {"six-category change screen from the board (frm5Display3)", "frm5ChangeJudgePref", 23, 'N', '2', G::Kept},
+      {"rating change screen (frm5Display)", "frm5ChangeJudgeRating", 20, '1', '1', G::Kept},
+      {"APDA change screen (frm5Display), slot 1", "frm5ChangeJudgeAPDA", 20, 'A', '1', G::Replaced},
+      {"NCFL change screen (frm5Display2)", "frm5ChangeJudgeD", 1001, '3', '1', G::Kept},
+      {"1-9 change screen (frm5Display9)", "frm5ChangeJudge9", 1093, '1', '3', G::Kept},
+  };
+  for (const Change& c : changes) {
+    auto act = [c](HandPlacement& f, SeatCase k) {
+      JudgeChangeScreen* s = OpenChange(f, c.screen, c.callerCode, 1);
+      ASSERT_NE(s, nullptr);
+      switch (k) {
+        case SeatCase::EnteredOff:
+        case SeatCase::UndecidedOff:
+        case SeatCase::VotelessOff: click(s, "labExist_0"); break;
+        case SeatCase::ReplacedTyped: TypeNumber(s, 5); break;
+        default: MouseOnListed(s, 5); break;
+      }
+    };
+    routes.push_back({c.name,
+                      World::Prelim,
+                      act,
+                      {G::Refused, G::Off, G::Off, G::Replaced, G::Replaced, c.panel, G::AsStored},
+                      c.format,
+                      c.system,
+                      c.screen});
+  }
+  // The displays' clear of a debate's judges: the double click on a row's
+  // marks, and the "E" of the six-category display (which clears the room too).
+  struct Clear {
+    const char* name;
+    const char* display;
+    char format, system;
+    bool rowE;
+  } clears[] = {
+      {"six-category display (frm5Display1), \"E\"", "frm5Display1", '1', '2', true},
+      {"six-category display (frm5Display1), double click", "frm5Display1", '1', '2', false},
+      {"NCFL display (frm5Display2), double click", "frm5Display2", '3', '1', false},
+      {"1-9 display (frm5Display9), double click", "frm5Display9", '1', '3', false},
+      {"the board (frm5Display3), double click", "frm5Display3", 'N', '2', false},
+  };
+  for (const Clear& c : clears) {
+    auto act = [c](HandPlacement& f, SeatCase) {
+      KalvScreen* s = OpenDisplay(f, c.display);
+      ASSERT_NE(s, nullptr);
+      if (c.rowE) click(s, "cmdE_0");
+      else QTest::mouseDClick(child<QLabel>(s, "labRate_0"), Qt::LeftButton);
+    };
+    SeatRoute route{c.name, World::Prelim, act, {G::Refused, G::Off, G::Refused, N, N, N, N}, c.format, c.system};
+    route.clearsAll = true;
+    route.clearsRoom = c.rowE;
+    routes.push_back(route);
+  }
+  // The quads' change screen: a click on the judge's slot.
+  routes.push_back({"quads change screen (frm5ChangeJudgeQ)",
+                    World::Quads,
+                    [](HandPlacement& f, SeatCase) {
+                      auto* s = dynamic_cast<frm5ChangeJudgeQ*>(OpenQuadsChange(f));
+                      ASSERT_NE(s, nullptr);
+                      s->removeSlot(1);
+                    },
+                    {G::Refused, G::Off, G::Off, N, N, N, N}});
+  // The ballot screen's "Change Judge", where the ballot goes with the judge named.
+  routes.push_back({"ballot screen's Change Judge",
+                    World::Prelim,
+                    [](HandPlacement& f, SeatCase) { BallotScreenChangeSeat(f, 1, 5); },
+                    {N, N, N, G::Replaced, N, G::Replaced, N}});
+
+  auto run = [this](const SeatRoute& route, SeatCase c, Gets gets) {
+    fresh();
+    if (route.world == World::Quads) SeatsQuads(*this, c);
+    else SeatsPrelim(*this, route.format, route.system, c);
+    ASSERT_EQ(unlikeTheFolder(), "") << "the stored tournament";
+    before = std::make_unique<Tournament>();
+    static_cast<DataTables&>(*before) = static_cast<const DataTables&>(t);
+    dialogs.messagesAllowed = 1;
+    if (c == SeatCase::ReplaceFails) {
+      test::WriteFaults faults;
+      faults.readOnly("PResult.DAT");
+      route.act(*this, c);
+    } else {
+      route.act(*this, c);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool quads = route.world == World::Quads;
+    const int round = quads ? kQuadsRound : 2;
+    const int lower = quads ? QuadsOpposite(1) : 2;
+    const std::vector<TablePart> parts = ChangedParts(*before, t);
+    for (const TablePart& p : parts) {
+      const bool shown = p.of == TablePart::Of::Round && p.b == round && (p.a == 1 || p.a == lower);
+      EXPECT_TRUE(shown && (p.table == "BallotJudge" || (route.clearsRoom && p.table == "DebateRoom")))
+          << "changed: " << p.text();
+    }
+    EXPECT_EQ(unlikeTheFolder(), "") << "memory against the folder";
+    const std::string said = dialogs.messages.empty() ? "" : dialogs.lastText();
+    auto seat = [&](int s) { return t.BallotJudge(1, round, s); };
+    auto bothSides = [&](int s) { return t.BallotJudge(lower, round, s) == seat(s); };
+    switch (gets) {
+      case Gets::Refused: {
+        EXPECT_TRUE(parts.empty()) << PartsText(parts);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << said;
+        const std::string debate = quads ? "Team 1 vs. Team 5 (seeds 1 and 128)" : "Team 1 vs. Team 2";
+        EXPECT_NE(said.find("The ballot of Judge Judge " + std::to_string(EnteredSeat(c)) + " in " + debate +
+                            " has been entered"),
+                  std::string::npos)
+            << said;
+        break;
+      }
+      case Gets::Off:
+        EXPECT_EQ(seat(1), 0);
+        EXPECT_TRUE(bothSides(1));
+        EXPECT_EQ(seat(2), route.clearsAll || !OnAPanel(c) ? 0 : 2);
+        EXPECT_TRUE(bothSides(2));
+        EXPECT_EQ(dialogs.messages.size(), 0u) << said;
+        break;
+      case Gets::Replaced:
+        EXPECT_EQ(seat(1), 5);
+        EXPECT_TRUE(bothSides(1));
+        EXPECT_EQ(seat(2), OnAPanel(c) ? 2 : 0);
+        for (int team = 1; team <= 8; ++team)
+          for (int s = 1; s <= 3; ++s) EXPECT_NE(t.BallotJudge(team, round, s), 1) << "team " << team << ", seat " << s;
+        // The ballot stays in its seat, now the ballot of judge 5.
+        EXPECT_EQ(t.BallotDecision(1, round, 1), 1);
+        EXPECT_EQ(t.Speaker1Points(2, round, 1), 27);
+        EXPECT_EQ(dialogs.messages.size(), 0u) << said;
+        break;
+      case Gets::AsStored: {
+        EXPECT_TRUE(parts.empty()) << PartsText(parts);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_NE(said.find("PResult.DAT"), std::string::npos) << said;
+        KalvScreen* s = route.screen ? screens->find(route.screen) : nullptr;
+        ASSERT_NE(s, nullptr);
+        EXPECT_NE(text(s, "labExist_0").toStdString().find("Judge 1"), std::string::npos)
+            << text(s, "labExist_0").toStdString();
+        EXPECT_EQ(t.SelectedJudge1, 1);
+        break;
+      }
+      case Gets::Kept:
+        EXPECT_TRUE(parts.empty()) << PartsText(parts);
+        EXPECT_EQ(dialogs.messages.size(), 0u) << said;
+        break;
+      case Gets::NoSuchCase: break;
+    }
+  };
+  for (const SeatRoute& route : routes)
+    for (std::size_t k = 0; k < kSeatCases.size(); ++k) {
+      if (route.gets[k] == Gets::NoSuchCase) continue;
+      SCOPED_TRACE(route.name + ": " + SeatCaseText(kSeatCases[k]));
+      run(route, kSeatCases[k], route.gets[k]);
     }
 }
 

@@ -476,6 +476,61 @@ TEST_F(JudgeChange, AChangeTheDiskRefusesLeavesTheShownDebateAsItWas) {
     }
 }
 
+// The judge of an entered ballot is not taken off his seat, on the screen
+// of any judge system: nothing changes, in memory or on disk, and the text
+// tells what to do instead. With one judge a debate (and on slot 1 of the
+// APDA screen) a put replaces him, taking his seat with its ballot in one
+// save; on a panel the ballot screen gives the ballot to another judge. A
+// judge without a ballot beside an entered one is taken off as before.
+TEST_F(JudgeChange, TheJudgeOfAnEnteredBallotIsNotTakenOffButMayBeReplaced) {
+  const std::string entered =
+      "The ballot of Judge Judge 4 in Team 1 vs. Team 2 has been entered: taking him off would leave its result "
+      "without a judge.  The judge of an entered ballot stays on his debate.  ";
+  const std::string replace = "Choose the judge who heard the debate in his place, and the ballot goes to that judge.";
+  const std::string ballots = "To give the ballot to another judge, change its judge on the \"Enter Ballots\" screen.";
+  for (System s : {System::Pref, System::Rating, System::Apda, System::Ncfl, System::Nine})
+    for (int judges : {1, 2}) {
+      const std::string what =
+          "system " + std::to_string(static_cast<int>(s)) + ", " + std::to_string(judges) + " judges";
+      PlacementScreenFixture::SetUp();
+      scenario();
+      t.PrelimJudges = static_cast<Int>(judges);
+      judgeDebate(2, 1, 4);
+      if (judges == 2) judgeDebate(2, 1, 6, 2);
+      t.BallotDecision(1, 2, 1) = 2;
+      t.BallotDecision(2, 2, 1) = 1;
+      t.Speaker2Rank(1, 2, 1) = 3;
+      for (int team : {1, 2}) SaveTeamResults(t, team);
+      const std::string before1 = savedResult(1), before2 = savedResult(2);
+      SetUpDebate(t, RulesOf(s));
+      t.ModeCode = 1;
+      const bool replaces = judges == 1 || s == System::Apda;
+      EXPECT_EQ(RefusedRemovalText(t, RulesOf(s), 1), entered + (replaces ? replace : ballots)) << what;
+      EXPECT_FALSE(RemoveJudge(t, RulesOf(s), 1)) << what;
+      for (int team : {1, 2}) EXPECT_EQ(judgeOf(team, 2), 4) << what;
+      EXPECT_EQ(t.SelectedJudge1, 4) << what;
+      EXPECT_EQ(savedResult(1), before1) << what;
+      EXPECT_EQ(savedResult(2), before2) << what;
+      if (judges == 2) {
+        // Judge 6 has no ballot yet: he is taken off.
+        EXPECT_EQ(RefusedRemovalText(t, RulesOf(s), 2), "") << what;
+        EXPECT_TRUE(RemoveJudge(t, RulesOf(s), 2)) << what;
+        for (int team : {1, 2}) EXPECT_EQ(judgeOf(team, 2, 2), 0) << what;
+        if (s != System::Apda) continue;
+      }
+      // Another judge put in his place takes his seat with its ballot.
+      t.WorkTable(4, 4) = 1;
+      t.CurrentJudge = 5;
+      PutJudge(t, RulesOf(s));
+      for (int team : {1, 2}) EXPECT_EQ(judgeOf(team, 2), 5) << what;
+      EXPECT_EQ(t.SelectedJudge1, 5) << what;
+      EXPECT_EQ(t.BallotDecision(1, 2, 1), 2) << what;
+      EXPECT_EQ(t.Speaker2Rank(1, 2, 1), 3) << what;
+      EXPECT_EQ(t.WorkTable(4, 4), 0) << what;  // the replaced judge recounted
+      for (int team : {1, 2}) EXPECT_EQ(savedResult(team), EncodePrelimRecord(t, team)) << what;
+    }
+}
+
 TEST_F(JudgeChange, AFullPanelTakesNoJudge) {
   t.PrelimJudges = 3;
   for (int s = 1; s <= 3; ++s) judgeDebate(2, 1, s, s);

@@ -91,6 +91,7 @@
 #include "pairing/screens/frm5ChangeTeam.h"
 #include "placement/BallotJudgeChange.h"
 #include "placement/JudgeChange.h"
+#include "placement/PlacementCommon.h"
 #include "placement/screens/JudgeChangeScreen.h"
 #include "placement/screens/frm5AutoJudge.h"
 #include "placement/screens/frm5BallotChangeJudge.h"
@@ -837,16 +838,21 @@ struct TabRoomHistory : SaveTable {
       if (!mates.empty()) j = any(mates);
     }
     // A quarter of the time a present judge taken off (a click on his line):
-    // the seat is empty after it.
+    // the seat is empty after it, unless his ballot is entered: then he stays,
+    // and the screen says why.
     if (const int slot = pick(1, 12); slot <= 3 && IsEntity(t.BallotJudge(a, r, slot))) {
       const int present = t.BallotJudge(a, r, slot);
+      const bool entered = placement::SeatEntered(t, r, a, slot);
       step.did = "judge " + std::to_string(present) + " taken off " + DebateText(a, n, r) + ", slot " +
-                 std::to_string(slot) + " on the judge change screen";
+                 std::to_string(slot) + " on the judge change screen" + (entered ? " (his ballot entered)" : "");
       step.arm();
+      const std::size_t told = dialogs.messages.size();
       s->clickPresent(slot - 1);
       flush();
       if (saveFailed()) return;
-      if (t.BallotJudge(a, r, slot) == present && t.ModeCode == slot)
+      if (entered && (t.BallotJudge(a, r, slot) != present || dialogs.messages.size() == told))
+        step.problem = "judge " + std::to_string(present) + " of an entered ballot was taken off, or kept unsaid";
+      else if (!entered && t.BallotJudge(a, r, slot) == present && t.ModeCode == slot)
         step.problem = "judge " + std::to_string(present) + " was not taken off";
       s->close();
       flush();

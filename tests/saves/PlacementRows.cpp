@@ -272,6 +272,16 @@ TEST_F(SaveTable, ThePlacementsSaveAsOne) {
          t.CurrentJudge = 6;
        },
        [&] { judgechange::PutJudge(t, judgechange::RulesOf(judgechange::System::Pref)); }, debateJudges},
+      // Round 1 is decided: judge 3 takes judge 7's seat and ballot of 1 v 2.
+      {"the judge of an entered ballot replaced on the judge change screen",
+       [&] {
+         t.CurrentDivision = 1;
+         t.CurrentRound = 1;
+         t.SelectedAff = 1;
+         judgechange::SetUpDebate(t, judgechange::RulesOf(judgechange::System::Pref));
+       },
+       [&] { judgechange::ChooseJudge(t, judgechange::RulesOf(judgechange::System::Pref), 3, false, false); },
+       {TeamRounds(1, 1, kJudgeTables), TeamRounds(2, 1, kJudgeTables)}},
       {"a judge moved from another debate on the judge change screen", [&] { shown(judgechange::System::Pref); },
        // Judge 10 leaves the debate of teams 2 and 3.
        [&] { judgechange::ChooseJudge(t, judgechange::RulesOf(judgechange::System::Pref), 10, true, false); },

@@ -140,6 +140,11 @@ void frm5ChangeJudgeQ::sayLeft(int judge, const std::vector<int>& left) {
 }
 
 void frm5ChangeJudgeQ::removeSlot(int slot) {
+  // The judge of an entered ballot stays on it: the screen says so, and nothing changes.
+  if (const std::string refused = elims::QuadsRemovalRefusedText(t(), t().QuadsSeedA, slot); !refused.empty()) {
+    dialogs().message(refused, Icon::Exclamation);
+    return;
+  }
   guarded([this, slot] {
     t().ModeCode = static_cast<Int>(slot);
     elims::RemoveQuadsJudge(t(), t().QuadsSeedA, slot);

@@ -203,6 +203,11 @@ void DisplayConsole::doubleClicked(int p) {
   Tournament& tt = t();
   const int a = displays::RowTeam(tt, p);
   if (!a || quadsHoldShownRound()) return;
+  // A judge whose ballot is entered stays on the debate: the screen says so, and nothing is cleared.
+  if (const std::string refused = displays::RefusedClearText(tt, a, tt.CurrentRound); !refused.empty()) {
+    dialogs().message(refused, Icon::Exclamation);
+    return;
+  }
   displays::ClearDebate(tt, a, tt.CurrentRound, false);
   showRows();
   recountJudges();

@@ -276,6 +276,11 @@ void JudgeChangeScreen::clickPresent(int index) {
   const bool reachable = shape_.system == judgechange::System::Nine ? slot == 1 : slot <= presentSlots();
   tt.ModeCode = static_cast<Int>(reachable ? slot : 0);
   if (!reachable) return;
+  // The judge of an entered ballot stays on it: the screen says so, and nothing changes.
+  if (const std::string refused = RefusedRemovalText(tt, rules_, slot); !refused.empty()) {
+    dialogs().message(refused, Icon::Exclamation);
+    return;
+  }
   const Int kept = tt.CurrentJudge;
   RemoveJudge(tt, rules_, slot);
   refresh();

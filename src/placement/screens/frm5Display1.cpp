@@ -204,6 +204,11 @@ void frm5Display1::clearRow(int p) {
   tt.ScreenOption = 1;
   tt.SelectedAff = static_cast<Int>(a);
   tt.SelectedNeg = tt.Opponent(a, tt.CurrentRound);
+  // A judge whose ballot is entered stays on the debate, and so does its room.
+  if (const std::string refused = displays::RefusedClearText(tt, a, tt.CurrentRound); !refused.empty()) {
+    dialogs().message(refused, Icon::Exclamation);
+    return;
+  }
   displays::ClearDebate(tt, a, tt.CurrentRound, true);
   recountJudges();
   showRows();
