@@ -180,10 +180,11 @@ std::string EnteredSeatText(const Tournament& t, int judge, const std::string& d
 std::string EnteredSeatText(const Tournament& t, int r, int a, int seat, const std::string& hint);
 
 // What a judge change on the shown debate hands over besides the tables (its
-// judges, the slot, the judge and the debate he left) as it was, put back at
-// the end of the scope unless the change was saved: a change the disk
-// refuses leaves them naming what the tables hold, and the same change made
-// again is made whole.
+// judges, the slot, the judge and the debate he left, and the display's
+// count of each judge's debates of the round with a team of his debate:
+// WorkTable rows 4 and 7) as it was, put back at the end of the scope unless
+// the change was saved: a change the disk refuses leaves them naming what
+// the tables hold, and the same change made again is made whole.
 class ShownDebateKept {
  public:
   explicit ShownDebateKept(Tournament& t)
@@ -191,7 +192,12 @@ class ShownDebateKept {
         judges_{t.SelectedJudge1, t.SelectedJudge2, t.SelectedJudge3},
         slot_(t.ModeCode),
         judge_(t.CurrentJudge),
-        pending_(t.PendingDebateTeam) {}
+        pending_(t.PendingDebateTeam) {
+    for (std::size_t j = 0; j < kUse; ++j) {
+      use_[0][j] = t.WorkTable(static_cast<int>(j), 4);
+      use_[1][j] = t.WorkTable(static_cast<int>(j), 7);
+    }
+  }
   ~ShownDebateKept() {
     if (saved_) return;
     t_.SelectedJudge1 = judges_[0];
@@ -200,16 +206,22 @@ class ShownDebateKept {
     t_.ModeCode = slot_;
     t_.CurrentJudge = judge_;
     t_.PendingDebateTeam = pending_;
+    for (std::size_t j = 0; j < kUse; ++j) {
+      t_.WorkTable(static_cast<int>(j), 4) = use_[0][j];
+      t_.WorkTable(static_cast<int>(j), 7) = use_[1][j];
+    }
   }
   ShownDebateKept(const ShownDebateKept&) = delete;
   ShownDebateKept& operator=(const ShownDebateKept&) = delete;
   void saved() { saved_ = true; }
 
  private:
+  static constexpr std::size_t kUse = kMaxEntity + 1;
   Tournament& t_;
   std::array<std::int16_t, 3> judges_;
   Int slot_, judge_;
   std::int16_t pending_;
+  std::array<std::array<std::int16_t, kUse>, 2> use_{};
   bool saved_ = false;
 };
 

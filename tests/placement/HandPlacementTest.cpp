@@ -771,6 +771,7 @@ TEST_F(HandPlacement, EverySeatRouteKeepsTheJudgeOfAnEnteredBallot) {
         EXPECT_NE(text(s, "labExist_0").toStdString().find("Judge 1"), std::string::npos)
             << text(s, "labExist_0").toStdString();
         EXPECT_EQ(t.SelectedJudge1, 1);
+        EXPECT_EQ(t.WorkTable(1, 4), 1);  // the display's count of his debates
         break;
       }
       case Gets::Kept:

@@ -439,6 +439,7 @@ TEST_F(JudgeChange, AChangeTheDiskRefusesLeavesTheShownDebateAsItWas) {
       judgeDebate(2, 1, 4);
       judgeDebate(2, 3, 5);  // judge 5 hears the other debate of the round
       SetUpDebate(t, RulesOf(System::Pref));
+      t.WorkTable(4, 4) = 1;  // the display's count of judge 4's debates
       t.ModeCode = 1;
       t.PendingDebateTeam = 0;
       const std::string what =
@@ -464,6 +465,7 @@ TEST_F(JudgeChange, AChangeTheDiskRefusesLeavesTheShownDebateAsItWas) {
       EXPECT_EQ(t.ModeCode, 1) << what;
       EXPECT_EQ(t.CurrentJudge, 6) << what;
       EXPECT_EQ(t.PendingDebateTeam, 0) << what;
+      EXPECT_EQ(t.WorkTable(4, 4), 1) << what;  // judge 4 is on the debate still
       change();
       EXPECT_EQ(judgeOf(1, 2), step == Step::Remove ? 0 : step == Step::Put ? 6 : 5) << what;
       EXPECT_EQ(t.SelectedJudge1, judgeOf(1, 2)) << what;
