@@ -367,6 +367,16 @@ void ElimResultsTyped(HandPlacement& f, int judge) {
   setText(s, "txtJudNum1", QString::number(judge));
   s->JudgeTyped(2, Qt::Key_Return);
 }
+// The same number typed key by key, the box then left by Tab.
+void ElimResultsTypedAndLeft(HandPlacement& f, int judge) {
+  auto* s = dynamic_cast<frm7Results*>(f.show("frm7Results"));
+  ASSERT_NE(s, nullptr);
+  s->SelectRow(0);
+  ScreenDriver d(s);
+  d.enter("txtJudNum1");
+  d.retype("txtJudNum1", QString::number(judge));
+  d.leave("txtJudNum1");
+}
 
 TEST_F(HandPlacement, EveryHandRouteKeepsTheJudgeOfAnEnteredBallot) {
   using D = Does;
@@ -383,7 +393,9 @@ TEST_F(HandPlacement, EveryHandRouteKeepsTheJudgeOfAnEnteredBallot) {
       {"quads ballot screen, a typed number", World::Quads, QuadsBallotTyped,
        {D::Places, D::Moves, D::Refuses, D::NoSuchCase, D::Refuses}, true},
       {"elimination results, a typed number", World::Elim, ElimResultsTyped,
-       {D::Places, D::Moves, D::Refuses, D::Places, D::Nothing}, true},
+       {D::Places, D::Moves, D::Refuses, D::Places, D::Refuses}, true},
+      {"elimination results, a number typed key by key and left", World::Elim, ElimResultsTypedAndLeft,
+       {D::Places, D::Moves, D::Refuses, D::Places, D::Refuses}, true},
   };
   // The change screens, opened from a display (or the board) with its code.
   struct Change {
