@@ -358,6 +358,18 @@ void QuadsBallotTyped(HandPlacement& f, int judge) {
   child<QLineEdit>(s, "txtJudgeNum1")->setText(QString::number(judge));
   s->judgeTyped(2, true);
 }
+// The same number typed key by key, the box then left by Tab.
+void QuadsBallotTypedAndLeft(HandPlacement& f, int judge) {
+  auto* s = dynamic_cast<frm5BallotEntryQ*>(f.show("frm5BallotEntryQ"));
+  ASSERT_NE(s, nullptr);
+  child<QLineEdit>(s, "txtSearch")->setText("Team 1");
+  s->searchEnter();
+  ASSERT_EQ(s->view().upper, 1);
+  ScreenDriver d(s);
+  d.enter("txtJudgeNum1");
+  d.retype("txtJudgeNum1", QString::number(judge));
+  d.leave("txtJudgeNum1");
+}
 
 // The elimination results: quarterfinal 1, the judge typed into seat 2.
 void ElimResultsTyped(HandPlacement& f, int judge) {
@@ -391,6 +403,8 @@ TEST_F(HandPlacement, EveryHandRouteKeepsTheJudgeOfAnEnteredBallot) {
       {"quads change screen, a typed number", World::Quads, QuadsChangeTyped,
        {D::Places, D::Moves, D::Refuses, D::NoSuchCase, D::Nothing}, true},
       {"quads ballot screen, a typed number", World::Quads, QuadsBallotTyped,
+       {D::Places, D::Moves, D::Refuses, D::NoSuchCase, D::Refuses}, true},
+      {"quads ballot screen, a number typed key by key and left", World::Quads, QuadsBallotTypedAndLeft,
        {D::Places, D::Moves, D::Refuses, D::NoSuchCase, D::Refuses}, true},
       {"elimination results, a typed number", World::Elim, ElimResultsTyped,
        {D::Places, D::Moves, D::Refuses, D::Places, D::Refuses}, true},
