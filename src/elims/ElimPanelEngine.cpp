@@ -595,11 +595,13 @@ void AutoElimPanelsDoubleFlight(Tournament& t, ElimPanelKind kind, int panelSize
   }
 
   // The room pool: no room that another division holds in the block, nor
-  // one a debate of the level left out of the pairs holds.
+  // one that a debate of the level left out of the pairs or a debate with a
+  // vote (which keeps its room) holds.
   std::vector<bool> held = ElimRoomsHeldElsewhere(t, block);
   for (int k = 1; k <= n; ++k) {
     int r = t.ElimRoom(level, div, k);
-    if (!paired[static_cast<std::size_t>(k)] && r >= 1 && r <= kMaxEntity) held[static_cast<std::size_t>(r)] = true;
+    const bool kept = !paired[static_cast<std::size_t>(k)] || elims::ElimDebateEntered(t, level, div, k);
+    if (kept && r >= 1 && r <= kMaxEntity) held[static_cast<std::size_t>(r)] = true;
   }
   t.SortList2.clear();
   for (int r = 1; r <= kMaxEntity; ++r) {
@@ -631,23 +633,39 @@ void AutoElimPanelsDoubleFlight(Tournament& t, ElimPanelKind kind, int panelSize
 
   int nextRoom = 1;
   for (auto [a, b] : pairs) {
-    while (nextRoom <= t.SortList2.count && t.WorkTable(t.SortList2.itemNumber(nextRoom), 5) != 0) ++nextRoom;
-    if (nextRoom <= t.SortList2.count) {
-      int r = t.SortList2.itemNumber(nextRoom++);
-      t.WorkTable(r, 5) = 1;
-      t.ElimRoom(level, div, a) = static_cast<Int>(r);
-      if (b > 0) t.ElimRoom(level, div, b) = static_cast<Int>(r);
+    // A debate with a vote keeps its judges, its empty seats and its room;
+    // the other debate of its pair is staffed as it would be alone and
+    // shares that room.
+    const bool heardA = elims::ElimDebateEntered(t, level, div, a);
+    const bool heardB = b > 0 && elims::ElimDebateEntered(t, level, div, b);
+    std::vector<int> open;
+    if (!heardA) open.push_back(a);
+    if (b > 0 && !heardB) open.push_back(b);
+    const int keptRoom = heardA ? t.ElimRoom(level, div, a) : heardB ? t.ElimRoom(level, div, b) : 0;
+    if (open.empty()) continue;
+    if (keptRoom >= 1 && keptRoom <= kMaxEntity) {
+      for (int k : open) t.ElimRoom(level, div, k) = static_cast<Int>(keptRoom);
+    } else {
+      while (nextRoom <= t.SortList2.count && t.WorkTable(t.SortList2.itemNumber(nextRoom), 5) != 0) ++nextRoom;
+      if (nextRoom <= t.SortList2.count) {
+        int r = t.SortList2.itemNumber(nextRoom++);
+        t.WorkTable(r, 5) = 1;
+        for (int k : open) t.ElimRoom(level, div, k) = static_cast<Int>(r);
+      }
     }
-    if (b == 0 || elims::ElimDebateEntered(t, level, div, a) || elims::ElimDebateEntered(t, level, div, b)) continue;
+    if (b == 0) continue;
+    // Both debates: one judge in the same seat of each. One of them: a judge
+    // who fits it, in its own empty seat.
+    const int x = open.front(), y = open.back();
     for (int s = 1; s <= seats; ++s) {
-      if (t.ElimJudge(level, div, a, s) != 0 || t.ElimJudge(level, div, b, s) != 0) continue;
+      if (t.ElimJudge(level, div, x, s) != 0 || t.ElimJudge(level, div, y, s) != 0) continue;
       for (int i = firstInWindow; i <= t.SortList5.count; ++i) {
         int j = t.SortList5.itemNumber(i);
         if (j < 1 || j > kMaxEntity || ElimSeatsHeld(t, j) != 0) continue;
-        if (!ElimPairTest(t, kind, pref, sameRegion, ratingsVariant, j, a, b)) continue;
-        t.ElimJudge(level, div, a, s) = static_cast<Int>(j);
-        t.ElimJudge(level, div, b, s) = static_cast<Int>(j);
-        ElimSeatsHeld(t, j) = 2;
+        if (!ElimPairTest(t, kind, pref, sameRegion, ratingsVariant, j, x, y)) continue;
+        t.ElimJudge(level, div, x, s) = static_cast<Int>(j);
+        t.ElimJudge(level, div, y, s) = static_cast<Int>(j);
+        ElimSeatsHeld(t, j) = static_cast<std::int16_t>(x == y ? 1 : 2);
         break;
       }
     }

@@ -86,7 +86,9 @@ void RemoveElimSeatJudge(Tournament& t, ElimPanelKind kind, int k, int s);
 
 // The automatic panels of panel size P (0 places nothing). These and the
 // cross hatch leave a debate with a vote cast (ElimDebateEntered) as it
-// is: its judges voted on the panel they sat on, so no seat of it is filled.
+// is: its judges voted on the panel they sat on, so no seat of it is filled,
+// and double flight leaves it its room. The other debate of its pair in
+// double flight is staffed as it would be alone and shares that room.
 void AutoElimPanelsSingleFlight(Tournament& t, ElimPanelKind kind, int panelSize, bool sameRegion);
 void AutoElimPanelsDoubleFlight(Tournament& t, ElimPanelKind kind, int panelSize, bool sameRegion);
 // What an automatic placement of panel size P left undone: the debates of

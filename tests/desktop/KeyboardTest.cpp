@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace kalv::test {
@@ -165,6 +166,58 @@ TEST_F(Keyboard, ARefusedRankIsTypedOverAndTheScreenCanBeLeft) {
   ASSERT_TRUE(settled("frmMainMenu")) << activeName();
   EXPECT_EQ(answerer.texts.size(), 2);
   EXPECT_EQ(t.Speaker1Rank(1, 1, 1), 2);
+}
+
+// A judge number typed into a seat of the elimination results and left
+// for the seat's vote button with the mouse, on a real desktop: judge 6, of
+// the other semifinal, takes the seat and leaves that debate, which the
+// message names once; the vote goes into the seat with him (clicked once
+// more if the message took the first click).
+TEST_F(Keyboard, AnEliminationJudgeTypedAndLeftForTheVoteMovesOnce) {
+  Tournament& t = *tp;
+  StoreTournLine(t, 13, "S");
+  for (int team = 1; team <= 4; ++team) {
+    t.TeamName[team] = Left("Team " + std::to_string(team), 24);
+    t.TeamCode[team] = "T" + std::to_string(team);
+    t.TeamDivision[team] = 1;
+  }
+  t.MaxTeam = 4;
+  for (int j = 1; j <= 12; ++j) t.JudgeName[j] = Left("Judge " + std::to_string(j), 16);
+  t.MaxJudge = 12;
+  const int teams[2][2] = {{1, 4}, {2, 3}};
+  for (int d = 1; d <= 2; ++d)
+    for (int side = 1; side <= 2; ++side) t.ElimTeam(2, 1, d, side) = static_cast<Int>(teams[d - 1][side - 1]);
+  t.ElimJudge(2, 1, 2, 1) = 6;
+  menu()->refreshMenuItems();
+  EnterAnswerer answerer(4);
+  choose("menu7d");
+  ASSERT_TRUE(settled("frm7Results")) << activeName();
+  KalvScreen* screen = activeScreen();
+  auto* box = screen->findChild<QLineEdit*>("txtJudNum0");
+  auto* vote = screen->findChild<QPushButton*>("optDec1_0");
+  ASSERT_TRUE(box && vote);
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClicks(box, "6");
+  ASSERT_EQ(t.ElimJudge(2, 1, 1, 1), 0);  // waits for its decision
+  QTest::mouseClick(vote, Qt::LeftButton);
+  ASSERT_TRUE(waitOnDesktop(
+      "the message to be answered and frm7Results to be active again",
+      [&] {
+        return answerer.answered() && !QApplication::activeModalWidget() && activeScreen() == screen &&
+               activeOnDesktop(screen);
+      },
+      [&] { return activeSeen() + "; boxes shown: " + answerer.texts.join(" | ").toStdString(); }));
+  ASSERT_EQ(answerer.texts.size(), 1) << answerer.texts.join(" | ").toStdString();
+  EXPECT_TRUE(answerer.texts.front().contains("has been taken off Team 2 vs. Team 3"))
+      << answerer.texts.front().toStdString();
+  EXPECT_EQ(t.ElimJudge(2, 1, 1, 1), 6);
+  EXPECT_EQ(t.ElimJudge(2, 1, 2, 1), 0);
+  if (t.ElimVote(2, 1, 1, 1) == 0) QTest::mouseClick(vote, Qt::LeftButton);
+  EXPECT_EQ(t.ElimVote(2, 1, 1, 1), 1);
+  EXPECT_EQ(t.ElimJudge(2, 1, 1, 1), 6);
+  EXPECT_EQ(answerer.texts.size(), 1);
+  click(screen, "Main Menu");
+  ASSERT_TRUE(settled("frmMainMenu")) << activeName();
 }
 
 }  // namespace

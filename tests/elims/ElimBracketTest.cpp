@@ -7,6 +7,7 @@
 #include "data/Records.h"
 #include "elims/BracketEditor.h"
 #include "elims/BracketPrint.h"
+#include "elims/ElimEntry.h"
 #include "elims/ElimPanelEngine.h"
 #include "elims/ElimPrintouts.h"
 
@@ -15,6 +16,61 @@ namespace kalv::elims {
 namespace {
 
 struct Bracket : test::ElimFixture {};
+
+// A judge number typed into seat 1 of quarterfinal 1 (judge 30 before the
+// typing), key by key, then decided (as the box is left) unless the last key
+// made it whole: what it comes to and what the seat holds.
+TEST_F(Bracket, AJudgeNumberTypedKeyByKeyIsDecidedWhole) {
+  using Step = ElimJudgeTyping::Step;
+  for (int d = 1; d <= 4; ++d) pair(3, d, d, 9 - d);
+  t.ElimJudge(3, 1, 2, 1) = 12;
+  t.ElimJudge(3, 1, 3, 1) = 13;
+  t.ElimVote(3, 1, 3, 1) = 1;  // quarterfinal 3's ballot is entered
+  t.ElimJudge(3, 1, 4, 1) = 14;
+  t.ElimFlight(3, 1, 1) = 1;
+  t.ElimFlight(3, 1, 4) = 2;  // quarterfinal 4 is heard in the other flight
+  t.ElimJudge(3, 1, 1, 2) = 15;
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;  // the box's text after each key
+    bool enter;                     // the last key is Enter
+    Step last;
+    int seat;  // seat 1 after the decision
+    std::vector<int> left;
+  } cases[] = {
+      {"a free judge", {"2"}, false, Step::Stored, 2, {}},
+      {"a judge of another debate held at once", {"1", "12"}, false, Step::Moved, 12, {2}},
+      {"the same, with Enter", {"1", "12", "12"}, true, Step::Moved, 12, {2}},
+      {"a judge of an entered debate", {"1", "13"}, false, Step::Refused, 30, {}},
+      {"a judge of the other flight", {"1", "14"}, false, Step::Stored, 14, {}},
+      {"the judge of seat 2", {"1", "15"}, false, Step::Refused, 30, {}},
+      {"three digits are whole", {"1", "10", "100"}, false, Step::Stored, 100, {}},
+      {"a number typed on past 400", {"4", "41", "412"}, false, Step::Blanked, 41, {}},
+      {"the box emptied", {""}, false, Step::Stored, 0, {}},
+  };
+  for (const Case& c : cases) {
+    t.ElimJudge(3, 1, 1, 1) = 30;
+    t.ElimJudge(3, 1, 2, 1) = 12;
+    ElimJudgeTyping typing;
+    ElimJudgeTyping::Verdict v;
+    for (std::size_t k = 0; k < c.keys.size(); ++k) {
+      const std::string& text = c.keys[k];
+      const bool whole = text.size() > 2 || (c.enter && k + 1 == c.keys.size());
+      v = typing.key(t, 3, 1, 1, 1, text, whole);
+      SeatTypedElimJudge(t, v);
+    }
+    if (typing.seat() != 0) {
+      v = typing.decide(t, c.keys.back());
+      SeatTypedElimJudge(t, v);
+    }
+    EXPECT_EQ(typing.seat(), 0) << c.what;
+    EXPECT_EQ(v.step, c.last) << c.what;
+    EXPECT_EQ(t.ElimJudge(3, 1, 1, 1), c.seat) << c.what;
+    EXPECT_EQ(v.left, c.left) << c.what;
+    if (c.last == Step::Refused) EXPECT_FALSE(v.message.empty()) << c.what;
+  }
+  EXPECT_EQ(ElimJudgeTyping().decide(t, "5").step, Step::Nothing);
+}
 
 TEST_F(Bracket, SeedsPlacesAndBoxes) {
   struct Case {

@@ -628,6 +628,101 @@ TEST(ElimPanelAuto, APanelWithAVoteKeepsItsEmptySeats) {
     }
 }
 
+// Double flight on every screen and rule set, where one debate of a pair
+// has a vote: that debate keeps its judges, its empty seats, its votes and
+// its room; the other debate of the pair is staffed as it would be alone
+// (judges who fit it, in its empty seats) and shares the kept room; no other
+// pair is given that room. Without a vote both debates share one panel.
+TEST(ElimPanelAuto, DoubleFlightStaffsTheDebateBesideOneWithAVote) {
+  struct Screen {
+    const char* name;
+    ElimPanelKind kind;
+    char system;
+    int level;
+  } screens[] = {
+      {"circle/strike, ratings", ElimPanelKind::Rest, '0', 3},
+      {"circle/strike, mutual preference", ElimPanelKind::Rest, '2', 3},
+      {"1-6", ElimPanelKind::RestJP, '2', 3},
+      {"double octafinals", ElimPanelKind::Doub, '0', 5},
+      {"double octafinals, 1-6", ElimPanelKind::DoubJP, '2', 5},
+      {"triple octafinals, general", ElimPanelKind::Trip, '0', 6},
+      {"triple octafinals, ratings variant", ElimPanelKind::Trip, '1', 6},
+      {"triple octafinals, preference", ElimPanelKind::Trip, '2', 6},
+      {"triple octafinals, mutual-preference bands", ElimPanelKind::TripMP, '2', 6},
+  };
+  enum class Voted { None, First, Second, Both };
+  for (const Screen& sc : screens)
+    for (Voted voted : {Voted::None, Voted::First, Voted::Second, Voted::Both}) {
+      SCOPED_TRACE(std::string(sc.name) + ", votes " + std::to_string(static_cast<int>(voted)));
+      const int n = ElimDebateCount(sc.level);
+      auto world = [&] {
+        auto w = std::make_unique<ElimPanelWorld>(sc.level, sc.system);
+        for (int k = 1; k <= 2 * n; ++k) {
+          w->school(400 + k, k % 2 + 1);
+          w->team(k, 400 + k);
+        }
+        for (int k = 1; k <= n; ++k) w->debate(k, k, 2 * n + 1 - k);
+        for (int j = 101; j <= 100 + 2 * n + 8; ++j) {
+          w->judge(j, 0, 9, 1);
+          for (int team = 1; team <= 2 * n; ++team) w->t.TeamJudgeElimPref(team, j) = 1;
+        }
+        for (int r = 1; r <= n + 2; ++r) w->room(r);
+        w->t.ElimDoubleFlight = 1;
+        return w;
+      };
+      auto run = [&](ElimPanelWorld& w) {
+        BuildElimJudgeStack(w.t, sc.kind);
+        RecountElimSeats(w.t);
+        AutoElimPanelsDoubleFlight(w.t, sc.kind, 3, false);
+      };
+      // The pair of debate 1, as the pass draws it without a vote.
+      auto plain = world();
+      run(*plain);
+      ASSERT_EQ(plain->panel(1).size(), 3u);
+      int partner = 0;
+      for (int k = 2; k <= n; ++k)
+        if (plain->panel(k) == plain->panel(1)) partner = k;
+      ASSERT_NE(partner, 0);
+      ASSERT_EQ(plain->roomOf(partner), plain->roomOf(1));
+      if (voted == Voted::None) continue;
+
+      auto w = world();
+      // The debates with a vote: one judge (from outside the stack), one
+      // vote, two empty seats, a room of their own.
+      std::vector<int> heard;
+      if (voted != Voted::Second) heard.push_back(1);
+      if (voted != Voted::First) heard.push_back(partner);
+      const int keptRoom = n + 2;
+      w->judge(99);
+      for (int k : heard) {
+        w->seat(k, 1) = static_cast<Int>(k == 1 ? 98 : 99);
+        w->vote(k, 1) = 2;
+        w->roomOf(k) = keptRoom;
+      }
+      run(*w);
+      for (int k : heard) {
+        EXPECT_EQ(w->panel(k), std::vector<int>{k == 1 ? 98 : 99}) << k;
+        EXPECT_EQ(w->vote(k, 1), 2) << k;
+        EXPECT_EQ(w->roomOf(k), keptRoom) << k;
+      }
+      if (voted == Voted::Both) continue;
+      const int open = voted == Voted::First ? partner : 1;
+      // Staffed as alone: three judges who fit it and sit nowhere else.
+      const std::vector<int> panel = w->panel(open);
+      EXPECT_EQ(panel.size(), 3u);
+      for (int j : panel) {
+        EXPECT_EQ(w->t.ElimJudgeColumn(j, open), 1) << j;
+        int seats = 0;
+        for (int k = 1; k <= n; ++k)
+          for (int s = 1; s <= 11; ++s) seats += w->seat(k, s) == j ? 1 : 0;
+        EXPECT_EQ(seats, 1) << j;
+      }
+      EXPECT_EQ(w->roomOf(open), keptRoom);
+      for (int k = 1; k <= n; ++k)
+        if (k != 1 && k != partner) EXPECT_NE(w->roomOf(k), keptRoom) << k;
+    }
+}
+
 TEST(ElimPanelAuto, DumpEmptiesPanelsAndVotes) {
   ElimPanelWorld w(3, '0');
   fourQuarters(w);

@@ -2,7 +2,10 @@
 // results screen, driven through their controls.
 
 #include <functional>
+#include <optional>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -303,10 +306,143 @@ TEST_F(Results, AJudgeIsNeverSeatedTwiceOnOneDebate) {
   EXPECT_EQ(t.ElimJudge(3, 1, 3, 1), 11);
   EXPECT_EQ(t.ElimVote(3, 1, 3, 1), vote);
   EXPECT_EQ(t.ElimVote(3, 1, 3, 2), 0);
-  // Shown again, the panel is what the tables hold.
+  // The number left in the box is decided as the next debate is chosen:
+  // judge 11 is refused, and the seat holds what it held before the typing,
+  // none of the numbers stored on the way.
+  dialogs.messagesAllowed = 1;
   results()->SelectRow(2);
-  EXPECT_EQ(text("txtJudNum1"), "12");
-  EXPECT_EQ(text("labJud2"), "Judge 12");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.lastText().find("A judge cannot sit twice on one debate"), std::string::npos) << dialogs.lastText();
+  EXPECT_EQ(t.ElimJudge(3, 1, 3, 2), 0);
+  EXPECT_EQ(text("txtJudNum1"), "");
+  EXPECT_EQ(text("labJud2"), "");
+}
+
+// A judge typed on the results screen one key at a time, as an operator
+// types, is decided when his number is whole: on Enter, on leaving the box
+// (by Tab, or for another control, the vote button among them), or when
+// another control of the screen is used. The same rule on every route, from
+// every state: a free judge is stored; a judge of the other semifinal moves
+// unless its ballot is entered, which keeps him (refused, with a message);
+// a judge of another seat of this debate is refused; a refused number
+// leaves the seat as it was before the typing, without the part of it
+// stored on the way ("1" of "12", free). A failed save changes nothing and
+// the box shows what the seat holds. Memory and disk hold the same.
+TEST_F(Results, AJudgeTypedKeyByKeyIsDecidedWhenTheBoxIsLeft) {
+  StoreTournLine(t, 13, "S");
+  pair(2, 1, 1, 4);
+  pair(2, 2, 2, 3);
+  enum class Route { Enter, Tab, FocusToVote, VoteClicked, BoxLeftAlone, OtherBoxTyped, OtherDebateChosen };
+  struct RouteCase {
+    const char* name;
+    Route route;
+  } routes[] = {
+      {"Enter", Route::Enter},
+      {"Tab", Route::Tab},
+      {"the focus leaving for the vote button, then its click", Route::FocusToVote},
+      {"the vote button clicked, the focus staying", Route::VoteClicked},
+      {"the box left, no other control used", Route::BoxLeftAlone},
+      {"a key in another seat's box", Route::OtherBoxTyped},
+      {"the other semifinal chosen in the list", Route::OtherDebateChosen},
+  };
+  struct State {
+    const char* name;
+    const char* typed;
+    bool entered;  // semifinal 2 (judges 6 and 12) has a vote
+    bool fails;    // EREST.DAT cannot be written
+    int seated;    // seat 1 of semifinal 1 after the decision
+    bool leaves;   // semifinal 2 loses him
+    const char* said;
+  } states[] = {
+      {"a free judge", "2", false, false, 2, false, ""},
+      {"a judge of the other semifinal", "6", false, false, 6, true, "has been taken off Team 2 vs. Team 3"},
+      {"a judge of the other semifinal, his first digit free", "12", false, false, 12, true,
+       "has been taken off Team 2 vs. Team 3"},
+      {"a judge of the other semifinal, its ballot entered", "6", true, false, 0, false,
+       "already judges Team 2 vs. Team 3 at the same time, and its ballot has been entered"},
+      {"a judge of the other semifinal, its ballot entered, his first digit free", "12", true, false, 0, false,
+       "already judges Team 2 vs. Team 3 at the same time, and its ballot has been entered"},
+      {"a judge of seat 2 of this semifinal, his first digit free", "14", false, false, 0, false,
+       "A judge cannot sit twice on one debate"},
+      {"a judge of the other semifinal, the save failing", "6", false, true, 0, false, "EREST.DAT"},
+  };
+  for (const State& st : states)
+    for (const RouteCase& rc : routes) {
+      SCOPED_TRACE(std::string(st.name) + ", decided by " + rc.name);
+      for (int d = 1; d <= 2; ++d)
+        for (int k = 1; k <= kMaxElimSeat; ++k) t.ElimJudge(2, 1, d, k) = t.ElimVote(2, 1, d, k) = 0;
+      t.ElimJudge(2, 1, 1, 2) = 14;
+      t.ElimJudge(2, 1, 2, 1) = 6;
+      t.ElimJudge(2, 1, 2, 2) = 12;
+      if (st.entered) t.ElimVote(2, 1, 2, 1) = 1;
+      elims::SaveElimDivision(t, 1);
+      open("frm7Results");
+      ASSERT_EQ(t.CurrentElimRound, 2);
+      ASSERT_EQ(t.SelectedIndex, 1);
+      const bool votes = rc.route == Route::FocusToVote || rc.route == Route::VoteClicked;
+      dialogs.messages.clear();
+      dialogs.messagesAllowed = st.fails ? 3 : 1;
+      ScreenDriver d = controls();
+      auto* box = get<QLineEdit>("txtJudNum0");
+      auto focusOut = [&] {
+        QFocusEvent e(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(box, &e);
+      };
+      {
+        std::optional<WriteFaults> faults;
+        if (st.fails) faults.emplace().readOnly("EREST.DAT");
+        d.enter("txtJudNum0");
+        d.type("txtJudNum0", st.typed);
+        switch (rc.route) {
+          case Route::Enter: d.pressEnter("txtJudNum0"); break;
+          case Route::Tab: d.leave("txtJudNum0"); break;
+          case Route::FocusToVote:
+            focusOut();
+            click("optDec1_0");
+            break;
+          case Route::VoteClicked: click("optDec1_0"); break;
+          case Route::BoxLeftAlone:
+            focusOut();
+            d.enter("txtSearch");
+            break;
+          case Route::OtherBoxTyped: d.type("txtJudNum2", "9"); break;
+          case Route::OtherDebateChosen: click("labT11"); break;
+        }
+      }
+      EXPECT_EQ(t.ElimJudge(2, 1, 1, 1), st.seated);
+      EXPECT_EQ(t.ElimJudge(2, 1, 1, 2), 14);
+      const int typed = std::stoi(st.typed);
+      int onOther = 0;
+      for (int k = 1; k <= kMaxElimSeat; ++k) onOther += t.ElimJudge(2, 1, 2, k) == typed ? 1 : 0;
+      if (typed == 6 || typed == 12) EXPECT_EQ(onOther, st.leaves ? 0 : 1);
+      EXPECT_EQ(t.ElimVote(2, 1, 2, 1), st.entered ? 1 : 0);
+      EXPECT_EQ(t.ElimVote(2, 1, 1, 1), votes && !st.fails ? 1 : 0);
+      if (rc.route == Route::OtherBoxTyped) EXPECT_EQ(t.ElimJudge(2, 1, 1, 3), st.fails ? 0 : 9);
+      if (rc.route == Route::OtherDebateChosen) {
+        EXPECT_EQ(t.SelectedIndex, 2);
+      } else {
+        EXPECT_EQ(text("txtJudNum0"), st.seated ? QString::number(st.seated) : QString());
+        EXPECT_EQ(text("labJud1"), st.seated ? QString("Judge %1").arg(st.seated) : QString());
+      }
+      if (*st.said) {
+        if (!st.fails) EXPECT_EQ(dialogs.messages.size(), 1u);
+        const std::string first = dialogs.messages.empty() ? std::string() : dialogs.messages.front().text;
+        EXPECT_NE(first.find(st.said), std::string::npos) << first;
+      } else {
+        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastText();
+      }
+      auto loaded = makeTournament();
+      SetAppFolder(*loaded, folder.path());
+      ASSERT_EQ(LoadDataFiles(*loaded).outcome, LoadOutcome::Loaded);
+      for (int deb = 1; deb <= 2; ++deb)
+        for (int k = 1; k <= kMaxElimSeat; ++k) {
+          EXPECT_EQ(loaded->ElimJudge(2, 1, deb, k), t.ElimJudge(2, 1, deb, k)) << deb << " " << k;
+          EXPECT_EQ(loaded->ElimVote(2, 1, deb, k), t.ElimVote(2, 1, deb, k)) << deb << " " << k;
+        }
+      dialogs.messagesAllowed = 0;
+      click("cmdMainMenu");
+      ASSERT_FALSE(stillOpen());
+    }
 }
 
 // The debates of a level are held at once, but for two in flights A and B.

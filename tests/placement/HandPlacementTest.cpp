@@ -372,6 +372,18 @@ void QuadsBallotTyped(HandPlacement& f, int judge) {
   child<QLineEdit>(s, "txtJudgeNum1")->setText(QString::number(judge));
   s->judgeTyped(2, true);
 }
+// The same number typed key by key, the box then left by Tab.
+void QuadsBallotTypedAndLeft(HandPlacement& f, int judge) {
+  auto* s = dynamic_cast<frm5BallotEntryQ*>(f.show("frm5BallotEntryQ"));
+  ASSERT_NE(s, nullptr);
+  child<QLineEdit>(s, "txtSearch")->setText("Team 1");
+  s->searchEnter();
+  ASSERT_EQ(s->view().upper, 1);
+  ScreenDriver d(s);
+  d.enter("txtJudgeNum1");
+  d.retype("txtJudgeNum1", QString::number(judge));
+  d.leave("txtJudgeNum1");
+}
 
 // The elimination results: quarterfinal 1, the judge typed into seat 2.
 void ElimResultsTyped(HandPlacement& f, int judge) {
@@ -380,6 +392,16 @@ void ElimResultsTyped(HandPlacement& f, int judge) {
   s->SelectRow(0);
   setText(s, "txtJudNum1", QString::number(judge));
   s->JudgeTyped(2, Qt::Key_Return);
+}
+// The same number typed key by key, the box then left by Tab.
+void ElimResultsTypedAndLeft(HandPlacement& f, int judge) {
+  auto* s = dynamic_cast<frm7Results*>(f.show("frm7Results"));
+  ASSERT_NE(s, nullptr);
+  s->SelectRow(0);
+  ScreenDriver d(s);
+  d.enter("txtJudNum1");
+  d.retype("txtJudNum1", QString::number(judge));
+  d.leave("txtJudNum1");
 }
 
 TEST_F(HandPlacement, EveryHandRouteKeepsTheJudgeOfAnEnteredBallot) {
@@ -396,8 +418,12 @@ TEST_F(HandPlacement, EveryHandRouteKeepsTheJudgeOfAnEnteredBallot) {
        {D::Places, D::Moves, D::Refuses, D::NoSuchCase, D::Nothing}, true},
       {"quads ballot screen, a typed number", World::Quads, QuadsBallotTyped,
        {D::Places, D::Moves, D::Refuses, D::NoSuchCase, D::Refuses}, true},
+      {"quads ballot screen, a number typed key by key and left", World::Quads, QuadsBallotTypedAndLeft,
+       {D::Places, D::Moves, D::Refuses, D::NoSuchCase, D::Refuses}, true},
       {"elimination results, a typed number", World::Elim, ElimResultsTyped,
-       {D::Places, D::Moves, D::Refuses, D::Places, D::Nothing}, true},
+       {D::Places, D::Moves, D::Refuses, D::Places, D::Refuses}, true},
+      {"elimination results, a number typed key by key and left", World::Elim, ElimResultsTypedAndLeft,
+       {D::Places, D::Moves, D::Refuses, D::Places, D::Refuses}, true},
   };
   // The change screens, opened from a display (or the board) with its code.
   struct Change {

@@ -114,6 +114,16 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
          shown()->JudgeTyped(2, Qt::Key_Return);
        },
        {ElimDebates(3, 1, 2, {"ElimJudge"}), ElimDebates(3, 1, 3, {"ElimJudge"})}},
+      // The same judge typed without Enter: the number waits until the box is
+      // left, and he leaves quarterfinal 3 in the one save of the leaving.
+      {"an elimination judge typed and the box left, who leaves another debate",
+       results(3),
+       [&] {
+         type("txtJudNum1", "9");
+         shown()->JudgeTyped(2);
+         shown()->DecideTypedJudge();
+       },
+       {ElimDebates(3, 1, 2, {"ElimJudge"}), ElimDebates(3, 1, 3, {"ElimJudge"})}},
       {"an elimination room typed",
        results(3),
        [&] {

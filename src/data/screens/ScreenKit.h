@@ -11,6 +11,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QEvent;
 class QGroupBox;
 class QLabel;
 class QLayout;
@@ -83,5 +84,8 @@ QButtonGroup* AddOptions(QWidget* owner, QLayout* layout, const QString& names, 
 void SetOption(QButtonGroup* g, int id, bool on);
 // A list shows no line chosen (the line a click chose before its save failed).
 void ClearChoice(QListWidget* list);
+// Whether the event is a box's focus leaving for another control of its
+// screen: not for a message box, a menu or another window.
+bool LeavesForScreenControl(const QEvent* e);
 
 }  // namespace kalv

@@ -158,6 +158,7 @@ void frm5BallotEntryQ::showBallotsOut() {
 }
 
 void frm5BallotEntryQ::pickListed(int label) {
+  decideTypedJudge();
   // A blank line of the list names no debate: the click does nothing.
   if (label < 0 || label >= elims::kQuadsOutLabels || label >= t().SortList1.count) return;
   const int u = elims::QuadsDebateOfKey(t().SortList1[label + 1]);
@@ -176,6 +177,7 @@ void frm5BallotEntryQ::setSlotButtons(int slot, int side) {
 
 void frm5BallotEntryQ::showBallot() {
   Tournament& tr = t();
+  typedSlot_ = 0;
   const auto name = [&](int team) { return team >= 1 && team <= kMaxEntity ? Trim(tr.TeamName[team]) : std::string(); };
   teamName_[0]->setText(QuadsEntryText(name(view_.gov)));
   teamName_[1]->setText(QuadsEntryText(name(view_.opp)));
@@ -205,6 +207,7 @@ void frm5BallotEntryQ::showDecisionMessage() {
 }
 
 void frm5BallotEntryQ::clearBallot() {
+  typedSlot_ = 0;
   room_->clear();
   for (auto* b : teamName_) b->clear();
   for (auto* b : wl_) b->clear();
@@ -215,6 +218,7 @@ void frm5BallotEntryQ::clearBallot() {
 }
 
 void frm5BallotEntryQ::resetBallotScreen() {
+  decideTypedJudge();
   clearBallot();
   view_ = {};
   listBallotsOut();
@@ -223,6 +227,7 @@ void frm5BallotEntryQ::resetBallotScreen() {
 }
 
 void frm5BallotEntryQ::decide(int slot, int side) {
+  decideTypedJudge();
   if (slot < 1 || slot > elims::kQuadsSlots) return;
   if (side == 1 || side == 2) setSlotButtons(slot, side);
   // A decision whose save failed is not shown: the buttons show what is stored.
@@ -233,9 +238,15 @@ void frm5BallotEntryQ::decide(int slot, int side) {
 
 void frm5BallotEntryQ::judgeTyped(int slot, bool enter) {
   if (slot < 1 || slot > elims::kQuadsSlots || !view_.selected()) return;
+  // A key in another slot's box leaves the box typed in before.
+  if (typedSlot_ != slot) decideTypedJudge();
   QLineEdit* box = judgeNum_[static_cast<std::size_t>(slot - 1)];
   const std::string text = box->text().toStdString();
-  if (text.size() <= 2 && !enter) return;
+  if (text.size() <= 2 && !enter) {
+    typedSlot_ = slot;  // decided when typed whole or when the box is left
+    return;
+  }
+  typedSlot_ = 0;
   const double n = Val(Trim(text));
   const int judge = n >= 1 && n <= kMaxEntity ? CInt(n) : 0;
   if (elims::QuadsOtherSlotOfJudge(t(), view_, slot, judge) != 0) {
@@ -261,18 +272,33 @@ void frm5BallotEntryQ::judgeTyped(int slot, bool enter) {
   if (taken && !left.empty()) dialogs().message(elims::QuadsLeftText(t(), judge, left), Icon::Information);
 }
 
+void frm5BallotEntryQ::decideTypedJudge() {
+  const int slot = typedSlot_;
+  if (slot < 1 || slot > elims::kQuadsSlots) return;
+  judgeTyped(slot, true);
+  // A number that names no judge is not taken: the box shows the judge the
+  // slot holds.
+  const int shown = view_.judges[static_cast<std::size_t>(slot - 1)];
+  if (view_.selected() && judgeNum_[static_cast<std::size_t>(slot - 1)]->text() != QString::number(shown)) showBallot();
+}
+
+void frm5BallotEntryQ::saveOnUnload() { decideTypedJudge(); }
+
 void frm5BallotEntryQ::reverseSides() {
+  decideTypedJudge();
   guarded([&] { elims::ReverseQuadsSides(t(), view_); });
   showBallot();
 }
 
 void frm5BallotEntryQ::searchEnter() {
+  decideTypedJudge();
   if (Trim(search_->text().toStdString()).empty()) return;
   resetBallotScreen();
   search();
 }
 
 void frm5BallotEntryQ::search() {
+  decideTypedJudge();
   const std::string text = Trim(search_->text().toLatin1().toStdString());
   if (text.empty()) return;
   // The debate found shows alone: no button of the debate shown before stays set.
@@ -287,16 +313,19 @@ void frm5BallotEntryQ::search() {
 }
 
 void frm5BallotEntryQ::chooseRound(int round) {
+  decideTypedJudge();
   if (round < 1 || round >= kQuadsRound) return;
   t().CurrentRound = static_cast<Int>(round);
   handOver("frm5BallotEntryB");
 }
 
 void frm5BallotEntryQ::printResults() {
+  decideTypedJudge();
   PrintOnChosenPrinter(*this, [this](Printer& p) { elims::PrintQuadsResults(t(), p); });
 }
 
 void frm5BallotEntryQ::setTriples() {
+  decideTypedJudge();
   const int division = QuadsPlayingDivision(t());
   if (!dialogs().askYesNo(elims::SetTriplesQuestion(t(), division), Icon::Question)) return;
   guarded([&] { elims::SetTripleOctafinalBracket(t(), division); });
@@ -320,6 +349,7 @@ bool frm5BallotEntryQ::eventFilter(QObject* o, QEvent* e) {
   if (box && (box == search_ || std::find(judgeNum_.begin(), judgeNum_.end(), box) != judgeNum_.end())) {
     if (e->type() == QEvent::KeyPress) notePress(o, *static_cast<QKeyEvent*>(e));
     else if (e->type() == QEvent::FocusIn) forgetPresses(o);
+    else if (box != search_ && LeavesForScreenControl(e) && !isUnloading()) decideTypedJudge();
     else if (e->type() == QEvent::KeyRelease && ownsRelease(o, *static_cast<QKeyEvent*>(e))) {
       const int key = static_cast<QKeyEvent*>(e)->key();
       const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

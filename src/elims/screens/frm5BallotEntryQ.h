@@ -24,11 +24,16 @@ class frm5BallotEntryQ : public KalvScreen {
  public:
   explicit frm5BallotEntryQ(Session& s);
   void onActivated() override;
+  void saveOnUnload() override;
 
   // The operator's actions, as the controls call them.
   void pickListed(int label);             // a click on list label 0-91
   void decide(int slot, int side);        // slot 1-3, side 1 GOV / 2 OPP
   void judgeTyped(int slot, bool enter);  // slot 1-3
+  // The judge box typed in is left, or another control used: a number
+  // typed there and not yet taken is decided as on Enter. Every control of
+  // the screen decides it first.
+  void decideTypedJudge();
   void reverseSides();
   void searchEnter();        // Enter in the search box
   void search();             // the "Search" button
@@ -52,6 +57,7 @@ class frm5BallotEntryQ : public KalvScreen {
   void setSlotButtons(int slot, int side);
 
   elims::QuadsBallotView view_;
+  int typedSlot_ = 0;  // the slot whose typed number waits for its decision
   QButtonGroup* round_ = nullptr;
   std::array<QLabel*, elims::kQuadsSlots> judgeName_{};
   std::array<QLineEdit*, elims::kQuadsSlots> judgeNum_{};

@@ -204,6 +204,7 @@ void frm7Results::onActivated() {
 }
 
 void frm7Results::saveOnUnload() {
+  DecideTypedJudge();
   guarded([this] { SaveAllElimRecords(); });
 }
 
@@ -218,6 +219,7 @@ void frm7Results::SetElimChoices() {
 }
 
 void frm7Results::ChooseLevel(int chosen) {
+  DecideTypedJudge();
   ClearDebatePanel();
   const int first = FirstElimLevel(t(), division());
   t().CurrentElimRound = static_cast<Int>(chosen <= first ? chosen : first);
@@ -228,6 +230,7 @@ void frm7Results::ChooseLevel(int chosen) {
 }
 
 void frm7Results::ChooseDivision(int chosen) {
+  DecideTypedJudge();
   ClearDebatePanel();
   guarded([this] { SaveAllElimRecords(); });
   t().CurrentDivision = static_cast<Int>(chosen);
@@ -435,11 +438,13 @@ void frm7Results::ShowElimDebate() {
 }
 
 void frm7Results::SelectRow(int index) {
+  DecideTypedJudge();
   t().SelectedIndex = static_cast<Int>(index + 1 > kMaxElimDebate ? 1 : index + 1);
   ShowElimDebate();
 }
 
 void frm7Results::Step() {
+  DecideTypedJudge();
   Int& s = t().SelectedIndex;
   s = static_cast<Int>(s + 1 > ElimDebateCount(level()) ? 1 : s + 1);
   ShowElimDebate();
@@ -480,6 +485,7 @@ bool frm7Results::SearchTeamName() {
 }
 
 void frm7Results::JudgeSearch() {
+  DecideTypedJudge();
   Tournament& tr = t();
   if (tr.RangeStart > tr.MaxJudge || tr.RangeStart <= 0) tr.RangeStart = 1;
   const double n = ResultsBoxNumber(search_);
@@ -498,6 +504,7 @@ void frm7Results::JudgeSearch() {
 }
 
 void frm7Results::TeamSearch() {
+  DecideTypedJudge();
   Tournament& tr = t();
   if (tr.RangeStart > tr.MaxTeam || tr.RangeStart <= 0) tr.RangeStart = 1;
   const double n = ResultsBoxNumber(search_);
@@ -518,17 +525,21 @@ void frm7Results::TeamSearch() {
 // Each entry is one save of its debate, made at once; what the panel then
 // shows is what the tables hold, so an entry whose save failed is not shown.
 bool frm7Results::enter(const std::function<void()>& entry, const std::vector<int>& alsoDebates) {
-  Tournament& tr = t();
-  const int s = tr.SelectedIndex;
-  if (s < 1 || s > kMaxElimDebate || ElimDebateCount(level()) == 0) return false;
+  return enterOn(level(), division(), t().SelectedIndex, entry, alsoDebates);
+}
+
+bool frm7Results::enterOn(int l, int d, int s, const std::function<void()>& entry,
+                          const std::vector<int>& alsoDebates) {
+  if (s < 1 || s > kMaxElimDebate || ElimDebateCount(l) == 0) return false;
   std::vector<int> debates{s};
   debates.insert(debates.end(), alsoDebates.begin(), alsoDebates.end());
-  guarded([&] { elims::SaveElimEntry(tr, pending_, level(), division(), debates, entry); });
+  guarded([&] { elims::SaveElimEntry(t(), pending_, l, d, debates, entry); });
   return true;
 }
 
 void frm7Results::Vote(int seat, int button) {
   Tournament& tr = t();
+  DecideTypedJudge();
   if (seat < 1 || seat > kMaxElimSeat) return;
   const int l = level(), d = division(), s = tr.SelectedIndex;
   if (!enter([&] { elims::CastElimVote(tr, l, d, s, seat, button); })) return;
@@ -538,6 +549,7 @@ void frm7Results::Vote(int seat, int button) {
 
 void frm7Results::EraseVote(int seat) {
   Tournament& tr = t();
+  DecideTypedJudge();
   if (seat < 1 || seat > kMaxElimSeat) return;
   const int l = level(), d = division(), s = tr.SelectedIndex;
   if (!enter([&] { tr.ElimVote(l, d, s, seat) = 0; })) return;
@@ -546,6 +558,7 @@ void frm7Results::EraseVote(int seat) {
 }
 
 void frm7Results::Advance(int index) {
+  DecideTypedJudge();
   Tournament& tr = t();
   if (tr.SelectedIndex > kMaxElimDebate || tr.SelectedIndex < 1) tr.SelectedIndex = 1;
   const int l = level(), d = division(), s = tr.SelectedIndex;
@@ -556,6 +569,7 @@ void frm7Results::Advance(int index) {
 }
 
 void frm7Results::Reverse() {
+  DecideTypedJudge();
   Tournament& tr = t();
   const int l = level(), d = division(), s = tr.SelectedIndex;
   if (enter([&] { elims::ReverseElimSides(tr, l, d, s); })) ShowElimDebate();
@@ -564,61 +578,55 @@ void frm7Results::Reverse() {
 void frm7Results::JudgeTyped(int seat, int key) {
   Tournament& tr = t();
   if (seat < 1 || seat > kMaxElimSeat) return;
+  // A key in another seat's box leaves the box typed in before.
+  if (typing_.seat() != seat) DecideTypedJudge();
   QLineEdit* box = judgeNum_[static_cast<std::size_t>(seat)];
-  QLabel* name = judgeName_[static_cast<std::size_t>(seat)];
-  const double n = ResultsBoxNumber(box);
-  if (n < 0 || n > kMaxEntity) {
+  const bool whole = box->text().size() > 2 || key == Qt::Key_Return || key == Qt::Key_Enter;
+  SettleTypedJudge(typing_.key(tr, level(), division(), tr.SelectedIndex, seat, box->text().toStdString(), whole));
+}
+
+void frm7Results::DecideTypedJudge() {
+  const int seat = typing_.seat();
+  if (seat < 1 || seat > kMaxElimSeat) return;
+  SettleTypedJudge(typing_.decide(t(), judgeNum_[static_cast<std::size_t>(seat)]->text().toStdString()));
+}
+
+void frm7Results::SettleTypedJudge(const elims::ElimJudgeTyping::Verdict& v) {
+  using Step = elims::ElimJudgeTyping::Step;
+  Tournament& tr = t();
+  if (v.step == Step::Nothing) return;
+  QLineEdit* box = judgeNum_[static_cast<std::size_t>(v.seat)];
+  QLabel* name = judgeName_[static_cast<std::size_t>(v.seat)];
+  if (v.step == Step::Blanked) {
     box->clear();
     name->clear();
     return;
   }
-  const int judge = CInt(n);
-  tr.CurrentJudge = static_cast<Int>(judge);
-  const int l = level(), d = division(), s = tr.SelectedIndex;
-  if (elims::ElimSeatOfJudge(tr, l, d, s, judge, seat) != 0) {
-    // The judge of another seat is not stored here: the seat keeps its judge,
-    // no name shows, and the digits typed on may still reach another judge.
+  tr.CurrentJudge = static_cast<Int>(v.typed);
+  if (v.step == Step::Waiting) {
+    // Not stored yet: no name shows until the number is decided.
     name->clear();
     return;
   }
-  // A judge who sits on another debate of the level held at the same time
-  // moves only once his number is typed whole (three digits, or Enter): the
-  // digits typed on may still reach another judge. He leaves that debate
-  // unless its ballot is entered, which keeps him.
-  const std::vector<int> elsewhere = elims::ElimDebatesAtOnce(tr, l, d, s, judge);
-  if (!elsewhere.empty()) {
-    const bool whole = box->text().size() > 2 || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!whole) {
-      name->clear();
-      return;
-    }
-    for (int other : elsewhere)
-      if (elims::ElimDebateEntered(tr, l, d, other)) {
-        name->clear();
-        dialogs().message(placement::EnteredDebateText(tr, judge, elims::ElimDebateNames(tr, l, d, other), ""),
-                          Icon::Exclamation);
-        return;
-      }
-  }
-  auto seatHere = [&] {
-    for (int other : elsewhere)
-      for (int k = 1; k <= kMaxElimSeat; ++k)
-        if (tr.ElimJudge(l, d, other, k) == judge) tr.ElimJudge(l, d, other, k) = 0;
-    tr.ElimJudge(l, d, s, seat) = static_cast<Int>(judge);
-  };
-  if (!enter(seatHere, elsewhere)) return;
-  const int stored = tr.ElimJudge(l, d, s, seat);
-  if (stored == judge && !elsewhere.empty()) {
+  if (v.step == Step::Refused) dialogs().message(v.message, Icon::Exclamation);
+  if (elims::TypedElimJudgeChanges(tr, v) &&
+      !enterOn(
+          v.level, v.division, v.debate, [&] { elims::SeatTypedElimJudge(tr, v); }, v.left))
+    return;
+  const int stored = tr.ElimJudge(v.level, v.division, v.debate, v.seat);
+  if (v.step == Step::Moved && stored == v.typed) {
     // The debates he left are not on show: the screen says which.
     std::vector<std::string> left;
-    for (int other : elsewhere) left.push_back(elims::ElimDebateNames(tr, l, d, other));
-    dialogs().message(placement::LeftDebatesText(tr, judge, left), Icon::Information);
+    for (int other : v.left) left.push_back(elims::ElimDebateNames(tr, v.level, v.division, other));
+    dialogs().message(placement::LeftDebatesText(tr, v.typed, left), Icon::Information);
   }
-  if (stored != judge) box->setText(stored >= 1 && stored <= kMaxEntity ? QString::number(stored) : QString());
+  // Not stored, or refused: the box shows the judge the seat holds.
+  if (stored != v.typed) box->setText(stored >= 1 && stored <= kMaxEntity ? QString::number(stored) : QString());
   name->setText(stored >= 1 && stored <= kMaxEntity ? ResultsText(Trim(tr.JudgeName[stored])) : QString());
 }
 
 void frm7Results::RoomTyped() {
+  DecideTypedJudge();
   Tournament& tr = t();
   const double n = ResultsBoxNumber(roomNum_);
   if (n < 0 || n > kMaxEntity) {
@@ -654,6 +662,7 @@ bool frm7Results::eventFilter(QObject* o, QEvent* e) {
   if (box && (box == roomNum_ || std::find(judgeNum_.begin(), judgeNum_.end(), box) != judgeNum_.end())) {
     if (e->type() == QEvent::KeyPress) notePress(o, *static_cast<QKeyEvent*>(e));
     else if (e->type() == QEvent::FocusIn) forgetPresses(o);
+    else if (box != roomNum_ && LeavesForScreenControl(e) && !isUnloading()) DecideTypedJudge();
     else if (e->type() == QEvent::KeyRelease && ownsRelease(o, *static_cast<QKeyEvent*>(e))) {
       if (box == roomNum_) RoomTyped();
       for (int k = 1; k <= kMaxElimSeat; ++k)

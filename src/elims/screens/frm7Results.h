@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/PendingChanges.h"
+#include "elims/ElimEntry.h"
 #include "data/screens/LabelClick.h"
 #include "data/screens/Screen.h"
 
@@ -48,6 +49,10 @@ class frm7Results : public KalvScreen {
   // A key released in a seat's judge box: `key` the key (0 for none, as
   // when the box is filled at once).
   void JudgeTyped(int seat, int key = 0);
+  // The judge box typed in is left, or another control used: the number
+  // typed there is decided (ElimJudgeTyping). Every control of the screen
+  // decides it first.
+  void DecideTypedJudge();
   void RoomTyped();
 
   // Row look of the list: blue (decided) or red, and which team is bold.
@@ -65,6 +70,10 @@ class frm7Results : public KalvScreen {
   // Runs an entry on the debate shown as one save; false when no debate of
   // the level is selected.
   bool enter(const std::function<void()>& entry, const std::vector<int>& alsoDebates = {});
+  bool enterOn(int level, int division, int debate, const std::function<void()>& entry,
+               const std::vector<int>& alsoDebates);
+  // Stores what a typed judge number comes to and shows it.
+  void SettleTypedJudge(const elims::ElimJudgeTyping::Verdict& v);
   void MarkRow(int debate, bool blue, bool bold1, bool bold2);
   void ShowAdvanceState(int state);
   void ShowVoteButtons(int seat, int vote);
@@ -90,6 +99,7 @@ class frm7Results : public KalvScreen {
   // placed, byes and one-school pairs settled) waits for the save of the
   // division, or goes with it.
   PendingChanges pending_;
+  elims::ElimJudgeTyping typing_;
 };
 
 }  // namespace kalv
