@@ -29,7 +29,7 @@
 // teams in its even seeds, the quads in round 9 but in every third seed,
 // points up to 30 in its odd seeds and up to 99 in its even ones), Asian
 // Parliamentary ("K"), a three-speaker format ("P") and APDA ("A");
-// division 2 is flighted in its even seeds and division 1 in every fourth,
+// division 2 is flighted in its even seeds and division 1 in its odd ones,
 // their rounds 1 and 2 two debates to a room. After each action:
 // - a failed one left memory and every file of the folder as they were;
 // - else memory is what a fresh load of the folder gives; nothing the
@@ -179,6 +179,7 @@ struct TabRoomHistory : SaveTable {
   T any(const std::vector<T>& v) {
     return v[static_cast<std::size_t>(pick(0, static_cast<int>(v.size()) - 1))];
   }
+  static constexpr const char* kMoveOnChangeScreen = "a judge moved on the judge change screen";
   // The first-side teams of round r with an opponent.
   std::vector<int> debates(int r) const {
     std::vector<int> v;
@@ -298,8 +299,8 @@ struct TabRoomHistory : SaveTable {
     maxPoints = format.letter == '1' && seed % 2 == 1 ? 30 : 99;
     // Asian Parliamentary debates have panels of three.
     setFormat(fourPerson ? '8' : format.letter, 2, format.letter == 'K' ? 3 : 1);
-    // Division 2 is flighted in the even seeds, division 1 in every fourth.
-    flighted = {false, seed % 4 == 3, seed % 2 == 0};
+    // Division 2 is flighted in the even seeds, division 1 in the odd ones.
+    flighted = {false, seed % 2 == 1, seed % 2 == 0};
     // Division 1 flips a coin for its sides, which lets its elimination
     // panels be double-flighted.
     auto options = [&](bool coin, bool flights) {
@@ -332,7 +333,9 @@ struct TabRoomHistory : SaveTable {
   }
 
   // A flighted division's debates of rounds 1 and 2 two to a room, in
-  // flights A and B, each with the judges it had.
+  // flights A and B, each with the judges it had; but the judges of the
+  // first room's flight-A debate hear its flight-B debate too, whose ballot
+  // is not entered, while the flight-A debate's is.
   void shareRooms(int division) {
     for (int r = 1; r <= 2; ++r) {
       std::vector<int> firsts;
@@ -343,6 +346,22 @@ struct TabRoomHistory : SaveTable {
         for (int team : {a, n}) {
           t.DebateRoom(team, r) = static_cast<Int>(room);
           t.DebateFlight(team, r) = static_cast<Int>(1 + k % 2);
+          if (k == 1) {
+            t.RoundOutcome(team, r) = 0;
+            for (int slot = 1; slot <= kMaxSlot; ++slot) {
+              t.BallotJudge(team, r, slot) = t.BallotJudge(firsts[0], r, slot);
+              t.BallotDecision(team, r, slot) = 0;
+              t.Speaker1Points(team, r, slot) = t.Speaker2Points(team, r, slot) = t.Speaker3Points(team, r, slot) = 0;
+              t.ReplyPoints(team, r, slot) = 0;
+              t.Speaker1Rank(team, r, slot) = t.Speaker2Rank(team, r, slot) = t.Speaker3Rank(team, r, slot) = 0;
+            }
+          }
+        }
+        if (k == 0 && !placement::DebateEntered(t, r, a)) {
+          t.BallotDecision(a, r, 1) = 1;
+          t.BallotDecision(n, r, 1) = 2;
+          t.Speaker1Points(a, r, 1) = 28;
+          t.Speaker1Points(n, r, 1) = 26;
         }
         SaveDebate(t, a, n);
       }
@@ -886,39 +905,92 @@ struct TabRoomHistory : SaveTable {
           decided.push_back(j);
     const int choice = pick(0, 3);
     int j = choice <= 1 && !decided.empty() ? any(decided) : choice == 2 && !seated.empty() ? any(seated) : any(judges);
-    // On the judge change screen a third of the time, where a judge hears
-    // both debates of a room, one of them entered: he is moved onto another
-    // debate of the other one's flight by a click where the screen lists him
-    // among the judges seated elsewhere (column 4), which takes him out of
-    // the rooms he leaves, but not off the entered debate.
-    bool moved = false;
-    if (std::vector<std::pair<int, int>> onto; !fromBallot && pick(0, 2) == 0) {
+    // On the judge change screen half the time, where a debate whose ballot
+    // is entered shares its room with one of the other flight whose ballot
+    // is not, in a round 1-3: a judge of the entered debate is moved onto
+    // another debate of the other one's flight (of a flighted division) by a
+    // click where the screen lists him among the judges seated elsewhere
+    // (column 4), which takes him out of the rooms he leaves, but not off the
+    // entered debate (a debate whose put writes the room's other debate too
+    // would take him off it, and is refused). Where he does not hear the room's other debate yet, he
+    // is first put on it (typed on its change screen).
+    if (std::vector<std::tuple<int, int, int, int>> onto; !fromBallot) {
       const auto rooms = SharedRooms(t);
-      for (int x : debates(r))
-        for (int y : debates(r)) {
-          if (x == y || !rooms.count({x, r}) || t.DebateRoom(x, r) != t.DebateRoom(y, r) ||
-              t.DebateFlight(x, r) == t.DebateFlight(y, r) || !placement::DebateEntered(t, r, x) ||
-              placement::DebateEntered(t, r, y))
-            continue;
-          for (int k = 1; k <= kMaxSlot; ++k)
-            if (const int straddler = t.BallotJudge(x, r, k); IsEntity(straddler) && sitsOn(y, r, straddler))
-              for (int z : debates(r))
-                if (z != y && t.TeamDivision[z] == t.TeamDivision[y] && t.DebateFlight(z, r) == t.DebateFlight(y, r) &&
-                    !sitsOn(z, r, straddler))
-                  onto.push_back({z, straddler});
+      for (int x = 1; x <= 3; ++x)
+        for (int e : debates(x))
+          for (int y : debates(x)) {
+            if (e == y || !rooms.count({e, x}) || t.DebateRoom(e, x) != t.DebateRoom(y, x) ||
+                t.DebateFlight(e, x) == t.DebateFlight(y, x) || !placement::DebateEntered(t, x, e) ||
+                placement::DebateEntered(t, x, y))
+              continue;
+            for (int k = 1; k <= kMaxSlot; ++k)
+              if (const int straddler = t.BallotJudge(e, x, k); IsEntity(straddler) && IsNamed(t.JudgeName[straddler]))
+                for (int z : debates(x))
+                  if (z != y && IsFlighted(t, t.TeamDivision[z]) && t.DebateFlight(z, x) == t.DebateFlight(y, x) &&
+                      !sitsOn(z, x, straddler) && !joinedByMate(x, z))
+                    onto.push_back({x, z, straddler, y});
+          }
+      // The first step of a history, where the stored tournament's shared
+      // rooms stand as they were set up: this move, or a judge free in the
+      // round typed onto the entered debate itself, whose put writes the
+      // room's other debate too and leaves the room's flights as they are.
+      const bool opening = stepNumber == 1 && !onto.empty();
+      if (opening && pick(0, 1) == 0) {
+        const auto [x, onto2, straddler, y] = any(onto);
+        (void)onto2;
+        int e = 0;
+        for (int k : debates(x))
+          if (k != y && t.DebateRoom(k, x) == t.DebateRoom(y, x) && sitsOn(k, x, straddler)) e = k;
+        std::vector<int> others;
+        for (int m : named(t.JudgeName))
+          if (const std::vector<int> held = debates(x);
+              std::none_of(held.begin(), held.end(), [&](int k) { return sitsOn(k, x, m); }))
+            others.push_back(m);
+        if (IsEntity(e) && !others.empty()) {
+          step.names = {RoundOf(x, 0, kJudgeTables + TableNames{"DebateFlight"})};
+          return moveOnChangeScreen(step, x, e, any(others), false, true);
         }
-      if (!onto.empty()) {
-        std::tie(a, j) = any(onto);
-        moved = true;
+      }
+      if (!onto.empty() && (opening || pick(0, 1) == 0)) {
+        int x = 0, y = 0;
+        std::tie(x, a, j, y) = any(onto);
+        step.names = {RoundOf(x, 0, kJudgeTables + TableNames{"DebateFlight"})};
+        if (!sitsOn(y, x, j)) {
+          // He has no other seat to leave: the put takes him off nothing.
+          bool fromDisplay = false;
+          JudgeChangeScreen* s = changeScreenFor(x, y, 1, fromDisplay);
+          if (!s) return void(step.problem = "the judge change screen did not open");
+          step.did = "first judge " + std::to_string(j) + " put onto " + DebateText(y, t.Opponent(y, x), x) + "; ";
+          step.shown = {{y, x}, {t.Opponent(y, x), x}};
+          ScreenDriver(s).retype("txtJudNum", QString::number(j));
+          ScreenDriver(s).pressEnter("txtJudNum");
+          flush();
+          leaveChangeScreen(s);
+        }
+        const std::string first = step.did;
+        const auto shownFirst = step.shown;
+        moveOnChangeScreen(step, x, a, j, true);
+        step.did = first + step.did;
+        step.shown.insert(shownFirst.begin(), shownFirst.end());
+        return;
       }
     }
     // The flights of a room's two debates are drawn again with a put.
     step.names = {RoundOf(r, 0, kJudgeTables + TableNames{"DebateFlight"})};
     if (fromBallot) moveOnBallotScreen(step, r, a, j);
-    else moveOnChangeScreen(step, r, a, j, moved);
+    else moveOnChangeScreen(step, r, a, j, false);
   }
   static std::string DebateText(int a, int n, int r) {
     return std::to_string(a) + " v " + std::to_string(n) + ", round " + std::to_string(r);
+  }
+  // Whether a put onto the debate of team a in round r writes the room's
+  // other debate too: one of the other flight whose ballot is not entered.
+  bool joinedByMate(int r, int a) const {
+    for (int m : debates(r))
+      if (m != a && t.DebateRoom(m, r) == t.DebateRoom(a, r) && IsEntity(t.DebateRoom(a, r)) &&
+          t.DebateFlight(m, r) != t.DebateFlight(a, r) && !placement::DebateEntered(t, r, m))
+        return true;
+    return false;
   }
   bool sitsOn(int team, int r, int j) const {
     for (int k = 1; k <= kMaxSlot; ++k)
@@ -963,12 +1035,13 @@ struct TabRoomHistory : SaveTable {
     leave(screens->find(ScreenForMenuItem(t, "menu5a")));
   }
   // The judge change screen of the debate of team a in round r: half the
-  // time opened as the operator opens it, by a click on the judge cell of
+  // time (or where `viaDisplay`, which counts the debates each judge sits
+  // on) opened as the operator opens it, by a click on the judge cell of
   // the debate's row on "Display Schedule" (where the display lists it on
   // its first page), else on its own. Null when none opened.
-  JudgeChangeScreen* changeScreenFor(int r, int a, int slot, bool& fromDisplay) {
+  JudgeChangeScreen* changeScreenFor(int r, int a, int slot, bool& fromDisplay, bool viaDisplay = false) {
     fromDisplay = false;
-    if (pick(0, 1) == 0) {
+    if (viaDisplay || pick(0, 1) == 0) {
       auto* display = dynamic_cast<DisplayConsole*>(menu("menu5f", t.TeamDivision[a], r));
       int column = -1;
       if (dynamic_cast<frm5Display*>(display)) column = displays::DisplayRow::Jud1 + slot - 1;
@@ -1006,17 +1079,18 @@ struct TabRoomHistory : SaveTable {
     leave(screens->find(ScreenForMenuItem(t, "menu5f")));
   }
   // `moved`: judge j is clicked where the screen lists him among the judges
-  // seated elsewhere, else typed or clicked at random.
-  void moveOnChangeScreen(HistoryStep& step, int r, int a, int j, bool moved) {
+  // seated elsewhere; `typed`: his number typed; else typed or clicked at
+  // random.
+  void moveOnChangeScreen(HistoryStep& step, int r, int a, int j, bool moved, bool typedOnly = false) {
     // A quarter of the time a present judge taken off, half of those the
     // judge of an entered ballot where the debate has one.
     std::vector<int> enteredSeats;
     for (int k = 1; k <= 3; ++k)
       if (IsEntity(t.BallotJudge(a, r, k)) && placement::SeatEntered(t, r, a, k)) enteredSeats.push_back(k);
-    const bool removal = !moved && pick(0, 3) == 0;
+    const bool removal = !moved && !typedOnly && pick(0, 3) == 0;
     const int slot = removal && !enteredSeats.empty() && pick(0, 1) == 0 ? any(enteredSeats) : pick(1, 3);
     bool fromDisplay = false;
-    JudgeChangeScreen* s = changeScreenFor(r, a, slot, fromDisplay);
+    JudgeChangeScreen* s = changeScreenFor(r, a, slot, fromDisplay, moved);
     if (!s) return void(step.problem = "the judge change screen did not open");
     const int n = t.SelectedNeg;
     // The room's other debate, which a put writes too, is not shown: where
@@ -1024,7 +1098,7 @@ struct TabRoomHistory : SaveTable {
     step.shown = {{a, r}, {n, r}};
     // Half the time where the room's other debate takes part, a judge of
     // that debate's (the put would seat him on it twice).
-    if (std::vector<int> mates; !moved && IsEntity(t.FlightMateTeam) && pick(0, 1) == 0) {
+    if (std::vector<int> mates; !moved && !typedOnly && IsEntity(t.FlightMateTeam) && pick(0, 1) == 0) {
       for (int k = 1; k <= kMaxSlot; ++k)
         if (const int m = t.BallotJudge(t.FlightMateTeam, r, k); IsEntity(m) && !sitsOn(a, r, m)) mates.push_back(m);
       if (!mates.empty()) j = any(mates);
@@ -1052,7 +1126,7 @@ struct TabRoomHistory : SaveTable {
     }
     // Typed by number, or a candidate clicked: the judge where he is listed,
     // else any listed.
-    const bool typed = !moved && pick(0, 1) == 0;
+    const bool typed = typedOnly || (!moved && pick(0, 1) == 0);
     int column = 0, index = 0, chosen = j;
     if (!typed) {
       std::vector<std::pair<int, int>> listed, his;
@@ -1323,22 +1397,36 @@ struct TabRoomHistory : SaveTable {
     t.CurrentDivision = 1;
     auto* choose = menu("menu7c");
     if (!choose) return void(step.problem = "the elimination judge scheduling did not open");
-    const int level = t.CurrentElimRound, division = t.CurrentDivision;
-    auto debated = [&](int k) {
-      const int a = t.ElimTeam(level, division, k, 1), b = t.ElimTeam(level, division, k, 2);
-      return IsEntity(a) && IsEntity(b) && t.TeamSchool[a] != t.TeamSchool[b] &&
-             !elims::ElimSettledWithoutDebate(t, level, division, k);
+    const int division = t.CurrentDivision;
+    auto heldAt = [&](int level) {
+      std::vector<int> held;
+      for (int k = 1; k <= ElimDebateCount(level); ++k) {
+        const int a = t.ElimTeam(level, division, k, 1), b = t.ElimTeam(level, division, k, 2);
+        if (IsEntity(a) && IsEntity(b) && t.TeamSchool[a] != t.TeamSchool[b] &&
+            !elims::ElimSettledWithoutDebate(t, level, division, k))
+          held.push_back(k);
+      }
+      return held;
     };
-    std::vector<int> held;
-    bool voted = false;
-    for (int k = 1; k <= ElimDebateCount(level); ++k)
-      if (debated(k)) held.push_back(k), voted |= elims::ElimDebateEntered(t, level, division, k);
-    if (held.empty()) {
-      leave(choose);
-      return void(step.did = "none");
+    // The level the screen opens on, else another that holds debates (its
+    // option clicked).
+    int level = t.CurrentElimRound;
+    const bool opened = !heldAt(level).empty();
+    if (!opened) {
+      std::vector<int> levels;
+      for (int l = 1; l <= kMaxElimLevel; ++l)
+        if (!heldAt(l).empty()) levels.push_back(l);
+      // None holds one: the level it opens on, its panels scheduled all the same.
+      if (!levels.empty()) {
+        level = any(levels);
+        ScreenDriver(choose).click(QString("optRd%1").arg(kMaxElimLevel - level));
+      }
     }
+    std::vector<int> held = heldAt(level);
+    bool voted = false;
+    for (int k : held) voted |= elims::ElimDebateEntered(t, level, division, k);
     step.names = {ElimDebates(0, division)};
-    if (!voted && pick(0, 1) == 0) {
+    if (opened && !voted && pick(0, 1) == 0) {
       leave(choose);
       HistoryStep vote;
       typeElimBallot(vote);
@@ -1349,6 +1437,7 @@ struct TabRoomHistory : SaveTable {
       choose = menu("menu7c");
       if (!choose) return void(step.problem = "the elimination judge scheduling did not open");
       if (t.CurrentElimRound != level) return leave(choose);
+      held = heldAt(level);
     }
     // What the panel screen changes from its opening on (the rooms of the
     // level among them) waits in memory for the save as it is left, which
@@ -1373,7 +1462,7 @@ struct TabRoomHistory : SaveTable {
     step.did += "level " + std::to_string(level) + ", division " + std::to_string(division) + ", " +
                 std::to_string(heard.size()) + " of " + std::to_string(held.size()) + " debates with a vote";
     flights->click();
-    ScreenDriver(panels).click("cmdAutoJudge");
+    ScreenDriver(panels).click(ScreenDriver(panels).has("cmdAutoJudges") ? "cmdAutoJudges" : "cmdAutoJudge");
     flush();
     leave(panels);
   }
@@ -1579,6 +1668,7 @@ struct TabRoomHistory : SaveTable {
                      step.problem;
   }
   int pickRound() { return pick(1, 3); }
+  int stepNumber = 0;  // of the history played
 
   struct Action {
     const char* what;
@@ -1589,24 +1679,24 @@ struct TabRoomHistory : SaveTable {
   std::vector<Action> actions() {
     std::vector<Action> all = {
         {"a contestant deleted", 2, true, [this](HistoryStep& s) { deleteContestant(s); }},
-        {"a contestant entered", 3, true, [this](HistoryStep& s) { enterContestant(s); }},
-        {"a contestant replaced and the round paired again", 2, false,
+        {"a contestant entered", 2, true, [this](HistoryStep& s) { enterContestant(s); }},
+        {"a contestant replaced and the round paired again", 1, false,
          [this](HistoryStep& s) { replaceContestant(s); }},
         {"a school deleted on the tabular page", 1, true, [this](HistoryStep& s) { deleteSchool(s); }},
         {"a contestant typed into a school's first empty row", 2, true,
          [this](HistoryStep& s) { typeIntoSchoolRow(s); }},
         {"a plan letter changed and changed back", 1, false, [this](HistoryStep& s) { changePlanLetter(s); }},
-        {"a contestant card saved twice", 3, false, [this](HistoryStep& s) { saveCardTwice(s); }},
+        {"a contestant card saved twice", 4, false, [this](HistoryStep& s) { saveCardTwice(s); }},
         {"a round scheduled automatically", 3, false, [this](HistoryStep& s) { scheduleRound(s); }},
         {"a debate's teams changed", 2, true, [this](HistoryStep& s) { changeTeams(s); }},
         {"judges placed automatically", 3, false, [this](HistoryStep& s) { placeJudges(s); }},
         {"rooms assigned", 2, true, [this](HistoryStep& s) { assignRooms(s); }},
-        {"a judge moved on the judge change screen", 2, true, [this](HistoryStep& s) { moveJudge(s, false); }},
+        {kMoveOnChangeScreen, 3, true, [this](HistoryStep& s) { moveJudge(s, false); }},
         {"a ballot's judge changed", 3, true, [this](HistoryStep& s) { moveJudge(s, true); }},
         {"a ballot typed", 6, true, [this](HistoryStep& s) { typeBallot(s); }},
         // Several saves, and a tally the screen keeps until it is left.
-        {"an elimination ballot typed", 2, false, [this](HistoryStep& s) { typeElimBallot(s); }},
-        {"elimination panels scheduled automatically in double flight", 1, true,
+        {"an elimination ballot typed", 3, false, [this](HistoryStep& s) { typeElimBallot(s); }},
+        {"elimination panels scheduled automatically in double flight", 3, true,
          [this](HistoryStep& s) { autoElimPanels(s); }},
         {"the school list uploaded again", 1, true,
          [this](HistoryStep& s) { uploadList(s, "cmdSchool", TablePart::Of::School); }},
@@ -1616,7 +1706,7 @@ struct TabRoomHistory : SaveTable {
          [this](HistoryStep& s) { uploadList(s, "cmdRoom", TablePart::Of::Room); }},
         {"the contestant list uploaded again", 1, true,
          [this](HistoryStep& s) { uploadList(s, "cmdTeam", TablePart::Of::Team); }},
-        {"a round printout", 2, true, [this](HistoryStep& s) { printRound(s); }},
+        {"a round printout", 1, true, [this](HistoryStep& s) { printRound(s); }},
     };
     if (format.letter == 'K')
       all.push_back({"panels placed on the display board", 4, true, [this](HistoryStep& s) { placeOnDisplay(s); }});
@@ -1740,8 +1830,16 @@ struct TabRoomHistory : SaveTable {
     for (std::size_t i = 0; i < all.size() && static_cast<int>(all.size()) <= steps; ++i) plan.push_back(i);
     while (static_cast<int>(plan.size()) < steps) plan.push_back(choose(rng));
     plan = shuffled(plan);
+    // The first step moves a judge on the judge change screen, while the
+    // rooms the history's tournament shares between flights stand.
+    for (std::size_t i = 0; i < plan.size(); ++i)
+      if (std::string(all[plan[i]].what) == kMoveOnChangeScreen) {
+        std::swap(plan[0], plan[i]);
+        break;
+      }
     Reached reached;
     for (int step = 1; step <= steps; ++step) {
+      stepNumber = step;
       const Action& a = all[plan[static_cast<std::size_t>(step - 1)]];
       const bool fault = a.oneSave && pick(0, 2) == 0;
       const int k = pick(1, 3);
