@@ -14,6 +14,7 @@
 #include "ElimFixture.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
+#include "data/Records.h"
 #include "data/Savers.h"
 #include "elims/BracketEditor.h"
 #include "elims/screens/frm7Bracket.h"
@@ -273,6 +274,29 @@ TEST_F(Results, SidesAdvanceCodesAndCloseOuts) {
   EXPECT_EQ(text("optAdvance2"), "Close Out at Semis");
   EXPECT_EQ(text("labDecision"), "Close Out in Semis");
   EXPECT_EQ(t.ElimAdvance(2, 1, 1), 2);
+}
+
+// The results screen names the judge of each seat: a vote stays in its
+// seat when another judge is typed there (it is his), and when the box is
+// blanked (a vote without a judge counts).
+TEST_F(Results, AVoteStaysInItsSeatWhenItsJudgeIsTypedAnew) {
+  open("frm7Results");
+  results()->SelectRow(2);
+  setText("txtJudNum0", "11");
+  results()->JudgeTyped(1);
+  results()->Vote(1, 1);
+  ASSERT_EQ(t.ElimVote(3, 1, 3, 1), 2);
+  setText("txtJudNum0", "12");
+  results()->JudgeTyped(1, Qt::Key_Return);
+  EXPECT_EQ(t.ElimJudge(3, 1, 3, 1), 12);
+  EXPECT_EQ(t.ElimVote(3, 1, 3, 1), 2);
+  setText("txtJudNum0", "");
+  results()->JudgeTyped(1);
+  EXPECT_EQ(t.ElimJudge(3, 1, 3, 1), 0);
+  EXPECT_EQ(t.ElimVote(3, 1, 3, 1), 2);
+  EXPECT_EQ(text("labClick2"), "1-0");
+  click("cmdMainMenu");
+  EXPECT_EQ(openData(t, kERestFile).read(11).substr(0, 60), EncodeElimSegment(t, 3, 1, 3));
 }
 
 // A judge casts one vote: a number typed into one seat of a debate whose
