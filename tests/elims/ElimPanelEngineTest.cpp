@@ -35,6 +35,14 @@ void quarterDebate(ElimPanelWorld& w) {
   w.judge(10, 403, 3);
 }
 
+// A panel screen's rules: its kind, the judge system and the level.
+struct PanelScreen {
+  const char* name;
+  ElimPanelKind kind;
+  char system;
+  int level;
+};
+
 std::vector<int> marksOf(const Tournament& t, int j, int k) {
   std::vector<int> m;
   for (int kind = 0; kind <= 6; ++kind)
@@ -388,12 +396,7 @@ TEST(ElimPanelPlacing, SeatingMovesTheStackOnAndRemovalClosesUpWithTheVotes) {
 // other removal closes the panel up as before; every vote stays with the
 // judge who cast it, and a vote cast in a seat without a judge is kept.
 TEST(ElimPanelPlacing, TheJudgeOfACastVoteStaysInHisSeat) {
-  struct Screen {
-    const char* name;
-    ElimPanelKind kind;
-    char system;
-    int level;
-  } screens[] = {
+  const PanelScreen screens[] = {
       {"circle/strike", ElimPanelKind::Rest, '0', 3},     {"1-6", ElimPanelKind::RestJP, '2', 3},
       {"double octafinals", ElimPanelKind::Doub, '0', 5}, {"double octafinals, 1-6", ElimPanelKind::DoubJP, '2', 5},
       {"triple octafinals", ElimPanelKind::Trip, '0', 6}, {"triple octafinals, bands", ElimPanelKind::TripMP, '2', 6},
@@ -413,7 +416,7 @@ TEST(ElimPanelPlacing, TheJudgeOfACastVoteStaysInHisSeat) {
       {"a vote cast in a seat without a judge", {{10, 0}, {0, 1}, {12, 2}}, 1, {{12, 2}, {0, 1}, {0, 0}}, 10},
       {"a click on an empty seat whose vote is cast", {{10, 1}, {0, 2}, {0, 0}}, 2, {{10, 1}, {0, 2}, {0, 0}}, 0},
   };
-  for (const Screen& sc : screens)
+  for (const PanelScreen& sc : screens)
     for (const State& st : states) {
       SCOPED_TRACE(std::string(sc.name) + ": " + st.what);
       ElimPanelWorld w(sc.level, sc.system);
@@ -702,12 +705,7 @@ TEST(ElimPanelAuto, APanelWithAVoteKeepsItsEmptySeats) {
 // (judges who fit it, in its empty seats) and shares the kept room; no other
 // pair is given that room. Without a vote both debates share one panel.
 TEST(ElimPanelAuto, DoubleFlightStaffsTheDebateBesideOneWithAVote) {
-  struct Screen {
-    const char* name;
-    ElimPanelKind kind;
-    char system;
-    int level;
-  } screens[] = {
+  const PanelScreen screens[] = {
       {"circle/strike, ratings", ElimPanelKind::Rest, '0', 3},
       {"circle/strike, mutual preference", ElimPanelKind::Rest, '2', 3},
       {"1-6", ElimPanelKind::RestJP, '2', 3},
@@ -719,7 +717,7 @@ TEST(ElimPanelAuto, DoubleFlightStaffsTheDebateBesideOneWithAVote) {
       {"triple octafinals, mutual-preference bands", ElimPanelKind::TripMP, '2', 6},
   };
   enum class Voted { None, First, Second, Both };
-  for (const Screen& sc : screens)
+  for (const PanelScreen& sc : screens)
     for (Voted voted : {Voted::None, Voted::First, Voted::Second, Voted::Both}) {
       SCOPED_TRACE(std::string(sc.name) + ", votes " + std::to_string(static_cast<int>(voted)));
       const int n = ElimDebateCount(sc.level);
