@@ -176,6 +176,34 @@ TEST_F(JudgeCards, TheQuadsRoundShowsEveryJudgeOfItsDebates) {
   EXPECT_LT(first->x, second->x) << "the first side first";
 }
 
+// A judge typed over on the quads ballot screen stays in the lower
+// position's entry of the debate, where no quads screen shows him: he is
+// unused in round 9 and his card shows no quads debate; the judge typed
+// over him is used there.
+TEST_F(JudgeCards, AQuadsJudgeTypedOverSitsNowhere) {
+  divisions(1);
+  setPlan(1, "PPPPPPPPQ");
+  for (int n = 1; n <= 4; ++n) team(n, "Team" + std::to_string(n));
+  for (int j = 1; j <= 3; ++j) {
+    judge(j, "J" + std::to_string(j));
+    t.PrelimAvailability(j, 9) = 1;
+  }
+  t.Opponent(29, 9) = 3;
+  t.Opponent(100, 9) = 4;
+  t.DebateSide(29, 9) = 1;
+  t.DebateSide(100, 9) = 2;
+  t.BallotJudge(29, 9, 1) = 2;   // typed over judge 1
+  t.BallotJudge(100, 9, 1) = 1;  // as he was
+  o.selection = JudgeCardSelection::AvailableInRound;
+  o.round = 9;
+  EXPECT_EQ(selected(), (std::vector<int>{1, 3}));
+  o.selection = JudgeCardSelection::All;
+  o.rangeEnd = 1;
+  print();
+  EXPECT_TRUE(has("Already Judged 0"));
+  EXPECT_FALSE(has("T3") || has("T4"));
+}
+
 TEST_F(JudgeCards, HiredLineWithoutPayCountsRounds) {
   judge(1, "Moss, Ann");
   t.JudgeCommitment(1, 2) = 2;
