@@ -6,6 +6,7 @@
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "data/QuadsModel.h"
 #include "elims/ElimBracket.h"
 #include "placement/PlacementCommon.h"
 #include "placement/ShortDebates.h"
@@ -74,8 +75,8 @@ ElimHistory ElimReadHistory(const Tournament& t) {
       int a = t.Opponent(p, 9), b = t.Opponent(129 - p, 9);
       if (a > 0 && b > 0 && ElimTeamOk(a) && ElimTeamOk(b))
         for (int s = 1; s <= 3; ++s) {
-          h.quadsJudge[static_cast<std::size_t>(a * 4 + s)] = t.BallotJudge(p, 9, s);
-          h.quadsJudge[static_cast<std::size_t>(b * 4 + s)] = t.BallotJudge(p, 9, s);
+          h.quadsJudge[static_cast<std::size_t>(a * 4 + s)] = static_cast<std::int16_t>(QuadsSeatJudge(t, p, s));
+          h.quadsJudge[static_cast<std::size_t>(b * 4 + s)] = static_cast<std::int16_t>(QuadsSeatJudge(t, p, s));
         }
     }
   }

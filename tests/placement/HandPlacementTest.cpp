@@ -512,6 +512,77 @@ TEST_F(HandPlacement, EveryHandRouteKeepsTheJudgeOfAnEnteredBallot) {
     }
 }
 
+// ---- A quads judge typed over on the ballot screen ----
+//
+// "Enter Results From Quads" writes a judge typed over another at the upper
+// position of the debate alone: the lower position keeps the judge he
+// replaced, where no quads screen shows him. That judge sits nowhere: every
+// quads route puts him on the shown debate without a word, whether the
+// debate he was typed over on is decided or not, and leaves that debate as
+// it is. The judge typed over him sits there as the screens show: he leaves
+// it while its ballot is not entered, and is kept there once it is.
+TEST_F(HandPlacement, AQuadsJudgeTypedOverOnTheBallotScreenSitsNowhere) {
+  const struct {
+    const char* name;
+    std::function<void(HandPlacement&, int)> place;
+  } routes[] = {
+      {"quads change screen, a click", QuadsChangeClick},
+      {"quads change screen, a typed number", QuadsChangeTyped},
+      {"quads ballot screen, a typed number", QuadsBallotTyped},
+      {"quads ballot screen, a number typed key by key and left", QuadsBallotTypedAndLeft},
+  };
+  constexpr int kTypedOver = 6;
+  for (const auto& route : routes)
+    for (From from : {From::Undecided, From::Decided})
+      for (bool replaced : {true, false}) {
+        const int d = DebateOf(World::Quads, from);
+        const int judge = replaced ? JudgeOf(from) : kTypedOver;
+        SCOPED_TRACE(std::string(route.name) + ": judge " + std::to_string(judge) + ", " +
+                     (replaced ? "typed over " : "typed over the judge ") + FromText(from));
+        fresh();
+        quads();
+        // The ballot screen: debate d found by its team, judge 6 typed over its slot 1.
+        auto* b = dynamic_cast<frm5BallotEntryQ*>(show("frm5BallotEntryQ"));
+        ASSERT_NE(b, nullptr);
+        child<QLineEdit>(b, "txtSearch")->setText("Team " + QString::number(d));
+        b->searchEnter();
+        ASSERT_EQ(b->view().upper, d);
+        child<QLineEdit>(b, "txtJudgeNum0")->setText(QString::number(kTypedOver));
+        b->judgeTyped(1, true);
+        ASSERT_EQ(dialogs.messages.size(), 0u);
+        ASSERT_EQ(t.BallotJudge(d, kQuadsRound, 1), kTypedOver);
+        ASSERT_EQ(t.BallotJudge(QuadsOpposite(d), kQuadsRound, 1), JudgeOf(from));
+        closeScreens();
+        screens = std::make_unique<ScreenManager>(session);
+        ASSERT_EQ(unlikeTheFolder(), "") << "the stored tournament";
+        before = std::make_unique<Tournament>();
+        static_cast<DataTables&>(*before) = static_cast<const DataTables&>(t);
+        dialogs.messagesAllowed = 1;
+        route.place(*this, judge);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const std::vector<TablePart> parts = ChangedParts(*before, t);
+        const bool moves = !replaced && from == From::Undecided;
+        for (const TablePart& p : parts) EXPECT_TRUE(Named(World::Quads, p, moves ? d : 0)) << "changed: " << p.text();
+        EXPECT_EQ(unlikeTheFolder(), "") << "memory against the folder";
+        const std::string said = dialogs.messages.empty() ? "" : dialogs.lastText();
+        if (replaced) {
+          EXPECT_TRUE(seated(World::Quads, judge));
+          EXPECT_EQ(t.BallotJudge(d, kQuadsRound, 1), kTypedOver);
+          EXPECT_EQ(dialogs.messages.size(), 0u) << said;
+        } else if (moves) {
+          EXPECT_TRUE(seated(World::Quads, judge));
+          EXPECT_EQ(t.BallotJudge(d, kQuadsRound, 1), 0);
+          EXPECT_EQ(dialogs.messages.size(), 1u);
+          EXPECT_NE(said.find("has been taken off " + NamesOf(World::Quads, from)), std::string::npos) << said;
+        } else {
+          EXPECT_TRUE(parts.empty()) << PartsText(parts);
+          EXPECT_EQ(dialogs.messages.size(), 1u);
+          EXPECT_NE(said.find(NamesOf(World::Quads, from)), std::string::npos) << said;
+          EXPECT_NE(said.find("its ballot has been entered"), std::string::npos) << said;
+        }
+      }
+}
+
 // ---- The judge of a seat of the shown debate: taken off, or replaced ----
 //
 // Every route that takes a judge off a seat by hand, or names another judge
