@@ -81,7 +81,7 @@ inline bool QuadsDebatePlayed(const Tournament& t, int upper) {
 }
 // The ballot of debate u (upper position 1-64) is entered: a decision is
 // stored in one of its slots 1-3, at either position. Its judges then stay
-// where they are (see placement::DebateEntered for the prelim rounds).
+// where they are (see DebateEntered, data/DebatesHeld.h, for the prelim rounds).
 inline bool QuadsDebateEntered(const Tournament& t, int upper) {
   if (!IsQuadsDebate(upper)) return false;
   for (int s = 1; s <= kMaxSlot; ++s)

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/Savers.h"
 #include "data/SaveOperation.h"
 #include "data/Settings.h"
@@ -388,7 +389,7 @@ static PresetOutcome pairPresetSteps(Tournament& t, DialogService& dialogs, cons
   const bool keep = t.SelectedIndex != 1;
   for (int team = 1; team <= kMaxEntity; ++team)
     if (teamInDivision(t, team, division) && active(t, team) && !Trim(t.TeamName[team]).empty() &&
-        t.Opponent(team, round) == 0 && !(keep && RoundHoldsResult(t, team, round)))
+        t.Opponent(team, round) == 0 && !(keep && DebateEntered(t, round, team)))
       t.ToSchedule[team] = 1;
 
   PresetTrials trials = BuildPresetTrials(t, division, round, opt, separationBlock);
