@@ -404,6 +404,10 @@ static PresetOutcome pairPresetSteps(Tournament& t, DialogService& dialogs, cons
       SaveDebate(t, a, m);
     }
     if (IsEntity(tr.bye)) {
+      // The bye holds nothing of an earlier debate of the round, its side
+      // included: a bye with a side is the result of a debate whose other
+      // team was withdrawn since (DebateEntered).
+      ClearTeamRound(t, tr.bye, round);
       t.RoundOutcome(tr.bye, round) = 1;
       SaveTeamResults(t, tr.bye);
     }

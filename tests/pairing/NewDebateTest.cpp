@@ -31,8 +31,8 @@ struct NewDebates : SchedulingFixture {
 
   // Teams 1-8 of their own schools, two to a region, rated 1 and 2 in turn.
   // In rounds 1-7 each team keeps a room, a flight, two judges and a bye of
-  // its own from debates whose other team is gone; the kept team debated
-  // round 1 and holds its decision and points.
+  // its own from debates whose other team is gone, and in round 1 a side;
+  // the kept team debated round 1 and holds its decision and points.
   void start(char format, const std::string& plan) {
     setFormat(format);
     setPlan(1, plan);
@@ -46,6 +46,7 @@ struct NewDebates : SchedulingFixture {
         t.BallotJudge(n, r, 2) = static_cast<Int>(10 + n);
         t.RoundOutcome(n, r) = r == 1 ? 0 : 1;
       }
+      t.DebateSide(n, 1) = static_cast<Int>(1 + n % 2);
     }
     t.DebateSide(kKept, 1) = 1;
     t.BallotDecision(kKept, 1, 1) = 1;
@@ -143,10 +144,20 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
       EXPECT_EQ(t.BallotDecision(kKept, 1, 1), 1) << route.name;
       EXPECT_EQ(t.Speaker1Points(kKept, 1, 1), 28.0f) << route.name;
     }
-    // A team the route paired holds no result of an earlier debate.
-    for (int n = 1; n <= kTeams; ++n)
+    // A team the route paired holds no result of an earlier debate; one it
+    // gave the bye holds nothing of one (no side, room, flight or judge), and
+    // its bye is none of a debate that took place.
+    for (int n = 1; n <= kTeams; ++n) {
       if (t.Opponent(n, 1) != 0)
         EXPECT_FALSE(DebateEntered(t, 1, n)) << route.name << ": team " << n << " holds a result";
+      if (t.Opponent(n, 1) != 0 || t.RoundOutcome(n, 1) != 1 || n == kKept) continue;
+      const std::string bye = std::string(route.name) + ": the bye of team " + std::to_string(n);
+      EXPECT_EQ(t.DebateSide(n, 1), 0) << bye;
+      EXPECT_EQ(t.DebateRoom(n, 1), 0) << bye;
+      EXPECT_EQ(t.DebateFlight(n, 1), 0) << bye;
+      for (int s = 1; s <= kMaxSlot; ++s) EXPECT_EQ(t.BallotJudge(n, 1, s), 0) << bye << ", slot " << s;
+      EXPECT_FALSE(DebateEntered(t, 1, n)) << bye;
+    }
     EXPECT_TRUE(allStored()) << route.name;
   }
 }
