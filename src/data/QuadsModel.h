@@ -100,7 +100,7 @@ inline int QuadsSlotOfJudge(const Tournament& t, int u, int judge, int except = 
 }
 // The ballot of debate u (upper position 1-64) is entered: a decision is
 // stored in one of its slots 1-3, at either position. Its judges then stay
-// where they are (see placement::DebateEntered for the prelim rounds).
+// where they are (see DebateEntered, data/DebatesHeld.h, for the prelim rounds).
 inline bool QuadsDebateEntered(const Tournament& t, int upper) {
   if (!IsQuadsDebate(upper)) return false;
   for (int s = 1; s <= kMaxSlot; ++s)
