@@ -522,6 +522,25 @@ TEST_F(Results, AJudgeOfAnotherDebateOfTheLevelMovesUnlessItsBallotIsEntered) {
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(loaded->ElimJudge(3, 1, d, k), t.ElimJudge(3, 1, d, k)) << d << " " << k;
 }
 
+// Seat 1 of the first quarterfinal holds judge 5; judge 6 sits on the
+// second, whose ballot is entered. The operator types 6 over judge 5 and
+// clicks the seat's vote: judge 6 is refused, the seat keeps judge 5, and
+// the vote meant for judge 6 is not given to judge 5.
+TEST_F(Results, AVoteClickedAfterARefusedTypedJudgeIsNotGivenToTheJudgeTheSeatKept) {
+  t.ElimJudge(3, 1, 1, 1) = 5;
+  t.ElimJudge(3, 1, 2, 1) = 6;
+  t.ElimVote(3, 1, 2, 1) = 1;
+  for (int d = 1; d <= 4; ++d) SaveOneElimDebate(t, 3, 1, d);
+  open("frm7Results");
+  results()->SelectRow(0);
+  dialogs.messagesAllowed = 1;
+  setText("txtJudNum0", "6");
+  results()->JudgeTyped(1, Qt::Key_6);
+  results()->Vote(1, 0);
+  EXPECT_EQ(t.ElimJudge(3, 1, 1, 1), 5);
+  EXPECT_EQ(t.ElimVote(3, 1, 1, 1), 0) << dialogs.lastText();
+}
+
 TEST_F(Results, JudgeAndRoomBoxesKeepToTheTables) {
   open("frm7Results");
   for (const char* typed : {"4", "41", "412"}) {
