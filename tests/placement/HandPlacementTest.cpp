@@ -372,8 +372,9 @@ void QuadsBallotTyped(HandPlacement& f, int judge) {
   child<QLineEdit>(s, "txtJudgeNum1")->setText(QString::number(judge));
   s->judgeTyped(2, true);
 }
-// The same number typed key by key, the box then left by Tab.
-void QuadsBallotTypedAndLeft(HandPlacement& f, int judge) {
+// The same number typed key by key, then Enter, or the box left by Tab
+// without it.
+void QuadsBallotTypedKeyByKey(HandPlacement& f, int judge, bool enter) {
   auto* s = dynamic_cast<frm5BallotEntryQ*>(f.show("frm5BallotEntryQ"));
   ASSERT_NE(s, nullptr);
   child<QLineEdit>(s, "txtSearch")->setText("Team 1");
@@ -382,8 +383,11 @@ void QuadsBallotTypedAndLeft(HandPlacement& f, int judge) {
   ScreenDriver d(s);
   d.enter("txtJudgeNum1");
   d.retype("txtJudgeNum1", QString::number(judge));
-  d.leave("txtJudgeNum1");
+  if (enter) d.pressEnter("txtJudgeNum1");
+  else d.leave("txtJudgeNum1");
 }
+void QuadsBallotTypedAndEntered(HandPlacement& f, int judge) { QuadsBallotTypedKeyByKey(f, judge, true); }
+void QuadsBallotTypedAndLeft(HandPlacement& f, int judge) { QuadsBallotTypedKeyByKey(f, judge, false); }
 
 // The elimination results: quarterfinal 1, the judge typed into seat 2.
 void ElimResultsTyped(HandPlacement& f, int judge) {
@@ -418,8 +422,11 @@ TEST_F(HandPlacement, EveryHandRouteKeepsTheJudgeOfAnEnteredBallot) {
        {D::Places, D::Moves, D::Refuses, D::NoSuchCase, D::Nothing}, true},
       {"quads ballot screen, a typed number", World::Quads, QuadsBallotTyped,
        {D::Places, D::Moves, D::Refuses, D::NoSuchCase, D::Refuses}, true},
-      {"quads ballot screen, a number typed key by key and left", World::Quads, QuadsBallotTypedAndLeft,
+      {"quads ballot screen, a number typed key by key and Enter", World::Quads, QuadsBallotTypedAndEntered,
        {D::Places, D::Moves, D::Refuses, D::NoSuchCase, D::Refuses}, true},
+      // One or two digits are taken on Enter alone.
+      {"quads ballot screen, a number typed key by key and left without Enter", World::Quads, QuadsBallotTypedAndLeft,
+       {D::Nothing, D::Nothing, D::Nothing, D::NoSuchCase, D::Nothing}, true},
       {"elimination results, a typed number", World::Elim, ElimResultsTyped,
        {D::Places, D::Moves, D::Refuses, D::Places, D::Refuses}, true},
       {"elimination results, a number typed key by key and left", World::Elim, ElimResultsTypedAndLeft,
@@ -529,7 +536,7 @@ TEST_F(HandPlacement, AQuadsJudgeTypedOverOnTheBallotScreenSitsNowhere) {
       {"quads change screen, a click", QuadsChangeClick},
       {"quads change screen, a typed number", QuadsChangeTyped},
       {"quads ballot screen, a typed number", QuadsBallotTyped},
-      {"quads ballot screen, a number typed key by key and left", QuadsBallotTypedAndLeft},
+      {"quads ballot screen, a number typed key by key and Enter", QuadsBallotTypedAndEntered},
   };
   constexpr int kTypedOver = 6;
   for (const auto& route : routes)
