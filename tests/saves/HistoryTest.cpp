@@ -433,7 +433,7 @@ struct TabRoomHistory : SaveTable {
         if (!IsNamed(before.TeamName[a]) || !IsNamed(t.TeamName[a]) || !IsNamed(before.TeamName[n]) ||
             !IsNamed(t.TeamName[n]))
           continue;
-        if (!placement::DebateEntered(before, r, a) || !placement::DebateEntered(t, r, a)) continue;
+        if (!DebateEntered(before, r, a) || !DebateEntered(t, r, a)) continue;
         const bool shown = step.shown.count({a, r}) > 0 || step.shown.count({n, r}) > 0;
         const std::string where = "entered debate " + DebateText(a, n, r);
         for (int team : {a, n}) {
@@ -897,8 +897,7 @@ struct TabRoomHistory : SaveTable {
       for (int x : debates(r))
         for (int y : debates(r)) {
           if (x == y || !rooms.count({x, r}) || t.DebateRoom(x, r) != t.DebateRoom(y, r) ||
-              t.DebateFlight(x, r) == t.DebateFlight(y, r) || !placement::DebateEntered(t, r, x) ||
-              placement::DebateEntered(t, r, y))
+              t.DebateFlight(x, r) == t.DebateFlight(y, r) || !DebateEntered(t, r, x) || DebateEntered(t, r, y))
             continue;
           for (int k = 1; k <= kMaxSlot; ++k)
             if (const int straddler = t.BallotJudge(x, r, k); IsEntity(straddler) && sitsOn(y, r, straddler))
