@@ -86,6 +86,7 @@
 #include "ballots/PanelBallot.h"
 #include "ballots/screens/frm5BallotEntryB.h"
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/EntityRanges.h"
 #include "data/MenuDispatch.h"
 #include "data/QuadsModel.h"
@@ -357,7 +358,7 @@ struct TabRoomHistory : SaveTable {
             }
           }
         }
-        if (k == 0 && !placement::DebateEntered(t, r, a)) {
+        if (k == 0 && !DebateEntered(t, r, a)) {
           t.BallotDecision(a, r, 1) = 1;
           t.BallotDecision(n, r, 1) = 2;
           t.Speaker1Points(a, r, 1) = 28;
@@ -452,7 +453,7 @@ struct TabRoomHistory : SaveTable {
         if (!IsNamed(before.TeamName[a]) || !IsNamed(t.TeamName[a]) || !IsNamed(before.TeamName[n]) ||
             !IsNamed(t.TeamName[n]))
           continue;
-        if (!placement::DebateEntered(before, r, a) || !placement::DebateEntered(t, r, a)) continue;
+        if (!DebateEntered(before, r, a) || !DebateEntered(t, r, a)) continue;
         const bool shown = step.shown.count({a, r}) > 0 || step.shown.count({n, r}) > 0;
         const std::string where = "entered debate " + DebateText(a, n, r);
         for (int team : {a, n}) {
@@ -920,8 +921,7 @@ struct TabRoomHistory : SaveTable {
         for (int e : debates(x))
           for (int y : debates(x)) {
             if (e == y || !rooms.count({e, x}) || t.DebateRoom(e, x) != t.DebateRoom(y, x) ||
-                t.DebateFlight(e, x) == t.DebateFlight(y, x) || !placement::DebateEntered(t, x, e) ||
-                placement::DebateEntered(t, x, y))
+                t.DebateFlight(e, x) == t.DebateFlight(y, x) || !DebateEntered(t, x, e) || DebateEntered(t, x, y))
               continue;
             for (int k = 1; k <= kMaxSlot; ++k)
               if (const int straddler = t.BallotJudge(e, x, k); IsEntity(straddler) && IsNamed(t.JudgeName[straddler]))
@@ -988,7 +988,7 @@ struct TabRoomHistory : SaveTable {
   bool joinedByMate(int r, int a) const {
     for (int m : debates(r))
       if (m != a && t.DebateRoom(m, r) == t.DebateRoom(a, r) && IsEntity(t.DebateRoom(a, r)) &&
-          t.DebateFlight(m, r) != t.DebateFlight(a, r) && !placement::DebateEntered(t, r, m))
+          t.DebateFlight(m, r) != t.DebateFlight(a, r) && !DebateEntered(t, r, m))
         return true;
     return false;
   }
