@@ -121,7 +121,8 @@ void ImportPrefTextFile(PrefSheetEditor& e, DialogService& d) {
 void UploadEmailSheet(PrefSheetEditor& e, DialogService& d) {
   Tournament& t = e.t;
   const int team = t.CurrentTeam;
-  if (!IsEntity(team)) return;
+  // The sheet of a number without a contestant takes nothing, typed or sent.
+  if (!IsEntity(team) || !IsNamed(t.TeamName[team])) return;
   auto path = AskFile(e, d, "Find Your Entry File -- Click Open.");
   if (!path) return;
   EmailSheet sheet = ParseEmailSheet(readFileBytes(*path));

@@ -11,6 +11,7 @@
 #include "data/Codec.h"
 #include "elims/EPrefSheets.h"
 #include "entry/Blocks.h"
+#include "entry/PrefSheetFiles.h"
 #include "entry/PrefSheets.h"
 
 namespace kalv::test {
@@ -50,13 +51,13 @@ struct NumbersWithoutAContestant : PrefsFixture {
   }
   // Memory against the next start, the number's files' records and what
   // memory holds for it.
-  void expectNothingHeld(const char* when) {
+  void expectNothingHeld(const char* when, int n = kLate) {
     SCOPED_TRACE(when);
     const auto fresh = reload();
     EXPECT_EQ(DifferingTables(t, *fresh), "");
-    EXPECT_EQ(heldFor(t, kLate), "");
+    EXPECT_EQ(heldFor(t, n), "");
     for (const FileShape* f : {&kPPrefFile, &kEPrefFile, &kXPrefFile, &kTBlockFile})
-      EXPECT_EQ(record(*f, kLate), Spaces(400)) << f->name;
+      EXPECT_EQ(record(*f, n), Spaces(400)) << f->name;
   }
 };
 
@@ -133,6 +134,19 @@ TEST_F(NumbersWithoutAContestant, NothingWrittenForTheNumberOutlivesTheAction) {
          e.rateDoubleClicked(1);
          e.leave();
        }},
+      {"an e-mail sheet sent for the number",
+       [](NumbersWithoutAContestant& x) {
+         PrefSheetEditor e(x.t, PrefScale::Six);
+         e.activated();
+         e.search = std::to_string(kLate);
+         e.searchForTeam();
+         const std::string mail = x.folder.path() + "/mail.txt";
+         writeFileBytes(mail, "%  2 [ 1 ] Judge\r\n%  3 [ 4 ] Judge\r\nZZZ\r\n");
+         x.dialogs.files.push_back(mail);
+         x.dialogs.messagesAllowed = 1;
+         UploadEmailSheet(e, x.dialogs);
+         e.leave();
+       }},
       {"a judge's block",
        [](NumbersWithoutAContestant& x) {
          // A free number typed after a contestant leaves Store as it was.
@@ -150,12 +164,42 @@ TEST_F(NumbersWithoutAContestant, NothingWrittenForTheNumberOutlivesTheAction) {
   for (const Route& route : routes) {
     SCOPED_TRACE(route.what);
     SetUp();
+    dialogs.files.clear();
+    dialogs.yesNo.clear();
+    dialogs.messagesAllowed = 0;
     route.write(*this);
     expectNothingHeld("after the action");
     restart();
     EnterContestant(t, dialogs, kLate, "Late Entry");
     expectNothingHeld("the late entry saved");
   }
+}
+
+// An older file keeps the records of a contestant deleted from a number
+// below the highest contestant (its rows and its column of the contestants'
+// blocks, left by the deletion): the start loads none of it, a save that has
+// nothing to do with the number finds none, and a contestant entered under
+// the number begins without it, its records and the contestants' blocks
+// written blank.
+TEST_F(NumbersWithoutAContestant, WhatAnOlderFileKeepsForADeletedNumberIsNotLoaded) {
+  constexpr int kDeleted = 7;
+  putRecord(kTeamFile, kDeleted, ClearedTeamRecord());
+  putRecord(kPPrefFile, kDeleted, Left(std::string(kJudges, '5'), 400));
+  putRecord(kEPrefFile, kDeleted, Left("12S", 400));
+  putRecord(kXPrefFile, kDeleted, Left("X X", 400));
+  putRecord(kTBlockFile, kDeleted, Left("  X", 400));
+  putRecord(kTBlockFile, 3, Left(std::string(kDeleted - 1, ' ') + "X", 400));
+  restart();
+  ASSERT_TRUE(Trim(t.TeamName[kDeleted]).empty());
+  ASSERT_GT(t.MaxTeam, kDeleted);
+  EXPECT_EQ(heldFor(t, kDeleted), "");
+  EnterContestant(t, dialogs, 3, "Team 3 Renamed");
+  EXPECT_EQ(heldFor(t, kDeleted), "");
+  EXPECT_EQ(DifferingTables(t, *reload()), "");
+  EnterContestant(t, dialogs, kDeleted, "Late Entry");
+  ASSERT_EQ(Trim(t.TeamName[kDeleted]), "Late Entry");
+  expectNothingHeld("the late entry saved", kDeleted);
+  EXPECT_EQ(record(kTBlockFile, 3), Spaces(400));
 }
 
 }  // namespace
