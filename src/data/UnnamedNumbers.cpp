@@ -201,7 +201,7 @@ void settlePartners(Tournament& t, const DataTables& before, const NameChanges& 
     return;
   }
   for (int m = 1; m <= kMaxEntity; ++m)
-    if (t.PartnerDeleted[m] && (t.PartnerTeam[m] != before.PartnerTeam[m] || blankName(t.TeamName[m])))
+    if (t.PartnerDeleted[m] && (t.PartnerTeam[m] != before.PartnerTeam[m] || c.blank[static_cast<std::size_t>(m)]))
       t.PartnerDeleted[m] = 0;
   for (int m = 1; m <= kMaxEntity && !c.begun.empty(); ++m) {
     const int n = t.PartnerTeam[m];
@@ -216,7 +216,7 @@ void settlePartners(Tournament& t, const DataTables& before, const NameChanges& 
   }
   for (int m = 1; m <= kMaxEntity && !c.ended.empty(); ++m) {
     const int n = t.PartnerTeam[m];
-    if (n != m && IsEntity(n) && c.isEnded[static_cast<std::size_t>(n)] && !blankName(t.TeamName[m]))
+    if (n != m && IsEntity(n) && c.isEnded[static_cast<std::size_t>(n)] && !c.blank[static_cast<std::size_t>(m)])
       t.PartnerDeleted[m] = 1;
   }
 }
