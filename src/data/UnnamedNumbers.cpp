@@ -299,10 +299,10 @@ bool writesPreferences(const Tournament& t) {
 // else (a sheet or block written for the number before it had a name, which
 // the next start would load as the new contestant's). A preference or block
 // reaches a number without a name only through a save that writes one of
-// these files (the sheets take nothing typed for it, and every other route
-// writes the rows it changes): the numbers settled are those whose
-// contestant the save ends or begins, and, after a save that writes the
-// preference or block files, every number without a name.
+// these files (the sheets take nothing typed, copied or imported for it, and
+// every other route writes the rows it changes): the numbers settled are
+// those whose contestant the save ends or begins, and, after a save that
+// writes the preference or block files, every number without a name.
 void settlePreferences(Tournament& t, const NameChanges& c) {
   const bool every = writesPreferences(t);
   if (!every && c.ended.empty() && c.begun.empty()) return;

@@ -9,6 +9,7 @@
 #include "ContestantEntry.h"
 #include "PrefsFixture.h"
 #include "data/Codec.h"
+#include "elims/EPrefImport.h"
 #include "elims/EPrefSheets.h"
 #include "entry/Blocks.h"
 #include "entry/PrefSheetFiles.h"
@@ -145,6 +146,67 @@ TEST_F(NumbersWithoutAContestant, NothingWrittenForTheNumberOutlivesTheAction) {
          x.dialogs.files.push_back(mail);
          x.dialogs.messagesAllowed = 1;
          UploadEmailSheet(e, x.dialogs);
+         e.leave();
+       }},
+      {"a returned sheet imported on the number's sheet",
+       [](NumbersWithoutAContestant& x) {
+         PrefSheetEditor e(x.t, PrefScale::Six);
+         e.activated();
+         e.search = std::to_string(kLate);
+         e.searchForTeam();
+         const std::string sheet = x.folder.path() + "/sheet.txt";
+         writeFileBytes(sheet, "  1 2/Judge\r\n  3  /Judge\r\nZZZ\r\n");
+         x.dialogs.files.push_back(sheet);
+         ImportPrefTextFile(e, x.dialogs);
+         e.leave();
+       }},
+      {"elimination ratings imported on the number's sheet",
+       [](NumbersWithoutAContestant& x) {
+         EPrefEditor e(x.t, EPrefScale::SixRating);
+         e.activated();
+         e.search = std::to_string(kLate);
+         e.searchForTeam();
+         const std::string sheet = x.folder.path() + "/ratings.txt";
+         writeFileBytes(sheet, "001 2\r\n003 1\r\nZZZ\r\n");
+         x.dialogs.files.push_back(sheet);
+         ImportElimRatings(e, x.dialogs);
+         e.leave();
+       }},
+      {"a sheet copied onto the number after the question",
+       [](NumbersWithoutAContestant& x) {
+         // The question asked on team 2's sheet, the OK clicked on the number's.
+         PrefSheetEditor e(x.t, PrefScale::Six);
+         e.activated();
+         e.search = "1";
+         e.searchForTeam();
+         e.rateText[0] = "3";
+         e.rateKeyReleased(0);
+         e.search = "2";
+         e.searchForTeam();
+         e.copyNum = "1";
+         e.copy();
+         e.search = std::to_string(kLate);
+         e.searchForTeam();
+         e.copyNum = "1";
+         e.confirmCopy();
+         e.leave();
+       }},
+      {"an elimination sheet copied onto the number after the question",
+       [](NumbersWithoutAContestant& x) {
+         EPrefEditor e(x.t, EPrefScale::SixRating);
+         e.activated();
+         e.search = "1";
+         e.searchForTeam();
+         e.rateText[0] = "3";
+         e.keyReleasedInRow(0, 0);
+         e.search = "2";
+         e.searchForTeam();
+         e.copyNum = "1";
+         e.copy();
+         e.search = std::to_string(kLate);
+         e.searchForTeam();
+         e.copyNum = "1";
+         e.confirmCopy();
          e.leave();
        }},
       {"a judge's block",
