@@ -50,6 +50,40 @@ struct NumbersWithoutAContestant : PrefsFixture {
     }
     return held;
   }
+  // The sheet of `team` shown on a preference sheet screen.
+  template <typename Sheet>
+  void show(Sheet& e, int team) {
+    e.search = std::to_string(team);
+    e.searchForTeam();
+  }
+  // A file of `bytes` taken on the number's sheet (`import`: the screen's button).
+  template <typename Sheet>
+  void importOnTheNumber(Sheet& e, const std::string& bytes, void (*import)(Sheet&, DialogService&)) {
+    e.activated();
+    show(e, kLate);
+    const std::string path = folder.path() + "/sheet.txt";
+    writeFileBytes(path, bytes);
+    dialogs.files.push_back(path);
+    import(e, dialogs);
+    e.leave();
+  }
+  // Team 1's sheet rated (`rate`: the first row's box left), the copy of it
+  // asked on team 2's sheet and its OK clicked on the number's, the box typed
+  // again.
+  template <typename Sheet, typename Rate>
+  void copyOntoTheNumber(Sheet& e, Rate rate) {
+    e.activated();
+    show(e, 1);
+    e.rateText[0] = "3";
+    rate();
+    show(e, 2);
+    e.copyNum = "1";
+    e.copy();
+    show(e, kLate);
+    e.copyNum = "1";
+    e.confirmCopy();
+    e.leave();
+  }
   // Memory against the next start, the number's files' records and what
   // memory holds for it.
   void expectNothingHeld(const char* when, int n = kLate) {
@@ -138,76 +172,28 @@ TEST_F(NumbersWithoutAContestant, NothingWrittenForTheNumberOutlivesTheAction) {
       {"an e-mail sheet sent for the number",
        [](NumbersWithoutAContestant& x) {
          PrefSheetEditor e(x.t, PrefScale::Six);
-         e.activated();
-         e.search = std::to_string(kLate);
-         e.searchForTeam();
-         const std::string mail = x.folder.path() + "/mail.txt";
-         writeFileBytes(mail, "%  2 [ 1 ] Judge\r\n%  3 [ 4 ] Judge\r\nZZZ\r\n");
-         x.dialogs.files.push_back(mail);
          x.dialogs.messagesAllowed = 1;
-         UploadEmailSheet(e, x.dialogs);
-         e.leave();
+         x.importOnTheNumber(e, "%  2 [ 1 ] Judge\r\n%  3 [ 4 ] Judge\r\nZZZ\r\n", UploadEmailSheet);
        }},
       {"a returned sheet imported on the number's sheet",
        [](NumbersWithoutAContestant& x) {
          PrefSheetEditor e(x.t, PrefScale::Six);
-         e.activated();
-         e.search = std::to_string(kLate);
-         e.searchForTeam();
-         const std::string sheet = x.folder.path() + "/sheet.txt";
-         writeFileBytes(sheet, "  1 2/Judge\r\n  3  /Judge\r\nZZZ\r\n");
-         x.dialogs.files.push_back(sheet);
-         ImportPrefTextFile(e, x.dialogs);
-         e.leave();
+         x.importOnTheNumber(e, "  1 2/Judge\r\n  3  /Judge\r\nZZZ\r\n", ImportPrefTextFile);
        }},
       {"elimination ratings imported on the number's sheet",
        [](NumbersWithoutAContestant& x) {
          EPrefEditor e(x.t, EPrefScale::SixRating);
-         e.activated();
-         e.search = std::to_string(kLate);
-         e.searchForTeam();
-         const std::string sheet = x.folder.path() + "/ratings.txt";
-         writeFileBytes(sheet, "001 2\r\n003 1\r\nZZZ\r\n");
-         x.dialogs.files.push_back(sheet);
-         ImportElimRatings(e, x.dialogs);
-         e.leave();
+         x.importOnTheNumber(e, "001 2\r\n003 1\r\nZZZ\r\n", ImportElimRatings);
        }},
       {"a sheet copied onto the number after the question",
        [](NumbersWithoutAContestant& x) {
-         // The question asked on team 2's sheet, the OK clicked on the number's.
          PrefSheetEditor e(x.t, PrefScale::Six);
-         e.activated();
-         e.search = "1";
-         e.searchForTeam();
-         e.rateText[0] = "3";
-         e.rateKeyReleased(0);
-         e.search = "2";
-         e.searchForTeam();
-         e.copyNum = "1";
-         e.copy();
-         e.search = std::to_string(kLate);
-         e.searchForTeam();
-         e.copyNum = "1";
-         e.confirmCopy();
-         e.leave();
+         x.copyOntoTheNumber(e, [&] { e.rateKeyReleased(0); });
        }},
       {"an elimination sheet copied onto the number after the question",
        [](NumbersWithoutAContestant& x) {
          EPrefEditor e(x.t, EPrefScale::SixRating);
-         e.activated();
-         e.search = "1";
-         e.searchForTeam();
-         e.rateText[0] = "3";
-         e.keyReleasedInRow(0, 0);
-         e.search = "2";
-         e.searchForTeam();
-         e.copyNum = "1";
-         e.copy();
-         e.search = std::to_string(kLate);
-         e.searchForTeam();
-         e.copyNum = "1";
-         e.confirmCopy();
-         e.leave();
+         x.copyOntoTheNumber(e, [&] { e.keyReleasedInRow(0, 0); });
        }},
       {"a judge's block",
        [](NumbersWithoutAContestant& x) {
