@@ -5,13 +5,16 @@
 // contestant entered begins without any.
 
 #include <functional>
+#include <vector>
 
 #include "ContestantEntry.h"
 #include "PrefsFixture.h"
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
 #include "elims/EPrefImport.h"
 #include "elims/EPrefSheets.h"
 #include "entry/Blocks.h"
+#include "entry/EntrantCleanup.h"
 #include "entry/PrefSheetFiles.h"
 #include "entry/PrefSheets.h"
 
@@ -248,6 +251,55 @@ TEST_F(NumbersWithoutAContestant, WhatAnOlderFileKeepsForADeletedNumberIsNotLoad
   ASSERT_EQ(Trim(t.TeamName[kDeleted]), "Late Entry");
   expectNothingHeld("the late entry saved", kDeleted);
   EXPECT_EQ(record(kTBlockFile, 3), Spaces(400));
+}
+
+// A save that blanks a contestant's record and leaves the rest to the end of
+// the save: the number's rows and its column of the contestants' blocks
+// go, in memory and in its records (the other contestants' block records
+// where the next start reads the column), whether it is the highest
+// contestant, one below it, or one of many the save ends at once.
+TEST_F(NumbersWithoutAContestant, TheSaveThatEndsAContestantTakesItsPreferencesAndBlocks) {
+  struct Case {
+    const char* what;
+    std::vector<int> ended;
+  };
+  const Case cases[] = {
+      {"one below the highest", {5}},
+      {"the highest", {13}},
+      {"ten at once", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+  };
+  constexpr int kBlocker = 12;  // blocks 5 and 13
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    for (int n : {5, 13}) {
+      putRecord(kPPrefFile, n, Left(std::string(kJudges, '5'), 400));
+      putRecord(kEPrefFile, n, Left("12S", 400));
+      putRecord(kXPrefFile, n, Left("X X", 400));
+      putRecord(kTBlockFile, n, Left(" X", 400));
+    }
+    putRecord(kTBlockFile, kBlocker, Left("    X       X", 400));
+    restart();
+    ASSERT_NE(heldFor(t, 5), "");
+    ASSERT_NE(heldFor(t, 13), "");
+    {
+      SaveOperation save(t);
+      for (int n : c.ended) {
+        BlankTeamFields(t, n);
+        openData(t, kTeamFile).write(n, ClearedTeamRecord());
+      }
+      save.commit();
+    }
+    for (int n : c.ended) {
+      SCOPED_TRACE(n);
+      EXPECT_EQ(heldFor(t, n), "");
+      if (n != 5 && n != 13) continue;
+      for (const FileShape* f : {&kPPrefFile, &kEPrefFile, &kXPrefFile, &kTBlockFile})
+        EXPECT_EQ(record(*f, n), Spaces(400)) << f->name;
+      if (n < t.MaxTeam) EXPECT_EQ(Col(record(kTBlockFile, kBlocker), n), ' ');
+    }
+    EXPECT_EQ(DifferingTables(t, *reload()), "");
+  }
 }
 
 }  // namespace
