@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
 #include "data/FileIo.h"
 #include "data/QuadsModel.h"
 #include "data/RecordFile.h"
@@ -149,6 +150,16 @@ Int loadEntities(Tournament& t, Damage& d, const FileShape& f, int nameLength, A
 void loadPrefs(Tournament& t, Damage& d, PrefKind k, int columns) {
   auto rows = readFileRecords(t, PrefFile(k), t.MaxTeam, d);
   ApplyPrefRows(t, k, rows.bytes, t.MaxTeam, columns);
+  // A number without a contestant holds no preference nor block
+  // (UnnamedNumbers.h): what an older file keeps in its rows, or in its
+  // column of the contestants' blocks, is nobody's.
+  Matrix& m = PrefMatrix(t, k);
+  for (int n = 1; n < t.MaxTeam; ++n) {
+    if (IsNamed(t.TeamName[n])) continue;
+    for (int j = 0; j <= kMaxEntity; ++j) m(n, j) = 0;
+    if (k == PrefKind::TeamBlock)
+      for (int other = 0; other <= kMaxEntity; ++other) m(other, n) = 0;
+  }
 }
 
 void loadResults(Tournament& t, Damage& d) {

@@ -470,6 +470,8 @@ WriteTransaction::~WriteTransaction() {
 
 bool WriteTransaction::open() { return current != nullptr; }
 
+bool WriteTransaction::writes(const std::string& path) { return pending(path) != nullptr; }
+
 void WriteTransaction::nameOutsideFiles(const std::string& title) {
   if (current) current->outsideTitle = title;
 }

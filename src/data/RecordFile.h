@@ -79,6 +79,8 @@ class WriteTransaction {
   void commit();
   // Whether any transaction is open.
   static bool open();
+  // Whether the open save writes (or removes) the file at `path`.
+  static bool writes(const std::string& path);
   // What the files the save writes outside the data folder are, for the
   // start's message when the save did not finish there ("the backup").
   static void nameOutsideFiles(const std::string& title);

@@ -1,6 +1,9 @@
 #include "data/UnnamedNumbers.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -71,12 +74,20 @@ void forgetRounds(Tournament& t, int team, int own) {
   });
 }
 
-// A name of blanks only (the names in memory are blank-padded to their
-// field, so a blank one is compared whole).
+// A name of blanks only, looked at eight characters at a time (the names in
+// memory are blank-padded to their field: a blank one is read whole, and a
+// name left-justified in its field ends the look at its first word).
 bool blankName(std::string_view name) {
-  static constexpr std::string_view kBlanks = "                                ";
-  if (name.size() <= kBlanks.size()) return name == kBlanks.substr(0, name.size());
-  return name.find_first_not_of(' ') == std::string_view::npos;
+  constexpr std::uint64_t kBlankWord = 0x2020202020202020u;
+  std::size_t i = 0;
+  for (; i + sizeof kBlankWord <= name.size(); i += sizeof kBlankWord) {
+    std::uint64_t word;
+    std::memcpy(&word, name.data() + i, sizeof word);
+    if (word != kBlankWord) return false;
+  }
+  for (; i < name.size(); ++i)
+    if (name[i] != ' ') return false;
+  return true;
 }
 
 // A school name the load counts: neither blank nor "0".
@@ -96,18 +107,23 @@ Int highestNamed(Named named) {
 using Entered = std::array<bool, kEnt>;
 
 // The numbers whose contestant the save ends (named before it, not after)
-// and those it begins (not named before it, named after).
+// and those it begins (not named before it, named after), with the numbers
+// without a name after it and the highest with one.
 struct NameChanges {
-  std::vector<int> ended, begun;
-  Entered isEnded{}, entered{};
+  std::vector<int> ended, begun, unnamed;
+  Entered isEnded{}, entered{}, blank{};
+  int highest = 0;
 };
 
 NameChanges nameChanges(const Tournament& t, const DataTables& before) {
   NameChanges c;
   for (int n = 1; n <= kMaxEntity; ++n) {
-    const bool was = !blankName(before.TeamName[n]), is = !blankName(t.TeamName[n]);
-    if (was == is) continue;
     const auto i = static_cast<std::size_t>(n);
+    const bool was = !blankName(before.TeamName[n]), is = !blankName(t.TeamName[n]);
+    c.blank[i] = !is;
+    if (is) c.highest = n;
+    else c.unnamed.push_back(n);
+    if (was == is) continue;
     if (is) c.begun.push_back(n), c.entered[i] = true;
     else c.ended.push_back(n), c.isEnded[i] = true;
   }
@@ -185,7 +201,7 @@ void settlePartners(Tournament& t, const DataTables& before, const NameChanges& 
     return;
   }
   for (int m = 1; m <= kMaxEntity; ++m)
-    if (t.PartnerDeleted[m] && (t.PartnerTeam[m] != before.PartnerTeam[m] || blankName(t.TeamName[m])))
+    if (t.PartnerDeleted[m] && (t.PartnerTeam[m] != before.PartnerTeam[m] || c.blank[static_cast<std::size_t>(m)]))
       t.PartnerDeleted[m] = 0;
   for (int m = 1; m <= kMaxEntity && !c.begun.empty(); ++m) {
     const int n = t.PartnerTeam[m];
@@ -200,7 +216,7 @@ void settlePartners(Tournament& t, const DataTables& before, const NameChanges& 
   }
   for (int m = 1; m <= kMaxEntity && !c.ended.empty(); ++m) {
     const int n = t.PartnerTeam[m];
-    if (n != m && IsEntity(n) && c.isEnded[static_cast<std::size_t>(n)] && !blankName(t.TeamName[m]))
+    if (n != m && IsEntity(n) && c.isEnded[static_cast<std::size_t>(n)] && !c.blank[static_cast<std::size_t>(m)])
       t.PartnerDeleted[m] = 1;
   }
 }
@@ -217,10 +233,10 @@ void endOldPlacesOfNewNames(Tournament& t, const DataTables& before, const NameC
 
 // Whether the save wrote round 9 of a contestant (one named before and
 // after it): any entry of its round 9 differs from what it held.
-bool ownRoundNineWritten(const Tournament& t, const DataTables& before) {
+bool ownRoundNineWritten(const Tournament& t, const DataTables& before, const NameChanges& c) {
   bool written = false;
   for (int n = 1; n <= kMaxEntity && !written; ++n) {
-    if (blankName(t.TeamName[n]) || blankName(before.TeamName[n])) continue;
+    if (c.blank[static_cast<std::size_t>(n)] || c.entered[static_cast<std::size_t>(n)]) continue;
     eachResultTable([&](auto member, bool) {
       const auto& was = before.*member;
       eachEntry(t.*member, n, kQuadsRound,
@@ -265,68 +281,102 @@ bool settleRoundNine(Tournament& t, const DataTables& before, int n, bool quads,
 // its file (PrefFile).
 constexpr PrefKind kContestantRows[] = {PrefKind::Prelim, PrefKind::Elim, PrefKind::Block, PrefKind::TeamBlock};
 
-// A number without a name holds no preference nor block: what memory holds
-// in its rows (and in its column of the contestants' blocks) goes, and its
-// records are written blank (the other contestants' block records where the
-// next start reads the column), so that memory is what the next start loads
-// of them whenever the number comes within the highest contestant. A number
-// the save gives a name to begins with what memory holds for it (nothing,
-// unless the save itself put something there): its records, and its column
-// of the other contestants' block records, are written wherever the files
-// hold anything else (a sheet or block written for the number before it had
-// a name, which the next start would load as the new contestant's).
-void settlePreferences(Tournament& t, const DataTables& before) {
-  std::vector<int> unnamed, named;
-  std::array<unsigned char, kEnt> blank{};
-  int highest = 0;
-  for (int n = 1; n <= kMaxEntity; ++n) {
-    blank[static_cast<std::size_t>(n)] = blankName(t.TeamName[n]);
-    if (blank[static_cast<std::size_t>(n)]) unnamed.push_back(n);
-    else highest = n;
-    if (!blank[static_cast<std::size_t>(n)] && blankName(before.TeamName[n])) named.push_back(n);
-  }
+// Whether the open save writes one of those files.
+bool writesPreferences(const Tournament& t) {
+  for (PrefKind k : kContestantRows)
+    if (WriteTransaction::writes(openData(t, PrefFile(k)).path())) return true;
+  return false;
+}
+
+// A number without a name holds no preference nor block (the start-up load
+// gives it none): what memory holds in its rows (and in its column of the
+// contestants' blocks) goes, and its records are written blank (the other
+// contestants' block records where the next start reads the column), so
+// that memory is what the next start loads of them. A number the save gives
+// a name to begins with what memory holds for it (nothing, unless the save
+// itself put something there): its records, and its column of the other
+// contestants' block records, are written wherever the files hold anything
+// else (a sheet or block written for the number before it had a name, which
+// the next start would load as the new contestant's). A preference or block
+// reaches a number without a name only through a save that writes one of
+// these files (the sheets take nothing typed, copied or imported for it, and
+// every other route writes the rows it changes): the numbers settled are
+// those whose contestant the save ends or begins, and, after a save that
+// writes the preference or block files, every number without a name.
+void settlePreferences(Tournament& t, const NameChanges& c) {
+  const bool every = writesPreferences(t);
+  if (!every && c.ended.empty() && c.begun.empty()) return;
+  const std::vector<int>& unnamed = every ? c.unnamed : c.ended;
+  // For a few rows each is read by itself; for more, whether each row holds
+  // anything is read for all of them at once.
+  constexpr std::size_t kFewRows = 8;
+  const bool many = every || c.ended.size() + c.begun.size() > kFewRows;
   std::array<unsigned char, kEnt> rewrite{};  // rows of the contestants' blocks to write again
   for (PrefKind k : kContestantRows) {
     Matrix& m = PrefMatrix(t, k);
-    std::array<unsigned char, kEnt> holds{};
-    // Column by column: the row index varies fastest in memory.
-    for (int j = 0; j <= kMaxEntity; ++j) {
-      const Int* column = &m.unchecked(0, j);
-      for (std::size_t n = 1; n < static_cast<std::size_t>(kEnt); ++n)
-        holds[n] |= static_cast<unsigned char>(blank[n] & (column[n] != 0));
-    }
     const RecordFile file = openData(t, PrefFile(k));
+    const auto length = static_cast<std::size_t>(PrefFile(k).length);
+    std::array<Int, kEnt> rows{};  // every column OR-ed together, when `many`
+    if (many)
+      for (int j = 0; j <= kMaxEntity; ++j) {
+        const Int* column = &m.unchecked(0, j);  // the row index varies fastest in memory
+        for (std::size_t n = 0; n < rows.size(); ++n) rows[n] |= column[n];
+      }
+    auto holds = [&](int n) {
+      if (many) return rows[static_cast<std::size_t>(n)] != 0;
+      for (int j = 0; j <= kMaxEntity; ++j)
+        if (m.unchecked(n, j) != 0) return true;
+      return false;
+    };
     for (int n : unnamed) {
-      if (!holds[static_cast<std::size_t>(n)]) continue;
+      if (!holds(n)) continue;
       for (int j = 0; j <= kMaxEntity; ++j) m.unchecked(n, j) = 0;
       file.write(n, Spaces(PrefFile(k).length));
     }
-    for (int n : named) {
-      const std::string row = EncodePrefRow(t, k, n, kMaxEntity);
-      if (file.read(n) != row) file.write(n, row);
-    }
-    if (k != PrefKind::TeamBlock) continue;
-    // The column of a number without a name, in the other contestants' rows;
-    // their records are written again where the next start reads the column
-    // (below the highest contestant), else they stay as they are until a
-    // contestant is entered under the number.
-    for (int n : unnamed) {
-      Int* column = &m.unchecked(0, n);
-      for (int other = 0; other <= kMaxEntity; ++other) {
-        if (column[other] == 0) continue;
-        column[other] = 0;
-        if (n < highest && other >= 1 && !blank[static_cast<std::size_t>(other)])
-          rewrite[static_cast<std::size_t>(other)] = 1;
+    const bool blocks = k == PrefKind::TeamBlock;
+    if (blocks) {
+      // The column of a number without a name, in the other contestants'
+      // rows; their records are written again where the next start reads
+      // the column (below the highest contestant), else they stay as they
+      // are until a contestant is entered under the number.
+      for (int n : unnamed) {
+        Int* column = &m.unchecked(0, n);
+        for (int other = 0; other <= kMaxEntity; ++other) {
+          if (column[other] == 0) continue;
+          column[other] = 0;
+          if (n < c.highest && other >= 1 && !c.blank[static_cast<std::size_t>(other)])
+            rewrite[static_cast<std::size_t>(other)] = 1;
+        }
       }
     }
-    // The column of a number newly named, as the files hold it.
-    if (!named.empty()) {
-      const std::vector<std::string> rows = file.readRange(1, kMaxEntity);
-      for (int other = 1; other <= kMaxEntity; ++other) {
-        if (blank[static_cast<std::size_t>(other)]) continue;
-        const std::string& row = rows[static_cast<std::size_t>(other - 1)];
-        for (int n : named)
-          if (Col(row, n) != PrefChar(k, m.unchecked(other, n))) rewrite[static_cast<std::size_t>(other)] = 1;
+    if (!c.begun.empty()) {
+      // The records of the numbers newly named (of the contestants' blocks,
+      // every record), as the files hold them, read at once.
+      const int first = blocks ? 1 : c.begun.front(), last = blocks ? kMaxEntity : c.begun.back();
+      const auto stored = std::make_unique_for_overwrite<char[]>(length * static_cast<std::size_t>(last - first + 1));
+      file.readInto(stored.get(), first, last);
+      auto record = [&](int n) {
+        return std::string_view(stored.get() + static_cast<std::size_t>(n - first) * length, length);
+      };
+      const std::string blank = Spaces(PrefFile(k).length);
+      for (int n : c.begun) {
+        if (!holds(n)) {
+          if (record(n) != blank) file.write(n, blank);
+          continue;
+        }
+        const std::string row = EncodePrefRow(t, k, n, kMaxEntity);
+        if (record(n) != row) file.write(n, row);
+      }
+      // Its column, in the other contestants' records.
+      for (int other = 1; other <= kMaxEntity && blocks; ++other) {
+        const auto o = static_cast<std::size_t>(other);
+        if (c.blank[o] || rewrite[o]) continue;
+        const std::string_view row = record(other);
+        if (many && rows[o] == 0 && row == blank) continue;
+        for (int n : c.begun) {
+          const Int v = m.unchecked(other, n);
+          if (Col(row, n) != (v ? PrefChar(k, v) : ' ')) rewrite[o] = 1;
+        }
       }
     }
     for (int other = 1; other <= kMaxEntity; ++other)
@@ -350,15 +400,14 @@ void CountNumbersInUse(Tournament& t) {
 void SettleUnnamedNumbers(Tournament& t, const DataTables& before, bool contestantsAfresh) {
   // Round 9 first, against the tables as the save found them; then what
   // other entrants held of the numbers newly named.
-  const bool quads = QuadsHoldRoundNine(t);
-  const bool seedsEnd = !quads && ownRoundNineWritten(t, before);
-  std::array<unsigned char, kEnt> holding{};
-  for (int n = 1; n <= kMaxEntity; ++n)
-    if (blankName(t.TeamName[n])) holding[static_cast<std::size_t>(n)] = settleRoundNine(t, before, n, quads, seedsEnd);
   const NameChanges changes = nameChanges(t, before);
+  const bool quads = QuadsHoldRoundNine(t);
+  const bool seedsEnd = !quads && ownRoundNineWritten(t, before, changes);
+  std::array<unsigned char, kEnt> holding{};
+  for (int n : changes.unnamed) holding[static_cast<std::size_t>(n)] = settleRoundNine(t, before, n, quads, seedsEnd);
   if (!contestantsAfresh) endOldPlacesOfNewNames(t, before, changes);
   settlePartners(t, before, changes, contestantsAfresh);
-  settlePreferences(t, before);
+  settlePreferences(t, changes);
   // Rounds 1-8, and every round of the third speaker's tables (which the
   // quads never use), are read a round (and slot) at a time, over all
   // contestants: the entries of one round lie side by side.
@@ -376,7 +425,7 @@ void SettleUnnamedNumbers(Tournament& t, const DataTables& before, bool contesta
     }
   });
   for (int n = 1; n <= kMaxEntity; ++n) {
-    if (!holding[static_cast<std::size_t>(n)] || !blankName(t.TeamName[n])) continue;
+    if (!holding[static_cast<std::size_t>(n)] || !changes.blank[static_cast<std::size_t>(n)]) continue;
     forgetRounds(t, n, kQuadsRound - 1);
     // Blank as a deleted contestant's records, but for the seed position the
     // record may hold in round 9.

@@ -36,11 +36,14 @@ void CountNumbersInUse(Tournament& t);
 // aside); and a save that writes the round 9 of a contestant while the
 // quads do not hold it (an ordinary round 9 paired, placed or erased over
 // the positions) ends the round 9 of every record without a contestant. A
-// number without a name holds no preferences nor blocks either: its rows of
-// PPref.DAT, EPref.DAT, XPref.DAT and TBlock.DAT, and its column of the
-// contestants' blocks, are blank in memory and where the next start reads
-// them, and a number the save gives a name to begins with the rows memory
-// holds for it, written wherever the files hold anything else. A number the
+// number without a name holds no preferences nor blocks either (the start-up
+// load gives it none): its rows of PPref.DAT, EPref.DAT, XPref.DAT and
+// TBlock.DAT, and its column of the contestants' blocks, are blank in memory
+// and written blank where the next start reads them, for a number whose
+// contestant the save ends and, after a save that writes those files, for
+// every number without a name; and a number the save gives a name to begins
+// with the rows memory holds for it, written wherever the files hold
+// anything else. A number the
 // save gives a name to is a new contestant and takes nothing of the one
 // deleted from it: a round of another contestant that named the number
 // before, one-sided (the debate of the contestant deleted from it), names it

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
 #include "data/OutsideText.h"
 #include "data/RecordFile.h"
 #include "data/SaveOperation.h"
@@ -67,6 +68,8 @@ void ImportElimRatings(EPrefEditor& e, DialogService& d) {
     std::set<int> teams;
     for (const SheetValue& v : sheet.values) teams.insert(v.team);
     for (const SheetValue& v : sheet.values) {
+      // A number without a contestant takes nothing from the file, as from its sheet.
+      if (!TeamNamed(t, v.team)) continue;
       t.CurrentJudge = static_cast<Int>(v.judge);
       t.TeamJudgeElimPref(v.team, v.judge) = static_cast<Int>(v.value);
     }

@@ -335,7 +335,9 @@ void EPrefEditor::confirmCopy() {
   messageQuestion = false;
   const int pending = pendingCopy_;
   pendingCopy_ = 0;
-  if (pending == 0 || !teamOpen()) return;
+  // The sheet shown since the question may be a number without a contestant,
+  // which takes nothing.
+  if (pending == 0 || !sheetTakesValues()) return;
   int source = pending;
   if (six()) {
     // The 1-6 screen copies from the box as it stands: a redraw emptied it.

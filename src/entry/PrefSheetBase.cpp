@@ -26,7 +26,7 @@ void PrefSheetBase::saveSheet(void (PrefSheetBase::*save)()) {
   } catch (...) {
     // The row as the start-up load reads it.
     const PrefKind k = sheetKind();
-    if (teamChosen()) ApplyPrefRow(t, k, t.CurrentTeam, openData(t, PrefFile(k)).read(t.CurrentTeam), t.MaxJudge);
+    if (sheetTakesValues()) ApplyPrefRow(t, k, t.CurrentTeam, openData(t, PrefFile(k)).read(t.CurrentTeam), t.MaxJudge);
     throw;
   }
 }

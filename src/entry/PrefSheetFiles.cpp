@@ -103,7 +103,9 @@ void ImportPrefTextFile(PrefSheetEditor& e, DialogService& d) {
     SaveOperation save(t);
     // The sheet on the screen is kept before the file's team takes its place.
     e.SavePrefSheet();
-    for (const SheetValue& v : sheet.values) t.TeamJudgePref(v.team, v.judge) = static_cast<Int>(v.value);
+    // A number without a contestant takes nothing from the file, as from its sheet.
+    for (const SheetValue& v : sheet.values)
+      if (TeamNamed(t, v.team)) t.TeamJudgePref(v.team, v.judge) = static_cast<Int>(v.value);
     for (int team : teams)
       if (team != sheet.team) WritePrefSheet(t, team);
     t.CurrentTeam = static_cast<Int>(sheet.team);
@@ -121,7 +123,8 @@ void ImportPrefTextFile(PrefSheetEditor& e, DialogService& d) {
 void UploadEmailSheet(PrefSheetEditor& e, DialogService& d) {
   Tournament& t = e.t;
   const int team = t.CurrentTeam;
-  if (!IsEntity(team)) return;
+  // The sheet of a number without a contestant takes nothing, typed or sent.
+  if (!IsEntity(team) || !IsNamed(t.TeamName[team])) return;
   auto path = AskFile(e, d, "Find Your Entry File -- Click Open.");
   if (!path) return;
   EmailSheet sheet = ParseEmailSheet(readFileBytes(*path));

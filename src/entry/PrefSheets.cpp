@@ -277,7 +277,9 @@ void PrefSheetEditor::confirmCopy() {
   if (t.ScreenFlag != kCopyPending) return;
   t.ScreenFlag = 0;
   int n = SearchBoxNumber(copyNum);
-  if (!teamChosen() || n < 1 || n > kMaxEntity) return;
+  // The sheet shown since the question may be a number without a contestant,
+  // which takes nothing.
+  if (!sheetTakesValues() || n < 1 || n > kMaxEntity) return;
   // The copied sheet and its record: one save.
   SaveOperation save(t);
   for (int j = 1; j <= CountInTables(t.MaxJudge); ++j) t.TeamJudgePref(t.CurrentTeam, j) = t.TeamJudgePref(n, j);

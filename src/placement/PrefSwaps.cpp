@@ -89,16 +89,22 @@ std::vector<int> OptimizeJudgeSwaps(Tournament& t, int r) {
     auto& h = held[static_cast<std::size_t>(j)];
     if (auto at = std::find(h.begin(), h.end(), from); at != h.end()) *at = to;
   };
-  // A debate whose ballot is entered keeps its judges: it gives none and takes none.
-  for (int i = 1; i <= LastTeam(t); ++i) {
+  // A debate whose ballot is entered keeps its judges: it gives none and takes
+  // none. (An exchange moves judges only, so a debate's ballot is as entered
+  // after it as before: it is looked at once, by its first-side team.)
+  const int last = LastTeam(t);
+  std::vector<unsigned char> open(static_cast<std::size_t>(last) + 1);
+  for (int u = 1; u <= last; ++u)
+    open[static_cast<std::size_t>(u)] = t.DebateSide(u, r) == 1 && !DebateEntered(t, r, u);
+  for (int i = 1; i <= last; ++i) {
     const int c = t.Opponent(i, r);
-    if (!IsEntity(c) || t.DebateSide(i, r) != 1 || DebateEntered(t, r, i)) continue;
+    if (!IsEntity(c) || !open[static_cast<std::size_t>(i)]) continue;
     const int m = t.BallotJudge(i, r, 1);
     if (!IsEntity(m)) continue;
     const int y = PanelValue(t, i, r), z = PanelValue(t, c, r);
     t.SortList4.clear();
-    for (int u = 1; u <= LastTeam(t); ++u) {
-      if (u == i || t.DebateSide(u, r) != 1 || DebateEntered(t, r, u)) continue;
+    for (int u = 1; u <= last; ++u) {
+      if (u == i || !open[static_cast<std::size_t>(u)]) continue;
       const int w = t.Opponent(u, r);
       if (!Eligible(t, m, w) || !Eligible(t, m, u)) continue;
       const int g = t.BallotJudge(u, r, 1);

@@ -2,6 +2,7 @@
 // judges it makes, and what it saves.
 
 #include <functional>
+#include <vector>
 
 #include "PlacementScreenFixture.h"
 #include "data/RecordFile.h"
@@ -144,6 +145,34 @@ TEST_F(PrefSwapsTest, AnExchangeKeepsTheRulesOfEachDebatesOwnDivision) {
     OptimizeDisplayRound(t, 2, 3);
     EXPECT_EQ(judgeOf(1, 3) == 2, c.exchanged) << c.what;
     EXPECT_EQ(judgeOf(3, 3) == 1, c.exchanged) << c.what;
+  }
+}
+
+// A debate whose ballot is entered gives no judge and takes none: the
+// ballot may stand in either team's record or in both, on either debate of
+// the exchange; with none entered the exchange is made.
+TEST_F(PrefSwapsTest, ADebateWhoseBallotIsEnteredKeepsItsJudge) {
+  struct Case {
+    const char* what;
+    std::vector<int> teams;  // whose record holds the ballot of round 2
+  };
+  const Case cases[] = {
+      {"nothing entered", {}},
+      {"1-2, in both records", {1, 2}},
+      {"1-2, in the first team's record", {1}},
+      {"1-2, in the second team's record", {2}},
+      {"3-4, in the first team's record", {3}},
+      {"3-4, in the second team's record", {4}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    values(5, 5, 2, 2, 2, 3, 5, 4);
+    for (int team : c.teams) t.BallotDecision(team, 2, 1) = static_cast<Int>(team % 2 == 1 ? 1 : 2);
+    BuildSwapEligibility(t, 2, kNinePointSwaps);
+    OptimizeJudgeSwaps(t, 2);
+    EXPECT_EQ(swapped(), c.teams.empty()) << c.what;
+    EXPECT_EQ(judgeOf(1, 2), judgeOf(2, 2)) << c.what;
+    EXPECT_EQ(judgeOf(3, 2), judgeOf(4, 2)) << c.what;
   }
 }
 

@@ -5,12 +5,17 @@
 // contestant entered begins without any.
 
 #include <functional>
+#include <vector>
 
 #include "ContestantEntry.h"
 #include "PrefsFixture.h"
 #include "data/Codec.h"
+#include "data/SaveOperation.h"
+#include "elims/EPrefImport.h"
 #include "elims/EPrefSheets.h"
 #include "entry/Blocks.h"
+#include "entry/EntrantCleanup.h"
+#include "entry/PrefSheetFiles.h"
 #include "entry/PrefSheets.h"
 
 namespace kalv::test {
@@ -48,15 +53,49 @@ struct NumbersWithoutAContestant : PrefsFixture {
     }
     return held;
   }
+  // The sheet of `team` shown on a preference sheet screen.
+  template <typename Sheet>
+  void show(Sheet& e, int team) {
+    e.search = std::to_string(team);
+    e.searchForTeam();
+  }
+  // A file of `bytes` taken on the number's sheet (`import`: the screen's button).
+  template <typename Sheet>
+  void importOnTheNumber(Sheet& e, const std::string& bytes, void (*import)(Sheet&, DialogService&)) {
+    e.activated();
+    show(e, kLate);
+    const std::string path = folder.path() + "/sheet.txt";
+    writeFileBytes(path, bytes);
+    dialogs.files.push_back(path);
+    import(e, dialogs);
+    e.leave();
+  }
+  // Team 1's sheet rated (`rate`: the first row's box left), the copy of it
+  // asked on team 2's sheet and its OK clicked on the number's, the box typed
+  // again.
+  template <typename Sheet, typename Rate>
+  void copyOntoTheNumber(Sheet& e, Rate rate) {
+    e.activated();
+    show(e, 1);
+    e.rateText[0] = "3";
+    rate();
+    show(e, 2);
+    e.copyNum = "1";
+    e.copy();
+    show(e, kLate);
+    e.copyNum = "1";
+    e.confirmCopy();
+    e.leave();
+  }
   // Memory against the next start, the number's files' records and what
   // memory holds for it.
-  void expectNothingHeld(const char* when) {
+  void expectNothingHeld(const char* when, int n = kLate) {
     SCOPED_TRACE(when);
     const auto fresh = reload();
     EXPECT_EQ(DifferingTables(t, *fresh), "");
-    EXPECT_EQ(heldFor(t, kLate), "");
+    EXPECT_EQ(heldFor(t, n), "");
     for (const FileShape* f : {&kPPrefFile, &kEPrefFile, &kXPrefFile, &kTBlockFile})
-      EXPECT_EQ(record(*f, kLate), Spaces(400)) << f->name;
+      EXPECT_EQ(record(*f, n), Spaces(400)) << f->name;
   }
 };
 
@@ -133,6 +172,32 @@ TEST_F(NumbersWithoutAContestant, NothingWrittenForTheNumberOutlivesTheAction) {
          e.rateDoubleClicked(1);
          e.leave();
        }},
+      {"an e-mail sheet sent for the number",
+       [](NumbersWithoutAContestant& x) {
+         PrefSheetEditor e(x.t, PrefScale::Six);
+         x.dialogs.messagesAllowed = 1;
+         x.importOnTheNumber(e, "%  2 [ 1 ] Judge\r\n%  3 [ 4 ] Judge\r\nZZZ\r\n", UploadEmailSheet);
+       }},
+      {"a returned sheet imported on the number's sheet",
+       [](NumbersWithoutAContestant& x) {
+         PrefSheetEditor e(x.t, PrefScale::Six);
+         x.importOnTheNumber(e, "  1 2/Judge\r\n  3  /Judge\r\nZZZ\r\n", ImportPrefTextFile);
+       }},
+      {"elimination ratings imported on the number's sheet",
+       [](NumbersWithoutAContestant& x) {
+         EPrefEditor e(x.t, EPrefScale::SixRating);
+         x.importOnTheNumber(e, "001 2\r\n003 1\r\nZZZ\r\n", ImportElimRatings);
+       }},
+      {"a sheet copied onto the number after the question",
+       [](NumbersWithoutAContestant& x) {
+         PrefSheetEditor e(x.t, PrefScale::Six);
+         x.copyOntoTheNumber(e, [&] { e.rateKeyReleased(0); });
+       }},
+      {"an elimination sheet copied onto the number after the question",
+       [](NumbersWithoutAContestant& x) {
+         EPrefEditor e(x.t, EPrefScale::SixRating);
+         x.copyOntoTheNumber(e, [&] { e.keyReleasedInRow(0, 0); });
+       }},
       {"a judge's block",
        [](NumbersWithoutAContestant& x) {
          // A free number typed after a contestant leaves Store as it was.
@@ -150,11 +215,90 @@ TEST_F(NumbersWithoutAContestant, NothingWrittenForTheNumberOutlivesTheAction) {
   for (const Route& route : routes) {
     SCOPED_TRACE(route.what);
     SetUp();
+    dialogs.files.clear();
+    dialogs.yesNo.clear();
+    dialogs.messagesAllowed = 0;
     route.write(*this);
     expectNothingHeld("after the action");
     restart();
     EnterContestant(t, dialogs, kLate, "Late Entry");
     expectNothingHeld("the late entry saved");
+  }
+}
+
+// An older file keeps the records of a contestant deleted from a number
+// below the highest contestant (its rows and its column of the contestants'
+// blocks, left by the deletion): the start loads none of it, a save that has
+// nothing to do with the number finds none, and a contestant entered under
+// the number begins without it, its records and the contestants' blocks
+// written blank.
+TEST_F(NumbersWithoutAContestant, WhatAnOlderFileKeepsForADeletedNumberIsNotLoaded) {
+  constexpr int kDeleted = 7;
+  putRecord(kTeamFile, kDeleted, ClearedTeamRecord());
+  putRecord(kPPrefFile, kDeleted, Left(std::string(kJudges, '5'), 400));
+  putRecord(kEPrefFile, kDeleted, Left("12S", 400));
+  putRecord(kXPrefFile, kDeleted, Left("X X", 400));
+  putRecord(kTBlockFile, kDeleted, Left("  X", 400));
+  putRecord(kTBlockFile, 3, Left(std::string(kDeleted - 1, ' ') + "X", 400));
+  restart();
+  ASSERT_TRUE(Trim(t.TeamName[kDeleted]).empty());
+  ASSERT_GT(t.MaxTeam, kDeleted);
+  EXPECT_EQ(heldFor(t, kDeleted), "");
+  EnterContestant(t, dialogs, 3, "Team 3 Renamed");
+  EXPECT_EQ(heldFor(t, kDeleted), "");
+  EXPECT_EQ(DifferingTables(t, *reload()), "");
+  EnterContestant(t, dialogs, kDeleted, "Late Entry");
+  ASSERT_EQ(Trim(t.TeamName[kDeleted]), "Late Entry");
+  expectNothingHeld("the late entry saved", kDeleted);
+  EXPECT_EQ(record(kTBlockFile, 3), Spaces(400));
+}
+
+// A save that blanks a contestant's record and leaves the rest to the end of
+// the save: the number's rows and its column of the contestants' blocks
+// go, in memory and in its records (the other contestants' block records
+// where the next start reads the column), whether it is the highest
+// contestant, one below it, or one of many the save ends at once.
+TEST_F(NumbersWithoutAContestant, TheSaveThatEndsAContestantTakesItsPreferencesAndBlocks) {
+  struct Case {
+    const char* what;
+    std::vector<int> ended;
+  };
+  const Case cases[] = {
+      {"one below the highest", {5}},
+      {"the highest", {13}},
+      {"ten at once", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+  };
+  constexpr int kBlocker = 12;  // blocks 5 and 13
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    for (int n : {5, 13}) {
+      putRecord(kPPrefFile, n, Left(std::string(kJudges, '5'), 400));
+      putRecord(kEPrefFile, n, Left("12S", 400));
+      putRecord(kXPrefFile, n, Left("X X", 400));
+      putRecord(kTBlockFile, n, Left(" X", 400));
+    }
+    putRecord(kTBlockFile, kBlocker, Left("    X       X", 400));
+    restart();
+    ASSERT_NE(heldFor(t, 5), "");
+    ASSERT_NE(heldFor(t, 13), "");
+    {
+      SaveOperation save(t);
+      for (int n : c.ended) {
+        BlankTeamFields(t, n);
+        openData(t, kTeamFile).write(n, ClearedTeamRecord());
+      }
+      save.commit();
+    }
+    for (int n : c.ended) {
+      SCOPED_TRACE(n);
+      EXPECT_EQ(heldFor(t, n), "");
+      if (n != 5 && n != 13) continue;
+      for (const FileShape* f : {&kPPrefFile, &kEPrefFile, &kXPrefFile, &kTBlockFile})
+        EXPECT_EQ(record(*f, n), Spaces(400)) << f->name;
+      if (n < t.MaxTeam) EXPECT_EQ(Col(record(kTBlockFile, kBlocker), n), ' ');
+    }
+    EXPECT_EQ(DifferingTables(t, *reload()), "");
   }
 }
 
