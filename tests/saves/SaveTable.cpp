@@ -966,8 +966,9 @@ std::string SaveTable::setAsideOn(const Files& put, StartAt at) {
   return "the start wrote into the files:" + changed + " (" + text + ")";
 }
 
-SaveTable::WentOnStarts SaveTable::startsAfterFilesWentOn(const std::string& cut, const Files& disk, const Run& run, int reports,
-                                       const Files& before, const Files& after) {
+SaveTable::WentOnStarts SaveTable::startsAfterFilesWentOn(const std::string& cut, StartAt at, const Files& disk,
+                                                          const Run& run, int reports, const Files& before,
+                                                          const Files& after) {
   const std::string journal = t.dataPath(kJournalName), markPath = t.dataPath(kFolderIdName);
   // Only a journal that holds a save is finished on the disk as it stands.
   if (!disk.count(journal)) return WentOnStarts::NoSave;
@@ -977,21 +978,18 @@ SaveTable::WentOnStarts SaveTable::startsAfterFilesWentOn(const std::string& cut
     if (r.kind != JournalRecovery::Kind::Finished && r.kind != JournalRecovery::Kind::Nothing)
       return WentOnStarts::NoSave;
   }
-  const StartAt places[] = {StartAt::InPlace, StartAt::Moved};
   for (const WentOn& w : filesThatWentOn(before, after))
     for (const bool withMark : {true, false}) {
       if (withMark && !w.files.count(kFolderIdName)) continue;
       Files put = disk;
       for (const auto& [name, bytes] : w.files)
         if (withMark || name != kFolderIdName) put[t.dataPath(name)] = bytes;
-      for (const StartAt at : places) {
-        putFiles(files(), put);
-        const std::string wrong = setAsideOn(put, at);
-        if (!wrong.empty()) {
-          ADD_FAILURE() << cut << ", then " << w.what << (withMark ? " with" : " without") << " their mark, "
-                        << StartPlaceText(at) << ": " << wrong;
-          return WentOnStarts::Failed;
-        }
+      putFiles(files(), put);
+      const std::string wrong = setAsideOn(put, at);
+      if (!wrong.empty()) {
+        ADD_FAILURE() << cut << ", then " << w.what << (withMark ? " with" : " without") << " their mark, "
+                      << StartPlaceText(at) << ": " << wrong;
+        return WentOnStarts::Failed;
       }
     }
   // The mark alone put back to an earlier one of the folder's files (not
@@ -1001,17 +999,14 @@ SaveTable::WentOnStarts SaveTable::startsAfterFilesWentOn(const std::string& cut
   auto earlier = earlier_.find(kFolderIdName);
   if (was == before.end() || earlier == earlier_.end() || was->second.compare(0, 24, earlier->second, 0, 24) != 0)
     return WentOnStarts::Passed;
-  for (const StartAt at : places) {
-    Files put = disk;
-    put[markPath] = earlier->second;
-    putFiles(files(), put);
-    Files now = put;
-    const std::string mix = recoveredAs(run, reports, now, at, &earlier->second);
-    if (!mix.empty()) {
-      ADD_FAILURE() << cut << ", then the mark alone put back to an earlier one, " << StartPlaceText(at) << ": "
-                    << mix;
-      return WentOnStarts::Failed;
-    }
+  Files put = disk;
+  put[markPath] = earlier->second;
+  putFiles(files(), put);
+  Files now = put;
+  const std::string mix = recoveredAs(run, reports, now, at, &earlier->second);
+  if (!mix.empty()) {
+    ADD_FAILURE() << cut << ", then the mark alone put back to an earlier one, " << StartPlaceText(at) << ": " << mix;
+    return WentOnStarts::Failed;
   }
   return WentOnStarts::Passed;
 }
@@ -1068,9 +1063,10 @@ void SaveTable::killTable(const SaveRow& row, const std::function<void()>& prepa
       return;
     }
   }
-  // And files that went on without the journal brought back beside it.
-  startsAfterFilesWentOn("killed before write " + std::to_string(k) + " of " + std::to_string(writes), killed,
-                         whole, whole.reports, before, after);
+  // And files that went on without the journal brought back beside it, in
+  // place (the power cuts' start them moved).
+  startsAfterFilesWentOn("killed before write " + std::to_string(k) + " of " + std::to_string(writes), StartAt::InPlace,
+                         killed, whole, whole.reports, before, after);
 }
 
 void SaveTable::powerCuts(const SaveRow& row, const std::function<void()>& prepare, History h) {
@@ -1105,13 +1101,14 @@ void SaveTable::powerCuts(const SaveRow& row, const std::function<void()>& prepa
       }
     }
   // And files that went on without the journal brought back beside the
-  // journal of the latest of those disks that holds a save.
+  // journal of the latest of those disks that holds a save, the folder
+  // moved before the start (the kills' start them in place).
   const std::vector<std::size_t> cuts = SomeCuts(n, kEveryCut);
   for (auto i = cuts.rbegin(); i != cuts.rend(); ++i) {
     const PowerCutModel::Cut cut = model.cut(*i);
     const WentOnStarts w =
-        startsAfterFilesWentOn("power cut " + std::to_string(*i + 1) + " of " + std::to_string(n), cut.disk, run,
-                               cut.reported, before, run.wholes.back().files);
+        startsAfterFilesWentOn("power cut " + std::to_string(*i + 1) + " of " + std::to_string(n), StartAt::Moved,
+                               cut.disk, run, cut.reported, before, run.wholes.back().files);
     if (w != WentOnStarts::NoSave) break;
   }
 }

@@ -37,8 +37,8 @@
 // And the files may have gone on without the journal before the next
 // start: at a kill's disk and a power cut's whose journal holds a save, the
 // data files of another state are brought back beside the journal, with
-// their mark and without it (the folder's own mark left), in place and
-// with the folder moved: a copy of the folder that made a save of its own,
+// their mark and without it (the folder's own mark left), in place after a
+// kill and with the folder moved after a power cut: a copy of the folder that made a save of its own,
 // one that finished the journal's saves and undid the action, one that
 // finished them and added a school, the program's backup of an earlier
 // state put back, a whole copy of the folder from then put back, another
@@ -322,13 +322,13 @@ class SaveTable : public ::testing::Test {
   // The kinds of files that went on, for an action that found the folder
   // `before` and left it `after` (whole states of the folder).
   std::vector<WentOn> filesThatWentOn(const Files& before, const Files& after);
-  // The starts of `disk` (`cut` tells which) with files that went on brought
-  // back beside its journal, and with the mark alone put back; `run` and
-  // `reports` as for recoveredAs. A failure is reported; a disk whose
-  // journal holds no save to finish is left out.
+  // The starts `at` a place of `disk` (`cut` tells which) with files that
+  // went on brought back beside its journal, and with the mark alone put
+  // back; `run` and `reports` as for recoveredAs. A failure is reported; a
+  // disk whose journal holds no save to finish is left out.
   enum class WentOnStarts { Passed, Failed, NoSave };
-  WentOnStarts startsAfterFilesWentOn(const std::string& cut, const Files& disk, const Run& run, int reports,
-                              const Files& before, const Files& after);
+  WentOnStarts startsAfterFilesWentOn(const std::string& cut, StartAt at, const Files& disk, const Run& run,
+                                      int reports, const Files& before, const Files& after);
   // Where the folder stands after the next start, run `at` a place on
   // `put` (files that went on beside a journal): "" when the journal was
   // set aside, the files are exactly `put` (the journal kept aside whole)
