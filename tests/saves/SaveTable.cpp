@@ -758,15 +758,20 @@ void SaveTable::history(History h, Run& run, PowerCutModel* model) {
   }
 }
 
-std::string SaveTable::recoveredAs(const Run& run, int reports, Files& now, StartAt at,
-                                   const std::string* markPutBack) {
-  JournalRecovery r;
+std::string SaveTable::recovered(StartAt at, JournalRecovery& r) {
   std::string failed;
   StartedAt(at, t.dataFolder(), elsewhere.path(), [&](const std::string& there) {
     try {
       r = RecoverJournal(there);
     } catch (const FileError& e) { failed = "the recovery failed: " + e.message(); }
   });
+  return failed;
+}
+
+std::string SaveTable::recoveredAs(const Run& run, int reports, Files& now, StartAt at,
+                                   const std::string* markPutBack) {
+  JournalRecovery r;
+  const std::string failed = recovered(at, r);
   RefreshFolderFiles(folder.path(), now);
   if (!failed.empty()) return failed;
   const std::string text = RecoveryMessage(r).joined();
@@ -935,12 +940,7 @@ std::vector<SaveTable::WentOn> SaveTable::filesThatWentOn(const Files& before, c
 
 std::string SaveTable::setAsideOn(const Files& put, StartAt at) {
   JournalRecovery r;
-  std::string failed;
-  StartedAt(at, t.dataFolder(), elsewhere.path(), [&](const std::string& there) {
-    try {
-      r = RecoverJournal(there);
-    } catch (const FileError& e) { failed = "the recovery failed: " + e.message(); }
-  });
+  const std::string failed = recovered(at, r);
   const Files& now = files();
   if (!failed.empty()) return failed;
   const std::string text = RecoveryMessage(r).joined();

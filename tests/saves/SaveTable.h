@@ -62,6 +62,7 @@
 
 #include "Crashes.h"
 #include "Support.h"
+#include "data/SaveJournal.h"
 #include "data/screens/Screen.h"
 #include "data/Tournament.h"
 
@@ -294,6 +295,9 @@ class SaveTable : public ::testing::Test {
   // each run.
   void killTable(const SaveRow& row, const std::function<void()>& prepare, History h);
   void powerCuts(const SaveRow& row, const std::function<void()>& prepare, History h);
+  // The next start's recovery, run with the folder `at` a place (and put
+  // back after it): what failed, or "".
+  std::string recovered(StartAt at, JournalRecovery& r);
   // Where the folder stands after the next start's recovery, run with the
   // folder `at` a place (and put back after it): "" when wholly one of the
   // run's folders a start may find after `reports` reports and the start
