@@ -1,0 +1,424 @@
+// The start judges a journal by the data files as a whole: it finishes the
+// journal exactly where they are the state its first save began from,
+// changed only by its own saves' writes, wherever the journal is found and
+// whatever the files' mark holds. Files that went on without the journal
+// (another copy's saves, a school added, a backup put back, another
+// tournament's files), brought back beside it with their mark or without,
+// set it aside with nothing written; saves that cut a file short or remove
+// it and then write it again are finished after any power cut, whatever the
+// mark.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "Crashes.h"
+#include "Support.h"
+#include "data/FileSet.h"
+#include "data/FolderState.h"
+#include "data/RecordFile.h"
+#include "data/Records.h"
+#include "data/SaveJournal.h"
+#include "data/SaveOperation.h"
+#include "data/shell/StartUp.h"
+
+namespace kalv::test {
+namespace {
+
+struct JournalState : ::testing::Test {
+  TempFolder dir;
+  std::unique_ptr<Tournament> tp = makeTournament();
+  Tournament& t = *tp;
+
+  void SetUp() override {
+    FormatAllFiles(t, dir.path());
+    CheckpointJournal();
+  }
+  std::string data() const { return t.dataFolder(); }
+  std::string journal() const { return data() + "/" + kJournalName; }
+  std::string markPath() const { return data() + "/" + kFolderIdName; }
+  // The data folder's files (the journal and its folders aside), by name.
+  static Files DataOf(const std::string& folder) {
+    Files files;
+    for (const auto& [path, bytes] : FolderFiles(folder))
+      if (std::filesystem::path(path).filename() != kJournalName)
+        files[std::filesystem::path(path).filename().string()] = bytes;
+    return files;
+  }
+  // Makes the data folder `folder` hold `files` (by name), its journal and
+  // (without `withMark`) its files' mark left as they are.
+  static void PutData(const std::string& folder, const Files& files, bool withMark) {
+    for (const auto& [name, bytes] : DataOf(folder))
+      if (!files.count(name) && (withMark || name != kFolderIdName)) std::filesystem::remove(folder + "/" + name);
+    for (const auto& [name, bytes] : files)
+      if (withMark || name != kFolderIdName) putFile(folder + "/" + name, bytes);
+  }
+};
+
+// The tournament below `root` started into `tt`, as the program starts.
+void StartIn(Tournament& tt, const std::string& root) {
+  ScriptedDialogs d;
+  d.messagesAllowed = 1;
+  EXPECT_EQ(LoadAtStartUp(tt, d, root), "frmMainMenu");
+}
+
+// A save of record `n` of TEAM.DAT, PResult.DAT and SCHOOL.DAT in `tt`.
+void SaveRecord(Tournament& tt, int n, const std::string& name) {
+  SaveOperation s(tt);
+  openData(tt, kTeamFile).write(n, name);
+  openData(tt, kPResultFile).write(n, name);
+  openData(tt, kSchoolFile).write(n, name);
+  s.commit();
+}
+
+// The sum of a data file moves on with what a save writes, finds and cuts
+// off, as the journal of a run keeps it without reading the file again:
+// writes inside the file, across its end, past it (a gap left as zeros), a
+// file cut short and made longer again.
+TEST(FileSums, MoveOnWithWhatASaveWrites) {
+  std::string file(1000, ' ');
+  for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<char>('a' + i % 23);
+  journal::Sum sum = journal::SumOf(file);
+  const struct {
+    long long offset;
+    std::string bytes;
+    long long size;  // the file's size after the write (-1: as the write leaves it)
+  } writes[] = {
+      {0, "Start", -1},    {3, "Across words", -1},           {995, "Past the end", -1}, {1500, "After a gap", -1},
+      {7, "Seventh", 700}, {690, "Cut and long again", 2000}, {1999, "Z", 40},           {0, std::string(40, 'x'), -1},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.bytes);
+    const auto at = static_cast<std::size_t>(w.offset);
+    const std::string was = at < file.size() ? file.substr(at, w.bytes.size()) : std::string();
+    if (file.size() < at + w.bytes.size()) file.resize(at + w.bytes.size(), '\0');
+    file.replace(at, w.bytes.size(), w.bytes);
+    journal::MoveSum(sum, w.offset, was, w.bytes);
+    if (w.size >= 0 && static_cast<std::size_t>(w.size) < file.size()) {
+      journal::MoveSum(sum, w.size, file.substr(static_cast<std::size_t>(w.size)), {});
+      file.resize(static_cast<std::size_t>(w.size));
+    } else if (w.size >= 0) {
+      file.resize(static_cast<std::size_t>(w.size), '\0');
+    }
+    EXPECT_EQ(sum, journal::SumOf(file));
+  }
+  // A byte changed anywhere changes it; zeros past the end do not (the
+  // journal keeps the size beside it).
+  for (std::size_t at : {std::size_t{0}, std::size_t{6}, std::size_t{7}, file.size() - 1}) {
+    std::string other = file;
+    other[at] = static_cast<char>(other[at] ^ 1);
+    EXPECT_NE(journal::SumOf(other), sum) << at;
+  }
+  EXPECT_EQ(journal::SumOf(file + std::string(9, '\0')), sum);
+}
+
+// ---- item: files that went on, brought back beside the journal
+
+TEST_F(JournalState, FilesThatWentOnWithoutTheJournalAreNeverWrittenFromIt) {
+  // Before the journal: a backup of the whole folder, then a save of its own.
+  const Files backup = DataOf(data());
+  {
+    SaveOperation s(t);
+    openData(t, kJudgeFile).write(2, "Judge Common");
+    s.commit();
+  }
+  CheckpointJournal();
+  const Files common = FolderFiles(dir.path(), true);
+  // The journal of a save of record 3: a power cut that kept only the
+  // journal, or a kill half-way through its files.
+  std::string carried;
+  Files afterSave;
+  {
+    FlushesTakenOver flushes;
+    SaveRecord(t, 3, "F Three");
+    carried = fileBytes(journal());
+    CheckpointJournal();
+  }
+  afterSave = FolderFiles(dir.path(), true);
+  PutFolderFiles(dir.path(), common);
+  Files halfWay;
+  {
+    const std::vector<Files> disks = DisksBeforeEachWrite(dir.path(), [&] { SaveRecord(t, 3, "F Three"); });
+    std::vector<const Files*> journalled;
+    for (const Files& disk : disks)
+      if (disk.count(journal())) journalled.push_back(&disk);
+    ASSERT_GT(journalled.size(), 2u);
+    halfWay = *journalled[journalled.size() / 2];
+    CheckpointJournal();
+  }
+  PutFolderFiles(dir.path(), common);
+  ForgetJournalOfRun();
+  const struct {
+    const char* what;
+    Files disk;
+  } stops[] = {
+      {"a power cut that kept only the journal",
+       [&] {
+         Files d = common;
+         d[journal()] = carried;
+         return d;
+       }()},
+      {"a kill half-way through its files", halfWay},
+  };
+
+  // Another tournament's files, saved on.
+  TempFolder otherRoot;
+  auto other = makeTournament();
+  FormatAllFiles(*other, otherRoot.path());
+  {
+    SaveOperation s(*other);
+    openData(*other, kTeamFile).write(7, "Another Tournament");
+    s.commit();
+  }
+  CheckpointJournal();
+  const Files another = DataOf(other->dataFolder());
+  other.reset();
+  SetJournalFolder(data());
+
+  // A copy G of the folder as the stop left it, started elsewhere (which
+  // finishes the save there) and used: its data folder's files.
+  auto wentOn = [&](const std::function<void(Tournament & g)>& use) {
+    return [use, this](const Files& stop) {
+      TempFolder g;
+      PutFolderFiles(dir.path(), stop);
+      std::filesystem::copy(data(), g.file("KALVData"), std::filesystem::copy_options::recursive);
+      {
+        auto copy = makeTournament();
+        StartIn(*copy, g.path());
+        use(*copy);
+        CheckpointJournal();
+      }
+      ForgetJournalOfRun();
+      SetJournalFolder(data());
+      return DataOf(g.file("KALVData"));
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<Files(const Files& stop)> files;
+    const char* tells;  // what the start says of the files
+  } cases[] = {
+      {"a copy that saved another record", wentOn([](Tournament& g) { SaveRecord(g, 5, "G Five"); }),
+       "PResult.DAT, SCHOOL.DAT and TEAM.DAT hold other bytes"},
+      {"a copy that saved the journal's record again", wentOn([](Tournament& g) { SaveRecord(g, 3, "G Three"); }),
+       "PResult.DAT, SCHOOL.DAT and TEAM.DAT hold other bytes"},
+      {"a copy that added a school past the file's end", wentOn([](Tournament& g) {
+         SaveOperation s(g);
+         openData(g, kSchoolFile).write(kSchoolFile.records + 1, "G School");
+         s.commit();
+       }),
+       "SCHOOL.DAT has another length"},
+      {"a copy that put the record back as it was, and saved a judge", wentOn([](Tournament& g) {
+         SaveOperation s(g);
+         for (const FileShape* f : {&kTeamFile, &kPResultFile, &kSchoolFile}) openData(g, *f).write(3, "");
+         openData(g, kJudgeFile).write(9, "Judge Of G");
+         s.commit();
+       }),
+       "JUDGE.DAT holds other bytes"},
+      {"a backup of the whole folder from before the save of its own", [&](const Files&) { return backup; },
+       "JUDGE.DAT holds other bytes"},
+      {"another tournament's files", [&](const Files&) { return another; }, "JUDGE.DAT and TEAM.DAT hold other bytes"},
+  };
+  TempFolder elsewhere;
+  for (const auto& stop : stops)
+    for (const auto& c : cases) {
+      const Files went = c.files(stop.disk);
+      for (const bool withMark : {true, false})
+        for (const StartAt at : kEveryStartPlace) {
+          SCOPED_TRACE(std::string(c.what) + (withMark ? ", with their mark" : ", without their mark") + ", " +
+                       stop.what + ", " + StartPlaceText(at));
+          PutFolderFiles(dir.path(), stop.disk);
+          PutData(data(), went, withMark);
+          const Files ahead = FolderFiles(dir.path(), true);
+          JournalRecovery r;
+          StartedAt(at, data(), elsewhere.path(), [&](const std::string& folder) { r = RecoverJournal(folder); });
+          const std::string text = RecoveryMessage(r).joined();
+          EXPECT_EQ(r.kind, JournalRecovery::Kind::SetAside) << text;
+          EXPECT_EQ(r.why, JournalRecovery::Why::WentOn) << text;
+          EXPECT_NE(text.find("have been changed since without it"), std::string::npos) << text;
+          EXPECT_NE(text.find(c.tells), std::string::npos) << text;
+          for (const char* untrue : {"come here from", "hold it whole", "as they were"})
+            EXPECT_EQ(text.find(untrue), std::string::npos) << text;
+          Files now = FolderFiles(dir.path(), true);
+          EXPECT_EQ(now[data() + "/KALVJournal-1.DAT"], ahead.at(journal()));
+          now.erase(data() + "/KALVJournal-1.DAT");
+          Files expected = ahead;
+          expected.erase(journal());
+          EXPECT_EQ(now, expected) << "the start wrote into the files";
+        }
+    }
+  // The journal's own files, their mark put back to the backup's, are
+  // finished wherever they start.
+  for (const auto& stop : stops)
+    for (const StartAt at : kEveryStartPlace) {
+      SCOPED_TRACE(std::string("the journal's own files, ") + stop.what + ", " + StartPlaceText(at));
+      PutFolderFiles(dir.path(), stop.disk);
+      putFile(markPath(), backup.at(kFolderIdName));
+      JournalRecovery r;
+      StartedAt(at, data(), elsewhere.path(), [&](const std::string& folder) { r = RecoverJournal(folder); });
+      EXPECT_EQ(r.kind, JournalRecovery::Kind::Finished) << RecoveryMessage(r).joined();
+      Files now = FolderFiles(dir.path(), true);
+      EXPECT_EQ(now, afterSave);
+    }
+}
+
+// A save put back after one of its writes failed, and the same files saved
+// again in the journal: the next journal begins from the files as they are
+// (the state the run keeps of them does not take the failed save for done),
+// so that a kill before its first file leaves a journal the start finishes.
+TEST_F(JournalState, AJournalAfterAFailedSaveBeginsFromTheFilesAsTheyAre) {
+  {
+    FlushesTakenOver flushes;  // the journal stays between the saves
+    SaveRecord(t, 2, "Saved");
+    {
+      WriteFaults faults;
+      faults.failWrite(3);  // the record, TEAM.DAT, then PResult.DAT halfway
+      EXPECT_THROW(SaveRecord(t, 4, "Put Back"), FileError);
+    }
+    SaveRecord(t, 4, "Written Again");
+    CheckpointJournal();
+  }
+  const std::vector<Files> disks = DisksBeforeEachWrite(dir.path(), [&] { SaveRecord(t, 6, "Next"); });
+  ASSERT_GT(disks.size(), 1u);
+  ASSERT_TRUE(disks[1].count(journal()));  // the journal written, no data file yet
+  PutFolderFiles(dir.path(), disks[1]);
+  ForgetJournalOfRun();
+  const JournalRecovery r = RecoverJournal(data());
+  EXPECT_EQ(r.kind, JournalRecovery::Kind::Finished) << RecoveryMessage(r).joined();
+  EXPECT_EQ(Trim(openData(t, kTeamFile).read(4)), "Written Again");
+  EXPECT_EQ(Trim(openData(t, kTeamFile).read(6)), "Next");
+}
+
+// ---- item: the first save after an update, carried into a copy that went on
+
+TEST_F(JournalState, AFirstSaveAfterAnUpdateCarriedIntoACopyThatWentOnIsNotWritten) {
+  // A tournament of the version before (its mark the folder's value alone),
+  // and a copy A of it that goes on under the version before.
+  putFile(markPath(), MarkOfTheVersionBefore(fileBytes(markPath())));
+  ForgetJournalOfRun();
+  SetJournalFolder(data());
+  TempFolder a;
+  std::filesystem::copy(data(), a.file("KALVData"), std::filesystem::copy_options::recursive);
+  {
+    std::string judges = fileBytes(a.file("KALVData/JUDGE.DAT"));
+    judges.replace(static_cast<std::size_t>(4 * kJudgeFile.length), 12, "Judge Of A  ");
+    putFile(a.file("KALVData/JUDGE.DAT"), judges);
+  }
+  // This copy's first save under this version, cut off by the power with
+  // its journal alone on the disk; the journal carried into A.
+  const Files before = FolderFiles(dir.path(), true);
+  std::string carried;
+  {
+    FlushesTakenOver flushes;
+    SaveRecord(t, 3, "After The Update");
+    carried = fileBytes(journal());
+    CheckpointJournal();
+  }
+  PutFolderFiles(dir.path(), before);
+  ForgetJournalOfRun();
+  putFile(a.file("KALVData/") + kJournalName, carried);
+  const Files ahead = FolderFiles(a.path(), true);
+  const JournalRecovery r = RecoverJournal(a.file("KALVData"));
+  const std::string text = RecoveryMessage(r).joined();
+  EXPECT_EQ(r.kind, JournalRecovery::Kind::SetAside) << text;
+  EXPECT_NE(text.find("JUDGE.DAT holds other bytes"), std::string::npos) << text;
+  EXPECT_EQ(text.find("come here from"), std::string::npos) << text;
+  Files now = FolderFiles(a.path(), true);
+  now.erase(a.file("KALVData/KALVJournal-1.DAT"));
+  Files expected = ahead;
+  expected.erase(a.file("KALVData/") + kJournalName);
+  EXPECT_EQ(now, expected) << "the start wrote the save into the copy";
+  // In its own folder the journal is finished.
+  putFile(journal(), carried);
+  EXPECT_EQ(RecoverJournal(data()).kind, JournalRecovery::Kind::Finished);
+  EXPECT_EQ(Trim(openData(t, kTeamFile).read(3)), "After The Update");
+}
+
+// ---- item: a file cut short or removed, then written again
+
+// Two saves reported done, the first cutting a file short (a list replaced
+// by a shorter one) or removing it (as a restore does), the second writing
+// past its new end or making it again; a power cut at any moment before the
+// checkpoint; the files' mark kept, removed, or the version before's (the
+// first saves after an update). The start never sets the journal aside:
+// nothing but its own saves changed the files, and every save reported done
+// is there whole.
+TEST_F(JournalState, AFileCutShortOrRemovedThenWrittenAgainIsFinishedAfterAPowerCut) {
+  const std::string sched = t.dataPath("SchedD1");
+  writeTextLines(sched, {"A schedule", "of two lines"});
+  CheckpointJournal();
+  const struct {
+    const char* what;
+    std::function<void()> first, second;
+  } pairs[] = {
+      {"cut short, then written past its new end",
+       [&] {
+         SaveOperation s(t);
+         openData(t, kTeamFile).replaceAll({"Only One", "And Two"});
+         s.commit();
+       },
+       [&] {
+         SaveOperation s(t);
+         openData(t, kTeamFile).write(5, "Fifth");
+         s.commit();
+       }},
+      {"removed, then made again",
+       [&] {
+         SaveOperation s(t);
+         removeFile(sched);
+         s.commit();
+       },
+       [&] {
+         SaveOperation s(t);
+         writeTextLines(sched, {"Made again"});
+         s.commit();
+       }},
+  };
+  enum Mark { Kept, Removed, VersionBefore };
+  const Files start = FolderFiles(dir.path(), true);
+  for (const auto& pair : pairs)
+    for (const Mark mark : {Kept, Removed, VersionBefore}) {
+      SCOPED_TRACE(std::string(pair.what) + (mark == Kept      ? ", the mark kept"
+                                             : mark == Removed ? ", the mark removed"
+                                                               : ", the version before's mark"));
+      PutFolderFiles(dir.path(), start);
+      ForgetJournalOfRun();
+      SetJournalFolder(data());
+      if (mark == VersionBefore) putFile(markPath(), MarkOfTheVersionBefore(fileBytes(markPath())));
+      auto withoutMark = [&](Files f) {
+        f.erase(markPath());
+        f.erase(journal());
+        return f;
+      };
+      std::vector<Files> wholes{withoutMark(FolderFiles(dir.path(), true))};
+      PowerCutModel model(dir.path());
+      pair.first();
+      model.reported();
+      wholes.push_back(withoutMark(FolderFiles(dir.path(), true)));
+      pair.second();
+      model.reported();
+      wholes.push_back(withoutMark(FolderFiles(dir.path(), true)));
+      CheckpointJournal();
+      model.stop();
+      ForgetJournalOfRun();
+      for (std::size_t i : SomeCuts(model.count(), 120)) {
+        SCOPED_TRACE("power cut " + std::to_string(i + 1) + " of " + std::to_string(model.count()));
+        const PowerCutModel::Cut cut = model.cut(i);
+        PutFolderFiles(dir.path(), cut.disk);
+        if (mark == Removed) std::filesystem::remove(markPath());
+        const JournalRecovery r = RecoverJournal(data());
+        const std::string text = RecoveryMessage(r).joined();
+        EXPECT_NE(r.kind, JournalRecovery::Kind::SetAside) << text;
+        EXPECT_EQ(text.find("changed since"), std::string::npos) << text;
+        const Files now = withoutMark(FolderFiles(dir.path(), true));
+        bool whole = false;
+        for (std::size_t k = static_cast<std::size_t>(cut.reported); k < wholes.size(); ++k) whole |= now == wholes[k];
+        EXPECT_TRUE(whole) << cut.reported << " reported, " << text;
+      }
+      SetJournalFolder(data());
+    }
+}
+
+}  // namespace
+}  // namespace kalv::test
