@@ -898,8 +898,7 @@ std::vector<SaveTable::WentOn> SaveTable::filesThatWentOn(const Files& before, c
   // A copy that finished the action undid it, as the screens undo: every
   // record written back as it was, what the action added blanked (a file
   // never shortened, a file it made left there blank), a file it removed
-  // made again. An undo that puts back every byte leaves the files as the
-  // journal found them, which nothing tells from them: it is left out.
+  // made again.
   const DataFiles undone = savedInACopy(after, [&] {
     for (const auto& [name, bytes] : is) {
       if (name == kFolderIdName) continue;
@@ -912,11 +911,7 @@ std::vector<SaveTable::WentOn> SaveTable::filesThatWentOn(const Files& before, c
     for (const auto& [name, bytes] : was)
       if (name != kFolderIdName && !is.count(name)) writeFileBytes(t.dataPath(name), bytes);
   });
-  auto withoutMark = [](DataFiles d) {
-    d.erase(kFolderIdName);
-    return d;
-  };
-  if (withoutMark(undone) != withoutMark(was)) kinds.push_back({"a copy's undo of the action", undone});
+  kinds.push_back({"a copy's undo of the action", undone});
   // A copy that finished the action added a school.
   kinds.push_back({"a school a copy added", savedInACopy(after, [&] {
                      SchoolRecord r;
@@ -978,9 +973,27 @@ SaveTable::WentOnStarts SaveTable::startsAfterFilesWentOn(const std::string& cut
     if (r.kind != JournalRecovery::Kind::Finished && r.kind != JournalRecovery::Kind::Nothing)
       return WentOnStarts::NoSave;
   }
+  // Files each of which is as one of the run's folders holds it (an undo
+  // that puts back every byte, a backup whose files the action rewrites
+  // whole and only where they are as it writes them) are what a cut of the
+  // journal's own saves can leave: nothing tells them from its own, and
+  // they are left out.
+  auto ownFiles = [&](const DataFiles& brought) {
+    for (const auto& [name, bytes] : brought) {
+      if (name == kFolderIdName) continue;
+      const std::string path = t.dataPath(name);
+      bool own = false;
+      for (const Whole& w : run.wholes) {
+        auto f = w.files.find(path);
+        if ((own = f != w.files.end() && f->second == bytes)) break;
+      }
+      if (!own) return false;
+    }
+    return true;
+  };
   for (const WentOn& w : filesThatWentOn(before, after))
     for (const bool withMark : {true, false}) {
-      if (withMark && !w.files.count(kFolderIdName)) continue;
+      if ((withMark && !w.files.count(kFolderIdName)) || ownFiles(w.files)) continue;
       Files put = disk;
       for (const auto& [name, bytes] : w.files)
         if (withMark || name != kFolderIdName) put[t.dataPath(name)] = bytes;
