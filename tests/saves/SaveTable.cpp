@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 #include "Crashes.h"
 #include "FileParts.h"
@@ -973,21 +974,31 @@ SaveTable::WentOnStarts SaveTable::startsAfterFilesWentOn(const std::string& cut
     if (r.kind != JournalRecovery::Kind::Finished && r.kind != JournalRecovery::Kind::Nothing)
       return WentOnStarts::NoSave;
   }
-  // Files each of which is as one of the run's folders holds it (an undo
-  // that puts back every byte, a backup whose files the action rewrites
-  // whole and only where they are as it writes them) are what a cut of the
-  // journal's own saves can leave: nothing tells them from its own, and
-  // they are left out.
+  // Files each of which is, block by block, as one of the run's folders
+  // holds it, at a length one of them gives it (an undo that puts back
+  // every byte; a backup where the action rewrites the blocks that differ
+  // with what the backup holds there) are what a power cut in the journal's
+  // own saves can leave (a block of 512 bytes written or not, zeros where
+  // the length reached the disk before the bytes): nothing tells them from
+  // its own, and they are left out.
+  constexpr std::size_t kBlock = 512;
   auto ownFiles = [&](const DataFiles& brought) {
     for (const auto& [name, bytes] : brought) {
       if (name == kFolderIdName) continue;
-      const std::string path = t.dataPath(name);
-      bool own = false;
-      for (const Whole& w : run.wholes) {
-        auto f = w.files.find(path);
-        if ((own = f != w.files.end() && f->second == bytes)) break;
+      std::vector<const std::string*> versions;
+      for (const Whole& w : run.wholes)
+        if (auto f = w.files.find(t.dataPath(name)); f != w.files.end()) versions.push_back(&f->second);
+      if (std::none_of(versions.begin(), versions.end(),
+                       [&](const std::string* v) { return v->size() == bytes.size(); }))
+        return false;
+      for (std::size_t at = 0; at < bytes.size(); at += kBlock) {
+        const std::string_view block = std::string_view(bytes).substr(at, kBlock);
+        const bool own = block.find_first_not_of('\0') == std::string_view::npos ||
+                         std::any_of(versions.begin(), versions.end(), [&](const std::string* v) {
+                           return v->size() > at && std::string_view(*v).substr(at, kBlock) == block;
+                         });
+        if (!own) return false;
       }
-      if (!own) return false;
     }
     return true;
   };

@@ -46,9 +46,9 @@
 // (the files stay byte for byte as they were brought back, the mark
 // included, the journal kept beside them whole) and say nothing untrue:
 // not that the change was completed or undone, nor, in place, that the
-// folder came from elsewhere. Files each of which is as one of the run's
-// folders holds it (an undo that puts back every byte) are what a cut of
-// the journal's own saves can leave, and are left out. The mark alone put
+// folder came from elsewhere. Files that are, block by block, as one of
+// the run's folders holds them (an undo that puts back every byte) are
+// what a power cut in the journal's own saves can leave, and are left out. The mark alone put
 // back (an earlier mark of the folder's files) is no such evidence: the
 // journal is finished as without it.
 
