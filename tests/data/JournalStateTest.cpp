@@ -88,6 +88,16 @@ TEST(FileSums, MoveOnWithWhatASaveWrites) {
       {0, "Start", -1},    {3, "Across words", -1},           {995, "Past the end", -1}, {1500, "After a gap", -1},
       {7, "Seventh", 700}, {690, "Cut and long again", 2000}, {1999, "Z", 40},           {0, std::string(40, 'x'), -1},
   };
+  // A record written again with two bytes of it changed, far apart.
+  {
+    const std::string was = file.substr(10, 400);
+    std::string record = was;
+    record[3] = static_cast<char>(record[3] ^ 1);
+    record[390] = static_cast<char>(record[390] ^ 1);
+    file.replace(10, record.size(), record);
+    journal::MoveSum(sum, 10, was, record);
+    EXPECT_EQ(sum, journal::SumOf(file));
+  }
   for (const auto& w : writes) {
     SCOPED_TRACE(w.bytes);
     const auto at = static_cast<std::size_t>(w.offset);
