@@ -121,21 +121,40 @@ void MoveSum(Sum& sum, long long offset, std::string_view was, std::string_view 
   const std::size_t n = std::max(was.size(), now.size());
   if (n == 0 || offset < 0) return;
   const auto at = static_cast<std::uint64_t>(offset);
-  std::uint64_t wa = power(kWeightA, at / kWordBytes), wb = power(kWeightB, at / kWordBytes);
-  std::size_t j = at % kWordBytes;
-  std::uint64_t added = 0, taken = 0;  // the word's bytes now and before, at their places
+  // Byte i of each (a byte past `was` was not there: zero).
+  auto nowAt = [&](std::size_t i) {
+    return i < now.size() ? static_cast<std::uint64_t>(static_cast<unsigned char>(now[i])) : 0;
+  };
+  auto wasAt = [&](std::size_t i) {
+    return i < was.size() ? static_cast<std::uint64_t>(static_cast<unsigned char>(was[i])) : 0;
+  };
+  // Only the words where the two differ move it (a save writes a record
+  // whole, and changes a few fields of it): the weight of each is reached
+  // from the one before.
+  std::uint64_t word = ~0ull, wa = 1, wb = 1;  // the word the weights are of
   for (std::size_t i = 0; i < n; ++i) {
-    if (i < now.size()) added |= static_cast<std::uint64_t>(static_cast<unsigned char>(now[i])) << (8 * j);
-    if (i < was.size()) taken |= static_cast<std::uint64_t>(static_cast<unsigned char>(was[i])) << (8 * j);
-    if (++j == kWordBytes || i + 1 == n) {
-      const std::uint64_t d = added >= taken ? added - taken : added + kPrime - taken;
-      sum.a = plus(sum.a, times(d, wa));
-      sum.b = plus(sum.b, times(d, wb));
-      wa = times(wa, kWeightA);
-      wb = times(wb, kWeightB);
-      added = taken = 0;
-      j = 0;
+    if (nowAt(i) == wasAt(i)) continue;
+    const std::uint64_t k = (at + i) / kWordBytes;
+    if (word == ~0ull) {
+      wa = power(kWeightA, k);
+      wb = power(kWeightB, k);
+    } else if (k > word) {
+      wa = times(wa, power(kWeightA, k - word));
+      wb = times(wb, power(kWeightB, k - word));
     }
+    word = k;
+    // The word's bytes now and before, at their places, from byte i on.
+    const std::size_t end = std::min<std::size_t>(n, static_cast<std::size_t>((k + 1) * kWordBytes - at));
+    std::uint64_t added = 0, taken = 0;
+    for (; i < end; ++i) {
+      const auto place = static_cast<int>(8 * ((at + i) % kWordBytes));
+      added |= nowAt(i) << place;
+      taken |= wasAt(i) << place;
+    }
+    --i;
+    const std::uint64_t d = added >= taken ? added - taken : added + kPrime - taken;
+    sum.a = plus(sum.a, times(d, wa));
+    sum.b = plus(sum.b, times(d, wb));
   }
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -200,6 +201,49 @@ struct FileVerdict {
   bool some = false;  // some byte holds what a save wrote there, and not what the file held as it began
 };
 
+// The stretch of a file its saves write or cut: [low, high).
+std::pair<std::size_t, std::size_t> stretchOf(const std::vector<ChangeOf>& changes) {
+  std::size_t low = SIZE_MAX, high = 0;
+  for (const ChangeOf& c : changes) {
+    const journal::FileChange& ch = *c.change;
+    const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
+    const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
+    if (kept != sizeBefore) {
+      low = std::min(low, std::min(kept, sizeBefore));
+      high = std::max(high, std::max(kept, sizeBefore));
+    }
+    for (const auto& [offset, span] : ch.spans) {
+      if (span.empty()) continue;
+      low = std::min(low, static_cast<std::size_t>(offset));
+      high = std::max(high, static_cast<std::size_t>(offset) + span.size());
+    }
+  }
+  return high < low ? std::pair<std::size_t, std::size_t>{0, 0} : std::pair{low, high};
+}
+
+// The stretches where a change finds what it writes over or cuts off, and
+// the holes it leaves where it makes the file longer between its spans,
+// each [from, to).
+std::vector<std::pair<std::size_t, std::size_t>> holesOf(const journal::FileChange& ch) {
+  std::vector<std::pair<std::size_t, std::size_t>> spans, holes;
+  for (const auto& [offset, span] : ch.spans)
+    spans.emplace_back(static_cast<std::size_t>(offset), static_cast<std::size_t>(offset) + span.size());
+  std::sort(spans.begin(), spans.end());
+  const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
+  const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
+  for (std::size_t i = sizeBefore, k = 0; i < kept;) {
+    while (k < spans.size() && spans[k].second <= i) ++k;
+    if (k < spans.size() && spans[k].first <= i) {
+      i = spans[k].second;
+      continue;
+    }
+    const std::size_t to = k < spans.size() ? std::min(kept, spans[k].first) : kept;
+    holes.emplace_back(i, to);
+    i = to;
+  }
+  return holes;
+}
+
 // A byte's value at a moment of a journal's saves: 0-255, not there, or one
 // that is not known; and one no save wrote or cut.
 constexpr short kAbsent = 256, kAny = 257, kUntouched = 258;
@@ -227,21 +271,31 @@ class Trace {
         first(high - low, kUntouched),
         seen(high - low, 0) {}
   // A save says the `n` bytes from `from` held `was` before it (`fill`
-  // past its end). (Every byte a journal's saves write passes here and
-  // below at each start: the loops are written out.)
-  void found(std::size_t from, std::size_t n, std::string_view was, short fill) {
+  // past its end), or that it left them so.
+  void found(std::size_t from, std::size_t n, std::string_view was, short fill) { step(from, n, was, fill, false); }
+  void wrote(std::size_t from, std::size_t n, std::string_view was, short fill) { step(from, n, was, fill, true); }
+  std::vector<short> last, first;
+  std::vector<unsigned char> seen;
+  bool broken = false;  // a save found other bytes than the one before left
+
+ private:
+  // (Every byte a journal's saves write passes here twice at each start:
+  // the loop is written out.)
+  void step(std::size_t from, std::size_t n, std::string_view was, short fill, bool left) {
     short* l = last.data() + (from - low_);
     short* f = first.data() + (from - low_);
     unsigned char* b = seen.data() + (from - low_);
-    const unsigned char* w = reinterpret_cast<const unsigned char*>(was.data());
+    const auto* w = reinterpret_cast<const unsigned char*>(was.data());
     const std::size_t told = std::min(n, was.size());
-    const unsigned char* c = reinterpret_cast<const unsigned char*>(now_.data());
+    const auto* c = reinterpret_cast<const unsigned char*>(now_.data());
     const std::size_t cn = now_.size();
     for (std::size_t j = 0; j < n; ++j) {
       const std::size_t i = from + j;
       const short value = j < told ? w[j] : fill;
       const short is = i < cn ? c[i] : kAbsent;
-      if (l[j] == kUntouched) {
+      if (left) {
+        if (value != kAbsent && value == is) b[j] |= kWrote;
+      } else if (l[j] == kUntouched) {
         // The file as the journal began: a byte below its size then, nothing past it.
         if (startKnown_ && value != kAny && (value == kAbsent) != (!startThere_ || i >= startSize_)) broken = true;
         f[j] = value;
@@ -253,26 +307,6 @@ class Trace {
                                          ((value == kAny ? is != kAbsent : value == is) ? kMatched : 0));
     }
   }
-  // A save left `was` in the `n` bytes from `from` (`fill` past its end).
-  void wrote(std::size_t from, std::size_t n, std::string_view was, short fill) {
-    short* l = last.data() + (from - low_);
-    unsigned char* b = seen.data() + (from - low_);
-    const unsigned char* w = reinterpret_cast<const unsigned char*>(was.data());
-    const std::size_t told = std::min(n, was.size());
-    const unsigned char* c = reinterpret_cast<const unsigned char*>(now_.data());
-    const std::size_t cn = now_.size();
-    for (std::size_t j = 0; j < n; ++j) {
-      const std::size_t i = from + j;
-      const short value = j < told ? w[j] : fill;
-      const short is = i < cn ? c[i] : kAbsent;
-      l[j] = value;
-      b[j] |= static_cast<unsigned char>((value == kAbsent ? kLacked : kThere) |
-                                         (value == is ? (value == kAbsent ? kMatched : kMatched | kWrote) : 0));
-    }
-  }
-  std::vector<short> last, first;
-  std::vector<unsigned char> seen;
-  bool broken = false;  // a save found other bytes than the one before left
 };
 
 // The file as it is now (`now`: null when it is not there) through the
@@ -285,23 +319,7 @@ FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* st
   const bool present = now && now->regular;
   const std::string_view bytes = present ? std::string_view(now->bytes) : std::string_view();
   const auto startSize = static_cast<std::size_t>(start ? start->size : 0);
-  // The stretch of the file its saves write or cut: [low, high).
-  std::size_t low = SIZE_MAX, high = 0;
-  for (const ChangeOf& c : changes) {
-    const journal::FileChange& ch = *c.change;
-    const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
-    const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
-    if (kept != sizeBefore) {
-      low = std::min(low, std::min(kept, sizeBefore));
-      high = std::max(high, std::max(kept, sizeBefore));
-    }
-    for (const auto& [offset, span] : ch.spans) {
-      if (span.empty()) continue;
-      low = std::min(low, static_cast<std::size_t>(offset));
-      high = std::max(high, static_cast<std::size_t>(offset) + span.size());
-    }
-  }
-  if (high < low) low = high = 0;
+  const auto [low, high] = stretchOf(changes);
   Trace trace(low, high, bytes, startKnown, start != nullptr, startSize);
   bool there = startKnown ? start != nullptr : true;  // the file as the last save so far left it
   long long length = start ? start->size : 0;
@@ -317,26 +335,14 @@ FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* st
     const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
     // What it found: where its spans write, what it cuts off, and nothing
     // where it makes the file longer between them (the holes).
-    std::vector<std::pair<std::size_t, std::size_t>> spans, holes;
     for (std::size_t k = 0; k < ch.spans.size(); ++k) {
       const auto& [offset, span] = ch.spans[k];
       const auto from = static_cast<std::size_t>(offset);
-      spans.emplace_back(from, from + span.size());
       if (told) trace.found(from, span.size(), journal::FoundBy(ch, k, c.differed[k]), kAbsent);
       else trace.found(from, span.size(), {}, kAny);
     }
-    std::sort(spans.begin(), spans.end());
-    for (std::size_t i = sizeBefore, k = 0; i < kept;) {
-      while (k < spans.size() && spans[k].second <= i) ++k;
-      if (k < spans.size() && spans[k].first <= i) {
-        i = spans[k].second;
-        continue;
-      }
-      const std::size_t to = k < spans.size() ? std::min(kept, spans[k].first) : kept;
-      holes.emplace_back(i, to);
-      trace.found(i, to - i, {}, kAbsent);
-      i = to;
-    }
+    const std::vector<std::pair<std::size_t, std::size_t>> holes = holesOf(ch);
+    for (const auto& [from, to] : holes) trace.found(from, to - from, {}, kAbsent);
     if (kept < sizeBefore) trace.found(kept, sizeBefore - kept, c.toldCut ? ch.cut : std::string_view(), kAny);
     // What it left.
     for (const auto& [offset, span] : ch.spans) trace.wrote(static_cast<std::size_t>(offset), span.size(), span, 0);
@@ -403,6 +409,179 @@ FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* st
     }
     if (v.explained && journal::SumOf(began) != start->sum) v.explained = false;
     if (!v.explained) v.how = JournalRecovery::How::OtherBytes;
+  }
+  return v;
+}
+
+// Stretches of a file, [from, to), apart and in order.
+class Stretches {
+ public:
+  // Calls `inside(from, to)` for each part of [from, to) among the
+  // stretches and `outside(from, to)` for each other part, in order.
+  template <typename Inside, typename Outside>
+  void split(std::size_t from, std::size_t to, Inside inside, Outside outside) const {
+    auto it = std::upper_bound(all_.begin(), all_.end(), std::pair{from, SIZE_MAX});
+    if (it != all_.begin() && std::prev(it)->second > from) --it;
+    for (std::size_t at = from; at < to;) {
+      if (it == all_.end() || it->first >= to) {
+        outside(at, to);
+        return;
+      }
+      if (it->first > at) {
+        outside(at, it->first);
+        at = it->first;
+      }
+      const std::size_t end = std::min(to, it->second);
+      inside(at, end);
+      at = end;
+      ++it;
+    }
+  }
+  void add(std::size_t from, std::size_t to) {
+    if (from >= to) return;
+    auto it = std::lower_bound(all_.begin(), all_.end(), std::pair{from, std::size_t{0}});
+    if (it != all_.begin() && std::prev(it)->second >= from) --it;
+    auto last = it;
+    while (last != all_.end() && last->first <= to) {
+      from = std::min(from, last->first);
+      to = std::max(to, last->second);
+      ++last;
+    }
+    it = all_.erase(it, last);
+    all_.insert(it, {from, to});
+  }
+  const std::vector<std::pair<std::size_t, std::size_t>>& all() const { return all_; }
+
+ private:
+  std::vector<std::pair<std::size_t, std::size_t>> all_;
+};
+
+// The verdict on a file of a journal of this version where every byte its
+// saves write or cut holds what it held as the journal began or what the
+// last save that touched it left there (or is not there, or zero, where a
+// save left the file shorter): told stretch by stretch, without following
+// each save byte by byte, as it is after a kill or after most power cuts.
+// Empty where it cannot tell so (a byte as a save between left it, a save
+// that found other bytes than the one before left): the full trace
+// (`throughSaves`) tells then.
+std::optional<FileVerdict> atFirstOrLast(const journal::FileNow* now, const journal::FileSum* start,
+                                         const std::vector<ChangeOf>& changes) {
+  if (now && !now->regular) return std::nullopt;
+  const bool present = now != nullptr;
+  const std::string_view bytes = present ? std::string_view(now->bytes) : std::string_view();
+  const auto startSize = static_cast<std::size_t>(start ? start->size : 0);
+  const auto [low, high] = stretchOf(changes);
+  // Stretch by stretch: the bytes as the journal began, and as its saves so far left them.
+  std::string first(high - low, '\0'), last(high - low, '\0');
+  Stretches touched;
+  bool there = start != nullptr, everGone = !start, everThere = start != nullptr;
+  std::size_t length = startSize, shortest = startSize;  // the file's length as the saves so far left it, and the least
+  bool whole = true;
+  // A save found `was` in the bytes from `from`.
+  auto foundBytes = [&](std::size_t from, std::string_view was) {
+    touched.split(
+        from, from + was.size(),
+        [&](std::size_t a, std::size_t b) {
+          if (std::memcmp(last.data() + (a - low), was.data() + (a - from), b - a) != 0) whole = false;
+        },
+        [&](std::size_t a, std::size_t b) {
+          if (!start || b > startSize) whole = false;
+          std::memcpy(first.data() + (a - low), was.data() + (a - from), b - a);
+          std::memcpy(last.data() + (a - low), was.data() + (a - from), b - a);
+        });
+  };
+  // A save found nothing there (past the file's length).
+  auto foundNothing = [&](std::size_t from, std::size_t to) {
+    touched.split(
+        from, to, [](std::size_t, std::size_t) {},
+        [&](std::size_t a, std::size_t) {
+          if (start && a < startSize) whole = false;
+        });
+  };
+  for (const ChangeOf& c : changes) {
+    const journal::FileChange& ch = *c.change;
+    if (!c.differed || !c.toldCut || (ch.sizeBefore >= 0) != there ||
+        (there && ch.sizeBefore != static_cast<long long>(length)))
+      return std::nullopt;
+    const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
+    const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
+    const std::vector<std::pair<std::size_t, std::size_t>> holes = holesOf(ch);
+    for (std::size_t k = 0; k < ch.spans.size(); ++k) {
+      const auto& [offset, span] = ch.spans[k];
+      const auto from = static_cast<std::size_t>(offset);
+      const std::string was = journal::FoundBy(ch, k, c.differed[k]);
+      foundBytes(from, was);
+      foundNothing(from + was.size(), from + span.size());
+    }
+    for (const auto& [from, to] : holes) foundNothing(from, to);
+    if (kept < sizeBefore) foundBytes(kept, ch.cut);
+    if (!whole) return std::nullopt;
+    for (const auto& [offset, span] : ch.spans) {
+      std::memcpy(last.data() + (static_cast<std::size_t>(offset) - low), span.data(), span.size());
+      touched.add(static_cast<std::size_t>(offset), static_cast<std::size_t>(offset) + span.size());
+    }
+    for (const auto& [from, to] : holes) {
+      std::memset(last.data() + (from - low), 0, to - from);
+      touched.add(from, to);
+    }
+    touched.add(kept, sizeBefore);
+    there = !ch.remove;
+    length = kept;
+    shortest = std::min(shortest, length);
+    (ch.remove ? everGone : everThere) = true;
+  }
+  if (everGone) shortest = 0;
+  if (present ? !everThere : !everGone) return std::nullopt;
+
+  FileVerdict v;
+  // Where no save wrote or cut, as the journal began: there below its size then.
+  const std::size_t own = present ? bytes.size() : 0;
+  touched.split(
+      std::min(own, startSize), std::max(own, startSize), [](std::size_t, std::size_t) {},
+      [&](std::size_t, std::size_t) { whole = false; });
+  // Where they did, stretch by stretch between the lengths that change what may be there.
+  const std::size_t lastLength = there ? length : 0, firstLength = start ? startSize : 0;
+  for (const auto& [a, b] : touched.all()) {
+    std::vector<std::size_t> cuts{a, b};
+    for (std::size_t at : {own, lastLength, firstLength, shortest})
+      if (at > a && at < b) cuts.push_back(at);
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t k = 0; k + 1 < cuts.size() && whole; ++k) {
+      const std::size_t x = cuts[k], y = cuts[k + 1];
+      const bool lacked = x >= shortest, atLast = x < lastLength, atFirst = x < firstLength;
+      if (x >= own) {
+        // Not there: a save left the file shorter here.
+        whole = whole && lacked;
+        if (atLast) v.atEnd = false;
+        continue;
+      }
+      const char* is = bytes.data() + x;
+      const char* l = last.data() + (x - low);
+      const char* f = first.data() + (x - low);
+      if (atLast && std::memcmp(is, l, y - x) == 0) {
+        if (!atFirst || std::memcmp(f, l, y - x) != 0) v.some = true;
+        continue;
+      }
+      v.atEnd = false;
+      if (atFirst && std::memcmp(is, f, y - x) == 0) continue;
+      for (std::size_t i = 0; i < y - x && whole; ++i) {
+        if (atLast && is[i] == l[i]) {
+          if (!atFirst || f[i] != l[i]) v.some = true;
+        } else if (!(atFirst && is[i] == f[i]) && !(is[i] == 0 && lacked)) {
+          whole = false;
+        }
+      }
+    }
+  }
+  if (present != there) v.atEnd = false;
+  if (!whole) return std::nullopt;
+  // The bytes it held as the journal began sum to what the journal kept.
+  if (start) {
+    std::string began(bytes.substr(0, std::min(own, startSize)));
+    began.resize(startSize, '\0');
+    for (const auto& [a, b] : touched.all())
+      if (a < startSize) std::memcpy(began.data() + a, first.data() + (a - low), std::min(b, startSize) - a);
+    if (journal::SumOf(began) != start->sum) return std::nullopt;
   }
   return v;
 }
@@ -487,8 +666,11 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
     auto c = byFile.find(name);
     // A name no data file has (one only a journal made by hand could give)
     // is not in the state the journal kept: its saves alone tell of it.
-    const FileVerdict f = throughSaves(is, was, stated && journal::IsDataFileName(name),
-                                       c == byFile.end() ? std::vector<ChangeOf>() : c->second);
+    const bool startKnown = stated && journal::IsDataFileName(name);
+    const std::vector<ChangeOf> none;
+    const std::vector<ChangeOf>& changes = c == byFile.end() ? none : c->second;
+    std::optional<FileVerdict> quick = startKnown ? atFirstOrLast(is, was, changes) : std::nullopt;
+    const FileVerdict f = quick ? *quick : throughSaves(is, was, startKnown, changes);
     if (!f.explained) {
       v.theirs = false;
       if (stated) v.changed.push_back({name, f.how});

@@ -59,8 +59,10 @@
 // files' mark holds: the mark (KALVFolder.DAT, FolderState.h) tells the
 // operator what it lacked, and decides nothing. The start writes the files
 // that are not yet as the journal's last save leaves them, and then the
-// journal's last mark; where every file is, it writes nothing, the mark
-// included.
+// journal's last mark. Where every file is, it writes nothing but that mark
+// over one of the journal's own (the one it began from, or one its saves
+// gave: a write of the mark the disk lost); a mark put back, another
+// tournament's or none where the journal began from one, it leaves alone.
 //
 // A journal of an earlier version keeps no state of the files. It is
 // finished only in the folder it names (its path, or its place on the

@@ -88,6 +88,16 @@ TEST(FileSums, MoveOnWithWhatASaveWrites) {
       {0, "Start", -1},    {3, "Across words", -1},           {995, "Past the end", -1}, {1500, "After a gap", -1},
       {7, "Seventh", 700}, {690, "Cut and long again", 2000}, {1999, "Z", 40},           {0, std::string(40, 'x'), -1},
   };
+  // A record written again with two bytes of it changed, far apart.
+  {
+    const std::string was = file.substr(10, 400);
+    std::string record = was;
+    record[3] = static_cast<char>(record[3] ^ 1);
+    record[390] = static_cast<char>(record[390] ^ 1);
+    file.replace(10, record.size(), record);
+    journal::MoveSum(sum, 10, was, record);
+    EXPECT_EQ(sum, journal::SumOf(file));
+  }
   for (const auto& w : writes) {
     SCOPED_TRACE(w.bytes);
     const auto at = static_cast<std::size_t>(w.offset);
@@ -288,6 +298,69 @@ TEST_F(JournalState, AJournalAfterAFailedSaveBeginsFromTheFilesAsTheyAre) {
   EXPECT_EQ(r.kind, JournalRecovery::Kind::Finished) << RecoveryMessage(r).joined();
   EXPECT_EQ(Trim(openData(t, kTeamFile).read(4)), "Written Again");
   EXPECT_EQ(Trim(openData(t, kTeamFile).read(6)), "Next");
+}
+
+// Every data file already as the journal's last save leaves it (its writes
+// reached the disk before a power cut, the checkpoint did not): the start
+// writes no data file. A mark put back (removed, another tournament's, one
+// of a save the journal did not make) it leaves as it is; a mark of the
+// journal's own (the one it began from, or one its first save gave: a
+// write of the mark the disk lost) it brings up to the last.
+TEST_F(JournalState, AStartWithNothingToWriteLeavesAMarkPutBackAlone) {
+  TempFolder otherRoot;
+  auto other = makeTournament();
+  FormatAllFiles(*other, otherRoot.path());
+  const std::string anotherMark = fileBytes(other->dataPath(kFolderIdName));
+  other.reset();
+  SetJournalFolder(data());
+  const Files start = FolderFiles(dir.path(), true);
+  const std::string began = fileBytes(markPath());
+  // A mark these files would carry after another save, made instead.
+  SaveRecord(t, 9, "Made Instead");
+  CheckpointJournal();
+  const std::string savedOn = fileBytes(markPath());
+  PutFolderFiles(dir.path(), start);
+  ForgetJournalOfRun();
+  SetJournalFolder(data());
+  std::string carried, afterFirst;
+  Files after;
+  {
+    FlushesTakenOver flushes;
+    SaveRecord(t, 3, "First");
+    afterFirst = fileBytes(markPath());
+    SaveRecord(t, 4, "Second");
+    carried = fileBytes(journal());
+    after = FolderFiles(dir.path(), true);
+    CheckpointJournal();
+  }
+  ForgetJournalOfRun();
+  after.erase(journal());
+  const std::string last = after.at(markPath());
+  const struct {
+    const char* what;
+    std::string mark;  // "" : none
+    bool own;
+  } marks[] = {
+      {"the mark removed", "", false},
+      {"another tournament's mark", anotherMark, false},
+      {"the mark of a save the journal did not make", savedOn, false},
+      {"the mark the journal began from", began, true},
+      {"the mark its first save gave", afterFirst, true},
+      {"its last mark", last, true},
+  };
+  for (const auto& m : marks) {
+    SCOPED_TRACE(m.what);
+    PutFolderFiles(dir.path(), after);
+    putFile(journal(), carried);
+    if (m.mark.empty()) std::filesystem::remove(markPath());
+    else putFile(markPath(), m.mark);
+    Files expected = FolderFiles(dir.path(), true);
+    expected.erase(journal());
+    if (m.own) expected[markPath()] = last;
+    const JournalRecovery r = RecoverJournal(data());
+    EXPECT_EQ(r.kind, JournalRecovery::Kind::Nothing) << RecoveryMessage(r).joined();
+    EXPECT_EQ(FolderFiles(dir.path(), true), expected);
+  }
 }
 
 // ---- item: the first save after an update, carried into a copy that went on
