@@ -79,9 +79,28 @@ inline int QuadsTeamAt(const Tournament& t, int position) {
 inline bool QuadsDebatePlayed(const Tournament& t, int upper) {
   return IsQuadsDebate(upper) && QuadsTeamAt(t, upper) != 0 && QuadsTeamAt(t, QuadsOpposite(upper)) != 0;
 }
+// The judge of slot s (1-3) of the quads debate that position p plays in,
+// as every quads screen shows him: the entry of the debate's upper position
+// (0 for no position or slot). The placement and change screens write a
+// judge at both positions alike, but "Enter Results From Quads" writes a
+// judge typed over another at the upper position alone, and the lower
+// position keeps the judge he was typed over, who sits there no more. Every
+// reader of the judges of a quads debate reads them here.
+inline int QuadsSeatJudge(const Tournament& t, int p, int s) {
+  const int upper = QuadsUpperOf(p);
+  return upper != 0 && s >= 1 && s <= kMaxSlot ? t.BallotJudge(upper, kQuadsRound, s) : 0;
+}
+// The slot 1-3 of debate u (upper position 1-64) in which `judge` sits
+// (QuadsSeatJudge), slot `except` left out; 0 when none.
+inline int QuadsSlotOfJudge(const Tournament& t, int u, int judge, int except = 0) {
+  if (!IsQuadsDebate(u) || judge < 1 || judge > kMaxEntity) return 0;
+  for (int s = 1; s <= kMaxSlot; ++s)
+    if (s != except && QuadsSeatJudge(t, u, s) == judge) return s;
+  return 0;
+}
 // The ballot of debate u (upper position 1-64) is entered: a decision is
 // stored in one of its slots 1-3, at either position. Its judges then stay
-// where they are (see placement::DebateEntered for the prelim rounds).
+// where they are (see DebateEntered, data/DebatesHeld.h, for the prelim rounds).
 inline bool QuadsDebateEntered(const Tournament& t, int upper) {
   if (!IsQuadsDebate(upper)) return false;
   for (int s = 1; s <= kMaxSlot; ++s)

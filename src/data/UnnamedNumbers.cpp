@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "data/Codec.h"
 #include "data/ElimLevels.h"
@@ -94,6 +95,25 @@ Int highestNamed(Named named) {
 
 using Entered = std::array<bool, kEnt>;
 
+// The numbers whose contestant the save ends (named before it, not after)
+// and those it begins (not named before it, named after).
+struct NameChanges {
+  std::vector<int> ended, begun;
+  Entered isEnded{}, entered{};
+};
+
+NameChanges nameChanges(const Tournament& t, const DataTables& before) {
+  NameChanges c;
+  for (int n = 1; n <= kMaxEntity; ++n) {
+    const bool was = !blankName(before.TeamName[n]), is = !blankName(t.TeamName[n]);
+    if (was == is) continue;
+    const auto i = static_cast<std::size_t>(n);
+    if (is) c.begun.push_back(n), c.entered[i] = true;
+    else c.ended.push_back(n), c.isEnded[i] = true;
+  }
+  return c;
+}
+
 // Whether `n` names a number newly given a name, and named it before the
 // save too (the save did not put it there).
 bool oldReference(const Entered& entered, int n, int was) {
@@ -149,35 +169,50 @@ void endOldElimPlaces(Tournament& t, const DataTables& before, const Entered& en
       }
 }
 
-// A four-person partner: the contestant that named the deleted one as its
-// partner has none (its lock stays), unless the new contestant names it
-// back as its own partner: the two are a pair again.
-void endOldPartners(Tournament& t, const DataTables& before, const Entered& entered) {
-  for (int m = 1; m <= kMaxEntity; ++m) {
+// Four-person partners. A partner may be typed before a contestant is
+// entered under its number (the two halves of a team are typed one after
+// the other), so a link to a number without a name is not, as a round that
+// names it one-sided is, a place of a contestant deleted from it. The save
+// that deletes a contestant marks the links that name it then
+// (PartnerDeleted); a link that changes is another and loses its mark. A
+// contestant entered under the number ends each marked link to it: the
+// contestant that named the deleted one has no partner (its lock stays),
+// unless the new contestant names it back as its own partner, and the two
+// are a pair again. A save that begins every contestant afresh marks none.
+void settlePartners(Tournament& t, const DataTables& before, const NameChanges& c, bool contestantsAfresh) {
+  if (contestantsAfresh) {
+    t.PartnerDeleted.fill(0);
+    return;
+  }
+  for (int m = 1; m <= kMaxEntity; ++m)
+    if (t.PartnerDeleted[m] && (t.PartnerTeam[m] != before.PartnerTeam[m] || blankName(t.TeamName[m])))
+      t.PartnerDeleted[m] = 0;
+  for (int m = 1; m <= kMaxEntity && !c.begun.empty(); ++m) {
     const int n = t.PartnerTeam[m];
-    if (m == n || !oldReference(entered, n, before.PartnerTeam[m]) || t.PartnerTeam[n] == m) continue;
+    if (!t.PartnerDeleted[m] || !IsEntity(n) || !c.entered[static_cast<std::size_t>(n)]) continue;
+    t.PartnerDeleted[m] = 0;
+    if (t.PartnerTeam[n] == m) continue;
     t.PartnerTeam[m] = 0;
-    if (blankName(t.TeamName[m])) continue;
     const RecordFile teams = openData(t, kTeamFile);
     std::string rec = Left(teams.read(m), kTeamFile.length);
     rec.replace(90, 3, "   ");
     teams.write(m, rec);
+  }
+  for (int m = 1; m <= kMaxEntity && !c.ended.empty(); ++m) {
+    const int n = t.PartnerTeam[m];
+    if (n != m && IsEntity(n) && c.isEnded[static_cast<std::size_t>(n)] && !blankName(t.TeamName[m]))
+      t.PartnerDeleted[m] = 1;
   }
 }
 
 // What other entrants held of a number the save gives a name to, from
 // before the save (a contestant deleted from it): a contestant entered
 // under the number is another and takes none of it.
-void endOldPlacesOfNewNames(Tournament& t, const DataTables& before) {
-  Entered entered{};
-  bool any = false;
-  for (int n = 1; n <= kMaxEntity; ++n)
-    any |= entered[static_cast<std::size_t>(n)] = blankName(before.TeamName[n]) && !blankName(t.TeamName[n]);
-  if (!any) return;
-  endOldDebates(t, before, entered);
-  endOldSeeds(t, before, entered);
-  endOldElimPlaces(t, before, entered);
-  endOldPartners(t, before, entered);
+void endOldPlacesOfNewNames(Tournament& t, const DataTables& before, const NameChanges& c) {
+  if (c.begun.empty()) return;
+  endOldDebates(t, before, c.entered);
+  endOldSeeds(t, before, c.entered);
+  endOldElimPlaces(t, before, c.entered);
 }
 
 // Whether the save wrote round 9 of a contestant (one named before and
@@ -320,7 +355,9 @@ void SettleUnnamedNumbers(Tournament& t, const DataTables& before, bool contesta
   std::array<unsigned char, kEnt> holding{};
   for (int n = 1; n <= kMaxEntity; ++n)
     if (blankName(t.TeamName[n])) holding[static_cast<std::size_t>(n)] = settleRoundNine(t, before, n, quads, seedsEnd);
-  if (!contestantsAfresh) endOldPlacesOfNewNames(t, before);
+  const NameChanges changes = nameChanges(t, before);
+  if (!contestantsAfresh) endOldPlacesOfNewNames(t, before, changes);
+  settlePartners(t, before, changes, contestantsAfresh);
   settlePreferences(t, before);
   // Rounds 1-8, and every round of the third speaker's tables (which the
   // quads never use), are read a round (and slot) at a time, over all

@@ -44,12 +44,16 @@ void CountNumbersInUse(Tournament& t);
 // save gives a name to is a new contestant and takes nothing of the one
 // deleted from it: a round of another contestant that named the number
 // before, one-sided (the debate of the contestant deleted from it), names it
-// no more, nor does a quads seed position, an elimination place or a
-// four-person partner (each stays empty, the debate's judges, room and
-// decisions as they were; a partner the new contestant names back stays),
-// and the records are written; not after a save that began every contestant
+// no more, nor does a quads seed position or an elimination place (each
+// stays empty, the debate's judges, room and decisions as they were), and
+// the records are written; not after a save that began every contestant
 // afresh (`contestantsAfresh`: an upload that replaces them all, whose file
-// names what refers to them). Then the highest numbers are counted again.
+// names what refers to them). A four-person partner may be typed for a
+// number before its contestant is entered: a partner link ends only where
+// it named a contestant deleted while it stood, when a contestant is entered
+// under the number that does not name it back (`PartnerDeleted`, which this
+// run of the program keeps from the deletion on). Then the highest numbers
+// are counted again.
 void SettleUnnamedNumbers(Tournament& t, const DataTables& before, bool contestantsAfresh);
 
 }  // namespace kalv

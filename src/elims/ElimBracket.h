@@ -115,7 +115,7 @@ int CastElimVote(Tournament& t, int level, int division, int debate, int seat, i
 int ElimSeatOfJudge(const Tournament& t, int level, int division, int debate, int judge, int except = 0);
 // A judge on another debate of the level. An elimination debate's ballot is
 // entered once a vote of any seat is cast; its judges then stay where they
-// are (see placement::DebateEntered for the prelim rounds).
+// are (see DebateEntered, data/DebatesHeld.h, for the prelim rounds).
 bool ElimDebateEntered(const Tournament& t, int level, int division, int debate);
 // The debates of the level other than `debate` with `judge` (1-400) in a
 // seat that are held at the same time: all of them, but one in flight A

@@ -6,7 +6,9 @@
 
 #include "data/Codec.h"
 #include "data/EntityRanges.h"
+#include "data/QuadsModel.h"
 #include "elims/ElimBracket.h"
+#include "placement/PlacementCommon.h"
 #include "placement/ShortDebates.h"
 
 namespace kalv {
@@ -73,8 +75,8 @@ ElimHistory ElimReadHistory(const Tournament& t) {
       int a = t.Opponent(p, 9), b = t.Opponent(129 - p, 9);
       if (a > 0 && b > 0 && ElimTeamOk(a) && ElimTeamOk(b))
         for (int s = 1; s <= 3; ++s) {
-          h.quadsJudge[static_cast<std::size_t>(a * 4 + s)] = t.BallotJudge(p, 9, s);
-          h.quadsJudge[static_cast<std::size_t>(b * 4 + s)] = t.BallotJudge(p, 9, s);
+          h.quadsJudge[static_cast<std::size_t>(a * 4 + s)] = static_cast<std::int16_t>(QuadsSeatJudge(t, p, s));
+          h.quadsJudge[static_cast<std::size_t>(b * 4 + s)] = static_cast<std::int16_t>(QuadsSeatJudge(t, p, s));
         }
     }
   }
@@ -489,28 +491,45 @@ bool PlaceElimStackJudge(Tournament& t, ElimPanelKind kind, int k) {
   return true;
 }
 
-void RemoveElimSeatJudge(Tournament& t, ElimPanelKind kind, int k, int s) {
+std::string ElimRemovalRefusedText(const Tournament& t, ElimPanelKind kind, int k, int s) {
+  const int level = t.CurrentElimRound, div = t.CurrentDivision;
+  if (k < 1 || k > ElimDebateCount(level) || s < 1 || s > ElimSeatsOfKind(kind) || div < 1 || div > kMaxDivision)
+    return {};
+  const int judge = t.ElimJudge(level, div, k, s);
+  if (!IsEntity(judge) || t.ElimVote(level, div, k, s) == 0) return {};
+  return placement::EnteredSeatText(
+      t, judge, elims::ElimDebateNames(t, level, div, k),
+      "To give the vote to another judge, type that judge in its seat on \"Enter Elim Results\".");
+}
+
+bool RemoveElimSeatJudge(Tournament& t, ElimPanelKind kind, int k, int s) {
   const int level = t.CurrentElimRound, div = t.CurrentDivision, seats = ElimSeatsOfKind(kind);
-  if (k < 1 || k > ElimDebateCount(level) || s < 1 || s > seats || div < 1 || div > kMaxDivision) return;
+  if (k < 1 || k > ElimDebateCount(level) || s < 1 || s > seats || div < 1 || div > kMaxDivision) return false;
+  // His vote, once cast, stays with its judge.
+  if (!ElimRemovalRefusedText(t, kind, k, s).empty()) return false;
   const int y = t.ElimJudge(level, div, k, s);
   t.ElimJudge(level, div, k, s) = 0;
-  t.ElimVote(level, div, k, s) = 0;  // the removed judge's vote leaves with him
   if (y >= 1 && y <= kMaxEntity) {
     if (ElimSeatsHeld(t, y) > 0) --ElimSeatsHeld(t, y);
     PositionElimStackAt(t, y);
   }
-  // Close the panel up; each vote moves with the judge who cast it.
-  std::vector<std::pair<Int, Int>> kept;
+  // Close the panel up: the judges move into the first seats, each with his
+  // vote; a vote cast in a seat without a judge follows them.
+  std::vector<std::pair<Int, Int>> kept, unjudged;
   for (int q = 1; q <= seats; ++q) {
-    int j = t.ElimJudge(level, div, k, q);
-    if (j >= 1 && j <= kMaxEntity) kept.emplace_back(static_cast<Int>(j), t.ElimVote(level, div, k, q));
+    const int j = t.ElimJudge(level, div, k, q);
+    const Int vote = t.ElimVote(level, div, k, q);
+    if (j >= 1 && j <= kMaxEntity) kept.emplace_back(static_cast<Int>(j), vote);
+    else if (vote != 0) unjudged.emplace_back(Int{0}, vote);
   }
+  kept.insert(kept.end(), unjudged.begin(), unjudged.end());
   for (int q = 1; q <= seats; ++q) {
     bool filled = q <= static_cast<int>(kept.size());
     t.ElimJudge(level, div, k, q) = filled ? kept[static_cast<std::size_t>(q - 1)].first : Int{0};
     t.ElimVote(level, div, k, q) = filled ? kept[static_cast<std::size_t>(q - 1)].second : Int{0};
   }
   RecountElimSeats(t);
+  return true;
 }
 
 void AutoElimPanelsSingleFlight(Tournament& t, ElimPanelKind kind, int panelSize, bool sameRegion) {

@@ -80,9 +80,16 @@ int FindElimJudgeByName(Tournament& t, const std::string& text);
 // Seats the judge at the stack position on debate k when every rule of the
 // screen allows it; returns whether it was seated.
 bool PlaceElimStackJudge(Tournament& t, ElimPanelKind kind, int k);
-// Takes the judge out of seat s of debate k, closes the panel up (votes
-// move with their judges) and puts the stack position on the judge.
-void RemoveElimSeatJudge(Tournament& t, ElimPanelKind kind, int k, int s);
+// Takes the judge out of seat s of debate k, closes the panel up and puts
+// the stack position on the judge; whether it did. The judges move into the
+// first seats, each with his vote, and a vote cast in a seat without a judge
+// follows them: no vote is lost. Nothing where the seat's judge has cast his
+// vote (ElimRemovalRefusedText).
+bool RemoveElimSeatJudge(Tournament& t, ElimPanelKind kind, int k, int s);
+// Why the judge of seat s of debate k is not taken off: his vote is cast,
+// and would be left without a judge; empty when he may be. Another judge
+// typed in his seat on the results screen takes the vote with the seat.
+std::string ElimRemovalRefusedText(const Tournament& t, ElimPanelKind kind, int k, int s);
 
 // The automatic panels of panel size P (0 places nothing). These and the
 // cross hatch leave a debate with a vote cast (ElimDebateEntered) as it

@@ -22,7 +22,7 @@ void ListQuadsBallotsOut(Tournament& t) {
     if (!QuadsDebatePlayed(t, u)) continue;
     for (int s = 1; s <= kQuadsSlots; ++s) {
       if (t.BallotDecision(u, kQuadsRound, s) != 0) continue;
-      const int judge = t.BallotJudge(u, kQuadsRound, s);
+      const int judge = QuadsSeatJudge(t, u, s);
       if (judge < 1 || judge > kMaxEntity || Trim(t.JudgeName[judge]).empty()) continue;
       t.SortList1.add(Left(t.JudgeName[judge], 47) + R3(u));
     }
@@ -41,8 +41,7 @@ QuadsBallotView SelectQuadsDebate(Tournament& t, int upper) {
   if (!IsQuadsDebate(upper)) return v;
   v.upper = upper;
   v.lower = QuadsOpposite(upper);
-  for (int s = 1; s <= kQuadsSlots; ++s)
-    v.judges[static_cast<std::size_t>(s - 1)] = t.BallotJudge(upper, kQuadsRound, s);
+  for (int s = 1; s <= kQuadsSlots; ++s) v.judges[static_cast<std::size_t>(s - 1)] = QuadsSeatJudge(t, upper, s);
   const bool upperGov = t.DebateSide(upper, kQuadsRound) == 1;
   v.govSeed = upperGov ? v.upper : v.lower;
   v.oppSeed = upperGov ? v.lower : v.upper;
@@ -79,10 +78,7 @@ void RecordQuadsDecision(Tournament& t, const QuadsBallotView& v, int slot, int 
 }
 
 int QuadsOtherSlotOfJudge(const Tournament& t, const QuadsBallotView& v, int slot, int judge) {
-  if (!v.selected() || !IsQuadsDebate(v.upper) || judge < 1 || judge > kMaxEntity) return 0;
-  for (int s = 1; s <= kQuadsSlots; ++s)
-    if (s != slot && t.BallotJudge(v.upper, kQuadsRound, s) == judge) return s;
-  return 0;
+  return v.selected() ? QuadsSlotOfJudge(t, v.upper, judge, slot) : 0;
 }
 
 std::string QuadsJudgeTwiceText(const Tournament& t, int judge) {
@@ -153,8 +149,7 @@ bool QuadsHoldsTeam(const Tournament& t, int team) {
 
 bool QuadsSeatsJudge(const Tournament& t, int judge) {
   for (int u = 1; u <= kQuadsDebates; ++u)
-    for (int s = 1; s <= kQuadsSlots; ++s)
-      if (t.BallotJudge(u, kQuadsRound, s) == judge) return true;
+    if (QuadsSlotOfJudge(t, u, judge) != 0) return true;
   return false;
 }
 
@@ -189,8 +184,7 @@ QuadsNameFind FindQuadsByName(Tournament& t, const std::string& text) {
 int LastQuadsDebateOfJudge(const Tournament& t, int judge) {
   int found = 0;
   for (int u = 1; u <= kQuadsDebates; ++u)
-    for (int s = 1; s <= kQuadsSlots; ++s)
-      if (t.BallotJudge(u, kQuadsRound, s) == judge && QuadsDebatePlayed(t, u)) found = u;
+    if (QuadsSlotOfJudge(t, u, judge) != 0 && QuadsDebatePlayed(t, u)) found = u;
   return found;
 }
 

@@ -68,7 +68,7 @@ std::vector<std::string> QuadsPairingLines(Tournament& t) {
     const auto [first, second] = QuadsListedTeams(t, u);
     std::string line =
         QuadsTeamField(t, first) + QuadsTeamField(t, second) + QuadsRoomField(t, t.DebateRoom(u, kQuadsRound));
-    for (int s = 1; s <= kQuadsSlots; ++s) line += QuadsJudgeField(t, t.BallotJudge(u, kQuadsRound, s));
+    for (int s = 1; s <= kQuadsSlots; ++s) line += QuadsJudgeField(t, QuadsSeatJudge(t, u, s));
     t.SortList6.add(line);
   }
   t.SortList6.sortAscending();
@@ -128,7 +128,7 @@ std::vector<std::string> QuadsTextCopyLines(Tournament& t) {
     const std::string middle =
         QuadsTeamField(t, first) + QuadsTeamField(t, second) + QuadsRoomField(t, t.DebateRoom(u, kQuadsRound));
     for (int s = 1; s <= kQuadsSlots; ++s) {
-      const std::string judge = QuadsJudgeField(t, t.BallotJudge(u, kQuadsRound, s));
+      const std::string judge = QuadsJudgeField(t, QuadsSeatJudge(t, u, s));
       t.SortList6.add(judge + middle + judge);
     }
   }

@@ -200,7 +200,8 @@ void ComputeQuadsJudgeStats(Tournament& t) {
   if (IsRound(round)) {
     for (int e = 1; e <= lastEntry; ++e)
       for (int s = 1; s <= roundSlots; ++s) {
-        const int j = t.BallotJudge(e, round, s);
+        // A quads position holds the judges of its debate as the screens show them.
+        const int j = quads ? QuadsSeatJudge(t, e, s) : t.BallotJudge(e, round, s);
         if (!IsEntity(j) || !IsNamed(t.JudgeName[j])) continue;
         if (t.DebateSide(e, round) == 1) ++t.WorkTable(j, 4);
         if (t.WorkTable(j, 7) == 0) t.WorkTable(j, 7) = static_cast<Int>(e);
@@ -322,7 +323,7 @@ QuadsRowView QuadsRowAt(const Tournament& t, int entry) {
   v.room = IsEntity(room) ? t.RoomName[room] : "";
   int j[3];
   for (int s = 0; s < 3; ++s) {
-    j[s] = t.BallotJudge(v.upper, kQR, s + 1);
+    j[s] = QuadsSeatJudge(t, v.upper, s + 1);
     v.judges[s] = IsEntity(j[s]) ? Left(t.JudgeName[j[s]], 11) : "";
   }
   v.marks = QuadsMarksText(t, a, b, j[0], j[1], j[2]);
@@ -360,7 +361,7 @@ void AutoQuadsJudges(Tournament& t) {
   std::vector<bool> seated(kEnt, false);
   for (int u = 1; u <= kQuadsDebates; ++u)
     for (int s = 1; s <= kMaxSlot; ++s) {
-      const int j = t.BallotJudge(u, kQR, s);
+      const int j = QuadsSeatJudge(t, u, s);
       if (IsEntity(j)) seated[static_cast<std::size_t>(j)] = true;
     }
   for (int j = 1; j <= lastJudge; ++j) {
@@ -379,7 +380,7 @@ void AutoQuadsJudges(Tournament& t) {
     for (int s = 1; s <= kMaxSlot && !placed; ++s)
       for (int u = 1; u <= kQuadsDebates && !placed; ++u) {
         // A debate whose ballot is entered keeps its empty seats.
-        if (!QuadsDebatePlayed(t, u) || QuadsDebateEntered(t, u) || !free(u, j) || t.BallotJudge(u, kQR, s) != 0)
+        if (!QuadsDebatePlayed(t, u) || QuadsDebateEntered(t, u) || !free(u, j) || QuadsSeatJudge(t, u, s) != 0)
           continue;
         QuadsSetSlot(t, u, s, j);
         placed = true;
@@ -395,7 +396,7 @@ std::string ShortQuadsPanelsReport(const Tournament& t) {
   for (int u = 1; u <= kQuadsDebates; ++u) {
     if (!QuadsDebatePlayed(t, u)) continue;
     int judges = 0;
-    for (int s = 1; s <= kMaxSlot; ++s) judges += IsEntity(t.BallotJudge(u, kQR, s));
+    for (int s = 1; s <= kMaxSlot; ++s) judges += IsEntity(QuadsSeatJudge(t, u, s));
     if (judges >= kMaxSlot) continue;
     const int a = QuadsTeamAt(t, u), b = QuadsTeamAt(t, QuadsOpposite(u));
     debates.push_back({"Seed " + std::to_string(u) + " v " + std::to_string(QuadsOpposite(u)) + " (" +
@@ -469,12 +470,12 @@ QuadsJudgeColumns BuildQuadsJudgeLists(Tournament& t, int u, int division, bool 
   QuadsJudgeColumns cols;
   if (!IsQuadsDebate(u)) return cols;
   const int a = QuadsTeamAt(t, u), b = QuadsTeamAt(t, QuadsOpposite(u));
-  const int panel[3] = {t.BallotJudge(u, kQR, 1), t.BallotJudge(u, kQR, 2), t.BallotJudge(u, kQR, 3)};
+  const int panel[3] = {QuadsSeatJudge(t, u, 1), QuadsSeatJudge(t, u, 2), QuadsSeatJudge(t, u, 3)};
   auto onPanel = [&panel](int j) { return j == panel[0] || j == panel[1] || j == panel[2]; };
   for (int j = 1; j <= kMaxEntity; ++j) t.WorkTable(j, 4) = 0;
   for (int p = 1; p <= kQuadsDebates; ++p)
     for (int s = 1; s <= kMaxSlot; ++s) {
-      const int j = t.BallotJudge(p, kQR, s);
+      const int j = QuadsSeatJudge(t, p, s);
       if (IsEntity(j)) t.WorkTable(j, 4) = 1;
     }
   const bool flighted = IsFlighted(t, division);
@@ -536,13 +537,8 @@ QuadsJudgeColumns BuildQuadsJudgeLists(Tournament& t, int u, int division, bool 
 std::vector<int> QuadsOtherDebatesOfJudge(const Tournament& t, int u, int judge) {
   std::vector<int> out;
   if (!IsEntity(judge)) return out;
-  for (int v = 1; v <= kQuadsDebates; ++v) {
-    if (v == u) continue;
-    bool sits = false;
-    for (int s = 1; s <= kMaxSlot; ++s)
-      sits = sits || t.BallotJudge(v, kQR, s) == judge || t.BallotJudge(QuadsOpposite(v), kQR, s) == judge;
-    if (sits) out.push_back(v);
-  }
+  for (int v = 1; v <= kQuadsDebates; ++v)
+    if (v != u && QuadsSlotOfJudge(t, v, judge) != 0) out.push_back(v);
   return out;
 }
 
@@ -555,9 +551,8 @@ int QuadsEnteredDebateOfJudge(const Tournament& t, int u, int judge) {
 std::vector<int> LeaveOtherQuadsDebates(Tournament& t, int u, int judge) {
   const std::vector<int> left = QuadsOtherDebatesOfJudge(t, u, judge);
   for (int v : left) {
-    for (int p : {v, QuadsOpposite(v)})
-      for (int s = 1; s <= kMaxSlot; ++s)
-        if (t.BallotJudge(p, kQR, s) == judge) t.BallotJudge(p, kQR, s) = 0;
+    // His seat is emptied at both positions.
+    while (const int s = QuadsSlotOfJudge(t, v, judge)) QuadsSetSlot(t, v, s, 0);
     SaveQuadsDebate(t, v);
   }
   return left;
@@ -587,11 +582,10 @@ std::string QuadsLeftText(const Tournament& t, int judge, const std::vector<int>
 bool PlaceQuadsJudge(Tournament& t, int u, int judge, std::vector<int>* left) {
   if (left) left->clear();
   if (!IsQuadsDebate(u) || !IsEntity(judge) || !QuadsDebatePlayed(t, u)) return false;
-  for (int s = 1; s <= kMaxSlot; ++s)
-    if (t.BallotJudge(u, kQR, s) == judge) return false;
+  if (QuadsSlotOfJudge(t, u, judge) != 0) return false;
   int slot = 0;
   for (int s = 1; s <= kMaxSlot && !slot; ++s)
-    if (t.BallotJudge(u, kQR, s) == 0) slot = s;
+    if (QuadsSeatJudge(t, u, s) == 0) slot = s;
   // A full panel: the judge stays where he is; so does the judge of an entered ballot.
   if (!slot || QuadsEnteredDebateOfJudge(t, u, judge) != 0) return false;
   // The judge's new seat and the seats he leaves: one save.
@@ -608,8 +602,7 @@ bool PlaceQuadsJudge(Tournament& t, int u, int judge, std::vector<int>* left) {
 std::string QuadsRemovalRefusedText(const Tournament& t, int u, int slot) {
   if (!IsQuadsDebate(u) || slot < 1 || slot > kMaxSlot) return {};
   const int lower = QuadsOpposite(u);
-  const int judge =
-      IsEntity(t.BallotJudge(u, kQR, slot)) ? t.BallotJudge(u, kQR, slot) : t.BallotJudge(lower, kQR, slot);
+  const int judge = QuadsSeatJudge(t, u, slot);
   if (!IsEntity(judge) || (t.BallotDecision(u, kQR, slot) == 0 && t.BallotDecision(lower, kQR, slot) == 0)) return {};
   return placement::EnteredSeatText(t, judge, QuadsDebateNames(t, u),
                                     "To give the ballot to another judge, type that judge on \"Enter Results From "
@@ -620,7 +613,7 @@ bool RemoveQuadsJudge(Tournament& t, int u, int slot) {
   if (!IsQuadsDebate(u) || slot < 1 || slot > kMaxSlot) return false;
   // His ballot, once entered, stays with its judge.
   if (!QuadsRemovalRefusedText(t, u, slot).empty()) return false;
-  const int judge = t.BallotJudge(u, kQR, slot);
+  const int judge = QuadsSeatJudge(t, u, slot);
   SaveOperation save(t);
   QuadsSetSlot(t, u, slot, 0);
   SaveQuadsDebate(t, u);
@@ -646,8 +639,7 @@ QuadsTyped TypedQuadsJudge(Tournament& t, int u, const std::string& text, bool e
       (IsEntity(b) && placement::SameSchool(js, t.TeamSchool[b])) || QuadsJudgedTeamBefore(t, a, j) ||
       QuadsJudgedTeamBefore(t, b, j))
     return QuadsTyped::Refused;
-  for (int s = 1; s <= kMaxSlot; ++s)
-    if (t.BallotJudge(u, kQR, s) == j) return QuadsTyped::Ignored;
+  if (QuadsSlotOfJudge(t, u, j) != 0) return QuadsTyped::Ignored;
   t.CurrentJudge = static_cast<Int>(j);
   if (QuadsEnteredDebateOfJudge(t, u, j) != 0) return QuadsTyped::Kept;
   return PlaceQuadsJudge(t, u, j, left) ? QuadsTyped::Placed : QuadsTyped::Ignored;

@@ -108,13 +108,15 @@ std::string QuadsPanelText(const Tournament& t, int judge);
 std::string QuadsDebateLine(const Tournament& t, int u);
 QuadsJudgeColumns BuildQuadsJudgeLists(Tournament& t, int u, int division, bool availableOnly);
 // A judge sits on one quads debate at a time: the debates other than u
-// (upper positions) on whose slots 1-3 `judge` sits, at either position.
+// (upper positions) on whose slots 1-3 `judge` sits as the quads screens
+// show him (QuadsSeatJudge).
 std::vector<int> QuadsOtherDebatesOfJudge(const Tournament& t, int u, int judge);
 // The first of them whose ballot is entered (QuadsDebateEntered), which
 // keeps him: he is not put on debate u; 0 when none.
 int QuadsEnteredDebateOfJudge(const Tournament& t, int u, int judge);
-// Takes the judge off every quads debate other than u, at both positions,
-// and saves them (inside the caller's save); returns those debates.
+// Takes the judge off every quads debate other than u (QuadsOtherDebatesOfJudge):
+// his seats there are emptied at both positions, and the debates saved
+// (inside the caller's save); returns those debates.
 std::vector<int> LeaveOtherQuadsDebates(Tournament& t, int u, int judge);
 // "Adams vs. Baker (seeds 1 and 128)": the teams of debate u, upper first.
 std::string QuadsDebateNames(const Tournament& t, int u);
@@ -131,9 +133,9 @@ bool PlaceQuadsJudge(Tournament& t, int u, int judge, std::vector<int>* left = n
 // Empties slot 1-3 of debate u; whether it did. Nothing where the slot's
 // judge has entered his ballot (QuadsRemovalRefusedText).
 bool RemoveQuadsJudge(Tournament& t, int u, int slot);
-// Why the judge of slot 1-3 of debate u is not taken off: a decision is
-// stored in that slot (at either position), which would be left without a
-// judge; empty when he may be.
+// Why the judge of slot 1-3 of debate u (QuadsSeatJudge) is not taken off:
+// a decision is stored in that slot (at either position), which would be
+// left without a judge; empty when he may be.
 std::string QuadsRemovalRefusedText(const Tournament& t, int u, int slot);
 // Kept: the judge sits on another debate whose ballot is entered
 // (QuadsEnteredDebateOfJudge), and nothing changed.

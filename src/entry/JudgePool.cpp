@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Sorts.h"
@@ -39,11 +40,13 @@ void JudgePoolEditor::CountRoundsJudged() {
   std::vector<int> judged(kMaxEntity + 1, 0);
   for (int r = 1; r <= kMaxRound; ++r) {
     if (r == round) continue;
+    // The quads' round 9 holds seed positions, their judges as the quads screens show them.
+    const bool quads = RoundHeldByQuads(t, r);
     std::vector<bool> sat(kMaxEntity + 1, false);
     for (int team = 1; team <= CountInTables(t.MaxTeam); ++team) {
       if (t.DebateSide(team, r) != 1) continue;
       for (int slot = 1; slot <= kMaxSlot; ++slot) {
-        int j = t.BallotJudge(team, r, slot);
+        const int j = quads ? QuadsSeatJudge(t, team, slot) : t.BallotJudge(team, r, slot);
         if (j >= 1 && j <= kMaxEntity) sat[static_cast<std::size_t>(j)] = true;
       }
     }

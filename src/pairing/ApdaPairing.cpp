@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/QuadsModel.h"
 #include "data/Savers.h"
 #include "pairing/CommitPairList.h"
@@ -171,7 +172,7 @@ bool PresetAttempt(Tournament& t, int division, int round, bool erase, std::vect
   for (int team = 1; team <= kMaxEntity; ++team) {
     // Leaving the existing schedule, a team keeps its debate, and so does one
     // whose debate took place against a contestant withdrawn since.
-    if (!erase && (t.Opponent(team, round) > 0 || RoundHoldsResult(t, team, round))) continue;
+    if (!erase && (t.Opponent(team, round) > 0 || DebateEntered(t, round, team))) continue;
     if (!TeamNamed(t, team) || t.TeamDivision[team] != division || t.StopScheduling[team] == 1) continue;
     keys.emplace_back(ApdaSeedClass(t, team), t.rng.randomKey(), team);
   }

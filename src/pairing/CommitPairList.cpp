@@ -26,17 +26,6 @@ void clearBallots(Tournament& t, int team, int round, bool thirdSpeakerAndReply)
 
 void ClearTeamBallots(Tournament& t, int team, int round) { clearBallots(t, team, round, true); }
 
-bool RoundHoldsResult(const Tournament& t, int team, int round) {
-  if (team < 1 || team > kMaxEntity || round < 1 || round > kMaxRound) return false;
-  for (int slot = 1; slot <= kMaxSlot; ++slot)
-    if (t.BallotDecision(team, round, slot) != 0 || t.Speaker1Points(team, round, slot) != 0 ||
-        t.Speaker2Points(team, round, slot) != 0 || t.Speaker3Points(team, round, slot) != 0 ||
-        t.ReplyPoints(team, round, slot) != 0 || t.Speaker1Rank(team, round, slot) != 0 ||
-        t.Speaker2Rank(team, round, slot) != 0 || t.Speaker3Rank(team, round, slot) != 0)
-      return true;
-  return false;
-}
-
 void ClearTeamSchedule(Tournament& t, int team, int round, bool thirdSpeakerAndReply) {
   t.Opponent(team, round) = 0;
   t.DebateSide(team, round) = 0;

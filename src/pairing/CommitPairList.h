@@ -21,10 +21,6 @@ void ClearTeamSchedule(Tournament& t, int team, int round, bool thirdSpeakerAndR
 // reply). Memory only.
 void ClearTeamRound(Tournament& t, int team, int round);
 
-// Whether the team holds a result in the round: a decision, points or a
-// rank of any speaker in any ballot slot 1-3.
-bool RoundHoldsResult(const Tournament& t, int team, int round);
-
 // Makes `aff` and `neg` (1-400) the debate of the round, `aff` on the first
 // side and `neg` on the second. A debate new to the two teams begins alike
 // for both: neither keeps a room, flight, judge, ballot (decision, points and
@@ -32,9 +28,9 @@ bool RoundHoldsResult(const Tournament& t, int team, int round);
 // earlier debate of the round left it, so that the room, flight, judges and
 // results placed later are the debate's; one side never holds the result of
 // a debate the other did not take part in. A pairing that keeps the existing
-// schedule of a round leaves out the teams that already hold a result there
-// (RoundHoldsResult: the results of a debate that took place, against a
-// contestant withdrawn since too, stand). Two teams that already debate
+// schedule of a round leaves out the teams whose debate there took place
+// (DebateEntered, data/DebatesHeld.h: its results and result codes, against
+// a contestant withdrawn since too, stand). Two teams that already debate
 // each other in the round keep what their debate holds, its flight (kept on
 // the first-listed team) written for both. Memory only.
 void WriteDebate(Tournament& t, int round, int aff, int neg);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/QuadsModel.h"
 #include "data/Savers.h"
 #include "data/SaveOperation.h"
@@ -59,10 +60,17 @@ void OnScreenBoard::BuildBoard() {
     const int team = t_.TeamOrder(rank, 0);
     if (!valid(team)) continue;
     ranked.push_back(team);
+    // The other team of a debate may have been withdrawn since: deleted (its
+    // number blank) or a late entry under its number (the naming ended). A
+    // debate that took place stands: its team stays off the board, neither
+    // paired, nor given a bye, nor written by the commit; one that did not
+    // leaves the team unpaired.
+    const int o = t_.Opponent(team, round);
+    const bool alone = o == 0 || !TeamNamed(t_, o);
+    if (alone && DebateEntered(t_, round, team)) continue;
     mark_[team] = 1;
     bracket_of_[team] = t_.BracketMark(team, round) > 0 ? t_.PairedBracket(team, round) : t_.TeamOrder(team, 3);
-    const int o = t_.Opponent(team, round);
-    partner_[team] = o == 0 && t_.RoundOutcome(team, round) == 1 ? -1 : o;
+    partner_[team] = o == 0 && t_.RoundOutcome(team, round) == 1 ? -1 : alone ? 0 : o;
   }
 
   // Sides due from the side of the last round.
@@ -90,7 +98,7 @@ void OnScreenBoard::BuildBoard() {
       const int team = *it;
       bool hadBye = false;
       for (int j = 1; j < round; ++j) hadBye = hadBye || t_.RoundOutcome(team, j) > 0;
-      if (hadBye || (needed != 0 && side_[team] != needed)) continue;
+      if (mark_[team] != 1 || hadBye || (needed != 0 && side_[team] != needed)) continue;
       t_.RoundOutcome(team, round) = 1;
       mark_[team] = -1;
       if (free != 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "pairing/CommitPairList.h"
 
 namespace kalv {
@@ -66,7 +67,7 @@ void PairingRun::start() {
     // against a contestant withdrawn since (its result stands).
     for (int k = 1; k <= n; ++k) {
       const int team = ranked[static_cast<std::size_t>(k)];
-      if (team >= 1 && team <= kMaxEntity && (t.Opponent(team, round) > 0 || RoundHoldsResult(t, team, round)))
+      if (team >= 1 && team <= kMaxEntity && (t.Opponent(team, round) > 0 || DebateEntered(t, round, team)))
         t.WorkTable(team, 0) = -1;
     }
   }

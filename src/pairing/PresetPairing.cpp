@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/Savers.h"
 #include "data/SaveOperation.h"
 #include "data/Settings.h"
@@ -388,7 +389,7 @@ static PresetOutcome pairPresetSteps(Tournament& t, DialogService& dialogs, cons
   const bool keep = t.SelectedIndex != 1;
   for (int team = 1; team <= kMaxEntity; ++team)
     if (teamInDivision(t, team, division) && active(t, team) && !Trim(t.TeamName[team]).empty() &&
-        t.Opponent(team, round) == 0 && !(keep && RoundHoldsResult(t, team, round)))
+        t.Opponent(team, round) == 0 && !(keep && DebateEntered(t, round, team)))
       t.ToSchedule[team] = 1;
 
   PresetTrials trials = BuildPresetTrials(t, division, round, opt, separationBlock);
@@ -403,6 +404,10 @@ static PresetOutcome pairPresetSteps(Tournament& t, DialogService& dialogs, cons
       SaveDebate(t, a, m);
     }
     if (IsEntity(tr.bye)) {
+      // The bye holds nothing of an earlier debate of the round, its side
+      // included: a bye with a side is the result of a debate whose other
+      // team was withdrawn since (DebateEntered).
+      ClearTeamRound(t, tr.bye, round);
       t.RoundOutcome(tr.bye, round) = 1;
       SaveTeamResults(t, tr.bye);
     }

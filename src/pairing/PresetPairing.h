@@ -73,6 +73,7 @@ enum class PresetOutcome {
 // The whole run on CurrentDivision, CurrentRound and SelectedIndex: the
 // results question, the erase mode, the marks, the trials, the writing and
 // storing of the chosen one, and the four problem counts (PresetProblems).
+// The team given the bye holds nothing else of the round (ClearTeamRound).
 PresetOutcome PairPresetRound(Tournament& t, DialogService& dialogs, const PresetOptions& opt);
 
 // Counts the four problems of the round as written into PresetProblems.

@@ -26,7 +26,7 @@ void PlaceApdaJudges(Tournament& t, int division, int round, bool erase) {
   if (erase)
     for (int team = 1; team <= kMaxEntity; ++team) {
       if (t.TeamDivision[team] != division) continue;
-      if (!placement::DebateEntered(t, round, team))
+      if (!DebateEntered(t, round, team))
         for (int s = 1; s <= kMaxSlot; ++s) t.BallotJudge(team, round, s) = 0;
       t.DebateRoom(team, round) = 0;
     }
@@ -85,7 +85,7 @@ void PlaceApdaJudges(Tournament& t, int division, int round, bool erase) {
   std::vector<std::tuple<int, int, int>> debates;  // figure + 100, random key, first-side team
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != division || t.DebateSide(team, round) != 1 || t.RoundOutcome(team, round) != 0 ||
-        !TeamNamed(t, team) || t.StopScheduling[team] == 1 || placement::DebateEntered(t, round, team))
+        !TeamNamed(t, team) || t.StopScheduling[team] == 1 || DebateEntered(t, round, team))
       continue;
     bool open = false;
     for (int s = 1; s <= slots; ++s) open = open || t.BallotJudge(team, round, s) == 0;

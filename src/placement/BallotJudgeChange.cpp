@@ -89,8 +89,7 @@ std::string SeatedTwiceText(const Tournament& t, int judge, int team) {
 int EnteredDebateInTheWay(const Tournament& t, int slot, int judge, int otherFlight) {
   const int round = t.CurrentRound;
   if (!IsEntity(judge) || round < 1 || round > kMaxRound || slot < 1 || slot > kMaxSlot) return 0;
-  if (IsEntity(otherFlight) && t.BallotJudge(otherFlight, round, slot) != judge &&
-      placement::DebateEntered(t, round, otherFlight))
+  if (IsEntity(otherFlight) && t.BallotJudge(otherFlight, round, slot) != judge && DebateEntered(t, round, otherFlight))
     return otherFlight;
   if (!LeavesClashes(t, slot, judge)) return 0;
   return placement::EnteredClash(t, round, judge, Onto(t, otherFlight));

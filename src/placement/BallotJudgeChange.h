@@ -34,7 +34,7 @@ int DebateSeatingTwice(const Tournament& t, int slot, int judge, int otherFlight
 // The refusal of such a judge, naming him and the debate of `team`.
 std::string SeatedTwiceText(const Tournament& t, int judge, int team);
 
-// The judge of an entered ballot stays (placement::DebateEntered): the
+// The judge of an entered ballot stays (DebateEntered): the
 // first-listed team of a debate whose ballot is entered that putting `judge`
 // into `slot` would change besides the shown one: the other flight's debate
 // (`otherFlight`), whose slot the change writes too, or a debate of the

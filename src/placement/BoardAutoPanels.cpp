@@ -146,7 +146,7 @@ int PlaceAutomaticPanels(Tournament& t, int d, int r, bool ignoreGeography) {
   for (int a = 1; a <= kMaxEntity; ++a)
     if (InDivision(t, a, d) && DebateOpponent(t, a, r)) {
       debates.push_back(a);
-      run.ours[static_cast<std::size_t>(a)] = !placement::DebateEntered(t, r, a);
+      run.ours[static_cast<std::size_t>(a)] = !DebateEntered(t, r, a);
     }
   for (int a : debates) {
     const int n = t.Opponent(a, r);

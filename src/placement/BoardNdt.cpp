@@ -85,8 +85,7 @@ int AssignNdtPanels(Tournament& t, int d, int r, const NdtSettings& settings) {
   int open = 0;
   for (int a = 1; a <= kMaxEntity; ++a) {
     // A debate whose ballot is entered keeps its empty seats.
-    if (!InDivision(t, a, d) || !IsNamed(t.TeamName[a]) || t.DebateSide(a, r) != 1 || placement::DebateEntered(t, r, a))
-      continue;
+    if (!InDivision(t, a, d) || !IsNamed(t.TeamName[a]) || t.DebateSide(a, r) != 1 || DebateEntered(t, r, a)) continue;
     const int n = t.Opponent(a, r);
     if (!BracketTakes(settings.scope, losses(a), losses(n))) continue;
     scope.push_back(a);

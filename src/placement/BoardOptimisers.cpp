@@ -111,7 +111,7 @@ int PlaceFullCommitmentJudges(Tournament& t, int d, int r) {
       if (t.WorkTable(j, kCandidates) <= 0) continue;
       t.SortList4.clear();
       for (int a = 1; a <= maxTeam; ++a)
-        if (const int n = InDivision(t, a, d) && !placement::DebateEntered(t, r, a) ? DebateOpponent(t, a, r) : 0;
+        if (const int n = InDivision(t, a, d) && !DebateEntered(t, r, a) ? DebateOpponent(t, a, r) : 0;
             n && FitsBothTeams(t, j, a, n))
           listMoves(j, a, n);
       if (const BoardMove m = FirstMove(t); m.team) {
@@ -220,7 +220,7 @@ struct StagedPanels {
     for (int a = 1; a <= kMaxEntity; ++a) {
       if (!InDivision(t, a, d) || !IsNamed(t.TeamName[a])) continue;
       if (t.BallotDecision(a, r, 1) <= 0 && t.RoundOutcome(a, r) != 0) continue;
-      if (placement::DebateEntered(t, r, a)) continue;
+      if (DebateEntered(t, r, a)) continue;
       const int n = DebateOpponent(t, a, r);
       if (!n || (inItOnly && t.WorkTable(a, kLosses) >= 4 && t.WorkTable(n, kLosses) >= 4)) continue;
       debates.push_back(a);

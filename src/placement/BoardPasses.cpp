@@ -32,7 +32,7 @@ void SetSlot(Tournament& t, int a, int r, int slot, int judge) {
 int ServedOpponent(const Tournament& t, int a, int d, int r) {
   if (!InDivision(t, a, d) || !IsNamed(t.TeamName[a])) return 0;
   if (t.BallotDecision(a, r, 1) <= 0 && t.RoundOutcome(a, r) != 0) return 0;
-  if (placement::DebateEntered(t, r, a)) return 0;
+  if (DebateEntered(t, r, a)) return 0;
   return DebateOpponent(t, a, r);
 }
 

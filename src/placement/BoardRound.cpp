@@ -123,7 +123,12 @@ void BuildJudgeEligibility(Tournament& t, int d, int r, bool district) {
   }
 }
 
-void AssignRoomsToDebates(Tournament& t, int d, int r) { displays::AssignRoomsKeepLast(t, d, r); }
+void AssignRoomsToDebates(Tournament& t, int d, int r) {
+  SaveOperation save(t);
+  displays::AssignRoomsKeepLast(t, d, r);
+  SaveBoardRound(t, d, r);
+  save.commit();
+}
 
 void SaveBoardRound(Tournament& t, int d, int r) {
   if (r < 1 || r > kMaxRound) return;

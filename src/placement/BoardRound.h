@@ -54,8 +54,10 @@ void CountTeamRecords(Tournament& t, int d, int r);
 // variant writes 0 and 1 only and, after pairing (kPlacementAfterPairing), puts
 // the losses of the pairing's standings in row 5.
 void BuildJudgeEligibility(Tournament& t, int d, int r, bool district = false);
-// Rooms for the debates of the round still without one. The room lists live
-// apart from the judge rows of WorkTable, which stay as they were.
+// Rooms for the debates of the round still without one, and the round
+// saved (SaveBoardRound): one save, so that a write that fails leaves no
+// room in memory that the files lack. The room lists live apart from the
+// judge rows of WorkTable, which stay as they were.
 void AssignRoomsToDebates(Tournament& t, int d, int r);
 // The opponents take the first-listed teams' judges; every team of the
 // division is saved.

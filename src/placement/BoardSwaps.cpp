@@ -25,7 +25,7 @@ int OptimizePanelSwaps(Tournament& t, int d, int r) {
   const int maxTeam = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
   int swaps = 0;
   for (int a = 1; a <= maxTeam; ++a) {
-    const int n = InDivision(t, a, d) && !placement::DebateEntered(t, r, a) ? DebateOpponent(t, a, r) : 0;
+    const int n = InDivision(t, a, d) && !DebateEntered(t, r, a) ? DebateOpponent(t, a, r) : 0;
     if (!n) continue;
     // The sums of this debate are taken once, before its first swap.
     const int sa = PanelPrefSum(t, a, r), sn = PanelPrefSum(t, n, r);
@@ -38,7 +38,7 @@ int OptimizePanelSwaps(Tournament& t, int d, int r) {
       const std::vector<std::vector<int>> held = placement::DebatesOfJudges(t, r);
       auto heldBy = [&](int j) -> const std::vector<int>& { return held[static_cast<std::size_t>(j)]; };
       for (int b = 1; b <= maxTeam; ++b) {
-        const int m = b == a || !InDivision(t, b, d) || placement::DebateEntered(t, r, b) ? 0 : DebateOpponent(t, b, r);
+        const int m = b == a || !InDivision(t, b, d) || DebateEntered(t, r, b) ? 0 : DebateOpponent(t, b, r);
         if (!m || !FitsBothTeams(t, tj, b, m) || !FitsDebate(t, d, tj, b, m, false)) continue;
         if (!placement::FreeInFlight(t, r, heldBy(tj), b, a)) continue;
         const int sb = PanelPrefSum(t, b, r), sm = PanelPrefSum(t, m, r);

@@ -141,7 +141,7 @@ int EnteredBallots(const Tournament& t, int d, int r, bool stoppedToo) {
     const int o = t.Opponent(team, r);
     const int debate = t.DebateSide(team, r) != 1 && IsEntity(o) ? o : team;
     for (int s = 1; s <= kMaxSlot; ++s) {
-      const bool entered = placement::SlotEntered(t, team, r, s);
+      const bool entered = SlotEntered(t, team, r, s);
       const std::size_t at = static_cast<std::size_t>(debate * kSlt + s);
       if (entered && !counted[at]) {
         counted[at] = true;

@@ -113,7 +113,7 @@ std::string RefusedClearText(const Tournament& t, int a, int r);
 // "Erase Judges" of the displays takes the round's ballots with the judges.
 // The ballots of round r that it would erase for the teams of division d
 // (the scheduled ones alone unless stoppedToo): each debate's slot in which
-// a decision, points or a rank is entered (placement::SlotEntered), counted
+// a decision, points or a rank is entered (SlotEntered), counted
 // once for both teams.
 int EnteredBallots(const Tournament& t, int d, int r, bool stoppedToo);
 // Asks before those judges are erased: with no ballot entered, `question`

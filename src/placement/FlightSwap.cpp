@@ -26,7 +26,7 @@ std::string FlightLetter(int flight) { return flight == 2 ? "B" : "A"; }
 std::string EnteredFlightRefusal(const Tournament& t, int r, const std::vector<std::pair<int, int>>& flights) {
   const char* const unchanged = "  The flights have not been changed.";
   for (const auto& [x, f] : flights)
-    if (placement::DebateEntered(t, r, x) && t.DebateFlight(x, r) != f)
+    if (DebateEntered(t, r, x) && t.DebateFlight(x, r) != f)
       return "The ballot of " + placement::DebateNames(t, r, x) + " has been entered: it keeps its flight." + unchanged;
   const std::vector<std::vector<int>> held = placement::DebatesOfJudges(t, r);
   for (const auto& [x, f] : flights) {
@@ -35,7 +35,7 @@ std::string EnteredFlightRefusal(const Tournament& t, int r, const std::vector<s
       const int j = t.BallotJudge(x, r, s);
       if (j < 1 || j > kMaxEntity) continue;
       for (int y : held[static_cast<std::size_t>(j)])
-        if (y != x && placement::DebateEntered(t, r, y) && t.DebateFlight(y, r) == f)
+        if (y != x && DebateEntered(t, r, y) && t.DebateFlight(y, r) == f)
           return "Judge " + Trim(t.JudgeName[j]) + " hears " + placement::DebateNames(t, r, y) + " in flight " +
                  FlightLetter(f) + ", and its ballot has been entered: he cannot hear another debate in that flight." +
                  unchanged;

@@ -300,7 +300,7 @@ bool FilterPasses(const Tournament& t, System s, int filter, int a, int n, int j
 
 bool MateJoins(const Tournament& t, const Rules& r) {
   if (!r.hasFlightMate || t.FlightMateTeam <= 0) return false;
-  if (placement::DebateEntered(t, t.CurrentRound, t.FlightMateTeam)) return false;
+  if (DebateEntered(t, t.CurrentRound, t.FlightMateTeam)) return false;
   return !r.mateOnlyWhenFlighted || IsFlighted(t, t.CurrentDivision);
 }
 
@@ -623,7 +623,7 @@ void PutJudge(Tournament& t, const Rules& r) {
   }
   // The flights of a shared room are drawn again only where all four teams
   // are saved, and not once the shown debate has been heard in its flight.
-  if (mate && !placement::DebateEntered(t, t.CurrentRound, t.SelectedAff)) ChooseDebateFlights(t);
+  if (mate && !DebateEntered(t, t.CurrentRound, t.SelectedAff)) ChooseDebateFlights(t);
   SaveTeam(t, t.SelectedAff);
   SaveTeam(t, t.SelectedNeg);
   if (mate) {
@@ -677,7 +677,7 @@ void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed) {
         if (m == n || t.DebateSide(m, round) != 1 || t.DebateRoom(m, round) != room) continue;
         if (std::find(onto.begin(), onto.end(), m) != onto.end()) continue;
         // That debate lies in the other flight: where its ballot is entered it keeps him.
-        if (placement::DebateEntered(t, round, m)) continue;
+        if (DebateEntered(t, round, m)) continue;
         if (!placement::TakeJudgeOffDebate(t, round, m, judge)) continue;
         SaveTeam(t, m);
         SaveTeam(t, OpponentOf(t, m));

@@ -170,25 +170,6 @@ bool TakeJudgeOffDebate(Tournament& t, int r, int a, int judge) {
   return left;
 }
 
-bool SlotEntered(const Tournament& t, int team, int r, int s) {
-  if (!IsEntity(team) || !IsRound(r) || s < 1 || s > kMaxSlot) return false;
-  return t.BallotDecision(team, r, s) != 0 || t.Speaker1Points(team, r, s) != 0 || t.Speaker2Points(team, r, s) != 0 ||
-         t.Speaker3Points(team, r, s) != 0 || t.ReplyPoints(team, r, s) != 0 || t.Speaker1Rank(team, r, s) != 0 ||
-         t.Speaker2Rank(team, r, s) != 0 || t.Speaker3Rank(team, r, s) != 0;
-}
-
-bool DebateEntered(const Tournament& t, int r, int a) {
-  if (!IsEntity(a) || !IsRound(r)) return false;
-  const int o = t.Opponent(a, r);
-  for (int team : {a, o}) {
-    if (!IsEntity(team)) continue;
-    if (t.RoundOutcome(team, r) != 0 && IsEntity(t.Opponent(team, r))) return true;
-    for (int s = 1; s <= kMaxSlot; ++s)
-      if (SlotEntered(t, team, r, s)) return true;
-  }
-  return false;
-}
-
 int EnteredClash(const Tournament& t, int r, int judge, const std::vector<int>& onto) {
   for (int a : ClashingSeats(t, r, judge, onto))
     if (DebateEntered(t, r, a)) return a;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/DebatesHeld.h"
 #include "data/Tournament.h"
 #include "entry/EntryCommon.h"
 
@@ -135,21 +136,18 @@ bool SitsOnDebate(const Tournament& t, int r, int a, int judge, int except = 0);
 // judge, for both teams; whether one did.
 bool TakeJudgeOffDebate(Tournament& t, int r, int a, int judge);
 
-// Entered ballots. A ballot slot of a team is entered once a decision, any
-// points or any rank is written in it; the ballot of a debate is entered
-// once either team holds an entered slot or a result code (a forfeit). The
-// judges of a debate whose ballot is entered are facts that the judge
-// statistics, cards and reports, the heard-before checks of later rounds
-// and the elimination panels read: a judge placed by hand on another debate
-// is never taken off it (the placing is refused instead), and a change made
-// on another debate never writes its panel. No automatic pass changes such
-// a debate either (the judge systems, the passes and optimisers of the
-// displays and the board, the room rules and the flight letters): it keeps
-// its judges, its empty seats and its flight, and its judges count as
-// seated in the round, so none of them is placed on another debate held at
-// the same time.
-bool SlotEntered(const Tournament& t, int team, int r, int s);
-bool DebateEntered(const Tournament& t, int r, int a);
+// Entered ballots: a debate whose ballot is entered, or that holds a result
+// code (DebateEntered, data/DebatesHeld.h: the test the pairings make of a
+// debate that took place too). The judges of such a debate are facts that
+// the judge statistics, cards and reports, the heard-before checks of later
+// rounds and the elimination panels read: a judge placed by hand on another
+// debate is never taken off it (the placing is refused instead), and a
+// change made on another debate never writes its panel. No automatic pass
+// changes such a debate either (the judge systems, the passes and
+// optimisers of the displays and the board, the room rules and the flight
+// letters): it keeps its judges, its empty seats and its flight, and its
+// judges count as seated in the round, so none of them is placed on another
+// debate held at the same time.
 // Of the debates ClashingSeats lists, the first whose ballot is entered
 // (its first-listed team); 0 when none is.
 int EnteredClash(const Tournament& t, int r, int judge, const std::vector<int>& onto);

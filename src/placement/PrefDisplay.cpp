@@ -145,8 +145,7 @@ int RunPlacementPass(Tournament& t, int d, int r, int c, LossFilter filter, bool
   // is entered keeps its empty seat.
   t.SortList5.clear();
   for (int a = 1; a <= kMaxEntity; ++a) {
-    if (!InDivision(t, a, d) || t.DebateSide(a, r) != 1 || t.RoundOutcome(a, r) != 0 ||
-        placement::DebateEntered(t, r, a))
+    if (!InDivision(t, a, d) || t.DebateSide(a, r) != 1 || t.RoundOutcome(a, r) != 0 || DebateEntered(t, r, a))
       continue;
     const int n = Opp(t, a, r);
     if (!n) continue;

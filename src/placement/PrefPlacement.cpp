@@ -102,7 +102,7 @@ void BuildDebateQueue(Tournament& t, int r, int bracket) {
     if (!IsEntity(a)) continue;
     const int n = t.Opponent(a, r);
     // A debate whose ballot is entered keeps its empty seat.
-    if (!IsEntity(n) || t.BallotJudge(a, r, 1) != 0 || placement::DebateEntered(t, r, a)) continue;
+    if (!IsEntity(n) || t.BallotJudge(a, r, 1) != 0 || DebateEntered(t, r, a)) continue;
     if (!BracketPasses(t.WorkTable(a, kLosses), bracket) && !BracketPasses(t.WorkTable(n, kLosses), bracket)) continue;
     int fresh = 0;
     for (int j = 1; j <= LastJudge(t); ++j) fresh += t.WorkTable(j, kJudgedElsewhere) == 0 && Fits(t, j, a, n);

@@ -92,13 +92,13 @@ std::vector<int> OptimizeJudgeSwaps(Tournament& t, int r) {
   // A debate whose ballot is entered keeps its judges: it gives none and takes none.
   for (int i = 1; i <= LastTeam(t); ++i) {
     const int c = t.Opponent(i, r);
-    if (!IsEntity(c) || t.DebateSide(i, r) != 1 || placement::DebateEntered(t, r, i)) continue;
+    if (!IsEntity(c) || t.DebateSide(i, r) != 1 || DebateEntered(t, r, i)) continue;
     const int m = t.BallotJudge(i, r, 1);
     if (!IsEntity(m)) continue;
     const int y = PanelValue(t, i, r), z = PanelValue(t, c, r);
     t.SortList4.clear();
     for (int u = 1; u <= LastTeam(t); ++u) {
-      if (u == i || t.DebateSide(u, r) != 1 || placement::DebateEntered(t, r, u)) continue;
+      if (u == i || t.DebateSide(u, r) != 1 || DebateEntered(t, r, u)) continue;
       const int w = t.Opponent(u, r);
       if (!Eligible(t, m, w) || !Eligible(t, m, u)) continue;
       const int g = t.BallotJudge(u, r, 1);

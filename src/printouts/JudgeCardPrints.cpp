@@ -147,7 +147,7 @@ class JudgeCard {
       // A quads debate seats up to three judges, whatever the prelim panels.
       for (int k = 1; k <= kQuadsDebates; ++k)
         for (int s = 1; s <= kMaxSlot; ++s) {
-          if (t_.BallotJudge(k, kQuadsRound, s) != j_) continue;
+          if (QuadsSeatJudge(t_, k, s) != j_) continue;
           const int a = t_.Opponent(k, kQuadsRound), b = t_.Opponent(QuadsOpposite(k), kQuadsRound);
           if (t_.DebateSide(k, kQuadsRound) == 1) addPair(a, b);
           else addPair(b, a);
@@ -315,13 +315,15 @@ std::vector<int> SelectJudgesForCards(Tournament& t, const JudgeCardOptions& o) 
       case JudgeCardSelection::AvailableInRound:
         selected = t.JudgeStop[j] != 1 && t.PrelimAvailability(j, round) == 1;
         if (selected && o.unusedOnly) {
-          // The quads' round 9 holds seed positions, each with up to three judges.
-          const bool quads = RoundHeldByQuads(t, round);
-          const int last = quads ? kQuadsPositions : std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
-          const int slots = quads ? kMaxSlot : ballotSlots;
-          for (int k = 1; k <= last && selected; ++k)
-            for (int s = 1; s <= slots; ++s)
-              if (t.BallotJudge(k, round, s) == j) selected = false;
+          // The quads' round 9 holds their debates, each with up to three judges.
+          if (RoundHeldByQuads(t, round)) {
+            for (int k = 1; k <= kQuadsDebates && selected; ++k) selected = QuadsSlotOfJudge(t, k, j) == 0;
+          } else {
+            const int last = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
+            for (int k = 1; k <= last && selected; ++k)
+              for (int s = 1; s <= ballotSlots; ++s)
+                if (t.BallotJudge(k, round, s) == j) selected = false;
+          }
         }
         if (selected && o.division >= 1 && o.division <= kMaxDivision)
           selected = t.DivisionEligibility(j, o.division) == 1;

@@ -11,6 +11,7 @@
 #include "ApdaRoadFixture.h"
 #include "ContestantEntry.h"
 #include "PlacementInvariants.h"
+#include "data/DebatesHeld.h"
 #include "data/shell/screens/ShellFlow.h"
 #include "data/screens/Screen.h"
 #include "pairing/ApdaScheduler.h"
@@ -407,7 +408,7 @@ TEST_F(ApdaScreen, ARoundPairedAgainAfterALateEntryKeepsTheResultOfTheDebateHeld
   EXPECT_EQ(t.Opponent(9, 1), 0);
   EXPECT_EQ(t.BallotDecision(9, 1, 1), 1);
   EXPECT_EQ(t.Speaker1Points(9, 1, 1), 28.0f);
-  EXPECT_FALSE(RoundHoldsResult(t, 16, 1));
+  EXPECT_FALSE(DebateEntered(t, 1, 16));
   auto problems = CheckDebatesAlike(t, 1);
   for (std::string& p : CheckResultsAlike(t, 1)) problems.push_back(std::move(p));
   EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);

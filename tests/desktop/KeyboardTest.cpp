@@ -7,6 +7,7 @@
 #include "data/Settings.h"
 #include "data/screens/QtDialogService.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -64,9 +65,28 @@ class EnterAnswerer {
   bool releasePending_ = false;
 };
 
+// Waits for the message boxes shown to be answered and `screen` to be the
+// active window again.
+::testing::AssertionResult AnsweredAndBack(const EnterAnswerer& answerer, KalvScreen* screen) {
+  return waitOnDesktop(
+      "the message to be answered and " + screen->screenName() + " to be active again",
+      [&] {
+        return answerer.answered() && !QApplication::activeModalWidget() && activeScreen() == screen &&
+               activeOnDesktop(screen);
+      },
+      [&] { return activeSeen() + "; boxes shown: " + answerer.texts.join(" | ").toStdString(); });
+}
+
 struct Keyboard : Desktop {
   RealDialogs real;
   DialogService& service() override { return real; }
+  // "Enter Elim Results" chosen on the menu, for the data as it now stands:
+  // the screen, once it is the active window; nullptr when it is not.
+  KalvScreen* openElimResults() {
+    menu()->refreshMenuItems();
+    choose("menu7d");
+    return settled("frm7Results") ? activeScreen() : nullptr;
+  }
 };
 
 TEST_F(Keyboard, SchoolNumberRefusalAnsweredWithEnterComesOnce) {
@@ -168,13 +188,9 @@ TEST_F(Keyboard, ARefusedRankIsTypedOverAndTheScreenCanBeLeft) {
   EXPECT_EQ(t.Speaker1Rank(1, 1, 1), 2);
 }
 
-// A judge number typed into a seat of the elimination results and left
-// for the seat's vote button with the mouse, on a real desktop: judge 6, of
-// the other semifinal, takes the seat and leaves that debate, which the
-// message names once; the vote goes into the seat with him (clicked once
-// more if the message took the first click).
-TEST_F(Keyboard, AnEliminationJudgeTypedAndLeftForTheVoteMovesOnce) {
-  Tournament& t = *tp;
+// The semifinals of division 1 for the elimination results: Team 1 vs.
+// Team 4 and Team 2 vs. Team 3, judge 6 on the second.
+void ElimSemifinals(Tournament& t) {
   StoreTournLine(t, 13, "S");
   for (int team = 1; team <= 4; ++team) {
     t.TeamName[team] = Left("Team " + std::to_string(team), 24);
@@ -188,11 +204,19 @@ TEST_F(Keyboard, AnEliminationJudgeTypedAndLeftForTheVoteMovesOnce) {
   for (int d = 1; d <= 2; ++d)
     for (int side = 1; side <= 2; ++side) t.ElimTeam(2, 1, d, side) = static_cast<Int>(teams[d - 1][side - 1]);
   t.ElimJudge(2, 1, 2, 1) = 6;
-  menu()->refreshMenuItems();
+}
+
+// A judge number typed into a seat of the elimination results and left
+// for the seat's vote button with the mouse, on a real desktop: judge 6, of
+// the other semifinal, takes the seat and leaves that debate, which the
+// message names once; the vote goes into the seat with him (clicked once
+// more if the message took the first click).
+TEST_F(Keyboard, AnEliminationJudgeTypedAndLeftForTheVoteMovesOnce) {
+  Tournament& t = *tp;
+  ElimSemifinals(t);
   EnterAnswerer answerer(4);
-  choose("menu7d");
-  ASSERT_TRUE(settled("frm7Results")) << activeName();
-  KalvScreen* screen = activeScreen();
+  KalvScreen* screen = openElimResults();
+  ASSERT_NE(screen, nullptr) << activeName();
   auto* box = screen->findChild<QLineEdit*>("txtJudNum0");
   auto* vote = screen->findChild<QPushButton*>("optDec1_0");
   ASSERT_TRUE(box && vote);
@@ -200,13 +224,7 @@ TEST_F(Keyboard, AnEliminationJudgeTypedAndLeftForTheVoteMovesOnce) {
   QTest::keyClicks(box, "6");
   ASSERT_EQ(t.ElimJudge(2, 1, 1, 1), 0);  // waits for its decision
   QTest::mouseClick(vote, Qt::LeftButton);
-  ASSERT_TRUE(waitOnDesktop(
-      "the message to be answered and frm7Results to be active again",
-      [&] {
-        return answerer.answered() && !QApplication::activeModalWidget() && activeScreen() == screen &&
-               activeOnDesktop(screen);
-      },
-      [&] { return activeSeen() + "; boxes shown: " + answerer.texts.join(" | ").toStdString(); }));
+  ASSERT_TRUE(AnsweredAndBack(answerer, screen));
   ASSERT_EQ(answerer.texts.size(), 1) << answerer.texts.join(" | ").toStdString();
   EXPECT_TRUE(answerer.texts.front().contains("has been taken off Team 2 vs. Team 3"))
       << answerer.texts.front().toStdString();
@@ -215,6 +233,47 @@ TEST_F(Keyboard, AnEliminationJudgeTypedAndLeftForTheVoteMovesOnce) {
   if (t.ElimVote(2, 1, 1, 1) == 0) QTest::mouseClick(vote, Qt::LeftButton);
   EXPECT_EQ(t.ElimVote(2, 1, 1, 1), 1);
   EXPECT_EQ(t.ElimJudge(2, 1, 1, 1), 6);
+  EXPECT_EQ(answerer.texts.size(), 1);
+  click(screen, "Main Menu");
+  ASSERT_TRUE(settled("frmMainMenu")) << activeName();
+}
+
+// The same on a real desktop when judge 6 is refused: the second
+// semifinal's ballot is entered and keeps him. Typed over judge 5 and left
+// for the vote button with the mouse, the number is refused with one
+// message as the button is clicked; that click casts no vote, and the seat
+// shows judge 5 again. The next click is the operator's, on what the screen
+// shows: the vote goes to judge 5.
+TEST_F(Keyboard, AVoteClickedAsARefusedEliminationJudgeIsLeftIsNotCast) {
+  Tournament& t = *tp;
+  ElimSemifinals(t);
+  t.ElimVote(2, 1, 2, 1) = 1;
+  t.ElimJudge(2, 1, 1, 1) = 5;
+  EnterAnswerer answerer(4);
+  KalvScreen* screen = openElimResults();
+  ASSERT_NE(screen, nullptr) << activeName();
+  auto* box = screen->findChild<QLineEdit*>("txtJudNum0");
+  auto* name = screen->findChild<QLabel*>("labJud1");
+  auto* vote = screen->findChild<QPushButton*>("optDec1_0");
+  ASSERT_TRUE(box && name && vote);
+  ASSERT_EQ(box->text(), "5");
+  QTest::mouseClick(box, Qt::LeftButton);
+  box->selectAll();
+  QTest::keyClicks(box, "6");
+  ASSERT_EQ(box->text(), "6");
+  QTest::mouseClick(vote, Qt::LeftButton);
+  ASSERT_TRUE(AnsweredAndBack(answerer, screen));
+  ASSERT_EQ(answerer.texts.size(), 1) << answerer.texts.join(" | ").toStdString();
+  EXPECT_TRUE(answerer.texts.front().contains("its ballot has been entered")) << answerer.texts.front().toStdString();
+  EXPECT_EQ(t.ElimJudge(2, 1, 1, 1), 5);
+  EXPECT_EQ(t.ElimJudge(2, 1, 2, 1), 6);
+  EXPECT_EQ(t.ElimVote(2, 1, 1, 1), 0);
+  EXPECT_FALSE(vote->isChecked());
+  EXPECT_EQ(box->text(), "5");
+  EXPECT_EQ(name->text(), "Judge 5");
+  QTest::mouseClick(vote, Qt::LeftButton);
+  EXPECT_EQ(t.ElimVote(2, 1, 1, 1), 1);
+  EXPECT_EQ(t.ElimJudge(2, 1, 1, 1), 5);
   EXPECT_EQ(answerer.texts.size(), 1);
   click(screen, "Main Menu");
   ASSERT_TRUE(settled("frmMainMenu")) << activeName();

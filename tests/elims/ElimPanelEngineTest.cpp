@@ -35,6 +35,14 @@ void quarterDebate(ElimPanelWorld& w) {
   w.judge(10, 403, 3);
 }
 
+// A panel screen's rules: its kind, the judge system and the level.
+struct PanelScreen {
+  const char* name;
+  ElimPanelKind kind;
+  char system;
+  int level;
+};
+
 std::vector<int> marksOf(const Tournament& t, int j, int k) {
   std::vector<int> m;
   for (int kind = 0; kind <= 6; ++kind)
@@ -356,12 +364,11 @@ TEST(ElimPanelPlacing, SeatingMovesTheStackOnAndRemovalClosesUpWithTheVotes) {
   }
   EXPECT_EQ(w.panel(1), (std::vector<int>{10, 11, 12, 13}));
   w.vote(1, 1) = 1;
-  w.vote(1, 2) = 2;
   w.vote(1, 3) = 1;
   w.vote(1, 4) = 2;
-  RemoveElimSeatJudge(w.t, ElimPanelKind::Rest, 1, 2);
+  EXPECT_TRUE(RemoveElimSeatJudge(w.t, ElimPanelKind::Rest, 1, 2));
   EXPECT_EQ(w.panel(1), (std::vector<int>{10, 12, 13}));
-  // Each vote stays with the judge who cast it; the removed judge's goes.
+  // Each vote stays with the judge who cast it.
   EXPECT_EQ(w.vote(1, 1), 1);
   EXPECT_EQ(w.vote(1, 2), 1);
   EXPECT_EQ(w.vote(1, 3), 2);
@@ -381,6 +388,70 @@ TEST(ElimPanelPlacing, SeatingMovesTheStackOnAndRemovalClosesUpWithTheVotes) {
   EXPECT_EQ(SettleElimStack(w.t), 14);
   EXPECT_TRUE(PlaceElimStackJudge(w.t, ElimPanelKind::Rest, 2));
   EXPECT_NE(SettleElimStack(w.t), 14);
+}
+
+// A click on a seat of a panel, on every panel screen, with and without
+// votes cast. The judge of a cast vote stays in his seat: the removal is
+// refused with a text naming him and the debate, and nothing changes. Any
+// other removal closes the panel up as before; every vote stays with the
+// judge who cast it, and a vote cast in a seat without a judge is kept.
+TEST(ElimPanelPlacing, TheJudgeOfACastVoteStaysInHisSeat) {
+  const PanelScreen screens[] = {
+      {"circle/strike", ElimPanelKind::Rest, '0', 3},     {"1-6", ElimPanelKind::RestJP, '2', 3},
+      {"double octafinals", ElimPanelKind::Doub, '0', 5}, {"double octafinals, 1-6", ElimPanelKind::DoubJP, '2', 5},
+      {"triple octafinals", ElimPanelKind::Trip, '0', 6}, {"triple octafinals, bands", ElimPanelKind::TripMP, '2', 6},
+  };
+  using Seats = std::vector<std::pair<int, int>>;  // judge and vote of seats 1-3
+  struct State {
+    const char* what;
+    Seats before;
+    int click;
+    Seats after;  // empty: refused, nothing changes
+    int shown;    // the judge the stack shows after the click (0: as before)
+  } states[] = {
+      {"his vote is cast", {{10, 1}, {11, 2}, {12, 0}}, 2, {}, 0},
+      {"the only judge, his vote cast", {{10, 2}, {0, 0}, {0, 0}}, 1, {}, 0},
+      {"his vote is not cast, the others' are", {{10, 1}, {11, 0}, {12, 2}}, 2, {{10, 1}, {12, 2}, {0, 0}}, 11},
+      {"no vote cast", {{10, 0}, {11, 0}, {12, 0}}, 1, {{11, 0}, {12, 0}, {0, 0}}, 10},
+      {"a vote cast in a seat without a judge", {{10, 0}, {0, 1}, {12, 2}}, 1, {{12, 2}, {0, 1}, {0, 0}}, 10},
+      {"a click on an empty seat whose vote is cast", {{10, 1}, {0, 2}, {0, 0}}, 2, {{10, 1}, {0, 2}, {0, 0}}, 0},
+  };
+  for (const PanelScreen& sc : screens)
+    for (const State& st : states) {
+      SCOPED_TRACE(std::string(sc.name) + ": " + st.what);
+      ElimPanelWorld w(sc.level, sc.system);
+      quarterDebate(w);
+      for (int j = 11; j <= 13; ++j) w.judge(j);
+      for (int s = 1; s <= 3; ++s) {
+        w.seat(1, s) = static_cast<Int>(st.before[static_cast<std::size_t>(s - 1)].first);
+        w.vote(1, s) = static_cast<Int>(st.before[static_cast<std::size_t>(s - 1)].second);
+      }
+      BuildElimJudgeStack(w.t, sc.kind);
+      RecountElimSeats(w.t);
+      const int shownBefore = w.showJudge(13);
+      const auto tables = std::make_unique<DataTables>(static_cast<const DataTables&>(w.t));
+      const Int index = w.t.SelectedIndex;
+      const std::string refused = ElimRemovalRefusedText(w.t, sc.kind, 1, st.click);
+      const bool removed = RemoveElimSeatJudge(w.t, sc.kind, 1, st.click);
+      if (st.after.empty()) {
+        const int judge = st.before[static_cast<std::size_t>(st.click - 1)].first;
+        EXPECT_FALSE(removed);
+        EXPECT_NE(refused.find("Judge " + Trim(w.t.JudgeName[judge]) + " in Team 1 vs. Team 2 has been entered"),
+                  std::string::npos)
+            << refused;
+        EXPECT_TRUE(static_cast<const DataTables&>(w.t) == *tables);
+        EXPECT_EQ(w.t.SelectedIndex, index);
+        EXPECT_EQ(ElimSeatsHeld(w.t, judge), 1);
+        continue;
+      }
+      EXPECT_TRUE(removed);
+      EXPECT_EQ(refused, "");
+      for (int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(w.seat(1, s), st.after[static_cast<std::size_t>(s - 1)].first) << s;
+        EXPECT_EQ(w.vote(1, s), st.after[static_cast<std::size_t>(s - 1)].second) << s;
+      }
+      EXPECT_EQ(SettleElimStack(w.t), st.shown ? st.shown : shownBefore);
+    }
 }
 
 // Quarterfinals of four debates between teams of four schools.
@@ -634,12 +705,7 @@ TEST(ElimPanelAuto, APanelWithAVoteKeepsItsEmptySeats) {
 // (judges who fit it, in its empty seats) and shares the kept room; no other
 // pair is given that room. Without a vote both debates share one panel.
 TEST(ElimPanelAuto, DoubleFlightStaffsTheDebateBesideOneWithAVote) {
-  struct Screen {
-    const char* name;
-    ElimPanelKind kind;
-    char system;
-    int level;
-  } screens[] = {
+  const PanelScreen screens[] = {
       {"circle/strike, ratings", ElimPanelKind::Rest, '0', 3},
       {"circle/strike, mutual preference", ElimPanelKind::Rest, '2', 3},
       {"1-6", ElimPanelKind::RestJP, '2', 3},
@@ -651,7 +717,7 @@ TEST(ElimPanelAuto, DoubleFlightStaffsTheDebateBesideOneWithAVote) {
       {"triple octafinals, mutual-preference bands", ElimPanelKind::TripMP, '2', 6},
   };
   enum class Voted { None, First, Second, Both };
-  for (const Screen& sc : screens)
+  for (const PanelScreen& sc : screens)
     for (Voted voted : {Voted::None, Voted::First, Voted::Second, Voted::Both}) {
       SCOPED_TRACE(std::string(sc.name) + ", votes " + std::to_string(static_cast<int>(voted)));
       const int n = ElimDebateCount(sc.level);

@@ -120,6 +120,52 @@ TEST_F(ElimScreenFixture, DumpAsksAndDoubleFlightIsChecked) {
   EXPECT_EQ(w.vote(1, 1), 0);
 }
 
+// A click on the judge of a cast vote, on the panel screens of each seat
+// count: one message names him and the debate, and the panel keeps him with
+// his vote; a click on a judge without a vote takes him off, and the vote of
+// the judge who closes up moves with him into the level's record.
+TEST_F(ElimScreenFixture, TheJudgeOfACastVoteIsNotTakenOffHisPanel) {
+  struct Screen {
+    const char* name;
+    int level;
+    int record;  // debate 1's record
+    const FileShape* file;
+    std::size_t segment;
+  } screens[] = {
+      {"frm7SchedJudgesRest", 3, 9, &kERestFile, 60},
+      {"frm7SchedJudgesDoub", 5, 1, &kEDoubFile, 35},
+      {"frm7SchedJudgesTrip", 6, 1, &kETripFile, 25},
+  };
+  for (const Screen& sc : screens) {
+    SCOPED_TRACE(sc.name);
+    dialogs.messages.clear();
+    dialogs.messagesAllowed = 1;
+    t.CurrentElimRound = static_cast<Int>(sc.level);
+    for (int k = 1; k <= 4; ++k) w.debate(k, k, 9 - k);
+    w.judge(11);
+    w.judge(12);
+    w.seat(1, 1) = 11;
+    w.seat(1, 2) = 12;
+    w.vote(1, 2) = 1;
+    KalvScreen* s = open(sc.name);
+    ASSERT_NE(s, nullptr);
+    click(s, "labJud_1");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.rfind("The ballot of Judge Judge 12 in Team 1 vs. Team 8 has been entered", 0),
+              0u)
+        << dialogs.messages[0].text;
+    EXPECT_EQ(w.panel(1), (std::vector<int>{11, 12}));
+    EXPECT_EQ(w.vote(1, 2), 1);
+    click(s, "labJud_0");
+    EXPECT_EQ(w.panel(1), std::vector<int>{12});
+    EXPECT_EQ(w.vote(1, 1), 1);
+    EXPECT_EQ(w.vote(1, 2), 0);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    click(s, "cmdMainMenu");
+    EXPECT_EQ(openData(t, *sc.file).read(sc.record).substr(0, sc.segment), EncodeElimSegment(t, sc.level, 1, 1));
+  }
+}
+
 // What the automatic panels leave short is named in one message after the
 // placement; a level it fills says nothing.
 TEST_F(ElimScreenFixture, AutoScheduleNamesTheDebatesItLeftShort) {

@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "ScreenFixture.h"
 #include "ElimFixture.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
+#include "data/Records.h"
 #include "data/Savers.h"
 #include "elims/BracketEditor.h"
 #include "elims/screens/frm7Bracket.h"
@@ -275,6 +277,29 @@ TEST_F(Results, SidesAdvanceCodesAndCloseOuts) {
   EXPECT_EQ(t.ElimAdvance(2, 1, 1), 2);
 }
 
+// The results screen names the judge of each seat: a vote stays in its
+// seat when another judge is typed there (it is his), and when the box is
+// blanked (a vote without a judge counts).
+TEST_F(Results, AVoteStaysInItsSeatWhenItsJudgeIsTypedAnew) {
+  open("frm7Results");
+  results()->SelectRow(2);
+  setText("txtJudNum0", "11");
+  results()->JudgeTyped(1);
+  results()->Vote(1, 1);
+  ASSERT_EQ(t.ElimVote(3, 1, 3, 1), 2);
+  setText("txtJudNum0", "12");
+  results()->JudgeTyped(1, Qt::Key_Return);
+  EXPECT_EQ(t.ElimJudge(3, 1, 3, 1), 12);
+  EXPECT_EQ(t.ElimVote(3, 1, 3, 1), 2);
+  setText("txtJudNum0", "");
+  results()->JudgeTyped(1);
+  EXPECT_EQ(t.ElimJudge(3, 1, 3, 1), 0);
+  EXPECT_EQ(t.ElimVote(3, 1, 3, 1), 2);
+  EXPECT_EQ(text("labClick2"), "1-0");
+  click("cmdMainMenu");
+  EXPECT_EQ(openData(t, kERestFile).read(11).substr(0, 60), EncodeElimSegment(t, 3, 1, 3));
+}
+
 // A judge casts one vote: a number typed into one seat of a debate whose
 // other seat holds that judge is not stored (the seat keeps its judge, no
 // name shows), and the digits typed on reach the judge meant.
@@ -319,96 +344,151 @@ TEST_F(Results, AJudgeIsNeverSeatedTwiceOnOneDebate) {
 }
 
 // A judge typed on the results screen one key at a time, as an operator
-// types, is decided when his number is whole: on Enter, on leaving the box
-// (by Tab, or for another control, the vote button among them), or when
-// another control of the screen is used. The same rule on every route, from
-// every state: a free judge is stored; a judge of the other semifinal moves
-// unless its ballot is entered, which keeps him (refused, with a message);
-// a judge of another seat of this debate is refused; a refused number
-// leaves the seat as it was before the typing, without the part of it
-// stored on the way ("1" of "12", free). A failed save changes nothing and
-// the box shows what the seat holds. Memory and disk hold the same.
+// types, is decided when his number is whole: on Enter, on leaving the box,
+// or when another control of the screen is used. The same rule on every
+// route, from every state: a free judge is stored; a judge of the other
+// semifinal moves unless its ballot is entered, which keeps him (refused,
+// with a message); a judge of another seat of this debate is refused; a
+// refused number leaves the seat as it was before the typing, without the
+// part of it stored on the way ("1" of "12", free). A failed save changes
+// nothing and the box shows what the seat holds. Memory and disk hold the
+// same.
+//
+// A control whose use decides the number acts only when the number is
+// taken: after a refusal, a failed save or a number beyond 400 it does
+// nothing else and shows what is stored (a vote is not given to the judge
+// the seat kept, nor to an empty seat; the sides, advance code, room, other
+// seat, debate and level shown stay; "Main Menu" stays), so the operator
+// sees why and clicks again. A button pressed with the mouse, as the box
+// loses the focus to it, is that control. A click after the decision the
+// operator has seen (the box left by Tab first) acts on what the seat holds,
+// as does leaving for another screen.
 TEST_F(Results, AJudgeTypedKeyByKeyIsDecidedWhenTheBoxIsLeft) {
   StoreTournLine(t, 13, "S");
   pair(2, 1, 1, 4);
   pair(2, 2, 2, 3);
-  enum class Route { Enter, Tab, FocusToVote, VoteClicked, BoxLeftAlone, OtherBoxTyped, OtherDebateChosen };
-  struct RouteCase {
+  // Own: the box's key or its leaving, no control acts. Decides: acts only
+  // when the number is taken. After: acts on what is stored. Leaves: the
+  // screen is left whatever the decision.
+  enum class Kind { Own, Decides, After, Leaves };
+  ScreenDriver d = controls();
+  auto shown = [&] { return t.SelectedIndex == 2 && text("labTeam1") == "Aff: T2"; };
+  struct Control {
     const char* name;
-    Route route;
-  } routes[] = {
-      {"Enter", Route::Enter},
-      {"Tab", Route::Tab},
-      {"the focus leaving for the vote button, then its click", Route::FocusToVote},
-      {"the vote button clicked, the focus staying", Route::VoteClicked},
-      {"the box left, no other control used", Route::BoxLeftAlone},
-      {"a key in another seat's box", Route::OtherBoxTyped},
-      {"the other semifinal chosen in the list", Route::OtherDebateChosen},
+    Kind kind;
+    std::function<void()> use;
+    std::function<bool()> acted;  // what it does, in the tables and on the screen
+    bool goes = false;            // acting, it shows another debate or leaves the screen
+  } uses[] = {
+      {"Enter", Kind::Own, [&] { d.pressEnter("txtJudNum0"); }, [] { return false; }},
+      {"Tab", Kind::Own, [&] { d.leave("txtJudNum0"); }, [] { return false; }},
+      {"the search box clicked", Kind::Own, [&] { get<QLineEdit>("txtSearch")->setFocus(Qt::MouseFocusReason); },
+       [] { return false; }},
+      {"the vote button pressed with the mouse, the focus going to it", Kind::Decides,
+       [&] { QTest::mouseClick(get<QPushButton>("optDec1_0"), Qt::LeftButton); },
+       [&] { return t.ElimVote(2, 1, 1, 1) == 1 && checked("optDec1_0"); }},
+      {"the vote button clicked, the focus staying", Kind::Decides, [&] { click("optDec1_0"); },
+       [&] { return t.ElimVote(2, 1, 1, 1) == 1 && checked("optDec1_0"); }},
+      {"the vote of seat 2 erased", Kind::Decides, [&] { click("cmdRelease1"); },
+       [&] { return t.ElimVote(2, 1, 1, 2) == 0 && !checked("optDec2_1"); }},
+      {"an advance button", Kind::Decides, [&] { click("optAdvance0"); },
+       [&] { return t.ElimAdvance(2, 1, 1) == 2 && checked("optAdvance0"); }},
+      {"Reverse Sides", Kind::Decides, [&] { click("cmdReverse"); },
+       [&] { return t.ElimSideFlag(2, 1, 1) == 2 && text("labTeam1") == "Aff: T4"; }},
+      {"a key in the room box", Kind::Decides, [&] { d.type("txtRoomNum", "5"); },
+       [&] { return t.ElimRoom(2, 1, 1) == 5 && text("txtRoomNum") == "5"; }},
+      {"a key in another seat's box", Kind::Decides, [&] { d.type("txtJudNum2", "9"); },
+       [&] { return t.ElimJudge(2, 1, 1, 3) == 9 && text("txtJudNum2") == "9"; }},
+      {"the other semifinal chosen in the list", Kind::Decides, [&] { click("labT11"); }, shown, true},
+      {"Step", Kind::Decides, [&] { click("cmdStep"); }, shown, true},
+      {"Team Search", Kind::Decides,
+       [&] {
+         setText("txtSearch", "T2");
+         click("cmdTeamSearch");
+       },
+       shown, true},
+      {"Judge Search", Kind::Decides,
+       [&] {
+         setText("txtSearch", "15");
+         click("cmdJudgeSearch");
+       },
+       shown, true},
+      {"the final chosen", Kind::Decides, [&] { click("optRd5"); },
+       [&] { return t.CurrentElimRound == 1 && checked("optRd5"); }, true},
+      {"Main Menu", Kind::Decides, [&] { click("cmdMainMenu"); }, [&] { return !stillOpen(); }, true},
+      {"Tab, then the vote button", Kind::After,
+       [&] {
+         d.leave("txtJudNum0");
+         click("optDec1_0");
+       },
+       [&] { return t.ElimVote(2, 1, 1, 1) == 1 && checked("optDec1_0"); }},
+      {"another screen activated", Kind::Leaves, [&] { screen->otherScreenActivated(); }, [&] { return !stillOpen(); },
+       true},
   };
   struct State {
     const char* name;
     const char* typed;
-    bool entered;  // semifinal 2 (judges 6 and 12) has a vote
-    bool fails;    // EREST.DAT cannot be written
-    int seated;    // seat 1 of semifinal 1 after the decision
-    bool leaves;   // semifinal 2 loses him
+    int before;         // seat 1 of semifinal 1 before the typing
+    const char* paste;  // put over the number typed without a key, or nullptr
+    bool entered;       // semifinal 2 (judges 6, 12 and 15) has a vote
+    bool fails;         // EREST.DAT cannot be written
+    int seated;         // seat 1 of semifinal 1 after the decision
+    bool leaves;        // semifinal 2 loses him
     const char* said;
   } states[] = {
-      {"a free judge", "2", false, false, 2, false, ""},
-      {"a judge of the other semifinal", "6", false, false, 6, true, "has been taken off Team 2 vs. Team 3"},
-      {"a judge of the other semifinal, his first digit free", "12", false, false, 12, true,
+      {"a free judge", "2", 0, nullptr, false, false, 2, false, ""},
+      {"a judge of the other semifinal", "6", 0, nullptr, false, false, 6, true,
        "has been taken off Team 2 vs. Team 3"},
-      {"a judge of the other semifinal, its ballot entered", "6", true, false, 0, false,
+      {"a judge of the other semifinal, his first digit free", "12", 0, nullptr, false, false, 12, true,
+       "has been taken off Team 2 vs. Team 3"},
+      {"a judge of the other semifinal, its ballot entered", "6", 0, nullptr, true, false, 0, false,
        "already judges Team 2 vs. Team 3 at the same time, and its ballot has been entered"},
-      {"a judge of the other semifinal, its ballot entered, his first digit free", "12", true, false, 0, false,
+      {"a judge of the other semifinal, its ballot entered, typed over judge 5", "6", 5, nullptr, true, false, 5, false,
        "already judges Team 2 vs. Team 3 at the same time, and its ballot has been entered"},
-      {"a judge of seat 2 of this semifinal, his first digit free", "14", false, false, 0, false,
+      {"a judge of the other semifinal, its ballot entered, his first digit free", "12", 0, nullptr, true, false, 0,
+       false, "already judges Team 2 vs. Team 3 at the same time, and its ballot has been entered"},
+      {"a judge of seat 2 of this semifinal, his first digit free", "14", 0, nullptr, false, false, 0, false,
        "A judge cannot sit twice on one debate"},
-      {"a judge of the other semifinal, the save failing", "6", false, true, 0, false, "EREST.DAT"},
+      {"a judge of the other semifinal, the save failing", "6", 0, nullptr, false, true, 0, false, "EREST.DAT"},
+      {"a judge of the other semifinal, 999 put over his number", "6", 5, "999", false, false, 5, false, ""},
   };
   for (const State& st : states)
-    for (const RouteCase& rc : routes) {
-      SCOPED_TRACE(std::string(st.name) + ", decided by " + rc.name);
-      for (int d = 1; d <= 2; ++d)
-        for (int k = 1; k <= kMaxElimSeat; ++k) t.ElimJudge(2, 1, d, k) = t.ElimVote(2, 1, d, k) = 0;
+    for (const Control& c : uses) {
+      SCOPED_TRACE(std::string(st.name) + ", decided by " + c.name);
+      for (int deb = 1; deb <= 2; ++deb) {
+        for (int k = 1; k <= kMaxElimSeat; ++k) t.ElimJudge(2, 1, deb, k) = t.ElimVote(2, 1, deb, k) = 0;
+        t.ElimAdvance(2, 1, deb) = t.ElimSideFlag(2, 1, deb) = t.ElimRoom(2, 1, deb) = 0;
+      }
+      t.ElimJudge(2, 1, 1, 1) = static_cast<Int>(st.before);
       t.ElimJudge(2, 1, 1, 2) = 14;
+      t.ElimVote(2, 1, 1, 2) = 2;
       t.ElimJudge(2, 1, 2, 1) = 6;
       t.ElimJudge(2, 1, 2, 2) = 12;
+      t.ElimJudge(2, 1, 2, 3) = 15;
       if (st.entered) t.ElimVote(2, 1, 2, 1) = 1;
       elims::SaveElimDivision(t, 1);
       open("frm7Results");
+      d = controls();
+      screen->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
       ASSERT_EQ(t.CurrentElimRound, 2);
       ASSERT_EQ(t.SelectedIndex, 1);
-      const bool votes = rc.route == Route::FocusToVote || rc.route == Route::VoteClicked;
       dialogs.messages.clear();
       dialogs.messagesAllowed = st.fails ? 3 : 1;
-      ScreenDriver d = controls();
       auto* box = get<QLineEdit>("txtJudNum0");
-      auto focusOut = [&] {
-        QFocusEvent e(QEvent::FocusOut, Qt::MouseFocusReason);
-        QApplication::sendEvent(box, &e);
-      };
+      box->setFocus(Qt::TabFocusReason);
+      ASSERT_EQ(QApplication::focusWidget(), box);
       {
         std::optional<WriteFaults> faults;
         if (st.fails) faults.emplace().readOnly("EREST.DAT");
-        d.enter("txtJudNum0");
+        box->selectAll();
         d.type("txtJudNum0", st.typed);
-        switch (rc.route) {
-          case Route::Enter: d.pressEnter("txtJudNum0"); break;
-          case Route::Tab: d.leave("txtJudNum0"); break;
-          case Route::FocusToVote:
-            focusOut();
-            click("optDec1_0");
-            break;
-          case Route::VoteClicked: click("optDec1_0"); break;
-          case Route::BoxLeftAlone:
-            focusOut();
-            d.enter("txtSearch");
-            break;
-          case Route::OtherBoxTyped: d.type("txtJudNum2", "9"); break;
-          case Route::OtherDebateChosen: click("labT11"); break;
-        }
+        if (st.paste) setText("txtJudNum0", st.paste);
+        c.use();
       }
+      const bool taken = st.seated == std::stoi(st.typed);
+      const bool acts = c.kind == Kind::Decides ? taken : c.kind == Kind::After ? !st.fails : c.kind == Kind::Leaves;
+      EXPECT_EQ(c.acted(), acts);
       EXPECT_EQ(t.ElimJudge(2, 1, 1, 1), st.seated);
       EXPECT_EQ(t.ElimJudge(2, 1, 1, 2), 14);
       const int typed = std::stoi(st.typed);
@@ -416,13 +496,12 @@ TEST_F(Results, AJudgeTypedKeyByKeyIsDecidedWhenTheBoxIsLeft) {
       for (int k = 1; k <= kMaxElimSeat; ++k) onOther += t.ElimJudge(2, 1, 2, k) == typed ? 1 : 0;
       if (typed == 6 || typed == 12) EXPECT_EQ(onOther, st.leaves ? 0 : 1);
       EXPECT_EQ(t.ElimVote(2, 1, 2, 1), st.entered ? 1 : 0);
-      EXPECT_EQ(t.ElimVote(2, 1, 1, 1), votes && !st.fails ? 1 : 0);
-      if (rc.route == Route::OtherBoxTyped) EXPECT_EQ(t.ElimJudge(2, 1, 1, 3), st.fails ? 0 : 9);
-      if (rc.route == Route::OtherDebateChosen) {
-        EXPECT_EQ(t.SelectedIndex, 2);
-      } else {
-        EXPECT_EQ(text("txtJudNum0"), st.seated ? QString::number(st.seated) : QString());
-        EXPECT_EQ(text("labJud1"), st.seated ? QString("Judge %1").arg(st.seated) : QString());
+      if (!(acts && c.goes)) {
+        // A number beyond 400 is wiped from the box as it is decided; a
+        // control it leaves without effect shows the debate as stored.
+        const int shows = st.paste && c.kind != Kind::Decides ? 0 : st.seated;
+        EXPECT_EQ(text("txtJudNum0"), shows ? QString::number(shows) : QString());
+        EXPECT_EQ(text("labJud1"), shows ? QString("Judge %1").arg(shows) : QString());
       }
       if (*st.said) {
         if (!st.fails) EXPECT_EQ(dialogs.messages.size(), 1u);
@@ -434,14 +513,19 @@ TEST_F(Results, AJudgeTypedKeyByKeyIsDecidedWhenTheBoxIsLeft) {
       auto loaded = makeTournament();
       SetAppFolder(*loaded, folder.path());
       ASSERT_EQ(LoadDataFiles(*loaded).outcome, LoadOutcome::Loaded);
-      for (int deb = 1; deb <= 2; ++deb)
+      for (int deb = 1; deb <= 2; ++deb) {
         for (int k = 1; k <= kMaxElimSeat; ++k) {
           EXPECT_EQ(loaded->ElimJudge(2, 1, deb, k), t.ElimJudge(2, 1, deb, k)) << deb << " " << k;
           EXPECT_EQ(loaded->ElimVote(2, 1, deb, k), t.ElimVote(2, 1, deb, k)) << deb << " " << k;
         }
+        EXPECT_EQ(loaded->ElimAdvance(2, 1, deb), t.ElimAdvance(2, 1, deb)) << deb;
+        EXPECT_EQ(loaded->ElimSideFlag(2, 1, deb), t.ElimSideFlag(2, 1, deb)) << deb;
+        EXPECT_EQ(loaded->ElimRoom(2, 1, deb), t.ElimRoom(2, 1, deb)) << deb;
+      }
       dialogs.messagesAllowed = 0;
-      click("cmdMainMenu");
+      if (stillOpen()) click("cmdMainMenu");
       ASSERT_FALSE(stillOpen());
+      t.CurrentElimRound = 2;
     }
 }
 
@@ -496,6 +580,25 @@ TEST_F(Results, AJudgeOfAnotherDebateOfTheLevelMovesUnlessItsBallotIsEntered) {
   ASSERT_EQ(LoadDataFiles(*loaded).outcome, LoadOutcome::Loaded);
   for (int d = 1; d <= 4; ++d)
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(loaded->ElimJudge(3, 1, d, k), t.ElimJudge(3, 1, d, k)) << d << " " << k;
+}
+
+// Seat 1 of the first quarterfinal holds judge 5; judge 6 sits on the
+// second, whose ballot is entered. The operator types 6 over judge 5 and
+// clicks the seat's vote: judge 6 is refused, the seat keeps judge 5, and
+// the vote meant for judge 6 is not given to judge 5.
+TEST_F(Results, AVoteClickedAfterARefusedTypedJudgeIsNotGivenToTheJudgeTheSeatKept) {
+  t.ElimJudge(3, 1, 1, 1) = 5;
+  t.ElimJudge(3, 1, 2, 1) = 6;
+  t.ElimVote(3, 1, 2, 1) = 1;
+  for (int d = 1; d <= 4; ++d) SaveOneElimDebate(t, 3, 1, d);
+  open("frm7Results");
+  results()->SelectRow(0);
+  dialogs.messagesAllowed = 1;
+  setText("txtJudNum0", "6");
+  results()->JudgeTyped(1, Qt::Key_6);
+  results()->Vote(1, 0);
+  EXPECT_EQ(t.ElimJudge(3, 1, 1, 1), 5);
+  EXPECT_EQ(t.ElimVote(3, 1, 1, 1), 0) << dialogs.lastText();
 }
 
 TEST_F(Results, JudgeAndRoomBoxesKeepToTheTables) {

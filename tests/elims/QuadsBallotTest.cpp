@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include "ScreenFixture.h"
 #include "QuadsBallotFixture.h"
@@ -339,52 +340,60 @@ TEST_F(QuadsEntryScreen, AJudgeOfAnotherQuadsDebateLeavesItUnlessItsBallotIsEnte
   }
 }
 
-// A judge number typed one key at a time into an empty slot of debate 2
-// (seeds 2 and 127) with fewer than three digits is decided as on Enter
-// when the box is left (by Tab, or for another control) or another control
-// of the screen is used, never dropped while the box shows it: a free judge
-// is taken; judge 28 of debate 1 leaves it, unless its ballot is entered;
+// A judge number typed one key at a time into slot 3 of debate 2 (seeds 2
+// and 127) is taken on Enter, or at once with three digits: a free judge is
+// taken; judge 28 of debate 1 leaves it, unless its ballot is entered;
 // judge 40 of slot 1 is refused; a number that names no judge is not taken
-// and the box shows the slot's judge again (on Enter it stays, as typed). A
-// failed save changes nothing. Memory and disk hold the same.
-TEST_F(QuadsEntryScreen, AJudgeTypedIntoASlotIsDecidedWhenTheBoxIsLeft) {
-  enum class Route { Enter, Tab, FocusToDecision, DecisionClicked, BoxLeftAlone, Reverse, Ok };
+// and stays in the box as typed. One or two digits without Enter are not
+// taken: when the box is left (by Tab, or for another control) or another
+// control of the screen is used, the box shows the judge the slot holds
+// again, no message, nothing stored, and a decision clicked goes to that
+// judge's ballot as the screen then shows him. A failed save changes
+// nothing. Memory and disk hold the same.
+TEST_F(QuadsEntryScreen, AJudgeTypedIntoASlotIsTakenOnEnterAloneAndTheBoxLeftShowsTheSlotsJudge) {
+  enum class Route { Enter, Tab, FocusToDecision, DecisionClicked, BoxLeftAlone, OtherBoxTyped, Reverse, Ok };
   struct RouteCase {
     const char* name;
     Route route;
   } routes[] = {
       {"Enter", Route::Enter},
       {"Tab", Route::Tab},
-      {"the focus leaving for a GOV button, then its click", Route::FocusToDecision},
+      {"a GOV button pressed with the mouse, the focus going to it", Route::FocusToDecision},
       {"a GOV button clicked, the focus staying", Route::DecisionClicked},
-      {"the box left, no other control used", Route::BoxLeftAlone},
+      {"the search box clicked", Route::BoxLeftAlone},
+      {"a key in another slot's box", Route::OtherBoxTyped},
       {"Reverse Sides", Route::Reverse},
       {"OK", Route::Ok},
   };
   struct State {
     const char* name;
     const char* typed;
+    int before;    // slot 3 of debate 2 before the typing
     bool entered;  // debate 1's ballot is entered
     bool fails;    // PResult.DAT cannot be written
-    int seated;    // slot 3 of debate 2 after the decision
-    bool leaves;   // debate 1 loses judge 28
+    int seated;    // slot 3 of debate 2 once the number is taken on Enter
+    bool leaves;   // debate 1 loses judge 28 then
     const char* said;
   } states[] = {
-      {"a free judge", "61", false, false, 61, false, ""},
-      {"a judge of debate 1", "28", false, false, 28, true, "has been taken off Team 1 vs. Team 128 (seeds 1 and 128)"},
-      {"a judge of debate 1, its ballot entered", "28", true, false, 0, false, "its ballot has been entered"},
-      {"the judge of slot 1", "40", false, false, 0, false, "already judges this debate"},
-      {"a number that names no judge", "70", false, false, 0, false, ""},
-      {"a judge of debate 1, the save failing", "28", false, true, 0, false, "PResult.DAT"},
+      {"a free judge", "61", 0, false, false, 61, false, ""},
+      {"a free judge typed with three digits", "061", 0, false, false, 61, false, ""},
+      {"a judge of debate 1", "28", 0, false, false, 28, true,
+       "has been taken off Team 1 vs. Team 128 (seeds 1 and 128)"},
+      {"a judge of debate 1 typed over judge 61", "28", 61, false, false, 28, true,
+       "has been taken off Team 1 vs. Team 128 (seeds 1 and 128)"},
+      {"a judge of debate 1, its ballot entered", "28", 0, true, false, 0, false, "its ballot has been entered"},
+      {"the judge of slot 1", "40", 0, false, false, 0, false, "already judges this debate"},
+      {"a number that names no judge", "70", 0, false, false, 0, false, ""},
+      {"a judge of debate 1, the save failing", "28", 0, false, true, 0, false, "PResult.DAT"},
   };
   t.JudgeName[61] = "Judge 61";
   t.MaxJudge = 61;
   for (const State& st : states)
     for (const RouteCase& rc : routes) {
-      SCOPED_TRACE(std::string(st.name) + ", decided by " + rc.name);
+      SCOPED_TRACE(std::string(st.name) + ", then " + rc.name);
       judges(1, {28});
       judges(27, {0});
-      judges(2, {40, 0, 0});
+      judges(2, {40, 0, st.before});
       ballots(1, {st.entered ? 1 : 0});
       ballots(2, {0, 0, 0});
       for (int p : {1, 2, 127, 128}) {
@@ -395,49 +404,61 @@ TEST_F(QuadsEntryScreen, AJudgeTypedIntoASlotIsDecidedWhenTheBoxIsLeft) {
       get<QLineEdit>("txtSearch")->setText("team 127");
       q()->searchEnter();
       ASSERT_EQ(q()->view().upper, 2);
-      const bool decides = rc.route == Route::FocusToDecision || rc.route == Route::DecisionClicked;
+      screen->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
       dialogs.messages.clear();
       dialogs.messagesAllowed = st.fails ? 3 : 1;
       test::ScreenDriver d = controls();
       auto* box = get<QLineEdit>("txtJudgeNum2");
-      auto focusOut = [&] {
-        QFocusEvent e(QEvent::FocusOut, Qt::MouseFocusReason);
-        QApplication::sendEvent(box, &e);
-      };
+      box->setFocus(Qt::TabFocusReason);
+      ASSERT_EQ(QApplication::focusWidget(), box);
+      const bool decides = rc.route == Route::FocusToDecision || rc.route == Route::DecisionClicked;
       {
         std::optional<test::WriteFaults> faults;
         if (st.fails) faults.emplace().readOnly("PResult.DAT");
-        d.enter("txtJudgeNum2");
+        box->selectAll();
         d.type("txtJudgeNum2", st.typed);
         switch (rc.route) {
           case Route::Enter: d.pressEnter("txtJudgeNum2"); break;
           case Route::Tab: d.leave("txtJudgeNum2"); break;
-          case Route::FocusToDecision:
-            focusOut();
-            get<QRadioButton>("optResult4")->click();
+          case Route::FocusToDecision: {
+            // On the button's mark, where a click takes it.
+            auto* gov = get<QRadioButton>("optResult4");
+            QTest::mouseClick(gov, Qt::LeftButton, {}, QPoint(6, gov->height() / 2));
             break;
+          }
           case Route::DecisionClicked: get<QRadioButton>("optResult4")->click(); break;
-          case Route::BoxLeftAlone:
-            focusOut();
-            d.enter("txtSearch");
+          case Route::BoxLeftAlone: get<QLineEdit>("txtSearch")->setFocus(Qt::MouseFocusReason); break;
+          case Route::OtherBoxTyped:
+            get<QLineEdit>("txtJudgeNum1")->selectAll();
+            d.type("txtJudgeNum1", "5");
             break;
           case Route::Reverse: click("cmdReverse"); break;
           case Route::Ok: click("Command1"); break;
         }
       }
-      EXPECT_EQ(t.BallotJudge(2, kQuadsRound, 3), st.seated);
+      const bool taken = rc.route == Route::Enter || std::string(st.typed).size() > 2;
+      const int seated = taken ? st.seated : st.before;
+      // Untaken, the only message is that of a save the control makes.
+      const bool saves = decides || rc.route == Route::Reverse;
+      const std::string said = taken ? st.said : st.fails && saves ? "PResult.DAT" : "";
+      EXPECT_EQ(t.BallotJudge(2, kQuadsRound, 3), seated);
       EXPECT_EQ(t.BallotJudge(2, kQuadsRound, 1), 40);
-      EXPECT_EQ(t.BallotJudge(1, kQuadsRound, 1), st.leaves ? 0 : 28);
+      EXPECT_EQ(t.BallotJudge(1, kQuadsRound, 1), taken && st.leaves ? 0 : 28);
       EXPECT_EQ(t.BallotDecision(2, kQuadsRound, 3), decides && !st.fails ? 1 : 0);
       if (rc.route != Route::Ok) {
         const bool kept = rc.route == Route::Enter && std::string(st.typed) == "70";
-        EXPECT_EQ(text("txtJudgeNum2"), kept ? QString("70") : QString::number(st.seated));
-        EXPECT_EQ(text("labJudge2"), st.seated ? QString("Judge %1").arg(st.seated) : QString());
+        EXPECT_EQ(text("txtJudgeNum2"), kept ? QString("70") : QString::number(seated));
+        EXPECT_EQ(text("labJudge2"), seated ? QString("Judge %1").arg(seated) : QString());
       }
-      if (*st.said) {
+      if (rc.route == Route::OtherBoxTyped) {
+        EXPECT_EQ(text("txtJudgeNum1"), "5");  // typing on there
+        EXPECT_EQ(t.BallotJudge(2, kQuadsRound, 2), 0);
+      }
+      if (!said.empty()) {
         if (!st.fails) EXPECT_EQ(dialogs.messages.size(), 1u);
         const std::string first = dialogs.messages.empty() ? std::string() : dialogs.messages.front().text;
-        EXPECT_NE(first.find(st.said), std::string::npos) << first;
+        EXPECT_NE(first.find(said), std::string::npos) << first;
       } else {
         EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastText();
       }

@@ -1,9 +1,11 @@
 // The quads round's engine: seeding, typed seeds, the management rows, the
 // automatic judges and rooms and the one-debate judge and room edits.
 
+#include <array>
 #include <set>
 
 #include "QuadsFixture.h"
+#include "data/EntityRanges.h"
 
 namespace kalv::elims {
 
@@ -283,6 +285,53 @@ TEST_F(QuadsRound, PlacingAJudgeFillsTheFirstEmptySlotAndMovesHimOnlyWhenItCan) 
   EXPECT_FALSE(PlaceQuadsJudge(t, 0, 5));
   RemoveQuadsJudge(t, 65, 1);
   EXPECT_EQ(judge(64, 1), 0);
+}
+
+// "Enter Results From Quads" writes a judge typed over another at the upper
+// position alone. Debate 1 (seeds 1 and 128, the lower one on GOV) had
+// judges 1 and 3, its ballot is entered, and judge 2 was typed over judge 1:
+// every reader takes the judges the quads screens show, 2 and 3, and judge
+// 1, kept in the lower position's entry, sits nowhere. A seat shown empty
+// whose lower entry holds a judge is no seat of his either.
+TEST_F(QuadsRound, AJudgeTypedOverOnTheBallotScreenSitsNowhere) {
+  debates(2);
+  for (int j = 1; j <= 4; ++j) addJudge(j);
+  t.DebateSide(1, 9) = 2;
+  t.DebateSide(128, 9) = 1;
+  t.BallotJudge(1, 9, 1) = 2;
+  t.BallotJudge(128, 9, 1) = 1;
+  t.BallotJudge(1, 9, 2) = t.BallotJudge(128, 9, 2) = 3;
+  t.BallotJudge(128, 9, 3) = 4;
+  for (int s = 1; s <= 3; ++s) {
+    t.BallotDecision(1, 9, s) = 1;
+    t.BallotDecision(128, 9, s) = 2;
+  }
+  SaveQuadsDebate(t, 1);
+  t.CurrentRound = 9;
+  ComputeQuadsJudgeStats(t);
+  // Rows 4, 7 and 8: his debates, their upper and lower positions.
+  for (int j : {1, 4})
+    EXPECT_EQ((std::array{WorkRow(t, j, 4), WorkRow(t, j, 7), WorkRow(t, j, 8)}), (std::array{0, 0, 0})) << j;
+  EXPECT_EQ((std::array{WorkRow(t, 2, 4), WorkRow(t, 2, 7), WorkRow(t, 2, 8)}), (std::array{1, 1, 128}));
+  EXPECT_TRUE(QuadsOtherDebatesOfJudge(t, 2, 1).empty());
+  EXPECT_EQ(QuadsOtherDebatesOfJudge(t, 2, 2), std::vector<int>{1});
+  EXPECT_EQ(QuadsKeptText(t, 2, 1), "");
+  EXPECT_NE(QuadsKeptText(t, 2, 2), "");
+  const QuadsJudgeColumns cols = BuildQuadsJudgeLists(t, 2, 1, true);
+  EXPECT_EQ(std::set<int>(cols.judges[0].begin(), cols.judges[0].end()), (std::set<int>{1, 4}));
+  EXPECT_EQ(std::set<int>(cols.judges[3].begin(), cols.judges[3].end()), (std::set<int>{2, 3}));
+  // The empty seat 3 is emptied without a word; judge 2's seat is refused.
+  EXPECT_EQ(QuadsRemovalRefusedText(t, 1, 3), "");
+  EXPECT_TRUE(RemoveQuadsJudge(t, 1, 3));
+  EXPECT_EQ(t.BallotJudge(128, 9, 3), 0);
+  EXPECT_NE(QuadsRemovalRefusedText(t, 1, 1).find("Judge 2"), std::string::npos);
+  // Judge 1 goes on debate 2 with nothing said, and debate 1 stays as it is.
+  std::vector<int> left{0};
+  EXPECT_TRUE(PlaceQuadsJudge(t, 2, 1, &left));
+  EXPECT_TRUE(left.empty());
+  EXPECT_EQ(judge(2, 1), 1);
+  EXPECT_EQ(t.BallotJudge(128, 9, 1), 1);
+  EXPECT_TRUE(positionsStored());
 }
 
 TEST_F(QuadsRound, TypedJudgeNumbers) {

@@ -3,6 +3,7 @@
 // number inherits nothing (not stopped, not rated, no flight).
 
 #include <functional>
+#include <vector>
 
 #include "ContestantEntry.h"
 #include "EntryFixture.h"
@@ -491,6 +492,167 @@ TEST_F(Deletion, ALateEntryTypedWithItsOldPartnerKeepsThePair) {
       EXPECT_EQ(x->PartnerTeam[2], ValInt(c.partnerTyped));
       EXPECT_EQ(x->PartnerTeam[3], 4);
       EXPECT_EQ(x->PartnerTeam[4], 3);
+    }
+  }
+}
+
+// The two halves of a four-person team typed one after the other, as an
+// operator types them: the affirmative half names its partner's number on
+// the contestant screen before a contestant is entered under it; the
+// negative half is typed on the contestant screen, saved once as the
+// operator moves into its first speaker's box, before its lock and partner
+// are typed (or with them, typed first), then with them; or it is typed in
+// a row of the school's page (the lowest free number, no partner). The
+// affirmative half's link ends only where the number it names held a
+// contestant deleted while the link stood (a late entry under the number is
+// another contestant): not for a number no contestant had, nor for one
+// whose contestant was deleted before the link was typed, whether or not the
+// program was started again between the halves; a late entry's save that
+// the disk refuses changes nothing of it. The pairs 1-2 and 3-4 stand beside
+// them throughout.
+TEST_F(Deletion, APartnerLinkEndsOnlyWhereItNamedADeletedContestant) {
+  constexpr int kAff = 5, kNeg = 6;
+  enum class Step {
+    Aff,              // the affirmative half typed, partner kNeg
+    Neg,              // the negative half typed, partner kAff after its first save
+    NegPartnerFirst,  // the same, lock and partner typed before its first save
+    NegNoPartner,     // the negative half typed without a lock or partner
+    NegOnPage,        // the negative half typed in a row of the school's page
+    NegRefused,       // the negative half's first save refused by the disk
+    OldEntryAtNeg,    // another contestant stored under kNeg
+    DeleteNeg,        // the contestant under kNeg deleted
+    Restart,          // the program started again on the folder
+  };
+  using enum Step;
+  struct Case {
+    const char* state;
+    std::vector<Step> steps;
+    int affPartner, negPartner;
+  };
+  const Case cases[] = {
+      {"a number no contestant had, its partner typed after its first save", {Aff, Neg}, kNeg, kAff},
+      {"a number no contestant had, its partner typed before its first save", {Aff, NegPartnerFirst}, kNeg, kAff},
+      {"a number no contestant had, the program started again between the halves", {Aff, Restart, Neg}, kNeg, kAff},
+      {"a number no contestant had, its contestant typed on the school's page", {Aff, NegOnPage}, kNeg, 0},
+      {"a number no contestant had, its first save refused by the disk", {Aff, NegRefused, Neg}, kNeg, kAff},
+      {"a number whose contestant was deleted before the link was typed",
+       {OldEntryAtNeg, DeleteNeg, Aff, Neg},
+       kNeg,
+       kAff},
+      {"a number whose contestant was deleted before the link was typed, the program started again",
+       {OldEntryAtNeg, DeleteNeg, Restart, Aff, Neg},
+       kNeg,
+       kAff},
+      {"the partner deleted, nobody entered under it", {Aff, Neg, DeleteNeg}, kNeg, 0},
+      {"the partner deleted, a late entry naming it back before its first save",
+       {Aff, Neg, DeleteNeg, NegPartnerFirst},
+       kNeg,
+       kAff},
+      {"the partner deleted, a late entry naming it back after its first save", {Aff, Neg, DeleteNeg, Neg}, 0, kAff},
+      {"the partner deleted, a late entry naming none", {Aff, Neg, DeleteNeg, NegNoPartner}, 0, 0},
+      {"the partner deleted, a late entry typed on the school's page", {Aff, Neg, DeleteNeg, NegOnPage}, 0, 0},
+      {"the partner deleted, a late entry refused by the disk once, then typed naming none",
+       {Aff, Neg, DeleteNeg, NegRefused, NegNoPartner},
+       0,
+       0},
+  };
+  // A half typed as the contestant screen saves it: the name and school, the
+  // move into the first speaker's box (a save), the speakers, lock and
+  // partner, SAVE.
+  auto typeHalf = [&](int n, const std::string& name, int lock, int partner, bool partnerFirst) {
+    TeamEditor e(t, dialogs);
+    t.CurrentTeam = static_cast<Int>(n);
+    e.ShowTeam();
+    e.f.name = name;
+    e.f.schoolNumber = "401";
+    e.f.division = "1";
+    auto lockAndPartner = [&] {
+      e.f.lock = lock;
+      e.f.partner = partner ? std::to_string(partner) : "";
+    };
+    if (partnerFirst) lockAndPartner();
+    ASSERT_TRUE(e.speakerGotFocus(0));
+    e.f.speaker[0] = name + " One";
+    e.f.speaker[1] = name + " Two";
+    lockAndPartner();
+    e.saveButton();
+    ASSERT_EQ(Trim(t.TeamName[n]), name);
+  };
+  auto restart = [&] {
+    ResetDataTables(t);
+    ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    FormatAllFiles(t, folder.path());
+    restart();
+    setFormat('8', 1);
+    addSchool(401, "Fairview High");
+    for (int n = 1; n <= 4; ++n) {
+      TeamRecord r;
+      r.name = "Team" + std::to_string(n) + " AB";
+      r.school = "401";
+      r.division = 1;
+      r.fourPersonLock = n % 2 ? 1 : 2;
+      r.partner = n % 2 ? n + 1 : n - 1;
+      putRecord(kTeamFile, n, r.encode());
+    }
+    restart();
+    for (Step step : c.steps) {
+      switch (step) {
+        case Aff: typeHalf(kAff, "Fairview XA", 1, kNeg, false); break;
+        case Neg: typeHalf(kNeg, "Fairview XN", 2, kAff, false); break;
+        case NegPartnerFirst: typeHalf(kNeg, "Fairview XN", 2, kAff, true); break;
+        case NegNoPartner: typeHalf(kNeg, "Fairview XN", 0, 0, false); break;
+        case NegOnPage: {
+          TabularEditor page(t, dialogs);
+          t.CurrentSchool = 401;
+          page.ShowSchoolGrid();
+          std::size_t row = 0;
+          while (row < page.f.teams.size() && !page.f.teams[row].name.empty()) ++row;
+          ASSERT_LT(row, page.f.teams.size());
+          ASSERT_EQ(page.teamRowNumber[row], kNeg);
+          page.f.teams[row] = {"Fairview XN", "FXN", "", "", "", "1", false};
+          page.SaveGridSchool();
+          ASSERT_EQ(Trim(t.TeamName[kNeg]), "Fairview XN");
+          break;
+        }
+        case NegRefused: {
+          WriteFaults faults;
+          faults.readOnly("TEAM.DAT");
+          TeamEditor e(t, dialogs);
+          t.CurrentTeam = kNeg;
+          e.ShowTeam();
+          e.f.name = "Fairview XN";
+          e.f.schoolNumber = "401";
+          e.f.division = "1";
+          EXPECT_THROW(e.SaveTeam(), FileError);
+          ASSERT_TRUE(Trim(t.TeamName[kNeg]).empty());
+          break;
+        }
+        case OldEntryAtNeg: addTeam(kNeg, "Withdrawn AB", "WAB", 401); break;
+        case DeleteNeg: {
+          TeamEditor e(t, dialogs);
+          t.CurrentTeam = kNeg;
+          e.ShowTeam();
+          e.clearRecord();
+          ASSERT_TRUE(Trim(t.TeamName[kNeg]).empty());
+          break;
+        }
+        case Restart: restart(); break;
+      }
+      if (HasFatalFailure()) return;
+    }
+
+    const auto fresh = reloaded();
+    EXPECT_EQ(DifferingTables(t, *fresh), "");
+    EXPECT_EQ(Field(record(kTeamFile, kAff), 91, 3), c.affPartner ? R3(c.affPartner) : "   ");
+    for (const Tournament* x : {&t, fresh.get()}) {
+      SCOPED_TRACE(x == &t ? "memory" : "the next start");
+      EXPECT_EQ(x->PartnerTeam[kAff], c.affPartner);
+      EXPECT_EQ(x->FourPersonLock[kAff], 1);
+      EXPECT_EQ(x->PartnerTeam[kNeg], c.negPartner);
+      for (int n = 1; n <= 4; ++n) EXPECT_EQ(x->PartnerTeam[n], n % 2 ? n + 1 : n - 1) << n;
     }
   }
 }

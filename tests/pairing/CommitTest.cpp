@@ -2,6 +2,7 @@
 // chooses the procedure, pulls the flags, reports and commits.
 
 #include "PairingFixture.h"
+#include "data/DebatesHeld.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "pairing/CommitPairList.h"
@@ -112,14 +113,14 @@ TEST_F(Commit, ADebateWrittenBeginsWithoutAResultUnlessItIsTheirs) {
   WriteDebate(t, 2, 2, 1);
   for (int team : {1, 2}) {
     expectRoundCleared(team, 2);
-    EXPECT_FALSE(RoundHoldsResult(t, team, 2)) << team;
+    EXPECT_FALSE(DebateEntered(t, 2, team)) << team;
   }
   for (int team : {3, 4}) oldResult(team, 2);
   t.Opponent(3, 2) = 4, t.Opponent(4, 2) = 3;
   t.DebateSide(4, 2) = 2;
   WriteDebate(t, 2, 4, 3);
   for (int team : {3, 4}) {
-    EXPECT_TRUE(RoundHoldsResult(t, team, 2)) << team;
+    EXPECT_TRUE(DebateEntered(t, 2, team)) << team;
     EXPECT_EQ(t.BallotDecision(team, 2, 3), 1) << team;
     EXPECT_EQ(t.Speaker3Points(team, 2, 3), 26.0f) << team;
   }

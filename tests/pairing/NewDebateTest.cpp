@@ -6,7 +6,10 @@
 // took place against a contestant withdrawn since: its result stands.
 
 #include "../scheduling/SchedulingFixture.h"
+#include "ContestantEntry.h"
 #include "PlacementInvariants.h"
+#include "ballots/PanelBallot.h"
+#include "data/DebatesHeld.h"
 #include "pairing/ApdaPairing.h"
 #include "pairing/CommitPairList.h"
 #include "pairing/Conflicts.h"
@@ -28,8 +31,8 @@ struct NewDebates : SchedulingFixture {
 
   // Teams 1-8 of their own schools, two to a region, rated 1 and 2 in turn.
   // In rounds 1-7 each team keeps a room, a flight, two judges and a bye of
-  // its own from debates whose other team is gone; the kept team debated
-  // round 1 and holds its decision and points.
+  // its own from debates whose other team is gone, and in round 1 a side;
+  // the kept team debated round 1 and holds its decision and points.
   void start(char format, const std::string& plan) {
     setFormat(format);
     setPlan(1, plan);
@@ -43,6 +46,7 @@ struct NewDebates : SchedulingFixture {
         t.BallotJudge(n, r, 2) = static_cast<Int>(10 + n);
         t.RoundOutcome(n, r) = r == 1 ? 0 : 1;
       }
+      t.DebateSide(n, 1) = static_cast<Int>(1 + n % 2);
     }
     t.DebateSide(kKept, 1) = 1;
     t.BallotDecision(kKept, 1, 1) = 1;
@@ -54,19 +58,22 @@ struct NewDebates : SchedulingFixture {
   }
 };
 
-TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
-  struct Route {
-    const char* name;
-    char format;
-    const char* plan;
-    bool keepsSchedule;  // the route leaves the existing schedule of the round
-    std::function<void(NewDebates&)> run;
-  };
-  const std::vector<Route> routes = {
+struct Route {
+  const char* name;
+  char format;
+  const char* plan;
+  bool keepsSchedule;  // the route leaves the existing schedule of the round
+  std::function<void(NewDebates&)> run;
+};
+
+// Every route that pairs a whole round of division 1, each on the format and
+// round plan it runs under (the fixture's teams, MaxTeam the highest).
+std::vector<Route> Routes() {
+  return {
       {"a power-matched round's commit", '1', "LLLLLLL", false,
        [](NewDebates& f) {
          f.t.PairList.fill(0);
-         for (int k = 1; k <= kTeams / 2; ++k) {
+         for (int k = 1; k <= f.t.MaxTeam / 2; ++k) {
            f.t.PairList(k, 0) = static_cast<Int>(2 * k - 1);
            f.t.PairList(k, 1) = static_cast<Int>(2 * k);
          }
@@ -85,19 +92,19 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
        [](NewDebates& f) { PairPresetRound(f.t, f.answers, PresetOptionsFor('1', 1, false)); }},
       {"the four-person preset round", '8', "PPPPPPP", true,
        [](NewDebates& f) {
-         for (int n = 2; n <= kTeams; n += 2) f.t.FourPersonLock[n] = 2;  // locked on the negative
+         for (int n = 2; n <= f.t.MaxTeam; n += 2) f.t.FourPersonLock[n] = 2;  // locked on the negative
          PairPresetRound(f.t, f.answers, PresetOptionsFor('8', 1, false));
        }},
       {"the NCFCA preset round", 'H', "PPPPPPP", true,
        [](NewDebates& f) { PairPresetRound(f.t, f.answers, NcfcaPresetOptions(1)); }},
       {"the power-separation preset round", '1', "PPPPPPP", true,
        [](NewDebates& f) {
-         for (int n = 1; n <= kTeams; ++n) f.t.TeamRating[n] = n % 2 ? 1 : 4;  // the top quarter meets the bottom
+         for (int n = 1; n <= f.t.MaxTeam; ++n) f.t.TeamRating[n] = n % 2 ? 1 : 4;  // the top quarter meets the bottom
          PairPresetRound(f.t, f.answers, PresetOptionsFor('1', 1, true));
        }},
       {"the quad round robin", 'U', "PPPPPPP", false,
        [](NewDebates& f) {
-         for (int n = 1; n <= kTeams; ++n) f.t.TeamRating[n] = n < kTeams ? 1 : 2;
+         for (int n = 1; n <= f.t.MaxTeam; ++n) f.t.TeamRating[n] = n < f.t.MaxTeam ? 1 : 2;
          ScheduleQuadRoundRobin(f.t, f.answers, 1);
        }},
       {"the small-division template", '1', "PPPPPPP", false,
@@ -106,7 +113,7 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
        [](NewDebates& f) { ScheduleSixTeamDivision(f.t, f.answers, 1); }},
       {"the rating cells", '1', "PP", false,
        [](NewDebates& f) {
-         for (int n = 1; n <= kTeams; ++n) f.t.TeamRating[n] = static_cast<Int>(n);
+         for (int n = 1; n <= f.t.MaxTeam; ++n) f.t.TeamRating[n] = static_cast<Int>(n);
          AssignTeamsToCells(f.t);
          SaveCellTeams(f.t, 1);  // as the cells screen's Accept stores them
        }},
@@ -116,7 +123,10 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
          RunUilSchedule(f.t, draw, 1);
        }},
   };
-  for (const Route& route : routes) {
+}
+
+TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
+  for (const Route& route : Routes()) {
     SetUp();
     start(route.format, route.plan);
     const auto before = std::make_unique<Tournament>(t);
@@ -134,11 +144,99 @@ TEST_F(NewDebates, EveryRouteBeginsADebateAlikeForBothTeams) {
       EXPECT_EQ(t.BallotDecision(kKept, 1, 1), 1) << route.name;
       EXPECT_EQ(t.Speaker1Points(kKept, 1, 1), 28.0f) << route.name;
     }
-    // A team the route paired holds no result of an earlier debate.
-    for (int n = 1; n <= kTeams; ++n)
+    // A team the route paired holds no result of an earlier debate; one it
+    // gave the bye holds nothing of one (no side, room, flight or judge), and
+    // its bye is none of a debate that took place.
+    for (int n = 1; n <= kTeams; ++n) {
       if (t.Opponent(n, 1) != 0)
-        EXPECT_FALSE(RoundHoldsResult(t, n, 1)) << route.name << ": team " << n << " holds a result";
+        EXPECT_FALSE(DebateEntered(t, 1, n)) << route.name << ": team " << n << " holds a result";
+      if (t.Opponent(n, 1) != 0 || t.RoundOutcome(n, 1) != 1 || n == kKept) continue;
+      const std::string bye = std::string(route.name) + ": the bye of team " + std::to_string(n);
+      EXPECT_EQ(t.DebateSide(n, 1), 0) << bye;
+      EXPECT_EQ(t.DebateRoom(n, 1), 0) << bye;
+      EXPECT_EQ(t.DebateFlight(n, 1), 0) << bye;
+      for (int s = 1; s <= kMaxSlot; ++s) EXPECT_EQ(t.BallotJudge(n, 1, s), 0) << bye << ", slot " << s;
+      EXPECT_FALSE(DebateEntered(t, 1, n)) << bye;
+    }
     EXPECT_TRUE(allStored()) << route.name;
+  }
+}
+
+// Four teams of their own schools; round 1 held, Team 1 v Team 2 (Team 1 on
+// the first side) and Team 3 v Team 4, whose ballot is decided, and the
+// debate of 1 v 2 given a result on the ballot screen (or none). Team 1
+// withdraws: deleted on the contestant screen, and a late entry saved under
+// number 1, which ends Team 2's naming of it. Round 1 scheduled again by
+// every route that leaves the existing schedule: a debate that took place
+// stands, Team 2 keeping its result (a forfeit counts as its loss) and
+// taking no part; a debate that did not (no result) leaves Team 2 free, and
+// the route pairs it again. The decided ballot of 3 v 4 stands throughout.
+struct ResultKind {
+  const char* name;
+  std::optional<ByeOption> option;  // chosen on the ballot screen for 1 v 2
+  bool decided;                     // the ballot of 1 v 2 decided, Team 1 winning
+};
+
+TEST_F(NewDebates, ADebateThatTookPlaceAgainstAWithdrawnContestantStandsOnEveryRoute) {
+  const std::vector<ResultKind> kinds = {
+      {"Aff Bye Neg Fft", ByeOption::AffByeNegForfeit, false},
+      {"Neg Bye Aff Fft", ByeOption::AffForfeitNegBye, false},
+      {"Double FFT", ByeOption::DoubleForfeit, false},
+      {"Double BYE", ByeOption::DoubleBye, false},
+      {"a decided ballot", std::nullopt, true},
+      {"nothing", std::nullopt, false},
+  };
+  for (const Route& route : Routes()) {
+    if (!route.keepsSchedule) continue;
+    for (const ResultKind& kind : kinds) {
+      const std::string what = std::string(route.name) + ", " + kind.name;
+      SetUp();
+      setFormat(route.format);
+      setPlan(1, route.plan);
+      for (int n = 1; n <= 4; ++n) {
+        addSchool(400 + n);
+        addTeam(n, 400 + n, 1, 1 + n % 2);
+      }
+      pair(1, 1, 2);
+      pair(1, 3, 4);
+      auto decide = [&](int winner, int loser) {
+        t.BallotDecision(winner, 1, 1) = 1;
+        t.BallotDecision(loser, 1, 1) = 2;
+        t.Speaker1Points(winner, 1, 1) = t.Speaker2Points(winner, 1, 1) = 28;
+        t.Speaker1Points(loser, 1, 1) = t.Speaker2Points(loser, 1, 1) = 27;
+      };
+      decide(3, 4);
+      if (kind.decided) decide(1, 2);
+      t.SelectedIndex = 0;  // "Leave any existing schedule"
+      storeAll();
+      if (kind.option) ApplyPanelByeOption(t, 1, 2, 1, *kind.option);
+      answers.yesNo.assign(8, true);
+      DeleteContestant(t, answers, 1);
+      EnterContestant(t, answers, 1, "Late Entry", "1", "401");
+      ASSERT_EQ(Trim(t.TeamName[1]), "Late Entry") << what;
+      ASSERT_EQ(t.Opponent(2, 1), 0) << what;
+      const bool tookPlace = kind.option || kind.decided;
+      const auto before = std::make_unique<Tournament>(t);
+
+      answers.yesNo.assign(8, true);
+      route.run(*this);
+      if (tookPlace) {
+        EXPECT_EQ(t.Opponent(2, 1), 0) << what << ": Team 2 was paired again";
+        EXPECT_EQ(t.DebateSide(2, 1), before->DebateSide(2, 1)) << what;
+        EXPECT_EQ(t.RoundOutcome(2, 1), before->RoundOutcome(2, 1)) << what << ": Team 2 lost its result";
+        EXPECT_EQ(t.BallotDecision(2, 1, 1), before->BallotDecision(2, 1, 1)) << what;
+        EXPECT_EQ(t.Speaker1Points(2, 1, 1), before->Speaker1Points(2, 1, 1)) << what;
+      } else {
+        EXPECT_EQ(t.Opponent(2, 1), 1) << what << ": Team 2 was not paired again";
+        EXPECT_EQ(t.Opponent(1, 1), 2) << what;
+      }
+      for (int n : {1, 2})
+        if (t.Opponent(n, 1) != 0) EXPECT_FALSE(DebateEntered(t, 1, n)) << what << ": team " << n << " holds a result";
+      EXPECT_EQ(t.Opponent(3, 1), 4) << what;
+      EXPECT_EQ(t.BallotDecision(3, 1, 1), 1) << what;
+      EXPECT_EQ(t.BallotDecision(4, 1, 1), 2) << what;
+      EXPECT_TRUE(allStored()) << what;
+    }
   }
 }
 

@@ -370,5 +370,60 @@ TEST_F(Board, CommitWritesByesAndNewPairsOnly) {
   EXPECT_EQ(t.BallotDecision(6, 3, 1), 0);
 }
 
+// A debate of the round that took place against a contestant withdrawn since
+// (a late entry took its number, which ends the naming) stands: its team
+// names no opponent but keeps its side and its result, and stays off the
+// board, neither offered to "Auto Pair" nor written by the commit, nor given
+// the automatic bye. A bye given before (no side) is no such debate.
+TEST_F(Board, ADebateThatTookPlaceAgainstAWithdrawnContestantStaysOffTheBoard) {
+  struct Case {
+    const char* what;
+    int side, outcome, decision;
+    bool held;
+  } cases[] = {
+      {"a forfeit", 2, 2, 0, true},
+      {"a ballot's bye", 2, 1, 0, true},
+      {"a decided ballot", 1, 0, 2, true},
+      {"a bye given before", 0, 1, 0, false},
+  };
+  // Team 2 ranked last: of an even division, then of an odd one (due the
+  // automatic bye); in the last, no late entry yet: team 2 still names the
+  // number of the contestant deleted, which is ranked no more.
+  const std::vector<std::vector<int>> rankings = {{1, 3, 4, 2}, {1, 3, 4, 5, 2}, {6, 3, 4, 2}};
+  for (const auto& ranking : rankings)
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.what) + (ranking[0] == 6 ? ", no late entry, " : ", ") +
+                               std::to_string(ranking.size()) + " teams";
+      fresh();
+      t.BallotJudge.fill(0);
+      t.BallotDecision.fill(0);
+      plan("LLLLLLLLL");
+      rankAs(ranking);
+      // Team 2's debate of round 3 against a withdrawn contestant; team 1 is
+      // the late entry, without a round.
+      t.DebateSide(2, 3) = static_cast<Int>(c.side);
+      t.RoundOutcome(2, 3) = static_cast<Int>(c.outcome);
+      t.BallotDecision(2, 3, 1) = static_cast<Int>(c.decision);
+      if (c.side != 0) t.BallotJudge(2, 3, 1) = 9;
+      if (ranking[0] == 6 && c.side != 0) t.Opponent(2, 3) = 1;
+      const auto before = std::make_unique<Tournament>(t);
+      build(3);
+      if (c.held) {
+        EXPECT_FALSE(b.onBoard(2)) << what;
+        EXPECT_FALSE(b.autoBye(2)) << what;
+      }
+      b.AutoPairBracket();
+      b.CommitBoard();
+      EXPECT_EQ(t.Opponent(2, 3), before->Opponent(2, 3)) << what << ": team 2 was paired";
+      EXPECT_EQ(t.RoundOutcome(2, 3), before->RoundOutcome(2, 3)) << what;
+      EXPECT_EQ(t.BallotDecision(2, 3, 1), before->BallotDecision(2, 3, 1)) << what;
+      if (c.held) {
+        EXPECT_EQ(t.DebateSide(2, 3), c.side) << what;
+        EXPECT_EQ(t.BallotJudge(2, 3, 1), 9) << what;
+      }
+      EXPECT_NE(t.Opponent(ranking[0], 3), 0) << what << ": the late entry was not paired";
+    }
+}
+
 }  // namespace
 }  // namespace kalv::test

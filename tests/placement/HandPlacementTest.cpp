@@ -372,8 +372,9 @@ void QuadsBallotTyped(HandPlacement& f, int judge) {
   child<QLineEdit>(s, "txtJudgeNum1")->setText(QString::number(judge));
   s->judgeTyped(2, true);
 }
-// The same number typed key by key, the box then left by Tab.
-void QuadsBallotTypedAndLeft(HandPlacement& f, int judge) {
+// The same number typed key by key, then Enter, or the box left by Tab
+// without it.
+void QuadsBallotTypedKeyByKey(HandPlacement& f, int judge, bool enter) {
   auto* s = dynamic_cast<frm5BallotEntryQ*>(f.show("frm5BallotEntryQ"));
   ASSERT_NE(s, nullptr);
   child<QLineEdit>(s, "txtSearch")->setText("Team 1");
@@ -382,8 +383,11 @@ void QuadsBallotTypedAndLeft(HandPlacement& f, int judge) {
   ScreenDriver d(s);
   d.enter("txtJudgeNum1");
   d.retype("txtJudgeNum1", QString::number(judge));
-  d.leave("txtJudgeNum1");
+  if (enter) d.pressEnter("txtJudgeNum1");
+  else d.leave("txtJudgeNum1");
 }
+void QuadsBallotTypedAndEntered(HandPlacement& f, int judge) { QuadsBallotTypedKeyByKey(f, judge, true); }
+void QuadsBallotTypedAndLeft(HandPlacement& f, int judge) { QuadsBallotTypedKeyByKey(f, judge, false); }
 
 // The elimination results: quarterfinal 1, the judge typed into seat 2.
 void ElimResultsTyped(HandPlacement& f, int judge) {
@@ -418,8 +422,11 @@ TEST_F(HandPlacement, EveryHandRouteKeepsTheJudgeOfAnEnteredBallot) {
        {D::Places, D::Moves, D::Refuses, D::NoSuchCase, D::Nothing}, true},
       {"quads ballot screen, a typed number", World::Quads, QuadsBallotTyped,
        {D::Places, D::Moves, D::Refuses, D::NoSuchCase, D::Refuses}, true},
-      {"quads ballot screen, a number typed key by key and left", World::Quads, QuadsBallotTypedAndLeft,
+      {"quads ballot screen, a number typed key by key and Enter", World::Quads, QuadsBallotTypedAndEntered,
        {D::Places, D::Moves, D::Refuses, D::NoSuchCase, D::Refuses}, true},
+      // One or two digits are taken on Enter alone.
+      {"quads ballot screen, a number typed key by key and left without Enter", World::Quads, QuadsBallotTypedAndLeft,
+       {D::Nothing, D::Nothing, D::Nothing, D::NoSuchCase, D::Nothing}, true},
       {"elimination results, a typed number", World::Elim, ElimResultsTyped,
        {D::Places, D::Moves, D::Refuses, D::Places, D::Refuses}, true},
       {"elimination results, a number typed key by key and left", World::Elim, ElimResultsTypedAndLeft,
@@ -510,6 +517,77 @@ TEST_F(HandPlacement, EveryHandRouteKeepsTheJudgeOfAnEnteredBallot) {
       SCOPED_TRACE(route.name + ": the judge " + FromText(kFrom[k]));
       run(route, kFrom[k], route.does[k]);
     }
+}
+
+// ---- A quads judge typed over on the ballot screen ----
+//
+// "Enter Results From Quads" writes a judge typed over another at the upper
+// position of the debate alone: the lower position keeps the judge he
+// replaced, where no quads screen shows him. That judge sits nowhere: every
+// quads route puts him on the shown debate without a word, whether the
+// debate he was typed over on is decided or not, and leaves that debate as
+// it is. The judge typed over him sits there as the screens show: he leaves
+// it while its ballot is not entered, and is kept there once it is.
+TEST_F(HandPlacement, AQuadsJudgeTypedOverOnTheBallotScreenSitsNowhere) {
+  const struct {
+    const char* name;
+    std::function<void(HandPlacement&, int)> place;
+  } routes[] = {
+      {"quads change screen, a click", QuadsChangeClick},
+      {"quads change screen, a typed number", QuadsChangeTyped},
+      {"quads ballot screen, a typed number", QuadsBallotTyped},
+      {"quads ballot screen, a number typed key by key and Enter", QuadsBallotTypedAndEntered},
+  };
+  constexpr int kTypedOver = 6;
+  for (const auto& route : routes)
+    for (From from : {From::Undecided, From::Decided})
+      for (bool replaced : {true, false}) {
+        const int d = DebateOf(World::Quads, from);
+        const int judge = replaced ? JudgeOf(from) : kTypedOver;
+        SCOPED_TRACE(std::string(route.name) + ": judge " + std::to_string(judge) + ", " +
+                     (replaced ? "typed over " : "typed over the judge ") + FromText(from));
+        fresh();
+        quads();
+        // The ballot screen: debate d found by its team, judge 6 typed over its slot 1.
+        auto* b = dynamic_cast<frm5BallotEntryQ*>(show("frm5BallotEntryQ"));
+        ASSERT_NE(b, nullptr);
+        child<QLineEdit>(b, "txtSearch")->setText("Team " + QString::number(d));
+        b->searchEnter();
+        ASSERT_EQ(b->view().upper, d);
+        child<QLineEdit>(b, "txtJudgeNum0")->setText(QString::number(kTypedOver));
+        b->judgeTyped(1, true);
+        ASSERT_EQ(dialogs.messages.size(), 0u);
+        ASSERT_EQ(t.BallotJudge(d, kQuadsRound, 1), kTypedOver);
+        ASSERT_EQ(t.BallotJudge(QuadsOpposite(d), kQuadsRound, 1), JudgeOf(from));
+        closeScreens();
+        screens = std::make_unique<ScreenManager>(session);
+        ASSERT_EQ(unlikeTheFolder(), "") << "the stored tournament";
+        before = std::make_unique<Tournament>();
+        static_cast<DataTables&>(*before) = static_cast<const DataTables&>(t);
+        dialogs.messagesAllowed = 1;
+        route.place(*this, judge);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const std::vector<TablePart> parts = ChangedParts(*before, t);
+        const bool moves = !replaced && from == From::Undecided;
+        for (const TablePart& p : parts) EXPECT_TRUE(Named(World::Quads, p, moves ? d : 0)) << "changed: " << p.text();
+        EXPECT_EQ(unlikeTheFolder(), "") << "memory against the folder";
+        const std::string said = dialogs.messages.empty() ? "" : dialogs.lastText();
+        if (replaced) {
+          EXPECT_TRUE(seated(World::Quads, judge));
+          EXPECT_EQ(t.BallotJudge(d, kQuadsRound, 1), kTypedOver);
+          EXPECT_EQ(dialogs.messages.size(), 0u) << said;
+        } else if (moves) {
+          EXPECT_TRUE(seated(World::Quads, judge));
+          EXPECT_EQ(t.BallotJudge(d, kQuadsRound, 1), 0);
+          EXPECT_EQ(dialogs.messages.size(), 1u);
+          EXPECT_NE(said.find("has been taken off " + NamesOf(World::Quads, from)), std::string::npos) << said;
+        } else {
+          EXPECT_TRUE(parts.empty()) << PartsText(parts);
+          EXPECT_EQ(dialogs.messages.size(), 1u);
+          EXPECT_NE(said.find(NamesOf(World::Quads, from)), std::string::npos) << said;
+          EXPECT_NE(said.find("its ballot has been entered"), std::string::npos) << said;
+        }
+      }
 }
 
 // ---- The judge of a seat of the shown debate: taken off, or replaced ----

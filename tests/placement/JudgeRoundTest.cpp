@@ -134,5 +134,42 @@ TEST_F(JudgeRoundTest, EraseClearsJudgesAndRoomsOfTheDivisionOnly) {
   EXPECT_EQ(t.DebateRoom(1, 2), 5);
 }
 
+// Erasing the round's judges keeps those of a debate that took place: its
+// ballot entered, or a result code written on it, also where the other team
+// was withdrawn since and a late entry took its number (the team keeps its
+// side and names no opponent). A bye the pairing gave holds no side, and a
+// debate whose other team is gone with nothing entered is none that took
+// place: their judges go.
+TEST_F(JudgeRoundTest, EraseKeepsTheJudgesOfADebateThatTookPlace) {
+  struct Case {
+    const char* what;
+    int opponent, side, outcome, decision;
+    bool kept;
+  } cases[] = {
+      {"a forfeit", 2, 1, 2, 0, true},
+      {"a forfeit against a contestant withdrawn since", 0, 1, 2, 0, true},
+      {"a bye against a contestant withdrawn since", 0, 2, 1, 0, true},
+      {"a decided ballot against a contestant withdrawn since", 0, 1, 0, 1, true},
+      {"a bye the pairing gave", 0, 0, 1, 0, false},
+      {"a debate whose other team is gone, nothing entered", 0, 1, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    pairRound(2, 1);
+    judge(1);
+    judgeDebate(2, 1, 1);
+    t.Opponent(1, 2) = static_cast<Int>(c.opponent);
+    t.DebateSide(1, 2) = static_cast<Int>(c.side);
+    t.RoundOutcome(1, 2) = static_cast<Int>(c.outcome);
+    t.BallotDecision(1, 2, 1) = static_cast<Int>(c.decision);
+    if (c.opponent == 0) t.TeamName[2] = "";  // withdrawn
+    EXPECT_EQ(DebateEntered(t, 2, 1), c.kept) << c.what;
+    JudgeOptions erase;
+    erase.erase = true;
+    ASSERT_TRUE(PrepareJudgeRound(run(2, erase), 0)) << c.what;
+    EXPECT_EQ(t.BallotJudge(1, 2, 1), c.kept ? 1 : 0) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace kalv::placement

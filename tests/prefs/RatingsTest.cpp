@@ -167,6 +167,27 @@ TEST_F(Pool, ClickTogglesAndSavesTheRoundsFlag) {
   EXPECT_EQ(e.labels[1].text, " -- Baker 0/0");
 }
 
+// The quads' round 9 counts among the rounds a judge judged as the quads
+// screens show its judges (the upper position's entries), whichever side
+// the upper position stands on: a judge typed over on the quads ballot
+// screen, kept in the lower position's entry, has not judged it.
+TEST_F(Pool, TheQuadsRoundCountsTheJudgesItsScreensShow) {
+  addJudge(1, "Adams");
+  addJudge(2, "Baker");
+  setLine(10, "        Q ");
+  addTeam(1, "A", "A");
+  addTeam(128, "B", "B");
+  t.Opponent(1, 9) = 1;
+  t.Opponent(128, 9) = 128;
+  t.DebateSide(1, 9) = 2;
+  t.DebateSide(128, 9) = 1;
+  t.BallotJudge(1, 9, 1) = 2;    // typed over judge 1
+  t.BallotJudge(128, 9, 1) = 1;  // as he was
+  e.activated();
+  EXPECT_EQ(e.labels[0].text, "Adams 0/0");
+  EXPECT_EQ(e.labels[1].text, "Baker 1/0");
+}
+
 TEST_F(Pool, EveryJudgeCanBeReached) {
   addJudges(400);
   e.activated();

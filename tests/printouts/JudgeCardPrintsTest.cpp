@@ -140,30 +140,37 @@ TEST_F(JudgeCards, CardRowsTeamsAndCounts) {
   EXPECT_EQ(count("T2"), 6);
 }
 
+// Division 1 plays the quads: teams 1-4, judges 1-3 available in round 9,
+// and positions 29 and 100 holding team 3 on the second side against team 4.
+struct QuadsJudgeCards : JudgeCards {
+  void SetUp() override {
+    JudgeCards::SetUp();
+    divisions(1);
+    t.PrelimJudges = 1;
+    setPlan(1, "PPPPPPPPQ");
+    for (int n = 1; n <= 4; ++n) team(n, "Team" + std::to_string(n));
+    for (int j = 1; j <= 3; ++j) {
+      judge(j, "J" + std::to_string(j));
+      t.PrelimAvailability(j, 9) = 1;
+    }
+    t.Opponent(29, 9) = 3;
+    t.Opponent(100, 9) = 4;
+    t.DebateSide(29, 9) = 2;
+    t.DebateSide(100, 9) = 1;
+    o.selection = JudgeCardSelection::AvailableInRound;
+    o.round = 9;
+  }
+};
+
 // The quads' round 9: a judge of a quads debate, in any of its three seats
 // whatever the panel of the prelim rounds, has the debate on the row of
 // round 9 with the teams at its two seed positions, and is used in round 9
 // wherever the debate's positions stand.
-TEST_F(JudgeCards, TheQuadsRoundShowsEveryJudgeOfItsDebates) {
-  divisions(1);
-  t.PrelimJudges = 1;
-  setPlan(1, "PPPPPPPPQ");
-  for (int n = 1; n <= 4; ++n) team(n, "Team" + std::to_string(n));
-  for (int j = 1; j <= 3; ++j) {
-    judge(j, "J" + std::to_string(j));
-    t.PrelimAvailability(j, 9) = 1;
-  }
-  // Positions 29 and 100: team 3 on the second side against team 4.
-  t.Opponent(29, 9) = 3;
-  t.Opponent(100, 9) = 4;
-  t.DebateSide(29, 9) = 2;
-  t.DebateSide(100, 9) = 1;
+TEST_F(QuadsJudgeCards, TheQuadsRoundShowsEveryJudgeOfItsDebates) {
   for (int position : {29, 100}) {
     t.BallotJudge(position, 9, 1) = 2;
     t.BallotJudge(position, 9, 2) = 1;
   }
-  o.selection = JudgeCardSelection::AvailableInRound;
-  o.round = 9;
   EXPECT_EQ(selected(), (std::vector<int>{3}));
   o.selection = JudgeCardSelection::All;
   o.rangeEnd = 1;
@@ -174,6 +181,21 @@ TEST_F(JudgeCards, TheQuadsRoundShowsEveryJudgeOfItsDebates) {
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_LT(first->x, second->x) << "the first side first";
+}
+
+// A judge typed over on the quads ballot screen stays in the lower
+// position's entry of the debate, where no quads screen shows him: he is
+// unused in round 9 and his card shows no quads debate; the judge typed
+// over him is used there.
+TEST_F(QuadsJudgeCards, AJudgeTypedOverSitsNowhere) {
+  t.BallotJudge(29, 9, 1) = 2;   // typed over judge 1
+  t.BallotJudge(100, 9, 1) = 1;  // as he was
+  EXPECT_EQ(selected(), (std::vector<int>{1, 3}));
+  o.selection = JudgeCardSelection::All;
+  o.rangeEnd = 1;
+  print();
+  EXPECT_TRUE(has("Already Judged 0"));
+  EXPECT_FALSE(has("T3") || has("T4"));
 }
 
 TEST_F(JudgeCards, HiredLineWithoutPayCountsRounds) {

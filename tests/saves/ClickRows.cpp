@@ -14,15 +14,22 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <array>
 #include <functional>
 
 #include "SaveTable.h"
 #include "ScreenDriver.h"
 #include "data/Codec.h"
+#include "data/QuadsModel.h"
+#include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/SaveJournal.h"
+#include "data/Savers.h"
 #include "elims/screens/frm7Results.h"
 #include "entry/LeagueActivation.h"
+#include "placement/BoardRound.h"
 #include "placement/DisplayRows.h"
+#include "placement/PrefDisplay.h"
 
 namespace kalv::test {
 namespace {
@@ -42,6 +49,8 @@ struct ClickCase {
   std::function<void(ScreenDriver&)> click;
   // What the clicked control, and what was typed, show.
   std::function<std::string(ScreenDriver&)> shown;
+  // The questions the click asks first, each answered Yes.
+  int questions = 0;
   friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -84,6 +93,175 @@ void debateOfJudgeNine(ScreenDriver& d, KalvScreen&) {
 void roundTwo(ClickSave& f) {
   f.t.CurrentRound = 2;
   f.t.CurrentDivision = 1;
+}
+
+// The schedule displays, the panel board and the quads' console: every
+// button (and click or double click of the rows) that places, moves or
+// erases the judges, rooms or flights of the round shown saves as it goes.
+// What such a screen shows: every cell of its rows and its counts, drawn
+// again from memory first (the page moved up, at the top already).
+std::function<std::string(ScreenDriver&)> shownRows(std::vector<const char*> columns) {
+  return [columns](ScreenDriver& d) {
+    d.click("cmdUp12");
+    std::string shown;
+    for (int p = 0; d.has(QStringLiteral("%1_%2").arg(columns[0]).arg(p)); ++p) {
+      for (const char* c : columns) shown += d.text(QStringLiteral("%1_%2").arg(c).arg(p)).toStdString() + "|";
+      shown += "\n";
+    }
+    for (const char* count : {"labHave", "labNeed", "labRateTotal", "txtLostCommitments"})
+      if (d.has(count)) shown += d.text(count).toStdString() + " ";
+    return shown;
+  };
+}
+// Round 2 of division 1 as the menu opens its display, judged by `system`
+// (TOURN.DAT line 15), or the panel board of format `boardFormat` (panels of
+// three, the six-category preferences, every round power matched).
+void displayRound(ClickSave& f, char system, char boardFormat = 0) {
+  if (boardFormat) {
+    f.setFormat(boardFormat, 2, 3);
+    f.storeLine(10, "HHHHHH    HHHHHH");
+    f.storeLine(15, "2200");
+  } else {
+    f.storeLine(15, std::string(1, system) + "000");
+  }
+  f.t.CurrentDivision = 1;
+  f.t.CurrentRound = 2;
+  f.t.ThroughRound = 1;
+  f.t.SelectedIndex = f.t.TopRow = 0;
+  f.t.ScreenFlag = f.t.RebuildFlag = 1;
+}
+std::function<void(ScreenDriver&)> press(const char* button) {
+  return [button](ScreenDriver& d) { d.click(button); };
+}
+std::function<void(ScreenDriver&)> doubleClick(const char* cell) {
+  return [cell](ScreenDriver& d) { QTest::mouseDClick(d.get(cell), Qt::LeftButton); };
+}
+
+// Every contestant's preference of every judge, but for those `except`
+// gives (contestant, judge, preference; contestant 0 for every one); the
+// preference sheets stored.
+void prefer(ClickSave& f, int pref, std::initializer_list<std::array<int, 3>> except = {}) {
+  for (int n = 1; n <= 12; ++n)
+    for (int j = 1; j <= 10; ++j) f.t.TeamJudgePref(n, j) = static_cast<Int>(pref);
+  for (const auto& [team, j, p] : except)
+    for (int n = team ? team : 1; n <= (team ? team : 12); ++n) f.t.TeamJudgePref(n, j) = static_cast<Int>(p);
+  for (int n = 1; n <= 12; ++n)
+    openData(f.t, PrefFile(PrefKind::Prelim)).write(n, EncodePrefRow(f.t, PrefKind::Prelim, n, 10));
+}
+
+void AddDisplayCases(std::vector<ClickCase>& cases) {
+  using Prepare = std::function<void(ClickSave&)>;
+  // The round shown, and what its button finds there: its judges erased
+  // (every judge the first or second choice of every contestant, but judge
+  // 7, the fifth of Teams 5-8), judge 2 among them owing all eight rounds,
+  // its rooms erased, its judges placed the wrong way round (judges 7 and
+  // 8, each the first choice of the other's debate), or its debates in
+  // flights A and B, judge 9 on two of them.
+  enum class Finds { Judges, NoJudges, OwedJudge, NoRooms, Swaps, Flights };
+  auto round = [](char system, char boardFormat, Finds finds) -> Prepare {
+    return [=](ClickSave& f) {
+      displayRound(f, system, boardFormat);
+      switch (finds) {
+        case Finds::Judges: break;
+        case Finds::OwedJudge:
+          f.t.JudgeCommitment(2, 1) = 8;
+          f.t.JudgeCommitment(2, 2) = 0;
+          [[fallthrough]];
+        case Finds::NoJudges:
+          prefer(f, 1, {{0, 1, 2}, {0, 3, 2}, {0, 5, 2}, {0, 9, 2}, {5, 7, 5}, {6, 7, 5}, {7, 7, 5}, {8, 7, 5}});
+          if (boardFormat) board::EraseBoardJudges(f.t, 1, 2);
+          else displays::EraseDivisionJudges(f.t, 1, 2);
+          break;
+        case Finds::NoRooms: displays::EraseDivisionRoomsAndSave(f.t, 1, 2); break;
+        case Finds::Swaps: prefer(f, 3, {{8, 8, 1}, {5, 8, 1}, {6, 7, 1}, {7, 7, 1}}); break;
+        case Finds::Flights:
+          f.t.BallotJudge(2, 2, 1) = f.t.BallotJudge(3, 2, 1) = 9;
+          for (const auto& [a, n, flight] : {std::array{4, 1, 1}, {2, 3, 2}, {8, 5, 1}, {6, 7, 2}}) {
+            f.t.DebateFlight(a, 2) = f.t.DebateFlight(n, 2) = static_cast<Int>(flight);
+            SaveDebate(f.t, a, n);
+          }
+          break;
+      }
+    };
+  };
+  const char* mark = kFolderIdName;
+  struct Button {
+    const char* name;
+    std::function<void(ScreenDriver&)> click;
+    Finds finds;
+    int questions = 0;
+  };
+  auto add = [&cases, round, mark](const char* screen, char system, char boardFormat,
+                                   const std::function<std::string(ScreenDriver&)>& shown,
+                                   const std::vector<Button>& buttons) {
+    for (const Button& b : buttons) {
+      std::string name = std::string(screen) + "_";
+      if (boardFormat) name += std::string(1, boardFormat) + "_";
+      cases.push_back(
+          {name + b.name, screen, round(system, boardFormat, b.finds), nullptr, mark, b.click, shown, b.questions});
+    }
+  };
+  const auto boardRows =
+      shownRows({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate", "labGeog", "labTotal"});
+  for (char format : {'N', 'K', '5'})
+    add("frm5Display3", '2', format, boardRows, {{"Rooms", press("cmdRooms"), Finds::NoRooms}});
+  add("frm5Display3", '2', 'N', boardRows,
+      {{"PlaceJudge1", press("cmdPlace1"), Finds::NoJudges},
+       {"PlaceJudge2", press("cmdPlace2"), Finds::NoJudges},
+       {"PlaceJudge3", press("Command1"), Finds::NoJudges},
+       {"Place2And3", press("cmd22"), Finds::NoJudges},
+       {"Automatic", press("cmdPlace3"), Finds::NoJudges},
+       {"HardToPlace", press("Command2"), Finds::NoJudges},
+       {"FullCommitment", press("Command3"), Finds::OwedJudge},
+       {"Optimize", press("Command4"), Finds::Swaps},
+       {"District", press("cmdDistrict"), Finds::Swaps},
+       {"PowerMatchOptimiser", press("cmdNewJudges"), Finds::NoJudges},
+       {"PresetOptimiser", press("cmdPreset"), Finds::NoJudges},
+       {"EraseJudges", press("cmdErase"), Finds::Judges, 1},
+       {"ClearDebate", doubleClick("labRate_0"), Finds::Judges}});
+  add("frm5Display3", '2', '5', boardRows, {{"NdtAssign", press("cmdNDTAssign"), Finds::NoJudges}});
+  add("frm5Display1", '2', 0,
+      shownRows({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate", "labGeog", "labFlight"}),
+      {{"PlaceJudges", press("cmdPlace1"), Finds::NoJudges},
+       {"Automatic", press("cmdPlace3"), Finds::NoJudges},
+       {"Rooms", press("cmdRooms"), Finds::NoRooms},
+       {"EraseJudges", press("cmdErase"), Finds::Judges, 1},
+       {"EraseRooms", press("Command1"), Finds::Judges, 1},
+       {"Optimize", press("Command4"), Finds::Swaps},
+       {"ClearRow", press("cmdE_0"), Finds::Judges},
+       {"ClearDebate", doubleClick("labRate_0"), Finds::Judges},
+       {"Flight", press("labFlight_0"), Finds::Flights}});
+  add("frm5Display9", '3', 0, shownRows({"labAff", "labNeg", "labRoom", "labJud1", "labRate", "labRateN", "labGeog"}),
+      {{"AssignJudges", press("cmdPlace3"), Finds::NoJudges},
+       {"Optimize", press("Command4"), Finds::Swaps},
+       {"Rooms", press("cmdRooms"), Finds::NoRooms},
+       {"EraseJudges", press("cmdErase"), Finds::Judges, 1},
+       {"ClearDebate", doubleClick("labRate_0"), Finds::Judges}});
+  add("frm5Display", '1', 0,
+      shownRows({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate", "labGeog"}),
+      {{"Flight", press("labGeog_0"), Finds::Flights}});
+  add("frm5Display2", '1', 0, shownRows({"labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate"}),
+      {{"ClearDebate", doubleClick("labRate_0"), Finds::Judges}});
+
+  // The quads' console: division 1 plays a quads round 9, its first listed
+  // debates between positions 64 and 65 (Team 1 and Team 2) and 63 and 66
+  // (Team 3 and Team 4).
+  auto quads = [](ClickSave& f) {
+    f.storeLine(10, "PPPPHHHHQ PPPLLL");
+    f.t.CurrentDivision = 1;
+    f.t.QuadsDivision = 1;
+    const int seats[4][3] = {{64, 1, 1}, {65, 2, 2}, {63, 3, 1}, {66, 4, 2}};
+    for (const auto& s : seats) {
+      f.t.Opponent(s[0], kQuadsRound) = static_cast<Int>(s[1]);
+      f.t.DebateSide(s[0], kQuadsRound) = static_cast<Int>(s[2]);
+      SaveTeamResults(f.t, s[0]);
+    }
+    f.t.TopRow = 0;
+  };
+  const auto quadRows = shownRows(
+      {"labSeedH", "labSeedL", "labAff", "labNeg", "labRoom", "labJud1", "labJud2", "labJud3", "labRate", "labGeog"});
+  cases.push_back({"frm5DisplayQ_Judges", "frm5DisplayQ", quads, nullptr, mark, press("cmdAutoJudge"), quadRows});
+  cases.push_back({"frm5DisplayQ_Rooms", "frm5DisplayQ", quads, nullptr, mark, press("cmdRooms"), quadRows});
 }
 
 std::vector<ClickCase> ClickCases() {
@@ -246,6 +424,7 @@ std::vector<ClickCase> ClickCases() {
                    },
                    "PResult.DAT", [](ScreenDriver& d) { d.clickLine("lstAlternative", 0); },
                    [](ScreenDriver& d) { return shownChoice(d, "lstAlternative") + shownText(d, "labExtra_0"); }});
+  AddDisplayCases(cases);
   return cases;
 }
 
@@ -264,6 +443,7 @@ TEST_P(ClickSave, AFailedSaveLeavesTheControlAsStored) {
   const Files folder = files();
   const std::string before = c.shown(d);
   dialogs.messages.clear();
+  dialogs.yesNo.assign(static_cast<std::size_t>(c.questions), true);
   {
     WriteFaults faults;
     faults.readOnly(c.file);
@@ -280,6 +460,7 @@ TEST_P(ClickSave, AFailedSaveLeavesTheControlAsStored) {
 
   // With room on the disk, the same click is saved and shows.
   dialogs.messages.clear();
+  dialogs.yesNo.assign(static_cast<std::size_t>(c.questions), true);
   c.click(d);
   QCoreApplication::processEvents();
   for (const auto& m : dialogs.messages) EXPECT_EQ(m.text.find("Nothing was saved"), std::string::npos) << m.text;

@@ -3,42 +3,54 @@
 // screen opened by its menu item, its boxes typed, its buttons clicked and
 // its questions answered through the scripted dialogs. Setup plan letters
 // changed and changed back, contestants deleted and entered under the
-// numbers the screens offer (a deleted one's among them), schools deleted
-// and rows typed on the tabular page, contestant cards saved twice, rounds
-// scheduled again and erased, judges and rooms placed (in format "K" over
-// panels set on the display board, their judges swapped between debates),
-// ballots typed, judges put by hand on debates whose ballots are entered
-// (on the ballot screen's "Change Judge" and on the judge change screen of
-// the displays, typed or clicked, a judge of the room's other debate among
-// them), the quads' ballots with their judges typed, elimination ballots of the
-// bracket with theirs, a debate's teams changed (sides reversed, opponents
-// switched, the bye moved), lists uploaded again in another order and the round
-// printouts printed, round 9 of the quads among them, and a contestant
-// replaced (deleted, another entered under its number) and its round
-// paired again. A third of the actions that make one save have one of
-// their first writes failing. Each history plays every action once (and the
-// rest of its steps drawn by the actions' weights), in a random order.
+// numbers the screens offer (a deleted one's among them; in format "8" a
+// four-person team in its two halves, the first naming a number still free
+// as its partner), schools deleted and rows typed on the tabular page,
+// contestant cards saved twice, rounds scheduled again and erased, judges
+// and rooms placed (in format "K" over panels set on the display board,
+// their judges swapped between debates), ballots typed, judges put by hand
+// on debates whose ballots are entered (on the ballot screen's "Change
+// Judge" and on the judge change screen, opened on its own or from the
+// judge cell of a display, typed or clicked, a judge of the room's other
+// debate among them) and taken off there (the judge of an entered ballot
+// among them), the quads' ballots with their judges typed (a judge typed
+// over another, who is then typed into another quads debate), elimination
+// ballots of the bracket with theirs (typed key by key and left for the
+// vote) and its panels scheduled automatically in double flight (beside a
+// debate with a vote), a debate's teams changed (sides reversed, opponents
+// switched, the bye moved), lists uploaded again in another order and the
+// round printouts printed, round 9 of the quads among them, and a
+// contestant replaced (deleted, another entered under its number) and its
+// round paired again. A third of the actions that make one save have one
+// of their first writes failing. Each history plays every action once (and
+// the rest of its steps drawn by the actions' weights), in a random order.
 //
-// Each history plays one format: two speakers (with the quads in round 9
-// but in every third seed, points up to 30 in its odd seeds and up to 99 in
-// its even ones), Asian Parliamentary ("K"), a three-speaker format ("P")
-// and APDA ("A"); division 2 is flighted in its even seeds and division 1
-// in every fourth, their rounds 1 and 2 two debates to a room. After each
-// action:
+// Each history plays one format: two speakers (format "8" with four-person
+// teams in its even seeds, the quads in round 9 but in every third seed,
+// points up to 30 in its odd seeds and up to 99 in its even ones), Asian
+// Parliamentary ("K"), a three-speaker format ("P") and APDA ("A");
+// division 2 is flighted in its even seeds and division 1 in its odd ones,
+// their rounds 1 and 2 two debates to a room. After each action:
 // - a failed one left memory and every file of the folder as they were;
 // - else memory is what a fresh load of the folder gives; nothing the
 //   action does not name has changed, in memory and in the data files byte
 //   for byte (before against after); every debate of a round has both of its
 //   sides alike (opponents, room, flight and judges); no judge or room sits
 //   twice in one round or flight, no judge twice on the quads (held at once)
-//   nor on one elimination debate; an entered ballot keeps its judge (but on
-//   the debates the action shows); a debate paired anew holds no result on
-//   either side; every contestant has a code; and what the action itself
-//   must show holds (a card keeps what was typed and saved, a contestant
-//   entered under a deleted number takes none of its places, a list
+//   nor on one elimination debate; a debate whose ballot is entered (the
+//   prelims', the quads', the bracket's) keeps its judges, its empty seats
+//   and its flight, ERASE of the automatic judges included (but a seat the
+//   action shows, which takes the judge the operator names there); a debate
+//   paired anew holds no result on either side; every contestant has a
+//   code; and what the action itself must show holds (a card keeps what was
+//   typed and saved, a contestant entered under a deleted number takes none
+//   of its places, the halves of a four-person team name each other, a list
 //   uploaded again moves nothing known by name, a printout pairs no
 //   contestant with itself, a judge put by hand sits on the debate or the
-//   screen says why not, the quads' decision buttons show what is stored).
+//   screen says why not, a judge replaced on the quads ballot goes onto
+//   another quads debate, a judge typed on the elimination results sits in
+//   his seat or the seat keeps its judge with a refusal, the quads'
+//   decision buttons show what is stored).
 // The first fault of a history is its report: the seed and step name the
 // history that reproduces it. CI plays seeds 1 to 6 of every format, 30
 // actions each, and tells what they reached: every action, the quads,
@@ -51,6 +63,7 @@
 // KALV_HISTORY_TRACE=1 prints every action.
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +86,7 @@
 #include "ballots/PanelBallot.h"
 #include "ballots/screens/frm5BallotEntryB.h"
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/EntityRanges.h"
 #include "data/MenuDispatch.h"
 #include "data/QuadsModel.h"
@@ -82,9 +96,11 @@
 #include "data/screens/ScreenKit.h"
 #include "data/shell/screens/ShellFlow.h"
 #include "data/ElimLevels.h"
+#include "elims/ElimBracket.h"
 #include "elims/QuadsBallot.h"
 #include "elims/QuadsRound.h"
 #include "elims/screens/frm5BallotEntryQ.h"
+#include "elims/screens/frm7ChooseElim.h"
 #include "elims/screens/frm7Results.h"
 #include "entry/EntryCommon.h"
 #include "pairing/screens/Frm5DoHighHigh.h"
@@ -92,9 +108,14 @@
 #include "placement/BallotJudgeChange.h"
 #include "placement/JudgeChange.h"
 #include "placement/PlacementCommon.h"
+#include "placement/BoardRound.h"
+#include "placement/DisplayRows.h"
+#include "placement/screens/DisplayConsole.h"
 #include "placement/screens/JudgeChangeScreen.h"
 #include "placement/screens/frm5AutoJudge.h"
 #include "placement/screens/frm5BallotChangeJudge.h"
+#include "placement/screens/frm5Display.h"
+#include "placement/screens/frm5Display3.h"
 #include "placement/screens/frm5RoomAssignment.h"
 
 namespace kalv::test {
@@ -117,9 +138,11 @@ struct HistoryStep {
   std::function<void()> arm = [] {};
   // The debates the action shows, whose judges the operator changes there:
   // a team and round of each (the quads' by their positions), and the
-  // elimination debates (level, division, debate).
+  // elimination debates (level, division, debate); and the judges he names
+  // there, whom a seat of such a debate may take.
   std::set<std::pair<int, int>> shown;
   std::set<std::tuple<int, int, int>> shownElim;
+  std::set<int> named;
   // The action gives the contestants new numbers (a list uploaded again).
   bool renumbers = false;
   // The tables a pairing of the action began from, where the action gave a
@@ -143,6 +166,7 @@ struct TabRoomHistory : SaveTable {
   std::mt19937 rng;
   HistoryFormat format{};
   bool quads = false;
+  bool fourPerson = false;         // format "8"
   std::array<bool, 3> flighted{};  // by division
   int maxPoints = 30;
 
@@ -156,6 +180,7 @@ struct TabRoomHistory : SaveTable {
   T any(const std::vector<T>& v) {
     return v[static_cast<std::size_t>(pick(0, static_cast<int>(v.size()) - 1))];
   }
+  static constexpr const char* kMoveOnChangeScreen = "a judge moved on the judge change screen";
   // The first-side teams of round r with an opponent.
   std::vector<int> debates(int r) const {
     std::vector<int> v;
@@ -270,15 +295,20 @@ struct TabRoomHistory : SaveTable {
     t.rng.seed(seed);
     const bool two = !format.threeSpeakers;
     quads = format.letter == '1' && seed % 3 != 0;
+    // The two-speaker histories of the even seeds play four-person teams.
+    fourPerson = format.letter == '1' && seed % 2 == 0;
     maxPoints = format.letter == '1' && seed % 2 == 1 ? 30 : 99;
     // Asian Parliamentary debates have panels of three.
-    setFormat(format.letter, 2, format.letter == 'K' ? 3 : 1);
-    // Division 2 is flighted in the even seeds, division 1 in every fourth.
-    flighted = {false, seed % 4 == 3, seed % 2 == 0};
-    auto options = [&](bool flights) {
-      return std::string("NN    ") + (two ? "2" : "3") + "0" + (maxPoints == 99 ? "4" : "2") + (flights ? "1" : "0");
+    setFormat(fourPerson ? '8' : format.letter, 2, format.letter == 'K' ? 3 : 1);
+    // Division 2 is flighted in the even seeds, division 1 in the odd ones.
+    flighted = {false, seed % 2 == 1, seed % 2 == 0};
+    // Division 1 flips a coin for its sides, which lets its elimination
+    // panels be double-flighted.
+    auto options = [&](bool coin, bool flights) {
+      return std::string(coin ? "YN    " : "NN    ") + (two ? "2" : "3") + "0" + (maxPoints == 99 ? "4" : "2") +
+             (flights ? "1" : "0");
     };
-    storeLine(9, options(flighted[1]) + options(flighted[2]));
+    storeLine(9, options(true, flighted[1]) + options(false, flighted[2]));
     DecodeDivisionOptions(t, false);
     for (int d = 1; d <= 2; ++d)
       if (flighted[static_cast<std::size_t>(d)]) shareRooms(d);
@@ -304,7 +334,9 @@ struct TabRoomHistory : SaveTable {
   }
 
   // A flighted division's debates of rounds 1 and 2 two to a room, in
-  // flights A and B, each with the judges it had.
+  // flights A and B, each with the judges it had; but the judges of the
+  // first room's flight-A debate hear its flight-B debate too, whose ballot
+  // is not entered, while the flight-A debate's is.
   void shareRooms(int division) {
     for (int r = 1; r <= 2; ++r) {
       std::vector<int> firsts;
@@ -315,6 +347,22 @@ struct TabRoomHistory : SaveTable {
         for (int team : {a, n}) {
           t.DebateRoom(team, r) = static_cast<Int>(room);
           t.DebateFlight(team, r) = static_cast<Int>(1 + k % 2);
+          if (k == 1) {
+            t.RoundOutcome(team, r) = 0;
+            for (int slot = 1; slot <= kMaxSlot; ++slot) {
+              t.BallotJudge(team, r, slot) = t.BallotJudge(firsts[0], r, slot);
+              t.BallotDecision(team, r, slot) = 0;
+              t.Speaker1Points(team, r, slot) = t.Speaker2Points(team, r, slot) = t.Speaker3Points(team, r, slot) = 0;
+              t.ReplyPoints(team, r, slot) = 0;
+              t.Speaker1Rank(team, r, slot) = t.Speaker2Rank(team, r, slot) = t.Speaker3Rank(team, r, slot) = 0;
+            }
+          }
+        }
+        if (k == 0 && !DebateEntered(t, r, a)) {
+          t.BallotDecision(a, r, 1) = 1;
+          t.BallotDecision(n, r, 1) = 2;
+          t.Speaker1Points(a, r, 1) = 28;
+          t.Speaker1Points(n, r, 1) = 26;
         }
         SaveDebate(t, a, n);
       }
@@ -349,46 +397,90 @@ struct TabRoomHistory : SaveTable {
     return found.empty() ? "" : "contestants without a code:" + found;
   }
   static std::string JudgeNameOf(const Tournament& x, int j) { return IsEntity(j) ? Trim(x.JudgeName[j]) : ""; }
-  // An entered ballot keeps its judge, a fact the judges' statistics, cards
-  // and the heard-before checks read: a slot whose decision (or an
-  // elimination seat whose vote) was entered before the action and stays
-  // holds the judge it held, but on a debate the action shows (where the
-  // operator changes its judge) and where that judge has no name any more
-  // (his list uploaded again without him, his school deleted). Judges are
-  // known by name, which a list uploaded again keeps.
-  std::string enteredBallotsLosingJudges(const Tournament& before, const HistoryStep& step) const {
+  // A debate whose ballot is entered (a decision, points, ranks or a
+  // forfeit; on the quads a decision; on the bracket a vote) is a fact the
+  // judges' statistics, cards and the heard-before checks read: no action
+  // changes its judges, fills its empty seats or turns its flight, ERASE of
+  // the automatic judges included. Only on a debate the action shows may the
+  // operator change a seat: it takes the judge he names (an empty seat
+  // filled, or the present judge replaced with his ballot), or one whose own
+  // ballot is not entered empties (its judge taken off, or moved to another
+  // seat). A debate the action paired anew or whose ballot it erased is
+  // another; a judge whose name is gone (his list uploaded again without him,
+  // his school deleted) leaves his seat empty. Judges are known by name,
+  // which a list uploaded again keeps.
+  std::string enteredDebatesChanged(const Tournament& before, const HistoryStep& step) const {
     std::set<std::string> judges;
     for (int j : named(t.JudgeName)) judges.insert(Trim(t.JudgeName[j]));
-    std::string lost;
-    auto losing = [&](int was, int now, const std::string& where) {
-      const std::string name = JudgeNameOf(before, was);
-      if (name.empty() || name == JudgeNameOf(t, now) || !judges.count(name)) return;
-      lost += " [" + where + ": judge " + std::to_string(was) + " (" + name + ") became " + std::to_string(now) + "]";
+    std::set<std::string> namedThere;
+    for (int j : step.named)
+      if (const std::string name = JudgeNameOf(before, j); !name.empty()) namedThere.insert(name);
+    std::string changed;
+    // One seat: `shown` where the operator may change it, `own` whether its
+    // own ballot was entered.
+    auto seat = [&](int was, int now, bool shown, bool own, const std::string& where) {
+      const std::string wasName = JudgeNameOf(before, was), nowName = JudgeNameOf(t, now);
+      const std::string kept = wasName.empty() || judges.count(wasName) ? wasName : "";
+      if (nowName == kept || (shown && (namedThere.count(nowName) || (!own && nowName.empty())))) return;
+      changed += " [" + where + ": judge " + std::to_string(was) + (wasName.empty() ? "" : " (" + wasName + ")") +
+                 " became " + std::to_string(now) + (nowName.empty() ? "" : " (" + nowName + ")") + "]";
+    };
+    auto flight = [&](int was, int now, const std::string& where) {
+      if (was != now)
+        changed += " [" + where + ": flight " + std::to_string(was) + " became " + std::to_string(now) + "]";
     };
     for (int r = 1; r <= kMaxRound; ++r) {
-      const bool quadsRound = RoundHeldByQuads(before, r);
-      for (int a = 1; a <= (quadsRound ? kQuadsPositions : kMaxEntity); ++a) {
-        if (!quadsRound && (!IsNamed(before.TeamName[a]) || !IsNamed(t.TeamName[a]))) continue;
-        if (t.Opponent(a, r) != before.Opponent(a, r) || step.shown.count({a, r})) continue;
-        for (int k = 1; k <= kMaxSlot; ++k)
-          if (before.BallotDecision(a, r, k) != 0 && t.BallotDecision(a, r, k) == before.BallotDecision(a, r, k))
-            losing(before.BallotJudge(a, r, k), t.BallotJudge(a, r, k),
-                   (quadsRound ? "quads position " : "contestant ") + std::to_string(a) + ", round " +
-                       std::to_string(r) + ", ballot " + std::to_string(k));
+      if (RoundHeldByQuads(before, r)) {
+        if (!RoundHeldByQuads(t, r)) continue;
+        // The quads' debates by their upper positions, whose judges every
+        // quads screen reads.
+        for (int u = 1; u <= kQuadsDebates; ++u) {
+          const int v = QuadsOpposite(u);
+          if (!QuadsDebateEntered(before, u) || !QuadsDebateEntered(t, u) ||
+              QuadsTeamAt(before, u) != QuadsTeamAt(t, u) || QuadsTeamAt(before, v) != QuadsTeamAt(t, v))
+            continue;
+          const bool shown = step.shown.count({u, r}) > 0;
+          for (int k = 1; k <= kMaxSlot; ++k)
+            seat(before.BallotJudge(u, r, k), t.BallotJudge(u, r, k), shown,
+                 before.BallotDecision(u, r, k) != 0 || before.BallotDecision(v, r, k) != 0,
+                 "quads debate " + std::to_string(u) + ", slot " + std::to_string(k));
+        }
+        continue;
+      }
+      for (int a = 1; a <= kMaxEntity; ++a) {
+        const int n = before.Opponent(a, r);
+        if (before.DebateSide(a, r) != 1 || !IsEntity(n) || t.Opponent(a, r) != n || t.Opponent(n, r) != a) continue;
+        if (!IsNamed(before.TeamName[a]) || !IsNamed(t.TeamName[a]) || !IsNamed(before.TeamName[n]) ||
+            !IsNamed(t.TeamName[n]))
+          continue;
+        if (!DebateEntered(before, r, a) || !DebateEntered(t, r, a)) continue;
+        const bool shown = step.shown.count({a, r}) > 0 || step.shown.count({n, r}) > 0;
+        const std::string where = "entered debate " + DebateText(a, n, r);
+        for (int team : {a, n}) {
+          for (int k = 1; k <= kMaxSlot; ++k)
+            seat(before.BallotJudge(team, r, k), t.BallotJudge(team, r, k), shown,
+                 placement::SeatEntered(before, r, a, k),
+                 where + ", contestant " + std::to_string(team) + ", slot " + std::to_string(k));
+          flight(before.DebateFlight(team, r), t.DebateFlight(team, r), where + ", contestant " + std::to_string(team));
+        }
       }
     }
     for (int level = 1; level <= kMaxElimLevel; ++level)
       for (int d = 1; d <= kMaxDivision; ++d)
-        for (int k = 1; k <= kMaxElimDebate; ++k) {
-          if (step.shownElim.count({level, d, k})) continue;
-          for (int seat = 1; seat <= kMaxElimSeat; ++seat)
-            if (before.ElimVote(level, d, k, seat) != 0 &&
-                t.ElimVote(level, d, k, seat) == before.ElimVote(level, d, k, seat))
-              losing(before.ElimJudge(level, d, k, seat), t.ElimJudge(level, d, k, seat),
-                     "elimination level " + std::to_string(level) + ", division " + std::to_string(d) + ", debate " +
-                         std::to_string(k) + ", seat " + std::to_string(seat));
+        for (int k = 1; k <= ElimDebateCount(level); ++k) {
+          if (!elims::ElimDebateEntered(before, level, d, k) || !elims::ElimDebateEntered(t, level, d, k)) continue;
+          if (before.ElimTeam(level, d, k, 1) != t.ElimTeam(level, d, k, 1) ||
+              before.ElimTeam(level, d, k, 2) != t.ElimTeam(level, d, k, 2))
+            continue;
+          const std::string where = "elimination level " + std::to_string(level) + ", division " + std::to_string(d) +
+                                    ", debate " + std::to_string(k);
+          const bool shown = step.shownElim.count({level, d, k}) > 0;
+          for (int s = 1; s <= kMaxElimSeat; ++s)
+            seat(before.ElimJudge(level, d, k, s), t.ElimJudge(level, d, k, s), shown,
+                 before.ElimVote(level, d, k, s) != 0, where + ", seat " + std::to_string(s));
+          flight(before.ElimFlight(level, d, k), t.ElimFlight(level, d, k), where);
         }
-    return lost.empty() ? "" : "an entered ballot lost its judge:" + lost;
+    return changed.empty() ? "" : "an entered debate changed:" + changed;
   }
   // A debate the action paired anew begins without a result on either side.
   std::string newDebatesWithResults(const Tournament& before) const {
@@ -482,6 +574,58 @@ struct TabRoomHistory : SaveTable {
     if (!IsNamed(t.TeamName[n])) step.problem = "the contestant was not entered";
     else if (const std::string places = placesNaming(n); !places.empty())
       step.problem = "the new contestant " + std::to_string(n) + " took places of the number:" + places;
+  }
+  // Format "8": a four-person team entered in its two halves on "Enter
+  // Contestants". The affirmative half under the number the screen offers,
+  // locked AFF, its partner a number still free (half the time the next);
+  // then that number searched on the screen, the negative half's name and
+  // school typed, Speaker One clicked into (the screen saves the record
+  // there), the speakers typed, locked NEG, its partner the first half. The
+  // two halves name each other.
+  void enterFourPersonTeam(HistoryStep& step) {
+    if (!fourPerson) return void(step.did = "none");
+    KalvScreen* s = menu("menu3b");
+    ScreenDriver d(s);
+    const int first = d.text("txtTeamNum").toInt();
+    std::vector<int> free;
+    for (int n = first + 1; n <= std::min(kMaxEntity, first + 12); ++n)
+      if (!IsNamed(t.TeamName[n])) free.push_back(n);
+    if (!IsEntity(first) || free.empty()) {
+      leave(s);
+      return void(step.did = "none");
+    }
+    const int second = pick(0, 1) == 0 ? free.front() : any(free), division = pick(1, 2);
+    step.did = std::to_string(first) + " and " + std::to_string(second) + ", division " + std::to_string(division);
+    step.names = {TeamEntries(first), FormerPlaces(first), TeamEntries(second), FormerPlaces(second)};
+    const QString school = QString::number(400 + pick(1, 6));
+    auto half = [&](int n, int lock, int partner) {
+      d.fill("txtTeamName", QString("Fourfold %1 %2").arg(first).arg(lock == 0 ? "A" : "N"));
+      d.fill("txtDivision", QString::number(division));
+      d.fill("txtSchoolNum", school);
+      for (int k = 0; k < 2; ++k)
+        d.fill(QString::fromStdString(team_controls::speaker(k)), QString("Speaker %1 of %2").arg(k + 1).arg(n));
+      d.click(QString("optLock(%1)").arg(lock));
+      d.fill("txtOtherNum", QString::number(partner));
+      d.click("cmdSAVE");
+      flush();
+    };
+    half(first, 0, second);
+    d.enter("txtSearch");
+    d.get<QLineEdit>("txtSearch")->clear();
+    d.type("txtSearch", QString::number(second));
+    d.pressEnter("txtSearch");
+    flush();
+    if (d.text("txtTeamNum").toInt() != second) {
+      leave(s);
+      return void(step.problem = "the search did not find number " + std::to_string(second));
+    }
+    half(second, 1, first);
+    leave(s);
+    for (auto [n, partner, lock] : {std::tuple{first, second, 1}, std::tuple{second, first, 2}})
+      if (t.PartnerTeam[n] != partner || t.FourPersonLock[n] != lock)
+        step.problem += " [" + std::to_string(n) + ": partner " + std::to_string(t.PartnerTeam[n]) + ", lock " +
+                        std::to_string(t.FourPersonLock[n]) + "]";
+    if (!step.problem.empty()) step.problem = "the halves do not name each other:" + step.problem;
   }
   // A contestant replaced: deleted, another entered under its number in its
   // division, and a round of the division in which the deleted one debated
@@ -677,10 +821,8 @@ struct TabRoomHistory : SaveTable {
     step.did = "division " + std::to_string(division) + ", round " + std::to_string(round) +
                (erase ? ", existing judges erased" : "");
     step.names = {RoundOf(round, division, kJudgeTables + kPlaceTables)};
-    // Erasing the existing judges, the operator replaces those of every
-    // debate of the division's round, ballots entered or not.
-    if (erase)
-      for (int a : teamsOf(division)) step.shown.insert({a, round});
+    // Erasing the existing judges leaves a debate whose ballot is entered as
+    // it is.
     KalvScreen* s = menu("menu5b", division, round);
     ScreenDriver(s).click(erase ? "optExisting_1" : "optExisting_0");
     if (auto* judges = dynamic_cast<frm5AutoJudge*>(s)) judges->proceed();
@@ -763,16 +905,92 @@ struct TabRoomHistory : SaveTable {
              !IsFlighted(t, t.TeamDivision[a])))
           decided.push_back(j);
     const int choice = pick(0, 3);
-    const int j = choice <= 1 && !decided.empty()  ? any(decided)
-                  : choice == 2 && !seated.empty() ? any(seated)
-                                                   : any(judges);
+    int j = choice <= 1 && !decided.empty() ? any(decided) : choice == 2 && !seated.empty() ? any(seated) : any(judges);
+    // On the judge change screen half the time, where a debate whose ballot
+    // is entered shares its room with one of the other flight whose ballot
+    // is not, in a round 1-3: a judge of the entered debate is moved onto
+    // another debate of the other one's flight (of a flighted division) by a
+    // click where the screen lists him among the judges seated elsewhere
+    // (column 4), which takes him out of the rooms he leaves, but not off the
+    // entered debate (a debate whose put writes the room's other debate too
+    // would take him off it, and is refused). Where he does not hear the room's other debate yet, he
+    // is first put on it (typed on its change screen).
+    if (std::vector<std::tuple<int, int, int, int>> onto; !fromBallot) {
+      const auto rooms = SharedRooms(t);
+      for (int x = 1; x <= 3; ++x)
+        for (int e : debates(x))
+          for (int y : debates(x)) {
+            if (e == y || !rooms.count({e, x}) || t.DebateRoom(e, x) != t.DebateRoom(y, x) ||
+                t.DebateFlight(e, x) == t.DebateFlight(y, x) || !DebateEntered(t, x, e) || DebateEntered(t, x, y))
+              continue;
+            for (int k = 1; k <= kMaxSlot; ++k)
+              if (const int straddler = t.BallotJudge(e, x, k); IsEntity(straddler) && IsNamed(t.JudgeName[straddler]))
+                for (int z : debates(x))
+                  if (z != y && IsFlighted(t, t.TeamDivision[z]) && t.DebateFlight(z, x) == t.DebateFlight(y, x) &&
+                      !sitsOn(z, x, straddler) && !joinedByMate(x, z))
+                    onto.push_back({x, z, straddler, y});
+          }
+      // The first step of a history, where the stored tournament's shared
+      // rooms stand as they were set up: this move, or a judge free in the
+      // round typed onto the entered debate itself, whose put writes the
+      // room's other debate too and leaves the room's flights as they are.
+      const bool opening = stepNumber == 1 && !onto.empty();
+      if (opening && pick(0, 1) == 0) {
+        const auto [x, onto2, straddler, y] = any(onto);
+        (void)onto2;
+        int e = 0;
+        for (int k : debates(x))
+          if (k != y && t.DebateRoom(k, x) == t.DebateRoom(y, x) && sitsOn(k, x, straddler)) e = k;
+        std::vector<int> others;
+        for (int m : named(t.JudgeName))
+          if (const std::vector<int> held = debates(x);
+              std::none_of(held.begin(), held.end(), [&](int k) { return sitsOn(k, x, m); }))
+            others.push_back(m);
+        if (IsEntity(e) && !others.empty()) {
+          step.names = {RoundOf(x, 0, kJudgeTables + TableNames{"DebateFlight"})};
+          return moveOnChangeScreen(step, x, e, any(others), false, true);
+        }
+      }
+      if (!onto.empty() && (opening || pick(0, 1) == 0)) {
+        int x = 0, y = 0;
+        std::tie(x, a, j, y) = any(onto);
+        step.names = {RoundOf(x, 0, kJudgeTables + TableNames{"DebateFlight"})};
+        if (!sitsOn(y, x, j)) {
+          // He has no other seat to leave: the put takes him off nothing.
+          bool fromDisplay = false;
+          JudgeChangeScreen* s = changeScreenFor(x, y, 1, fromDisplay);
+          if (!s) return void(step.problem = "the judge change screen did not open");
+          step.did = "first judge " + std::to_string(j) + " put onto " + DebateText(y, t.Opponent(y, x), x) + "; ";
+          step.shown = {{y, x}, {t.Opponent(y, x), x}};
+          ScreenDriver(s).retype("txtJudNum", QString::number(j));
+          ScreenDriver(s).pressEnter("txtJudNum");
+          flush();
+          leaveChangeScreen(s);
+        }
+        const std::string first = step.did;
+        const auto shownFirst = step.shown;
+        moveOnChangeScreen(step, x, a, j, true);
+        step.did = first + step.did;
+        step.shown.insert(shownFirst.begin(), shownFirst.end());
+        return;
+      }
+    }
     // The flights of a room's two debates are drawn again with a put.
     step.names = {RoundOf(r, 0, kJudgeTables + TableNames{"DebateFlight"})};
     if (fromBallot) moveOnBallotScreen(step, r, a, j);
-    else moveOnChangeScreen(step, r, a, j);
+    else moveOnChangeScreen(step, r, a, j, false);
   }
   static std::string DebateText(int a, int n, int r) {
     return std::to_string(a) + " v " + std::to_string(n) + ", round " + std::to_string(r);
+  }
+  // Whether a put onto the debate of team a in round r writes the room's
+  // other debate too: one of the other flight whose ballot is not entered.
+  bool joinedByMate(int r, int a) const {
+    for (int m : debates(r))
+      if (m != a && t.DebateRoom(m, r) == t.DebateRoom(a, r) && IsEntity(t.DebateRoom(a, r)) &&
+          t.DebateFlight(m, r) != t.DebateFlight(a, r) && !DebateEntered(t, r, m))
+        return true;
+    return false;
   }
   bool sitsOn(int team, int r, int j) const {
     for (int k = 1; k <= kMaxSlot; ++k)
@@ -795,6 +1013,7 @@ struct TabRoomHistory : SaveTable {
                ", on the ballot screen";
     if (!IsEntity(aff) || !IsEntity(neg)) return void(step.problem = "the search found no debate");
     step.shown = {{aff, r}, {neg, r}};
+    step.named = {j};
     d.click(single ? QString("cmdJudgeChange") : QString("cmdJudgeChange(%1)").arg(slot - 1));
     flush();
     QPointer<KalvScreen> change = screens->find("frm5BallotChangeJudge");
@@ -815,7 +1034,32 @@ struct TabRoomHistory : SaveTable {
                      std::to_string(t.BallotJudge(aff, r, slot));
     leave(screens->find(ScreenForMenuItem(t, "menu5a")));
   }
-  void moveOnChangeScreen(HistoryStep& step, int r, int a, int j) {
+  // The judge change screen of the debate of team a in round r: half the
+  // time (or where `viaDisplay`, which counts the debates each judge sits
+  // on) opened as the operator opens it, by a click on the judge cell of
+  // the debate's row on "Display Schedule" (where the display lists it on
+  // its first page), else on its own. Null when none opened.
+  JudgeChangeScreen* changeScreenFor(int r, int a, int slot, bool& fromDisplay, bool viaDisplay = false) {
+    fromDisplay = false;
+    if (viaDisplay || pick(0, 1) == 0) {
+      auto* display = dynamic_cast<DisplayConsole*>(menu("menu5f", t.TeamDivision[a], r));
+      int column = -1;
+      if (dynamic_cast<frm5Display*>(display)) column = displays::DisplayRow::Jud1 + slot - 1;
+      else if (dynamic_cast<frm5Display3*>(display)) column = board::BoardRowText::Column::Jud1 + slot - 1;
+      int row = -1;
+      for (int p = 0; p < displays::kDisplayRows && column >= 0; ++p)
+        if (displays::RowTeam(t, p) == a) row = p;
+      if (row >= 0) {
+        display->clickCell(column, row);
+        flush();
+        for (const char* name : {"frm5ChangeJudgeAPDA", "frm5ChangeJudgePref", "frm5ChangeJudgeRating"})
+          if (auto* s = dynamic_cast<JudgeChangeScreen*>(screens->find(name)); s && s->isVisible()) {
+            fromDisplay = true;
+            return s;
+          }
+      }
+      leave(display);
+    }
     t.CurrentRound = static_cast<Int>(r);
     t.CurrentDivision = t.TeamDivision[a];
     t.SelectedAff = static_cast<Int>(a);
@@ -824,27 +1068,50 @@ struct TabRoomHistory : SaveTable {
     t.ScreenOpen = 0;
     auto* s = dynamic_cast<JudgeChangeScreen*>(
         screens->show(format.letter == 'A' ? "frm5ChangeJudgeAPDA" : "frm5ChangeJudgePref"));
-    if (!s) return void(step.problem = "the judge change screen did not open");
     flush();
+    return s;
+  }
+  // The change screen closed, and the display it came from left.
+  void leaveChangeScreen(JudgeChangeScreen* s) {
+    QPointer<JudgeChangeScreen> open(s);
+    if (open) open->close();
+    flush();
+    leave(screens->find(ScreenForMenuItem(t, "menu5f")));
+  }
+  // `moved`: judge j is clicked where the screen lists him among the judges
+  // seated elsewhere; `typed`: his number typed; else typed or clicked at
+  // random.
+  void moveOnChangeScreen(HistoryStep& step, int r, int a, int j, bool moved, bool typedOnly = false) {
+    // A quarter of the time a present judge taken off, half of those the
+    // judge of an entered ballot where the debate has one.
+    std::vector<int> enteredSeats;
+    for (int k = 1; k <= 3; ++k)
+      if (IsEntity(t.BallotJudge(a, r, k)) && placement::SeatEntered(t, r, a, k)) enteredSeats.push_back(k);
+    const bool removal = !moved && !typedOnly && pick(0, 3) == 0;
+    const int slot = removal && !enteredSeats.empty() && pick(0, 1) == 0 ? any(enteredSeats) : pick(1, 3);
+    bool fromDisplay = false;
+    JudgeChangeScreen* s = changeScreenFor(r, a, slot, fromDisplay, moved);
+    if (!s) return void(step.problem = "the judge change screen did not open");
     const int n = t.SelectedNeg;
+    // The room's other debate, which a put writes too, is not shown: where
+    // its ballot is entered it keeps its panel and flight.
     step.shown = {{a, r}, {n, r}};
-    for (int m : {t.FlightMateTeam, t.FlightMateOpponent})
-      if (IsEntity(m)) step.shown.insert({m, r});
     // Half the time where the room's other debate takes part, a judge of
     // that debate's (the put would seat him on it twice).
-    if (std::vector<int> mates; IsEntity(t.FlightMateTeam) && pick(0, 1) == 0) {
+    if (std::vector<int> mates; !moved && !typedOnly && IsEntity(t.FlightMateTeam) && pick(0, 1) == 0) {
       for (int k = 1; k <= kMaxSlot; ++k)
         if (const int m = t.BallotJudge(t.FlightMateTeam, r, k); IsEntity(m) && !sitsOn(a, r, m)) mates.push_back(m);
       if (!mates.empty()) j = any(mates);
     }
-    // A quarter of the time a present judge taken off (a click on his line):
-    // the seat is empty after it, unless his ballot is entered: then he stays,
+    // The present judge taken off (a click on his line in the header): the
+    // seat is empty after it, unless his ballot is entered: then he stays,
     // and the screen says why.
-    if (const int slot = pick(1, 12); slot <= 3 && IsEntity(t.BallotJudge(a, r, slot))) {
+    if (removal && IsEntity(t.BallotJudge(a, r, slot))) {
       const int present = t.BallotJudge(a, r, slot);
       const bool entered = placement::SeatEntered(t, r, a, slot);
       step.did = "judge " + std::to_string(present) + " taken off " + DebateText(a, n, r) + ", slot " +
-                 std::to_string(slot) + " on the judge change screen" + (entered ? " (his ballot entered)" : "");
+                 std::to_string(slot) + " on the judge change screen" + (fromDisplay ? " of a display" : "") +
+                 (entered ? " (his ballot entered)" : "");
       step.arm();
       const std::size_t told = dialogs.messages.size();
       s->clickPresent(slot - 1);
@@ -854,13 +1121,12 @@ struct TabRoomHistory : SaveTable {
         step.problem = "judge " + std::to_string(present) + " of an entered ballot was taken off, or kept unsaid";
       else if (!entered && t.BallotJudge(a, r, slot) == present && t.ModeCode == slot)
         step.problem = "judge " + std::to_string(present) + " was not taken off";
-      s->close();
-      flush();
+      leaveChangeScreen(s);
       return;
     }
     // Typed by number, or a candidate clicked: the judge where he is listed,
     // else any listed.
-    const bool typed = pick(0, 1) == 0;
+    const bool typed = typedOnly || (!moved && pick(0, 1) == 0);
     int column = 0, index = 0, chosen = j;
     if (!typed) {
       std::vector<std::pair<int, int>> listed, his;
@@ -870,14 +1136,16 @@ struct TabRoomHistory : SaveTable {
           if (s->columns().col[c][static_cast<std::size_t>(i)].judge == j) his.push_back({c + 1, i});
         }
       if (listed.empty()) {
-        s->close();
+        leaveChangeScreen(s);
         return void(step.did = "none");
       }
-      std::tie(column, index) = his.empty() ? any(listed) : his.front();
+      std::tie(column, index) = his.empty() ? any(listed) : moved ? his.back() : his.front();
       chosen = s->columns().col[column - 1][static_cast<std::size_t>(index)].judge;
     }
+    step.named = {chosen};
     step.did = "judge " + std::to_string(chosen) + " onto " + DebateText(a, n, r) +
-               (typed ? ", typed" : ", clicked in column " + std::to_string(column)) + " on the judge change screen";
+               (typed ? ", typed" : ", clicked in column " + std::to_string(column)) + " on the judge change screen" +
+               (fromDisplay ? " of a display" : "");
     const int beeps = s->beeps();
     const std::size_t told = dialogs.messages.size();
     step.arm();
@@ -892,8 +1160,7 @@ struct TabRoomHistory : SaveTable {
     const bool refused = s->beeps() > beeps || dialogs.messages.size() > told;
     if (!refused && !sitsOn(a, r, chosen))
       step.problem = "the change put judge " + std::to_string(chosen) + " nowhere and said nothing";
-    s->close();
-    flush();
+    leaveChangeScreen(s);
   }
   // The teams of a debate of a paired round changed on "Change the Teams"
   // (opened from a display for one of them): its sides reversed, its
@@ -965,9 +1232,13 @@ struct TabRoomHistory : SaveTable {
     flush();
     const int u = q->view().upper;
     if (!IsQuadsDebate(u)) return void(step.problem = "the search found no quads debate");
-    // Half the time a judge of another quads debate, a quarter one of another
-    // slot of this one.
-    const int slot = pick(1, elims::kQuadsSlots);
+    // A slot: half the time one that holds a judge (the judge typed over
+    // him). Half the time a judge of another quads debate, a quarter one of
+    // another slot of this one.
+    std::vector<int> held;
+    for (int k = 1; k <= elims::kQuadsSlots; ++k)
+      if (IsEntity(t.BallotJudge(u, kQuadsRound, k))) held.push_back(k);
+    const int slot = !held.empty() && pick(0, 1) == 0 ? any(held) : pick(1, elims::kQuadsSlots);
     std::vector<int> others, mine;
     for (int v = 1; v <= kQuadsDebates; ++v)
       for (int k = 1; k <= kMaxSlot; ++k)
@@ -984,10 +1255,28 @@ struct TabRoomHistory : SaveTable {
         if (v != u && (t.BallotJudge(v, kQuadsRound, k) == j || t.BallotJudge(QuadsOpposite(v), kQuadsRound, k) == j))
           for (int x : {v, QuadsOpposite(v)}) step.names.push_back(TeamRounds(x, kQuadsRound, kJudgeTables));
     step.shown = {{u, kQuadsRound}, {QuadsOpposite(u), kQuadsRound}};
+    step.named = {j};
+    // Half the time where the typing replaces a judge, the judge
+    // replaced is then typed into a slot of another quads debate: no screen
+    // shows him on this one any more.
+    const int replaced = t.BallotJudge(u, kQuadsRound, slot);
+    std::vector<int> elsewhere;
+    for (int v : played)
+      if (v != u) elsewhere.push_back(v);
+    const bool moveReplaced = IsEntity(replaced) && replaced != j && !elsewhere.empty() && pick(0, 1) == 0;
+    const int wantedThere = moveReplaced ? any(elsewhere) : 0, slotThere = pick(1, elims::kQuadsSlots);
+    if (moveReplaced) {
+      for (int w = 1; w <= kQuadsDebates; ++w)
+        for (int k = 1; k <= kMaxSlot; ++k)
+          if (t.BallotJudge(w, kQuadsRound, k) == replaced ||
+              t.BallotJudge(QuadsOpposite(w), kQuadsRound, k) == replaced)
+            for (int x : {w, QuadsOpposite(w)}) step.names.push_back(TeamRounds(x, kQuadsRound, kJudgeTables));
+      step.named.insert(replaced);
+    }
     // The judge typed, and two times in three a decision, whose save is then
-    // the one that may fail.
-    const bool decide = pick(0, 2) > 0, armDecision = decide;
-    if (!armDecision) step.arm();
+    // the one that may fail (else the move of the judge replaced).
+    const bool decide = pick(0, 2) > 0, armDecision = decide && !moveReplaced;
+    if (!armDecision && !moveReplaced) step.arm();
     d.retype(QString("txtJudgeNum%1").arg(slot - 1), QString::number(j));
     d.pressEnter(QString("txtJudgeNum%1").arg(slot - 1));
     flush();
@@ -1004,6 +1293,42 @@ struct TabRoomHistory : SaveTable {
           step.problem = "the decision buttons of slot " + std::to_string(slot) + " do not show the stored " +
                          std::to_string(stored);
       if (saveFailed()) return;
+    }
+    if (moveReplaced && t.BallotJudge(u, kQuadsRound, slot) == j) {
+      d.setText("txtSearch", QString::fromStdString(Trim(t.TeamName[QuadsTeamAt(t, wantedThere)])));
+      d.pressEnter("txtSearch");
+      flush();
+      const int v = q->view().upper;
+      if (!IsQuadsDebate(v) || v == u) return leave(q);
+      step.did += "; judge " + std::to_string(replaced) + " replaced there typed into slot " +
+                  std::to_string(slotThere) + " of quads debate " + std::to_string(v);
+      step.names = step.names + Names{TeamRounds(v, kQuadsRound), TeamRounds(QuadsOpposite(v), kQuadsRound)};
+      step.shown.insert({v, kQuadsRound});
+      step.shown.insert({QuadsOpposite(v), kQuadsRound});
+      bool shownOnU = false;
+      for (int k = 1; k <= kMaxSlot; ++k) shownOnU |= t.BallotJudge(u, kQuadsRound, k) == replaced;
+      const std::size_t told = dialogs.messages.size();
+      step.arm();
+      d.retype(QString("txtJudgeNum%1").arg(slotThere - 1), QString::number(replaced));
+      d.pressEnter(QString("txtJudgeNum%1").arg(slotThere - 1));
+      flush();
+      if (saveFailed()) return;
+      // He stays off debate v only where a screen shows him on another
+      // quads debate whose ballot is entered, or in another slot of v.
+      bool kept = false;
+      for (int w = 1; w <= kQuadsDebates; ++w)
+        for (int k = 1; k <= kMaxSlot; ++k)
+          kept |= t.BallotJudge(w, kQuadsRound, k) == replaced &&
+                  ((w != v && QuadsDebateEntered(t, w)) || (w == v && k != slotThere));
+      if (t.BallotJudge(v, kQuadsRound, slotThere) != replaced && !kept)
+        step.problem = "judge " + std::to_string(replaced) + ", replaced on quads debate " + std::to_string(u) +
+                       ", was not put on quads debate " + std::to_string(v) + " (last message: " + dialogs.lastText() +
+                       ")";
+      const std::string debateU = elims::QuadsDebateNames(t, u);
+      for (std::size_t m = told; m < dialogs.messages.size() && !shownOnU; ++m)
+        if (dialogs.messages[m].text.find(debateU) != std::string::npos)
+          step.problem = "the move of judge " + std::to_string(replaced) + " names quads debate " + std::to_string(u) +
+                         ", where no screen shows him: " + dialogs.messages[m].text;
     }
     leave(q);
   }
@@ -1038,11 +1363,108 @@ struct TabRoomHistory : SaveTable {
     // The tally of the level places its winners in the next.
     step.names = {ElimDebates(0, division)};
     step.shownElim = {{level, division, k}};
+    step.named = {j};
     e->SelectRow(k - 1);
-    ScreenDriver(e).setText(QString("txtJudNum%1").arg(seat - 1), QString::number(j));
-    e->JudgeTyped(seat);
-    e->Vote(seat, vote);
+    // The number typed key by key, and the box left by a click on the seat's
+    // vote (a third of the time after Enter): the seat takes the judge typed,
+    // or the screen refuses him and the seat keeps the judge it held.
+    const int was = t.ElimJudge(level, division, k, seat);
+    const std::size_t told = dialogs.messages.size();
+    ScreenDriver d(e);
+    const QString box = QString("txtJudNum%1").arg(seat - 1);
+    d.retype(box, QString::number(j));
+    if (pick(0, 2) == 0) {
+      step.did += ", Enter";
+      d.pressEnter(box);
+    }
+    d.click(QString("optDec%1_%2").arg(seat).arg(vote));
+    flush();
+    bool refused = false;
+    for (std::size_t m = told; m < dialogs.messages.size(); ++m)
+      refused |= dialogs.messages[m].icon == Icon::Exclamation;
+    if (const int now = t.ElimJudge(level, division, k, seat); now != j && !(refused && now == was))
+      step.problem = "the seat holds judge " + std::to_string(now) + (refused ? " after a refusal" : ", unsaid") +
+                     "; it held " + std::to_string(was);
     leave(e);
+  }
+  // "Schedule Elim Judges" for the level of division 1's bracket that the
+  // results open on: where no debate of the level has a vote, half the time
+  // one cast first on the results (a judge typed and his vote); then "Auto
+  // Schedule" in double flight, and the screen left, which saves the panels.
+  // A debate with a vote keeps its judges, seats and flight (the check of
+  // every action).
+  void autoElimPanels(HistoryStep& step) {
+    t.CurrentDivision = 1;
+    auto* choose = menu("menu7c");
+    if (!choose) return void(step.problem = "the elimination judge scheduling did not open");
+    const int division = t.CurrentDivision;
+    auto heldAt = [&](int level) {
+      std::vector<int> held;
+      for (int k = 1; k <= ElimDebateCount(level); ++k) {
+        const int a = t.ElimTeam(level, division, k, 1), b = t.ElimTeam(level, division, k, 2);
+        if (IsEntity(a) && IsEntity(b) && t.TeamSchool[a] != t.TeamSchool[b] &&
+            !elims::ElimSettledWithoutDebate(t, level, division, k))
+          held.push_back(k);
+      }
+      return held;
+    };
+    // The level the screen opens on, else another that holds debates (its
+    // option clicked).
+    int level = t.CurrentElimRound;
+    const bool opened = !heldAt(level).empty();
+    if (!opened) {
+      std::vector<int> levels;
+      for (int l = 1; l <= kMaxElimLevel; ++l)
+        if (!heldAt(l).empty()) levels.push_back(l);
+      // None holds one: the level it opens on, its panels scheduled all the same.
+      if (!levels.empty()) {
+        level = any(levels);
+        ScreenDriver(choose).click(QString("optRd%1").arg(kMaxElimLevel - level));
+      }
+    }
+    std::vector<int> held = heldAt(level);
+    bool voted = false;
+    for (int k : held) voted |= elims::ElimDebateEntered(t, level, division, k);
+    step.names = {ElimDebates(0, division)};
+    if (opened && !voted && pick(0, 1) == 0) {
+      leave(choose);
+      HistoryStep vote;
+      typeElimBallot(vote);
+      step.did = "first " + vote.did + "; ";
+      step.shownElim = vote.shownElim;
+      step.named = vote.named;
+      if (!vote.problem.empty()) return void(step.problem = vote.problem);
+      choose = menu("menu7c");
+      if (!choose) return void(step.problem = "the elimination judge scheduling did not open");
+      if (t.CurrentElimRound != level) return leave(choose);
+      held = heldAt(level);
+    }
+    // What the panel screen changes from its opening on (the rooms of the
+    // level among them) waits in memory for the save as it is left, which
+    // stores it or drops it.
+    step.arm();
+    ScreenDriver(choose).click("cmdProceed");
+    flush();
+    KalvScreen* panels = screens->find(ElimJudgeScreenName(t));
+    if (!panels) return void(step.problem = "\"Proceed to Judge Selection\" opened no panels");
+    panels->onActivated();
+    flush();
+    QCheckBox* flights = nullptr;
+    for (QCheckBox* box : panels->findChildren<QCheckBox*>())
+      if (box->text().startsWith("Double Flight")) flights = box;
+    if (!flights || !flights->isEnabled()) {
+      leave(panels);
+      return void(step.did += "level " + std::to_string(level) + ": no double flight");
+    }
+    std::vector<int> heard;
+    for (int k : held)
+      if (elims::ElimDebateEntered(t, level, division, k)) heard.push_back(k);
+    step.did += "level " + std::to_string(level) + ", division " + std::to_string(division) + ", " +
+                std::to_string(heard.size()) + " of " + std::to_string(held.size()) + " debates with a vote";
+    flights->click();
+    ScreenDriver(panels).click(ScreenDriver(panels).has("cmdAutoJudges") ? "cmdAutoJudges" : "cmdAutoJudge");
+    flush();
+    leave(panels);
   }
   // A ballot: on the single-judge screen, found by its judge's number and
   // typed by its keys; the panel ballots of the other formats as their
@@ -1246,6 +1668,7 @@ struct TabRoomHistory : SaveTable {
                      step.problem;
   }
   int pickRound() { return pick(1, 3); }
+  int stepNumber = 0;  // of the history played
 
   struct Action {
     const char* what;
@@ -1256,23 +1679,25 @@ struct TabRoomHistory : SaveTable {
   std::vector<Action> actions() {
     std::vector<Action> all = {
         {"a contestant deleted", 2, true, [this](HistoryStep& s) { deleteContestant(s); }},
-        {"a contestant entered", 3, true, [this](HistoryStep& s) { enterContestant(s); }},
-        {"a contestant replaced and the round paired again", 2, false,
+        {"a contestant entered", 2, true, [this](HistoryStep& s) { enterContestant(s); }},
+        {"a contestant replaced and the round paired again", 1, false,
          [this](HistoryStep& s) { replaceContestant(s); }},
         {"a school deleted on the tabular page", 1, true, [this](HistoryStep& s) { deleteSchool(s); }},
         {"a contestant typed into a school's first empty row", 2, true,
          [this](HistoryStep& s) { typeIntoSchoolRow(s); }},
-        {"a plan letter changed and changed back", 2, false, [this](HistoryStep& s) { changePlanLetter(s); }},
-        {"a contestant card saved twice", 3, false, [this](HistoryStep& s) { saveCardTwice(s); }},
+        {"a plan letter changed and changed back", 1, false, [this](HistoryStep& s) { changePlanLetter(s); }},
+        {"a contestant card saved twice", 4, false, [this](HistoryStep& s) { saveCardTwice(s); }},
         {"a round scheduled automatically", 3, false, [this](HistoryStep& s) { scheduleRound(s); }},
         {"a debate's teams changed", 2, true, [this](HistoryStep& s) { changeTeams(s); }},
         {"judges placed automatically", 3, false, [this](HistoryStep& s) { placeJudges(s); }},
         {"rooms assigned", 2, true, [this](HistoryStep& s) { assignRooms(s); }},
-        {"a judge moved on the judge change screen", 2, true, [this](HistoryStep& s) { moveJudge(s, false); }},
+        {kMoveOnChangeScreen, 3, true, [this](HistoryStep& s) { moveJudge(s, false); }},
         {"a ballot's judge changed", 3, true, [this](HistoryStep& s) { moveJudge(s, true); }},
         {"a ballot typed", 6, true, [this](HistoryStep& s) { typeBallot(s); }},
         // Several saves, and a tally the screen keeps until it is left.
-        {"an elimination ballot typed", 2, false, [this](HistoryStep& s) { typeElimBallot(s); }},
+        {"an elimination ballot typed", 3, false, [this](HistoryStep& s) { typeElimBallot(s); }},
+        {"elimination panels scheduled automatically in double flight", 3, true,
+         [this](HistoryStep& s) { autoElimPanels(s); }},
         {"the school list uploaded again", 1, true,
          [this](HistoryStep& s) { uploadList(s, "cmdSchool", TablePart::Of::School); }},
         {"the judge list uploaded again", 1, true,
@@ -1281,12 +1706,15 @@ struct TabRoomHistory : SaveTable {
          [this](HistoryStep& s) { uploadList(s, "cmdRoom", TablePart::Of::Room); }},
         {"the contestant list uploaded again", 1, true,
          [this](HistoryStep& s) { uploadList(s, "cmdTeam", TablePart::Of::Team); }},
-        {"a round printout", 2, true, [this](HistoryStep& s) { printRound(s); }},
+        {"a round printout", 1, true, [this](HistoryStep& s) { printRound(s); }},
     };
     if (format.letter == 'K')
       all.push_back({"panels placed on the display board", 4, true, [this](HistoryStep& s) { placeOnDisplay(s); }});
-    if (format.letter == '1')
+    if (format.letter == '1') {
       all.push_back({"a quads ballot typed", 3, true, [this](HistoryStep& s) { typeQuadsBallot(s); }});
+      all.push_back(
+          {"a four-person team entered in its halves", 1, false, [this](HistoryStep& s) { enterFourPersonTeam(s); }});
+    }
     return all;
   }
 
@@ -1402,8 +1830,16 @@ struct TabRoomHistory : SaveTable {
     for (std::size_t i = 0; i < all.size() && static_cast<int>(all.size()) <= steps; ++i) plan.push_back(i);
     while (static_cast<int>(plan.size()) < steps) plan.push_back(choose(rng));
     plan = shuffled(plan);
+    // The first step moves a judge on the judge change screen, while the
+    // rooms the history's tournament shares between flights stand.
+    for (std::size_t i = 0; i < plan.size(); ++i)
+      if (std::string(all[plan[i]].what) == kMoveOnChangeScreen) {
+        std::swap(plan[0], plan[i]);
+        break;
+      }
     Reached reached;
     for (int step = 1; step <= steps; ++step) {
+      stepNumber = step;
       const Action& a = all[plan[static_cast<std::size_t>(step - 1)]];
       const bool fault = a.oneSave && pick(0, 2) == 0;
       const int k = pick(1, 3);
@@ -1462,7 +1898,7 @@ struct TabRoomHistory : SaveTable {
         EXPECT_EQ(contestantsWithoutCode(), "") << where;
         if (!did.renumbers) {
           const Tournament& from = did.pairedFrom ? *did.pairedFrom : *before;
-          EXPECT_EQ(enteredBallotsLosingJudges(from, did), "") << where;
+          EXPECT_EQ(enteredDebatesChanged(from, did), "") << where;
           EXPECT_EQ(newDebatesWithResults(from), "") << where;
         }
       }

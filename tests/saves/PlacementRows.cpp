@@ -185,6 +185,13 @@ TEST_F(SaveTable, ThePlacementsSaveAsOne) {
        {RoundOf(2, 1, kJudgeTables + kPlaceTables)},
        "",
        true},
+      {"the panel board's rooms assigned",
+       [&] {
+         board();
+         displays::EraseDivisionRoomsAndSave(t, 1, 2);
+       },
+       [&] { board::AssignRoomsToDebates(t, 1, 2); },
+       {RoundOf(2, 1, kJudgeTables + kPlaceTables)}},
       {"judges placed on the preference display",
        [&] { display('2', "frm5Display1"); },
        [&] { click("cmdPlace1"); },

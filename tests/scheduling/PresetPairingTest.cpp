@@ -1,6 +1,7 @@
 #include "SchedulingFixture.h"
 #include "ContestantEntry.h"
 #include "PlacementInvariants.h"
+#include "data/DebatesHeld.h"
 #include "entry/TabularEntry.h"
 #include "pairing/CommitPairList.h"
 #include "pairing/PresetPairing.h"
@@ -333,7 +334,7 @@ TEST_F(Preset, ARoundPairedAgainAfterALateEntryKeepsTheResultOfTheDebateHeld) {
   EXPECT_EQ(t.BallotDecision(1, 1, 1), 1);
   EXPECT_EQ(t.Speaker1Points(1, 1, 1), 28.0f);
   EXPECT_NE(t.Opponent(2, 1), 1);
-  EXPECT_FALSE(RoundHoldsResult(t, 2, 1));
+  EXPECT_FALSE(DebateEntered(t, 1, 2));
   EXPECT_EQ(t.Opponent(3, 1), 4);  // the debate left as it was keeps its result
   EXPECT_EQ(t.BallotDecision(3, 1, 1), 1);
   auto problems = CheckDebatesAlike(t, 1);

@@ -1,5 +1,7 @@
 #include "data/screens/ScreenKit.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -129,6 +131,14 @@ bool LeavesForScreenControl(const QEvent* e) {
   if (e->type() != QEvent::FocusOut) return false;
   const Qt::FocusReason reason = static_cast<const QFocusEvent*>(e)->reason();
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+bool LeavesForButtonPress(const QEvent* e, const QWidget* screen) {
+  if (e->type() != QEvent::FocusOut || static_cast<const QFocusEvent*>(e)->reason() != Qt::MouseFocusReason)
+    return false;
+  // The box hears the focus leave once it has moved on.
+  const auto* target = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
+  return target && screen && screen->isAncestorOf(target);
 }
 
 }  // namespace kalv

@@ -589,13 +589,19 @@ void ElimPanelScreen::placeOn(int k) {
 void ElimPanelScreen::removeAt(int label) {
   const int r = label / seats() + 1, s = label % seats() + 1;
   const int k = debateOfRow(r);
-  guarded([&] {
-    if (k != 0) {
-      RemoveElimSeatJudge(t(), shape_.kind, k, s);
-      showJudgeStack();
-      showElimPanels();
-    }
-  });
+  // The judge of a cast vote stays in his seat: the screen says so, and nothing changes.
+  if (const std::string refused = k != 0 ? ElimRemovalRefusedText(t(), shape_.kind, k, s) : std::string();
+      !refused.empty()) {
+    dialogs().message(refused, Icon::Exclamation);
+  } else {
+    guarded([&] {
+      if (k != 0) {
+        RemoveElimSeatJudge(t(), shape_.kind, k, s);
+        showJudgeStack();
+        showElimPanels();
+      }
+    });
+  }
   search_->clear();
   search_->setFocus();
 }

@@ -158,7 +158,7 @@ void frm5BallotEntryQ::showBallotsOut() {
 }
 
 void frm5BallotEntryQ::pickListed(int label) {
-  decideTypedJudge();
+  showSlotJudgeAgain();
   // A blank line of the list names no debate: the click does nothing.
   if (label < 0 || label >= elims::kQuadsOutLabels || label >= t().SortList1.count) return;
   const int u = elims::QuadsDebateOfKey(t().SortList1[label + 1]);
@@ -218,7 +218,7 @@ void frm5BallotEntryQ::clearBallot() {
 }
 
 void frm5BallotEntryQ::resetBallotScreen() {
-  decideTypedJudge();
+  showSlotJudgeAgain();
   clearBallot();
   view_ = {};
   listBallotsOut();
@@ -227,7 +227,7 @@ void frm5BallotEntryQ::resetBallotScreen() {
 }
 
 void frm5BallotEntryQ::decide(int slot, int side) {
-  decideTypedJudge();
+  showSlotJudgeAgain();
   if (slot < 1 || slot > elims::kQuadsSlots) return;
   if (side == 1 || side == 2) setSlotButtons(slot, side);
   // A decision whose save failed is not shown: the buttons show what is stored.
@@ -239,14 +239,12 @@ void frm5BallotEntryQ::decide(int slot, int side) {
 void frm5BallotEntryQ::judgeTyped(int slot, bool enter) {
   if (slot < 1 || slot > elims::kQuadsSlots || !view_.selected()) return;
   // A key in another slot's box leaves the box typed in before.
-  if (typedSlot_ != slot) decideTypedJudge();
+  if (typedSlot_ != slot) showSlotJudgeAgain();
   QLineEdit* box = judgeNum_[static_cast<std::size_t>(slot - 1)];
   const std::string text = box->text().toStdString();
-  if (text.size() <= 2 && !enter) {
-    typedSlot_ = slot;  // decided when typed whole or when the box is left
-    return;
-  }
-  typedSlot_ = 0;
+  // Until the number is taken the box shows what the slot does not hold.
+  typedSlot_ = slot;
+  if (text.size() <= 2 && !enter) return;
   const double n = Val(Trim(text));
   const int judge = n >= 1 && n <= kMaxEntity ? CInt(n) : 0;
   if (elims::QuadsOtherSlotOfJudge(t(), view_, slot, judge) != 0) {
@@ -272,33 +270,29 @@ void frm5BallotEntryQ::judgeTyped(int slot, bool enter) {
   if (taken && !left.empty()) dialogs().message(elims::QuadsLeftText(t(), judge, left), Icon::Information);
 }
 
-void frm5BallotEntryQ::decideTypedJudge() {
+void frm5BallotEntryQ::showSlotJudgeAgain() {
   const int slot = typedSlot_;
-  if (slot < 1 || slot > elims::kQuadsSlots) return;
-  judgeTyped(slot, true);
-  // A number that names no judge is not taken: the box shows the judge the
-  // slot holds.
-  const int shown = view_.judges[static_cast<std::size_t>(slot - 1)];
-  if (view_.selected() && judgeNum_[static_cast<std::size_t>(slot - 1)]->text() != QString::number(shown)) showBallot();
+  typedSlot_ = 0;
+  if (slot < 1 || slot > elims::kQuadsSlots || !view_.selected()) return;
+  judgeNum_[static_cast<std::size_t>(slot - 1)]->setText(
+      QString::number(view_.judges[static_cast<std::size_t>(slot - 1)]));
 }
 
-void frm5BallotEntryQ::saveOnUnload() { decideTypedJudge(); }
-
 void frm5BallotEntryQ::reverseSides() {
-  decideTypedJudge();
+  showSlotJudgeAgain();
   guarded([&] { elims::ReverseQuadsSides(t(), view_); });
   showBallot();
 }
 
 void frm5BallotEntryQ::searchEnter() {
-  decideTypedJudge();
+  showSlotJudgeAgain();
   if (Trim(search_->text().toStdString()).empty()) return;
   resetBallotScreen();
   search();
 }
 
 void frm5BallotEntryQ::search() {
-  decideTypedJudge();
+  showSlotJudgeAgain();
   const std::string text = Trim(search_->text().toLatin1().toStdString());
   if (text.empty()) return;
   // The debate found shows alone: no button of the debate shown before stays set.
@@ -313,19 +307,19 @@ void frm5BallotEntryQ::search() {
 }
 
 void frm5BallotEntryQ::chooseRound(int round) {
-  decideTypedJudge();
+  showSlotJudgeAgain();
   if (round < 1 || round >= kQuadsRound) return;
   t().CurrentRound = static_cast<Int>(round);
   handOver("frm5BallotEntryB");
 }
 
 void frm5BallotEntryQ::printResults() {
-  decideTypedJudge();
+  showSlotJudgeAgain();
   PrintOnChosenPrinter(*this, [this](Printer& p) { elims::PrintQuadsResults(t(), p); });
 }
 
 void frm5BallotEntryQ::setTriples() {
-  decideTypedJudge();
+  showSlotJudgeAgain();
   const int division = QuadsPlayingDivision(t());
   if (!dialogs().askYesNo(elims::SetTriplesQuestion(t(), division), Icon::Question)) return;
   guarded([&] { elims::SetTripleOctafinalBracket(t(), division); });
@@ -349,7 +343,7 @@ bool frm5BallotEntryQ::eventFilter(QObject* o, QEvent* e) {
   if (box && (box == search_ || std::find(judgeNum_.begin(), judgeNum_.end(), box) != judgeNum_.end())) {
     if (e->type() == QEvent::KeyPress) notePress(o, *static_cast<QKeyEvent*>(e));
     else if (e->type() == QEvent::FocusIn) forgetPresses(o);
-    else if (box != search_ && LeavesForScreenControl(e) && !isUnloading()) decideTypedJudge();
+    else if (box != search_ && LeavesForScreenControl(e) && !isUnloading()) showSlotJudgeAgain();
     else if (e->type() == QEvent::KeyRelease && ownsRelease(o, *static_cast<QKeyEvent*>(e))) {
       const int key = static_cast<QKeyEvent*>(e)->key();
       const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

@@ -24,16 +24,17 @@ class frm5BallotEntryQ : public KalvScreen {
  public:
   explicit frm5BallotEntryQ(Session& s);
   void onActivated() override;
-  void saveOnUnload() override;
 
   // The operator's actions, as the controls call them.
   void pickListed(int label);             // a click on list label 0-91
   void decide(int slot, int side);        // slot 1-3, side 1 GOV / 2 OPP
   void judgeTyped(int slot, bool enter);  // slot 1-3
   // The judge box typed in is left, or another control used: a number
-  // typed there and not yet taken is decided as on Enter. Every control of
-  // the screen decides it first.
-  void decideTypedJudge();
+  // typed there and not taken (one or two digits without Enter, or a number
+  // that names no judge) goes, and the box shows the judge the slot holds
+  // again. Every control of the screen does this first, so that it acts on
+  // the judges as the screen then shows them.
+  void showSlotJudgeAgain();
   void reverseSides();
   void searchEnter();        // Enter in the search box
   void search();             // the "Search" button
@@ -57,7 +58,7 @@ class frm5BallotEntryQ : public KalvScreen {
   void setSlotButtons(int slot, int side);
 
   elims::QuadsBallotView view_;
-  int typedSlot_ = 0;  // the slot whose typed number waits for its decision
+  int typedSlot_ = 0;  // the slot whose box shows a number typed and not taken
   QButtonGroup* round_ = nullptr;
   std::array<QLabel*, elims::kQuadsSlots> judgeName_{};
   std::array<QLineEdit*, elims::kQuadsSlots> judgeNum_{};

@@ -105,7 +105,7 @@ void frm5ChangeJudgeQ::showPanel() {
   const int u = tt.QuadsSeedA;
   Int* selected[] = {&tt.SelectedJudge1, &tt.SelectedJudge2, &tt.SelectedJudge3};
   for (int s = 0; s < 3; ++s) {
-    const int j = IsQuadsDebate(u) ? tt.BallotJudge(u, kQuadsRound, s + 1) : 0;
+    const int j = IsQuadsDebate(u) ? QuadsSeatJudge(tt, u, s + 1) : 0;
     *selected[s] = static_cast<Int>(j);
     exist_[static_cast<std::size_t>(s)]->setText(toQt(elims::QuadsPanelText(tt, j)));
   }

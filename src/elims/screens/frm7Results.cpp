@@ -187,7 +187,9 @@ frm7Results::frm7Results(Session& s) : KalvScreen(s, "frm7Results", "Enter Elimi
   connect(step, &QPushButton::clicked, this, [this] { Step(); });
   connect(teamSearch, &QPushButton::clicked, this, [this] { TeamSearch(); });
   connect(judgeSearch, &QPushButton::clicked, this, [this] { JudgeSearch(); });
-  connect(menu, &QPushButton::clicked, this, [this] { returnToMenu(); });
+  connect(menu, &QPushButton::clicked, this, [this] {
+    if (ActsAfterTypedJudge()) returnToMenu();
+  });
 }
 
 int frm7Results::level() { return t().CurrentElimRound; }
@@ -219,7 +221,7 @@ void frm7Results::SetElimChoices() {
 }
 
 void frm7Results::ChooseLevel(int chosen) {
-  DecideTypedJudge();
+  if (!ActsAfterTypedJudge()) return;
   ClearDebatePanel();
   const int first = FirstElimLevel(t(), division());
   t().CurrentElimRound = static_cast<Int>(chosen <= first ? chosen : first);
@@ -230,7 +232,7 @@ void frm7Results::ChooseLevel(int chosen) {
 }
 
 void frm7Results::ChooseDivision(int chosen) {
-  DecideTypedJudge();
+  if (!ActsAfterTypedJudge()) return;
   ClearDebatePanel();
   guarded([this] { SaveAllElimRecords(); });
   t().CurrentDivision = static_cast<Int>(chosen);
@@ -438,13 +440,13 @@ void frm7Results::ShowElimDebate() {
 }
 
 void frm7Results::SelectRow(int index) {
-  DecideTypedJudge();
+  if (!ActsAfterTypedJudge()) return;
   t().SelectedIndex = static_cast<Int>(index + 1 > kMaxElimDebate ? 1 : index + 1);
   ShowElimDebate();
 }
 
 void frm7Results::Step() {
-  DecideTypedJudge();
+  if (!ActsAfterTypedJudge()) return;
   Int& s = t().SelectedIndex;
   s = static_cast<Int>(s + 1 > ElimDebateCount(level()) ? 1 : s + 1);
   ShowElimDebate();
@@ -485,7 +487,7 @@ bool frm7Results::SearchTeamName() {
 }
 
 void frm7Results::JudgeSearch() {
-  DecideTypedJudge();
+  if (!ActsAfterTypedJudge()) return;
   Tournament& tr = t();
   if (tr.RangeStart > tr.MaxJudge || tr.RangeStart <= 0) tr.RangeStart = 1;
   const double n = ResultsBoxNumber(search_);
@@ -504,7 +506,7 @@ void frm7Results::JudgeSearch() {
 }
 
 void frm7Results::TeamSearch() {
-  DecideTypedJudge();
+  if (!ActsAfterTypedJudge()) return;
   Tournament& tr = t();
   if (tr.RangeStart > tr.MaxTeam || tr.RangeStart <= 0) tr.RangeStart = 1;
   const double n = ResultsBoxNumber(search_);
@@ -538,8 +540,8 @@ bool frm7Results::enterOn(int l, int d, int s, const std::function<void()>& entr
 }
 
 void frm7Results::Vote(int seat, int button) {
+  if (!ActsAfterTypedJudge()) return;
   Tournament& tr = t();
-  DecideTypedJudge();
   if (seat < 1 || seat > kMaxElimSeat) return;
   const int l = level(), d = division(), s = tr.SelectedIndex;
   if (!enter([&] { elims::CastElimVote(tr, l, d, s, seat, button); })) return;
@@ -548,8 +550,8 @@ void frm7Results::Vote(int seat, int button) {
 }
 
 void frm7Results::EraseVote(int seat) {
+  if (!ActsAfterTypedJudge()) return;
   Tournament& tr = t();
-  DecideTypedJudge();
   if (seat < 1 || seat > kMaxElimSeat) return;
   const int l = level(), d = division(), s = tr.SelectedIndex;
   if (!enter([&] { tr.ElimVote(l, d, s, seat) = 0; })) return;
@@ -558,7 +560,7 @@ void frm7Results::EraseVote(int seat) {
 }
 
 void frm7Results::Advance(int index) {
-  DecideTypedJudge();
+  if (!ActsAfterTypedJudge()) return;
   Tournament& tr = t();
   if (tr.SelectedIndex > kMaxElimDebate || tr.SelectedIndex < 1) tr.SelectedIndex = 1;
   const int l = level(), d = division(), s = tr.SelectedIndex;
@@ -569,7 +571,7 @@ void frm7Results::Advance(int index) {
 }
 
 void frm7Results::Reverse() {
-  DecideTypedJudge();
+  if (!ActsAfterTypedJudge()) return;
   Tournament& tr = t();
   const int l = level(), d = division(), s = tr.SelectedIndex;
   if (enter([&] { elims::ReverseElimSides(tr, l, d, s); })) ShowElimDebate();
@@ -579,40 +581,48 @@ void frm7Results::JudgeTyped(int seat, int key) {
   Tournament& tr = t();
   if (seat < 1 || seat > kMaxElimSeat) return;
   // A key in another seat's box leaves the box typed in before.
-  if (typing_.seat() != seat) DecideTypedJudge();
+  if (typing_.seat() != seat && !ActsAfterTypedJudge()) return;
   QLineEdit* box = judgeNum_[static_cast<std::size_t>(seat)];
   const bool whole = box->text().size() > 2 || key == Qt::Key_Return || key == Qt::Key_Enter;
   SettleTypedJudge(typing_.key(tr, level(), division(), tr.SelectedIndex, seat, box->text().toStdString(), whole));
 }
 
-void frm7Results::DecideTypedJudge() {
+bool frm7Results::DecideTypedJudge() {
   const int seat = typing_.seat();
-  if (seat < 1 || seat > kMaxElimSeat) return;
-  SettleTypedJudge(typing_.decide(t(), judgeNum_[static_cast<std::size_t>(seat)]->text().toStdString()));
+  if (seat < 1 || seat > kMaxElimSeat) return true;
+  return SettleTypedJudge(typing_.decide(t(), judgeNum_[static_cast<std::size_t>(seat)]->text().toStdString()));
 }
 
-void frm7Results::SettleTypedJudge(const elims::ElimJudgeTyping::Verdict& v) {
+bool frm7Results::ActsAfterTypedJudge() {
+  if (DecideTypedJudge()) return true;
+  // The click meant the number typed: undone, the screen shows what is stored.
+  elims::ShowElimChoices(t(), level_, division_);
+  ShowElimDebate();
+  return false;
+}
+
+bool frm7Results::SettleTypedJudge(const elims::ElimJudgeTyping::Verdict& v) {
   using Step = elims::ElimJudgeTyping::Step;
   Tournament& tr = t();
-  if (v.step == Step::Nothing) return;
+  if (v.step == Step::Nothing) return true;
   QLineEdit* box = judgeNum_[static_cast<std::size_t>(v.seat)];
   QLabel* name = judgeName_[static_cast<std::size_t>(v.seat)];
   if (v.step == Step::Blanked) {
     box->clear();
     name->clear();
-    return;
+    return false;
   }
   tr.CurrentJudge = static_cast<Int>(v.typed);
   if (v.step == Step::Waiting) {
     // Not stored yet: no name shows until the number is decided.
     name->clear();
-    return;
+    return true;
   }
   if (v.step == Step::Refused) dialogs().message(v.message, Icon::Exclamation);
   if (elims::TypedElimJudgeChanges(tr, v) &&
       !enterOn(
           v.level, v.division, v.debate, [&] { elims::SeatTypedElimJudge(tr, v); }, v.left))
-    return;
+    return false;
   const int stored = tr.ElimJudge(v.level, v.division, v.debate, v.seat);
   if (v.step == Step::Moved && stored == v.typed) {
     // The debates he left are not on show: the screen says which.
@@ -623,10 +633,11 @@ void frm7Results::SettleTypedJudge(const elims::ElimJudgeTyping::Verdict& v) {
   // Not stored, or refused: the box shows the judge the seat holds.
   if (stored != v.typed) box->setText(stored >= 1 && stored <= kMaxEntity ? QString::number(stored) : QString());
   name->setText(stored >= 1 && stored <= kMaxEntity ? ResultsText(Trim(tr.JudgeName[stored])) : QString());
+  return v.step != Step::Refused && stored == v.typed;
 }
 
 void frm7Results::RoomTyped() {
-  DecideTypedJudge();
+  if (!ActsAfterTypedJudge()) return;
   Tournament& tr = t();
   const double n = ResultsBoxNumber(roomNum_);
   if (n < 0 || n > kMaxEntity) {
@@ -662,8 +673,11 @@ bool frm7Results::eventFilter(QObject* o, QEvent* e) {
   if (box && (box == roomNum_ || std::find(judgeNum_.begin(), judgeNum_.end(), box) != judgeNum_.end())) {
     if (e->type() == QEvent::KeyPress) notePress(o, *static_cast<QKeyEvent*>(e));
     else if (e->type() == QEvent::FocusIn) forgetPresses(o);
-    else if (box != roomNum_ && LeavesForScreenControl(e) && !isUnloading()) DecideTypedJudge();
-    else if (e->type() == QEvent::KeyRelease && ownsRelease(o, *static_cast<QKeyEvent*>(e))) {
+    else if (box != roomNum_ && LeavesForScreenControl(e) && !isUnloading()) {
+      // A button pressed with the mouse decides the number as it is
+      // clicked, ahead of what it does.
+      if (!LeavesForButtonPress(e, this)) DecideTypedJudge();
+    } else if (e->type() == QEvent::KeyRelease && ownsRelease(o, *static_cast<QKeyEvent*>(e))) {
       if (box == roomNum_) RoomTyped();
       for (int k = 1; k <= kMaxElimSeat; ++k)
         if (box == judgeNum_[static_cast<std::size_t>(k)]) JudgeTyped(k, static_cast<QKeyEvent*>(e)->key());

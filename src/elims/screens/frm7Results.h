@@ -50,9 +50,9 @@ class frm7Results : public KalvScreen {
   // when the box is filled at once).
   void JudgeTyped(int seat, int key = 0);
   // The judge box typed in is left, or another control used: the number
-  // typed there is decided (ElimJudgeTyping). Every control of the screen
-  // decides it first.
-  void DecideTypedJudge();
+  // typed there is decided (ElimJudgeTyping). False when it is not taken:
+  // refused, beyond 400, or its save failed; the seat keeps its judge.
+  bool DecideTypedJudge();
   void RoomTyped();
 
   // Row look of the list: blue (decided) or red, and which team is bold.
@@ -72,8 +72,17 @@ class frm7Results : public KalvScreen {
   bool enter(const std::function<void()>& entry, const std::vector<int>& alsoDebates = {});
   bool enterOn(int level, int division, int debate, const std::function<void()>& entry,
                const std::vector<int>& alsoDebates);
-  // Stores what a typed judge number comes to and shows it.
-  void SettleTypedJudge(const elims::ElimJudgeTyping::Verdict& v);
+  // Every control of the screen decides a typed number first, and acts only
+  // when it is taken: a number refused (or whose save failed) leaves the
+  // control without effect, its click undone, so that nothing meant with
+  // the number typed goes to the judge the seat keeps. The operator sees
+  // why and the debate as stored, and clicks again. A button pressed with
+  // the mouse decides as it is clicked, not as the box loses the focus to
+  // it, so that the click of the same press is the one left without effect.
+  bool ActsAfterTypedJudge();
+  // Stores what a typed judge number comes to and shows it; whether the
+  // seat holds the number typed.
+  bool SettleTypedJudge(const elims::ElimJudgeTyping::Verdict& v);
   void MarkRow(int debate, bool blue, bool bold1, bool bold2);
   void ShowAdvanceState(int state);
   void ShowVoteButtons(int seat, int vote);

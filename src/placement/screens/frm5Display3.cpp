@@ -322,7 +322,6 @@ void frm5Display3::hardToPlace() {
 void frm5Display3::assignRooms() {
   runCommand([](Tournament& x, int d, int r) {
     board::AssignRoomsToDebates(x, d, r);
-    board::SaveBoardRound(x, d, r);
     return true;
   });
 }

@@ -1,0 +1,26 @@
+#pragma once
+// Whether a debate of a preliminary round took place: the one test that the
+// pairings and the placement make of it. A debate that took place stands:
+// a pairing that keeps the existing schedule of a round leaves its teams
+// out, also where its other team was withdrawn since (the number may hold a
+// late entry by now, which takes no part of it), and the placement leaves
+// its judges, room and flight as they are.
+
+#include "data/Tournament.h"
+
+namespace kalv {
+
+// A ballot slot (1-3) of a team is entered once a decision, any points or
+// any rank is written in it.
+bool SlotEntered(const Tournament& t, int team, int r, int s);
+
+// The debate of team a in round r took place: a slot of either team is
+// entered, or either holds a result code (a bye or a forfeit of the ballot
+// screens: "Aff Bye Neg Fft", "Double FFT", ...) written on the debate. A
+// code stands on a debate while the team names an opponent, and where the
+// other team was withdrawn and a late entry took its number (which ends the
+// naming) by the side the team keeps; a bye the pairing gives names no
+// opponent and holds no side, and is no result of a debate.
+bool DebateEntered(const Tournament& t, int r, int a);
+
+}  // namespace kalv
