@@ -377,6 +377,51 @@ FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* st
     v.explained = false;
     if (is != kAbsent && (b & Trace::kThere)) lengthAlone = false;
   }
+  // A disk keeps or loses a write a block at a time: the bytes its saves
+  // wrote or cut in a block are all as one moment of the journal left them
+  // (as it began, or as one of its saves left it; zeros where the file was
+  // shorter then).
+  bool blocksHeld = true;
+  if (v.explained && low < high) {
+    std::vector<short> moment(trace.first);  // as the journal began
+    const std::size_t firstBlock = low / journal::kBlock;
+    std::vector<char> held((high - 1) / journal::kBlock - firstBlock + 1, 0);
+    auto judgeBlocks = [&](std::size_t from, std::size_t to) {
+      for (std::size_t k = from / journal::kBlock; k * journal::kBlock < to; ++k) {
+        if (held[k - firstBlock]) continue;
+        bool all = true;
+        const std::size_t end = std::min((k + 1) * journal::kBlock, high);
+        for (std::size_t i = std::max(k * journal::kBlock, low); i < end && all; ++i) {
+          const short m = moment[i - low];
+          if (m == kUntouched || m == kAny || i >= currentSize) continue;
+          all = current[i] == (m == kAbsent ? 0 : m);
+        }
+        held[k - firstBlock] = all;
+      }
+    };
+    judgeBlocks(low, high);
+    for (const ChangeOf& c : changes) {
+      const journal::FileChange& ch = *c.change;
+      const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
+      const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
+      for (const auto& [offset, span] : ch.spans) {
+        const auto from = static_cast<std::size_t>(offset);
+        for (std::size_t j = 0; j < span.size(); ++j) moment[from + j - low] = static_cast<unsigned char>(span[j]);
+        judgeBlocks(from, from + span.size());
+      }
+      for (const auto& [from, to] : holesOf(ch)) {
+        std::fill(moment.begin() + static_cast<std::ptrdiff_t>(from - low),
+                  moment.begin() + static_cast<std::ptrdiff_t>(to - low), short{0});
+        judgeBlocks(from, to);
+      }
+      if (kept < sizeBefore) {
+        std::fill(moment.begin() + static_cast<std::ptrdiff_t>(kept - low),
+                  moment.begin() + static_cast<std::ptrdiff_t>(sizeBefore - low), kAbsent);
+        judgeBlocks(kept, sizeBefore);
+      }
+    }
+    blocksHeld = std::all_of(held.begin(), held.end(), [](char h) { return h != 0; });
+  }
   // Elsewhere it is as the journal began: there below its size then, and
   // nowhere past it.
   if (startKnown) {
@@ -384,6 +429,10 @@ FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* st
     if (a < b && (a < low || b > high)) v.explained = false;
   }
   if (!v.explained) v.how = lengthAlone ? JournalRecovery::How::OtherLength : JournalRecovery::How::OtherBytes;
+  if (!blocksHeld) {
+    v.explained = false;
+    v.how = JournalRecovery::How::OtherBytes;
+  }
   if (present != there) v.atEnd = false;
   if (now && !now->regular) {
     v.explained = false;
@@ -539,38 +588,54 @@ std::optional<FileVerdict> atFirstOrLast(const journal::FileNow* now, const jour
   touched.split(
       std::min(own, startSize), std::max(own, startSize), [](std::size_t, std::size_t) {},
       [&](std::size_t, std::size_t) { whole = false; });
-  // Where they did, stretch by stretch between the lengths that change what may be there.
+  // Where they did, block by block: a disk keeps or loses a write a block
+  // at a time, so that the bytes of a block are all as the journal began or
+  // all as its last save left them (zeros past the file's length then).
   const std::size_t lastLength = there ? length : 0, firstLength = start ? startSize : 0;
+  // The parts of [from, to) a save wrote or cut, apart at the lengths that
+  // change what may be there.
+  auto eachPart = [&](std::size_t from, std::size_t to, const auto& part) {
+    touched.split(
+        from, to,
+        [&](std::size_t a, std::size_t b) {
+          std::size_t cuts[] = {a, b, own, lastLength, firstLength, shortest};
+          std::sort(std::begin(cuts), std::end(cuts));
+          for (std::size_t k = 0; k + 1 < std::size(cuts); ++k)
+            if (cuts[k] >= a && cuts[k + 1] <= b && cuts[k] < cuts[k + 1]) part(cuts[k], cuts[k + 1]);
+        },
+        [](std::size_t, std::size_t) {});
+  };
+  // Whether the file holds in [x, y) (below its length now) what it held at
+  // a moment: `moment`'s bytes below `momentLength`, zeros past it.
+  auto holdsAt = [&](const std::string& moment, std::size_t momentLength, std::size_t x, std::size_t y) {
+    if (x >= momentLength) return std::all_of(bytes.data() + x, bytes.data() + y, [](char c) { return c == 0; });
+    return std::memcmp(bytes.data() + x, moment.data() + (x - low), y - x) == 0;
+  };
+  std::size_t judged = 0;  // the blocks below are judged
   for (const auto& [a, b] : touched.all()) {
-    std::vector<std::size_t> cuts{a, b};
-    for (std::size_t at : {own, lastLength, firstLength, shortest})
-      if (at > a && at < b) cuts.push_back(at);
-    std::sort(cuts.begin(), cuts.end());
-    for (std::size_t k = 0; k + 1 < cuts.size() && whole; ++k) {
-      const std::size_t x = cuts[k], y = cuts[k + 1];
-      const bool lacked = x >= shortest, atLast = x < lastLength, atFirst = x < firstLength;
-      if (x >= own) {
-        // Not there: a save left the file shorter here.
-        whole = whole && lacked;
-        if (atLast) v.atEnd = false;
-        continue;
-      }
-      const char* is = bytes.data() + x;
-      const char* l = last.data() + (x - low);
-      const char* f = first.data() + (x - low);
-      if (atLast && std::memcmp(is, l, y - x) == 0) {
-        if (!atFirst || std::memcmp(f, l, y - x) != 0) v.some = true;
-        continue;
-      }
-      v.atEnd = false;
-      if (atFirst && std::memcmp(is, f, y - x) == 0) continue;
-      for (std::size_t i = 0; i < y - x && whole; ++i) {
-        if (atLast && is[i] == l[i]) {
-          if (!atFirst || f[i] != l[i]) v.some = true;
-        } else if (!(atFirst && is[i] == f[i]) && !(is[i] == 0 && lacked)) {
-          whole = false;
+    for (std::size_t from = std::max(a / journal::kBlock * journal::kBlock, judged); from < b && whole;
+         from += journal::kBlock) {
+      const std::size_t to = from + journal::kBlock;
+      judged = to;
+      bool asLast = true;
+      eachPart(from, to, [&](std::size_t x, std::size_t y) {
+        if (x >= own) {
+          // Not there: a save left the file shorter here.
+          whole = whole && x >= shortest;
+          if (x < lastLength) v.atEnd = false;
+          return;
         }
-      }
+        const bool held = holdsAt(last, lastLength, x, y);
+        if (!held || x >= lastLength) v.atEnd = false;
+        if (held && x < lastLength &&
+            (x >= firstLength || std::memcmp(first.data() + (x - low), last.data() + (x - low), y - x) != 0))
+          v.some = true;
+        asLast = asLast && held;
+      });
+      if (asLast) continue;
+      eachPart(from, to, [&](std::size_t x, std::size_t y) {
+        if (x < own && !holdsAt(first, firstLength, x, y)) whole = false;
+      });
     }
   }
   if (present != there) v.atEnd = false;

@@ -273,6 +273,69 @@ TEST_F(JournalState, FilesThatWentOnWithoutTheJournalAreNeverWrittenFromIt) {
     }
 }
 
+// A disk keeps or loses a write a block at a time: a block of a data file
+// that holds some bytes as the journal began and some as one of its saves
+// left them, or bytes of two of its saves, is no state a kill or a power cut
+// leaves, though each byte alone is one of them: the files went on (a copy's
+// save of a part of the record), and the journal is set aside with nothing
+// written. A block wholly as one of its saves left it is the journal's.
+TEST_F(JournalState, ABlockMixingTheBytesOfTwoMomentsOfTheJournalIsFilesThatWentOn) {
+  const Files start = FolderFiles(dir.path(), true);
+  const std::string team = data() + "/" + kTeamFile.name;
+  std::string carried, first;
+  Files after;
+  {
+    FlushesTakenOver flushes;
+    SaveRecord(t, 3, "Alpha Beta");
+    first = fileBytes(team);
+    SaveRecord(t, 3, "Gamma Delta");
+    carried = fileBytes(journal());
+    after = FolderFiles(dir.path(), true);
+    CheckpointJournal();
+  }
+  ForgetJournalOfRun();
+  after.erase(journal());
+  const std::string began = start.at(team), last = after.at(team);
+  std::size_t at = 0;
+  while (at < began.size() && began[at] == first[at]) ++at;
+  ASSERT_LT(at + 3, began.size());
+  ASSERT_NE(first.substr(at, 3), last.substr(at, 3));
+  // `into` with three bytes of `from` where the record begins.
+  auto mixed = [&](std::string into, const std::string& from) { return into.replace(at, 3, from, at, 3); };
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool theirs;
+  } cases[] = {
+      {"as the journal began, with bytes of its first save", mixed(began, first), false},
+      {"as the journal began, with bytes of its last save", mixed(began, last), false},
+      {"as its last save left it, with bytes of its first", mixed(last, first), false},
+      {"as its first save left it", first, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutFolderFiles(dir.path(), start);
+    putFile(journal(), carried);
+    putFile(team, c.bytes);
+    const Files ahead = FolderFiles(dir.path(), true);
+    const JournalRecovery r = RecoverJournal(data());
+    const std::string text = RecoveryMessage(r).joined();
+    if (c.theirs) {
+      EXPECT_EQ(r.kind, JournalRecovery::Kind::Finished) << text;
+      EXPECT_TRUE(FolderFiles(dir.path(), true) == after) << "the start did not finish the journal";
+      continue;
+    }
+    EXPECT_EQ(r.kind, JournalRecovery::Kind::SetAside) << text;
+    EXPECT_EQ(r.why, JournalRecovery::Why::WentOn) << text;
+    EXPECT_NE(text.find("TEAM.DAT holds other bytes"), std::string::npos) << text;
+    Files now = FolderFiles(dir.path(), true);
+    now.erase(data() + "/KALVJournal-1.DAT");
+    Files expected = ahead;
+    expected.erase(journal());
+    EXPECT_TRUE(now == expected) << "the start wrote into the files";
+  }
+}
+
 // A save put back after one of its writes failed, and the same files saved
 // again in the journal: the next journal begins from the files as they are
 // (the state the run keeps of them does not take the failed save for done),

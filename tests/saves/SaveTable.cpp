@@ -975,7 +975,8 @@ SaveTable::WentOnStarts SaveTable::startsAfterFilesWentOn(const std::string& cut
       return WentOnStarts::NoSave;
   }
   // Files each of which is, block by block, as one of the run's folders
-  // holds it, at a length one of them gives it (an undo that puts back
+  // holds it (or the folder before the row's preparation), at a length one
+  // of them gives it (an undo that puts back
   // every byte; a backup where the action rewrites the blocks that differ
   // with what the backup holds there) are what a power cut in the journal's
   // own saves can leave (a block of 512 bytes written or not, zeros where
@@ -988,6 +989,9 @@ SaveTable::WentOnStarts SaveTable::startsAfterFilesWentOn(const std::string& cut
       std::vector<const std::string*> versions;
       for (const Whole& w : run.wholes)
         if (auto f = w.files.find(t.dataPath(name)); f != w.files.end()) versions.push_back(&f->second);
+      // The folder as each run begins, before the row's preparation: where
+      // the journal begins when the preparation saves.
+      if (auto f = baseFiles_.find(t.dataPath(name)); f != baseFiles_.end()) versions.push_back(&f->second);
       if (std::none_of(versions.begin(), versions.end(),
                        [&](const std::string* v) { return v->size() == bytes.size(); }))
         return false;
