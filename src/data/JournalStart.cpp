@@ -185,11 +185,14 @@ std::string markLackingOf(const Parsed& p, const journal::FolderMark& mark) {
 
 // One change of a file in a journal: the change, the stretches where the
 // file held other bytes than its spans write (span by span; null where the
-// record does not tell what it found), and whether it tells what it cut off.
+// record does not tell what it found), whether it tells what it cut off,
+// and whether it is of the journal's last save, which may have stopped
+// between its writes (a kill, a failed write) and been put back in part.
 struct ChangeOf {
   const journal::FileChange* change;
   const std::string_view* differed;
   bool toldCut;
+  bool lastSave = false;
 };
 
 // A data file followed through a journal's saves, byte by byte, beside what
@@ -400,8 +403,10 @@ FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* st
       }
     };
     judgeBlocks(low, high);
+    std::vector<short> beforeLast;  // as the saves before the journal's last one left it
     for (const ChangeOf& c : changes) {
       const journal::FileChange& ch = *c.change;
+      if (c.lastSave) beforeLast = moment;
       const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
       const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
       for (const auto& [offset, span] : ch.spans) {
@@ -419,6 +424,57 @@ FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* st
                   moment.begin() + static_cast<std::ptrdiff_t>(sizeBefore - low), kAbsent);
         judgeBlocks(kept, sizeBefore);
       }
+    }
+    // The journal's last save may have stopped part-way (killed between its
+    // writes, or a write that failed after a part of its bytes) and then
+    // been put back write by write, each of what it found there whole: in
+    // the order it writes them, its bytes are first as it found them (the
+    // spans put back), then as it writes them, then as it found them again
+    // (those it had not reached; what it cuts off comes last).
+    const ChangeOf* last = changes.empty() || !changes.back().lastSave ? nullptr : &changes.back();
+    for (std::size_t k = 0; last && k < held.size(); ++k) {
+      if (held[k]) continue;
+      const journal::FileChange& ch = *last->change;
+      const std::size_t from = std::max((firstBlock + k) * journal::kBlock, low);
+      const std::size_t to = std::min((firstBlock + k + 1) * journal::kBlock, high);
+      auto is = [&](std::size_t i, short m) {
+        return m == kUntouched || m == kAny || current[i] == (m == kAbsent ? 0 : m);
+      };
+      bool all = true;
+      std::vector<char> own(to - from, 0);  // the bytes of the block the last save writes or cuts
+      const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
+      const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
+      int phase = 0;  // 0: put back, 1: as it writes them, 2: as it found them
+      auto step = [&](std::size_t i, short was, short now) {
+        if (phase == 1 && !is(i, now)) phase = 2;
+        if (phase == 2 && !is(i, was)) all = false;
+      };
+      for (const auto& [offset, span] : ch.spans) {
+        const std::size_t a = std::max(static_cast<std::size_t>(offset), from);
+        const std::size_t b = std::min({static_cast<std::size_t>(offset) + span.size(), to, currentSize});
+        if (a >= b) continue;
+        for (std::size_t i = a; i < b; ++i) own[i - from] = 1;
+        if (phase == 0) {
+          // Put back below the file's size before it (past it, what it wrote
+          // stays until the file is cut back).
+          bool back = true;
+          for (std::size_t i = a; i < b && back; ++i)
+            back = is(i, beforeLast[i - low]) ||
+                   (i >= sizeBefore && is(i, static_cast<unsigned char>(span[i - static_cast<std::size_t>(offset)])));
+          if (back) continue;
+          phase = 1;
+        }
+        for (std::size_t i = a; i < b; ++i)
+          step(i, beforeLast[i - low], static_cast<unsigned char>(span[i - static_cast<std::size_t>(offset)]));
+      }
+      for (std::size_t i = std::max(kept, from); i < std::min({sizeBefore, to, currentSize}); ++i) {
+        own[i - from] = 1;
+        if (phase == 0) phase = 1;
+        step(i, beforeLast[i - low], kAbsent);
+      }
+      for (std::size_t i = from; i < std::min(to, currentSize) && all; ++i)
+        if (!own[i - from]) all = is(i, moment[i - low]);
+      held[k] = all;
     }
     blocksHeld = std::all_of(held.begin(), held.end(), [](char h) { return h != 0; });
   }
@@ -693,12 +749,18 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
   const bool toldBefore = p.header.version >= 4;
   // Each data file's changes, in order (the mark aside).
   std::map<std::string, std::vector<ChangeOf>> byFile;
+  // The last save may have stopped between its writes: no record follows
+  // it, not even one cut off while it was written.
+  const journal::Record* lastSave =
+      !p.records.empty() && p.records.back().kind == journal::kSave && p.status == Parsed::Status::Whole
+          ? &p.records.back()
+          : nullptr;
   for (const journal::Record& r : p.records) {
     if (r.kind != journal::kSave) continue;
     std::size_t spans = 0;  // of the changes before
     for (const journal::FileChange& c : r.changes) {
       if (c.path != kFolderIdName)
-        byFile[c.path].push_back({&c, r.toldBefore ? r.differed.data() + spans : nullptr, r.toldCut});
+        byFile[c.path].push_back({&c, r.toldBefore ? r.differed.data() + spans : nullptr, r.toldCut, &r == lastSave});
       spans += c.spans.size();
     }
   }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -334,6 +335,108 @@ TEST_F(JournalState, ABlockMixingTheBytesOfTwoMomentsOfTheJournalIsFilesThatWent
     expected.erase(journal());
     EXPECT_TRUE(now == expected) << "the start wrote into the files";
   }
+}
+
+// A save whose writes fall into one block of a file (two records of it a
+// few bytes apart), after another save of the same block in the journal,
+// cut off between its writes: by a kill before each of them; by a write
+// that failed half-way with the put-back killed before each of its writes,
+// or failing (the save kept for the start). Each leaves a block with bytes
+// of two moments of the save, and a write of it half done: the program's
+// own state, which nothing else touched. Wherever the folder starts, the
+// journal is finished and every file holds the cut save whole.
+TEST_F(JournalState, ASaveCutBetweenItsWritesIntoOneBlockIsFinished) {
+  const std::string team = data() + "/" + kTeamFile.name;
+  auto saveOf = [&](char c) {
+    SaveOperation s(t);
+    for (int n : {3, 5}) openData(t, kTeamFile).write(n, std::string(90, c));
+    openData(t, kPResultFile).write(3, std::string(500, c));
+    s.commit();
+  };
+  const Files start = FolderFiles(dir.path(), true);
+  Files after;
+  {
+    FlushesTakenOver flushes;
+    saveOf('a');
+    saveOf('b');
+    after = FolderFiles(dir.path(), true);
+    CheckpointJournal();
+  }
+  after.erase(journal());
+  ForgetJournalOfRun();
+  // The disks the second save leaves when its `fail`-th write (0: none)
+  // fails half-way, taken before each write (with `fail`, before each write
+  // putting the files back); with `stuck`, every put-back fails and the disk
+  // is taken as the save leaves it.
+  auto disksOf = [&](int fail, bool stuck) {
+    PutFolderFiles(dir.path(), start);
+    ForgetJournalOfRun();
+    SetJournalFolder(data());
+    std::vector<Files> disks;
+    FlushesTakenOver flushes;
+    saveOf('a');
+    Files now;
+    int writes = 0;
+    SetWriteFaultHook([&](const WriteAttempt& a) -> std::optional<WriteVerdict> {
+      if (a.puttingBack) {
+        if (stuck) return WriteVerdict{0, EIO};
+        RefreshFolderFiles(dir.path(), now);
+        disks.push_back(now);
+        return std::nullopt;
+      }
+      ++writes;
+      if (fail == 0) {
+        RefreshFolderFiles(dir.path(), now);
+        disks.push_back(now);
+      }
+      if (writes == fail) return WriteVerdict{a.size / 2, EIO};
+      return std::nullopt;
+    });
+    try {
+      saveOf('b');
+    } catch (const FileError&) {}
+    SetWriteFaultHook({});
+    if (stuck) disks.push_back(FolderFiles(dir.path(), true));
+    ForgetJournalOfRun();
+    SetJournalFolder(data());
+    return std::make_pair(disks, writes);
+  };
+  struct Cut {
+    std::string what;
+    Files disk;
+  };
+  std::vector<Cut> cuts;
+  const auto [killed, writes] = disksOf(0, false);
+  ASSERT_GE(writes, 5);  // its record, two records of TEAM.DAT, PResult.DAT, the mark
+  // The first disk is before the record of the save: the journal holds the first alone.
+  for (std::size_t k = 1; k < killed.size(); ++k)
+    cuts.push_back({"a kill before write " + std::to_string(k + 1), killed[k]});
+  for (int fail = 2; fail <= writes; ++fail) {
+    for (bool stuck : {false, true}) {
+      const std::vector<Files> disks = disksOf(fail, stuck).first;
+      for (std::size_t k = 0; k < disks.size(); ++k)
+        cuts.push_back({"write " + std::to_string(fail) + " failing half-way, " +
+                            (stuck ? "its put-back failing" : "a kill before put-back write " + std::to_string(k + 1)),
+                        disks[k]});
+    }
+  }
+  TempFolder elsewhere;
+  bool mixed = false;  // some disk holds the two records of TEAM.DAT at two moments
+  for (const Cut& cut : cuts) {
+    const std::string& t3 = cut.disk.at(team);
+    mixed = mixed || t3.substr(2 * kTeamFile.length, 1) != t3.substr(4 * kTeamFile.length, 1);
+    for (const StartAt at : kEveryStartPlace) {
+      SCOPED_TRACE(cut.what + ", " + StartPlaceText(at));
+      PutFolderFiles(dir.path(), cut.disk);
+      JournalRecovery r;
+      StartedAt(at, data(), elsewhere.path(), [&](const std::string& folder) { r = RecoverJournal(folder); });
+      // (Stopped before its mark alone, it finds every data file written.)
+      EXPECT_TRUE(r.kind == JournalRecovery::Kind::Finished || r.kind == JournalRecovery::Kind::Nothing)
+          << RecoveryMessage(r).joined();
+      EXPECT_TRUE(FolderFiles(dir.path(), true) == after) << "the cut save is not whole";
+    }
+  }
+  EXPECT_TRUE(mixed);
 }
 
 // A save put back after one of its writes failed, and the same files saved
