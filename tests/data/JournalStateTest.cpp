@@ -439,6 +439,87 @@ TEST_F(JournalState, ASaveCutBetweenItsWritesIntoOneBlockIsFinished) {
   EXPECT_TRUE(mixed);
 }
 
+// The smallest evidence that the files went on, beside a journal of two
+// saves of TEAM.DAT, PResult.DAT and SCHOOL.DAT (a kill before the second
+// one's mark, or a power cut that kept the journal alone): one byte of a
+// file no save writes, one byte where they write that neither they found
+// nor wrote, a file longer or shorter by one byte, a data file more, one
+// less. Wherever the folder starts, the journal is set aside, the start
+// names the file and how it tells, and writes nothing.
+TEST_F(JournalState, TheLeastChangeOfTheFilesOutsideTheJournalSetsItAside) {
+  const Files start = FolderFiles(dir.path(), true);
+  std::string carried;
+  Files after;
+  {
+    FlushesTakenOver flushes;
+    SaveRecord(t, 3, "First");
+    SaveRecord(t, 4, "Second");
+    carried = fileBytes(journal());
+    after = FolderFiles(dir.path(), true);
+    CheckpointJournal();
+  }
+  ForgetJournalOfRun();
+  after.erase(journal());
+  const std::string judge = data() + "/" + kJudgeFile.name, team = data() + "/" + kTeamFile.name;
+  auto flipped = [](std::string bytes, std::size_t at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 1);
+    return bytes;
+  };
+  const struct {
+    const char* what;
+    std::function<void(Files&)> change;
+    const char* tells;
+  } cases[] = {
+      {"a byte of a file no save writes", [&](Files& f) { f[judge] = flipped(f[judge], 7); },
+       "JUDGE.DAT holds other bytes"},
+      {"a byte where the saves write", [&](Files& f) { f[team] = flipped(f[team], 3 * kTeamFile.length + 2); },
+       "TEAM.DAT holds other bytes"},
+      {"a file a byte longer", [&](Files& f) { f[judge] += ' '; }, "JUDGE.DAT has another length"},
+      {"a file a zero longer", [&](Files& f) { f[judge] += '\0'; }, "JUDGE.DAT has another length"},
+      {"a file a byte shorter", [&](Files& f) { f[judge].pop_back(); }, "JUDGE.DAT has another length"},
+      {"a data file more", [&](Files& f) { f[data() + "/Extra.DAT"] = "x"; }, "Extra.DAT is new"},
+      {"a data file less", [&](Files& f) { f.erase(judge); }, "JUDGE.DAT is missing"},
+  };
+  const struct {
+    const char* what;
+    Files disk;
+  } stops[] = {
+      {"a kill before the last save's mark",
+       [&] {
+         Files d = after;
+         d[markPath()] = start.at(markPath());
+         d[journal()] = carried;
+         return d;
+       }()},
+      {"a power cut that kept the journal alone",
+       [&] {
+         Files d = start;
+         d[journal()] = carried;
+         return d;
+       }()},
+  };
+  TempFolder elsewhere;
+  for (const auto& stop : stops)
+    for (const auto& c : cases)
+      for (const StartAt at : kEveryStartPlace) {
+        SCOPED_TRACE(std::string(c.what) + ", " + stop.what + ", " + StartPlaceText(at));
+        Files disk = stop.disk;
+        c.change(disk);
+        PutFolderFiles(dir.path(), disk);
+        JournalRecovery r;
+        StartedAt(at, data(), elsewhere.path(), [&](const std::string& folder) { r = RecoverJournal(folder); });
+        const std::string text = RecoveryMessage(r).joined();
+        EXPECT_EQ(r.kind, JournalRecovery::Kind::SetAside) << text;
+        EXPECT_EQ(r.why, JournalRecovery::Why::WentOn) << text;
+        EXPECT_NE(text.find(c.tells), std::string::npos) << text;
+        Files now = FolderFiles(dir.path(), true);
+        EXPECT_EQ(now[data() + "/KALVJournal-1.DAT"], carried);
+        now.erase(data() + "/KALVJournal-1.DAT");
+        disk.erase(journal());
+        EXPECT_TRUE(now == disk) << "the start wrote into the files";
+      }
+}
+
 // A save put back after one of its writes failed, and the same files saved
 // again in the journal: the next journal begins from the files as they are
 // (the state the run keeps of them does not take the failed save for done),
