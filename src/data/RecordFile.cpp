@@ -257,7 +257,8 @@ bool keepBefore(WriteTransaction::Journal::File& f, std::string& failedWhat) {
 }
 
 // The change a save makes to `f`, with what the file held before it (read
-// by keepBefore): the bytes below its size then, span by span.
+// by keepBefore): the bytes below its size then, span by span, and those it
+// cuts off.
 journal::FileChange changeOf(const WriteTransaction::Journal::File& f) {
   journal::FileChange c;
   c.path = f.path;
@@ -265,6 +266,10 @@ journal::FileChange changeOf(const WriteTransaction::Journal::File& f) {
   c.created = !f.existed;
   c.newSize = f.size;
   c.sizeBefore = f.existed ? f.diskSize : -1;
+  // keepBefore read the bytes cut off last.
+  const long long kept = f.removed ? 0 : std::min(f.size, f.diskSize);
+  if (f.existed && kept < f.diskSize && !f.before.empty() && f.before.back().first == kept)
+    c.cut = f.before.back().second;
   if (f.removed) return c;
   auto before = f.before.begin();
   for (const auto& [from, bytes] : f.spans) {
@@ -500,6 +505,7 @@ void flushWrittenFile(const std::string& path) {
 }
 
 void replaceFileWhole(const std::string& path, const std::string& bytes) {
+  journal::WritingOutsideSaves(path);
   // Writes, flushes and failures name the file replaced: the temporary one is
   // only its new content.
   std::string temp = path + ".kalvnew-XXXXXX";

@@ -30,9 +30,10 @@
 //
 // The start-up (ReplayJournal, then EndRecovery once the operator has been
 // told) runs before the data folder is read, while the copy holds the folder
-// (StartUp.h). Every whole record of the journal is written again, in order,
-// into the data folder only, which finishes a save that a kill or a power
-// cut interrupted and brings back writes a power cut lost from the cache;
+// (StartUp.h). The whole records of the journal are written again, in
+// order, into the data folder only (each data file that is not yet as they
+// leave it), which finishes a save that a kill or a power cut interrupted
+// and brings back writes a power cut lost from the cache;
 // files outside the data folder are never written by a start, and a save
 // whose outside files were not done is reported as not finished. A record
 // cut off while it was being written (the last one: its length, its
@@ -40,36 +41,36 @@
 // belongs to a save that had not happened: no file was touched, and it is
 // dropped.
 //
-// Which files a journal belongs to. The data folder's files carry a mark,
-// KALVFolder.DAT: a value drawn for the folder (its files, wherever they are
-// copied or moved) and the id of the last save they hold. Every save that
-// changes a data file moves the id on, within its own record: the new id is
-// drawn from the id before and what the save writes, and the mark is the
-// last file the save writes. So the files and their mark reach the disk
-// together, the journal replays the mark with the rest, and two copies of a
-// folder carry one id only while they hold the same saves. The journal's
-// header keeps the mark the files carried when it began. A journal whose
-// records are whole is finished unless there is evidence that its files went
-// on without it:
-//   - the files' mark has its folder's value and an id that it began from
-//     or that one of its saves writes: they are its files, wherever they now
-//     are (a folder moved, copied whole or opened from another machine
-//     finishes its save there);
-//   - everywhere else the files are its own only while every byte its saves
-//     write holds what a save of it found there or what a save of it wrote
-//     (what a kill or a power cut leaves of its own saves); a file that holds
-//     other bytes has been changed since without it;
-//   - and, in a folder that is not the one the journal names (its path, or
-//     its place on the disk, on this machine), the mark must not say
-//     otherwise: a mark of its tournament with another id says the files
-//     were saved since without it (a copy that went its own way), another
-//     tournament's mark that they are other files, and no mark (or the
-//     version before's), where the journal began from one with an id, cannot
-//     tell a copy that went its own way from its own files. A journal that
-//     began from files whose mark named no save (a new folder's formatting,
-//     before it the folder had no mark; the first save after an update, the
-//     version before's mark) finds them without one, or with that mark, when
-//     its first save was cut off: that is no evidence.
+// Which files a journal belongs to. A journal is finished exactly where
+// the data folder's files are the state its first save began from, changed
+// only by its own saves' writes, each as a kill or a power cut leaves it:
+// every byte its saves write holds what it held when the journal began or
+// what one of them wrote there (or zero, where a file's length reached the
+// disk before its bytes), and every other byte, every file's length, and
+// which files are there at all, are as they were when the journal began or
+// as its saves left them. The journal's header keeps that state (each data
+// file's size and a sum of its bytes, FolderState.h), and each record the
+// bytes its save found where it writes and those it cuts off. Anything
+// else, a byte, a length, a file there or missing outside what its saves
+// did, is evidence that the files went on without it: the journal is set
+// aside (below), nothing of it is written, and the start names the files
+// that tell. This holds wherever the journal is found (the folder it names,
+// a copy, a folder moved or opened from another machine) and whatever the
+// files' mark holds: the mark (KALVFolder.DAT, FolderState.h) tells the
+// operator what it lacked, and decides nothing. The start writes the files
+// that are not yet as the journal's last save leaves them, and then the
+// journal's last mark. Where every file is, it writes nothing but that mark
+// over one of the journal's own (the one it began from, or one its saves
+// gave: a write of the mark the disk lost); a mark put back, another
+// tournament's or none where the journal began from one, it leaves alone.
+//
+// A journal of an earlier version keeps no state of the files. It is
+// finished only in the folder it names (its path, or its place on the
+// disk, on this machine), on files that carry the mark it began from or one
+// its saves give (the folder's value, for one without the save id), and
+// that hold, where its saves write, nothing but what they found or wrote
+// there (where its records tell); anywhere else the start cannot tell
+// whether the files are its own, and sets it aside saying so.
 //
 // A journal that is not the files' (the operator is told, file by file,
 // whether the files here hold any of its changes), whose header or records
@@ -77,44 +78,7 @@
 // one after it, a damaged record that was written whole, or a record naming
 // anything but a bare file name, is not used: it is set aside under another
 // name (never deleted), and the operator is told which files may be
-// affected.
-//
-// Layout (integers little-endian, CRC-32):
-//   journal header, once:
-//     "KALVJNL4"  u8 state (1 while a start finishes the last save, which it
-//     found unfinished; not in the checksum)  7 bytes 0  u64 journal id (a
-//     random value drawn for this journal)  u64 data folder device  u64 data
-//     folder inode  16 bytes: the folder's value of its mark  16 bytes: the
-//     id of the last save the files held when the journal began (0 when
-//     their mark had none)  u32 folder path length  u32 host name length
-//     the folder's path  the host name  u32 CRC of all before (state as 0)
-//     (the versions before: "KALVJNL3" lacks the save id, and belongs to
-//     the files whose mark has its folder's value; "KALVJNL2" lacks the
-//     mark, and belongs to the folder at its path, or with its device and
-//     inode, on its machine; both hold records "KALVSAV2", whose body lacks
-//     what the files held before)
-//   record:
-//     "KALVSAV3"  u64 journal id  u64 sequence (1, 2, ... in the journal)
-//     u32 kind (0 save, 1 outside files done)  u32 names length  u32 names
-//     CRC  u64 body length  u32 body CRC  u32 CRC of the 48 bytes before
-//     names: u32 length, the data files' names for the operator ("TEAM.DAT,
-//            PResult.DAT"); u32 length, what the outside files are ("the
-//            backup", or empty); u32 count, then per outside file: u32
-//            length, its full path
-//     body of a save: u32 file count, then per data file: u32 name length,
-//            bare name, u8 kind (0 written, 1 removed), u64 new size, u64
-//            size before (all ones: there was no file), u32 span count,
-//            then per span: u64 offset, u64 length, the bytes, u32 count,
-//            then per stretch of the span (below the size before) where the
-//            file held other bytes before: u32 where in the span, u32
-//            length, those bytes (elsewhere below the size before it held
-//            what the span writes)
-//     body of "outside files done": u64 sequence of the save
-//     "KEND"
-//   the folder's mark, KALVFolder.DAT:
-//     "KALVFLD2"  16 bytes: the folder's value  16 bytes: the id of the last
-//     save  u32 CRC of all before
-//     (the version before's "KALVFLD1" holds the folder's value alone)
+// affected. The layout of the journal is in JournalLayout.h.
 
 #include <chrono>
 #include <cstdint>
@@ -168,27 +132,37 @@ struct JournalRecovery {
   std::string journal;   // the journal's path
   bool present = false;  // there was something under the journal's name
   std::string names;     // the data files of the last save, when the journal tells
-  // SetAside: what is wrong with it (or the folder it was made for), the
-  // name it is kept under in the data folder, and the data files its saves
-  // name (`namesKnown` false when it names more than can be read).
-  // NotAJournal, Blocked: what is there.
+  // SetAside: what is wrong with it (Damaged), the name it is kept under
+  // in the data folder, and the data files its saves name (`namesKnown`
+  // false when it names more than can be read). NotAJournal, Blocked: what
+  // is there.
   std::string problem;
   std::string keptAs;
   bool namesKnown = true;
   // Blocked: the path where the files' mark or a data file must be written.
   std::string blocked;
-  // SetAside: why the journal is not this folder's files' (else No).
-  enum class Foreign {
-    No,
-    OtherFolder,   // made by the version before for another folder
-    OtherFiles,    // the files here carry another tournament's mark
-    Unmarked,      // the files here carry no mark with a save id, where it began from one
-    OtherState,    // the files here carry its mark, but have been saved since without it
-    ChangedSince,  // the files here hold other bytes than its saves found there or wrote there
+  // SetAside: why.
+  enum class Why {
+    Damaged,  // it is damaged, or does not hold one journal's records (`problem`)
+    WentOn,   // the data files here are not the state its first save began from, changed only by its saves
+    Earlier,  // of an earlier version, which kept no state of the files, and not shown to be these files' own
   };
-  Foreign foreign = Foreign::No;
-  // SetAside, not this folder's: what each data file here that its saves
-  // change holds of those changes, when the journal tells (`filesKnown`).
+  Why why = Why::Damaged;
+  // WentOn: the data files that tell it, and how.
+  enum class How {
+    OtherBytes,   // it holds bytes that neither the journal began from nor its saves wrote
+    OtherLength,  // it is longer or shorter than the journal began from and its saves left it
+    Missing,      // it is not there, and its saves did not remove it
+    New,          // it is there, and was not when the journal began, nor did its saves make it
+    NotAFile,     // something else stands under its name
+  };
+  struct Changed {
+    std::string name;
+    How how = How::OtherBytes;
+  };
+  std::vector<Changed> changed;
+  // WentOn, Earlier: what each data file here that its saves change holds
+  // of those changes, when the journal tells (`filesKnown`).
   enum class Holds { None, Part, All };
   struct FileHolds {
     std::string name;
@@ -196,15 +170,16 @@ struct JournalRecovery {
   };
   std::vector<FileHolds> files;
   bool filesKnown = false;
-  // Unmarked, `filesKnown`: some data file here holds bytes where its saves
-  // write that none of them found or wrote there.
+  // Earlier: some data file here holds bytes where its saves write that
+  // none of them found or wrote there.
   bool otherBytes = false;
-  // Finished or Undone: the files here did not carry the journal's mark
-  // (`markLacking` says how: "missing", "damaged", "another tournament's",
-  // "without a save id", "another save's": of its tournament, with an id it
-  // neither began from nor gives), and were taken as its files by what they
-  // hold; ChangedSince: how their mark differs ("" when it is as the journal
-  // began, or as its saves leave it).
+  // How the files' mark differs from the ones that tie the files to the
+  // journal (the one they carried when it began, or one of its saves
+  // gives): "missing", "damaged", "another tournament's", "without a save
+  // id", "another save's" (of its tournament, with an id it neither began
+  // from nor gives); "" where it ties, or where the journal began from
+  // files whose mark named no save and the mark names none. Told with what
+  // the start did; it decides nothing but for an earlier version's journal.
   std::string markLacking;
   // Where the journal was made, when that is not where the start found it:
   // the data folder's path then, the machine then (else ""). A folder
@@ -248,13 +223,17 @@ struct FileChange {
   // in its record).
   long long sizeBefore = -1;
   std::vector<std::string_view> before;
+  // What the save cuts off the file: its bytes from its new size (from 0,
+  // for a file it removes) to its size before.
+  std::string_view cut;
 };
 // A save's place in the journal, to finish it or take it back.
 struct Mark {
   std::string journal;
-  long long start = 0;     // where its record begins
-  std::uint64_t seq = 0;   // its number
-  std::string folderMark;  // the mark of the folder's files before it, as this run knows it ("" unknown)
+  long long start = 0;             // where its record begins
+  std::uint64_t seq = 0;           // its number
+  std::string folderMark;          // the mark of the folder's files before it, as this run knows it ("" unknown)
+  std::vector<std::string> files;  // the data files it changes
 };
 // The folder whose journal a save goes to: the data folder (SetJournalFolder)
 // while it exists, else the folder of the save's first file.
@@ -289,12 +268,20 @@ bool Cancel(const Mark& mark);
 // The save could not be rolled back: its record stays for the next start,
 // which finishes it, and nothing more is saved in this run.
 void KeepForStart();
+// A file is about to be written outside any save (replaced whole, as an
+// export): when it is a data file of this run's journal, the journal is
+// checkpointed first, so that no journal spans a change of its files that
+// it does not hold.
+void WritingOutsideSaves(const std::string& path);
 // Writes one change to the file at `path` (the save after its record, or
 // the start finishing a record): the bytes, the size, or the removal. The
 // writes pass the write fault hook when `seam` is set; with `flush` the
 // file is flushed to the disk. Returns what failed, or ""; `touched` is set
 // once the file may have changed.
 std::string WriteChange(const std::string& path, const FileChange& c, bool seam, bool flush, bool* touched = nullptr);
+// Writes the spans of a change and sets the file's size, through the file
+// open at `fd` (of `path`). Returns what failed, or "".
+std::string WriteSpans(int fd, const std::string& path, const FileChange& c, bool seam);
 
 }  // namespace journal
 

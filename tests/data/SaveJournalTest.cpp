@@ -197,7 +197,8 @@ TEST_F(Journalled, TheStartFlushesEachFileOnce) {
 TEST_F(Journalled, ASaveTheStartCannotFinishIsNamedAndKept) {
   const std::string record = journalOf([&] { save("Saved Team"); });
   putFile(journal(), record);
-  // A folder has taken the contestants' file's name.
+  // A folder has taken the contestants' file's name (the file kept aside).
+  const std::string team = fileBytes(t.dataPath("TEAM.DAT"));
   fs::remove(t.dataPath("TEAM.DAT"));
   fs::create_directories(t.dataPath("TEAM.DAT"));
   const Files ahead = FolderFiles(dir.path(), true);
@@ -211,6 +212,7 @@ TEST_F(Journalled, ASaveTheStartCannotFinishIsNamedAndKept) {
   EXPECT_EQ(FolderFiles(dir.path(), true), ahead) << "the start wrote a file";
   EXPECT_TRUE(fs::exists(journal()));
   fs::remove(t.dataPath("TEAM.DAT"));
+  putFile(t.dataPath("TEAM.DAT"), team);
   EXPECT_EQ(RecoverJournal(data()).kind, JournalRecovery::Kind::Finished);
   EXPECT_EQ(Trim(openData(t, kTeamFile).read(3)), "Saved Team");
 }
@@ -416,7 +418,8 @@ TEST_F(Journalled, AFailedSaveIsPutBackOnTheDiskBeforeItsRecordGoes) {
   for (std::size_t i = 0; i < model.count(); ++i) {
     const PowerCutModel::Cut cut = model.cut(i);
     PutFolderFiles(dir.path(), cut.disk);
-    ASSERT_NE(RecoverJournal(data()).kind, JournalRecovery::Kind::SetAside) << "power cut " << i + 1;
+    const JournalRecovery r = RecoverJournal(data());
+    ASSERT_NE(r.kind, JournalRecovery::Kind::SetAside) << "power cut " << i + 1 << ": " << RecoveryMessage(r).joined();
     const Files now = FolderFiles(dir.path(), true);
     const bool whole =
         (cut.reported == 0 && now == start) || now == without(first) || (cut.reported == 1 && now == without(failed));
@@ -497,7 +500,8 @@ std::string HandRecord(std::uint64_t id, std::uint64_t seq, const std::string& n
   Put(body, 0, 8);
   Put(body, bytes.size(), 8);
   body += bytes;
-  std::string rec = versionBefore ? "KALVSAV2" : "KALVSAV3";
+  if (!versionBefore) Put(body, 0, 8);  // nothing cut off
+  std::string rec = versionBefore ? "KALVSAV2" : "KALVSAV4";
   Put(rec, id, 8);
   Put(rec, seq, 8);
   Put(rec, 0, 4);
@@ -539,12 +543,11 @@ Files KilledHalfWay(const Tournament& t, const std::string& root, int n, const s
 // keeps it aside whole, names the files it may concern, points to the backup
 // and goes on; never "nothing was touched". A journal of this folder whose
 // files lost their mark, carry another tournament's, or carry one of its
-// own tournament put back in place (an earlier one, one these files had
-// after another save, one no save gave), is still finished where they hold
-// nothing but what its saves found or wrote (after a kill or a power cut);
-// files whose mark of its tournament says they were saved since without it
-// in a folder that moved, or that hold other bytes, are not written, and
-// the start says what they hold of it.
+// own tournament put back (an earlier one, one these files had after
+// another save, one no save gave), in place or started on another
+// computer, is still finished where they are the files it began from,
+// changed only by its saves (after a kill or a power cut); files that hold
+// other bytes are not written, and the start says what they hold of it.
 TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
   // A mark of these files earlier than the one the journals below begin from.
   const std::string earlierMark = fileBytes(data() + "/" + kFolderIdName);
@@ -583,8 +586,8 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
   save("Saved On Instead");
   const std::string savedOnMark = fileBytes(data() + "/" + kFolderIdName);
   PutFolderFiles(dir.path(), before);
-  const std::size_t first = two.find("KALVSAV3");
-  const std::size_t second = two.find("KALVSAV3", first + 1);
+  const std::size_t first = two.find("KALVSAV4");
+  const std::size_t second = two.find("KALVSAV4", first + 1);
   ASSERT_NE(second, std::string::npos);
   const std::uint64_t id = JournalId(two);
   auto flip = [](std::string bytes, std::size_t at) {
@@ -658,7 +661,7 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
       {"another tournament's journal copied in alone",
        foreign,
        "",
-       "belongs to the data files of another folder",
+       "have been changed since without it",
        Kept,
        nullptr,
        Kind::SetAside,
@@ -677,16 +680,16 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
        Kind::Finished, &afterFirst},
       {"killed half-way, then a mark of this tournament that no save gave in its place", "", "", "", NoSaves, &killed,
        Kind::Finished, &afterFirst},
-      // Moved, the mark of its tournament with another id says the files went on without it.
+      // Moved, the files decide as in place: the mark put back tells nothing of them.
       {"killed half-way, then the mark of these files saved on since, started on another computer",
        "",
        "",
-       "on the computer \"" + ThisMachine() + "\", in another state",
+       "",
        SavedOn,
        &killed,
-       Kind::SetAside,
-       nullptr,
-       {"TEAM.DAT holds all they write to it", "PResult.DAT holds nothing they write to it"},
+       Kind::Finished,
+       &afterFirst,
+       {},
        false,
        true},
       {"killed half-way, then the mark of these files saved on since, and TEAM.DAT written since by something else",
@@ -713,12 +716,12 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
        "computer",
        two,
        "",
-       "in another state",
+       "",
        SavedOn,
        nullptr,
-       Kind::SetAside,
-       nullptr,
-       {"JUDGE.DAT, PResult.DAT and TEAM.DAT hold nothing they write to them"},
+       Kind::Finished,
+       &afterTwo,
+       {},
        false,
        true},
       {"a power cut that kept only the journal, the mark of its files damaged", two, "", "", Damaged, nullptr,
@@ -726,8 +729,8 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
       {"this folder's journal, its files without their mark and written since by something else",
        two,
        "JUDGE.DAT, PResult.DAT",
-       "have been changed since without it: they hold other bytes than its saves found there or wrote there, and "
-       "their mark (KALVFolder.DAT) is missing",
+       "have been changed since without it: they are not the files its first save began from, changed only by its "
+       "saves (TEAM.DAT holds other bytes), and their mark (KALVFolder.DAT) is missing",
        Gone,
        nullptr,
        Kind::SetAside,
@@ -805,7 +808,9 @@ TEST_F(Journalled, AJournalTheStartCannotTrustIsSetAsideUnused) {
 // the files' mark removed or replaced by another tournament's (a tidying
 // tool, or an operator who takes it for debris): the start finishes what the
 // journal holds as it does with the mark in place, and gives the files their
-// mark back; no save reported done is lost or left half-written.
+// mark back where it writes a save again (and leaves the mark alone where
+// every file held the saves already); no save reported done is lost or left
+// half-written.
 TEST_F(Journalled, APowerCutThenTheFilesMarkRemovedOrReplacedLosesNoSave) {
   TempFolder other;
   auto t2 = makeTournament();
@@ -850,6 +855,7 @@ TEST_F(Journalled, APowerCutThenTheFilesMarkRemovedOrReplacedLosesNoSave) {
       const bool journalled = fs::exists(journal());
       if (replaced) putFile(markPath, anotherMark);
       else fs::remove(markPath);
+      const Files found = FolderFiles(dir.path(), true);
       const JournalRecovery r = RecoverJournal(data());
       const std::string text = RecoveryMessage(r).joined();
       EXPECT_NE(r.kind, JournalRecovery::Kind::SetAside) << text;
@@ -864,8 +870,14 @@ TEST_F(Journalled, APowerCutThenTheFilesMarkRemovedOrReplacedLosesNoSave) {
           << cut.reported << " reported, journal " << journalled << ", " << text << ": TEAM.DAT "
           << Trim(openData(t, kTeamFile).read(3)) << ", PResult.DAT " << Trim(openData(t, kPResultFile).read(3))
           << ", JUDGE.DAT " << Trim(openData(t, kJudgeFile).read(1));
-      // A save the start wrote again gives the files its mark.
-      if (journalled && k > 0) EXPECT_EQ(fileBytes(markPath), wholes[static_cast<std::size_t>(k)].at(markPath));
+      // A save the start wrote again gives the files its mark; a start that
+      // wrote no data file leaves the mark as it found it.
+      Files foundData = withoutMark(found);
+      foundData.erase(journal());
+      if (withoutMark(now) == foundData) EXPECT_EQ(fs::exists(markPath), replaced);
+      if (withoutMark(now) == foundData && replaced) EXPECT_EQ(fileBytes(markPath), anotherMark);
+      if (withoutMark(now) != foundData)
+        EXPECT_EQ(fileBytes(markPath), wholes[static_cast<std::size_t>(k)].at(markPath));
     }
 }
 
@@ -924,7 +936,8 @@ TEST_F(Journalled, AJournalCarriedIntoACopyOfItsTournamentIsNotWritten) {
   const Files gBefore = FolderFiles(g.path(), true);
   const std::string text = start(g.path(), JournalRecovery::Kind::SetAside);
   EXPECT_EQ(text.find("come here from"), std::string::npos) << text;
-  EXPECT_NE(text.find("in another state"), std::string::npos) << text;
+  EXPECT_NE(text.find("have been changed since without it"), std::string::npos) << text;
+  EXPECT_NE(text.find("PResult.DAT and TEAM.DAT hold other bytes"), std::string::npos) << text;
   EXPECT_NE(text.find(fs::canonical(f + "/KALVData").string()), std::string::npos) << text;
   EXPECT_NE(text.find("PResult.DAT and TEAM.DAT hold nothing they write to them"), std::string::npos) << text;
   EXPECT_EQ(text.find("as they were"), std::string::npos) << text;
@@ -1135,12 +1148,13 @@ TEST_F(Journalled, AFoldersFirstSaveCutOffIsFinishedWhereverItStarts) {
 
 // A folder copied elsewhere with its journal, after a kill half-way through
 // a save or a power cut that kept only the journal, and then stripped of its
-// files' mark or given another tournament's: nothing ties the files to the
-// journal any more, so the start writes nothing of it, and says where it was
-// made and, file by file, what the files hold of it: never that they hold
-// something else than its saves found or wrote when they do not, that the
-// journal came without its files, nor that they are as they were.
-TEST_F(Journalled, ACopiedFolderWithoutItsOwnMarkSaysWhatItsFilesHoldOfItsJournal) {
+// files' mark or given another tournament's: the files are still the ones
+// the journal began from, changed only by its saves, so the start there
+// finishes the save and gives them the journal's mark, and says where the
+// folder came from and what their mark lacked; never that the files hold
+// something else than its saves found or wrote, nor that they are as they
+// were.
+TEST_F(Journalled, ACopiedFolderWithoutItsOwnMarkFinishesItsSave) {
   TempFolder other;
   auto t2 = makeTournament();
   FormatAllFiles(*t2, other.path());
@@ -1151,18 +1165,21 @@ TEST_F(Journalled, ACopiedFolderWithoutItsOwnMarkSaysWhatItsFilesHoldOfItsJourna
   const struct {
     std::string what;
     Files disk;
-    std::string holds;
   } stops[] = {
-      {"killed half-way through its files", KilledHalfWay(t, dir.path(), 3, "Travelling", [&] { save("Travelling"); }),
-       "TEAM.DAT holds all they write to it; PResult.DAT holds nothing they write to it"},
-      {"a power cut that kept only the journal", before, "PResult.DAT and TEAM.DAT hold nothing they write to them"},
+      {"killed half-way through its files", KilledHalfWay(t, dir.path(), 3, "Travelling", [&] { save("Travelling"); })},
+      {"a power cut that kept only the journal", before},
   };
   PutFolderFiles(dir.path(), before);
-  const std::string journalBytes = journalOf([&] { save("Travelling"); });
+  Files after;
+  const std::string journalBytes = journalOf([&] { save("Travelling"); }, &after);
   ForgetJournalOfRun();
   const std::string from = fs::canonical(data()).string();
   TempFolder there;
   const std::string copy = there.file("KALVData");
+  // The folder after the save, as the copy holds it.
+  Files expected;
+  for (const auto& [path, bytes] : after)
+    if (path.rfind(data(), 0) == 0 && path != journal()) expected[copy + path.substr(data().size())] = bytes;
   for (const bool replaced : {false, true})
     for (const auto& stop : stops) {
       SCOPED_TRACE(stop.what + (replaced ? ", the mark replaced" : ", the mark removed"));
@@ -1171,24 +1188,26 @@ TEST_F(Journalled, ACopiedFolderWithoutItsOwnMarkSaysWhatItsFilesHoldOfItsJourna
       fs::copy(data(), copy, fs::copy_options::recursive);
       if (replaced) putFile(copy + "/" + kFolderIdName, anotherMark);
       else fs::remove(copy + "/" + kFolderIdName);
-      const Files ahead = FolderFiles(there.path(), true);
       auto fresh = makeTournament();
       ScriptedDialogs d;
       EXPECT_EQ(LoadAtStartUp(*fresh, d, there.path()), "frmMainMenu");
       ASSERT_EQ(d.messages.size(), 1u);
       const std::string& text = d.messages[0].text;
-      EXPECT_EQ(d.messages[0].icon, Icon::Critical);
-      EXPECT_NE(text.find("KALVJournal-1.DAT"), std::string::npos) << text;
-      EXPECT_NE(text.find(from), std::string::npos) << text;
-      EXPECT_NE(text.find(stop.holds), std::string::npos) << text;
-      for (const char* untrue : {"come here from", "as they were", "do not hold only", "came here without"})
+      EXPECT_EQ(d.messages[0].icon, Icon::Exclamation);
+      EXPECT_NE(text.find("has now finished writing it"), std::string::npos) << text;
+      EXPECT_NE(text.find("come here from the data folder " + from), std::string::npos) << text;
+      EXPECT_NE(text.find(replaced ? "another tournament's mark (KALVFolder.DAT) was there"
+                                   : "their mark (KALVFolder.DAT) was missing"),
+                std::string::npos)
+          << text;
+      for (const char* untrue : {"as they were", "do not hold only", "came here without", "KALVJournal-1.DAT"})
         EXPECT_EQ(text.find(untrue), std::string::npos) << text;
       Files now = FolderFiles(there.path(), true);
-      EXPECT_EQ(now[copy + "/KALVJournal-1.DAT"], ahead.at(copy + "/" + kJournalName));
-      now.erase(copy + "/KALVJournal-1.DAT");
-      Files expected = ahead;
-      expected.erase(copy + "/" + kJournalName);
-      EXPECT_EQ(now, expected) << "the start wrote the journal's save";
+      now.erase(there.path() + "/");
+      now.erase(copy + "/");
+      Files want = expected;
+      want.erase(copy + "/");
+      EXPECT_EQ(now, want) << "the start did not finish the journal's save";
       fs::remove_all(copy);
     }
 }
@@ -1281,7 +1300,7 @@ TEST_F(Journalled, AJournalCutOffWhileItWasWrittenIsDropped) {
     openData(t, kJudgeFile).write(1, "Judge Second");
     s.commit();
   });
-  const std::size_t second = two.find("KALVSAV3", two.find("KALVSAV3") + 1);
+  const std::size_t second = two.find("KALVSAV4", two.find("KALVSAV4") + 1);
   auto zeros = [](std::string bytes, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to && i < bytes.size(); ++i) bytes[i] = '\0';
     return bytes;
@@ -1296,7 +1315,7 @@ TEST_F(Journalled, AJournalCutOffWhileItWasWrittenIsDropped) {
        JournalRecovery::Kind::Undone},
       {"the second record's beginning not on the disk", zeros(two, second, block), JournalRecovery::Kind::Undone},
       {"the second record cut short", two.substr(0, two.size() - 100), JournalRecovery::Kind::Undone},
-      {"only the first record's header on the disk", zeros(one, one.find("KALVSAV3") + 60, one.size()),
+      {"only the first record's header on the disk", zeros(one, one.find("KALVSAV4") + 60, one.size()),
        JournalRecovery::Kind::Undone},
       {"the second record whole", two, JournalRecovery::Kind::Finished},
   };
@@ -1402,7 +1421,8 @@ TEST_F(Journalled, SomethingElseInTheJournalsOrTheMarksPlaceIsNamedAndLeftAlone)
 // part of it is missing; it names the folder and the computer it gives.
 TEST(RecoveryMessages, EveryFormReadsAsSentences) {
   using Kind = JournalRecovery::Kind;
-  using Foreign = JournalRecovery::Foreign;
+  using Why = JournalRecovery::Why;
+  using How = JournalRecovery::How;
   using Holds = JournalRecovery::Holds;
   std::vector<JournalRecovery> forms;
   const std::string journal = "/Tourney/KALVData/KALVJournal.DAT";
@@ -1434,14 +1454,19 @@ TEST(RecoveryMessages, EveryFormReadsAsSentences) {
               f.markLacking = lacking;
               forms.push_back(f);
             }
-        for (const Foreign foreign : {Foreign::No, Foreign::OtherFolder, Foreign::OtherFiles, Foreign::Unmarked,
-                                      Foreign::OtherState, Foreign::ChangedSince})
+        for (const Why why : {Why::Damaged, Why::WentOn, Why::Earlier})
           for (int files = 0; files < 5; ++files) {
             JournalRecovery f = r;
-            if (foreign == Foreign::ChangedSince)
-              f.markLacking = files == 0 ? "" : files == 1 ? "missing" : "another save's";
+            if (why != Why::Damaged) f.markLacking = files == 0 ? "" : files == 1 ? "missing" : "another save's";
+            if (why == Why::WentOn)
+              f.changed = files % 2 == 0 ? std::vector<JournalRecovery::Changed>{{"TEAM.DAT", How::OtherBytes}}
+                                         : std::vector<JournalRecovery::Changed>{
+                                               {"TEAM.DAT", How::OtherBytes},    {"PResult.DAT", How::OtherBytes},
+                                               {"SCHOOL.DAT", How::OtherLength}, {"JUDGE.DAT", How::Missing},
+                                               {"Extra.DAT", How::New},          {"ROOM.DAT", How::NotAFile},
+                                               {"CITY.DAT", How::NotAFile}};
             f.kind = Kind::SetAside;
-            f.foreign = foreign;
+            f.why = why;
             f.keptAs = "KALVJournal-1.DAT";
             f.problem = "its last record is damaged";
             f.names = files == 0 ? "" : "PResult.DAT, TEAM.DAT";
@@ -1487,7 +1512,7 @@ TEST(RecoveryMessages, EveryFormReadsAsSentences) {
     EXPECT_EQ(text.back(), '.');
     for (const auto& [pattern, what] : faults) EXPECT_FALSE(std::regex_search(text, std::regex(pattern))) << what;
     const bool placed =
-        r.kind == Kind::Finished || r.kind == Kind::Undone || (r.kind == Kind::SetAside && r.foreign != Foreign::No);
+        r.kind == Kind::Finished || r.kind == Kind::Undone || (r.kind == Kind::SetAside && r.why != Why::Damaged);
     if (placed && !r.madeFor.empty()) EXPECT_NE(text.find(r.madeFor), std::string::npos);
     if (placed && !r.madeOn.empty()) EXPECT_NE(text.find("on the computer \"" + r.madeOn + "\""), std::string::npos);
   }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 #include "Crashes.h"
 #include "FileParts.h"
@@ -75,6 +76,16 @@ bool OwnRound(const Tournament& before, const TablePart& p) {
 std::vector<StartAt> StartPlaces(const SaveRow& row) {
   if (!row.startsAnywhere) return {StartAt::InPlace};
   return {std::begin(kEveryStartPlace), std::end(kEveryStartPlace)};
+}
+
+// The data files among `files` (a folder's, by path), by bare name.
+std::map<std::string, std::string> DataFilesOf(const Files& files, const std::string& dataFolder) {
+  std::map<std::string, std::string> data;
+  const std::string prefix = dataFolder + "/";
+  for (const auto& [path, bytes] : files)
+    if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos)
+      data[path.substr(prefix.size())] = bytes;
+  return data;
 }
 
 }  // namespace
@@ -372,6 +383,9 @@ void SaveTable::SetUp() {
   openData(t, kJudgeNotesFile).write(kMaxEntity, "Write the reason for your decision.");
   ResetDataTables(t);
   LoadDataFiles(t);
+  // A whole copy of the data folder taken now, kept by the operator.
+  CheckpointJournal();
+  earlier_ = DataFilesOf(files(), t.dataFolder());
 
   // Round 1 decided, round 2 paired and judged; preferences and blocks.
   debate(t, 1, 1, 2, {7}, 1, true);
@@ -745,14 +759,20 @@ void SaveTable::history(History h, Run& run, PowerCutModel* model) {
   }
 }
 
-std::string SaveTable::recoveredAs(const Run& run, int reports, Files& now, StartAt at) {
-  JournalRecovery r;
+std::string SaveTable::recovered(StartAt at, JournalRecovery& r) {
   std::string failed;
   StartedAt(at, t.dataFolder(), elsewhere.path(), [&](const std::string& there) {
     try {
       r = RecoverJournal(there);
     } catch (const FileError& e) { failed = "the recovery failed: " + e.message(); }
   });
+  return failed;
+}
+
+std::string SaveTable::recoveredAs(const Run& run, int reports, Files& now, StartAt at,
+                                   const std::string* markPutBack) {
+  JournalRecovery r;
+  const std::string failed = recovered(at, r);
   RefreshFolderFiles(folder.path(), now);
   if (!failed.empty()) return failed;
   const std::string text = RecoveryMessage(r).joined();
@@ -760,7 +780,8 @@ std::string SaveTable::recoveredAs(const Run& run, int reports, Files& now, Star
     return "the recovery could not use the journal: " + text;
   if (now.count(t.dataPath(kJournalName))) return "the journal stayed";
   // The files carry the mark the run's saves left them, wherever they are.
-  if (text.find("did not carry the mark") != std::string::npos) return "the start said untruly: " + text;
+  if (!markPutBack && text.find("did not carry the mark") != std::string::npos)
+    return "the start said untruly: " + text;
   // A finished save's journal tells where it was made (a journal cut off
   // before its header was whole cannot).
   const bool came = text.find("Since then the KALVData folder has") != std::string::npos;
@@ -783,7 +804,7 @@ std::string SaveTable::recoveredAs(const Run& run, int reports, Files& now, Star
   // whole mark of this version stands for the one a folder of the run holds.
   const bool drawn = !run.wholes.front().files.count(markPath);
   auto marks = [&](const std::string& a, const std::string& b) {
-    return a == b ||
+    return a == b || (markPutBack && b == *markPutBack) ||
            (drawn && a.size() == b.size() && a.compare(0, 8, "KALVFLD2") == 0 && b.compare(0, 8, a, 0, 8) == 0);
   };
   auto same = [&](const Files& a, bool dataPart) {
@@ -834,6 +855,190 @@ std::string SaveTable::recoveredAs(const Run& run, int reports, Files& now, Star
   return "a mix of before and after:" + changed;
 }
 
+const SaveTable::DataFiles& SaveTable::anotherTournament() {
+  if (another_.empty()) {
+    CheckpointJournal();
+    auto other = makeTournament();
+    FormatAllFiles(*other, anotherPlace_.path());
+    StoreTournLine(*other, 1, "Another Invitational");
+    CheckpointJournal();
+    another_ = DataFilesOf(FolderFiles(other->dataFolder()), other->dataFolder());
+    SetJournalFolder(t.dataFolder());
+  }
+  return another_;
+}
+
+SaveTable::DataFiles SaveTable::savedInACopy(const Files& from, const std::function<void()>& save) {
+  // The copy runs on its own: nothing of this run's journal is its.
+  ForgetJournalOfRun();
+  putFiles(files(), from);
+  const std::string markPath = t.dataPath(kFolderIdName);
+  auto mark = from.find(markPath);
+  {
+    WriteTransaction copy;
+    save();
+    copy.commit();
+  }
+  CheckpointJournal();
+  DataFiles data = DataFilesOf(files(), t.dataFolder());
+  // A copy that went on under the version before leaves that version's mark
+  // as it was.
+  if (mark != from.end() && mark->second.compare(0, 8, "KALVFLD1") == 0) data[kFolderIdName] = mark->second;
+  return data;
+}
+
+std::vector<SaveTable::WentOn> SaveTable::filesThatWentOn(const Files& before, const Files& after) {
+  std::vector<WentOn> kinds;
+  const DataFiles was = DataFilesOf(before, t.dataFolder()), is = DataFilesOf(after, t.dataFolder());
+  // A copy of the folder taken before the action made a save of its own.
+  if (was.count(kTournFile.name))
+    kinds.push_back({"a copy's own save", savedInACopy(before, [&] {
+                       openData(t, kTournFile).write(3, "Saved in a copy of the folder");
+                       openData(t, kTeamNotesFile).write(4, "A note saved in the copy");
+                     })});
+  // A copy that finished the action undid it, as the screens undo: every
+  // record written back as it was, what the action added blanked (a file
+  // never shortened, a file it made left there blank), a file it removed
+  // made again.
+  const DataFiles undone = savedInACopy(after, [&] {
+    for (const auto& [name, bytes] : is) {
+      if (name == kFolderIdName) continue;
+      auto w = was.find(name);
+      if (w != was.end() && w->second == bytes) continue;
+      const std::string& back = w == was.end() ? std::string() : w->second;
+      const std::size_t length = std::max(back.size(), bytes.size());
+      if (length > 0) RecordFile(t.dataPath(name), static_cast<int>(length)).write(1, back);
+    }
+    for (const auto& [name, bytes] : was)
+      if (name != kFolderIdName && !is.count(name)) writeFileBytes(t.dataPath(name), bytes);
+  });
+  kinds.push_back({"a copy's undo of the action", undone});
+  // A copy that finished the action added a school.
+  kinds.push_back({"a school a copy added", savedInACopy(after, [&] {
+                     SchoolRecord r;
+                     r.name = "School of the copy";
+                     r.regionText = "1";
+                     openData(t, kSchoolFile).write(7, r.encode());
+                     openData(t, kCityFile).write(7, "City of the copy");
+                   })});
+  // The program's backup of the earlier moment, copied back by hand: the
+  // files of its set that the folder held then.
+  DataFiles backup;
+  for (const BackupFile* f : BackupOrder())
+    if (earlier_.count(f->shape->name)) backup[f->shape->name] = earlier_.at(f->shape->name);
+  for (const char* name : BackupTextFiles())
+    if (earlier_.count(name)) backup[name] = earlier_.at(name);
+  kinds.push_back({"the program's backup of an earlier moment put back", backup});
+  kinds.push_back({"a whole copy of the folder from an earlier moment put back", earlier_});
+  kinds.push_back({"another tournament's files", anotherTournament()});
+  return kinds;
+}
+
+std::string SaveTable::setAsideOn(const Files& put, StartAt at) {
+  JournalRecovery r;
+  const std::string failed = recovered(at, r);
+  const Files& now = files();
+  if (!failed.empty()) return failed;
+  const std::string text = RecoveryMessage(r).joined();
+  if (r.kind != JournalRecovery::Kind::SetAside) return "the journal was not set aside: " + text;
+  for (const char* untrue : {"The change was complete", "hold it whole", "has been undone"})
+    if (text.find(untrue) != std::string::npos) return "the start said untruly: " + text;
+  if (at == StartAt::InPlace && text.find("Since then the KALVData folder has") != std::string::npos)
+    return "the start said untruly where the folder came from: " + text;
+  // Nothing is written: the files as they were brought back, the journal
+  // kept aside whole.
+  Files kept = put;
+  const std::string journal = t.dataPath(kJournalName);
+  kept[t.dataPath(r.keptAs)] = kept[journal];
+  kept.erase(journal);
+  if (now == kept) return {};
+  std::string changed;
+  for (const auto& [path, bytes] : now) {
+    auto k = kept.find(path);
+    if (k == kept.end() || k->second != bytes) changed += " " + fs::path(path).filename().string();
+  }
+  for (const auto& [path, bytes] : kept)
+    if (!now.count(path)) changed += " -" + fs::path(path).filename().string();
+  return "the start wrote into the files:" + changed + " (" + text + ")";
+}
+
+SaveTable::WentOnStarts SaveTable::startsAfterFilesWentOn(const std::string& cut, StartAt at, const Files& disk,
+                                                          const Run& run, int reports, const Files& before,
+                                                          const Files& after) {
+  const std::string journal = t.dataPath(kJournalName), markPath = t.dataPath(kFolderIdName);
+  // Only a journal that holds a save is finished on the disk as it stands.
+  if (!disk.count(journal)) return WentOnStarts::NoSave;
+  putFiles(files(), disk);
+  {
+    const JournalRecovery r = ReplayJournal(t.dataFolder());
+    if (r.kind != JournalRecovery::Kind::Finished && r.kind != JournalRecovery::Kind::Nothing)
+      return WentOnStarts::NoSave;
+  }
+  // Files each of which is, block by block, as one of the run's folders
+  // holds it (or the folder before the row's preparation), at a length one
+  // of them gives it (an undo that puts back
+  // every byte; a backup where the action rewrites the blocks that differ
+  // with what the backup holds there) are what a power cut in the journal's
+  // own saves can leave (a block of 512 bytes written or not, zeros where
+  // the length reached the disk before the bytes): nothing tells them from
+  // its own, and they are left out.
+  constexpr std::size_t kBlock = 512;
+  auto ownFiles = [&](const DataFiles& brought) {
+    for (const auto& [name, bytes] : brought) {
+      if (name == kFolderIdName) continue;
+      std::vector<const std::string*> versions;
+      for (const Whole& w : run.wholes)
+        if (auto f = w.files.find(t.dataPath(name)); f != w.files.end()) versions.push_back(&f->second);
+      // The folder as each run begins, before the row's preparation: where
+      // the journal begins when the preparation saves.
+      if (auto f = baseFiles_.find(t.dataPath(name)); f != baseFiles_.end()) versions.push_back(&f->second);
+      if (std::none_of(versions.begin(), versions.end(),
+                       [&](const std::string* v) { return v->size() == bytes.size(); }))
+        return false;
+      for (std::size_t at = 0; at < bytes.size(); at += kBlock) {
+        const std::string_view block = std::string_view(bytes).substr(at, kBlock);
+        const bool own = block.find_first_not_of('\0') == std::string_view::npos ||
+                         std::any_of(versions.begin(), versions.end(), [&](const std::string* v) {
+                           return v->size() > at && std::string_view(*v).substr(at, kBlock) == block;
+                         });
+        if (!own) return false;
+      }
+    }
+    return true;
+  };
+  for (const WentOn& w : filesThatWentOn(before, after))
+    for (const bool withMark : {true, false}) {
+      if ((withMark && !w.files.count(kFolderIdName)) || ownFiles(w.files)) continue;
+      Files put = disk;
+      for (const auto& [name, bytes] : w.files)
+        if (withMark || name != kFolderIdName) put[t.dataPath(name)] = bytes;
+      putFiles(files(), put);
+      const std::string wrong = setAsideOn(put, at);
+      if (!wrong.empty()) {
+        ADD_FAILURE() << cut << ", then " << w.what << (withMark ? " with" : " without") << " their mark, "
+                      << StartPlaceText(at) << ": " << wrong;
+        return WentOnStarts::Failed;
+      }
+    }
+  // The mark alone put back to an earlier one of the folder's files (not
+  // where the folder had another before the action: a new folder's, the
+  // version before's).
+  auto was = before.find(markPath);
+  auto earlier = earlier_.find(kFolderIdName);
+  if (was == before.end() || earlier == earlier_.end() || was->second.compare(0, 24, earlier->second, 0, 24) != 0)
+    return WentOnStarts::Passed;
+  Files put = disk;
+  put[markPath] = earlier->second;
+  putFiles(files(), put);
+  Files now = put;
+  const std::string mix = recoveredAs(run, reports, now, at, &earlier->second);
+  if (!mix.empty()) {
+    ADD_FAILURE() << cut << ", then the mark alone put back to an earlier one, " << StartPlaceText(at) << ": " << mix;
+    return WentOnStarts::Failed;
+  }
+  return WentOnStarts::Passed;
+}
+
 void SaveTable::killTable(const SaveRow& row, const std::function<void()>& prepare, History h) {
   auto act = [&] {
     std::string ignored;
@@ -842,10 +1047,12 @@ void SaveTable::killTable(const SaveRow& row, const std::function<void()>& prepa
   // The journal stays between saves, as in the program.
   FlushesTakenOver flushes;
   Run run;
+  Files before;  // the folder as the action finds it
   auto begin = [&] {
     prepare();
     run = Run{{{wholeState()}}, 0};
     history(h, run, nullptr);
+    before = wholeState();
   };
   // Where the action ends.
   begin();
@@ -884,6 +1091,10 @@ void SaveTable::killTable(const SaveRow& row, const std::function<void()>& prepa
       return;
     }
   }
+  // And files that went on without the journal brought back beside it, in
+  // place (the power cuts' start them moved).
+  startsAfterFilesWentOn("killed before write " + std::to_string(k) + " of " + std::to_string(writes), StartAt::InPlace,
+                         killed, whole, whole.reports, before, after);
 }
 
 void SaveTable::powerCuts(const SaveRow& row, const std::function<void()>& prepare, History h) {
@@ -891,6 +1102,7 @@ void SaveTable::powerCuts(const SaveRow& row, const std::function<void()>& prepa
   Run run{{{wholeState()}}, 0};
   PowerCutModel model(folder.path());
   history(h, run, &model);
+  const Files before = wholeState();
   std::string report;
   EXPECT_FALSE(attempt(row, report)) << report;
   model.reported();
@@ -916,6 +1128,17 @@ void SaveTable::powerCuts(const SaveRow& row, const std::function<void()>& prepa
         return;
       }
     }
+  // And files that went on without the journal brought back beside the
+  // journal of the latest of those disks that holds a save, the folder
+  // moved before the start (the kills' start them in place).
+  const std::vector<std::size_t> cuts = SomeCuts(n, kEveryCut);
+  for (auto i = cuts.rbegin(); i != cuts.rend(); ++i) {
+    const PowerCutModel::Cut cut = model.cut(*i);
+    const WentOnStarts w =
+        startsAfterFilesWentOn("power cut " + std::to_string(*i + 1) + " of " + std::to_string(n), StartAt::Moved,
+                               cut.disk, run, cut.reported, before, run.wholes.back().files);
+    if (w != WentOnStarts::NoSave) break;
+  }
 }
 
 }  // namespace kalv::test

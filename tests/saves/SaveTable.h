@@ -33,6 +33,24 @@
 // wherever the folder can be next (StartAt): in its place, copied
 // elsewhere, moved, or on another computer; its message must say where the
 // folder came from, and never that the files lack a mark.
+//
+// And the files may have gone on without the journal before the next
+// start: at a kill's disk and a power cut's whose journal holds a save, the
+// data files of another state are brought back beside the journal, with
+// their mark and without it (the folder's own mark left), in place after a
+// kill and with the folder moved after a power cut: a copy of the folder that made a save of its own,
+// one that finished the journal's saves and undid the action, one that
+// finished them and added a school, the program's backup of an earlier
+// state put back, a whole copy of the folder from then put back, another
+// tournament's files. The start must set the journal aside, write nothing
+// (the files stay byte for byte as they were brought back, the mark
+// included, the journal kept beside them whole) and say nothing untrue:
+// not that the change was completed or undone, nor, in place, that the
+// folder came from elsewhere. Files that are, block by block, as one of
+// the run's folders holds them (an undo that puts back every byte) are
+// what a power cut in the journal's own saves can leave, and are left out. The mark alone put
+// back (an earlier mark of the folder's files) is no such evidence: the
+// journal is finished as without it.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +64,7 @@
 
 #include "Crashes.h"
 #include "Support.h"
+#include "data/SaveJournal.h"
 #include "data/screens/Screen.h"
 #include "data/Tournament.h"
 
@@ -278,11 +297,49 @@ class SaveTable : public ::testing::Test {
   // each run.
   void killTable(const SaveRow& row, const std::function<void()>& prepare, History h);
   void powerCuts(const SaveRow& row, const std::function<void()>& prepare, History h);
+  // The next start's recovery, run with the folder `at` a place (and put
+  // back after it): what failed, or "".
+  std::string recovered(StartAt at, JournalRecovery& r);
   // Where the folder stands after the next start's recovery, run with the
   // folder `at` a place (and put back after it): "" when wholly one of the
   // run's folders a start may find after `reports` reports and the start
   // says only what is so, else what differs; `now` is the folder after it.
-  std::string recoveredAs(const Run& run, int reports, Files& now, StartAt at = StartAt::InPlace);
+  // With `markPutBack` the files' mark was put back to it before the start:
+  // the mark may stay so, and the start may say the files lacked theirs.
+  std::string recoveredAs(const Run& run, int reports, Files& now, StartAt at = StartAt::InPlace,
+                          const std::string* markPutBack = nullptr);
+
+  // Data files by bare name.
+  using DataFiles = std::map<std::string, std::string>;
+  // The data folder at an earlier moment of the stored tournament (its
+  // entrants entered, no round yet), as a whole copy of the folder holds it,
+  // its mark included; and, made at its first use, another tournament's.
+  DataFiles earlier_, another_;
+  TempFolder anotherPlace_;
+  const DataFiles& anotherTournament();
+  // The files a copy of the folder holds after its own save `save` (a save
+  // of its own), begun from `from` (a folder's whole state).
+  DataFiles savedInACopy(const Files& from, const std::function<void()>& save);
+  // Data files that went on without the journal: what each is, and the files.
+  struct WentOn {
+    std::string what;
+    DataFiles files;
+  };
+  // The kinds of files that went on, for an action that found the folder
+  // `before` and left it `after` (whole states of the folder).
+  std::vector<WentOn> filesThatWentOn(const Files& before, const Files& after);
+  // The starts `at` a place of `disk` (`cut` tells which) with files that
+  // went on brought back beside its journal, and with the mark alone put
+  // back; `run` and `reports` as for recoveredAs. A failure is reported; a
+  // disk whose journal holds no save to finish is left out.
+  enum class WentOnStarts { Passed, Failed, NoSave };
+  WentOnStarts startsAfterFilesWentOn(const std::string& cut, StartAt at, const Files& disk, const Run& run,
+                                      int reports, const Files& before, const Files& after);
+  // Where the folder stands after the next start, run `at` a place on
+  // `put` (files that went on beside a journal): "" when the journal was
+  // set aside, the files are exactly `put` (the journal kept aside whole)
+  // and the start said nothing untrue, else what went wrong.
+  std::string setAsideOn(const Files& put, StartAt at);
 };
 
 }  // namespace kalv::test

@@ -130,8 +130,8 @@ void takenByWhatTheyHold(PathMessage& m, const JournalRecovery& r) {
   if (r.markLacking.empty()) return;
   m.text("  The data files here did not carry the mark of the files the journal was made for: " +
          markClause(r.markLacking, true) +
-         ".  They held nothing but what the journal's saves found there or wrote there, so KALV took it as "
-         "theirs.");
+         ".  Their data were as the journal's first save found them, changed only by its own saves, so KALV took it "
+         "as theirs.");
 }
 
 // "A", "A and B", "A, B and C".
@@ -140,6 +140,31 @@ std::string listed(const std::vector<std::string>& names) {
   for (std::size_t i = 0; i < names.size(); ++i)
     out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
   return out;
+}
+
+// The data files that tell that the files went on without the journal, and
+// how: "TEAM.DAT holds other bytes; Extra.DAT is new".
+std::string changedText(const std::vector<JournalRecovery::Changed>& changed) {
+  using How = JournalRecovery::How;
+  const struct {
+    How how;
+    const char* one;
+    const char* many;
+  } says[] = {
+      {How::OtherBytes, " holds other bytes", " hold other bytes"},
+      {How::OtherLength, " has another length", " have another length"},
+      {How::Missing, " is missing", " are missing"},
+      {How::New, " is new", " are new"},
+      {How::NotAFile, " is not a file", " are not files"},
+  };
+  std::string text;
+  for (const auto& say : says) {
+    std::vector<std::string> names;
+    for (const JournalRecovery::Changed& c : changed)
+      if (c.how == say.how) names.push_back(c.name);
+    if (!names.empty()) text += (text.empty() ? "" : "; ") + listed(names) + (names.size() == 1 ? say.one : say.many);
+  }
+  return text;
 }
 
 // What the data files here hold of the changes of a journal made on other
@@ -181,7 +206,7 @@ void whatTheFilesHold(PathMessage& m, const JournalRecovery& r) {
 PathMessage RecoveryMessage(const JournalRecovery& r) {
   PathMessage m;
   const std::string what = r.names.empty() ? "the last change" : "the last change (to " + r.names + ")";
-  using Foreign = JournalRecovery::Foreign;
+  using Why = JournalRecovery::Why;
   switch (r.kind) {
     case JournalRecovery::Kind::Nothing: break;
     case JournalRecovery::Kind::Finished:
@@ -202,55 +227,38 @@ PathMessage RecoveryMessage(const JournalRecovery& r) {
       break;
     case JournalRecovery::Kind::SetAside:
       m.text("KALV cannot use the journal of its last saves, ").path(r.journal).text(": ");
-      if (r.foreign != Foreign::No && r.foreign != Foreign::OtherFolder) {
-        // Made on other files, or on these in another state: KALV says what
-        // the files here hold of it.
-        if (r.foreign == Foreign::OtherState) {
-          m.text("it was made on these data files, or on a copy of them, ");
-          if (madeElsewhere(r)) {
-            madeWhere(m, r);
-            m.text(", ");
-          }
-          m.text(
-              "in another state than the one they are in now: they have been saved since without it (for example, "
-              "the folder is a copy, and each copy has been used)");
-        } else if (r.foreign == Foreign::ChangedSince) {
-          // Whatever their mark, the bytes say it.
+      if (r.why != Why::Damaged) {
+        if (r.why == Why::WentOn) {
+          // The files tell it, whatever their mark.
           if (madeElsewhere(r)) {
             m.text("it was made ");
             madeWhere(m, r);
             m.text(", and ");
           }
           m.text(
-              "the data files here have been changed since without it: they hold other bytes than its saves found "
-              "there or wrote there");
+              "the data files here have been changed since without it: they are not the files its first save began "
+              "from, changed only by its saves (" +
+              changedText(r.changed) + ")");
           if (!r.markLacking.empty()) m.text(", and " + markClause(r.markLacking, false));
-        } else if (r.foreign == Foreign::OtherFiles && !r.madeFor.empty()) {
-          // Whether those files came here too, their mark replaced since,
-          // cannot be told: what they hold of it is said below.
-          m.text("it belongs to the data files of another folder, the data folder ")
-              .path(r.madeFor)
-              .text(onComputer(r) + std::string(": the files in this folder carry another mark (") + kFolderIdName +
-                    ") than the files it was made for");
-        } else if (r.foreign == Foreign::OtherFiles) {
-          m.text("it belongs to other data files" + (r.madeOn.empty() ? std::string() : "," + onComputer(r)) +
-                 ": the files in this folder carry another mark (" + kFolderIdName +
-                 ") than the files it was made for");
         } else {
-          m.text(std::string("the files in this folder do not carry the mark (") + kFolderIdName +
-                 ") of the files it was made for");
-          if (madeElsewhere(r)) {
-            m.text(", ");
-            madeWhere(m, r);
-          }
-          if (r.filesKnown && r.otherBytes)
-            m.text(", and they do not hold only what its saves found there or wrote there");
+          m.text(
+              "it was written by an earlier version of KALV, which did not keep what the data files held when it "
+              "began, and ");
+          if (!r.madeFor.empty())
+            m.text("it was made for the data folder ").path(r.madeFor).text(onComputer(r) + ", not for this one");
+          else if (!r.madeOn.empty()) m.text("it was made" + onComputer(r) + ", not on this one");
+          else if (!r.markLacking.empty())
+            m.text(std::string("the files here do not carry the mark (") + kFolderIdName +
+                   ") of the files it was made for: " + markClause(r.markLacking, false));
+          else
+            m.text("the files here hold other bytes where its saves write than its saves found there or wrote there");
+          m.text(", so KALV cannot tell whether they are the files it was made on");
         }
         m.text(".  KALV has written nothing from it.  ");
         whatTheFilesHold(m, r);
         m.text("KALV keeps the journal, unused, as ");
         m.path(r.keptAs).text(" in the KALVData folder.  ");
-        if (r.foreign != Foreign::ChangedSince || madeElsewhere(r))
+        if (madeElsewhere(r))
           m.text(
               "If you meant to open the tournament it was made on, close KALV and start it in the folder that holds "
               "it.  ");
@@ -259,15 +267,7 @@ PathMessage RecoveryMessage(const JournalRecovery& r) {
             "Restore, Retrieve Backup Files).");
         break;
       }
-      if (r.foreign == Foreign::OtherFolder) {
-        m.text("it was made for ");
-        if (!r.madeFor.empty()) m.text("the data folder ").path(r.madeFor).text(onComputer(r));
-        else if (!r.madeOn.empty()) m.text("the data folder of the same name" + onComputer(r));
-        else m.text("another data folder");
-        m.text(", not for this one");
-      } else {
-        m.text(r.problem);
-      }
+      m.text(r.problem);
       m.text(
           ".  So KALV does not know whether those saves reached your data files whole, and it has written nothing "
           "from the journal; it keeps the journal, unused, as ");

@@ -1,0 +1,1115 @@
+// The start's judgement of the journal it finds in the data folder, and its
+// recovery (SaveJournal.h: ReplayJournal, EndRecovery). The judgement is one
+// rule, in `judge` below: a journal is finished exactly where the data
+// folder's files are the state its first save began from, changed only by
+// its own saves' writes, each as a kill or a power cut leaves it.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "data/FileIo.h"
+#include "data/FolderState.h"
+#include "data/JournalLayout.h"
+#include "data/RecordFile.h"
+#include "data/SaveJournal.h"
+
+namespace kalv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- reading a journal back
+
+// A journal as the start reads it.
+struct Parsed {
+  enum class Status {
+    Whole,    // every record whole
+    Tail,     // the last record cut off while it was written
+    Damaged,  // not to be trusted
+  };
+  Status status = Status::Whole;
+  std::string problem;
+  journal::Header header;
+  // Where it was made, when that is not where it is read: the folder's path
+  // and the machine (else "").
+  std::string madeFor, madeOn;
+  std::vector<journal::Record> records;  // the whole records, in order
+  journal::Record tail;                  // the cut-off record
+  std::set<std::string> named;           // the data files the readable records name (Damaged)
+  bool namesKnown = true;
+};
+
+// Whether a record (of a journal of `version`, or 0: of any) begins at or
+// after `from`, whole or (with `begun`) with a whole header at least: a
+// record written after the one before it was on the disk. With `p`, the
+// files the whole ones name are noted there.
+bool recordFrom(std::string_view all, std::size_t from, int version, Parsed* p, bool begun = false) {
+  bool found = false;
+  for (int v : {journal::kVersion, 4, 3}) {
+    if (version != 0 && journal::RecordMagic(version) != journal::RecordMagic(v)) continue;
+    for (std::size_t at = all.find(journal::RecordMagic(v), from); at != std::string_view::npos;
+         at = all.find(journal::RecordMagic(v), at + 1)) {
+      journal::Record r = journal::DecodeRecord(all, at, v);
+      if (!r.whole && !(begun && r.headerWhole)) continue;
+      found = true;
+      if (!p) return true;
+      if (r.whole && !r.names.files.empty()) p->named.insert(r.names.files);
+    }
+  }
+  return found;
+}
+
+// Whether a header that is not whole was cut off while it was written: the
+// first write of a journal, its header with the first record, had not
+// reached the disk whole, so that a block of it (before the first record
+// that is whole) reads as zeros.
+bool headerCutOff(std::string_view all) {
+  std::size_t end = all.size();
+  for (int v : {journal::kVersion, 4, 3}) end = std::min(end, all.find(journal::RecordMagic(v)));
+  for (std::size_t block = 0; block < end; block += journal::kBlock)
+    if (all.substr(block, std::min(journal::kBlock, end - block)).find_first_not_of('\0') == std::string_view::npos)
+      return true;
+  return false;
+}
+
+Parsed parseJournal(std::string_view all, const std::string& folder) {
+  Parsed p;
+  auto damaged = [&](const std::string& problem) {
+    p.status = Parsed::Status::Damaged;
+    p.problem = problem;
+  };
+  if (all.empty()) {
+    p.status = Parsed::Status::Tail;  // made, and cut off before its first byte
+    return p;
+  }
+  p.header = journal::DecodeHeader(all);
+  if (!p.header.whole) {
+    if (recordFrom(all, 0, 0, &p) && !headerCutOff(all)) damaged("its beginning is damaged");
+    else p.status = Parsed::Status::Tail;
+    p.namesKnown = false;
+    return p;
+  }
+  const int version = p.header.version;
+  const journal::FolderTie here = journal::TieOf(folder);
+  if (p.header.tie.path != here.path) p.madeFor = p.header.tie.path;
+  if (p.header.tie.host != here.host) p.madeOn = p.header.tie.host;
+
+  // Its records, up to the first that is not whole.
+  std::size_t pos = p.header.size;
+  journal::Record stop;  // the record it stopped at
+  while (pos < all.size()) {
+    journal::Record r = journal::DecodeRecord(all, pos, version);
+    const std::uint64_t expected = p.records.size() + 1;
+    if (r.whole) {
+      std::string problem;
+      if (r.id != p.header.id) problem = "it holds a record of another journal";
+      else if (r.seq != expected) problem = "its records are out of order";
+      else if (r.refused) problem = "a record in it names a file outside the data folder";
+      else if (r.kind == journal::kOutsideDone &&
+               (p.records.empty() || p.records.back().kind != journal::kSave || p.records.back().seq != r.doneSeq))
+        problem = "its records are out of order";
+      if (problem.empty()) {
+        pos += r.size;
+        p.records.push_back(std::move(r));
+        continue;
+      }
+      damaged(problem);
+    } else if (recordFrom(all, pos + 1, version, nullptr, true)) {
+      damaged("record " + std::to_string(expected) + " in it is damaged");
+    } else if (journal::CutOff(all, pos, r)) {
+      p.status = Parsed::Status::Tail;
+    } else {
+      damaged("its last record is damaged");
+    }
+    stop = std::move(r);
+    break;
+  }
+
+  if (p.status == Parsed::Status::Tail) {
+    p.tail = std::move(stop);
+  } else if (p.status == Parsed::Status::Damaged) {
+    // Which files its readable records name.
+    for (const journal::Record& whole : p.records)
+      if (!whole.names.files.empty()) p.named.insert(whole.names.files);
+    if (stop.named) {
+      if (!stop.names.files.empty()) p.named.insert(stop.names.files);
+    } else {
+      p.namesKnown = false;
+    }
+    recordFrom(all, pos + 1, version, &p);
+  }
+  return p;
+}
+
+// ---- the files' mark, as the start tells it
+
+// How the files' mark differs from the ones that tie the files to the
+// journal (the one they carried when it began, or one its saves give), in
+// the words of JournalRecovery::markLacking; "" where it ties.
+std::string markLackingOf(const Parsed& p, const journal::FolderMark& mark) {
+  using journal::FolderMark;
+  const bool whole = mark.state == FolderMark::State::Whole;
+  const journal::FolderTie& began = p.header.tie;
+  bool sameValue = whole && mark.value == began.folderId;
+  if (whole && sameValue && mark.saveId == began.saveId) return {};
+  if (whole && !mark.saveId.empty()) {
+    const std::string bytes = journal::EncodeFolderMark(mark.value, mark.saveId);
+    for (const journal::Record& r : p.records)
+      for (const journal::FileChange& c : r.changes) {
+        if (c.path != kFolderIdName || c.remove || c.spans.size() != 1 || c.spans[0].first != 0) continue;
+        const std::string_view given = c.spans[0].second;
+        if (given == bytes) return {};
+        sameValue =
+            sameValue || (given.size() == bytes.size() && given.substr(8, journal::kFolderIdSize) == mark.value);
+      }
+  }
+  if (whole && !sameValue) return "another tournament's";
+  if (whole && !mark.saveId.empty()) return "another save's";
+  if (mark.state == FolderMark::State::Missing) return "missing";
+  if (mark.state == FolderMark::State::Damaged) return "damaged";
+  return "without a save id";
+}
+
+// ---- the judgement
+
+// One change of a file in a journal: the change, the stretches where the
+// file held other bytes than its spans write (span by span; null where the
+// record does not tell what it found), whether it tells what it cut off,
+// and whether it is of the journal's last save, which may have stopped
+// between its writes (a kill, a failed write) and been put back in part.
+struct ChangeOf {
+  const journal::FileChange* change;
+  const std::string_view* differed;
+  bool toldCut;
+  bool lastSave = false;
+};
+
+// A data file followed through a journal's saves, byte by byte, beside what
+// it holds now.
+struct FileVerdict {
+  bool explained = true;  // it is as the journal began, changed only by its saves, as a cut leaves them
+  JournalRecovery::How how = JournalRecovery::How::OtherBytes;  // where not: what tells it
+  bool atEnd = true;                                            // it is as the journal's last save leaves it
+  bool some = false;  // some byte holds what a save wrote there, and not what the file held as it began
+};
+
+// The stretch of a file its saves write or cut: [low, high).
+std::pair<std::size_t, std::size_t> stretchOf(const std::vector<ChangeOf>& changes) {
+  std::size_t low = SIZE_MAX, high = 0;
+  for (const ChangeOf& c : changes) {
+    const journal::FileChange& ch = *c.change;
+    const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
+    const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
+    if (kept != sizeBefore) {
+      low = std::min(low, std::min(kept, sizeBefore));
+      high = std::max(high, std::max(kept, sizeBefore));
+    }
+    for (const auto& [offset, span] : ch.spans) {
+      if (span.empty()) continue;
+      low = std::min(low, static_cast<std::size_t>(offset));
+      high = std::max(high, static_cast<std::size_t>(offset) + span.size());
+    }
+  }
+  return high < low ? std::pair<std::size_t, std::size_t>{0, 0} : std::pair{low, high};
+}
+
+// The stretches where a change finds what it writes over or cuts off, and
+// the holes it leaves where it makes the file longer between its spans,
+// each [from, to).
+std::vector<std::pair<std::size_t, std::size_t>> holesOf(const journal::FileChange& ch) {
+  std::vector<std::pair<std::size_t, std::size_t>> spans, holes;
+  for (const auto& [offset, span] : ch.spans)
+    spans.emplace_back(static_cast<std::size_t>(offset), static_cast<std::size_t>(offset) + span.size());
+  std::sort(spans.begin(), spans.end());
+  const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
+  const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
+  for (std::size_t i = sizeBefore, k = 0; i < kept;) {
+    while (k < spans.size() && spans[k].second <= i) ++k;
+    if (k < spans.size() && spans[k].first <= i) {
+      i = spans[k].second;
+      continue;
+    }
+    const std::size_t to = k < spans.size() ? std::min(kept, spans[k].first) : kept;
+    holes.emplace_back(i, to);
+    i = to;
+  }
+  return holes;
+}
+
+// A byte's value at a moment of a journal's saves: 0-255, not there, or one
+// that is not known; and one no save wrote or cut.
+constexpr short kAbsent = 256, kAny = 257, kUntouched = 258;
+
+// The bytes of a file its saves write or cut, [low, high), followed through
+// the saves beside what the file holds now: each byte's value as the last
+// save so far left it, as the journal began (the first save that wrote or
+// cut it tells), and what was seen of it.
+class Trace {
+  std::size_t low_;
+  std::string_view now_;
+  bool startKnown_, startThere_;
+  std::size_t startSize_;
+
+ public:
+  enum : unsigned char { kMatched = 1, kLacked = 2, kThere = 4, kWrote = 8 };
+  Trace(std::size_t low, std::size_t high, std::string_view now, bool startKnown, bool startThere,
+        std::size_t startSize)
+      : low_(low),
+        now_(now),
+        startKnown_(startKnown),
+        startThere_(startThere),
+        startSize_(startSize),
+        last(high - low, kUntouched),
+        first(high - low, kUntouched),
+        seen(high - low, 0) {}
+  // A save says the `n` bytes from `from` held `was` before it (`fill`
+  // past its end), or that it left them so.
+  void found(std::size_t from, std::size_t n, std::string_view was, short fill) { step(from, n, was, fill, false); }
+  void wrote(std::size_t from, std::size_t n, std::string_view was, short fill) { step(from, n, was, fill, true); }
+  std::vector<short> last, first;
+  std::vector<unsigned char> seen;
+  bool broken = false;  // a save found other bytes than the one before left
+
+ private:
+  // (Every byte a journal's saves write passes here twice at each start:
+  // the loop is written out.)
+  void step(std::size_t from, std::size_t n, std::string_view was, short fill, bool left) {
+    short* l = last.data() + (from - low_);
+    short* f = first.data() + (from - low_);
+    unsigned char* b = seen.data() + (from - low_);
+    const auto* w = reinterpret_cast<const unsigned char*>(was.data());
+    const std::size_t told = std::min(n, was.size());
+    const auto* c = reinterpret_cast<const unsigned char*>(now_.data());
+    const std::size_t cn = now_.size();
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::size_t i = from + j;
+      const short value = j < told ? w[j] : fill;
+      const short is = i < cn ? c[i] : kAbsent;
+      if (left) {
+        if (value != kAbsent && value == is) b[j] |= kWrote;
+      } else if (l[j] == kUntouched) {
+        // The file as the journal began: a byte below its size then, nothing past it.
+        if (startKnown_ && value != kAny && (value == kAbsent) != (!startThere_ || i >= startSize_)) broken = true;
+        f[j] = value;
+      } else if (value != kAny && l[j] != kAny && l[j] != value) {
+        broken = true;  // changed between its saves by something else
+      }
+      l[j] = value;
+      b[j] |= static_cast<unsigned char>((value == kAbsent ? kLacked : kThere) |
+                                         ((value == kAny ? is != kAbsent : value == is) ? kMatched : 0));
+    }
+  }
+};
+
+// The file as it is now (`now`: null when it is not there) through the
+// saves `changes` of a journal. `start` is the file when the journal began
+// (null: there was none) where `startKnown` (a journal of this version),
+// else nothing is known of it but what the changes tell.
+FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* start, bool startKnown,
+                         const std::vector<ChangeOf>& changes) {
+  FileVerdict v;
+  const bool present = now && now->regular;
+  const std::string_view bytes = present ? std::string_view(now->bytes) : std::string_view();
+  const auto startSize = static_cast<std::size_t>(start ? start->size : 0);
+  const auto [low, high] = stretchOf(changes);
+  Trace trace(low, high, bytes, startKnown, start != nullptr, startSize);
+  bool there = startKnown ? start != nullptr : true;  // the file as the last save so far left it
+  long long length = start ? start->size : 0;
+  bool knownThere = startKnown;
+  bool everGone = startKnown && !start, everThere = startKnown && start;
+  for (const ChangeOf& c : changes) {
+    const journal::FileChange& ch = *c.change;
+    const bool told = c.differed != nullptr;
+    if (told && knownThere && ((ch.sizeBefore >= 0) != there || (there && ch.sizeBefore != length)))
+      v.explained = false;  // the file was made, removed or cut by something else between its saves
+    if (told && !knownThere) everGone = everGone || ch.sizeBefore < 0;
+    const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
+    const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
+    // What it found: where its spans write, what it cuts off, and nothing
+    // where it makes the file longer between them (the holes).
+    for (std::size_t k = 0; k < ch.spans.size(); ++k) {
+      const auto& [offset, span] = ch.spans[k];
+      const auto from = static_cast<std::size_t>(offset);
+      if (told) trace.found(from, span.size(), journal::FoundBy(ch, k, c.differed[k]), kAbsent);
+      else trace.found(from, span.size(), {}, kAny);
+    }
+    const std::vector<std::pair<std::size_t, std::size_t>> holes = holesOf(ch);
+    for (const auto& [from, to] : holes) trace.found(from, to - from, {}, kAbsent);
+    if (kept < sizeBefore) trace.found(kept, sizeBefore - kept, c.toldCut ? ch.cut : std::string_view(), kAny);
+    // What it left.
+    for (const auto& [offset, span] : ch.spans) trace.wrote(static_cast<std::size_t>(offset), span.size(), span, 0);
+    for (const auto& [from, to] : holes) trace.wrote(from, to - from, {}, 0);
+    if (kept < sizeBefore) trace.wrote(kept, sizeBefore - kept, {}, kAbsent);
+    there = !ch.remove;
+    length = ch.remove ? 0 : ch.newSize;
+    knownThere = told;
+    (ch.remove ? everGone : everThere) = true;
+  }
+  if (trace.broken) v.explained = false;
+
+  // Now, byte by byte where its saves wrote or cut.
+  bool lengthAlone = true;
+  const short* last = trace.last.data();
+  const short* first = trace.first.data();
+  const unsigned char* seen = trace.seen.data();
+  const auto* current = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t currentSize = bytes.size();
+  for (std::size_t i = low; i < high; ++i) {
+    const short is = i < currentSize ? current[i] : kAbsent;
+    const short l = last[i - low];
+    const unsigned char b = seen[i - low];
+    if (l == kUntouched) {
+      // No save wrote or cut it: as the journal began.
+      if (startKnown && (is != kAbsent) != (start && i < startSize)) v.explained = false;
+      continue;
+    }
+    if (l != is) v.atEnd = false;
+    if ((b & Trace::kWrote) && first[i - low] != is) v.some = true;
+    if ((b & Trace::kMatched) || (is == 0 && (b & Trace::kLacked))) continue;
+    v.explained = false;
+    if (is != kAbsent && (b & Trace::kThere)) lengthAlone = false;
+  }
+  // A disk keeps or loses a write a block at a time: the bytes its saves
+  // wrote or cut in a block are all as one moment of the journal left them
+  // (as it began, or as one of its saves left it; zeros where the file was
+  // shorter then).
+  bool blocksHeld = true;
+  if (v.explained && low < high) {
+    std::vector<short> moment(trace.first);  // as the journal began
+    const std::size_t firstBlock = low / journal::kBlock;
+    std::vector<char> held((high - 1) / journal::kBlock - firstBlock + 1, 0);
+    auto judgeBlocks = [&](std::size_t from, std::size_t to) {
+      for (std::size_t k = from / journal::kBlock; k * journal::kBlock < to; ++k) {
+        if (held[k - firstBlock]) continue;
+        bool all = true;
+        const std::size_t end = std::min((k + 1) * journal::kBlock, high);
+        for (std::size_t i = std::max(k * journal::kBlock, low); i < end && all; ++i) {
+          const short m = moment[i - low];
+          if (m == kUntouched || m == kAny || i >= currentSize) continue;
+          all = current[i] == (m == kAbsent ? 0 : m);
+        }
+        held[k - firstBlock] = all;
+      }
+    };
+    judgeBlocks(low, high);
+    std::vector<short> beforeLast;  // as the saves before the journal's last one left it
+    for (const ChangeOf& c : changes) {
+      const journal::FileChange& ch = *c.change;
+      if (c.lastSave) beforeLast = moment;
+      const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
+      const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
+      for (const auto& [offset, span] : ch.spans) {
+        const auto from = static_cast<std::size_t>(offset);
+        for (std::size_t j = 0; j < span.size(); ++j) moment[from + j - low] = static_cast<unsigned char>(span[j]);
+        judgeBlocks(from, from + span.size());
+      }
+      for (const auto& [from, to] : holesOf(ch)) {
+        std::fill(moment.begin() + static_cast<std::ptrdiff_t>(from - low),
+                  moment.begin() + static_cast<std::ptrdiff_t>(to - low), short{0});
+        judgeBlocks(from, to);
+      }
+      if (kept < sizeBefore) {
+        std::fill(moment.begin() + static_cast<std::ptrdiff_t>(kept - low),
+                  moment.begin() + static_cast<std::ptrdiff_t>(sizeBefore - low), kAbsent);
+        judgeBlocks(kept, sizeBefore);
+      }
+    }
+    // The journal's last save may have stopped part-way (killed between its
+    // writes, or a write that failed after a part of its bytes) and then
+    // been put back write by write, each of what it found there whole: in
+    // the order it writes them, its bytes are first as it found them (the
+    // spans put back), then as it writes them, then as it found them again
+    // (those it had not reached; what it cuts off comes last).
+    const ChangeOf* last = changes.empty() || !changes.back().lastSave ? nullptr : &changes.back();
+    for (std::size_t k = 0; last && k < held.size(); ++k) {
+      if (held[k]) continue;
+      const journal::FileChange& ch = *last->change;
+      const std::size_t from = std::max((firstBlock + k) * journal::kBlock, low);
+      const std::size_t to = std::min((firstBlock + k + 1) * journal::kBlock, high);
+      auto is = [&](std::size_t i, short m) {
+        return m == kUntouched || m == kAny || current[i] == (m == kAbsent ? 0 : m);
+      };
+      bool all = true;
+      std::vector<char> own(to - from, 0);  // the bytes of the block the last save writes or cuts
+      const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
+      const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
+      int phase = 0;  // 0: put back, 1: as it writes them, 2: as it found them
+      auto step = [&](std::size_t i, short was, short now) {
+        if (phase == 1 && !is(i, now)) phase = 2;
+        if (phase == 2 && !is(i, was)) all = false;
+      };
+      for (const auto& [offset, span] : ch.spans) {
+        const std::size_t a = std::max(static_cast<std::size_t>(offset), from);
+        const std::size_t b = std::min({static_cast<std::size_t>(offset) + span.size(), to, currentSize});
+        if (a >= b) continue;
+        for (std::size_t i = a; i < b; ++i) own[i - from] = 1;
+        if (phase == 0) {
+          // Put back below the file's size before it (past it, what it wrote
+          // stays until the file is cut back).
+          bool back = true;
+          for (std::size_t i = a; i < b && back; ++i)
+            back = is(i, beforeLast[i - low]) ||
+                   (i >= sizeBefore && is(i, static_cast<unsigned char>(span[i - static_cast<std::size_t>(offset)])));
+          if (back) continue;
+          phase = 1;
+        }
+        for (std::size_t i = a; i < b; ++i)
+          step(i, beforeLast[i - low], static_cast<unsigned char>(span[i - static_cast<std::size_t>(offset)]));
+      }
+      for (std::size_t i = std::max(kept, from); i < std::min({sizeBefore, to, currentSize}); ++i) {
+        own[i - from] = 1;
+        if (phase == 0) phase = 1;
+        step(i, beforeLast[i - low], kAbsent);
+      }
+      for (std::size_t i = from; i < std::min(to, currentSize) && all; ++i)
+        if (!own[i - from]) all = is(i, moment[i - low]);
+      held[k] = all;
+    }
+    blocksHeld = std::all_of(held.begin(), held.end(), [](char h) { return h != 0; });
+  }
+  // Elsewhere it is as the journal began: there below its size then, and
+  // nowhere past it.
+  if (startKnown) {
+    const std::size_t a = std::min(bytes.size(), startSize), b = std::max(bytes.size(), startSize);
+    if (a < b && (a < low || b > high)) v.explained = false;
+  }
+  if (!v.explained) v.how = lengthAlone ? JournalRecovery::How::OtherLength : JournalRecovery::How::OtherBytes;
+  if (!blocksHeld) {
+    v.explained = false;
+    v.how = JournalRecovery::How::OtherBytes;
+  }
+  if (present != there) v.atEnd = false;
+  if (now && !now->regular) {
+    v.explained = false;
+    v.how = JournalRecovery::How::NotAFile;
+  } else if (!present && !everGone) {
+    v.explained = false;
+    v.how = JournalRecovery::How::Missing;
+  } else if (present && !everThere && startKnown) {
+    v.explained = false;
+    v.how = JournalRecovery::How::New;
+  }
+  // The bytes it held as the journal began (the file now where no save
+  // wrote or cut, what the first save that did found there) must sum to
+  // what the journal kept.
+  if (v.explained && startKnown && start) {
+    std::string began(bytes.substr(0, std::min(bytes.size(), startSize)));
+    began.resize(startSize, '\0');
+    for (std::size_t i = low; i < std::min(high, startSize); ++i) {
+      const short f = first[i - low];
+      if (f == kUntouched) continue;
+      if (f > 255) v.explained = false;
+      else began[i] = static_cast<char>(f);
+    }
+    if (v.explained && journal::SumOf(began) != start->sum) v.explained = false;
+    if (!v.explained) v.how = JournalRecovery::How::OtherBytes;
+  }
+  return v;
+}
+
+// Stretches of a file, [from, to), apart and in order.
+class Stretches {
+ public:
+  // Calls `inside(from, to)` for each part of [from, to) among the
+  // stretches and `outside(from, to)` for each other part, in order.
+  template <typename Inside, typename Outside>
+  void split(std::size_t from, std::size_t to, Inside inside, Outside outside) const {
+    auto it = std::upper_bound(all_.begin(), all_.end(), std::pair{from, SIZE_MAX});
+    if (it != all_.begin() && std::prev(it)->second > from) --it;
+    for (std::size_t at = from; at < to;) {
+      if (it == all_.end() || it->first >= to) {
+        outside(at, to);
+        return;
+      }
+      if (it->first > at) {
+        outside(at, it->first);
+        at = it->first;
+      }
+      const std::size_t end = std::min(to, it->second);
+      inside(at, end);
+      at = end;
+      ++it;
+    }
+  }
+  void add(std::size_t from, std::size_t to) {
+    if (from >= to) return;
+    auto it = std::lower_bound(all_.begin(), all_.end(), std::pair{from, std::size_t{0}});
+    if (it != all_.begin() && std::prev(it)->second >= from) --it;
+    auto last = it;
+    while (last != all_.end() && last->first <= to) {
+      from = std::min(from, last->first);
+      to = std::max(to, last->second);
+      ++last;
+    }
+    it = all_.erase(it, last);
+    all_.insert(it, {from, to});
+  }
+  const std::vector<std::pair<std::size_t, std::size_t>>& all() const { return all_; }
+
+ private:
+  std::vector<std::pair<std::size_t, std::size_t>> all_;
+};
+
+// The verdict on a file of a journal of this version where every byte its
+// saves write or cut holds what it held as the journal began or what the
+// last save that touched it left there (or is not there, or zero, where a
+// save left the file shorter): told stretch by stretch, without following
+// each save byte by byte, as it is after a kill or after most power cuts.
+// Empty where it cannot tell so (a byte as a save between left it, a save
+// that found other bytes than the one before left): the full trace
+// (`throughSaves`) tells then.
+std::optional<FileVerdict> atFirstOrLast(const journal::FileNow* now, const journal::FileSum* start,
+                                         const std::vector<ChangeOf>& changes) {
+  if (now && !now->regular) return std::nullopt;
+  const bool present = now != nullptr;
+  const std::string_view bytes = present ? std::string_view(now->bytes) : std::string_view();
+  const auto startSize = static_cast<std::size_t>(start ? start->size : 0);
+  const auto [low, high] = stretchOf(changes);
+  // Stretch by stretch: the bytes as the journal began, and as its saves so far left them.
+  std::string first(high - low, '\0'), last(high - low, '\0');
+  Stretches touched;
+  bool there = start != nullptr, everGone = !start, everThere = start != nullptr;
+  std::size_t length = startSize, shortest = startSize;  // the file's length as the saves so far left it, and the least
+  bool whole = true;
+  // A save found `was` in the bytes from `from`.
+  auto foundBytes = [&](std::size_t from, std::string_view was) {
+    touched.split(
+        from, from + was.size(),
+        [&](std::size_t a, std::size_t b) {
+          if (std::memcmp(last.data() + (a - low), was.data() + (a - from), b - a) != 0) whole = false;
+        },
+        [&](std::size_t a, std::size_t b) {
+          if (!start || b > startSize) whole = false;
+          std::memcpy(first.data() + (a - low), was.data() + (a - from), b - a);
+          std::memcpy(last.data() + (a - low), was.data() + (a - from), b - a);
+        });
+  };
+  // A save found nothing there (past the file's length).
+  auto foundNothing = [&](std::size_t from, std::size_t to) {
+    touched.split(
+        from, to, [](std::size_t, std::size_t) {},
+        [&](std::size_t a, std::size_t) {
+          if (start && a < startSize) whole = false;
+        });
+  };
+  for (const ChangeOf& c : changes) {
+    const journal::FileChange& ch = *c.change;
+    if (!c.differed || !c.toldCut || (ch.sizeBefore >= 0) != there ||
+        (there && ch.sizeBefore != static_cast<long long>(length)))
+      return std::nullopt;
+    const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
+    const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
+    const std::vector<std::pair<std::size_t, std::size_t>> holes = holesOf(ch);
+    for (std::size_t k = 0; k < ch.spans.size(); ++k) {
+      const auto& [offset, span] = ch.spans[k];
+      const auto from = static_cast<std::size_t>(offset);
+      const std::string was = journal::FoundBy(ch, k, c.differed[k]);
+      foundBytes(from, was);
+      foundNothing(from + was.size(), from + span.size());
+    }
+    for (const auto& [from, to] : holes) foundNothing(from, to);
+    if (kept < sizeBefore) foundBytes(kept, ch.cut);
+    if (!whole) return std::nullopt;
+    for (const auto& [offset, span] : ch.spans) {
+      std::memcpy(last.data() + (static_cast<std::size_t>(offset) - low), span.data(), span.size());
+      touched.add(static_cast<std::size_t>(offset), static_cast<std::size_t>(offset) + span.size());
+    }
+    for (const auto& [from, to] : holes) {
+      std::memset(last.data() + (from - low), 0, to - from);
+      touched.add(from, to);
+    }
+    touched.add(kept, sizeBefore);
+    there = !ch.remove;
+    length = kept;
+    shortest = std::min(shortest, length);
+    (ch.remove ? everGone : everThere) = true;
+  }
+  if (everGone) shortest = 0;
+  if (present ? !everThere : !everGone) return std::nullopt;
+
+  FileVerdict v;
+  // Where no save wrote or cut, as the journal began: there below its size then.
+  const std::size_t own = present ? bytes.size() : 0;
+  touched.split(
+      std::min(own, startSize), std::max(own, startSize), [](std::size_t, std::size_t) {},
+      [&](std::size_t, std::size_t) { whole = false; });
+  // Where they did, block by block: a disk keeps or loses a write a block
+  // at a time, so that the bytes of a block are all as the journal began or
+  // all as its last save left them (zeros past the file's length then).
+  const std::size_t lastLength = there ? length : 0, firstLength = start ? startSize : 0;
+  // The parts of [from, to) a save wrote or cut, apart at the lengths that
+  // change what may be there.
+  auto eachPart = [&](std::size_t from, std::size_t to, const auto& part) {
+    touched.split(
+        from, to,
+        [&](std::size_t a, std::size_t b) {
+          std::size_t cuts[] = {a, b, own, lastLength, firstLength, shortest};
+          std::sort(std::begin(cuts), std::end(cuts));
+          for (std::size_t k = 0; k + 1 < std::size(cuts); ++k)
+            if (cuts[k] >= a && cuts[k + 1] <= b && cuts[k] < cuts[k + 1]) part(cuts[k], cuts[k + 1]);
+        },
+        [](std::size_t, std::size_t) {});
+  };
+  // Whether the file holds in [x, y) (below its length now) what it held at
+  // a moment: `moment`'s bytes below `momentLength`, zeros past it.
+  auto holdsAt = [&](const std::string& moment, std::size_t momentLength, std::size_t x, std::size_t y) {
+    if (x >= momentLength) return std::all_of(bytes.data() + x, bytes.data() + y, [](char c) { return c == 0; });
+    return std::memcmp(bytes.data() + x, moment.data() + (x - low), y - x) == 0;
+  };
+  std::size_t judged = 0;  // the blocks below are judged
+  for (const auto& [a, b] : touched.all()) {
+    for (std::size_t from = std::max(a / journal::kBlock * journal::kBlock, judged); from < b && whole;
+         from += journal::kBlock) {
+      const std::size_t to = from + journal::kBlock;
+      judged = to;
+      bool asLast = true;
+      eachPart(from, to, [&](std::size_t x, std::size_t y) {
+        if (x >= own) {
+          // Not there: a save left the file shorter here.
+          whole = whole && x >= shortest;
+          if (x < lastLength) v.atEnd = false;
+          return;
+        }
+        const bool held = holdsAt(last, lastLength, x, y);
+        if (!held || x >= lastLength) v.atEnd = false;
+        if (held && x < lastLength &&
+            (x >= firstLength || std::memcmp(first.data() + (x - low), last.data() + (x - low), y - x) != 0))
+          v.some = true;
+        asLast = asLast && held;
+      });
+      if (asLast) continue;
+      eachPart(from, to, [&](std::size_t x, std::size_t y) {
+        if (x < own && !holdsAt(first, firstLength, x, y)) whole = false;
+      });
+    }
+  }
+  if (present != there) v.atEnd = false;
+  if (!whole) return std::nullopt;
+  // The bytes it held as the journal began sum to what the journal kept.
+  if (start) {
+    std::string began(bytes.substr(0, std::min(own, startSize)));
+    began.resize(startSize, '\0');
+    for (const auto& [a, b] : touched.all())
+      if (a < startSize) std::memcpy(began.data() + a, first.data() + (a - low), std::min(b, startSize) - a);
+    if (journal::SumOf(began) != start->sum) return std::nullopt;
+  }
+  return v;
+}
+
+// What the start found the data files to be beside a journal.
+struct Verdict {
+  bool theirs = true;                             // the journal is these files' (for its version)
+  std::vector<JournalRecovery::Changed> changed;  // a journal of this version: the files that tell it is not
+  bool otherBytes = false;                        // an earlier version's: bytes its saves write tell it is not
+  std::vector<JournalRecovery::FileHolds> holds;  // what each file its saves change holds of them
+  bool holdsKnown = false;
+  std::set<std::string> toWrite;  // the files not yet as its last save leaves them, the mark aside
+};
+
+// A data file of `folder` the listing of its data files does not give (a
+// name only a journal could write): as it is now, or null when it is not there.
+std::optional<journal::FileNow> oneFileNow(const std::string& folder, const std::string& name) {
+  const std::string path = folder + "/" + name;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  journal::FileNow f;
+  f.regular = S_ISREG(st.st_mode);
+  if (!f.regular) return f;
+  f.bytes = readFileBytes(path);
+  return f;
+}
+
+// The one rule: a journal is finished exactly where the data folder's files
+// are the state its first save began from, changed only by its own saves'
+// writes, each as a kill or a power cut leaves it (SaveJournal.h). Whatever
+// else the folder holds (a byte, a length, a file there or missing outside
+// what its saves did) tells that the files went on without it. Its header
+// keeps that state (each data file's length and sum), its records what
+// each save found where it writes and what it cut off. The files' mark has
+// no part in it.
+//
+// A journal of an earlier version keeps no state of the files: it is the
+// files' only in the folder it names, on files that carry the mark it began
+// from or one its saves give, and (where its records tell what they found)
+// that hold where its saves write nothing but what they found or wrote.
+Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
+  Verdict v;
+  const bool stated = p.header.version == journal::kVersion;
+  const bool toldBefore = p.header.version >= 4;
+  // Each data file's changes, in order (the mark aside).
+  std::map<std::string, std::vector<ChangeOf>> byFile;
+  // The last save may have stopped between its writes: no record follows
+  // it, not even one cut off while it was written.
+  const journal::Record* lastSave =
+      !p.records.empty() && p.records.back().kind == journal::kSave && p.status == Parsed::Status::Whole
+          ? &p.records.back()
+          : nullptr;
+  for (const journal::Record& r : p.records) {
+    if (r.kind != journal::kSave) continue;
+    std::size_t spans = 0;  // of the changes before
+    for (const journal::FileChange& c : r.changes) {
+      if (c.path != kFolderIdName)
+        byFile[c.path].push_back({&c, r.toldBefore ? r.differed.data() + spans : nullptr, r.toldCut, &r == lastSave});
+      spans += c.spans.size();
+    }
+  }
+  if (!stated) {
+    // An earlier version's journal.
+    if (!journal::SameFolder(p.header.tie, journal::TieOf(folder)) || !markTies) v.theirs = false;
+    if (!toldBefore) {
+      for (const auto& [name, changes] : byFile) v.toWrite.insert(name);
+      return v;
+    }
+  }
+  std::map<std::string, journal::FileNow> now = journal::DataFilesNow(folder);
+  for (const auto& [name, changes] : byFile)
+    if (!now.count(name))
+      if (std::optional<journal::FileNow> f = oneFileNow(folder, name)) now.emplace(name, std::move(*f));
+  std::map<std::string, const journal::FileSum*> began;
+  for (const journal::FileSum& f : p.header.files) began[f.name] = &f;
+  std::set<std::string> names;
+  for (const auto& [name, changes] : byFile) names.insert(name);
+  if (stated) {
+    for (const auto& [name, f] : now) names.insert(name);
+    for (const auto& [name, f] : began) names.insert(name);
+  }
+  v.holdsKnown = true;
+  for (const std::string& name : names) {
+    auto n = now.find(name);
+    auto b = began.find(name);
+    const journal::FileNow* is = n == now.end() ? nullptr : &n->second;
+    const journal::FileSum* was = b == began.end() ? nullptr : b->second;
+    auto c = byFile.find(name);
+    // A name no data file has (one only a journal made by hand could give)
+    // is not in the state the journal kept: its saves alone tell of it.
+    const bool startKnown = stated && journal::IsDataFileName(name);
+    const std::vector<ChangeOf> none;
+    const std::vector<ChangeOf>& changes = c == byFile.end() ? none : c->second;
+    std::optional<FileVerdict> quick = startKnown ? atFirstOrLast(is, was, changes) : std::nullopt;
+    const FileVerdict f = quick ? *quick : throughSaves(is, was, startKnown, changes);
+    if (!f.explained) {
+      v.theirs = false;
+      if (stated) v.changed.push_back({name, f.how});
+      else v.otherBytes = true;
+    }
+    if (c == byFile.end()) continue;
+    v.holds.push_back({name, f.atEnd  ? JournalRecovery::Holds::All
+                             : f.some ? JournalRecovery::Holds::Part
+                                      : JournalRecovery::Holds::None});
+    if (!f.atEnd) v.toWrite.insert(name);
+  }
+  return v;
+}
+
+// ---- the start's recovery
+
+// Whether the file already holds what the change leaves in it.
+bool holds(const std::string& path, const journal::FileChange& c) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return c.remove;
+  if (c.remove) return false;
+  if (!S_ISREG(st.st_mode) || static_cast<long long>(st.st_size) != c.newSize) return false;
+  int err = 0;
+  bool notRegular = false;
+  fileio::Fd f = fileio::OpenRegular(path, O_RDONLY, err, notRegular);
+  if (!f.valid()) return false;
+  for (const auto& [offset, bytes] : c.spans) {
+    std::string now(bytes.size(), '\0');
+    if (fileio::ReadAt(f.get(), offset, now.data(), now.size()) != static_cast<long long>(now.size()) || now != bytes)
+      return false;
+  }
+  return true;
+}
+
+std::string joinNames(const std::set<std::string>& lists) {
+  // Each record gives its files as "A, B": every file once.
+  std::set<std::string> files;
+  for (const std::string& list : lists) {
+    std::size_t from = 0;
+    while (from <= list.size()) {
+      std::size_t comma = list.find(", ", from);
+      std::string one = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+      if (!one.empty()) files.insert(one);
+      if (comma == std::string::npos) break;
+      from = comma + 2;
+    }
+  }
+  std::string out;
+  for (const std::string& f : files) out += (out.empty() ? "" : ", ") + f;
+  return out;
+}
+
+// The first name "KALVJournal-<n>.DAT" free in `folder`.
+std::string freeAsideName(const std::string& folder) {
+  std::string name;
+  for (int n = 1; n < 10000; ++n) {
+    name = "KALVJournal-" + std::to_string(n) + ".DAT";
+    struct stat st {};
+    if (::lstat((folder + "/" + name).c_str(), &st) != 0 && errno == ENOENT) break;
+  }
+  return name;
+}
+
+// Writes the whole saves of the journal again, in order, into the data
+// folder alone: the files of `files`, each kept open from its first change
+// to the end, and the files' mark with them (its last one alone when every
+// save writes it whole). With no file to write, the mark alone is written
+// where it is the journal's own (`markOwn`: the one it began from, or one
+// its saves gave) and not yet its last. Then each file written is flushed
+// once, and the folder, before the journal may go.
+void writeAgain(const Parsed& p, const std::string& folder, const std::set<std::string>& files, bool markOwn) {
+  const journal::FileChange* lastMark = nullptr;
+  for (const journal::Record& r : p.records)
+    for (const journal::FileChange& c : r.changes)
+      if (c.path == kFolderIdName) lastMark = &c;
+  const bool markWhole = lastMark && !lastMark->remove && lastMark->spans.size() == 1 &&
+                         lastMark->spans[0].first == 0 &&
+                         static_cast<long long>(lastMark->spans[0].second.size()) == lastMark->newSize;
+  if (files.empty()) {
+    if (!markOwn || !markWhole || holds(journal::FolderMarkPath(folder), *lastMark)) return;
+  }
+  std::set<std::string> written;
+  std::map<std::string, fileio::Fd> open;
+  for (const journal::Record& r : p.records) {
+    if (r.kind != journal::kSave) continue;
+    for (const journal::FileChange& c : r.changes) {
+      if (c.path == kFolderIdName ? markWhole && &c != lastMark : !files.count(c.path)) continue;
+      const std::string target = folder + "/" + c.path;
+      written.insert(target);
+      if (c.remove) {
+        open.erase(target);
+        const std::string what = journal::WriteChange(target, c, false, false);
+        if (!what.empty()) throw FileError(target, what);
+        continue;
+      }
+      auto f = open.find(target);
+      if (f == open.end()) {
+        int err = 0;
+        bool notRegular = false;
+        fileio::Fd fd = fileio::OpenRegular(target, O_RDWR | O_CREAT, err, notRegular);
+        if (!fd.valid()) throw FileError(target, fileio::OpenFailureText(target, err, notRegular));
+        f = open.emplace(target, std::move(fd)).first;
+      }
+      const std::string what = journal::WriteSpans(f->second.get(), target, c, false);
+      if (!what.empty()) throw FileError(target, what);
+    }
+  }
+  for (const std::string& target : written) {
+    auto f = open.find(target);
+    const int e = f != open.end() ? fileio::FlushFd(f->second.get(), target) : fileio::FlushPath(target);
+    if (e != 0 && e != ENOENT) throw FileError(target, fileio::FailureText("flushing to the disk", e));
+    if (f != open.end())
+      if (int c = f->second.close()) throw FileError(target, fileio::FailureText("writing", c));
+  }
+  if (!written.empty())
+    if (int e = fileio::FlushPath(folder))
+      throw FileError(folder, fileio::FailureText("flushing the folder to the disk", e));
+}
+
+}  // namespace
+
+JournalRecovery ReplayJournal(const std::string& folder) {
+  ForgetJournalOfRun();
+
+  JournalRecovery result;
+  const std::string path = journal::JournalPath(folder);
+  result.journal = path;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0) result.present = true;
+  else if (errno != ENOENT) throw FileError(path, fileio::FailureText("reading", errno));
+  if (result.present) {
+    result.problem = fileio::NotAFileOfItsOwnText(path);
+    if (!result.problem.empty()) {
+      result.kind = JournalRecovery::Kind::NotAJournal;
+      return result;
+    }
+  }
+  // Something else in the place of the files' mark (a folder, a link): no
+  // save can give them their mark, nor can the start; nothing is written
+  // until it is gone.
+  result.problem = fileio::NotAFileOfItsOwnText(journal::FolderMarkPath(folder));
+  if (!result.problem.empty()) {
+    result.kind = JournalRecovery::Kind::Blocked;
+    result.blocked = journal::FolderMarkPath(folder);
+    return result;
+  }
+  if (!result.present) return result;
+  std::string all;
+  {
+    int err = 0;
+    bool notRegular = false;
+    fileio::Fd f = fileio::OpenRegular(path, O_RDONLY | O_NOFOLLOW, err, notRegular);
+    if (!f.valid()) throw FileError(path, fileio::OpenFailureText(path, err, notRegular));
+    all.resize(static_cast<std::size_t>(fileio::SizeOf(f.get())));
+    const long long got = fileio::ReadAt(f.get(), 0, all.data(), all.size());
+    if (got < 0) throw FileError(path, fileio::FailureText("reading", errno));
+    all.resize(static_cast<std::size_t>(got));
+  }
+  const Parsed p = parseJournal(all, folder);
+
+  result.madeFor = p.madeFor;
+  result.madeOn = p.madeOn;
+  auto setAside = [&](JournalRecovery::Why why, const std::set<std::string>& named) {
+    result.kind = JournalRecovery::Kind::SetAside;
+    result.why = why;
+    result.keptAs = freeAsideName(folder);
+    result.names = joinNames(named);
+    result.namesKnown = p.namesKnown;
+  };
+  if (p.status == Parsed::Status::Damaged) {
+    result.problem = p.problem;
+    setAside(JournalRecovery::Why::Damaged, p.named);
+    return result;
+  }
+
+  Verdict verdict;
+  if (p.header.whole) {
+    // Something else (a folder) where a save of it writes a data file: nothing
+    // is written, not even the journal's state, until it is gone.
+    std::vector<std::string_view> looked;  // a few names, again in every record
+    for (const journal::Record& r : p.records)
+      for (const journal::FileChange& c : r.changes) {
+        if (std::find(looked.begin(), looked.end(), c.path) != looked.end()) continue;
+        looked.push_back(c.path);
+        const std::string target = folder + "/" + c.path;
+        struct stat at {};
+        if (::stat(target.c_str(), &at) != 0 || S_ISREG(at.st_mode)) continue;
+        result.kind = JournalRecovery::Kind::Blocked;
+        result.problem = S_ISDIR(at.st_mode) ? "it is a folder" : "it is not a regular file";
+        result.blocked = target;
+        return result;
+      }
+
+    const journal::FolderMark mark = journal::ReadFolderMark(folder);
+    const std::string lacking = markLackingOf(p, mark);
+    // A journal without the save id is tied to the files that carry the
+    // folder's value; one without the mark, to its folder alone.
+    const bool markTies = p.header.version == 2 ? true
+                          : p.header.version == 3
+                              ? mark.state == journal::FolderMark::State::Whole && mark.value == p.header.tie.folderId
+                              : lacking.empty();
+    verdict = judge(p, folder, markTies);
+    // The mark is told where it does not tie; none, or one that names no
+    // save, beside a journal of this version begun from files whose mark
+    // named none, is what they carried then. A journal of the version
+    // without the mark has none to tell.
+    const bool beganWithId = !p.header.tie.saveId.empty();
+    if (p.header.version == journal::kVersion
+            ? lacking == "another tournament's" || lacking == "another save's" || beganWithId
+            : p.header.version > 2 && !markTies)
+      result.markLacking = lacking;
+    if (!verdict.theirs) {
+      std::set<std::string> named;
+      for (const journal::Record& r : p.records)
+        if (!r.names.files.empty()) named.insert(r.names.files);
+      const bool stated = p.header.version == journal::kVersion;
+      result.changed = verdict.changed;
+      result.otherBytes = verdict.otherBytes;
+      result.files = verdict.holds;
+      result.filesKnown = verdict.holdsKnown;
+      setAside(stated ? JournalRecovery::Why::WentOn : JournalRecovery::Why::Earlier, named);
+      return result;
+    }
+  }
+
+  // The last save, and whether its files outside the data folder were done.
+  const journal::Record* last = nullptr;
+  bool lastDone = false;
+  for (const journal::Record& r : p.records) {
+    if (r.kind == journal::kSave) {
+      last = &r;
+      lastDone = false;
+    } else if (r.kind == journal::kOutsideDone) {
+      lastDone = true;
+    }
+  }
+  auto outsideOf = [&](const journal::Names& n) {
+    result.outsideUnfinished = true;
+    result.outsideTitle = n.title;
+    result.outsideFiles = n.outside;
+  };
+  if (last && !last->names.outside.empty() && !lastDone) outsideOf(last->names);
+  const bool tailIsDone = p.tail.headerWhole && p.tail.kind == journal::kOutsideDone;
+  if (p.status == Parsed::Status::Tail && !tailIsDone) {
+    // The save cut off had not begun on any file: not in the data folder,
+    // nor outside it.
+    const bool outsideOnly = p.tail.named && p.tail.names.files.empty() && !p.tail.names.outside.empty();
+    if (outsideOnly) {
+      outsideOf(p.tail.names);
+    } else {
+      result.kind = JournalRecovery::Kind::Undone;
+      result.names = p.tail.names.files;
+      if (p.tail.named && !p.tail.names.outside.empty()) outsideOf(p.tail.names);
+    }
+  } else if (last && (p.header.finishing || [&] {
+               // The mark aside: it moves on with the files, and tells nothing
+               // of whether they hold the save.
+               for (const journal::FileChange& c : last->changes)
+                 if (c.path != kFolderIdName && !holds(folder + "/" + c.path, c)) return true;
+               return false;
+             }())) {
+    result.kind = JournalRecovery::Kind::Finished;
+    result.names = last->names.files;
+    // Said in the journal before a file is written: a start killed after its
+    // last write tells again that it finished the save.
+    if (!p.header.finishing) {
+      int err = 0;
+      bool notRegular = false;
+      fileio::Fd f = fileio::OpenRegular(path, O_RDWR | O_NOFOLLOW, err, notRegular);
+      const char one = 1;
+      if (!f.valid()) throw FileError(path, fileio::OpenFailureText(path, err, notRegular));
+      if (!fileio::WriteAll(f.get(), path, static_cast<long long>(journal::kStateAt), &one, 1, false))
+        throw FileError(path, fileio::FailureText("writing", errno));
+      if (int e = fileio::FlushFd(f.get(), path)) throw FileError(path, fileio::FailureText("flushing to the disk", e));
+    }
+  }
+  // Only the files not yet as the last save leaves them are written, the
+  // mark with them; where every file is, the mark alone where it is the
+  // journal's own and a write of it did not reach the disk, else nothing.
+  writeAgain(p, folder, verdict.toWrite, result.markLacking.empty());
+  return result;
+}
+
+void EndRecovery(const std::string& folder, const JournalRecovery& r) {
+  if (!r.present) return;  // no journal: nothing to remove, nothing to flush
+  const std::string path = journal::JournalPath(folder);
+  switch (r.kind) {
+    case JournalRecovery::Kind::NotAJournal: return;  // not KALV's to remove
+    case JournalRecovery::Kind::Blocked: return;      // the journal waits for a start that can write it
+    case JournalRecovery::Kind::SetAside: {
+      // Kept beside the data files, never over another file.
+      std::string aside = folder + "/" + r.keptAs;
+      struct stat st {};
+      if (::lstat(aside.c_str(), &st) == 0) aside = folder + "/" + freeAsideName(folder);
+      int moved = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+      if (moved != 0 && (errno == EINVAL || errno == ENOSYS) && ::lstat(aside.c_str(), &st) != 0)
+        moved = ::rename(path.c_str(), aside.c_str());  // a file system without the safe rename
+      if (moved != 0)
+        throw FileError(path, fileio::FailureText("renaming it to " + fs::path(aside).filename().string(), errno));
+      break;
+    }
+    default:
+      if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw FileError(path, fileio::FailureText("removing", errno));
+      break;
+  }
+  fileio::FlushPath(folder);
+}
+
+JournalRecovery RecoverJournal(const std::string& folder) {
+  JournalRecovery r = ReplayJournal(folder);
+  EndRecovery(folder, r);
+  return r;
+}
+
+}  // namespace kalv
