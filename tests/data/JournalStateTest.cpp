@@ -47,6 +47,27 @@ struct JournalState : ::testing::Test {
         files[std::filesystem::path(path).filename().string()] = bytes;
     return files;
   }
+  // Runs `saves` with the journal kept between them, then lets the run's
+  // journal go: the journal they left into `carried`, and the folder's
+  // files after them (the journal aside) returned.
+  Files savedWithJournal(const std::function<void()>& saves, std::string& carried) {
+    Files after;
+    {
+      FlushesTakenOver flushes;
+      saves();
+      carried = fileBytes(journal());
+      after = FolderFiles(dir.path(), true);
+      CheckpointJournal();
+    }
+    ForgetJournalOfRun();
+    after.erase(journal());
+    return after;
+  }
+  // The disk `disk` with the journal `carried` beside its files.
+  Files withJournal(Files disk, const std::string& carried) const {
+    disk[journal()] = carried;
+    return disk;
+  }
   // Makes the data folder `folder` hold `files` (by name), its journal and
   // (without `withMark`) its files' mark left as they are.
   static void PutData(const std::string& folder, const Files& files, bool withMark) {
@@ -164,12 +185,7 @@ TEST_F(JournalState, FilesThatWentOnWithoutTheJournalAreNeverWrittenFromIt) {
     const char* what;
     Files disk;
   } stops[] = {
-      {"a power cut that kept only the journal",
-       [&] {
-         Files d = common;
-         d[journal()] = carried;
-         return d;
-       }()},
+      {"a power cut that kept only the journal", withJournal(common, carried)},
       {"a kill half-way through its files", halfWay},
   };
 
@@ -284,18 +300,13 @@ TEST_F(JournalState, ABlockMixingTheBytesOfTwoMomentsOfTheJournalIsFilesThatWent
   const Files start = FolderFiles(dir.path(), true);
   const std::string team = data() + "/" + kTeamFile.name;
   std::string carried, first;
-  Files after;
-  {
-    FlushesTakenOver flushes;
-    SaveRecord(t, 3, "Alpha Beta");
-    first = fileBytes(team);
-    SaveRecord(t, 3, "Gamma Delta");
-    carried = fileBytes(journal());
-    after = FolderFiles(dir.path(), true);
-    CheckpointJournal();
-  }
-  ForgetJournalOfRun();
-  after.erase(journal());
+  const Files after = savedWithJournal(
+      [&] {
+        SaveRecord(t, 3, "Alpha Beta");
+        first = fileBytes(team);
+        SaveRecord(t, 3, "Gamma Delta");
+      },
+      carried);
   const std::string began = start.at(team), last = after.at(team);
   std::size_t at = 0;
   while (at < began.size() && began[at] == first[at]) ++at;
@@ -449,17 +460,12 @@ TEST_F(JournalState, ASaveCutBetweenItsWritesIntoOneBlockIsFinished) {
 TEST_F(JournalState, TheLeastChangeOfTheFilesOutsideTheJournalSetsItAside) {
   const Files start = FolderFiles(dir.path(), true);
   std::string carried;
-  Files after;
-  {
-    FlushesTakenOver flushes;
-    SaveRecord(t, 3, "First");
-    SaveRecord(t, 4, "Second");
-    carried = fileBytes(journal());
-    after = FolderFiles(dir.path(), true);
-    CheckpointJournal();
-  }
-  ForgetJournalOfRun();
-  after.erase(journal());
+  const Files after = savedWithJournal(
+      [&] {
+        SaveRecord(t, 3, "First");
+        SaveRecord(t, 4, "Second");
+      },
+      carried);
   const std::string judge = data() + "/" + kJudgeFile.name, team = data() + "/" + kTeamFile.name;
   auto flipped = [](std::string bytes, std::size_t at) {
     bytes[at] = static_cast<char>(bytes[at] ^ 1);
@@ -486,17 +492,11 @@ TEST_F(JournalState, TheLeastChangeOfTheFilesOutsideTheJournalSetsItAside) {
   } stops[] = {
       {"a kill before the last save's mark",
        [&] {
-         Files d = after;
+         Files d = withJournal(after, carried);
          d[markPath()] = start.at(markPath());
-         d[journal()] = carried;
          return d;
        }()},
-      {"a power cut that kept the journal alone",
-       [&] {
-         Files d = start;
-         d[journal()] = carried;
-         return d;
-       }()},
+      {"a power cut that kept the journal alone", withJournal(start, carried)},
   };
   TempFolder elsewhere;
   for (const auto& stop : stops)
