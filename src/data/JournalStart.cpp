@@ -207,8 +207,17 @@ struct FileVerdict {
   // Where a block holds bytes of the journal's last save both as it found
   // them and as it wrote them: in the order the save writes the file's bytes
   // (its spans in order, then what it cuts off), the first byte of each run
-  // of bytes that hold only what it wrote (true) or only what it found.
-  std::vector<std::pair<std::size_t, bool>> lastRuns;
+  // of bytes that hold only what it wrote or only what it found, and the
+  // writes (its spans in order, then the cut) of its first and last byte.
+  struct Run {
+    std::size_t place;
+    bool wrote;
+    std::size_t firstWrite, lastWrite;
+  };
+  std::vector<Run> lastRuns;
+  // One past the place of its last byte, in any block, that holds only
+  // what the last save found (0: none).
+  std::size_t foundTo = 0;
 };
 
 // The stretch of a file its saves write or cut: [low, high).
@@ -440,7 +449,8 @@ FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* st
     // what it left there. Whether they are in an order a stop leaves, over
     // every file of the save, `judge` tells from the runs.
     const ChangeOf* last = changes.empty() || !changes.back().lastSave ? nullptr : &changes.back();
-    std::vector<std::pair<std::size_t, bool>> marks;  // a byte's place among the save's writes, and whether as written
+    // A byte's place among the save's writes, whether as written, and its write.
+    std::vector<std::tuple<std::size_t, bool, std::size_t>> marks;
     for (std::size_t k = 0; last && k < held.size(); ++k) {
       if (held[k]) continue;
       const journal::FileChange& ch = *last->change;
@@ -454,31 +464,48 @@ FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* st
       const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
       const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
       // The byte `i`, the save's `place`-th: what it found there and what it left.
-      auto step = [&](std::size_t i, std::size_t place, short was, short now) {
+      auto step = [&](std::size_t i, std::size_t place, std::size_t write, short was, short now) {
         own[i - from] = 1;
         const bool found = is(i, was), wrote = is(i, now);
         if (!found && !wrote) all = false;
-        else if (found != wrote) marks.emplace_back(place, wrote);
+        else if (found != wrote) marks.emplace_back(place, wrote, write);
       };
       std::size_t place = 0;  // of the span's first byte
-      for (const auto& [offset, span] : ch.spans) {
+      for (std::size_t w = 0; w < ch.spans.size(); ++w) {
+        const auto& [offset, span] = ch.spans[w];
         const auto at = static_cast<std::size_t>(offset);
         for (std::size_t i = std::max(at, from); i < std::min({at + span.size(), to, currentSize}); ++i) {
           const auto wrote = static_cast<short>(static_cast<unsigned char>(span[i - at]));
           // Past the file's size before it, what it wrote stays until the file is cut back.
-          step(i, place + (i - at), i >= sizeBefore && is(i, wrote) ? wrote : beforeLast[i - low], wrote);
+          step(i, place + (i - at), w, i >= sizeBefore && is(i, wrote) ? wrote : beforeLast[i - low], wrote);
         }
         place += span.size();
       }
       for (std::size_t i = std::max(kept, from); i < std::min({sizeBefore, to, currentSize}); ++i)
-        step(i, place + (i - kept), beforeLast[i - low], kAbsent);
+        step(i, place + (i - kept), ch.spans.size(), beforeLast[i - low], kAbsent);
       for (std::size_t i = from; i < std::min(to, currentSize) && all; ++i)
         if (!own[i - from]) all = is(i, moment[i - low]);
       held[k] = all;
     }
     std::sort(marks.begin(), marks.end());
-    for (const auto& [place, wrote] : marks)
-      if (v.lastRuns.empty() || v.lastRuns.back().second != wrote) v.lastRuns.emplace_back(place, wrote);
+    for (const auto& [place, wrote, write] : marks) {
+      if (v.lastRuns.empty() || v.lastRuns.back().wrote != wrote) v.lastRuns.push_back({place, wrote, write, write});
+      v.lastRuns.back().lastWrite = write;
+    }
+    if (last) {
+      const journal::FileChange& ch = *last->change;
+      std::size_t place = 0;
+      for (const auto& [offset, span] : ch.spans) {
+        const auto at = static_cast<std::size_t>(offset);
+        const std::size_t sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
+        for (std::size_t i = at; i < std::min(at + span.size(), std::min(sizeBefore, currentSize)); ++i) {
+          const short was = beforeLast[i - low];
+          if (was >= 0 && was <= 255 && current[i] == was && current[i] != static_cast<unsigned char>(span[i - at]))
+            v.foundTo = place + (i - at) + 1;
+        }
+        place += span.size();
+      }
+    }
     blocksHeld = std::all_of(held.begin(), held.end(), [](char h) { return h != 0; });
   }
   // Elsewhere it is as the journal began: there below its size then, and
@@ -791,9 +818,11 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
   v.holdsKnown = true;
   std::map<std::string, FileVerdict> verdicts;
   // The runs of the journal's last save's bytes as found and as written, in
-  // the order the save writes them: its change of the file, the byte, and
-  // whether as written.
-  std::vector<std::tuple<std::size_t, std::size_t, bool, const std::string*>> runs;
+  // the order the save writes them: its change of the file, and the run.
+  std::vector<std::tuple<std::size_t, std::size_t, const FileVerdict::Run*, const std::string*>> runs;
+  // Its last data file, and where each of its files last holds a byte as it found it.
+  std::size_t lastData = 0;
+  std::vector<std::pair<std::size_t, std::size_t>> foundAfter;
   for (const std::string& name : names) {
     auto n = now.find(name);
     auto b = began.find(name);
@@ -807,7 +836,11 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
     const std::vector<ChangeOf>& changes = c == byFile.end() ? none : c->second;
     std::optional<FileVerdict> quick = startKnown ? atFirstOrLast(is, was, changes) : std::nullopt;
     const FileVerdict& f = verdicts[name] = quick ? *quick : throughSaves(is, was, startKnown, changes);
-    for (const auto& [place, wrote] : f.lastRuns) runs.emplace_back(changes.back().at, place, wrote, &name);
+    for (const FileVerdict::Run& r : f.lastRuns) runs.emplace_back(changes.back().at, r.place, &r, &name);
+    if (!changes.empty() && changes.back().lastSave) {
+      lastData = std::max(lastData, changes.back().at);
+      if (f.foundTo > 0) foundAfter.emplace_back(changes.back().at, f.foundTo);
+    }
   }
   // The last save stops once (a write cut part-way, those after it not
   // reached), and its put-back, over the same writes in the same order,
@@ -815,18 +848,29 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
   // them, over all its files, read as it found them (put back), then as it
   // wrote them, then as it found them (not reached). A second run as
   // written is not the program's (another copy's save of the same bytes).
-  // A block wholly at one moment of the journal is as a power cut may keep
-  // it, whatever the other blocks hold.
+  // A put-back write cut part-way (a run as found, then one as written, in
+  // one write) failed, and the put-back went on over the later writes: some
+  // byte after it holds what the save found there, unless it is the save's
+  // last data write (the mark's write failed). A block wholly at one moment of the journal is as a
+  // power cut may keep it, whatever the other blocks hold.
   std::sort(runs.begin(), runs.end());
-  std::set<std::string> twoStops;
   int phase = 0;  // 0: as found (put back), 1: as written, 2: as found (not reached)
-  for (const auto& [change, place, wrote, name] : runs) {
-    if (wrote && phase == 2) {
-      for (const auto& r : runs) twoStops.insert(*std::get<3>(r));
-      break;
-    }
-    phase = wrote ? 1 : phase == 1 ? 2 : phase;
+  bool oneStop = true;
+  std::optional<std::pair<std::size_t, std::size_t>> backCut;  // the change and byte after which the put-back went on
+  for (std::size_t k = 0; k < runs.size() && oneStop; ++k) {
+    const auto& [change, place, run, name] = runs[k];
+    if (run->wrote && phase == 2) oneStop = false;
+    if (run->wrote && phase == 0 && k > 0 && std::get<0>(runs[k - 1]) == change &&
+        std::get<2>(runs[k - 1])->lastWrite == run->firstWrite)
+      backCut = std::pair{change, place};
+    phase = run->wrote ? 1 : phase == 1 ? 2 : phase;
   }
+  if (backCut && phase != 2 && backCut->first != lastData &&
+      std::none_of(foundAfter.begin(), foundAfter.end(), [&](const auto& f) { return f > *backCut; }))
+    oneStop = false;
+  std::set<std::string> twoStops;
+  for (const auto& r : runs)
+    if (!oneStop) twoStops.insert(*std::get<3>(r));
   for (const std::string& name : names) {
     const FileVerdict& f = verdicts[name];
     auto c = byFile.find(name);
