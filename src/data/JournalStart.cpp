@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "data/FileIo.h"
 #include "data/FolderState.h"
@@ -193,6 +194,7 @@ struct ChangeOf {
   const std::string_view* differed;
   bool toldCut;
   bool lastSave = false;
+  std::size_t at = 0;  // its place among the changes of its save, as the save writes them
 };
 
 // A data file followed through a journal's saves, byte by byte, beside what
@@ -202,6 +204,20 @@ struct FileVerdict {
   JournalRecovery::How how = JournalRecovery::How::OtherBytes;  // where not: what tells it
   bool atEnd = true;                                            // it is as the journal's last save leaves it
   bool some = false;  // some byte holds what a save wrote there, and not what the file held as it began
+  // Where a block holds bytes of the journal's last save both as it found
+  // them and as it wrote them: in the order the save writes the file's bytes
+  // (its spans in order, then what it cuts off), the first byte of each run
+  // of bytes that hold only what it wrote or only what it found, and the
+  // writes (its spans in order, then the cut) of its first and last byte.
+  struct Run {
+    std::size_t place;
+    bool wrote;
+    std::size_t firstWrite, lastWrite;
+  };
+  std::vector<Run> lastRuns;
+  // One past the place of its last byte, in any block, that holds only
+  // what the last save found (0: none).
+  std::size_t foundTo = 0;
 };
 
 // The stretch of a file its saves write or cut: [low, high).
@@ -426,12 +442,15 @@ FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* st
       }
     }
     // The journal's last save may have stopped part-way (killed between its
-    // writes, or a write that failed after a part of its bytes) and then
-    // been put back write by write, each of what it found there whole: in
-    // the order it writes them, its bytes are first as it found them (the
-    // spans put back), then as it writes them, then as it found them again
-    // (those it had not reached; what it cuts off comes last).
+    // writes, or a write that failed after a part of its bytes) and been put
+    // back in the order it wrote, each of what it found there (a put-back
+    // that may have stopped too, or failed part-way): in a block that mixes
+    // its moments, each byte the save writes or cuts holds what it found or
+    // what it left there. Whether they are in an order a stop leaves, over
+    // every file of the save, `judge` tells from the runs.
     const ChangeOf* last = changes.empty() || !changes.back().lastSave ? nullptr : &changes.back();
+    // A byte's place among the save's writes, whether as written, and its write.
+    std::vector<std::tuple<std::size_t, bool, std::size_t>> marks;
     for (std::size_t k = 0; last && k < held.size(); ++k) {
       if (held[k]) continue;
       const journal::FileChange& ch = *last->change;
@@ -444,37 +463,48 @@ FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* st
       std::vector<char> own(to - from, 0);  // the bytes of the block the last save writes or cuts
       const auto sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
       const std::size_t kept = ch.remove ? 0 : static_cast<std::size_t>(ch.newSize);
-      int phase = 0;  // 0: put back, 1: as it writes them, 2: as it found them
-      auto step = [&](std::size_t i, short was, short now) {
-        if (phase == 1 && !is(i, now)) phase = 2;
-        if (phase == 2 && !is(i, was)) all = false;
-      };
-      for (const auto& [offset, span] : ch.spans) {
-        const std::size_t a = std::max(static_cast<std::size_t>(offset), from);
-        const std::size_t b = std::min({static_cast<std::size_t>(offset) + span.size(), to, currentSize});
-        if (a >= b) continue;
-        for (std::size_t i = a; i < b; ++i) own[i - from] = 1;
-        if (phase == 0) {
-          // Put back below the file's size before it (past it, what it wrote
-          // stays until the file is cut back).
-          bool back = true;
-          for (std::size_t i = a; i < b && back; ++i)
-            back = is(i, beforeLast[i - low]) ||
-                   (i >= sizeBefore && is(i, static_cast<unsigned char>(span[i - static_cast<std::size_t>(offset)])));
-          if (back) continue;
-          phase = 1;
-        }
-        for (std::size_t i = a; i < b; ++i)
-          step(i, beforeLast[i - low], static_cast<unsigned char>(span[i - static_cast<std::size_t>(offset)]));
-      }
-      for (std::size_t i = std::max(kept, from); i < std::min({sizeBefore, to, currentSize}); ++i) {
+      // The byte `i`, the save's `place`-th: what it found there and what it left.
+      auto step = [&](std::size_t i, std::size_t place, std::size_t write, short was, short now) {
         own[i - from] = 1;
-        if (phase == 0) phase = 1;
-        step(i, beforeLast[i - low], kAbsent);
+        const bool found = is(i, was), wrote = is(i, now);
+        if (!found && !wrote) all = false;
+        else if (found != wrote) marks.emplace_back(place, wrote, write);
+      };
+      std::size_t place = 0;  // of the span's first byte
+      for (std::size_t w = 0; w < ch.spans.size(); ++w) {
+        const auto& [offset, span] = ch.spans[w];
+        const auto at = static_cast<std::size_t>(offset);
+        for (std::size_t i = std::max(at, from); i < std::min({at + span.size(), to, currentSize}); ++i) {
+          const auto wrote = static_cast<short>(static_cast<unsigned char>(span[i - at]));
+          // Past the file's size before it, what it wrote stays until the file is cut back.
+          step(i, place + (i - at), w, i >= sizeBefore && is(i, wrote) ? wrote : beforeLast[i - low], wrote);
+        }
+        place += span.size();
       }
+      for (std::size_t i = std::max(kept, from); i < std::min({sizeBefore, to, currentSize}); ++i)
+        step(i, place + (i - kept), ch.spans.size(), beforeLast[i - low], kAbsent);
       for (std::size_t i = from; i < std::min(to, currentSize) && all; ++i)
         if (!own[i - from]) all = is(i, moment[i - low]);
       held[k] = all;
+    }
+    std::sort(marks.begin(), marks.end());
+    for (const auto& [place, wrote, write] : marks) {
+      if (v.lastRuns.empty() || v.lastRuns.back().wrote != wrote) v.lastRuns.push_back({place, wrote, write, write});
+      v.lastRuns.back().lastWrite = write;
+    }
+    if (last) {
+      const journal::FileChange& ch = *last->change;
+      std::size_t place = 0;
+      for (const auto& [offset, span] : ch.spans) {
+        const auto at = static_cast<std::size_t>(offset);
+        const std::size_t sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
+        for (std::size_t i = at; i < std::min(at + span.size(), std::min(sizeBefore, currentSize)); ++i) {
+          const short was = beforeLast[i - low];
+          if (was >= 0 && was <= 255 && current[i] == was && current[i] != static_cast<unsigned char>(span[i - at]))
+            v.foundTo = place + (i - at) + 1;
+        }
+        place += span.size();
+      }
     }
     blocksHeld = std::all_of(held.begin(), held.end(), [](char h) { return h != 0; });
   }
@@ -760,7 +790,8 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
     std::size_t spans = 0;  // of the changes before
     for (const journal::FileChange& c : r.changes) {
       if (c.path != kFolderIdName)
-        byFile[c.path].push_back({&c, r.toldBefore ? r.differed.data() + spans : nullptr, r.toldCut, &r == lastSave});
+        byFile[c.path].push_back({&c, r.toldBefore ? r.differed.data() + spans : nullptr, r.toldCut, &r == lastSave,
+                                  static_cast<std::size_t>(&c - r.changes.data())});
       spans += c.spans.size();
     }
   }
@@ -785,6 +816,13 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
     for (const auto& [name, f] : began) names.insert(name);
   }
   v.holdsKnown = true;
+  std::map<std::string, FileVerdict> verdicts;
+  // The runs of the journal's last save's bytes as found and as written, in
+  // the order the save writes them: its change of the file, and the run.
+  std::vector<std::tuple<std::size_t, std::size_t, const FileVerdict::Run*, const std::string*>> runs;
+  // Its last data file, and where each of its files last holds a byte as it found it.
+  std::size_t lastData = 0;
+  std::vector<std::pair<std::size_t, std::size_t>> foundAfter;
   for (const std::string& name : names) {
     auto n = now.find(name);
     auto b = began.find(name);
@@ -797,10 +835,48 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
     const std::vector<ChangeOf> none;
     const std::vector<ChangeOf>& changes = c == byFile.end() ? none : c->second;
     std::optional<FileVerdict> quick = startKnown ? atFirstOrLast(is, was, changes) : std::nullopt;
-    const FileVerdict f = quick ? *quick : throughSaves(is, was, startKnown, changes);
-    if (!f.explained) {
+    const FileVerdict& f = verdicts[name] = quick ? *quick : throughSaves(is, was, startKnown, changes);
+    for (const FileVerdict::Run& r : f.lastRuns) runs.emplace_back(changes.back().at, r.place, &r, &name);
+    if (!changes.empty() && changes.back().lastSave) {
+      lastData = std::max(lastData, changes.back().at);
+      if (f.foundTo > 0) foundAfter.emplace_back(changes.back().at, f.foundTo);
+    }
+  }
+  // The last save stops once (a write cut part-way, those after it not
+  // reached), and its put-back, over the same writes in the same order,
+  // once: where blocks mix its moments, its bytes in the order it writes
+  // them, over all its files, read as it found them (put back), then as it
+  // wrote them, then as it found them (not reached). A second run as
+  // written is not the program's (another copy's save of the same bytes).
+  // A put-back write cut part-way (a run as found, then one as written, in
+  // one write) failed, and the put-back went on over the later writes: some
+  // byte after it holds what the save found there, unless it is the save's
+  // last data write (the mark's write failed). A block wholly at one moment of the journal is as a
+  // power cut may keep it, whatever the other blocks hold.
+  std::sort(runs.begin(), runs.end());
+  int phase = 0;  // 0: as found (put back), 1: as written, 2: as found (not reached)
+  bool oneStop = true;
+  std::optional<std::pair<std::size_t, std::size_t>> backCut;  // the change and byte after which the put-back went on
+  for (std::size_t k = 0; k < runs.size() && oneStop; ++k) {
+    const auto& [change, place, run, name] = runs[k];
+    if (run->wrote && phase == 2) oneStop = false;
+    if (run->wrote && phase == 0 && k > 0 && std::get<0>(runs[k - 1]) == change &&
+        std::get<2>(runs[k - 1])->lastWrite == run->firstWrite)
+      backCut = std::pair{change, place};
+    phase = run->wrote ? 1 : phase == 1 ? 2 : phase;
+  }
+  if (backCut && phase != 2 && backCut->first != lastData &&
+      std::none_of(foundAfter.begin(), foundAfter.end(), [&](const auto& f) { return f > *backCut; }))
+    oneStop = false;
+  std::set<std::string> twoStops;
+  for (const auto& r : runs)
+    if (!oneStop) twoStops.insert(*std::get<3>(r));
+  for (const std::string& name : names) {
+    const FileVerdict& f = verdicts[name];
+    auto c = byFile.find(name);
+    if (!f.explained || twoStops.count(name)) {
       v.theirs = false;
-      if (stated) v.changed.push_back({name, f.how});
+      if (stated) v.changed.push_back({name, f.explained ? JournalRecovery::How::OtherBytes : f.how});
       else v.otherBytes = true;
     }
     if (c == byFile.end()) continue;

@@ -230,6 +230,9 @@ TEST_F(JournalState, FilesThatWentOnWithoutTheJournalAreNeverWrittenFromIt) {
        "PResult.DAT, SCHOOL.DAT and TEAM.DAT hold other bytes"},
       {"a copy that saved the journal's record again", wentOn([](Tournament& g) { SaveRecord(g, 3, "G Three"); }),
        "PResult.DAT, SCHOOL.DAT and TEAM.DAT hold other bytes"},
+      {"a copy that saved the first part of the journal's record",
+       wentOn([](Tournament& g) { SaveRecord(g, 3, "F Th"); }),
+       "PResult.DAT, SCHOOL.DAT and TEAM.DAT hold other bytes"},
       {"a copy that added a school past the file's end", wentOn([](Tournament& g) {
          SaveOperation s(g);
          openData(g, kSchoolFile).write(kSchoolFile.records + 1, "G School");
@@ -352,7 +355,8 @@ TEST_F(JournalState, ABlockMixingTheBytesOfTwoMomentsOfTheJournalIsFilesThatWent
 // few bytes apart), after another save of the same block in the journal,
 // cut off between its writes: by a kill before each of them; by a write
 // that failed half-way with the put-back killed before each of its writes,
-// or failing (the save kept for the start). Each leaves a block with bytes
+// failing, or one write of it failing half-way (the save kept for the
+// start). Each leaves a block with bytes
 // of two moments of the save, and a write of it half done: the program's
 // own state, which nothing else touched. Wherever the folder starts, the
 // journal is finished and every file holds the cut save whole.
@@ -377,9 +381,10 @@ TEST_F(JournalState, ASaveCutBetweenItsWritesIntoOneBlockIsFinished) {
   ForgetJournalOfRun();
   // The disks the second save leaves when its `fail`-th write (0: none)
   // fails half-way, taken before each write (with `fail`, before each write
-  // putting the files back); with `stuck`, every put-back fails and the disk
-  // is taken as the save leaves it.
-  auto disksOf = [&](int fail, bool stuck) {
+  // putting the files back); with `stuck`, every write putting the files
+  // back fails (or with `backHalf`, only its `backHalf`-th, half-way) and
+  // the disk is taken as the save leaves it.
+  auto disksOf = [&](int fail, bool stuck, int backHalf = 0) {
     PutFolderFiles(dir.path(), start);
     ForgetJournalOfRun();
     SetJournalFolder(data());
@@ -387,10 +392,11 @@ TEST_F(JournalState, ASaveCutBetweenItsWritesIntoOneBlockIsFinished) {
     FlushesTakenOver flushes;
     saveOf('a');
     Files now;
-    int writes = 0;
+    int writes = 0, backWrites = 0;
     SetWriteFaultHook([&](const WriteAttempt& a) -> std::optional<WriteVerdict> {
       if (a.puttingBack) {
-        if (stuck) return WriteVerdict{0, EIO};
+        if (stuck && backHalf == 0) return WriteVerdict{0, EIO};
+        if (stuck) return ++backWrites == backHalf ? std::optional(WriteVerdict{a.size / 2, EIO}) : std::nullopt;
         RefreshFolderFiles(dir.path(), now);
         disks.push_back(now);
         return std::nullopt;
@@ -423,13 +429,19 @@ TEST_F(JournalState, ASaveCutBetweenItsWritesIntoOneBlockIsFinished) {
   for (std::size_t k = 1; k < killed.size(); ++k)
     cuts.push_back({"a kill before write " + std::to_string(k + 1), killed[k]});
   for (int fail = 2; fail <= writes; ++fail) {
+    std::size_t backWrites = 0;  // the writes putting the files back
     for (bool stuck : {false, true}) {
       const std::vector<Files> disks = disksOf(fail, stuck).first;
+      if (!stuck) backWrites = disks.size();
       for (std::size_t k = 0; k < disks.size(); ++k)
         cuts.push_back({"write " + std::to_string(fail) + " failing half-way, " +
                             (stuck ? "its put-back failing" : "a kill before put-back write " + std::to_string(k + 1)),
                         disks[k]});
     }
+    for (int back = 1; back <= static_cast<int>(backWrites); ++back)
+      cuts.push_back({"write " + std::to_string(fail) + " failing half-way, put-back write " + std::to_string(back) +
+                          " failing half-way",
+                      disksOf(fail, true, back).first.back()});
   }
   TempFolder elsewhere;
   bool mixed = false;  // some disk holds the two records of TEAM.DAT at two moments
