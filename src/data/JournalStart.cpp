@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -840,6 +841,13 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
     if (!changes.empty() && changes.back().lastSave) {
       lastData = std::max(lastData, changes.back().at);
       if (f.foundTo > 0) foundAfter.emplace_back(changes.back().at, f.foundTo);
+      // A file the save made longer, or made, that is back at its size before
+      // it (or gone again) holds past that size what the save found there:
+      // the save did not reach it, or its put-back cut it back.
+      const journal::FileChange& fc = *changes.back().change;
+      const long long sizeNow = is && is->regular ? static_cast<long long>(is->bytes.size()) : -1;
+      if (!fc.remove && fc.newSize > fc.sizeBefore && sizeNow == fc.sizeBefore)
+        foundAfter.emplace_back(changes.back().at, std::numeric_limits<std::size_t>::max());
     }
   }
   // The last save stops once (a write cut part-way, those after it not

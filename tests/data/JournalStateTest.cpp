@@ -752,5 +752,57 @@ TEST_F(JournalState, AFileCutShortOrRemovedThenWrittenAgainIsFinishedAfterAPower
     }
 }
 
+// A save that writes a record of TEAM.DAT in place, then adds one past the
+// end of SCHOOL.DAT: the addition fails (a full disk), and putting TEAM.DAT
+// back fails half-way; SCHOOL.DAT is cut back to its size. Nothing after the
+// cut put-back write holds what the save found, yet the files are as the
+// program left them: the start finishes the save.
+TEST_F(JournalState, APutBackCutPartWayBeforeAFileTheSaveOnlyMadeLongerIsFinished) {
+  const int added = static_cast<int>(openData(t, kSchoolFile).recordCount()) + 1;
+  auto saveOf = [&](char c, bool add) {
+    SaveOperation s(t);
+    openData(t, kTeamFile).write(3, std::string(90, c));
+    if (add) openData(t, kSchoolFile).write(added, std::string(90, c));
+    s.commit();
+  };
+  const Files start = FolderFiles(dir.path(), true);
+  std::string carried;
+  const Files after = savedWithJournal(
+      [&] {
+        saveOf('a', false);
+        saveOf('b', true);
+      },
+      carried);
+  for (const StartAt at : kEveryStartPlace) {
+    SCOPED_TRACE(StartPlaceText(at));
+    PutFolderFiles(dir.path(), start);
+    ForgetJournalOfRun();
+    SetJournalFolder(data());
+    Files disk;
+    {
+      FlushesTakenOver flushes;
+      saveOf('a', false);
+      int writes = 0;
+      SetWriteFaultHook([&](const WriteAttempt& a) -> std::optional<WriteVerdict> {
+        if (a.puttingBack) return WriteVerdict{a.size / 2, EIO};
+        // Its record, TEAM.DAT, then SCHOOL.DAT: the disk is full.
+        if (++writes == 3) return WriteVerdict{0, ENOSPC};
+        return std::nullopt;
+      });
+      EXPECT_THROW(saveOf('b', true), FileError);
+      SetWriteFaultHook({});
+      disk = FolderFiles(dir.path(), true);
+    }
+    ForgetJournalOfRun();
+    TempFolder elsewhere;
+    PutFolderFiles(dir.path(), disk);
+    JournalRecovery r;
+    StartedAt(at, data(), elsewhere.path(), [&](const std::string& folder) { r = RecoverJournal(folder); });
+    EXPECT_EQ(r.kind, JournalRecovery::Kind::Finished) << RecoveryMessage(r).joined();
+    EXPECT_TRUE(FolderFiles(dir.path(), true) == after) << "the cut save is not whole";
+    SetJournalFolder(data());
+  }
+}
+
 }  // namespace
 }  // namespace kalv::test
