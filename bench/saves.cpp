@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "BallotFolder.h"
+#include "Iterations.h"
 #include "data/Codec.h"
 #if __has_include("data/SaveOperation.h")
 #include "data/SaveOperation.h"
@@ -58,8 +59,9 @@ void saveRound(Tournament& t, int pass) {
   }
 }
 
+// Not inlined: bench/count.sh counts the bulk save inside this function.
 template <typename Body>
-void bulk(Tournament& t, Body body) {
+[[gnu::noinline]] void bulk(Tournament& t, Body body) {
 #ifdef KALV_HAS_SAVE_OPERATION
   SaveOperation save(t);
   body();
@@ -76,7 +78,7 @@ void BM_Contestants400EachAlone(benchmark::State& state) {
   int pass = 0;
   for (auto _ : state) saveContestants(*f.t, e, ++pass);
 }
-BENCHMARK(BM_Contestants400EachAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Contestants400EachAlone)->Unit(benchmark::kMillisecond)->Apply(bench::IterationsFromEnvironment);
 
 void BM_Contestants400OneBulk(benchmark::State& state) {
   Folder f("kalv-bench-saves-b");
@@ -84,21 +86,21 @@ void BM_Contestants400OneBulk(benchmark::State& state) {
   int pass = 0;
   for (auto _ : state) bulk(*f.t, [&] { saveContestants(*f.t, e, ++pass); });
 }
-BENCHMARK(BM_Contestants400OneBulk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Contestants400OneBulk)->Unit(benchmark::kMillisecond)->Apply(bench::IterationsFromEnvironment);
 
 void BM_Round200EachDebate(benchmark::State& state) {
   Folder f("kalv-bench-saves-c");
   int pass = 0;
   for (auto _ : state) saveRound(*f.t, ++pass);
 }
-BENCHMARK(BM_Round200EachDebate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Round200EachDebate)->Unit(benchmark::kMillisecond)->Apply(bench::IterationsFromEnvironment);
 
 void BM_Round200OneBulk(benchmark::State& state) {
   Folder f("kalv-bench-saves-d");
   int pass = 0;
   for (auto _ : state) bulk(*f.t, [&] { saveRound(*f.t, ++pass); });
 }
-BENCHMARK(BM_Round200OneBulk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Round200OneBulk)->Unit(benchmark::kMillisecond)->Apply(bench::IterationsFromEnvironment);
 
 // A debate of round 2 between teams 1 and 2, its ballot shown on the screen.
 void ballotSave(benchmark::State& state, bool names, bool idle) {
@@ -116,11 +118,11 @@ void ballotSave(benchmark::State& state, bool names, bool idle) {
 }
 
 void BM_BallotSave(benchmark::State& state) { ballotSave(state, false, false); }
-BENCHMARK(BM_BallotSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BallotSave)->Unit(benchmark::kMillisecond)->Apply(bench::IterationsFromEnvironment);
 void BM_BallotSaveWithSpeakerNames(benchmark::State& state) { ballotSave(state, true, false); }
-BENCHMARK(BM_BallotSaveWithSpeakerNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BallotSaveWithSpeakerNames)->Unit(benchmark::kMillisecond)->Apply(bench::IterationsFromEnvironment);
 void BM_BallotSaveThenIdleCheckpoint(benchmark::State& state) { ballotSave(state, true, true); }
-BENCHMARK(BM_BallotSaveThenIdleCheckpoint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BallotSaveThenIdleCheckpoint)->Unit(benchmark::kMillisecond)->Apply(bench::IterationsFromEnvironment);
 
 }  // namespace
 

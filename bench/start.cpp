@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "BallotFolder.h"
+#include "Iterations.h"
 #include "data/SaveJournal.h"
 #include "data/shell/StartUp.h"
 
@@ -70,9 +71,9 @@ void start(benchmark::State& state, bool journal) {
 }
 
 void BM_CleanStart(benchmark::State& state) { start(state, false); }
-BENCHMARK(BM_CleanStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CleanStart)->Unit(benchmark::kMillisecond)->Apply(bench::IterationsFromEnvironment);
 void BM_StartAfterAKillWith1MiBOfJournal(benchmark::State& state) { start(state, true); }
-BENCHMARK(BM_StartAfterAKillWith1MiBOfJournal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartAfterAKillWith1MiBOfJournal)->Unit(benchmark::kMillisecond)->Apply(bench::IterationsFromEnvironment);
 
 }  // namespace
 

@@ -155,9 +155,10 @@ Fd OpenRegular(const std::string& path, int flags, int& err, bool& notRegular) {
 }
 
 bool WriteAll(int fd, const std::string& path, long long offset, const char* data, std::size_t size, bool seam,
-              bool puttingBack) {
+              Writer writer) {
   if (seam && faultHook()) {
-    if (auto verdict = faultHook()(WriteAttempt{path, offset, size, SizeOf(fd), puttingBack})) {
+    if (auto verdict = faultHook()(
+            WriteAttempt{path, offset, size, SizeOf(fd), writer == Writer::PuttingBack, writer == Writer::Finishing})) {
       std::size_t part = std::min(verdict->written, size);
       if (part > 0 && !WriteAll(fd, path, offset, data, part, false)) return false;
       if (part < size) {
@@ -181,6 +182,14 @@ bool WriteAll(int fd, const std::string& path, long long offset, const char* dat
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+bool StartCuts(int fd, const std::string& path, long long size) {
+  if (!faultHook()) return true;
+  const auto verdict = faultHook()(WriteAttempt{path, size, 0, fd >= 0 ? SizeOf(fd) : 0, false, true});
+  if (!verdict || verdict->error == 0) return true;
+  errno = verdict->error;
+  return false;
 }
 
 long long ReadAt(int fd, long long offset, char* out, std::size_t size) {

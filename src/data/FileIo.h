@@ -55,11 +55,17 @@ long long SizeOf(int fd);
 // open fails; `notRegular` is set when the path is not a regular file.
 Fd OpenRegular(const std::string& path, int flags, int& err, bool& notRegular);
 
+// Who writes, as the write fault hook is told (RecordFile.h): a save, the
+// put-back of a failed save, or the start finishing a journal's saves.
+enum class Writer { Save, PuttingBack, Finishing };
 // Writes all bytes at `offset`; false with errno set when it fails. With
-// `seam` the write fault hook decides first (RecordFile.h); `puttingBack`
-// tells it the write puts a file back after a failed save.
+// `seam` the write fault hook decides first (RecordFile.h).
 bool WriteAll(int fd, const std::string& path, long long offset, const char* data, std::size_t size, bool seam,
-              bool puttingBack = false);
+              Writer writer = Writer::Save);
+// The start is about to cut the file at `path` (open at `fd`, or -1 when it
+// is removed) to `size` bytes: the write fault hook is told, and may fail
+// the step (false, errno set).
+bool StartCuts(int fd, const std::string& path, long long size);
 // Reads up to `size` bytes at `offset`; the count read, or -1 with errno set.
 long long ReadAt(int fd, long long offset, char* out, std::size_t size);
 

@@ -1,18 +1,18 @@
 #include "data/FolderState.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "data/FileIo.h"
 #include "data/RecordFile.h"
+#include "data/Records.h"
 
 namespace kalv::journal {
 
@@ -36,6 +36,12 @@ std::uint64_t plus(std::uint64_t a, std::uint64_t b) {
   return r >= kPrime ? r - kPrime : r;
 }
 
+// The bare name of a path.
+std::string_view baseName(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 std::uint64_t power(std::uint64_t x, std::uint64_t e) {
   std::uint64_t r = 1;
   for (; e; e >>= 1, x = times(x, x))
@@ -57,12 +63,6 @@ std::uint64_t wordAt(std::string_view bytes, std::size_t k) {
   return w;
 }
 
-bool asideJournalName(std::string_view name) {
-  constexpr std::string_view head = "KALVJournal-", tail = ".DAT";
-  return name.size() > head.size() + tail.size() && name.substr(0, head.size()) == head &&
-         name.substr(name.size() - tail.size()) == tail;
-}
-
 // Reads the whole file open at `fd` (of `path`); throws FileError when that fails.
 std::string readWhole(int fd, const std::string& path) {
   std::string bytes(static_cast<std::size_t>(fileio::SizeOf(fd)), '\0');
@@ -72,20 +72,21 @@ std::string readWhole(int fd, const std::string& path) {
   return bytes;
 }
 
-// The entries of a folder, closed with the object.
-struct Listing {
-  DIR* dir = nullptr;
-  explicit Listing(const std::string& folder) : dir(::opendir(folder.c_str())) {}
-  ~Listing() {
-    if (dir) ::closedir(dir);
-  }
-  Listing(const Listing&) = delete;
-  Listing& operator=(const Listing&) = delete;
-};
-
 long long nanos(const struct timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
 
 }  // namespace
+
+bool KnownState::sameRecord(const Known& k, const struct stat& st) {
+  return k.device == st.st_dev && k.inode == st.st_ino && k.size == static_cast<long long>(st.st_size) &&
+         k.mtime == nanos(st.st_mtim) && k.ctime == nanos(st.st_ctim);
+}
+
+void KnownState::record(Known& k, const struct stat& st) {
+  k.device = st.st_dev;
+  k.inode = st.st_ino;
+  k.mtime = nanos(st.st_mtim);
+  k.ctime = nanos(st.st_ctim);
+}
 
 // ---- sums
 
@@ -117,64 +118,189 @@ Sum SumOf(std::string_view bytes) {
   return {a, b};
 }
 
-void MoveSum(Sum& sum, long long offset, std::string_view was, std::string_view now) {
-  const std::size_t n = std::max(was.size(), now.size());
-  if (n == 0 || offset < 0) return;
-  const auto at = static_cast<std::uint64_t>(offset);
-  // Byte i of each (a byte past `was` was not there: zero).
-  auto nowAt = [&](std::size_t i) {
-    return i < now.size() ? static_cast<std::uint64_t>(static_cast<unsigned char>(now[i])) : 0;
-  };
-  auto wasAt = [&](std::size_t i) {
-    return i < was.size() ? static_cast<std::uint64_t>(static_cast<unsigned char>(was[i])) : 0;
-  };
-  // Only the words where the two differ move it (a save writes a record
-  // whole, and changes a few fields of it): the weight of each is reached
-  // from the one before.
-  std::uint64_t word = ~0ull, wa = 1, wb = 1;  // the word the weights are of
-  for (std::size_t i = 0; i < n; ++i) {
-    if (nowAt(i) == wasAt(i)) continue;
-    const std::uint64_t k = (at + i) / kWordBytes;
-    if (word == ~0ull) {
-      wa = power(kWeightA, k);
-      wb = power(kWeightB, k);
-    } else if (k > word) {
-      wa = times(wa, power(kWeightA, k - word));
-      wb = times(wb, power(kWeightB, k - word));
-    }
-    word = k;
-    // The word's bytes now and before, at their places, from byte i on.
-    const std::size_t end = std::min<std::size_t>(n, static_cast<std::size_t>((k + 1) * kWordBytes - at));
-    std::uint64_t added = 0, taken = 0;
-    for (; i < end; ++i) {
-      const auto place = static_cast<int>(8 * ((at + i) % kWordBytes));
-      added |= nowAt(i) << place;
-      taken |= wasAt(i) << place;
-    }
-    --i;
-    const std::uint64_t d = added >= taken ? added - taken : added + kPrime - taken;
-    sum.a = plus(sum.a, times(d, wa));
-    sum.b = plus(sum.b, times(d, wb));
+namespace {
+
+// The 8 bytes at `p` as a number (the first the lowest).
+std::uint64_t eight(const unsigned char* p) {
+  std::uint64_t w = 0;
+  std::memcpy(&w, p, 8);
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+  return w;
+}
+
+// The first place from `i` on (`size` at most) where `s` does not repeat
+// what it held 7 bytes before (i >= 7).
+std::size_t repeatsTo(const unsigned char* s, std::size_t size, std::size_t i) {
+  while (i + 8 <= size && eight(s + i) == eight(s + i - 7)) i += 8;
+  while (i < size && s[i] == s[i - 7]) ++i;
+  return i;
+}
+
+// A write of `now` over `was` (each from the same place of a file, zeros
+// past its end), seen word by word: how each word of the file moves.
+class Moves {
+ public:
+  Moves(std::uint64_t at, std::string_view was, std::string_view now)
+      : at_(at),
+        was_(reinterpret_cast<const unsigned char*>(was.data())),
+        now_(reinterpret_cast<const unsigned char*>(now.data())),
+        wasSize_(was.size()),
+        nowSize_(now.size()),
+        last_((at + std::max(was.size(), now.size()) - 1) / kWordBytes) {}
+  std::uint64_t last() const { return last_; }
+  // How word k moves (each word is below the prime).
+  std::uint64_t of(std::uint64_t k) const {
+    const std::uint64_t added = word(now_, nowSize_, k), taken = word(was_, wasSize_, k);
+    return added >= taken ? added - taken : added + kPrime - taken;
   }
+  // The first word from k on that moves (past the last: none).
+  std::uint64_t next(std::uint64_t k) const {
+    std::size_t i = k * kWordBytes > at_ ? static_cast<std::size_t>(k * kWordBytes - at_) : 0;
+    const std::size_t common = std::min(wasSize_, nowSize_), longest = std::max(wasSize_, nowSize_);
+    while (i + 8 <= common && eight(now_ + i) == eight(was_ + i)) i += 8;
+    while (i < common && now_[i] == was_[i]) ++i;
+    if (i >= common) {
+      // Past the shorter, a byte moves where the longer holds one but zero.
+      const unsigned char* longer = nowSize_ > wasSize_ ? now_ : was_;
+      while (i + 8 <= longest && eight(longer + i) == 0) i += 8;
+      while (i < longest && longer[i] == 0) ++i;
+    }
+    return i < longest ? (at_ + i) / kWordBytes : last_ + 1;
+  }
+  // How many words from k (at least one) move as word k does, where both
+  // texts repeat every 7 bytes (a run of blank records, over nothing or
+  // over other blanks).
+  std::uint64_t alike(std::uint64_t k) const {
+    if (k * kWordBytes < at_) return 1;
+    const std::size_t from = static_cast<std::size_t>(k * kWordBytes - at_);
+    std::size_t i = from + kWordBytes;
+    if (from < wasSize_) {
+      // Both repeat, up to where `was` ends (it stops repeating there).
+      const std::size_t limit = std::min(nowSize_, wasSize_);
+      while (i + 8 <= limit && eight(now_ + i) == eight(now_ + i - 7) && eight(was_ + i) == eight(was_ + i - 7)) i += 8;
+      while (i < limit && now_[i] == now_[i - 7] && was_[i] == was_[i - 7]) ++i;
+    } else {
+      i = repeatsTo(now_, nowSize_, i);  // nothing was there: zeros repeat
+    }
+    return std::max<std::uint64_t>(1, (i - from) / kWordBytes);
+  }
+
+ private:
+  // Word k as `s` leaves it, zeros outside it: the other bytes of the word
+  // are the same before and after, and drop out of how it moves.
+  std::uint64_t word(const unsigned char* s, std::size_t size, std::uint64_t k) const {
+    const long long from = static_cast<long long>(k * kWordBytes) - static_cast<long long>(at_);
+    const auto n = static_cast<long long>(size);
+    if (from >= 0 && from + 8 <= n) return eight(s + from) & ((1ull << 56) - 1);
+    if (from >= n || from + static_cast<long long>(kWordBytes) <= 0) return 0;
+    std::uint64_t w = 0;
+    for (long long j = std::max(0LL, -from); j < static_cast<long long>(kWordBytes) && from + j < n; ++j)
+      w |= static_cast<std::uint64_t>(s[from + j]) << (8 * j);
+    return w;
+  }
+  std::uint64_t at_;
+  const unsigned char *was_, *now_;
+  std::size_t wasSize_, nowSize_;
+  std::uint64_t last_;
+};
+
+// One lane of the sum: its weight x, 1/x, 1/(1/x - 1), and the first powers
+// of 1/x (the gaps between the words a save moves are short), all modulo
+// the prime.
+struct Lane {
+  std::uint64_t x, back, run;
+  std::array<std::uint64_t, 64> backs{};
+  explicit Lane(std::uint64_t weight) : x(weight), back(power(weight, kPrime - 2)), run(power(back - 1, kPrime - 2)) {
+    backs[0] = 1;
+    for (std::size_t i = 1; i < backs.size(); ++i) backs[i] = times(backs[i - 1], back);
+  }
+  // (1/x)^e.
+  std::uint64_t backTo(std::uint64_t e) const { return e < backs.size() ? backs[e] : power(back, e); }
+};
+
+}  // namespace
+
+void MoveSum(Sum& sum, long long offset, std::string_view was, std::string_view now) {
+  if (std::max(was.size(), now.size()) == 0 || offset < 0) return;
+  static const Lane laneA(kWeightA), laneB(kWeightB);
+  const Moves moves(static_cast<std::uint64_t>(offset), was, now);
+  // The words that move, summed from the first to the last with 1/x
+  // (Horner's rule: one product a word and lane; the words between that
+  // move by nothing, a power of 1/x), then weighed with x to the power of
+  // the last. A run of words that move alike is taken at once: after `len`
+  // of them the sum holds g y^len + d (y^len - 1) / (y - 1), y being 1/x.
+  std::uint64_t end = moves.next(0);
+  if (end > moves.last()) return;
+  std::uint64_t a = 0, b = 0;  // `end`: one past the last word summed
+  auto of = [&](std::uint64_t k) { return k <= moves.last() ? moves.of(k) : 0; };
+  std::uint64_t d = moves.of(end);  // how word `end` moves: never by nothing
+  for (;;) {
+    std::uint64_t len = 1, following = of(end + 1);
+    if (following == d) {
+      len = moves.alike(end);
+      if (len > 1) following = of(end + len);
+    }
+    if (len == 1) {
+      a = plus(times(a, laneA.back), d);
+      b = plus(times(b, laneB.back), d);
+    } else {
+      // (A power of 1/x is never 0.)
+      const std::uint64_t ya = laneA.backTo(len), yb = laneB.backTo(len);
+      a = plus(times(a, ya), times(d, times(ya - 1, laneA.run)));
+      b = plus(times(b, yb), times(d, times(yb - 1, laneB.run)));
+    }
+    end += len;
+    if (following != 0) {
+      d = following;
+      continue;
+    }
+    const std::uint64_t next = moves.next(end);
+    if (next > moves.last()) break;
+    // The words between move by nothing.
+    a = times(a, laneA.backTo(next - end));
+    b = times(b, laneB.backTo(next - end));
+    end = next;
+    d = moves.of(end);
+  }
+  sum.a = plus(sum.a, times(a, power(laneA.x, end - 1)));
+  sum.b = plus(sum.b, times(b, power(laneB.x, end - 1)));
 }
 
 // ---- the data files of a folder
 
+const std::vector<std::string>& DataFileNames() {
+  // The record files of a tournament: what the start-up load reads into the
+  // tables and the saves write back record by record.
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const FileShape* f :
+         {&kTournFile,           &kSchoolFile,    &kCityFile,       &kTeamFile,      &kSpeaker3File,
+          &kJudgeFile,           &kRoomFile,      &kPPrefFile,      &kEPrefFile,     &kXPrefFile,
+          &kTBlockFile,          &kPResultFile,   &kEResultFile,    &kETripFile,     &kEDoubFile,
+          &kERestFile,           &kTeamNotesFile, &kJudgeNotesFile, &kRoomNotesFile, &kTeamActivationFile,
+          &kJudgeActivationFile, &kTeamIndexFile, &kJudgeIndexFile, &kSchedBEFile,   &kSchedBPFile,
+          &kDebaterIdFile})
+      all.emplace_back(f->name);
+    std::sort(all.begin(), all.end());
+    return all;
+  }();
+  return names;
+}
+
 bool IsDataFileName(std::string_view name) {
-  return BareName(name) && name != kFolderIdName && name.front() != '.' &&
-         name.find(".kalvnew-") == std::string_view::npos && !asideJournalName(name);
+  const std::vector<std::string>& names = DataFileNames();
+  return std::binary_search(names.begin(), names.end(), name, std::less<>());
 }
 
 std::map<std::string, FileNow> DataFilesNow(const std::string& folder) {
   std::map<std::string, FileNow> files;
-  Listing list(folder);
-  if (!list.dir) throw FileError(folder, fileio::FailureText("reading the folder", errno));
-  while (const dirent* e = ::readdir(list.dir)) {
-    const std::string name = e->d_name;
-    if (!IsDataFileName(name)) continue;
+  for (const std::string& name : DataFileNames()) {
     const std::string path = folder + "/" + name;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) continue;  // gone meanwhile
+    if (::lstat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT || errno == ENOTDIR) continue;
+      throw FileError(path, fileio::FailureText("reading", errno));
+    }
     FileNow& f = files[name];
     if (!S_ISREG(st.st_mode)) {
       f.regular = false;
@@ -194,23 +320,17 @@ std::vector<FileSum> KnownState::now(const std::string& folder) {
     files_.clear();
     folder_ = folder;
   }
-  Listing list(folder);
-  if (!list.dir) throw FileError(folder, fileio::FailureText("reading the folder", errno));
   std::map<std::string, Known> next;
-  while (const dirent* e = ::readdir(list.dir)) {
-    const std::string name = e->d_name;
-    if (!IsDataFileName(name)) continue;
+  for (const std::string& name : DataFileNames()) {
+    const std::string path = folder + "/" + name;
     struct stat st {};
-    if (::fstatat(::dirfd(list.dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     auto was = files_.find(name);
-    if (was != files_.end() && was->second.seen && was->second.device == st.st_dev && was->second.inode == st.st_ino &&
-        was->second.size == static_cast<long long>(st.st_size) && was->second.mtime == nanos(st.st_mtim) &&
-        was->second.ctime == nanos(st.st_ctim)) {
+    if (was != files_.end() && was->second.seen && sameRecord(was->second, st)) {
       next.emplace(name, was->second);
       continue;
     }
     // New to the run, or changed outside its saves: read.
-    const std::string path = folder + "/" + name;
     int err = 0;
     bool notRegular = false;
     fileio::Fd fd = fileio::OpenRegular(path, O_RDONLY | O_NOFOLLOW, err, notRegular);
@@ -221,10 +341,7 @@ std::vector<FileSum> KnownState::now(const std::string& folder) {
     k.size = static_cast<long long>(bytes.size());
     k.sum = SumOf(bytes);
     k.seen = static_cast<long long>(st.st_size) == k.size;
-    k.device = st.st_dev;
-    k.inode = st.st_ino;
-    k.mtime = nanos(st.st_mtim);
-    k.ctime = nanos(st.st_ctim);
+    record(k, st);
     next.emplace(name, k);
   }
   files_ = std::move(next);
@@ -234,12 +351,29 @@ std::vector<FileSum> KnownState::now(const std::string& folder) {
   return state;
 }
 
+bool KnownState::unchanged(const std::string& folder) const {
+  if (folder != folder_) return false;
+  std::string path;
+  path.reserve(folder.size() + 32);
+  // The names and the files known, both in order.
+  auto k = files_.begin();
+  for (const std::string& name : DataFileNames()) {
+    while (k != files_.end() && k->first < name) ++k;  // not a data file's name
+    const bool known = k != files_.end() && k->first == name;
+    path.assign(folder).append("/").append(name);
+    struct stat st {};
+    const bool there = ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (!known ? there : !there || !k->second.seen || !sameRecord(k->second, st)) return false;
+  }
+  return true;
+}
+
 bool KnownState::agrees(const std::string& folder, const std::vector<FileChange>& inside) const {
   if (folder != folder_) return false;
   for (const FileChange& c : inside) {
-    const std::string name = std::filesystem::path(c.path).filename().string();
+    const std::string_view name = baseName(c.path);
     if (!IsDataFileName(name)) continue;
-    auto k = files_.find(name);
+    auto k = files_.find(std::string(name));
     if (k == files_.end() ? c.sizeBefore >= 0 : c.sizeBefore != k->second.size) return false;
   }
   return true;
@@ -248,13 +382,13 @@ bool KnownState::agrees(const std::string& folder, const std::vector<FileChange>
 void KnownState::saved(const std::string& folder, const std::vector<FileChange>& inside) {
   if (folder != folder_) return;
   for (const FileChange& c : inside) {
-    const std::string name = std::filesystem::path(c.path).filename().string();
+    const std::string_view name = baseName(c.path);
     if (!IsDataFileName(name)) continue;
     if (c.remove) {
-      files_.erase(name);
+      files_.erase(std::string(name));
       continue;
     }
-    Known& k = files_[name];
+    Known& k = files_[std::string(name)];
     for (std::size_t i = 0; i < c.spans.size(); ++i)
       MoveSum(k.sum, c.spans[i].first, i < c.before.size() ? c.before[i] : std::string_view(), c.spans[i].second);
     MoveSum(k.sum, c.newSize, c.cut, {});
@@ -265,20 +399,21 @@ void KnownState::saved(const std::string& folder, const std::vector<FileChange>&
 
 void KnownState::written(const std::vector<FileChange>& inside) {
   for (const FileChange& c : inside) {
-    auto k = files_.find(std::filesystem::path(c.path).filename().string());
-    if (k == files_.end() || fileio::FolderOf(c.path) != folder_) continue;
+    const std::string_view name = baseName(c.path);
+    if (!IsDataFileName(name)) continue;
+    auto k = files_.find(std::string(name));
+    if (k == files_.end() || c.path.size() != folder_.size() + 1 + name.size() ||
+        c.path.compare(0, folder_.size(), folder_) != 0)
+      continue;
     struct stat st {};
     k->second.seen = ::lstat(c.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
                      static_cast<long long>(st.st_size) == k->second.size && !k->second.doubt;
-    k->second.device = st.st_dev;
-    k->second.inode = st.st_ino;
-    k->second.mtime = nanos(st.st_mtim);
-    k->second.ctime = nanos(st.st_ctim);
+    record(k->second, st);
   }
 }
 
 void KnownState::unsure(const std::string& path) {
-  auto k = files_.find(std::filesystem::path(path).filename().string());
+  auto k = files_.find(std::string(baseName(path)));
   if (k == files_.end()) return;
   k->second.seen = false;
   k->second.doubt = true;

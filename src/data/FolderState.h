@@ -2,17 +2,22 @@
 // The state of a data folder's files as the save journal keeps it
 // (SaveJournal.h), and the folder's mark of its files.
 //
-// The data files of a folder are its regular files, the journal's own aside
-// (the journal, journals set aside, KALVFolder.DAT) and names the program
-// never gives (those beginning with a dot, the new copy of a file replaced
-// whole). A journal's header keeps each one's size and the sum of its
-// bytes when the journal began: the state its first save began from. The
-// sum is a sum over the file's bytes, each taken with a weight of its place,
-// modulo a prime: a save moves it on from the bytes it writes and those it
-// found there, so the journal of a run keeps it up to date without reading
-// a file again. The run reads each file once (its first save, or when the
-// file was changed outside its saves, as the system's record of the file
-// tells) and moves the sums on as it saves.
+// The data files of a folder are the tournament's record files, which the
+// start-up load reads and the saves write through the journal
+// (DataFileNames). They alone enter the start's rule (JournalStart.cpp):
+// whatever else the folder holds (the sheets written for contestants in
+// JPREF, the text copies and exports the program writes, an operator's
+// notes, what another program leaves there) is no part of it. A journal's
+// header keeps each data file's size and the sum of its bytes when the
+// journal began: the state its first save began from. The sum is a sum over
+// the file's bytes, each taken with a weight of its place, modulo a prime:
+// a save moves it on from the bytes it writes and those it found there, so
+// the journal of a run keeps it up to date without reading a file again.
+// The run reads each file once (its first save, or when the file was
+// changed outside its saves, as the system's record of the file tells) and
+// moves the sums on as it saves; a save that finds a data file changed
+// outside the run's saves (its size, its times) begins a new journal from
+// the files as they are.
 //
 // The mark, KALVFolder.DAT beside the data files: the folder's value, drawn
 // when its files have no mark and kept from then on (a copy of the folder
@@ -20,6 +25,8 @@
 // save that changes a data file moves on within its own record.
 //   "KALVFLD2"  16 bytes: the folder's value  16 bytes: the save id  u32 CRC of all before
 //   (the version before's "KALVFLD1" holds the folder's value alone)
+
+#include <sys/stat.h>
 
 #include <map>
 #include <string>
@@ -40,7 +47,9 @@ void MoveSum(Sum& sum, long long offset, std::string_view was, std::string_view 
 
 // ---- the data files of a folder
 
-// Whether `name` is a data file of a folder whose journal keeps its state.
+// The data files' names, sorted.
+const std::vector<std::string>& DataFileNames();
+// Whether `name` is one of them.
 bool IsDataFileName(std::string_view name);
 
 // A data file of a folder as it is now: its bytes.
@@ -65,6 +74,10 @@ class KnownState {
   // save found (their sizes before): false when a file was changed outside
   // the run's saves since.
   bool agrees(const std::string& folder, const std::vector<FileChange>& inside) const;
+  // Whether every data file of `folder` is as the run last read or wrote it,
+  // by the system's record of it (there or not, its size and times): false
+  // when one may have changed outside the run's saves since.
+  bool unchanged(const std::string& folder) const;
   // The save `inside` (its changes of the data files of `folder`) is in the
   // journal: the sums move on with it.
   void saved(const std::string& folder, const std::vector<FileChange>& inside);
@@ -84,6 +97,8 @@ class KnownState {
     unsigned long long device = 0, inode = 0;
     long long mtime = 0, ctime = 0;
   };
+  static bool sameRecord(const Known& k, const struct stat& st);
+  static void record(Known& k, const struct stat& st);
   std::string folder_;
   std::map<std::string, Known> files_;
 };

@@ -5,8 +5,8 @@
 //
 // Layout (integers little-endian, CRC-32):
 //   journal header, once:
-//     "KALVJNL5"  u8 state (1 while a start finishes the last save, which it
-//     found unfinished; not in the checksum)  7 bytes 0  u64 journal id (a
+//     "KALVJNL5"  u8 state (1 once a start has begun to write the data
+//     files as the journal's last save leaves them; not in the checksum)  7 bytes 0  u64 journal id (a
 //     random value drawn for this journal)  u64 data folder device  u64 data
 //     folder inode  16 bytes: the folder's value of its mark  16 bytes: the
 //     id of the last save the files held when the journal began (0 when

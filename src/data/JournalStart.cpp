@@ -216,9 +216,6 @@ struct FileVerdict {
     std::size_t firstWrite, lastWrite;
   };
   std::vector<Run> lastRuns;
-  // One past the place of its last byte, in any block, that holds only
-  // what the last save found (0: none).
-  std::size_t foundTo = 0;
 };
 
 // The stretch of a file its saves write or cut: [low, high).
@@ -334,7 +331,7 @@ class Trace {
 // (null: there was none) where `startKnown` (a journal of this version),
 // else nothing is known of it but what the changes tell.
 FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* start, bool startKnown,
-                         const std::vector<ChangeOf>& changes) {
+                         const std::vector<ChangeOf>& changes, bool blockWise = true) {
   FileVerdict v;
   const bool present = now && now->regular;
   const std::string_view bytes = present ? std::string_view(now->bytes) : std::string_view();
@@ -493,20 +490,6 @@ FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* st
       if (v.lastRuns.empty() || v.lastRuns.back().wrote != wrote) v.lastRuns.push_back({place, wrote, write, write});
       v.lastRuns.back().lastWrite = write;
     }
-    if (last) {
-      const journal::FileChange& ch = *last->change;
-      std::size_t place = 0;
-      for (const auto& [offset, span] : ch.spans) {
-        const auto at = static_cast<std::size_t>(offset);
-        const std::size_t sizeBefore = static_cast<std::size_t>(std::max(ch.sizeBefore, 0LL));
-        for (std::size_t i = at; i < std::min(at + span.size(), std::min(sizeBefore, currentSize)); ++i) {
-          const short was = beforeLast[i - low];
-          if (was >= 0 && was <= 255 && current[i] == was && current[i] != static_cast<unsigned char>(span[i - at]))
-            v.foundTo = place + (i - at) + 1;
-        }
-        place += span.size();
-      }
-    }
     blocksHeld = std::all_of(held.begin(), held.end(), [](char h) { return h != 0; });
   }
   // Elsewhere it is as the journal began: there below its size then, and
@@ -516,7 +499,7 @@ FileVerdict throughSaves(const journal::FileNow* now, const journal::FileSum* st
     if (a < b && (a < low || b > high)) v.explained = false;
   }
   if (!v.explained) v.how = lengthAlone ? JournalRecovery::How::OtherLength : JournalRecovery::How::OtherBytes;
-  if (!blocksHeld) {
+  if (!blocksHeld && blockWise) {
     v.explained = false;
     v.how = JournalRecovery::How::OtherBytes;
   }
@@ -738,6 +721,83 @@ std::optional<FileVerdict> atFirstOrLast(const journal::FileNow* now, const jour
   return v;
 }
 
+// One past the place, in the order a save writes them (its spans in order,
+// then what it cuts off), of the last byte of the change `c` that the file
+// (`now`: null when it is not there) does not hold as the save left it; 0
+// where it holds the change whole.
+std::size_t NotWrittenTo(const journal::FileNow* now, const journal::FileChange& c) {
+  const bool present = now && now->regular;
+  const std::string_view bytes = present ? std::string_view(now->bytes) : std::string_view();
+  std::size_t place = 0, to = 0;
+  for (const auto& [offset, span] : c.spans) {
+    const auto at = static_cast<std::size_t>(offset);
+    for (std::size_t j = span.size(); j-- > 0;)
+      if (!present || at + j >= bytes.size() || bytes[at + j] != span[j]) {
+        to = place + j + 1;
+        break;
+      }
+    place += span.size();
+  }
+  // What it cuts off (all of a file it removes) is still there.
+  const std::size_t kept = c.remove ? 0 : static_cast<std::size_t>(c.newSize);
+  if (present && (c.remove || bytes.size() > kept)) to = std::max(to, place + (bytes.size() - kept));
+  // A file it makes, or leaves longer, that is not there or shorter (its
+  // length is set after its spans).
+  if (!c.remove && (!present || bytes.size() < kept)) to = std::max(to, place + 1);
+  return to;
+}
+
+// One past the place, in the order a save writes them, of the last byte of
+// the change `c` (`differed`: its stretches, span by span, as read back)
+// that the file (`now`: null when it is not there) holds as the save found
+// it, where the save wrote something else; 0 where there is none. (A file
+// beside the data files, or the files' mark: what the save did not reach,
+// or put back.)
+std::size_t FoundTo(const journal::FileNow* now, const journal::FileChange& c, const std::string_view* differed) {
+  if (!differed) return NotWrittenTo(now, c);  // an earlier version's record does not tell what it found
+  const bool present = now && now->regular;
+  const std::string_view bytes = present ? std::string_view(now->bytes) : std::string_view();
+  // A file it made held nothing: each byte past its size now (all of them
+  // where it is not there, the tail of a write of it cut, all of it where
+  // it was made empty) is as the save found it.
+  std::size_t place = 0, to = 0;
+  for (std::size_t k = 0; k < c.spans.size(); ++k) {
+    const auto& [offset, span] = c.spans[k];
+    const auto at = static_cast<std::size_t>(offset);
+    const std::string found = journal::FoundBy(c, k, differed[k]);
+    for (std::size_t j = 0; j < span.size(); ++j) {
+      // Past the file's size then, nothing was there.
+      const bool held =
+          j < found.size() ? present && at + j < bytes.size() && bytes[at + j] == found[j] : at + j >= bytes.size();
+      if (held && (j >= found.size() || found[j] != span[j])) to = place + j + 1;
+    }
+    place += span.size();
+  }
+  // What it cuts off, still there.
+  const std::size_t kept = c.remove ? 0 : static_cast<std::size_t>(c.newSize);
+  for (std::size_t i = kept; i < std::min(bytes.size(), kept + c.cut.size()); ++i)
+    if (bytes[i] == c.cut[i - kept]) to = std::max(to, place + (i - kept) + 1);
+  return to;
+}
+
+// Whether `bytes` are a mark of the journal's own from before its save
+// `last`: the one it began from, or one a save before `last` gave.
+bool markOfTheJournalBefore(const Parsed& p, const journal::Record& last, std::string_view bytes) {
+  const journal::FolderTie& began = p.header.tie;
+  const journal::FolderMark m = journal::DecodeFolderMark(bytes);
+  if (!began.folderId.empty() && m.state == journal::FolderMark::State::Whole && m.value == began.folderId &&
+      m.saveId == began.saveId)
+    return true;
+  for (const journal::Record& r : p.records) {
+    if (&r == &last) break;
+    for (const journal::FileChange& c : r.changes)
+      if (c.path == kFolderIdName && !c.remove && c.spans.size() == 1 && c.spans[0].first == 0 &&
+          c.spans[0].second == bytes)
+        return true;
+  }
+  return false;
+}
+
 // What the start found the data files to be beside a journal.
 struct Verdict {
   bool theirs = true;                             // the journal is these files' (for its version)
@@ -810,44 +870,67 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
       if (std::optional<journal::FileNow> f = oneFileNow(folder, name)) now.emplace(name, std::move(*f));
   std::map<std::string, const journal::FileSum*> began;
   for (const journal::FileSum& f : p.header.files) began[f.name] = &f;
+  // The data files, and the files its saves write; nothing else the folder
+  // holds (a journal of the version before kept every file of the folder).
   std::set<std::string> names;
   for (const auto& [name, changes] : byFile) names.insert(name);
   if (stated) {
     for (const auto& [name, f] : now) names.insert(name);
-    for (const auto& [name, f] : began) names.insert(name);
+    for (const auto& [name, f] : began)
+      if (journal::IsDataFileName(name)) names.insert(name);
   }
   v.holdsKnown = true;
   std::map<std::string, FileVerdict> verdicts;
   // The runs of the journal's last save's bytes as found and as written, in
   // the order the save writes them: its change of the file, and the run.
   std::vector<std::tuple<std::size_t, std::size_t, const FileVerdict::Run*, const std::string*>> runs;
-  // Its last data file, and where each of its files last holds a byte as it found it.
-  std::size_t lastData = 0;
-  std::vector<std::pair<std::size_t, std::size_t>> foundAfter;
+  // Where the last save's bytes, in the order it writes them, last hold
+  // something else than what it wrote: its change of the file, and one past
+  // the byte's place.
+  std::optional<std::pair<std::size_t, std::size_t>> notWritten;
+  auto notWrittenAt = [&](std::size_t change, std::size_t to) {
+    if (to > 0 && (!notWritten || *notWritten < std::pair{change, to})) notWritten = std::pair{change, to};
+  };
   for (const std::string& name : names) {
     auto n = now.find(name);
     auto b = began.find(name);
     const journal::FileNow* is = n == now.end() ? nullptr : &n->second;
     const journal::FileSum* was = b == began.end() ? nullptr : b->second;
     auto c = byFile.find(name);
-    // A name no data file has (one only a journal made by hand could give)
-    // is not in the state the journal kept: its saves alone tell of it.
-    const bool startKnown = stated && journal::IsDataFileName(name);
     const std::vector<ChangeOf> none;
     const std::vector<ChangeOf>& changes = c == byFile.end() ? none : c->second;
-    std::optional<FileVerdict> quick = startKnown ? atFirstOrLast(is, was, changes) : std::nullopt;
-    const FileVerdict& f = verdicts[name] = quick ? *quick : throughSaves(is, was, startKnown, changes);
+    if (!journal::IsDataFileName(name)) {
+      // A file its saves write beside the data files (a text copy, an
+      // export): no part of the rule. It is written as the last save leaves
+      // it, and tells only whether that save stopped before it.
+      v.toWrite.insert(name);
+      if (!changes.empty() && changes.back().lastSave)
+        notWrittenAt(changes.back().at, FoundTo(is, *changes.back().change, changes.back().differed));
+      continue;
+    }
+    std::optional<FileVerdict> quick = stated ? atFirstOrLast(is, was, changes) : std::nullopt;
+    const FileVerdict& f = verdicts[name] =
+        quick ? *quick : throughSaves(is, was, stated, changes, !p.header.finishing);
     for (const FileVerdict::Run& r : f.lastRuns) runs.emplace_back(changes.back().at, r.place, &r, &name);
-    if (!changes.empty() && changes.back().lastSave) {
-      lastData = std::max(lastData, changes.back().at);
-      if (f.foundTo > 0) foundAfter.emplace_back(changes.back().at, f.foundTo);
-      // A file the save made longer, or made, that is back at its size before
-      // it (or gone again) holds past that size what the save found there:
-      // the save did not reach it, or its put-back cut it back.
-      const journal::FileChange& fc = *changes.back().change;
-      const long long sizeNow = is && is->regular ? static_cast<long long>(is->bytes.size()) : -1;
-      if (!fc.remove && fc.newSize > fc.sizeBefore && sizeNow == fc.sizeBefore)
-        foundAfter.emplace_back(changes.back().at, std::numeric_limits<std::size_t>::max());
+    if (!changes.empty() && changes.back().lastSave)
+      notWrittenAt(changes.back().at, NotWrittenTo(is, *changes.back().change));
+  }
+  // The files' mark is the last save's last data write: the save stopped
+  // at or before it exactly where the mark holds what the save found there
+  // (in part, a write of it cut), or a mark of the journal's own from
+  // before the save (a power cut lost that save's write of it too). Where
+  // the save gives the mark, it alone tells.
+  std::optional<bool> markStopped;
+  if (lastSave) {
+    std::size_t spans = 0;  // of the changes before
+    for (const journal::FileChange& c : lastSave->changes) {
+      if (c.path == kFolderIdName) {
+        const std::optional<journal::FileNow> mark = oneFileNow(folder, kFolderIdName);
+        const journal::FileNow* is = mark ? &*mark : nullptr;
+        markStopped = FoundTo(is, c, lastSave->toldBefore ? lastSave->differed.data() + spans : nullptr) > 0 ||
+                      (is && is->regular && markOfTheJournalBefore(p, *lastSave, is->bytes));
+      }
+      spans += c.spans.size();
     }
   }
   // The last save stops once (a write cut part-way, those after it not
@@ -857,14 +940,21 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
   // wrote them, then as it found them (not reached). A second run as
   // written is not the program's (another copy's save of the same bytes).
   // A put-back write cut part-way (a run as found, then one as written, in
-  // one write) failed, and the put-back went on over the later writes: some
-  // byte after it holds what the save found there, unless it is the save's
-  // last data write (the mark's write failed). A block wholly at one moment of the journal is as a
-  // power cut may keep it, whatever the other blocks hold.
+  // one write) is a put-back: a write of the save failed at or after it,
+  // in the data folder (the files' mark, its last data write, does not hold
+  // what the save gave it; a save of a version before that gave none: what
+  // it did not reach, or put back after it, holds what it found there) or
+  // outside it. (A save writes each block of a file once: its spans within
+  // a block are joined.) A block wholly at one moment of the journal is as
+  // a power cut may keep it, whatever the other blocks hold. A start that
+  // began to finish the journal (writing whole blocks as its last save
+  // leaves them, in any order) has already found these orders to hold; what
+  // it left is judged byte by byte (a write of its that failed part-way
+  // mixes two moments in a block: the one it found, and the last).
   std::sort(runs.begin(), runs.end());
   int phase = 0;  // 0: as found (put back), 1: as written, 2: as found (not reached)
   bool oneStop = true;
-  std::optional<std::pair<std::size_t, std::size_t>> backCut;  // the change and byte after which the put-back went on
+  std::optional<std::pair<std::size_t, std::size_t>> backCut;  // the change and byte where the put-back was cut
   for (std::size_t k = 0; k < runs.size() && oneStop; ++k) {
     const auto& [change, place, run, name] = runs[k];
     if (run->wrote && phase == 2) oneStop = false;
@@ -873,13 +963,15 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
       backCut = std::pair{change, place};
     phase = run->wrote ? 1 : phase == 1 ? 2 : phase;
   }
-  if (backCut && phase != 2 && backCut->first != lastData &&
-      std::none_of(foundAfter.begin(), foundAfter.end(), [&](const auto& f) { return f > *backCut; }))
+  const bool failedOutside = lastSave && !lastSave->names.outside.empty();
+  if (backCut && !failedOutside && !(markStopped ? *markStopped : notWritten && *notWritten > *backCut))
     oneStop = false;
+  if (p.header.finishing) oneStop = true;
   std::set<std::string> twoStops;
   for (const auto& r : runs)
     if (!oneStop) twoStops.insert(*std::get<3>(r));
   for (const std::string& name : names) {
+    if (!journal::IsDataFileName(name)) continue;
     const FileVerdict& f = verdicts[name];
     auto c = byFile.find(name);
     if (!f.explained || twoStops.count(name)) {
@@ -945,58 +1037,111 @@ std::string freeAsideName(const std::string& folder) {
   return name;
 }
 
-// Writes the whole saves of the journal again, in order, into the data
-// folder alone: the files of `files`, each kept open from its first change
-// to the end, and the files' mark with them (its last one alone when every
-// save writes it whole). With no file to write, the mark alone is written
-// where it is the journal's own (`markOwn`: the one it began from, or one
-// its saves gave) and not yet its last. Then each file written is flushed
-// once, and the folder, before the journal may go.
-void writeAgain(const Parsed& p, const std::string& folder, const std::set<std::string>& files, bool markOwn) {
-  const journal::FileChange* lastMark = nullptr;
-  for (const journal::Record& r : p.records)
-    for (const journal::FileChange& c : r.changes)
-      if (c.path == kFolderIdName) lastMark = &c;
-  const bool markWhole = lastMark && !lastMark->remove && lastMark->spans.size() == 1 &&
-                         lastMark->spans[0].first == 0 &&
-                         static_cast<long long>(lastMark->spans[0].second.size()) == lastMark->newSize;
-  if (files.empty()) {
-    if (!markOwn || !markWhole || holds(journal::FolderMarkPath(folder), *lastMark)) return;
-  }
-  std::set<std::string> written;
-  std::map<std::string, fileio::Fd> open;
+// A file of the data folder as the start finds it and as the journal's
+// last save leaves it (nullopt: not there).
+struct FinalFile {
+  std::string path;
+  std::optional<std::string> now, wanted;
+};
+
+// The file at `path` as it is (nullopt when it is not there).
+std::optional<std::string> bytesIfThere(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  return readFileBytes(path);
+}
+
+// `bytes` (nullopt: no file) with the changes of the journal's saves to the
+// file `name` made in order, as writing them again would leave it.
+std::optional<std::string> replayed(const Parsed& p, const std::string& name, std::optional<std::string> bytes) {
   for (const journal::Record& r : p.records) {
     if (r.kind != journal::kSave) continue;
     for (const journal::FileChange& c : r.changes) {
-      if (c.path == kFolderIdName ? markWhole && &c != lastMark : !files.count(c.path)) continue;
-      const std::string target = folder + "/" + c.path;
-      written.insert(target);
+      if (c.path != name) continue;
       if (c.remove) {
-        open.erase(target);
-        const std::string what = journal::WriteChange(target, c, false, false);
-        if (!what.empty()) throw FileError(target, what);
+        bytes.reset();
         continue;
       }
-      auto f = open.find(target);
-      if (f == open.end()) {
-        int err = 0;
-        bool notRegular = false;
-        fileio::Fd fd = fileio::OpenRegular(target, O_RDWR | O_CREAT, err, notRegular);
-        if (!fd.valid()) throw FileError(target, fileio::OpenFailureText(target, err, notRegular));
-        f = open.emplace(target, std::move(fd)).first;
+      if (!bytes) bytes.emplace();
+      for (const auto& [offset, span] : c.spans) {
+        const auto at = static_cast<std::size_t>(offset);
+        if (bytes->size() < at + span.size()) bytes->resize(at + span.size(), '\0');
+        bytes->replace(at, span.size(), span);
       }
-      const std::string what = journal::WriteSpans(f->second.get(), target, c, false);
-      if (!what.empty()) throw FileError(target, what);
+      bytes->resize(static_cast<std::size_t>(c.newSize), '\0');
     }
   }
-  for (const std::string& target : written) {
-    auto f = open.find(target);
-    const int e = f != open.end() ? fileio::FlushFd(f->second.get(), target) : fileio::FlushPath(target);
-    if (e != 0 && e != ENOENT) throw FileError(target, fileio::FailureText("flushing to the disk", e));
-    if (f != open.end())
-      if (int c = f->second.close()) throw FileError(target, fileio::FailureText("writing", c));
+  return bytes;
+}
+
+// What the start writes into the data folder alone: the files of `files`
+// (not yet as the journal's last save leaves them) and the files' mark with
+// them. With no such file, the mark alone where it is the journal's own
+// (`markOwn`: the one it began from, or one its saves gave) and not yet its
+// last (a write of it the disk lost).
+std::vector<FinalFile> finalFiles(const Parsed& p, const std::string& folder, const std::set<std::string>& files,
+                                  bool markOwn) {
+  std::vector<FinalFile> plan;
+  for (const std::string& name : files) {
+    FinalFile f{folder + "/" + name, bytesIfThere(folder + "/" + name), {}};
+    f.wanted = replayed(p, name, f.now);
+    if (f.wanted != f.now) plan.push_back(std::move(f));
   }
-  if (!written.empty())
+  const journal::FileChange* lastMark = nullptr;
+  for (const journal::Record& r : p.records)
+    for (const journal::FileChange& c : r.changes)
+      if (r.kind == journal::kSave && c.path == kFolderIdName) lastMark = &c;
+  const bool markWhole = lastMark && !lastMark->remove && lastMark->spans.size() == 1 &&
+                         lastMark->spans[0].first == 0 &&
+                         static_cast<long long>(lastMark->spans[0].second.size()) == lastMark->newSize;
+  if (lastMark && (!plan.empty() || (markOwn && markWhole))) {
+    FinalFile m{journal::FolderMarkPath(folder), bytesIfThere(journal::FolderMarkPath(folder)), {}};
+    m.wanted = markWhole ? std::optional<std::string>(std::string(lastMark->spans[0].second))
+                         : replayed(p, kFolderIdName, m.now);
+    if (m.wanted != m.now) plan.push_back(std::move(m));
+  }
+  return plan;
+}
+
+// Brings the files of `plan` to what the journal's last save leaves in
+// them, the mark last. A file is written a block at a time, only where it
+// differs, each block whole as the last save leaves it; so that a start
+// stopped at any moment (a kill, a power cut that keeps any of its blocks)
+// leaves each block as it found it or as the last save leaves it, which the
+// next start finishes in turn. Then each file written is flushed once, and
+// the folder, before the journal may go.
+void writeFinal(const std::vector<FinalFile>& plan, const std::string& folder) {
+  std::vector<std::pair<std::string, fileio::Fd>> open;
+  for (const FinalFile& f : plan) {
+    if (!f.wanted) {
+      if (!fileio::StartCuts(-1, f.path, 0) || (::unlink(f.path.c_str()) != 0 && errno != ENOENT))
+        throw FileError(f.path, fileio::FailureText("removing", errno));
+      continue;
+    }
+    int err = 0;
+    bool notRegular = false;
+    fileio::Fd fd = fileio::OpenRegular(f.path, O_RDWR | O_CREAT, err, notRegular);
+    if (!fd.valid()) throw FileError(f.path, fileio::OpenFailureText(f.path, err, notRegular));
+    const std::string& wanted = *f.wanted;
+    const std::string_view now = f.now ? std::string_view(*f.now) : std::string_view();
+    for (std::size_t b = 0; b < wanted.size(); b += journal::kBlock) {
+      const std::size_t n = std::min(journal::kBlock, wanted.size() - b);
+      if (b + n <= now.size() && now.compare(b, n, std::string_view(wanted).substr(b, n)) == 0) continue;
+      if (!fileio::WriteAll(fd.get(), f.path, static_cast<long long>(b), wanted.data() + b, n, true,
+                            fileio::Writer::Finishing))
+        throw FileError(f.path, fileio::FailureText("writing", errno));
+    }
+    if (fileio::SizeOf(fd.get()) != static_cast<long long>(wanted.size()) &&
+        (!fileio::StartCuts(fd.get(), f.path, static_cast<long long>(wanted.size())) ||
+         ::ftruncate(fd.get(), static_cast<off_t>(wanted.size())) != 0))
+      throw FileError(f.path, fileio::FailureText("writing", errno));
+    open.emplace_back(f.path, std::move(fd));
+  }
+  for (auto& [path, fd] : open) {
+    if (int e = fileio::FlushFd(fd.get(), path)) throw FileError(path, fileio::FailureText("flushing to the disk", e));
+    if (int c = fd.close()) throw FileError(path, fileio::FailureText("writing", c));
+  }
+  if (!plan.empty())
     if (int e = fileio::FlushPath(folder))
       throw FileError(folder, fileio::FailureText("flushing the folder to the disk", e));
 }
@@ -1124,8 +1269,14 @@ JournalRecovery ReplayJournal(const std::string& folder) {
     result.outsideFiles = n.outside;
   };
   if (last && !last->names.outside.empty() && !lastDone) outsideOf(last->names);
-  const bool tailIsDone = p.tail.headerWhole && p.tail.kind == journal::kOutsideDone;
-  if (p.status == Parsed::Status::Tail && !tailIsDone) {
+  // A record cut off after a save that writes outside the data folder, and
+  // before the note that those files are done, is that note: the save after
+  // it begins only once the note is whole.
+  const bool awaitsDone =
+      !p.records.empty() && p.records.back().kind == journal::kSave && last && !last->names.outside.empty();
+  const bool tailIsDone = p.tail.headerWhole ? p.tail.kind == journal::kOutsideDone : awaitsDone;
+  const bool cutOff = p.status == Parsed::Status::Tail && !tailIsDone;
+  if (cutOff) {
     // The save cut off had not begun on any file: not in the data folder,
     // nor outside it.
     const bool outsideOnly = p.tail.named && p.tail.names.files.empty() && !p.tail.names.outside.empty();
@@ -1136,32 +1287,37 @@ JournalRecovery ReplayJournal(const std::string& folder) {
       result.names = p.tail.names.files;
       if (p.tail.named && !p.tail.names.outside.empty()) outsideOf(p.tail.names);
     }
-  } else if (last && (p.header.finishing || [&] {
-               // The mark aside: it moves on with the files, and tells nothing
-               // of whether they hold the save.
-               for (const journal::FileChange& c : last->changes)
-                 if (c.path != kFolderIdName && !holds(folder + "/" + c.path, c)) return true;
-               return false;
-             }())) {
-    result.kind = JournalRecovery::Kind::Finished;
-    result.names = last->names.files;
-    // Said in the journal before a file is written: a start killed after its
-    // last write tells again that it finished the save.
-    if (!p.header.finishing) {
-      int err = 0;
-      bool notRegular = false;
-      fileio::Fd f = fileio::OpenRegular(path, O_RDWR | O_NOFOLLOW, err, notRegular);
-      const char one = 1;
-      if (!f.valid()) throw FileError(path, fileio::OpenFailureText(path, err, notRegular));
-      if (!fileio::WriteAll(f.get(), path, static_cast<long long>(journal::kStateAt), &one, 1, false))
-        throw FileError(path, fileio::FailureText("writing", errno));
-      if (int e = fileio::FlushFd(f.get(), path)) throw FileError(path, fileio::FailureText("flushing to the disk", e));
-    }
   }
   // Only the files not yet as the last save leaves them are written, the
   // mark with them; where every file is, the mark alone where it is the
   // journal's own and a write of it did not reach the disk, else nothing.
-  writeAgain(p, folder, verdict.toWrite, result.markLacking.empty());
+  const std::vector<FinalFile> plan = finalFiles(p, folder, verdict.toWrite, result.markLacking.empty());
+  const bool dataToWrite = std::any_of(plan.begin(), plan.end(),
+                                       [&](const FinalFile& f) { return f.path != journal::FolderMarkPath(folder); });
+  if (!cutOff && last && (p.header.finishing || dataToWrite || [&] {
+        // The mark aside: it moves on with the files, and tells nothing
+        // of whether they hold the save.
+        for (const journal::FileChange& c : last->changes)
+          if (c.path != kFolderIdName && !holds(folder + "/" + c.path, c)) return true;
+        return false;
+      }())) {
+    result.kind = JournalRecovery::Kind::Finished;
+    result.names = last->names.files;
+  }
+  // Said in the journal before a file is written: a start stopped on the
+  // way tells again that it finished the save, and the next start, which
+  // finds blocks as this one left them, follows it.
+  if (!plan.empty() && !p.header.finishing) {
+    int err = 0;
+    bool notRegular = false;
+    fileio::Fd f = fileio::OpenRegular(path, O_RDWR | O_NOFOLLOW, err, notRegular);
+    const char one = 1;
+    if (!f.valid()) throw FileError(path, fileio::OpenFailureText(path, err, notRegular));
+    if (!fileio::WriteAll(f.get(), path, static_cast<long long>(journal::kStateAt), &one, 1, false))
+      throw FileError(path, fileio::FailureText("writing", errno));
+    if (int e = fileio::FlushFd(f.get(), path)) throw FileError(path, fileio::FailureText("flushing to the disk", e));
+  }
+  writeFinal(plan, folder);
   return result;
 }
 

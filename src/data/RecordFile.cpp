@@ -221,6 +221,46 @@ void writeBytes(const std::string& path, long long offset, const std::string& da
   save.commit();
 }
 
+// Joins the spans of `f` that share a block of 512 bytes, the bytes between
+// them as the file holds them (zeros past its end): each block of a file is
+// then written once by a save, and once by its put-back, so that a kill or a
+// power cut finds it as it was, as the save wrote it, or as a failing write
+// left it, never between two writes of one save.
+bool joinWithinBlocks(WriteTransaction::Journal::File& f, std::string& failedWhat) {
+  constexpr long long kBlock = 512;
+  if (f.spans.size() < 2) return true;
+  fileio::Fd fd;
+  for (auto it = f.spans.begin(); std::next(it) != f.spans.end();) {
+    auto next = std::next(it);
+    const long long end = it->first + static_cast<long long>(it->second.size());
+    if ((end - 1) / kBlock != next->first / kBlock) {
+      it = next;
+      continue;
+    }
+    std::string gap(static_cast<std::size_t>(next->first - end), '\0');
+    const long long onDisk = f.existed ? std::min(next->first, f.diskSize) - end : 0;
+    if (onDisk > 0) {
+      if (!fd.valid()) {
+        int err = 0;
+        bool notRegular = false;
+        fd = fileio::OpenRegular(f.path, O_RDONLY, err, notRegular);
+        if (!fd.valid()) {
+          failedWhat = fileio::OpenFailureText(f.path, err, notRegular);
+          return false;
+        }
+      }
+      if (fileio::ReadAt(fd.get(), end, gap.data(), static_cast<std::size_t>(onDisk)) != onDisk) {
+        failedWhat = fileio::FailureText("reading", errno ? errno : EIO);
+        return false;
+      }
+    }
+    it->second += gap;
+    it->second += next->second;
+    f.spans.erase(next);
+  }
+  return true;
+}
+
 // Reads what the writing of the save will overwrite or cut off of `f`.
 bool keepBefore(WriteTransaction::Journal::File& f, std::string& failedWhat) {
   f.before.clear();
@@ -311,7 +351,7 @@ bool putBack(const WriteTransaction::Journal::File& f, std::set<std::string>& fo
   if (!fd.valid()) return false;
   bool ok = true;
   for (const auto& [from, bytes] : f.before)
-    ok = fileio::WriteAll(fd.get(), f.path, from, bytes.data(), bytes.size(), true, true) && ok;
+    ok = fileio::WriteAll(fd.get(), f.path, from, bytes.data(), bytes.size(), true, fileio::Writer::PuttingBack) && ok;
   if (fileio::SizeOf(fd.get()) != f.diskSize) ok = ::ftruncate(fd.get(), static_cast<off_t>(f.diskSize)) == 0 && ok;
   ok = ok && fileio::FlushFd(fd.get(), f.path) == 0;
   return fd.close() == 0 && ok;
@@ -352,7 +392,8 @@ void WriteTransaction::Journal::write() {
   for (File& f : files) {
     if (f.removed && !f.existed) continue;
     std::string what;
-    if (!keepBefore(f, what)) throw FileError(f.path, what, FileError::Outcome::NothingSaved);
+    if (!joinWithinBlocks(f, what) || !keepBefore(f, what))
+      throw FileError(f.path, what, FileError::Outcome::NothingSaved);
     if (folder.empty()) folder = journal::JournalFolder(f.path);
     Part& part = journal::InFolder(f.path, folder) ? inside : outside;
     part.changes.push_back(changeOf(f));

@@ -102,6 +102,9 @@ struct WriteAttempt {
   std::size_t size;          // bytes to write
   long long fileSize;        // the file's size before the write
   bool puttingBack = false;  // a write that puts a file back after a failed save
+  // A step of the start that finishes a journal's saves: a write, or (with
+  // `size` 0) the file cut to `offset` bytes or removed.
+  bool finishing = false;
 };
 struct WriteVerdict {
   std::size_t written = 0;

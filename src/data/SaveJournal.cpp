@@ -245,11 +245,18 @@ Mark Append(const std::string& folder, const std::vector<FileChange>& inside, co
   // The other journal could not be checkpointed; it stays for its own start.
   if (!s.path.empty() && s.path != path) s.forget();
   // A data file changed outside this run's saves since its journal began
-  // (the save found another length than the journal's state gives): that
-  // journal ends here, and a new one begins from the files as they are.
-  if (!s.path.empty() && !s.known.agrees(folder, inside)) {
+  // (the save found another length than the journal's state gives, or the
+  // system's record of a file is not as the run left it): that journal ends
+  // here, and a new one begins from the files as they are. Added to, it
+  // would hold saves made on two states of the files.
+  if (!s.path.empty() && (!s.known.agrees(folder, inside) || !s.known.unchanged(folder))) {
     CheckpointJournal();
     if (!s.stopped.empty()) journalFailure(path, s.stopped, FileError::Outcome::NothingSaved);
+    if (!s.path.empty())
+      journalFailure(path,
+                     "a data file was changed outside KALV, and the changes saved before could not be flushed to "
+                     "the disk to begin anew from it",
+                     FileError::Outcome::NothingSaved);
   }
   const bool fresh = s.path.empty();
 

@@ -30,10 +30,12 @@
 //
 // The start-up (ReplayJournal, then EndRecovery once the operator has been
 // told) runs before the data folder is read, while the copy holds the folder
-// (StartUp.h). The whole records of the journal are written again, in
-// order, into the data folder only (each data file that is not yet as they
-// leave it), which finishes a save that a kill or a power cut interrupted
-// and brings back writes a power cut lost from the cache;
+// (StartUp.h). Each file of the data folder that is not yet as the
+// journal's last save leaves it is brought to that state (the blocks that
+// differ, each written whole), which finishes a save that a kill or a
+// power cut interrupted and brings back writes a power cut lost from the
+// cache; the journal's header says first that a start is finishing it, so
+// that a start stopped on the way is followed by one that finishes it;
 // files outside the data folder are never written by a start, and a save
 // whose outside files were not done is reported as not finished. A record
 // cut off while it was being written (the last one: its length, its
@@ -41,14 +43,17 @@
 // belongs to a save that had not happened: no file was touched, and it is
 // dropped.
 //
-// Which files a journal belongs to. A journal is finished exactly where
-// the data folder's files are the state its first save began from, changed
-// only by its own saves' writes, each as a kill or a power cut leaves it:
-// every byte its saves write holds what it held when the journal began or
-// what one of them wrote there (or zero, where a file's length reached the
-// disk before its bytes), and every other byte, every file's length, and
-// which files are there at all, are as they were when the journal began or
-// as its saves left them. The journal's header keeps that state (each data
+// Which files a journal belongs to. The data files are the tournament's
+// record files (DataFileNames, FolderState.h); nothing else the folder
+// holds has a part in this. A journal is finished wherever the data files
+// could be what the program itself left: the state its first save began
+// from, changed only by its own saves' writes, each as a kill, a power cut,
+// a failed write and its put-back, or a start of its own cut part-way
+// leaves them: every byte its saves write holds what it held when the
+// journal began or what one of them wrote there (or zero, where a file's
+// length reached the disk before its bytes), and every other byte, every
+// data file's length, and which data files are there at all, are as they
+// were when the journal began or as its saves left them. The journal's header keeps that state (each data
 // file's size and a sum of its bytes, FolderState.h), and each record the
 // bytes its save found where it writes and those it cuts off. Anything
 // else, a byte, a length, a file there or missing outside what its saves

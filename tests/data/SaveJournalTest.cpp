@@ -343,7 +343,7 @@ TEST_F(Journalled, TwoCopiesStartedTogetherCannotBothRun) {
 // it is finished by the next start like any other (it was lost when the
 // numbering had a gap), and the failed one never comes back.
 TEST_F(Journalled, ASaveAfterAFailedSaveIsFinishedAndTheFailedOneNeverComesBack) {
-  const Files before = FolderFiles(dir.path(), true);
+  Files before = FolderFiles(dir.path(), true);
   std::string bytes;
   Files after;
   {
@@ -361,10 +361,17 @@ TEST_F(Journalled, ASaveAfterAFailedSaveIsFinishedAndTheFailedOneNeverComesBack)
         ADD_FAILURE() << "the save went through";
       } catch (const FileError& e) { EXPECT_EQ(e.outcome(), FileError::Outcome::NothingSaved) << e.message(); }
     }
+    // The failed save was put back: the next save does not know the files'
+    // state without reading them, and begins a journal of its own from them
+    // (the one before checkpointed).
+    const Files beforeThird = FolderFiles(dir.path(), true);
     SaveOperation third(t);
     openData(t, kJudgeFile).write(1, "Judge Third");
     third.commit();
     bytes = fileBytes(journal());
+    EXPECT_NE(bytes.substr(16, 8), beforeThird.at(journal()).substr(16, 8)) << "the journal went on";
+    before = beforeThird;
+    before.erase(journal());
     after = FolderFiles(dir.path(), true);
     after.erase(journal());
     CheckpointJournal();

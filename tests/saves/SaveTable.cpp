@@ -15,6 +15,7 @@
 #include "ScreenDriver.h"
 #include "data/Codec.h"
 #include "data/FileSet.h"
+#include "data/FolderState.h"
 #include "data/Loader.h"
 #include "data/EntityRanges.h"
 #include "data/QuadsModel.h"
@@ -985,7 +986,8 @@ SaveTable::WentOnStarts SaveTable::startsAfterFilesWentOn(const std::string& cut
   constexpr std::size_t kBlock = 512;
   auto ownFiles = [&](const DataFiles& brought) {
     for (const auto& [name, bytes] : brought) {
-      if (name == kFolderIdName) continue;
+      // The mark decides nothing; nor does a file beside the data files.
+      if (name == kFolderIdName || !journal::IsDataFileName(name)) continue;
       std::vector<const std::string*> versions;
       for (const Whole& w : run.wholes)
         if (auto f = w.files.find(t.dataPath(name)); f != w.files.end()) versions.push_back(&f->second);

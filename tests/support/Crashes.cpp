@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <set>
 #include <string_view>
 
@@ -68,7 +69,7 @@ bool RunKilledBeforeWrite(int k, const std::function<void()>& action) {
     if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(&noPainting);
     int seen = 0;
     SetWriteFaultHook([k, &seen](const WriteAttempt& a) -> std::optional<WriteVerdict> {
-      if (!a.puttingBack && ++seen == k) ::kill(::getpid(), SIGKILL);
+      if (!a.puttingBack && !a.finishing && ++seen == k) ::kill(::getpid(), SIGKILL);
       return std::nullopt;
     });
     try {
@@ -90,7 +91,7 @@ std::vector<Files> DisksBeforeEachWrite(const std::string& root, const std::func
   std::vector<Files> disks;
   Files now;
   SetWriteFaultHook([&](const WriteAttempt& a) -> std::optional<WriteVerdict> {
-    if (a.puttingBack) return std::nullopt;
+    if (a.puttingBack || a.finishing) return std::nullopt;
     RefreshFolderFiles(root, now);
     disks.push_back(now);
     return std::nullopt;
@@ -194,7 +195,7 @@ PowerCutModel::PowerCutModel(std::string root) : root_(std::move(root)) {
   });
   SetWriteFaultHook([this](const WriteAttempt& a) -> std::optional<WriteVerdict> {
     moment(false);
-    if (!a.puttingBack && failAt_ > 0 && --failAt_ == 0) return WriteVerdict{a.size / 2, EIO};
+    if (!a.puttingBack && !a.finishing && failAt_ > 0 && --failAt_ == 0) return WriteVerdict{a.size / 2, EIO};
     return std::nullopt;
   });
 }
@@ -438,6 +439,144 @@ std::vector<std::size_t> SomeCuts(std::size_t count, std::size_t most) {
   for (std::size_t k = 0; k < between; ++k) at.push_back(ends + k * (count - 2 * ends) / between);
   for (std::size_t i = count - ends; i < count; ++i) at.push_back(i);
   return at;
+}
+
+UnflushedVersions::UnflushedVersions(std::string root) : root_(std::move(root)) {
+  RefreshFolderFiles(root_, now_);
+  for (const auto& [path, bytes] : now_) {
+    if (!path.empty() && path.back() == '/') m_.folders.insert(path);
+    else m_.versions[path] = {std::make_shared<const std::string>(bytes)};
+  }
+}
+
+void UnflushedVersions::take() {
+  RefreshFolderFiles(root_, now_);
+  m_.folders.clear();
+  for (const auto& [path, bytes] : now_) {
+    if (!path.empty() && path.back() == '/') {
+      m_.folders.insert(path);
+      continue;
+    }
+    std::vector<Content>& v = m_.versions[path];
+    if (v.empty()) v.push_back(nullptr);  // new since the last flush: not on the disk
+    if (!v.back() || *v.back() != bytes) v.push_back(std::make_shared<const std::string>(bytes));
+  }
+  for (auto& [path, v] : m_.versions)
+    if (!now_.count(path) && v.back()) v.push_back(nullptr);
+}
+
+void UnflushedVersions::flushed(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return;
+  m_.versions[path] = {std::make_shared<const std::string>(fileBytes(path))};
+}
+
+namespace {
+
+// Block `at` of a file's contents (nullptr: not there), zeros past its end.
+std::string blockAt(const UnflushedVersions::Content& c, std::size_t at) {
+  std::string out(kBlock, '\0');
+  if (c && at < c->size()) c->copy(out.data(), std::min(kBlock, c->size() - at), at);
+  return out;
+}
+long long lengthOf(const UnflushedVersions::Content& c) { return c ? static_cast<long long>(c->size()) : -1; }
+
+}  // namespace
+
+BlockCuts::BlockCuts(UnflushedVersions::Moment m, std::size_t singles, std::size_t random, unsigned seed)
+    : m_(std::move(m)) {
+  for (const auto& [path, vs] : m_.versions) {
+    if (vs.size() < 2) continue;
+    Unit length{&path, -1, {}};
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < vs.size(); ++i) {
+      if (std::none_of(length.choices.begin(), length.choices.end(),
+                       [&](std::size_t c) { return lengthOf(vs[c]) == lengthOf(vs[i]); }))
+        length.choices.push_back(i);
+      if (vs[i]) longest = std::max(longest, vs[i]->size());
+    }
+    if (length.choices.size() > 1) {
+      unitOf_[{path, -1}] = units_.size();
+      units_.push_back(std::move(length));
+    }
+    for (std::size_t at = 0; at < longest; at += kBlock) {
+      Unit block{&path, static_cast<long long>(at), {}};
+      std::vector<std::string> seen;
+      for (std::size_t i = 0; i < vs.size(); ++i) {
+        std::string b = blockAt(vs[i], at);
+        if (std::find(seen.begin(), seen.end(), b) != seen.end()) continue;
+        seen.push_back(std::move(b));
+        block.choices.push_back(i);
+      }
+      if (block.choices.size() < 2) continue;
+      unitOf_[{path, block.block}] = units_.size();
+      units_.push_back(std::move(block));
+    }
+  }
+  // The choice of a unit that gives what version `v` of its file gives there.
+  auto choiceOf = [&](const Unit& u, std::size_t v) {
+    const auto& vs = m_.versions.at(*u.path);
+    for (std::size_t c = 0; c < u.choices.size(); ++c) {
+      const auto& w = vs[u.choices[c]];
+      if (u.block < 0
+              ? lengthOf(w) == lengthOf(vs[v])
+              : blockAt(w, static_cast<std::size_t>(u.block)) == blockAt(vs[v], static_cast<std::size_t>(u.block)))
+        return c;
+    }
+    return std::size_t{0};
+  };
+  const std::vector<std::size_t> onDisk(units_.size(), 0);
+  picks_.push_back(onDisk);
+  whats_.push_back("every file as on the disk");
+  std::vector<std::size_t> last(units_.size());
+  for (std::size_t u = 0; u < units_.size(); ++u)
+    last[u] = choiceOf(units_[u], m_.versions.at(*units_[u].path).size() - 1);
+  picks_.push_back(last);
+  whats_.push_back("every file at its last version");
+  std::vector<std::pair<std::size_t, std::size_t>> ones;
+  for (std::size_t u = 0; u < units_.size(); ++u)
+    for (std::size_t c = 1; c < units_[u].choices.size(); ++c) ones.emplace_back(u, c);
+  for (std::size_t i : SomeCuts(ones.size(), singles)) {
+    const auto [u, c] = ones[i];
+    const Unit& unit = units_[u];
+    std::vector<std::size_t> pick = onDisk;
+    pick[u] = c;
+    picks_.push_back(std::move(pick));
+    whats_.push_back(fs::path(*unit.path).filename().string() +
+                     (unit.block < 0 ? std::string(": its length") : " block " + std::to_string(unit.block / kBlock)) +
+                     " as at version " + std::to_string(unit.choices[c] + 1) + " of " +
+                     std::to_string(m_.versions.at(*unit.path).size()) + ", the rest as on the disk");
+  }
+  std::mt19937 draw(seed);
+  for (std::size_t r = 0; r < random; ++r) {
+    const unsigned odds = r % 2 == 0 ? 2 : 8;
+    std::vector<std::size_t> pick(units_.size());
+    for (std::size_t u = 0; u < units_.size(); ++u)
+      if (draw() % odds == 0) pick[u] = 1 + draw() % (units_[u].choices.size() - 1);
+    picks_.push_back(std::move(pick));
+    whats_.push_back("drawn disk " + std::to_string(r + 1) + " (seed " + std::to_string(seed) + ", one block in " +
+                     std::to_string(odds) + " kept late)");
+  }
+}
+
+Files BlockCuts::disk(std::size_t i, bool lengthsAtLast) const {
+  const std::vector<std::size_t>& pick = picks_[i];
+  Files d;
+  for (const std::string& f : m_.folders) d[f];
+  for (const auto& [path, vs] : m_.versions) {
+    auto version = [&](long long block) -> const UnflushedVersions::Content& {
+      auto u = unitOf_.find({path, block});
+      return u == unitOf_.end() ? vs.front() : vs[units_[u->second].choices[pick[u->second]]];
+    };
+    const UnflushedVersions::Content& length = lengthsAtLast ? vs.back() : version(-1);
+    if (!length) continue;
+    std::string bytes(length->size(), '\0');
+    for (std::size_t at = 0; at < bytes.size(); at += kBlock)
+      bytes.replace(at, std::min(kBlock, bytes.size() - at), blockAt(version(static_cast<long long>(at)), at), 0,
+                    std::min(kBlock, bytes.size() - at));
+    d[path] = std::move(bytes);
+  }
+  return d;
 }
 
 }  // namespace kalv::test

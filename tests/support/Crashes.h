@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -121,6 +122,67 @@ class PowerCutModel {
 // them) up to what the folder below `root` holds now, copying only what
 // changed.
 void RefreshFolderFiles(const std::string& root, Files& files);
+
+// What a power cut can keep of the files below a folder that were written
+// since their last flush, block by block. It is told of every moment of an
+// action (before each write and each flush: `take`) and of each flush that
+// reaches the disk (`flushed`, after the moment before it); it keeps, for
+// each file, what it held at its last flush (the files there when it began
+// are on the disk) and at each moment since, or that it was not there.
+class UnflushedVersions {
+ public:
+  explicit UnflushedVersions(std::string root);
+  void take();
+  void flushed(const std::string& path);
+
+  using Content = std::shared_ptr<const std::string>;  // nullptr: not there
+  struct Moment {
+    // Each file's contents at its last flush, then at each moment since
+    // where they differ from the moment before.
+    std::map<std::string, std::vector<Content>> versions;
+    std::set<std::string> folders;  // as FolderFiles with its folders names them
+  };
+  // What the disk may hold if the power were cut now.
+  Moment moment() const { return m_; }
+
+ private:
+  std::string root_;
+  Files now_;
+  Moment m_;
+};
+
+// The disks a power cut at a moment can leave: each file's length (or its
+// being there) as at one of its versions, and each of its blocks of 512
+// bytes as at one of them, each independently of the others (zeros past the
+// end of that version). Which ones: every file as on the disk; every file at
+// its last version; every length and block as on the disk but one, kept at
+// one of its later versions (of many, `singles` of them, as SomeCuts picks
+// them); and `random` disks whose blocks and lengths are drawn with the seed
+// `seed` (half of them keeping each at a later version with even odds, half
+// keeping one in eight), the same each time. Each disk is made when asked.
+class BlockCuts {
+ public:
+  BlockCuts(UnflushedVersions::Moment m, std::size_t singles, std::size_t random, unsigned seed);
+  BlockCuts(const BlockCuts&) = delete;
+  BlockCuts& operator=(const BlockCuts&) = delete;
+  std::size_t count() const { return picks_.size(); }
+  // What disk i keeps, and the disk (as FolderFiles with its folders gives
+  // it); with `lengthsAtLast` every file at the length of its last version.
+  const std::string& what(std::size_t i) const { return whats_[i]; }
+  Files disk(std::size_t i, bool lengthsAtLast = false) const;
+
+ private:
+  struct Unit {
+    const std::string* path;
+    long long block;                   // its offset; -1: the file's length, or its being there
+    std::vector<std::size_t> choices;  // versions that differ there, the one on the disk first
+  };
+  UnflushedVersions::Moment m_;
+  std::vector<Unit> units_;
+  std::map<std::pair<std::string, long long>, std::size_t> unitOf_;
+  std::vector<std::vector<std::size_t>> picks_;  // a choice of each unit, disk by disk
+  std::vector<std::string> whats_;
+};
 
 // Where a start finds a data folder: where it was left, copied to another
 // folder (the original gone), moved to another folder of the disk, or opened

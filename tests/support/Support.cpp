@@ -71,6 +71,7 @@ void putFile(const std::string& path, const std::string& bytes) {
 WriteFaults::WriteFaults() {
   SetWriteFaultHook([this](const WriteAttempt& a) -> std::optional<WriteVerdict> {
     std::string name = fs::path(a.path).filename().string();
+    if (a.finishing) return std::nullopt;  // the start's own steps are not a save's
     if (a.puttingBack) {
       for (const auto& r : stuck_)
         if (r == name) return WriteVerdict{0, EIO};

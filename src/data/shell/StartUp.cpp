@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
@@ -309,6 +310,13 @@ PathMessage RecoveryMessage(const JournalRecovery& r) {
   if (r.outsideUnfinished) {
     std::set<std::string> folders;
     for (const std::string& p : r.outsideFiles) folders.insert(fileio::FolderOf(p));
+    // A folder of the program's own inside the data folder (the sheets'
+    // JPREF) is not outside it, though its files are no data files; the
+    // journal names them where the folder was when it was made.
+    const std::string here = fileio::FolderOf(r.journal) + "/", then = r.madeFor.empty() ? here : r.madeFor + "/";
+    const bool outside = std::none_of(folders.begin(), folders.end(), [&](const std::string& f) {
+      return f.rfind(here, 0) == 0 || f.rfind(then, 0) == 0;
+    });
     const std::string noun = r.outsideTitle.empty() ? "files" : r.outsideTitle;
     m.text(std::string(m.pieces().empty() ? "" : "\n\n") + "KALV was stopped before it had finished writing " + noun +
            " in ");
@@ -318,7 +326,7 @@ PathMessage RecoveryMessage(const JournalRecovery& r) {
       m.path(f);
       first = false;
     }
-    m.text(", outside the KALVData folder.  That was not finished: make " +
+    m.text(std::string(outside ? ", outside the KALVData folder" : "") + ".  That was not finished: make " +
            (r.outsideTitle.empty() ? std::string("those files") : r.outsideTitle) +
            " again.  Your data files are not affected by it.");
   }
