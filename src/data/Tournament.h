@@ -166,12 +166,6 @@ struct DataTables {
   ElimTable<Int> ElimSideFlag;
   ElimTable<Int> ElimFlight;
 
-  // What this run of the program knows beyond the files (no load fills it,
-  // and a start knows none of it): 1 where the contestant's four-person
-  // partner (PartnerTeam) names a number whose contestant was deleted while
-  // the link stood, and the link has not changed since (UnnamedNumbers.h).
-  EntityTable<Int> PartnerDeleted;
-
   bool operator==(const DataTables&) const = default;
 };
 

@@ -185,39 +185,25 @@ void endOldElimPlaces(Tournament& t, const DataTables& before, const Entered& en
       }
 }
 
-// Four-person partners. A partner may be typed before a contestant is
-// entered under its number (the two halves of a team are typed one after
-// the other), so a link to a number without a name is not, as a round that
-// names it one-sided is, a place of a contestant deleted from it. The save
-// that deletes a contestant marks the links that name it then
-// (PartnerDeleted); a link that changes is another and loses its mark. A
-// contestant entered under the number ends each marked link to it: the
-// contestant that named the deleted one has no partner (its lock stays),
-// unless the new contestant names it back as its own partner, and the two
-// are a pair again. A save that begins every contestant afresh marks none.
-void settlePartners(Tournament& t, const DataTables& before, const NameChanges& c, bool contestantsAfresh) {
-  if (contestantsAfresh) {
-    t.PartnerDeleted.fill(0);
-    return;
-  }
-  for (int m = 1; m <= kMaxEntity; ++m)
-    if (t.PartnerDeleted[m] && (t.PartnerTeam[m] != before.PartnerTeam[m] || c.blank[static_cast<std::size_t>(m)]))
-      t.PartnerDeleted[m] = 0;
-  for (int m = 1; m <= kMaxEntity && !c.begun.empty(); ++m) {
+// Four-person partners. A partner may be typed for a number before a
+// contestant is entered under it (the two halves of a team are typed one
+// after the other): a link to a number without a name stays, and names the
+// contestant entered there. A link to a contestant ends in the save that
+// deletes him: the contestant that named him has no partner (its lock
+// stays), in memory and in its TEAM.DAT record, so that the files hold all
+// there is to know of it, and a contestant entered later under the number
+// is nobody's partner until one is typed for it. A save that begins every
+// contestant afresh keeps the links its file names.
+void endPartnersOfEnded(Tournament& t, const NameChanges& c, bool contestantsAfresh) {
+  if (contestantsAfresh || c.ended.empty()) return;
+  for (int m = 1; m <= kMaxEntity; ++m) {
     const int n = t.PartnerTeam[m];
-    if (!t.PartnerDeleted[m] || !IsEntity(n) || !c.entered[static_cast<std::size_t>(n)]) continue;
-    t.PartnerDeleted[m] = 0;
-    if (t.PartnerTeam[n] == m) continue;
+    if (!IsEntity(n) || !c.isEnded[static_cast<std::size_t>(n)] || c.blank[static_cast<std::size_t>(m)]) continue;
     t.PartnerTeam[m] = 0;
     const RecordFile teams = openData(t, kTeamFile);
     std::string rec = Left(teams.read(m), kTeamFile.length);
     rec.replace(90, 3, "   ");
     teams.write(m, rec);
-  }
-  for (int m = 1; m <= kMaxEntity && !c.ended.empty(); ++m) {
-    const int n = t.PartnerTeam[m];
-    if (n != m && IsEntity(n) && c.isEnded[static_cast<std::size_t>(n)] && !c.blank[static_cast<std::size_t>(m)])
-      t.PartnerDeleted[m] = 1;
   }
 }
 
@@ -406,7 +392,7 @@ void SettleUnnamedNumbers(Tournament& t, const DataTables& before, bool contesta
   std::array<unsigned char, kEnt> holding{};
   for (int n : changes.unnamed) holding[static_cast<std::size_t>(n)] = settleRoundNine(t, before, n, quads, seedsEnd);
   if (!contestantsAfresh) endOldPlacesOfNewNames(t, before, changes);
-  settlePartners(t, before, changes, contestantsAfresh);
+  endPartnersOfEnded(t, changes, contestantsAfresh);
   settlePreferences(t, changes);
   // Rounds 1-8, and every round of the third speaker's tables (which the
   // quads never use), are read a round (and slot) at a time, over all

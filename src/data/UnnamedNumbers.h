@@ -52,11 +52,11 @@ void CountNumbersInUse(Tournament& t);
 // the records are written; not after a save that began every contestant
 // afresh (`contestantsAfresh`: an upload that replaces them all, whose file
 // names what refers to them). A four-person partner may be typed for a
-// number before its contestant is entered: a partner link ends only where
-// it named a contestant deleted while it stood, when a contestant is entered
-// under the number that does not name it back (`PartnerDeleted`, which this
-// run of the program keeps from the deletion on). Then the highest numbers
-// are counted again.
+// number before its contestant is entered, and names the contestant entered
+// there; a partner link to a contestant ends in the save that deletes him (the
+// record of the contestant that named him is written without it), but for
+// a save that begins every contestant afresh. Then the highest numbers are
+// counted again.
 void SettleUnnamedNumbers(Tournament& t, const DataTables& before, bool contestantsAfresh);
 
 }  // namespace kalv

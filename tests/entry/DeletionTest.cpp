@@ -2,13 +2,19 @@
 // as a start-up load of the files would: an entrant typed in later under the
 // number inherits nothing (not stopped, not rated, no flight).
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "ContestantEntry.h"
 #include "EntryFixture.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
+#include "data/SaveOperation.h"
+#include "data/maint/BackupRestore.h"
+#include "data/print/RecordingBackend.h"
 #include "data/QuadsModel.h"
 #include "data/Savers.h"
 #include "elims/ElimBracket.h"
@@ -19,6 +25,8 @@
 #include "entry/TeamEntry.h"
 #include "exchange/EntryListUpload.h"
 #include "placement/BallotJudgeChange.h"
+#include "results/FourPersonOrder.h"
+#include "standings/Standings.h"
 
 namespace kalv::test {
 
@@ -436,135 +444,101 @@ TEST_F(Deletion, AContestantEnteredUnderADeletedNumberTakesNoneOfItsPlaces) {
     }
 }
 
-// A four-person pair, contestants 1 and 2 naming each other; contestant 2
-// withdrawn and a late entry typed under its number. The partner the old
-// contestant 1 named is the withdrawn one: it names the late entry only
-// when the late entry names it back, as a debate of a round does; any other
-// partner typed (or none) leaves contestant 1 without one. Contestant 1's
-// lock stays either way.
-TEST_F(Deletion, ALateEntryTypedWithItsOldPartnerKeepsThePair) {
-  struct Case {
-    const char* partnerTyped;
-    int partnerOfOne;
-  };
-  const Case cases[] = {{"1", 2}, {"3", 0}, {"", 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("partner typed \"") + c.partnerTyped + "\"");
-    FormatAllFiles(t, folder.path());
-    ResetDataTables(t);
-    ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
-    setFormat('8', 1);
-    addSchool(401, "Central High");
-    for (int n = 1; n <= 4; ++n) {
-      TeamRecord r;
-      r.name = "Team" + std::to_string(n) + " AB";
-      r.code = "T" + std::to_string(n);
-      r.school = "401";
-      r.division = 1;
-      r.fourPersonLock = n % 2 ? 1 : 2;
-      r.partner = n % 2 ? n + 1 : n - 1;
-      putRecord(kTeamFile, n, r.encode());
-    }
-    ResetDataTables(t);
-    ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
-    ASSERT_EQ(t.PartnerTeam[1], 2);
-
-    TeamEditor team(t, dialogs);
-    t.CurrentTeam = 2;
-    team.ShowTeam();
-    team.clearRecord();
-    ASSERT_TRUE(Trim(t.TeamName[2]).empty());
-    t.CurrentTeam = 2;
-    team.ShowTeam();
-    team.f.name = "Late Entry AB";
-    team.f.division = "1";
-    team.f.lock = 2;
-    team.f.partner = c.partnerTyped;
-    team.saveButton();
-    ASSERT_EQ(Trim(t.TeamName[2]), "Late Entry AB");
-
-    const auto fresh = reloaded();
-    EXPECT_EQ(DifferingTables(t, *fresh), "");
-    for (const Tournament* x : {&t, fresh.get()}) {
-      SCOPED_TRACE(x == &t ? "memory" : "the next start");
-      EXPECT_EQ(x->PartnerTeam[1], c.partnerOfOne);
-      EXPECT_EQ(x->FourPersonLock[1], 1);
-      EXPECT_EQ(x->PartnerTeam[2], ValInt(c.partnerTyped));
-      EXPECT_EQ(x->PartnerTeam[3], 4);
-      EXPECT_EQ(x->PartnerTeam[4], 3);
-    }
-  }
-}
-
-// The two halves of a four-person team typed one after the other, as an
-// operator types them: the affirmative half names its partner's number on
-// the contestant screen before a contestant is entered under it; the
-// negative half is typed on the contestant screen, saved once as the
-// operator moves into its first speaker's box, before its lock and partner
-// are typed (or with them, typed first), then with them; or it is typed in
-// a row of the school's page (the lowest free number, no partner). The
-// affirmative half's link ends only where the number it names held a
-// contestant deleted while the link stood (a late entry under the number is
-// another contestant): not for a number no contestant had, nor for one
-// whose contestant was deleted before the link was typed, whether or not the
-// program was started again between the halves; a late entry's save that
-// the disk refuses changes nothing of it. The pairs 1-2 and 3-4 stand beside
-// them throughout.
-TEST_F(Deletion, APartnerLinkEndsOnlyWhereItNamedADeletedContestant) {
-  constexpr int kAff = 5, kNeg = 6;
+// Four-person partners (format "8"): the two halves of a team each name
+// the other, typed one after the other on the contestant screen as it saves
+// them: the name and school, the move into the first speaker's box (a save,
+// before the lock and partner boxes are reached), the speakers, the lock and
+// partner, SAVE. A half may name its partner's number before a contestant is
+// entered under it. A link to a contestant ends in the save that deletes
+// him, the record of the half that named him written with it: a contestant
+// entered later under the number is nobody's partner until one is typed for
+// it, and the two halves typed again, in either order or in one save, are a
+// pair again; all of it alike whether or not the program was started again,
+// or a backup restored, in between. Memory, TEAM.DAT and the next start
+// agree, and the combined order of "Print Four Person Teams in Order" lists
+// the affirmative half with the partner it names. Contestants 1 and 2 are
+// the halves typed, 7 a number still free; the pair 3-4 stands beside them
+// throughout.
+TEST_F(Deletion, APartnerLinkEndsInTheSaveThatDeletesItsContestant) {
+  constexpr int kAff = 1, kNeg = 2, kFree = 7;
   enum class Step {
-    Aff,              // the affirmative half typed, partner kNeg
-    Neg,              // the negative half typed, partner kAff after its first save
-    NegPartnerFirst,  // the same, lock and partner typed before its first save
-    NegNoPartner,     // the negative half typed without a lock or partner
-    NegOnPage,        // the negative half typed in a row of the school's page
-    NegRefused,       // the negative half's first save refused by the disk
-    OldEntryAtNeg,    // another contestant stored under kNeg
-    DeleteNeg,        // the contestant under kNeg deleted
-    Restart,          // the program started again on the folder
+    Aff,                 // 1 typed: "Aurora AF", locked AFF, partner 2
+    Neg,                 // 2 typed: "Aurora NG", locked NEG, partner 1 (after its first save)
+    NegPartnerFirst,     // the same, its lock and partner typed before its first save
+    NegOnPage,           // 2 typed in a row of the school's page (the lowest free number, no partner)
+    NegRefused,          // 2's first save refused by the disk
+    PairInOneSave,       // Aff and Neg in one save
+    OldEntryAtNeg,       // another contestant stored under 2
+    DeleteNeg,           // 2 deleted on the contestant screen
+    DeleteNegOnPage,     // 2's row emptied on the school's page
+    DeleteNegRefused,    // 2's deletion refused by the disk, then the screen left
+    LateEntry,           // "Baxter NG" of another school typed under 2, locked NEG, no partner
+    LateEntryNamingAff,  // the same, its partner 1
+    AffToFree,           // 1's partner typed again: 7
+    FreeHalf,            // 7 typed: "Aurora XN", locked NEG, partner 1 (after its first save)
+    Restart,             // the program started again on the folder
+    Between,             // nothing; the program started again; a backup restored: each in turn
   };
   using enum Step;
+  // What the case leaves: the partners of 1, 2 and 7, and 1's row of the
+  // combined order ("" when it has none).
+  struct Outcome {
+    int aff, neg, free;
+    const char* combined;
+  };
   struct Case {
     const char* state;
     std::vector<Step> steps;
-    int affPartner, negPartner;
+    Outcome left;
   };
+  constexpr const char* kPair = "Aurora AF -- Aurora NG";
+  constexpr Outcome kPaired{kNeg, kAff, 0, kPair}, kNone{0, 0, 0, ""};
   const Case cases[] = {
-      {"a number no contestant had, its partner typed after its first save", {Aff, Neg}, kNeg, kAff},
-      {"a number no contestant had, its partner typed before its first save", {Aff, NegPartnerFirst}, kNeg, kAff},
-      {"a number no contestant had, the program started again between the halves", {Aff, Restart, Neg}, kNeg, kAff},
-      {"a number no contestant had, its contestant typed on the school's page", {Aff, NegOnPage}, kNeg, 0},
-      {"a number no contestant had, its first save refused by the disk", {Aff, NegRefused, Neg}, kNeg, kAff},
+      {"a number no contestant had, its partner typed after its first save", {Aff, Neg}, kPaired},
+      {"a number no contestant had, its partner typed before its first save", {Aff, NegPartnerFirst}, kPaired},
+      {"a number no contestant had, between the halves", {Aff, Between, Neg}, kPaired},
+      {"a number no contestant had, its contestant typed on the school's page", {Aff, NegOnPage}, {kNeg, 0, 0, kPair}},
+      {"a number no contestant had, its first save refused by the disk", {Aff, NegRefused, Neg}, kPaired},
       {"a number whose contestant was deleted before the link was typed",
-       {OldEntryAtNeg, DeleteNeg, Aff, Neg},
-       kNeg,
-       kAff},
-      {"a number whose contestant was deleted before the link was typed, the program started again",
-       {OldEntryAtNeg, DeleteNeg, Restart, Aff, Neg},
-       kNeg,
-       kAff},
-      {"the partner deleted, nobody entered under it", {Aff, Neg, DeleteNeg}, kNeg, 0},
-      {"the partner deleted, a late entry naming it back before its first save",
-       {Aff, Neg, DeleteNeg, NegPartnerFirst},
-       kNeg,
-       kAff},
-      {"the partner deleted, a late entry naming it back after its first save", {Aff, Neg, DeleteNeg, Neg}, 0, kAff},
-      {"the partner deleted, a late entry naming none", {Aff, Neg, DeleteNeg, NegNoPartner}, 0, 0},
-      {"the partner deleted, a late entry typed on the school's page", {Aff, Neg, DeleteNeg, NegOnPage}, 0, 0},
-      {"the partner deleted, a late entry refused by the disk once, then typed naming none",
-       {Aff, Neg, DeleteNeg, NegRefused, NegNoPartner},
-       0,
-       0},
+       {OldEntryAtNeg, DeleteNeg, Between, Aff, Neg},
+       kPaired},
+      {"the partner deleted", {Aff, Neg, DeleteNeg, Between}, kNone},
+      {"the partner deleted on the school's page", {Aff, Neg, DeleteNegOnPage, Between}, kNone},
+      {"the partner's deletion refused by the disk", {Aff, Neg, DeleteNegRefused, Between}, kPaired},
+      {"the partner deleted, a late entry", {Aff, Neg, DeleteNeg, Between, LateEntry}, kNone},
+      {"the partner deleted, a late entry naming it",
+       {Aff, Neg, DeleteNeg, Between, LateEntryNamingAff},
+       {0, kAff, 0, ""}},
+      {"the partner deleted, a late entry typed on the school's page",
+       {Aff, Neg, DeleteNeg, Between, NegOnPage},
+       kNone},
+      {"the partner deleted, a late entry refused by the disk once, then typed",
+       {Aff, Neg, DeleteNeg, Between, NegRefused, LateEntry},
+       kNone},
+      {"the partner deleted, the pair typed again, the affirmative half first",
+       {Aff, Neg, DeleteNeg, Between, Aff, Neg},
+       kPaired},
+      {"the partner deleted, the pair typed again, the negative half first",
+       {Aff, Neg, DeleteNeg, Between, Neg, Aff},
+       kPaired},
+      {"the partner deleted, the pair typed again in one save", {Aff, Neg, DeleteNeg, Between, PairInOneSave}, kPaired},
+      {"the partner deleted, the link typed again to a free number, then that number's half",
+       {Aff, Neg, DeleteNeg, Between, AffToFree, FreeHalf},
+       {kFree, 0, kAff, "Aurora AF -- Aurora XN"}},
   };
-  // A half typed as the contestant screen saves it: the name and school, the
-  // move into the first speaker's box (a save), the speakers, lock and
-  // partner, SAVE.
-  auto typeHalf = [&](int n, const std::string& name, int lock, int partner, bool partnerFirst) {
+  enum class Pause { None, Start, Restore };
+  const std::pair<Pause, const char*> pauses[] = {
+      {Pause::None, ""}, {Pause::Start, ", the program started again"}, {Pause::Restore, ", a backup restored"}};
+  TempFolder backup;
+
+  // A half typed as the contestant screen saves it.
+  auto typeHalf = [&](int n, const std::string& name, const std::string& school, int lock, int partner,
+                      bool partnerFirst) {
     TeamEditor e(t, dialogs);
     t.CurrentTeam = static_cast<Int>(n);
     e.ShowTeam();
     e.f.name = name;
-    e.f.schoolNumber = "401";
+    e.f.schoolNumber = school;
     e.f.division = "1";
     auto lockAndPartner = [&] {
       e.f.lock = lock;
@@ -582,79 +556,173 @@ TEST_F(Deletion, APartnerLinkEndsOnlyWhereItNamedADeletedContestant) {
     ResetDataTables(t);
     ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.state);
-    FormatAllFiles(t, folder.path());
+  // The restore of a backup made a moment before, as the maintenance
+  // screen runs it: the program ends, and is started again.
+  auto restoreBackup = [&] {
+    ASSERT_EQ(ReportText(BackupDataFiles(t, backup.path(), CopyWholeFile), RunKind::Backup), "");
+    StoreTournLine(t, 1, "Changed since the backup");
+    dialogs.yesNo = {true};
+    dialogs.files = {backup.path()};
+    dialogs.messagesAllowed = 1;
+    EXPECT_THROW(RunRestore(t, dialogs, true), ProgramEnded);
+    ASSERT_EQ(dialogs.lastText(), kRestoreSuccess);
     restart();
-    setFormat('8', 1);
-    addSchool(401, "Fairview High");
-    for (int n = 1; n <= 4; ++n) {
-      TeamRecord r;
-      r.name = "Team" + std::to_string(n) + " AB";
-      r.school = "401";
-      r.division = 1;
-      r.fourPersonLock = n % 2 ? 1 : 2;
-      r.partner = n % 2 ? n + 1 : n - 1;
-      putRecord(kTeamFile, n, r.encode());
+  };
+  // Right after the deletion's save, nothing names the number as a
+  // partner, in memory or in TEAM.DAT.
+  auto expectNobodyNames = [&](int n) {
+    for (int m = 1; m <= kMaxEntity; ++m) {
+      EXPECT_NE(t.PartnerTeam[m], n) << "contestant " << m;
+      if (!IsBlankName(t.TeamName[m])) EXPECT_NE(ValInt(Field(record(kTeamFile, m), 91, 3)), n) << "record " << m;
     }
-    restart();
-    for (Step step : c.steps) {
-      switch (step) {
-        case Aff: typeHalf(kAff, "Fairview XA", 1, kNeg, false); break;
-        case Neg: typeHalf(kNeg, "Fairview XN", 2, kAff, false); break;
-        case NegPartnerFirst: typeHalf(kNeg, "Fairview XN", 2, kAff, true); break;
-        case NegNoPartner: typeHalf(kNeg, "Fairview XN", 0, 0, false); break;
-        case NegOnPage: {
-          TabularEditor page(t, dialogs);
-          t.CurrentSchool = 401;
-          page.ShowSchoolGrid();
-          std::size_t row = 0;
-          while (row < page.f.teams.size() && !page.f.teams[row].name.empty()) ++row;
-          ASSERT_LT(row, page.f.teams.size());
-          ASSERT_EQ(page.teamRowNumber[row], kNeg);
-          page.f.teams[row] = {"Fairview XN", "FXN", "", "", "", "1", false};
-          page.SaveGridSchool();
-          ASSERT_EQ(Trim(t.TeamName[kNeg]), "Fairview XN");
-          break;
-        }
-        case NegRefused: {
-          WriteFaults faults;
-          faults.readOnly("TEAM.DAT");
-          TeamEditor e(t, dialogs);
-          t.CurrentTeam = kNeg;
-          e.ShowTeam();
-          e.f.name = "Fairview XN";
-          e.f.schoolNumber = "401";
-          e.f.division = "1";
-          EXPECT_THROW(e.SaveTeam(), FileError);
-          ASSERT_TRUE(Trim(t.TeamName[kNeg]).empty());
-          break;
-        }
-        case OldEntryAtNeg: addTeam(kNeg, "Withdrawn AB", "WAB", 401); break;
-        case DeleteNeg: {
-          TeamEditor e(t, dialogs);
-          t.CurrentTeam = kNeg;
-          e.ShowTeam();
-          e.clearRecord();
-          ASSERT_TRUE(Trim(t.TeamName[kNeg]).empty());
-          break;
-        }
-        case Restart: restart(); break;
-      }
-      if (HasFatalFailure()) return;
-    }
+  };
+  // The rows of the combined order that begin with the affirmative half.
+  auto combinedRows = [](Tournament& x) {
+    x.CurrentDivision = 1;
+    x.ThroughRound = 1;
+    ComputeStandings(x);
+    std::shared_ptr<PrintRecord> printed;
+    auto printer = MakeRecordingPrinter(&printed);
+    results::PrintFourPersonTeams(x, *printer);
+    std::vector<std::string> rows;
+    for (const PrintedText& text : printed->texts)
+      if (text.text.starts_with("Aurora AF") || text.text.starts_with("Team3")) rows.push_back(text.text);
+    return rows;
+  };
 
-    const auto fresh = reloaded();
-    EXPECT_EQ(DifferingTables(t, *fresh), "");
-    EXPECT_EQ(Field(record(kTeamFile, kAff), 91, 3), c.affPartner ? R3(c.affPartner) : "   ");
-    for (const Tournament* x : {&t, fresh.get()}) {
-      SCOPED_TRACE(x == &t ? "memory" : "the next start");
-      EXPECT_EQ(x->PartnerTeam[kAff], c.affPartner);
-      EXPECT_EQ(x->FourPersonLock[kAff], 1);
-      EXPECT_EQ(x->PartnerTeam[kNeg], c.negPartner);
-      for (int n = 1; n <= 4; ++n) EXPECT_EQ(x->PartnerTeam[n], n % 2 ? n + 1 : n - 1) << n;
+  for (const Case& c : cases)
+    for (const auto& [pause, told] : pauses) {
+      const bool once = std::find(c.steps.begin(), c.steps.end(), Between) == c.steps.end();
+      if (once && pause != Pause::None) continue;
+      SCOPED_TRACE(std::string(c.state) + told);
+      FormatAllFiles(t, folder.path());
+      restart();
+      setFormat('8', 1);
+      addSchool(401, "Aurora High");
+      addSchool(402, "Baxter High");
+      for (int n = 3; n <= 4; ++n) {
+        TeamRecord r;
+        r.name = "Team" + std::to_string(n) + " AB";
+        r.school = "401";
+        r.division = 1;
+        r.fourPersonLock = n % 2 ? 1 : 2;
+        r.partner = n % 2 ? n + 1 : n - 1;
+        putRecord(kTeamFile, n, r.encode());
+      }
+      restart();
+      for (Step step : c.steps) {
+        switch (step) {
+          case Aff: typeHalf(kAff, "Aurora AF", "401", 1, kNeg, false); break;
+          case Neg: typeHalf(kNeg, "Aurora NG", "401", 2, kAff, false); break;
+          case NegPartnerFirst: typeHalf(kNeg, "Aurora NG", "401", 2, kAff, true); break;
+          case NegOnPage: {
+            TabularEditor page(t, dialogs);
+            t.CurrentSchool = 401;
+            page.ShowSchoolGrid();
+            std::size_t row = 0;
+            while (row < page.f.teams.size() && !page.f.teams[row].name.empty()) ++row;
+            ASSERT_LT(row, page.f.teams.size());
+            ASSERT_EQ(page.teamRowNumber[row], kNeg);
+            page.f.teams[row] = {"Aurora NG", "ANG", "", "", "", "1", false};
+            page.SaveGridSchool();
+            ASSERT_EQ(Trim(t.TeamName[kNeg]), "Aurora NG");
+            break;
+          }
+          case NegRefused: {
+            WriteFaults faults;
+            faults.readOnly("TEAM.DAT");
+            TeamEditor e(t, dialogs);
+            t.CurrentTeam = kNeg;
+            e.ShowTeam();
+            e.f.name = "Aurora NG";
+            e.f.schoolNumber = "401";
+            e.f.division = "1";
+            EXPECT_THROW(e.SaveTeam(), FileError);
+            ASSERT_TRUE(IsBlankName(t.TeamName[kNeg]));
+            break;
+          }
+          case PairInOneSave: {
+            SaveOperation save(t);
+            typeHalf(kAff, "Aurora AF", "401", 1, kNeg, false);
+            typeHalf(kNeg, "Aurora NG", "401", 2, kAff, false);
+            save.commit();
+            break;
+          }
+          case OldEntryAtNeg: addTeam(kNeg, "Withdrawn AB", "WAB", 401); break;
+          case DeleteNeg: {
+            DeleteContestant(t, dialogs, kNeg);
+            ASSERT_TRUE(IsBlankName(t.TeamName[kNeg]));
+            expectNobodyNames(kNeg);
+            break;
+          }
+          case DeleteNegOnPage: {
+            TabularEditor page(t, dialogs);
+            t.CurrentSchool = 401;
+            page.ShowSchoolGrid();
+            std::size_t row = 0;
+            while (row < page.f.teams.size() && page.teamRowNumber[row] != kNeg) ++row;
+            ASSERT_LT(row, page.f.teams.size());
+            page.f.teams[row].name.clear();
+            page.SaveGridSchool();
+            ASSERT_TRUE(IsBlankName(t.TeamName[kNeg]));
+            expectNobodyNames(kNeg);
+            break;
+          }
+          case DeleteNegRefused: {
+            TeamEditor e(t, dialogs);
+            t.CurrentTeam = kNeg;
+            e.ShowTeam();
+            {
+              WriteFaults faults;
+              faults.readOnly("TEAM.DAT");
+              dialogs.yesNo = {true};
+              EXPECT_THROW(e.deleteButton(), FileError);
+            }
+            // The screen shows the contestant as stored, and leaving it saves it so.
+            EXPECT_EQ(e.f.name, "Aurora NG");
+            EXPECT_EQ(e.f.partner, std::to_string(kAff));
+            EXPECT_EQ(t.PartnerTeam[kAff], kNeg);
+            e.leave();
+            ASSERT_EQ(Trim(t.TeamName[kNeg]), "Aurora NG");
+            break;
+          }
+          case LateEntry: typeHalf(kNeg, "Baxter NG", "402", 2, 0, false); break;
+          case LateEntryNamingAff: typeHalf(kNeg, "Baxter NG", "402", 2, kAff, false); break;
+          case AffToFree: {
+            TeamEditor e(t, dialogs);
+            t.CurrentTeam = kAff;
+            e.ShowTeam();
+            e.f.partner = std::to_string(kFree);
+            e.saveButton();
+            ASSERT_EQ(t.PartnerTeam[kAff], kFree);
+            break;
+          }
+          case FreeHalf: typeHalf(kFree, "Aurora XN", "401", 2, kAff, false); break;
+          case Restart: restart(); break;
+          case Between:
+            if (pause == Pause::Start) restart();
+            if (pause == Pause::Restore) restoreBackup();
+            break;
+        }
+        if (HasFatalFailure()) return;
+      }
+
+      auto fresh = reloaded();
+      EXPECT_EQ(DifferingTables(t, *fresh), "");
+      EXPECT_EQ(Field(record(kTeamFile, kAff), 91, 3), c.left.aff ? R3(c.left.aff) : "   ");
+      std::vector<std::string> combined;
+      if (*c.left.combined) combined.push_back(c.left.combined);
+      combined.push_back("Team3 AB -- Team4 AB");
+      for (Tournament* x : {&t, fresh.get()}) {
+        SCOPED_TRACE(x == &t ? "memory" : "the next start");
+        EXPECT_EQ(x->PartnerTeam[kAff], c.left.aff);
+        EXPECT_EQ(x->FourPersonLock[kAff], 1);
+        EXPECT_EQ(x->PartnerTeam[kNeg], c.left.neg);
+        EXPECT_EQ(x->PartnerTeam[kFree], c.left.free);
+        for (int n = 3; n <= 4; ++n) EXPECT_EQ(x->PartnerTeam[n], n % 2 ? n + 1 : n - 1) << n;
+        EXPECT_EQ(combinedRows(*x), combined);
+      }
     }
-  }
 }
 
 }  // namespace

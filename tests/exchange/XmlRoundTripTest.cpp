@@ -424,9 +424,10 @@ TEST_F(XmlRoundTrip, TheFormatComesBack) {
 }
 
 // The file taken again after a contestant was deleted (the contestant it
-// names under that number is the one deleted): the upload replaces every
-// contestant with what refers to them, and the file comes back whole, the
-// four-person partner that names the number included.
+// names under that number is the one deleted, and the partner link that
+// named him ended with him): the upload replaces every contestant with what
+// refers to them, and the file comes back whole, the four-person partner
+// that names the number included.
 TEST_F(XmlRoundTrip, TheFileTakenAgainAfterADeletionComesBackWhole) {
   t.FourPersonLock[1] = 1;
   t.PartnerTeam[1] = 2;
@@ -437,7 +438,7 @@ TEST_F(XmlRoundTrip, TheFileTakenAgainAfterADeletionComesBackWhole) {
   fresh.CurrentTeam = 2;
   team.ShowTeam();
   team.clearRecord();
-  ASSERT_EQ(fresh.PartnerTeam[1], 2);  // as long as the number has no name
+  ASSERT_EQ(fresh.PartnerTeam[1], 0);  // the link ends with the contestant it named
   const XmlUploadOutcome out = RunXmlUpload(fresh, Bytes(doc));
   ASSERT_TRUE(out.done) << out.refusal;
   EXPECT_EQ(Trim(fresh.TeamName[2]), "Elm CD");

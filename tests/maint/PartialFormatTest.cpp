@@ -92,6 +92,33 @@ TEST_F(PartialFormat, ContestantsAfterTheLastGoodNumber) {
   EXPECT_EQ(Trim(t.JudgeName[400]), std::string(16, 'A' + 400 % 26));
 }
 
+// A contestant kept whose four-person partner is formatted names none: the
+// format ends the link, and record 5 is written without it (its other bytes
+// as they were); a link between two contestants kept stays. Memory holds
+// what the next start loads.
+TEST_F(PartialFormat, AKeptContestantsLinkToAFormattedPartnerEnds) {
+  for (const auto& [n, partner] : {std::pair{5, 40}, std::pair{6, 7}}) {
+    std::string rec = filled(kTeamFile, n);
+    rec.replace(90, 3, R3(partner));
+    openData(t, kTeamFile).write(n, rec);
+    ApplyTeamRecord(t, n, rec);
+  }
+  run({.contestant = "35"});
+  std::string five = filled(kTeamFile, 5), six = filled(kTeamFile, 6);
+  five.replace(90, 3, "   ");
+  six.replace(90, 3, "  7");
+  EXPECT_EQ(record(kTeamFile, 5), five);
+  EXPECT_EQ(record(kTeamFile, 6), six);
+  auto fresh = makeTournament();
+  SetAppFolder(*fresh, t.AppFolder);
+  ASSERT_EQ(LoadDataFiles(*fresh).outcome, LoadOutcome::Loaded);
+  for (const Tournament* x : {&t, fresh.get()}) {
+    SCOPED_TRACE(x == &t ? "memory" : "the next start");
+    EXPECT_EQ(x->PartnerTeam[5], 0);
+    EXPECT_EQ(x->PartnerTeam[6], 7);
+  }
+}
+
 TEST_F(PartialFormat, SchoolsAfterTheLastGoodNumber) {
   std::string cities = bytes(kCityFile), teams = bytes(kTeamFile), debaters = bytes(kDebaterIdFile);
   run({.school = "420"});

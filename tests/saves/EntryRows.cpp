@@ -46,6 +46,16 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
     e->f.division = "1";
     e->saveButton();
   };
+  // Teams 3 and 7 a four-person pair, each naming the other.
+  auto fourPersonPair = [&] {
+    for (const auto& [n, partner, lock] : {std::tuple{3, 7, 1}, std::tuple{7, 3, 2}}) {
+      TeamRecord r = TeamRecord::decode(openData(t, kTeamFile).read(n));
+      r.fourPersonLock = lock;
+      r.partner = partner;
+      openData(t, kTeamFile).write(n, r.encode());
+      ApplyTeamRecord(t, n, r.encode());
+    }
+  };
   auto judge = [&](int n) {
     auto e = std::make_unique<JudgeEditor>(t, dialogs);
     t.CurrentJudge = static_cast<Int>(n);
@@ -107,6 +117,15 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
          e->deleteButton();
        },
        {Contestant(3)}},
+      // The half that named it as its partner names it no more.
+      {"a four-person half deleted",
+       [&] { fourPersonPair(); },
+       [&] {
+         auto e = team(7);
+         answer({true});
+         e->deleteButton();
+       },
+       {Contestant(7), PartnerLinksTo(7)}},
       {"a contestant entered again under a deleted number, its old debate given a room",
        [&] {
          deleteTeam(4);
@@ -145,14 +164,7 @@ TEST_F(SaveTable, TheEntryScreensSaveAsOne) {
        {TeamEntries(7), FormerPlaces(7)}},
       {"a contestant entered again under a deleted number with its old partner typed",
        [&] {
-         // Teams 3 and 7 are a four-person pair, each naming the other.
-         for (const auto& [n, partner, lock] : {std::tuple{3, 7, 1}, std::tuple{7, 3, 2}}) {
-           TeamRecord r = TeamRecord::decode(openData(t, kTeamFile).read(n));
-           r.fourPersonLock = lock;
-           r.partner = partner;
-           openData(t, kTeamFile).write(n, r.encode());
-           ApplyTeamRecord(t, n, r.encode());
-         }
+         fourPersonPair();
          deleteTeam(7);
        },
        [&] {

@@ -542,7 +542,7 @@ struct TabRoomHistory : SaveTable {
     if (teams.empty()) return void(step.did = "none");
     const int n = which ? which : any(teams);
     step.did = std::to_string(n);
-    step.names = {Contestant(n)};
+    step.names = {Contestant(n), PartnerLinksTo(n)};
     KalvScreen* s = contestantScreen(n);
     answer({true});
     step.arm();
@@ -664,7 +664,7 @@ struct TabRoomHistory : SaveTable {
     step.did = std::to_string(s);
     step.names = {SchoolEntries(s)};
     for (int n : named(t.TeamName))
-      if (t.TeamSchool[n] == s) step.names.push_back(Contestant(n));
+      if (t.TeamSchool[n] == s) step.names = step.names + Names{Contestant(n), PartnerLinksTo(n)};
     for (int j : named(t.JudgeName))
       if (t.JudgeSchool[j] == s) step.names.push_back(Judge(j));
     KalvScreen* page = schoolPage(s);

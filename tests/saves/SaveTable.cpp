@@ -165,7 +165,8 @@ Named FormerPlaces(int team) {
 }
 
 Named PlacesOf(int team) {
-  return {"the places of number " + std::to_string(team), [team](const TablePart& p, const Tournament& t) {
+  const Named links = PartnerLinksTo(team);
+  return {"the places of number " + std::to_string(team), [team, links](const TablePart& p, const Tournament& t) {
             using O = TablePart::Of;
             switch (p.of) {
               case O::Round:
@@ -176,9 +177,15 @@ Named PlacesOf(int team) {
                 return p.a != team && t.Opponent(p.a, p.b) == team &&
                        Listed(kPairingTables + kPlaceTables + kJudgeTables, p.table);
               case O::Elim: return t.ElimTeam(p.a, p.b, p.c, 1) == team || t.ElimTeam(p.a, p.b, p.c, 2) == team;
-              case O::Team: return p.table == "PartnerTeam" && t.PartnerTeam[p.a] == team;
+              case O::Team: return links.covers(p, t);
               default: return false;
             }
+          }};
+}
+
+Named PartnerLinksTo(int team) {
+  return {"the partner links to number " + std::to_string(team), [team](const TablePart& p, const Tournament& t) {
+            return p.of == TablePart::Of::Team && p.table == "PartnerTeam" && t.PartnerTeam[p.a] == team;
           }};
 }
 

@@ -128,6 +128,9 @@ Named FormerPlaces(int team);
 // The same whether the number has a name or not (a contestant deleted and
 // another entered under its number by one action).
 Named PlacesOf(int team);
+// The partner entries of the contestants that named a contestant as their
+// four-person partner (the save that deletes him ends them).
+Named PartnerLinksTo(int team);
 // Every school's, contestant's, judge's or room's entries of the tables
 // (all of that kind when none are given).
 Named EveryEntrant(TablePart::Of of, TableNames only = {});
