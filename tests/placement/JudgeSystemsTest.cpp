@@ -499,6 +499,43 @@ TEST_F(JudgeSystemsTest, MutualFlightedSchoolZeroNeverPairsADebateWithItself) {
   EXPECT_EQ(t.DebateFlight(2, 1), 1);
 }
 
+// "Leave any existing assignments" keeps the rooms too. Room 1 holds 1-2,
+// heard by judge 9, and 3-4, whose judge was taken off; judge 1 is free and
+// no other debate needs a judge, so 3-4 finds no second debate for him and
+// he hears it alone. Its flight is the one its room leaves free: 1-2 keeps
+// its flight, and room 1 holds one debate a flight.
+TEST_F(JudgeSystemsTest, MutualFlightedDebateWithoutASecondKeepsItsRoomOneDebateAFlight) {
+  struct Case {
+    int flight12, flight34, want34;
+  };
+  const Case cases[] = {{1, 2, 2}, {1, 0, 2}, {2, 1, 1}, {2, 0, 1}};
+  for (const Case& c : cases)
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+      SetUp();
+      t.rng.seed(seed);
+      setSystem('2', true);
+      pairRound(2, 2);
+      judge(1);
+      judge(9);
+      room(1, "Hall");
+      for (int team = 1; team <= 4; ++team) t.DebateRoom(team, 2) = 1;
+      judgeDebate(2, 1, 9);
+      t.DebateFlight(1, 2) = t.DebateFlight(2, 2) = static_cast<Int>(c.flight12);
+      t.DebateFlight(3, 2) = t.DebateFlight(4, 2) = static_cast<Int>(c.flight34);
+      place(2, JudgeSystem::MutualPrefFlighted);
+      const std::string what = "1-2 in " + std::to_string(c.flight12) + ", 3-4 in " + std::to_string(c.flight34) +
+                               ", seed " + std::to_string(seed);
+      EXPECT_EQ(judgeOf(3, 2), 1) << what;
+      EXPECT_EQ(t.DebateFlight(1, 2), c.flight12) << what;
+      EXPECT_EQ(t.DebateFlight(3, 2), c.want34) << what;
+      EXPECT_EQ(t.DebateFlight(4, 2), c.want34) << what;
+      test::PlacementRules rules;
+      rules.round = 2;
+      const auto problems = test::CheckPlacedRound(t, rules);
+      EXPECT_TRUE(problems.empty()) << what << test::PlacementProblemText(problems);
+    }
+}
+
 TEST_F(JudgeSystemsTest, MutualFlightedJudgeRatedAPlusHearsNoDebateAlone) {
   setSystem('2', true);
   pairRound(1, 1);
