@@ -77,6 +77,20 @@ void SetFlightsOfJudgePairs(const JudgeRun& run, const std::vector<int>& order, 
     marked[static_cast<std::size_t>(u)] = true;
   }
 }
+// The flight of a debate that finds no second debate for its judges: A,
+// unless its room, kept from before, already holds another debate of the
+// round in flight A and none in flight B; then B.
+int LoneDebateFlight(const Tournament& t, int r, int a) {
+  const int room = t.DebateRoom(a, r);
+  bool heldA = false, heldB = false;
+  if (IsEntity(room))
+    for (int x = 1; x <= LastTeam(t); ++x) {
+      if (x == a || t.DebateSide(x, r) != 1 || t.DebateRoom(x, r) != room) continue;
+      heldA = heldA || t.DebateFlight(x, r) == 1;
+      heldB = heldB || t.DebateFlight(x, r) == 2;
+    }
+  return heldA && !heldB ? 2 : 1;
+}
 // Whether a debate (p, q) offered as a judge's second flight has a team of
 // the school of a team of the first debate (a, b).
 bool SchoolsMeet(const Tournament& t, int p, int q, int a, int b) {
@@ -498,8 +512,9 @@ void PlaceJudgesMutualPrefFlighted(const JudgeRun& run) {
         return true;
       });
       if (!partner) {
-        // Nothing placed; a debate already paired with another keeps its flight.
-        if (!MateBefore(t, a, r)) setFlight(a, 1);
+        // Nothing placed; a debate already paired with another keeps its
+        // flight, and a room kept from before keeps one debate a flight.
+        if (!MateBefore(t, a, r)) setFlight(a, LoneDebateFlight(t, r, a));
         continue;
       }
       const int q = Opp(t, partner, r);
