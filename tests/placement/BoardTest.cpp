@@ -642,6 +642,65 @@ TEST_F(BoardTest, AutomaticPanelsKeepAJudgeToOneDebateAFlight) {
   }
 }
 
+// Judge 1 hears 1-2 in flight A and 3-4 of the flighted division in flight
+// B, both chaired by judge 7 in room 1; 1-2 is a debate the run may not
+// change: its ballot is entered, or it belongs to flighted division 2. 5-6,
+// in room 2, has judge 8 and would take judge 1 (weight 4) beside free judge
+// 2 (weight 3); free judge 3 weighs at 3-4 what judge 1 weighs there. Judge
+// 1 leaves 3-4 for 5-6 only when 5-6 is heard in flight B; 1-2 keeps him
+// either way, in memory and on disk.
+TEST_F(BoardTest, AutomaticPanelsKeepTheJudgeOfADebateTheyMayNotChange) {
+  struct Case {
+    const char* what;
+    bool entered;
+    int flight56;
+    std::array<int, 3> panel34, panel56;
+  };
+  const Case cases[] = {
+      {"1-2 entered, 5-6 in flight A", true, 1, {7, 1, 0}, {8, 0, 0}},
+      {"1-2 entered, 5-6 in flight B", true, 2, {7, 3, 0}, {8, 2, 1}},
+      {"1-2 of division 2, 5-6 in flight A", false, 1, {7, 1, 0}, {8, 0, 0}},
+      {"1-2 of division 2, 5-6 in flight B", false, 2, {7, 3, 0}, {8, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    t.DivisionCount = 2;
+    t.DivisionSettings(1, 6) = t.DivisionSettings(2, 6) = 1;
+    pairRound(4, 3);
+    if (!c.entered) t.TeamDivision[1] = t.TeamDivision[2] = 2;
+    for (int j = 1; j <= 8; ++j) judge(j);
+    room(1, "Hall");
+    room(2, "Annex");
+    const int flights[] = {1, 2, c.flight56};
+    for (int k = 0; k < 3; ++k)
+      for (int team : {2 * k + 1, 2 * k + 2}) {
+        t.DebateFlight(team, 4) = static_cast<Int>(flights[k]);
+        t.DebateRoom(team, 4) = static_cast<Int>(k < 2 ? 1 : 2);
+      }
+    panel(4, 1, 7, 1, 0);
+    panel(4, 3, 7, 1, 0);
+    judgeDebate(4, 5, 8, 1);
+    if (c.entered) t.BallotDecision(1, 4, 1) = t.BallotDecision(2, 4, 1) = 1;
+    prefs(5, 6, 1, 1, 1);
+    prefs(5, 6, 2, 3, 3);
+    for (int j : {1, 3}) prefs(3, 4, j, 3, 3);
+    for (int d : {1, 2}) SaveBoardRound(t, d, 4);
+    BuildJudgeEligibility(t, 1, 4);
+    ASSERT_TRUE(AutomaticPanelsCommand(t, 1, 4, true)) << c.what;
+    EXPECT_EQ((std::array<int, 3>{judgeOf(1, 4, 1), judgeOf(1, 4, 2), judgeOf(1, 4, 3)}), (std::array<int, 3>{7, 1, 0}))
+        << c.what;
+    EXPECT_EQ((std::array<int, 3>{judgeOf(3, 4, 1), judgeOf(3, 4, 2), judgeOf(3, 4, 3)}), c.panel34) << c.what;
+    EXPECT_EQ((std::array<int, 3>{judgeOf(5, 4, 1), judgeOf(5, 4, 2), judgeOf(5, 4, 3)}), c.panel56) << c.what;
+    test::PlacementRules rules;
+    rules.round = 4;
+    rules.fit = false;
+    const auto problems = test::CheckPlacedRound(t, rules);
+    EXPECT_TRUE(problems.empty()) << c.what << test::PlacementProblemText(problems);
+    for (int team = 1; team <= 6; ++team)
+      for (int s = 1; s <= 3; ++s) EXPECT_EQ(savedJudge(team, 4, s), judgeOf(team, 4, s)) << c.what;
+  }
+}
+
 TEST_F(BoardTest, SwapsLowerTheSumsAndKeepDebatesMutual) {
   setFormat('N', 1);
   pairRound(2, 2);
