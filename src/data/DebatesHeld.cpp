@@ -28,4 +28,12 @@ bool DebateEntered(const Tournament& t, int r, int a) {
   return IsEntity(o) && sideTookPlace(t, o, r);
 }
 
+int NamedOpponent(const Tournament& t, int r, int a) {
+  if (!IsEntity(a) || !IsRound(r)) return 0;
+  const int o = t.Opponent(a, r);
+  return TeamNamed(t, o) ? o : 0;
+}
+
+bool DebateKept(const Tournament& t, int r, int a) { return NamedOpponent(t, r, a) != 0 || DebateEntered(t, r, a); }
+
 }  // namespace kalv

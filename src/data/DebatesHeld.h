@@ -23,4 +23,16 @@ bool SlotEntered(const Tournament& t, int team, int r, int s);
 // opponent and holds no side, and is no result of a debate.
 bool DebateEntered(const Tournament& t, int r, int a);
 
+// The team that team a meets in round r: the contestant it names as its
+// opponent, or 0. A number whose contestant was deleted since names no one
+// (until a late entry under it ends the naming).
+int NamedOpponent(const Tournament& t, int r, int a);
+
+// Team a holds a debate of round r that a pairing keeping the round's
+// existing schedule leaves as it is: the team names a contestant as its
+// opponent, or its debate took place. A number whose contestant was deleted
+// since names no one: a debate with him that did not take place is none,
+// and the team is paired anew.
+bool DebateKept(const Tournament& t, int r, int a);
+
 }  // namespace kalv

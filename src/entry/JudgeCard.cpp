@@ -1,9 +1,10 @@
 #include "entry/JudgeCard.h"
 
 #include <functional>
+#include <vector>
 
 #include "data/Codec.h"
-#include "data/QuadsModel.h"
+#include "data/JudgedDebates.h"
 #include "entry/EntryCommon.h"
 #include "entry/TeamCard.h"
 
@@ -82,25 +83,22 @@ JudgeCard BuildJudgeCard(Tournament& t) {
   c.hired = JudgeIsHired(t, j);
 
   int judged = 0;
-  // While the quads hold round 9 its entries are seed positions, not debates.
-  for (int r = 1; r <= LastOwnRound(t); ++r) {
-    int rows = 0;
-    bool heard = false;
-    for (int team = 1; team <= t.MaxTeam && team <= kMaxEntity; ++team)
-      for (int s = 1; s <= kMaxSlot; ++s) {
-        const int o = t.Opponent(team, r);
-        if (t.BallotJudge(team, r, s) != j || t.DebateSide(team, r) != 1 || o <= 0 || rows >= 2) continue;
-        JudgeCardRow& row = c.rows[static_cast<std::size_t>(2 * r - 2 + rows)];
-        row.round = CStr(r);
-        row.room = RoomText(t, t.DebateRoom(team, r));
-        row.affWL = Result(t, team, r, s);
-        row.aff = TeamText(t, team);
-        if (o <= kMaxEntity) row.negWL = Result(t, o, r, s);
-        row.neg = TeamText(t, o);
-        ++rows;
-        heard = true;
-      }
-    if (heard) ++judged;
+  // The debates of each round as the printed judge cards list them (the
+  // quads' debates in round 9 while the quads hold it), two rows a round; a
+  // round counts once. A bye holds no side and gives no row.
+  for (int r = 1; r <= kMaxRound; ++r) {
+    const std::vector<JudgedDebate> debates = DebatesJudgedIn(t, j, r, kMaxSlot);
+    if (!debates.empty()) ++judged;
+    for (std::size_t k = 0; k < debates.size() && k < 2; ++k) {
+      const JudgedDebate& d = debates[k];
+      JudgeCardRow& row = c.rows[static_cast<std::size_t>(2 * r - 2) + k];
+      row.round = CStr(r);
+      row.room = RoomText(t, d.room);
+      if (d.affEntry >= 1 && d.affEntry <= kMaxEntity) row.affWL = Result(t, d.affEntry, r, d.slot);
+      row.aff = TeamText(t, d.aff);
+      if (d.negEntry >= 1 && d.negEntry <= kMaxEntity) row.negWL = Result(t, d.negEntry, r, d.slot);
+      row.neg = TeamText(t, d.neg);
+    }
   }
   int forHire = judged - t.JudgeCommitment(j, 1);
 

@@ -171,8 +171,9 @@ bool PresetAttempt(Tournament& t, int division, int round, bool erase, std::vect
   std::vector<std::tuple<int, int, int>> keys;
   for (int team = 1; team <= kMaxEntity; ++team) {
     // Leaving the existing schedule, a team keeps its debate, and so does one
-    // whose debate took place against a contestant withdrawn since.
-    if (!erase && (t.Opponent(team, round) > 0 || DebateEntered(t, round, team))) continue;
+    // whose debate took place against a contestant withdrawn since; one that
+    // names a contestant deleted since, its debate not held, is paired anew.
+    if (!erase && DebateKept(t, round, team)) continue;
     if (!TeamNamed(t, team) || t.TeamDivision[team] != division || t.StopScheduling[team] == 1) continue;
     keys.emplace_back(ApdaSeedClass(t, team), t.rng.randomKey(), team);
   }

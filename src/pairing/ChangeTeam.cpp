@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
 #include "pairing/CommitPairList.h"
@@ -45,8 +46,9 @@ void selectedDebate(const Tournament& t, int& a, int& d) {
   d = t.SelectedNeg;
   if (!IsEntity(a)) a = 0;
   if (!IsEntity(d)) d = 0;
-  if (a == 0 && d != 0) a = t.Opponent(d, t.CurrentRound);
-  if (d == 0 && a != 0) d = t.Opponent(a, t.CurrentRound);
+  // A contestant deleted since is no team of the debate.
+  if (a == 0 && d != 0) a = NamedOpponent(t, t.CurrentRound, d);
+  if (d == 0 && a != 0) d = NamedOpponent(t, t.CurrentRound, a);
   if (!IsEntity(a)) a = 0;
   if (!IsEntity(d)) d = 0;
 }
@@ -87,8 +89,8 @@ void listByeCandidates(Tournament& t, ChangeTeamList& list, int wantedSide, cons
   if (IsRound(t.CurrentRound) && IsEntity(b)) {
     for (int x = 1; x <= lastTeam(t); ++x) {
       if (!inCurrentDivision(t, x) || t.DebateSide(x, t.CurrentRound) != wantedSide) continue;
-      const int opp = t.Opponent(x, t.CurrentRound);
-      if (!IsEntity(opp) || x == b || opp == b) continue;
+      const int opp = NamedOpponent(t, t.CurrentRound, x);
+      if (opp == 0 || x == b || opp == b) continue;
       // The bye team meets the candidate's opponent: of another school, not
       // blocked against it and not met before, as a switch asks.
       if (SameSchool(t, b, opp) || TeamsBlocked(t, b, opp) || MetInAnyRound(t, opp, b)) continue;
@@ -130,8 +132,8 @@ void ListSwitchOpponents(Tournament& t, ChangeTeamList& list) {
   if (IsRound(t.CurrentRound) && a != 0 && d != 0) {
     for (int c = 1; c <= lastTeam(t); ++c) {
       if (!inCurrentDivision(t, c)) continue;
-      const int other = t.Opponent(c, t.CurrentRound);
-      if (!IsEntity(other)) continue;
+      const int other = NamedOpponent(t, t.CurrentRound, c);
+      if (other == 0) continue;
       // With a selected the candidates are negatives e (opponent f); with d
       // selected, affirmatives f (opponent e).
       if (t.DebateSide(c, t.CurrentRound) != (affSelected ? 2 : 1)) continue;
@@ -199,8 +201,8 @@ bool applySwitch(Tournament& t, DialogService& dlg, int clicked) {
   int a = 0, d = 0;
   selectedDebate(t, a, d);
   const int r = t.CurrentRound;
-  const int other = t.Opponent(clicked, r);
-  if (a == 0 || d == 0 || !IsEntity(other)) return false;
+  const int other = NamedOpponent(t, r, clicked);
+  if (a == 0 || d == 0 || other == 0) return false;
   const bool affSelected = IsEntity(t.SelectedAff);
   const int e = affSelected ? clicked : other;
   const int f = affSelected ? other : clicked;
@@ -242,8 +244,8 @@ bool applySwitch(Tournament& t, DialogService& dlg, int clicked) {
 bool applyByeChange(Tournament& t, DialogService& dlg, int x) {
   const int r = t.CurrentRound;
   const int b = t.SelectedAff;
-  const int y = t.Opponent(x, r);
-  if (!holdsBye(t, b) || !IsEntity(y)) return false;
+  const int y = NamedOpponent(t, r, x);
+  if (!holdsBye(t, b) || y == 0) return false;
   if (!dlg.askYesNo("If you proceed, " + name(t, b) + " will debate " + name(t, y) + " and " + name(t, x) +
                         " will receive a bye. Are you certain that this what you wish to do? ",
                     Icon::Question))

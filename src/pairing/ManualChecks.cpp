@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/EntityRanges.h"
 
 namespace kalv {
@@ -117,8 +118,10 @@ void CheckAffTeam(Tournament& t, ManualBoxes& b) {
     clearRows(b, t.PrelimJudges >= 3 ? 5 : 4);
   }
   b.team = b.room = b.judge = ReportBox{};
-  const int opp = t.Opponent(aff, r);
-  if (normal && IsEntity(opp)) {
+  // The debate of the team, with the other team, its room and its judges;
+  // a contestant deleted since is no other team.
+  const int opp = NamedOpponent(t, r, aff);
+  if (normal && opp != 0) {
     t.SelectedNeg = static_cast<Int>(opp);
     showRow(b, 1, opp, teamName(t, opp));
     const int room = t.DebateRoom(aff, r);
@@ -143,8 +146,8 @@ void CheckNegTeam(Tournament& t, ManualBoxes& b) {
   const int neg = t.SelectedNeg;
   if (!IsEntity(neg) || !IsRound(t.CurrentRound)) return;
   Warning w;
-  const int opp = t.Opponent(neg, t.CurrentRound);
-  if (IsEntity(opp) && opp != t.SelectedAff)
+  const int opp = NamedOpponent(t, t.CurrentRound, neg);
+  if (opp != 0 && opp != t.SelectedAff)
     w.set(teamName(t, neg) + " is already scheduled to meet " + teamName(t, opp) + ".  ", 0);
   Warning rest = teamWarnings(t, neg, 2, "affirmative", "negative",
                               "This negative team has not been entered -- No team name associated with this number.  ");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/QuadsModel.h"
 #include "data/Sorts.h"
 #include "pairing/Conflicts.h"
@@ -42,7 +43,9 @@ void ListUnscheduledTeams(Tournament& t, ManualList& list) {
   const bool evenRound = r % 2 == 0;
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != t.CurrentDivision || Trim(t.TeamName[team]).empty()) continue;
-    if (t.StopScheduling[team] == 1 || t.Opponent(team, r) != 0 || t.RoundOutcome(team, r) != 0) continue;
+    // A team that names a contestant deleted since, its debate not held, is
+    // unscheduled.
+    if (t.StopScheduling[team] == 1 || DebateKept(t, r, team) || t.RoundOutcome(team, r) != 0) continue;
     char due = ' ';
     const int division = t.TeamDivision[team];
     if (evenRound && division >= 0 && division < Table<Int, 6>::extent(0) && t.FlipCoin[division] == 0) {

@@ -64,11 +64,11 @@ void PairingRun::start() {
     }
   } else {
     // A team keeps its debate, and so does one whose debate took place
-    // against a contestant withdrawn since (its result stands).
+    // against a contestant withdrawn since (its result stands); one that
+    // names a contestant deleted since, its debate not held, is paired anew.
     for (int k = 1; k <= n; ++k) {
       const int team = ranked[static_cast<std::size_t>(k)];
-      if (team >= 1 && team <= kMaxEntity && (t.Opponent(team, round) > 0 || DebateEntered(t, round, team)))
-        t.WorkTable(team, 0) = -1;
+      if (DebateKept(t, round, team)) t.WorkTable(team, 0) = -1;
     }
   }
   participants_ = 0;

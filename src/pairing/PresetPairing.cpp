@@ -385,11 +385,12 @@ static PresetOutcome pairPresetSteps(Tournament& t, DialogService& dialogs, cons
 
   // Leaving the existing schedule, a team keeps its debate, and so does one
   // whose debate took place against a contestant withdrawn since (its
-  // result stands).
+  // result stands); one that names a contestant deleted since, its debate
+  // not held, is paired anew. (Erasing it, the round is cleared above.)
   const bool keep = t.SelectedIndex != 1;
   for (int team = 1; team <= kMaxEntity; ++team)
     if (teamInDivision(t, team, division) && active(t, team) && !Trim(t.TeamName[team]).empty() &&
-        t.Opponent(team, round) == 0 && !(keep && DebateEntered(t, round, team)))
+        (keep ? !DebateKept(t, round, team) : t.Opponent(team, round) == 0))
       t.ToSchedule[team] = 1;
 
   PresetTrials trials = BuildPresetTrials(t, division, round, opt, separationBlock);

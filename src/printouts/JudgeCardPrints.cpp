@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Codec.h"
+#include "data/JudgedDebates.h"
 #include "data/QuadsModel.h"
 #include "entry/EntryCommon.h"
 #include "printouts/RegPrintShared.h"
@@ -42,8 +43,7 @@ std::string teamCode(const Tournament& t, int team) {
 
 class JudgeCard {
  public:
-  JudgeCard(Tournament& t, Printer& p, const PageGeometry& g, const JudgeCardOptions& o, bool quads)
-      : t_(t), p_(p), g_(g), o_(o), quads_(quads) {}
+  JudgeCard(Tournament& t, Printer& p, const PageGeometry& g, const JudgeCardOptions& o) : t_(t), p_(p), g_(g), o_(o) {}
 
   void print(int judge, int slot) {
     j_ = judge;
@@ -142,24 +142,7 @@ class JudgeCard {
 
   void prelimRow(int r) {
     pairs_.clear();
-    const int ballotSlots = std::clamp<int>(t_.PrelimJudges, 0, kMaxSlot);
-    if (quads_ && r == kQuadsRound) {
-      // A quads debate seats up to three judges, whatever the prelim panels.
-      for (int k = 1; k <= kQuadsDebates; ++k)
-        for (int s = 1; s <= kMaxSlot; ++s) {
-          if (QuadsSeatJudge(t_, k, s) != j_) continue;
-          const int a = t_.Opponent(k, kQuadsRound), b = t_.Opponent(QuadsOpposite(k), kQuadsRound);
-          if (t_.DebateSide(k, kQuadsRound) == 1) addPair(a, b);
-          else addPair(b, a);
-        }
-    } else {
-      const int last = std::clamp<int>(t_.MaxTeam, 0, kMaxEntity);
-      for (int i = 1; i <= last; ++i) {
-        if (t_.DebateSide(i, r) != 1) continue;
-        for (int s = 1; s <= ballotSlots; ++s)
-          if (t_.BallotJudge(i, r, s) == j_) addPair(i, t_.Opponent(i, r));
-      }
-    }
+    for (const JudgedDebate& d : DebatesJudgedIn(t_, j_, r, t_.PrelimJudges)) addPair(d.aff, d.neg);
     if (!pairs_.empty()) ++prelimJudged_;
     printPairs(r);
   }
@@ -288,7 +271,6 @@ class JudgeCard {
   Printer& p_;
   const PageGeometry& g_;
   const JudgeCardOptions& o_;
-  bool quads_;
   int j_ = 0;
   double X_ = 0, Y_ = 0, R_ = 0, B_ = 0, c1_ = 0, c2_ = 0;
   double y_[17] = {};
@@ -339,10 +321,9 @@ std::vector<int> SelectJudgesForCards(Tournament& t, const JudgeCardOptions& o) 
 
 void PrintJudgeCards(Tournament& t, Printer& p, const JudgeCardOptions& o) {
   p.setOrientation(Orientation::Portrait);
-  const bool quads = QuadsHoldRoundNine(t);
   const std::vector<int> judges = SelectJudgesForCards(t, o);
   const PageGeometry g = pageGeometry(p);
-  JudgeCard card(t, p, g, o, quads);
+  JudgeCard card(t, p, g, o);
   int slot = 0;
   for (int j : judges) {
     if (j < 1 || j > kMaxEntity) continue;

@@ -11,6 +11,8 @@
 #include "entry/RegistrationSheet.h"
 #include "entry/screens/frm4RegistrationShow.h"
 #include "entry/screens/frm5JudgeCards.h"
+#include "data/print/RecordingBackend.h"
+#include "printouts/JudgeCardPrints.h"
 
 namespace kalv::cards {
 namespace {
@@ -116,24 +118,96 @@ TEST_F(Viewers, AJudgeCardShowsDebatesPanelsAndCounts) {
   EXPECT_EQ(BuildJudgeCard(t).name, "");
 }
 
-// While the quads hold round 9 its entries are seed positions: a judge of a
-// quads debate has no prelim debate of round 9 on the card.
-TEST_F(Viewers, AJudgeCardShowsNoQuadsPositionAsADebate) {
-  addJudge(7, "Jones, Pat");
-  for (int n = 1; n <= 2; ++n) addTeam(n, "Team " + std::to_string(n));
-  StoreTournLine(t, 10, "PPPPPPPPQ");
-  // Position 1 holds team 1 on the first side against position 128, team 2.
-  t.Opponent(1, 9) = 1;
-  t.Opponent(128, 9) = 2;
-  t.DebateSide(1, 9) = 1;
-  t.DebateSide(128, 9) = 2;
-  t.BallotJudge(1, 9, 1) = t.BallotJudge(128, 9, 1) = 7;
-  t.BallotDecision(1, 9, 1) = 1;
-  t.CurrentJudge = 7;
-  const JudgeCard c = BuildJudgeCard(t);
-  EXPECT_EQ(c.rows[16], JudgeCardRow{});
-  EXPECT_EQ(c.rows[17], JudgeCardRow{});
-  EXPECT_EQ(c.count, "0");
+// The screen's card lists round 9 as the printed judge card of the same
+// folder does. While the quads hold round 9 its entries are seed positions:
+// a judge of a quads debate, in any of its three seats, has the debate in
+// the rows of round 9 with the teams standing at its two positions, the
+// affirmative first, his decision beside them, and the round counts as
+// judged; with a round 9 of the division's own, the teams' debates.
+// Judge 7 sits on a decided debate (team 4 on the first side beat team 3),
+// judge 8 on one not yet decided (teams 1 and 2), judge 9 on none.
+TEST_F(Viewers, AJudgeCardListsRoundNineAsThePrintedCardDoes) {
+  struct Case {
+    char format;
+    int panel;  // judges of a prelim debate
+    bool quads;
+  } cases[] = {{'K', 1, true}, {'C', 3, true}, {'K', 1, false}, {'C', 3, false}};
+  for (const Case& c : cases) {
+    const std::string what = std::string("format ") + c.format + (c.quads ? ", the quads" : ", a round 9 of its own");
+    t.Opponent.fill(0);
+    t.DebateSide.fill(0);
+    t.DebateRoom.fill(0);
+    t.BallotJudge.fill(0);
+    t.BallotDecision.fill(0);
+    setFormat(c.format, 1, c.panel);
+    setLine(10, c.quads ? "PPPPPPPPQ" : "PPPPPPPPP");
+    for (int n = 1; n <= 4; ++n) addTeam(n, "Team " + std::to_string(n), "T" + std::to_string(n));
+    for (int j = 7; j <= 9; ++j) addJudge(j, "Judge " + std::to_string(j));
+    addRoom(5, "Hall 5");
+    // Judge 8 in the last seat a debate of the round has.
+    const int seat = c.quads ? 3 : c.panel;
+    if (c.quads) {
+      // Team 3 at upper position 29 on the second side against team 4 at
+      // 100; team 1 at 40 on the first side against team 2 at 89.
+      auto seed = [&](int position, int team, int side) {
+        t.Opponent(position, 9) = static_cast<Int>(team);
+        t.DebateSide(position, 9) = static_cast<Int>(side);
+      };
+      seed(29, 3, 2);
+      seed(100, 4, 1);
+      seed(40, 1, 1);
+      seed(89, 2, 2);
+      t.DebateRoom(29, 9) = t.DebateRoom(100, 9) = 5;
+      t.BallotJudge(29, 9, 1) = t.BallotJudge(100, 9, 1) = 7;
+      t.BallotDecision(100, 9, 1) = 1;
+      t.BallotDecision(29, 9, 1) = 2;
+      t.BallotJudge(40, 9, seat) = t.BallotJudge(89, 9, seat) = 8;
+      // Judge 9 typed over in seat 1 of that debate: the lower position's
+      // entry keeps him, where no quads screen shows him.
+      t.BallotJudge(89, 9, 1) = 9;
+    } else {
+      pair(9, 4, 3, {7}, 5);
+      t.BallotDecision(4, 9, 1) = 1;
+      t.BallotDecision(3, 9, 1) = 2;
+      pair(9, 1, 2, {});
+      t.BallotJudge(1, 9, seat) = t.BallotJudge(2, 9, seat) = 8;
+    }
+    const JudgeCardRow decided{"9", " Hall 5", "W", " Team 4", "L", " Team 3"};
+    const JudgeCardRow undecided{"9", " ", "", " Team 1", "", " Team 2"};
+    const struct {
+      int judge;
+      JudgeCardRow row;
+      std::vector<std::string> codes;  // the printed card's row of round 9
+      int judged;
+    } judges[] = {{7, decided, {"T4", "T3"}, 1}, {8, undecided, {"T1", "T2"}, 1}, {9, JudgeCardRow{}, {}, 0}};
+    for (const auto& e : judges) {
+      const std::string who = what + ", judge " + std::to_string(e.judge);
+      t.CurrentJudge = static_cast<Int>(e.judge);
+      const JudgeCard card = BuildJudgeCard(t);
+      EXPECT_EQ(card.rows[16], e.row) << who;
+      EXPECT_EQ(card.rows[17], JudgeCardRow{}) << who;
+      EXPECT_EQ(card.count, std::to_string(e.judged)) << who;
+
+      // The printed card of the same judge: the codes of the card's rows
+      // (its left half) and its count of rounds judged.
+      std::shared_ptr<PrintRecord> rec;
+      const std::unique_ptr<Printer> printer = MakeRecordingPrinter(&rec);
+      JudgeCardOptions o;
+      o.rangeStart = o.rangeEnd = e.judge;
+      PrintJudgeCards(t, *printer, o);
+      printer->endDoc();
+      std::vector<std::string> rows;
+      for (const PrintedText& x : rec->texts)
+        if (x.text.size() == 2 && x.text[0] == 'T' && x.x < printer->width() / 4) rows.push_back(x.text);
+      EXPECT_EQ(rows, e.codes) << who;
+      std::vector<std::string> shown;
+      for (const JudgeCardRow& row : card.rows)
+        for (const std::string* name : {&row.aff, &row.neg})
+          if (!name->empty() && *name != " ") shown.push_back("T" + name->substr(name->size() - 1));
+      EXPECT_EQ(shown, rows) << who << ": the screen lists what the printed card lists";
+      EXPECT_NE(rec->find("Already Judged " + card.count), nullptr) << who;
+    }
+  }
 }
 
 TEST_F(Viewers, SchoolSearchAndSteps) {

@@ -277,6 +277,27 @@ TEST_F(ChangeTeam, TheByeTeamIsCheckedAgainstTheOpponentItWouldMeet) {
   }
 }
 
+// Team 4 deleted since, Team 3 still naming it: Team 3 holds no debate to
+// trade or to hand the bye into, and none of its own to change. No change
+// makes a team meet the deleted number.
+TEST_F(ChangeTeam, NoChangeMeetsAContestantDeletedSince) {
+  t.TeamName[4] = "";
+  t.Opponent(4, 3) = t.DebateSide(4, 3) = t.DebateRoom(4, 3) = 0;
+  select(0, 2);  // the affirmatives are offered: 3's is no debate
+  ListSwitchOpponents(t, list);
+  EXPECT_EQ(listed(), (std::vector<int>{5, 7}));
+  select(9, 0);  // the bye team
+  ListByeCandidatesOdd(t, list);
+  EXPECT_EQ(listed(), (std::vector<int>{1, 5, 7}));
+  select(3, 0);  // Team 3 itself: no debate to switch or reverse
+  ListSwitchOpponents(t, list);
+  EXPECT_TRUE(listed().empty());
+  EXPECT_FALSE(ReverseDebateSides(t, dialogs));
+  EXPECT_EQ(t.DebateSide(3, 3), 1);
+  for (int team = 1; team <= 9; ++team)
+    if (team != 3) EXPECT_NE(opp(team), 4) << team;
+}
+
 TEST_F(ChangeTeam, ByeMovesToTheChosenTeam) {
   for (int team : {3, 4, 9}) ballot(team, 20);
   t.DebateFlight(3, 3) = 2;  // held on the first-listed team; the bye team takes it with the room

@@ -73,6 +73,22 @@ TEST_F(ManualChecks, AffCheckLoadsTheTeamsDebate) {
   EXPECT_EQ(b.name[3], "Judge 4 (Central)");
   EXPECT_EQ(b.team.text, "");
 
+  // The other team deleted since (team 1 still names it, its debate not
+  // held): there is no debate to load, nor its room and judges.
+  t.TeamName[2] = "";
+  t.Opponent(2, 5) = t.DebateSide(2, 5) = t.DebateRoom(2, 5) = 0;
+  t.BallotJudge(2, 5, 1) = t.BallotJudge(2, 5, 2) = 0;
+  b = ManualBoxes{};
+  debate(1, 6);
+  CheckAffTeam(t, b);
+  EXPECT_EQ(t.SelectedNeg, 0);
+  EXPECT_EQ(t.CurrentRoom, 0);
+  EXPECT_EQ(t.SelectedJudge1, 0);
+  EXPECT_EQ(t.SelectedJudge2, 0);
+  EXPECT_EQ(b.number, (std::array<std::string, 6>{"1", "", "", "", "", ""}));
+  t.TeamName[2] = "Team 2";
+  pair(5, 1, 2);
+
   // Keep mode: nothing is loaded or cleared.
   t.ListCursor = 1;
   debate(3, 2);
@@ -112,6 +128,12 @@ TEST_F(ManualChecks, TeamWarnings) {
        "  Team 2 has its 'STOP SCHEDULING' box checked in the team entry screen.  ", 1},
       {"negative paired elsewhere", 5, [](Tournament& t) { t.Opponent(2, 5) = 3; },
        "  Team 2 is already scheduled to meet Team 3.  ", 0},
+      {"negative naming a contestant deleted since", 5,
+       [](Tournament& t) {
+         t.Opponent(2, 5) = 3;
+         t.TeamName[3] = "";
+       },
+       "OK", 0},
       {"same school", 5, [](Tournament& t) { t.TeamSchool[2] = 401; }, "  TEAMS ARE FROM THE SAME SCHOOL.  ", 2},
       {"no school is no school", 5, [](Tournament& t) { t.TeamSchool[1] = t.TeamSchool[2] = 0; }, "OK", 0},
       {"met before", 5,

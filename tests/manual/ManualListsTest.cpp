@@ -58,6 +58,45 @@ TEST_F(ManualLists, UnscheduledTeamsShowTheSideDue) {
   EXPECT_TRUE(list.entries[4].struck);
 }
 
+// A team whose opponent of the round was withdrawn since is unscheduled
+// when its debate did not take place (it names a contestant deleted since,
+// or no one once a late entry took the number) and scheduled when it did:
+// that debate stands.
+TEST_F(ManualLists, UnscheduledTeamsOfDebatesAgainstAWithdrawnContestant) {
+  struct Case {
+    const char* what;
+    bool lateEntry, decided, listed;
+  } cases[] = {
+      {"a contestant deleted, not held", false, false, true},
+      {"a contestant deleted, decided", false, true, false},
+      {"a late entry under the number, not held", true, false, true},
+      {"a late entry under the number, decided", true, true, false},
+  };
+  for (const Case& c : cases) {
+    t.Opponent.fill(0);
+    t.DebateSide.fill(0);
+    t.BallotDecision.fill(0);
+    t.TeamName.fill("");
+    addTeamsOwnSchools(1, 4);
+    pair(2, 1, 2);
+    pair(2, 3, 4);
+    if (c.decided) t.BallotDecision(2, 2, 1) = 1;
+    // Team 1 withdrawn: deleted, its own entries gone; a late entry under
+    // its number ends Team 2's naming of it.
+    t.TeamName[1] = "";
+    t.Opponent(1, 2) = t.DebateSide(1, 2) = 0;
+    if (c.lateEntry) {
+      addTeam(1, 401, 1, 0, "Late Entry");
+      t.Opponent(2, 2) = 0;
+    }
+    ListUnscheduledTeams(t, list);
+    std::vector<std::string> expected;
+    if (c.lateEntry) expected.push_back("   1 Late Entry");
+    if (c.listed) expected.push_back("   2 Team 2");
+    EXPECT_EQ(captions(), expected) << c.what;
+  }
+}
+
 TEST_F(ManualLists, LongTeamListShowsTheFirst26) {
   addTeamsOwnSchools(1, 30);
   t.CurrentRound = 1;

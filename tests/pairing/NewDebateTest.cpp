@@ -240,5 +240,63 @@ TEST_F(NewDebates, ADebateThatTookPlaceAgainstAWithdrawnContestantStandsOnEveryR
   }
 }
 
+// Seven teams of their own schools; round 1 holds Team 1 v Team 2 (Team 1
+// on the first side) and Team 3 v Team 4, whose ballot is decided. Team 1
+// is deleted on the contestant screen, and no one is entered under its
+// number: Team 2 still names it. Round 1 scheduled again by every route
+// that leaves the existing schedule: a debate of 1 v 2 that did not take
+// place (no result) is none, and the route pairs Team 2 again with a team
+// of the division, never with the deleted number; one that took place
+// stands, as it is.
+TEST_F(NewDebates, ADebateAgainstADeletedContestantIsKeptOnlyWhenItTookPlace) {
+  for (const Route& route : Routes()) {
+    if (!route.keepsSchedule) continue;
+    for (const bool decided : {false, true}) {
+      const std::string what = std::string(route.name) + (decided ? ", decided" : ", not held");
+      SetUp();
+      setFormat(route.format);
+      setPlan(1, route.plan);
+      for (int n = 1; n <= 7; ++n) {
+        addSchool(400 + n);
+        addTeam(n, 400 + n, 1, 1 + n % 2);
+      }
+      pair(1, 1, 2);
+      pair(1, 3, 4);
+      auto decide = [&](int winner, int loser) {
+        t.BallotDecision(winner, 1, 1) = 1;
+        t.BallotDecision(loser, 1, 1) = 2;
+        t.Speaker1Points(winner, 1, 1) = t.Speaker2Points(winner, 1, 1) = 28;
+        t.Speaker1Points(loser, 1, 1) = t.Speaker2Points(loser, 1, 1) = 27;
+      };
+      decide(3, 4);
+      if (decided) decide(2, 1);
+      t.SelectedIndex = 0;  // "Leave any existing schedule"
+      storeAll();
+      answers.yesNo.assign(8, true);
+      DeleteContestant(t, answers, 1);
+      ASSERT_TRUE(Trim(t.TeamName[1]).empty()) << what;
+      ASSERT_EQ(t.Opponent(2, 1), 1) << what;
+      const auto before = std::make_unique<Tournament>(t);
+
+      answers.yesNo.assign(8, true);
+      route.run(*this);
+      if (decided) {
+        EXPECT_EQ(t.Opponent(2, 1), 1) << what << ": Team 2's debate that took place was paired over";
+        EXPECT_EQ(t.BallotDecision(2, 1, 1), 1) << what;
+      } else {
+        const int o = t.Opponent(2, 1);
+        EXPECT_TRUE(o >= 5 && o <= 7) << what << ": Team 2 meets " << o;
+        if (o >= 5 && o <= 7) EXPECT_EQ(t.Opponent(o, 1), 2) << what;
+      }
+      EXPECT_EQ(t.Opponent(1, 1), 0) << what << ": the deleted number was paired";
+      EXPECT_TRUE(Trim(openData(t, kPResultFile).read(1)).empty())
+          << what << ": the deleted number's record was written";
+      EXPECT_EQ(t.Opponent(3, 1), 4) << what;
+      EXPECT_EQ(t.BallotDecision(3, 1, 1), 1) << what;
+      EXPECT_TRUE(allStored(2)) << what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalv::test

@@ -425,5 +425,41 @@ TEST_F(Board, ADebateThatTookPlaceAgainstAWithdrawnContestantStaysOffTheBoard) {
     }
 }
 
+// A debate of the round against a contestant deleted since that did not
+// take place (no result code, no ballot) is no debate: its team, which
+// still names the deleted number, is unpaired on the board, "Auto Pair"
+// pairs it anew and the commit writes its new debate; nothing is written
+// against the deleted number, nor into his entries.
+TEST_F(Board, ADebateNotHeldAgainstADeletedContestantIsPairedAnew) {
+  struct Case {
+    int side, judge;
+  } cases[] = {{1, 0}, {2, 0}, {1, 9}, {2, 9}};
+  for (const Case& c : cases) {
+    const std::string what = "side " + std::to_string(c.side) + (c.judge ? ", a judge placed" : ", no judge");
+    fresh();
+    t.BallotJudge.fill(0);
+    t.BallotDecision.fill(0);
+    plan("LLLLLLLLL");
+    // Contestant 1 is deleted: no name, no rank, no entries of his own;
+    // team 2 still names him in round 3.
+    rankAs({2, 3, 4, 5});
+    t.Opponent(2, 3) = 1;
+    t.DebateSide(2, 3) = static_cast<Int>(c.side);
+    t.BallotJudge(2, 3, 1) = static_cast<Int>(c.judge);
+    build(3);
+    EXPECT_TRUE(b.onBoard(2)) << what;
+    EXPECT_EQ(b.partner(2), 0) << what << ": team 2 shows as paired with the deleted number";
+    b.AutoPairBracket();
+    b.CommitBoard();
+    const int o = t.Opponent(2, 3);
+    EXPECT_TRUE(o >= 3 && o <= 5) << what << ": team 2 meets " << o;
+    if (o >= 3 && o <= 5) EXPECT_EQ(t.Opponent(o, 3), 2) << what;
+    for (int team = 2; team <= 5; ++team) EXPECT_NE(t.Opponent(team, 3), 0) << what << ": team " << team;
+    EXPECT_EQ(t.Opponent(1, 3), 0) << what;
+    EXPECT_EQ(t.DebateSide(1, 3), 0) << what;
+    EXPECT_EQ(t.BallotJudge(2, 3, 1), 0) << what << ": a new debate begins without the old one's judge";
+  }
+}
+
 }  // namespace
 }  // namespace kalv::test

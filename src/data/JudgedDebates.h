@@ -1,0 +1,30 @@
+#pragma once
+// The debates a judge sits on in a prelim round, as the judge cards list
+// them: the printed cards and the judge card viewer read them here alone.
+// While the quads hold round 9, its debates are the quads' debates, whose
+// entries stand at their seed positions and whose judges are those the
+// quads screens show (QuadsSeatJudge).
+
+#include <vector>
+
+#include "data/Tournament.h"
+
+namespace kalv {
+
+struct JudgedDebate {
+  int slot = 0;  // the ballot slot (1-3) the judge sits in
+  // Where the debate's two sides stand in the round's tables: the team
+  // numbers, or the seed positions of a quads debate; the affirmative first.
+  int affEntry = 0, negEntry = 0;
+  int aff = 0, neg = 0;  // the teams (a quads position holds none when empty)
+  int room = 0;
+};
+
+// Each seat the judge holds in round r, in the order the cards list them:
+// by the first-listed team (side 1) from 1 to MaxTeam, its slots 1 to
+// `slots` in turn; in the quads' round 9 by debate (upper position 1-64),
+// slots 1-3 whatever the prelim panels, as a quads debate seats three. A
+// debate in which the judge holds two seats is listed once a seat.
+std::vector<JudgedDebate> DebatesJudgedIn(const Tournament& t, int judge, int r, int slots);
+
+}  // namespace kalv
