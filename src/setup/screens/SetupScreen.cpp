@@ -170,13 +170,6 @@ bool SetupScreen::checkOnLeaving(QLineEdit* box, Field& f) {
   return !refused;
 }
 
-void SetupScreen::changeEvent(QEvent* e) {
-  KalvScreen::changeEvent(e);
-  // The screen's window losing the activation saves it too.
-  if (e->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !isUnloading())
-    guarded([this] { save(); });
-}
-
 // ---------------------------------------------------------------- builders
 
 QLineEdit* SetupScreen::makeBox(QWidget* parent, const QString& name, int maxLength, bool centred) {

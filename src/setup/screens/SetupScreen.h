@@ -68,7 +68,6 @@ class SetupScreen : public KalvScreen {
   static QLineEdit* makeShowBox(QWidget* parent, const QString& name);
 
   bool eventFilter(QObject* watched, QEvent* e) override;
-  void changeEvent(QEvent* e) override;
 
   QPushButton* cmdLast = nullptr;
   QPushButton* cmdNext = nullptr;
