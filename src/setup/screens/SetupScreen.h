@@ -54,7 +54,7 @@ class SetupScreen : public KalvScreen {
     bool selectFirst = false;                  // getting the focus selects the first character, else all
     bool letterKeysMove = false;               // releasing a letter key moves on as Enter does
     std::function<FieldVerdict()> check = {};  // run when the box loses the focus
-    std::function<void()> accepted = {};       // after an entry the check let stand
+    std::function<void()> accepted = {};       // after an entry the check let stand, or the box emptied
     std::function<QWidget*()> next = {};       // where Enter moves; nullptr keeps the focus
   };
   void addField(QLineEdit* box, FieldRule rule);
