@@ -7,6 +7,12 @@
 // to; a move without such a judge is not made. Judges seated in another
 // division's debates, or in a debate whose ballot is entered, stay where
 // they are, and a debate whose ballot is entered gets no judge.
+//
+// In a flighted division a judge may hear a debate of each flight. A move
+// takes him off one debate only, so a judge who would still hear another
+// debate held at the same time as the one he is moved to is not moved
+// (taking him off that debate too would leave it a seat short, or take the
+// judge of an entered ballot away).
 
 #include <algorithm>
 #include <vector>
@@ -42,6 +48,9 @@ struct AutoPanels {
   // The first-listed teams of the division's debates the pass may change
   // (a debate whose ballot is entered is not among them).
   std::vector<unsigned char> ours = std::vector<unsigned char>(kEnt, 0);
+  // The debates of the round each judge sits on, in any division, kept up
+  // to date through the moves.
+  std::vector<std::vector<int>> held{};
 
   int w(int j, int debate) const {
     return IsEntity(j) && IsEntity(debate) ? weight[static_cast<std::size_t>(j + debate * kEnt)] : 0;
@@ -64,7 +73,17 @@ struct AutoPanels {
     if (t.BallotJudge(f, r, 3) == g) return 3;
     return 0;
   }
+  // Whether g, once off its debate, hears no other debate held at the time
+  // of debate o.
+  bool freeInFlightFor(int g, int o) const {
+    return placement::FreeInFlight(t, r, held[static_cast<std::size_t>(g)], o, debateOf(g));
+  }
   void setSlot(int a, int slot, int j) {
+    if (const int old = t.BallotJudge(a, r, slot); IsEntity(old)) {
+      auto& h = held[static_cast<std::size_t>(old)];
+      if (const auto at = std::find(h.begin(), h.end(), a); at != h.end()) h.erase(at);
+    }
+    if (IsEntity(j)) held[static_cast<std::size_t>(j)].push_back(a);
     t.BallotJudge(a, r, slot) = static_cast<Int>(j);
     if (const int n = t.Opponent(a, r); IsEntity(n)) t.BallotJudge(n, r, slot) = static_cast<Int>(j);
   }
@@ -94,7 +113,7 @@ struct AutoPanels {
     const int x = firstFree(o, k1, 0);
     if (!x) return false;
     for (int g : judges) {
-      if (g == x || isFree(g) || w(g, o) != k2 || !fits(g, o) || !movableSlot(g)) continue;
+      if (g == x || isFree(g) || w(g, o) != k2 || !fits(g, o) || !movableSlot(g) || !freeInFlightFor(g, o)) continue;
       const int f = debateOf(g);
       if (const int u = firstFree(f, w(g, f), g, x)) {
         backfill(g, u);
@@ -108,7 +127,8 @@ struct AutoPanels {
   bool doubleMove(int o, int k1, int k2) {
     int h = 0, m = 0;
     for (int cand : judges) {
-      if (isFree(cand) || w(cand, o) != k1 || !fits(cand, o) || !movableSlot(cand)) continue;
+      if (isFree(cand) || w(cand, o) != k1 || !fits(cand, o) || !movableSlot(cand) || !freeInFlightFor(cand, o))
+        continue;
       const int f = debateOf(cand);
       if (const int u = firstFree(f, w(cand, f), cand)) {
         h = cand;
@@ -118,7 +138,7 @@ struct AutoPanels {
     }
     if (!h) return false;
     for (int b : judges) {
-      if (b == h || isFree(b) || w(b, o) != k2 || !fits(b, o) || !movableSlot(b)) continue;
+      if (b == h || isFree(b) || w(b, o) != k2 || !fits(b, o) || !movableSlot(b) || !freeInFlightFor(b, o)) continue;
       const int e = debateOf(b);
       const int tj = firstFree(e, w(b, e), m, b);
       if (!tj) continue;
@@ -184,6 +204,7 @@ int PlaceAutomaticPanels(Tournament& t, int d, int r, bool ignoreGeography) {
   }
   SortBuffer5(t);
   CountNeedAndHave(t, r);
+  run.held = placement::DebatesOfJudges(t, r);
 
   struct Phase {
     bool twoMoves;

@@ -661,6 +661,64 @@ TEST(ElimPanelAuto, CrossHatchAddsTwoCrossedJudgesOrNone) {
   EXPECT_EQ(w.panel(2), std::vector<int>{});
 }
 
+// Quarterfinals 1 and 2 share room 1, in flights A and B, and judge 40
+// hears both; judges 11 and 12 are the crossed pair every debate would take
+// and the other judges fit every debate. Each automatic pass, with the
+// double flight the two seats of judge 40 switched on, leaves him on those
+// two debates alone, and seats every other judge on one debate, or on the
+// two debates of one room (double flight), which are heard one after the
+// other.
+TEST(ElimPanelAuto, AJudgeOnBothFlightsOfARoomIsSeatedNowhereElse) {
+  struct Pass {
+    const char* name;
+    char system;
+    std::function<void(Tournament&)> run;
+  };
+  const Pass passes[] = {
+      {"single flight", '0', [](Tournament& t) { AutoElimPanelsSingleFlight(t, ElimPanelKind::Rest, 3, true); }},
+      {"double flight", '0', [](Tournament& t) { AutoElimPanelsDoubleFlight(t, ElimPanelKind::Rest, 3, true); }},
+      {"cross hatch", '2', [](Tournament& t) { CrossHatchElimPanels(t, ElimPanelKind::Rest, true); }},
+  };
+  for (const Pass& pass : passes) {
+    SCOPED_TRACE(pass.name);
+    ElimPanelWorld w(3, pass.system);
+    fourQuarters(w);
+    for (int r = 1; r <= 4; ++r) w.room(r);
+    for (int j = 11; j <= 30; ++j) w.judge(j, 0, 9, 1);
+    w.judge(40, 0, 9, 1);
+    for (int k = 1; k <= 4; ++k) {
+      w.t.TeamJudgeElimPref(k, 11) = w.t.TeamJudgeElimPref(9 - k, 12) = 1;
+      w.t.TeamJudgeElimPref(9 - k, 11) = w.t.TeamJudgeElimPref(k, 12) = 2;
+      w.t.TeamJudgeElimPref(k, 40) = w.t.TeamJudgeElimPref(9 - k, 40) = 1;
+    }
+    w.seat(1, 1) = w.seat(2, 1) = 40;
+    w.roomOf(1) = w.roomOf(2) = 1;
+    w.t.ElimFlight(3, 1, 1) = 1;
+    w.t.ElimFlight(3, 1, 2) = 2;
+    BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+    ASSERT_TRUE(RecountElimSeats(w.t));
+    ASSERT_EQ(w.t.ElimDoubleFlight, 1);
+    pass.run(w.t);
+    EXPECT_GT(w.panel(1).size() + w.panel(2).size() + w.panel(3).size() + w.panel(4).size(), 2u)
+        << "the pass seats judges";
+    for (int j : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 40}) {
+      std::vector<int> debates;
+      for (int k = 1; k <= 4; ++k)
+        for (int s = 1; s <= 11; ++s)
+          if (w.seat(k, s) == j) debates.push_back(k);
+      if (j == 40) {
+        EXPECT_EQ(debates, (std::vector<int>{1, 2}));
+        continue;
+      }
+      EXPECT_LE(debates.size(), 2u) << "judge " << j;
+      if (debates.size() == 2) {
+        EXPECT_EQ(w.roomOf(debates[0]), w.roomOf(debates[1])) << "judge " << j;
+        EXPECT_NE(w.roomOf(debates[0]), 0) << "judge " << j;
+      }
+    }
+  }
+}
+
 // Once a judge of quarterfinal 1 has voted, the automatic panels (single
 // flight, double flight, cross hatch) leave its panel as it is: its empty
 // seats stay empty. Without the vote each of them seats more judges there.

@@ -4,12 +4,21 @@
 // entered the debate keeps its judges, its empty seats and its flight, none
 // of its judges is put on another debate held at the same time, and the
 // folder holds what memory holds.
+//
+// And every automatic pass of the panel board and the schedule displays in
+// a flighted division where a judge hears both flights of a room and is the
+// judge another debate would like best: after each, no judge hears two
+// debates of one flight, in memory and in the folder, and the pass changes
+// nothing but what it names.
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "PlacementInvariants.h"
 #include "PlacementScreenFixture.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
@@ -23,6 +32,7 @@
 #include "placement/NinePointDisplay.h"
 #include "placement/PrefDisplay.h"
 #include "placement/PrefPlacement.h"
+#include "placement/PrefRooms.h"
 #include "placement/PrefSwaps.h"
 #include "placement/RoomRules.h"
 
@@ -70,13 +80,15 @@ struct AutomaticPlacement : PlacementScreenFixture {
   void store() {
     for (int team = 1; team <= t.MaxTeam; ++team) SaveTeamResults(t, team);
   }
-  // The round tables of the folder against memory; "" when alike.
-  std::string unlikeTheFolder() {
+  // Memory with the round tables read back from the folder.
+  std::unique_ptr<Tournament> folderRounds() const {
     auto disk = std::make_unique<Tournament>();
     static_cast<DataTables&>(*disk) = static_cast<const DataTables&>(t);
     for (int team = 1; team <= t.MaxTeam; ++team) ApplyPrelimRecord(*disk, team, openData(t, kPResultFile).read(team));
-    return DifferingTables(*disk, t);
+    return disk;
   }
+  // The round tables of the folder against memory; "" when alike.
+  std::string unlikeTheFolder() const { return DifferingTables(*folderRounds(), t); }
 };
 
 struct Route {
@@ -423,6 +435,241 @@ TEST_F(AutomaticPlacement, EveryAutomaticRouteKeepsTheJudgesAndFlightOfAnEntered
       }
       EXPECT_EQ(unlikeTheFolder(), "") << "memory against the folder";
     }
+}
+
+// --- A judge on both flights of a room
+
+// Round 3 (or 2) of a flighted division of four debates. Room 1 holds 1-2
+// in flight A and 3-4 in flight B, both heard by judge 1: in slot 2 under
+// judge 7 on the board, alone on the displays. Room 2 (none for the room
+// passes, which give rooms) holds 5-6 in flight A, judged by judge 4 alone,
+// and 7-8 in flight B, without a judge. 5-6 would rather have judge 1 (A+
+// for both teams) than judge 4 (C+), and 3-4 judge 4 than judge 1: an
+// exchange, or a move of judge 1 from 3-4 to 5-6, pleases both, but judge 1
+// would then hear 1-2 and 5-6 at once. 1-2 keeps judge 1 (A+) rather than
+// judge 4 (C+); 7-8 strikes judge 1. Judges 2, 3, 5, 6 and 8 are free:
+// judge 2 is B+ for 5-6, judge 3 B+ for 3-4, judge 5 A+ and judge 6 B+ for
+// 7-8, and judge 8, who owes every round, A for 7-8. No pass has anywhere
+// to put judge 1.
+//
+// In triple flight (the random system's variant) judge 1 hears 1-2, 3-4 and
+// 5-6, which carry no flights, and 7-8, judged by judge 4, is the debate
+// that would rather have him: a fourth debate, held at a time no table
+// tells, is none he may hear.
+enum class Flights { Double, DoubleRoomsOpen, Triple };
+
+void FlightedWorld(AutomaticPlacement& f, char format, char system, Flights flights, int r) {
+  const bool board = format == 'N', triple = flights == Flights::Triple;
+  f.setFormat(format, board ? 3 : 1);
+  f.setSystem(system, true);
+  f.t.TournLines[10] = "HHHHHHHHNN";
+  f.pairRound(r, 4);
+  for (int j = 1; j <= 8; ++j) f.judge(j, 0, j == 8 ? 8 : 6);
+  f.room(1, "Hall");
+  f.room(2, "Annex");
+  f.room(3, "Gallery");
+  for (int team = 1; team <= 8; ++team) {
+    const bool roomOne = team <= 4 || (triple && team <= 6);
+    f.t.DebateRoom(team, r) = static_cast<Int>(roomOne ? 1 : flights == Flights::DoubleRoomsOpen ? 0 : 2);
+    f.t.DebateFlight(team, r) = static_cast<Int>(triple ? 0 : (team - 1) / 2 % 2 + 1);
+  }
+  for (int a : {1, 3, 5}) {
+    if (a == 5 && !triple) continue;
+    if (board) f.panel(r, a, 7, 1, 0);
+    else f.judgeDebate(r, a, 1, 1);
+  }
+  const int other = triple ? 7 : 5;  // the debate that would rather have judge 1
+  f.judgeDebate(r, other, 4, 1);
+  const int strike = placement::StrikeValue(f.t, 1);
+  f.prefs(other, other + 1, 1, 1, 1);
+  f.prefs(other, other + 1, 4, 5, 5);
+  f.prefs(other, other + 1, 7, 1, 1);
+  f.prefs(other, other + 1, 2, 3, 3);
+  f.prefs(3, 4, 1, 5, 5);
+  f.prefs(3, 4, 4, 1, 1);
+  f.prefs(3, 4, 3, 3, 3);
+  f.prefs(1, 2, 1, 1, 1);
+  f.prefs(1, 2, 4, 5, 5);
+  if (!triple) {
+    f.prefs(7, 8, 1, strike, strike);
+    f.prefs(7, 8, 7, 1, 1);
+    f.prefs(7, 8, 5, 1, 1);
+    f.prefs(7, 8, 6, 3, 3);
+  }
+  f.prefs(7, 8, 8, 2, 2);
+}
+
+// A pass of the board or a display, on the round of the world. It may change
+// that round of the division's teams, in its tables; a pass that only fills
+// empty seats changes no judge already seated.
+struct FlightedRoute {
+  std::string name;
+  char format, system;
+  Flights flights;
+  std::function<void(AutomaticPlacement&)> run;
+  std::vector<std::string> tables;
+  bool fillsOnly;
+  int round = 3;
+};
+
+std::vector<FlightedRoute> FlightedRoutes() {
+  using namespace board;
+  using namespace displays;
+  constexpr int r = 3;
+  const std::vector<std::string> judges{"BallotJudge"}, rooms{"DebateRoom", "DebateFlight"}, flights{"DebateFlight"};
+  // A board command as the board runs it: the round prepared and its seats counted first.
+  auto onBoard = [](std::function<bool(Tournament&)> command) {
+    return [command](AutomaticPlacement& f) {
+      BuildJudgeEligibility(f.t, 1, r);
+      CountNeedAndHave(f.t, r);
+      ASSERT_TRUE(command(f.t));
+    };
+  };
+  auto slot = [](int s, int category) {
+    PassSettings p;
+    p.slot = s;
+    p.category = p.limit = category;
+    return p;
+  };
+  auto automaticJudges = onBoard([](Tournament& t) {
+    bool ignore = false;
+    return AutomaticJudgesCommand(t, 1, r, ignore);
+  });
+  auto automaticPanels = onBoard([](Tournament& t) { return AutomaticPanelsCommand(t, 1, r, true); });
+  auto sixCategory = [](std::function<void(Tournament&)> button) {
+    return [button](AutomaticPlacement& f) {
+      PrepareDisplayRound(f.t, 1, r);
+      button(f.t);
+    };
+  };
+  auto ninePoint = [](std::function<void(Tournament&)> button) {
+    return [button](AutomaticPlacement& f) {
+      f.t.CurrentRound = r;
+      RebuildPrefRows(f.t, 1, r);
+      BuildDisplayOrder(f.t, 1, r, kOrderAff);
+      button(f.t);
+    };
+  };
+  const Flights two = Flights::Double, open = Flights::DoubleRoomsOpen, three = Flights::Triple;
+  return {
+      // The board.
+      {"board: Place Judge 1", 'N', '2', two,
+       onBoard([slot](Tournament& t) { return PlaceSlotCommand(t, 1, r, slot(1, 1)); }), judges, true},
+      {"board: Place Judge 2", 'N', '2', two,
+       onBoard([slot](Tournament& t) { return PlaceSlotCommand(t, 1, r, slot(2, 1)); }), judges, true},
+      {"board: Place Judge 3, Any B", 'N', '2', two,
+       onBoard([slot](Tournament& t) { return PlaceSlotCommand(t, 1, r, slot(3, 12)); }), judges, true},
+      {"board: Place 2 and 3", 'N', '2', two, onBoard([](Tournament& t) {
+         PassSettings p;
+         p.category = 11;
+         return PlacePairCommand(t, 1, r, p);
+       }),
+       judges, true},
+      {"board: Hard to Place", 'N', '2', two, onBoard([](Tournament& t) { return HardToPlaceCommand(t, 1, r, true); }),
+       judges, true},
+      {"board: the automatic A/B panels", 'N', '2', two, automaticPanels, judges, false},
+      {"board: Automatic Judges/Rooms", 'N', '2', two, automaticJudges, judges, false},
+      {"board: Automatic Judges/Rooms, round 2", 'N', '2', two,
+       [](AutomaticPlacement& f) {
+         BuildJudgeEligibility(f.t, 1, 2);
+         CountNeedAndHave(f.t, 2);
+         bool ignore = false;
+         ASSERT_TRUE(AutomaticJudgesCommand(f.t, 1, 2, ignore));
+       },
+       judges, true, 2},
+      {"board: Assign Rooms", 'N', '2', open, onBoard([](Tournament& t) {
+         AssignRoomsToDebates(t, 1, r);
+         return true;
+       }),
+       rooms, true},
+      {"board: Optimize Placement of Judges in Round", 'N', '2', two,
+       [](AutomaticPlacement& f) { OptimizeSwapsCommand(f.t, 1, r); }, judges, false},
+      {"board: District Optimization", 'N', '2', two,
+       [](AutomaticPlacement& f) { OptimizeSwapsCommand(f.t, 1, r, true); }, judges, false},
+      {"board: Find Place for Full Commitment Judges", 'N', '2', two,
+       onBoard([](Tournament& t) { return FullCommitmentCommand(t, 1, r); }), judges, false},
+      {"board: Auto Optimize Power-Match", 'N', '2', two,
+       onBoard([](Tournament& t) { return PowerMatchOptimiserCommand(t, 1, r, false, true); }), judges, true},
+      {"board: Auto Optimize Preset", 'N', '2', two,
+       onBoard([](Tournament& t) { return PresetOptimiserCommand(t, 1, r, true); }), judges, true},
+      {"board: NDT Assign", 'N', '2', two, onBoard([](Tournament& t) {
+         NdtSettings s;
+         s.stopLevel = 5;
+         s.releasePercent = true;
+         return NdtAssignCommand(t, 1, r, s);
+       }),
+       judges, true},
+      // The six-category display.
+      {"six-category display: Place Judges", '1', '2', two,
+       sixCategory([](Tournament& t) { PlaceJudges(t, 1, r, 1, LossFilter::All, true); }), judges, true},
+      {"six-category display: Automatic Judges/Rooms", '1', '2', two,
+       sixCategory([](Tournament& t) { PlaceJudgesCascade(t, 1, r, true); }), judges, true},
+      {"six-category display: Optimize", '1', '2', two,
+       sixCategory([](Tournament& t) { OptimizeAndSave(t, 1, r, true); }), judges, false},
+      {"six-category display: Assign Rooms", '1', '2', open,
+       sixCategory([](Tournament& t) { AssignDisplayRooms(t, 1, r); }), rooms, true},
+      {"six-category display's flight letter", '1', '2', two,
+       sixCategory([](Tournament& t) { SwapFlightsByRoom(t, 1, r, "A"); }), flights, true},
+      // The nine-point display.
+      {"nine-point display: Assign Judges", '1', '3', two,
+       ninePoint([](Tournament& t) { AssignJudgesByDifference(t, 1, r, DifferenceOptions{}); }), judges, true},
+      {"nine-point display: Optimize", '1', '3', two, ninePoint([](Tournament& t) { OptimizeDisplayRound(t, 1, r); }),
+       judges, false},
+      {"nine-point display: Assign Rooms", '1', '3', open,
+       ninePoint([](Tournament& t) { AssignNinePointRooms(t, 1, r); }), rooms, true},
+      // The display of the random and rating systems.
+      {"random display's flight letter", '1', '0', two, [](AutomaticPlacement& f) { SwapFlights(f.t, 1, r, "A"); },
+       flights, true},
+      // Triple flight.
+      {"triple flight, board: the automatic A/B panels", 'N', '0', three, automaticPanels, judges, false},
+      {"triple flight, board: Automatic Judges/Rooms", 'N', '0', three, automaticJudges, judges, false},
+      {"triple flight, random display's flight letter", '1', '0', three,
+       [](AutomaticPlacement& f) { SwapFlights(f.t, 1, r, "A"); }, flights, true},
+  };
+}
+
+TEST_F(AutomaticPlacement, EveryPassInAFlightedDivisionKeepsAJudgeToOneDebateAFlight) {
+  int r = 3;
+  auto seatsOf = [&](int judge) {
+    std::vector<std::pair<int, int>> seats;  // (first-listed team, slot)
+    for (int a = 1; a <= t.MaxTeam; ++a)
+      for (int s = 1; s <= 3; ++s)
+        if (t.DebateSide(a, r) == 1 && t.BallotJudge(a, r, s) == judge) seats.push_back({a, s});
+    return seats;
+  };
+  for (const FlightedRoute& route : FlightedRoutes()) {
+    SCOPED_TRACE(route.name);
+    SetUp();
+    r = route.round;
+    FlightedWorld(*this, route.format, route.system, route.flights, r);
+    store();
+    ASSERT_EQ(unlikeTheFolder(), "");
+    test::PlacementRules rules;
+    rules.round = r;
+    rules.fit = false;
+    rules.tripleFlight = route.flights == Flights::Triple;
+    rules.rooms = route.flights != Flights::DoubleRoomsOpen;
+    ASSERT_EQ(test::PlacementProblemText(test::CheckPlacedRound(t, rules)), "");
+    const std::unique_ptr<Tournament> before = folderRounds();
+    const auto judgeOne = seatsOf(1);
+    route.run(*this);
+
+    rules.rooms = true;
+    EXPECT_EQ(test::PlacementProblemText(test::CheckPlacedRound(t, rules)), "") << "memory";
+    EXPECT_EQ(test::PlacementProblemText(test::CheckPlacedRound(*folderRounds(), rules)), "") << "the folder";
+    EXPECT_EQ(unlikeTheFolder(), "") << "memory against the folder";
+    EXPECT_EQ(seatsOf(1), judgeOne) << "judge 1 hears the debates he heard";
+    for (const test::TablePart& p : test::ChangedParts(*before, t)) {
+      const bool named = p.of == test::TablePart::Of::Round && p.b == r && IsEntity(p.a) && t.TeamDivision[p.a] == 1 &&
+                         std::find(route.tables.begin(), route.tables.end(), p.table) != route.tables.end();
+      EXPECT_TRUE(named) << p.table << " of " << p.text() << " changed";
+      if (!named || !route.fillsOnly || p.table != "BallotJudge") continue;
+      for (int s = 1; s <= 3; ++s) {
+        const int was = before->BallotJudge(p.a, r, s);
+        if (was != 0) EXPECT_EQ(t.BallotJudge(p.a, r, s), was) << "slot " << s << " of " << p.text();
+      }
+    }
+  }
 }
 
 }  // namespace

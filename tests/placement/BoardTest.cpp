@@ -545,6 +545,103 @@ TEST_F(BoardTest, AutomaticPanelsLeaveAnotherDivisionsPanelsAlone) {
   }
 }
 
+// A flighted division: room 1 holds 1-2 (flight A) and 3-4 (flight B), both
+// chaired by judge 7 with judge 1 in slot 2; judge 4 sits in slot 3 of 3-4
+// alone. 5-6, in room 2, has judge 8 and wants judges 2 and 3. A judge moved
+// from 3-4 onto 5-6 keeps 1-2, so judge 1 may go only when 5-6 is heard in
+// flight B; in flight A another judge goes instead. Judge 1 comes first in
+// the judge list, and free judge 3 weighs at 3-4 what judges 1 and 4 weigh
+// there.
+// - One move: judges 1 and 4 weigh 4 at 5-6 and free judge 2 weighs 3.
+// - Two moves, judge 1 second: judge 2 weighs 3 at 5-6 from slot 3 of 1-2,
+//   where free judge 5 weighs what he does.
+// - Two moves, judge 1 first: judge 1 weighs 3 at 5-6, as judge 6 does from
+//   slot 3 of 1-2, where free judge 5 weighs what he does; judge 4 weighs 4,
+//   and judges 3 and 5 weigh at 3-4 what judges 1 and 4 weigh there.
+TEST_F(BoardTest, AutomaticPanelsKeepAJudgeToOneDebateAFlight) {
+  enum class Moves { One, JudgeOneSecond, JudgeOneFirst };
+  struct Case {
+    const char* what;
+    int flight56;
+    Moves moves;
+    std::array<int, 3> panel12, panel34, panel56;
+  };
+  const Case cases[] = {
+      {"5-6 in flight A: judge 1 would hear 1-2 and 5-6 at once, judge 4 moves",
+       1,
+       Moves::One,
+       {7, 1, 0},
+       {7, 1, 3},
+       {8, 2, 4}},
+      {"5-6 in flight B: judge 1 leaves 3-4 and hears 1-2 first", 2, Moves::One, {7, 1, 0}, {7, 3, 4}, {8, 2, 1}},
+      {"two moves, 5-6 in flight A: judge 4 is the second, not judge 1",
+       1,
+       Moves::JudgeOneSecond,
+       {7, 1, 5},
+       {7, 1, 3},
+       {8, 2, 4}},
+      {"two moves, 5-6 in flight B: judge 1 is the second", 2, Moves::JudgeOneSecond, {7, 1, 5}, {7, 3, 4}, {8, 2, 1}},
+      {"two moves, 5-6 in flight A: judge 6 is the first, not judge 1",
+       1,
+       Moves::JudgeOneFirst,
+       {7, 1, 5},
+       {7, 1, 3},
+       {8, 6, 4}},
+      {"two moves, 5-6 in flight B: judge 1 is the first", 2, Moves::JudgeOneFirst, {7, 1, 6}, {7, 3, 5}, {8, 1, 4}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    t.DivisionSettings(1, 6) = 1;
+    pairRound(4, 3);
+    for (int j = 1; j <= 8; ++j) judge(j);
+    room(1, "Hall");
+    room(2, "Annex");
+    const int flights[] = {1, 2, c.flight56};
+    for (int k = 0; k < 3; ++k)
+      for (int team : {2 * k + 1, 2 * k + 2}) {
+        t.DebateFlight(team, 4) = static_cast<Int>(flights[k]);
+        t.DebateRoom(team, 4) = static_cast<Int>(k < 2 ? 1 : 2);
+      }
+    panel(4, 1, 7, 1, 0);
+    panel(4, 3, 7, 1, 4);
+    judgeDebate(4, 5, 8, 1);
+    prefs(5, 6, 4, 1, 1);
+    for (int j : {1, 3, 4}) prefs(3, 4, j, 3, 3);
+    prefs(1, 2, 4, 1, 1);  // judge 4's total weight is above judge 1's
+    switch (c.moves) {
+      case Moves::One:
+        prefs(5, 6, 1, 1, 1);
+        prefs(5, 6, 2, 3, 3);
+        break;
+      case Moves::JudgeOneSecond:
+        prefs(5, 6, 1, 1, 1);
+        prefs(5, 6, 2, 3, 3);
+        judgeDebate(4, 1, 2, 3);
+        prefs(1, 2, 2, 3, 1);
+        prefs(1, 2, 5, 3, 1);
+        break;
+      case Moves::JudgeOneFirst:
+        prefs(5, 6, 1, 3, 3);
+        prefs(5, 6, 6, 3, 3);
+        judgeDebate(4, 1, 6, 3);
+        prefs(1, 2, 6, 3, 1);
+        prefs(3, 4, 6, 1, 1);  // judge 6's total weight is above judge 1's
+        prefs(1, 2, 5, 3, 1);
+        prefs(3, 4, 5, 3, 3);
+        break;
+    }
+    BuildJudgeEligibility(t, 1, 4);
+    ASSERT_TRUE(AutomaticPanelsCommand(t, 1, 4, true)) << c.what;
+    EXPECT_EQ((std::array<int, 3>{judgeOf(1, 4, 1), judgeOf(1, 4, 2), judgeOf(1, 4, 3)}), c.panel12) << c.what;
+    EXPECT_EQ((std::array<int, 3>{judgeOf(3, 4, 1), judgeOf(3, 4, 2), judgeOf(3, 4, 3)}), c.panel34) << c.what;
+    EXPECT_EQ((std::array<int, 3>{judgeOf(5, 4, 1), judgeOf(5, 4, 2), judgeOf(5, 4, 3)}), c.panel56) << c.what;
+    const auto problems = AutomaticPanelProblems(t, 4);
+    EXPECT_TRUE(problems.empty()) << c.what << test::PlacementProblemText(problems);
+    for (int team = 1; team <= 6; ++team)
+      for (int s = 1; s <= 3; ++s) EXPECT_EQ(savedJudge(team, 4, s), judgeOf(team, 4, s)) << c.what;
+  }
+}
+
 TEST_F(BoardTest, SwapsLowerTheSumsAndKeepDebatesMutual) {
   setFormat('N', 1);
   pairRound(2, 2);
