@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QTest>
 
 #include "SaveTable.h"
@@ -39,6 +40,12 @@ struct LeaveWay {
 const LeaveWay kMenuButton{"MenuButton", [](KalvScreen& s) { ScreenDriver(s).click("cmdMainMenu"); }};
 const LeaveWay kOtherScreen{"OtherScreen", [](KalvScreen& s) { s.otherScreenActivated(); }};
 const LeaveWay kCloseBox{"CloseBox", [](KalvScreen& s) { s.close(); }};
+// The operator goes to another program: no window of this one is active.
+const LeaveWay kAnotherProgram{"AnotherProgram", [](KalvScreen& s) {
+                                 s.activateWindow();
+                                 (void)QTest::qWaitForWindowActive(&s);
+                                 QApplication::setActiveWindow(nullptr);
+                               }};
 
 struct LeaveCase {
   std::string name;
@@ -156,6 +163,10 @@ std::vector<LeaveCase> LeaveCases() {
     cases.push_back({std::string("frm7Bracket_") + way.name, "frm7Bracket", nullptr,
                      [](LeaveSave&, KalvScreen& s) { ScreenDriver(s).setText("txtTeamNum30", "5"); }, nullptr, way});
   }
+  // A setup screen saves as its window is left for another program too.
+  cases.push_back({"frmSetup1_AnotherProgram", "frmSetup1", nullptr,
+                   [](LeaveSave&, KalvScreen& s) { ScreenDriver(s).setText("txtTName_0", "Renamed Invitational"); },
+                   "TOURN.DAT", kAnotherProgram, true});
   // The triple octafinal rooms, typed by number.
   for (const LeaveWay& way : {kOtherScreen, kCloseBox})
     cases.push_back({std::string("frm7TripRooms_") + way.name, "frm7TripRooms",

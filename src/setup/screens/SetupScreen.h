@@ -33,6 +33,8 @@ class SetupScreen : public KalvScreen {
   // values decoded from them.
   void save();
   void saveOnUnload() override { save(); }
+  // The window left for another program saves the screen too.
+  void programLeft() override { save(); }
 
   int number() const { return number_; }
   static std::string screenNameOf(int number) { return "frmSetup" + std::to_string(number); }
