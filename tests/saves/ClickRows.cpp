@@ -424,6 +424,14 @@ std::vector<ClickCase> ClickCases() {
                    },
                    "PResult.DAT", [](ScreenDriver& d) { d.clickLine("lstAlternative", 0); },
                    [](ScreenDriver& d) { return shownChoice(d, "lstAlternative") + shownText(d, "labExtra_0"); }});
+  // Setup screen 2: division 1's coin flip chosen with the mouse asks
+  // first, and once confirmed the screen's line is stored at once.
+  cases.push_back({"frmSetup2_FlipCoin", "frmSetup2", nullptr, nullptr, "TOURN.DAT",
+                   [](ScreenDriver& d) {
+                     auto* yes = d.get<QAbstractButton>("radD1Flt_3");
+                     QTest::mouseClick(yes, Qt::LeftButton, {}, QPoint(6, yes->height() / 2));
+                   },
+                   [](ScreenDriver& d) { return shownOptions(d, "radD1Flt_%1", 2, 2); }, 1});
   AddDisplayCases(cases);
   return cases;
 }

@@ -12,10 +12,12 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QTest>
 
 #include "SaveTable.h"
 #include "ScreenDriver.h"
+#include "WindowedDialogs.h"
 #include "data/Codec.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
@@ -38,6 +40,12 @@ struct LeaveWay {
 const LeaveWay kMenuButton{"MenuButton", [](KalvScreen& s) { ScreenDriver(s).click("cmdMainMenu"); }};
 const LeaveWay kOtherScreen{"OtherScreen", [](KalvScreen& s) { s.otherScreenActivated(); }};
 const LeaveWay kCloseBox{"CloseBox", [](KalvScreen& s) { s.close(); }};
+// The operator goes to another program: no window of this one is active.
+const LeaveWay kAnotherProgram{"AnotherProgram", [](KalvScreen& s) {
+                                 s.activateWindow();
+                                 (void)QTest::qWaitForWindowActive(&s);
+                                 QApplication::setActiveWindow(nullptr);
+                               }};
 
 struct LeaveCase {
   std::string name;
@@ -155,6 +163,10 @@ std::vector<LeaveCase> LeaveCases() {
     cases.push_back({std::string("frm7Bracket_") + way.name, "frm7Bracket", nullptr,
                      [](LeaveSave&, KalvScreen& s) { ScreenDriver(s).setText("txtTeamNum30", "5"); }, nullptr, way});
   }
+  // A setup screen saves as its window is left for another program too.
+  cases.push_back({"frmSetup1_AnotherProgram", "frmSetup1", nullptr,
+                   [](LeaveSave&, KalvScreen& s) { ScreenDriver(s).setText("txtTName_0", "Renamed Invitational"); },
+                   "TOURN.DAT", kAnotherProgram, true});
   // The triple octafinal rooms, typed by number.
   for (const LeaveWay& way : {kOtherScreen, kCloseBox})
     cases.push_back({std::string("frm7TripRooms_") + way.name, "frm7TripRooms",
@@ -178,6 +190,67 @@ std::vector<LeaveCase> LeaveCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LeaveSave, ::testing::ValuesIn(LeaveCases()),
+                         [](const ::testing::TestParamInfo<LeaveCase>& i) { return i.param.name; });
+
+// The same screens with their changes made, under their own question,
+// message and file dialog, each a window that takes the activation from the
+// screen: while it is open and once it is answered, the folder and the
+// tables are as before and the screen is open. Another screen of the
+// program becoming active then saves the changes as before: memory is what
+// a fresh load of the folder gives.
+struct LeaveUnderOwnDialogs : LeaveSave {};
+
+TEST_P(LeaveUnderOwnDialogs, NothingIsStoredUntilAnotherScreenIsActive) {
+  const LeaveCase& c = GetParam();
+  t.CurrentDivision = 1;
+  t.CurrentElimRound = 3;
+  if (c.prepare) c.prepare(*this);
+  KalvScreen* s = open(c.screen);
+  ASSERT_NE(s, nullptr);
+  c.change(*this, *s);
+  QCoreApplication::processEvents();
+  const std::string apart = DifferingTables(t, *stored());
+  const auto tables = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+  const Files folder = files();
+  const std::string fileBefore = c.file ? fileBytes(t.dataPath(c.file)) : std::string();
+  WindowedDialogs own;
+  own.yesNo = {true};
+  const std::vector<std::pair<const char*, std::function<void()>>> ownDialogs = {
+      {"question", [&own] { own.askYesNo("Proceed?", Icon::Question); }},
+      {"message", [&own] { own.message("Nothing to report.", Icon::Information); }},
+      {"file dialog", [&own] { own.openFileName("Choose a file", "*.*"); }},
+  };
+  int shown = 0;
+  for (const auto& [kind, show] : ownDialogs) {
+    own.whileOpen = [&, kind = kind](const std::string&) {
+      EXPECT_TRUE(files() == folder) << kind << ": stored while it is open";
+      EXPECT_EQ(DifferingTables(t, *tables), "") << kind;
+      EXPECT_EQ(screens->find(c.screen), s) << kind << ": the screen was left";
+    };
+    show();
+    EXPECT_EQ(own.opened, ++shown) << kind << ": its window never became active";
+    // The screen active again, as the window manager makes it once the
+    // dialog closes.
+    s->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(s)) << kind;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screens->find(c.screen), s) << kind << ": the screen was left";
+    EXPECT_TRUE(files() == folder) << kind << ": stored once answered";
+    EXPECT_EQ(DifferingTables(t, *tables), "") << kind;
+  }
+  c.way.leave(*s);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(DifferingTables(t, *stored()), "") << "leaving for another screen left changes unsaved";
+  if (c.file && (c.inBoxes || !apart.empty()))
+    EXPECT_NE(fileBytes(t.dataPath(c.file)), fileBefore) << "leaving for another screen saved nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LeaveUnderOwnDialogs, ::testing::ValuesIn([] {
+                           std::vector<LeaveCase> cases;
+                           for (const LeaveCase& c : LeaveCases())
+                             if (std::string(c.way.name) == kOtherScreen.name) cases.push_back(c);
+                           return cases;
+                         }()),
                          [](const ::testing::TestParamInfo<LeaveCase>& i) { return i.param.name; });
 
 // A full disk as a screen is left by "Main Menu": the screen's failed save

@@ -465,6 +465,76 @@ TEST_F(SetupScreensTest, FirstElimRoundRefusalAndOneDivision) {
   EXPECT_EQ(Field(t->TournLines[13], 1, 5), "SQQQN");
 }
 
+// A box the operator empties and leaves by Tab: refused where an empty box
+// is no entry, it stays empty and the box beside it that names its letter
+// follows it. A character then typed there and refused leaves it empty
+// again: the letter it held before it was emptied does not come back. The
+// screen then left by "Main Menu" (the box refused once more as the button
+// takes the focus) stores what an empty box stores, and shows that when it
+// opens again.
+struct EmptiedBoxRow {
+  int screen;
+  const char* box;
+  const char* row;  // the box that names the letter; none
+  int line;
+  int column;
+  char stored;          // the column once the screen is left with the box empty
+  const char* refusal;  // none where an empty box is an entry
+  friend void PrintTo(const EmptiedBoxRow& r, std::ostream* os) { *os << "screen " << r.screen << " " << r.box; }
+};
+
+struct EmptiedBox : SetupScreensTest, ::testing::WithParamInterface<EmptiedBoxRow> {};
+
+TEST_P(EmptiedBox, StaysEmptyAndIsStoredAsEmpty) {
+  const EmptiedBoxRow& r = GetParam();
+  storeLine(12, "WHPRDOJXHPDROJYX");
+  storeLine(13, "SQQQN");
+  storeLine(14, "SF");
+  dialogs.messagesAllowed = r.refusal ? 3 : 1;
+  const char* menuButton = r.screen == 7 ? "Command2" : "cmdMainMenu";
+  KalvScreen* s = open(r.screen);
+  activate(s);
+  auto* box = child<QLineEdit>(s, r.box);
+  ASSERT_FALSE(box->text().trimmed().isEmpty());
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_EQ(box->text(), "");
+  if (r.row) EXPECT_EQ(text(s, r.row), "");
+  if (r.refusal) {
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, r.refusal);
+    EXPECT_TRUE(box->hasFocus());
+  }
+  box->setFocus();
+  QTest::keyClick(box, '7');
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_EQ(box->text(), "");
+  EXPECT_EQ(dialogs.messages.size(), r.refusal ? 2u : 1u);
+  EXPECT_TRUE(box->hasFocus());
+  QTest::mouseClick(child<QPushButton>(s, menuButton), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(find(r.screen), nullptr);
+  EXPECT_EQ(dialogs.messages.size(), r.refusal ? 3u : 1u);
+  EXPECT_EQ(Col(fileLine(r.line), r.column), r.stored);
+  EXPECT_EQ(t->TournLines[r.line], fileLine(r.line));
+  s = open(r.screen);
+  EXPECT_EQ(text(s, r.box), QString(QChar(r.stored)));
+  press(r.screen, menuButton, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SetupScreens, EmptiedBox,
+    ::testing::Values(EmptiedBoxRow{3, "txtD1Rd_1", nullptr, 10, 2, 'N', kRoundLetterRefusal},
+                      EmptiedBoxRow{5, "txtTeam_1", "txtTeamExplain_1", 12, 2, 'X', kTieBreakRefusal},
+                      EmptiedBoxRow{5, "txtSpeaker_0", "txtSpkrExplain_0", 12, 9, 'X', kTieBreakRefusal},
+                      EmptiedBoxRow{6, "txtDiv_0", "txtRdName_0", 13, 1, 'Q', kElimLetterRefusal},
+                      EmptiedBoxRow{7, "txtD1B1_1", nullptr, 14, 2, ' ', nullptr}),
+    [](const ::testing::TestParamInfo<EmptiedBoxRow>& i) {
+      return "Screen" + std::to_string(i.param.screen) + "_" + i.param.box;
+    });
+
 // --------------------------------------------------------------- screen 1-2
 
 TEST_F(SetupScreensTest, EnterMovesThroughTheNameBoxes) {

@@ -201,6 +201,11 @@ void KalvScreen::changeEvent(QEvent* e) {
     if (!s_.screens || s_.screens->becameActive(this)) guarded([this] { onActivated(); });
     // After the activation steps and the focus they placed, deferred or not.
     QTimer::singleShot(0, this, [this] { placeOpeningFocus(); });
+  } else if (e->type() == QEvent::ActivationChange && !isActiveWindow() && !unloading_ && isVisible() &&
+             !QApplication::activeWindow()) {
+    // The activation went to no window of the program (a window of its own
+    // taking it, a dialog or another screen, is the active window by now).
+    guarded([this] { programLeft(); });
   }
 }
 

@@ -105,7 +105,17 @@ class KalvScreen : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-  void changeEvent(QEvent* e) override;
+  // Where every screen hears of the activation, and no screen hears of it
+  // otherwise: it reacts only through onActivated, otherScreenActivated and
+  // the saves above, which run when another screen of the program becomes
+  // active, and programLeft. Its own message boxes, questions and file or
+  // printer dialogs take the activation too; they never leave, save or
+  // reset it.
+  void changeEvent(QEvent* e) final;
+  // The operator has gone to another program: no window of this one is
+  // active (not a dialog of the screen's, not another screen). Nothing by
+  // default.
+  virtual void programLeft() {}
   // Unloads the screen; the caller decides what is shown next.
   void unload();
 

@@ -154,10 +154,16 @@ bool SetupScreen::checkOnLeaving(QLineEdit* box, Field& f) {
   const bool refused = v.kind == FieldVerdict::Refused;
   if (v.kind != FieldVerdict::Accepted) QApplication::beep();
   if (refused) {
-    // The entry goes back to the last one accepted here; when that one no
-    // longer passes (it was stored that way), the box is emptied.
-    box->setText(f.accepted);
-    if (f.rule.check().kind == FieldVerdict::Refused) box->clear();
+    // An entry typed goes back to the last one accepted here. A box the
+    // operator emptied stays empty, as does one whose last accepted entry no
+    // longer passes (it was stored that way): nothing earlier comes back into
+    // it, and the rest of its row follows it.
+    if (!box->text().trimmed().isEmpty()) box->setText(f.accepted);
+    if (box->text().trimmed().isEmpty() || f.rule.check().kind == FieldVerdict::Refused) {
+      box->clear();
+      f.accepted.clear();
+      if (f.rule.accepted) f.rule.accepted();
+    }
     dialogs().message(v.message, Icon::Critical);
     focusBox(box);
   } else {
@@ -168,13 +174,6 @@ bool SetupScreen::checkOnLeaving(QLineEdit* box, Field& f) {
   if (v.kind != FieldVerdict::Accepted) t().IgnoreNextEnter = 1;
   checking_ = false;
   return !refused;
-}
-
-void SetupScreen::changeEvent(QEvent* e) {
-  KalvScreen::changeEvent(e);
-  // The screen's window losing the activation saves it too.
-  if (e->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !isUnloading())
-    guarded([this] { save(); });
 }
 
 // ---------------------------------------------------------------- builders

@@ -33,6 +33,8 @@ class SetupScreen : public KalvScreen {
   // values decoded from them.
   void save();
   void saveOnUnload() override { save(); }
+  // The window left for another program saves the screen too.
+  void programLeft() override { save(); }
 
   int number() const { return number_; }
   static std::string screenNameOf(int number) { return "frmSetup" + std::to_string(number); }
@@ -54,7 +56,7 @@ class SetupScreen : public KalvScreen {
     bool selectFirst = false;                  // getting the focus selects the first character, else all
     bool letterKeysMove = false;               // releasing a letter key moves on as Enter does
     std::function<FieldVerdict()> check = {};  // run when the box loses the focus
-    std::function<void()> accepted = {};       // after an entry the check let stand
+    std::function<void()> accepted = {};       // after an entry the check let stand, or the box emptied
     std::function<QWidget*()> next = {};       // where Enter moves; nullptr keeps the focus
   };
   void addField(QLineEdit* box, FieldRule rule);
@@ -68,7 +70,6 @@ class SetupScreen : public KalvScreen {
   static QLineEdit* makeShowBox(QWidget* parent, const QString& name);
 
   bool eventFilter(QObject* watched, QEvent* e) override;
-  void changeEvent(QEvent* e) override;
 
   QPushButton* cmdLast = nullptr;
   QPushButton* cmdNext = nullptr;

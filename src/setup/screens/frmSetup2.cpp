@@ -127,9 +127,19 @@ void frmSetup2::showSetup() {
   t().IgnoreNextEnter = 0;
 }
 
+// Nothing is stored while the question is open. Confirmed, the choice is
+// stored at once with the rest of the screen; refused, "No" shows again.
 void frmSetup2::confirmFlip(int division) {
   Division& v = div_[division - 1];
-  if (!dialogs().askYesNo(kFlipCoinQuestion, Icon::None)) v.flip->button(0)->setChecked(true);
+  if (!dialogs().askYesNo(kFlipCoinQuestion, Icon::None)) {
+    v.flip->button(0)->setChecked(true);
+    return;
+  }
+  saveOfClick([this] { save(); },
+              [this, &v, division] {
+                const bool stored = ReadDivisionInfo(lines())[static_cast<std::size_t>(division - 1)].flipCoin;
+                v.flip->button(stored ? 1 : 0)->setChecked(true);
+              });
 }
 
 SettingLines frmSetup2::buildLines() {
