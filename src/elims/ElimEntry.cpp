@@ -36,85 +36,88 @@ void SaveElimEntry(Tournament& t, PendingChanges& pending, int level, int divisi
 }
 
 namespace {
-// The number a judge box holds: what its text begins with, rounded; 0 when
-// there is none; -1 outside 0-400.
-int TypedElimJudgeNumber(const std::string& text) {
+// The number a box holds: what its text begins with, rounded; 0 when there
+// is none; -1 outside 0-400.
+int TypedElimNumber(const std::string& text) {
   const std::string s = Trim(text);
   const double n = s.empty() ? 0 : Val(s);
   return n < 0 || n > kMaxEntity ? -1 : CInt(n);
 }
-// A seat of a debate the results screen enters (a debate beyond the level's
+// A box of a debate the results screen enters (a debate beyond the level's
 // is kept in memory only).
-bool IsTypingPlace(int level, int division, int debate, int seat) {
-  return seat >= 1 && seat <= kMaxElimSeat && debate >= 1 && debate <= kMaxElimDebate && ElimDebateCount(level) > 0 &&
+bool IsTypingPlace(int level, int division, int debate, int box) {
+  return box >= 1 && box <= kElimRoomBox && debate >= 1 && debate <= kMaxElimDebate && ElimDebateCount(level) > 0 &&
          division >= 1 && division <= kMaxDivision;
+}
+// What the box's place holds: a seat's judge or the debate's room.
+Int& TypedPlace(Tournament& t, int level, int division, int debate, int box) {
+  return box == kElimRoomBox ? t.ElimRoom(level, division, debate) : t.ElimJudge(level, division, debate, box);
+}
+int TypedPlace(const Tournament& t, int level, int division, int debate, int box) {
+  return box == kElimRoomBox ? t.ElimRoom(level, division, debate) : t.ElimJudge(level, division, debate, box);
+}
+// A verdict that stores what it names.
+bool StoresTyped(const ElimNumberTyping::Verdict& v) {
+  using Step = ElimNumberTyping::Step;
+  return (v.step == Step::Stored || v.step == Step::Moved || v.step == Step::Refused) &&
+         IsTypingPlace(v.level, v.division, v.debate, v.box);
 }
 }  // namespace
 
-ElimJudgeTyping::Verdict ElimJudgeTyping::key(const Tournament& t, int level, int division, int debate, int seat,
-                                              const std::string& text, bool whole) {
-  if (!IsTypingPlace(level, division, debate, seat)) return {};
-  if (typing_.seat == 0 || typing_.level != level || typing_.division != division || typing_.debate != debate ||
-      typing_.seat != seat)
-    typing_ = {level, division, debate, seat, t.ElimJudge(level, division, debate, seat)};
-  const int judge = TypedElimJudgeNumber(text);
-  if (judge < 0) {
-    typing_ = {};
-    return {Step::Blanked, level, division, debate, seat};
-  }
-  if (whole) return decide(t, text);
-  Verdict v{Step::Stored, level, division, debate, seat, judge, judge};
-  // The digits typed on may still reach another judge: one who sits
-  // elsewhere waits for the number's decision.
-  if (ElimSeatOfJudge(t, level, division, debate, judge, seat) != 0 ||
-      !ElimDebatesAtOnce(t, level, division, debate, judge).empty())
-    v.step = Step::Waiting;
-  return v;
+ElimNumberTyping::Verdict ElimNumberTyping::key(const Tournament& t, int level, int division, int debate, int box,
+                                                const std::string& text, bool enter) {
+  if (!IsTypingPlace(level, division, debate, box)) return {};
+  if (typing_.box == 0 || typing_.level != level || typing_.division != division || typing_.debate != debate ||
+      typing_.box != box)
+    typing_ = {level, division, debate, box, TypedPlace(t, level, division, debate, box)};
+  const int n = TypedElimNumber(text);
+  // A key that changes nothing in the blanked box (Enter, Shift) leaves it
+  // blanked.
+  typing_.blanked = n < 0 || (typing_.blanked && Trim(text).empty());
+  // Three characters make a number whole; one outside 0-400 waits for the
+  // box to be left, as Enter decides it.
+  if (enter || (n >= 0 && text.size() > 2)) return decide(t, text);
+  if (typing_.blanked) return {Step::Blanked, level, division, debate, box, -1, typing_.before};
+  return {Step::Waiting, level, division, debate, box, n, typing_.before};
 }
 
-ElimJudgeTyping::Verdict ElimJudgeTyping::decide(const Tournament& t, const std::string& text) {
-  if (typing_.seat == 0) return {};
+ElimNumberTyping::Verdict ElimNumberTyping::decide(const Tournament& t, const std::string& text) {
+  if (typing_.box == 0) return {};
   const Typing run = typing_;
   typing_ = {};
-  const int judge = TypedElimJudgeNumber(text);
-  Verdict v{Step::Stored, run.level, run.division, run.debate, run.seat, std::max(judge, 0), std::max(judge, 0)};
-  if (judge < 0) {
-    v.step = Step::Blanked;
-    return v;
-  }
+  const int n = run.blanked && Trim(text).empty() ? -1 : TypedElimNumber(text);
+  Verdict v{Step::Stored, run.level, run.division, run.debate, run.box, n, n};
   auto refuse = [&](std::string message) {
     v.step = Step::Refused;
     v.stored = run.before;
     v.message = std::move(message);
     return v;
   };
-  if (ElimSeatOfJudge(t, run.level, run.division, run.debate, judge, run.seat) != 0)
-    return refuse(placement::SeatedTwiceText(t, judge, ElimDebateNames(t, run.level, run.division, run.debate), ""));
-  v.left = ElimDebatesAtOnce(t, run.level, run.division, run.debate, judge);
+  if (n < 0) return refuse("");
+  if (run.box == kElimRoomBox) return v;
+  if (ElimSeatOfJudge(t, run.level, run.division, run.debate, n, run.box) != 0)
+    return refuse(placement::SeatedTwiceText(t, n, ElimDebateNames(t, run.level, run.division, run.debate), ""));
+  v.left = ElimDebatesAtOnce(t, run.level, run.division, run.debate, n);
   for (int other : v.left)
     if (ElimDebateEntered(t, run.level, run.division, other)) {
       v.left.clear();
-      return refuse(placement::EnteredDebateText(t, judge, ElimDebateNames(t, run.level, run.division, other), ""));
+      return refuse(placement::EnteredDebateText(t, n, ElimDebateNames(t, run.level, run.division, other), ""));
     }
   if (!v.left.empty()) v.step = Step::Moved;
   return v;
 }
 
-void SeatTypedElimJudge(Tournament& t, const ElimJudgeTyping::Verdict& v) {
-  using Step = ElimJudgeTyping::Step;
-  if (v.step != Step::Stored && v.step != Step::Moved && v.step != Step::Refused) return;
-  if (!IsTypingPlace(v.level, v.division, v.debate, v.seat)) return;
+void StoreTypedElimNumber(Tournament& t, const ElimNumberTyping::Verdict& v) {
+  if (!StoresTyped(v)) return;
   for (int other : v.left)
     for (int k = 1; k <= kMaxElimSeat; ++k)
       if (t.ElimJudge(v.level, v.division, other, k) == v.stored) t.ElimJudge(v.level, v.division, other, k) = 0;
-  t.ElimJudge(v.level, v.division, v.debate, v.seat) = static_cast<Int>(v.stored);
+  TypedPlace(t, v.level, v.division, v.debate, v.box) = static_cast<Int>(v.stored);
 }
 
-bool TypedElimJudgeChanges(const Tournament& t, const ElimJudgeTyping::Verdict& v) {
-  using Step = ElimJudgeTyping::Step;
-  if (v.step != Step::Stored && v.step != Step::Moved && v.step != Step::Refused) return false;
-  if (!IsTypingPlace(v.level, v.division, v.debate, v.seat)) return false;
-  return !v.left.empty() || t.ElimJudge(v.level, v.division, v.debate, v.seat) != v.stored;
+bool TypedElimNumberChanges(const Tournament& t, const ElimNumberTyping::Verdict& v) {
+  if (!StoresTyped(v)) return false;
+  return !v.left.empty() || TypedPlace(t, v.level, v.division, v.debate, v.box) != v.stored;
 }
 
 }  // namespace kalv::elims

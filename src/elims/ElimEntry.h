@@ -1,7 +1,7 @@
 #pragma once
 // The entries of the elimination results screen (a vote, an erased vote,
-// an advance button, "Reverse Sides", a judge or room number), each saved
-// as it is made, as a ballot is: the entry changes the tables of one debate
+// an advance button, "Reverse Sides", a judge or room number once it is
+// decided), each saved as it is made, as a ballot is: the entry changes the tables of one debate
 // and that debate's record is written with it, all or nothing. Placing the
 // winners in the next level stays with the tally of the level, which the
 // screen saves when it is left.
@@ -30,62 +30,66 @@ void SaveElimEntry(Tournament& t, PendingChanges& pending, int level, int divisi
 void SaveElimEntry(Tournament& t, PendingChanges& pending, int level, int division, const std::vector<int>& debates,
                    const std::function<void()>& entry);
 
-// A judge number typed into a seat's box, one key at a time. Each key
-// stores the number the box holds when that judge sits nowhere else in the
-// level at once; a number that names a judge of another seat of the debate
-// or of another debate held at the same time waits for its decision. The
-// number is decided when it is typed whole (three characters, or Enter),
-// when the box is left, or when another control of the screen is used:
+// The room box of the results screen, beside the judge boxes of seats 1-11.
+constexpr int kElimRoomBox = kMaxElimSeat + 1;
+
+// A number typed into a box of the results screen one key at a time: the
+// judge of seat 1-11 or the debate's room (kElimRoomBox). Nothing of it is
+// stored until it is decided, so that a part of a number typed on (the 41
+// of 418) never reaches the tables or the files. It is decided when it is
+// typed whole (three characters, or Enter), when the box is left, or when
+// another control of the screen is used:
+//  - a number outside 0-400 comes to nothing, and says nothing;
 //  - a judge of another seat of this debate is refused (he casts one vote);
 //  - a judge of another debate held at once leaves it, unless its ballot is
 //    entered (ElimDebateEntered): that keeps him, and he is refused;
-//  - any other number is stored.
-// A refused number leaves the seat with the judge it held before the typing
-// began: a part of the number stored on the way does not stay. A number
-// outside 0-400 blanks the box and ends the typing; the seat keeps the judge
-// it holds.
-class ElimJudgeTyping {
+//  - any other number is stored (a room is not checked).
+// What comes to nothing leaves the place as it was before the typing. A key
+// that makes the number one outside 0-400 blanks the box, and the typing
+// waits all the same: the box left blank by it (no key typed since) comes to
+// nothing too, so that the control that decides it does nothing else.
+class ElimNumberTyping {
  public:
   enum class Step {
     Nothing,  // no typing waits for a decision
-    Blanked,  // outside 0-400: the box is blanked, nothing stored
+    Blanked,  // a key made the number one outside 0-400: the box is blanked
     Waiting,  // not stored until decided
-    Stored,   // `stored` goes into the seat
+    Stored,   // `stored` goes into the place
     Moved,    // `stored` goes into the seat and leaves the debates `left`
-    Refused,  // `stored`, the judge from before the typing, goes back; `message` says why
+    Refused,  // `stored`, what the place held before the typing, stays; `message` says why (none outside 0-400)
   };
   struct Verdict {
     Step step = Step::Nothing;
-    int level = 0, division = 0, debate = 0, seat = 0;
-    int typed = 0;   // the number typed, 0-400
-    int stored = 0;  // what the seat is to hold
+    int level = 0, division = 0, debate = 0, box = 0;
+    int typed = 0;   // the number typed, 0-400; -1 outside
+    int stored = 0;  // what the place is to hold
     std::vector<int> left;
     std::string message;
   };
 
-  // A key released in the box of seat 1-11 of a debate: `text` the box's
-  // text, `whole` when the number is typed whole. A key in another seat's
-  // box, or on another debate, begins a new typing (the screen decides the
-  // one before first).
-  Verdict key(const Tournament& t, int level, int division, int debate, int seat, const std::string& text, bool whole);
+  // A key released in box 1-kElimRoomBox of a debate, `text` the box's text,
+  // `enter` when the key is Enter. A key in another box, or on another
+  // debate, begins a new typing (the screen decides the one before first).
+  Verdict key(const Tournament& t, int level, int division, int debate, int box, const std::string& text, bool enter);
   // Decides the typing that waits, `text` the box's text; Nothing when none
   // waits. The typing ends.
   Verdict decide(const Tournament& t, const std::string& text);
-  // The seat whose typing waits for its decision; 0 when none.
-  int seat() const { return typing_.seat; }
+  // The box whose typing waits for its decision; 0 when none.
+  int box() const { return typing_.box; }
 
  private:
   struct Typing {
-    int level = 0, division = 0, debate = 0, seat = 0;
-    int before = 0;  // the seat's judge when the typing began
+    int level = 0, division = 0, debate = 0, box = 0;
+    int before = 0;        // what the place held when the typing began
+    bool blanked = false;  // the box blanked by a key, nothing typed since
   };
   Typing typing_;
 };
 
-// What a verdict stores, in memory: the seat's judge, and the judge taken
+// What a verdict stores, in memory: the place's number, and the judge taken
 // off the debates he left. Nothing for a verdict that stores nothing.
-void SeatTypedElimJudge(Tournament& t, const ElimJudgeTyping::Verdict& v);
+void StoreTypedElimNumber(Tournament& t, const ElimNumberTyping::Verdict& v);
 // Whether carrying the verdict out changes the tables.
-bool TypedElimJudgeChanges(const Tournament& t, const ElimJudgeTyping::Verdict& v);
+bool TypedElimNumberChanges(const Tournament& t, const ElimNumberTyping::Verdict& v);
 
 }  // namespace kalv::elims

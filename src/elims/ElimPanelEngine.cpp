@@ -789,11 +789,21 @@ void AssignElimRooms(Tournament& t) {
   }
 }
 
-bool TypeElimRoom(Tournament& t, int k, const std::string& text) {
+int ElimRoomTyping::before(const Tournament& t, int level, int division, int debate) {
+  if (typing_.debate == 0 || typing_.level != level || typing_.division != division || typing_.debate != debate)
+    typing_ = {level, division, debate, t.ElimRoom(level, division, debate)};
+  return typing_.room;
+}
+
+bool TypeElimRoom(Tournament& t, ElimRoomTyping& typing, int k, const std::string& text) {
   const int level = t.CurrentElimRound, div = t.CurrentDivision;
   if (k < 1 || k > ElimDebateCount(level) || div < 1 || div > kMaxDivision) return false;
+  const int before = typing.before(t, level, div, k);
   double v = std::nearbyint(Val(text));  // halves to the even number
-  if (v < 0 || v > kMaxEntity) return false;
+  if (v < 0 || v > kMaxEntity) {
+    t.ElimRoom(level, div, k) = static_cast<Int>(before);
+    return false;
+  }
   t.ElimRoom(level, div, k) = static_cast<Int>(v);
   return true;
 }

@@ -110,8 +110,31 @@ void DumpElimPanels(Tournament& t);
 
 // Gives rooms to the level's debates that have none.
 void AssignElimRooms(Tournament& t);
-// A room number typed for debate k: taken when it is 0-400 (returns true),
-// refused otherwise.
-bool TypeElimRoom(Tournament& t, int k, const std::string& text);
+// A room typed key by key into the room box of an elimination debate (the
+// panel screens, the triple octafinal rooms): each key takes the number the
+// box holds, in memory, and the screen saves the rooms when it is left. The
+// room the debate held when the typing began is kept, so that a key that
+// makes the number one outside 0-400 puts it back: no part of the number
+// typed on (the 41 of 418) stays for the save.
+class ElimRoomTyping {
+ public:
+  // A room box gets the focus: its next key begins a typing.
+  void begin() { typing_ = {}; }
+  // A key in the box of debate `debate` of a level and division: the room
+  // the debate held when the typing began (at this key, when it begins one).
+  int before(const Tournament& t, int level, int division, int debate);
+
+ private:
+  struct Typing {
+    int level = 0, division = 0, debate = 0;
+    int room = 0;
+  };
+  Typing typing_;
+};
+
+// A room number typed for debate k of the level and division shown: taken
+// when it is 0-400 (returns true); otherwise the debate's room is the one
+// it held when the typing began (returns false).
+bool TypeElimRoom(Tournament& t, ElimRoomTyping& typing, int k, const std::string& text);
 
 }  // namespace kalv

@@ -75,14 +75,19 @@ void PrintCorvaneTriples(Tournament& t, Printer& p) {
   p.endDoc();
 }
 
-std::optional<std::string> TypeTripleRoom(Tournament& t, int division, int debate, const std::string& typed) {
+std::optional<std::string> TypeTripleRoom(Tournament& t, ElimRoomTyping& typing, int division, int debate,
+                                          const std::string& typed) {
   if (division < 1 || division > kMaxDivision || debate < 1 || debate > ElimDebateCount(kMaxElimLevel))
     return std::nullopt;
+  // 0 or a number outside 0-400 takes no room: the debate keeps the one it
+  // held before the typing, not a part of the number typed on the way.
+  Int& held = t.ElimRoom(kMaxElimLevel, division, debate);
+  held = static_cast<Int>(typing.before(t, kMaxElimLevel, division, debate));
   const double v = std::nearbyint(Val(typed));
   if (v == 0) return std::string();
   if (!(v >= 1 && v <= kMaxEntity)) return std::nullopt;
   const int room = static_cast<int>(v);
-  t.ElimRoom(kMaxElimLevel, division, debate) = static_cast<Int>(room);
+  held = static_cast<Int>(room);
   return Trim(t.RoomName[room]);
 }
 

@@ -9,6 +9,7 @@
 
 namespace kalv {
 
+class ElimRoomTyping;
 class Printer;
 
 // "Print Corvane Triples": the debates of the level ordered by the name of
@@ -17,11 +18,15 @@ class Printer;
 void PrintCorvaneTriples(Tournament& t, Printer& p);
 
 // A room number typed for debate `debate` of the triple octafinals of
-// `division`. What the rooms screen then shows as the room's name:
-//   0            a blank name; the debate keeps its room;
+// `division`, key by key (ElimRoomTyping). What the rooms screen then shows
+// as the room's name:
+//   0            a blank name; the debate keeps the room it held when the
+//                typing began;
 //   1-400        the debate takes the room, whose name shows;
-//   anything else  nothing changes (std::nullopt: the name stays as shown).
+//   anything else  std::nullopt: the debate's room is the one it held when
+//                  the typing began, which the box and the name show again.
 // The number is rounded to the nearest whole first.
-std::optional<std::string> TypeTripleRoom(Tournament& t, int division, int debate, const std::string& typed);
+std::optional<std::string> TypeTripleRoom(Tournament& t, ElimRoomTyping& typing, int division, int debate,
+                                          const std::string& typed);
 
 }  // namespace kalv

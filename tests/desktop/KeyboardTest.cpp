@@ -4,8 +4,10 @@
 
 #include "Desktop.h"
 #include "data/Codec.h"
+#include "data/Loader.h"
 #include "data/Settings.h"
 #include "data/screens/QtDialogService.h"
+#include "elims/ElimBracket.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -275,6 +277,60 @@ TEST_F(Keyboard, AVoteClickedAsARefusedEliminationJudgeIsLeftIsNotCast) {
   EXPECT_EQ(t.ElimVote(2, 1, 1, 1), 1);
   EXPECT_EQ(t.ElimJudge(2, 1, 1, 1), 5);
   EXPECT_EQ(answerer.texts.size(), 1);
+  click(screen, "Main Menu");
+  ASSERT_TRUE(settled("frmMainMenu")) << activeName();
+}
+
+// A judge number typed on past 400 key by key on a real desktop ("418"
+// over judge 5, who voted for the side-2 team) and left for the seat's left
+// vote button with the mouse: the number comes to nothing and the click
+// does nothing else. No part of it was stored on the way; the seat keeps
+// judge 5 and his vote, in memory and in EREST.DAT, and shows them again.
+TEST_F(Keyboard, AnEliminationJudgeTypedPast400LeavesTheSeatAsItWas) {
+  Tournament& t = *tp;
+  ElimSemifinals(t);
+  t.ElimJudge(2, 1, 1, 1) = 5;
+  t.ElimVote(2, 1, 1, 1) = 2;
+  elims::SaveElimDivision(t, 1);
+  EnterAnswerer answerer(4);
+  KalvScreen* screen = openElimResults();
+  ASSERT_NE(screen, nullptr) << activeName();
+  auto* box = screen->findChild<QLineEdit*>("txtJudNum0");
+  auto* name = screen->findChild<QLabel*>("labJud1");
+  auto* left = screen->findChild<QPushButton*>("optDec1_0");
+  auto* right = screen->findChild<QPushButton*>("optDec1_1");
+  ASSERT_TRUE(box && name && left && right);
+  ASSERT_EQ(box->text(), "5");
+  ASSERT_TRUE(right->isChecked());
+  auto stored = [&] {
+    auto r = makeTournament();
+    SetAppFolder(*r, folder.path());
+    EXPECT_EQ(LoadDataFiles(*r).outcome, LoadOutcome::Loaded);
+    return std::make_pair(int{r->ElimJudge(2, 1, 1, 1)}, int{r->ElimVote(2, 1, 1, 1)});
+  };
+  QTest::mouseClick(box, Qt::LeftButton);
+  box->selectAll();
+  for (const char* key : {"4", "1"}) {
+    QTest::keyClicks(box, key);
+    EXPECT_EQ(t.ElimJudge(2, 1, 1, 1), 5) << box->text().toStdString();
+    EXPECT_EQ(stored(), std::make_pair(5, 2)) << box->text().toStdString();
+  }
+  QTest::keyClicks(box, "8");
+  EXPECT_EQ(box->text(), "");  // wiped as it passes 400
+  EXPECT_EQ(t.ElimJudge(2, 1, 1, 1), 5);
+  QTest::mouseClick(left, Qt::LeftButton);
+  EXPECT_EQ(t.ElimJudge(2, 1, 1, 1), 5);
+  EXPECT_EQ(t.ElimVote(2, 1, 1, 1), 2);
+  EXPECT_EQ(stored(), std::make_pair(5, 2));
+  EXPECT_EQ(box->text(), "5");
+  EXPECT_EQ(name->text(), "Judge 5");
+  EXPECT_FALSE(left->isChecked());
+  EXPECT_TRUE(right->isChecked());
+  EXPECT_TRUE(answerer.texts.isEmpty()) << answerer.texts.join(" | ").toStdString();
+  // The next click is the operator's, on what the screen shows.
+  QTest::mouseClick(left, Qt::LeftButton);
+  EXPECT_EQ(t.ElimVote(2, 1, 1, 1), 1);
+  EXPECT_EQ(stored(), std::make_pair(5, 1));
   click(screen, "Main Menu");
   ASSERT_TRUE(settled("frmMainMenu")) << activeName();
 }

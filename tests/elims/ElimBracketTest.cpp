@@ -17,11 +17,15 @@ namespace {
 
 struct Bracket : test::ElimFixture {};
 
-// A judge number typed into seat 1 of quarterfinal 1 (judge 30 before the
-// typing), key by key, then decided (as the box is left) unless the last key
-// made it whole: what it comes to and what the seat holds.
-TEST_F(Bracket, AJudgeNumberTypedKeyByKeyIsDecidedWhole) {
-  using Step = ElimJudgeTyping::Step;
+// A number typed key by key into a box of quarterfinal 1 (seat 1, or the
+// room box), over what the place held (judge 30, room 7, or nothing), then
+// decided as the box is left unless a key made it whole. No key stores a
+// thing: the place holds what it held until the decision, which stores the
+// whole number, or leaves the place as it was (a refused judge, a number
+// outside 0-400: not its 41 of 418).
+TEST_F(Bracket, ANumberTypedKeyByKeyIsStoredOnlyWhenDecided) {
+  using Step = ElimNumberTyping::Step;
+  constexpr int kRoom = kElimRoomBox;
   for (int d = 1; d <= 4; ++d) pair(3, d, d, 9 - d);
   t.ElimJudge(3, 1, 2, 1) = 12;
   t.ElimJudge(3, 1, 3, 1) = 13;
@@ -30,46 +34,71 @@ TEST_F(Bracket, AJudgeNumberTypedKeyByKeyIsDecidedWhole) {
   t.ElimFlight(3, 1, 1) = 1;
   t.ElimFlight(3, 1, 4) = 2;  // quarterfinal 4 is heard in the other flight
   t.ElimJudge(3, 1, 1, 2) = 15;
+  struct Key {
+    const char* text;  // the box's text after the key
+    bool enter = false;
+  };
   struct Case {
     const char* what;
-    std::vector<std::string> keys;  // the box's text after each key
-    bool enter;                     // the last key is Enter
-    Step last;
-    int seat;  // seat 1 after the decision
-    std::vector<int> left;
+    int box, before;
+    std::vector<Key> keys;
+    Step decided;  // the last key's verdict when it decides, else the decision's
+    int holds;     // the place after the decision
+    std::vector<int> left = {};
+    bool said = false;  // a message says why
   } cases[] = {
-      {"a free judge", {"2"}, false, Step::Stored, 2, {}},
-      {"a judge of another debate held at once", {"1", "12"}, false, Step::Moved, 12, {2}},
-      {"the same, with Enter", {"1", "12", "12"}, true, Step::Moved, 12, {2}},
-      {"a judge of an entered debate", {"1", "13"}, false, Step::Refused, 30, {}},
-      {"a judge of the other flight", {"1", "14"}, false, Step::Stored, 14, {}},
-      {"the judge of seat 2", {"1", "15"}, false, Step::Refused, 30, {}},
-      {"three digits are whole", {"1", "10", "100"}, false, Step::Stored, 100, {}},
-      {"a number typed on past 400", {"4", "41", "412"}, false, Step::Blanked, 41, {}},
-      {"the box emptied", {""}, false, Step::Stored, 0, {}},
+      {"a free judge", 1, 30, {{"2"}}, Step::Stored, 2},
+      {"a free judge in an empty seat", 1, 0, {{"2"}}, Step::Stored, 2},
+      {"a judge of another debate held at once", 1, 30, {{"1"}, {"12"}}, Step::Moved, 12, {2}},
+      {"the same, with Enter", 1, 30, {{"1"}, {"12"}, {"12", true}}, Step::Moved, 12, {2}},
+      {"a judge of an entered debate", 1, 30, {{"1"}, {"13"}}, Step::Refused, 30, {}, true},
+      {"a judge of an entered debate, into an empty seat", 1, 0, {{"1"}, {"13"}}, Step::Refused, 0, {}, true},
+      {"a judge of the other flight", 1, 30, {{"1"}, {"14"}}, Step::Stored, 14},
+      {"the judge of seat 2", 1, 30, {{"1"}, {"15"}}, Step::Refused, 30, {}, true},
+      {"three digits are whole", 1, 30, {{"1"}, {"10"}, {"100"}}, Step::Stored, 100},
+      {"a number typed on past 400", 1, 30, {{"4"}, {"41"}, {"418"}}, Step::Refused, 30},
+      {"the same, in an empty seat", 1, 0, {{"4"}, {"41"}, {"418"}}, Step::Refused, 0},
+      {"the same, then Enter in the blanked box", 1, 30, {{"4"}, {"41"}, {"418"}, {"", true}}, Step::Refused, 30},
+      {"the same, then typed on", 1, 30, {{"4"}, {"41"}, {"418"}, {"7"}}, Step::Stored, 7},
+      {"a number below 0", 1, 30, {{"-"}, {"-5"}}, Step::Refused, 30},
+      {"the box emptied", 1, 30, {{""}}, Step::Stored, 0},
+      {"a room", kRoom, 7, {{"4"}, {"41"}}, Step::Stored, 41},
+      {"a room typed on past 400", kRoom, 7, {{"4"}, {"41"}, {"418"}}, Step::Refused, 7},
+      {"a room of three digits", kRoom, 0, {{"1"}, {"12"}, {"123"}}, Step::Stored, 123},
   };
+  auto place = [&](int box) -> Int& { return box == kRoom ? t.ElimRoom(3, 1, 1) : t.ElimJudge(3, 1, 1, box); };
   for (const Case& c : cases) {
-    t.ElimJudge(3, 1, 1, 1) = 30;
+    SCOPED_TRACE(c.what);
     t.ElimJudge(3, 1, 2, 1) = 12;
-    ElimJudgeTyping typing;
-    ElimJudgeTyping::Verdict v;
-    for (std::size_t k = 0; k < c.keys.size(); ++k) {
-      const std::string& text = c.keys[k];
-      const bool whole = text.size() > 2 || (c.enter && k + 1 == c.keys.size());
-      v = typing.key(t, 3, 1, 1, 1, text, whole);
-      SeatTypedElimJudge(t, v);
+    t.ElimJudge(3, 1, 1, 1) = 30;
+    t.ElimRoom(3, 1, 1) = 7;
+    place(c.box) = static_cast<Int>(c.before);
+    ElimNumberTyping typing;
+    ElimNumberTyping::Verdict v;
+    for (const Key& k : c.keys) {
+      v = typing.key(t, 3, 1, 1, c.box, k.text, k.enter);
+      StoreTypedElimNumber(t, v);  // what the screen stores at the key
+      if (typing.box() != 0) {
+        EXPECT_TRUE(v.step == Step::Waiting || v.step == Step::Blanked) << k.text;
+        const std::string text = k.text;
+        EXPECT_EQ(v.step == Step::Blanked, text == "418" || text == "-5") << text;
+        EXPECT_EQ(place(c.box), c.before) << k.text;
+        EXPECT_EQ(t.ElimJudge(3, 1, 2, 1), 12) << k.text;
+      }
     }
-    if (typing.seat() != 0) {
-      v = typing.decide(t, c.keys.back());
-      SeatTypedElimJudge(t, v);
+    if (typing.box() != 0) {
+      ASSERT_EQ(typing.box(), c.box);
+      v = typing.decide(t, v.step == Step::Blanked ? "" : c.keys.back().text);
+      StoreTypedElimNumber(t, v);
     }
-    EXPECT_EQ(typing.seat(), 0) << c.what;
-    EXPECT_EQ(v.step, c.last) << c.what;
-    EXPECT_EQ(t.ElimJudge(3, 1, 1, 1), c.seat) << c.what;
-    EXPECT_EQ(v.left, c.left) << c.what;
-    if (c.last == Step::Refused) EXPECT_FALSE(v.message.empty()) << c.what;
+    EXPECT_EQ(typing.box(), 0);
+    EXPECT_EQ(v.step, c.decided);
+    EXPECT_EQ(place(c.box), c.holds);
+    EXPECT_EQ(v.left, c.left);
+    EXPECT_EQ(!v.message.empty(), c.said) << v.message;
+    EXPECT_EQ(t.ElimJudge(3, 1, 2, 1), c.left.empty() ? 12 : 0);
   }
-  EXPECT_EQ(ElimJudgeTyping().decide(t, "5").step, Step::Nothing);
+  EXPECT_EQ(ElimNumberTyping().decide(t, "5").step, Step::Nothing);
 }
 
 TEST_F(Bracket, SeedsPlacesAndBoxes) {

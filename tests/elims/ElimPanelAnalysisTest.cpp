@@ -136,11 +136,13 @@ TEST(OctaTriplesRooms, TypedNumbersTakeARoomBlankTheNameOrChangeNothing) {
     w.room(5);
     w.room(9);
     if (c.debate >= 1 && c.debate <= 32) w.roomOf(c.debate) = 5;
-    EXPECT_EQ(TypeTripleRoom(w.t, 1, c.debate, c.typed), c.shown) << c.debate << " " << c.typed;
+    ElimRoomTyping typing;
+    EXPECT_EQ(TypeTripleRoom(w.t, typing, 1, c.debate, c.typed), c.shown) << c.debate << " " << c.typed;
     if (c.debate >= 1 && c.debate <= 32) EXPECT_EQ(w.roomOf(c.debate), c.roomAfter) << c.debate << " " << c.typed;
   }
   ElimPanelWorld w(6, '0');
-  EXPECT_EQ(TypeTripleRoom(w.t, 5, 1, "9"), std::nullopt);  // no such division
+  ElimRoomTyping typing;
+  EXPECT_EQ(TypeTripleRoom(w.t, typing, 5, 1, "9"), std::nullopt);  // no such division
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/Records.h"
 #include "data/Savers.h"
 #include "elims/ElimBracket.h"
+#include "elims/OctaTriples.h"
 
 namespace kalv::test {
 
@@ -892,13 +893,60 @@ TEST(ElimPanelRooms, OtherDivisionsRoomsAndCarryOver) {
   EXPECT_EQ(w.roomOf(4), 5);
 
   // A typed room is taken when it is 0-400 and refused otherwise.
-  EXPECT_TRUE(TypeElimRoom(w.t, 1, "12"));
+  ElimRoomTyping typing;
+  EXPECT_TRUE(TypeElimRoom(w.t, typing, 1, "12"));
   EXPECT_EQ(w.roomOf(1), 12);
-  EXPECT_TRUE(TypeElimRoom(w.t, 1, ""));
+  EXPECT_TRUE(TypeElimRoom(w.t, typing, 1, ""));
   EXPECT_EQ(w.roomOf(1), 0);
-  EXPECT_FALSE(TypeElimRoom(w.t, 1, "401"));
-  EXPECT_FALSE(TypeElimRoom(w.t, 1, "99999"));
+  typing.begin();  // the box left and typed in anew
+  EXPECT_FALSE(TypeElimRoom(w.t, typing, 1, "401"));
+  EXPECT_FALSE(TypeElimRoom(w.t, typing, 1, "99999"));
   EXPECT_EQ(w.roomOf(1), 0);
+}
+
+// A room typed key by key into the box of debate 1 (room 7 before the
+// typing) on a panel screen, whose keys each take the number, and on the
+// triple octafinal rooms, where 0 takes nothing: a key that makes the number
+// one outside 0-400 leaves the room the debate held before the typing, not a
+// part of the number typed on the way. A typing begins afresh when the box
+// gets the focus again ("|").
+TEST(ElimPanelRooms, ARoomTypedOnPast400KeepsTheRoomHeldBeforeTheTyping) {
+  struct Case {
+    const char* what;
+    int level;                      // 3: a panel screen; 6: the triple octafinal rooms
+    std::vector<std::string> keys;  // the box's text after each key
+    int room;                       // the room after the last key
+    bool taken;                     // the last key's number is taken
+  } cases[] = {
+      {"418", 3, {"4", "41", "418"}, 7, false},
+      {"41", 3, {"4", "41"}, 41, true},
+      {"2000", 3, {"2", "20", "200", "2000"}, 7, false},
+      {"418, then 3 over the room shown", 3, {"4", "41", "418", "3"}, 3, true},
+      {"the box emptied", 3, {"4", ""}, 0, true},
+      {"5, then 541 in the box again", 3, {"5", "|", "54", "541"}, 5, false},
+      {"418 on the triples", 6, {"4", "41", "418"}, 7, false},
+      {"41 on the triples", 6, {"4", "41"}, 41, true},
+      {"the box emptied on the triples", 6, {"4", ""}, 7, true},
+      {"5, then 541 on the triples again", 6, {"5", "|", "54", "541"}, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ElimPanelWorld w(c.level, '0');
+    for (int r : {3, 5, 7, 41, 54}) w.room(r);
+    w.debate(1, 1, 2);
+    w.roomOf(1) = 7;
+    ElimRoomTyping typing;
+    bool taken = false;
+    for (const std::string& key : c.keys) {
+      if (key == "|") {
+        typing.begin();
+        continue;
+      }
+      taken = c.level == 6 ? TypeTripleRoom(w.t, typing, 1, 1, key).has_value() : TypeElimRoom(w.t, typing, 1, key);
+    }
+    EXPECT_EQ(w.roomOf(1), c.room);
+    EXPECT_EQ(taken, c.taken);
+  }
 }
 
 TEST(ElimPanelLevels, BlocksRowsAndCounts) {

@@ -11,6 +11,7 @@
 #include "ScreenDriver.h"
 #include "Support.h"
 #include "data/FileSet.h"
+#include "data/Loader.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/screens/Screen.h"
@@ -84,22 +85,68 @@ TEST_F(ElimScreenFixture, QuarterfinalsShowTheirRowsStackAndRooms) {
   EXPECT_EQ(w.panel(2), std::vector<int>{});
   EXPECT_EQ(text(s, "labJudge"), "A Judge 11 G9");
 
-  // A typed room is taken at each key; one beyond 400 is not.
+  // A typed room is taken at each key; one beyond 400 is not, and leaves
+  // the room the debate held before the typing.
+  const int held = w.roomOf(1);
   auto* box = child<QLineEdit>(s, "txtRoomNum_0");
   box->setFocus();
   box->clear();
   QTest::keyClicks(box, "2");
   EXPECT_EQ(w.roomOf(1), 2);
   EXPECT_EQ(text(s, "labRoom_0"), "Rm Room 2");
-  QTest::keyClicks(box, "000");
+  QTest::keyClicks(box, "00");
   EXPECT_EQ(w.roomOf(1), 200);
-  QTest::keyClicks(box, "0");
-  EXPECT_EQ(w.roomOf(1), 200);
+  QTest::keyClicks(box, "0");  // 2000
+  EXPECT_EQ(w.roomOf(1), held);
+  EXPECT_EQ(box->text(), QString::number(held));
 
   // Main Menu writes the level.
   click(s, "cmdMainMenu");
   EXPECT_EQ(openData(t, kERestFile).read(11).substr(0, 60), EncodeElimSegment(t, 3, 1, 3));
   EXPECT_EQ(t.ScreenOpen, 0);
+}
+
+// A room typed key by key on every screen with room boxes, past 400 (418)
+// over debate 1's room 3: no part of the number stays. The debate keeps room
+// 3, which its box and name show, and which the screen saves when it is
+// left.
+TEST_F(ElimScreenFixture, ARoomTypedOnPast400KeepsTheRoomHeldBeforeTheTyping) {
+  struct Case {
+    const char* screen;
+    int level;
+    const char* file;
+    const char* name;  // what the room's label shows
+  } cases[] = {
+      {"frm7SchedJudgesRest", 3, "EREST.DAT", "Rm Room 3"},
+      {"frm7SchedJudgesDoub", 5, "EDOUB.DAT", "Rm Room 3"},
+      {"frm7TripRooms", 6, "ETRIP.DAT", "Room 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    t.CurrentElimRound = static_cast<Int>(c.level);
+    for (int k = 1; k <= 4; ++k) w.debate(k, k, 9 - k);
+    for (int k = 1; k <= 4; ++k) w.roomOf(k) = static_cast<Int>(k + 2);
+    KalvScreen* s = open(c.screen);
+    ASSERT_NE(s, nullptr);
+    auto* box = child<QLineEdit>(s, "txtRoomNum_0");
+    ASSERT_EQ(box->text(), "3");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "41");
+    EXPECT_EQ(w.roomOf(1), 41);
+    QTest::keyClicks(box, "8");
+    EXPECT_EQ(w.roomOf(1), 3);
+    EXPECT_EQ(box->text(), "3");
+    EXPECT_EQ(text(s, "labRoom_0"), c.name);
+    s->otherScreenActivated();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(screens->find(c.screen), nullptr);
+    auto stored = makeTournament();
+    SetAppFolder(*stored, folder.path());
+    ASSERT_EQ(LoadDataFiles(*stored).outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(stored->ElimRoom(c.level, 1, 1), 3) << c.file;
+    t.ScreenOpen = 0;
+  }
 }
 
 TEST_F(ElimScreenFixture, DumpAsksAndDoubleFlightIsChecked) {

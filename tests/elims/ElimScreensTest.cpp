@@ -292,7 +292,9 @@ TEST_F(Results, AVoteStaysInItsSeatWhenItsJudgeIsTypedAnew) {
   EXPECT_EQ(t.ElimJudge(3, 1, 3, 1), 12);
   EXPECT_EQ(t.ElimVote(3, 1, 3, 1), 2);
   setText("txtJudNum0", "");
-  results()->JudgeTyped(1);
+  results()->JudgeTyped(1, Qt::Key_Backspace);
+  EXPECT_EQ(t.ElimJudge(3, 1, 3, 1), 12);  // not decided yet
+  EXPECT_TRUE(results()->DecideTypedNumber());
   EXPECT_EQ(t.ElimJudge(3, 1, 3, 1), 0);
   EXPECT_EQ(t.ElimVote(3, 1, 3, 1), 2);
   EXPECT_EQ(text("labClick2"), "1-0");
@@ -301,8 +303,9 @@ TEST_F(Results, AVoteStaysInItsSeatWhenItsJudgeIsTypedAnew) {
 }
 
 // A judge casts one vote: a number typed into one seat of a debate whose
-// other seat holds that judge is not stored (the seat keeps its judge, no
-// name shows), and the digits typed on reach the judge meant.
+// other seat holds that judge is not stored. No key stores a number before
+// it is decided (the seat keeps its judge, no name shows, the box keeps
+// what is typed), whatever judge its digits name on the way.
 TEST_F(Results, AJudgeIsNeverSeatedTwiceOnOneDebate) {
   open("frm7Results");
   results()->SelectRow(2);
@@ -311,22 +314,16 @@ TEST_F(Results, AJudgeIsNeverSeatedTwiceOnOneDebate) {
   results()->Vote(1, 1);
   const int vote = t.ElimVote(3, 1, 3, 1);
   ASSERT_NE(vote, 0);
-  struct Case {
-    const char* typed;
-    int stored;  // seat 2 after the key
-    const char* name;
-  } cases[] = {
-      {"1", 1, "Judge 1"},
-      {"11", 1, ""},  // judge 11 sits in seat 1
-      {"12", 12, "Judge 12"},
-      {"11", 12, ""},
-  };
-  for (const Case& c : cases) {
-    setText("txtJudNum1", c.typed);
+  setText("txtJudNum1", "9");
+  results()->JudgeTyped(2, Qt::Key_Return);
+  ASSERT_EQ(t.ElimJudge(3, 1, 3, 2), 9);
+  // Judge 11 sits in seat 1; judges 1 and 12 are free.
+  for (const char* typed : {"1", "11", "12", "11"}) {
+    setText("txtJudNum1", typed);
     results()->JudgeTyped(2);
-    EXPECT_EQ(t.ElimJudge(3, 1, 3, 2), c.stored) << c.typed;
-    EXPECT_EQ(text("labJud2"), c.name) << c.typed;
-    EXPECT_EQ(text("txtJudNum1"), c.typed) << c.typed;  // typing goes on
+    EXPECT_EQ(t.ElimJudge(3, 1, 3, 2), 9) << typed;
+    EXPECT_EQ(text("labJud2"), "") << typed;
+    EXPECT_EQ(text("txtJudNum1"), typed) << typed;  // typing goes on
   }
   EXPECT_EQ(t.ElimJudge(3, 1, 3, 1), 11);
   EXPECT_EQ(t.ElimVote(3, 1, 3, 1), vote);
@@ -338,9 +335,9 @@ TEST_F(Results, AJudgeIsNeverSeatedTwiceOnOneDebate) {
   results()->SelectRow(2);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_NE(dialogs.lastText().find("A judge cannot sit twice on one debate"), std::string::npos) << dialogs.lastText();
-  EXPECT_EQ(t.ElimJudge(3, 1, 3, 2), 0);
-  EXPECT_EQ(text("txtJudNum1"), "");
-  EXPECT_EQ(text("labJud2"), "");
+  EXPECT_EQ(t.ElimJudge(3, 1, 3, 2), 9);
+  EXPECT_EQ(text("txtJudNum1"), "9");
+  EXPECT_EQ(text("labJud2"), "Judge 9");
 }
 
 // A judge typed on the results screen one key at a time, as an operator
@@ -349,10 +346,12 @@ TEST_F(Results, AJudgeIsNeverSeatedTwiceOnOneDebate) {
 // route, from every state: a free judge is stored; a judge of the other
 // semifinal moves unless its ballot is entered, which keeps him (refused,
 // with a message); a judge of another seat of this debate is refused; a
-// refused number leaves the seat as it was before the typing, without the
-// part of it stored on the way ("1" of "12", free). A failed save changes
-// nothing and the box shows what the seat holds. Memory and disk hold the
-// same.
+// refused number, or one typed on past 400 (418), leaves the seat as it was
+// before the typing, its judge and vote, empty or not. No key stores a part
+// of the number on the way (the "1" of "12", the "41" of "418"): neither
+// memory nor EREST.DAT holds it, also while a refusal's message is open. A
+// failed save changes nothing and the box shows what the seat holds. Memory
+// and disk hold the same.
 //
 // A control whose use decides the number acts only when the number is
 // taken: after a refusal, a failed save or a number beyond 400 it does
@@ -395,9 +394,19 @@ TEST_F(Results, AJudgeTypedKeyByKeyIsDecidedWhenTheBoxIsLeft) {
        [&] { return t.ElimAdvance(2, 1, 1) == 2 && checked("optAdvance0"); }},
       {"Reverse Sides", Kind::Decides, [&] { click("cmdReverse"); },
        [&] { return t.ElimSideFlag(2, 1, 1) == 2 && text("labTeam1") == "Aff: T4"; }},
-      {"a key in the room box", Kind::Decides, [&] { d.type("txtRoomNum", "5"); },
+      {"the vote of seat 2 clicked", Kind::Decides, [&] { click("optDec2_0"); },
+       [&] { return t.ElimVote(2, 1, 1, 2) == 1 && checked("optDec2_0"); }},
+      {"a key in the room box", Kind::Decides,
+       [&] {
+         d.type("txtRoomNum", "5");
+         d.pressEnter("txtRoomNum");
+       },
        [&] { return t.ElimRoom(2, 1, 1) == 5 && text("txtRoomNum") == "5"; }},
-      {"a key in another seat's box", Kind::Decides, [&] { d.type("txtJudNum2", "9"); },
+      {"a key in another seat's box", Kind::Decides,
+       [&] {
+         d.type("txtJudNum2", "9");
+         d.pressEnter("txtJudNum2");
+       },
        [&] { return t.ElimJudge(2, 1, 1, 3) == 9 && text("txtJudNum2") == "9"; }},
       {"the other semifinal chosen in the list", Kind::Decides, [&] { click("labT11"); }, shown, true},
       {"Step", Kind::Decides, [&] { click("cmdStep"); }, shown, true},
@@ -429,6 +438,7 @@ TEST_F(Results, AJudgeTypedKeyByKeyIsDecidedWhenTheBoxIsLeft) {
     const char* name;
     const char* typed;
     int before;         // seat 1 of semifinal 1 before the typing
+    int vote;           // its vote
     const char* paste;  // put over the number typed without a key, or nullptr
     bool entered;       // semifinal 2 (judges 6, 12 and 15) has a vote
     bool fails;         // EREST.DAT cannot be written
@@ -436,21 +446,25 @@ TEST_F(Results, AJudgeTypedKeyByKeyIsDecidedWhenTheBoxIsLeft) {
     bool leaves;        // semifinal 2 loses him
     const char* said;
   } states[] = {
-      {"a free judge", "2", 0, nullptr, false, false, 2, false, ""},
-      {"a judge of the other semifinal", "6", 0, nullptr, false, false, 6, true,
+      {"a free judge", "2", 0, 0, nullptr, false, false, 2, false, ""},
+      {"a judge of the other semifinal", "6", 0, 0, nullptr, false, false, 6, true,
        "has been taken off Team 2 vs. Team 3"},
-      {"a judge of the other semifinal, his first digit free", "12", 0, nullptr, false, false, 12, true,
+      {"a judge of the other semifinal, his first digit free", "12", 0, 0, nullptr, false, false, 12, true,
        "has been taken off Team 2 vs. Team 3"},
-      {"a judge of the other semifinal, its ballot entered", "6", 0, nullptr, true, false, 0, false,
+      {"a judge of the other semifinal, its ballot entered", "6", 0, 0, nullptr, true, false, 0, false,
        "already judges Team 2 vs. Team 3 at the same time, and its ballot has been entered"},
-      {"a judge of the other semifinal, its ballot entered, typed over judge 5", "6", 5, nullptr, true, false, 5, false,
-       "already judges Team 2 vs. Team 3 at the same time, and its ballot has been entered"},
-      {"a judge of the other semifinal, its ballot entered, his first digit free", "12", 0, nullptr, true, false, 0,
+      {"a judge of the other semifinal, its ballot entered, typed over judge 5", "6", 5, 0, nullptr, true, false, 5,
        false, "already judges Team 2 vs. Team 3 at the same time, and its ballot has been entered"},
-      {"a judge of seat 2 of this semifinal, his first digit free", "14", 0, nullptr, false, false, 0, false,
+      {"a judge of the other semifinal, its ballot entered, his first digit free", "12", 0, 0, nullptr, true, false, 0,
+       false, "already judges Team 2 vs. Team 3 at the same time, and its ballot has been entered"},
+      {"a judge of seat 2 of this semifinal, his first digit free", "14", 0, 0, nullptr, false, false, 0, false,
        "A judge cannot sit twice on one debate"},
-      {"a judge of the other semifinal, the save failing", "6", 0, nullptr, false, true, 0, false, "EREST.DAT"},
-      {"a judge of the other semifinal, 999 put over his number", "6", 5, "999", false, false, 5, false, ""},
+      {"a judge of seat 2 of this semifinal, typed over judge 5 and his vote", "14", 5, 2, nullptr, false, false, 5,
+       false, "A judge cannot sit twice on one debate"},
+      {"a judge of the other semifinal, the save failing", "6", 0, 0, nullptr, false, true, 0, false, "EREST.DAT"},
+      {"a judge of the other semifinal, 999 put over his number", "6", 5, 0, "999", false, false, 5, false, ""},
+      {"418 typed over judge 5 and his vote", "418", 5, 2, nullptr, false, false, 5, false, ""},
+      {"418 typed into an empty seat", "418", 0, 0, nullptr, false, false, 0, false, ""},
   };
   for (const State& st : states)
     for (const Control& c : uses) {
@@ -460,6 +474,7 @@ TEST_F(Results, AJudgeTypedKeyByKeyIsDecidedWhenTheBoxIsLeft) {
         t.ElimAdvance(2, 1, deb) = t.ElimSideFlag(2, 1, deb) = t.ElimRoom(2, 1, deb) = 0;
       }
       t.ElimJudge(2, 1, 1, 1) = static_cast<Int>(st.before);
+      t.ElimVote(2, 1, 1, 1) = static_cast<Int>(st.vote);
       t.ElimJudge(2, 1, 1, 2) = 14;
       t.ElimVote(2, 1, 1, 2) = 2;
       t.ElimJudge(2, 1, 2, 1) = 6;
@@ -475,6 +490,20 @@ TEST_F(Results, AJudgeTypedKeyByKeyIsDecidedWhenTheBoxIsLeft) {
       ASSERT_EQ(t.SelectedIndex, 1);
       dialogs.messages.clear();
       dialogs.messagesAllowed = st.fails ? 3 : 1;
+      // Seat 1 of semifinal 1 as EREST.DAT holds it: judge and vote.
+      auto onDisk = [&] {
+        auto stored = makeTournament();
+        SetAppFolder(*stored, folder.path());
+        EXPECT_EQ(LoadDataFiles(*stored).outcome, LoadOutcome::Loaded);
+        return std::make_pair(int{stored->ElimJudge(2, 1, 1, 1)}, int{stored->ElimVote(2, 1, 1, 1)});
+      };
+      // The seat is on the disk as before the typing while a refusal or a
+      // failure is told; a judge who moved is there with the message saying
+      // so.
+      dialogs.whileShown = [&](const ScriptedDialogs::Shown& m) {
+        const int judge = m.icon == Icon::Information ? st.seated : st.before;
+        EXPECT_EQ(onDisk(), std::make_pair(judge, st.vote)) << "while showing " << m.text;
+      };
       auto* box = get<QLineEdit>("txtJudNum0");
       box->setFocus(Qt::TabFocusReason);
       ASSERT_EQ(QApplication::focusWidget(), box);
@@ -484,12 +513,17 @@ TEST_F(Results, AJudgeTypedKeyByKeyIsDecidedWhenTheBoxIsLeft) {
         box->selectAll();
         d.type("txtJudNum0", st.typed);
         if (st.paste) setText("txtJudNum0", st.paste);
+        // Typed, not decided: nothing of it is stored.
+        EXPECT_EQ(t.ElimJudge(2, 1, 1, 1), st.before);
+        EXPECT_EQ(onDisk(), std::make_pair(st.before, st.vote));
         c.use();
       }
+      dialogs.whileShown = nullptr;
       const bool taken = st.seated == std::stoi(st.typed);
       const bool acts = c.kind == Kind::Decides ? taken : c.kind == Kind::After ? !st.fails : c.kind == Kind::Leaves;
       EXPECT_EQ(c.acted(), acts);
       EXPECT_EQ(t.ElimJudge(2, 1, 1, 1), st.seated);
+      if (!acts) EXPECT_EQ(t.ElimVote(2, 1, 1, 1), st.vote);
       EXPECT_EQ(t.ElimJudge(2, 1, 1, 2), 14);
       const int typed = std::stoi(st.typed);
       int onOther = 0;
@@ -497,9 +531,9 @@ TEST_F(Results, AJudgeTypedKeyByKeyIsDecidedWhenTheBoxIsLeft) {
       if (typed == 6 || typed == 12) EXPECT_EQ(onOther, st.leaves ? 0 : 1);
       EXPECT_EQ(t.ElimVote(2, 1, 2, 1), st.entered ? 1 : 0);
       if (!(acts && c.goes)) {
-        // A number beyond 400 is wiped from the box as it is decided; a
-        // control it leaves without effect shows the debate as stored.
-        const int shows = st.paste && c.kind != Kind::Decides ? 0 : st.seated;
+        // The box and the name show what the seat holds, a number beyond
+        // 400 decided too.
+        const int shows = st.seated;
         EXPECT_EQ(text("txtJudNum0"), shows ? QString::number(shows) : QString());
         EXPECT_EQ(text("labJud1"), shows ? QString("Judge %1").arg(shows) : QString());
       }
@@ -552,8 +586,8 @@ TEST_F(Results, AJudgeOfAnotherDebateOfTheLevelMovesUnlessItsBallotIsEntered) {
     int stored;        // the seat after the key
     const char* said;  // a part of the message, "" for none
   } cases[] = {
-      {"2", 1, Qt::Key_2, 2, ""},   // judge 2 sits nowhere else
-      {"21", 1, Qt::Key_1, 2, ""},  // judge 21: not yet whole
+      {"2", 1, Qt::Key_2, 0, ""},   // judge 2: not yet whole
+      {"21", 1, Qt::Key_1, 0, ""},  // judge 21: not yet whole
       {"21", 1, Qt::Key_Return, 21, "has been taken off Team 2 vs. Team 7"},
       {"22", 2, Qt::Key_Return, 0, "already judges Team 3 vs. Team 6"},
       {"23", 3, Qt::Key_Return, 23, ""},
@@ -601,21 +635,38 @@ TEST_F(Results, AVoteClickedAfterARefusedTypedJudgeIsNotGivenToTheJudgeTheSeatKe
   EXPECT_EQ(t.ElimVote(3, 1, 1, 1), 0) << dialogs.lastText();
 }
 
+// A number typed on past 400 in a judge or room box blanks the box and
+// leaves the place as it was before the typing: once decided, the box shows
+// it again.
 TEST_F(Results, JudgeAndRoomBoxesKeepToTheTables) {
   open("frm7Results");
+  setText("txtJudNum0", "9");
+  results()->JudgeTyped(1, Qt::Key_Return);
   for (const char* typed : {"4", "41", "412"}) {
     setText("txtJudNum0", typed);
     results()->JudgeTyped(1);
   }
-  EXPECT_EQ(t.ElimJudge(3, 1, 1, 1), 41);
+  EXPECT_EQ(t.ElimJudge(3, 1, 1, 1), 9);
   EXPECT_EQ(text("txtJudNum0"), "");
+  EXPECT_EQ(text("labJud1"), "");
+  EXPECT_FALSE(results()->DecideTypedNumber());
+  EXPECT_EQ(t.ElimJudge(3, 1, 1, 1), 9);
+  EXPECT_EQ(text("txtJudNum0"), "9");
+  EXPECT_EQ(text("labJud1"), "Judge 9");
   t.RoomName[7] = "Hall 7";
   setText("txtRoomNum", "7");
-  results()->RoomTyped();
+  results()->RoomTyped(Qt::Key_7);
+  EXPECT_EQ(t.ElimRoom(3, 1, 1), 0);  // not decided yet
+  EXPECT_TRUE(results()->DecideTypedNumber());
+  EXPECT_EQ(t.ElimRoom(3, 1, 1), 7);
   EXPECT_EQ(text("labRoom"), "Room: Hall 7");
   setText("txtRoomNum", "70000");
   results()->RoomTyped();
+  EXPECT_EQ(text("txtRoomNum"), "");
+  EXPECT_FALSE(results()->DecideTypedNumber());
   EXPECT_EQ(t.ElimRoom(3, 1, 1), 7);
+  EXPECT_EQ(text("txtRoomNum"), "7");
+  EXPECT_EQ(text("labRoom"), "Room: Hall 7");
   // Judge search by number shows the judge's debate.
   t.ElimJudge(3, 1, 4, 2) = 12;
   setText("txtSearch", "12");
@@ -662,9 +713,9 @@ TEST_F(Results, EachEntryIsOnTheDiskAsItIsMade) {
     std::function<int(const Tournament&)> value;
     int expected;
   } entries[] = {
-      {"a judge typed", [&] { setText("txtJudNum0", "11"), results()->JudgeTyped(1); },
+      {"a judge typed", [&] { setText("txtJudNum0", "11"), results()->JudgeTyped(1, Qt::Key_Return); },
        [](const Tournament& s) { return s.ElimJudge(3, 1, 3, 1); }, 11},
-      {"a room typed", [&] { setText("txtRoomNum", "5"), results()->RoomTyped(); },
+      {"a room typed", [&] { setText("txtRoomNum", "5"), results()->RoomTyped(Qt::Key_Return); },
        [](const Tournament& s) { return s.ElimRoom(3, 1, 3); }, 5},
       {"a vote for the right", [&] { results()->Vote(1, 1); },
        [](const Tournament& s) { return s.ElimVote(3, 1, 3, 1); }, 2},
@@ -701,7 +752,7 @@ TEST_F(Results, AnEntryWhoseSaveFailsIsNotShown) {
     EXPECT_EQ(text("labClick2"), "");
     EXPECT_EQ(text("labDecision"), "");
     setText("txtJudNum0", "11");
-    results()->JudgeTyped(1);
+    results()->JudgeTyped(1, Qt::Key_Return);
     EXPECT_EQ(text("txtJudNum0"), "");
     EXPECT_EQ(text("labJud1"), "");
     results()->Reverse();

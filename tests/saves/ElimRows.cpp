@@ -103,6 +103,7 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
        [&] {
          type("txtJudNum1", "5");
          shown()->JudgeTyped(2);
+         shown()->DecideTypedNumber();
        },
        {ElimDebates(3, 1, 2, {"ElimJudge"})}},
       // Judge 9 hears quarterfinal 3, held at the same time: typed whole, he
@@ -121,14 +122,14 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
        [&] {
          type("txtJudNum1", "9");
          shown()->JudgeTyped(2);
-         shown()->DecideTypedJudge();
+         shown()->DecideTypedNumber();
        },
        {ElimDebates(3, 1, 2, {"ElimJudge"}), ElimDebates(3, 1, 3, {"ElimJudge"})}},
       {"an elimination room typed",
        results(3),
        [&] {
          type("txtRoomNum", "7");
-         shown()->RoomTyped();
+         shown()->RoomTyped(Qt::Key_Return);
        },
        {ElimDebates(3, 1, 2, {"ElimRoom"})}},
       {"the bracket editor's seeds saved",

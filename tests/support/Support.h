@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -46,15 +47,20 @@ class ScriptedDialogs : public DialogService {
   int ended = 0;
   bool strict = false;
   int messagesAllowed = 0;  // messages (OK only) strict mode lets pass; each one shown takes one
+  // Runs as each message or question is shown, before it is answered: what
+  // the program holds while the operator reads it.
+  std::function<void(const Shown&)> whileShown;
 
   void message(const std::string& text, Icon icon) override {
     messages.push_back({text, icon});
+    if (whileShown) whileShown(messages.back());
     if (!strict) return;
     if (messagesAllowed > 0) --messagesAllowed;
     else unexpected("message", text);
   }
   bool askYesNo(const std::string& text, Icon icon) override {
     messages.push_back({text, icon});
+    if (whileShown) whileShown(messages.back());
     if (yesNo.empty()) {
       if (strict) unexpected("question", text);
       return false;

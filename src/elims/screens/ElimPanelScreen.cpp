@@ -673,14 +673,23 @@ bool ElimPanelScreen::eventFilter(QObject* watched, QEvent* e) {
   }
   for (std::size_t r = 0; r < roomBoxes_.size(); ++r) {
     if (watched != roomBoxes_[r]) continue;
-    if (e->type() == QEvent::FocusIn) forgetPresses(watched);
+    if (e->type() == QEvent::FocusIn) {
+      forgetPresses(watched);
+      roomTyping_.begin();
+    }
     if (e->type() == QEvent::KeyPress) notePress(watched, *static_cast<QKeyEvent*>(e));
     if (e->type() == QEvent::KeyRelease && ownsRelease(watched, *static_cast<QKeyEvent*>(e))) {
       const int k = debateOfRow(static_cast<int>(r) + 1);
-      // A number outside the room numbers 0-400 is not taken.
-      if (k != 0 && TypeElimRoom(t(), k, fromQt(roomBoxes_[r]->text()))) {
-        const int room = t().ElimRoom(level(), t().CurrentDivision, k);
-        roomLabels_[r]->setText(toQt("Rm " + (room >= 1 ? Trim(t().RoomName[room]) : std::string())));
+      if (k == 0) return false;
+      // A number outside the room numbers 0-400 is not taken: the box shows
+      // the room the debate keeps, ready to be typed over.
+      const bool taken = TypeElimRoom(t(), roomTyping_, k, fromQt(roomBoxes_[r]->text()));
+      const int room = t().ElimRoom(level(), t().CurrentDivision, k);
+      roomLabels_[r]->setText(
+          toQt("Rm " + (room >= 1 && room <= kMaxEntity ? Trim(t().RoomName[room]) : std::string())));
+      if (!taken) {
+        roomBoxes_[r]->setText(toQt(CStr(room)));
+        roomBoxes_[r]->selectAll();
       }
     }
     return false;

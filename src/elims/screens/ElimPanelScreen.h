@@ -66,6 +66,7 @@ class ElimPanelScreen : public KalvScreen {
   ElimPanelShape shape_;
   std::vector<QLabel*> debateLabels_, affLabels_, negLabels_, roomLabels_, totals_, seatLabels_, gridLabels_;
   std::vector<QLineEdit*> roomBoxes_;
+  ElimRoomTyping roomTyping_;
   std::vector<QLabel*> legend_;
   QLabel* judgeLine_ = nullptr;
   QLabel* inStack_ = nullptr;

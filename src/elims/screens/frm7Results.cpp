@@ -188,7 +188,7 @@ frm7Results::frm7Results(Session& s) : KalvScreen(s, "frm7Results", "Enter Elimi
   connect(teamSearch, &QPushButton::clicked, this, [this] { TeamSearch(); });
   connect(judgeSearch, &QPushButton::clicked, this, [this] { JudgeSearch(); });
   connect(menu, &QPushButton::clicked, this, [this] {
-    if (ActsAfterTypedJudge()) returnToMenu();
+    if (ActsAfterTypedNumber()) returnToMenu();
   });
 }
 
@@ -206,7 +206,7 @@ void frm7Results::onActivated() {
 }
 
 void frm7Results::saveOnUnload() {
-  DecideTypedJudge();
+  DecideTypedNumber();
   guarded([this] { SaveAllElimRecords(); });
 }
 
@@ -221,7 +221,7 @@ void frm7Results::SetElimChoices() {
 }
 
 void frm7Results::ChooseLevel(int chosen) {
-  if (!ActsAfterTypedJudge()) return;
+  if (!ActsAfterTypedNumber()) return;
   ClearDebatePanel();
   const int first = FirstElimLevel(t(), division());
   t().CurrentElimRound = static_cast<Int>(chosen <= first ? chosen : first);
@@ -232,7 +232,7 @@ void frm7Results::ChooseLevel(int chosen) {
 }
 
 void frm7Results::ChooseDivision(int chosen) {
-  if (!ActsAfterTypedJudge()) return;
+  if (!ActsAfterTypedNumber()) return;
   ClearDebatePanel();
   guarded([this] { SaveAllElimRecords(); });
   t().CurrentDivision = static_cast<Int>(chosen);
@@ -440,13 +440,13 @@ void frm7Results::ShowElimDebate() {
 }
 
 void frm7Results::SelectRow(int index) {
-  if (!ActsAfterTypedJudge()) return;
+  if (!ActsAfterTypedNumber()) return;
   t().SelectedIndex = static_cast<Int>(index + 1 > kMaxElimDebate ? 1 : index + 1);
   ShowElimDebate();
 }
 
 void frm7Results::Step() {
-  if (!ActsAfterTypedJudge()) return;
+  if (!ActsAfterTypedNumber()) return;
   Int& s = t().SelectedIndex;
   s = static_cast<Int>(s + 1 > ElimDebateCount(level()) ? 1 : s + 1);
   ShowElimDebate();
@@ -487,7 +487,7 @@ bool frm7Results::SearchTeamName() {
 }
 
 void frm7Results::JudgeSearch() {
-  if (!ActsAfterTypedJudge()) return;
+  if (!ActsAfterTypedNumber()) return;
   Tournament& tr = t();
   if (tr.RangeStart > tr.MaxJudge || tr.RangeStart <= 0) tr.RangeStart = 1;
   const double n = ResultsBoxNumber(search_);
@@ -506,7 +506,7 @@ void frm7Results::JudgeSearch() {
 }
 
 void frm7Results::TeamSearch() {
-  if (!ActsAfterTypedJudge()) return;
+  if (!ActsAfterTypedNumber()) return;
   Tournament& tr = t();
   if (tr.RangeStart > tr.MaxTeam || tr.RangeStart <= 0) tr.RangeStart = 1;
   const double n = ResultsBoxNumber(search_);
@@ -540,7 +540,7 @@ bool frm7Results::enterOn(int l, int d, int s, const std::function<void()>& entr
 }
 
 void frm7Results::Vote(int seat, int button) {
-  if (!ActsAfterTypedJudge()) return;
+  if (!ActsAfterTypedNumber()) return;
   Tournament& tr = t();
   if (seat < 1 || seat > kMaxElimSeat) return;
   const int l = level(), d = division(), s = tr.SelectedIndex;
@@ -550,7 +550,7 @@ void frm7Results::Vote(int seat, int button) {
 }
 
 void frm7Results::EraseVote(int seat) {
-  if (!ActsAfterTypedJudge()) return;
+  if (!ActsAfterTypedNumber()) return;
   Tournament& tr = t();
   if (seat < 1 || seat > kMaxElimSeat) return;
   const int l = level(), d = division(), s = tr.SelectedIndex;
@@ -560,7 +560,7 @@ void frm7Results::EraseVote(int seat) {
 }
 
 void frm7Results::Advance(int index) {
-  if (!ActsAfterTypedJudge()) return;
+  if (!ActsAfterTypedNumber()) return;
   Tournament& tr = t();
   if (tr.SelectedIndex > kMaxElimDebate || tr.SelectedIndex < 1) tr.SelectedIndex = 1;
   const int l = level(), d = division(), s = tr.SelectedIndex;
@@ -571,95 +571,92 @@ void frm7Results::Advance(int index) {
 }
 
 void frm7Results::Reverse() {
-  if (!ActsAfterTypedJudge()) return;
+  if (!ActsAfterTypedNumber()) return;
   Tournament& tr = t();
   const int l = level(), d = division(), s = tr.SelectedIndex;
   if (enter([&] { elims::ReverseElimSides(tr, l, d, s); })) ShowElimDebate();
 }
 
 void frm7Results::JudgeTyped(int seat, int key) {
+  if (seat >= 1 && seat <= kMaxElimSeat) BoxTyped(seat, key);
+}
+
+void frm7Results::RoomTyped(int key) { BoxTyped(elims::kElimRoomBox, key); }
+
+QLineEdit* frm7Results::typingBox(int box) const {
+  return box == elims::kElimRoomBox ? roomNum_ : judgeNum_[static_cast<std::size_t>(box)];
+}
+
+void frm7Results::BoxTyped(int box, int key) {
   Tournament& tr = t();
-  if (seat < 1 || seat > kMaxElimSeat) return;
-  // A key in another seat's box leaves the box typed in before.
-  if (typing_.seat() != seat && !ActsAfterTypedJudge()) return;
-  QLineEdit* box = judgeNum_[static_cast<std::size_t>(seat)];
-  const bool whole = box->text().size() > 2 || key == Qt::Key_Return || key == Qt::Key_Enter;
-  SettleTypedJudge(typing_.key(tr, level(), division(), tr.SelectedIndex, seat, box->text().toStdString(), whole));
+  if (box < 1 || box > elims::kElimRoomBox) return;
+  // A key in another box leaves the box typed in before.
+  if (typing_.box() != box && !ActsAfterTypedNumber()) return;
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  SettleTypedNumber(
+      typing_.key(tr, level(), division(), tr.SelectedIndex, box, typingBox(box)->text().toStdString(), enter));
 }
 
-bool frm7Results::DecideTypedJudge() {
-  const int seat = typing_.seat();
-  if (seat < 1 || seat > kMaxElimSeat) return true;
-  return SettleTypedJudge(typing_.decide(t(), judgeNum_[static_cast<std::size_t>(seat)]->text().toStdString()));
+bool frm7Results::DecideTypedNumber() {
+  const int box = typing_.box();
+  if (box < 1 || box > elims::kElimRoomBox) return true;
+  return SettleTypedNumber(typing_.decide(t(), typingBox(box)->text().toStdString()));
 }
 
-bool frm7Results::ActsAfterTypedJudge() {
-  if (DecideTypedJudge()) return true;
+bool frm7Results::ActsAfterTypedNumber() {
+  if (DecideTypedNumber()) return true;
   // The click meant the number typed: undone, the screen shows what is stored.
   elims::ShowElimChoices(t(), level_, division_);
   ShowElimDebate();
   return false;
 }
 
-bool frm7Results::SettleTypedJudge(const elims::ElimJudgeTyping::Verdict& v) {
-  using Step = elims::ElimJudgeTyping::Step;
+void frm7Results::ShowPlace(int box, int value) {
+  const bool named = value >= 1 && value <= kMaxEntity;
+  typingBox(box)->setText(named ? QString::number(value) : QString());
+  if (box == elims::kElimRoomBox) room_->setText(named ? ResultsText("Room: " + Trim(t().RoomName[value])) : QString());
+  else judgeName_[static_cast<std::size_t>(box)]->setText(named ? ResultsText(Trim(t().JudgeName[value])) : QString());
+}
+
+bool frm7Results::SettleTypedNumber(const elims::ElimNumberTyping::Verdict& v) {
+  using Step = elims::ElimNumberTyping::Step;
   Tournament& tr = t();
   if (v.step == Step::Nothing) return true;
-  QLineEdit* box = judgeNum_[static_cast<std::size_t>(v.seat)];
-  QLabel* name = judgeName_[static_cast<std::size_t>(v.seat)];
+  const bool isRoom = v.box == elims::kElimRoomBox;
+  QLabel* name = isRoom ? room_ : judgeName_[static_cast<std::size_t>(v.box)];
   if (v.step == Step::Blanked) {
-    box->clear();
+    typingBox(v.box)->clear();
     name->clear();
     return false;
   }
-  tr.CurrentJudge = static_cast<Int>(v.typed);
+  if (v.typed >= 0) (isRoom ? tr.CurrentRoom : tr.CurrentJudge) = static_cast<Int>(v.typed);
   if (v.step == Step::Waiting) {
     // Not stored yet: no name shows until the number is decided.
     name->clear();
     return true;
   }
-  if (v.step == Step::Refused) dialogs().message(v.message, Icon::Exclamation);
-  if (elims::TypedElimJudgeChanges(tr, v) &&
+  if (!v.message.empty()) dialogs().message(v.message, Icon::Exclamation);
+  if (elims::TypedElimNumberChanges(tr, v) &&
       !enterOn(
-          v.level, v.division, v.debate, [&] { elims::SeatTypedElimJudge(tr, v); }, v.left))
+          v.level, v.division, v.debate, [&] { elims::StoreTypedElimNumber(tr, v); }, v.left))
     return false;
-  const int stored = tr.ElimJudge(v.level, v.division, v.debate, v.seat);
+  const int stored =
+      isRoom ? tr.ElimRoom(v.level, v.division, v.debate) : tr.ElimJudge(v.level, v.division, v.debate, v.box);
   if (v.step == Step::Moved && stored == v.typed) {
     // The debates he left are not on show: the screen says which.
     std::vector<std::string> left;
     for (int other : v.left) left.push_back(elims::ElimDebateNames(tr, v.level, v.division, other));
     dialogs().message(placement::LeftDebatesText(tr, v.typed, left), Icon::Information);
   }
-  // Not stored, or refused: the box shows the judge the seat holds.
-  if (stored != v.typed) box->setText(stored >= 1 && stored <= kMaxEntity ? QString::number(stored) : QString());
-  name->setText(stored >= 1 && stored <= kMaxEntity ? ResultsText(Trim(tr.JudgeName[stored])) : QString());
-  return v.step != Step::Refused && stored == v.typed;
-}
-
-void frm7Results::RoomTyped() {
-  if (!ActsAfterTypedJudge()) return;
-  Tournament& tr = t();
-  const double n = ResultsBoxNumber(roomNum_);
-  if (n < 0 || n > kMaxEntity) {
-    roomNum_->clear();
-    room_->clear();
-    return;
+  if (stored != v.typed) {
+    // Not stored, or nothing to store: the place shows what it holds.
+    ShowPlace(v.box, stored);
+    return false;
   }
-  const int room = CInt(n);
-  tr.CurrentRoom = static_cast<Int>(room);
-  const int l = level(), d = division(), s = tr.SelectedIndex;
-  if (!enter([&] { tr.ElimRoom(l, d, s) = static_cast<Int>(room); })) return;
-  const int stored = tr.ElimRoom(l, d, s);
   const bool named = stored >= 1 && stored <= kMaxEntity;
-  if (stored != room) {
-    // Not saved: the room stored shows, as the debate showed it.
-    roomNum_->setText(named ? QString::number(stored) : QString());
-    if (!named) {
-      room_->clear();
-      return;
-    }
-  }
-  room_->setText(ResultsText("Room: " + (named ? Trim(tr.RoomName[stored]) : std::string())));
+  if (isRoom) room_->setText(ResultsText("Room: " + (named ? Trim(tr.RoomName[stored]) : std::string())));
+  else name->setText(named ? ResultsText(Trim(tr.JudgeName[stored])) : QString());
+  return v.step != Step::Refused;
 }
 
 bool frm7Results::eventFilter(QObject* o, QEvent* e) {
@@ -673,14 +670,15 @@ bool frm7Results::eventFilter(QObject* o, QEvent* e) {
   if (box && (box == roomNum_ || std::find(judgeNum_.begin(), judgeNum_.end(), box) != judgeNum_.end())) {
     if (e->type() == QEvent::KeyPress) notePress(o, *static_cast<QKeyEvent*>(e));
     else if (e->type() == QEvent::FocusIn) forgetPresses(o);
-    else if (box != roomNum_ && LeavesForScreenControl(e) && !isUnloading()) {
+    else if (LeavesForScreenControl(e) && !isUnloading()) {
       // A button pressed with the mouse decides the number as it is
       // clicked, ahead of what it does.
-      if (!LeavesForButtonPress(e, this)) DecideTypedJudge();
+      if (!LeavesForButtonPress(e, this)) DecideTypedNumber();
     } else if (e->type() == QEvent::KeyRelease && ownsRelease(o, *static_cast<QKeyEvent*>(e))) {
-      if (box == roomNum_) RoomTyped();
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      if (box == roomNum_) RoomTyped(key);
       for (int k = 1; k <= kMaxElimSeat; ++k)
-        if (box == judgeNum_[static_cast<std::size_t>(k)]) JudgeTyped(k, static_cast<QKeyEvent*>(e)->key());
+        if (box == judgeNum_[static_cast<std::size_t>(k)]) JudgeTyped(k, key);
     }
   }
   return KalvScreen::eventFilter(o, e);

@@ -46,14 +46,14 @@ class frm7Results : public KalvScreen {
   void EraseVote(int seat);
   void Advance(int index);  // 0 left, 1 middle, 2 right
   void Reverse();
-  // A key released in a seat's judge box: `key` the key (0 for none, as
-  // when the box is filled at once).
+  // A key released in a seat's judge box or in the room box: `key` the key
+  // (0 for none, as when the box is filled at once).
   void JudgeTyped(int seat, int key = 0);
-  // The judge box typed in is left, or another control used: the number
-  // typed there is decided (ElimJudgeTyping). False when it is not taken:
-  // refused, beyond 400, or its save failed; the seat keeps its judge.
-  bool DecideTypedJudge();
-  void RoomTyped();
+  void RoomTyped(int key = 0);
+  // The box typed in is left, or another control used: the number typed
+  // there is decided (ElimNumberTyping). False when it is not taken:
+  // refused, beyond 400, or its save failed; the place keeps what it held.
+  bool DecideTypedNumber();
 
   // Row look of the list: blue (decided) or red, and which team is bold.
   struct RowMark {
@@ -73,16 +73,22 @@ class frm7Results : public KalvScreen {
   bool enterOn(int level, int division, int debate, const std::function<void()>& entry,
                const std::vector<int>& alsoDebates);
   // Every control of the screen decides a typed number first, and acts only
-  // when it is taken: a number refused (or whose save failed) leaves the
-  // control without effect, its click undone, so that nothing meant with
-  // the number typed goes to the judge the seat keeps. The operator sees
-  // why and the debate as stored, and clicks again. A button pressed with
-  // the mouse decides as it is clicked, not as the box loses the focus to
-  // it, so that the click of the same press is the one left without effect.
-  bool ActsAfterTypedJudge();
-  // Stores what a typed judge number comes to and shows it; whether the
-  // seat holds the number typed.
-  bool SettleTypedJudge(const elims::ElimJudgeTyping::Verdict& v);
+  // when it is taken: a number refused, beyond 400 or whose save failed
+  // leaves the control without effect, its click undone, so that nothing
+  // meant with the number typed goes to the judge the seat keeps. The
+  // operator sees the debate as stored (and why, for a refusal), and clicks
+  // again. A button pressed with the mouse decides as it is clicked, not as
+  // the box loses the focus to it, so that the click of the same press is
+  // the one left without effect.
+  bool ActsAfterTypedNumber();
+  // A key released in box 1-kElimRoomBox.
+  void BoxTyped(int box, int key);
+  // Stores what a typed number comes to and shows it; whether the place
+  // holds the number typed.
+  bool SettleTypedNumber(const elims::ElimNumberTyping::Verdict& v);
+  QLineEdit* typingBox(int box) const;
+  // The box and the label of a place show `value`, as the debate shows it.
+  void ShowPlace(int box, int value);
   void MarkRow(int debate, bool blue, bool bold1, bool bold2);
   void ShowAdvanceState(int state);
   void ShowVoteButtons(int seat, int vote);
@@ -108,7 +114,7 @@ class frm7Results : public KalvScreen {
   // placed, byes and one-school pairs settled) waits for the save of the
   // division, or goes with it.
   PendingChanges pending_;
-  elims::ElimJudgeTyping typing_;
+  elims::ElimNumberTyping typing_;
 };
 
 }  // namespace kalv

@@ -92,7 +92,10 @@ class frm7TripRooms : public KalvScreen {
   bool eventFilter(QObject* watched, QEvent* e) override {
     for (int k = 0; k < 32; ++k) {
       if (watched != rows_[k].box) continue;
-      if (e->type() == QEvent::FocusIn) forgetPresses(watched);
+      if (e->type() == QEvent::FocusIn) {
+        forgetPresses(watched);
+        roomTyping_.begin();
+      }
       if (e->type() == QEvent::KeyPress) notePress(watched, *static_cast<QKeyEvent*>(e));
       if (e->type() == QEvent::KeyRelease && ownsRelease(watched, *static_cast<QKeyEvent*>(e)))
         guarded([this, k] { roomTyped(k); });
@@ -108,11 +111,23 @@ class frm7TripRooms : public KalvScreen {
   };
 
   void roomTyped(int k) {
-    if (auto name = TypeTripleRoom(t(), t().CurrentDivision, k + 1, fromQt(rows_[k].box->text())))
+    Tournament& tt = t();
+    const int div = tt.CurrentDivision;
+    if (div < 1 || div > kMaxDivision) return;
+    if (auto name = TypeTripleRoom(tt, roomTyping_, div, k + 1, fromQt(rows_[k].box->text()))) {
       rows_[k].room->setText(toQt(*name));
+      return;
+    }
+    // Not taken: the box shows the room the debate keeps, ready to be typed
+    // over.
+    const int room = tt.ElimRoom(kMaxElimLevel, div, k + 1);
+    rows_[k].room->setText(toQt(room >= 1 && room <= kMaxEntity ? Trim(tt.RoomName[room]) : std::string()));
+    rows_[k].box->setText(QString::number(room));
+    rows_[k].box->selectAll();
   }
 
   Row rows_[32];
+  ElimRoomTyping roomTyping_;
   PendingChanges pending_;
 };
 
