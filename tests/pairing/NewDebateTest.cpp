@@ -29,6 +29,14 @@ constexpr int kKept = 8;  // the team whose debate of round 1 took place against
 struct NewDebates : SchedulingFixture {
   ScriptedDialogs answers;  // every question answered Yes, every message let through
 
+  // The round 1 debate of `winner` and `loser` decided, with points.
+  void decide(int winner, int loser) {
+    t.BallotDecision(winner, 1, 1) = 1;
+    t.BallotDecision(loser, 1, 1) = 2;
+    t.Speaker1Points(winner, 1, 1) = t.Speaker2Points(winner, 1, 1) = 28;
+    t.Speaker1Points(loser, 1, 1) = t.Speaker2Points(loser, 1, 1) = 27;
+  }
+
   // Teams 1-8 of their own schools, two to a region, rated 1 and 2 in turn.
   // In rounds 1-7 each team keeps a room, a flight, two judges and a bye of
   // its own from debates whose other team is gone, and in round 1 a side;
@@ -199,12 +207,6 @@ TEST_F(NewDebates, ADebateThatTookPlaceAgainstAWithdrawnContestantStandsOnEveryR
       }
       pair(1, 1, 2);
       pair(1, 3, 4);
-      auto decide = [&](int winner, int loser) {
-        t.BallotDecision(winner, 1, 1) = 1;
-        t.BallotDecision(loser, 1, 1) = 2;
-        t.Speaker1Points(winner, 1, 1) = t.Speaker2Points(winner, 1, 1) = 28;
-        t.Speaker1Points(loser, 1, 1) = t.Speaker2Points(loser, 1, 1) = 27;
-      };
       decide(3, 4);
       if (kind.decided) decide(1, 2);
       t.SelectedIndex = 0;  // "Leave any existing schedule"
@@ -262,12 +264,6 @@ TEST_F(NewDebates, ADebateAgainstADeletedContestantIsKeptOnlyWhenItTookPlace) {
       }
       pair(1, 1, 2);
       pair(1, 3, 4);
-      auto decide = [&](int winner, int loser) {
-        t.BallotDecision(winner, 1, 1) = 1;
-        t.BallotDecision(loser, 1, 1) = 2;
-        t.Speaker1Points(winner, 1, 1) = t.Speaker2Points(winner, 1, 1) = 28;
-        t.Speaker1Points(loser, 1, 1) = t.Speaker2Points(loser, 1, 1) = 27;
-      };
       decide(3, 4);
       if (decided) decide(2, 1);
       t.SelectedIndex = 0;  // "Leave any existing schedule"
