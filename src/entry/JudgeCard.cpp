@@ -85,9 +85,12 @@ JudgeCard BuildJudgeCard(Tournament& t) {
   int judged = 0;
   // The debates of each round as the printed judge cards list them (the
   // quads' debates in round 9 while the quads hold it), two rows a round; a
-  // round counts once. A bye holds no side and gives no row.
+  // round counts once. A bye holds no side and gives no row, nor does a
+  // team of a prelim round that names no opponent (its other team withdrawn
+  // and the number taken by a late entry, or a number below 1).
   for (int r = 1; r <= kMaxRound; ++r) {
-    const std::vector<JudgedDebate> debates = DebatesJudgedIn(t, j, r, kMaxSlot);
+    std::vector<JudgedDebate> debates = DebatesJudgedIn(t, j, r, kMaxSlot);
+    std::erase_if(debates, [](const JudgedDebate& d) { return d.negEntry <= 0; });
     if (!debates.empty()) ++judged;
     for (std::size_t k = 0; k < debates.size() && k < 2; ++k) {
       const JudgedDebate& d = debates[k];

@@ -429,7 +429,8 @@ void CountPresetProblems(Tournament& t, int division, int round) {
   std::vector<std::uint16_t> meetings(static_cast<std::size_t>(kEnt) * kEnt, 0);
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.ToSchedule[team] != 1 || !teamInDivision(t, team, division) || !active(t, team)) continue;
-    if (t.RoundOutcome(team, round) == 0 && t.Opponent(team, round) == 0) ++t.PresetProblems[1];
+    // A team that still names a contestant deleted since was left unscheduled too.
+    if (t.RoundOutcome(team, round) == 0 && NamedOpponent(t, round, team) == 0) ++t.PresetProblems[1];
     int s = t.TeamSchool[team];
     if (t.DebateSide(team, round) != 1 || !IsSchoolNumber(s)) continue;
     std::array<int, 10> regionCount{};

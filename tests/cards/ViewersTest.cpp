@@ -210,6 +210,30 @@ TEST_F(Viewers, AJudgeCardListsRoundNineAsThePrintedCardDoes) {
   }
 }
 
+// A team of a prelim round without an opponent gives no row and no round
+// judged, whatever it still holds: the side, judge and ballot of a debate
+// whose other team was withdrawn and whose number took a late entry (the
+// naming ended), held or not, or a number below 1 read from a file.
+TEST_F(Viewers, AJudgeCardGivesNoRowToATeamWithoutAnOpponent) {
+  addJudge(7, "Jones, Pat");
+  for (int n = 1; n <= 4; ++n) addTeam(n, "Team " + std::to_string(n));
+  pair(5, 3, 4, {7});
+  for (const int opponent : {0, -1})
+    for (const bool decided : {false, true}) {
+      const std::string what = "opponent " + std::to_string(opponent) + (decided ? ", decided" : ", not held");
+      pair(2, 1, 2, {7});
+      t.Opponent(1, 2) = static_cast<Int>(opponent);
+      t.Opponent(2, 2) = t.DebateSide(2, 2) = t.BallotJudge(2, 2, 1) = 0;
+      t.BallotDecision(1, 2, 1) = decided ? 1 : 0;
+      t.CurrentJudge = 7;
+      const JudgeCard c = BuildJudgeCard(t);
+      EXPECT_EQ(c.rows[2], JudgeCardRow{}) << what;
+      EXPECT_EQ(c.rows[3], JudgeCardRow{}) << what;
+      EXPECT_EQ(c.rows[8], (JudgeCardRow{"5", " ", "", " Team 3", "", " Team 4"})) << what;
+      EXPECT_EQ(c.count, "1") << what << ": round 5 alone is judged";
+    }
+}
+
 TEST_F(Viewers, SchoolSearchAndSteps) {
   addSchool(401, "Alpha Academy");
   addSchool(405, "Beta School");

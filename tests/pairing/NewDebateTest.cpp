@@ -294,5 +294,34 @@ TEST_F(NewDebates, ADebateAgainstADeletedContestantIsKeptOnlyWhenItTookPlace) {
   }
 }
 
+// A preset round that leaves a team unscheduled counts it among the teams
+// left unscheduled also when the team still names a contestant deleted
+// since (its debate not held): Teams 2 and 5 are blocked against each
+// other, the only two teams to schedule.
+TEST_F(NewDebates, APresetCountsATeamNamingADeletedContestantAsLeftUnscheduled) {
+  setFormat('1');
+  setPlan(1, "PPPPPPP");
+  for (int n = 1; n <= 5; ++n) {
+    addSchool(400 + n);
+    addTeam(n, 400 + n, 1, 1 + n % 2);
+  }
+  pair(1, 1, 2);
+  pair(1, 3, 4);
+  t.BallotDecision(3, 1, 1) = 1;
+  t.BallotDecision(4, 1, 1) = 2;
+  t.TeamTeamBlock(2, 5) = t.TeamTeamBlock(5, 2) = 1;
+  t.SelectedIndex = 0;  // "Leave any existing schedule"
+  storeAll();
+  answers.yesNo.assign(8, true);
+  DeleteContestant(t, answers, 1);
+  ASSERT_EQ(t.Opponent(2, 1), 1);
+  answers.yesNo.assign(8, true);
+  PairPresetRound(t, answers, PresetOptionsFor('1', 1, false));
+  EXPECT_EQ(t.ToSchedule[2], 1);
+  EXPECT_EQ(t.ToSchedule[5], 1);
+  EXPECT_NE(t.Opponent(2, 1), 5);
+  EXPECT_EQ(t.PresetProblems[1], 2) << "Teams 2 and 5 left unscheduled";
+}
+
 }  // namespace
 }  // namespace kalv::test
