@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,6 +148,47 @@ TEST_F(ElimScreenFixture, ARoomTypedOnPast400KeepsTheRoomHeldBeforeTheTyping) {
     EXPECT_EQ(stored->ElimRoom(c.level, 1, 1), 3) << c.file;
     t.ScreenOpen = 0;
   }
+}
+
+// A room typed on a screen with room boxes goes on through a return to the
+// box from another program or from the box's own menu: the typing goes on,
+// so that "41" typed before and "8" after still take the number past 400,
+// and the debate keeps room 3, the room it held before the typing, not the
+// 41 typed on the way.
+TEST_F(ElimScreenFixture, ARoomTypingGoesOnWhenTheBoxIsReturnedToFromAnotherWindow) {
+  const char* screensWithRooms[] = {"frm7SchedJudgesRest", "frm7SchedJudgesDoub", "frm7TripRooms"};
+  const int levels[] = {3, 5, 6};
+  for (int n = 0; n < 3; ++n)
+    for (Qt::FocusReason away : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+      SCOPED_TRACE(std::string(screensWithRooms[n]) +
+                   (away == Qt::PopupFocusReason ? ", its menu" : ", another program"));
+      t.CurrentElimRound = static_cast<Int>(levels[n]);
+      for (int k = 1; k <= 4; ++k) w.debate(k, k, 9 - k);
+      for (int k = 1; k <= 4; ++k) w.roomOf(k) = static_cast<Int>(k + 2);
+      KalvScreen* s = open(screensWithRooms[n]);
+      ASSERT_NE(s, nullptr);
+      auto* box = child<QLineEdit>(s, "txtRoomNum_0");
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClicks(box, "41");
+      QFocusEvent out(QEvent::FocusOut, away);
+      QCoreApplication::sendEvent(box, &out);
+      QFocusEvent in(QEvent::FocusIn, away);
+      QCoreApplication::sendEvent(box, &in);
+      box->deselect();
+      box->setCursorPosition(2);
+      QTest::keyClicks(box, "8");
+      EXPECT_EQ(w.roomOf(1), 3);
+      EXPECT_EQ(box->text(), "3");
+      s->otherScreenActivated();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ASSERT_EQ(screens->find(screensWithRooms[n]), nullptr);
+      auto stored = makeTournament();
+      SetAppFolder(*stored, folder.path());
+      ASSERT_EQ(LoadDataFiles(*stored).outcome, LoadOutcome::Loaded);
+      EXPECT_EQ(stored->ElimRoom(levels[n], 1, 1), 3);
+      t.ScreenOpen = 0;
+    }
 }
 
 TEST_F(ElimScreenFixture, DumpAsksAndDoubleFlightIsChecked) {

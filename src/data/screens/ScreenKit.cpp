@@ -133,6 +133,12 @@ bool LeavesForScreenControl(const QEvent* e) {
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+bool EntersFromScreenControl(const QEvent* e) {
+  if (e->type() != QEvent::FocusIn) return false;
+  const Qt::FocusReason reason = static_cast<const QFocusEvent*>(e)->reason();
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 bool LeavesForButtonPress(const QEvent* e, const QWidget* screen) {
   if (e->type() != QEvent::FocusOut || static_cast<const QFocusEvent*>(e)->reason() != Qt::MouseFocusReason)
     return false;

@@ -87,6 +87,9 @@ void ClearChoice(QListWidget* list);
 // Whether the event is a box's focus leaving for another control of its
 // screen: not for a message box, a menu or another window.
 bool LeavesForScreenControl(const QEvent* e);
+// Whether the event is a box's focus coming from another control of its
+// screen: not back from a message box, a menu or another window.
+bool EntersFromScreenControl(const QEvent* e);
 // Whether the event is a box's focus leaving for a button of `screen` that
 // the mouse presses: the button's click follows as the press ends.
 bool LeavesForButtonPress(const QEvent* e, const QWidget* screen);

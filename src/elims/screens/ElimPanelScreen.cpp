@@ -675,7 +675,8 @@ bool ElimPanelScreen::eventFilter(QObject* watched, QEvent* e) {
     if (watched != roomBoxes_[r]) continue;
     if (e->type() == QEvent::FocusIn) {
       forgetPresses(watched);
-      roomTyping_.begin();
+      // Back from another window or the box's menu, the typing goes on.
+      if (EntersFromScreenControl(e)) roomTyping_.begin();
     }
     if (e->type() == QEvent::KeyPress) notePress(watched, *static_cast<QKeyEvent*>(e));
     if (e->type() == QEvent::KeyRelease && ownsRelease(watched, *static_cast<QKeyEvent*>(e))) {

@@ -8,6 +8,7 @@
 #include "data/PendingChanges.h"
 #include "data/Win1252.h"
 #include "data/screens/Screen.h"
+#include "data/screens/ScreenKit.h"
 #include "elims/ElimBracket.h"
 #include "elims/ElimPanelEngine.h"
 #include "elims/OctaTriples.h"
@@ -94,7 +95,8 @@ class frm7TripRooms : public KalvScreen {
       if (watched != rows_[k].box) continue;
       if (e->type() == QEvent::FocusIn) {
         forgetPresses(watched);
-        roomTyping_.begin();
+        // Back from another window or the box's menu, the typing goes on.
+        if (EntersFromScreenControl(e)) roomTyping_.begin();
       }
       if (e->type() == QEvent::KeyPress) notePress(watched, *static_cast<QKeyEvent*>(e));
       if (e->type() == QEvent::KeyRelease && ownsRelease(watched, *static_cast<QKeyEvent*>(e)))
