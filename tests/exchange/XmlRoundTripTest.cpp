@@ -450,6 +450,35 @@ TEST_F(XmlRoundTrip, TheFileTakenAgainAfterADeletionComesBackWhole) {
   EXPECT_EQ(loaded->PartnerTeam[1], 2);
 }
 
+// A file whose four-person half names a number it leaves free, taken again
+// after a contestant was entered under that number: the upload replaces him
+// with nothing, and the half names the number as the file does (a partner
+// typed for a free number, whom a contestant entered there later joins), in
+// memory, in TEAM.DAT and at the next start.
+TEST_F(XmlRoundTrip, APartnerTheFileNamesForAFreeNumberStaysWhenTheUploadEndsItsContestant) {
+  t.FourPersonLock[1] = 1;
+  t.PartnerTeam[1] = 7;
+  const QByteArray doc = BuildXmlExport(t, "Other");
+  ASSERT_TRUE(RunXmlUpload(fresh, Bytes(doc)).done);
+  ASSERT_EQ(fresh.PartnerTeam[1], 7);
+  TeamEditor team(fresh, dialogs);
+  fresh.CurrentTeam = 7;
+  team.ShowTeam();
+  team.f.name = "Late Entry GH";
+  team.f.division = "1";
+  team.saveButton();
+  ASSERT_EQ(Trim(fresh.TeamName[7]), "Late Entry GH");
+  const XmlUploadOutcome out = RunXmlUpload(fresh, Bytes(doc));
+  ASSERT_TRUE(out.done) << out.refusal;
+  ASSERT_TRUE(IsBlankName(fresh.TeamName[7]));
+  EXPECT_EQ(fresh.PartnerTeam[1], 7);
+  EXPECT_EQ(Field(openData(fresh, kTeamFile).read(1), 91, 3), "  7");
+  auto loaded = makeTournament();
+  SetAppFolder(*loaded, freshFolder.path());
+  ASSERT_EQ(LoadDataFiles(*loaded).outcome, LoadOutcome::Loaded);
+  EXPECT_EQ(loaded->PartnerTeam[1], 7);
+}
+
 // The preference update brings back the preferences the own file holds,
 // those under a block too; the blocks stay as the tournament has them now
 // (XPref.DAT is not written).
