@@ -35,6 +35,14 @@
 namespace kalv::test {
 namespace {
 
+// Whether `now` is one of the states `wholes` from the `from`th on (the
+// saves reported done by then, and any after).
+bool OneOfFrom(const Files& now, const std::vector<Files>& wholes, int from) {
+  for (std::size_t k = static_cast<std::size_t>(from); k < wholes.size(); ++k)
+    if (now == wholes[k]) return true;
+  return false;
+}
+
 struct JournalState : ::testing::Test {
   TempFolder dir;
   std::unique_ptr<Tournament> tp = makeTournament();
@@ -47,6 +55,12 @@ struct JournalState : ::testing::Test {
   std::string data() const { return t.dataFolder(); }
   std::string journal() const { return data() + "/" + kJournalName; }
   std::string markPath() const { return data() + "/" + kFolderIdName; }
+  // The folder's files without the mark and the journal.
+  Files withoutMark(Files f) const {
+    f.erase(markPath());
+    f.erase(journal());
+    return f;
+  }
   // The data folder's files (the journal and its folders aside), by name.
   static Files DataOf(const std::string& folder) {
     Files files;
@@ -779,11 +793,6 @@ TEST_F(JournalState, AFileCutShortOrRemovedThenWrittenAgainIsFinishedAfterAPower
       ForgetJournalOfRun();
       SetJournalFolder(data());
       if (mark == VersionBefore) putFile(markPath(), MarkOfTheVersionBefore(fileBytes(markPath())));
-      auto withoutMark = [&](Files f) {
-        f.erase(markPath());
-        f.erase(journal());
-        return f;
-      };
       std::vector<Files> wholes{withoutMark(FolderFiles(dir.path(), true))};
       PowerCutModel model(dir.path());
       pair.first();
@@ -805,9 +814,7 @@ TEST_F(JournalState, AFileCutShortOrRemovedThenWrittenAgainIsFinishedAfterAPower
         EXPECT_NE(r.kind, JournalRecovery::Kind::SetAside) << text;
         EXPECT_EQ(text.find("changed since"), std::string::npos) << text;
         const Files now = withoutMark(FolderFiles(dir.path(), true));
-        bool whole = false;
-        for (std::size_t k = static_cast<std::size_t>(cut.reported); k < wholes.size(); ++k) whole |= now == wholes[k];
-        EXPECT_TRUE(whole) << cut.reported << " reported, " << text;
+        EXPECT_TRUE(OneOfFrom(now, wholes, cut.reported)) << cut.reported << " reported, " << text;
       }
       SetJournalFolder(data());
     }
@@ -1390,11 +1397,6 @@ TEST_F(JournalState, APutBackKeptBetweenItsWritesInTwoBlocksIsFinished) {
   const Files start = FolderFiles(dir.path(), true);
   std::string carried;
   const Files after = savedWithJournal([&] { saveOf('z'); }, carried);
-  auto withoutMark = [&](Files f) {
-    f.erase(markPath());
-    f.erase(journal());
-    return f;
-  };
   PutFolderFiles(dir.path(), start);
   ForgetJournalOfRun();
   SetJournalFolder(data());
@@ -1443,9 +1445,7 @@ TEST_F(JournalState, APutBackKeptBetweenItsWritesInTwoBlocksIsFinished) {
     const std::string text = RecoveryMessage(r).joined();
     EXPECT_NE(r.kind, JournalRecovery::Kind::SetAside) << text;
     const Files now = withoutMark(FolderFiles(dir.path(), true));
-    bool whole = false;
-    for (std::size_t k = static_cast<std::size_t>(cut.reported); k < wholes.size(); ++k) whole |= now == wholes[k];
-    EXPECT_TRUE(whole) << cut.reported << " reported, " << text;
+    EXPECT_TRUE(OneOfFrom(now, wholes, cut.reported)) << cut.reported << " reported, " << text;
   }
   SetJournalFolder(data());
 }
