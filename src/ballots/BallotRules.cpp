@@ -221,16 +221,16 @@ void OpenBallotEntry(Tournament& t) {
   t.IgnoreNextEnter = 0;
 }
 
-std::string WinLossText(const Tournament& t, int team, int throughRound, const TypedDecisions& typed) {
-  int wins = 0, losses = 0;
+std::string WinLossText(const Tournament& t, int team, int throughRound, int judges, const TypedDecisions& typed) {
+  WinsLosses total;
   if (team >= 1 && team <= kMaxEntity) {
     for (int r = 1; r <= std::min(throughRound, kMaxRound); ++r) {
-      const int decision = typed.decision(t, team, r, 1), outcome = typed.outcome(t, team, r);
-      if (decision == 1 || outcome == 1) ++wins;
-      if (decision == 2 || outcome == 2) ++losses;
+      const WinsLosses w = RoundRecord(typed.ballots(t, team, r), judges, CodeRule::Always);
+      total.wins += w.wins;
+      total.losses += w.losses;
     }
   }
-  return CStr(wins) + "-" + CStr(losses);
+  return CStr(total.wins) + "-" + CStr(total.losses);
 }
 
 // ---- Decision keys held for the ballot's save ----
@@ -266,6 +266,13 @@ int TypedDecisions::decision(const Tournament& t, int team, int round, int slot)
 int TypedDecisions::outcome(const Tournament& t, int team, int round) const {
   if (overBye_ && holds(team, round) && any()) return 0;
   return t.RoundOutcome(team, round);
+}
+
+DebateBallots TypedDecisions::ballots(const Tournament& t, int team, int round) const {
+  DebateBallots b;
+  b.outcome = outcome(t, team, round);
+  for (int s = 1; s <= kMaxSlot; ++s) b.decision[static_cast<std::size_t>(s - 1)] = decision(t, team, round, s);
+  return b;
 }
 
 std::optional<ByeOption> ShownByeOption(const Tournament& t, const TypedDecisions& typed, int first, int second,

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "data/DebateDecision.h"
 #include "data/Tournament.h"
 
 namespace kalv {
@@ -175,6 +176,9 @@ class TypedDecisions {
   int decision(const Tournament& t, int team, int round, int slot) const;
   // The bye or forfeit code of `team` as shown: 0 where a key replaces it.
   int outcome(const Tournament& t, int team, int round) const;
+  // The team's part of its debate of `round` as shown: the code and the
+  // decisions of slots 1-3 above.
+  DebateBallots ballots(const Tournament& t, int team, int round) const;
   // Writes the keys of the debate (first, second) of `round` into the
   // ballot tables, and clears the bye or forfeit they replace: the ballot's
   // save does it within its SaveOperation. Keys of another debate are not
@@ -207,7 +211,13 @@ bool ReverseShownSides(Tournament& t, int round);
 void OpenBallotEntry(Tournament& t);
 
 // A team's record through a round, as "wins-losses", with the decision
-// keys typed on the shown debate counted over the stored ballot.
-std::string WinLossText(const Tournament& t, int team, int throughRound, const TypedDecisions& typed = {});
+// keys typed on the shown debate counted over the stored ballot: each round
+// adds its record (RoundRecord) of `judges` ballots, a bye or forfeit code
+// first.
+std::string WinLossText(const Tournament& t, int team, int throughRound, int judges, const TypedDecisions& typed = {});
+// The same for a debate of one judge.
+inline std::string WinLossText(const Tournament& t, int team, int throughRound, const TypedDecisions& typed = {}) {
+  return WinLossText(t, team, throughRound, 1, typed);
+}
 
 }  // namespace kalv

@@ -117,37 +117,6 @@ PanelDecision RecordPanelDecision(const Tournament& t, const PanelForm& f, Typed
   return {labels.second + Trim(t.TeamCode[neg]), TextColour::Red};
 }
 
-std::string WinLossText(const Tournament& t, int team, int round, int slots, const TypedDecisions& typed) {
-  int wins = 0, losses = 0;
-  if (!IsEntity(team)) return "0-0";
-  for (int r = 1; r <= std::min(round, kMaxRound); ++r) {
-    const int outcome = typed.outcome(t, team, r);
-    if (outcome == 1) {
-      ++wins;
-      continue;
-    }
-    if (outcome == 2) {
-      ++losses;
-      continue;
-    }
-    int w = 0, l = 0;
-    for (int s = 1; s <= slots; ++s) {
-      const int decision = typed.decision(t, team, r, s);
-      if (decision == 1) ++w;
-      if (decision == 2) ++l;
-    }
-    if (slots < 3) {
-      wins += w;
-      losses += l;
-    } else if (w > l) {
-      ++wins;
-    } else if (l > w) {
-      ++losses;
-    }
-  }
-  return std::to_string(wins) + "-" + std::to_string(losses);
-}
-
 PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots,
                           const TypedDecisions& typed) {
   PanelView v;

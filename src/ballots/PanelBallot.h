@@ -84,11 +84,6 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
 void StorePanelBoxes(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots, const PanelBoxes& now,
                      const PanelBoxes& shown);
 
-// A team's record over rounds 1..round: byes and forfeits count one win or
-// loss; with one or two judges each ballot counts; with three the majority.
-// The decision keys typed on the shown debate count over the stored ones.
-std::string WinLossText(const Tournament& t, int team, int round, int slots, const TypedDecisions& typed = {});
-
 // The "Reverse Sides" rule: round 9, or an odd round whose next round is no
 // round in the division's plan.
 bool ReverseAllowed(const Tournament& t, int round, int division);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/DebateDecision.h"
 #include "data/EntityRanges.h"
 #include "data/Savers.h"
 #include "data/SaveOperation.h"
@@ -213,29 +214,9 @@ void ComputeQuadsJudgeStats(Tournament& t) {
     if (!IsNamed(t.TeamName[team])) continue;
     int w = 0, l = 0;
     for (int r = 1; r < round && r <= 8; ++r) {
-      const int outcome = t.RoundOutcome(team, r);
-      if (outcome == 1) {
-        ++w;
-        continue;
-      }
-      if (outcome == 2) {
-        ++l;
-        continue;
-      }
-      if (t.PrelimJudges == 1 || t.PrelimJudges == 2) {
-        for (int s = 1; s <= t.PrelimJudges; ++s) {
-          if (t.BallotDecision(team, r, s) == 1) ++w;
-          if (t.BallotDecision(team, r, s) == 2) ++l;
-        }
-      } else if (t.PrelimJudges == 3) {
-        int won = 0, lost = 0;
-        for (int s = 1; s <= 3; ++s) {
-          if (t.BallotDecision(team, r, s) == 1) ++won;
-          if (t.BallotDecision(team, r, s) == 2) ++lost;
-        }
-        if (won > lost) ++w;
-        if (lost > won) ++l;
-      }
+      const WinsLosses k = RoundRecord(t, team, r, t.PrelimJudges, CodeRule::Always);
+      w += k.wins;
+      l += k.losses;
     }
     t.WorkTable(team, 5) = static_cast<Int>(w);
     t.WorkTable(team, 6) = static_cast<Int>(l);

@@ -45,8 +45,8 @@ bool RoundClosed(const Tournament& t, int d, int r);
 bool FitsDebate(const Tournament& t, int d, int j, int a, int n, bool ignoreGeography);
 
 // Wins and losses of rounds before r (rows 5 and 6) of the division's teams,
-// round by round on the panel's decision whatever the panel (a split is a
-// loss); the loss brackets of every pass read them.
+// as the standings count them (RoundRecord: with three judges the panel's
+// decision, nothing on a tie); the loss brackets of every pass read them.
 void CountTeamRecords(Tournament& t, int d, int r);
 // The judge eligibility of round r: JudgeTeamFit (0, 1, or 2 for a region
 // clash), HeardBefore and WorkTable rows 1, 2, 5, 6 and 8. The standings are

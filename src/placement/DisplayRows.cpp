@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/Codec.h"
+#include "data/DebateDecision.h"
 #include "data/QuadsModel.h"
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
@@ -41,8 +42,10 @@ bool PowerMatched(const Tournament& t, int d, int r) {
   return letter == 'L' || letter == 'H';
 }
 
-// How a round's ballots become wins and losses.
-enum class Tally { EachBallot, MajorityOfThree, PanelDecision };
+// How a round's ballots become wins and losses: each ballot counted, or
+// the round's record (RoundRecord) with the bye and forfeit codes first or
+// only where slot 1 holds no decision.
+enum class Tally { EachBallot, DisplayRecord, StandingsRecord };
 
 void TallyRecords(Tournament& t, int d, int r, Tally tally) {
   const int slots = t.PrelimJudges;
@@ -52,27 +55,21 @@ void TallyRecords(Tournament& t, int d, int r, Tally tally) {
     if ((d != 0 && !scheduled) || !TeamNamed(t, team)) continue;
     int wins = 0, losses = 0;
     for (int k = 1; k < r && k <= kMaxRound; ++k) {
-      const int outcome = t.RoundOutcome(team, k);
-      if (outcome == 1 || outcome == 2) {
-        (outcome == 1 ? wins : losses) += 1;
+      const DebateBallots b = BallotsOf(t, team, k);
+      if (tally != Tally::EachBallot) {
+        const WinsLosses w =
+            RoundRecord(b, slots, tally == Tally::DisplayRecord ? CodeRule::Always : CodeRule::UnlessDecided);
+        wins += w.wins;
+        losses += w.losses;
         continue;
       }
-      if (slots < 1 || slots > kMaxSlot) continue;
-      int won = 0, lost = 0;
-      for (int s = 1; s <= slots; ++s) {
-        won += t.BallotDecision(team, k, s) == 1;
-        lost += t.BallotDecision(team, k, s) == 2;
+      if (b.outcome == 1 || b.outcome == 2) {
+        (b.outcome == 1 ? wins : losses) += 1;
+        continue;
       }
-      if (tally == Tally::PanelDecision) {
-        // Lost when a ballot is decided and the wins do not exceed the losses.
-        wins += won > lost;
-        losses += won + lost > 0 && won <= lost;
-      } else if (tally == Tally::MajorityOfThree && slots == 3) {
-        wins += won > lost;
-        losses += lost > won;
-      } else {
-        wins += won;
-        losses += lost;
+      for (int s = 1; s <= slots && s <= kMaxSlot; ++s) {
+        wins += b.decision[static_cast<std::size_t>(s - 1)] == 1;
+        losses += b.decision[static_cast<std::size_t>(s - 1)] == 2;
       }
     }
     t.WorkTable(team, kWins) = static_cast<Int>(wins);
@@ -83,10 +80,10 @@ void TallyRecords(Tournament& t, int d, int r, Tally tally) {
 }  // namespace
 
 void CountBallotRecords(Tournament& t, int d, int r, bool majorityOfThree) {
-  TallyRecords(t, d, r, majorityOfThree ? Tally::MajorityOfThree : Tally::EachBallot);
+  TallyRecords(t, d, r, majorityOfThree ? Tally::DisplayRecord : Tally::EachBallot);
 }
 
-void CountRoundRecords(Tournament& t, int d, int r) { TallyRecords(t, d, r, Tally::PanelDecision); }
+void CountRoundRecords(Tournament& t, int d, int r) { TallyRecords(t, d, r, Tally::StandingsRecord); }
 
 HaveNeed CountHaveNeed(Tournament& t, int r) {
   HaveNeed hn;

@@ -72,13 +72,13 @@ int StartRow(const Tournament& t, int r, int p, Row& row) {
   return DebateTexts(t, row.team, r, row.text[Row::Aff], row.text[Row::Neg], row.text[Row::Room]);
 }
 // Wins and losses of rounds 1 to r-1 of every named, scheduled team of
-// division d (of every named team when d is 0) into rows kWins and kLosses.
-// With three judges and majorityOfThree a round counts once, by its
-// majority; otherwise each ballot counts.
+// division d (of every named team when d is 0) into rows kWins and kLosses;
+// a bye is a win and a forfeit a loss. With majorityOfThree each round adds
+// its record (RoundRecord: with three judges the panel's decision, nothing
+// on a tie); otherwise each ballot counts.
 void CountBallotRecords(Tournament& t, int d, int r, bool majorityOfThree);
-// The same by rounds, whatever the panel: a round is won when its winning
-// ballots outnumber its losing ones, and lost when any ballot is decided
-// and they do not (a split is a loss); a bye is a win, a forfeit a loss.
+// The standings' records of rounds 1 to r-1 (RoundRecord): a bye or
+// forfeit counts only where slot 1 holds no decision.
 void CountRoundRecords(Tournament& t, int d, int r);
 
 // Rows kHearsNow and kFirstHeard (the first-side team a judge hears in round

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/DebateDecision.h"
 #include "data/QuadsModel.h"
 #include "data/Savers.h"
 #include "placement/PlacementCommon.h"
@@ -330,29 +331,16 @@ void SetUpDebate(Tournament& t, const Rules& r) {
 }
 
 std::string WonLost(const Tournament& t, const Rules& r, int team) {
-  int wins = 0, losses = 0;
+  WinsLosses total;
+  // The APDA screen (every slot) takes the decision of every panel, whatever
+  // its size; the others count as their displays and the standings do.
   const int judges = r.allSlots ? 3 : t.PrelimJudges;
   for (int rd = 1; IsEntity(team) && rd <= t.CurrentRound && rd <= kMaxRound; ++rd) {
-    const int outcome = t.RoundOutcome(team, rd);
-    if (outcome == 1 || outcome == 2) {
-      (outcome == 1 ? wins : losses) += 1;
-      continue;
-    }
-    int w = 0, l = 0;
-    for (int s = 1; s <= std::min(judges, 3); ++s) {
-      const int d = t.BallotDecision(team, rd, s);
-      if (d == 1) ++w;
-      if (d == 2) ++l;
-    }
-    if (judges == 1 || judges == 2) {
-      wins += w;
-      losses += l;
-    } else if (judges == 3) {
-      if (w > l) ++wins;
-      if (l > w) ++losses;
-    }
+    const WinsLosses w = RoundRecord(t, team, rd, judges, CodeRule::Always);
+    total.wins += w.wins;
+    total.losses += w.losses;
   }
-  return CStr(wins) + "-" + CStr(losses);
+  return CStr(total.wins) + "-" + CStr(total.losses);
 }
 
 std::string DebateHeader(const Tournament& t, const Rules& r) {

@@ -75,7 +75,10 @@ inline constexpr int kShown = 20;
 void SetUpDebate(Tournament& t, const Rules& r);
 // The header line: records, teams, room, and the flight-mate debate.
 std::string DebateHeader(const Tournament& t, const Rules& r);
-// A team's won-lost record through the current round ("3-1").
+// A team's won-lost record through the current round ("3-1"): what each
+// round adds (RoundRecord, data/DebateDecision.h), a bye or forfeit code
+// first; the APDA screen takes every panel's decision, the others count
+// PrelimJudges ballots as their displays do.
 std::string WonLost(const Tournament& t, const Rules& r, int team);
 // The line of the present judge of panel slot k, or nullopt-like "" for none
 // (see PresentLine below); `setUp` selects the set-up form of the

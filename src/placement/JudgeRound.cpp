@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/DebateDecision.h"
 #include "data/QuadsModel.h"
 #include "data/Savers.h"
 #include "data/Sorts.h"
@@ -15,31 +16,10 @@ namespace kalv::placement {
 namespace {}  // namespace
 
 void CountTeamLosses(Tournament& t, int d, int r) {
-  const int slots = t.PrelimJudges;
   for (int team = 1; team <= kMaxEntity; ++team) {
     if (t.TeamDivision[team] != d || !IsNamed(t.TeamName[team]) || t.StopScheduling[team] == 1) continue;
     int losses = 0;
-    for (int k = 1; k <= std::min(r, kMaxRound); ++k) {
-      const int first = t.BallotDecision(team, k, 1);
-      const int outcome = t.RoundOutcome(team, k);
-      if (first == 0 && outcome == 1) continue;
-      if (first == 0 && outcome == 2) {
-        ++losses;
-        continue;
-      }
-      if (slots == 1 || slots == 2) {
-        for (int s = 1; s <= slots; ++s)
-          if (t.BallotDecision(team, k, s) == 2) ++losses;
-      } else if (slots == 3) {
-        int won = 0, lost = 0;
-        for (int s = 1; s <= 3; ++s) {
-          const int dec = t.BallotDecision(team, k, s);
-          won += dec == 1;
-          lost += dec == 2;
-        }
-        if (lost > won) ++losses;
-      }
-    }
+    for (int k = 1; k <= std::min(r, kMaxRound); ++k) losses += RoundRecord(t, team, k, t.PrelimJudges).losses;
     t.WorkTable(team, 5) = static_cast<Int>(losses);
   }
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "data/Codec.h"
+#include "data/DebateDecision.h"
 #include "data/PageHeaders.h"
 #include "data/QuadsModel.h"
 #include "data/RecordFile.h"
@@ -376,14 +377,10 @@ std::vector<SideEntry> SideDistribution(Tournament& t) {
     SideEntry e{"Rd. " + std::to_string(r) + wins};
     for (int team = 1; team <= maxTeam; ++team) {
       if (t.DebateSide(team, r) != 1) continue;
-      int won = 0, lost = 0;
-      for (int slot = 1; slot <= ballotSlots; ++slot) {
-        won += t.BallotDecision(team, r, slot) == 1;
-        lost += t.BallotDecision(team, r, slot) == 2;
-      }
-      if (won == lost) continue;
+      const Decision d = PanelDecisionOf(t, team, r, ballotSlots);
+      if (d == Decision::None) continue;
       ++e.decided;
-      e.affWon += won > lost;
+      e.affWon += d == Decision::Won;
     }
     entries.push_back(e);
   }
@@ -392,15 +389,11 @@ std::vector<SideEntry> SideDistribution(Tournament& t) {
   if (Col(t.TournLines[10], 9) == 'Q')
     for (int pos = 1; pos <= 64; ++pos) {
       if (t.Opponent(pos, 9) <= 0 || t.Opponent(129 - pos, 9) <= 0) continue;
-      int won = 0, lost = 0;
-      for (int slot = 1; slot <= kMaxSlot; ++slot) {
-        won += t.BallotDecision(pos, 9, slot) == 1;
-        lost += t.BallotDecision(pos, 9, slot) == 2;
-      }
+      const Decision d = PanelDecisionOf(t, pos, 9, kMaxSlot);
       const int side = t.DebateSide(pos, 9);
-      if (won == lost || (side != 1 && side != 2)) continue;
+      if (d == Decision::None || (side != 1 && side != 2)) continue;
       ++quad.decided;
-      quad.affWon += (won > lost) == (side == 1);
+      quad.affWon += (d == Decision::Won) == (side == 1);
     }
   entries.push_back(quad);
   const char* levels[] = {"",
@@ -468,16 +461,7 @@ PrefExperience TeamPrefExperience(const Tournament& t, int team, int division) {
   for (int r = 1; r <= LastOwnRound(t); ++r) {
     const char plan = Col(t.TournLines[10], 10 * (division - 1) + r);
     if (plan == 'N') break;
-    if (ballotSlots == 1) {
-      losses += t.BallotDecision(team, r, 1) > 1;
-    } else {
-      int won = 0, lost = 0;
-      for (int s = 1; s <= ballotSlots; ++s) {
-        won += t.BallotDecision(team, r, s) == 1;
-        lost += t.BallotDecision(team, r, s) == 2;
-      }
-      losses += lost > won;
-    }
+    losses += PanelDecisionOf(t, team, r, ballotSlots) == Decision::Lost;
     if (plan != 'P') {
       for (int s = 1; s <= ballotSlots; ++s) {
         const int j = t.BallotJudge(team, r, s);

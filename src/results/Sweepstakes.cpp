@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/DebateDecision.h"
 #include "data/QuadsModel.h"
 #include "data/Settings.h"
 #include "results/ElimVoteCount.h"
@@ -26,26 +27,22 @@ std::pair<int, int> SweepFindInLevel(const Tournament& t, int team, int division
 }
 
 // Wins and losses over rounds 1 to `rounds`: a bye one win, a forfeit one
-// loss; else the ballots of slots 1 to `slots`, each counted
-// (`byBallots`) or by the majority of the debate.
+// loss; else the ballots of slots 1 to `slots` each counted (`byBallots`),
+// or the round's record (RoundRecord: one or two judges by ballot, three by
+// the panel's decision).
 void SweepPrelims(const Tournament& t, SweepstakesTeam& s, int rounds, int slots, bool byBallots) {
   for (int r = 1; r <= rounds; ++r) {
-    const int outcome = t.RoundOutcome(s.team, r);
-    int won = outcome == 1, lost = outcome == 2;
-    if (outcome != 1 && outcome != 2) {
-      for (int slot = 1; slot <= slots; ++slot) {
-        const int d = t.BallotDecision(s.team, r, slot);
-        won += d == 1;
-        lost += d == 2;
-      }
-      if (!byBallots) {
-        const int debateWon = won > lost, debateLost = lost > won;
-        won = debateWon;
-        lost = debateLost;
-      }
+    const DebateBallots b = BallotsOf(t, s.team, r);
+    if (!byBallots || b.outcome == 1 || b.outcome == 2) {
+      const WinsLosses w = RoundRecord(b, slots, CodeRule::Always);
+      s.wins += w.wins;
+      s.losses += w.losses;
+      continue;
     }
-    s.wins += won;
-    s.losses += lost;
+    for (int slot = 1; slot <= slots && slot <= kMaxSlot; ++slot) {
+      s.wins += b.decision[static_cast<std::size_t>(slot - 1)] == 1;
+      s.losses += b.decision[static_cast<std::size_t>(slot - 1)] == 2;
+    }
   }
 }
 

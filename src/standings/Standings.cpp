@@ -1,6 +1,7 @@
 #include "standings/Standings.h"
 
 #include "data/Codec.h"
+#include "data/DebateDecision.h"
 #include "standings/BallotFigures.h"
 #include "standings/KoreaFigures.h"
 #include "standings/StandingsRun.h"
@@ -9,33 +10,27 @@ namespace kalv {
 
 namespace {
 
-// The record of a round: a bye or forfeit without a decision is one win or
-// one loss. Otherwise one judge decides, two judges count ballot by ballot,
-// three by their majority; in APDA the majority of the panel that judged.
+// The record of a round (RoundRecord): a bye or forfeit without a decision
+// is one win or one loss. Otherwise one judge decides, two judges count
+// ballot by ballot, three by the panel's decision; in APDA the decision of
+// the panel that judged, whatever its size.
 standings::RoundResult BallotRecord(standings::StandingsRun& run, int team,
                                     const standings::TeamBallots<const Int>& decisions,
                                     const standings::TeamBallots<const float>& speaker1, int r) {
   Tournament& t = run.t;
   const int panel = run.variant == standings::Variant::Apda ? standings::PanelSize(speaker1, r) : t.PrelimJudges;
-  if (run.variant == standings::Variant::Apda) t.PanelJudgeCount = static_cast<Int>(panel);
-  const int d = run.decision1(team, r);
-  if (d == 0 && run.outcome(team, r) == 1) return {1, 0};
-  if (d == 0 && run.outcome(team, r) == 2) return {0, 1};
-  if (run.variant == standings::Variant::Apda) return standings::MajorityOfBallots(decisions, r, 1, panel);
-  switch (panel) {
-    case 1: return standings::MajorityOfBallots(decisions, r, 1, 1);
-    case 2: {
-      standings::RoundResult res;
-      for (int s = 1; s <= 2; ++s) {
-        const int ds = decisions(r, s);
-        if (ds == 1) ++res.wins;
-        else if (ds == 2) ++res.losses;
-      }
-      return res;
-    }
-    case 3: return standings::MajorityOfBallots(decisions, r, 1, 3);
-    default: return {};
+  DebateBallots b;
+  b.outcome = run.outcome(team, r);
+  for (int s = 1; s <= kMaxSlot; ++s) b.decision[static_cast<std::size_t>(s - 1)] = decisions(r, s);
+  if (run.variant != standings::Variant::Apda) {
+    const WinsLosses w = RoundRecord(b, panel);
+    return {w.wins, w.losses};
   }
+  t.PanelJudgeCount = static_cast<Int>(panel);
+  const WinsLosses code = RoundRecord(b, 0);  // a bye or forfeit without a decision: its code alone
+  if (code.wins + code.losses > 0) return {code.wins, code.losses};
+  const Decision d = PanelDecisionOf(b, panel);
+  return {d == Decision::Won, d == Decision::Lost};
 }
 
 void RankAndKey(standings::StandingsRun& run, const standings::LetterRules& letters) {

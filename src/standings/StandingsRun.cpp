@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/Codec.h"
+#include "data/DebateDecision.h"
 
 namespace kalv::standings {
 
@@ -33,15 +34,10 @@ RoundResult MajorityOfBallots(const TeamBallots<const Int>& decisions, int round
   if (first < 0 || last > kMaxSlot || round < 0 || round > kMaxRound)
     throw std::out_of_range("ballot slots " + std::to_string(first) + "-" + std::to_string(last) + " of round " +
                             std::to_string(round));
-  int won = 0, lost = 0;
-  for (int s = first; s <= last; ++s) {
-    const int d = decisions(round, s);
-    won += d == 1;
-    lost += d == 2;
-  }
-  if (won > lost) return {1, 0};
-  if (lost > won) return {0, 1};
-  return {};
+  DebateBallots b;
+  for (int s = std::max(first, 1); s <= last; ++s) b.decision[static_cast<std::size_t>(s - 1)] = decisions(round, s);
+  const Decision d = PanelDecisionOf(b, last);
+  return {d == Decision::Won, d == Decision::Lost};
 }
 
 std::string RecordText(int wins, int losses) {

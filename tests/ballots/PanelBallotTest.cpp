@@ -111,6 +111,17 @@ TEST_F(PanelTables, RecordsCountBallotsOrTheMajority) {
   EXPECT_EQ(WinLossText(t, 1, 1, 1), "1-0");
   fillBallot(1, 1, 2, 3, false);
   EXPECT_EQ(WinLossText(t, 1, 1, 3), "0-1");
+  // A split of three with the third ballot not in: neither a win nor a loss.
+  t.BallotDecision(1, 1, 3) = t.BallotDecision(2, 1, 3) = 0;
+  EXPECT_EQ(WinLossText(t, 1, 1, 3), "0-0");
+  // A bye or forfeit written over a decided ballot counts once, as the code:
+  // never a win and a loss for one round.
+  t.RoundOutcome(1, 1) = 1;
+  EXPECT_EQ(WinLossText(t, 1, 1, 1), "1-0");
+  EXPECT_EQ(WinLossText(t, 1, 1), "1-0");  // the single-judge screen
+  t.RoundOutcome(2, 1) = 2;
+  t.BallotDecision(2, 1, 1) = 1;
+  EXPECT_EQ(WinLossText(t, 2, 1), "0-1");
 }
 
 TEST_F(PanelTables, SearchFindsJudgesByNumberAndNamesRoundTheList) {

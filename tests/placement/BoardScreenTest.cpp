@@ -17,6 +17,7 @@
 #include "placement/BoardRound.h"
 #include "placement/screens/frm5Display3.h"
 #include "placement/screens/frm5ExtraView.h"
+#include "standings/Standings.h"
 
 namespace kalv::test {
 namespace {
@@ -257,6 +258,97 @@ TEST_F(BoardScreen, PPrintsTheBoard) {
   click(s, "Command5");
   ASSERT_EQ(printers.runs.size(), 1u);
   EXPECT_EQ(printers.last().images.size(), 1u);
+}
+
+// The records the board shows before the round (rows and "Bracket" order),
+// the loss brackets its passes work on and the heading of the "Change
+// Judges" screen opened from a judge cell are the standings' records, for
+// panels of one, two and three judges. Round 1: 1 v 6 split 1-1 (with three
+// judges the third seat empty), 3 v 2 won by 3 on every ballot but one
+// (3-0 with two judges), 5 v 4 with one ballot entered, won by 5, and 7 v 8
+// "Aff Bye Neg Fft". Round 2 on the board: 1 v 2, 3 v 4, 5 v 6, 7 v 8.
+TEST_F(BoardScreen, RecordsOfTheBoardItsPassesAndItsChangeScreenAreTheStandings) {
+  for (const int judges : {1, 2, 3}) {
+    SetUp();
+    setFormat('5', judges);
+    pairRound(2, 4);
+    for (int a : {7, 8})
+      for (int j = 1; j <= 9; ++j) t.TeamJudgePref(a, j) = static_cast<Int>(1 + (j - 1) / 3);
+    for (int j = 10; j <= 13; ++j) {  // more A+ judges: one for each debate "A+" serves
+      judge(j);
+      for (int a = 1; a <= 8; ++a) t.TeamJudgePref(a, j) = 1;
+    }
+    debate(1, 1, 6);
+    debate(1, 3, 2);
+    debate(1, 5, 4);
+    debate(1, 7, 8);
+    auto ballot = [&](int winner, int loser, int slot) {
+      t.BallotDecision(winner, 1, slot) = 1;
+      t.BallotDecision(loser, 1, slot) = 2;
+    };
+    ballot(1, 6, 1);
+    if (judges > 1) ballot(6, 1, 2);
+    ballot(3, 2, 1);
+    if (judges > 1) ballot(3, 2, 2);
+    if (judges > 2) ballot(2, 3, 3);
+    ballot(5, 4, 1);
+    t.RoundOutcome(7, 1) = 1;
+    t.RoundOutcome(8, 1) = 2;
+    std::array<std::string, 9> record;
+    t.ThroughRound = 1;
+    ComputeStandings(t);
+    for (int n = 1; n <= 8; ++n) record[static_cast<std::size_t>(n)] = Trim(t.TeamWinLoss[n]);
+    const std::string what = std::to_string(judges) + " judges";
+    if (judges == 3) ASSERT_EQ(record[1], "0-0") << "the split with a seat empty decides nothing";
+    asFromMenu(2);
+
+    auto* s = open();
+    click(s, "optOrder_0");  // "AFF", then "Bracket"
+    click(s, "optOrder_1");
+    ASSERT_TRUE(checked(s, "optOrder_1"));
+    std::array<int, 4> row{};  // the row of each debate of round 2, by its first team
+    int lastKey = 0;
+    for (int p = 0; p < 4; ++p) {
+      const std::string aff = text(s, "labAff_" + std::to_string(p)).toStdString();
+      const std::string neg = text(s, "labNeg_" + std::to_string(p)).toStdString();
+      const int a = std::stoi(Trim(aff.substr(aff.find('T') + 1)));
+      ASSERT_TRUE(a % 2 == 1 && a <= 7) << what << ": row " << p << " " << aff;
+      row[static_cast<std::size_t>(a / 2)] = p;
+      EXPECT_EQ(aff, record[static_cast<std::size_t>(a)] + " " + t.TeamCode[a]) << what;
+      EXPECT_EQ(neg, record[static_cast<std::size_t>(a + 1)] + " " + t.TeamCode[a + 1]) << what;
+      // "Bracket" orders the debates by the fewer and the more losses of their teams.
+      auto losses = [&](int n) {
+        const std::string& w = record[static_cast<std::size_t>(n)];
+        return std::stoi(w.substr(w.find('-') + 1));
+      };
+      const int key = 100 * std::min(losses(a), losses(a + 1)) + std::max(losses(a), losses(a + 1));
+      EXPECT_GE(key, lastKey) << what << ": row " << p;
+      lastKey = key;
+    }
+    // "L0": the passes serve the debates in which a team has lost no round.
+    click(s, "optOrder_4");
+    click(s, "cmdPlace1");  // "A+"
+    for (int a : {1, 3, 5, 7}) {
+      auto lost = [&](int n) { return record[static_cast<std::size_t>(n)].back() != '0'; };
+      const bool served = !lost(a) || !lost(a + 1);
+      EXPECT_EQ(judgeOf(a, 2, 1) != 0, served) << what << ": the debate of " << a << " in L0";
+    }
+    // The heading of the judge change screen opened from the debate's cell.
+    for (int a : {1, 3, 5, 7}) {
+      s = open();
+      click(s, "labJud1_" + std::to_string(row[static_cast<std::size_t>(a / 2)]));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      KalvScreen* change = screens->find("frm5ChangeJudgePref");
+      ASSERT_NE(change, nullptr) << what;
+      const std::string heading = text(change, "labTheDebate").toStdString();
+      EXPECT_EQ(heading.rfind(record[static_cast<std::size_t>(a)] + " Team " + std::to_string(a) + " vs " +
+                                  record[static_cast<std::size_t>(a + 1)] + " Team " + std::to_string(a + 1),
+                              0),
+                0u)
+          << what << ": " << heading;
+      click(change, "Command3");  // "OK"
+    }
+  }
 }
 
 // A command run when the round has become "N" in the round plan places

@@ -11,6 +11,7 @@
 #include "placement/BoardOptimisers.h"
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
+#include "standings/Standings.h"
 
 namespace kalv::board {
 namespace {
@@ -98,9 +99,12 @@ TEST_F(BoardTest, EligibilityByCommitmentConflictsAndRegions) {
   }
 }
 
-TEST_F(BoardTest, RecordsCountRoundsByThePanelsDecision) {
-  // A round is won when its winning ballots outnumber its losing ones and
-  // lost when any ballot is decided and they do not, whatever the panel.
+TEST_F(BoardTest, RecordsAreTheStandingsRecords) {
+  // Each round adds what it adds to the standings: one judge his decision,
+  // two judges each ballot, three the panel's decision (nothing on a tie, a
+  // split with a seat empty included); a bye or forfeit without a decision
+  // in slot 1 one win or one loss, and a round whose slot 1 is decided its
+  // ballots.
   struct Case {
     int judges;
     std::vector<int> ballots;  // team 1's decisions in round 1, slot by slot
@@ -108,9 +112,10 @@ TEST_F(BoardTest, RecordsCountRoundsByThePanelsDecision) {
     int wins, losses;
   };
   const Case cases[] = {
-      {1, {1}, 0, 1, 0},       {1, {2}, 0, 0, 1},       {2, {1, 1}, 0, 1, 0},    {2, {1, 2}, 0, 0, 1},
-      {2, {2, 2}, 0, 0, 1},    {2, {1, 0}, 0, 1, 0},    {3, {1, 1, 2}, 0, 1, 0}, {3, {2, 2, 1}, 0, 0, 1},
-      {3, {1, 2, 0}, 0, 0, 1}, {3, {0, 0, 0}, 0, 0, 0}, {2, {0, 0}, 1, 1, 0},    {2, {0, 0}, 2, 0, 1},
+      {1, {1}, 0, 1, 0},       {1, {2}, 0, 0, 1},       {2, {1, 1}, 0, 2, 0},    {2, {1, 2}, 0, 1, 1},
+      {2, {2, 2}, 0, 0, 2},    {2, {1, 0}, 0, 1, 0},    {3, {1, 1, 2}, 0, 1, 0}, {3, {2, 2, 1}, 0, 0, 1},
+      {3, {1, 2, 0}, 0, 0, 0}, {3, {0, 0, 0}, 0, 0, 0}, {3, {1, 0, 0}, 0, 1, 0}, {2, {0, 0}, 1, 1, 0},
+      {2, {0, 0}, 2, 0, 1},    {3, {0, 0, 0}, 1, 1, 0}, {3, {2, 0, 0}, 1, 0, 1}, {1, {2}, 1, 0, 1},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -123,62 +128,71 @@ TEST_F(BoardTest, RecordsCountRoundsByThePanelsDecision) {
       t.BallotDecision(2, 1, slot) = static_cast<Int>(v ? 3 - v : 0);
     }
     t.RoundOutcome(1, 1) = static_cast<Int>(c.outcome);
-    CountTeamRecords(t, 1, 2);
     const std::string what = std::to_string(c.judges) + " judges, ballots " + std::to_string(c.ballots[0]) +
                              (c.ballots.size() > 1 ? std::to_string(c.ballots[1]) : "") +
                              (c.ballots.size() > 2 ? std::to_string(c.ballots[2]) : "") + ", outcome " +
                              std::to_string(c.outcome);
+    t.ThroughRound = 1;
+    ComputeStandings(t);
+    ASSERT_EQ(Trim(t.TeamWinLoss[1]), std::to_string(c.wins) + "-" + std::to_string(c.losses)) << what;
+    CountTeamRecords(t, 1, 2);
     EXPECT_EQ(t.WorkTable(1, kWins), c.wins) << what;
     EXPECT_EQ(t.WorkTable(1, kLosses), c.losses) << what;
   }
 }
 
-TEST_F(BoardTest, LossFiltersCountRoundsNotBallots) {
-  // Two judges a debate. Teams 1 and 2 each lost rounds 1 and 2 on both
-  // ballots: two lost rounds each, not four.
-  setFormat('N', 2);
-  for (int team = 1; team <= 6; ++team) this->team(team);
-  for (int r : {1, 2}) {
-    debate(r, 1, 1 + 2 * r);
-    debate(r, 2, 2 + 2 * r);
-    for (int s : {1, 2}) {
-      for (int loser : {1, 2}) t.BallotDecision(loser, r, s) = 2;
-      t.BallotDecision(1 + 2 * r, r, s) = t.BallotDecision(2 + 2 * r, r, s) = 1;
+TEST_F(BoardTest, LossFiltersReadTheStandingsLosses) {
+  // Teams 1 and 2 each lost rounds 1 and 2 on every ballot: two losses each
+  // with three judges, four with two (each ballot counts, as the standings
+  // count it).
+  for (const int judges : {3, 2}) {
+    SetUp();
+    setFormat('N', judges);
+    for (int team = 1; team <= 6; ++team) this->team(team);
+    for (int r : {1, 2}) {
+      debate(r, 1, 1 + 2 * r);
+      debate(r, 2, 2 + 2 * r);
+      for (int s = 1; s <= judges; ++s) {
+        for (int loser : {1, 2}) t.BallotDecision(loser, r, s) = 2;
+        t.BallotDecision(1 + 2 * r, r, s) = t.BallotDecision(2 + 2 * r, r, s) = 1;
+      }
     }
-  }
-  debate(3, 1, 2);
-  judge(1);
-  prefs(1, 2, 1, 1, 1);
-  struct Case {
-    const char* what;
-    std::function<bool()> run;
-    bool placed;
-  };
-  auto slotPass = [&](Bracket b) {
-    PassSettings p;
-    p.category = p.limit = 1;
-    p.bracket = b;
-    return PlaceSlotCommand(t, 1, 3, p);
-  };
-  const Case cases[] = {
-      {"\"Auto Optimize Power-Match\" with \"In it\"", [&] { return PowerMatchOptimiserCommand(t, 1, 3, true, false); },
-       true},
-      {"one-slot pass on \"L2\"", [&] { return slotPass(Bracket::L2); }, true},
-      {"one-slot pass on \">L3\"", [&] { return slotPass(Bracket::AboveL3); }, false},
-      {"NDT Assign on \"L2\"",
-       [&] {
-         NdtSettings s;
-         s.scope = Bracket::L2;
-         return NdtAssignCommand(t, 1, 3, s);
-       },
-       true},
-  };
-  for (const Case& c : cases) {
-    judgeDebate(3, 1, 0);
-    BuildJudgeEligibility(t, 1, 3);
-    EXPECT_EQ(t.WorkTable(1, kLosses), 2) << c.what;
-    ASSERT_TRUE(c.run()) << c.what;
-    EXPECT_EQ(judgeOf(1, 3), c.placed ? 1 : 0) << c.what;
+    debate(3, 1, 2);
+    judge(1);
+    prefs(1, 2, 1, 1, 1);
+    const bool two = judges == 3;  // two losses each, not four
+    struct Case {
+      const char* what;
+      std::function<bool()> run;
+      bool placed;
+    };
+    auto slotPass = [&](Bracket b) {
+      PassSettings p;
+      p.category = p.limit = 1;
+      p.bracket = b;
+      return PlaceSlotCommand(t, 1, 3, p);
+    };
+    const Case cases[] = {
+        {"\"Auto Optimize Power-Match\" with \"In it\"",
+         [&] { return PowerMatchOptimiserCommand(t, 1, 3, true, false); }, two},
+        {"one-slot pass on \"L2\"", [&] { return slotPass(Bracket::L2); }, two},
+        {"one-slot pass on \">L3\"", [&] { return slotPass(Bracket::AboveL3); }, !two},
+        {"NDT Assign on \"L2\"",
+         [&] {
+           NdtSettings s;
+           s.scope = Bracket::L2;
+           return NdtAssignCommand(t, 1, 3, s);
+         },
+         two},
+    };
+    for (const Case& c : cases) {
+      const std::string what = std::to_string(judges) + " judges, " + c.what;
+      judgeDebate(3, 1, 0);
+      BuildJudgeEligibility(t, 1, 3);
+      EXPECT_EQ(t.WorkTable(1, kLosses), two ? 2 : 4) << what;
+      ASSERT_TRUE(c.run()) << what;
+      EXPECT_EQ(judgeOf(1, 3), c.placed ? 1 : 0) << what;
+    }
   }
 }
 

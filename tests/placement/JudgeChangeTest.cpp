@@ -405,6 +405,15 @@ TEST_F(JudgeChange, HeaderAndRecords) {
   EXPECT_EQ(WonLost(t, RulesOf(System::Pref), 3), "1-0");
   t.PrelimJudges = 2;
   EXPECT_EQ(WonLost(t, RulesOf(System::Pref), 3), "2-0");
+  // Every change screen heads the debate with the records its display and
+  // the standings count: with two judges each ballot; the APDA screen by
+  // the panel's decision, whatever its size.
+  t.BallotDecision(3, 1, 2) = 2;
+  for (const System s : {System::Pref, System::Rating, System::Ncfl, System::Nine})
+    EXPECT_EQ(WonLost(t, RulesOf(s), 3), "1-1") << static_cast<int>(s);
+  EXPECT_EQ(WonLost(t, RulesOf(System::Apda), 3), "0-1");
+  t.BallotDecision(3, 1, 3) = 0;
+  EXPECT_EQ(WonLost(t, RulesOf(System::Apda), 3), "0-0");
 }
 
 TEST_F(JudgeChange, OneJudgePutReplacesThePresentJudge) {

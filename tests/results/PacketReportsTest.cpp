@@ -51,6 +51,29 @@ TEST_F(PacketReports, NdtReportCountsRoundsAndBallots) {
   EXPECT_EQ(record->documentsEnded, 1);
 }
 
+// A round goes by the panel's decision, as the standings count it: with
+// three judges a 1-1 split with the third seat empty is neither won nor
+// lost; with two judges a split counts as a round lost, as the report always
+// counted it. The ballots won count either way.
+TEST_F(PacketReports, NdtReportCountsARoundByThePanelsDecision) {
+  for (const int judges : {3, 2}) {
+    fresh();
+    t.Opponent.fill(0);
+    t.BallotDecision.fill(0);
+    t.PrelimJudges = static_cast<Int>(judges);
+    teams(2);
+    t.ThroughRound = 1;
+    debate(1, 1, 2, 5, 1, 1);
+    debate(1, 1, 2, 6, 2, 2);
+    PrintNdtProgressReport(t, *printer, {});
+    std::vector<std::string> body;
+    for (const auto& x : record->texts)
+      if (x.font.name == "Arial") body.push_back(x.text);
+    const std::string split = judges == 3 ? "0 - 0" : "0 - 1";
+    EXPECT_EQ(body, (std::vector<std::string>{split, "1", "Team 1", split, "1", "Team 2"})) << judges << " judges";
+  }
+}
+
 TEST_F(PacketReports, NdtReportRunsOnToNewPages) {
   teams(200);
   PrintNdtProgressReport(t, *printer, {true, 9});
