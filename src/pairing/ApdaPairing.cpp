@@ -135,6 +135,7 @@ PairingOutcome ApdaHighLowRound(Tournament& t, bool erase) {
   const SchoolBlockRule rule;
   const PairingOutcome out = CompletePairing(t, rule, ApdaCompletionRule(t), PairApdaHighLow(t, rule));
   CommitPairList(t, round);
+  for (int team : out.unpaired) EndDebateNotHeld(t, team, round);
   for (int team : out.erased) { SaveTeamResults(t, team); }
   t.SelectedIndex = 0;
   return out;
@@ -230,6 +231,7 @@ ApdaPresetResult PairApdaPresets(Tournament& t, DialogService& dialogs, int divi
       const int g = partner[static_cast<std::size_t>(f)];
       if (g == 0) {
         res.lines.push_back(SeedLabel(t, f) + " vs.  (None)");
+        EndDebateNotHeld(t, f, round);
         continue;
       }
       written[static_cast<std::size_t>(g)] = 1;
@@ -241,6 +243,10 @@ ApdaPresetResult PairApdaPresets(Tournament& t, DialogService& dialogs, int divi
     }
     res.paired = true;
   }
+  // Unpaired, whether or not a schedule was written: nothing of a debate that
+  // did not take place stays.
+  if (!ok)
+    for (int team : res.listed) EndDebateNotHeld(t, team, round);
   for (int team : res.listed) { SaveTeamResults(t, team); }
   if (!ok) dialogs.message(ApdaPresetFailureMessage(round), Icon::Exclamation);
   return res;

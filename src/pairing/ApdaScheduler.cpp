@@ -10,6 +10,7 @@
 #include "data/SaveOperation.h"
 #include "pairing/PairingCore.h"
 #include "pairing/PairingProcedures.h"
+#include "pairing/PowerMatch.h"
 #include "pairing/RoundScheduler.h"
 #include "placement/ApdaJudges.h"
 #include "placement/JudgeRound.h"
@@ -51,7 +52,8 @@ ApdaProceed ProceedApdaRound(Tournament& t, DialogService& dialogs, bool erase) 
     out.presets = PairApdaPresets(t, dialogs, division, round, erase);
   } else {
     out.kind = ApdaProceed::Brackets;
-    ApdaHighLowRound(t, erase);
+    const PairingOutcome paired = ApdaHighLowRound(t, erase);
+    if (!paired.unpaired.empty()) dialogs.message(UnpairedTeamsMessage(t, round, paired.unpaired), Icon::Exclamation);
   }
   save.commit();
   return out;

@@ -1,5 +1,7 @@
 #include "pairing/CommitPairList.h"
 
+#include "data/DebatesHeld.h"
+#include "data/EntityRanges.h"
 #include "data/Savers.h"
 #include "data/SaveOperation.h"
 
@@ -82,6 +84,18 @@ void CommitPairList(Tournament& t, int round) {
     SaveTeamResults(t, neg);
   }
   save.commit();
+}
+
+bool EndDebateNotHeld(Tournament& t, int team, int round) {
+  if (!IsEntity(team) || !IsRound(round) || DebateKept(t, round, team)) return false;
+  if (t.Opponent(team, round) == 0 && t.DebateSide(team, round) == 0) return false;
+  // Not held: no ballot of either team is entered, so nothing but the
+  // schedule and the judges goes; a bye code the team holds stays.
+  const Int outcome = t.RoundOutcome(team, round);
+  ClearTeamRound(t, team, round);
+  t.RoundOutcome(team, round) = outcome;
+  SaveTeamResults(t, team);
+  return true;
 }
 
 }  // namespace kalv

@@ -43,4 +43,14 @@ void WriteDebate(Tournament& t, int round, int aff, int neg);
 // team written is saved through SaveTeamResults.
 void CommitPairList(Tournament& t, int round);
 
+// A team that a pairing of the round leaves without a debate (no partner,
+// no bye) holds nothing of an earlier debate of the round that did not take
+// place (DebateKept, data/DebatesHeld.h: a debate with a contestant deleted
+// since, or one whose other number a late entry took): its opponent, side,
+// room, judges, pull flag and flight are cleared, and the team is saved
+// (within the caller's SaveOperation). A team whose debate took place, one
+// naming a contestant, and a team with a bye or nothing of a debate are left
+// as they are. Answers whether the team was cleared.
+bool EndDebateNotHeld(Tournament& t, int team, int round);
+
 }  // namespace kalv

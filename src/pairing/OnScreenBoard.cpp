@@ -98,7 +98,8 @@ void OnScreenBoard::BuildBoard() {
       const int team = *it;
       bool hadBye = false;
       for (int j = 1; j < round; ++j) hadBye = hadBye || t_.RoundOutcome(team, j) > 0;
-      if (mark_[team] != 1 || hadBye || (needed != 0 && side_[team] != needed)) continue;
+      // A team that keeps its debate of the round takes no bye as well.
+      if (mark_[team] != 1 || partner_[team] > 0 || hadBye || (needed != 0 && side_[team] != needed)) continue;
       t_.RoundOutcome(team, round) = 1;
       mark_[team] = -1;
       if (free != 0) {
@@ -218,6 +219,7 @@ bool OnScreenBoard::compatible(int a, int b) const {
 
 void OnScreenBoard::moveToBracket(int team, int bracket) {
   bracket_of_[team] = bracket;
+  moved_[team] = 1;
   t_.PairedBracket(team, t_.CurrentRound) = static_cast<Int>(bracket);
   t_.BracketMark(team, t_.CurrentRound) = 9;
 }
@@ -333,10 +335,10 @@ void OnScreenBoard::CommitBoard() {
     if (p == -1) {
       committed[team] = 1;
       written.push_back(team);
+      // The bye holds nothing of an earlier debate of the round (its room and
+      // flight included), as the commit of a pairing list leaves it.
+      ClearTeamRound(t_, team, round);
       t_.RoundOutcome(team, round) = 1;
-      t_.DebateSide(team, round) = 0;
-      t_.Opponent(team, round) = 0;
-      ClearTeamBallots(t_, team, round);
       save(team);
       continue;
     }
@@ -375,7 +377,22 @@ void OnScreenBoard::CommitBoard() {
     ClearTeamBallots(t_, team, round);
     save(team);
   }
+  for (int team = 1; team <= kMaxEntity; ++team) {
+    if (mark_[team] == 0 || committed[team]) continue;
+    // The automatic bye is written as a bye given on the board.
+    if (mark_[team] == -1) {
+      ClearTeamRound(t_, team, round);
+      t_.RoundOutcome(team, round) = 1;
+      save(team);
+      continue;
+    }
+    // A team left without a partner holds nothing of a debate of the round
+    // that did not take place (its other team deleted since); one the board
+    // moved to another bracket is stored with its bracket.
+    if (!EndDebateNotHeld(t_, team, round) && moved_[team]) save(team);
+  }
   change.commit();
+  std::fill(moved_.begin(), moved_.end(), 0);
 }
 
 void OnScreenBoard::AutoEvenBracket() {

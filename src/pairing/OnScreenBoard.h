@@ -107,6 +107,7 @@ class OnScreenBoard {
   std::vector<int> side_ = std::vector<int>(kEnt, 0);
   std::vector<int> partner_ = std::vector<int>(kEnt, 0);
   std::vector<int> eligible_ = std::vector<int>(kEnt, 0);
+  std::vector<char> moved_ = std::vector<char>(kEnt, 0);  // the board set the team's bracket of the round
   std::array<std::vector<int>, 2> list_;
   std::array<std::vector<Row>, 2> rows_;
   std::vector<std::pair<int, int>> lines_;

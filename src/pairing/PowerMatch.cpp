@@ -104,6 +104,7 @@ static PowerProcedure powerMatchSteps(Tournament& t, DialogService& dialogs, con
   const PairingOutcome out = RunPowerProcedure(t, p, rule);
   if (!out.unpaired.empty()) dialogs.message(UnpairedTeamsMessage(t, t.CurrentRound, out.unpaired), Icon::Exclamation);
   CommitPairList(t, t.CurrentRound);
+  for (int team : out.unpaired) EndDebateNotHeld(t, team, t.CurrentRound);
   for (int team : out.erased) { SaveTeamResults(t, team); }
   return p;
 }

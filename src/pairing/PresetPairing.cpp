@@ -413,6 +413,13 @@ static PresetOutcome pairPresetSteps(Tournament& t, DialogService& dialogs, cons
       SaveTeamResults(t, tr.bye);
     }
   }
+  // Leaving the existing schedule, a team the trial left without a debate
+  // (or every team, with no trial written) holds nothing of a debate of the
+  // round that did not take place. (Erasing it, the erase above has taken
+  // every team's debate and leaves its side, as it did before.)
+  if (keep)
+    for (int team = 1; team <= kMaxEntity; ++team)
+      if (t.ToSchedule[team] == 1) EndDebateNotHeld(t, team, round);
   CountPresetProblems(t, division, round);
   return outcome;
 }

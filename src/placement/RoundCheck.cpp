@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/Settings.h"
 #include "placement/PlacementCommon.h"
 #include "data/EntityRanges.h"
@@ -58,10 +59,13 @@ class RoundChecker {
     if (at == f.marked.end() || *at != n) f.marked.insert(at, n);
   }
 
+  // A team without a debate of the round and without a bye or forfeit. A
+  // debate that took place against a contestant withdrawn since is its
+  // debate; one with a contestant deleted since that did not is none.
   void unscheduled(CheckFrame& f) {
     f.kind = Marks::Teams;
     for (int team : teams_)
-      if (t_.Opponent(team, r_) == 0 && t_.RoundOutcome(team, r_) == 0) mark(f, team);
+      if (!DebateKept(t_, r_, team) && t_.RoundOutcome(team, r_) == 0) mark(f, team);
   }
 
   void tooOften(CheckFrame& f) {

@@ -12,6 +12,10 @@
 #include "ContestantEntry.h"
 #include "PlacementInvariants.h"
 #include "data/DebatesHeld.h"
+#include "data/JudgedDebates.h"
+#include "entry/JudgeCard.h"
+#include "pairing/ManualLists.h"
+#include "placement/RoundCheck.h"
 #include "data/shell/screens/ShellFlow.h"
 #include "data/screens/Screen.h"
 #include "pairing/ApdaScheduler.h"
@@ -413,6 +417,76 @@ TEST_F(ApdaScreen, ARoundPairedAgainAfterALateEntryKeepsTheResultOfTheDebateHeld
   for (std::string& p : CheckResultsAlike(t, 1)) problems.push_back(std::move(p));
   EXPECT_TRUE(problems.empty()) << PlacementProblemText(problems);
   EXPECT_TRUE(allStored());
+}
+
+// Sixteen contestants, round 1 paired and judged (judges seated, no ballot
+// typed), 12 v 8 heard by judge 10; contestant 8 deleted, its number left
+// free. Round 1 scheduled again ("Leave"): Team 12 alone is free and finds
+// no partner. The scheduler lists it "vs. (None)", and it holds nothing of
+// the debate that did not take place: no opponent, side, room, judge or
+// flight, in memory as the next start loads it; judge 10's card counts no
+// round; the manual schedule and the round check list Team 12 unscheduled.
+TEST_F(ApdaScreen, ATeamLeftWithoutAPartnerHoldsNothingOfADebateNotHeldAgainstADeletedContestant) {
+  teams(16);
+  for (int j = 7; j <= 10; ++j) t.JudgeName[j] = Left("Judge " + std::to_string(j), 24);
+  t.MaxJudge = 10;
+  const std::array<std::pair<int, int>, 8> debates{
+      {{1, 9}, {2, 10}, {3, 11}, {4, 13}, {5, 14}, {6, 15}, {7, 16}, {12, 8}}};
+  for (std::size_t k = 0; k < debates.size(); ++k) {
+    const auto [a, n] = debates[k];
+    pair(1, a, n);
+    for (int team : {a, n}) {
+      t.BallotJudge(team, 1, 1) = static_cast<Int>(k + 3);
+      t.DebateRoom(team, 1) = static_cast<Int>(k + 1);
+      t.DebateFlight(team, 1) = static_cast<Int>(1 + k % 2);
+    }
+  }
+  storeContestants();
+  storeAll();
+  DeleteContestant(t, dialogs, 8);
+  ASSERT_TRUE(Trim(t.TeamName[8]).empty());
+  ASSERT_EQ(t.Opponent(12, 1), 8);
+  ASSERT_EQ(t.BallotJudge(12, 1, 1), 10);
+
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  choose(s, 1, false);
+  click(s, "cmdProceed");
+  int alone = 0;
+  for (QLabel* l : s->canvas()->labels()) alone += l->text() == "T12 (None) vs.  (None)";
+  EXPECT_EQ(alone, 1) << "Team 12 is listed without a partner";
+  auto expectNothingOfADebate = [&](const Tournament& x, const std::string& where) {
+    EXPECT_EQ(x.Opponent(12, 1), 0) << where;
+    EXPECT_EQ(x.DebateSide(12, 1), 0) << where;
+    EXPECT_EQ(x.DebateRoom(12, 1), 0) << where;
+    EXPECT_EQ(x.DebateFlight(12, 1), 0) << where;
+    for (int slot = 1; slot <= kMaxSlot; ++slot) EXPECT_EQ(x.BallotJudge(12, 1, slot), 0) << where;
+  };
+  expectNothingOfADebate(t, "in memory");
+  auto loaded = makeTournament();
+  SetAppFolder(*loaded, folder.path());
+  ASSERT_EQ(LoadDataFiles(*loaded).outcome, LoadOutcome::Loaded);
+  expectNothingOfADebate(*loaded, "as the next start loads it");
+  EXPECT_EQ(roundsNotAsLoaded(), "");
+  // The debates kept keep their judges and rooms.
+  EXPECT_EQ(t.Opponent(1, 1), 9);
+  EXPECT_EQ(t.BallotJudge(9, 1, 1), 3);
+  EXPECT_EQ(t.DebateRoom(9, 1), 1);
+
+  // Judge 10 heard nothing of round 1.
+  t.CurrentJudge = 10;
+  const cards::JudgeCard card = cards::BuildJudgeCard(t);
+  EXPECT_EQ(card.count, "0");
+  EXPECT_TRUE(DebatesJudgedIn(t, 10, 1, 1).empty());
+  // Team 12 is unscheduled on the manual schedule and in the round check.
+  ManualList unscheduled;
+  t.CurrentRound = 1;
+  ListUnscheduledTeams(t, unscheduled);
+  bool listed = false;
+  for (int i = 1; i <= t.SortList5.count; ++i) listed = listed || t.SortList5.itemNumber(i) == 12;
+  EXPECT_TRUE(listed) << "the manual schedule lists Team 12 as unscheduled";
+  const displays::RoundCheckResult check = displays::CheckRound(t, 1, 1);
+  EXPECT_EQ(check.frames[displays::kUnscheduledTeams].marked, std::vector<int>{12});
 }
 
 }  // namespace

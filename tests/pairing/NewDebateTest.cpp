@@ -10,7 +10,12 @@
 #include "PlacementInvariants.h"
 #include "ballots/PanelBallot.h"
 #include "data/DebatesHeld.h"
+#include "entry/JudgeCard.h"
+#include "pairing/ManualLists.h"
+#include "pairing/OnScreenBoard.h"
+#include "placement/RoundCheck.h"
 #include "pairing/ApdaPairing.h"
+#include "pairing/ApdaScheduler.h"
 #include "pairing/CommitPairList.h"
 #include "pairing/Conflicts.h"
 #include "pairing/PowerMatch.h"
@@ -27,7 +32,8 @@ constexpr int kTeams = 8;
 constexpr int kKept = 8;  // the team whose debate of round 1 took place against a number entered again
 
 struct NewDebates : SchedulingFixture {
-  ScriptedDialogs answers;  // every question answered Yes, every message let through
+  ScriptedDialogs answers;               // every question answered Yes, every message let through
+  std::vector<std::string> presetLines;  // the pairs the APDA preset round listed
 
   // The round 1 debate of `winner` and `loser` decided, with points.
   void decide(int winner, int loser) {
@@ -93,9 +99,10 @@ std::vector<Route> Routes() {
          ComputeStandings(f.t);
          PowerMatchRound(f.t, f.answers, SchoolBlockRule{});
        }},
-      {"the APDA power-matched round", 'A', "LLLLLLL", true, [](NewDebates& f) { ApdaHighLowRound(f.t, false); }},
+      {"the APDA power-matched round", 'A', "LLLLLLL", true,
+       [](NewDebates& f) { ProceedApdaRound(f.t, f.answers, false); }},
       {"the APDA preset round", 'A', "PLLLLLL", true,
-       [](NewDebates& f) { PairApdaPresets(f.t, f.answers, 1, 1, false); }},
+       [](NewDebates& f) { f.presetLines = PairApdaPresets(f.t, f.answers, 1, 1, false).lines; }},
       {"the preset round", '1', "PPPPPPP", true,
        [](NewDebates& f) { PairPresetRound(f.t, f.answers, PresetOptionsFor('1', 1, false)); }},
       {"the four-person preset round", '8', "PPPPPPP", true,
@@ -321,6 +328,169 @@ TEST_F(NewDebates, APresetCountsATeamNamingADeletedContestantAsLeftUnscheduled) 
   EXPECT_EQ(t.ToSchedule[5], 1);
   EXPECT_NE(t.Opponent(2, 1), 5);
   EXPECT_EQ(t.PresetProblems[1], 2) << "Teams 2 and 5 left unscheduled";
+}
+
+// Every route that leaves the existing schedule of round 1, the board's
+// "Auto Pair" among them, with Team 2's debate against Team 1 not held
+// (judge 9 seated, a room and a flight) and Team 1 deleted since; 3 v 4 held
+// and kept. The free teams: Team 2 and Team 5 (a partner found), Team 2
+// alone (a bye, where the route gives one), Team 2 and Team 5 blocked
+// against each other (none). Team 2 holds the new debate, the bye or nothing
+// at all of the round: never the deleted number, its side, room, judge or
+// flight; memory is what the next start loads; judge 9's card counts no
+// round; the manual schedule, the round check and the route's own report
+// name Team 2 unscheduled exactly when it has neither debate nor bye. With
+// Team 1 not deleted, its debate with Team 2 stays as it was.
+TEST_F(NewDebates, ATeamOfADebateNotHeldAgainstADeletedContestantHoldsTheRoundThePairingGivesIt) {
+  enum class Free { Partner, Bye, None };
+  struct Keeping {
+    std::string name;
+    char format;
+    std::string plan;
+    std::function<void(NewDebates&)> run;
+    bool givesByes;
+    // Whether the route's own report names the team as left without a debate.
+    std::function<bool(NewDebates&, int)> reports;
+  };
+  auto named = [](NewDebates& f, int team) {
+    const std::string who = "Team " + std::to_string(team) + " (" + std::to_string(team) + ")";
+    for (const auto& m : f.answers.messages)
+      if (m.text.rfind("No opponent could be found", 0) == 0 && m.text.find(who) != std::string::npos) return true;
+    return false;
+  };
+  auto counted = [](NewDebates& f, int) { return f.t.PresetProblems[1] > 0; };
+  std::vector<Keeping> routes;
+  for (const Route& r : Routes()) {
+    if (!r.keepsSchedule) continue;
+    const std::string name = r.name;
+    const bool apdaPresets = name == "the APDA preset round", preset = name.find("preset") != std::string::npos;
+    std::function<bool(NewDebates&, int)> reports = named;
+    if (apdaPresets)
+      reports = [](NewDebates& f, int team) {
+        // Listed without a partner, or every attempt failed: nothing scheduled.
+        for (const std::string& l : f.presetLines)
+          if (l.rfind("T" + std::to_string(team) + " (", 0) == 0 && l.ends_with("vs.  (None)")) return true;
+        for (const auto& m : f.answers.messages)
+          if (m.text == ApdaPresetFailureMessage(1)) return true;
+        return false;
+      };
+    else if (preset) reports = counted;
+    routes.push_back({name, r.format, r.plan, r.run, !apdaPresets, reports});
+  }
+  std::string boardStatus;
+  routes.push_back({"the board's Auto Pair", '1', "LLLLLLL",
+                    [&boardStatus](NewDebates& f) {
+                      OnScreenBoard board(f.t);
+                      f.t.CurrentRound = 1;
+                      board.LoadBoard();
+                      board.selectBracket(0);
+                      board.AutoPairBracket();
+                      boardStatus = board.status()[0].paired;
+                      board.CommitBoard();
+                    },
+                    true, [&boardStatus](NewDebates&, int) { return boardStatus == "Unpaired"; }});
+
+  for (const Keeping& route : routes)
+    for (const Free free : {Free::Partner, Free::Bye, Free::None})
+      for (const bool deleted : {true, false}) {
+        const std::string what = route.name +
+                                 (free == Free::Partner ? ", a partner"
+                                  : free == Free::Bye   ? ", a bye"
+                                                        : ", none") +
+                                 (deleted ? "" : ", Team 1 not deleted");
+        SetUp();
+        setFormat(route.format);
+        setPlan(1, route.plan);
+        const int teams = free == Free::Bye ? 4 : 5;
+        for (int n = 1; n <= teams; ++n) {
+          addSchool(400 + n);
+          addTeam(n, 400 + n, 1, 1 + n % 2);
+          t.JudgeName[n + 5] = "Judge " + std::to_string(n + 5);
+        }
+        t.JudgeName[9] = "Judge 9";
+        t.MaxJudge = 9;
+        pair(1, 2, 1);
+        pair(1, 3, 4);
+        decide(3, 4);
+        for (int n : {1, 2}) {
+          t.BallotJudge(n, 1, 1) = 9;
+          t.DebateRoom(n, 1) = 3;
+          t.DebateFlight(n, 1) = 2;
+        }
+        t.BallotJudge(3, 1, 1) = t.BallotJudge(4, 1, 1) = 8;
+        if (free == Free::None) t.TeamTeamBlock(2, 5) = t.TeamTeamBlock(5, 2) = 1;
+        t.SelectedIndex = 0;  // "Leave any existing schedule"
+        storeContestants();
+        storeAll();
+        answers.yesNo.assign(8, true);
+        if (deleted) DeleteContestant(t, answers, 1);
+        const auto before = std::make_unique<Tournament>(t);
+        answers.messages.clear();
+        presetLines.clear();
+        boardStatus.clear();
+
+        answers.yesNo.assign(8, true);
+        route.run(*this);
+        if (!deleted) {
+          for (int n : {1, 2}) {
+            EXPECT_EQ(t.Opponent(n, 1), before->Opponent(n, 1)) << what;
+            EXPECT_EQ(t.DebateSide(n, 1), before->DebateSide(n, 1)) << what;
+            EXPECT_EQ(t.DebateRoom(n, 1), 3) << what;
+            EXPECT_EQ(t.DebateFlight(n, 1), 2) << what;
+            EXPECT_EQ(t.BallotJudge(n, 1, 1), 9) << what;
+          }
+          EXPECT_TRUE(allStored()) << what;
+          continue;
+        }
+        const Free got = free == Free::Bye && !route.givesByes ? Free::None : free;
+        switch (got) {
+          case Free::Partner:
+            EXPECT_EQ(t.Opponent(2, 1), 5) << what;
+            EXPECT_EQ(t.Opponent(5, 1), 2) << what;
+            break;
+          case Free::Bye:
+            EXPECT_EQ(t.Opponent(2, 1), 0) << what;
+            EXPECT_EQ(t.RoundOutcome(2, 1), 1) << what << ": Team 2 has no bye";
+            break;
+          case Free::None:
+            for (int n : free == Free::None ? std::vector<int>{2, 5} : std::vector<int>{2}) {
+              EXPECT_EQ(t.Opponent(n, 1), 0) << what << ": team " << n;
+              EXPECT_EQ(t.RoundOutcome(n, 1), 0) << what << ": team " << n;
+            }
+            break;
+        }
+        // Nothing of the debate not held stays with Team 2.
+        if (got != Free::Partner) EXPECT_EQ(t.DebateSide(2, 1), 0) << what;
+        EXPECT_EQ(t.DebateRoom(2, 1), 0) << what;
+        EXPECT_EQ(t.DebateFlight(2, 1), 0) << what;
+        for (int slot = 1; slot <= kMaxSlot; ++slot) EXPECT_EQ(t.BallotJudge(2, 1, slot), 0) << what;
+        EXPECT_EQ(t.Opponent(1, 1), 0) << what;
+        EXPECT_TRUE(Trim(openData(t, kPResultFile).read(1)).empty()) << what << ": the deleted number was written";
+        EXPECT_EQ(t.Opponent(3, 1), 4) << what;
+        EXPECT_EQ(t.BallotDecision(3, 1, 1), 1) << what;
+        EXPECT_EQ(t.BallotJudge(3, 1, 1), 8) << what;
+        // Memory is what the next start loads.
+        EXPECT_EQ(roundsNotAsLoaded(), "") << what;
+        // The judge cards: judge 9 heard nothing, judge 8 one round.
+        for (const auto& [judge, rounds] : {std::pair{9, "0"}, std::pair{8, "1"}}) {
+          t.CurrentJudge = static_cast<Int>(judge);
+          EXPECT_EQ(cards::BuildJudgeCard(t).count, rounds) << what << ": judge " << judge;
+        }
+        // The reports of teams left unscheduled.
+        const bool unscheduled = got == Free::None;
+        t.CurrentRound = 1;
+        t.CurrentDivision = 1;
+        ManualList list;
+        ListUnscheduledTeams(t, list);
+        bool listed = false;
+        for (int i = 1; i <= t.SortList5.count; ++i) listed = listed || t.SortList5.itemNumber(i) == 2;
+        EXPECT_EQ(listed, unscheduled) << what << ": the manual schedule's unscheduled teams";
+        const displays::RoundCheckResult check = displays::CheckRound(t, 1, 1);
+        const std::vector<int>& marked = check.frames[displays::kUnscheduledTeams].marked;
+        EXPECT_EQ(std::find(marked.begin(), marked.end(), 2) != marked.end(), unscheduled)
+            << what << ": the round check's unscheduled teams";
+        EXPECT_EQ(route.reports(*this, 2), unscheduled) << what << ": the route's own report";
+      }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The round check: each fault built into a small round and counted.
 
+#include <algorithm>
+
 #include "PlacementFixture.h"
 #include "placement/RoundCheck.h"
 
@@ -54,6 +56,42 @@ TEST_F(RoundCheckTest, UnpairedTeamsAreUnscheduledUnlessTheyHaveAByeAndElevenAre
   ASSERT_EQ(shown.size(), 11u);
   EXPECT_EQ(shown.front(), "T1");
   EXPECT_EQ(shown.back(), "T11");
+}
+
+// The other team of a debate withdrawn since: deleted (its name blank, the
+// number still named) or a late entry under its number (the naming ended).
+// A debate that took place (a decided ballot, or a bye or forfeit written on
+// it) is the team's debate; one that did not is none, and the team is
+// unscheduled.
+TEST_F(RoundCheckTest, ADebateWithAContestantWithdrawnSinceIsScheduledOnlyWhenItTookPlace) {
+  struct Case {
+    const char* what;
+    bool lateEntry;  // a contestant entered under the number: the naming ended
+    int decision;    // team 1's ballot decision of slot 1
+    int outcome;     // team 1's result code
+    bool unscheduled;
+  };
+  const Case cases[] = {
+      {"deleted, not held", false, 0, 0, true},   {"deleted, decided", false, 1, 0, false},
+      {"deleted, a forfeit", false, 0, 2, false}, {"late entry, not held", true, 0, 0, true},
+      {"late entry, decided", true, 2, 0, false}, {"late entry, a bye", true, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    cleanRound(1);
+    t.TeamName[2] = "";
+    t.BallotDecision(1, 1, 1) = static_cast<Int>(c.decision);
+    t.RoundOutcome(1, 1) = static_cast<Int>(c.outcome);
+    if (c.lateEntry) {
+      team(2);
+      t.TeamName[2] = "Late Entry";
+      t.Opponent(1, 1) = 0;
+      t.Opponent(2, 1) = t.DebateSide(2, 1) = 0;
+    }
+    const auto f = frame(1, kUnscheduledTeams);
+    const bool marked = std::find(f.marked.begin(), f.marked.end(), 1) != f.marked.end();
+    EXPECT_EQ(marked, c.unscheduled) << c.what;
+  }
 }
 
 TEST_F(RoundCheckTest, TeamsNamedAsOpponentTooOften) {

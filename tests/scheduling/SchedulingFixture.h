@@ -13,6 +13,7 @@
 #include "Support.h"
 #include "data/Codec.h"
 #include "data/FileSet.h"
+#include "data/Loader.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
@@ -81,6 +82,33 @@ struct SchedulingFixture : ::testing::Test {
       t.CurrentTeam = static_cast<Int>(n);
       SaveTeamResults(t);
     }
+  }
+  // Writes the TEAM.DAT record of every named team (name, code, school,
+  // rating, division, lock), so that the start-up load finds the contestants
+  // whose results it reads.
+  void storeContestants() {
+    for (int n = 1; n <= t.MaxTeam; ++n) {
+      if (Trim(t.TeamName[n]).empty()) continue;
+      TeamRecord r;
+      r.name = t.TeamName[n];
+      r.code = t.TeamCode[n];
+      r.rating = std::to_string(t.TeamRating[n]);
+      r.school = std::to_string(t.TeamSchool[n]);
+      r.division = t.TeamDivision[n];
+      r.fourPersonLock = t.FourPersonLock[n];
+      openData(t, kTeamFile).write(n, r.encode());
+    }
+  }
+  // The round entries (every record, every round) in which memory differs
+  // from what the start-up load reads of the folder; "" when none.
+  std::string roundsNotAsLoaded() const {
+    auto loaded = makeTournament();
+    SetAppFolder(*loaded, folder.path());
+    if (LoadDataFiles(*loaded).outcome != LoadOutcome::Loaded) return "the folder does not load";
+    std::vector<TablePart> rounds;
+    for (const TablePart& p : ChangedParts(t, *loaded))
+      if (p.of == TablePart::Of::Round) rounds.push_back(p);
+    return PartsText(rounds);
   }
   // Whether PResult.DAT holds exactly what the tables say for the team.
   bool stored(int team) const { return openData(t, kPResultFile).read(team) == EncodePrelimRecord(t, team); }
