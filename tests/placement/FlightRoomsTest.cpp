@@ -240,6 +240,8 @@ std::vector<Route> Routes() {
                       board::AutomaticJudgesCommand(t, 1, kRound, ignore);
                     }),
                     judges});
+  routes.push_back({"board: the automatic A/B panels", 'N', 3, '2', kept,
+                    OnBoard([](Tournament& t) { board::AutomaticPanelsCommand(t, 1, kRound, true); }), judges});
   routes.push_back({"board: Optimize Placement of Judges in Round", 'N', 3, '2', kept,
                     [](FlightRooms& f) { board::OptimizeSwapsCommand(f.t, 1, kRound); }, judges});
   routes.push_back({"triple flight, board: Automatic Judges/Rooms", 'N', 3, '0', triple, OnBoard([](Tournament& t) {
