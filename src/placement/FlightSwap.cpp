@@ -43,6 +43,24 @@ std::string EnteredFlightRefusal(const Tournament& t, int r, const std::vector<s
   }
   return "";
 }
+
+// The text that refuses a turn of the flights no flights keep apart: it
+// names the debate the chain of judges and rooms could not give a flight.
+std::string ChainRefusal(const Tournament& t, int r, int inTheWay) {
+  const char* const unchanged = "  The flights have not been changed.";
+  if (!IsEntity(inTheWay))
+    return std::string("No flights keep every judge and every room to one debate a flight.") + unchanged;
+  const std::string debate = placement::DebateNames(t, r, inTheWay);
+  if (!IsFlighted(t, t.TeamDivision[inTheWay]))
+    return debate +
+           ", of a division that is not flighted, shares a judge or a room with a debate of a flighted one: "
+           "no flights keep them apart." +
+           unchanged;
+  return debate +
+         " shares a judge or a room with a debate of each flight: no flights keep every judge and every room to one "
+         "debate a flight." +
+         unchanged;
+}
 }  // namespace
 
 void SaveFlight(const Tournament& t, int team) {
@@ -84,26 +102,32 @@ bool ExchangeFlights(Tournament& t, int a, int mate, int r, const std::string& l
   } else {
     return false;
   }
-  // The debates that share judges with the two take turns along their chain,
-  // so that every judge keeps one debate in each flight; when no such turns
-  // exist (a judge on three debates, an unflighted division), only the two
-  // change.
-  std::vector<std::pair<int, int>> flights = placement::ChainFlights(t, r, a, mine, {});
+  // The debates that share judges or rooms with the two take turns along
+  // their chain, so that every judge and every room keeps one debate in
+  // each flight. Where no such turns exist (a judge or a room of three
+  // debates, a debate of an unflighted division in the way) the swap is
+  // refused, naming that debate; in a division that is not flighted, where
+  // no flight keeps anything apart, only the two change.
+  int inTheWay = 0;
+  std::vector<std::pair<int, int>> flights = placement::ChainFlights(t, r, a, mine, {}, &inTheWay);
   if (mate && !flights.empty()) {
     const bool inChain = std::any_of(flights.begin(), flights.end(), [&](const auto& x) { return x.first == mate; });
     const std::vector<std::pair<int, int>> theirsChain =
-        inChain ? std::vector<std::pair<int, int>>{} : placement::ChainFlights(t, r, mate, theirs, {});
+        inChain ? std::vector<std::pair<int, int>>{} : placement::ChainFlights(t, r, mate, theirs, {}, &inTheWay);
     bool agree = inChain || !theirsChain.empty();
     for (const auto& [x, f] : theirsChain)
       for (const auto& [y, g] : flights) agree = agree && (x != y || f == g);
     if (agree) flights.insert(flights.end(), theirsChain.begin(), theirsChain.end());
     else flights.clear();
   }
-  if (flights.empty()) {
+  const bool noTurns = flights.empty();
+  if (noTurns) {
     flights.push_back({a, mine});
     if (mate) flights.push_back({mate, theirs});
   }
-  if (std::string text = EnteredFlightRefusal(t, r, flights); !text.empty()) {
+  std::string text = EnteredFlightRefusal(t, r, flights);
+  if (text.empty() && noTurns && IsFlighted(t, t.TeamDivision[a])) text = ChainRefusal(t, r, inTheWay);
+  if (!text.empty()) {
     if (refused) *refused = std::move(text);
     return false;
   }

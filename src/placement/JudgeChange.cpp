@@ -611,7 +611,11 @@ void PutJudge(Tournament& t, const Rules& r) {
   }
   // The flights of a shared room are drawn again only where all four teams
   // are saved, and not once the shown debate has been heard in its flight.
-  if (mate && !DebateEntered(t, t.CurrentRound, t.SelectedAff)) ChooseDebateFlights(t);
+  if (mate && !DebateEntered(t, t.CurrentRound, t.SelectedAff))
+    for (int x : ChooseDebateFlights(t)) {
+      SaveTeam(t, x);
+      SaveTeam(t, OpponentOf(t, x));
+    }
   SaveTeam(t, t.SelectedAff);
   SaveTeam(t, t.SelectedNeg);
   if (mate) {
@@ -677,15 +681,15 @@ void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed) {
   t.WorkTable(judge, 4) = static_cast<Int>(t.WorkTable(judge, 4) - static_cast<int>(clashing.size()));
 }
 
-void ChooseDebateFlights(Tournament& t) {
+std::vector<int> ChooseDebateFlights(Tournament& t) {
   const int aff = t.SelectedAff, neg = t.SelectedNeg;
-  if (!IsEntity(aff) || !IsEntity(neg)) return;
+  if (!IsEntity(aff) || !IsEntity(neg)) return {};
   const int round = t.CurrentRound;
   const int ma = t.FlightMateTeam, mo = t.FlightMateOpponent;
   if (!IsEntity(ma) || !IsEntity(mo)) {
     t.DebateFlight(aff, round) = 1;
     t.DebateFlight(neg, round) = 1;
-    return;
+    return {};
   }
   auto asks = [&](int a, int b, int f) { return t.FlightRequest[a] == f || t.FlightRequest[b] == f; };
   const int key = t.rng.randomKey();
@@ -693,19 +697,45 @@ void ChooseDebateFlights(Tournament& t) {
   if (key % 2 == 1) f = asks(ma, mo, 2) ? 1 : asks(aff, neg, 1) ? 1 : 2;
   else f = asks(aff, neg, 2) ? 2 : asks(ma, mo, 1) ? 2 : 1;
   // A judge of either debate who hears a third debate elsewhere keeps it in
-  // the other flight: when the draw would put them into one flight, the
-  // room's debates take the flights the other way round (and as drawn when
-  // neither way keeps them apart).
+  // the other flight, and so does the room of that debate: when the draw
+  // would put them into one flight, the room's debates take the flights the
+  // other way round. When neither way keeps the rest of the round as it is,
+  // the whole chain of judges and rooms turns with the room (a debate whose
+  // ballot is entered keeps its flight); when no turns keep it apart
+  // either, the room keeps its flights where they are apart, and takes them
+  // as drawn where they are not.
   const auto elsewhere = [&](int x) { return x != aff && x != neg && x != ma && x != mo; };
   const auto keepsApart = [&](int shown) {
     return !placement::ChainFlights(t, round, aff, shown, elsewhere).empty() &&
            !placement::ChainFlights(t, round, ma, 3 - shown, elsewhere).empty();
   };
-  if (!keepsApart(f) && keepsApart(3 - f)) f = 3 - f;
+  std::vector<int> turned;
+  if (!keepsApart(f) && keepsApart(3 - f)) {
+    f = 3 - f;
+  } else if (!keepsApart(f)) {
+    const auto entered = [&](int x) { return DebateEntered(t, round, x); };
+    std::vector<std::pair<int, int>> chain;
+    for (int g : {f, 3 - f}) {
+      chain = placement::ChainFlights(t, round, aff, g, entered);
+      if (chain.empty()) continue;
+      f = g;
+      break;
+    }
+    const bool mateTurns =
+        std::any_of(chain.begin(), chain.end(), [&](const auto& x) { return x.first == ma && x.second == 3 - f; });
+    if (!mateTurns && placement::FlightsApart(t, round, aff, ma)) return {};
+    if (mateTurns)
+      for (const auto& [x, g] : chain)
+        if (x != aff && x != ma && t.DebateFlight(x, round) != g) {
+          placement::SetDebateFlight(t, round, x, g);
+          turned.push_back(x);
+        }
+  }
   t.DebateFlight(aff, round) = static_cast<Int>(f);
   t.DebateFlight(neg, round) = static_cast<Int>(f);
   t.DebateFlight(ma, round) = static_cast<Int>(3 - f);
   t.DebateFlight(mo, round) = static_cast<Int>(3 - f);
+  return turned;
 }
 
 void RecountJudgeUse(Tournament& t, const Rules& r, int judge) {

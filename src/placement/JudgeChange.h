@@ -143,9 +143,13 @@ void TakeJudgeOff(Tournament& t, const Rules& r, int judge, bool typed);
 // (RefusedPutText).
 void ChooseJudge(Tournament& t, const Rules& r, int judge, bool fromAnotherDebate, bool typed);
 // Gives the shown debate and its flight mate flights A and B, as drawn or,
-// when that would put a judge of theirs into one flight with a third debate
-// he hears, the other way round.
-void ChooseDebateFlights(Tournament& t);
+// when that would put a judge or the room of a debate of theirs into one
+// flight with another debate, the other way round. When neither way keeps
+// the rest of the round as it is, the chain of judges and rooms turns with
+// them (ChainFlights; a debate whose ballot is entered keeps its flight);
+// when no turns keep it apart, flights already apart stay. Returns the
+// other debates (first-listed teams) whose flights it turned, to be saved.
+std::vector<int> ChooseDebateFlights(Tournament& t);
 // WorkTable row 4 [judge] := the debates he sits on this round; row 7 := SelectedAff.
 void RecountJudgeUse(Tournament& t, const Rules& r, int judge);
 // The check of a typed judge number (1-400 with a name).

@@ -21,7 +21,8 @@ int DefaultCriticalPoint(const Tournament& t, int d, int round) {
 
 // The placement of the round, or of every preset round; RunJudgeScheduling
 // makes the whole run one save.
-static bool judgeSchedulingSteps(Tournament& t, const JudgeOptions& o, int placementMode) {
+static bool judgeSchedulingSteps(Tournament& t, const JudgeOptions& o, int placementMode,
+                                 std::vector<RoomGivenUp>* roomsGivenUp) {
   const int d = std::clamp<int>(t.CurrentDivision, 1, kMaxDivision);
   t.ThroughRound = t.CurrentRound;
   // The district format counts how often each judge heard each team.
@@ -29,7 +30,7 @@ static bool judgeSchedulingSteps(Tournament& t, const JudgeOptions& o, int place
   const bool district = TournamentFormat(t) == 'N';
   auto one = [&](int r) {
     hearing = district && r > 1 ? CountHearings(t, r) : std::vector<Int>(static_cast<std::size_t>(kEnt) * kEnt, 0);
-    JudgeRun run{t, d, r, o, &hearing};
+    JudgeRun run{t, d, r, o, &hearing, roomsGivenUp};
     return PlaceJudgeRound(run, placementMode);
   };
   if (placementMode == kPlacementAllPresets || placementMode == kPlacementAfterRatingCells) {
@@ -43,9 +44,10 @@ static bool judgeSchedulingSteps(Tournament& t, const JudgeOptions& o, int place
   return one(std::clamp<int>(t.CurrentRound, 1, kMaxRound));
 }
 
-bool RunJudgeScheduling(Tournament& t, const JudgeOptions& o, int placementMode) {
+bool RunJudgeScheduling(Tournament& t, const JudgeOptions& o, int placementMode,
+                        std::vector<RoomGivenUp>* roomsGivenUp) {
   SaveOperation save(t);
-  const bool placed = judgeSchedulingSteps(t, o, placementMode);
+  const bool placed = judgeSchedulingSteps(t, o, placementMode, roomsGivenUp);
   save.commit();
   return placed;
 }

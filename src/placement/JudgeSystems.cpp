@@ -39,6 +39,24 @@ bool RequestsFlight(const Tournament& t, int team, int r, int flight) {
   const int o = Opp(t, team, r);
   return t.FlightRequest[team] == flight || (o && t.FlightRequest[o] == flight);
 }
+// Whether the run keeps a debate's flight as it is: a debate of another
+// division (this run saves only its own division), or one whose ballot is
+// entered.
+bool KeepsFlight(const JudgeRun& run, int x) {
+  return run.t.TeamDivision[x] != run.d || DebateEntered(run.t, run.r, x);
+}
+// The flights the run draws for the chain of debate u, `flight` for u where
+// it can, written with the rooms the draw gives up (DrawChainFlights).
+// Returns the debates given a flight.
+std::vector<std::pair<int, int>> DrawFlights(const JudgeRun& run, int u, int flight) {
+  const auto keeps = [&](int x) { return KeepsFlight(run, x); };
+  FlightDraw draw = DrawChainFlights(run.t, run.r, u, flight, keeps);
+  const std::vector<std::pair<int, int>> flights = draw.flights;
+  // A debate that keeps its flight is not written (another division's is not this run's to save).
+  std::erase_if(draw.flights, [&](const auto& x) { return keeps(x.first); });
+  ApplyFlightDraw(run.t, run.r, draw, run.roomsGivenUp);
+  return flights;
+}
 // The flights of the pairs of debates that share judges: for each debate of
 // the order that has a judge, its flight mate (the first other first-listed
 // team, not yet given its flight here, that shares a judge with it, in
@@ -46,19 +64,19 @@ bool RequestsFlight(const Tournament& t, int team, int r, int flight) {
 // by a coin; then the flight requests of its teams, and last those of the
 // mate's teams, decide. Where the pairs share their slot-1 judge this is
 // the pairing by slot-1 judge; it also pairs debates that share only a
-// later slot's judge. Judges kept from before may link more than two
-// debates in a chain: the whole chain then takes turns, A and B, from the
-// debate's flight (or, when that cannot be, from the other one), so that no
-// judge is left with two debates in one flight. Another division's debates
-// keep their flights (this run saves only its own division), and so does a
-// debate whose ballot is entered; a chain that no flights keep apart is
-// left as it is.
+// later slot's judge. Judges kept from before, and rooms kept from before,
+// may link more than two debates in a chain: the whole chain then takes
+// turns, A and B, from the debate's flight (or, when that cannot be, from
+// the other one), so that no judge and no room is left with two debates in
+// one flight; where only the judges can be kept apart, a kept room in the
+// way is given up (DrawChainFlights). Another division's debates keep their
+// flights, and so does a debate whose ballot is entered; a chain whose
+// judges no flights keep apart is left as it is.
 enum class FirstFlight { A, B, Coin };
 void SetFlightsOfJudgePairs(const JudgeRun& run, const std::vector<int>& order, FirstFlight first) {
   Tournament& t = run.t;
   const int r = run.r;
   std::vector<bool> marked(kEnt, false);
-  const auto keepsFlight = [&](int x) { return t.TeamDivision[x] != run.d || DebateEntered(t, r, x); };
   for (int u : order) {
     if (marked[static_cast<std::size_t>(u)] || t.DebateSide(u, r) != 1 || AllSlotsEmpty(t, u, r)) continue;
     const int mate = FlightMate(t, r, u, &marked);
@@ -68,27 +86,30 @@ void SetFlightsOfJudgePairs(const JudgeRun& run, const std::vector<int>& order, 
     if (RequestsFlight(t, u, r, 2)) mine = 2;
     if (RequestsFlight(t, mate, r, 1)) mine = 2;
     if (RequestsFlight(t, mate, r, 2)) mine = 1;
-    std::vector<std::pair<int, int>> flights = ChainFlights(t, r, u, mine, keepsFlight);
-    if (flights.empty()) flights = ChainFlights(t, r, u, 3 - mine, keepsFlight);
-    for (const auto& [x, f] : flights) {
-      SetDebateFlight(t, r, x, f);
-      marked[static_cast<std::size_t>(x)] = true;
-    }
+    for (const auto& [x, f] : DrawFlights(run, u, mine)) marked[static_cast<std::size_t>(x)] = true;
     marked[static_cast<std::size_t>(u)] = true;
+  }
+  // A room of the division's debates holding two debates of one flight, or
+  // a debate without a flight beside another, as the run found it: the
+  // chain of its debate takes turns from that debate's flight (A when it
+  // has none), as above.
+  for (int x = 1; x <= LastTeam(t); ++x) {
+    if (t.TeamDivision[x] != run.d || t.DebateSide(x, r) != 1 || KeepsFlight(run, x)) continue;
+    bool apart = true;
+    for (int y = 1; y <= LastTeam(t) && apart; ++y) apart = !ShareRoom(t, r, x, y) || FlightsApart(t, r, x, y);
+    if (!apart) DrawFlights(run, x, t.DebateFlight(x, r) == 2 ? 2 : 1);
   }
 }
 // The flight of a debate that finds no second debate for its judges: A,
 // unless its room, kept from before, already holds another debate of the
 // round in flight A and none in flight B; then B.
 int LoneDebateFlight(const Tournament& t, int r, int a) {
-  const int room = t.DebateRoom(a, r);
   bool heldA = false, heldB = false;
-  if (IsEntity(room))
-    for (int x = 1; x <= LastTeam(t); ++x) {
-      if (x == a || t.DebateSide(x, r) != 1 || t.DebateRoom(x, r) != room) continue;
-      heldA = heldA || t.DebateFlight(x, r) == 1;
-      heldB = heldB || t.DebateFlight(x, r) == 2;
-    }
+  for (int x = 1; x <= LastTeam(t); ++x) {
+    if (!ShareRoom(t, r, a, x)) continue;
+    heldA = heldA || t.DebateFlight(x, r) == 1;
+    heldB = heldB || t.DebateFlight(x, r) == 2;
+  }
   return heldA && !heldB ? 2 : 1;
 }
 // Whether a debate (p, q) offered as a judge's second flight has a team of
@@ -514,7 +535,7 @@ void PlaceJudgesMutualPrefFlighted(const JudgeRun& run) {
       if (!partner) {
         // Nothing placed; a debate already paired with another keeps its
         // flight, and a room kept from before keeps one debate a flight.
-        if (!MateBefore(t, a, r)) setFlight(a, LoneDebateFlight(t, r, a));
+        if (!MateBefore(t, a, r)) DrawFlights(run, a, LoneDebateFlight(t, r, a));
         continue;
       }
       const int q = Opp(t, partner, r);

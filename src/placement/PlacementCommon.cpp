@@ -41,6 +41,19 @@ bool ShareJudge(const Tournament& t, int r, int u, int v) {
   return false;
 }
 
+namespace {
+// A debate of round r held in a room: a first-listed team with an opponent.
+bool HeldDebate(const Tournament& t, int r, int u) {
+  return IsEntity(u) && t.DebateSide(u, r) == 1 && IsEntity(t.Opponent(u, r));
+}
+}  // namespace
+
+bool ShareRoom(const Tournament& t, int r, int u, int v) {
+  if (!IsRound(r) || u == v || !HeldDebate(t, r, u) || !HeldDebate(t, r, v)) return false;
+  const int room = t.DebateRoom(u, r);
+  return IsEntity(room) && t.DebateRoom(v, r) == room;
+}
+
 int SetDebateFlight(Tournament& t, int r, int team, int flight) {
   if (!IsEntity(team) || !IsRound(r)) return 0;
   t.DebateFlight(team, r) = static_cast<Int>(flight);
@@ -92,39 +105,161 @@ bool FreeInFlight(const Tournament& t, int r, const std::vector<int>& held, int 
   return true;
 }
 
-std::vector<std::pair<int, int>> ChainFlights(const Tournament& t, int r, int u, int flight,
-                                              const std::function<bool(int)>& fixed) {
-  std::vector<std::pair<int, int>> out;
-  if (!IsEntity(u) || !IsRound(r) || (flight != 1 && flight != 2)) return out;
-  u = FirstListed(t, r, u);
-  const std::vector<std::vector<int>> held = DebatesOfJudges(t, r);
-  std::vector<int> given(kEnt, 0);
-  std::deque<int> next;
-  auto give = [&](int x, int f) {
-    int& g = given[static_cast<std::size_t>(x)];
-    if (g != 0) return g == f;
-    if (fixed && fixed(x) && t.DebateFlight(x, r) != f) return false;
-    g = f;
-    out.push_back({x, f});
-    next.push_back(x);
+namespace {
+// The links of a chain of flights in round r: the debates (first-listed
+// teams) each judge sits on, and the debates held in each room.
+class FlightLinks {
+ public:
+  FlightLinks(const Tournament& t, int r) : t_(t), r_(r), judges_(DebatesOfJudges(t, r)), rooms_(kEnt) {
+    for (int u = 1; u <= LastTeam(t); ++u)
+      if (const int room = t.DebateRoom(u, r); t.DebateSide(u, r) == 1 && IsEntity(room))
+        rooms_[static_cast<std::size_t>(room)].push_back(u);
+  }
+  // Calls f(y) for each debate that shares a judge with x and, with `rooms`,
+  // each that shares its room; f returns false to stop. False when stopped.
+  template <typename F>
+  bool eachLinked(int x, bool rooms, F f) const {
+    for (int s = 1; s <= kMaxSlot; ++s) {
+      const int j = t_.BallotJudge(x, r_, s);
+      if (!IsEntity(j)) continue;
+      for (int y : judges_[static_cast<std::size_t>(j)])
+        if (y != x && !f(y)) return false;
+    }
+    return !rooms || eachRoomMate(x, f);
+  }
+  template <typename F>
+  bool eachRoomMate(int x, F f) const {
+    const int room = t_.DebateRoom(x, r_);
+    if (!IsEntity(room)) return true;
+    for (int y : rooms_[static_cast<std::size_t>(room)])
+      if (ShareRoom(t_, r_, x, y) && !f(y)) return false;
     return true;
+  }
+
+  // The turns of the chain from u in `flight`, along judges and (with
+  // `rooms`) rooms; empty, with the debate in the way, when there are none.
+  std::vector<std::pair<int, int>> chain(int u, int flight, const std::function<bool(int)>& fixed, bool rooms,
+                                         int* inTheWay) const {
+    std::vector<std::pair<int, int>> out;
+    std::vector<int> given(kEnt, 0);
+    std::deque<int> next;
+    int blocked = 0;
+    auto stop = [&](int x) {
+      blocked = x;
+      return false;
+    };
+    auto give = [&](int x, int f) {
+      int& g = given[static_cast<std::size_t>(x)];
+      if (g != 0) return g == f || stop(x);
+      if (fixed && fixed(x) && t_.DebateFlight(x, r_) != f) return stop(x);
+      g = f;
+      out.push_back({x, f});
+      next.push_back(x);
+      return true;
+    };
+    bool kept = give(u, flight);
+    while (kept && !next.empty()) {
+      const int x = next.front();
+      next.pop_front();
+      const int other = 3 - given[static_cast<std::size_t>(x)];
+      kept = eachLinked(x, rooms, [&](int y) {
+        // Two debates that share a judge or a room are apart only in two flights of flighted divisions.
+        if (!IsFlighted(t_, t_.TeamDivision[x])) return stop(x);
+        if (!IsFlighted(t_, t_.TeamDivision[y])) return stop(y);
+        return give(y, other);
+      });
+    }
+    if (kept) return out;
+    if (inTheWay) *inTheWay = blocked;
+    return {};
+  }
+
+ private:
+  const Tournament& t_;
+  int r_;
+  std::vector<std::vector<int>> judges_;
+  std::vector<std::vector<int>> rooms_;
+};
+}  // namespace
+
+std::vector<std::pair<int, int>> ChainFlights(const Tournament& t, int r, int u, int flight,
+                                              const std::function<bool(int)>& fixed, int* inTheWay) {
+  if (!IsEntity(u) || !IsRound(r) || (flight != 1 && flight != 2)) return {};
+  return FlightLinks(t, r).chain(FirstListed(t, r, u), flight, fixed, true, inTheWay);
+}
+
+FlightDraw DrawChainFlights(const Tournament& t, int r, int u, int flight, const std::function<bool(int)>& fixed) {
+  FlightDraw draw;
+  if (!IsEntity(u) || !IsRound(r) || (flight != 1 && flight != 2)) return draw;
+  u = FirstListed(t, r, u);
+  const FlightLinks links(t, r);
+  for (int f : {flight, 3 - flight}) {
+    draw.flights = links.chain(u, f, fixed, true, nullptr);
+    if (!draw.flights.empty()) return draw;
+  }
+  // No turns keep the rooms apart as well: the judges' turns, each part of
+  // the chain that judges alone link taken whole, and a room given up where
+  // it holds two debates of one flight.
+  std::vector<int> given(kEnt, 0);
+  std::vector<bool> roomless(kEnt, false);
+  std::deque<int> next;
+  auto judgesAlone = [&](int x, int f) {
+    std::vector<std::pair<int, int>> part = links.chain(x, f, fixed, false, nullptr);
+    for (const auto& [y, g] : part) {
+      given[static_cast<std::size_t>(y)] = g;
+      draw.flights.push_back({y, g});
+      next.push_back(y);
+    }
+    return !part.empty();
   };
-  if (!give(u, flight)) return {};
+  auto mayLeave = [&](int x) { return !fixed || !fixed(x); };
+  auto prioritised = [&](int x) {
+    const int o = t.Opponent(x, r);
+    return t.RoomPriority[x] == 1 || (IsEntity(o) && t.RoomPriority[o] == 1);
+  };
+  // Of the two debates of one room in one flight, the one that gives its room up.
+  auto giveUp = [&](int reached, int from) {
+    int leaves = 0;
+    for (int x : {reached, from})
+      if (mayLeave(x) && (leaves == 0 || (prioritised(leaves) && !prioritised(x)))) leaves = x;
+    if (leaves == 0) return;
+    roomless[static_cast<std::size_t>(leaves)] = true;
+    draw.roomsGivenUp.push_back(leaves);
+  };
+  if (!judgesAlone(u, flight) && !judgesAlone(u, 3 - flight)) return {};
   while (!next.empty()) {
     const int x = next.front();
     next.pop_front();
-    const int other = 3 - given[static_cast<std::size_t>(x)];
-    for (int s = 1; s <= kMaxSlot; ++s) {
-      const int j = t.BallotJudge(x, r, s);
-      if (!IsEntity(j)) continue;
-      for (int y : held[static_cast<std::size_t>(j)]) {
-        if (y == x) continue;
-        // Two debates that share a judge are apart only in two flights of flighted divisions.
-        if (!IsFlighted(t, t.TeamDivision[x]) || !IsFlighted(t, t.TeamDivision[y]) || !give(y, other)) return {};
+    links.eachRoomMate(x, [&](int y) {
+      if (roomless[static_cast<std::size_t>(x)]) return false;
+      if (roomless[static_cast<std::size_t>(y)]) return true;
+      const int fx = given[static_cast<std::size_t>(x)], fy = given[static_cast<std::size_t>(y)];
+      if (fy != 0) {
+        if (fy == fx) giveUp(y, x);
+        return true;
       }
-    }
+      if (!IsFlighted(t, t.TeamDivision[y])) {
+        giveUp(y, x);
+        return true;
+      }
+      if (judgesAlone(y, 3 - fx)) return true;
+      // The judges of y keep it in the flight of x, or no turns keep them
+      // apart and it stays as it is.
+      if (!links.chain(y, fx, fixed, false, nullptr).empty() || t.DebateFlight(y, r) != 3 - fx) giveUp(y, x);
+      return true;
+    });
   }
-  return out;
+  return draw;
+}
+
+void ApplyFlightDraw(Tournament& t, int r, const FlightDraw& draw, std::vector<RoomGivenUp>* given) {
+  for (const auto& [x, f] : draw.flights) SetDebateFlight(t, r, x, f);
+  for (int x : draw.roomsGivenUp) {
+    const int room = t.DebateRoom(x, r);
+    t.DebateRoom(x, r) = 0;
+    if (const int o = t.Opponent(x, r); IsEntity(o) && t.Opponent(o, r) == x) t.DebateRoom(o, r) = 0;
+    if (given) given->push_back({r, x, room});
+  }
 }
 
 std::vector<int> ClashingSeats(const Tournament& t, int r, int judge, const std::vector<int>& onto) {

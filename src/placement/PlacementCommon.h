@@ -42,6 +42,8 @@ struct JudgeOptions {
   std::array<std::string, 8> order{};  // the bracket-order boxes, zero to seven losses
 };
 
+struct RoomGivenUp;
+
 // One placement run: a division, a round, the options, and in the district
 // format the hearing counts of the rounds before (null elsewhere).
 struct JudgeRun {
@@ -50,6 +52,8 @@ struct JudgeRun {
   int r;
   JudgeOptions opt;
   const std::vector<Int>* hearing = nullptr;  // [team + judge*401]
+  // The kept rooms the run's draws of flights give up, noted here (when not null).
+  std::vector<RoomGivenUp>* roomsGivenUp = nullptr;
 };
 
 // Whether a judge may hear a team, and whether it may hear a debate, as the
@@ -81,10 +85,15 @@ class JudgeFit {
 };
 
 // Flights. A debate of round r is named by its first-listed team and keeps
-// its flight there (DebateFlight: 1 A, 2 B).
+// its flight there (DebateFlight: 1 A, 2 B). In a flighted division a judge
+// and a room each hold one debate a flight: two debates that share either
+// lie in flights A and B.
 // Whether debates u and v share a judge, in any of their slots 1-3 (a seat
 // beyond the number of judges a debate has is a seat all the same).
 bool ShareJudge(const Tournament& t, int r, int u, int v);
+// Whether debates u and v (first-listed teams) of round r share a room: two
+// debates held (each with an opponent) with one room number above 0.
+bool ShareRoom(const Tournament& t, int r, int u, int v);
 // The flight mate of debate u: the first other first-listed team of the
 // round, in number order and in any division, that shares a judge with it
 // and is not in `skip` (indexed by team; may be null); 0 when none.
@@ -109,14 +118,41 @@ std::vector<std::vector<int>> DebatesOfJudges(const Tournament& t, int r);
 bool FreeInFlight(const Tournament& t, int r, const std::vector<int>& held, int to, int from);
 
 // The flights that put debate u of round r into `flight` (1 A, 2 B) and keep
-// every judge apart in flight: each debate that shares a judge with one
-// already given a flight takes the other flight, along the whole chain of
-// judges the debates share. A debate for which `fixed` holds keeps the
-// flight it has, which must be the one the chain gives it. Each debate with
-// its flight, u first; empty when no such flights exist (a judge on three
-// debates, a debate of an unflighted division, a fixed debate in the way).
+// every judge and every room apart in flight: each debate that shares a
+// judge or a room with one already given a flight takes the other flight,
+// along the whole chain of judges and rooms the debates share. A debate for
+// which `fixed` holds keeps the flight it has, which must be the one the
+// chain gives it. Each debate with its flight, u first; empty when no such
+// flights exist (a judge or room of three debates, a debate of an
+// unflighted division, a fixed debate in the way), and then `inTheWay`
+// (when given) names the debate the chain could not give a flight.
 std::vector<std::pair<int, int>> ChainFlights(const Tournament& t, int r, int u, int flight,
-                                              const std::function<bool(int)>& fixed);
+                                              const std::function<bool(int)>& fixed, int* inTheWay = nullptr);
+
+// The flights a placement run draws for the chain of debate u: those of
+// ChainFlights, `flight` for u or else the other. Where neither keeps the
+// rooms apart too but flights keep every judge apart, the judges' flights
+// are drawn and each debate kept in a room whose other debate the chain
+// puts in its flight gives its room up: the debate reached there, or else
+// the one it was reached from, whichever `fixed` does not hold. Empty
+// flights when not even the judges can be kept apart: the chain is left as
+// it is.
+struct FlightDraw {
+  std::vector<std::pair<int, int>> flights;  // (first-listed team, flight)
+  std::vector<int> roomsGivenUp;             // first-listed teams
+};
+FlightDraw DrawChainFlights(const Tournament& t, int r, int u, int flight, const std::function<bool(int)>& fixed);
+// A room a placement gave up: the debate (first-listed team) of round r and
+// the room it held.
+struct RoomGivenUp {
+  int round = 0;
+  int team = 0;
+  int room = 0;
+};
+// Writes the draw: its flights on both teams of each debate, and room 0 on
+// both teams of each debate that gives its room up, noted in `given` (when
+// not null).
+void ApplyFlightDraw(Tournament& t, int r, const FlightDraw& draw, std::vector<RoomGivenUp>* given);
 
 // The debates of round r (first-listed teams) that `judge` sits on, in any
 // slot, and that clash with a debate of `onto` (named by either team) he is

@@ -60,8 +60,10 @@ void EraseDivisionJudges(Tournament& t, int d, int r);  // judges, ballots, poin
 void EraseDivisionRoomsAndSave(Tournament& t, int d, int r);
 // "Assign Rooms": the judge rows of WorkTable survive the room lists.
 void AssignDisplayRooms(Tournament& t, int d, int r);
-// The flight letter's click: swaps with the other debate in the same room.
-// Returns the other debate's first-side team (0 for none).
+// The flight letter's click: swaps with the other debate in the same room,
+// with the chain of judges and rooms of both (ExchangeFlights). Returns the
+// other debate's first-side team (0 for none, or when the swap is refused:
+// its text in `refused`).
 int SwapFlightsByRoom(Tournament& t, int a, int r, const std::string& caption, std::string* refused = nullptr);
 
 // One row of the preference display.

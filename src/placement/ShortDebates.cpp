@@ -19,6 +19,13 @@ std::string ShortDebatesReport(int seats, const std::vector<ShortDebate>& debate
   return text;
 }
 
+namespace {
+// "Round 2 (AFF v NEG)".
+std::string RoundDebateName(const Tournament& t, int r, int a, int n) {
+  return "Round " + std::to_string(r) + " (" + Trim(t.TeamCode[a]) + " v " + Trim(t.TeamCode[n]) + ")";
+}
+}  // namespace
+
 std::string ShortRoundsReport(const Tournament& t, int d, const std::vector<int>& rounds, int seats,
                               const std::function<bool(int aff, int r)>& served) {
   const int slots = std::clamp(seats, 0, kMaxSlot);
@@ -33,12 +40,24 @@ std::string ShortRoundsReport(const Tournament& t, int d, const std::vector<int>
       if (served && !served(a, r)) continue;
       int judges = 0;
       for (int s = 1; s <= slots; ++s) judges += IsEntity(t.BallotJudge(a, r, s));
-      if (judges < slots)
-        debates.push_back(
-            {"Round " + std::to_string(r) + " (" + Trim(t.TeamCode[a]) + " v " + Trim(t.TeamCode[n]) + ")", judges});
+      if (judges < slots) debates.push_back({RoundDebateName(t, r, a, n), judges});
     }
   }
   return ShortDebatesReport(slots, debates);
+}
+
+std::string RoomsGivenUpReport(const Tournament& t, const std::vector<RoomGivenUp>& rooms) {
+  std::string text;
+  for (const RoomGivenUp& g : rooms) {
+    if (!IsRound(g.round) || !IsEntity(g.team)) continue;
+    const int n = t.Opponent(g.team, g.round);
+    const std::string room = IsEntity(g.room) ? Trim(t.RoomName[g.room]) : std::string();
+    text += "\n" + RoundDebateName(t, g.round, g.team, IsEntity(n) ? n : 0) + ": " + room;
+  }
+  if (text.empty()) return "";
+  return "Automatic placement took these debates out of the rooms they held, where no flights keep every judge and "
+         "every room to one debate a flight; please give them other rooms:" +
+         text;
 }
 
 }  // namespace kalv::placement

@@ -1,13 +1,15 @@
 #pragma once
 // What an automatic placement of judges left undone. Every automatic
 // placement that leaves seats empty names the debates it left short, with
-// the judges each one has, in this one message.
+// the judges each one has, in this one message; one that gave up kept rooms
+// names the debates that lost them.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "data/Tournament.h"
+#include "placement/PlacementCommon.h"
 
 namespace kalv::placement {
 
@@ -30,5 +32,10 @@ std::string ShortDebatesReport(int seats, const std::vector<ShortDebate>& debate
 // ShortDebatesReport for them.
 std::string ShortRoundsReport(const Tournament& t, int d, const std::vector<int>& rounds, int seats,
                               const std::function<bool(int aff, int r)>& served = {});
+
+// The debates whose kept rooms a placement gave up (RoomGivenUp), named as
+// ShortRoundsReport names them, each with the room it held, as one message;
+// empty when none.
+std::string RoomsGivenUpReport(const Tournament& t, const std::vector<RoomGivenUp>& rooms);
 
 }  // namespace kalv::placement

@@ -4,6 +4,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "placement/FlightSwap.h"
+#include "placement/PrefDisplay.h"
 
 namespace kalv::displays {
 namespace {
@@ -100,13 +101,110 @@ TEST_F(FlightSwapTest, ADebateWhoseBallotIsEnteredKeepsItsFlightAndItsJudges) {
     EXPECT_EQ(t.DebateFlight(3, 2), 2) << c.what;
     for (int team = 1; team <= 6; ++team) EXPECT_EQ(record(team), std::string(550, 'x')) << c.what << team;
   }
-  // With nothing entered the third debate's case swaps the two, as before.
+  // With nothing entered no turns keep judge 9 to one debate a flight
+  // either: the swap is refused, naming the third debate.
   SetUp();
   judgeDebate(2, 5, 9);
   t.DebateFlight(5, 2) = 2;
-  EXPECT_EQ(SwapFlights(t, 1, 2, "A"), 3);
-  EXPECT_EQ(t.DebateFlight(1, 2), 2);
-  EXPECT_EQ(t.DebateFlight(3, 2), 1);
+  std::string refused;
+  EXPECT_EQ(SwapFlights(t, 1, 2, "A", &refused), 0);
+  EXPECT_EQ(refused,
+            "Team 5 vs. Team 6 shares a judge or a room with a debate of each flight: no flights keep every judge and "
+            "every room to one debate a flight.  The flights have not been changed.");
+  EXPECT_EQ(t.DebateFlight(1, 2), 1);
+  EXPECT_EQ(t.DebateFlight(3, 2), 2);
+}
+
+// Rooms 1 and 2 hold one debate a flight: 1-2 (A, judge 1) beside 3-4 (B,
+// judge 2), and 5-6 (B, judge 1) beside 7-8 (A, judge 3). A click on the
+// flight letter of 1-2, on the display of the random and rating systems
+// (which takes the other debate of its judge) or on the six-category
+// display (which takes the other debate of its room), turns the whole
+// chain: 1-2 and 7-8 to B, 3-4 and 5-6 to A, each saved.
+TEST_F(FlightSwapTest, ASwapTurnsTheRoomMatesOfTheDebatesItTurns) {
+  using Swap = int (*)(Tournament&, int, int, const std::string&, std::string*);
+  struct Case {
+    const char* what;
+    Swap swap;
+    int mate;  // the other debate the swap takes
+  };
+  for (const auto& [what, swap, mate] : {Case{"by judge", SwapFlights, 5}, Case{"by room", SwapFlightsByRoom, 3}}) {
+    SetUp();
+    pairRound(2, 4);
+    for (int j = 1; j <= 3; ++j) judge(j);
+    for (int team = 1; team <= 8; ++team) {
+      openData(t, kPResultFile).write(team, std::string(550, 'x'));
+      t.BallotJudge(team, 2, 1) = 0;
+    }
+    const int world[4][4] = {{1, 1, 1, 1}, {3, 1, 2, 2}, {5, 2, 2, 1}, {7, 2, 1, 3}};  // aff, room, flight, judge
+    for (const auto& [a, room, flight, j] : world) {
+      t.DebateRoom(a, 2) = t.DebateRoom(a + 1, 2) = static_cast<Int>(room);
+      t.DebateFlight(a, 2) = t.DebateFlight(a + 1, 2) = static_cast<Int>(flight);
+      judgeDebate(2, a, j);
+    }
+    std::string refused;
+    EXPECT_EQ(swap(t, 1, 2, "A", &refused), mate) << what;
+    EXPECT_EQ(refused, "") << what;
+    for (const auto& [a, room, flight, j] : world)
+      for (int team : {a, a + 1}) {
+        EXPECT_EQ(t.DebateFlight(team, 2), 3 - flight) << what << ", team " << team;
+        EXPECT_EQ(record(team).substr(513, 9), "0" + std::to_string(3 - flight) + "0000000")
+            << what << ", team " << team;
+      }
+  }
+}
+
+// Where no turns keep every judge and every room to one debate a flight, a
+// swap changes nothing and names the debate in the way: room 1 holds 7-8
+// (no flight yet) beside 1-2 and 3-4; or (panels of two) judge 2 of 3-4,
+// 1-2's room-mate, also hears 5-6, the other debate of judge 1 of 1-2.
+TEST_F(FlightSwapTest, ASwapThatNoTurnsKeepApartIsRefusedNamingTheDebateInTheWay) {
+  using Swap = int (*)(Tournament&, int, int, const std::string&, std::string*);
+  struct Case {
+    const char* what;
+    Swap swap;
+    bool threeInARoom;
+    std::string said;
+  };
+  const std::string both =
+      " shares a judge or a room with a debate of each flight: no flights keep every judge and "
+      "every room to one debate a flight.  The flights have not been changed.";
+  const Case cases[] = {
+      {"a room of three, by judge", SwapFlights, true, "Team 7 vs. Team 8" + both},
+      {"a room of three, by room", SwapFlightsByRoom, true, "Team 7 vs. Team 8" + both},
+      {"a judge of the room-mate, by judge", SwapFlights, false, "Team 3 vs. Team 4" + both},
+      {"a judge of the room-mate, by room", SwapFlightsByRoom, false, "Team 3 vs. Team 4" + both},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    setFormat('1', 2);
+    pairRound(2, 4);
+    judge(1);
+    judge(2);
+    for (int team = 1; team <= 8; ++team) {
+      openData(t, kPResultFile).write(team, std::string(550, 'x'));
+      t.BallotJudge(team, 2, 1) = 0;
+      t.DebateRoom(team, 2) = static_cast<Int>(team <= 4 || (c.threeInARoom && team >= 7) ? 1 : 2);
+      t.DebateFlight(team, 2) = static_cast<Int>(team <= 2 ? 1 : team <= 6 ? 2 : c.threeInARoom ? 0 : 1);
+    }
+    judgeDebate(2, 1, 1);
+    judgeDebate(2, 5, 1);
+    if (!c.threeInARoom) {
+      judgeDebate(2, 3, 2);
+      judgeDebate(2, 5, 2, 2);
+    }
+    std::string refused;
+    EXPECT_EQ(c.swap(t, 1, 2, "A", &refused), 0) << c.what;
+    EXPECT_EQ(refused, c.said) << c.what;
+    for (int team = 1; team <= 8; ++team) {
+      EXPECT_EQ(t.DebateFlight(team, 2), team <= 2        ? 1
+                                         : team <= 6      ? 2
+                                         : c.threeInARoom ? 0
+                                                          : 1)
+          << c.what << ", team " << team;
+      EXPECT_EQ(record(team), std::string(550, 'x')) << c.what << ", team " << team;
+    }
+  }
 }
 
 TEST_F(FlightSwapTest, NothingChangesWithoutAJudgeOrALetter) {
@@ -120,19 +218,36 @@ TEST_F(FlightSwapTest, NothingChangesWithoutAJudgeOrALetter) {
   EXPECT_EQ(record(5), std::string(550, 'x'));
 }
 
-TEST_F(FlightSwapTest, TheLowerNumberedOtherDebateIsSwappedInAnyDivision) {
+// The other debate of the judge may be another flighted division's. A
+// judge on a third debate, or beside a debate of a division that is not
+// flighted, leaves no turns that keep him to one debate a flight: the swap
+// is refused, naming that debate.
+TEST_F(FlightSwapTest, TheOtherDebateIsSwappedInAnyDivision) {
   team(7, 0, 2);
   team(8, 0, 2);
   debate(2, 7, 8);
-  judgeDebate(2, 7, 9);  // a third debate of the judge, another division
+  t.DivisionSettings(2, 6) = 1;
+  judgeDebate(2, 7, 9);  // another division
   t.BallotJudge(3, 2, 1) = 0;
   t.BallotJudge(4, 2, 1) = 0;
   EXPECT_EQ(SwapFlights(t, 1, 2, "A"), 7);
   EXPECT_EQ(t.DebateFlight(7, 2), 1);
   EXPECT_EQ(record(7).substr(513, 9), "010000000");
   judgeDebate(2, 3, 9);
-  EXPECT_EQ(SwapFlights(t, 1, 2, "B"), 3);
+  std::string refused;
+  EXPECT_EQ(SwapFlights(t, 1, 2, "B", &refused), 0);
+  EXPECT_EQ(refused,
+            "Team 7 vs. Team 8 shares a judge or a room with a debate of each flight: no flights keep every judge and "
+            "every room to one debate a flight.  The flights have not been changed.");
+  EXPECT_EQ(t.DebateFlight(1, 2), 2);
   EXPECT_EQ(t.DebateFlight(7, 2), 1);
+  t.BallotJudge(3, 2, 1) = t.BallotJudge(4, 2, 1) = 0;
+  t.DivisionSettings(2, 6) = 0;
+  EXPECT_EQ(SwapFlights(t, 1, 2, "B", &refused), 0);
+  EXPECT_EQ(refused,
+            "Team 7 vs. Team 8, of a division that is not flighted, shares a judge or a room with a debate of a "
+            "flighted one: no flights keep them apart.  The flights have not been changed.");
+  EXPECT_EQ(t.DebateFlight(1, 2), 2);
   // Alone with its judge, only the debate's own flight changes.
   judgeDebate(2, 5, 8);
   judge(8);

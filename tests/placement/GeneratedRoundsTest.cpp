@@ -161,6 +161,52 @@ TEST_F(GeneratedRoundsTest, EverySystemHoldsTheInvariants) {
     }
 }
 
+// Judges placed again once the rooms are given, as a tournament does when
+// judges come late: the first placement of round 2 finds judges for about
+// half the debates, so the others get none; the room screen gives every
+// debate a room; the late judges come, and "Schedule Judges/Rooms
+// Automatically" runs again with "Leave any existing assignments". Before
+// the room screen runs again, the draws of its flights have kept every
+// room, and every judge, to one debate a flight (triple flight: to three
+// debates).
+TEST_F(GeneratedRoundsTest, JudgesPlacedAgainAfterTheRoomsKeepEveryRoomOneDebateAFlight) {
+  for (char system : {'0', '1', '2'})
+    for (bool triple : {false, true})
+      for (int debates : {10, 17, 25, 40})
+        for (std::uint32_t seed : {1u, 2u, 3u}) {
+          if (triple && system != '0') continue;
+          const Shape s{system, true, triple, seed == 3u ? 2 : 1, 1, debates};
+          generate(s, seed);
+          placeRounds(s);
+          // Round 2 again, from no judges, with judges for about half the
+          // debates there: the others come late.
+          for (int team = 1; team <= t.MaxTeam; ++team)
+            for (int slot = 1; slot <= kMaxSlot; ++slot) t.BallotJudge(team, kRound, slot) = 0;
+          std::vector<int> late;
+          for (int j = 1; j <= t.MaxJudge; ++j)
+            if (t.PrelimAvailability(j, kRound) == 1) late.push_back(j);
+          std::shuffle(late.begin(), late.end(), gen);
+          late.erase(late.begin(), late.begin() + std::min<std::ptrdiff_t>(debates * s.panel / (triple ? 6 : 4) + 1,
+                                                                           static_cast<std::ptrdiff_t>(late.size())));
+          for (int j : late) t.PrelimAvailability(j, kRound) = 0;
+          place(s, 1, kRound);
+          t.CurrentDivision = 1;
+          t.CurrentRound = kRound;
+          // Every debate a room: the bracket-order rule gives one to a debate
+          // without a judge in every system.
+          const bool bracket = system == '2' || seed % 2 == 0;
+          placement::RunRoomAssignment(
+              t, bracket ? placement::RoomRule::BracketOrder : placement::RoomRule::MinimizeMoves, true, 0);
+          PlacementRules before = rules(s, 0);
+          auto problems = CheckPlacedRound(t, before);
+          ASSERT_TRUE(problems.empty()) << ShapeText(s, seed) << " after the rooms" << PlacementProblemText(problems);
+          for (int j : late) t.PrelimAvailability(j, kRound) = 1;
+          place(s, 1, kRound);
+          problems = CheckPlacedRound(t, rules(s, 0));
+          EXPECT_TRUE(problems.empty()) << ShapeText(s, seed) << " placed again" << PlacementProblemText(problems);
+        }
+}
+
 // The display's swap optimiser after each system on mutual-preference
 // divisions: every exchange keeps flights, strikes, schools and geography.
 TEST_F(GeneratedRoundsTest, TheOptimiserAfterEverySystemHoldsTheInvariants) {

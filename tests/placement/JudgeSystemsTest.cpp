@@ -536,6 +536,106 @@ TEST_F(JudgeSystemsTest, MutualFlightedDebateWithoutASecondKeepsItsRoomOneDebate
     }
 }
 
+// "Leave any existing assignments" after the room screen gave every debate
+// a room: room 110 holds 15-16 in flight A, without a judge, and 21-22 in
+// flight B under judge 8, who also hears 27-28 in flight A in room 101,
+// beside 25-26 in flight B, again without a judge. Judge 7 comes late and
+// hears 15-16 and 25-26: whichever of them the draw puts in flight A, the
+// chain of judges and rooms turns with it, and each room keeps one debate a
+// flight. (Random, seed 1, drew 25-26 A and 15-16 B beside 21-22 in B: the
+// schedule sent 15-16 and 21-22 to room 110 at one time.)
+TEST_F(JudgeSystemsTest, JudgesPlacedAgainKeepEveryKeptRoomOneDebateAFlight) {
+  for (JudgeSystem system : {JudgeSystem::RandomFlighted, JudgeSystem::RatingFlighted, JudgeSystem::MutualPrefFlighted})
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+      SetUp();
+      t.rng.seed(seed);
+      setSystem(system == JudgeSystem::RandomFlighted ? '0' : system == JudgeSystem::RatingFlighted ? '1' : '2', true);
+      room(101, "Room 101");
+      room(110, "Room 110");
+      struct Kept {
+        int aff, room, flight, judge;
+      };
+      for (const Kept& k : {Kept{15, 110, 1, 0}, Kept{21, 110, 2, 8}, Kept{25, 101, 2, 0}, Kept{27, 101, 1, 8}}) {
+        team(k.aff);
+        team(k.aff + 1);
+        debate(2, k.aff, k.aff + 1);
+        t.DebateRoom(k.aff, 2) = t.DebateRoom(k.aff + 1, 2) = static_cast<Int>(k.room);
+        t.DebateFlight(k.aff, 2) = t.DebateFlight(k.aff + 1, 2) = static_cast<Int>(k.flight);
+        if (k.judge) judgeDebate(2, k.aff, k.judge);
+      }
+      judge(7);
+      judge(8);
+      place(2, system);
+      const std::string what = std::to_string(static_cast<int>(system)) + ", seed " + std::to_string(seed);
+      ASSERT_EQ(judgeOf(15, 2), 7) << what;
+      ASSERT_EQ(judgeOf(25, 2), 7) << what;
+      EXPECT_TRUE(FlightsApart(t, 2, 15, 21)) << what << ": room 110";
+      EXPECT_TRUE(FlightsApart(t, 2, 25, 27)) << what << ": room 101";
+      test::PlacementRules rules;
+      rules.round = 2;
+      const auto problems = test::CheckPlacedRound(t, rules);
+      EXPECT_TRUE(problems.empty()) << what << test::PlacementProblemText(problems);
+      for (int room : {101, 110}) EXPECT_EQ(t.DebateRoom(room == 110 ? 16 : 26, 2), room) << what;
+    }
+}
+
+// The draw of a chain's flights, panels of two. 1-2 [judges 1, 2] is in
+// room 1; 3-4 [1] and 5-6 [2] share room 2: judge 1 puts 3-4 apart from
+// 1-2, judge 2 puts 5-6 apart from it, so room 2 holds two debates of one
+// flight whatever the turns, and one of them gives its room up: the one the
+// chain reaches there, 5-6, unless its team has room priority (then 3-4).
+// Without the room the turns keep everything and nothing is given up; with
+// judge 1 on a third debate no turns keep even the judges apart, and the
+// draw leaves the chain as it is.
+TEST_F(JudgeSystemsTest, ADrawGivesUpARoomOnlyWhereNoTurnsKeepIt) {
+  struct Case {
+    const char* what;
+    bool sharedRoom, priority, thirdDebate;
+    std::vector<std::pair<int, int>> flights;
+    std::vector<int> given;
+  };
+  const Case cases[] = {
+      {"no shared room", false, false, false, {{1, 1}, {3, 2}, {5, 2}}, {}},
+      {"room 2 shared", true, false, false, {{1, 1}, {3, 2}, {5, 2}}, {5}},
+      {"room 2 shared, 5-6 with room priority", true, true, false, {{1, 1}, {3, 2}, {5, 2}}, {3}},
+      {"judge 1 on a third debate", true, false, true, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    setFormat('1', 2);
+    setSystem('0', true);
+    pairRound(2, 4);
+    judge(1);
+    judge(2);
+    judgeDebate(2, 1, 1);
+    judgeDebate(2, 1, 2, 2);
+    judgeDebate(2, 3, 1);
+    judgeDebate(2, 5, 2);
+    if (c.thirdDebate) judgeDebate(2, 7, 1);
+    for (int team = 1; team <= 6; ++team)
+      t.DebateRoom(team, 2) = static_cast<Int>(team <= 2 ? 1 : c.sharedRoom ? 2 : team <= 4 ? 3 : 4);
+    t.RoomPriority[6] = c.priority ? 1 : 0;
+    const FlightDraw draw = DrawChainFlights(t, 2, 1, 1, {});
+    std::vector<std::pair<int, int>> flights = draw.flights;
+    std::sort(flights.begin(), flights.end());
+    EXPECT_EQ(flights, c.flights) << c.what;
+    EXPECT_EQ(draw.roomsGivenUp, c.given) << c.what;
+    std::vector<RoomGivenUp> given;
+    ApplyFlightDraw(t, 2, draw, &given);
+    for (int x : c.given) {
+      EXPECT_EQ(t.DebateRoom(x, 2), 0) << c.what;
+      EXPECT_EQ(t.DebateRoom(x + 1, 2), 0) << c.what;
+      ASSERT_EQ(given.size(), 1u) << c.what;
+      EXPECT_EQ(given[0].team, x) << c.what;
+      EXPECT_EQ(given[0].room, 2) << c.what;
+    }
+    test::PlacementRules rules;
+    rules.round = 2;
+    rules.fit = false;
+    if (!c.thirdDebate) EXPECT_EQ(test::PlacementProblemText(test::CheckPlacedRound(t, rules)), "") << c.what;
+  }
+}
+
 TEST_F(JudgeSystemsTest, MutualFlightedJudgeRatedAPlusHearsNoDebateAlone) {
   setSystem('2', true);
   pairRound(1, 1);

@@ -98,6 +98,42 @@ TEST_F(PlacementScreens, ShortDebatesAreNamedBeforeTheRoundIsCalledPaired) {
   EXPECT_EQ(dialogs.messages[1].text, kRoundPairedNotice);
 }
 
+// A flighted round placed again with its rooms kept: 3-4 (R1) and 7-8 (R2)
+// are heard in flight B and their ballots entered, and the one judge placed
+// hears 1-2 (R1) and 5-6 (R2). No flights keep both rooms to one debate a
+// flight: the debate put in flight B loses its room, the message names it
+// with the short debates' message, and the room screen gives it another.
+TEST_F(PlacementScreens, ARoomGivenUpIsNamedBeforeTheRoundGoesToItsRooms) {
+  dialogs.messagesAllowed = 2;
+  setSystem('0', true);
+  pairRound(2, 4);
+  for (int team = 1; team <= 8; ++team) {
+    t.BallotJudge(team, 2, 1) = static_cast<Int>(team == 3 || team == 4 ? 4 : team >= 7 ? 3 : 0);
+    t.DebateRoom(team, 2) = static_cast<Int>(team <= 4 ? 1 : 2);
+    t.DebateFlight(team, 2) = static_cast<Int>(team == 3 || team == 4 || team >= 7 ? 2 : 0);
+    t.BallotDecision(team, 2, 1) = static_cast<Int>(team == 3 || team == 7 ? 1 : team == 4 || team == 8 ? 2 : 0);
+  }
+  t.PrelimAvailability(2, 2) = 0;
+  auto* judges = open<frm5AutoJudge>("frm5AutoJudge");
+  ASSERT_NE(judges, nullptr);
+  judges->proceed();
+  ASSERT_EQ(judgeOf(1, 2), 1);
+  ASSERT_EQ(judgeOf(5, 2), 1);
+  const int lost = t.DebateRoom(1, 2) == 0 ? 1 : 5;
+  EXPECT_EQ(t.DebateRoom(lost == 1 ? 5 : 1, 2), lost == 1 ? 2 : 1);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Automatic placement took these debates out of the rooms they held, where no flights keep every judge "
+            "and every room to one debate a flight; please give them other rooms:\nRound 2 (T" +
+                std::to_string(lost) + " v T" + std::to_string(lost + 1) + "): R" + (lost == 1 ? "1" : "2"));
+  auto* rooms = static_cast<frm5RoomAssignment*>(screens->find("frm5RoomAssignment"));
+  ASSERT_NE(rooms, nullptr);
+  rooms->proceed();
+  EXPECT_EQ(t.DebateRoom(lost, 2), 3);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[1].text, kRoundPairedNotice);
+}
+
 TEST_F(PlacementScreens, AfterPairingTheEraseChoiceIsLocked) {
   dialogs.messagesAllowed = 1;
   t.PlacementMode = 55;

@@ -18,6 +18,7 @@
 #include "data/Settings.h"
 #include "data/Win1252.h"
 #include "placement/JudgeDispatch.h"
+#include "placement/ShortDebates.h"
 
 namespace kalv {
 
@@ -196,19 +197,23 @@ bool frm5AutoJudge::roundHeldByQuads() {
 void frm5AutoJudge::proceed() {
   if (roundHeldByQuads()) return;
   bool placed = false;
-  guarded([this, &placed] {
+  std::vector<placement::RoomGivenUp> roomsGivenUp;
+  guarded([this, &placed, &roomsGivenUp] {
     const placement::JudgeOptions o = options();
     // Room assignment erases rooms only when this screen's choice says so.
     t().SelectedIndex = o.erase ? 1 : 0;
-    placed = placement::RunJudgeScheduling(t(), o, t().PlacementMode);
+    placed = placement::RunJudgeScheduling(t(), o, t().PlacementMode, &roomsGivenUp);
   });
   if (!placed) {
     returnToMenu();
     return;
   }
-  // Seats the run left empty are named before the round goes on to its rooms.
-  const std::string shortDebates = placement::ShortDebatesOfScheduling(t(), t().PlacementMode);
-  if (!shortDebates.empty()) dialogs().message(shortDebates, Icon::Exclamation);
+  // Seats the run left empty, and kept rooms it gave up, are named before
+  // the round goes on to its rooms.
+  std::string report = placement::ShortDebatesOfScheduling(t(), t().PlacementMode);
+  const std::string rooms = placement::RoomsGivenUpReport(t(), roomsGivenUp);
+  if (!rooms.empty()) report += (report.empty() ? "" : "\n\n") + rooms;
+  if (!report.empty()) dialogs().message(report, Icon::Exclamation);
   if (t().PlacementMode == kPlacementAfterRatingCells) {
     t().PlacementMode = kPlacementFromMenu;
     returnToMenu();
