@@ -10,13 +10,10 @@
 
 namespace kalv::placement {
 
-namespace {
-// A debate of round r by its first-listed team, whichever team names it.
 int FirstListed(const Tournament& t, int r, int team) {
   const int o = t.Opponent(team, r);
   return t.DebateSide(team, r) != 1 && IsEntity(o) && t.DebateSide(o, r) == 1 ? o : team;
 }
-}  // namespace
 
 int LastRoundOfDivision(const Tournament& t, int d) {
   for (int r = 1; r <= LastOwnRound(t); ++r)

@@ -89,6 +89,8 @@ bool ShareJudge(const Tournament& t, int r, int u, int v);
 // round, in number order and in any division, that shares a judge with it
 // and is not in `skip` (indexed by team; may be null); 0 when none.
 int FlightMate(const Tournament& t, int r, int u, const std::vector<bool>* skip = nullptr);
+// The debate of round r by its first-listed team, whichever team names it.
+int FirstListed(const Tournament& t, int r, int team);
 // Sets the flight of the debate of `team` in round r on both of its teams
 // (the opponent where it names the team back): the two sides of a debate
 // never hold two flights. Returns the opponent set too, 0 when none.

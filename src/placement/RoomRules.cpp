@@ -149,23 +149,18 @@ class RoomRun {
     for (int c : flightCandidates(anchor))
       if (judge(c) == 0 && join(anchor, c, room, false)) return;
   }
-  // The debate of a team by its first-listed team.
-  int firstOf(int team) const {
-    const int o = opp(team);
-    return t.DebateSide(team, r) != 1 && o && t.DebateSide(o, r) == 1 ? o : team;
-  }
   // Debate c joins the anchor's room when the room is free for it in its
   // flight (RoomHolder: one debate a flight). The judge's debates take the
   // flights left free where they carry none (FlightsToJoinRoom); a debate
   // without a judge takes the flight apartInFlight gives it, which is put
   // back when it cannot join.
   bool join(int anchor, int c, int room, bool judgeMate) {
-    const int x = firstOf(c);
+    const int x = FirstListed(t, r, c);
     bool joins = false;
     if (judgeMate) {
       joins = FlightsToJoinRoom(t, r, room, x);
     } else {
-      const FlightsKept kept(t, r, {firstOf(anchor), x});
+      const FlightsKept kept(t, r, {FirstListed(t, r, anchor), x});
       apartInFlight(anchor, x);
       joins = RoomHolder(t, r, room, x) == 0;
       if (!joins) kept.putBack(t);
@@ -204,8 +199,7 @@ class RoomRun {
 
 bool FlightsToJoinRoom(Tournament& t, int r, int room, int c) {
   if (!IsEntity(c) || !IsRound(r)) return false;
-  const int o = t.Opponent(c, r);
-  const int x = t.DebateSide(c, r) != 1 && IsEntity(o) && t.DebateSide(o, r) == 1 ? o : c;
+  const int x = FirstListed(t, r, c);
   std::vector<int> debates = DebatesInRoom(t, r, room, x);
   debates.push_back(x);
   const FlightsKept kept(t, r, debates);
