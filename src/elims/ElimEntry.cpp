@@ -4,6 +4,7 @@
 #include "data/Records.h"
 #include "data/Savers.h"
 #include "elims/ElimBracket.h"
+#include "elims/ElimPanelEngine.h"
 #include "placement/PlacementCommon.h"
 
 namespace kalv::elims {
@@ -94,7 +95,14 @@ ElimNumberTyping::Verdict ElimNumberTyping::decide(const Tournament& t, const st
     return v;
   };
   if (n < 0) return refuse("");
-  if (run.box == kElimRoomBox) return v;
+  if (run.box == kElimRoomBox) {
+    if (n > 0 && n != run.before && ElimRoomHolder(t, run.level, run.division, run.debate, n).debate != 0) {
+      v.step = Step::Asked;
+      v.message = ElimRoomHeldQuestion(t, run.level, run.division, run.debate, n);
+      v.before = run.before;
+    }
+    return v;
+  }
   if (ElimSeatOfJudge(t, run.level, run.division, run.debate, n, run.box) != 0)
     return refuse(placement::SeatedTwiceText(t, n, ElimDebateNames(t, run.level, run.division, run.debate), ""));
   v.left = ElimDebatesAtOnce(t, run.level, run.division, run.debate, n);
@@ -104,6 +112,18 @@ ElimNumberTyping::Verdict ElimNumberTyping::decide(const Tournament& t, const st
       return refuse(placement::EnteredDebateText(t, n, ElimDebateNames(t, run.level, run.division, other), ""));
     }
   if (!v.left.empty()) v.step = Step::Moved;
+  return v;
+}
+
+ElimNumberTyping::Verdict AnswerTypedElimNumber(ElimNumberTyping::Verdict v, bool yes) {
+  if (v.step != ElimNumberTyping::Step::Asked) return v;
+  v.message.clear();
+  if (yes) {
+    v.step = ElimNumberTyping::Step::Stored;
+  } else {
+    v.step = ElimNumberTyping::Step::Refused;
+    v.stored = v.before;
+  }
   return v;
 }
 

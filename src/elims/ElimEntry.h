@@ -43,7 +43,9 @@ constexpr int kElimRoomBox = kMaxElimSeat + 1;
 //  - a judge of another seat of this debate is refused (he casts one vote);
 //  - a judge of another debate held at once leaves it, unless its ballot is
 //    entered (ElimDebateEntered): that keeps him, and he is refused;
-//  - any other number is stored (a room is not checked).
+//  - a room another debate holds in its flight (ElimRoomHolder) is asked
+//    about: the question names the debates that hold it;
+//  - any other number is stored (a room is not checked further).
 // What comes to nothing leaves the place as it was before the typing. A key
 // that makes the number one outside 0-400 blanks the box, and the typing
 // waits all the same: the box left blank by it (no key typed since) comes to
@@ -57,6 +59,7 @@ class ElimNumberTyping {
     Stored,   // `stored` goes into the place
     Moved,    // `stored` goes into the seat and leaves the debates `left`
     Refused,  // `stored`, what the place held before the typing, stays; `message` says why (none outside 0-400)
+    Asked,    // `stored` goes into the place once the operator says Yes to `message`; else `before` stays
   };
   struct Verdict {
     Step step = Step::Nothing;
@@ -65,6 +68,7 @@ class ElimNumberTyping {
     int stored = 0;  // what the place is to hold
     std::vector<int> left;
     std::string message;
+    int before = 0;  // what the place held before the typing (Asked)
   };
 
   // A key released in box 1-kElimRoomBox of a debate, `text` the box's text,
@@ -86,6 +90,9 @@ class ElimNumberTyping {
   Typing typing_;
 };
 
+// The operator's answer to an Asked verdict: Yes stores the number, No
+// leaves the place what it held (Refused, without a message).
+ElimNumberTyping::Verdict AnswerTypedElimNumber(ElimNumberTyping::Verdict v, bool yes);
 // What a verdict stores, in memory: the place's number, and the judge taken
 // off the debates he left. Nothing for a verdict that stores nothing.
 void StoreTypedElimNumber(Tournament& t, const ElimNumberTyping::Verdict& v);

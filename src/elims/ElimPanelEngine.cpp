@@ -651,10 +651,28 @@ void AutoElimPanelsDoubleFlight(Tournament& t, ElimPanelKind kind, int panelSize
   const int firstInWindow = std::max(1, t.SortList5.count - half - 1);
 
   int nextRoom = 1;
+  auto freshRoom = [&] {
+    while (nextRoom <= t.SortList2.count && t.WorkTable(t.SortList2.itemNumber(nextRoom), 5) != 0) ++nextRoom;
+    if (nextRoom > t.SortList2.count) return 0;
+    const int r = t.SortList2.itemNumber(nextRoom++);
+    t.WorkTable(r, 5) = 1;
+    return r;
+  };
+  // The debates of the pairs without a vote take their rooms anew: the rooms
+  // they held are given out by this run, and one of them comes back to its
+  // debate only where the run gives it none and the room is still free for
+  // it in its flight.
+  std::vector<int> former(static_cast<std::size_t>(n + 1), 0);
+  for (auto [a, b] : pairs)
+    for (int k : {a, b})
+      if (k > 0 && !elims::ElimDebateEntered(t, level, div, k)) {
+        former[static_cast<std::size_t>(k)] = t.ElimRoom(level, div, k);
+        t.ElimRoom(level, div, k) = 0;
+      }
   for (auto [a, b] : pairs) {
     // A debate with a vote keeps its judges, its empty seats and its room;
     // the other debate of its pair is staffed as it would be alone and
-    // shares that room.
+    // shares that room, where the room is free for it in its flight.
     const bool heardA = elims::ElimDebateEntered(t, level, div, a);
     const bool heardB = b > 0 && elims::ElimDebateEntered(t, level, div, b);
     std::vector<int> open;
@@ -663,14 +681,18 @@ void AutoElimPanelsDoubleFlight(Tournament& t, ElimPanelKind kind, int panelSize
     const int keptRoom = heardA ? t.ElimRoom(level, div, a) : heardB ? t.ElimRoom(level, div, b) : 0;
     if (open.empty()) continue;
     if (keptRoom >= 1 && keptRoom <= kMaxEntity) {
-      for (int k : open) t.ElimRoom(level, div, k) = static_cast<Int>(keptRoom);
-    } else {
-      while (nextRoom <= t.SortList2.count && t.WorkTable(t.SortList2.itemNumber(nextRoom), 5) != 0) ++nextRoom;
-      if (nextRoom <= t.SortList2.count) {
-        int r = t.SortList2.itemNumber(nextRoom++);
-        t.WorkTable(r, 5) = 1;
-        for (int k : open) t.ElimRoom(level, div, k) = static_cast<Int>(r);
-      }
+      for (int k : open)
+        t.ElimRoom(level, div, k) =
+            static_cast<Int>(ElimRoomHolder(t, level, div, k, keptRoom).debate == 0 ? keptRoom : freshRoom());
+    } else if (const int r = freshRoom()) {
+      for (int k : open) t.ElimRoom(level, div, k) = static_cast<Int>(r);
+    }
+    for (int k : open) {
+      const int was = former[static_cast<std::size_t>(k)];
+      if (t.ElimRoom(level, div, k) != 0 || !IsEntity(was) || ElimRoomHolder(t, level, div, k, was).debate != 0)
+        continue;
+      t.ElimRoom(level, div, k) = static_cast<Int>(was);
+      t.WorkTable(was, 5) = 1;
     }
     if (b == 0) continue;
     // Both debates: one judge in the same seat of each. One of them: a judge
@@ -736,6 +758,48 @@ void DumpElimPanels(Tournament& t) {
   t.SelectedIndex = 1;
 }
 
+ElimHeldDebate ElimRoomHolder(const Tournament& t, int level, int division, int k, int room) {
+  const int n = ElimDebateCount(level);
+  if (!IsEntity(room) || n == 0 || division < 1 || division > kMaxDivision) return {};
+  // The room's debates with the flights they take: another division's of
+  // the block hold it alone (0); the level's take A and B in turn.
+  std::vector<std::pair<ElimHeldDebate, int>> held;
+  const int block = ElimBlockOfLevel(t, division, level);
+  for (int d = 1; d <= std::min<int>(t.DivisionCount, kMaxDivision); ++d) {
+    if (d == division) continue;
+    const int lvl = ElimLevelInBlock(t, d, block);
+    for (int x = 1; x <= ElimDebateCount(lvl); ++x)
+      if (t.ElimRoom(lvl, d, x) == room) held.push_back({{lvl, d, x}, 0});
+  }
+  int flights = 0;
+  for (int x = 1; x <= n; ++x)
+    if (x != k && t.ElimRoom(level, division, x) == room) {
+      ++flights;
+      held.push_back({{level, division, x}, flights <= 2 ? flights : 0});
+    }
+  const int mine = flights < 2 ? flights + 1 : 0;
+  for (const auto& [place, flight] : held)
+    if (!placement::FlightFreeInRoom({flight}, mine)) return place;
+  return {};
+}
+
+std::string ElimRoomHeldQuestion(const Tournament& t, int level, int division, int k, int room) {
+  std::string holders;
+  int count = 0;
+  for (int d = 1; d <= std::min<int>(t.DivisionCount, kMaxDivision); ++d) {
+    const int lvl = d == division ? level : ElimLevelInBlock(t, d, ElimBlockOfLevel(t, division, level));
+    for (int x = 1; x <= ElimDebateCount(lvl); ++x) {
+      if ((d == division && x == k) || t.ElimRoom(lvl, d, x) != room) continue;
+      holders += (count++ ? " and " : "") + elims::ElimDebateNames(t, lvl, d, x);
+      if (d != division) holders += " (division " + std::to_string(d) + ")";
+    }
+  }
+  const std::string name = IsEntity(room) && IsNamed(t.RoomName[room]) ? Trim(t.RoomName[room]) : "Room " + CStr(room);
+  return name + " holds " + holders + " at this time: a room holds one debate a flight, and " +
+         elims::ElimDebateNames(t, level, division, k) +
+         " would meet one of them there at one time.  Give it the room all the same?";
+}
+
 void AssignElimRooms(Tournament& t) {
   const int level = t.CurrentElimRound, div = t.CurrentDivision, n = ElimDebateCount(level);
   if (div < 1 || div > kMaxDivision || n == 0) return;
@@ -795,17 +859,26 @@ int ElimRoomTyping::before(const Tournament& t, int level, int division, int deb
   return typing_.room;
 }
 
-bool TypeElimRoom(Tournament& t, ElimRoomTyping& typing, int k, const std::string& text) {
+bool TypeElimRoom(Tournament& t, ElimRoomTyping& typing, int k, const std::string& text, ElimRoomHeld* held) {
+  if (held) *held = {};
   const int level = t.CurrentElimRound, div = t.CurrentDivision;
   if (k < 1 || k > ElimDebateCount(level) || div < 1 || div > kMaxDivision) return false;
   const int before = typing.before(t, level, div, k);
   double v = std::nearbyint(Val(text));  // halves to the even number
-  if (v < 0 || v > kMaxEntity) {
+  const int room = v < 0 || v > kMaxEntity ? -1 : static_cast<int>(v);
+  if (room > 0 && room != before && ElimRoomHolder(t, level, div, k, room).debate != 0) {
+    if (held) *held = {room, ElimRoomHeldQuestion(t, level, div, k, room)};
     t.ElimRoom(level, div, k) = static_cast<Int>(before);
     return false;
   }
-  t.ElimRoom(level, div, k) = static_cast<Int>(v);
-  return true;
+  t.ElimRoom(level, div, k) = static_cast<Int>(room < 0 ? before : room);
+  return room >= 0;
+}
+
+void TakeElimRoom(Tournament& t, int level, int division, int k, int room) {
+  if (k < 1 || k > ElimDebateCount(level) || division < 1 || division > kMaxDivision || room < 0 || room > kMaxEntity)
+    return;
+  t.ElimRoom(level, division, k) = static_cast<Int>(room);
 }
 
 }  // namespace kalv

@@ -108,6 +108,22 @@ void CrossHatchElimPanels(Tournament& t, ElimPanelKind kind, bool sameRegion);
 // Empties every seat and vote of the level's panels.
 void DumpElimPanels(Tournament& t);
 
+// Rooms of the elimination rounds, one debate a flight
+// (placement::FlightFreeInRoom): the flighted elimination schedule gives the
+// debates of a level and division that share a room flights A and B in turn,
+// so a room holds two of them; a debate of another division in the same
+// time block holds the room alone (its own schedule gives it its flight).
+// The debate that keeps `room` from debate k of `level` and `division`
+// (another division's, or the second of the level already in it); debate 0
+// when the room is free for it. Room 0 is free.
+struct ElimHeldDebate {
+  int level = 0, division = 0, debate = 0;
+};
+ElimHeldDebate ElimRoomHolder(const Tournament& t, int level, int division, int k, int room);
+// The question put when a room so held is typed for debate k: it names the
+// debates that hold it.
+std::string ElimRoomHeldQuestion(const Tournament& t, int level, int division, int k, int room);
+
 // Gives rooms to the level's debates that have none.
 void AssignElimRooms(Tournament& t);
 // A room typed key by key into the room box of an elimination debate (the
@@ -132,9 +148,20 @@ class ElimRoomTyping {
   Typing typing_;
 };
 
+// A typed room that another debate holds (ElimRoomHolder): not taken at the
+// key; the screen asks `question` once the number is whole (three
+// characters, Enter, or the box left), and a Yes takes it (TakeElimRoom).
+struct ElimRoomHeld {
+  int room = 0;  // 0: no room held
+  std::string question;
+};
 // A room number typed for debate k of the level and division shown: taken
-// when it is 0-400 (returns true); otherwise the debate's room is the one
-// it held when the typing began (returns false).
-bool TypeElimRoom(Tournament& t, ElimRoomTyping& typing, int k, const std::string& text);
+// when it is 0-400 and the room is free for the debate (returns true);
+// otherwise the debate's room is the one it held when the typing began
+// (returns false), and a room held by another debate is told in `held`
+// (may be null).
+bool TypeElimRoom(Tournament& t, ElimRoomTyping& typing, int k, const std::string& text, ElimRoomHeld* held = nullptr);
+// Debate k of a level and division takes the room the operator confirmed.
+void TakeElimRoom(Tournament& t, int level, int division, int k, int room);
 
 }  // namespace kalv

@@ -76,17 +76,24 @@ void PrintCorvaneTriples(Tournament& t, Printer& p) {
 }
 
 std::optional<std::string> TypeTripleRoom(Tournament& t, ElimRoomTyping& typing, int division, int debate,
-                                          const std::string& typed) {
+                                          const std::string& typed, ElimRoomHeld* taken) {
+  if (taken) *taken = {};
   if (division < 1 || division > kMaxDivision || debate < 1 || debate > ElimDebateCount(kMaxElimLevel))
     return std::nullopt;
   // 0 or a number outside 0-400 takes no room: the debate keeps the one it
   // held before the typing, not a part of the number typed on the way.
   Int& held = t.ElimRoom(kMaxElimLevel, division, debate);
-  held = static_cast<Int>(typing.before(t, kMaxElimLevel, division, debate));
+  const int before = typing.before(t, kMaxElimLevel, division, debate);
+  held = static_cast<Int>(before);
   const double v = std::nearbyint(Val(typed));
   if (v == 0) return std::string();
   if (!(v >= 1 && v <= kMaxEntity)) return std::nullopt;
   const int room = static_cast<int>(v);
+  // A room another debate holds in its flight waits for the operator's word.
+  if (room != before && ElimRoomHolder(t, kMaxElimLevel, division, debate, room).debate != 0) {
+    if (taken) *taken = {room, ElimRoomHeldQuestion(t, kMaxElimLevel, division, debate, room)};
+    return std::nullopt;
+  }
   held = static_cast<Int>(room);
   return Trim(t.RoomName[room]);
 }

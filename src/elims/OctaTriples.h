@@ -10,6 +10,7 @@
 namespace kalv {
 
 class ElimRoomTyping;
+struct ElimRoomHeld;
 class Printer;
 
 // "Print Corvane Triples": the debates of the level ordered by the name of
@@ -24,9 +25,11 @@ void PrintCorvaneTriples(Tournament& t, Printer& p);
 //                typing began;
 //   1-400        the debate takes the room, whose name shows;
 //   anything else  std::nullopt: the debate's room is the one it held when
-//                  the typing began, which the box and the name show again.
+//                  the typing began, which the box and the name show again;
+//   a room another debate holds (ElimRoomHolder)  std::nullopt too, and
+//                  `held` (may be null) tells it, for the screen to ask.
 // The number is rounded to the nearest whole first.
 std::optional<std::string> TypeTripleRoom(Tournament& t, ElimRoomTyping& typing, int division, int debate,
-                                          const std::string& typed);
+                                          const std::string& typed, ElimRoomHeld* held = nullptr);
 
 }  // namespace kalv

@@ -387,24 +387,32 @@ std::string ShortQuadsPanelsReport(const Tournament& t) {
   return placement::ShortDebatesReport(kMaxSlot, debates);
 }
 
-int QuadsRoomLimit(const Tournament& t, int division) { return placement::RoomCapacity(t, division); }
-
-int QuadsRoomUse(const Tournament& t, int room, int except) {
-  int n = 0;
-  for (int p = 1; p <= kQuadsDebates; ++p)
-    if (p != except && t.DebateRoom(p, kQR) == room) ++n;
-  return n;
+int QuadsRoomHolder(const Tournament& t, int room, int except) {
+  if (!IsEntity(room)) return 0;
+  // The quads debates carry no flight (0): a room that holds one holds it alone.
+  std::vector<int> held;
+  int first = 0;
+  for (int p = 1; p <= kQuadsDebates; ++p) {
+    if (p == except || t.DebateRoom(p, kQR) != room) continue;
+    held.push_back(0);
+    if (!first) first = p;
+  }
+  return placement::FlightFreeInRoom(held, 0) ? 0 : first;
 }
 
-void AutoQuadsRooms(Tournament& t, int division) {
+std::string QuadsRoomTakenText(const Tournament& t, int room, int holder) {
+  return Trim(t.RoomName[room]) + " holds the quads debate " + QuadsDebateNames(t, holder) +
+         ": the quads debates are held at one time, one a room.  The room has not been changed.";
+}
+
+void AutoQuadsRooms(Tournament& t) {
   SaveOperation save(t);
   t.SortList6.clear();
-  const int limit = QuadsRoomLimit(t, division);
   const int lastRoom = CountInTables(t.MaxRoom);
   for (int r = 1; r <= lastRoom; ++r) {
     if (t.RoomPrelimAvailability(r, kQR) == 0 || !IsNamed(t.RoomName[r]) || t.RoomStop[r] == 1) continue;
-    // A room that holds as many quads debates as it may is full.
-    if (QuadsRoomUse(t, r, 0) >= limit) continue;
+    // A room that holds a quads debate is taken: a second would meet it at one time.
+    if (QuadsRoomHolder(t, r, 0) != 0) continue;
     t.SortList6.add(R3(t.rng.randomKey()) + R3(r));
   }
   t.SortList6.sortAscending();
@@ -631,11 +639,10 @@ QuadsTyped TypedQuadsJudge(Tournament& t, int u, const std::string& text, bool e
 std::array<std::vector<int>, 3> QuadsRoomChoices(const Tournament& t, int u, int division, bool availableOnly) {
   std::array<std::vector<std::string>, 3> keys;
   const int present = IsQuadsDebate(u) ? t.DebateRoom(u, kQR) : 0;
-  const int limit = QuadsRoomLimit(t, division);
   for (int r = 1; r <= CountInTables(t.MaxRoom); ++r) {
     if (!IsNamed(t.RoomName[r])) continue;
     if (availableOnly && (t.RoomPrelimAvailability(r, kQR) == 0 || t.RoomDivisions(r, division) == 0)) continue;
-    if (r != present && QuadsRoomUse(t, r, 0) >= limit) continue;
+    if (r != present && QuadsRoomHolder(t, r, u) != 0) continue;
     if (t.RoomStop[r] == 1) continue;
     const int access = t.RoomAccess[r];
     keys[access == 1 ? 0 : access == 3 ? 2 : 1].push_back(Left("ZZZZ" + t.RoomName[r], 47) + R3(r));
@@ -649,23 +656,28 @@ std::array<std::vector<int>, 3> QuadsRoomChoices(const Tournament& t, int u, int
   return rooms;
 }
 
-void AssignQuadsRoom(Tournament& t, int u, int room) {
-  if (!IsQuadsDebate(u) || room < 0 || room > kMaxEntity) return;
+bool AssignQuadsRoom(Tournament& t, int u, int room) {
+  if (!IsQuadsDebate(u) || room < 0 || room > kMaxEntity) return false;
+  if (room != t.DebateRoom(u, kQR) && QuadsRoomHolder(t, room, u) != 0) return false;
   SaveOperation save(t);
   t.DebateRoom(u, kQR) = static_cast<Int>(room);
   t.DebateRoom(QuadsOpposite(u), kQR) = static_cast<Int>(room);
   SaveQuadsDebate(t, u);
   save.commit();
+  return true;
 }
 
-int TypedQuadsRoom(Tournament& t, int u, int division, const std::string& text, bool enter) {
+int TypedQuadsRoom(Tournament& t, int u, const std::string& text, bool enter, std::string* refused) {
   if (!(text.size() > 2 || enter)) return 0;
   const double n = Val(text);
   if (!(n > 0 && n < 401)) return 0;
   const int r = static_cast<int>(std::lround(n));
-  if (!IsEntity(r) || !IsNamed(t.RoomName[r]) || !IsQuadsDebate(u)) return 0;
-  // A room already holding as many other debates as it may is full.
-  if (t.RoomStop[r] == 1 || QuadsRoomUse(t, r, u) >= QuadsRoomLimit(t, division)) return 0;
+  if (!IsEntity(r) || !IsNamed(t.RoomName[r]) || !IsQuadsDebate(u) || t.RoomStop[r] == 1) return 0;
+  // A room another quads debate holds is taken: the message names the debate.
+  if (const int holder = QuadsRoomHolder(t, r, u)) {
+    if (refused) *refused = QuadsRoomTakenText(t, r, holder);
+    return 0;
+  }
   AssignQuadsRoom(t, u, r);
   return r;
 }

@@ -89,8 +89,8 @@ void AutoQuadsJudges(Tournament& t);
 // every panel is full.
 std::string ShortQuadsPanelsReport(const Tournament& t);
 // Gives every played debate without a room a room; a room that already
-// holds as many debates as it may is not used again.
-void AutoQuadsRooms(Tournament& t, int division);
+// holds a quads debate is not used again (QuadsRoomHolder).
+void AutoQuadsRooms(Tournament& t);
 
 // ---- Judge change of one debate (upper position u)
 
@@ -145,15 +145,22 @@ QuadsTyped TypedQuadsJudge(Tournament& t, int u, const std::string& text, bool e
 
 // ---- Room change of one debate
 
-// The debates (upper positions) other than `except` in the room.
-int QuadsRoomUse(const Tournament& t, int room, int except);
-// The rooms a room holds in the quads: 2 when the division is flighted.
-int QuadsRoomLimit(const Tournament& t, int division);
+// The quads debates are held at one time and carry no flight: a room holds
+// one of them (placement::FlightFreeInRoom), whether or not the division is
+// flighted. The debate (upper position) other than `except` that holds the
+// room; 0 when it is free.
+int QuadsRoomHolder(const Tournament& t, int room, int except);
+// The refusal of a room that quads debate `holder` holds.
+std::string QuadsRoomTakenText(const Tournament& t, int room, int holder);
 // Rooms of the best, medium and poor columns, sorted by name.
 std::array<std::vector<int>, 3> QuadsRoomChoices(const Tournament& t, int u, int division, bool availableOnly);
 inline constexpr int kQuadsRoomRows[3] = {16, 34, 16};
-void AssignQuadsRoom(Tournament& t, int u, int room);
-// A typed room number on its key release: the room given, or 0.
-int TypedQuadsRoom(Tournament& t, int u, int division, const std::string& text, bool enter);
+// Gives debate u the room (0 for none) and saves both positions; a room
+// another quads debate holds is refused (false, nothing changes).
+bool AssignQuadsRoom(Tournament& t, int u, int room);
+// A typed room number on its key release: the room given, or 0. A room
+// another quads debate holds is refused, and `refused` (may be null)
+// receives the message that names that debate.
+int TypedQuadsRoom(Tournament& t, int u, const std::string& text, bool enter, std::string* refused = nullptr);
 
 }  // namespace kalv::elims

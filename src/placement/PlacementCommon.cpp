@@ -10,13 +10,10 @@
 
 namespace kalv::placement {
 
-namespace {
-// A debate of round r by its first-listed team, whichever team names it.
 int FirstListed(const Tournament& t, int r, int team) {
   const int o = t.Opponent(team, r);
   return t.DebateSide(team, r) != 1 && IsEntity(o) && t.DebateSide(o, r) == 1 ? o : team;
 }
-}  // namespace
 
 int LastRoundOfDivision(const Tournament& t, int d) {
   for (int r = 1; r <= LastOwnRound(t); ++r)
@@ -77,6 +74,44 @@ bool FlightsApart(const Tournament& t, int r, int u, int v) {
   if (!IsFlighted(t, t.TeamDivision[u]) || !IsFlighted(t, t.TeamDivision[v])) return false;
   const int fu = t.DebateFlight(u, r), fv = t.DebateFlight(v, r);
   return (fu == 1 && fv == 2) || (fu == 2 && fv == 1);
+}
+
+bool FlightFreeInRoom(const std::vector<int>& held, int flight) {
+  if (held.empty()) return true;
+  if (flight < 1 || flight > 3) return false;
+  return std::none_of(held.begin(), held.end(), [flight](int h) { return h < 1 || h > 3 || h == flight; });
+}
+
+int RoomFlightOf(const Tournament& t, int r, int u) {
+  if (!IsEntity(u) || !IsRound(r)) return 0;
+  const int a = FirstListed(t, r, u);
+  const int f = t.DebateFlight(a, r);
+  return IsFlighted(t, t.TeamDivision[a]) && f >= 1 && f <= 3 ? f : 0;
+}
+
+std::vector<int> DebatesInRoom(const Tournament& t, int r, int room, int except) {
+  std::vector<int> out;
+  if (!IsEntity(room) || !IsRound(r)) return out;
+  const int left = IsEntity(except) ? FirstListed(t, r, except) : 0;
+  for (int v = 1; v <= kMaxEntity; ++v)
+    if (v != left && t.DebateSide(v, r) == 1 && t.DebateRoom(v, r) == room) out.push_back(v);
+  return out;
+}
+
+int RoomHolder(const Tournament& t, int r, int room, int u, int flight) {
+  const int f = flight >= 0 ? flight : RoomFlightOf(t, r, u);
+  for (int v : DebatesInRoom(t, r, room, u))
+    if (!FlightFreeInRoom({RoomFlightOf(t, r, v)}, f)) return v;
+  return 0;
+}
+
+std::string RoomHolderText(const Tournament& t, int r, int a) {
+  if (!IsEntity(a) || !IsRound(r)) return {};
+  static const char* const kLetters[] = {"", "A", "B", "C"};
+  const int f = RoomFlightOf(t, r, a);
+  const std::string names = DebateNames(t, r, a);
+  if (f >= 1 && f <= 3) return names + " in flight " + kLetters[f];
+  return IsFlighted(t, t.TeamDivision[FirstListed(t, r, a)]) ? names + " without a flight" : names;
 }
 
 std::vector<unsigned char> JudgesSittingInRound(const Tournament& t, int r) {

@@ -98,6 +98,8 @@ bool ShareRoom(const Tournament& t, int r, int u, int v);
 // round, in number order and in any division, that shares a judge with it
 // and is not in `skip` (indexed by team; may be null); 0 when none.
 int FlightMate(const Tournament& t, int r, int u, const std::vector<bool>* skip = nullptr);
+// The debate of round r by its first-listed team, whichever team names it.
+int FirstListed(const Tournament& t, int r, int team);
 // Sets the flight of the debate of `team` in round r on both of its teams
 // (the opponent where it names the team back): the two sides of a debate
 // never hold two flights. Returns the opponent set too, 0 when none.
@@ -153,6 +155,34 @@ struct RoomGivenUp {
 // both teams of each debate that gives its room up, noted in `given` (when
 // not null).
 void ApplyFlightDraw(Tournament& t, int r, const FlightDraw& draw, std::vector<RoomGivenUp>* given);
+
+// Rooms: one debate a flight. A room holds one debate at a time. Debates
+// share a room only where each holds a flight of its own: in flighted
+// divisions, DebateFlight 1 A, 2 B or 3 C (the triple flight); a debate
+// without a flight, or of an unflighted division, holds its room alone.
+// Every route that puts a debate in a room (the room rules, the manual room
+// change, the displays, the quads, the elimination rooms) and the round
+// check decide it here. A debate's flight in a room is 1-3, or 0 for one
+// that holds its room alone.
+// Whether a debate of flight `flight` may join a room whose debates hold
+// the flights `held`: the room is empty, or every flight differs and none
+// is 0.
+bool FlightFreeInRoom(const std::vector<int>& held, int flight);
+// The flight of the debate of team u (either team names it) in a room of
+// round r: its flight 1-3 in a flighted division, else 0.
+int RoomFlightOf(const Tournament& t, int r, int u);
+// The debates of round r in `room` (first-listed teams, in number order, any
+// division), the debate of team `except` (either team; 0 for none) left out.
+std::vector<int> DebatesInRoom(const Tournament& t, int r, int room, int except = 0);
+// The debate of round r that keeps `room` from the debate of team u (either
+// team; 0 for a debate not yet in the tables) when u holds `flight` in it
+// (RoomFlightOf when -1): the first debate in the room whose flight is u's
+// or that holds the room alone, or the first debate in it when u would hold
+// it alone. 0 when the room is free for u in its flight.
+int RoomHolder(const Tournament& t, int r, int room, int u, int flight = -1);
+// "Adams vs. Baker in flight A" (or "... without a flight"), the debate of
+// team a in round r as a refusal of a room names it.
+std::string RoomHolderText(const Tournament& t, int r, int a);
 
 // The debates of round r (first-listed teams) that `judge` sits on, in any
 // slot, and that clash with a debate of `onto` (named by either team) he is

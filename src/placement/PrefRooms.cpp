@@ -7,6 +7,8 @@
 #include "data/Savers.h"
 #include "data/Sorts.h"
 #include "placement/NinePointDisplay.h"
+#include "placement/PlacementCommon.h"
+#include "placement/RoomRules.h"
 #include "data/EntityRanges.h"
 #include "data/SaveOperation.h"
 
@@ -98,7 +100,9 @@ void AssignRoomsByJudge(Tournament& t, int d, int r) {
     for (int u = 1; u <= LastTeam(t) && !other; ++u)
       if (u != a && t.DebateSide(u, r) == 1 && t.TeamDivision[u] == d && t.BallotJudge(u, r, 1) == judge) other = u;
     g.give(team, room);
-    if (other) {
+    // In a flighted division the other debate joins where the room is free
+    // for it in its flight (one debate a flight).
+    if (other && (!IsFlighted(t, d) || placement::FlightsToJoinRoom(t, r, room, other))) {
       g.pool.taken[static_cast<std::size_t>(room)] = 0;
       g.give(other, room);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "placement/PlacementCommon.h"
@@ -38,7 +39,8 @@ RoomColumns ListRoomChoices(const Tournament& t, const MovedDebate& m, bool only
   for (int r = 1; r <= maxRoom; ++r) {
     if (Trim(t.RoomName[r]).empty()) continue;
     if (onlyAvailable && (t.RoomPrelimAvailability(r, m.round) == 0 || t.RoomDivisions(r, m.division) == 0)) continue;
-    if (r != m.room && RoomLoad(t, r, m.round) >= capacity) continue;
+    if (r != m.room && (RoomLoad(t, r, m.round) >= capacity || OfferRoom(t, m, r).kind != RoomOffer::Kind::Free))
+      continue;
     if (t.RoomStop[r] == 1) continue;
     const int access = t.RoomAccess[r];
     (access == 1 ? c.best : access == 3 ? c.poor : c.medium).push_back(RoomChoiceKey(t, m, r));
@@ -72,7 +74,35 @@ RoomNote RoomMessage(const Tournament& t, const MovedDebate& m) {
   return RoomNote::None;
 }
 
-void MoveDebateToRoom(Tournament& t, MovedDebate& m, int room) {
+RoomOffer OfferRoom(const Tournament& t, const MovedDebate& m, int room) {
+  RoomOffer offer;
+  if (!IsEntity(m.aff) || room == m.room || !IsEntity(room)) return offer;
+  const int r = m.round;
+  const int holder = RoomHolder(t, r, room, m.aff);
+  if (holder == 0) return offer;
+  offer.kind = RoomOffer::Kind::Taken;
+  if (!IsFlighted(t, m.division)) return offer;
+  const std::string moved = DebateNames(t, r, m.aff), name = Trim(t.RoomName[room]);
+  const int mine = RoomFlightOf(t, r, m.aff), theirs = RoomFlightOf(t, r, holder);
+  const std::string unchanged = "  The room has not been changed.";
+  if (!IsFlighted(t, t.TeamDivision[holder])) {
+    offer.text = name + " holds " + RoomHolderText(t, r, holder) +
+                 ", of a division that is not flighted: it holds the room alone." + unchanged;
+  } else if (mine != 0 && mine == theirs) {
+    offer.text = name + " holds " + RoomHolderText(t, r, holder) + ", the flight of " + moved +
+                 ": a room holds one debate a flight." + unchanged;
+  } else {
+    offer.kind = RoomOffer::Kind::Unflown;
+    offer.text = name + " holds " + RoomHolderText(t, r, holder) + ", and " + RoomHolderText(t, r, m.aff) +
+                 ": the two debates would meet in the room at one time until each holds a flight of its own.  Move " +
+                 moved + " to " + name + " all the same?";
+  }
+  return offer;
+}
+
+bool MoveDebateToRoom(Tournament& t, MovedDebate& m, int room, bool asked) {
+  const RoomOffer::Kind kind = OfferRoom(t, m, room).kind;
+  if (kind == RoomOffer::Kind::Taken || (kind == RoomOffer::Kind::Unflown && !asked)) return false;
   // Both teams of the debate, or neither, and the room in the tables only then.
   SaveOperation save(t);
   for (int team : {m.aff, m.neg}) {
@@ -82,9 +112,11 @@ void MoveDebateToRoom(Tournament& t, MovedDebate& m, int room) {
   }
   save.commit();
   m.room = room;
+  return true;
 }
 
-int TypedRoom(const Tournament& t, const MovedDebate& m, const std::string& text) {
+int TypedRoom(const Tournament& t, const MovedDebate& m, const std::string& text, RoomOffer* offer) {
+  if (offer) *offer = {};
   const double v = Val(text);
   if (!(v > 0 && v < 401)) return 0;
   const int room = CInt(v);
@@ -93,7 +125,10 @@ int TypedRoom(const Tournament& t, const MovedDebate& m, const std::string& text
   for (int team = 1; team <= kMaxEntity; ++team)
     if (team != m.aff && team != m.neg && t.DebateSide(team, m.round) == 1 && t.DebateRoom(team, m.round) == room)
       ++others;
-  return others >= RoomCapacity(t, m.division) ? 0 : room;
+  if (others >= RoomCapacity(t, m.division)) return 0;
+  const RoomOffer o = OfferRoom(t, m, room);
+  if (offer) *offer = o;
+  return o.kind == RoomOffer::Kind::Taken ? 0 : room;
 }
 
 }  // namespace kalv::placement

@@ -35,9 +35,27 @@ std::string RoomChoiceText(const Tournament& t, const std::string& key, RoomNote
 std::string RoomLine(const Tournament& t, int room);
 RoomNote RoomMessage(const Tournament& t, const MovedDebate& m);
 
-// Moves the debate to the room and saves both teams.
-void MoveDebateToRoom(Tournament& t, MovedDebate& m, int room);
-// A typed room number: the room when it may take the debate, else 0.
-int TypedRoom(const Tournament& t, const MovedDebate& m, const std::string& text);
+// Whether the debate may take `room` in its flight, one debate a flight
+// (RoomHolder), beside the screen's own checks: the room is free for it (its
+// own room always is); its flight is taken (refused: another debate of the
+// room is in the moved debate's flight, or holds the room alone in an
+// unflighted division); or the two would share it before each holds a flight
+// of its own (both of flighted divisions, one without a flight: the operator
+// is asked). The text names the debate that holds the room; a refusal in an
+// unflighted division has none (the room is full, as it always was).
+struct RoomOffer {
+  enum class Kind { Free, Taken, Unflown };
+  Kind kind = Kind::Free;
+  std::string text;
+};
+RoomOffer OfferRoom(const Tournament& t, const MovedDebate& m, int room);
+
+// Moves the debate to the room and saves both teams. A room whose flight is
+// taken is refused, and so is one the debate would share without flights
+// unless the operator was asked (`asked`): nothing changes; false.
+bool MoveDebateToRoom(Tournament& t, MovedDebate& m, int room, bool asked = false);
+// A typed room number: the room when it may take the debate (free, or to be
+// asked), else 0. `offer` (may be null) receives OfferRoom of the room.
+int TypedRoom(const Tournament& t, const MovedDebate& m, const std::string& text, RoomOffer* offer = nullptr);
 
 }  // namespace kalv::placement

@@ -1,8 +1,11 @@
 #include "placement/RoomRules.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
 #include "data/QuadsModel.h"
 #include "data/SaveOperation.h"
 #include "data/Sorts.h"
@@ -13,6 +16,23 @@
 namespace kalv::placement {
 
 namespace {
+
+// The flights both teams of some debates of round r hold, to put back.
+class FlightsKept {
+ public:
+  FlightsKept(const Tournament& t, int r, const std::vector<int>& debates) : r_(r) {
+    for (int v : debates)
+      for (int team : {v, IsEntity(v) ? static_cast<int>(t.Opponent(v, r)) : 0})
+        if (IsEntity(team)) kept_.push_back({team, t.DebateFlight(team, r)});
+  }
+  void putBack(Tournament& t) const {
+    for (const auto& [team, f] : kept_) t.DebateFlight(team, r_) = f;
+  }
+
+ private:
+  int r_;
+  std::vector<std::pair<int, Int>> kept_;
+};
 
 char AccessDigit(int access) { return access >= 1 && access <= 3 ? static_cast<char>('0' + access) : '4'; }
 
@@ -112,26 +132,41 @@ class RoomRun {
     return v;
   }
   // Fills the room's other flight: every debate of the anchor's judge (or
-  // only the first one), else the first debate without a judge.
+  // only the first one), else the first debate without a judge. A debate
+  // joins only where the room is free for it in its flight (join).
   void fillOtherFlight(int anchor, int room, bool everyDebateOfJudge) {
     const int j = judge(anchor);
     t.CurrentJudge = static_cast<Int>(j);
     bool joined = false;
     if (j > 0) {
       for (int c : flightCandidates(anchor)) {
-        if (judge(c) != j) continue;
-        give(c, room);
+        if (judge(c) != j || !join(anchor, c, room, true)) continue;
         joined = true;
         if (!everyDebateOfJudge) break;
       }
     }
     if (joined) return;
     for (int c : flightCandidates(anchor))
-      if (judge(c) == 0) {
-        give(c, room);
-        apartInFlight(anchor, c);
-        return;
-      }
+      if (judge(c) == 0 && join(anchor, c, room, false)) return;
+  }
+  // Debate c joins the anchor's room when the room is free for it in its
+  // flight (RoomHolder: one debate a flight). The judge's debates take the
+  // flights left free where they carry none (FlightsToJoinRoom); a debate
+  // without a judge takes the flight apartInFlight gives it, which is put
+  // back when it cannot join.
+  bool join(int anchor, int c, int room, bool judgeMate) {
+    const int x = FirstListed(t, r, c);
+    bool joins = false;
+    if (judgeMate) {
+      joins = FlightsToJoinRoom(t, r, room, x);
+    } else {
+      const FlightsKept kept(t, r, {FirstListed(t, r, anchor), x});
+      apartInFlight(anchor, x);
+      joins = RoomHolder(t, r, room, x) == 0;
+      if (!joins) kept.putBack(t);
+    }
+    if (joins) give(x, room);
+    return joins;
   }
   // The room's two debates share no judge, so no judge placement gave them
   // their flights: they take one flight each. A debate that shares a judge
@@ -161,6 +196,32 @@ class RoomRun {
 };
 
 }  // namespace
+
+bool FlightsToJoinRoom(Tournament& t, int r, int room, int c) {
+  if (!IsEntity(c) || !IsRound(r)) return false;
+  const int x = FirstListed(t, r, c);
+  std::vector<int> debates = DebatesInRoom(t, r, room, x);
+  debates.push_back(x);
+  const FlightsKept kept(t, r, debates);
+  // The lowest flight, A to C, that no other debate of the room holds, nor a
+  // debate that shares a judge with debate v.
+  auto freeFlight = [&](int v) {
+    std::vector<int> held;
+    for (int w : debates)
+      if (w != v) held.push_back(RoomFlightOf(t, r, w));
+    for (int w = 1; w <= kMaxEntity; ++w)
+      if (w != v && t.DebateSide(w, r) == 1 && ShareJudge(t, r, v, w)) held.push_back(t.DebateFlight(w, r));
+    for (int f = 1; f <= 3; ++f)
+      if (std::find(held.begin(), held.end(), f) == held.end()) return f;
+    return 0;
+  };
+  for (int v : debates)
+    if (RoomFlightOf(t, r, v) == 0 && IsFlighted(t, t.TeamDivision[v]) && !DebateEntered(t, r, v))
+      if (const int f = freeFlight(v)) SetDebateFlight(t, r, v, f);
+  if (RoomHolder(t, r, room, x) == 0) return true;
+  kept.putBack(t);
+  return false;
+}
 
 std::string BuildingOrderKey(const Tournament& t, int room) {
   const int access = t.RoomAccess[room];
@@ -229,8 +290,13 @@ void doFlightMJPAlternate(Tournament& t, int d, int r) {
       if (x == team || x == o || t.TeamDivision[x] != d || run.judge(x) != j) continue;
       if (firstListedOnly && t.DebateSide(x, r) != 1) continue;
       if (t.DebateRoom(x, r) != 0 || run.prioritised(x)) continue;
-      run.give(x, room);
-      return;
+      // In a flighted division the judge's other debate joins where the
+      // room is free for it in its flight (one debate a flight).
+      if (!IsFlighted(t, d)) {
+        run.give(x, room);
+        return;
+      }
+      if (run.join(team, x, room, true)) return;
     }
   };
   for (int team = 1; team <= kMaxEntity; ++team) {

@@ -1,7 +1,10 @@
 #pragma once
 // The rooms a division may use in one preliminary round, and the rules that
 // put them on the division's debates. Every rule works on division d and
-// round r after BuildRoomLists(t, d, r); its only output is DebateRoom.
+// round r after BuildRoomLists(t, d, r); its output is DebateRoom, and in a
+// flighted division the flights of debates that share a room without one
+// (FlightsToJoinRoom): a room holds one debate a flight, and a debate joins
+// another's room only where the room is free for it in its flight.
 
 #include "data/Tournament.h"
 
@@ -19,6 +22,16 @@ void doFlightMJPAlternate(Tournament& t, int d, int r);
 // The keys of the two room lists.
 std::string BuildingOrderKey(const Tournament& t, int room);
 std::string AccessOrderKey(const Tournament& t, int room);
+
+// Whether debate c (either team) of round r may join `room` beside the
+// debates in it: the room is free for it in its flight (RoomHolder, one
+// debate a flight). The debates of the room and c that carry no flight (a
+// judge's debates as the triple flight leaves them, or placed by hand), of
+// flighted divisions and without an entered ballot, first take the flights
+// left free in turn, A, B, then C, away from the flights of the debates that
+// share a judge with them; when c still may not join, every flight is put
+// back. The caller gives c the room.
+bool FlightsToJoinRoom(Tournament& t, int r, int room, int c);
 
 // Clears the rooms of the division's teams in the round.
 void EraseDivisionRooms(Tournament& t, int d, int r);

@@ -222,9 +222,17 @@ class RoundChecker {
       ++uses[static_cast<std::size_t>(room)];
       if (t_.RoomPrelimAvailability(room, r_) == 0 || t_.RoomStop[room] == 1) mark(notToUse, room);
     }
+    // A room of a flighted division holds one debate a flight: two debates
+    // of one flight, or one without a flight beside another (of any
+    // division), are one problem of the room too.
+    std::vector<bool> shared(kEnt, false);
+    if (flighted_)
+      for (int aff : debates_)
+        if (const int room = t_.DebateRoom(aff, r_); IsEntity(room) && placement::RoomHolder(t_, r_, room, aff) != 0)
+          shared[static_cast<std::size_t>(room)] = true;
     const int limit = flighted_ ? 2 : 1;
     for (int room = 1; room <= t_.MaxRoom && room <= kMaxEntity; ++room)
-      if (uses[static_cast<std::size_t>(room)] > limit) mark(often, room);
+      if (uses[static_cast<std::size_t>(room)] > limit || shared[static_cast<std::size_t>(room)]) mark(often, room);
   }
 
   std::vector<std::string> sameSchool() const {

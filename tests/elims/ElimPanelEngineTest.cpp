@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "ElimPanelFixture.h"
 #include "Support.h"
@@ -9,6 +10,7 @@
 #include "data/Records.h"
 #include "data/Savers.h"
 #include "elims/ElimBracket.h"
+#include "elims/ElimEntry.h"
 #include "elims/OctaTriples.h"
 
 namespace kalv::test {
@@ -640,6 +642,33 @@ TEST(ElimPanelAuto, DoubleFlightWindowAndOddDebate) {
   EXPECT_EQ(rooms, (std::vector<int>{2, 2, 3}));
 }
 
+// Double flight: quarterfinal 1 has a vote and keeps room 5, which 4-5
+// (two teams of one school, in no pair) shares in the other flight. The
+// other debate of 1's pair would share room 5 as a third debate: it takes a
+// room of its own instead, and no room holds more than two debates.
+TEST(ElimPanelAuto, DoubleFlightGivesNoRoomAThirdDebate) {
+  ElimPanelWorld w(3, '0');
+  for (int s = 401; s <= 408; ++s) w.school(s, 1);
+  for (int n = 1; n <= 8; ++n) w.team(n, 400 + n);
+  for (int k = 1; k <= 4; ++k) w.debate(k, k, 9 - k);
+  w.team(5, 404);  // debate 4: two teams of one school
+  for (int r = 1; r <= 6; ++r) w.room(r);
+  w.judge(11, 0, 9, 1);
+  w.roomOf(1) = w.roomOf(4) = 5;
+  w.seat(1, 1) = 20;
+  w.vote(1, 1) = 1;
+  BuildElimJudgeStack(w.t, ElimPanelKind::Rest);
+  RecountElimSeats(w.t);
+  AutoElimPanelsDoubleFlight(w.t, ElimPanelKind::Rest, 3, false);
+  EXPECT_EQ(w.roomOf(1), 5);
+  EXPECT_EQ(w.roomOf(4), 5);
+  std::map<int, int> uses;
+  for (int k = 1; k <= 4; ++k) ++uses[w.roomOf(k)];
+  for (const auto& [room, n] : uses) EXPECT_LE(n, 2) << "room " << room;
+  EXPECT_NE(w.roomOf(2), 0);
+  EXPECT_NE(w.roomOf(2), 5);
+}
+
 TEST(ElimPanelAuto, CrossHatchAddsTwoCrossedJudgesOrNone) {
   ElimPanelWorld w(3, '2');
   fourQuarters(w);
@@ -946,6 +975,78 @@ TEST(ElimPanelRooms, ARoomTypedOnPast400KeepsTheRoomHeldBeforeTheTyping) {
     }
     EXPECT_EQ(w.roomOf(1), c.room);
     EXPECT_EQ(taken, c.taken);
+  }
+}
+
+// A room of an elimination level holds one debate a flight: the flighted
+// schedule gives the two debates of a room flights A and B, so a room typed
+// for a third debate, or one that another division's debate of the time
+// block holds, is not taken at the key: the screen asks, naming the debates
+// that hold it, and a Yes takes it. The panel screens' boxes, the triple
+// octafinal rooms and the results screen's room box alike.
+TEST(ElimPanelRooms, ARoomTypedForAThirdDebateIsAskedAbout) {
+  struct Case {
+    const char* what;
+    int level;  // 3: a panel screen and the results screen; 6: the triple octafinal rooms
+    int typed;
+    const char* holders;  // "" for a room free for debate 3
+  } cases[] = {
+      {"the pair's room", 3, 5, "Team 1 vs. Team 8 and Team 2 vs. Team 7"},
+      {"a room with one debate: flight B", 3, 6, ""},
+      {"division 2's room of the block", 3, 7, "Team 50 vs. Team 51 (division 2)"},
+      {"an empty room", 3, 8, ""},
+      {"the pair's room on the triples", 6, 5, "Team 1 vs. Team 8 and Team 2 vs. Team 7"},
+      {"a room with one debate on the triples", 6, 6, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ElimPanelWorld w(c.level, '0', 2);
+    fourQuarters(w);
+    for (int r = 1; r <= 8; ++r) w.room(r);
+    w.roomOf(1) = w.roomOf(2) = 5;
+    w.roomOf(4) = 6;
+    w.roomOf(3) = 1;
+    w.team(50, 0, 2);
+    w.team(51, 0, 2);
+    w.debate(1, 50, 51, c.level, 2);
+    w.roomOf(1, c.level, 2) = 7;
+    const std::string text = std::to_string(c.typed);
+    const bool held = *c.holders != '\0';
+    const std::string question =
+        held ? "Room " + text + " holds " + c.holders +
+                   " at this time: a room holds one debate a flight, and Team 3 vs. Team 6 would meet one of them "
+                   "there at one time.  Give it the room all the same?"
+             : "";
+    EXPECT_EQ(ElimRoomHolder(w.t, c.level, 1, 3, c.typed).debate != 0, held);
+    ElimRoomTyping typing;
+    ElimRoomHeld asked;
+    const bool taken = c.level == 6 ? TypeTripleRoom(w.t, typing, 1, 3, text, &asked).has_value()
+                                    : TypeElimRoom(w.t, typing, 3, text, &asked);
+    EXPECT_EQ(taken, !held);
+    EXPECT_EQ(asked.room, held ? c.typed : 0);
+    EXPECT_EQ(asked.question, question);
+    EXPECT_EQ(w.roomOf(3), held ? 1 : c.typed);
+    if (held) {
+      TakeElimRoom(w.t, c.level, 1, 3, c.typed);  // the operator's Yes
+      EXPECT_EQ(w.roomOf(3), c.typed);
+      w.roomOf(3) = 1;
+    }
+    if (c.level == 6) continue;
+    // The results screen decides the number once it is whole.
+    elims::ElimNumberTyping results;
+    auto v = results.key(w.t, c.level, 1, 3, elims::kElimRoomBox, text, true);
+    EXPECT_EQ(v.step, held ? elims::ElimNumberTyping::Step::Asked : elims::ElimNumberTyping::Step::Stored);
+    EXPECT_EQ(v.message, question);
+    EXPECT_EQ(v.stored, c.typed);
+    if (!held) continue;
+    const auto no = elims::AnswerTypedElimNumber(v, false);
+    EXPECT_EQ(no.step, elims::ElimNumberTyping::Step::Refused);
+    EXPECT_EQ(no.stored, 1);
+    EXPECT_FALSE(elims::TypedElimNumberChanges(w.t, no));
+    const auto yes = elims::AnswerTypedElimNumber(v, true);
+    EXPECT_EQ(yes.step, elims::ElimNumberTyping::Step::Stored);
+    elims::StoreTypedElimNumber(w.t, yes);
+    EXPECT_EQ(w.roomOf(3), c.typed);
   }
 }
 

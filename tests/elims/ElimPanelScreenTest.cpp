@@ -191,6 +191,79 @@ TEST_F(ElimScreenFixture, ARoomTypingGoesOnWhenTheBoxIsReturnedToFromAnotherWind
     }
 }
 
+// A room typed on a screen with room boxes for debate 3 (room 5) that
+// debates 1 and 2 hold in flights A and B: not taken at the key ("3" alone
+// waits); once the number is whole (Enter), or the box is left for another
+// box, the operator is asked, naming the two debates: No keeps room 5, Yes
+// takes room 3, which the screen saves when it is left.
+TEST_F(ElimScreenFixture, ARoomTypedForAThirdDebateOfAPairIsAskedAbout) {
+  struct Case {
+    const char* screen;
+    int level;
+    const char* box;    // debate 3's room box
+    const char* label;  // and its name
+    const char* name;   // the name of room 5 there
+  } cases[] = {
+      {"frm7SchedJudgesRest", 3, "txtRoomNum_4", "labRoom_4", "Rm Room 5"},
+      {"frm7SchedJudgesDoub", 5, "txtRoomNum_2", "labRoom_2", "Rm Room 5"},
+      {"frm7TripRooms", 6, "txtRoomNum_2", "labRoom_2", "Room 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    for (int r = 5; r <= 6; ++r) w.room(r);
+    t.CurrentElimRound = static_cast<Int>(c.level);
+    for (int k = 1; k <= 4; ++k) w.debate(k, k, 9 - k);
+    w.roomOf(1) = w.roomOf(2) = 3;
+    w.roomOf(3) = 5;
+    w.roomOf(4) = 6;
+    KalvScreen* s = open(c.screen);
+    ASSERT_NE(s, nullptr);
+    auto* box = child<QLineEdit>(s, c.box);
+    ASSERT_EQ(box->text(), "5");
+    const std::string question =
+        "Room 3 holds Team 1 vs. Team 8 and Team 2 vs. Team 7 at this time: a room holds one debate a flight, and "
+        "Team 3 vs. Team 6 would meet one of them there at one time.  Give it the room all the same?";
+    dialogs.yesNo = {false, true, false};
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "3");
+    EXPECT_EQ(w.roomOf(3), 5);
+    EXPECT_EQ(text(s, c.label), c.name);
+    EXPECT_TRUE(dialogs.messages.empty());
+    QTest::keyClick(box, Qt::Key_Return);  // No
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.lastText(), question);
+    EXPECT_EQ(w.roomOf(3), 5);
+    EXPECT_EQ(box->text(), "5");
+    box->selectAll();
+    QTest::keyClicks(box, "3");
+    QTest::keyClick(box, Qt::Key_Return);  // Yes
+    EXPECT_EQ(w.roomOf(3), 3);
+    EXPECT_EQ(box->text(), "3");
+    // Debate 4 typed into room 3 too, then the box left for another: asked, No.
+    auto* next = child<QLineEdit>(s, c.level == 3 ? "txtRoomNum_5" : "txtRoomNum_3");
+    next->setFocus();
+    next->selectAll();
+    QTest::keyClicks(next, "3");
+    EXPECT_EQ(w.roomOf(4), 6);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(next, &out);
+    ASSERT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_EQ(w.roomOf(4), 6);
+    EXPECT_EQ(next->text(), "6");
+    s->otherScreenActivated();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(screens->find(c.screen), nullptr);
+    auto stored = makeTournament();
+    SetAppFolder(*stored, folder.path());
+    ASSERT_EQ(LoadDataFiles(*stored).outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(stored->ElimRoom(c.level, 1, 3), 3);
+    EXPECT_EQ(stored->ElimRoom(c.level, 1, 4), 6);
+    t.ScreenOpen = 0;
+    dialogs.messages.clear();
+  }
+}
+
 TEST_F(ElimScreenFixture, DumpAsksAndDoubleFlightIsChecked) {
   dialogs.yesNo = {false};
   w.judge(11, 0, 9, 1);

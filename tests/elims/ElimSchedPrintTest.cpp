@@ -148,9 +148,11 @@ TEST_F(ElimSched, FlightedOrderByRoomRecordsFlights) {
   for (int d = 1; d <= 8; ++d) t.ElimRoom(4, 1, d) = static_cast<Int>(rooms[d]);
   t.ElimFlight(1, 1, 1) = 0;
   copy(ElimSchedLayout::RestFlighted, 4);
+  // A room holds one debate a flight: the third debate of a room has no
+  // flight left, and is printed without one.
   EXPECT_EQ(column(1, kRoomX),
-            (std::vector<std::string>{"A: ", "A: 101", "B: 101", "B: 101", "A: 205", "A: 301", "B: 301", "B: 301"}));
-  const int flights[] = {0, 1, 1, 2, 1, 2, 1, 2, 2};
+            (std::vector<std::string>{"A: ", "A: 101", "B: 101", "101", "A: 205", "A: 301", "B: 301", "301"}));
+  const int flights[] = {0, 1, 1, 2, 1, 0, 1, 2, 0};
   for (int d = 1; d <= 8; ++d) EXPECT_EQ(t.ElimFlight(4, 1, d), flights[d]) << d;
   // Prelim flights stay as they were.
   for (int team = 1; team <= 16; ++team)

@@ -2,6 +2,7 @@
 // automatic judges and rooms and the one-debate judge and room edits.
 
 #include <array>
+#include <map>
 #include <set>
 
 #include "QuadsFixture.h"
@@ -249,7 +250,7 @@ TEST_F(QuadsRound, AutoRoomsUseEachFreeRoomOnce) {
   addRoom(4, "Stopped");
   t.RoomStop[4] = 1;
   AssignQuadsRoom(t, 2, 1);  // set by hand
-  AutoQuadsRooms(t, 1);
+  AutoQuadsRooms(t);
   EXPECT_EQ(room(2), 1);
   std::set<int> used = {room(1), room(2), room(3)};
   EXPECT_EQ(used, (std::set<int>{1, 2, 3}));
@@ -388,22 +389,57 @@ TEST_F(QuadsRound, TypedRoomRefusedAtTheLimit) {
   auto cols = QuadsRoomChoices(t, 1, 1, true);
   EXPECT_EQ(cols[0], std::vector<int>{2});
   EXPECT_TRUE(cols[1].empty());
-  EXPECT_EQ(TypedQuadsRoom(t, 1, 1, "1", true), 0);  // at the limit: refused
+  std::string refused;
+  EXPECT_EQ(TypedQuadsRoom(t, 1, "1", true, &refused), 0);  // held: refused, and the holder named
+  EXPECT_EQ(refused,
+            "Alpha holds the quads debate Team 2 vs. Team 202 (seeds 2 and 127): the quads debates are "
+            "held at one time, one a room.  The room has not been changed.");
   EXPECT_EQ(room(1), 0);
-  EXPECT_EQ(TypedQuadsRoom(t, 1, 1, "2", false), 0);  // one digit waits for Enter
-  EXPECT_EQ(TypedQuadsRoom(t, 1, 1, "2", true), 2);
+  EXPECT_EQ(TypedQuadsRoom(t, 1, "2", false), 0);  // one digit waits for Enter
+  EXPECT_EQ(TypedQuadsRoom(t, 1, "2", true), 2);
   EXPECT_EQ(t.DebateRoom(128, 9), 2);
   // The present room is always listed.
   cols = QuadsRoomChoices(t, 1, 1, true);
   EXPECT_EQ(cols[0], std::vector<int>{2});
-  // Flighted: a room with one other debate is listed and may be typed; with two it is full.
+  // Flighted: the quads write no flight and are held at one time, so a room
+  // with another quads debate is neither listed nor taken when typed.
   t.DivisionSettings(1, 6) = 1;
   cols = QuadsRoomChoices(t, 1, 1, true);
-  EXPECT_EQ(cols[1], std::vector<int>{1});
-  EXPECT_EQ(TypedQuadsRoom(t, 3, 1, "1", true), 1);
-  EXPECT_EQ(TypedQuadsRoom(t, 1, 1, "1", true), 0);
+  EXPECT_TRUE(cols[1].empty());
+  refused.clear();
+  EXPECT_EQ(TypedQuadsRoom(t, 3, "1", true, &refused), 0);
+  EXPECT_NE(refused.find("Team 2 vs. Team 202"), std::string::npos);
+  EXPECT_FALSE(AssignQuadsRoom(t, 3, 1));  // nor given by a click
+  EXPECT_EQ(room(3), 0);
   EXPECT_EQ(room(1), 2);
-  EXPECT_TRUE(positionsStored());
+  // The debates given rooms are stored; debate 3 was never changed.
+  for (int p : {1, 128, 2, 127}) EXPECT_TRUE(stored(p)) << p;
+}
+
+// "Assign Rooms" pressed twice in a flighted division, 8 debates and 5
+// rooms: the second press finds no room free, as the first left none; no
+// room holds two quads debates, whichever division plays them.
+TEST_F(QuadsRound, AssignRoomsPressedTwiceKeepsOneQuadsDebateARoom) {
+  for (bool flighted : {false, true}) {
+    SCOPED_TRACE(flighted ? "flighted" : "not flighted");
+    SetUp();
+    t.DivisionSettings(1, 6) = flighted ? 1 : 0;
+    debates(8);
+    for (int r = 1; r <= 5; ++r) addRoom(r, "Room " + std::to_string(r));
+    AutoQuadsRooms(t);
+    AutoQuadsRooms(t);
+    std::map<int, std::vector<int>> held;
+    int without = 0;
+    for (int u = 1; u <= 8; ++u) {
+      if (room(u) == 0) ++without;
+      else held[room(u)].push_back(u);
+      EXPECT_EQ(t.DebateRoom(129 - u, 9), room(u)) << u;
+    }
+    EXPECT_EQ(held.size(), 5u);
+    for (const auto& [r, us] : held) EXPECT_EQ(us.size(), 1u) << "room " << r;
+    EXPECT_EQ(without, 3);
+    EXPECT_TRUE(positionsStored());
+  }
 }
 
 }  // namespace

@@ -219,9 +219,14 @@ TEST_F(QuadsScreens, ChangeRoomListsAndTakesARoom) {
   clickItem("labAccess3", 0);
   EXPECT_EQ(room(1), 2);
   EXPECT_EQ(text("labExistingRoom"), "Beta (Poor Access)");
+  dialogs.messagesAllowed = 1;
   QTest::keyClicks(get<QLineEdit>("txtRoomNum"), "3");
   QTest::keyClick(get<QLineEdit>("txtRoomNum"), Qt::Key_Return);
-  EXPECT_EQ(room(1), 2);  // full: refused
+  EXPECT_EQ(room(1), 2);  // held: refused, and the debate that holds it named
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastText(),
+            "Gamma holds the quads debate Team 2 vs. Team 202 (seeds 2 and 127): the quads "
+            "debates are held at one time, one a room.  The room has not been changed.");
   click("cmdReturn");
   EXPECT_TRUE(stillOpen("frm5DisplayQ"));
 }

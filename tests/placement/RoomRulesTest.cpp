@@ -274,6 +274,9 @@ TEST_F(RoomRulesTest, ManualRoomChoicesFollowCapacityAndAvailability) {
     t.RoomStop[3] = 1;
     room(4, "Unclassed", 1, 0);
     setRoom(1, 2, 1);
+    // Where flights are kept, the debate held in room 1 and the one moved are in flights A and B.
+    t.DebateFlight(1, 2) = t.DebateFlight(2, 2) = 1;
+    t.DebateFlight(3, 2) = t.DebateFlight(4, 2) = 2;
     placement::MovedDebate m{3, 4, 0, 1, 2};
     const placement::RoomColumns c = placement::ListRoomChoices(t, m, true);
     std::vector<int> medium;
@@ -287,6 +290,84 @@ TEST_F(RoomRulesTest, ManualRoomChoicesFollowCapacityAndAvailability) {
     EXPECT_EQ(placement::TypedRoom(t, m, "0"), 0);
     EXPECT_EQ(placement::TypedRoom(t, m, "401"), 0);
     EXPECT_EQ(placement::TypedRoom(t, m, "9"), 0);  // no such room
+  }
+}
+
+}  // namespace
+}  // namespace kalv::placement
+
+namespace kalv::placement {
+namespace {
+
+// The manual room change in a flighted division keeps a room to one debate
+// a flight: 1-2 in flight A is not offered room 3, which holds 7-8 in
+// flight A, and "3" typed is refused with a message naming 7-8; a room whose
+// debate has no flight yet is asked about; a room of an unflighted
+// division's debate is refused. An unflighted division refuses a held room
+// without a word, as it always did.
+TEST_F(RoomRulesTest, TheManualRoomChangeKeepsARoomToOneDebateAFlight) {
+  struct Case {
+    const char* what;
+    bool flighted;
+    int flightOf78;      // the flight of 7-8, in room 3
+    bool otherDivision;  // 7-8 is of unflighted division 2
+    RoomOffer::Kind kind;
+    std::string text;
+  } cases[] = {
+      {"7-8 in flight A", true, 1, false, RoomOffer::Kind::Taken,
+       "Room 3 holds Team 7 vs. Team 8 in flight A, the flight of Team 1 vs. Team 2: a room holds one debate a "
+       "flight.  The room has not been changed."},
+      {"7-8 in flight B", true, 2, false, RoomOffer::Kind::Free, ""},
+      {"7-8 without a flight", true, 0, false, RoomOffer::Kind::Unflown,
+       "Room 3 holds Team 7 vs. Team 8 without a flight, and Team 1 vs. Team 2 in flight A: the two debates would "
+       "meet in the room at one time until each holds a flight of its own.  Move Team 1 vs. Team 2 to Room 3 all "
+       "the same?"},
+      {"7-8 of an unflighted division", true, 2, true, RoomOffer::Kind::Taken,
+       "Room 3 holds Team 7 vs. Team 8, of a division that is not flighted: it holds the room alone.  The room has "
+       "not been changed."},
+      {"unflighted", false, 1, false, RoomOffer::Kind::Taken, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder dir;
+    FormatAllFiles(t, dir.path());  // the move is saved
+    SetUp();
+    t.AppFolder = dir.path();
+    setSystem('0', c.flighted);
+    pairRound(2, 4);
+    for (int n = 1; n <= 4; ++n) room(n, "Room " + std::to_string(n));
+    // 1-2 in room 1 (A), 3-4 and 5-6 in room 2 (B and A), 7-8 in room 3.
+    const int rooms[] = {1, 2, 2, 3}, flights[] = {1, 2, 1, c.flightOf78};
+    for (int k = 0; k < 4; ++k) {
+      setRoom(2 * k + 1, 2, rooms[k]);
+      t.DebateFlight(2 * k + 1, 2) = t.DebateFlight(2 * k + 2, 2) = static_cast<Int>(flights[k]);
+    }
+    if (c.otherDivision) t.TeamDivision[7] = t.TeamDivision[8] = 2;
+    MovedDebate m{1, 2, 1, 1, 2};
+    auto listed = [&] {
+      std::vector<int> rooms;
+      for (const std::string& key : ListRoomChoices(t, m, true).medium) rooms.push_back(ValInt(RightText(key, 3)));
+      return rooms;
+    };
+    const bool free = c.kind == RoomOffer::Kind::Free;
+    EXPECT_EQ(listed(), free ? (std::vector<int>{1, 3, 4}) : (std::vector<int>{1, 4}));
+    const RoomOffer offer = OfferRoom(t, m, 3);
+    EXPECT_EQ(offer.kind, c.kind);
+    EXPECT_EQ(offer.text, c.text);
+    RoomOffer typed;
+    EXPECT_EQ(TypedRoom(t, m, "3", &typed), c.kind == RoomOffer::Kind::Taken ? 0 : 3);
+    EXPECT_EQ(typed.text, c.text);
+    // Room 2 is full either way; room 4 is free.
+    EXPECT_EQ(TypedRoom(t, m, "2"), 0);
+    EXPECT_EQ(OfferRoom(t, m, 4).kind, RoomOffer::Kind::Free);
+    // The move itself keeps the rule: unasked, only a free room is taken.
+    EXPECT_EQ(MoveDebateToRoom(t, m, 3), free);
+    EXPECT_EQ(t.DebateRoom(1, 2), free ? 3 : 1);
+    EXPECT_EQ(t.DebateRoom(2, 2), free ? 3 : 1);
+    if (c.kind == RoomOffer::Kind::Unflown) {
+      EXPECT_TRUE(MoveDebateToRoom(t, m, 3, true));
+      EXPECT_EQ(t.DebateRoom(2, 2), 3);
+    }
   }
 }
 

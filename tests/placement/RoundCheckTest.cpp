@@ -367,8 +367,60 @@ TEST_F(RoundCheckTest, RoomFaults) {
   EXPECT_EQ(res.frames[kNoRooms].problems, 1);
   EXPECT_EQ(res.frames[kRoomNotToUse].problems, 4);  // two debates in each
   EXPECT_EQ(res.frames[kRoomNotToUse].marked, (std::vector<int>{2, 3}));
+  // Flighted, each room's two debates in flights A and B.
   setSystem('0', true);
+  for (int team = 1; team <= 16; ++team) t.DebateFlight(team, 2) = static_cast<Int>((team - 1) / 2 % 2 + 1);
   EXPECT_EQ(CheckRound(t, 1, 2).frames[kRoomTooOften].problems, 0);
+}
+
+// A room of a flighted division holds one debate a flight: the check names
+// a room that holds two debates of one flight, or a debate without a flight
+// beside another, of any division; once a room, however it fails. An
+// unflighted division counts its own debates as it always did.
+TEST_F(RoundCheckTest, AFlightedRoomHoldsOneDebateAFlight) {
+  struct Case {
+    const char* what;
+    bool flighted;
+    std::vector<std::pair<int, int>> debates;  // (room, flight) of debates 1-2, 3-4, 5-6 and 7-8
+    bool otherDivision;                        // debate 9-10, of unflighted division 2, in room 1
+    std::vector<int> marked;
+  } cases[] = {
+      {"A and B", true, {{1, 1}, {1, 2}, {2, 1}, {2, 2}}, false, {}},
+      {"A and C", true, {{1, 1}, {1, 3}, {2, 2}, {3, 2}}, false, {}},
+      {"two in flight A", true, {{1, 1}, {1, 1}, {2, 1}, {2, 2}}, false, {1}},
+      {"two in flight B in both rooms", true, {{1, 2}, {1, 2}, {2, 2}, {2, 2}}, false, {1, 2}},
+      {"one without a flight", true, {{1, 1}, {1, 0}, {2, 1}, {2, 2}}, false, {1}},
+      {"both without a flight", true, {{1, 0}, {1, 0}, {2, 0}, {3, 0}}, false, {1}},
+      {"a third debate, and two of flight A", true, {{1, 1}, {1, 1}, {1, 2}, {2, 1}}, false, {1}},
+      {"another division's debate beside flight A", true, {{1, 1}, {2, 1}, {2, 2}, {3, 1}}, true, {1}},
+      {"unflighted: two debates in a room", false, {{1, 0}, {1, 0}, {2, 0}, {3, 0}}, false, {1}},
+      {"unflighted: flights kept from before", false, {{1, 1}, {1, 1}, {2, 1}, {3, 2}}, false, {1}},
+      {"unflighted beside another division", false, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    setSystem('0', c.flighted);
+    pairRound(2, 4);
+    for (int room = 1; room <= 4; ++room) this->room(room, "Room " + std::to_string(room));
+    for (int k = 0; k < 4; ++k) {
+      const auto [room, flight] = c.debates[static_cast<std::size_t>(k)];
+      for (int team : {2 * k + 1, 2 * k + 2}) {
+        t.DebateRoom(team, 2) = static_cast<Int>(room);
+        t.DebateFlight(team, 2) = static_cast<Int>(flight);
+      }
+    }
+    if (c.otherDivision) {
+      t.DivisionCount = 2;
+      team(9, 0, 2);
+      team(10, 0, 2);
+      debate(2, 9, 10);
+      t.DebateRoom(9, 2) = t.DebateRoom(10, 2) = 1;
+    }
+    const CheckFrame f = frame(2, kRoomTooOften);
+    EXPECT_EQ(f.marked, c.marked);
+    EXPECT_EQ(f.problems, static_cast<int>(c.marked.size()));
+  }
 }
 
 TEST_F(RoundCheckTest, SameSchoolListComparesTheFirstSlotOfOtherRounds) {

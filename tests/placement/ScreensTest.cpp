@@ -307,6 +307,77 @@ TEST_F(PlacementScreens, ChangeRoomsListsAndMovesTheDebate) {
   EXPECT_EQ(screens->find("frm5ChangeRooms"), nullptr);
 }
 
+// In a flighted division the room change types a room whose flight another
+// debate holds: refused with a message naming it; a room whose debate has no
+// flight yet: asked, and taken on Yes.
+TEST_F(PlacementScreens, ChangeRoomsRefusesARoomWhoseFlightIsTaken) {
+  setSystem('0', true);
+  t.DebateFlight(1, 2) = t.DebateFlight(2, 2) = 1;  // 1-2 in room 3, flight A
+  t.DebateFlight(3, 2) = t.DebateFlight(4, 2) = 1;
+  t.DebateRoom(3, 2) = t.DebateRoom(4, 2) = 2;
+  t.SelectedAff = 3;
+  t.CallerCode = 0;
+  auto* change = open<frm5ChangeRooms>("frm5ChangeRooms");
+  ASSERT_NE(change, nullptr);
+  auto* medium = child<QListWidget>(change, "labAccess2");
+  ASSERT_EQ(medium->count(), 2);  // R1 and its own R2; not R3
+  auto* typed = child<QLineEdit>(change, "txtRoomNum");
+  dialogs.messagesAllowed = 1;
+  typed->setText("3");
+  QTest::keyClick(typed, Qt::Key_Return);
+  EXPECT_EQ(t.DebateRoom(3, 2), 2);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastText(),
+            "R3 holds Team 1 vs. Team 2 in flight A, the flight of Team 3 vs. Team 4: a room "
+            "holds one debate a flight.  The room has not been changed.");
+  EXPECT_EQ(dialogs.messages.back().icon, Icon::Exclamation);
+  // 1-2 without a flight: asked; No keeps the room, Yes takes R3.
+  t.DebateFlight(1, 2) = t.DebateFlight(2, 2) = 0;
+  dialogs.yesNo = {false, true};
+  QTest::keyClick(typed, Qt::Key_Return);
+  EXPECT_EQ(t.DebateRoom(3, 2), 2);
+  QTest::keyClick(typed, Qt::Key_Return);
+  EXPECT_EQ(t.DebateRoom(3, 2), 3);
+  EXPECT_EQ(t.DebateRoom(4, 2), 3);
+  ASSERT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_EQ(dialogs.lastText().substr(0, 54), "R3 holds Team 1 vs. Team 2 without a flight, and Team ");
+}
+
+// A room asked about and taken on Yes whose save fails: the failure names
+// the file, the debate keeps its room in memory and in the folder, and the
+// room is asked about again, not taken, on the next try.
+TEST_F(PlacementScreens, ChangeRoomsKeepsTheRoomWhenTheAskedMoveFailsToSave) {
+  setSystem('0', true);
+  t.DebateFlight(1, 2) = t.DebateFlight(2, 2) = 0;  // 1-2 in room 3, without a flight
+  t.DebateFlight(3, 2) = t.DebateFlight(4, 2) = 1;
+  t.DebateRoom(3, 2) = t.DebateRoom(4, 2) = 2;
+  SaveTeamResults(t, 3);
+  SaveTeamResults(t, 4);
+  t.SelectedAff = 3;
+  t.CallerCode = 0;
+  auto* change = open<frm5ChangeRooms>("frm5ChangeRooms");
+  ASSERT_NE(change, nullptr);
+  const std::string before = openData(t, kPResultFile).read(3);
+  auto* typed = child<QLineEdit>(change, "txtRoomNum");
+  dialogs.messagesAllowed = 2;
+  dialogs.yesNo = {true, false};
+  typed->setText("3");
+  {
+    WriteFaults faults;
+    faults.readOnly("PResult.DAT");
+    QTest::keyClick(typed, Qt::Key_Return);
+  }
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_NE(dialogs.lastText().find("PResult.DAT"), std::string::npos) << dialogs.lastText();
+  EXPECT_EQ(t.DebateRoom(3, 2), 2);
+  EXPECT_EQ(t.DebateRoom(4, 2), 2);
+  EXPECT_EQ(openData(t, kPResultFile).read(3), before);
+  EXPECT_EQ(child<QLabel>(change, "labExistingRoom")->text().left(2), "R2");
+  QTest::keyClick(typed, Qt::Key_Return);  // asked again: No
+  ASSERT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_EQ(t.DebateRoom(3, 2), 2);
+}
+
 // A failed save is reported and is the last word: the notice that the round
 // has been paired does not follow, nothing is kept, and the screen stays
 // open for another try.

@@ -258,7 +258,7 @@ TEST_F(SaveTable, TheEliminationsSaveAsOne) {
        },
        {QuadsRound()}},
       {"the quads judges placed", quads, [&] { elims::AutoQuadsJudges(t); }, {QuadsRound(kJudgeTables)}},
-      {"the quads rooms placed", quads, [&] { elims::AutoQuadsRooms(t, 1); }, {QuadsRound(kPlaceTables)}},
+      {"the quads rooms placed", quads, [&] { elims::AutoQuadsRooms(t); }, {QuadsRound(kPlaceTables)}},
       {"a quads judge placed, leaving another debate",
        [&] {
          quads();

@@ -324,7 +324,7 @@ struct TabRoomHistory : SaveTable {
         SaveQuadsDebate(t, u);
       }
       elims::AutoQuadsJudges(t);
-      elims::AutoQuadsRooms(t, 1);
+      elims::AutoQuadsRooms(t);
       elims::RecordQuadsDecision(t, elims::SelectQuadsDebate(t, 1), 1, 1);
     }
     t.CurrentDivision = 1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "data/Codec.h"
 #include "data/ElimLevels.h"
@@ -13,6 +15,7 @@
 #include "data/Sorts.h"
 #include "data/SaveOperation.h"
 #include "elims/ElimPrintouts.h"
+#include "placement/PlacementCommon.h"
 #include "printouts/ScheduleText.h"
 #include "printouts/TournSchedule.h"
 
@@ -192,7 +195,10 @@ void PrintElimScheduleCopy(Tournament& t, Printer& p, ElimSchedLayout layout, co
   header();
   const ElimSchedGrid g = ElimSchedGridOf(p.width(), shape.landscape);
 
-  std::string flightARoom;
+  // The flights each room's debates took so far, one debate a flight: the
+  // first A, the second B; a further debate of the room has no flight left
+  // and is printed without one (an unnamed room gives every debate A).
+  std::map<std::string, std::vector<int>> roomFlights;
   int onPage = 0;
   for (int k = 1; k <= t.SortList5.count; ++k) {
     const int d = ValInt(t.SortList5[k].substr(t.SortList5[k].size() - 3));
@@ -201,10 +207,14 @@ void PrintElimScheduleCopy(Tournament& t, Printer& p, ElimSchedLayout layout, co
     const std::string room = ElimEntityName(t.RoomName, t.ElimRoom(level, division, d));
     std::string prefix;
     if (shape.flighted) {
-      const bool flightB = !flightARoom.empty() && flightARoom == room;
-      t.ElimFlight(level, division, d) = static_cast<Int>(flightB ? 2 : 1);
-      prefix = flightB ? "B: " : "A: ";
-      if (!flightB) flightARoom = room;
+      int flight = 1;
+      if (!room.empty()) {
+        std::vector<int>& held = roomFlights[room];
+        flight = placement::FlightFreeInRoom(held, 1) ? 1 : placement::FlightFreeInRoom(held, 2) ? 2 : 0;
+        held.push_back(flight);
+      }
+      t.ElimFlight(level, division, d) = static_cast<Int>(flight);
+      prefix = flight == 1 ? "A: " : flight == 2 ? "B: " : "";
     }
     const std::string first = ElimEntityName(t.TeamName, sides.first);
     const std::string second = ElimEntityName(t.TeamName, sides.second);

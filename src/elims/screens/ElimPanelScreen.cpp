@@ -377,6 +377,7 @@ void ElimPanelScreen::onActivated() {
 
 void ElimPanelScreen::showElimDebates() {
   Tournament& tt = t();
+  heldRoom_.clear();
   const int lvl = level();
   for (int r = 1; r <= shape_.rows; ++r) {
     const int k = debateOfRow(r);
@@ -673,25 +674,46 @@ bool ElimPanelScreen::eventFilter(QObject* watched, QEvent* e) {
   }
   for (std::size_t r = 0; r < roomBoxes_.size(); ++r) {
     if (watched != roomBoxes_[r]) continue;
+    const int k = debateOfRow(static_cast<int>(r) + 1);
+    // The room the debate holds, in its label and, when `box`, in its box
+    // too, ready to be typed over.
+    auto showRoom = [this, r, k](bool box) {
+      const int room = t().ElimRoom(level(), t().CurrentDivision, k);
+      roomLabels_[r]->setText(
+          toQt("Rm " + (room >= 1 && room <= kMaxEntity ? Trim(t().RoomName[room]) : std::string())));
+      if (!box) return;
+      roomBoxes_[r]->setText(toQt(CStr(room)));
+      roomBoxes_[r]->selectAll();
+    };
     if (e->type() == QEvent::FocusIn) {
       forgetPresses(watched);
       // Back from another window or the box's menu, the typing goes on.
       if (EntersFromScreenControl(e)) roomTyping_.begin();
     }
+    if (LeavesForScreenControl(e) && !isUnloading() && heldRoom_.waitsIn(roomBoxes_[r]) && k != 0) {
+      // Left with a room another debate holds: the operator decides.
+      guarded([&] {
+        heldRoom_.ask(dialogs(), t(), level(), t().CurrentDivision);
+        showRoom(true);
+      });
+    }
     if (e->type() == QEvent::KeyPress) notePress(watched, *static_cast<QKeyEvent*>(e));
     if (e->type() == QEvent::KeyRelease && ownsRelease(watched, *static_cast<QKeyEvent*>(e))) {
-      const int k = debateOfRow(static_cast<int>(r) + 1);
       if (k == 0) return false;
-      // A number outside the room numbers 0-400 is not taken: the box shows
-      // the room the debate keeps, ready to be typed over.
-      const bool taken = TypeElimRoom(t(), roomTyping_, k, fromQt(roomBoxes_[r]->text()));
-      const int room = t().ElimRoom(level(), t().CurrentDivision, k);
-      roomLabels_[r]->setText(
-          toQt("Rm " + (room >= 1 && room <= kMaxEntity ? Trim(t().RoomName[room]) : std::string())));
-      if (!taken) {
-        roomBoxes_[r]->setText(toQt(CStr(room)));
-        roomBoxes_[r]->selectAll();
-      }
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      guarded([&] {
+        // A number outside the room numbers 0-400 is not taken: the box shows
+        // the room the debate keeps, ready to be typed over. A room another
+        // debate holds waits for the number to be whole, then is asked about.
+        ElimRoomHeld held;
+        const bool taken = TypeElimRoom(t(), roomTyping_, k, fromQt(roomBoxes_[r]->text()), &held);
+        const bool ask = heldRoom_.key(roomBoxes_[r], k, held, key == Qt::Key_Return || key == Qt::Key_Enter);
+        if (ask) {
+          heldRoom_.ask(dialogs(), t(), level(), t().CurrentDivision);
+          roomTyping_.begin();
+        }
+        showRoom(ask || (!taken && held.room == 0));
+      });
     }
     return false;
   }

@@ -11,6 +11,7 @@
 #include "data/screens/LabelClick.h"
 #include "data/screens/Screen.h"
 #include "elims/ElimPanelEngine.h"
+#include "elims/screens/ElimScreenParts.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -67,6 +68,7 @@ class ElimPanelScreen : public KalvScreen {
   std::vector<QLabel*> debateLabels_, affLabels_, negLabels_, roomLabels_, totals_, seatLabels_, gridLabels_;
   std::vector<QLineEdit*> roomBoxes_;
   ElimRoomTyping roomTyping_;
+  elims::HeldElimRoom heldRoom_;
   std::vector<QLabel*> legend_;
   QLabel* judgeLine_ = nullptr;
   QLabel* inStack_ = nullptr;

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLineEdit>
 
+#include "data/Dialogs.h"
 #include "data/screens/ScreenKit.h"
 #include "data/Tournament.h"
 #include "elims/ElimBracket.h"
@@ -36,6 +38,21 @@ void ShowElimChoices(const Tournament& t, QButtonGroup* levels, QButtonGroup* di
     for (int d = 2; d <= kMaxDivision; ++d)
       if (QAbstractButton* b = divisions->button(d)) b->setEnabled(t.DivisionCount >= d);
   }
+}
+
+bool HeldElimRoom::key(QLineEdit* box, int debate, const ElimRoomHeld& held, bool enter) {
+  box_ = box;
+  debate_ = debate;
+  held_ = held;
+  return held_.room != 0 && (enter || box->text().size() > 2);
+}
+
+bool HeldElimRoom::ask(DialogService& dialogs, Tournament& t, int level, int division) {
+  const HeldElimRoom waiting = *this;
+  clear();
+  if (waiting.held_.room == 0 || !dialogs.askYesNo(waiting.held_.question, Icon::Question)) return false;
+  TakeElimRoom(t, level, division, waiting.debate_, waiting.held_.room);
+  return true;
 }
 
 }  // namespace kalv::elims

@@ -5,13 +5,17 @@
 
 #include <QStringList>
 
+#include "elims/ElimPanelEngine.h"
+
 class QButtonGroup;
 class QLayout;
+class QLineEdit;
 class QWidget;
 
 namespace kalv {
 struct Tournament;
-}
+class DialogService;
+}  // namespace kalv
 
 namespace kalv::elims {
 
@@ -28,5 +32,28 @@ QButtonGroup* ElimDivisionFrame(QWidget* owner, QLayout* into, const QString& ti
 // Selects the buttons of CurrentElimRound and CurrentDivision (the others
 // cleared) and disables the divisions above DivisionCount (division 1 stays).
 void ShowElimChoices(const Tournament& t, QButtonGroup* levels, QButtonGroup* divisions);
+
+// A room typed key by key into a room box of an elimination screen that
+// another debate holds (ElimRoomHeld, TypeElimRoom, TypeTripleRoom): not
+// taken at the key, it waits until the number is whole (three characters,
+// or Enter) or the box is left for another control of the screen, and then
+// the operator is asked.
+class HeldElimRoom {
+ public:
+  // A key released in `box` of `debate`, the typing's `held` (room 0 when
+  // the number names no held room): whether to ask now.
+  bool key(QLineEdit* box, int debate, const ElimRoomHeld& held, bool enter);
+  // Whether a question waits for `box`.
+  bool waitsIn(const QLineEdit* box) const { return box_ == box && held_.room != 0; }
+  // Asks the waiting question; Yes gives the debate the room. Whether it did.
+  bool ask(DialogService& dialogs, Tournament& t, int level, int division);
+  // A question no more waits (the screen shown afresh).
+  void clear() { *this = {}; }
+
+ private:
+  QLineEdit* box_ = nullptr;
+  int debate_ = 0;
+  ElimRoomHeld held_;
+};
 
 }  // namespace kalv::elims

@@ -89,9 +89,10 @@ bool frm5ChangeRoomsQ::eventFilter(QObject* watched, QEvent* e) {
     if (!ke->isAutoRepeat() && ownsRelease(roomNum_, *ke)) {
       const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
       guarded([this, enter] {
-        const int room =
-            elims::TypedQuadsRoom(t(), t().QuadsSeedA, QuadsPlayingDivision(t()), fromQt(roomNum_->text()), enter);
+        std::string refused;
+        const int room = elims::TypedQuadsRoom(t(), t().QuadsSeedA, fromQt(roomNum_->text()), enter, &refused);
         if (room) t().CurrentRoom = static_cast<Int>(room);
+        if (!refused.empty()) dialogs().message(refused, Icon::Exclamation);
       });
     }
   } else if (e->type() == QEvent::FocusIn) {

@@ -107,7 +107,7 @@ frm5DisplayQ::frm5DisplayQ(Session& s) : KalvScreen(s, "frm5DisplayQ", "Manage Q
   });
   connect(rooms, &QPushButton::clicked, this, [this] {
     guarded([this] {
-      elims::AutoQuadsRooms(t(), QuadsPlayingDivision(t()));
+      elims::AutoQuadsRooms(t());
       elims::BuildQuadsRows(t());
       showRows();
     });

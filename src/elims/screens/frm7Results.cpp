@@ -618,9 +618,13 @@ void frm7Results::ShowPlace(int box, int value) {
   else judgeName_[static_cast<std::size_t>(box)]->setText(named ? ResultsText(Trim(t().JudgeName[value])) : QString());
 }
 
-bool frm7Results::SettleTypedNumber(const elims::ElimNumberTyping::Verdict& v) {
+bool frm7Results::SettleTypedNumber(const elims::ElimNumberTyping::Verdict& typed) {
   using Step = elims::ElimNumberTyping::Step;
   Tournament& tr = t();
+  // A room another debate holds in its flight: the operator decides.
+  const elims::ElimNumberTyping::Verdict v =
+      typed.step == Step::Asked ? elims::AnswerTypedElimNumber(typed, dialogs().askYesNo(typed.message, Icon::Question))
+                                : typed;
   if (v.step == Step::Nothing) return true;
   const bool isRoom = v.box == elims::kElimRoomBox;
   QLabel* name = isRoom ? room_ : judgeName_[static_cast<std::size_t>(v.box)];

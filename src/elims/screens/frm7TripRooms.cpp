@@ -12,6 +12,7 @@
 #include "elims/ElimBracket.h"
 #include "elims/ElimPanelEngine.h"
 #include "elims/OctaTriples.h"
+#include "elims/screens/ElimScreenParts.h"
 
 namespace kalv {
 
@@ -56,6 +57,7 @@ class frm7TripRooms : public KalvScreen {
 
   void onActivated() override {
     Tournament& tt = t();
+    heldRoom_.clear();
     pending_.keep(tt);
     const int level = kMaxElimLevel, div = tt.CurrentDivision;
     if (div < 1 || div > kMaxDivision) return;
@@ -98,9 +100,14 @@ class frm7TripRooms : public KalvScreen {
         // Back from another window or the box's menu, the typing goes on.
         if (EntersFromScreenControl(e)) roomTyping_.begin();
       }
+      // Left with a room another debate holds: the operator decides.
+      if (LeavesForScreenControl(e) && !isUnloading() && heldRoom_.waitsIn(rows_[k].box))
+        guarded([this, k] { askHeldRoom(k); });
       if (e->type() == QEvent::KeyPress) notePress(watched, *static_cast<QKeyEvent*>(e));
-      if (e->type() == QEvent::KeyRelease && ownsRelease(watched, *static_cast<QKeyEvent*>(e)))
-        guarded([this, k] { roomTyped(k); });
+      if (e->type() == QEvent::KeyRelease && ownsRelease(watched, *static_cast<QKeyEvent*>(e))) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        guarded([this, k, key] { roomTyped(k, key == Qt::Key_Return || key == Qt::Key_Enter); });
+      }
       return false;
     }
     return KalvScreen::eventFilter(watched, e);
@@ -112,24 +119,45 @@ class frm7TripRooms : public KalvScreen {
     QLineEdit* box = nullptr;
   };
 
-  void roomTyped(int k) {
+  void roomTyped(int k, bool enter) {
     Tournament& tt = t();
     const int div = tt.CurrentDivision;
     if (div < 1 || div > kMaxDivision) return;
-    if (auto name = TypeTripleRoom(tt, roomTyping_, div, k + 1, fromQt(rows_[k].box->text()))) {
+    ElimRoomHeld held;
+    const auto name = TypeTripleRoom(tt, roomTyping_, div, k + 1, fromQt(rows_[k].box->text()), &held);
+    // A room another debate holds waits for the number to be whole.
+    const bool ask = heldRoom_.key(rows_[k].box, k + 1, held, enter);
+    if (name) {
       rows_[k].room->setText(toQt(*name));
-      return;
+    } else if (ask) {
+      askHeldRoom(k);
+    } else {
+      // Not taken: the box shows the room the debate keeps, ready to be
+      // typed over (while a held room waits, its name alone).
+      showRoom(k, held.room == 0);
     }
-    // Not taken: the box shows the room the debate keeps, ready to be typed
-    // over.
-    const int room = tt.ElimRoom(kMaxElimLevel, div, k + 1);
+  }
+
+  void askHeldRoom(int k) {
+    heldRoom_.ask(dialogs(), t(), kMaxElimLevel, t().CurrentDivision);
+    roomTyping_.begin();
+    showRoom(k, true);
+  }
+
+  // The room the debate holds, in its label and, when `box`, in its box.
+  void showRoom(int k, bool box) {
+    const Tournament& tt = t();
+    if (tt.CurrentDivision < 1 || tt.CurrentDivision > kMaxDivision) return;
+    const int room = tt.ElimRoom(kMaxElimLevel, tt.CurrentDivision, k + 1);
     rows_[k].room->setText(toQt(room >= 1 && room <= kMaxEntity ? Trim(tt.RoomName[room]) : std::string()));
+    if (!box) return;
     rows_[k].box->setText(QString::number(room));
     rows_[k].box->selectAll();
   }
 
   Row rows_[32];
   ElimRoomTyping roomTyping_;
+  elims::HeldElimRoom heldRoom_;
   PendingChanges pending_;
 };
 

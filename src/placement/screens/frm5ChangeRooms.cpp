@@ -108,10 +108,17 @@ void frm5ChangeRooms::chooseListed(int column, int row) {
 void frm5ChangeRooms::typedKeyReleased(int key) {
   const std::string text = fromQt(roomNum_->text());
   if (!(text.size() > 2 || key == Qt::Key_Return || key == Qt::Key_Enter)) return;
-  const int room = placement::TypedRoom(t(), debate_, text);
-  if (!room) return;
+  placement::RoomOffer offer;
+  const int room = placement::TypedRoom(t(), debate_, text, &offer);
+  if (!room) {
+    // A room whose flight another debate holds is refused, and the message says which.
+    if (!offer.text.empty()) dialogs().message(offer.text, Icon::Exclamation);
+    return;
+  }
+  const bool asked = offer.kind == placement::RoomOffer::Kind::Unflown;
+  if (asked && !dialogs().askYesNo(offer.text, Icon::Question)) return;
   t().CurrentRoom = static_cast<Int>(room);
-  placement::MoveDebateToRoom(t(), debate_, room);
+  placement::MoveDebateToRoom(t(), debate_, room, asked);
 }
 
 void frm5ChangeRooms::returnToDisplay() {
