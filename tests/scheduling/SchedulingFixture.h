@@ -82,6 +82,19 @@ struct SchedulingFixture : ::testing::Test {
       SaveTeamResults(t);
     }
   }
+  // Stores every team in use in TEAM.DAT (name, code, school, division), so
+  // that a start loads them back.
+  void storeTeams() {
+    for (int n = 1; n <= t.MaxTeam; ++n) {
+      if (Trim(t.TeamName[n]).empty()) continue;
+      TeamRecord r;
+      r.name = t.TeamName[n];
+      r.code = t.TeamCode[n];
+      r.school = std::to_string(t.TeamSchool[n]);
+      r.division = t.TeamDivision[n];
+      openData(t, kTeamFile).write(n, r.encode());
+    }
+  }
   // Whether PResult.DAT holds exactly what the tables say for the team.
   bool stored(int team) const { return openData(t, kPResultFile).read(team) == EncodePrelimRecord(t, team); }
   // Teams first..last (up to the highest team in use by default).
