@@ -46,4 +46,6 @@ std::vector<JudgedDebate> DebatesJudgedIn(const Tournament& t, int judge, int r,
   return out;
 }
 
+bool JudgesIn(const Tournament& t, int judge, int r, int slots) { return !DebatesJudgedIn(t, judge, r, slots).empty(); }
+
 }  // namespace kalv

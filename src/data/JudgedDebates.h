@@ -33,4 +33,8 @@ struct JudgedDebate {
 // finds, the judge report and priority list.
 std::vector<JudgedDebate> DebatesJudgedIn(const Tournament& t, int judge, int r, int slots);
 
+// Whether the judge sits on a debate of round r (DebatesJudgedIn): the
+// rounds a judge has judged or is placed in, as every count of them reads.
+bool JudgesIn(const Tournament& t, int judge, int r, int slots);
+
 }  // namespace kalv

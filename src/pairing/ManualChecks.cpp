@@ -60,12 +60,13 @@ Warning teamWarnings(const Tournament& t, int team, int side, const char* sideWo
   return w;
 }
 
-// The teams (1-400, other than the affirmative team, with a name) on the
-// affirmative side in the round: one per debate.
+// The teams (1-400, other than the affirmative team, with a name) that
+// list the debates of the round (ListsDebate): one per debate, its room and
+// judges held there.
 template <typename F>
 void forOtherDebates(const Tournament& t, F f) {
   for (int team = 1; team <= kMaxEntity; ++team)
-    if (team != t.SelectedAff && !Trim(t.TeamName[team]).empty() && t.DebateSide(team, t.CurrentRound) == 1) f(team);
+    if (team != t.SelectedAff && !Trim(t.TeamName[team]).empty() && ListsDebate(t, t.CurrentRound, team)) f(team);
 }
 
 void useWarning(const Tournament& t, Warning& w, const std::string& name, int count) {
