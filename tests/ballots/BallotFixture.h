@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "../prefs/PrefsFixture.h"
@@ -32,6 +33,7 @@ struct GoneCase {
   const char* lateEntry;
   bool start;
 };
+inline void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.what; }
 inline const GoneCase kGoneCases[] = {
     {"a late entry under the number", true, "Late Entry", false},
     {"a late entry under the number, started again", true, "Late Entry", true},

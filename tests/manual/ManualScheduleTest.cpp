@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <ostream>
 
 #include "ContestantEntry.h"
 #include "ScreenDriver.h"
@@ -276,6 +277,7 @@ struct HeldDebateCase {
   const char* what;
   bool forfeit, lateEntry, start;
 };
+void PrintTo(const HeldDebateCase& c, std::ostream* os) { *os << c.what; }
 struct ManualHeldDebate : ManualScreen, ::testing::WithParamInterface<HeldDebateCase> {};
 
 TEST_P(ManualHeldDebate, ADebateHeldAgainstAContestantDeletedSinceStaysADebateOfTheRound) {
