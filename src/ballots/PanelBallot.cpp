@@ -79,7 +79,7 @@ bool TwoPlaces(int aff, int neg) {
 }
 
 // A team's code, blank for a place that is gone.
-std::string CodeOf(const Tournament& t, int team) { return IsEntity(team) ? Trim(t.TeamCode[team]) : std::string(); }
+std::string PlaceCode(const Tournament& t, int team) { return IsEntity(team) ? Trim(t.TeamCode[team]) : std::string(); }
 
 }  // namespace
 
@@ -124,8 +124,8 @@ PanelDecision RecordPanelDecision(const Tournament& t, const PanelForm& f, Typed
   if (slot < 1 || slot > kMaxSlot) return {};
   typed.record(round, aff, neg, slot, side == 1 ? aff : neg, false);
   const SideLabels labels = SideLabelsFor(f);
-  if (side == 1) return {labels.first + CodeOf(t, aff), TextColour::Blue};
-  return {labels.second + CodeOf(t, neg), TextColour::Red};
+  if (side == 1) return {labels.first + PlaceCode(t, aff), TextColour::Blue};
+  return {labels.second + PlaceCode(t, neg), TextColour::Red};
 }
 
 std::string WinLossText(const Tournament& t, int team, int round, int slots, const TypedDecisions& typed) {
@@ -194,10 +194,10 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
       const int d = typed.firstDecision(t, aff, neg, round, s);
       auto& text = v.boxes.decisions[static_cast<std::size_t>(s - 1)];
       if (d == 1) {
-        text = labels.first + CodeOf(t, aff);
+        text = labels.first + PlaceCode(t, aff);
         v.decisionColour[static_cast<std::size_t>(s - 1)] = TextColour::Blue;
       } else if (d == 2) {
-        text = labels.second + CodeOf(t, neg);
+        text = labels.second + PlaceCode(t, neg);
         v.decisionColour[static_cast<std::size_t>(s - 1)] = TextColour::Red;
       }
     }
