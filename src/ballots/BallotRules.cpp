@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
+#include "data/EntityRanges.h"
 #include "data/Records.h"
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
@@ -185,25 +187,37 @@ int setting(const Tournament& t, int d, int item) {
 }
 }  // namespace
 
+bool BallotPlaces(const Tournament& t, int first, int second, int round) {
+  if (IsEntity(first) && IsEntity(second)) return true;
+  if (!IsRound(round) || (first != 0 && second != 0)) return false;
+  const int held = PlaceHeld(first, second);
+  if (!IsEntity(held)) return false;
+  const DebateTeams teams = TeamsOfDebate(t, round, held);
+  return teams.first == first && teams.second == second;
+}
+
 bool BallotIncomplete(const Tournament& t, int team, int opp, int round, int slot, int d) {
-  if (t.Speaker1Points(team, round, slot) == 0 || t.Speaker1Points(opp, round, slot) == 0) return true;
-  if (setting(t, d, 3) != 1) {
-    if (setting(t, d, 4) == 0 && d != 5) {
-      for (int who : {team, opp}) {
+  for (int who : {team, opp}) {
+    if (!IsEntity(who)) continue;
+    if (t.Speaker1Points(who, round, slot) == 0) return true;
+    if (setting(t, d, 3) != 1) {
+      if (setting(t, d, 4) == 0 && d != 5) {
         if (t.Speaker1Points(who, round, slot) < kAveragePointsMarker && t.Speaker1Rank(who, round, slot) == 0)
           return true;
         if (t.Speaker2Points(who, round, slot) < kAveragePointsMarker && t.Speaker2Rank(who, round, slot) == 0)
           return true;
       }
+      if (t.Speaker2Points(who, round, slot) == 0) return true;
     }
-    if (t.Speaker2Points(team, round, slot) == 0 || t.Speaker2Points(opp, round, slot) == 0) return true;
+    if (t.BallotDecision(who, round, slot) == 0) return true;
   }
-  return t.BallotDecision(team, round, slot) == 0 || t.BallotDecision(opp, round, slot) == 0;
+  return false;
 }
 
 bool EntriesDisagree(const Tournament& t, int team, int opp, int round) {
   auto differs = [](double a, double b) { return a > 0 && b > 0 && a != b; };
   for (int who : {team, opp}) {
+    if (!IsEntity(who)) continue;
     if (differs(t.Speaker1Points(who, round, 1), t.Speaker1Points(who, round, 3)) ||
         differs(t.Speaker2Points(who, round, 1), t.Speaker2Points(who, round, 3)) ||
         differs(t.Speaker1Rank(who, round, 1), t.Speaker1Rank(who, round, 3)) ||
@@ -243,7 +257,8 @@ void TypedDecisions::record(int round, int first, int second, int slot, int winn
     first_ = first;
     second_ = second;
   }
-  winner_[static_cast<std::size_t>(slot)] = winner;
+  // A place that is gone (0) may win the ballot: kGoneWon stands for it.
+  winner_[static_cast<std::size_t>(slot)] = winner == 0 ? kGoneWon : winner;
   overBye_ = overBye;
 }
 
@@ -263,6 +278,12 @@ int TypedDecisions::decision(const Tournament& t, int team, int round, int slot)
   return t.BallotDecision(team, round, slot);
 }
 
+int TypedDecisions::firstDecision(const Tournament& t, int first, int second, int round, int slot) const {
+  if (IsEntity(first) || !IsEntity(second)) return decision(t, first, round, slot);
+  const int d = decision(t, second, round, slot);
+  return d == 1 ? 2 : d == 2 ? 1 : 0;
+}
+
 int TypedDecisions::outcome(const Tournament& t, int team, int round) const {
   if (overBye_ && holds(team, round) && any()) return 0;
   return t.RoundOutcome(team, round);
@@ -277,21 +298,34 @@ DebateBallots TypedDecisions::ballots(const Tournament& t, int team, int round) 
 
 std::optional<ByeOption> ShownByeOption(const Tournament& t, const TypedDecisions& typed, int first, int second,
                                         int round) {
+  if (!IsEntity(first) || !IsEntity(second)) {
+    // A place is gone: the code of the team there, the other's taken as the
+    // other result.
+    const bool firstHeld = IsEntity(first);
+    const int code = typed.outcome(t, PlaceHeld(first, second), round);
+    if (code == 0) return ByeOption::Normal;
+    const int other = code == 1 ? 2 : 1;
+    return firstHeld ? OptionOfCodes(code, other) : OptionOfCodes(other, code);
+  }
   const int code = typed.outcome(t, first, round);
   if (code == 0) return ByeOption::Normal;
   return OptionOfCodes(code, t.RoundOutcome(second, round));
 }
 
 void TypedDecisions::store(Tournament& t, int round, int first, int second) const {
-  if (!any() || !holds(first, round) || !holds(second, round) || first == second) return;
-  if (round < 1 || round > kMaxRound || first < 1 || first > kMaxEntity || second < 1 || second > kMaxEntity) return;
-  for (int s = 1; s <= kMaxSlot; ++s) {
-    const int winner = winner_[static_cast<std::size_t>(s)];
-    if (winner == 0) continue;
-    t.BallotDecision(first, round, s) = static_cast<Int>(winner == first ? 1 : 2);
-    t.BallotDecision(second, round, s) = static_cast<Int>(winner == second ? 1 : 2);
+  // The keys of this debate, its teams in either order (its sides may have
+  // been reversed since).
+  const bool same = (first == first_ && second == second_) || (first == second_ && second == first_);
+  if (!any() || round != round_ || !same || first == second) return;
+  if (!BallotPlaces(t, first, second, round)) return;
+  for (int team : {first, second}) {
+    if (!IsEntity(team)) continue;  // a place that is gone holds nothing
+    for (int s = 1; s <= kMaxSlot; ++s) {
+      const int winner = winner_[static_cast<std::size_t>(s)];
+      if (winner != 0) t.BallotDecision(team, round, s) = static_cast<Int>(winner == team ? 1 : 2);
+    }
+    if (overBye_) t.RoundOutcome(team, round) = 0;
   }
-  if (overBye_) t.RoundOutcome(first, round) = t.RoundOutcome(second, round) = 0;
 }
 
 bool ReverseShownSides(Tournament& t, int round) {

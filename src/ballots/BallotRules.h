@@ -146,8 +146,19 @@ class LeaveCheck {
 // other text beginning with "3" becomes empty (to be typed again).
 std::string TwoDigitPoints(const std::string& twoChars);
 
+// The two places of the debate a ballot screen shows, `first` (side 1) and
+// `second` of `round`: two teams (1-400), or one team and 0 in the place of
+// a team that is gone (a debate that took place against a contestant
+// withdrawn since, as TeamsOfDebate gives it, data/DebatesHeld.h). The
+// ballot of such a debate is the team's own: a place that is gone shows
+// blank, and nothing is read from it or written to it.
+bool BallotPlaces(const Tournament& t, int first, int second, int round);
+// The team of the two places that is there: `first`, else `second`.
+inline int PlaceHeld(int first, int second) { return first >= 1 && first <= kMaxEntity ? first : second; }
+
 // Whether slot `slot` of a debate (first-listed team t, opponent o) in a
 // round lacks anything division d requires: points, ranks, the decisions.
+// A place that is gone (0) lacks nothing.
 bool BallotIncomplete(const Tournament& t, int team, int opp, int round, int slot, int d);
 // Whether the blind second entry (slot 3) of a debate differs from the
 // first (slot 1) in any value both entries hold.
@@ -174,6 +185,9 @@ class TypedDecisions {
   // The decision of `team` on `slot` as shown: the key typed for it, else
   // what is stored (1 won, 2 lost, 0 none).
   int decision(const Tournament& t, int team, int round, int slot) const;
+  // The same for the first place of the debate (first, second), read from
+  // the team that is there where the first is gone.
+  int firstDecision(const Tournament& t, int first, int second, int round, int slot) const;
   // The bye or forfeit code of `team` as shown: 0 where a key replaces it.
   int outcome(const Tournament& t, int team, int round) const;
   // The team's part of its debate of `round` as shown: the code and the
@@ -188,6 +202,8 @@ class TypedDecisions {
  private:
   bool holds(int team, int round) const;
   int round_ = 0, first_ = 0, second_ = 0;
+  // The team each key gave the ballot, kGoneWon for a place that is gone.
+  static constexpr int kGoneWon = -1;
   std::array<int, kMaxSlot + 1> winner_{};
   bool overBye_ = false;
 };
@@ -195,7 +211,9 @@ class TypedDecisions {
 // The bye option a ballot screen shows for the debate of `first` and
 // `second` in `round`: Normal where the first team holds no bye or forfeit
 // code (or a decision key typed replaces it), else the option of the two
-// codes; none for a pair of codes no option gives.
+// codes; none for a pair of codes no option gives. Where a place is gone,
+// the team there holds the one code known: a bye shows the option of its
+// bye and the other's forfeit, a forfeit the other way round.
 std::optional<ByeOption> ShownByeOption(const Tournament& t, const TypedDecisions& typed, int first, int second,
                                         int round);
 

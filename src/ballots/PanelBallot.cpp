@@ -6,6 +6,8 @@
 #include "ballots/BallotRules.h"
 #include "ballots/PanelKeys.h"
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
+#include "data/JudgedDebates.h"
 #include "data/RecordFile.h"
 #include "data/QuadsModel.h"
 #include "data/Records.h"
@@ -70,6 +72,15 @@ std::string HundredthsText(long long h) {
   return s;
 }
 
+// A debate's two places as the screens pass them: two teams, or a team
+// and 0 in the place of one that is gone.
+bool TwoPlaces(int aff, int neg) {
+  return (IsEntity(aff) || IsEntity(neg)) && (IsEntity(aff) || aff == 0) && (IsEntity(neg) || neg == 0);
+}
+
+// A team's code, blank for a place that is gone.
+std::string PlaceCode(const Tournament& t, int team) { return IsEntity(team) ? Trim(t.TeamCode[team]) : std::string(); }
+
 }  // namespace
 
 BoxSeat SeatOfBox(const PanelForm& f, int box) {
@@ -113,23 +124,25 @@ PanelDecision RecordPanelDecision(const Tournament& t, const PanelForm& f, Typed
   if (slot < 1 || slot > kMaxSlot) return {};
   typed.record(round, aff, neg, slot, side == 1 ? aff : neg, false);
   const SideLabels labels = SideLabelsFor(f);
-  if (side == 1) return {labels.first + Trim(t.TeamCode[aff]), TextColour::Blue};
-  return {labels.second + Trim(t.TeamCode[neg]), TextColour::Red};
+  if (side == 1) return {labels.first + PlaceCode(t, aff), TextColour::Blue};
+  return {labels.second + PlaceCode(t, neg), TextColour::Red};
 }
 
 PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots,
                           const TypedDecisions& typed) {
   PanelView v;
   v.boxes = PanelBoxes(f);
-  if (!IsEntity(aff) || !IsEntity(neg) || round < 1 || round > kMaxRound) return v;
-  const int division = PanelDivision(t, aff);
+  if (!BallotPlaces(t, aff, neg, round)) return v;
+  // The team there: where the other place is gone, the debate is its own.
+  const int held = PlaceHeld(aff, neg);
+  const int division = PanelDivision(t, held);
   t.CurrentDivision = static_cast<Int>(division);
   if (division >= 1 && division <= kMaxDivision && !Trim(t.TournLines[3 + division]).empty())
     v.division = "Division: " + Trim(t.TournLines[3 + division]);
   const SideLabels labels = SideLabelsFor(f);
   const std::optional<ByeOption> option = ShownByeOption(t, typed, aff, neg, round);
   v.byeOption = option ? static_cast<int>(*option) : -1;
-  if (typed.outcome(t, aff, round) != 0) {
+  if (typed.outcome(t, held, round) != 0) {
     if (option) {
       // The panel screens show the Aff/Neg captions in every format.
       const ByeCaption c = CaptionOf(*option, 'N');
@@ -140,24 +153,26 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
     if (!f.tenths)
       for (int i = 0; i < f.block(); ++i) {
         const BoxSeat seat = SeatOfBox(f, i);
-        if (PointsCell(t, seat.side ? neg : aff, round, 1, seat.speaker) == kAveragePointsMarker)
+        const int team = seat.side ? neg : aff;
+        if (IsEntity(team) && PointsCell(t, team, round, 1, seat.speaker) == kAveragePointsMarker)
           v.boxes.pts[static_cast<std::size_t>(i)] = "A";
       }
   } else {
     const bool showHigh = f.threeSpeakers && !f.tenths;
     for (int s = 1; s <= slots; ++s) {
-      const int d = typed.decision(t, aff, round, s);
+      const int d = typed.firstDecision(t, aff, neg, round, s);
       auto& text = v.boxes.decisions[static_cast<std::size_t>(s - 1)];
       if (d == 1) {
-        text = labels.first + Trim(t.TeamCode[aff]);
+        text = labels.first + PlaceCode(t, aff);
         v.decisionColour[static_cast<std::size_t>(s - 1)] = TextColour::Blue;
       } else if (d == 2) {
-        text = labels.second + Trim(t.TeamCode[neg]);
+        text = labels.second + PlaceCode(t, neg);
         v.decisionColour[static_cast<std::size_t>(s - 1)] = TextColour::Red;
       }
     }
     ForEachBox(f, slots, [&](int i, BoxSeat seat) {
       const int team = seat.side ? neg : aff;
+      if (!IsEntity(team)) return;  // a place that is gone shows blank
       if (seat.speaker == 0) {
         if (f.storesReplies())
           v.boxes.pts[static_cast<std::size_t>(i)] = PointsShown(t.ReplyPoints(team, round, seat.slot));
@@ -170,21 +185,24 @@ PanelView ShowPanelDebate(Tournament& t, const PanelForm& f, int aff, int neg, i
   }
   const int judgeSlots = f.threeSpeakers ? 3 : slots;
   for (int s = 1; s <= judgeSlots; ++s) {
-    const int j = t.BallotJudge(aff, round, s);
+    const int j = t.BallotJudge(held, round, s);
     if (IsEntity(j)) v.judges[static_cast<std::size_t>(s - 1)] = Trim(t.JudgeName[j]);
   }
   if (t.CurrentRoom >= 0 && t.CurrentRoom <= kMaxEntity) v.room = "Room: " + Trim(t.RoomName[t.CurrentRoom]);
-  v.reverseAllowed = ReverseAllowed(t, round, division);
-  v.records = {WinLossText(t, aff, round, slots, typed), WinLossText(t, neg, round, slots, typed)};
+  // Sides are reversed between two teams only.
+  v.reverseAllowed = IsEntity(aff) && IsEntity(neg) && ReverseAllowed(t, round, division);
+  v.records = {IsEntity(aff) ? WinLossText(t, aff, round, slots, typed) : std::string(),
+               IsEntity(neg) ? WinLossText(t, neg, round, slots, typed) : std::string()};
   return v;
 }
 
 void StorePanelBoxes(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots, const PanelBoxes& now,
                      const PanelBoxes& shown) {
-  if (!IsEntity(aff) || !IsEntity(neg) || round < 1 || round > kMaxRound) return;
-  const BoxLimits limits = PanelBoxLimits(t, f, aff);
+  if (!BallotPlaces(t, aff, neg, round)) return;
+  const BoxLimits limits = PanelBoxLimits(t, f, PlaceHeld(aff, neg));
   ForEachBox(f, slots, [&](int i, BoxSeat seat) {
     const int team = seat.side ? neg : aff;
+    if (!IsEntity(team)) return;  // a place that is gone holds nothing
     const auto k = static_cast<std::size_t>(i);
     const bool points = now.pts[k] != shown.pts[k] && limits.pointsRefusal(now.pts[k], seat.speaker == 0).empty();
     if (seat.speaker == 0) {
@@ -202,17 +220,20 @@ int ListPanelBallotsOut(Tournament& t, const PanelForm& f, int round, int slots)
   t.SortList6.clear();
   // Round 9 while the quads hold it holds their ballots, which the quads' ballot screen enters.
   if (round < 1 || round > kMaxRound || RoundHeldByQuads(t, round)) return 0;
+  // Each debate of the round once, through the team that lists it; where
+  // the other team is gone, the ballots are the team's own.
   for (int team = 1; team <= std::min<int>(t.MaxTeam, kMaxEntity); ++team) {
-    const int opp = t.Opponent(team, round);
     if (Trim(t.TeamName[team]).empty() || t.SortList6[team] == "1" || t.RoundOutcome(team, round) != 0 ||
-        t.DebateSide(team, round) != 1 || !IsEntity(opp))
+        !ListsDebate(t, round, team))
       continue;
+    const int opp = NamedOpponent(t, round, team);
     const int d = std::clamp<int>(t.TeamDivision[team], 1, kMaxDivision);
     const bool onePerson = t.DivisionSettings(d, 3) == 1;
     const bool ranks = t.DivisionSettings(d, 4) == 0 && !(f.threeSpeakers && f.format == 'K');
     for (int s = 1; s <= slots; ++s) {
       bool out = false;
       for (int x : {team, opp}) {
+        if (!IsEntity(x)) continue;
         if (t.Speaker1Points(x, round, s) == 0 || t.BallotDecision(x, round, s) == 0) out = true;
         if (onePerson) continue;
         for (int sp = 1; sp <= f.speakers(); ++sp) {
@@ -228,7 +249,7 @@ int ListPanelBallotsOut(Tournament& t, const PanelForm& f, int round, int slots)
       if (name.empty() && s == 1) name = Trim(t.TeamCode[team]);
       if (name.empty()) continue;
       t.SortList6[team] = "1";
-      t.SortList6[opp] = "1";
+      if (opp != 0) t.SortList6[opp] = "1";
       t.SortList1.add(Left(name, 46) + std::to_string(s) + R3(team));
     }
   }
@@ -238,11 +259,21 @@ int ListPanelBallotsOut(Tournament& t, const PanelForm& f, int round, int slots)
 
 namespace {
 
+// A judge on a debate of the round (one whose other team is gone included).
 bool JudgeSitsInRound(const Tournament& t, int judge, int round) {
-  for (int team = 1; team <= kMaxEntity; ++team)
-    for (int s = 1; s <= kMaxSlot; ++s)
-      if (t.BallotJudge(team, round, s) == judge) return true;
-  return false;
+  return !DebatesJudgedIn(t, judge, round, kMaxSlot).empty();
+}
+
+// Selects the debate team `lister` lists in the round (its teams by side,
+// a place that is gone 0), with its judges and room.
+void selectListedDebate(Tournament& t, int lister, int round) {
+  const DebateTeams teams = TeamsOfDebate(t, round, lister);
+  t.SelectedAff = static_cast<Int>(teams.first);
+  t.SelectedNeg = static_cast<Int>(teams.second);
+  t.SelectedJudge1 = t.BallotJudge(lister, round, 1);
+  t.SelectedJudge2 = t.BallotJudge(lister, round, 2);
+  t.SelectedJudge3 = t.BallotJudge(lister, round, 3);
+  t.CurrentRoom = t.DebateRoom(lister, round);
 }
 
 bool Holds(const std::string& name, const std::string& upperText) {
@@ -256,7 +287,8 @@ void NameSearch(Tournament& t, const std::string& text, int round) {
   const int start = t.RangeStart >= 1 && t.RangeStart <= kMaxEntity ? t.RangeStart : 1;
   for (int step = 0; step < kMaxEntity; ++step) {
     const int k = (start - 1 + step) % kMaxEntity + 1;
-    if ((Holds(t.TeamName[k], upper) || Holds(t.TeamCode[k], upper)) && t.Opponent(k, round) > 0) {
+    const bool paired = t.DebateSide(k, round) != 0 && DebateKept(t, round, k);
+    if ((Holds(t.TeamName[k], upper) || Holds(t.TeamCode[k], upper)) && paired) {
       t.CurrentTeam = static_cast<Int>(k);
     } else if (Holds(t.JudgeName[k], upper) && JudgeSitsInRound(t, k, round)) {
       t.CurrentJudge = static_cast<Int>(k);
@@ -286,34 +318,23 @@ SearchResult FindPanelDebate(Tournament& t, const std::string& rawText, int roun
     }
   }
   if (IsEntity(t.CurrentJudge)) {
-    for (int team = 1; team <= std::min<int>(t.MaxTeam, kMaxEntity); ++team) {
-      if (t.DebateSide(team, round) != 1 || !IsEntity(t.Opponent(team, round))) continue;
-      for (int s = 1; s <= kMaxSlot; ++s) {
-        if (t.BallotJudge(team, round, s) != t.CurrentJudge) continue;
-        t.SelectedAff = static_cast<Int>(team);
-        t.SelectedNeg = t.Opponent(team, round);
-        t.SelectedJudge1 = t.BallotJudge(team, round, 1);
-        t.SelectedJudge2 = t.BallotJudge(team, round, 2);
-        t.SelectedJudge3 = t.BallotJudge(team, round, 3);
-        t.ModeCode = static_cast<Int>(s);
-        t.CurrentRoom = t.DebateRoom(team, round);
-        r.found = true;
-        r.slot = s;
-        return r;
-      }
-    }
+    // The judge's first seat in the round, as the judge cards list them.
+    const std::vector<JudgedDebate> heard = DebatesJudgedIn(t, t.CurrentJudge, round, kMaxSlot);
+    if (heard.empty()) return r;
+    const JudgedDebate& d = heard.front();
+    selectListedDebate(t, PlaceHeld(d.aff, d.neg), round);
+    t.ModeCode = static_cast<Int>(d.slot);
+    r.found = true;
+    r.slot = d.slot;
     return r;
   }
   const int team = t.CurrentTeam;
-  const int side = t.DebateSide(team, round), opp = t.Opponent(team, round);
-  if ((side != 1 && side != 2) || !IsEntity(opp)) return r;
-  t.SelectedAff = static_cast<Int>(side == 1 ? team : opp);
-  t.SelectedNeg = static_cast<Int>(side == 1 ? opp : team);
-  t.SelectedJudge1 = t.BallotJudge(team, round, 1);
-  t.SelectedJudge2 = t.BallotJudge(team, round, 2);
-  t.SelectedJudge3 = t.BallotJudge(team, round, 3);
+  const int side = t.DebateSide(team, round);
+  const DebateTeams teams = TeamsOfDebate(t, round, team);
+  if ((side != 1 && side != 2) || (teams.first == 0 && teams.second == 0)) return r;
+  selectListedDebate(t, team, round);
   t.ModeCode = 1;
-  t.CurrentRoom = t.DebateRoom(t.SelectedAff, round);
+  t.CurrentRoom = t.DebateRoom(PlaceHeld(teams.first, teams.second), round);
   r.found = true;
   r.slot = 1;
   return r;
@@ -326,11 +347,7 @@ bool SelectListedBallot(Tournament& t, const std::string& entry, int round, int*
   t.ModeCode = static_cast<Int>(s);
   t.SelectedAff = static_cast<Int>(team);
   if (team < 1 || team > std::min<int>(t.MaxTeam, kMaxEntity)) return false;
-  t.SelectedNeg = t.Opponent(team, round);
-  t.SelectedJudge1 = t.BallotJudge(team, round, 1);
-  t.SelectedJudge2 = t.BallotJudge(team, round, 2);
-  t.SelectedJudge3 = t.BallotJudge(team, round, 3);
-  t.CurrentRoom = t.DebateRoom(team, round);
+  selectListedDebate(t, team, round);
   if (slot) *slot = s;
   return true;
 }
@@ -403,21 +420,27 @@ JudgeAverage ThreeJudgeAverage(const PanelBoxes& b) {
 
 SpeakerNames LoadSpeakerNames(const Tournament& t, int aff, int neg) {
   SpeakerNames n;
-  if (!IsEntity(aff) || !IsEntity(neg)) return n;
+  if (!TwoPlaces(aff, neg)) return n;
   RecordFile file = openData(t, kTeamFile);
-  const std::string a = file.read(aff), b = file.read(neg);
-  n.names = {Trim(Field(a, 33, 24)), Trim(Field(a, 57, 24)),    Trim(Field(b, 33, 24)),
-             Trim(Field(b, 57, 24)), Trim(t.Speaker3Name[aff]), Trim(t.Speaker3Name[neg])};
+  const int teams[] = {aff, neg};
+  for (std::size_t side = 0; side < 2; ++side) {
+    if (!IsEntity(teams[side])) continue;  // a place that is gone
+    const std::string rec = file.read(teams[side]);
+    n.names[2 * side] = Trim(Field(rec, 33, 24));
+    n.names[2 * side + 1] = Trim(Field(rec, 57, 24));
+    n.names[4 + side] = Trim(t.Speaker3Name[teams[side]]);
+  }
   return n;
 }
 
 void SaveSpeakerNames(Tournament& t, int aff, int neg, const SpeakerNames& n, bool thirdSpeakers) {
-  if (!IsEntity(aff) || !IsEntity(neg)) return;
+  if (!TwoPlaces(aff, neg)) return;
   const bool third = thirdSpeakers && (!Trim(n.names[4]).empty() || !Trim(n.names[5]).empty());
   {
     RecordFile file = openData(t, kTeamFile);
     const int teams[] = {aff, neg};
     for (int side = 0; side < 2; ++side) {
+      if (!IsEntity(teams[side])) continue;
       const std::string rec = file.read(teams[side]);
       file.write(teams[side], Field(rec, 1, 32) + Left(Trim(n.names[static_cast<std::size_t>(2 * side)]), 24) +
                                   Left(Trim(n.names[static_cast<std::size_t>(2 * side + 1)]), 24) + Field(rec, 81, 20));
@@ -427,6 +450,7 @@ void SaveSpeakerNames(Tournament& t, int aff, int neg, const SpeakerNames& n, bo
   RecordFile file = openData(t, kSpeaker3File);
   const int teams[] = {aff, neg};
   for (int side = 0; side < 2; ++side) {
+    if (!IsEntity(teams[side])) continue;
     // Memory holds the name as its record keeps it.
     const std::string name = Left(Trim(n.names[static_cast<std::size_t>(4 + side)]), 24);
     t.Speaker3Name[teams[side]] = name;
@@ -437,7 +461,7 @@ void SaveSpeakerNames(Tournament& t, int aff, int neg, const SpeakerNames& n, bo
 
 void SavePanelBallot(Tournament& t, const PanelForm& f, int aff, int neg, int round, int slots, const PanelBoxes& now,
                      const PanelBoxes& shown, const SpeakerNames* names, const TypedDecisions& typed) {
-  if (!IsEntity(aff) || !IsEntity(neg) || round < 1 || round > kMaxRound) return;
+  if (!BallotPlaces(t, aff, neg, round)) return;
   SaveOperation save(t);
   typed.store(t, round, aff, neg);
   StorePanelBoxes(t, f, aff, neg, round, slots, now, shown);
@@ -447,11 +471,12 @@ void SavePanelBallot(Tournament& t, const PanelForm& f, int aff, int neg, int ro
 }
 
 void ApplyPanelByeOption(Tournament& t, int aff, int neg, int round, ByeOption o) {
-  if (!IsEntity(aff) || !IsEntity(neg) || round < 1 || round > kMaxRound) return;
+  if (!BallotPlaces(t, aff, neg, round)) return;
   const OutcomeCodes codes = CodesOf(o);
   SaveOperation save(t);
-  t.RoundOutcome(aff, round) = static_cast<Int>(codes.first);
-  t.RoundOutcome(neg, round) = static_cast<Int>(codes.second);
+  // A place that is gone takes no code.
+  if (IsEntity(aff)) t.RoundOutcome(aff, round) = static_cast<Int>(codes.first);
+  if (IsEntity(neg)) t.RoundOutcome(neg, round) = static_cast<Int>(codes.second);
   SaveDebate(t, aff, neg);
   save.commit();
 }

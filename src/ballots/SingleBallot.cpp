@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
+#include "data/JudgedDebates.h"
 #include "data/PageHeaders.h"
 #include "data/QuadsModel.h"
 #include "data/RecordFile.h"
@@ -26,7 +28,23 @@ bool contains(const std::string& name, const std::string& upperText) {
 
 int BallotRound(const Tournament& t) { return t.CurrentRound >= 1 && t.CurrentRound <= kMaxRound ? t.CurrentRound : 1; }
 
-bool DebateSelected(const Tournament& t) { return IsEntity(t.SelectedAff) && IsEntity(t.SelectedNeg); }
+bool DebateSelected(const Tournament& t) { return BallotPlaces(t, t.SelectedAff, t.SelectedNeg, BallotRound(t)); }
+
+namespace {
+// Selects the debate that `team` holds in round r (the other team's place 0
+// where that team is gone), with its room and the judge of slot 1, from the
+// team's own entries; false where it holds none.
+bool selectDebateOf(Tournament& t, int team, int r) {
+  const DebateTeams teams = TeamsOfDebate(t, r, team);
+  const int side = t.DebateSide(team, r);
+  if ((side != 1 && side != 2) || (teams.first == 0 && teams.second == 0)) return false;
+  t.SelectedAff = static_cast<Int>(teams.first);
+  t.SelectedNeg = static_cast<Int>(teams.second);
+  t.SelectedJudge1 = t.BallotJudge(PlaceHeld(teams.first, teams.second), r, 1);
+  t.CurrentRoom = t.DebateRoom(team, r);
+  return true;
+}
+}  // namespace
 
 // ---- Finding a debate ----
 
@@ -34,13 +52,11 @@ void MatchSearchName(Tournament& t, const std::string& text) {
   const int r = BallotRound(t);
   const std::string upper = UCase(text);
   const int start = t.RangeStart >= 1 && t.RangeStart <= kMaxEntity ? t.RangeStart : 1;
-  auto judges = [&](int k) {
-    for (int team = 1; team <= kMaxEntity; ++team)
-      if (t.BallotJudge(team, r, 1) == k) return true;
-    return false;
-  };
+  // A judge of slot 1 of a debate of the round; a team holding a debate of
+  // the round (its other team there, or gone since).
+  auto judges = [&](int k) { return !DebatesJudgedIn(t, k, r, 1).empty(); };
   auto tryNumber = [&](int k) {
-    const bool paired = t.Opponent(k, r) > 0;
+    const bool paired = t.DebateSide(k, r) != 0 && DebateKept(t, r, k);
     if (paired && (contains(t.TeamName[k], upper) || contains(t.TeamCode[k], upper))) {
       t.CurrentTeam = static_cast<Int>(k);
     } else if (contains(t.JudgeName[k], upper) && judges(k)) {
@@ -74,37 +90,19 @@ Found FindBallot(Tournament& t, const std::string& searchText) {
     if (IsEntity(t.CurrentJudge)) {
       judge = t.CurrentJudge;
     } else if (IsEntity(t.CurrentTeam)) {
-      const int team = t.CurrentTeam;
-      const int opp = t.Opponent(team, r);
-      const int side = t.DebateSide(team, r);
-      if (side == 1) {
-        t.SelectedAff = static_cast<Int>(team);
-        t.SelectedNeg = static_cast<Int>(opp);
-        t.SelectedJudge1 = t.BallotJudge(team, r, 1);
-      } else if (side == 2) {
-        t.SelectedNeg = static_cast<Int>(team);
-        t.SelectedAff = static_cast<Int>(opp);
-        t.SelectedJudge1 = IsEntity(opp) ? t.BallotJudge(opp, r, 1) : Int{0};
-      } else {
-        return Found::Nothing;
-      }
-      t.CurrentRoom = t.DebateRoom(team, r);
-      return Found::Debate;
+      return selectDebateOf(t, t.CurrentTeam, r) ? Found::Debate : Found::Nothing;
     } else {
       return Found::Beep;
     }
   }
   t.CurrentJudge = static_cast<Int>(judge);
-  for (int team = 1; team <= maxTeam(t); ++team) {
-    if (t.BallotJudge(team, r, 1) == judge && t.DebateSide(team, r) == 1 && t.Opponent(team, r) > 0) {
-      t.SelectedAff = static_cast<Int>(team);
-      t.SelectedJudge1 = static_cast<Int>(judge);
-      t.SelectedNeg = t.Opponent(team, r);
-      t.CurrentRoom = t.DebateRoom(team, r);
-      return Found::Debate;
-    }
-  }
-  return Found::Nothing;
+  const std::vector<JudgedDebate> heard = DebatesJudgedIn(t, judge, r, 1);
+  if (heard.empty()) return Found::Nothing;
+  t.SelectedAff = static_cast<Int>(heard.front().aff);
+  t.SelectedNeg = static_cast<Int>(heard.front().neg);
+  t.SelectedJudge1 = static_cast<Int>(judge);
+  t.CurrentRoom = static_cast<Int>(heard.front().room);
+  return Found::Debate;
 }
 
 bool OpenListedDebate(Tournament& t, int label) {
@@ -112,8 +110,9 @@ bool OpenListedDebate(Tournament& t, int label) {
   const int team = t.SortList1.capacity() > label ? ValInt(RightText(t.SortList1[label + 1], 3)) : 0;
   const int r = BallotRound(t);
   if (team < 1 || team > maxTeam(t) || RoundHeldByQuads(t, r)) return false;
-  t.SelectedAff = static_cast<Int>(team);
-  t.SelectedNeg = t.Opponent(team, r);
+  const DebateTeams teams = TeamsOfDebate(t, r, team);
+  t.SelectedAff = static_cast<Int>(teams.first);
+  t.SelectedNeg = static_cast<Int>(teams.second);
   t.SelectedJudge1 = t.BallotJudge(team, r, 1);
   t.SelectedJudge2 = t.BallotJudge(team, r, 2);
   t.SelectedJudge3 = t.BallotJudge(team, r, 3);
@@ -127,11 +126,13 @@ std::array<std::string, 4> LoadSpeakerNames(const Tournament& t) {
   std::array<std::string, 4> names;
   if (!DebateSelected(t)) return names;
   RecordFile teams = openData(t, kTeamFile);
-  const std::string first = teams.read(t.SelectedAff), second = teams.read(t.SelectedNeg);
-  names[0] = Trim(Field(first, 33, 24));
-  names[1] = Trim(Field(first, 57, 24));
-  names[2] = Trim(Field(second, 33, 24));
-  names[3] = Trim(Field(second, 57, 24));
+  const int numbers[] = {t.SelectedAff, t.SelectedNeg};
+  for (std::size_t k = 0; k < 2; ++k) {
+    if (!IsEntity(numbers[k])) continue;  // a place that is gone
+    const std::string rec = teams.read(numbers[k]);
+    names[2 * k] = Trim(Field(rec, 33, 24));
+    names[2 * k + 1] = Trim(Field(rec, 57, 24));
+  }
   return names;
 }
 
@@ -140,6 +141,7 @@ void SaveSpeakerNames(const Tournament& t, const std::array<std::string, 4>& nam
   RecordFile teams = openData(t, kTeamFile);
   const int numbers[] = {t.SelectedAff, t.SelectedNeg};
   for (int k = 0; k < 2; ++k) {
+    if (!IsEntity(numbers[k])) continue;
     const std::string rec = Left(teams.read(numbers[k]), kTeamFile.length);
     const std::string updated = rec.substr(0, 32) + Left(Trim(names[static_cast<std::size_t>(2 * k)]), 24) +
                                 Left(Trim(names[static_cast<std::size_t>(2 * k + 1)]), 24) + rec.substr(80);
@@ -152,7 +154,9 @@ ShownBallot DescribeBallot(Tournament& t, const TypedDecisions& typed) {
   if (!DebateSelected(t)) return s;
   const int r = BallotRound(t), slot = slotOf(t);
   const int aff = t.SelectedAff, neg = t.SelectedNeg;
-  int d = t.TeamDivision[aff];
+  // The team there; a place that is gone shows blank.
+  const int held = PlaceHeld(aff, neg);
+  int d = t.TeamDivision[held];
   if (d == 0) d = 1;
   if (d > t.DivisionCount) d = t.DivisionCount;
   d = std::clamp(d, 1, kMaxDivision);
@@ -161,38 +165,48 @@ ShownBallot DescribeBallot(Tournament& t, const TypedDecisions& typed) {
   if (!divisionName.empty()) s.divisionCaption = "Division: " + divisionName;
   const char format = TournamentFormat(t);
   const DecisionLabels labels = SingleJudgeLabels(format, ProConDivision(t, d));
-  const float* points[4] = {&t.Speaker1Points(aff, r, slot), &t.Speaker2Points(aff, r, slot),
-                            &t.Speaker1Points(neg, r, slot), &t.Speaker2Points(neg, r, slot)};
+  const int teamOfBox[4] = {aff, aff, neg, neg};
+  auto points = [&](std::size_t i) -> float {
+    const int team = teamOfBox[i];
+    if (!IsEntity(team)) return 0;
+    return i % 2 == 0 ? t.Speaker1Points(team, r, slot) : t.Speaker2Points(team, r, slot);
+  };
+  auto rank = [&](std::size_t i) -> int {
+    const int team = teamOfBox[i];
+    if (!IsEntity(team)) return 0;
+    return i % 2 == 0 ? t.Speaker1Rank(team, r, slot) : t.Speaker2Rank(team, r, slot);
+  };
+  auto code = [&](int team) { return IsEntity(team) ? Trim(t.TeamCode[team]) : std::string(); };
+  auto name = [&](int team) { return IsEntity(team) ? Trim(t.TeamName[team]) : std::string(); };
   s.option = ShownByeOption(t, typed, aff, neg, r);
-  if (typed.outcome(t, aff, r) != 0) {
+  if (typed.outcome(t, held, r) != 0) {
     if (s.option) {
       const ByeCaption c = CaptionOf(*s.option, format);
       s.decision = c.text;
       s.shade = c.shade;
     }
-    for (int i = 0; i < 4; ++i)
-      if (*points[i] == kAveragePointsMarker) s.boxes.points[static_cast<std::size_t>(i)] = "A";
+    for (std::size_t i = 0; i < 4; ++i)
+      if (points(i) == kAveragePointsMarker) s.boxes.points[i] = "A";
   } else {
-    const int decision = typed.decision(t, aff, r, slot);
+    const int decision = typed.firstDecision(t, aff, neg, r, slot);
     if (decision == 1) {
-      s.decision = labels.first + Trim(t.TeamCode[aff]);
+      s.decision = labels.first + code(aff);
       s.shade = Shade::Blue;
     } else if (decision == 2) {
-      s.decision = labels.second + Trim(t.TeamCode[neg]);
+      s.decision = labels.second + code(neg);
       s.shade = Shade::Red;
     }
-    const Int ranks[4] = {t.Speaker1Rank(aff, r, slot), t.Speaker2Rank(aff, r, slot), t.Speaker1Rank(neg, r, slot),
-                          t.Speaker2Rank(neg, r, slot)};
     for (std::size_t i = 0; i < 4; ++i) {
-      s.boxes.points[i] = PointsShown(*points[i]);
-      s.boxes.ranks[i] = RankShown(ranks[i]);
+      s.boxes.points[i] = PointsShown(points(i));
+      s.boxes.ranks[i] = RankShown(rank(i));
     }
   }
-  const int judge = t.BallotJudge(aff, r, 1);
+  const int judge = t.BallotJudge(held, r, 1);
   if (IsEntity(judge)) s.judge = Trim(t.JudgeName[judge]);
   s.speakers = LoadSpeakerNames(t);
-  s.teamNames = {Trim(t.TeamName[aff]), Trim(t.TeamName[neg])};
-  s.records = {WinLossText(t, aff, r, typed), WinLossText(t, neg, r, typed)};
+  s.teamNames = {name(aff), name(neg)};
+  s.records = {IsEntity(aff) ? WinLossText(t, aff, r, typed) : std::string(),
+               IsEntity(neg) ? WinLossText(t, neg, r, typed) : std::string()};
   const int room = t.CurrentRoom;
   s.room = "Room: " + (room >= 0 && room <= kMaxEntity ? Trim(t.RoomName[room]) : std::string());
   return s;
@@ -205,8 +219,9 @@ void ApplyByeOption(Tournament& t, ByeOption o) {
   const int r = BallotRound(t);
   const OutcomeCodes c = CodesOf(o);
   SaveOperation save(t);
-  t.RoundOutcome(t.SelectedAff, r) = static_cast<Int>(c.first);
-  t.RoundOutcome(t.SelectedNeg, r) = static_cast<Int>(c.second);
+  // A place that is gone takes no code.
+  if (IsEntity(t.SelectedAff)) t.RoundOutcome(t.SelectedAff, r) = static_cast<Int>(c.first);
+  if (IsEntity(t.SelectedNeg)) t.RoundOutcome(t.SelectedNeg, r) = static_cast<Int>(c.second);
   SaveDebate(t, t.SelectedAff, t.SelectedNeg);
   save.commit();
 }
@@ -217,12 +232,15 @@ ByeCaption RecordDecision(const Tournament& t, TypedDecisions& typed, bool first
   typed.record(r, aff, neg, slot, firstTeamWins ? aff : neg, true);
   const DecisionLabels labels =
       SingleJudgeLabels(TournamentFormat(t), ProConDivision(t, std::clamp<int>(t.CurrentDivision, 1, kMaxDivision)));
-  if (firstTeamWins) return {labels.first + Trim(t.TeamCode[aff]), Shade::Blue};
-  return {labels.second + Trim(t.TeamCode[neg]), Shade::Red};
+  const int team = firstTeamWins ? aff : neg;
+  const std::string code = IsEntity(team) ? Trim(t.TeamCode[team]) : std::string();
+  if (firstTeamWins) return {labels.first + code, Shade::Blue};
+  return {labels.second + code, Shade::Red};
 }
 
 std::string CheckShownBallot(const Tournament& t, const BallotBoxes& b, bool tenths, const TypedDecisions& typed) {
-  const bool firstWon = !DebateSelected(t) || typed.decision(t, t.SelectedAff, BallotRound(t), 1) != 2;
+  const bool firstWon =
+      !DebateSelected(t) || typed.firstDecision(t, t.SelectedAff, t.SelectedNeg, BallotRound(t), 1) != 2;
   return CheckBallot(b, firstWon, tenths);
 }
 
@@ -241,19 +259,20 @@ bool SaveBallot(Tournament& t, const std::string& decisionText, const BallotBoxe
   const int r = BallotRound(t), slot = slotOf(t);
   const int aff = t.SelectedAff, neg = t.SelectedNeg;
   // A bye or forfeit debate shows no points: its blank boxes keep what is stored.
-  const bool keepBlank = typed.outcome(t, aff, r) != 0;
+  const bool keepBlank = typed.outcome(t, PlaceHeld(aff, neg), r) != 0;
   const BoxLimits limits = SingleJudgeLimits(t);
   SaveOperation save(t);
   typed.store(t, r, aff, neg);
-  float* points[4] = {&t.Speaker1Points(aff, r, slot), &t.Speaker2Points(aff, r, slot), &t.Speaker1Points(neg, r, slot),
-                      &t.Speaker2Points(neg, r, slot)};
-  Int* ranks[4] = {&t.Speaker1Rank(aff, r, slot), &t.Speaker2Rank(aff, r, slot), &t.Speaker1Rank(neg, r, slot),
-                   &t.Speaker2Rank(neg, r, slot)};
+  const int teamOfBox[4] = {aff, aff, neg, neg};
   for (std::size_t i = 0; i < 4; ++i) {
+    const int team = teamOfBox[i];
+    if (!IsEntity(team)) continue;  // a place that is gone holds nothing
+    float* points[2] = {&t.Speaker1Points(team, r, slot), &t.Speaker2Points(team, r, slot)};
+    Int* ranks[2] = {&t.Speaker1Rank(team, r, slot), &t.Speaker2Rank(team, r, slot)};
     if (!(keepBlank && Trim(boxes.points[i]).empty()) && limits.pointsRefusal(boxes.points[i]).empty())
-      *points[i] = PointsFromBox(boxes.points[i]);
+      *points[i % 2] = PointsFromBox(boxes.points[i]);
     if (!(keepBlank && Trim(boxes.ranks[i]).empty()) && limits.rankRefusal(boxes.ranks[i]).empty())
-      *ranks[i] = RankFromBox(boxes.ranks[i]);
+      *ranks[i % 2] = RankFromBox(boxes.ranks[i]);
   }
   if (t.ScreenOption == kScreenOptionSpeakerNames) SaveSpeakerNames(t, names);
   SaveDebate(t, aff, neg);
@@ -375,17 +394,21 @@ void ListBallotsOut(Tournament& t, int divisionFilter) {
   for (int i = 1; i <= t.SortList1.capacity(); ++i) t.SortList1[i] = Spaces(50);
   t.SortList6.clear();
   if (RoundHeldByQuads(t, r)) return;
+  // Each debate of the round once, through the team that lists it; where
+  // the other team is gone, the ballot is the team's own.
   for (int team = 1; team <= kMaxEntity; ++team) {
-    const int opp = t.Opponent(team, r);
     if (divisionFilter != 0 && t.TeamDivision[team] != divisionFilter) continue;
     if (Trim(t.TeamName[team]).empty() || t.SortList6[team] == "1") continue;
-    if (t.DebateSide(team, r) != 1 || !IsEntity(opp) || t.RoundOutcome(team, r) != 0) continue;
+    if (!ListsDebate(t, r, team) || t.RoundOutcome(team, r) != 0) continue;
+    const int opp = NamedOpponent(t, r, team);
     int d = divisionFilter != 0 ? divisionFilter : t.TeamDivision[team];
-    if (divisionFilter == 0 && !doubleCheck && d > kMaxDivision && t.TeamDivision[opp] > 0) d = t.TeamDivision[opp];
+    if (divisionFilter == 0 && !doubleCheck && d > kMaxDivision && opp != 0 && t.TeamDivision[opp] > 0)
+      d = t.TeamDivision[opp];
     const bool incomplete = BallotIncomplete(t, team, opp, r, slot, d);
     const bool marked = doubleCheck && EntriesDisagree(t, team, opp, r);
     if (!incomplete && !marked) continue;
-    t.SortList6[team] = t.SortList6[opp] = "1";
+    t.SortList6[team] = "1";
+    if (opp != 0) t.SortList6[opp] = "1";
     const int judge = t.BallotJudge(team, r, 1);
     std::string name = IsEntity(judge) ? Trim(t.JudgeName[judge]) : std::string();
     if (name.empty()) name = t.TeamCode[team];
@@ -414,7 +437,7 @@ void BuildBallotsOutPrintList(Tournament& t) {
   for (int i = 1; i <= std::min(t.SortList1.count, kOutLabels); ++i) {
     const std::string number = RightText(t.SortList1[i], 3);
     const int team = ValInt(number);
-    if (team < 1 || team > maxTeam(t) || t.Opponent(team, r) <= 0) continue;
+    if (team < 1 || team > maxTeam(t) || !ListsDebate(t, r, team)) continue;
     const int room = t.DebateRoom(team, r);
     const std::string roomName = room >= 0 && room <= kMaxEntity ? t.RoomName[room] : std::string();
     t.SortList3.add(Left(roomName, 16) + number);
@@ -436,7 +459,7 @@ void PrintBallotsOut(Tournament& t, Printer& p) {
     const std::string& entry = t.SortList3[i];
     const int team = ValInt(RightText(entry, 3));
     p.setFontSize(9);
-    const int opp = IsEntity(team) ? t.Opponent(team, r) : 0;
+    const DebateTeams teams = TeamsOfDebate(t, r, team);
     const int judge = IsEntity(team) ? t.BallotJudge(team, r, 1) : 0;
     std::string judgeText;
     if (IsEntity(judge)) {
@@ -445,9 +468,10 @@ void PrintBallotsOut(Tournament& t, Printer& p) {
       if (school >= 401 && school <= 800 && !Trim(t.SchoolName[school - 400]).empty())
         judgeText += " (" + Trim(t.SchoolName[school - 400]) + ")";
     }
+    // The debate's two teams, a place that is gone blank.
     const std::string texts[4] = {Trim(Field(entry, 1, 16)), judgeText,
-                                  IsEntity(team) ? Trim(t.TeamName[team]) : std::string(),
-                                  IsEntity(opp) ? Trim(t.TeamName[opp]) : std::string()};
+                                  IsEntity(teams.first) ? Trim(t.TeamName[teams.first]) : std::string(),
+                                  IsEntity(teams.second) ? Trim(t.TeamName[teams.second]) : std::string()};
     if (p.currentY() + p.textHeight() + 0.09 * h >= h && p.currentY() > 0.2 * h) {
       p.newPage();
       p.setFontSize(12);

@@ -36,4 +36,19 @@ int NamedOpponent(const Tournament& t, int r, int a) {
 
 bool DebateKept(const Tournament& t, int r, int a) { return NamedOpponent(t, r, a) != 0 || DebateEntered(t, r, a); }
 
+DebateTeams TeamsOfDebate(const Tournament& t, int r, int a) {
+  if (!DebateKept(t, r, a)) return {};
+  const int o = NamedOpponent(t, r, a);
+  if (t.DebateSide(a, r) == 2) return {o, a};
+  return {a, o};
+}
+
+bool ListsDebate(const Tournament& t, int r, int a) {
+  if (!IsEntity(a) || !IsRound(r)) return false;
+  const int side = t.DebateSide(a, r);
+  if (side != 1 && side != 2) return false;
+  if (!DebateKept(t, r, a)) return false;
+  return side == 1 || NamedOpponent(t, r, a) == 0;
+}
+
 }  // namespace kalv

@@ -28,11 +28,29 @@ bool DebateEntered(const Tournament& t, int r, int a);
 // (until a late entry under it ends the naming).
 int NamedOpponent(const Tournament& t, int r, int a);
 
-// Team a holds a debate of round r that a pairing keeping the round's
-// existing schedule leaves as it is: the team names a contestant as its
-// opponent, or its debate took place. A number whose contestant was deleted
-// since names no one: a debate with him that did not take place is none,
-// and the team is paired anew.
+// Team a holds a debate of round r: the team names a contestant as its
+// opponent, or its debate took place. A pairing keeping the round's
+// existing schedule leaves it as it is, and every reader that lists or
+// counts a team's or a judge's rounds reads it as a debate. A number whose
+// contestant was deleted since names no one: a debate with him that did not
+// take place is none, and the team is paired anew; one that took place is a
+// debate whose other team is gone (NamedOpponent 0), shown with that team's
+// place blank.
 bool DebateKept(const Tournament& t, int r, int a);
+
+// The teams of the debate that team a holds in round r (DebateKept), by
+// side: the first-listed team (side 1) and the second, 0 in the place of a
+// team that is gone. Both 0 where the team holds no debate (a bye the
+// pairing gave, a debate not held against a contestant deleted since).
+struct DebateTeams {
+  int first = 0, second = 0;
+};
+DebateTeams TeamsOfDebate(const Tournament& t, int r, int a);
+
+// The team through which a reader going over the debates of round r one by
+// one finds each: its first-listed team, or, where that team is gone, the
+// second-listed team that is left. Each debate of the round (DebateKept)
+// has one; its room, flight and judges are read from that team.
+bool ListsDebate(const Tournament& t, int r, int a);
 
 }  // namespace kalv

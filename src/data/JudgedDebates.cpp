@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/DebatesHeld.h"
 #include "data/EntityRanges.h"
 #include "data/QuadsModel.h"
 
@@ -30,18 +31,21 @@ std::vector<JudgedDebate> DebatesJudgedIn(const Tournament& t, int judge, int r,
   const int last = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
   const int seats = std::clamp(slots, 0, kMaxSlot);
   for (int team = 1; team <= last; ++team) {
-    if (t.DebateSide(team, r) != 1) continue;
+    if (!ListsDebate(t, r, team)) continue;
+    const DebateTeams teams = TeamsOfDebate(t, r, team);
     for (int s = 1; s <= seats; ++s) {
       if (t.BallotJudge(team, r, s) != judge) continue;
       JudgedDebate d;
       d.slot = s;
-      d.affEntry = d.aff = team;
-      d.negEntry = d.neg = t.Opponent(team, r);
+      d.affEntry = d.aff = teams.first;
+      d.negEntry = d.neg = teams.second;
       d.room = t.DebateRoom(team, r);
       out.push_back(d);
     }
   }
   return out;
 }
+
+bool JudgesIn(const Tournament& t, int judge, int r, int slots) { return !DebatesJudgedIn(t, judge, r, slots).empty(); }
 
 }  // namespace kalv

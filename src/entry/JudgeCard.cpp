@@ -86,11 +86,11 @@ JudgeCard BuildJudgeCard(Tournament& t) {
   // The debates of each round as the printed judge cards list them (the
   // quads' debates in round 9 while the quads hold it), two rows a round; a
   // round counts once. A bye holds no side and gives no row, nor does a
-  // team of a prelim round that names no opponent (its other team withdrawn
-  // and the number taken by a late entry, or a number below 1).
+  // debate not held against a contestant deleted since; one that took place
+  // against him (his number taken by a late entry or not) shows the team
+  // left, the other team's place blank.
   for (int r = 1; r <= kMaxRound; ++r) {
-    std::vector<JudgedDebate> debates = DebatesJudgedIn(t, j, r, kMaxSlot);
-    std::erase_if(debates, [](const JudgedDebate& d) { return d.negEntry <= 0; });
+    const std::vector<JudgedDebate> debates = DebatesJudgedIn(t, j, r, kMaxSlot);
     if (!debates.empty()) ++judged;
     for (std::size_t k = 0; k < debates.size() && k < 2; ++k) {
       const JudgedDebate& d = debates[k];

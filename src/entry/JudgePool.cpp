@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Codec.h"
+#include "data/JudgedDebates.h"
 #include "data/QuadsModel.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
@@ -38,20 +39,12 @@ void JudgePoolEditor::activated() {
 
 void JudgePoolEditor::CountRoundsJudged() {
   std::vector<int> judged(kMaxEntity + 1, 0);
+  // The rounds each judge sits in, as the judge cards count them (the
+  // quads' round 9 by their seats).
   for (int r = 1; r <= kMaxRound; ++r) {
     if (r == round) continue;
-    // The quads' round 9 holds seed positions, their judges as the quads screens show them.
-    const bool quads = RoundHeldByQuads(t, r);
-    std::vector<bool> sat(kMaxEntity + 1, false);
-    for (int team = 1; team <= CountInTables(t.MaxTeam); ++team) {
-      if (t.DebateSide(team, r) != 1) continue;
-      for (int slot = 1; slot <= kMaxSlot; ++slot) {
-        const int j = quads ? QuadsSeatJudge(t, team, slot) : t.BallotJudge(team, r, slot);
-        if (j >= 1 && j <= kMaxEntity) sat[static_cast<std::size_t>(j)] = true;
-      }
-    }
-    for (int j = 1; j <= kMaxEntity; ++j)
-      if (sat[static_cast<std::size_t>(j)]) ++judged[static_cast<std::size_t>(j)];
+    for (int j = 1; j <= CountInTables(t.MaxJudge); ++j)
+      if (JudgesIn(t, j, r, kMaxSlot)) ++judged[static_cast<std::size_t>(j)];
   }
   suffix.assign(kMaxEntity + 1, std::string());
   for (int j = 1; j <= CountInTables(t.MaxJudge); ++j)

@@ -5,6 +5,7 @@
 
 #include "ballots/BallotRules.h"
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Savers.h"
@@ -225,10 +226,13 @@ std::optional<TeamCard> ShowTeamCard(Tournament& t, bool threeSpeakers) {
   for (int r = 1; r <= kCardRows; ++r) {
     CardRow& row = c.rows[static_cast<std::size_t>(r - 1)];
     row.rd = NumberText(r);
-    const int opp = t.Opponent(team, r);
-    if (opp > 0) {
+    // The other team of the round's debate; its place blank where that team
+    // is gone (a contestant deleted since, or his number taken by a late
+    // entry).
+    const int opp = NamedOpponent(t, r, team);
+    if (opp != 0) {
       row.teamMetNum = NumberText(opp);
-      if (opp <= kMaxEntity) row.teamAbbrev = Trim(t.TeamCode[opp]);
+      row.teamAbbrev = Trim(t.TeamCode[opp]);
     }
     const int room = t.DebateRoom(team, r);
     if (room >= 1 && room <= kMaxEntity) {

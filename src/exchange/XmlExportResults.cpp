@@ -93,8 +93,9 @@ void XmlPrelimRound(XmlExportRun& run, int d, int r, std::vector<bool>& marked) 
           ++run.panel;
           panelTaken = true;
         }
-        int flight =
-            t.DebateSide(team, r) == 1 ? t.DebateFlight(team, r) : (XmlTeamNumber(o) ? t.DebateFlight(o, r) : 0);
+        // The flight held on the first-listed team, or on this team where
+        // the other is gone.
+        int flight = t.DebateSide(team, r) == 1 || !opponentNamed ? t.DebateFlight(team, r) : t.DebateFlight(o, r);
         if (flight == 0) flight = 1;
         out.open(1, "RESULT_BALLOT",
                  {{"JudgeID", XmlNumber(static_cast<long long>(judge))},

@@ -60,12 +60,13 @@ Warning teamWarnings(const Tournament& t, int team, int side, const char* sideWo
   return w;
 }
 
-// The teams (1-400, other than the affirmative team, with a name) on the
-// affirmative side in the round: one per debate.
+// The teams (1-400, other than the affirmative team, with a name) that
+// list the debates of the round (ListsDebate): one per debate, its room and
+// judges held there.
 template <typename F>
 void forOtherDebates(const Tournament& t, F f) {
   for (int team = 1; team <= kMaxEntity; ++team)
-    if (team != t.SelectedAff && !Trim(t.TeamName[team]).empty() && t.DebateSide(team, t.CurrentRound) == 1) f(team);
+    if (team != t.SelectedAff && !Trim(t.TeamName[team]).empty() && ListsDebate(t, t.CurrentRound, team)) f(team);
 }
 
 void useWarning(const Tournament& t, Warning& w, const std::string& name, int count) {
@@ -118,12 +119,15 @@ void CheckAffTeam(Tournament& t, ManualBoxes& b) {
     clearRows(b, t.PrelimJudges >= 3 ? 5 : 4);
   }
   b.team = b.room = b.judge = ReportBox{};
-  // The debate of the team, with the other team, its room and its judges;
-  // a contestant deleted since is no other team.
-  const int opp = NamedOpponent(t, r, aff);
-  if (normal && opp != 0) {
-    t.SelectedNeg = static_cast<Int>(opp);
-    showRow(b, 1, opp, teamName(t, opp));
+  // The debate of the team, with the other team, its room and its judges.
+  // Where the other team is gone (a debate that took place against a
+  // contestant deleted since) its place stays blank; a debate against him
+  // that did not take place is none.
+  if (normal && DebateKept(t, r, aff)) {
+    if (const int opp = NamedOpponent(t, r, aff); opp != 0) {
+      t.SelectedNeg = static_cast<Int>(opp);
+      showRow(b, 1, opp, teamName(t, opp));
+    }
     const int room = t.DebateRoom(aff, r);
     if (IsEntity(room)) {
       t.CurrentRoom = static_cast<Int>(room);
@@ -146,9 +150,13 @@ void CheckNegTeam(Tournament& t, ManualBoxes& b) {
   const int neg = t.SelectedNeg;
   if (!IsEntity(neg) || !IsRound(t.CurrentRound)) return;
   Warning w;
-  const int opp = NamedOpponent(t, t.CurrentRound, neg);
-  if (opp != 0 && opp != t.SelectedAff)
-    w.set(teamName(t, neg) + " is already scheduled to meet " + teamName(t, opp) + ".  ", 0);
+  // A debate of the round with another team; the other team's place blank
+  // where that team is gone.
+  if (DebateKept(t, t.CurrentRound, neg)) {
+    const int opp = NamedOpponent(t, t.CurrentRound, neg);
+    if (opp == 0 || opp != t.SelectedAff)
+      w.set(teamName(t, neg) + " is already scheduled to meet " + (opp != 0 ? teamName(t, opp) : "") + ".  ", 0);
+  }
   Warning rest = teamWarnings(t, neg, 2, "affirmative", "negative",
                               "This negative team has not been entered -- No team name associated with this number.  ");
   if (!rest.message.empty()) w.message = rest.message;

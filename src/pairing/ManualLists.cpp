@@ -4,6 +4,7 @@
 
 #include "data/Codec.h"
 #include "data/DebatesHeld.h"
+#include "data/JudgedDebates.h"
 #include "data/QuadsModel.h"
 #include "data/Sorts.h"
 #include "pairing/Conflicts.h"
@@ -69,10 +70,12 @@ void ListFreeRooms(Tournament& t, ManualList& list) {
   startManualList(t, list);
   if (!IsRound(t.CurrentRound) || t.CurrentDivision < 1 || t.CurrentDivision > kMaxDivision) return;
   const int r = t.CurrentRound;
+  // The rooms of the round's debates, each read from the team that lists
+  // it (a debate whose first-listed team is gone included).
   std::vector<bool> used(kEnt, false);
   for (int team = 1; team <= upTo(t.MaxTeam); ++team) {
     const int room = t.DebateRoom(team, r);
-    if (t.DebateSide(team, r) == 1 && IsEntity(room)) used[static_cast<std::size_t>(room)] = true;
+    if (ListsDebate(t, r, team) && IsEntity(room)) used[static_cast<std::size_t>(room)] = true;
   }
   for (int room = 1; room <= upTo(t.MaxRoom); ++room) {
     if (Trim(t.RoomName[room]).empty() || t.RoomDivisions(room, t.CurrentDivision) != 1) continue;
@@ -97,10 +100,7 @@ void ListAvailableJudges(Tournament& t, ManualList& list, int aff, int neg, bool
   for (int judge = 1; judge <= upTo(t.MaxJudge); ++judge) {
     const std::string name = Trim(t.JudgeName[judge]);
     if (name.empty()) continue;
-    bool placed = false;
-    for (int team = 1; team <= upTo(t.MaxTeam) && !placed; ++team)
-      placed = onBallotInRound(t, judge, team, r, kMaxSlot);
-    if (placed) continue;
+    if (JudgesIn(t, judge, r, kMaxSlot)) continue;
     if (t.PrelimAvailability(judge, r) == 0 || t.JudgeStop[judge] == 1) continue;
     bool before = false;
     for (int j = 1; j <= LastOwnRound(t) && !before; ++j)
@@ -144,14 +144,8 @@ void CountJudgeLoads(Tournament& t) {
     if (Trim(t.JudgeName[judge]).empty()) continue;
     t.WorkTable(judge, 5) = static_cast<Int>(t.JudgeCommitment(judge, 1) + t.JudgeCommitment(judge, 2));
     int rounds = 0;
-    for (int r = 1; r <= kMaxRound; ++r) {
-      if (r == t.CurrentRound) continue;
-      for (int team = 1; team <= upTo(t.MaxTeam); ++team)
-        if (onBallotInRound(t, judge, team, r, slots)) {
-          ++rounds;
-          break;
-        }
-    }
+    for (int r = 1; r <= kMaxRound; ++r)
+      if (r != t.CurrentRound && JudgesIn(t, judge, r, slots)) ++rounds;
     t.WorkTable(judge, 6) = static_cast<Int>(rounds);
   }
 }

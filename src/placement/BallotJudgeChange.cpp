@@ -18,6 +18,10 @@ void SaveTeam(Tournament& t, int team) {
   if (!IsEntity(team)) return;
   SaveTeamResults(t, team);
 }
+// The team of the shown debate whose entries hold its judges: the
+// affirmative, or the negative where the affirmative's place is gone (a
+// debate that took place against a contestant withdrawn since).
+int ShownTeam(const Tournament& t) { return IsEntity(t.SelectedAff) ? t.SelectedAff : t.SelectedNeg; }
 }  // namespace
 
 int SearchJudge(Tournament& t, const std::string& text) {
@@ -42,7 +46,7 @@ int OtherFlightDebate(const Tournament& t) {
   if (!IsEntity(judge)) return 0;
   const int maxTeam = std::min<int>(t.MaxTeam, kMaxEntity);
   for (int n = 1; n <= maxTeam; ++n)
-    if (t.DebateSide(n, t.CurrentRound) == 1 && n != t.SelectedAff && t.BallotJudge(n, t.CurrentRound, 1) == judge)
+    if (t.DebateSide(n, t.CurrentRound) == 1 && n != ShownTeam(t) && t.BallotJudge(n, t.CurrentRound, 1) == judge)
       return n;
   return 0;
 }
@@ -52,7 +56,7 @@ bool FlightOptionShown(const Tournament& t) { return t.DivisionSettings(1, 3) ==
 int DebateSeatingTwice(const Tournament& t, int slot, int judge, int otherFlight) {
   const int round = t.CurrentRound;
   if (!IsEntity(judge) || round < 1 || round > kMaxRound) return 0;
-  for (int team : {static_cast<int>(t.SelectedAff), otherFlight})
+  for (int team : {ShownTeam(t), otherFlight})
     if (placement::SitsOnDebate(t, round, team, judge, slot)) return team;
   return 0;
 }
@@ -63,7 +67,7 @@ std::string DebateOf(const Tournament& t, int team) { return placement::DebateNa
 // The slot's present judge: the one its ballot names; the shown one only
 // where no debate is chosen.
 int SeatedJudge(const Tournament& t, int slot) {
-  if (IsEntity(t.SelectedAff)) return t.BallotJudge(t.SelectedAff, t.CurrentRound, slot);
+  if (IsEntity(ShownTeam(t))) return t.BallotJudge(ShownTeam(t), t.CurrentRound, slot);
   return slot == 1 ? t.SelectedJudge1 : slot == 2 ? t.SelectedJudge2 : t.SelectedJudge3;
 }
 int ShownJudge(const Tournament& t, int slot) {
@@ -76,7 +80,7 @@ bool LeavesClashes(const Tournament& t, int slot, int judge) {
   return judge != ShownJudge(t, slot) || judge != SeatedJudge(t, slot);
 }
 std::vector<int> Onto(const Tournament& t, int otherFlight) {
-  std::vector<int> onto{t.SelectedAff};
+  std::vector<int> onto{ShownTeam(t)};
   if (IsEntity(otherFlight)) onto.push_back(otherFlight);
   return onto;
 }

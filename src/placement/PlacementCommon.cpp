@@ -1,6 +1,7 @@
 #include "placement/PlacementCommon.h"
 
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/EntityRanges.h"
 #include "data/QuadsModel.h"
 #include "data/Savers.h"
@@ -127,7 +128,7 @@ std::vector<std::vector<int>> DebatesOfJudges(const Tournament& t, int r) {
   std::vector<std::vector<int>> held(kEnt);
   if (!IsRound(r)) return held;
   for (int u = 1; u <= LastTeam(t); ++u) {
-    if (t.DebateSide(u, r) != 1) continue;
+    if (!ListsDebate(t, r, u)) continue;
     for (int s = 1; s <= kMaxSlot; ++s)
       if (const int j = t.BallotJudge(u, r, s); IsEntity(j)) held[static_cast<std::size_t>(j)].push_back(u);
   }

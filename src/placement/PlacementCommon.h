@@ -111,8 +111,10 @@ bool FlightsApart(const Tournament& t, int r, int u, int v);
 // ballot slot of any team, in any division. A judge marked here is never
 // placed on another debate of the round.
 std::vector<unsigned char> JudgesSittingInRound(const Tournament& t, int r);
-// For each judge [0-400], the first-listed teams of the debates of round r
-// on whose slots 1-3 it sits (a debate once per slot).
+// For each judge [0-400], the teams that list the debates of round r on
+// whose slots 1-3 it sits (ListsDebate, data/DebatesHeld.h: the
+// first-listed team, or the team left where that one is gone; a debate
+// once per slot).
 std::vector<std::vector<int>> DebatesOfJudges(const Tournament& t, int r);
 // Whether a judge who sits on the debates `held` may sit on debate `to` once
 // it has left debate `from` (0 for none): every other debate it sits on lies

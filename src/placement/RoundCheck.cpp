@@ -17,10 +17,13 @@ namespace {
 class RoundChecker {
  public:
   RoundChecker(Tournament& t, int d, int r) : t_(t), d_(d), r_(r), format_(TournamentFormat(t)) {
+    // The round's debates, each through the team that lists it (the team
+    // left of one whose first-listed team is gone), its judges and room
+    // held there.
     for (int team = 1; team <= kMaxEntity; ++team) {
       if (!inDivision(team)) continue;
       teams_.push_back(team);
-      if (t.DebateSide(team, r) == 1) debates_.push_back(team);
+      if (ListsDebate(t, r, team)) debates_.push_back(team);
     }
     flighted_ = IsFlighted(t, d);
   }
@@ -38,7 +41,8 @@ class RoundChecker {
     ownSchool(f[kOwnSchool]);
     noJudges(f[kNoJudges]);
     judgeTooOften(f[kJudgeTooOften]);
-    perSlot(f[kJudgeBlocked], [this](int aff, int j) { return barred(aff, j) || barred(t_.Opponent(aff, r_), j); });
+    perSlot(f[kJudgeBlocked],
+            [this](int aff, int j) { return barred(aff, j) || barred(NamedOpponent(t_, r_, aff), j); });
     heardBefore(f[kJudgeHeardBefore]);
     perSlot(f[kJudgeRoundOff],
             [this](int, int j) { return t_.PrelimAvailability(j, r_) == 0 || t_.JudgeStop[j] == 1; });
@@ -88,8 +92,8 @@ class RoundChecker {
   void metBefore(CheckFrame& f) {
     f.kind = Marks::Teams;
     for (int team : teams_) {
-      const int opp = t_.Opponent(team, r_);
-      if (opp <= 0) continue;
+      const int opp = NamedOpponent(t_, r_, team);
+      if (opp == 0) continue;
       for (int k = 1; k < r_; ++k)
         if (t_.Opponent(team, k) == opp) {
           mark(f, team);
@@ -123,8 +127,8 @@ class RoundChecker {
   void ownSchool(CheckFrame& f) {
     f.kind = Marks::Teams;
     for (int team : teams_) {
-      const int opp = t_.Opponent(team, r_);
-      if (IsEntity(opp) && t_.TeamSchool[team] > 400 && t_.TeamSchool[team] == t_.TeamSchool[opp]) mark(f, team);
+      const int opp = NamedOpponent(t_, r_, team);
+      if (opp != 0 && t_.TeamSchool[team] > 400 && t_.TeamSchool[team] == t_.TeamSchool[opp]) mark(f, team);
     }
   }
 

@@ -133,11 +133,13 @@ class JudgeCard {
       if (t_.ElimAvailability(j_, b) == 1) at(X_ + 1.75 * u, y_[9 + b] + u, "E" + CStr(b));
   }
 
+  // A debate's two places; a team that is gone leaves its place blank and
+  // is no team heard.
   void addPair(int first, int second) {
-    pairs_.push_back(teamCode(t_, first));
-    pairs_.push_back(teamCode(t_, second));
-    teams_.push_back(teamCode(t_, first));
-    teams_.push_back(teamCode(t_, second));
+    for (int team : {first, second}) {
+      pairs_.push_back(teamCode(t_, team));
+      if (IsEntity(team)) teams_.push_back(teamCode(t_, team));
+    }
   }
 
   void prelimRow(int r) {
@@ -301,10 +303,7 @@ std::vector<int> SelectJudgesForCards(Tournament& t, const JudgeCardOptions& o) 
           if (RoundHeldByQuads(t, round)) {
             for (int k = 1; k <= kQuadsDebates && selected; ++k) selected = QuadsSlotOfJudge(t, k, j) == 0;
           } else {
-            const int last = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
-            for (int k = 1; k <= last && selected; ++k)
-              for (int s = 1; s <= ballotSlots; ++s)
-                if (t.BallotJudge(k, round, s) == j) selected = false;
+            selected = DebatesJudgedIn(t, j, round, ballotSlots).empty();
           }
         }
         if (selected && o.division >= 1 && o.division <= kMaxDivision)

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "data/Codec.h"
+#include "data/JudgedDebates.h"
 #include "data/QuadsModel.h"
 #include "data/Sorts.h"
 #include "printouts/JudgeFormText.h"
@@ -20,15 +21,6 @@ int slots(const Tournament& t) { return std::clamp<int>(t.PrelimJudges, 0, kMaxS
 
 // "###" and "##": a zero prints as nothing.
 std::string Hash(long long v) { return v == 0 ? std::string() : CStr(v); }
-
-bool judgedIn(const Tournament& t, int judge, int round, bool firstListedOnly) {
-  for (int team = 1; team <= CountInTables(t.MaxTeam); ++team) {
-    if (firstListedOnly && t.DebateSide(team, round) != 1) continue;
-    for (int s = 1; s <= slots(t); ++s)
-      if (t.BallotJudge(team, round, s) == judge) return true;
-  }
-  return false;
-}
 
 std::string NowText(const char* format) {
   std::time_t now = std::time(nullptr);
@@ -205,7 +197,8 @@ PriorityFigures JudgePriorityFigures(const Tournament& t, int judge, int lastPre
   PriorityFigures f;
   f.commitment = std::min<int>(t.JudgeCommitment(judge, 1) + t.JudgeCommitment(judge, 2), lastPrelim);
   if (t.CurrentRound > 1)
-    for (int r = 1; r <= std::min<int>(t.ThroughRound, LastOwnRound(t)); ++r) f.judged += judgedIn(t, judge, r, true);
+    for (int r = 1; r <= std::min<int>(t.ThroughRound, LastOwnRound(t)); ++r)
+      f.judged += JudgesIn(t, judge, r, slots(t));
   for (int r = std::max<int>(t.CurrentRound, 1); r <= lastPrelim; ++r)
     f.available += t.PrelimAvailability(judge, r) == 1;
   return Completed(f);
@@ -240,7 +233,7 @@ void PrintJudgePriority(Tournament& t, Printer& p, const PriorityOptions& o) {
         if (o.showUnavailable) section = 'Z';
         else hidden = true;
       }
-      if (o.unusedOnly && !o.allRounds && judgedIn(t, j, round, false)) continue;
+      if (o.unusedOnly && !o.allRounds && JudgesIn(t, j, round, slots(t))) continue;
     }
     const PriorityFigures f = JudgePriorityFigures(t, j, last);
     t.WorkTable(j, 1) = static_cast<Int>(f.commitment);

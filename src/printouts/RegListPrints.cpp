@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/JudgedDebates.h"
 #include "data/PageHeaders.h"
 #include "data/QuadsModel.h"
 #include "data/Records.h"
@@ -207,15 +208,7 @@ class RuledGrid {
 int judgeRoundsJudged(const Tournament& t, int judge) {
   int rounds = 0;
   const int ballotSlots = std::clamp<int>(t.PrelimJudges, 0, kMaxSlot);
-  for (int r = 1; r <= LastOwnRound(t); ++r) {
-    bool sat = false;
-    for (int team = 1; team <= kMaxEntity && !sat; ++team) {
-      if (t.DebateSide(team, r) != 1) continue;
-      for (int s = 1; s <= ballotSlots; ++s)
-        if (t.BallotJudge(team, r, s) == judge) sat = true;
-    }
-    rounds += sat;
-  }
+  for (int r = 1; r <= LastOwnRound(t); ++r) rounds += JudgesIn(t, judge, r, ballotSlots);
   return rounds;
 }
 

@@ -1,5 +1,7 @@
 #include "printouts/RoundSheets.h"
 
+#include "data/DebatesHeld.h"
+
 namespace kalv::sheets {
 
 int EntryTeam(const SortList& list, int i) {
@@ -11,9 +13,10 @@ int EntryTeam(const SortList& list, int i) {
 }
 
 std::string OpponentText(const Tournament& t, int team, int round) {
-  const int o = t.Opponent(team, round);
-  if (o == 0 && t.RoundOutcome(team, round) == 1) return "BYE";
-  return NameOf(t.TeamName, o);
+  // A bye the pairing gave is no debate; a debate whose other team is gone
+  // (a bye or forfeit written on it included) leaves that team's place blank.
+  if (!DebateKept(t, round, team)) return t.Opponent(team, round) == 0 && t.RoundOutcome(team, round) == 1 ? "BYE" : "";
+  return NameOf(t.TeamName, NamedOpponent(t, round, team));
 }
 
 std::string TeamRegionDigit(const Tournament& t, int team) {

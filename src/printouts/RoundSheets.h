@@ -56,7 +56,8 @@ inline bool Flighted(const Tournament& t, int d) {
 }
 
 // The opponent column of the schedules: the opponent's trimmed name, or
-// "BYE" when the team has no opponent and a bye.
+// "BYE" when the team has no debate and a bye; blank where the other team of
+// its debate is gone (a contestant deleted since).
 std::string OpponentText(const Tournament& t, int team, int round);
 
 // The trimmed division name of TOURN.DAT line 3 + d (blank outside 1-4).

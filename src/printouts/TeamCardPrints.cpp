@@ -8,6 +8,7 @@
 
 #include "ballots/BallotRules.h"
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/QuadsModel.h"
 #include "data/SortList.h"
 #include "printouts/RegPrintShared.h"
@@ -110,8 +111,9 @@ class TeamCard {
       }
       at(c(1) + 2 * m, y, wl, 8);
 
-      const int opponent = t_.Opponent(team_, k);
-      const std::string code = opponent >= 1 && opponent <= kMaxEntity ? Trim(t_.TeamCode[opponent]) : std::string();
+      // The other team of the debate, 0 and blank where that team is gone.
+      const int opponent = NamedOpponent(t_, k, team_);
+      const std::string code = opponent != 0 ? Trim(t_.TeamCode[opponent]) : std::string();
       at(c(2) + m, y, CStr(opponent) + " " + code, 8);
 
       const double judgeX[] = {0, c(3) + 2 * m, c(3) + s, c(3) + 2 * s};

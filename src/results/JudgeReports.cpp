@@ -7,6 +7,7 @@
 
 #include "data/Codec.h"
 #include "data/DebateDecision.h"
+#include "data/DebatesHeld.h"
 #include "data/PageHeaders.h"
 #include "data/QuadsModel.h"
 #include "data/RecordFile.h"
@@ -54,8 +55,11 @@ JudgeStats ComputeJudgeStats(const Tournament& t) {
   for (int team = 1; team <= maxTeam; ++team) {
     if (!IsNamed(t.TeamName[team])) continue;
     // While the quads hold round 9 its entries are seed positions, not debates.
+    // Each debate once, through the team that lists it (the team left of
+    // one whose first-listed team is gone: the affirmative won where it lost).
     for (int r = 1; r <= LastOwnRound(t); ++r) {
-      if (t.DebateSide(team, r) != 1) continue;
+      if (!ListsDebate(t, r, team)) continue;
+      const int affWon = t.DebateSide(team, r) == 1 ? 1 : 2;
       std::array<bool, kEnt> sat{};
       for (int slot = 1; slot <= ballotSlots; ++slot) {
         const int j = t.BallotJudge(team, r, slot);
@@ -65,7 +69,7 @@ JudgeStats ComputeJudgeStats(const Tournament& t) {
         const int decision = t.BallotDecision(team, r, slot);
         if (decision <= 0) continue;
         ++s.ballotsDecided[static_cast<std::size_t>(j)];
-        if (decision == 1) ++s.affWins[static_cast<std::size_t>(j)];
+        if (decision == affWon) ++s.affWins[static_cast<std::size_t>(j)];
         ++s.pointEntries[static_cast<std::size_t>(j)];
         s.pointsGiven[static_cast<std::size_t>(j)] += t.Speaker1Points(team, r, slot);
         for (int k = 2; k <= 3; ++k)
@@ -281,22 +285,21 @@ std::vector<std::string> JudgeFitLines(Tournament& t) {
   int named = 0, debates = 0;
   for (int j = 1; j <= kMaxEntity; ++j)
     if (IsNamed(t.JudgeName[j])) ++named;
-  // Each debate of rounds 1-8 once, through its first-listed team.
+  // Each debate of rounds 1-8 once, through the team that lists it; one
+  // whose other team is gone has no pair of ratings to compare.
   struct Debate {
     int aff, neg;
   };
   std::vector<Debate> list;
   for (int r = 1; r <= 8; ++r)
-    for (int team = 1; team <= kMaxEntity; ++team) {
-      const int opp = t.Opponent(team, r);
-      if (t.DebateSide(team, r) == 1 && opp >= 1 && opp <= kMaxEntity) list.push_back({team, opp});
-    }
+    for (int team = 1; team <= kMaxEntity; ++team)
+      if (ListsDebate(t, r, team)) list.push_back({team, NamedOpponent(t, r, team)});
   debates = static_cast<int>(list.size());
   auto count = [&](const Matrix& prefs, std::array<int, kEnt>& within, std::array<int, kEnt>& equal) {
     for (int j = 1; j <= kMaxEntity; ++j) {
       if (!IsNamed(t.JudgeName[j])) continue;
       for (const Debate& d : list) {
-        if (t.TeamJudgeBlock(d.aff, j) == 1 || t.TeamJudgeBlock(d.neg, j) == 1) continue;
+        if (d.neg == 0 || t.TeamJudgeBlock(d.aff, j) == 1 || t.TeamJudgeBlock(d.neg, j) == 1) continue;
         const int p = prefs(d.aff, j), q = prefs(d.neg, j);
         if (p < 1 || p > 4 || q < 1 || q > 4) continue;
         if (std::abs(p - q) < 2) ++within[static_cast<std::size_t>(j)];
@@ -376,11 +379,12 @@ std::vector<SideEntry> SideDistribution(Tournament& t) {
   for (int r = 1; r <= 8; ++r) {
     SideEntry e{"Rd. " + std::to_string(r) + wins};
     for (int team = 1; team <= maxTeam; ++team) {
-      if (t.DebateSide(team, r) != 1) continue;
+      // Each debate once, through the team that lists it.
+      if (!ListsDebate(t, r, team)) continue;
       const Decision d = PanelDecisionOf(t, team, r, ballotSlots);
       if (d == Decision::None) continue;
       ++e.decided;
-      e.affWon += d == Decision::Won;
+      e.affWon += (d == Decision::Won) == (t.DebateSide(team, r) == 1);
     }
     entries.push_back(e);
   }

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/PageHeaders.h"
 #include "data/Settings.h"
 #include "results/StandingsLines.h"
@@ -54,8 +55,9 @@ std::string PacketJudgeText(const Tournament& t, int judge) {
 }
 
 std::string PacketOpponentCode(const Tournament& t, int team, int round) {
-  const int o = t.Opponent(team, round);
-  return PacketTeamValid(o) ? Trim(t.TeamCode[o]) : std::string();
+  // Blank where the other team is gone.
+  const int o = NamedOpponent(t, round, team);
+  return o != 0 ? Trim(t.TeamCode[o]) : std::string();
 }
 
 // The decision letters of the ballot slots 1..slots; a bye all "W", a

@@ -6,6 +6,7 @@
 
 #include "data/Codec.h"
 #include "data/DebateDecision.h"
+#include "data/DebatesHeld.h"
 #include "data/PageHeaders.h"
 #include "results/PacketPages.h"
 #include "results/StandingsLines.h"
@@ -119,7 +120,9 @@ std::vector<CheckEntry> CheckSheetEntries(const Tournament& t, const CheckSheetO
     // Round 9 of quadruple octafinals holds positions, not teams.
     const int division = o.allDivisions ? std::clamp<int>(t.TeamDivision[team], 1, kMaxDivision) : o.division;
     if (IsQuadsRound(t, division, R)) continue;
-    if (t.DebateSide(team, R) == 1) {
+    // Each debate through the team that lists it (the team left, where the
+    // first-listed team is gone).
+    if (ListsDebate(t, R, team)) {
       for (int s = 1; s <= J; ++s)
         entries.push_back({nameField(team, s) + static_cast<char>('0' + s) + R3(team), team, s});
     } else if (t.RoundOutcome(team, R) > 0) {
@@ -167,32 +170,51 @@ void PrintRoundCheckSheet(Tournament& t, Printer& p, const CheckSheetOptions& o)
     return std::string(buf);
   };
   for (const CheckEntry& e : entries) {
-    const int team = e.team, slot = e.slot, opp = t.Opponent(team, R);
-    if (!ReportNumberValid(team) || !ReportNumberValid(opp)) continue;
+    const int lister = e.team, slot = e.slot;
+    // The debate's two places; where the other team is gone its place is
+    // blank (no name, points or code).
+    int team = lister, opp = t.Opponent(lister, R);
+    if (ListsDebate(t, R, lister)) {
+      const DebateTeams d = TeamsOfDebate(t, R, lister);
+      team = d.first;
+      opp = d.second;
+    } else if (!ReportNumberValid(team) || !ReportNumberValid(opp)) {
+      continue;
+    }
     if (p.currentY() > 0.92 * h) {
       p.newPage();
       heading();
     }
-    const SpeakerNames ours = ReadSpeakerNames(t, team), theirs = ReadSpeakerNames(t, opp);
-    const std::string teamName = Trim(Left(t.TeamName[team], 18)), oppName = Trim(Left(t.TeamName[opp], 18));
-    const int judge = t.BallotJudge(team, R, slot);
+    const SpeakerNames none;
+    const SpeakerNames ours = team != 0 ? ReadSpeakerNames(t, team) : none;
+    const SpeakerNames theirs = opp != 0 ? ReadSpeakerNames(t, opp) : none;
+    auto nameOf = [&](int who) { return who != 0 ? Trim(Left(t.TeamName[who], 18)) : std::string(); };
+    const std::string teamName = nameOf(team), oppName = nameOf(opp);
+    const int judge = t.BallotJudge(lister, R, slot);
     const std::string judgeText = ReportNumberValid(judge) ? Trim(Left(t.JudgeName[judge], 8)) : "";
-    const bool teamOut = t.RoundOutcome(team, R) > 0, oppOut = t.RoundOutcome(opp, R) > 0;
+    auto outcome = [&](int who) { return who != 0 ? t.RoundOutcome(who, R) : 0; };
+    const bool teamOut = outcome(team) > 0, oppOut = outcome(opp) > 0;
     auto pts = [&](int who, int speaker, bool out) {
+      if (who == 0) return std::string();
       return out ? std::string()
                  : pointsText(speaker == 1 ? t.Speaker1Points(who, R, slot) : t.Speaker2Points(who, R, slot));
     };
     auto rank = [&](int who, int speaker, bool out) {
+      if (who == 0) return std::string();
       return out ? std::string() : CStr(speaker == 1 ? t.Speaker1Rank(who, R, slot) : t.Speaker2Rank(who, R, slot));
     };
     std::string result;
-    const int decision = t.BallotDecision(team, R, slot);
+    // The decision as the first place's, read from the team left where that
+    // place is gone.
+    const int held = team != 0 ? team : opp;
+    const int own = t.BallotDecision(held, R, slot);
+    const int decision = held == team ? own : own == 1 ? 2 : own == 2 ? 1 : 0;
     if (decision == 2) result = second + " -- " + oppName;
     if (decision == 1) result = first + " -- " + teamName;
-    if (t.RoundOutcome(team, R) == 1) result = first + " BYE -- ";
-    if (t.RoundOutcome(team, R) == 2) result = first + " FFT --";
-    if (t.RoundOutcome(opp, R) == 1) result += second + " BYE";
-    if (t.RoundOutcome(opp, R) == 2) result += second + " FFT";
+    if (outcome(team) == 1) result = first + " BYE -- ";
+    if (outcome(team) == 2) result = first + " FFT --";
+    if (outcome(opp) == 1) result += second + " BYE";
+    if (outcome(opp) == 2) result += second + " FFT";
 
     ReportLeftAt(p, 0.01 * w, judgeText);
     ReportLeftAt(p, 0.08 * w, teamName);

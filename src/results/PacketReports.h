@@ -30,9 +30,11 @@ struct CheckEntry {
   int team = 0;
   int slot = 1;
 };
-// The entries of the sheet in printed order: each affirmative team's
-// ballot slots, and each bye or forfeit whose debate is not listed through
-// its affirmative team, exactly once.
+// The entries of the sheet in printed order: the ballot slots of each
+// debate, through the team that lists it (its affirmative team, or the team
+// left where that one is gone: ListsDebate, data/DebatesHeld.h), and each
+// bye or forfeit whose debate is not listed through its affirmative team,
+// exactly once.
 std::vector<CheckEntry> CheckSheetEntries(const Tournament& t, const CheckSheetOptions& o);
 void PrintRoundCheckSheet(Tournament& t, Printer& p, const CheckSheetOptions& o);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/Codec.h"
+#include "data/DebatesHeld.h"
 #include "data/ElimLevels.h"
 #include "data/Settings.h"
 #include "printouts/RegPrintShared.h"
@@ -171,8 +172,9 @@ std::vector<std::string> ResultsTextLines(Tournament& t, bool omitSeeds) {
       if (outcome == 1) letter = "W", side = "Bye";
       if (outcome == 2) letter = "L", side = "Fft";
       l1 += Left(letter + "-" + side, 11);
-      const int o = t.Opponent(team, r);
-      l2 += Left(ResultsNumberValid(o) ? t.TeamCode[o] : "", 11);
+      // The opponent's code; blank where the other team is gone.
+      const int o = NamedOpponent(t, r, team);
+      l2 += Left(o != 0 ? t.TeamCode[o] : "", 11);
       const int judge = t.BallotJudge(team, r, 1);
       l3 += Left(ResultsNumberValid(judge) ? Left(t.JudgeName[judge], 9) : "", 11);
       if (r > t.ThroughRound) continue;
@@ -239,25 +241,35 @@ void WriteResultsTextFile(Tournament& t, bool omitSeeds) {
 }
 
 std::string TransferLine(const Tournament& t, int round, int team) {
-  const int raw = t.Opponent(team, round);
-  const int o = ResultsNumberValid(raw) ? raw : 0;
+  // The debate's first-listed team and its opponent; 0 in the place of a
+  // team that is gone, whose points are 0 and whose decisions are the other
+  // team's turned round.
+  const DebateTeams d = TeamsOfDebate(t, round, team);
+  const int first = d.first, second = d.second;
   auto points = [](float v) { return RightText(LTrim(StrSingle(v)), 4); };
-  std::string line = D1(round) + R3(team) + R3(raw);
+  auto speakers = [&](int who, int s) {
+    return who != 0 ? points(t.Speaker1Points(who, round, s)) + points(t.Speaker2Points(who, round, s))
+                    : points(0) + points(0);
+  };
+  std::string line = D1(round) + R3(first) + R3(second);
   for (int s = 1; s <= kMaxSlot; ++s) line += R3(t.BallotJudge(team, round, s));
-  for (int s = 1; s <= kMaxSlot; ++s) line += t.BallotDecision(team, round, s) == 2 ? "2" : "1";
-  for (int s = 1; s <= kMaxSlot; ++s)
-    line += points(t.Speaker1Points(team, round, s)) + points(t.Speaker2Points(team, round, s));
-  for (int s = 1; s <= kMaxSlot; ++s)
-    line += o ? points(t.Speaker1Points(o, round, s)) + points(t.Speaker2Points(o, round, s)) : points(0) + points(0);
+  for (int s = 1; s <= kMaxSlot; ++s) {
+    const bool firstLost =
+        first != 0 ? t.BallotDecision(first, round, s) == 2 : t.BallotDecision(second, round, s) == 1;
+    line += firstLost ? "2" : "1";
+  }
+  for (int s = 1; s <= kMaxSlot; ++s) line += speakers(first, s);
+  for (int s = 1; s <= kMaxSlot; ++s) line += speakers(second, s);
   return line;
 }
 
 std::vector<std::string> TransferResultsLines(const Tournament& t) {
   std::vector<std::string> out;
   const int maxTeam = std::clamp<int>(t.MaxTeam, 0, kMaxEntity);
+  // Each debate once, through the team that lists it.
   for (int r = 1; r <= 8; ++r)
     for (int team = 1; team <= maxTeam; ++team)
-      if (t.DebateSide(team, r) == 1) out.push_back(TransferLine(t, r, team));
+      if (ListsDebate(t, r, team)) out.push_back(TransferLine(t, r, team));
   return out;
 }
 

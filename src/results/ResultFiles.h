@@ -18,7 +18,10 @@ std::vector<std::string> ResultsTextLines(Tournament& t, bool omitSeeds);
 std::string ResultsTextPath(const Tournament& t);
 void WriteResultsTextFile(Tournament& t, bool omitSeeds);
 
-// The 67-character line of a round-r debate whose first-listed team is `team`.
+// The 67-character line of a round-r debate listed by `team` (ListsDebate,
+// data/DebatesHeld.h): its first-listed team and their opponent, 0 in the
+// place of a team that is gone (a debate that took place against a
+// contestant withdrawn since).
 std::string TransferLine(const Tournament& t, int round, int team);
 std::vector<std::string> TransferResultsLines(const Tournament& t);
 std::string TransferResultsPath(const Tournament& t);

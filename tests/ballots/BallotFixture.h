@@ -10,9 +10,11 @@
 
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "../prefs/PrefsFixture.h"
+#include "ContestantEntry.h"
 #include "ScreenDriver.h"
 #include "ballots/SingleBallot.h"
 #include "data/FileSet.h"
@@ -20,6 +22,26 @@
 #include "data/screens/Screen.h"
 
 namespace kalv::test {
+
+// A debate that took place against a contestant withdrawn since, as the
+// ballot tests set it up: the team left on the first side or the second,
+// the other deleted, a late entry under its number or not, in memory or
+// after a start.
+struct GoneCase {
+  const char* what;
+  bool firstLeft;
+  const char* lateEntry;
+  bool start;
+};
+inline void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.what; }
+inline const GoneCase kGoneCases[] = {
+    {"a late entry under the number", true, "Late Entry", false},
+    {"a late entry under the number, started again", true, "Late Entry", true},
+    {"deleted, no late entry", true, "", false},
+    {"deleted, no late entry, started again", true, "", true},
+    {"the first-listed team deleted, a late entry", false, "Late Entry", false},
+    {"the first-listed team deleted, no late entry, started again", false, "", true},
+};
 
 struct BallotFixture : PrefsFixture {
   Session session{t, dialogs, nullptr};
@@ -93,6 +115,24 @@ struct BallotFixture : PrefsFixture {
     ballot(r, aff, neg, affWins ? aff : neg, 28, 27, 28, 27, 1, 2, 3, 4, s);
   }
   std::string prelim(int team) const { return record(kPResultFile, team); }
+  // The contestant deleted on the contestant screen; then, where a name is
+  // given, a late entry typed under its number; then, with `start`, the
+  // program started again (the start-up load of the folder).
+  void withdraw(int team, const std::string& lateEntry, bool start) {
+    dialogs.yesNo.assign(4, true);
+    dialogs.messagesAllowed = 4;
+    DeleteContestant(t, dialogs, team);
+    ASSERT_TRUE(Trim(t.TeamName[team]).empty());
+    if (!lateEntry.empty()) {
+      EnterContestant(t, dialogs, team, lateEntry);
+      ASSERT_EQ(Trim(t.TeamName[team]), lateEntry);
+    }
+    dialogs.yesNo.clear();
+    dialogs.messagesAllowed = 0;
+    if (!start) return;
+    ResetDataTables(t);
+    ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
+  }
   // Teams 1, 2, ... of division 1 with their codes; the speakers are the
   // prefixes followed by the code.
   void addTeams(const std::vector<std::string>& names, const std::vector<std::string>& codes,

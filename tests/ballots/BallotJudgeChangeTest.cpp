@@ -391,5 +391,33 @@ TEST_F(BallotJudgeChange, TheSpellingIsCorrectedInMemoryAndInJudgeDat) {
   EXPECT_EQ(t.JudgeName[12], "Judge Twelve Spe");
 }
 
+// The judge of a debate whose first-listed team is gone (deleted since, a
+// late entry under its number, the program started again) is changed from
+// the ballot screen as any other: the team left takes him, the late entry
+// nothing, and he leaves the debate of the round he sat on.
+TEST_F(BallotJudgeChange, TheJudgeOfADebateWhoseFirstTeamIsGoneIsChangedForTheTeamLeft) {
+  pair(1, 2, 1, 12, 1);
+  pair(1, 3, 4, 7, 2);
+  ballot(1, 2, 1, 1, 28, 27, 26, 25, 1, 2, 3, 4);
+  SaveDebate(t, 2, 1);
+  SaveDebate(t, 3, 4);
+  withdraw(2, "Late Entry", true);
+  t.CurrentRound = 1;
+  ASSERT_EQ(ballots::FindBallot(t, "12"), ballots::Found::Debate);
+  ASSERT_EQ(t.SelectedAff, 0);
+  ASSERT_EQ(t.SelectedNeg, 1);
+  std::vector<int> left;
+  ASSERT_TRUE(ballotjudge::ApplyJudge(t, 1, 7, 0, &left));
+  EXPECT_EQ(left, std::vector<int>{3}) << "judge 7 leaves the debate he sat on";
+  const auto again = reload();
+  for (const Tournament* x : {&t, again.get()}) {
+    EXPECT_EQ(x->BallotJudge(1, 1, 1), 7);
+    EXPECT_EQ(x->BallotJudge(2, 1, 1), 0) << "the late entry holds nothing of the debate";
+    EXPECT_EQ(x->BallotJudge(3, 1, 1), 0);
+    EXPECT_EQ(x->BallotJudge(4, 1, 1), 0);
+    EXPECT_EQ(x->BallotDecision(1, 1, 1), 1) << "the ballot stays";
+  }
+}
+
 }  // namespace
 }  // namespace kalv::test

@@ -550,4 +550,61 @@ TEST_F(PanelScreens, TwoRefusedBoxesDoNotBounceTheFocus) {
   }
 }
 
+namespace {
+
+// The panel ballot of a debate that took place against a contestant
+// withdrawn since (four-person teams, a panel of three) is found by each of
+// its judges and by the team left, shown with the other team's place blank,
+// and corrected: a judge's decision typed again is stored for the team left
+// alone, and the number's late entry holds nothing of it.
+struct GonePanelScreen : PanelScreens, ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(GonePanelScreen, ThePanelBallotOfADebateWhoseOtherTeamIsGoneIsFoundAndCorrected) {
+  const GoneCase& c = GetParam();
+  setFormat('8', 1, 3);
+  const int left = 1, gone = 2;
+  const int first = c.firstLeft ? left : gone, second = c.firstLeft ? gone : left;
+  pair(1, first, second, {1, 2, 3}, 1);
+  for (int s = 1; s <= 3; ++s) fillBallot(1, first, second, s, c.firstLeft);
+  SaveDebate(t, first, second);
+  withdraw(gone, c.lateEntry, c.start);
+  const std::string before = prelim(left);
+  const int side = c.firstLeft ? 0 : 1, other = 1 - side;
+  open<frm5BallotEntryA>();
+  EXPECT_EQ(d().text("txtTotOut"), "0") << "every ballot of the debate is in";
+  for (const char* text : {"1", "2", "3", "alpha"}) {
+    SCOPED_TRACE(text);
+    search(text);
+    EXPECT_EQ(d().text("txtTeamName(" + std::to_string(side) + ")"), "Alpha");
+    EXPECT_EQ(d().text("txtTeamName(" + std::to_string(other) + ")"), "") << "the other team's place is blank";
+    EXPECT_EQ(d().text("txtJudge(0)"), "Judge 1");
+    EXPECT_EQ(d().text("txtJudge(2)"), "Judge 3");
+    EXPECT_EQ(d().text("txtDecision(1)").isEmpty(), false);
+    EXPECT_EQ(prelim(left), before);
+  }
+  // Judge 2's decision typed again: the team left, which won every ballot,
+  // loses his.
+  search("2");
+  d().get("txtDecision(1)")->setFocus();
+  QTest::keyClick(d().get("txtDecision(1)"), c.firstLeft ? '3' : '1');
+  QTest::keyClick(d().get("txtDecision(1)"), Qt::Key_Return);
+  const int won = 1;
+  const auto again = reload();
+  for (const Tournament* x : {&t, again.get()}) {
+    EXPECT_EQ(x->BallotDecision(left, 1, 1), won);
+    EXPECT_EQ(x->BallotDecision(left, 1, 2), 3 - won);
+    EXPECT_EQ(x->BallotDecision(left, 1, 3), won);
+    EXPECT_EQ(x->Opponent(gone, 1), 0) << "the number holds nothing of the debate";
+    EXPECT_EQ(x->DebateSide(gone, 1), 0);
+    for (int s = 1; s <= 3; ++s) {
+      EXPECT_EQ(x->BallotDecision(gone, 1, s), 0);
+      EXPECT_EQ(x->BallotJudge(gone, 1, s), 0);
+    }
+  }
+  EXPECT_EQ(Trim(t.TeamName[gone]), c.lateEntry);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, GonePanelScreen, ::testing::ValuesIn(kGoneCases));
+
+}  // namespace
 }  // namespace kalv::test

@@ -472,5 +472,64 @@ TEST_F(BallotScreen, TwoRefusedBoxesDoNotBounceTheFocus) {
   EXPECT_EQ(QApplication::focusWidget(), points);
 }
 
+// The ballot of a debate that took place against a contestant withdrawn
+// since is found by its judge and by the team left, shown with the other
+// team's place blank, and corrected: the decision typed again is stored for
+// the team left alone, and the number's late entry holds nothing of it.
+struct GoneBallotScreen : BallotScreen, ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(GoneBallotScreen, TheBallotOfADebateWhoseOtherTeamIsGoneIsFoundAndCorrected) {
+  const GoneCase& c = GetParam();
+  const int left = 1, gone = 2;
+  if (!c.firstLeft) pair(1, gone, left, 12, 1);
+  const int first = c.firstLeft ? left : gone, second = c.firstLeft ? gone : left;
+  if (c.firstLeft) ballot(1, first, second, left, 28, 27, 26, 25, 1, 2, 3, 4);
+  else ballot(1, first, second, left, 26, 25, 28, 27, 3, 4, 1, 2);
+  SaveDebate(t, 1, 2);
+  SaveDebate(t, 3, 4);
+  withdraw(gone, c.lateEntry, c.start);
+  const std::string before = prelim(left);
+  const int side = c.firstLeft ? 0 : 1, other = 1 - side;
+  for (const char* search : {"12", "adams"}) {
+    SCOPED_TRACE(search);
+    BallotEntryScreen* s = open();
+    ASSERT_NE(s, nullptr);
+    ScreenDriver d(s);
+    EXPECT_EQ(d.text("txtTotOut"), "1") << "the other debate alone is out";
+    find(s, search);
+    EXPECT_EQ(d.text("txtJudge"), "Judge Twelve");
+    EXPECT_EQ(d.text("txtTeamName_" + std::to_string(side)), "Adams");
+    EXPECT_EQ(d.text("txtTeamName_" + std::to_string(other)), "") << "the other team's place is blank";
+    EXPECT_EQ(d.text("txtPts_" + std::to_string(2 * side)), "28");
+    EXPECT_EQ(d.text("txtPts_" + std::to_string(2 * other)), "");
+    EXPECT_EQ(d.text("txtDecision").toStdString(), c.firstLeft ? "Aff: AD" : "Neg: AD");
+    // Leaving it unchanged changes nothing.
+    d.click("cmdMainMenu");
+    EXPECT_EQ(prelim(left), before);
+  }
+  // The decision typed again: the team left loses.
+  BallotEntryScreen* s = open();
+  ScreenDriver d(s);
+  find(s, "12");
+  d.enter("txtDecision");
+  QTest::keyClick(d.get("txtDecision"), c.firstLeft ? '3' : '1');
+  QTest::keyClick(d.get("txtDecision"), Qt::Key_Return);
+  EXPECT_EQ(t.BallotDecision(left, 1, 1), 2);
+  EXPECT_EQ(t.Speaker1Points(left, 1, 1), 28.0f);
+  EXPECT_EQ(t.DebateSide(left, 1), c.firstLeft ? 1 : 2);
+  const auto again = reload();
+  for (const Tournament* x : {&t, again.get()}) {
+    EXPECT_EQ(x->BallotDecision(left, 1, 1), 2);
+    EXPECT_EQ(x->Opponent(gone, 1), 0) << "the number holds nothing of the debate";
+    EXPECT_EQ(x->DebateSide(gone, 1), 0);
+    EXPECT_EQ(x->BallotDecision(gone, 1, 1), 0);
+    EXPECT_EQ(x->Speaker1Points(gone, 1, 1), 0.0f);
+  }
+  EXPECT_EQ(Trim(t.TeamName[gone]), c.lateEntry);
+  d.click("cmdMainMenu");
+}
+
+INSTANTIATE_TEST_SUITE_P(States, GoneBallotScreen, ::testing::ValuesIn(kGoneCases));
+
 }  // namespace
 }  // namespace kalv::test

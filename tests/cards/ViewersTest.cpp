@@ -11,6 +11,7 @@
 #include "entry/RegistrationSheet.h"
 #include "entry/screens/frm4RegistrationShow.h"
 #include "entry/screens/frm5JudgeCards.h"
+#include "data/Savers.h"
 #include "data/print/RecordingBackend.h"
 #include "printouts/JudgeCardPrints.h"
 
@@ -210,11 +211,13 @@ TEST_F(Viewers, AJudgeCardListsRoundNineAsThePrintedCardDoes) {
   }
 }
 
-// A team of a prelim round without an opponent gives no row and no round
-// judged, whatever it still holds: the side, judge and ballot of a debate
-// whose other team was withdrawn and whose number took a late entry (the
-// naming ended), held or not, or a number below 1 read from a file.
-TEST_F(Viewers, AJudgeCardGivesNoRowToATeamWithoutAnOpponent) {
+// A team of a prelim round that names no opponent, its debate not held,
+// gives no row and no round judged, whatever it still holds: the side,
+// judge and room of a debate whose other team was withdrawn and whose
+// number took a late entry (the naming ended), or a number below 1. Its
+// debate held, the row shows it with the other team's place blank, and the
+// round counts.
+TEST_F(Viewers, AJudgeCardGivesARowToATeamWithoutAnOpponentOnlyWhereItsDebateTookPlace) {
   addJudge(7, "Jones, Pat");
   for (int n = 1; n <= 4; ++n) addTeam(n, "Team " + std::to_string(n));
   pair(5, 3, 4, {7});
@@ -227,11 +230,86 @@ TEST_F(Viewers, AJudgeCardGivesNoRowToATeamWithoutAnOpponent) {
       t.BallotDecision(1, 2, 1) = decided ? 1 : 0;
       t.CurrentJudge = 7;
       const JudgeCard c = BuildJudgeCard(t);
-      EXPECT_EQ(c.rows[2], JudgeCardRow{}) << what;
+      const JudgeCardRow held{"2", " ", "W", " Team 1", "", " "};
+      EXPECT_EQ(c.rows[2], decided ? held : JudgeCardRow{}) << what;
       EXPECT_EQ(c.rows[3], JudgeCardRow{}) << what;
       EXPECT_EQ(c.rows[8], (JudgeCardRow{"5", " ", "", " Team 3", "", " Team 4"})) << what;
-      EXPECT_EQ(c.count, "1") << what << ": round 5 alone is judged";
+      EXPECT_EQ(c.count, decided ? "2" : "1") << what;
     }
+}
+
+// A debate that took place against a contestant withdrawn since stays on
+// the judge card screen, as on the printed card of the same folder: its row
+// shows the team left, the other team's place blank, and the round counts
+// as judged. Four-person teams, a panel of three: Bishop, Lowe and Jensen
+// hear Aurora BA against Dunmore NG (number 8) in round 2, the ballots
+// entered; Dunmore NG is deleted, and a late entry may take its number;
+// Bishop also hears the final.
+TEST_F(Viewers, ADebateHeldAgainstAContestantWithdrawnSinceStaysOnTheJudgeCards) {
+  struct Case {
+    const char* what;
+    bool auroraFirst;
+    const char* lateEntry;
+    bool start;
+  } cases[] = {
+      {"a late entry under the number", true, "Birch Creek CN", false},
+      {"a late entry under the number, started again", true, "Birch Creek CN", true},
+      {"deleted, no late entry", true, "", false},
+      {"deleted, no late entry, started again", true, "", true},
+      {"the first-listed team deleted, a late entry", false, "Birch Creek CN", false},
+      {"the first-listed team deleted, a late entry, started again", false, "Birch Creek CN", true},
+      {"the first-listed team deleted, no late entry, started again", false, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FormatAllFiles(t, folder.path());
+    setFormat('8', 1, 3);
+    addTeam(1, "Aurora BA", "ABA");
+    addTeam(2, "Team Two", "T2");
+    addTeam(3, "Team Three", "T3");
+    addTeam(8, "Dunmore NG", "DNG");
+    addJudge(1, "Bishop", 0, 4);
+    addJudge(2, "Lowe", 0, 4);
+    addJudge(3, "Jensen", 0, 4);
+    addRoom(5, "Hall 5");
+    const int first = c.auroraFirst ? 1 : 8, second = c.auroraFirst ? 8 : 1;
+    pair(2, first, second, {1, 2, 3}, 5);
+    for (int s = 1; s <= 3; ++s) fillBallot(2, first, second, s, s != 2);
+    SaveDebate(t, first, second);
+    elim(1, 1, 1, 2, 3, 1, 1);
+    SaveOneElimDebate(t, 1, 1, 1);
+    withdraw(8, c.lateEntry, c.start);
+
+    const JudgeCardRow aurora = c.auroraFirst ? JudgeCardRow{"2", " Hall 5", "W", " Aurora BA", "", " "}
+                                              : JudgeCardRow{"2", " Hall 5", "", " ", "L", " Aurora BA"};
+    auto screen = std::make_unique<frm5JudgeCards>(session);
+    screen->onActivated();
+    test::ScreenDriver d(screen.get());
+    for (const auto& [judge, judged] :
+         std::vector<std::pair<const char*, const char*>>{{"bishop", "2"}, {"lowe", "1"}, {"jensen", "1"}}) {
+      SCOPED_TRACE(judge);
+      d.get<QLineEdit>("txtSearch")->setText(judge);
+      d.pressEnter("txtSearch");
+      EXPECT_EQ(d.text("labRound(2)").toStdString(), aurora.round);
+      EXPECT_EQ(d.text("labRoom(2)").toStdString(), aurora.room);
+      EXPECT_EQ(d.text("labAff(2)").toStdString(), aurora.aff);
+      EXPECT_EQ(d.text("labNeg(2)").toStdString(), aurora.neg);
+      EXPECT_EQ(d.text("labCount").toStdString(), judged) << "Total Rounds Judged";
+      const JudgeCard card = BuildJudgeCard(t);
+      EXPECT_EQ(card.rows[2].affWL, t.CurrentJudge == 2 ? (c.auroraFirst ? "L" : "") : aurora.affWL);
+      EXPECT_EQ(card.rows[2].negWL, t.CurrentJudge == 2 ? (c.auroraFirst ? "" : "W") : aurora.negWL);
+
+      // The printed card of the same judge lists round 2 and counts it.
+      std::shared_ptr<PrintRecord> rec;
+      const std::unique_ptr<Printer> printer = MakeRecordingPrinter(&rec);
+      JudgeCardOptions o;
+      o.rangeStart = o.rangeEnd = t.CurrentJudge;
+      PrintJudgeCards(t, *printer, o);
+      printer->endDoc();
+      EXPECT_NE(rec->find("ABA"), nullptr);
+      EXPECT_NE(rec->find("Already Judged 1"), nullptr) << "the prelim rounds judged";
+    }
+  }
 }
 
 TEST_F(Viewers, SchoolSearchAndSteps) {

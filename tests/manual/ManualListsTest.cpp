@@ -144,9 +144,12 @@ TEST_F(ManualLists, JudgesByRegionAndLoad) {
   t.JudgeCommitment(2, 2) = 2;
   t.JudgeCommitment(3, 1) = 9;
   t.JudgeCommitment(6, 1) = 3;
-  t.BallotJudge(2, 1, 1) = 6;
-  t.BallotJudge(4, 1, 1) = 4;
-  t.BallotJudge(3, 2, 1) = 7;
+  // Round 1: judge 6 heard teams 2 and 1, judge 4 teams 4 and 3.
+  pair(1, 2, 1);
+  pair(1, 4, 3);
+  t.BallotJudge(2, 1, 1) = t.BallotJudge(1, 1, 1) = 6;
+  t.BallotJudge(4, 1, 1) = t.BallotJudge(3, 1, 1) = 4;
+  t.BallotJudge(3, 2, 1) = t.BallotJudge(4, 2, 1) = 7;
   t.MaxTeam = 4;
   CountJudgeLoads(t);
   EXPECT_EQ(t.WorkTable(4, 6), 1);

@@ -4,9 +4,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <ostream>
 
+#include "ContestantEntry.h"
 #include "ScreenDriver.h"
 #include "../scheduling/SchedulingFixture.h"
+#include "data/FileSet.h"
+#include "data/Loader.h"
 #include "pairing/ManualSchedule.h"
 #include "pairing/screens/frm5ManualSchedule.h"
 
@@ -261,6 +265,109 @@ TEST_F(ManualScreen, ScreenPairsFromTheKeyboard) {
   EXPECT_EQ(t.ScreenOpen, 0);
   delete s.data();
 }
+
+// A debate that took place against a contestant deleted since (its ballots
+// entered, or "Aff Bye Neg Fft" written on it) stays a debate of the round
+// on the screen, whether a late entry took the number or not, in memory and
+// after a start: its team typed as the affirmative loads the debate's room
+// and judges, the other team's place blank; a save with that place blank
+// writes nothing; typed as the negative of another debate, the team is
+// warned of as scheduled. Its ballots stay.
+struct HeldDebateCase {
+  const char* what;
+  bool forfeit, lateEntry, start;
+};
+void PrintTo(const HeldDebateCase& c, std::ostream* os) { *os << c.what; }
+struct ManualHeldDebate : ManualScreen, ::testing::WithParamInterface<HeldDebateCase> {};
+
+TEST_P(ManualHeldDebate, ADebateHeldAgainstAContestantDeletedSinceStaysADebateOfTheRound) {
+  const HeldDebateCase& c = GetParam();
+  setFormat('1', 2, 3);
+  const int r = t.CurrentRound;
+  pair(r, 1, 2);
+  pair(r, 3, 4);
+  for (int team : {1, 2}) {
+    t.DebateRoom(team, r) = 1;
+    for (int s = 1; s <= 3; ++s) t.BallotJudge(team, r, s) = static_cast<Int>(s);
+  }
+  t.DebateRoom(3, r) = t.DebateRoom(4, r) = 2;
+  t.BallotJudge(3, r, 1) = t.BallotJudge(4, r, 1) = 4;
+  if (c.forfeit) {
+    t.RoundOutcome(1, r) = 1;
+    t.RoundOutcome(2, r) = 2;
+  } else {
+    for (int s = 1; s <= 3; ++s) {
+      t.BallotDecision(1, r, s) = static_cast<Int>(s == 3 ? 2 : 1);
+      t.BallotDecision(2, r, s) = static_cast<Int>(s == 3 ? 1 : 2);
+      t.Speaker1Points(1, r, s) = t.Speaker2Points(1, r, s) = 27.5f;
+      t.Speaker1Points(2, r, s) = t.Speaker2Points(2, r, s) = 26;
+    }
+  }
+  storeContestants();
+  storeAll();
+  dialogs.yesNo.assign(4, true);
+  dialogs.messagesAllowed = 4;
+  DeleteContestant(t, dialogs, 2);
+  ASSERT_TRUE(Trim(t.TeamName[2]).empty());
+  if (c.lateEntry) {
+    EnterContestant(t, dialogs, 2, "Late Two");
+    ASSERT_EQ(Trim(t.TeamName[2]), "Late Two");
+    ASSERT_EQ(t.Opponent(1, r), 0);
+  } else {
+    ASSERT_EQ(t.Opponent(1, r), 2);
+  }
+  if (c.start) {
+    ResetDataTables(t);
+    ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
+  }
+  dialogs.yesNo.clear();
+  dialogs.messagesAllowed = 0;
+  const std::string held = EncodePrelimRecord(t, 1);
+  ASSERT_TRUE(stored(1));
+
+  Session session{t, dialogs, nullptr};
+  t.ScreenOpen = 1;
+  t.CurrentRound = static_cast<Int>(r);
+  QPointer<frm5ManualSchedule> s(new frm5ManualSchedule(session));
+  ScreenDriver drive(s);
+  drive.type("txtSearch0", "1");
+  drive.pressEnter("txtSearch0");
+  EXPECT_EQ(drive.text("txtFound0"), "Alpha One") << c.what;
+  EXPECT_EQ(drive.text("txtNum1"), "") << c.what << ": the other team's place is blank";
+  EXPECT_EQ(drive.text("txtFound1"), "") << c.what;
+  EXPECT_EQ(drive.text("txtNum2"), "1") << c.what << ": the debate's room";
+  EXPECT_EQ(drive.text("txtNum3"), "1") << c.what << ": the debate's judges";
+  EXPECT_EQ(drive.text("txtNum4"), "2") << c.what;
+  EXPECT_EQ(drive.text("txtNum5"), "3") << c.what;
+  drive.click("cmdSave");
+  EXPECT_EQ(drive.text("txtLast"), "") << c.what << ": nothing saved";
+  EXPECT_EQ(EncodePrelimRecord(t, 1), held) << c.what;
+
+  // Team 1 typed as the negative of the debate of team 3.
+  drive.type("txtSearch0", "3");
+  drive.pressEnter("txtSearch0");
+  EXPECT_EQ(drive.text("txtNum1"), "4") << c.what;
+  drive.retype("txtSearch1", "1");
+  drive.pressEnter("txtSearch1");
+  EXPECT_TRUE(drive.text("txtReportTeam").contains("Alpha One is already scheduled to meet "))
+      << c.what << ": " << drive.text("txtReportTeam").toStdString();
+  drive.click("cmdCancel");
+  EXPECT_EQ(EncodePrelimRecord(t, 1), held) << c.what;
+  EXPECT_TRUE(stored(1)) << c.what;
+  drive.click("cmdMainMenu");
+  delete s.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ManualHeldDebate,
+    ::testing::Values(HeldDebateCase{"every ballot entered", false, false, false},
+                      HeldDebateCase{"every ballot entered, after a start", false, false, true},
+                      HeldDebateCase{"Aff Bye Neg Fft", true, false, false},
+                      HeldDebateCase{"Aff Bye Neg Fft, after a start", true, false, true},
+                      HeldDebateCase{"every ballot entered, a late entry under the number", false, true, false},
+                      HeldDebateCase{"every ballot entered, a late entry under the number, after a start", false, true,
+                                     true},
+                      HeldDebateCase{"Aff Bye Neg Fft, a late entry under the number", true, true, false}));
 
 }  // namespace
 }  // namespace kalv::test

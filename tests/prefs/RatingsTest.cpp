@@ -140,7 +140,10 @@ TEST_F(Pool, ClickTogglesAndSavesTheRoundsFlag) {
   addTeam(1, "A", "A");
   addTeam(2, "B", "B");
   for (int r : {3, 5}) {
+    t.Opponent(1, r) = 2;
+    t.Opponent(2, r) = 1;
     t.DebateSide(1, r) = 1;
+    t.DebateSide(2, r) = 2;
     t.BallotJudge(1, r, 1) = 1;
     t.BallotJudge(2, r, 1) = 1;
   }

@@ -279,6 +279,7 @@ TEST_F(RegLists, JudgeGridCellsAndTextCopy) {
   t.JudgeHired[2] = 1;
   for (int d = 1; d <= 4; ++d) t.DivisionEligibility(2, d) = 1;
   // Judge 1 on two ballots of round 2 and one of round 9: two rounds judged.
+  for (int n = 1; n <= 4; ++n) team(n, "Team " + std::to_string(n));
   t.PrelimJudges = 2;
   pair(2, 1, 2);
   t.BallotJudge(1, 2, 1) = 1;

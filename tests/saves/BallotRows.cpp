@@ -117,8 +117,13 @@ TEST_F(SaveTable, TheBallotsSaveAsOne) {
        single, BallotsOf(11, 12, 1)},
       {"a panel ballot of the debate of the highest contestant, deleted", [&] { deleteTeam(12); },
        [&] { panel(false, 11, 12, 1); }, BallotsOf(11, 12, 1)},
+      // The debate took place (its ballot entered) before team 1 was
+      // deleted: a debate of the round, found by its judge through the team
+      // left. One that did not take place is none, and nothing finds it.
       {"a ballot's judge changed on the debate of a deleted contestant",
        [&] {
+         found();
+         single();
          deleteTeam(1);
          found();
        },

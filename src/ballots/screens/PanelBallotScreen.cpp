@@ -16,6 +16,7 @@
 
 #include "ballots/BallotRules.h"
 #include "data/Codec.h"
+#include "data/EntityRanges.h"
 #include "data/QuadsModel.h"
 #include "data/Savers.h"
 #include "data/screens/ScreenKit.h"
@@ -382,9 +383,7 @@ void PanelBallotScreen::listBallotsOut() {
 
 void PanelBallotScreen::saveBallot() {
   Tournament& tt = t();
-  if (tt.SelectedAff < 1 || tt.SelectedAff > kMaxEntity || tt.SelectedNeg < 1 || tt.SelectedNeg > kMaxEntity ||
-      tt.ModeCode < 1 || tt.ModeCode > 3)
-    return;
+  if (!BallotPlaces(tt, tt.SelectedAff, tt.SelectedNeg, round_) || tt.ModeCode < 1 || tt.ModeCode > 3) return;
   tt.IgnoreNextEnter = 0;
   const int aff = tt.SelectedAff, neg = tt.SelectedNeg;
   SpeakerNames n;
@@ -406,7 +405,7 @@ void PanelBallotScreen::showBallot(bool keepTyped) {
   clearBallotFields();
   if (keepTyped) typed_ = typed;
   const int aff = tt.SelectedAff, neg = tt.SelectedNeg;
-  if (aff < 1 || aff > kMaxEntity || neg < 1 || neg > kMaxEntity) return;
+  if (!BallotPlaces(tt, aff, neg, tt.CurrentRound)) return;
   ballotFrame_->setVisible(true);
   round_ = tt.CurrentRound;
   const PanelView v = ShowPanelDebate(tt, form_, aff, neg, round_, slots_, typed_);
@@ -425,8 +424,9 @@ void PanelBallotScreen::showBallot(bool keepTyped) {
   const SpeakerNames n = LoadSpeakerNames(tt, aff, neg);
   for (std::size_t i = 0; i < names_.size(); ++i)
     if (names_[i]) names_[i]->setText(toQt(n.names[i]));
-  teamName_[0]->setText(toQt(Trim(tt.TeamName[aff])));
-  teamName_[1]->setText(toQt(Trim(tt.TeamName[neg])));
+  // A place that is gone stays blank.
+  if (IsEntity(aff)) teamName_[0]->setText(toQt(Trim(tt.TeamName[aff])));
+  if (IsEntity(neg)) teamName_[1]->setText(toQt(Trim(tt.TeamName[neg])));
   room_->setText(toQt(v.room));
   if (form_.threeSpeakers) tt.ModeCode = static_cast<Int>(entrySlot_);
   if (tt.ModeCode < 1 || tt.ModeCode > 3) tt.ModeCode = 1;
@@ -438,8 +438,10 @@ void PanelBallotScreen::showBallot(bool keepTyped) {
 
 void PanelBallotScreen::showWinLoss() {
   Tournament& tt = t();
-  wl_[0]->setText(toQt(WinLossText(tt, tt.SelectedAff, tt.CurrentRound, slots_, typed_)));
-  wl_[1]->setText(toQt(WinLossText(tt, tt.SelectedNeg, tt.CurrentRound, slots_, typed_)));
+  const int places[] = {tt.SelectedAff, tt.SelectedNeg};
+  for (std::size_t side = 0; side < 2; ++side)
+    wl_[side]->setText(IsEntity(places[side]) ? toQt(WinLossText(tt, places[side], tt.CurrentRound, slots_, typed_))
+                                              : QString());
 }
 
 void PanelBallotScreen::findBallot() {
@@ -484,7 +486,7 @@ void PanelBallotScreen::roundClicked() {
 void PanelBallotScreen::byeClicked(int option) {
   Tournament& tt = t();
   const int aff = tt.SelectedAff, neg = tt.SelectedNeg;
-  if (aff < 1 || aff > kMaxEntity || neg < 1 || neg > kMaxEntity) return;
+  if (!BallotPlaces(tt, aff, neg, round_)) return;
   saveOfClick(
       [&] {
         ApplyPanelByeOption(tt, aff, neg, round_, static_cast<ByeOption>(option));
@@ -533,7 +535,7 @@ void PanelBallotScreen::checkBallot() {
   message_->clear();
   clearTotals();
   const int slot = tt.ModeCode;
-  const bool secondWon = typed_.decision(tt, tt.SelectedAff, round_, slot) == 2;
+  const bool secondWon = typed_.firstDecision(tt, tt.SelectedAff, tt.SelectedNeg, round_, slot) == 2;
   const BallotCheck c = CheckPanelBallot(form_, boxes(), slot, secondWon);
   if (form_.threeSpeakers && form_.format == 'K') ballotRefused_ = false;
   if (!c.warning.empty()) {
@@ -584,8 +586,7 @@ void PanelBallotScreen::applyMove(const KeyMove& m, int i) {
   }
   if (m.decide) {
     t().ModeCode = static_cast<Int>(SeatOfBox(form_, i).slot);
-    if (t().SelectedAff >= 1 && t().SelectedAff <= kMaxEntity && t().SelectedNeg >= 1 && t().SelectedNeg <= kMaxEntity)
-      decide(m.decide);
+    if (BallotPlaces(t(), t().SelectedAff, t().SelectedNeg, round_)) decide(m.decide);
   }
   if (!m.carry.empty() && m.to == Focus::Points) {
     QLineEdit* next = pts_[static_cast<std::size_t>(m.index)];
@@ -617,7 +618,7 @@ void PanelBallotScreen::ranksReleased(int i, const QKeyEvent& e) {
 void PanelBallotScreen::decisionReleased(int k, const QKeyEvent& e) {
   Tournament& tt = t();
   tt.ModeCode = static_cast<Int>(k + 1);
-  if (tt.SelectedAff < 1 || tt.SelectedAff > kMaxEntity || tt.SelectedNeg < 1 || tt.SelectedNeg > kMaxEntity) return;
+  if (!BallotPlaces(tt, tt.SelectedAff, tt.SelectedNeg, round_)) return;
   if (IsEnter(e)) {
     if (form_.threeSpeakers && ballotRefused_) return;
     if (!Trim(fromQt(decision_[static_cast<std::size_t>(k)]->text())).empty()) saveBallot();

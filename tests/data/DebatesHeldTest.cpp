@@ -1,0 +1,373 @@
+// Whether a debate of a round took place, and whether it is a debate of the
+// round at all, read one way by every reader that lists or counts a team's
+// or a judge's rounds. One table: each reader against each state of the
+// debate of team Left in round 1 (held with every ballot, with one ballot
+// of three, by a forfeit, by a bye; not held; a bye the pairing gave; held
+// or not against a contestant deleted since, with and without a late entry
+// under his number), each in memory, after a start of the program and after
+// a backup restored. The states without a deleted contestant give what the
+// readers gave before the one predicate.
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../ballots/BallotFixture.h"
+#include "ballots/PanelBallot.h"
+#include "ballots/SingleBallot.h"
+#include "data/DebatesHeld.h"
+#include "data/maint/BackupRestore.h"
+#include "data/Savers.h"
+#include "data/print/RecordingBackend.h"
+#include "data/shell/StartUp.h"
+#include "entry/JudgeCard.h"
+#include "entry/TeamCard.h"
+#include "pairing/ChangeTeam.h"
+#include "pairing/ManualChecks.h"
+#include "pairing/ManualLists.h"
+#include "placement/RoundCheck.h"
+#include "printouts/JudgeCardPrints.h"
+#include "printouts/JudgePriority.h"
+#include "printouts/TeamCardPrints.h"
+#include "results/JudgeReports.h"
+#include "results/PacketPages.h"
+#include "results/PacketReports.h"
+#include "results/ResultFiles.h"
+#include "standings/Standings.h"
+
+namespace kalv::test {
+namespace {
+
+constexpr int kRound = 1, kLeft = 1, kOther = 2;
+
+enum class Entry { Every, OneOfThree, Forfeit, Bye, NotHeld, PairingBye };
+enum class Gone { None, Deleted, LateEntry };
+
+struct State {
+  const char* what;
+  Entry entry;
+  Gone gone = Gone::None;
+  bool leftFirst = true;  // Left on the first side, the other team on the second
+};
+
+void PrintTo(const State& s, std::ostream* os) { *os << s.what; }
+
+const State kStates[] = {
+    {"held, every ballot entered", Entry::Every},
+    {"held, one ballot of three", Entry::OneOfThree},
+    {"held, Aff Fft Neg Bye", Entry::Forfeit},
+    {"held, Aff Bye Neg Fft", Entry::Bye},
+    {"not held", Entry::NotHeld},
+    {"a bye the pairing gave", Entry::PairingBye},
+    {"held against a contestant deleted since", Entry::Every, Gone::Deleted},
+    {"held against a contestant deleted since, a late entry under his number", Entry::Every, Gone::LateEntry},
+    {"held by a forfeit against a contestant deleted since", Entry::Forfeit, Gone::Deleted},
+    {"held by a bye against a contestant deleted since, a late entry", Entry::Bye, Gone::LateEntry},
+    {"one ballot of three against a contestant deleted since, a late entry", Entry::OneOfThree, Gone::LateEntry},
+    {"not held against a contestant deleted since", Entry::NotHeld, Gone::Deleted},
+    {"not held against a contestant deleted since, a late entry", Entry::NotHeld, Gone::LateEntry},
+    {"held, the first-listed team deleted since", Entry::Every, Gone::Deleted, false},
+    {"held, the first-listed team deleted since, a late entry", Entry::Every, Gone::LateEntry, false},
+};
+
+// What the one predicate says of the state.
+struct Expected {
+  bool debate;      // a debate of the round (DebateKept)
+  bool held;        // it took place (DebateEntered)
+  bool otherThere;  // the other team is there to be named
+};
+Expected expectedOf(const State& s) {
+  const bool debate = s.entry != Entry::PairingBye && !(s.entry == Entry::NotHeld && s.gone != Gone::None);
+  const bool held = debate && s.entry != Entry::NotHeld;
+  return {debate, held, debate && s.gone == Gone::None};
+}
+
+// A reader: what it shows of Left's debate, and what it must show.
+struct Reader {
+  const char* name;
+  std::function<std::string(Tournament&)> read;
+  std::function<std::string(const State&, const Expected&)> expect;
+};
+
+struct DebatesHeldTable : BallotFixture {
+  DialogService& quiet() {
+    lenient.messages.clear();
+    return lenient;
+  }
+  ScriptedDialogs lenient;
+
+  // Left's round 1 as the state has it, written as the screens save it,
+  // then the other team withdrawn as the state says.
+  void build(const State& s) {
+    setFormat('C', 1, 3);
+    addTeam(1, "Left", "LE");
+    addTeam(2, "Other", "OT");
+    addTeam(3, "Third", "TH");
+    addTeam(4, "Fourth", "FO");
+    const char* judges[] = {"Adams", "Baker", "Clark", "Dunn"};
+    for (int j = 1; j <= 4; ++j) addJudge(j, judges[j - 1], 0, 4);
+    addRoom(5, "Hall Five");
+    addRoom(6, "Hall Six");
+    pair(kRound, 3, 4, {4}, 6);
+    SaveDebate(t, 3, 4);
+    if (s.entry == Entry::PairingBye) {
+      t.RoundOutcome(kLeft, kRound) = 1;
+      SaveTeamResults(t, kLeft);
+      return;
+    }
+    const int first = s.leftFirst ? kLeft : kOther, second = s.leftFirst ? kOther : kLeft;
+    pair(kRound, first, second, {1, 2, 3}, 5);
+    switch (s.entry) {
+      case Entry::Every:
+        for (int slot = 1; slot <= 3; ++slot) fillBallot(kRound, first, second, slot, slot != 3);
+        break;
+      case Entry::OneOfThree: fillBallot(kRound, first, second, 1, true); break;
+      case Entry::Forfeit:
+        t.RoundOutcome(first, kRound) = 2;
+        t.RoundOutcome(second, kRound) = 1;
+        break;
+      case Entry::Bye:
+        t.RoundOutcome(first, kRound) = 1;
+        t.RoundOutcome(second, kRound) = 2;
+        break;
+      default: break;
+    }
+    SaveDebate(t, first, second);
+    if (s.gone != Gone::None) withdraw(kOther, s.gone == Gone::LateEntry ? "Late Entry" : "", false);
+  }
+
+  // The program started again on the folder, as the start-up does it.
+  std::unique_ptr<Tournament> started() {
+    auto fresh = makeTournament();
+    EXPECT_EQ(LoadAtStartUp(*fresh, quiet(), folder.path()), "frmMainMenu");
+    return fresh;
+  }
+
+  // A backup of the folder restored over a change made since, and the
+  // program started again.
+  std::unique_ptr<Tournament> restored() {
+    TempFolder backup;
+    EXPECT_EQ(ReportText(BackupDataFiles(t, backup.path(), CopyWholeFile), RunKind::Backup), "");
+    const std::string line = t.TournLines[1];
+    StoreTournLine(t, 1, "Changed since the backup");
+    lenient.yesNo = {true};
+    lenient.files = {backup.path()};
+    EXPECT_THROW(RunRestore(t, quiet(), true), ProgramEnded);
+    auto fresh = started();
+    EXPECT_EQ(fresh->TournLines[1], line);
+    return fresh;
+  }
+};
+
+std::string printedText(const std::function<void(Printer&)>& print, const std::string& text) {
+  std::shared_ptr<PrintRecord> rec;
+  const std::unique_ptr<Printer> printer = MakeRecordingPrinter(&rec);
+  print(*printer);
+  printer->endDoc();
+  return rec->find(text) ? "shown" : "-";
+}
+
+std::string yes(bool b, const char* what) { return b ? what : "-"; }
+
+std::vector<Reader> readers() {
+  const auto teams = [](const State& s, const Expected& e) {
+    if (!e.debate) return std::string("-");
+    const std::string other = e.otherThere ? "2" : "0";
+    return s.leftFirst ? "1 v " + other : other + " v 1";
+  };
+  return {
+      {"took place (DebateEntered)", [](Tournament& x) { return yes(DebateEntered(x, kRound, kLeft), "held"); },
+       [](const State&, const Expected& e) { return yes(e.held, "held"); }},
+      {"a debate of the round (DebateKept)", [](Tournament& x) { return yes(DebateKept(x, kRound, kLeft), "debate"); },
+       [](const State&, const Expected& e) { return yes(e.debate, "debate"); }},
+      {"manual schedule: the team typed as the affirmative",
+       [](Tournament& x) {
+         x.CurrentRound = kRound;
+         x.CurrentDivision = 1;
+         x.ListCursor = 0;
+         x.SelectedAff = kLeft;
+         ManualBoxes b;
+         CheckAffTeam(x, b);
+         return "room " + b.number[2] + " judges " + b.number[3] + b.number[4] + b.number[5] + " other " + b.number[1];
+       },
+       [](const State&, const Expected& e) {
+         if (!e.debate) return std::string("room  judges  other ");
+         return std::string("room 5 judges 123 other ") + (e.otherThere ? "2" : "");
+       }},
+      {"manual schedule: the team typed as the negative of another debate",
+       [](Tournament& x) {
+         x.CurrentRound = kRound;
+         x.SelectedAff = 3;
+         x.SelectedNeg = kLeft;
+         ManualBoxes b;
+         CheckNegTeam(x, b);
+         return yes(b.team.text.find("Left is already scheduled to meet") != std::string::npos, "warned");
+       },
+       [](const State&, const Expected& e) { return yes(e.debate, "warned"); }},
+      {"manual schedule: the unscheduled teams",
+       [](Tournament& x) {
+         x.CurrentRound = kRound;
+         x.CurrentDivision = 1;
+         ManualList list;
+         ListUnscheduledTeams(x, list);
+         for (int k = 1; k <= x.SortList5.count; ++k)
+           if (x.SortList5.itemNumber(k) == kLeft) return std::string("listed");
+         return std::string("-");
+       },
+       [](const State& s, const Expected& e) { return yes(!e.debate && s.entry != Entry::PairingBye, "listed"); }},
+      {"team change screen: a switch through the debate",
+       [](Tournament& x) {
+         x.CurrentRound = kRound;
+         x.CurrentDivision = 1;
+         const bool first = x.DebateSide(kLeft, kRound) != 2;
+         x.SelectedAff = first ? kLeft : 0;
+         x.SelectedNeg = first ? 0 : kLeft;
+         ChangeTeamList list;
+         ListSwitchOpponents(x, list);
+         return yes(!list.teams.empty(), "offered");
+       },
+       [](const State&, const Expected& e) { return yes(e.otherThere, "offered"); }},
+      {"judge card screen",
+       [](Tournament& x) {
+         x.CurrentJudge = 1;
+         const cards::JudgeCard c = cards::BuildJudgeCard(x);
+         return c.rows[0].aff + "|" + c.rows[0].neg + "|" + c.count;
+       },
+       [](const State& s, const Expected& e) {
+         if (!e.debate) return std::string("||0");
+         const std::string other = e.otherThere ? " Other" : " ";
+         return (s.leftFirst ? " Left|" + other : other + "| Left") + "|1";
+       }},
+      {"printed judge card",
+       [](Tournament& x) {
+         JudgeCardOptions o;
+         o.rangeStart = o.rangeEnd = 1;
+         return printedText([&](Printer& p) { PrintJudgeCards(x, p, o); }, "Already Judged 1");
+       },
+       [](const State&, const Expected& e) { return yes(e.debate, "shown"); }},
+      {"ballot screen (one judge): found by its judge",
+       [](Tournament& x) {
+         x.CurrentRound = kRound;
+         if (ballots::FindBallot(x, "1") != ballots::Found::Debate) return std::string("-");
+         return std::to_string(x.SelectedAff) + " v " + std::to_string(x.SelectedNeg);
+       },
+       teams},
+      {"ballot screen (panel): found by a judge",
+       [](Tournament& x) {
+         const SearchResult r = FindPanelDebate(x, "3", kRound);
+         if (!r.found) return std::string("-");
+         return std::to_string(x.SelectedAff) + " v " + std::to_string(x.SelectedNeg) + " seat " +
+                std::to_string(r.slot);
+       },
+       [=](const State& s, const Expected& e) { return e.debate ? teams(s, e) + " seat 3" : "-"; }},
+      {"ballot screen (panel): found by the team's name",
+       [](Tournament& x) {
+         x.RangeStart = 1;
+         if (!FindPanelDebate(x, "left", kRound).found) return std::string("-");
+         return std::to_string(x.SelectedAff) + " v " + std::to_string(x.SelectedNeg);
+       },
+       teams},
+      {"ballot screen (panel): ballots out",
+       [](Tournament& x) {
+         ListPanelBallotsOut(x, PanelForm{false, false, 'C'}, kRound, 3);
+         int out = 0;
+         for (int k = 1; k <= x.SortList1.count; ++k)
+           out += ValInt(RightText(x.SortList1[k], 3)) == kLeft || ValInt(RightText(x.SortList1[k], 3)) == kOther;
+         return std::to_string(out);
+       },
+       [](const State& s, const Expected& e) {
+         if (!e.debate || s.entry == Entry::Forfeit || s.entry == Entry::Bye || s.entry == Entry::Every)
+           return std::string("0");
+         return std::string(s.entry == Entry::OneOfThree ? "2" : "3");
+       }},
+      {"judge statistics: prelim debates of a judge",
+       [](Tournament& x) { return std::to_string(results::ComputeJudgeStats(x).prelimDebates[3]); },
+       [](const State&, const Expected& e) { return std::string(e.debate ? "1" : "0"); }},
+      {"judge statistics: debates decided by side in round 1",
+       [](Tournament& x) {
+         const results::SideEntry e = results::SideDistribution(x)[0];
+         return std::to_string(e.affWon) + "/" + std::to_string(e.decided);
+       },
+       [](const State& s, const Expected& e) {
+         if (!e.held || (s.entry != Entry::Every && s.entry != Entry::OneOfThree)) return std::string("0/0");
+         return std::string("1/1");
+       }},
+      {"priority figures: rounds judged",
+       [](Tournament& x) {
+         x.CurrentRound = 2;
+         x.ThroughRound = 1;
+         return std::to_string(JudgePriorityFigures(x, 2, 8).judged);
+       },
+       [](const State&, const Expected& e) { return std::string(e.debate ? "1" : "0"); }},
+      {"contestant card screen: the team met",
+       [](Tournament& x) {
+         x.CurrentTeam = kLeft;
+         const auto c = cards::ShowTeamCard(x, false);
+         return c ? c->rows[0].teamMetNum + "|" + c->rows[0].teamAbbrev : std::string("no card");
+       },
+       [](const State&, const Expected& e) { return std::string(e.otherThere ? "2|OT" : "|"); }},
+      {"printed team cards: the team met",
+       [](Tournament& x) { return printedText([&](Printer& p) { PrintTeamCards(x, p, TeamCardOptions{}); }, "2 OT"); },
+       [](const State&, const Expected& e) { return yes(e.otherThere, "shown"); }},
+      {"packets: the team met",
+       [](Tournament& x) {
+         x.CurrentDivision = 1;
+         x.ThroughRound = 1;
+         ComputeStandings(x);
+         return printedText([&](Printer& p) { results::PrintPacketPages(x, p, 1, 1, results::PacketOptions{}); }, "OT");
+       },
+       [](const State&, const Expected& e) { return yes(e.otherThere, "shown"); }},
+      {"double check sheet: the debate's ballots",
+       [](Tournament& x) {
+         results::CheckSheetOptions o;
+         o.round = kRound;
+         o.division = 1;
+         int n = 0;
+         for (const results::CheckEntry& c : results::CheckSheetEntries(x, o)) n += c.team == kLeft || c.team == kOther;
+         return std::to_string(n);
+       },
+       [](const State& s, const Expected& e) {
+         return std::string(e.debate ? "3" : s.entry == Entry::PairingBye ? "1" : "0");
+       }},
+      {"transfer file: the debate's line",
+       [](Tournament& x) {
+         for (const std::string& line : results::TransferResultsLines(x)) {
+           const int a = ValInt(line.substr(1, 3)), b = ValInt(line.substr(4, 3));
+           if (a == kLeft || b == kLeft) return std::to_string(a) + " v " + std::to_string(b);
+         }
+         return std::string("-");
+       },
+       teams},
+      {"round check: teams unscheduled",
+       [](Tournament& x) {
+         const displays::RoundCheckResult r = displays::CheckRound(x, 1, kRound);
+         const auto& marked = r.frames[displays::kUnscheduledTeams].marked;
+         return yes(std::find(marked.begin(), marked.end(), kLeft) != marked.end(), "marked");
+       },
+       [](const State& s, const Expected& e) { return yes(!e.debate && s.entry != Entry::PairingBye, "marked"); }},
+  };
+}
+
+struct DebatesHeldReaders : DebatesHeldTable, ::testing::WithParamInterface<State> {};
+
+TEST_P(DebatesHeldReaders, EveryReaderReadsTheDebateAsThePredicateDoes) {
+  const State& s = GetParam();
+  build(s);
+  const Expected e = expectedOf(s);
+  const std::vector<Reader> table = readers();
+  auto check = [&](Tournament& x, const char* when) {
+    for (const Reader& r : table) EXPECT_EQ(r.read(x), r.expect(s, e)) << r.name << ", " << when;
+  };
+  check(t, "in memory");
+  check(*started(), "after a start");
+  check(*restored(), "after a backup restored");
+}
+
+INSTANTIATE_TEST_SUITE_P(States, DebatesHeldReaders, ::testing::ValuesIn(kStates),
+                         [](const ::testing::TestParamInfo<State>& info) { return std::to_string(info.index); });
+
+}  // namespace
+}  // namespace kalv::test
