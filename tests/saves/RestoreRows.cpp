@@ -363,7 +363,8 @@ TEST_F(SaveTable, ABackupDamagedInAnyFileIsRefusedWhole) {
         says = "Error Report on Files Missing: " + label(name) + " (" + name + " is missing).";
       if (!missing && shape.form == DataShape::Form::Records)
         says =
-            "The backup files in the location you have chosen are damaged: " + label(name) + " (" + name + ": " +
+            "The backup files in the location you have chosen are damaged: " + label(name) + " (" +
+            (label(name) == name ? "" : name + ": ") +
             (shape.fixedCount ? "it holds " + std::to_string(cut) + " bytes instead of " + std::to_string(bytes.size())
                               : "its size, " + std::to_string(cut) + " bytes, is not a whole number of " +
                                     std::to_string(shape.length) + "-character records") +

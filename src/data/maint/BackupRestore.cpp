@@ -186,7 +186,8 @@ std::string CheckRestoreFolder(const std::string& folder) {
   // without it.
   auto judge = [&](const std::string& name, const std::string& label, bool essential) {
     const std::string path = PathIn(folder, name);
-    // The file's name where the label is not it.
+    // The file's name where the label is not it (a file without a label
+    // goes under its name).
     const std::string named = label == name ? std::string() : name + " ";
     std::error_code ec;
     if (essential) ++essentials;
@@ -205,7 +206,7 @@ std::string CheckRestoreFolder(const std::string& folder) {
       return;
     }
     const std::string problem = DataFileDamage(name, bytes);
-    if (!problem.empty()) add(damage, label + " (" + name + ": " + problem + ")");
+    if (!problem.empty()) add(damage, label + " (" + (named.empty() ? "" : name + ": ") + problem + ")");
   };
   for (const BackupFile* f : RestoreOrder())
     judge(f->shape->name, f->label ? cutLastSeparator(f->label) : std::string(f->shape->name), f->essential);
