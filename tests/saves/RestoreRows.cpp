@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <tuple>
 
+#include "../exchange/XmlSiteFile.h"
 #include "SaveTable.h"
 #include "ScreenDriver.h"
 #include "ballots/SingleBallot.h"
@@ -204,6 +206,8 @@ TEST_F(SaveTable, ABackupAfterEveryKindOfWritingIsRestoredWhole) {
          storeLine(1, "Changed since the export");
          ASSERT_TRUE(RunXmlUpload(t, xml).done);
        }},
+      // The debaters' download numbers with it.
+      {"a registration site's XML file uploaded", [&] { ASSERT_TRUE(RunXmlUpload(t, XmlSiteFile()).done); }},
       {"every file formatted", [&] { FormatAllFiles(t, t.AppFolder); }},
       {"formatted from a number on",
        [&] {
@@ -334,10 +338,19 @@ TEST_F(SaveTable, ABackupDamagedInAnyFileIsRefusedWhole) {
       if (name == f.shape->name && f.label) return std::string(f.label, std::strlen(f.label) - 2);
     return name;
   };
-  auto essential = [](const std::string& name) {
+  // What the program makes of each file, as this table holds it: the
+  // schedule message and the school codes are text; every other file is of
+  // records of its length, and an essential one always holds all of them.
+  auto of = [](const std::string& name) {
+    const FileShape* shape = nullptr;
+    bool essential = false;
     for (const BackupFile& f : BackupFileList())
-      if (name == f.shape->name) return f.essential;
-    return false;
+      if (name == f.shape->name) {
+        shape = f.shape;
+        essential = f.essential;
+      }
+    const bool text = name == kSchedBPFile.name || name == kSchoolCodesFileName;
+    return std::tuple{text ? 0 : shape->length, essential};
   };
   // Everything but the in-use marker line of TOURN.DAT, the files' mark and
   // the journal, which the clearing of the marker moves on.
@@ -350,25 +363,22 @@ TEST_F(SaveTable, ABackupDamagedInAnyFileIsRefusedWhole) {
   for (const bool missing : {false, true})
     for (const auto& [name, bytes] : whole) {
       SCOPED_TRACE(name + (missing ? " missing" : " cut part-way"));
-      const DataShape shape = DataShapeOf(name);
+      const auto [length, essential] = of(name);
       for (const auto& [n, b] : whole) putFile(kept.file(n), b);
       // Part of the last record cut off; a text file's last byte.
-      const std::size_t cut =
-          bytes.size() - (shape.form == DataShape::Form::Records ? static_cast<std::size_t>(shape.length / 2 + 1) : 1);
+      const std::size_t cut = bytes.size() - (length > 0 ? static_cast<std::size_t>(length / 2 + 1) : 1);
       if (missing) std::filesystem::remove(kept.file(name));
       else putFile(kept.file(name), bytes.substr(0, cut));
       // What the refusal says of the file; nothing where the restore takes it.
       std::string says;
-      if (missing && essential(name))
-        says = "Error Report on Files Missing: " + label(name) + " (" + name + " is missing).";
-      if (!missing && shape.form == DataShape::Form::Records)
-        says =
-            "The backup files in the location you have chosen are damaged: " + label(name) + " (" +
-            (label(name) == name ? "" : name + ": ") +
-            (shape.fixedCount ? "it holds " + std::to_string(cut) + " bytes instead of " + std::to_string(bytes.size())
-                              : "its size, " + std::to_string(cut) + " bytes, is not a whole number of " +
-                                    std::to_string(shape.length) + "-character records") +
-            ").";
+      if (missing && essential) says = "Error Report on Files Missing: " + label(name) + " (" + name + " is missing).";
+      if (!missing && length > 0)
+        says = "The backup files in the location you have chosen are damaged: " + label(name) + " (" +
+               (label(name) == name ? "" : name + ": ") +
+               (essential ? "it holds " + std::to_string(cut) + " bytes instead of " + std::to_string(bytes.size())
+                          : "its size, " + std::to_string(cut) + " bytes, is not a whole number of " +
+                                std::to_string(length) + "-character records") +
+               ").";
 
       // The tournament went on after the backup.
       restoreBase();
