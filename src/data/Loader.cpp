@@ -53,12 +53,9 @@ bool brokenRecord(std::string_view rec, bool notes) {
   return false;
 }
 
-bool isNotesFile(const FileShape& f) {
-  return &f == &kTeamNotesFile || &f == &kJudgeNotesFile || &f == &kRoomNotesFile;
-}
-
-std::string sizeProblem(const FileShape& f, long long bytes) {
-  return "its size, " + std::to_string(bytes) + " bytes, is not a whole number of " + std::to_string(f.length) +
+// The size of a file of records that is not a whole number of them.
+std::string sizeProblem(const DataShape& shape, long long bytes) {
+  return "its size, " + std::to_string(bytes) + " bytes, is not a whole number of " + std::to_string(shape.length) +
          "-character records";
 }
 
@@ -73,6 +70,8 @@ std::string brokenProblem(int broken, bool notes) {
 // records only the whole records are read; a record holding bytes that never
 // belong in text reads as blanks. Damage is noted in `d`.
 Block readFileRecords(const Tournament& t, const FileShape& f, int last, Damage& d) {
+  // Every file the load reads is a file of records.
+  const DataShape shape = DataShapeOf(f.name);
   Block b;
   b.length = f.length;
   if (last < 1) return b;
@@ -91,13 +90,13 @@ Block readFileRecords(const Tournament& t, const FileShape& f, int last, Damage&
     if (!state.regular) {
       noteDamage(d, f, "it is not a regular file");
     } else {
-      if (state.size % f.length != 0) noteDamage(d, f, sizeProblem(f, state.size));
+      if (state.size % f.length != 0) noteDamage(d, f, sizeProblem(shape, state.size));
       whole = std::min<long long>(state.size / f.length, last);
     }
   }
   if (whole > 0) openData(t, f).readInto(b.data.get(), 1, static_cast<int>(whole));
   std::memset(b.data.get() + whole * f.length, ' ', size - static_cast<std::size_t>(whole * f.length));
-  const bool notes = isNotesFile(f);
+  const bool notes = shape.lineBreaks;
   int broken = 0;
   for (int n = 1; n <= whole; ++n) {
     char* rec = b.data.get() + static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(f.length);
@@ -259,16 +258,20 @@ LoadResult LoadDataFiles(Tournament& t) {
   return result;
 }
 
-std::string DataFileDamage(const FileShape& f, std::string_view bytes) {
+std::string DataFileDamage(std::string_view name, std::string_view bytes) {
+  const DataShape shape = DataShapeOf(name);
+  // Lines of text: whatever bytes they hold, they are the program's.
+  if (shape.form == DataShape::Form::Text) return {};
+  const auto length = static_cast<std::size_t>(shape.length);
+  const auto formatted = length * static_cast<std::size_t>(shape.records);
   std::string problem;
-  if (bytes.size() % static_cast<std::size_t>(f.length) != 0)
-    problem = sizeProblem(f, static_cast<long long>(bytes.size()));
-  const bool notes = isNotesFile(f);
+  if (shape.fixedCount && bytes.size() != formatted)
+    problem = "it holds " + std::to_string(bytes.size()) + " bytes instead of " + std::to_string(formatted);
+  else if (bytes.size() % length != 0) problem = sizeProblem(shape, static_cast<long long>(bytes.size()));
   int broken = 0;
-  for (std::size_t at = 0; at + static_cast<std::size_t>(f.length) <= bytes.size();
-       at += static_cast<std::size_t>(f.length))
-    if (brokenRecord(bytes.substr(at, static_cast<std::size_t>(f.length)), notes)) ++broken;
-  if (broken > 0) problem += (problem.empty() ? "" : "; ") + brokenProblem(broken, notes);
+  for (std::size_t at = 0; at + length <= bytes.size(); at += length)
+    if (brokenRecord(bytes.substr(at, length), shape.lineBreaks)) ++broken;
+  if (broken > 0) problem += (problem.empty() ? "" : "; ") + brokenProblem(broken, shape.lineBreaks);
   return problem;
 }
 

@@ -39,10 +39,13 @@ struct LoadResult {
 // and changes nothing on the disk: a missing file reads as blank records.
 LoadResult LoadDataFiles(Tournament& t);
 
-// The damage the load finds in the bytes of data file `f`: a size that is
-// not a whole number of records, records holding bytes that never belong in
-// stored text. Empty when the bytes are whole.
-std::string DataFileDamage(const FileShape& f, std::string_view bytes);
+// What makes `bytes`, the whole of the data folder's file `name`, another
+// shape than the program gives that file (DataShapeOf), in words true of it:
+// of a file of records, a size that is not a whole number of records (or,
+// where the count is fixed, not the formatted size), records holding bytes
+// that never belong in stored text, as the load finds them; nothing of a
+// text file. Empty when the bytes are whole.
+std::string DataFileDamage(std::string_view name, std::string_view bytes);
 
 // Whether text may stand in a record of a data file as the load takes it:
 // no NUL or other control byte but the tab, and in a notes file (`notes`)

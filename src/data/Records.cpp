@@ -12,6 +12,38 @@ RecordFile openData(const Tournament& t, const FileShape& f) { return RecordFile
 
 Int InRangeOr0(long long v, int lo, int hi) { return static_cast<Int>(v >= lo && v <= hi ? v : 0); }
 
+DataShape DataShapeOf(std::string_view name) {
+  // The record files of the set. The nine a tournament cannot do without are
+  // written whole by the format and never cut or lengthened after it; the
+  // others may be missing in an older tournament, and a missing one grows by
+  // the records a save writes.
+  static constexpr struct {
+    const FileShape* file;
+    bool fixedCount;
+    bool lineBreaks;
+  } kRecordFiles[] = {
+      {&kTournFile, true, false},      {&kSchoolFile, true, false},          {&kCityFile, false, false},
+      {&kTeamFile, true, false},       {&kSpeaker3File, false, false},       {&kJudgeFile, true, false},
+      {&kRoomFile, true, false},       {&kPPrefFile, true, false},           {&kEPrefFile, true, false},
+      {&kXPrefFile, true, false},      {&kTBlockFile, false, false},         {&kPResultFile, true, false},
+      {&kEResultFile, false, false},   {&kETripFile, false, false},          {&kEDoubFile, false, false},
+      {&kERestFile, false, false},     {&kTeamNotesFile, false, true},       {&kJudgeNotesFile, false, true},
+      {&kRoomNotesFile, false, true},  {&kTeamActivationFile, false, false}, {&kJudgeActivationFile, false, false},
+      {&kTeamIndexFile, false, false}, {&kJudgeIndexFile, false, false},     {&kSchedBEFile, false, false},
+      {&kDebaterIdFile, false, false},
+  };
+  DataShape shape;
+  for (const auto& f : kRecordFiles) {
+    if (name != f.file->name) continue;
+    shape.form = DataShape::Form::Records;
+    shape.length = f.file->length;
+    shape.records = f.file->records;
+    shape.fixedCount = f.fixedCount;
+    shape.lineBreaks = f.lineBreaks;
+  }
+  return shape;
+}
+
 namespace {
 std::string flags(const bool* b, int n, char yes, char no) {
   std::string s;

@@ -47,6 +47,32 @@ inline constexpr FileShape kDebaterIdFile{"DR_Debater.DAT", 100, 400};
 // that list is first printed).
 inline constexpr const char* kSchoolCodesFileName = "TextSchools";
 
+// The shape the program gives a file of the data folder at every moment of a
+// tournament, from its formatting on: what a reader that judges the file by
+// its bytes (the start-up load, the restore's check of a backup) takes a
+// whole file to be. Every such reader takes it from DataShapeOf.
+struct DataShape {
+  enum class Form {
+    Records,  // records of one length, each holding text as the records keep it
+    Text,     // lines of text, any bytes: the file is written and read whole
+  };
+  Form form = Form::Text;
+  int length = 0;   // a record's length
+  int records = 0;  // how many records the format writes
+  // Always exactly `records` records: the format writes every one and every
+  // writer keeps them so. Otherwise a file may be missing (a tournament of an
+  // older version, or a backup made before the set held the file) or hold
+  // fewer records (a missing file grows by the records a save writes).
+  bool fixedCount = false;
+  // Its records' text may hold line breaks (the notes).
+  bool lineBreaks = false;
+};
+// The shape of the data folder's file `name`. SchedBP.DAT is formatted as one
+// blank record and is text from then on (the schedule printouts write their
+// message there as lines); TextSchools and any file the program does not
+// know are text.
+DataShape DataShapeOf(std::string_view name);
+
 class RecordFile;
 RecordFile openData(const Tournament& t, const FileShape& f);
 

@@ -738,10 +738,6 @@ std::string CheckOwnTables(const XmlTables& x, const XmlSettingsWork& w) {
     if (text.empty() || XuIsTrue(text) || XuIsFalse(text)) return {};
     return refuse(table, row, what + " \"" + text + "\" is neither true nor false");
   };
-  auto text = [&](int table, int row, XmlField f, const std::string& what, bool note) -> std::string {
-    if (IsStoredText(x.text(table, row, f), note)) return {};
-    return refuse(table, row, what + " holds a control character, which KALV does not keep there");
-  };
   auto school = [&](int table, int row, XmlField f) -> std::string {
     const std::string& s = x.text(table, row, f);
     const double v = x.value(table, row, f);
@@ -769,17 +765,13 @@ std::string CheckOwnTables(const XmlTables& x, const XmlSettingsWork& w) {
   for (int n = 1; n <= x.rows(kXmlSchool); ++n) {
     XU_TRY(number(kXmlSchool, n, kXuSchoolDownload, "its DOWNLOADRECORD", 0, 99999));
     XU_TRY(number(kXmlSchool, n, kXuSchoolRegion, "its REGION", 0, 99));
-    XU_TRY(text(kXmlSchool, n, kXuSchoolName, "its SCHOOLNAME", false));
   }
   const std::set<double> teams = XuOwnIds(x, kXmlEntry);
   for (int n = 1; n <= x.rows(kXmlEntry); ++n) {
     XU_TRY(school(kXmlEntry, n, kXuEntrySchool));
     XU_TRY(number(kXmlEntry, n, kXuEntryRating, "its RATING", 0, 999));
-    XU_TRY(text(kXmlEntry, n, kXuEntryCode, "its CODE", false));
-    XU_TRY(text(kXmlEntry, n, kXuEntryName, "its FULLNAME", false));
     XU_TRY(flag(kXmlEntry, n, kXuEntryDropped, "its DROPPED"));
     XU_TRY(flag(kXmlEntry, n, kXuEntryTub, "its TUBDISABILITY"));
-    XU_TRY(text(kXmlEntry, n, kXuEntryNotes, "its NOTES", true));
   }
   for (int n = 1; n <= x.rows(kXmlEntryStudent); ++n) {
     XU_TRY(number(kXmlEntryStudent, n, kXuStudentDownload, "its DOWNLOADRECORD", 0, 999999));
@@ -787,26 +779,19 @@ std::string CheckOwnTables(const XmlTables& x, const XmlSettingsWork& w) {
         !XmlWholeNumberText(x.text(kXmlEntryStudent, n, kXuStudentEntry)))
       return refuse(kXmlEntryStudent, n,
                     "its ENTRY \"" + x.text(kXmlEntryStudent, n, kXuStudentEntry) + "\" is no contestant of the file");
-    XU_TRY(text(kXmlEntryStudent, n, kXuStudentFirst, "its FIRST", false));
-    XU_TRY(text(kXmlEntryStudent, n, kXuStudentLast, "its LAST", false));
   }
   for (int n = 1; n <= x.rows(kXmlJudge); ++n) {
     XU_TRY(number(kXmlJudge, n, kOwnJudge.download, "its DOWNLOADRECORD", 0, 99999));
     XU_TRY(school(kXmlJudge, n, kOwnJudge.school));
-    XU_TRY(text(kXmlJudge, n, kOwnJudge.first, "its FIRST", false));
-    XU_TRY(text(kXmlJudge, n, kOwnJudge.last, "its LAST", false));
     XU_TRY(number(kXmlJudge, n, kOwnJudge.committed, "its OBLIGATION", 0, 9));
     XU_TRY(number(kXmlJudge, n, kOwnJudge.hired, "its HIRED", 0, 9));
     XU_TRY(number(kXmlJudge, n, kOwnJudge.rating, "its TABRATING", 0, 10));
-    XU_TRY(text(kXmlJudge, n, kOwnJudge.notes, "its NOTES", true));
     XU_TRY(flag(kXmlJudge, n, kOwnJudge.stop, "its STOPSCHEDULING"));
     XU_TRY(flags(kXmlJudge, n, kJudgeFlags));
   }
   for (int n = 1; n <= x.rows(kXmlRoom); ++n) {
     XU_TRY(number(kXmlRoom, n, kOwnRoom.building, "its BUILDING", 0, 9));
-    XU_TRY(text(kXmlRoom, n, kOwnRoom.name, "its ROOMNAME", false));
     XU_TRY(number(kXmlRoom, n, kOwnRoom.access, "its QUALITY", 0, 3));
-    XU_TRY(text(kXmlRoom, n, kXuOwnRoomNotes, "its NOTES", true));
     XU_TRY(flag(kXmlRoom, n, kOwnRoom.inactive, "its INACTIVE"));
     XU_TRY(flags(kXmlRoom, n, kRoomFlags));
   }
@@ -816,6 +801,51 @@ std::string CheckOwnTables(const XmlTables& x, const XmlSettingsWork& w) {
         return refuse(kXmlTeamBlock, n, "\"" + x.text(kXmlTeamBlock, n, f) + "\" is no contestant of the file");
   XU_TRY(CheckOwnPrefRows(x));
   XU_TRY(CheckOwnRows(x, w));
+  return {};
+}
+
+// Every text of the file that the upload keeps in a record holds only what
+// the records keep (IsStoredText): a line break, or another control
+// character, in a name would leave a record that the next start finds
+// damaged and reads as blank.
+std::string CheckKeptText(const XmlTables& x, const XmlSettingsWork& w) {
+  struct Kept {
+    int table;
+    XmlField field;
+    const char* what;
+    bool notes;  // a note's text, which may hold line breaks
+  };
+  const XuJudgeFields& judge = w.own ? kOwnJudge : kSiteJudge;
+  const XuRoomFields& room = w.own ? kOwnRoom : kSiteRoom;
+  std::vector<Kept> kept = {
+      {kXmlTourn, kXuTournName, "its TOURNNAME", false},
+      {kXmlTourn, kXuStartDate, "its STARTDATE", false},
+      {kXmlTourn, kXuEndDate, "its ENDDATE", false},
+      {kXmlEvent, kXuEventName, "its EVENTNAME", false},
+      {kXmlSchool, kXuSchoolName, "its SCHOOLNAME", false},
+      {kXmlEntry, kXuEntryCode, "its CODE", false},
+      {kXmlEntryStudent, kXuStudentFirst, "its FIRST", false},
+      {kXmlEntryStudent, kXuStudentLast, "its LAST", false},
+      {kXmlJudge, judge.first, "its FIRST", false},
+      {kXmlJudge, judge.last, "its LAST", false},
+      {kXmlJudge, judge.notes, "its NOTES", true},
+      {kXmlRoom, room.name, "its ROOMNAME", false},
+  };
+  // The own file also names each contestant and gives contestants and
+  // rooms their notes.
+  if (w.own)
+    kept.insert(kept.end(), {{kXmlEntry, kXuEntryName, "its FULLNAME", false},
+                             {kXmlEntry, kXuEntryNotes, "its NOTES", true},
+                             {kXmlRoom, kXuOwnRoomNotes, "its NOTES", true}});
+  for (const Kept& k : kept)
+    for (int n = 1; n <= x.rows(k.table); ++n)
+      if (!IsStoredText(x.text(k.table, n, k.field), k.notes))
+        return XuRowText(k.table, n) + ": " + k.what + " holds a control character, which KALV does not keep there";
+  // The download site is a line of the settings.
+  for (int n = 1; n <= x.rows(kXmlTournSetting); ++n)
+    if (UCase(x.text(kXmlTournSetting, n, kXuSettingTag)) == "DOWNLOADSITE" &&
+        !IsStoredText(x.text(kXmlTournSetting, n, kXuSettingValue), false))
+      return XuRowText(kXmlTournSetting, n) + ": its VALUE holds a control character, which KALV does not keep there";
   return {};
 }
 
@@ -964,6 +994,7 @@ std::string CheckXmlUpload(const XmlTables& x, const XmlSettingsWork& w) {
       if (++seats[x.value(kXmlBallot, r, 4)] > kMaxElimSeat)
         return refuse(kXmlPanel, n, "more than 11 ballots of one entry; KALV seats at most 11 judges");
   }
+  XU_TRY(CheckKeptText(x, w));
   if (w.own) XU_TRY(CheckOwnTables(x, w));
   return {};
 }

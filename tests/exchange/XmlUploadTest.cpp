@@ -14,6 +14,7 @@
 #include "data/RecordFile.h"
 #include "data/Records.h"
 #include "data/Settings.h"
+#include "data/maint/BackupRestore.h"
 #include "exchange/XmlOwnRows.h"
 #include "exchange/XmlTable.h"
 #include "exchange/XmlUpload.h"
@@ -407,6 +408,19 @@ TEST_F(XmlUploadFixture, ABadFileIsRefusedBeforeAnythingChanges) {
       {"four judges on a prelim panel", "<JUDGESPERPANEL>1</JUDGESPERPANEL>", "<JUDGESPERPANEL>4</JUDGESPERPANEL>",
        "ROUND row 1"},
       {"malformed XML", "</TEAMBLOCK>", "</TEAMBLOK>", "line"},
+      // Text the records keep holds no line break: the next start would
+      // find the record damaged and read it as blank.
+      {"a line break in a student's name", "<FIRST>Ann</FIRST>", "<FIRST>An&#10;n</FIRST>",
+       "ENTRY_STUDENT row 1: its FIRST holds a control character"},
+      {"a carriage return in a school's name", "Hill Prep", "Hill&#13;Prep",
+       "SCHOOL row 2: its SCHOOLNAME holds a control character"},
+      {"a line break in a room's name", " Science 101 ", "Science&#10;101", "ROOM row 1: its ROOMNAME"},
+      {"a line break in a judge's name", "<LAST>Smith</LAST>", "<LAST>Sm&#10;ith</LAST>", "JUDGE row 1: its LAST"},
+      {"a line break in an entry's code", "<CODE>Hill CD</CODE>", "<CODE>Hill&#10;CD</CODE>", "ENTRY row 2: its CODE"},
+      {"a line break in the tournament's name", "Lakeside Invitational", "Lakeside&#10;Invitational",
+       "TOURN row 1: its TOURNNAME"},
+      {"a line break in an event's name", "Novice Policy", "Novice&#13;&#10;Policy", "EVENT row 2: its EVENTNAME"},
+      {"a line break in the download site", "example.org", "example&#10;org", "TOURN_SETTING row 1: its VALUE"},
   };
   std::string teamBefore = dataBytes("TEAM.DAT"), tournBefore = dataBytes("TOURN.DAT");
   for (const auto& c : cases) {
@@ -429,6 +443,23 @@ TEST_F(XmlUploadFixture, ABadFileIsRefusedBeforeAnythingChanges) {
   XmlUploadOutcome out = RunXmlUpload(
       t, XmlDocument("<TOURN><ID>7</ID><TOURNNAME>T</TOURNNAME></TOURN><EVENT><ID>31</ID><N>V</N></EVENT>" + many));
   EXPECT_NE(out.refusal.find("ENTRY row 401"), std::string::npos) << out.refusal;
+}
+
+// A judge's note may run over lines, as a note typed on the judge's card:
+// the upload keeps it, and the next start loads it whole, as does the
+// restore of a backup taken then.
+TEST_F(XmlUploadFixture, ANoteOverTwoLinesIsKeptWhole) {
+  std::string file = XmlSiteFile();
+  const std::string note = "Prefers &lt;evidence&gt; &amp; speed";
+  file.replace(file.find(note), note.size(), "Prefers evidence&#13;&#10;and speed");
+  ASSERT_TRUE(RunXmlUpload(t, file).done);
+  auto started = makeTournament();
+  SetAppFolder(*started, folder.path());
+  const LoadResult loaded = LoadDataFiles(*started);
+  EXPECT_TRUE(loaded.damaged.empty()) << DamagedFilesQuestion(loaded);
+  EXPECT_EQ(started->JudgeNotes[1], t.JudgeNotes[1]);
+  EXPECT_NE(t.JudgeNotes[1].find("evidence\r\nand speed"), std::string::npos) << t.JudgeNotes[1];
+  EXPECT_EQ(CheckRestoreFolder(t.dataFolder()), "");
 }
 
 TEST_F(XmlUploadFixture, AFailedWritePutsFilesAndMemoryBack) {

@@ -10,6 +10,7 @@
 #include "data/SaveJournal.h"
 #include "data/Sorts.h"
 #include "data/maint/BackupRestore.h"
+#include "printouts/TournSchedule.h"
 #include "setup/SetupLines.h"
 
 namespace kalv::test {
@@ -233,9 +234,13 @@ TEST_F(BackupRestore, RestoreRefusesWhenAnEssentialFileIsMissingOrOfAnotherSize)
     std::string file;
     bool remove;
     std::string named;
+    std::string heading;
   } cases[] = {
-      {"PResult.DAT", true, "Prelim Record Info (PResult.DAT is missing)"},
-      {"TEAM.DAT", false, "Contestant Entries (TEAM.DAT holds 39900 bytes instead of 40000)"},
+      {"PResult.DAT", true, "Prelim Record Info (PResult.DAT is missing)", "Error Report on Files Missing: "},
+      // Whole records, but fewer than the file always holds: it is there,
+      // and cut.
+      {"TEAM.DAT", false, "Contestant Entries (TEAM.DAT: it holds 39900 bytes instead of 40000)",
+       "The backup files in the location you have chosen are damaged: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -249,8 +254,9 @@ TEST_F(BackupRestore, RestoreRefusesWhenAnEssentialFileIsMissingOrOfAnotherSize)
     EXPECT_EQ(restore(), RestoreOutcome::ToMenu);
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].icon, Icon::Critical);
+    EXPECT_EQ(dialogs.messages[1].text.rfind(c.heading, 0), 0u) << dialogs.messages[1].text;
     EXPECT_NE(dialogs.messages[1].text.find(c.named), std::string::npos) << dialogs.messages[1].text;
-    EXPECT_NE(dialogs.messages[1].text.find("nothing has been restored"), std::string::npos);
+    EXPECT_NE(dialogs.messages[1].text.find("othing has been restored"), std::string::npos);
     auto after = snapshot(data());
     EXPECT_EQ(after["TOURN.DAT"].substr(29 * 40, 40), Spaces(40));
     EXPECT_EQ(MarkerAsBefore(after, before), before);
@@ -261,6 +267,23 @@ TEST_F(BackupRestore, RestoreRefusesWhenAnEssentialFileIsMissingOrOfAnotherSize)
   dialogs.files = {empty.path()};
   EXPECT_EQ(RunRestore(t, dialogs, true), RestoreOutcome::ToMenu);
   EXPECT_EQ(dialogs.lastText().rfind("The location you have chosen does not contain the KALV backup files.", 0), 0u);
+}
+
+// The refusal names every file that keeps the backup from being restored,
+// each in words true of it: a file missing as missing, a file there as
+// damaged, and a text file never by records.
+TEST_F(BackupRestore, TheRefusalNamesEveryFileInWordsTrueOfIt) {
+  StoreScheduleMessage(t, "Lunch\r\n");
+  makeBackup();
+  fs::remove(backup.file("JUDGE.DAT"));
+  putFile(backup.file("ETRIP.DAT"), fileBytes(backup.file("ETRIP.DAT")).substr(0, 150));
+  putFile(backup.file("SchedBP.DAT"), "Lunch at no");  // text cut anywhere is text
+  EXPECT_EQ(restore(), RestoreOutcome::ToMenu);
+  EXPECT_EQ(dialogs.lastText(),
+            "Error Report on Files Missing: Judge Entries (JUDGE.DAT is missing). These files are essential to KALV "
+            "operation, so nothing has been restored and your KALVData files are unchanged. Try to re-locate the KALV "
+            "files you wish to restore. Other backup files there are damaged: Triples Info (ETRIP.DAT: its size, 150 "
+            "bytes, is not a whole number of 100-character records).");
 }
 
 // A backup damaged in any file of the set is refused whole, naming the

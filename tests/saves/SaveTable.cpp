@@ -659,6 +659,9 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
       EXPECT_EQ(UnnamedInFiles(*before.tables, before.files, files(), row.names), "")
           << "the action changed bytes of the files it does not name";
     }
+    // A backup taken now, a copy of the files as they stand, is one the
+    // restore takes: every file of the shape the program gives it.
+    EXPECT_EQ(CheckRestoreFolder(t.dataFolder()), "") << "a backup taken now would be refused";
 
     // Every write fails once; of an action that writes hundreds of alike
     // records one by one, the first and last twenty and every tenth part

@@ -6,7 +6,9 @@
 // memory as the next start loads it (every round and ballot, none for a
 // number without a name), change nothing but what the row names (its
 // action's entries, before against after, in memory and in the data files
-// byte for byte: FileParts.h) and report no failure; then
+// byte for byte: FileParts.h), report no failure and leave files that a
+// backup taken then would bring back (each of the shape the program gives
+// it); then
 // once for every write it makes, the k-th write failing halfway, where it
 // must report the failure ("Nothing was saved") and leave every file of the
 // folder and every table in memory exactly as they were before the action.
@@ -260,6 +262,8 @@ class SaveTable : public ::testing::Test {
   // that hold a round in memory (a contestant entered under the number
   // would take it as its own); "" when none.
   std::string roundsUnlikeTheNextStart() const;
+  // Takes down every screen left open, as a new run of the program starts.
+  void closeScreens();
 
  private:
   struct State {
@@ -273,7 +277,6 @@ class SaveTable : public ::testing::Test {
   mutable Files folder_;
   void putFiles(const std::map<std::string, std::string>& now, const std::map<std::string, std::string>& wanted);
   void restore(const State& s);
-  void closeScreens();
   // The folder without the journal.
   Files wholeState() const;
   // The folder as each save of a run leaves it, with the reports (of saves

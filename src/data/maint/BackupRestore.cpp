@@ -176,58 +176,57 @@ CopyReport BackupDataFiles(const Tournament& t, const std::string& folder, const
 }
 
 std::string CheckRestoreFolder(const std::string& folder) {
-  std::string problems, damage;
-  int missing = 0, essentials = 0;
+  std::string missing, damage;
+  int lacking = 0, essentials = 0;
   auto add = [](std::string& list, const std::string& item) { list += (list.empty() ? "" : "; ") + item; };
-  for (const BackupFile* f : RestoreOrder()) {
-    std::string label = f->label ? cutLastSeparator(f->label) : std::string(f->shape->name);
-    std::string path = PathIn(folder, f->shape->name);
+  // Every file there is read whole and judged by the shape the program gives
+  // it (DataShapeOf), so that a damaged backup never replaces the
+  // tournament; a file the backup lacks is formatted blank by the restore,
+  // or removed where it is a text file, unless the tournament cannot do
+  // without it.
+  auto judge = [&](const std::string& name, const std::string& label, bool essential) {
+    const std::string path = PathIn(folder, name);
+    // The file's name where the label is not it (a file without a label
+    // goes under its name).
+    const std::string named = label == name ? std::string() : name + " ";
     std::error_code ec;
-    if (f->essential) ++essentials;
+    if (essential) ++essentials;
     if (!fs::exists(fs::symlink_status(path, ec))) {
-      if (f->essential) {
-        ++missing;
-        add(problems, label + " (" + f->shape->name + " is missing)");
+      if (essential) {
+        ++lacking;
+        add(missing, label + " (" + name + " is missing)");
       }
-      continue;  // an older backup may lack the file: the restore formats it blank
+      return;
     }
-    // Every file there is read whole and checked as the start-up load checks
-    // the data files, so that a damaged backup never replaces the tournament.
     std::string bytes;
     try {
       bytes = readFileBytes(path);
     } catch (const FileError& e) {
-      add(damage, label + " (" + f->shape->name + " cannot be read: " + e.what() + ")");
-      continue;
+      add(damage, label + " (" + named + "cannot be read: " + e.what() + ")");
+      return;
     }
-    auto expected = static_cast<std::size_t>(f->shape->length) * static_cast<std::size_t>(f->shape->records);
-    if (f->essential && bytes.size() != expected) {
-      add(problems, label + " (" + f->shape->name + " holds " + std::to_string(bytes.size()) + " bytes instead of " +
-                        std::to_string(expected) + ")");
-      continue;
-    }
-    std::string problem = DataFileDamage(*f->shape, bytes);
-    if (!problem.empty()) add(damage, label + " (" + f->shape->name + ": " + problem + ")");
-  }
-  // A text file there is restored as it stands: it must be a file that reads.
-  for (const char* name : BackupTextFiles()) {
-    std::string path = PathIn(folder, name);
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec))) continue;
-    try {
-      readFileBytes(path);
-    } catch (const FileError& e) { add(damage, std::string(name) + " (cannot be read: " + e.what() + ")"); }
-  }
-  if (problems.empty() && damage.empty()) return {};
-  if (missing == essentials)
+    const std::string problem = DataFileDamage(name, bytes);
+    if (!problem.empty()) add(damage, label + " (" + (named.empty() ? "" : name + ": ") + problem + ")");
+  };
+  for (const BackupFile* f : RestoreOrder())
+    judge(f->shape->name, f->label ? cutLastSeparator(f->label) : std::string(f->shape->name), f->essential);
+  for (const char* name : BackupTextFiles()) judge(name, name, false);
+  if (missing.empty() && damage.empty()) return {};
+  if (lacking == essentials)
     return "The location you have chosen does not contain the KALV backup files. Nothing has been restored; your "
            "KALVData files are unchanged.";
-  if (!problems.empty())
-    return "Error Report on Files Missing: " + problems +
+  std::string text;
+  if (!missing.empty())
+    text = "Error Report on Files Missing: " + missing +
            ". These files are essential to KALV operation, so nothing has been restored and your KALVData files are "
            "unchanged. Try to re-locate the KALV files you wish to restore.";
-  return "The backup files in the location you have chosen are damaged: " + damage +
-         ". Nothing has been restored; your KALVData files are unchanged. Try another backup.";
+  if (!damage.empty())
+    text +=
+        (text.empty() ? "The backup files in the location you have chosen are damaged: "
+                      : " Other backup files there are damaged: ") +
+        damage +
+        (missing.empty() ? ". Nothing has been restored; your KALVData files are unchanged. Try another backup." : ".");
+  return text;
 }
 
 RestoreRun RestoreDataFiles(Tournament& t, const std::string& folder, const CopyFileFn& copy,

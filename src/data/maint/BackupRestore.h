@@ -1,8 +1,8 @@
 #pragma once
 // Backup and restore: the data files copied as whole files between the data
 // folder and a folder the operator picks. A backup leaves the running program
-// as it was. A restore first checks the whole backup (every essential file at
-// its exact size, every file as whole as the start-up load wants it) and then
+// as it was. A restore first checks the whole backup (every essential file
+// there, every file of the shape the program gives it: DataShapeOf) and then
 // copies it as one save, so a failed or interrupted restore never leaves files
 // of two tournaments side by side.
 
@@ -78,9 +78,10 @@ bool IsInDataFolder(const Tournament& t, const std::string& folder);
 CopyReport BackupDataFiles(const Tournament& t, const std::string& folder, const CopyFileFn& copy,
                            const ProgressFn& progress = {});
 
-// The refusal when `folder` lacks an essential file, holds one at another
-// size, or holds a file of the set that the start-up load would find damaged
-// (naming the damaged files); empty when the backup can be restored.
+// The refusal when `folder` lacks an essential file, or holds a file of the
+// set or a text file that cannot be read or is of another shape than the
+// program gives it (DataFileDamage), naming every such file; empty when the
+// backup can be restored.
 std::string CheckRestoreFolder(const std::string& folder);
 
 struct RestoreRun {
