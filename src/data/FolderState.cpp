@@ -63,12 +63,21 @@ std::uint64_t wordAt(std::string_view bytes, std::size_t k) {
   return w;
 }
 
+// Reads the whole file open at `fd` (of `path`) into the start of `buffer`,
+// made longer where it is shorter; the bytes read. Throws FileError when that
+// fails.
+std::string_view readWholeInto(int fd, const std::string& path, std::string& buffer) {
+  const auto size = static_cast<std::size_t>(fileio::SizeOf(fd));
+  if (buffer.size() < size) buffer.resize(size);
+  const long long got = fileio::ReadAt(fd, 0, buffer.data(), size);
+  if (got < 0) throw FileError(path, fileio::FailureText("reading", errno));
+  return std::string_view(buffer.data(), static_cast<std::size_t>(got));
+}
+
 // Reads the whole file open at `fd` (of `path`); throws FileError when that fails.
 std::string readWhole(int fd, const std::string& path) {
-  std::string bytes(static_cast<std::size_t>(fileio::SizeOf(fd)), '\0');
-  const long long got = fileio::ReadAt(fd, 0, bytes.data(), bytes.size());
-  if (got < 0) throw FileError(path, fileio::FailureText("reading", errno));
-  bytes.resize(static_cast<std::size_t>(got));
+  std::string bytes;
+  bytes.resize(readWholeInto(fd, path, bytes).size());
   return bytes;
 }
 
@@ -292,8 +301,10 @@ bool IsDataFileName(std::string_view name) {
   return std::binary_search(names.begin(), names.end(), name, std::less<>());
 }
 
-std::map<std::string, FileNow> DataFilesNow(const std::string& folder) {
+std::map<std::string, FileNow> DataFilesNow(const std::string& folder,
+                                            const std::map<std::string, const FileSum*>& given) {
   std::map<std::string, FileNow> files;
+  std::string buffer;  // the files `given` names, each read over the one before
   for (const std::string& name : DataFileNames()) {
     const std::string path = folder + "/" + name;
     struct stat st {};
@@ -310,7 +321,14 @@ std::map<std::string, FileNow> DataFilesNow(const std::string& folder) {
     bool notRegular = false;
     fileio::Fd fd = fileio::OpenRegular(path, O_RDONLY | O_NOFOLLOW, err, notRegular);
     if (!fd.valid()) throw FileError(path, fileio::OpenFailureText(path, err, notRegular));
-    f.bytes = readWhole(fd.get(), path);
+    auto g = given.find(name);
+    if (g == given.end() || !g->second) {
+      f.bytes = readWhole(fd.get(), path);
+      continue;
+    }
+    const std::string_view bytes = readWholeInto(fd.get(), path, buffer);
+    if (static_cast<long long>(bytes.size()) == g->second->size && SumOf(bytes) == g->second->sum) f.asGiven = true;
+    else f.bytes.assign(bytes);
   }
   return files;
 }
@@ -321,6 +339,7 @@ std::vector<FileSum> KnownState::now(const std::string& folder) {
     folder_ = folder;
   }
   std::map<std::string, Known> next;
+  std::string buffer;  // each file read over the one before
   for (const std::string& name : DataFileNames()) {
     const std::string path = folder + "/" + name;
     struct stat st {};
@@ -336,7 +355,7 @@ std::vector<FileSum> KnownState::now(const std::string& folder) {
     fileio::Fd fd = fileio::OpenRegular(path, O_RDONLY | O_NOFOLLOW, err, notRegular);
     if (!fd.valid()) throw FileError(path, fileio::OpenFailureText(path, err, notRegular));
     if (::fstat(fd.get(), &st) != 0) throw FileError(path, fileio::FailureText("reading", errno));
-    const std::string bytes = readWhole(fd.get(), path);
+    const std::string_view bytes = readWholeInto(fd.get(), path, buffer);
     Known k;
     k.size = static_cast<long long>(bytes.size());
     k.sum = SumOf(bytes);

@@ -56,10 +56,17 @@ bool IsDataFileName(std::string_view name);
 struct FileNow {
   bool regular = true;  // false: something else stands under its name
   std::string bytes;
+  // A regular file of the size and sum DataFilesNow was given for it: its
+  // bytes are not kept.
+  bool asGiven = false;
 };
 // Every data file of `folder` as it is now, by name (something else under a
-// data file's name too); throws FileError naming what could not be read.
-std::map<std::string, FileNow> DataFilesNow(const std::string& folder);
+// data file's name too); throws FileError naming what could not be read. A
+// file `given` names (a journal's state of a file no save of it writes) that
+// is read as that size and sum is only told so (`asGiven`); the others'
+// bytes are kept. (A start reads every data file: most are as they were.)
+std::map<std::string, FileNow> DataFilesNow(const std::string& folder,
+                                            const std::map<std::string, const FileSum*>& given = {});
 
 // The data files' state as the journal of a run knows it: each file's size
 // and sum, with the system's record of the file when the run last read or

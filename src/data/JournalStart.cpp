@@ -711,7 +711,15 @@ std::optional<FileVerdict> atFirstOrLast(const journal::FileNow* now, const jour
   if (present != there) v.atEnd = false;
   if (!whole) return std::nullopt;
   // The bytes it held as the journal began sum to what the journal kept.
-  if (start) {
+  // Where no save wrote or cut below its size then, they are the file's
+  // first bytes now, summed where they stand (a start sums every data file).
+  const bool beganAsNow = own >= startSize && std::all_of(touched.all().begin(), touched.all().end(),
+                                                          [&](const std::pair<std::size_t, std::size_t>& s) {
+                                                            return s.first >= startSize;
+                                                          });
+  if (start && beganAsNow) {
+    if (journal::SumOf(bytes.substr(0, startSize)) != start->sum) return std::nullopt;
+  } else if (start) {
     std::string began(bytes.substr(0, std::min(own, startSize)));
     began.resize(startSize, '\0');
     for (const auto& [a, b] : touched.all())
@@ -806,6 +814,9 @@ struct Verdict {
   std::vector<JournalRecovery::FileHolds> holds;  // what each file its saves change holds of them
   bool holdsKnown = false;
   std::set<std::string> toWrite;  // the files not yet as its last save leaves them, the mark aside
+  // The files it read (by bare name; none where it read none), as the start
+  // then writes them.
+  std::map<std::string, journal::FileNow> read;
 };
 
 // A data file of `folder` the listing of its data files does not give (a
@@ -864,12 +875,19 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
       return v;
     }
   }
-  std::map<std::string, journal::FileNow> now = journal::DataFilesNow(folder);
+  std::map<std::string, const journal::FileSum*> began;
+  for (const journal::FileSum& f : p.header.files) began[f.name] = &f;
+  // A file no save writes is as the journal began exactly where it is a
+  // regular file of the size and sum the journal kept: that is all its
+  // bytes tell, so they are not kept then.
+  std::map<std::string, const journal::FileSum*> unwritten;
+  if (stated)
+    for (const auto& [name, f] : began)
+      if (!byFile.count(name)) unwritten.emplace(name, f);
+  std::map<std::string, journal::FileNow> now = journal::DataFilesNow(folder, unwritten);
   for (const auto& [name, changes] : byFile)
     if (!now.count(name))
       if (std::optional<journal::FileNow> f = oneFileNow(folder, name)) now.emplace(name, std::move(*f));
-  std::map<std::string, const journal::FileSum*> began;
-  for (const journal::FileSum& f : p.header.files) began[f.name] = &f;
   // The data files, and the files its saves write; nothing else the folder
   // holds (a journal of the version before kept every file of the folder).
   std::set<std::string> names;
@@ -908,7 +926,10 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
         notWrittenAt(changes.back().at, FoundTo(is, *changes.back().change, changes.back().differed));
       continue;
     }
-    std::optional<FileVerdict> quick = stated ? atFirstOrLast(is, was, changes) : std::nullopt;
+    std::optional<FileVerdict> quick = !stated ? std::nullopt
+                                       : is && is->asGiven && changes.empty()
+                                           ? std::optional<FileVerdict>(FileVerdict{})
+                                           : atFirstOrLast(is, was, changes);
     const FileVerdict& f = verdicts[name] =
         quick ? *quick : throughSaves(is, was, stated, changes, !p.header.finishing);
     for (const FileVerdict::Run& r : f.lastRuns) runs.emplace_back(changes.back().at, r.place, &r, &name);
@@ -985,6 +1006,7 @@ Verdict judge(const Parsed& p, const std::string& folder, bool markTies) {
                                       : JournalRecovery::Holds::None});
     if (!f.atEnd) v.toWrite.insert(name);
   }
+  v.read = std::move(now);
   return v;
 }
 
@@ -1051,6 +1073,16 @@ std::optional<std::string> bytesIfThere(const std::string& path) {
   return readFileBytes(path);
 }
 
+// The same of a file the judgement read (`read`, by bare name): taken from
+// there where it read it as a regular file (the start writes nothing in
+// between).
+std::optional<std::string> bytesIfThere(std::map<std::string, journal::FileNow>& read, const std::string& folder,
+                                        const std::string& name) {
+  auto r = read.find(name);
+  if (r != read.end() && r->second.regular && !r->second.asGiven) return std::move(r->second.bytes);
+  return bytesIfThere(folder + "/" + name);
+}
+
 // `bytes` (nullopt: no file) with the changes of the journal's saves to the
 // file `name` made in order, as writing them again would leave it.
 std::optional<std::string> replayed(const Parsed& p, const std::string& name, std::optional<std::string> bytes) {
@@ -1078,12 +1110,13 @@ std::optional<std::string> replayed(const Parsed& p, const std::string& name, st
 // (not yet as the journal's last save leaves them) and the files' mark with
 // them. With no such file, the mark alone where it is the journal's own
 // (`markOwn`: the one it began from, or one its saves gave) and not yet its
-// last (a write of it the disk lost).
+// last (a write of it the disk lost). The files the judgement read are taken
+// from `read` (moved out of it), not read again.
 std::vector<FinalFile> finalFiles(const Parsed& p, const std::string& folder, const std::set<std::string>& files,
-                                  bool markOwn) {
+                                  bool markOwn, std::map<std::string, journal::FileNow>& read) {
   std::vector<FinalFile> plan;
   for (const std::string& name : files) {
-    FinalFile f{folder + "/" + name, bytesIfThere(folder + "/" + name), {}};
+    FinalFile f{folder + "/" + name, bytesIfThere(read, folder, name), {}};
     f.wanted = replayed(p, name, f.now);
     if (f.wanted != f.now) plan.push_back(std::move(f));
   }
@@ -1291,7 +1324,7 @@ JournalRecovery ReplayJournal(const std::string& folder) {
   // Only the files not yet as the last save leaves them are written, the
   // mark with them; where every file is, the mark alone where it is the
   // journal's own and a write of it did not reach the disk, else nothing.
-  const std::vector<FinalFile> plan = finalFiles(p, folder, verdict.toWrite, result.markLacking.empty());
+  const std::vector<FinalFile> plan = finalFiles(p, folder, verdict.toWrite, result.markLacking.empty(), verdict.read);
   const bool dataToWrite = std::any_of(plan.begin(), plan.end(),
                                        [&](const FinalFile& f) { return f.path != journal::FolderMarkPath(folder); });
   if (!cutOff && last && (p.header.finishing || dataToWrite || [&] {

@@ -371,25 +371,39 @@ class OwnStates : public SaveTable, public ::testing::WithParamInterface<std::tu
     if (r.kind != K::Nothing && r.kind != K::Finished && r.kind != K::Undone)
       return "the start did not use the journal: " + text;
     // What the folder must hold: the program's files as the saves leave them,
-    // everything else as the stop left it.
-    Files expected;
-    for (const auto& [path, bytes] : stop.disk)
-      if (!programs(path) && path != journal()) expected[path] = bytes;
-    for (const auto& [path, bytes] : *stop.whole)
-      if (programs(path)) expected[path] = bytes;
-    if (now != expected) {
+    // everything else as the stop left it (looked up there, not copied).
+    auto expectedAt = [&](const std::string& path) -> const std::string* {
+      const Files& from = programs(path) ? *stop.whole : stop.disk;
+      auto e = programs(path) || path != journal() ? from.find(path) : from.end();
+      return e == from.end() ? nullptr : &e->second;
+    };
+    // The paths it must hold, in order.
+    std::vector<const std::string*> expected;
+    for (auto d = stop.disk.begin(), w = stop.whole->begin(); d != stop.disk.end() || w != stop.whole->end();) {
+      const bool fromDisk = w == stop.whole->end() || (d != stop.disk.end() && d->first < w->first);
+      const std::string& path = fromDisk ? d->first : w->first;
+      if (fromDisk) ++d;
+      else ++w;
+      if (fromDisk ? !programs(path) && path != journal() : programs(path)) expected.push_back(&path);
+    }
+    bool asExpected = now.size() == expected.size();
+    for (auto n = now.begin(); asExpected && n != now.end(); ++n) {
+      const std::string* e = expectedAt(n->first);
+      asExpected = e && *e == n->second;
+    }
+    if (!asExpected) {
       std::string differ;
       for (const auto& [path, bytes] : now) {
-        auto e = expected.find(path);
-        if (e != expected.end() && e->second == bytes) continue;
+        const std::string* e = expectedAt(path);
+        if (e && *e == bytes) continue;
         auto was = stop.disk.find(path);
         differ += " " + path.substr(folder.path().size() + 1) +
-                  (e == expected.end()                              ? "(not to be there)"
+                  (!e                                               ? "(not to be there)"
                    : was != stop.disk.end() && was->second == bytes ? "(as the stop left it)"
                                                                     : "(other bytes)");
       }
-      for (const auto& [path, bytes] : expected)
-        if (!now.count(path)) differ += " -" + path.substr(folder.path().size() + 1);
+      for (const std::string* path : expected)
+        if (!now.count(*path)) differ += " -" + path->substr(folder.path().size() + 1);
       return std::string("the folder is not as ") + (stop.lastWhole ? "the last save" : "the saves before it") +
              " leave it:" + differ + " (" + text + ")";
     }
@@ -398,13 +412,12 @@ class OwnStates : public SaveTable, public ::testing::WithParamInterface<std::tu
       if (text.find(untrue) != std::string::npos) return "the start said untruly: " + text;
     bool wrote = false;  // a data file (the mark aside) was not yet as it is now
     const std::string mark = t.dataPath(kFolderIdName);
-    for (const auto& [path, bytes] : expected) {
-      if (!programs(path) || path == mark) continue;
-      auto was = stop.disk.find(path);
-      wrote = wrote || was == stop.disk.end() || was->second != bytes;
+    for (const std::string* path : expected) {
+      if (!programs(*path) || *path == mark) continue;
+      auto was = stop.disk.find(*path);
+      wrote = wrote || was == stop.disk.end() || was->second != *expectedAt(*path);
     }
-    for (const auto& [path, bytes] : stop.disk)
-      wrote = wrote || (programs(path) && path != mark && !expected.count(path));
+    for (const auto& [path, bytes] : stop.disk) wrote = wrote || (programs(path) && path != mark && !expectedAt(path));
     if (r.kind == K::Undone && stop.lastWhole) return "the start undid a save whose record is whole: " + text;
     if (r.kind == K::Nothing && wrote) return "the start wrote into the data files and said nothing: " + text;
     if (r.kind == K::Finished && !wrote && !again) return "the start said it finished what no file lacked: " + text;

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "Crashes.h"
 #include "FileParts.h"
@@ -678,7 +680,7 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
       }
       const std::string tables = DifferingTables(t, row.dropsPending ? *loaded() : *before.tables);
       EXPECT_EQ(tables, "") << "write " << k << " of " << writes << " failed: tables changed";
-      const auto now = files();
+      const Files& now = files();
       if (now != before.files) {
         std::string changed;
         for (const auto& [path, bytes] : now) {
@@ -701,21 +703,23 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
 }
 
 Files SaveTable::wholeState() const {
-  Files f = files();
-  f.erase(t.dataPath(kJournalName));
+  const std::string journal = t.dataPath(kJournalName);
+  Files f;
+  for (const auto& [path, bytes] : files())
+    if (path != journal) f.emplace_hint(f.end(), path, bytes);
   return f;
 }
 
-void SaveTable::Run::done(const Files& files) {
+void SaveTable::Run::done(Files files) {
   ++reports;
   for (Whole& w : wholes)
     if (w.until > reports - 1) w.until = reports - 1;
-  wholes.push_back({files, 0, 1 << 30});
+  wholes.push_back({std::move(files), 0, 1 << 30});
 }
 
-void SaveTable::Run::failed(const Files& files) {
+void SaveTable::Run::failed(Files files) {
   ++reports;
-  wholes.push_back({files, 0, reports - 1});
+  wholes.push_back({std::move(files), 0, reports - 1});
 }
 
 namespace {
@@ -758,7 +762,7 @@ void SaveTable::history(History h, Run& run, PowerCutModel* model) {
         failing.commit();
         ADD_FAILURE() << "the failing save of the history went through";
       } catch (const FileError& e) { EXPECT_EQ(e.outcome(), FileError::Outcome::NothingSaved) << e.message(); }
-      run.failed(wouldBe);
+      run.failed(std::move(wouldBe));
       if (model) model->reported();
       break;
     }
@@ -957,19 +961,36 @@ std::string SaveTable::setAsideOn(const Files& put, StartAt at) {
   if (at == StartAt::InPlace && text.find("Since then the KALVData folder has") != std::string::npos)
     return "the start said untruly where the folder came from: " + text;
   // Nothing is written: the files as they were brought back, the journal
-  // kept aside whole.
-  Files kept = put;
-  const std::string journal = t.dataPath(kJournalName);
-  kept[t.dataPath(r.keptAs)] = kept[journal];
-  kept.erase(journal);
-  if (now == kept) return {};
+  // kept aside whole (`put` with the journal under the name it was kept as).
+  const std::string journal = t.dataPath(kJournalName), aside = t.dataPath(r.keptAs);
+  auto kept = [&](const std::string& path) -> const std::string* {
+    static const std::string none;
+    if (path == aside) {
+      auto j = put.find(journal);
+      return j == put.end() ? &none : &j->second;
+    }
+    auto k = path == journal ? put.end() : put.find(path);
+    return k == put.end() ? nullptr : &k->second;
+  };
   std::string changed;
   for (const auto& [path, bytes] : now) {
-    auto k = kept.find(path);
-    if (k == kept.end() || k->second != bytes) changed += " " + fs::path(path).filename().string();
+    const std::string* k = kept(path);
+    if (!k || *k != bytes) changed += " " + fs::path(path).filename().string();
   }
-  for (const auto& [path, bytes] : kept)
+  // What is kept and not there, in the order of the names.
+  auto missing = [&](const std::string& path) {
     if (!now.count(path)) changed += " -" + fs::path(path).filename().string();
+  };
+  bool asideTold = false;
+  for (const auto& [path, bytes] : put) {
+    if (!asideTold && aside < path) {
+      missing(aside);
+      asideTold = true;
+    }
+    if (path != journal && path != aside) missing(path);
+  }
+  if (!asideTold) missing(aside);
+  if (changed.empty()) return {};
   return "the start wrote into the files:" + changed + " (" + text + ")";
 }
 
@@ -1018,20 +1039,36 @@ SaveTable::WentOnStarts SaveTable::startsAfterFilesWentOn(const std::string& cut
     }
     return true;
   };
-  for (const WentOn& w : filesThatWentOn(before, after))
+  // The disk with the files brought back over it, and put back to the disk
+  // after each (what they replaced kept aside, not copied again).
+  Files put = disk;
+  for (const WentOn& w : filesThatWentOn(before, after)) {
+    std::optional<bool> own;
     for (const bool withMark : {true, false}) {
-      if ((withMark && !w.files.count(kFolderIdName)) || ownFiles(w.files)) continue;
-      Files put = disk;
-      for (const auto& [name, bytes] : w.files)
-        if (withMark || name != kFolderIdName) put[t.dataPath(name)] = bytes;
+      if (withMark && !w.files.count(kFolderIdName)) continue;
+      if (!own) own = ownFiles(w.files);
+      if (*own) continue;
+      std::vector<std::pair<std::string, std::optional<std::string>>> replaced;
+      for (const auto& [name, bytes] : w.files) {
+        if (!withMark && name == kFolderIdName) continue;
+        const std::string path = t.dataPath(name);
+        auto p = put.find(path);
+        replaced.emplace_back(path, p == put.end() ? std::nullopt : std::optional<std::string>(std::move(p->second)));
+        put[path] = bytes;
+      }
       putFiles(files(), put);
       const std::string wrong = setAsideOn(put, at);
+      for (auto& [path, was] : replaced) {
+        if (was) put[path] = std::move(*was);
+        else put.erase(path);
+      }
       if (!wrong.empty()) {
         ADD_FAILURE() << cut << ", then " << w.what << (withMark ? " with" : " without") << " their mark, "
                       << StartPlaceText(at) << ": " << wrong;
         return WentOnStarts::Failed;
       }
     }
+  }
   // The mark alone put back to an earlier one of the folder's files (not
   // where the folder had another before the action: a new folder's, the
   // version before's).
@@ -1039,10 +1076,9 @@ SaveTable::WentOnStarts SaveTable::startsAfterFilesWentOn(const std::string& cut
   auto earlier = earlier_.find(kFolderIdName);
   if (was == before.end() || earlier == earlier_.end() || was->second.compare(0, 24, earlier->second, 0, 24) != 0)
     return WentOnStarts::Passed;
-  Files put = disk;
   put[markPath] = earlier->second;
   putFiles(files(), put);
-  Files now = put;
+  Files now = std::move(put);
   const std::string mix = recoveredAs(run, reports, now, at, &earlier->second);
   if (!mix.empty()) {
     ADD_FAILURE() << cut << ", then the mark alone put back to an earlier one, " << StartPlaceText(at) << ": " << mix;
@@ -1062,7 +1098,7 @@ void SaveTable::killTable(const SaveRow& row, const std::function<void()>& prepa
   Files before;  // the folder as the action finds it
   auto begin = [&] {
     prepare();
-    run = Run{{{wholeState()}}, 0};
+    run = Run(wholeState());
     history(h, run, nullptr);
     before = wholeState();
   };
@@ -1075,7 +1111,7 @@ void SaveTable::killTable(const SaveRow& row, const std::function<void()>& prepa
   begin();
   const std::vector<Files> disks = DisksBeforeEachWrite(folder.path(), act);
   CheckpointJournal();
-  Run whole = run;
+  Run whole = std::move(run);       // (the next begin() starts `run` afresh)
   whole.wholes.push_back({after});  // not reported: the action is cut off
   const int writes = static_cast<int>(disks.size());
   EXPECT_GT(writes, 0) << "the action wrote nothing after its history";
@@ -1111,7 +1147,7 @@ void SaveTable::killTable(const SaveRow& row, const std::function<void()>& prepa
 
 void SaveTable::powerCuts(const SaveRow& row, const std::function<void()>& prepare, History h) {
   prepare();
-  Run run{{{wholeState()}}, 0};
+  Run run(wholeState());
   PowerCutModel model(folder.path());
   history(h, run, &model);
   const Files before = wholeState();

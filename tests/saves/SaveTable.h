@@ -289,12 +289,15 @@ class SaveTable : public ::testing::Test {
   struct Run {
     std::vector<Whole> wholes;
     int reports = 0;
+    Run() = default;
+    // A run that begins from the folder `first`.
+    explicit Run(Files first) { wholes.push_back({std::move(first)}); }
     // A save reported as done, leaving `files`: the folder before it is no
     // longer whole after this report.
-    void done(const Files& files);
+    void done(Files files);
     // A save reported as failed, which would have left `files`: whole only
     // until this report.
-    void failed(const Files& files);
+    void failed(Files files);
   };
   // Runs the history `h`; each save it reports joins `run` (and the model is
   // told, when there is one).
