@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "data/FileIo.h"
 #include "data/SaveJournal.h"
@@ -543,6 +544,33 @@ void flushWrittenFile(const std::string& path) {
   flushToDisk(path);
   if (int err = fileio::FlushPath(fileio::FolderOf(path)))
     throw FileError(path, fileio::FailureText("flushing its folder to the disk", err));
+}
+
+void makeFolder(const std::string& path) {
+  // The missing folders, from `path` up to the first that is there.
+  std::vector<std::string> missing;
+  fs::path p = fs::path(path).lexically_normal();
+  if (!p.has_filename()) p = p.parent_path();  // a trailing separator
+  for (; !p.empty() && !folderExists(p.string()); p = p.parent_path()) missing.push_back(p.string());
+  std::vector<std::string> made;  // from the top down
+  auto fail = [&](const std::string& folder, const std::string& what) {
+    for (auto it = made.rbegin(); it != made.rend(); ++it) ::rmdir(it->c_str());
+    if (!made.empty()) fileio::FlushPath(fileio::FolderOf(made.front()));
+    throw FileError(folder, what);
+  };
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    const std::string& folder = *it;
+    if (::mkdir(folder.c_str(), 0777) != 0) {
+      const int err = errno;
+      if (err == EEXIST && folderExists(folder)) continue;  // made meanwhile, not by this call
+      fail(folder, err == EEXIST ? std::string("creating the folder failed (something else has its name)")
+                                 : fileio::FailureText("creating the folder", err));
+    }
+    made.push_back(folder);
+    // Its entry is on the disk before anything goes into it.
+    if (int err = fileio::FlushPath(fileio::FolderOf(folder)))
+      fail(folder, fileio::FailureText("flushing the folder that holds it to the disk", err));
+  }
 }
 
 void replaceFileWhole(const std::string& path, const std::string& bytes) {
