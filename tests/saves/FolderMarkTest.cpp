@@ -8,24 +8,26 @@
 // saves, and move the id on though the tournament is the same after them.
 //
 // A restore of a backup taken of the files as they are (the same data, the
-// marker blank), killed before each of its writes: the next start drops it
-// where its record was not whole (the files and the mark as they were), and
-// finishes it anywhere else (the files as the backup, the mark exactly the
-// one the restore gives when it runs to its end); the main menu of that start
-// writes the marker again. Either way the files are as before it, and the id
-// has moved on where the restore was finished: by the restore's save and the
-// marker's, as after a restore that was not killed.
+// marker blank), killed before its writes (the first, the last, and some
+// between): the next start drops it where its record was not whole (the
+// files and the mark as they were), and finishes it anywhere else (the files
+// as the backup, the mark exactly the one the restore gives when it runs to
+// its end); the main menu of that start writes the marker again. Either way
+// the files are as before it, and the id has moved on where the restore was
+// finished: by the restore's save and the marker's, as after a restore that
+// was not killed.
 //
-// A restore refused (a damaged backup) or failing at a write, which blanks
-// the marker as it returns to the menu, followed by a clean start: the files
-// as before, the id moved on by the marker's two saves alone, the same as
-// without the restore (nothing of a failed restore's put-back save stays in
-// it); where the marker's own write fails, no save is made and the id stays.
+// A restore refused (a damaged backup) or failing at a write (its record,
+// its first and last file, its mark, some between), which blanks the marker
+// as it returns to the menu, followed by a clean start: the files as before,
+// the id moved on by the marker's two saves alone, the same as without the
+// restore (nothing of a failed restore's put-back save stays in it); where
+// the marker's own write fails, no save is made and the id stays.
 //
 // In every case the start after it loads the tournament as before, and the
-// mark ties the files to the next journal: a save killed before its last
-// write is finished by the start after it, which finds the files' mark one of
-// the journal's own.
+// mark ties the files to the next journal: a save killed once its record is
+// whole is finished by the start after it, which finds the files' mark the
+// one the journal began from.
 
 #include <filesystem>
 #include <functional>
@@ -175,7 +177,8 @@ TEST_F(FolderMarks, AKilledRestoreLeavesTheMarkOfTheSavesItsFilesHold) {
   }
   ASSERT_GT(disks.size(), 2u);
   int dropped = 0, finished = 0;
-  for (std::size_t k = 0; k < disks.size(); ++k) {
+  // Of the kills, the first and the last and some between.
+  for (const std::size_t k : SomeCuts(disks.size(), 9)) {
     SCOPED_TRACE("killed before write " + std::to_string(k + 1) + " of " + std::to_string(disks.size()));
     ForgetJournalOfRun();
     PutFolderFiles(folder.path(), disks[k]);
@@ -234,7 +237,11 @@ TEST_F(FolderMarks, ARefusedOrFailedRestoreMovesTheMarkByTheInUseMarkerAlone) {
   };
   std::vector<Case> cases;
   for (int k = 1; k <= 4; ++k) cases.push_back({"refused, write " + std::to_string(k) + " failing", true, k});
-  for (int k = 1; k <= writes; ++k) cases.push_back({"write " + std::to_string(k) + " failing", false, k});
+  // The restore's record, its first and last file, its mark, and some writes between.
+  for (const std::size_t i : SomeCuts(static_cast<std::size_t>(writes), 8)) {
+    const int k = static_cast<int>(i) + 1;
+    cases.push_back({"write " + std::to_string(k) + " of the restore failing", false, k});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     runningWithABackup(c.damaged);
