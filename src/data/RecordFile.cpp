@@ -93,6 +93,17 @@ namespace {
 
 thread_local WriteTransaction::Journal* current = nullptr;
 
+// Flushes a folder that new files went into, and the folder that holds it:
+// the operator may have made it in the dialog that chose it just before (a
+// backup's folder, the folder of a PDF printout), and the dialog leaves its
+// entry unflushed. A folder above that cannot be read (no folder could be
+// flushed there) is passed. 0, or the error of the flush that failed.
+int flushFolderAndItsEntry(const std::string& folder) {
+  if (int err = fileio::FlushPath(folder)) return err;
+  const int err = fileio::FlushPath(fileio::FolderOf(folder));
+  return err == EACCES ? 0 : err;
+}
+
 // A failure of the record layer: when a save is under way it ends there, and
 // the error says that nothing of it was saved.
 [[noreturn]] void raise(const std::string& path, const std::string& what) {
@@ -465,7 +476,7 @@ void WriteTransaction::Journal::write() {
     for (const journal::FileChange& c : outside.changes)
       if (c.created || c.remove) folders.insert(fileio::FolderOf(c.path));
     for (const std::string& d : folders)
-      if (int e = fileio::FlushPath(d)) {
+      if (int e = flushFolderAndItsEntry(d)) {
         ok = false;
         failedPath = d;
         failedWhat = fileio::FailureText("flushing the folder to the disk", e);
@@ -542,7 +553,7 @@ void flushToDisk(const std::string& path) {
 
 void flushWrittenFile(const std::string& path) {
   flushToDisk(path);
-  if (int err = fileio::FlushPath(fileio::FolderOf(path)))
+  if (int err = flushFolderAndItsEntry(fileio::FolderOf(path)))
     throw FileError(path, fileio::FailureText("flushing its folder to the disk", err));
 }
 

@@ -188,8 +188,9 @@ FileState fileState(const std::string& path);
 // Flushes a file or a folder to the disk; throws FileError when it fails.
 void flushToDisk(const std::string& path);
 // Flushes a file written whole outside the record layer to the disk with its
-// folder, so that it is there before its action reports success; throws
-// FileError when that fails.
+// folder, and that folder into the one that holds it (the print dialog may
+// have made it), so that it is there before its action reports success;
+// throws FileError when that fails.
 void flushWrittenFile(const std::string& path);
 // Makes the folder at `path` where it is missing, with every folder above it
 // that is missing too, each flushed into the folder that holds it before

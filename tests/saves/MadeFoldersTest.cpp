@@ -2,7 +2,10 @@
 //
 // Each action makes a folder and files in it, and reports them made: the
 // blank preference sheets (JPREF in the data folder, on both scales), the
-// data folder itself with every file of a new tournament. It runs in the
+// data folder itself with every file of a new tournament, a backup and a
+// printout to a PDF file each into a folder the operator makes in the
+// dialog that chooses where (the dialog makes it as the file system's
+// mkdir does, without a flush; the program flushes it). It runs in the
 // power-cut model (Crashes.h) with no journal open, and (where the data
 // folder is there before it) after a save still in the journal, which its
 // own save then adds to. Cut off once the action has reported, the disk
@@ -24,6 +27,9 @@
 #include "data/SaveJournal.h"
 #include "data/SaveOperation.h"
 #include "data/Settings.h"
+#include "data/maint/BackupRestore.h"
+#include "data/print/PagedBackend.h"
+#include "data/print/PrinterSource.h"
 #include "entry/PrefSheetFiles.h"
 #include "entry/PrefSheets.h"
 
@@ -37,6 +43,12 @@ TEST_F(SaveTable, AFolderMadeForFilesReportedMadeSurvivesAPowerCut) {
     sheets = std::make_unique<PrefSheetEditor>(t, scale);
     sheets->activated();
   };
+  // The dialog's own "Create Folder": the folder made, nothing flushed.
+  auto madeInTheDialog = [](const std::string& path) { ASSERT_TRUE(std::filesystem::create_directory(path)); };
+  const std::string backup = folder.path() + "/Backup";
+  const std::string printouts = folder.path() + "/Printouts";
+  const PrinterSource printerBefore = CurrentPrinterSource();
+  SetPrinterSource([&](QWidget*) { return MakePdfPrinter(printouts + "/Schools.pdf"); });
   struct Row {
     const char* what;
     std::function<void()> prepare;  // before the power-cut model, after the stored tournament
@@ -50,6 +62,21 @@ TEST_F(SaveTable, AFolderMadeForFilesReportedMadeSurvivesAPowerCut) {
        [&] { EXPECT_TRUE(CreateBlankSheets(*sheets)); }, t.dataPath("JPREF")},
       {"a new tournament's files, the data folder made for them", [&] { std::filesystem::remove_all(t.dataFolder()); },
        [&] { FormatAllFiles(t, t.AppFolder); }, t.dataFolder(), false},
+      {"a backup into a folder made in the folder dialog", [&] { std::filesystem::remove_all(backup); },
+       [&] {
+         madeInTheDialog(backup);
+         dialogs.files = {backup};
+         EXPECT_EQ(RunBackup(t, dialogs), BackupOutcome::ToMenu);
+       },
+       backup},
+      {"a printout to a PDF file in a folder made in the print dialog", [&] { std::filesystem::remove_all(printouts); },
+       [&] {
+         madeInTheDialog(printouts);
+         open("frm2PrintSchools");
+         click("cmdTab");
+         EXPECT_TRUE(std::filesystem::exists(printouts + "/Schools.pdf")) << "nothing was printed";
+       },
+       printouts},
   };
   const std::string journal = t.dataPath(kJournalName);
   for (const Row& row : rows)
@@ -100,6 +127,7 @@ TEST_F(SaveTable, AFolderMadeForFilesReportedMadeSurvivesAPowerCut) {
       }
       EXPECT_EQ(lost, "") << "what the action reported made is lost";
     }
+  SetPrinterSource(printerBefore);
 }
 
 }  // namespace
