@@ -47,8 +47,14 @@ TEST_F(SaveTable, AFolderMadeForFilesReportedMadeSurvivesAPowerCut) {
   auto madeInTheDialog = [](const std::string& path) { ASSERT_TRUE(std::filesystem::create_directory(path)); };
   const std::string backup = folder.path() + "/Backup";
   const std::string printouts = folder.path() + "/Printouts";
-  const PrinterSource printerBefore = CurrentPrinterSource();
-  SetPrinterSource([&](QWidget*) { return MakePdfPrinter(printouts + "/Schools.pdf"); });
+  // The printer source as it was before, however the test ends.
+  struct PdfInPrintouts {
+    PrinterSource before = CurrentPrinterSource();
+    explicit PdfInPrintouts(const std::string& pdf) {
+      SetPrinterSource([pdf](QWidget*) { return MakePdfPrinter(pdf); });
+    }
+    ~PdfInPrintouts() { SetPrinterSource(before); }
+  } pdfPrinter(printouts + "/Schools.pdf");
   struct Row {
     const char* what;
     std::function<void()> prepare;  // before the power-cut model, after the stored tournament
@@ -127,7 +133,6 @@ TEST_F(SaveTable, AFolderMadeForFilesReportedMadeSurvivesAPowerCut) {
       }
       EXPECT_EQ(lost, "") << "what the action reported made is lost";
     }
-  SetPrinterSource(printerBefore);
 }
 
 }  // namespace
