@@ -36,11 +36,8 @@ bool ProbeTournFile(const Tournament& t) {
 void EnsureDataFolder(Tournament& t, const std::string& folder) {
   SetAppFolder(t, folder);
   if (!ProbeTournFile(t)) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder + "/KALVData", ec);
-    if (ec) throw FileError(folder + "/KALVData", "creating the folder failed (" + ec.message() + ")");
     // The new folder is on the disk before the journal of a save goes into it.
-    flushToDisk(folder.empty() ? "." : folder);
+    makeFolder(t.dataFolder());
   }
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "data/FileIo.h"
 #include "data/SaveJournal.h"
@@ -91,6 +92,17 @@ struct WriteTransaction::Journal {
 namespace {
 
 thread_local WriteTransaction::Journal* current = nullptr;
+
+// Flushes a folder that new files went into, and the folder that holds it:
+// the operator may have made it in the dialog that chose it just before (a
+// backup's folder, the folder of a PDF printout), and the dialog leaves its
+// entry unflushed. A folder above that cannot be read (no folder could be
+// flushed there) is passed. 0, or the error of the flush that failed.
+int flushFolderAndItsEntry(const std::string& folder) {
+  if (int err = fileio::FlushPath(folder)) return err;
+  const int err = fileio::FlushPath(fileio::FolderOf(folder));
+  return err == EACCES ? 0 : err;
+}
 
 // A failure of the record layer: when a save is under way it ends there, and
 // the error says that nothing of it was saved.
@@ -464,7 +476,7 @@ void WriteTransaction::Journal::write() {
     for (const journal::FileChange& c : outside.changes)
       if (c.created || c.remove) folders.insert(fileio::FolderOf(c.path));
     for (const std::string& d : folders)
-      if (int e = fileio::FlushPath(d)) {
+      if (int e = flushFolderAndItsEntry(d)) {
         ok = false;
         failedPath = d;
         failedWhat = fileio::FailureText("flushing the folder to the disk", e);
@@ -541,8 +553,35 @@ void flushToDisk(const std::string& path) {
 
 void flushWrittenFile(const std::string& path) {
   flushToDisk(path);
-  if (int err = fileio::FlushPath(fileio::FolderOf(path)))
+  if (int err = flushFolderAndItsEntry(fileio::FolderOf(path)))
     throw FileError(path, fileio::FailureText("flushing its folder to the disk", err));
+}
+
+void makeFolder(const std::string& path) {
+  // The missing folders, from `path` up to the first that is there.
+  std::vector<std::string> missing;
+  fs::path p = fs::path(path).lexically_normal();
+  if (!p.has_filename()) p = p.parent_path();  // a trailing separator
+  for (; !p.empty() && !folderExists(p.string()); p = p.parent_path()) missing.push_back(p.string());
+  std::vector<std::string> made;  // from the top down
+  auto fail = [&](const std::string& folder, const std::string& what) {
+    for (auto it = made.rbegin(); it != made.rend(); ++it) ::rmdir(it->c_str());
+    if (!made.empty()) fileio::FlushPath(fileio::FolderOf(made.front()));
+    throw FileError(folder, what);
+  };
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    const std::string& folder = *it;
+    if (::mkdir(folder.c_str(), 0777) != 0) {
+      const int err = errno;
+      if (err == EEXIST && folderExists(folder)) continue;  // made meanwhile, not by this call
+      fail(folder, err == EEXIST ? std::string("creating the folder failed (something else has its name)")
+                                 : fileio::FailureText("creating the folder", err));
+    }
+    made.push_back(folder);
+    // Its entry is on the disk before anything goes into it.
+    if (int err = fileio::FlushPath(fileio::FolderOf(folder)))
+      fail(folder, fileio::FailureText("flushing the folder that holds it to the disk", err));
+  }
 }
 
 void replaceFileWhole(const std::string& path, const std::string& bytes) {

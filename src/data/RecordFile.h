@@ -188,9 +188,17 @@ FileState fileState(const std::string& path);
 // Flushes a file or a folder to the disk; throws FileError when it fails.
 void flushToDisk(const std::string& path);
 // Flushes a file written whole outside the record layer to the disk with its
-// folder, so that it is there before its action reports success; throws
-// FileError when that fails.
+// folder, and that folder into the one that holds it (the print dialog may
+// have made it), so that it is there before its action reports success;
+// throws FileError when that fails.
 void flushWrittenFile(const std::string& path);
+// Makes the folder at `path` where it is missing, with every folder above it
+// that is missing too, each flushed into the folder that holds it before
+// the next is made, so that a file written into it and flushed is there
+// after a power cut. Nothing when the folder is there. Throws FileError
+// naming the folder that could not be made or flushed; the folders it made
+// are then removed again.
+void makeFolder(const std::string& path);
 // Replaces the file at `path` whole by `bytes`, outside any save: a file the
 // program hands out (a download, an export). The bytes are written beside it
 // under a temporary name and flushed to the disk, and only then renamed over

@@ -169,12 +169,8 @@ SheetFile EmailBlankSheet(const Tournament& t, PrefScale scale, const std::array
 }
 
 void WriteSheetFiles(const std::vector<SheetFile>& files) {
-  for (const SheetFile& f : files) {
-    std::string folder = std::filesystem::path(f.path).parent_path().string();
-    std::error_code ec;
-    if (!folderExists(folder) && !std::filesystem::create_directories(folder, ec))
-      throw FileError(folder, "the folder could not be created (" + ec.message() + ")");
-  }
+  // A folder made for the sheets (JPREF) is on the disk before they are.
+  for (const SheetFile& f : files) makeFolder(std::filesystem::path(f.path).parent_path().string());
   WriteTransaction tx;
   for (const SheetFile& f : files) writeFileBytes(f.path, f.bytes);
   tx.commit();

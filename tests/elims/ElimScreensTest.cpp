@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -675,6 +677,55 @@ TEST_F(Results, JudgeAndRoomBoxesKeepToTheTables) {
   setText("txtSearch", "t7");
   click("cmdTeamSearch");
   EXPECT_EQ(t.SelectedIndex, 2);
+}
+
+// A number typed key by key into any box of the results screen, the room's
+// or a seat's judge's, is decided when Tab takes the focus on to the next
+// control: the debate holds it at once, in memory and in EREST.DAT, and the
+// box and its label show it. Nothing of it is stored before the Tab.
+TEST_F(Results, ANumberTypedIntoABoxIsStoredWhenTabLeavesTheBox) {
+  t.RoomName[15] = "Hall 15";
+  open("frm7Results");
+  screen->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+  ASSERT_EQ(t.CurrentElimRound, 3);
+  ASSERT_EQ(t.SelectedIndex, 1);
+  ScreenDriver d = controls();
+  auto onDisk = [&] {
+    auto r = makeTournament();
+    SetAppFolder(*r, folder.path());
+    EXPECT_EQ(LoadDataFiles(*r).outcome, LoadOutcome::Loaded);
+    return r;
+  };
+  struct TypedBox {
+    std::string name, typed;
+    std::function<int(const Tournament&)> place;  // what quarterfinal 1 holds there
+    std::string label, shown;
+  };
+  std::vector<TypedBox> boxes = {
+      {"txtRoomNum", "15", [](const Tournament& s) { return s.ElimRoom(3, 1, 1); }, "labRoom", "Room: Hall 15"}};
+  for (int k = 1; k <= kMaxElimSeat; ++k)
+    boxes.push_back({"txtJudNum" + std::to_string(k - 1), std::to_string(20 + k),
+                     [k](const Tournament& s) { return s.ElimJudge(3, 1, 1, k); }, "labJud" + std::to_string(k),
+                     "Judge " + std::to_string(20 + k)});
+  for (const TypedBox& b : boxes) {
+    SCOPED_TRACE(b.name);
+    auto* box = get<QLineEdit>(b.name);
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    box->selectAll();
+    d.type(b.name, QString::fromStdString(b.typed));
+    EXPECT_EQ(b.place(t), 0) << "stored before it was decided";
+    EXPECT_EQ(b.place(*onDisk()), 0) << "stored before it was decided";
+    d.tab(b.name);
+    EXPECT_NE(QApplication::focusWidget(), box) << "Tab did not leave the box";
+    EXPECT_EQ(b.place(t), std::stoi(b.typed));
+    EXPECT_EQ(b.place(*onDisk()), std::stoi(b.typed));
+    EXPECT_EQ(text(b.name).toStdString(), b.typed);
+    EXPECT_EQ(text(b.label).toStdString(), b.shown);
+  }
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastText();
+  click("cmdMainMenu");
 }
 
 // Every entry of the results screen is on the disk as it is made, the

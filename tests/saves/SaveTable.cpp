@@ -30,6 +30,7 @@
 #include "data/maint/BackupRestore.h"
 #include "data/shell/StartUp.h"
 #include "entry/TeamEntry.h"
+#include "exchange/JotFiles.h"
 
 namespace kalv::test {
 
@@ -609,6 +610,39 @@ bool SaveTable::attempt(const SaveRow& row, std::string& report) {
   return failed;
 }
 
+std::string OffTheDataFileList(const std::string& dataFolder, const std::set<std::string>& written) {
+  static const std::set<std::string> textFiles = [] {
+    std::set<std::string> names;
+    // The registration lists' text copies.
+    names.insert({kSchoolCodesFileName, "TextContestants", "TextJudges"});
+    // The results' transfer file, the judge fit report and the XML export.
+    names.insert({"TranNet.txt", "JudgeFit", "TourneyData.xml"});
+    // The preference screens' e-mail sheet and judge list.
+    names.insert({"EmailBlank", "CorvaneJudgeList.txt"});
+    // The district screen's settings.
+    names.insert("d1stuff");
+    // The school numbers of a Joy of Tournaments import, written and never
+    // read.
+    names.insert(kTransferFileName);
+    // The text copies of each division's results, schedule and speakers.
+    for (int d = 1; d <= kMaxDivision; ++d) {
+      const std::string n = std::to_string(d);
+      names.insert({"ResultD" + n, "SchedD" + n, "SpeakerListD" + n + ".txt"});
+    }
+    return names;
+  }();
+  std::string off;
+  for (const std::string& path : written) {
+    const fs::path p(path);
+    if (p.parent_path().lexically_normal() != fs::path(dataFolder).lexically_normal()) continue;
+    const std::string name = p.filename().string();
+    if (name == kJournalName || name == kFolderIdName || journal::IsDataFileName(name) || textFiles.count(name))
+      continue;
+    off += " " + name;
+  }
+  return off;
+}
+
 void SaveTable::run(const std::vector<SaveRow>& rows) {
   const State base{std::make_unique<Tournament>(*base_), baseFiles_};
   const History inTurn[] = {History::Nothing, History::Saved, History::FailedSave, History::Backup};
@@ -634,6 +668,9 @@ void SaveTable::run(const std::vector<SaveRow>& rows) {
       WriteFaults count;
       EXPECT_FALSE(attempt(row, report)) << report;
       writes = count.writes;
+      // The journal judges every record file the action writes.
+      EXPECT_EQ(OffTheDataFileList(t.dataFolder(), count.written), "")
+          << "the action writes files into the data folder that the journal does not judge";
     }
     EXPECT_GT(writes, 0) << "the action wrote nothing";
     if (!row.mayWriteNothingNew) EXPECT_NE(files(), before.files) << "the action changed no file";

@@ -59,6 +59,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,16 @@
 #include "data/Tournament.h"
 
 namespace kalv::test {
+
+// Of the paths of `written`, the files of the data folder `dataFolder`
+// itself that are neither a data file (DataFileNames, FolderState.h), the
+// journal, the files' mark, nor one of the program's files there that are
+// no record file of the tournament (text copies and exports, the e-mail
+// sheet, the district screen's settings, the school numbers an import
+// writes and nothing reads), each with its name; "" when none. A file a save
+// writes there that the journal does not judge is a data file left off its
+// list, or a file of the program that this list does not know yet.
+std::string OffTheDataFileList(const std::string& dataFolder, const std::set<std::string>& written);
 
 // What came before a row's action in its run.
 enum class History {

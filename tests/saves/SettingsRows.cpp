@@ -11,6 +11,7 @@
 #include "SaveTable.h"
 #include "ScreenDriver.h"
 #include "data/QuadsModel.h"
+#include "data/Records.h"
 #include "data/Savers.h"
 #include "data/print/Printer.h"
 #include "data/print/PrinterSource.h"

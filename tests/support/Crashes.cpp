@@ -240,7 +240,22 @@ std::size_t PowerCutModel::hashOf(const Content& c) {
   return hashes_[c.get()] = std::hash<std::string>()(*c);
 }
 
-void PowerCutModel::add(const Disk& d) {
+PowerCutModel::Disk PowerCutModel::reached(const Disk& d) const {
+  Disk out;
+  for (const auto& [path, c] : d) {
+    // Each folder above the entry, below the root, must be on the disk.
+    bool found = true;
+    std::string up = path.back() == '/' ? path.substr(0, path.size() - 1) : path;
+    for (std::size_t cut = up.rfind('/'); found && cut != std::string::npos && cut > root_.size();
+         cut = up.rfind('/', cut - 1))
+      found = d.count(up.substr(0, cut + 1)) > 0;
+    if (found) out.emplace(path, c);
+  }
+  return out;
+}
+
+void PowerCutModel::add(const Disk& found) {
+  const Disk d = reached(found);
   std::size_t h = static_cast<std::size_t>(reported_) * 0x100000001b3ull;
   for (const auto& [path, c] : d) h = h * 1099511628211ull ^ std::hash<std::string>()(path) ^ (hashOf(c) << 1);
   if (!seen_.insert(h).second) return;
@@ -398,7 +413,7 @@ std::string MarkOfTheVersionBefore(const std::string& mark) {
 
 Files PowerCutModel::flushed() const {
   Files f;
-  for (const auto& [path, content] : disk_) f[path] = content ? *content : std::string();
+  for (const auto& [path, content] : reached(disk_)) f[path] = content ? *content : std::string();
   return f;
 }
 

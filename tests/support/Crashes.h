@@ -53,16 +53,17 @@ class FlushesTakenOver {
 
 // While it lives, the flush to the disk is on but no flush reaches the disk:
 // the model keeps the disk as the flushes leave it (every file as at its last
-// flush, a new file present only once its folder was flushed after it, a
-// removed one gone only then; the files below `root` at the start are on the
-// disk). Before each write the action makes, and before and after each
-// flush, it takes the disks a power cut at that moment can leave: every file
-// as on the disk; every file as it stands; and, one file at a time over
-// either of those, the file as it stood at an earlier moment since its last
-// flush (a later write lost), or a removed one there still; and just before
-// a flush also the file with a part of what was written to it since its last
-// flush (its changed blocks of 512 bytes, the first half or the second half
-// of them kept, the rest as on the disk, zeros past its length there; at its
+// flush, a new file or folder present only once its folder was flushed after
+// it, a removed one gone only then, and nothing found in a folder that is
+// not there itself; the files below `root` at the start are on the disk).
+// Before each write the action makes, and before and after each flush, it
+// takes the disks a power cut at that moment can leave: every file as on the
+// disk; every file as it stands; and, one file at a time over either of
+// those, the file as it stood at an earlier moment since its last flush (a
+// later write lost), or a removed one there still; and just before a flush
+// also the file with a part of what was written to it since its last flush
+// (its changed blocks of 512 bytes, the first half or the second half of
+// them kept, the rest as on the disk, zeros past its length there; at its
 // new length, or the first half at its old one), or a new file there empty.
 // Each disk is kept once.
 class PowerCutModel {
@@ -98,6 +99,8 @@ class PowerCutModel {
   using Content = std::shared_ptr<const std::string>;  // nullptr: a folder
   using Disk = std::map<std::string, Content>;
   Disk now();
+  // `d` as a start finds it: without what lies in a folder that is not on it.
+  Disk reached(const Disk& d) const;
   // The disks of this moment; with `withParts` (just before a flush) also
   // those with a part of a file's unflushed writes.
   void moment(bool withParts);

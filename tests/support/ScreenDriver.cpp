@@ -130,6 +130,14 @@ void ScreenDriver::key(const ControlName& box, Qt::Key k, Qt::KeyboardModifiers 
   else missing(box, "QWidget", at);
 }
 
+void ScreenDriver::tab(const ControlName& box, Where at) const {
+  QWidget* w = find(box);
+  if (!w) return missing(box, "QWidget", at);
+  QTest::keyPress(w, Qt::Key_Tab);
+  QWidget* next = QApplication::focusWidget();
+  QTest::keyRelease(next ? next : w, Qt::Key_Tab);
+}
+
 void ScreenDriver::enter(const ControlName& box, Where at) const {
   QWidget* w = find(box);
   if (!w) return missing(box, "QWidget", at);

@@ -101,6 +101,9 @@ class ScreenDriver {
   void pressEnter(const ControlName& box, Where at = Where::current()) const {
     key(box, Qt::Key_Return, Qt::NoModifier, at);
   }
+  // Tab pressed in the box, and released where the focus went, as the
+  // keyboard gives it.
+  void tab(const ControlName& box, Where at = Where::current()) const;
   // The focus arriving in the box (by Tab) and leaving it.
   void enter(const ControlName& box, Where at = Where::current()) const;
   void leave(const ControlName& box, Where at = Where::current()) const;

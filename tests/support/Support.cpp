@@ -78,6 +78,7 @@ WriteFaults::WriteFaults() {
       return std::nullopt;
     }
     ++writes;
+    written.insert(a.path);
     for (const auto& r : readOnly_)
       if (r == name) return WriteVerdict{0, EACCES};
     if (failAt_ > 0 && --failAt_ == 0) return WriteVerdict{a.size / 2, EIO};

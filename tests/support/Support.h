@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -138,7 +139,8 @@ class WriteFaults {
   void failWrite(int n);
   // Putting `name` back after a failed save fails with EIO.
   void cannotPutBack(const std::string& name);
-  int writes = 0;  // writes seen (putting back aside)
+  int writes = 0;                 // writes seen (putting back aside)
+  std::set<std::string> written;  // the paths of those writes
 
  private:
   std::vector<std::pair<std::string, long long>> full_;

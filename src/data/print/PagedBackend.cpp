@@ -105,6 +105,11 @@ void PagedBackend::drawImage(int, double x1, double y1, double x2, double y2, co
 // back-end ends.
 void PagedBackend::endDocument() {}
 
+bool PagedBackend::finishJob() {
+  if (!painter_ || !painter_->isActive()) return true;
+  return painter_->end();
+}
+
 std::string PagedBackend::outputFile() const { return file_; }
 
 std::unique_ptr<Printer> MakePdfPrinter(const std::string& path) {

@@ -2,7 +2,8 @@
 // The back-end that paints on a paged device: a PDF file written directly,
 // or (QPrinterBackend, data/print/screens/PrintDialog.h) a printer chosen in
 // the print dialog. All its documents form one print job, each starting on a
-// new sheet; the job goes to the device when the back-end is destroyed.
+// new sheet; the job goes to the device when the back-end is destroyed (or
+// at finishJob).
 
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@ class PagedBackend : public PrintBackend {
   void drawBox(int page, double x1, double y1, double x2, double y2, double width, bool filled) override;
   void drawImage(int page, double x1, double y1, double x2, double y2, const QImage& image) override;
   void endDocument() override;
+  bool finishJob() override;
   std::string outputFile() const override;
 
  protected:

@@ -164,4 +164,9 @@ void Printer::endDoc() {
   x_ = 0, y_ = 0;
 }
 
+bool Printer::finishJob() {
+  endDoc();
+  return backend_->finishJob();
+}
+
 }  // namespace kalv

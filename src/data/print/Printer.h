@@ -78,8 +78,11 @@ class PrintBackend {
   // An image stretched over the box (x1, y1)-(x2, y2).
   virtual void drawImage(int page, double x1, double y1, double x2, double y2, const QImage& image) = 0;
   // Ends the document. The job goes to the device when the back-end is
-  // destroyed.
+  // destroyed, or at finishJob.
   virtual void endDocument() = 0;
+  // Hands the job to the device now (a PDF file written to its end); false
+  // when the device did not take it. Nothing is printed afterwards.
+  virtual bool finishJob() { return true; }
   // The file the job is written to (a PDF file); empty for a printer.
   virtual std::string outputFile() const { return {}; }
 };
@@ -142,6 +145,10 @@ class Printer {
   // printer is one job, which goes to the device when the printer is
   // destroyed.
   void endDoc();
+  // Ends the document and hands the whole job to the device now, so that a
+  // PDF file holds all of it before it is flushed; false when the device did
+  // not take it. The printer prints nothing afterwards.
+  bool finishJob();
   // The number of the page being printed: 1 for the first page.
   int page() const { return page_; }
   // True once the device could not be opened: nothing is printed then, and

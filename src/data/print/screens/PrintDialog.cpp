@@ -76,9 +76,10 @@ namespace {
 // Ends the printer's job and tells whether it printed: a job whose device
 // could not be opened printed nothing, and that is said.
 bool EndPrintJob(Printer& printer, DialogService& dialogs) {
-  printer.endDoc();
+  // The whole job is written (a PDF file to its end) before it is flushed.
+  const bool taken = printer.finishJob();
   const std::string file = printer.outputFile();
-  bool failed = printer.failed();
+  bool failed = printer.failed() || (!taken && !file.empty());
   if (!failed && !file.empty()) {
     // A PDF file is on its disk before the job is done.
     try {
