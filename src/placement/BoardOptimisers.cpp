@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/Codec.h"
+#include "data/DebateDecision.h"
 #include "data/SaveOperation.h"
 #include "data/Sorts.h"
 #include "placement/BoardPasses.h"
@@ -212,17 +213,24 @@ struct StagedPanels {
     }
   }
 
+  // The rounds 1 to r the team lost (RoundLost), each once whatever its
+  // panel; a bye or forfeit without a decision counts nothing.
+  int lostRounds(int team) const {
+    int lost = 0;
+    for (int k = 1; k <= r; ++k) lost += RoundLost(BallotsOf(t, team, k), PrelimSlots(t));
+    return lost;
+  }
+
   // The debates of the division in the round, in team order; with inItOnly
-  // only those where a team has fewer than four losses. A debate whose
+  // only those where a team has lost fewer than four rounds. A debate whose
   // ballot is entered keeps its empty seats.
   void listDebates(bool inItOnly) {
-    if (inItOnly) CountTeamRecords(t, d, r);
     for (int a = 1; a <= kMaxEntity; ++a) {
       if (!InDivision(t, a, d) || !IsNamed(t.TeamName[a])) continue;
       if (t.BallotDecision(a, r, 1) <= 0 && t.RoundOutcome(a, r) != 0) continue;
       if (DebateEntered(t, r, a)) continue;
       const int n = DebateOpponent(t, a, r);
-      if (!n || (inItOnly && t.WorkTable(a, kLosses) >= 4 && t.WorkTable(n, kLosses) >= 4)) continue;
+      if (!n || (inItOnly && lostRounds(a) >= 4 && lostRounds(n) >= 4)) continue;
       debates.push_back(a);
     }
   }

@@ -144,7 +144,8 @@ TEST_F(BoardTest, RecordsAreTheStandingsRecords) {
 TEST_F(BoardTest, LossFiltersReadTheStandingsLosses) {
   // Teams 1 and 2 each lost rounds 1 and 2 on every ballot: two losses each
   // with three judges, four with two (each ballot counts, as the standings
-  // count it).
+  // count it). The power-match optimiser's "In it" counts rounds lost: two
+  // whatever the panel.
   for (const int judges : {3, 2}) {
     SetUp();
     setFormat('N', judges);
@@ -174,7 +175,7 @@ TEST_F(BoardTest, LossFiltersReadTheStandingsLosses) {
     };
     const Case cases[] = {
         {"\"Auto Optimize Power-Match\" with \"In it\"",
-         [&] { return PowerMatchOptimiserCommand(t, 1, 3, true, false); }, two},
+         [&] { return PowerMatchOptimiserCommand(t, 1, 3, true, false); }, true},
         {"one-slot pass on \"L2\"", [&] { return slotPass(Bracket::L2); }, two},
         {"one-slot pass on \">L3\"", [&] { return slotPass(Bracket::AboveL3); }, !two},
         {"NDT Assign on \"L2\"",
@@ -193,6 +194,57 @@ TEST_F(BoardTest, LossFiltersReadTheStandingsLosses) {
       ASSERT_TRUE(c.run()) << what;
       EXPECT_EQ(judgeOf(1, 3), c.placed ? 1 : 0) << what;
     }
+  }
+}
+
+TEST_F(BoardTest, PowerMatchOptimiserInItCountsLostRounds) {
+  // "Auto Optimize Power-Match" with "In it" leaves out a debate whose two
+  // teams have both lost four rounds or more: rounds, whatever the panel,
+  // each by its panel's decision (with two judges a split is a round lost;
+  // with three a split with a seat empty is nothing), and a bye or forfeit
+  // without a decision counts nothing.
+  struct Case {
+    const char* what;
+    int judges;
+    std::vector<std::vector<int>> rounds;  // teams 1 and 2's decisions in rounds 1-4, slot by slot
+    int outcome;                           // the code both hold in rounds 1-4
+    bool placed;
+  };
+  const std::vector<int> lost2 = {2, 2}, won2 = {1, 1}, split2 = {1, 2};
+  const Case cases[] = {
+      {"two judges, two rounds lost 0-2", 2, {lost2, lost2, won2, won2}, 0, true},
+      {"two judges, three rounds lost 0-2", 2, {lost2, lost2, lost2, won2}, 0, true},
+      {"two judges, four rounds lost 0-2", 2, {lost2, lost2, lost2, lost2}, 0, false},
+      {"two judges, three rounds lost and a split", 2, {lost2, lost2, lost2, split2}, 0, false},
+      {"two judges, four splits", 2, {split2, split2, split2, split2}, 0, false},
+      {"three judges, four splits with a seat empty", 3, {{1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {2, 1, 0}}, 0, true},
+      {"three judges, four rounds lost 1-2", 3, {{1, 2, 2}, {2, 1, 2}, {2, 2, 1}, {2, 2, 0}}, 0, false},
+      {"one judge, three rounds lost", 1, {{2}, {2}, {2}, {1}}, 0, true},
+      {"one judge, four rounds lost", 1, {{2}, {2}, {2}, {2}}, 0, false},
+      {"two judges, four forfeits without a decision", 2, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, 2, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    setFormat('N', c.judges);
+    for (int team = 1; team <= 10; ++team) this->team(team);
+    for (int r = 1; r <= 4; ++r) {
+      debate(r, 1, 2 + r);
+      debate(r, 2, 6 + r);
+      for (int team : {1, 2}) {
+        t.RoundOutcome(team, r) = static_cast<Int>(c.outcome);
+        for (int s = 1; s <= c.judges; ++s) {
+          const int v = c.rounds[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(s - 1)];
+          t.BallotDecision(team, r, s) = static_cast<Int>(v);
+          t.BallotDecision(t.Opponent(team, r), r, s) = static_cast<Int>(v ? 3 - v : 0);
+        }
+      }
+    }
+    debate(5, 1, 2);
+    judge(1);
+    prefs(1, 2, 1, 1, 1);
+    BuildJudgeEligibility(t, 1, 5);
+    ASSERT_TRUE(PowerMatchOptimiserCommand(t, 1, 5, true, false)) << c.what;
+    EXPECT_EQ(judgeOf(1, 5), c.placed ? 1 : 0) << c.what;
   }
 }
 
