@@ -191,7 +191,7 @@ struct StagedPanels {
     for (int k = 1; k <= lastRound; ++k) {
       if (k == r) continue;
       for (int a = 1; a <= kMaxEntity; ++a)
-        if (InDivision(t, a, d) && DebateOpponent(t, a, k))
+        if (InDivision(t, a, d) && CountsDebate(t, a, k))
           for (int s = 1; s <= kMaxSlot; ++s)
             if (const int j = SlotJudge(t, a, k, s)) ++judged[static_cast<std::size_t>(j)];
     }

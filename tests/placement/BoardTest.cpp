@@ -11,6 +11,7 @@
 #include "placement/BoardOptimisers.h"
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
+#include "data/UnnamedNumbers.h"
 #include "standings/Standings.h"
 
 namespace kalv::board {
@@ -245,6 +246,45 @@ TEST_F(BoardTest, PowerMatchOptimiserInItCountsLostRounds) {
     BuildJudgeEligibility(t, 1, 5);
     ASSERT_TRUE(PowerMatchOptimiserCommand(t, 1, 5, true, false)) << c.what;
     EXPECT_EQ(judgeOf(1, 5), c.placed ? 1 : 0) << c.what;
+  }
+}
+
+TEST_F(BoardTest, AJudgesRoundsCountADebateHeldWhoseFirstListedTeamIsGone) {
+  // Judge 1, committed to one round, sat on the round-1 debate of teams 3
+  // and 4. Whether that round is judged, on the board (row 2) and for the
+  // power-match optimiser, is whether the debate is one of the round: held,
+  // it counts whether team 3 (first-listed) is there or deleted since; not
+  // held against team 3 deleted since, it is no debate and counts nothing.
+  struct Case {
+    const char* what;
+    bool held, deleted;
+    int judged;
+  };
+  const Case cases[] = {
+      {"held", true, false, 1},
+      {"held, the first-listed team deleted since", true, true, 1},
+      {"not held, the first-listed team deleted since", false, true, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (int team = 1; team <= 4; ++team) this->team(team);
+    judge(1, 0, 1);
+    debate(1, 3, 4);
+    judgeDebate(1, 3, 1);
+    if (c.held) {
+      t.BallotDecision(3, 1, 1) = 1;
+      t.BallotDecision(4, 1, 1) = 2;
+    }
+    if (c.deleted) {
+      t.TeamName[3] = "";
+      ForgetTeamRounds(t, 3);
+    }
+    debate(2, 1, 2);
+    prefs(1, 2, 1, 1, 1);
+    BuildJudgeEligibility(t, 1, 2);
+    EXPECT_EQ(t.WorkTable(1, kJudged), c.judged) << c.what;
+    ASSERT_TRUE(PowerMatchOptimiserCommand(t, 1, 2, false, false)) << c.what;
+    EXPECT_EQ(judgeOf(1, 2), c.judged ? 0 : 1) << c.what << ": a judge whose commitment is met is not placed";
   }
 }
 
