@@ -191,7 +191,7 @@ struct StagedPanels {
     for (int k = 1; k <= lastRound; ++k) {
       if (k == r) continue;
       for (int a = 1; a <= kMaxEntity; ++a)
-        if (InDivision(t, a, d) && CountsDebate(t, a, k))
+        if (InDivision(t, a, d) && placement::CountsDebate(t, a, k))
           for (int s = 1; s <= kMaxSlot; ++s)
             if (const int j = SlotJudge(t, a, k, s)) ++judged[static_cast<std::size_t>(j)];
     }
@@ -213,11 +213,16 @@ struct StagedPanels {
     }
   }
 
-  // The rounds 1 to r the team lost (RoundLost), each once whatever its
-  // panel; a bye or forfeit without a decision counts nothing.
+  // The rounds 1 to r the team lost, each once whatever its panel: a
+  // forfeit without a decision in slot 1 (RoundRecord of its code alone),
+  // otherwise the ballots (RoundLost).
   int lostRounds(int team) const {
     int lost = 0;
-    for (int k = 1; k <= r; ++k) lost += RoundLost(BallotsOf(t, team, k), PrelimSlots(t));
+    for (int k = 1; k <= r; ++k) {
+      const DebateBallots b = BallotsOf(t, team, k);
+      const WinsLosses code = RoundRecord(b, 0);
+      lost += code.losses > 0 || (code.wins == 0 && RoundLost(b, PrelimSlots(t)));
+    }
     return lost;
   }
 

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "data/Codec.h"
-#include "data/DebatesHeld.h"
-#include "data/QuadsModel.h"
 #include "data/SaveOperation.h"
 #include "data/Savers.h"
 #include "data/Settings.h"
@@ -32,11 +30,6 @@ int DebateOpponent(const Tournament& t, int a, int r) {
   if (!IsEntity(a) || r < 1 || r > kMaxRound || t.DebateSide(a, r) != 1) return 0;
   const int n = t.Opponent(a, r);
   return IsEntity(n) ? n : 0;
-}
-
-bool CountsDebate(const Tournament& t, int team, int r) {
-  if (!IsEntity(team) || !IsRound(r)) return false;
-  return RoundHeldByQuads(t, r) ? t.DebateSide(team, r) == 1 : ListsDebate(t, r, team);
 }
 
 int SlotJudge(const Tournament& t, int team, int r, int slot) {
@@ -87,7 +80,8 @@ void BuildJudgeEligibility(Tournament& t, int d, int r, bool district) {
     if (k == r) continue;
     // Each debate of round k once, through the team that counts it.
     std::vector<char> listed(kEnt, 0);
-    for (int team = 1; team <= maxTeam; ++team) listed[static_cast<std::size_t>(team)] = CountsDebate(t, team, k);
+    for (int team = 1; team <= maxTeam; ++team)
+      listed[static_cast<std::size_t>(team)] = placement::CountsDebate(t, team, k);
     for (int team = 1; team <= maxTeam; ++team)
       for (int s = 1; s <= kMaxSlot; ++s) {
         const int j = SlotJudge(t, team, k, s);

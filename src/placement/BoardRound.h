@@ -32,12 +32,6 @@ bool InDivision(const Tournament& t, int team, int d);
 // The first-listed team of a debate of division d in round r, with its
 // opponent; 0 when `a` opens no such debate.
 int DebateOpponent(const Tournament& t, int a, int r);
-// The team through which a count of a judge's rounds reads a debate of
-// round r once: the one that lists it (ListsDebate, data/DebatesHeld.h: the
-// first-listed team, or the team left of a debate that took place against a
-// contestant deleted since; none for a debate not held against him), or in
-// the quads' round 9 its upper position.
-bool CountsDebate(const Tournament& t, int team, int r);
 // The judge in a slot of the team's round, 0 when none of 1-400.
 int SlotJudge(const Tournament& t, int team, int r, int slot);
 // A team's preference for a judge, 0 outside the tables.

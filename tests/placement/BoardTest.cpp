@@ -202,8 +202,8 @@ TEST_F(BoardTest, PowerMatchOptimiserInItCountsLostRounds) {
   // "Auto Optimize Power-Match" with "In it" leaves out a debate whose two
   // teams have both lost four rounds or more: rounds, whatever the panel,
   // each by its panel's decision (with two judges a split is a round lost;
-  // with three a split with a seat empty is nothing), and a bye or forfeit
-  // without a decision counts nothing.
+  // with three a split with a seat empty is nothing), a forfeit without a
+  // decision a round lost and a bye none.
   struct Case {
     const char* what;
     int judges;
@@ -222,7 +222,9 @@ TEST_F(BoardTest, PowerMatchOptimiserInItCountsLostRounds) {
       {"three judges, four rounds lost 1-2", 3, {{1, 2, 2}, {2, 1, 2}, {2, 2, 1}, {2, 2, 0}}, 0, false},
       {"one judge, three rounds lost", 1, {{2}, {2}, {2}, {1}}, 0, true},
       {"one judge, four rounds lost", 1, {{2}, {2}, {2}, {2}}, 0, false},
-      {"two judges, four forfeits without a decision", 2, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, 2, true},
+      {"two judges, four forfeits without a decision", 2, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, 2, false},
+      {"two judges, four byes without a decision", 2, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, 1, true},
+      {"two judges, four forfeits over ballots won", 2, {won2, won2, won2, won2}, 2, true},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -251,10 +253,11 @@ TEST_F(BoardTest, PowerMatchOptimiserInItCountsLostRounds) {
 
 TEST_F(BoardTest, AJudgesRoundsCountADebateHeldWhoseFirstListedTeamIsGone) {
   // Judge 1, committed to one round, sat on the round-1 debate of teams 3
-  // and 4. Whether that round is judged, on the board (row 2) and for the
-  // power-match optimiser, is whether the debate is one of the round: held,
-  // it counts whether team 3 (first-listed) is there or deleted since; not
-  // held against team 3 deleted since, it is no debate and counts nothing.
+  // and 4. Whether that round is judged, on the board (row 2), for the
+  // power-match optimiser and for "NDT Assign", is whether the debate is one
+  // of the round: held, it counts whether team 3 (first-listed) is there or
+  // deleted since; not held against team 3 deleted since, it is no debate
+  // and counts nothing.
   struct Case {
     const char* what;
     bool held, deleted;
@@ -285,6 +288,9 @@ TEST_F(BoardTest, AJudgesRoundsCountADebateHeldWhoseFirstListedTeamIsGone) {
     EXPECT_EQ(t.WorkTable(1, kJudged), c.judged) << c.what;
     ASSERT_TRUE(PowerMatchOptimiserCommand(t, 1, 2, false, false)) << c.what;
     EXPECT_EQ(judgeOf(1, 2), c.judged ? 0 : 1) << c.what << ": a judge whose commitment is met is not placed";
+    judgeDebate(2, 1, 0);
+    ASSERT_TRUE(NdtAssignCommand(t, 1, 2, NdtSettings{})) << c.what;
+    EXPECT_EQ(judgeOf(1, 2), c.judged ? 0 : 1) << c.what << ", NDT Assign";
   }
 }
 
