@@ -28,6 +28,12 @@ Decision PanelDecisionOf(const Tournament& t, int team, int r, int judges) {
   return PanelDecisionOf(BallotsOf(t, team, r), judges);
 }
 
+bool RoundLost(const DebateBallots& b, int judges) {
+  if (PanelDecisionOf(b, judges) == Decision::Lost) return true;
+  const bool split = (b.decision[0] == 1 && b.decision[1] == 2) || (b.decision[0] == 2 && b.decision[1] == 1);
+  return judges == 2 && split;
+}
+
 WinsLosses RoundRecord(const DebateBallots& b, int judges, CodeRule rule) {
   const bool codeDecides = rule == CodeRule::Always || b.decision[0] == 0;
   if (codeDecides && b.outcome == 1) return {1, 0};

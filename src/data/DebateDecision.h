@@ -32,6 +32,11 @@ DebateBallots BallotsOf(const Tournament& t, int team, int r);
 Decision PanelDecisionOf(const DebateBallots& b, int judges);
 Decision PanelDecisionOf(const Tournament& t, int team, int r, int judges);
 
+// Whether the round counts as a round lost where rounds, not ballots, are
+// counted: the panel's decision is a loss, or with two judges the ballots
+// split (a round is won only on more ballots won than lost).
+bool RoundLost(const DebateBallots& b, int judges);
+
 // Wins and losses.
 struct WinsLosses {
   int wins = 0;

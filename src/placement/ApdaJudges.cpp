@@ -31,12 +31,13 @@ void PlaceApdaJudges(Tournament& t, int division, int round, bool erase) {
       t.DebateRoom(team, round) = 0;
     }
 
-  // Rounds judged (other rounds) and slots held now, from first-side teams.
+  // Rounds judged (other rounds) and slots held now, each debate through the
+  // team that counts it (the team left of one whose first-listed team is gone).
   std::vector<int> judged(kEnt, 0), heldNow(kEnt, 0);
   for (int r = 1; r <= kMaxRound; ++r) {
     std::vector<char> inRound(kEnt, 0);
     for (int team = 1; team <= maxTeam; ++team) {
-      if (t.DebateSide(team, r) != 1) continue;
+      if (!placement::CountsDebate(t, team, r)) continue;
       for (int s = 1; s <= kMaxSlot; ++s) {
         const int j = t.BallotJudge(team, r, s);
         if (j < 1 || j > kMaxEntity) continue;

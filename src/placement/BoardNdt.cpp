@@ -26,7 +26,7 @@ struct NdtJudgeFigures {
   NdtJudgeFigures(const Tournament& t, int r) : sitting(placement::JudgesSittingInRound(t, r)) {
     for (int k = 1; k <= 8; ++k)
       for (int a = 1; a <= kMaxEntity; ++a)
-        if (t.DebateSide(a, k) == 1)
+        if (placement::CountsDebate(t, a, k))
           for (int s = 1; s <= kMaxSlot; ++s)
             if (const int j = SlotJudge(t, a, k, s)) ++judged[static_cast<std::size_t>(j)];
     const int maxTeam = LastTeam(t);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/Codec.h"
+#include "data/DebateDecision.h"
 #include "data/SaveOperation.h"
 #include "data/Sorts.h"
 #include "placement/BoardPasses.h"
@@ -190,7 +191,7 @@ struct StagedPanels {
     for (int k = 1; k <= lastRound; ++k) {
       if (k == r) continue;
       for (int a = 1; a <= kMaxEntity; ++a)
-        if (InDivision(t, a, d) && DebateOpponent(t, a, k))
+        if (InDivision(t, a, d) && placement::CountsDebate(t, a, k))
           for (int s = 1; s <= kMaxSlot; ++s)
             if (const int j = SlotJudge(t, a, k, s)) ++judged[static_cast<std::size_t>(j)];
     }
@@ -212,17 +213,29 @@ struct StagedPanels {
     }
   }
 
+  // The rounds 1 to r the team lost, each once whatever its panel: a
+  // forfeit without a decision in slot 1 (RoundRecord of its code alone),
+  // otherwise the ballots (RoundLost).
+  int lostRounds(int team) const {
+    int lost = 0;
+    for (int k = 1; k <= r; ++k) {
+      const DebateBallots b = BallotsOf(t, team, k);
+      const WinsLosses code = RoundRecord(b, 0);
+      lost += code.losses > 0 || (code.wins == 0 && RoundLost(b, PrelimSlots(t)));
+    }
+    return lost;
+  }
+
   // The debates of the division in the round, in team order; with inItOnly
-  // only those where a team has fewer than four losses. A debate whose
+  // only those where a team has lost fewer than four rounds. A debate whose
   // ballot is entered keeps its empty seats.
   void listDebates(bool inItOnly) {
-    if (inItOnly) CountTeamRecords(t, d, r);
     for (int a = 1; a <= kMaxEntity; ++a) {
       if (!InDivision(t, a, d) || !IsNamed(t.TeamName[a])) continue;
       if (t.BallotDecision(a, r, 1) <= 0 && t.RoundOutcome(a, r) != 0) continue;
       if (DebateEntered(t, r, a)) continue;
       const int n = DebateOpponent(t, a, r);
-      if (!n || (inItOnly && t.WorkTable(a, kLosses) >= 4 && t.WorkTable(n, kLosses) >= 4)) continue;
+      if (!n || (inItOnly && lostRounds(a) >= 4 && lostRounds(n) >= 4)) continue;
       debates.push_back(a);
     }
   }

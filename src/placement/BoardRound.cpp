@@ -78,6 +78,10 @@ void BuildJudgeEligibility(Tournament& t, int d, int r, bool district) {
   std::vector<unsigned short> rounds(kEnt, 0);
   for (int k = 1; k <= kMaxRound; ++k) {
     if (k == r) continue;
+    // Each debate of round k once, through the team that counts it.
+    std::vector<char> listed(kEnt, 0);
+    for (int team = 1; team <= maxTeam; ++team)
+      listed[static_cast<std::size_t>(team)] = placement::CountsDebate(t, team, k);
     for (int team = 1; team <= maxTeam; ++team)
       for (int s = 1; s <= kMaxSlot; ++s) {
         const int j = SlotJudge(t, team, k, s);
@@ -85,7 +89,8 @@ void BuildJudgeEligibility(Tournament& t, int d, int r, bool district) {
         t.HeardBefore(team, j) = 1;
         if (s > slots) continue;
         sat[static_cast<std::size_t>(team + j * kEnt)] = 1;
-        if (t.DebateSide(team, k) == 1) rounds[static_cast<std::size_t>(j)] |= static_cast<unsigned short>(1u << k);
+        if (listed[static_cast<std::size_t>(team)])
+          rounds[static_cast<std::size_t>(j)] |= static_cast<unsigned short>(1u << k);
       }
   }
   for (int j = 1; j <= maxJudge; ++j) {

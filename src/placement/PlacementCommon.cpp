@@ -124,6 +124,11 @@ std::vector<unsigned char> JudgesSittingInRound(const Tournament& t, int r) {
   return sitting;
 }
 
+bool CountsDebate(const Tournament& t, int team, int r) {
+  if (!IsEntity(team) || !IsRound(r)) return false;
+  return RoundHeldByQuads(t, r) ? t.DebateSide(team, r) == 1 : ListsDebate(t, r, team);
+}
+
 std::vector<std::vector<int>> DebatesOfJudges(const Tournament& t, int r) {
   std::vector<std::vector<int>> held(kEnt);
   if (!IsRound(r)) return held;

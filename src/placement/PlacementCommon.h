@@ -116,6 +116,12 @@ std::vector<unsigned char> JudgesSittingInRound(const Tournament& t, int r);
 // first-listed team, or the team left where that one is gone; a debate
 // once per slot).
 std::vector<std::vector<int>> DebatesOfJudges(const Tournament& t, int r);
+// The team through which a count of a judge's rounds reads a debate of
+// round r once: the one that lists it (ListsDebate: the first-listed team,
+// or the team left of a debate that took place against a contestant deleted
+// since; none for a debate not held against him), or in the quads' round 9
+// its upper position.
+bool CountsDebate(const Tournament& t, int team, int r);
 // Whether a judge who sits on the debates `held` may sit on debate `to` once
 // it has left debate `from` (0 for none): every other debate it sits on lies
 // apart in flight from `to`.

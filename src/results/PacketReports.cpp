@@ -44,17 +44,11 @@ void PrintNdtProgressReport(Tournament& t, Printer& p, const NdtReportOptions& o
     for (int r = 1; r <= through; ++r) {
       if (IsQuadsRound(t, d, r)) continue;
       const DebateBallots b = BallotsOf(t, team, r);
-      int w = 0, l = 0;
-      for (int s = 1; s <= slots; ++s) {
-        w += b.decision[static_cast<std::size_t>(s - 1)] == 1;
-        l += b.decision[static_cast<std::size_t>(s - 1)] == 2;
-      }
-      x.ballots += w;
+      for (int s = 1; s <= slots; ++s) x.ballots += b.decision[static_cast<std::size_t>(s - 1)] == 1;
       // The round goes by the panel's decision; a split of two judges counts
       // as a round lost here.
-      const Decision d = PanelDecisionOf(b, slots);
-      if (d == Decision::Won) ++x.won;
-      else if (d == Decision::Lost || (slots == 2 && w == 1 && l == 1)) ++x.lost;
+      if (PanelDecisionOf(b, slots) == Decision::Won) ++x.won;
+      else if (RoundLost(b, slots)) ++x.lost;
     }
     const int randomKey = t.rng.randomKey();
     t.SortList6.add((o.alphabetical ? Left(t.TeamName[team], 24) : RightNum(randomKey, 3)) + R3(team));

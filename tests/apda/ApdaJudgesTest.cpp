@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../pairing/PairingFixture.h"
+#include "data/UnnamedNumbers.h"
 #include "placement/ApdaJudges.h"
 
 namespace kalv::test {
@@ -74,6 +75,45 @@ TEST_F(ApdaJudges, BestSeedFirstRatingBeforeNeedAndNoJudgeOfTheTeamsSchool) {
     EXPECT_EQ(judgeOf(2), 2);
     EXPECT_EQ(judgeOf(3), 4);
     EXPECT_EQ(judgeOf(4), 4);
+  }
+}
+
+// Judge 1, owing one round, sat on the round-1 debate of teams 1 and 2.
+// Placing round 2 (3 v 4, judge 2 the only other judge, owing one round
+// too), the round judged counts where the debate is one of round 1: held,
+// also when team 1 (first-listed) was deleted since; not held against team
+// 1 deleted since, it counts nothing.
+TEST_F(ApdaJudges, ARoundJudgedIsADebateOfTheRound) {
+  struct Case {
+    const char* what;
+    bool held, deleted;
+    int placed;  // the judge of 3 v 4 in round 2
+  };
+  const Case cases[] = {
+      {"held", true, false, 2},
+      {"held, the first-listed team deleted since", true, true, 2},
+      {"not held, the first-listed team deleted since", false, true, 1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    judges({1, 1});
+    for (int j = 1; j <= 2; ++j) t.PrelimAvailability(j, 2) = 1;
+    t.JudgeRating[1] = 1;  // judge 1 first wherever he still owes a round
+    t.JudgeRating[2] = 2;
+    t.BallotJudge(1, 1, 1) = t.BallotJudge(2, 1, 1) = 1;
+    if (c.held) {
+      t.BallotDecision(1, 1, 1) = 1;
+      t.BallotDecision(2, 1, 1) = 2;
+    }
+    if (c.deleted) {
+      t.TeamName[1] = "";
+      ForgetTeamRounds(t, 1);
+    }
+    met(3, 4, 2);
+    t.DebateSide(3, 2) = 1;
+    t.DebateSide(4, 2) = 2;
+    PlaceApdaJudges(t, 1, 2, false);
+    EXPECT_EQ(t.BallotJudge(3, 2, 1), c.placed) << c.what;
   }
 }
 

@@ -35,6 +35,21 @@ struct BallotScreen : BallotFixture {
     pair(1, 3, 4, 7, 1);
     withScreens();
   }
+  // The decision typed on the screen and its save refused (the failure
+  // names PResult.DAT), the tables as `stored`; then the screen left by
+  // "Main Menu", whose save fails too, and gone.
+  void failSaveAndLeave(BallotEntryScreen* s, ScreenDriver& d, char key, const DataTables& stored) {
+    d.enter("txtDecision");
+    QTest::keyClick(d.get("txtDecision"), key);
+    d.pressEnter("txtDecision");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.lastText().find("PResult.DAT"), std::string::npos) << dialogs.lastText();
+    EXPECT_EQ(DifferingTables(t, stored), "");
+    QPointer<QWidget> watched(s);
+    d.click("cmdMainMenu");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+  }
   BallotEntryScreen* open(bool tenths = false) {
     setLine(8, std::string(tenths ? "1" : " ") + "11C");
     DecodeFormatLine(t);
@@ -476,18 +491,24 @@ TEST_F(BallotScreen, TwoRefusedBoxesDoNotBounceTheFocus) {
 // since is found by its judge and by the team left, shown with the other
 // team's place blank, and corrected: the decision typed again is stored for
 // the team left alone, and the number's late entry holds nothing of it.
-struct GoneBallotScreen : BallotScreen, ::testing::WithParamInterface<GoneCase> {};
+struct GoneBallotScreen : BallotScreen, ::testing::WithParamInterface<GoneCase> {
+  static constexpr int left = 1, gone = 2;
+  // Judge 12's ballot of Adams (1) and Baker (2), Adams winning, on the
+  // sides the case gives; then Baker withdrawn as the case says.
+  void goneDebate(const GoneCase& c) {
+    if (!c.firstLeft) pair(1, gone, left, 12, 1);
+    const int first = c.firstLeft ? left : gone, second = c.firstLeft ? gone : left;
+    if (c.firstLeft) ballot(1, first, second, left, 28, 27, 26, 25, 1, 2, 3, 4);
+    else ballot(1, first, second, left, 26, 25, 28, 27, 3, 4, 1, 2);
+    SaveDebate(t, 1, 2);
+    SaveDebate(t, 3, 4);
+    withdraw(gone, c.lateEntry, c.start);
+  }
+};
 
 TEST_P(GoneBallotScreen, TheBallotOfADebateWhoseOtherTeamIsGoneIsFoundAndCorrected) {
   const GoneCase& c = GetParam();
-  const int left = 1, gone = 2;
-  if (!c.firstLeft) pair(1, gone, left, 12, 1);
-  const int first = c.firstLeft ? left : gone, second = c.firstLeft ? gone : left;
-  if (c.firstLeft) ballot(1, first, second, left, 28, 27, 26, 25, 1, 2, 3, 4);
-  else ballot(1, first, second, left, 26, 25, 28, 27, 3, 4, 1, 2);
-  SaveDebate(t, 1, 2);
-  SaveDebate(t, 3, 4);
-  withdraw(gone, c.lateEntry, c.start);
+  goneDebate(c);
   const std::string before = prelim(left);
   const int side = c.firstLeft ? 0 : 1, other = 1 - side;
   for (const char* search : {"12", "adams"}) {
@@ -527,6 +548,40 @@ TEST_P(GoneBallotScreen, TheBallotOfADebateWhoseOtherTeamIsGoneIsFoundAndCorrect
   }
   EXPECT_EQ(Trim(t.TeamName[gone]), c.lateEntry);
   d.click("cmdMainMenu");
+}
+
+// The correction of such a debate whose save fails leaves the tables as the
+// folder holds them, and so does the save on leaving; the debate found again
+// shows the stored decision.
+TEST_P(GoneBallotScreen, ACorrectionWhoseSaveFailsLeavesTheStoredBallot) {
+  const GoneCase& c = GetParam();
+  goneDebate(c);
+  const std::string before = prelim(left);
+  const auto stored = std::make_unique<DataTables>(static_cast<const DataTables&>(t));
+  dialogs.messages.clear();
+  dialogs.messagesAllowed = 2;
+  BallotEntryScreen* s = open();
+  ASSERT_NE(s, nullptr);
+  ScreenDriver d(s);
+  find(s, "12");
+  const QString shown = c.firstLeft ? "Aff: AD" : "Neg: AD";
+  ASSERT_EQ(d.text("txtDecision"), shown);
+  {
+    WriteFaults faults;
+    faults.readOnly("PResult.DAT");
+    d.setText("txtPts_" + std::to_string(c.firstLeft ? 0 : 2), "24");
+    failSaveAndLeave(s, d, c.firstLeft ? '3' : '1', *stored);
+  }
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(DifferingTables(t, *stored), "");
+  EXPECT_EQ(prelim(left), before);
+  s = open();
+  ScreenDriver again(s);
+  find(s, "12");
+  EXPECT_EQ(again.text("txtDecision"), shown);
+  EXPECT_EQ(again.text("txtPts_" + std::to_string(c.firstLeft ? 0 : 2)), "28");
+  again.click("cmdMainMenu");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, GoneBallotScreen, ::testing::ValuesIn(kGoneCases));

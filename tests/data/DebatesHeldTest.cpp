@@ -28,6 +28,7 @@
 #include "pairing/ChangeTeam.h"
 #include "pairing/ManualChecks.h"
 #include "pairing/ManualLists.h"
+#include "placement/BoardRound.h"
 #include "placement/RoundCheck.h"
 #include "printouts/JudgeCardPrints.h"
 #include "printouts/JudgePriority.h"
@@ -300,6 +301,15 @@ std::vector<Reader> readers() {
          x.CurrentRound = 2;
          x.ThroughRound = 1;
          return std::to_string(JudgePriorityFigures(x, 2, 8).judged);
+       },
+       [](const State&, const Expected& e) { return std::string(e.debate ? "1" : "0"); }},
+      {"panel board: rounds a judge has judged",
+       [](Tournament& x) {
+         const std::string system = x.TournLines[15];
+         x.TournLines[15] = "2000";  // no standings refresh
+         board::BuildJudgeEligibility(x, 1, 2);
+         x.TournLines[15] = system;
+         return std::to_string(x.WorkTable(3, board::kJudged));
        },
        [](const State&, const Expected& e) { return std::string(e.debate ? "1" : "0"); }},
       {"contestant card screen: the team met",

@@ -11,6 +11,7 @@
 #include "placement/BoardOptimisers.h"
 #include "placement/BoardPasses.h"
 #include "placement/BoardRound.h"
+#include "data/UnnamedNumbers.h"
 #include "standings/Standings.h"
 
 namespace kalv::board {
@@ -144,7 +145,8 @@ TEST_F(BoardTest, RecordsAreTheStandingsRecords) {
 TEST_F(BoardTest, LossFiltersReadTheStandingsLosses) {
   // Teams 1 and 2 each lost rounds 1 and 2 on every ballot: two losses each
   // with three judges, four with two (each ballot counts, as the standings
-  // count it).
+  // count it). The power-match optimiser's "In it" counts rounds lost: two
+  // whatever the panel.
   for (const int judges : {3, 2}) {
     SetUp();
     setFormat('N', judges);
@@ -174,7 +176,7 @@ TEST_F(BoardTest, LossFiltersReadTheStandingsLosses) {
     };
     const Case cases[] = {
         {"\"Auto Optimize Power-Match\" with \"In it\"",
-         [&] { return PowerMatchOptimiserCommand(t, 1, 3, true, false); }, two},
+         [&] { return PowerMatchOptimiserCommand(t, 1, 3, true, false); }, true},
         {"one-slot pass on \"L2\"", [&] { return slotPass(Bracket::L2); }, two},
         {"one-slot pass on \">L3\"", [&] { return slotPass(Bracket::AboveL3); }, !two},
         {"NDT Assign on \"L2\"",
@@ -193,6 +195,102 @@ TEST_F(BoardTest, LossFiltersReadTheStandingsLosses) {
       ASSERT_TRUE(c.run()) << what;
       EXPECT_EQ(judgeOf(1, 3), c.placed ? 1 : 0) << what;
     }
+  }
+}
+
+TEST_F(BoardTest, PowerMatchOptimiserInItCountsLostRounds) {
+  // "Auto Optimize Power-Match" with "In it" leaves out a debate whose two
+  // teams have both lost four rounds or more: rounds, whatever the panel,
+  // each by its panel's decision (with two judges a split is a round lost;
+  // with three a split with a seat empty is nothing), a forfeit without a
+  // decision a round lost and a bye none.
+  struct Case {
+    const char* what;
+    int judges;
+    std::vector<std::vector<int>> rounds;  // teams 1 and 2's decisions in rounds 1-4, slot by slot
+    int outcome;                           // the code both hold in rounds 1-4
+    bool placed;
+  };
+  const std::vector<int> lost2 = {2, 2}, won2 = {1, 1}, split2 = {1, 2};
+  const Case cases[] = {
+      {"two judges, two rounds lost 0-2", 2, {lost2, lost2, won2, won2}, 0, true},
+      {"two judges, three rounds lost 0-2", 2, {lost2, lost2, lost2, won2}, 0, true},
+      {"two judges, four rounds lost 0-2", 2, {lost2, lost2, lost2, lost2}, 0, false},
+      {"two judges, three rounds lost and a split", 2, {lost2, lost2, lost2, split2}, 0, false},
+      {"two judges, four splits", 2, {split2, split2, split2, split2}, 0, false},
+      {"three judges, four splits with a seat empty", 3, {{1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {2, 1, 0}}, 0, true},
+      {"three judges, four rounds lost 1-2", 3, {{1, 2, 2}, {2, 1, 2}, {2, 2, 1}, {2, 2, 0}}, 0, false},
+      {"one judge, three rounds lost", 1, {{2}, {2}, {2}, {1}}, 0, true},
+      {"one judge, four rounds lost", 1, {{2}, {2}, {2}, {2}}, 0, false},
+      {"two judges, four forfeits without a decision", 2, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, 2, false},
+      {"two judges, four byes without a decision", 2, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, 1, true},
+      {"two judges, four forfeits over ballots won", 2, {won2, won2, won2, won2}, 2, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    setFormat('N', c.judges);
+    for (int team = 1; team <= 10; ++team) this->team(team);
+    for (int r = 1; r <= 4; ++r) {
+      debate(r, 1, 2 + r);
+      debate(r, 2, 6 + r);
+      for (int team : {1, 2}) {
+        t.RoundOutcome(team, r) = static_cast<Int>(c.outcome);
+        for (int s = 1; s <= c.judges; ++s) {
+          const int v = c.rounds[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(s - 1)];
+          t.BallotDecision(team, r, s) = static_cast<Int>(v);
+          t.BallotDecision(t.Opponent(team, r), r, s) = static_cast<Int>(v ? 3 - v : 0);
+        }
+      }
+    }
+    debate(5, 1, 2);
+    judge(1);
+    prefs(1, 2, 1, 1, 1);
+    BuildJudgeEligibility(t, 1, 5);
+    ASSERT_TRUE(PowerMatchOptimiserCommand(t, 1, 5, true, false)) << c.what;
+    EXPECT_EQ(judgeOf(1, 5), c.placed ? 1 : 0) << c.what;
+  }
+}
+
+TEST_F(BoardTest, AJudgesRoundsCountADebateHeldWhoseFirstListedTeamIsGone) {
+  // Judge 1, committed to one round, sat on the round-1 debate of teams 3
+  // and 4. Whether that round is judged, on the board (row 2), for the
+  // power-match optimiser and for "NDT Assign", is whether the debate is one
+  // of the round: held, it counts whether team 3 (first-listed) is there or
+  // deleted since; not held against team 3 deleted since, it is no debate
+  // and counts nothing.
+  struct Case {
+    const char* what;
+    bool held, deleted;
+    int judged;
+  };
+  const Case cases[] = {
+      {"held", true, false, 1},
+      {"held, the first-listed team deleted since", true, true, 1},
+      {"not held, the first-listed team deleted since", false, true, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (int team = 1; team <= 4; ++team) this->team(team);
+    judge(1, 0, 1);
+    debate(1, 3, 4);
+    judgeDebate(1, 3, 1);
+    if (c.held) {
+      t.BallotDecision(3, 1, 1) = 1;
+      t.BallotDecision(4, 1, 1) = 2;
+    }
+    if (c.deleted) {
+      t.TeamName[3] = "";
+      ForgetTeamRounds(t, 3);
+    }
+    debate(2, 1, 2);
+    prefs(1, 2, 1, 1, 1);
+    BuildJudgeEligibility(t, 1, 2);
+    EXPECT_EQ(t.WorkTable(1, kJudged), c.judged) << c.what;
+    ASSERT_TRUE(PowerMatchOptimiserCommand(t, 1, 2, false, false)) << c.what;
+    EXPECT_EQ(judgeOf(1, 2), c.judged ? 0 : 1) << c.what << ": a judge whose commitment is met is not placed";
+    judgeDebate(2, 1, 0);
+    ASSERT_TRUE(NdtAssignCommand(t, 1, 2, NdtSettings{})) << c.what;
+    EXPECT_EQ(judgeOf(1, 2), c.judged ? 0 : 1) << c.what << ", NDT Assign";
   }
 }
 
