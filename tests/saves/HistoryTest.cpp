@@ -1011,8 +1011,12 @@ struct TabRoomHistory : SaveTable {
     const int slots = single ? 1 : std::clamp<int>(t.PrelimJudges, 1, kMaxSlot), slot = pick(1, slots);
     step.did = "judge " + std::to_string(j) + " onto " + DebateText(aff, neg, r) + ", slot " + std::to_string(slot) +
                ", on the ballot screen";
-    if (!IsEntity(aff) || !IsEntity(neg)) return void(step.problem = "the search found no debate");
-    step.shown = {{aff, r}, {neg, r}};
+    // A debate that took place against a contestant deleted since is found
+    // through the team left.
+    const int left = IsEntity(aff) ? aff : neg;
+    if (!IsEntity(left)) return void(step.problem = "the search found no debate");
+    step.shown = {{left, r}};
+    if (IsEntity(aff) && IsEntity(neg)) step.shown.insert({neg, r});
     step.named = {j};
     d.click(single ? QString("cmdJudgeChange") : QString("cmdJudgeChange(%1)").arg(slot - 1));
     flush();
@@ -1029,9 +1033,9 @@ struct TabRoomHistory : SaveTable {
     const bool refused = dialogs.messages.size() > told;
     if (change && change->isVisible()) ScreenDriver(change).click("cmdNoChange");
     flush();
-    if (!refused && t.BallotJudge(aff, r, slot) != j)
+    if (!refused && t.BallotJudge(left, r, slot) != j)
       step.problem = "the change put judge " + std::to_string(j) + " nowhere and said nothing: the slot holds " +
-                     std::to_string(t.BallotJudge(aff, r, slot));
+                     std::to_string(t.BallotJudge(left, r, slot));
     leave(screens->find(ScreenForMenuItem(t, "menu5a")));
   }
   // The judge change screen of the debate of team a in round r: half the
