@@ -14,6 +14,7 @@
 #include "data/FileSet.h"
 #include "data/RecordFile.h"
 #include "data/Records.h"
+#include "data/Savers.h"
 #include "data/screens/Screen.h"
 #include "placement/JudgeDispatch.h"
 #include "placement/screens/frm5AutoJudge.h"
