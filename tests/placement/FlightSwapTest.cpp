@@ -207,6 +207,33 @@ TEST_F(FlightSwapTest, ASwapThatNoTurnsKeepApartIsRefusedNamingTheDebateInTheWay
   }
 }
 
+// A room of the triple flight: judge 9 hears 1-2 (A), 3-4 (B) and 5-6 (C),
+// all three in room 1. No turns of A and B keep a judge of three debates
+// apart, but the two swapped alone still leave the judge and the room one
+// debate a flight: the swap, by judge or by room, exchanges them and 5-6
+// keeps flight C.
+TEST_F(FlightSwapTest, ASwapInATripleFlightRoomExchangesTheTwo) {
+  using Swap = int (*)(Tournament&, int, int, const std::string&, std::string*);
+  for (const auto& [what, swap] :
+       {std::pair<const char*, Swap>{"by judge", SwapFlights}, {"by room", SwapFlightsByRoom}}) {
+    SetUp();
+    judgeDebate(2, 5, 9);
+    for (int team = 1; team <= 6; ++team) {
+      t.DebateRoom(team, 2) = 1;
+      t.DebateFlight(team, 2) = static_cast<Int>((team + 1) / 2);
+    }
+    std::string refused;
+    EXPECT_EQ(swap(t, 1, 2, "A", &refused), 3) << what;
+    EXPECT_EQ(refused, "") << what;
+    for (int team = 1; team <= 6; ++team) {
+      const int flight = team <= 2 ? 2 : team <= 4 ? 1 : 3;
+      EXPECT_EQ(t.DebateFlight(team, 2), flight) << what << ", team " << team;
+      if (team <= 4) EXPECT_EQ(record(team).substr(513, 9), "0" + std::to_string(flight) + "0000000") << what;
+    }
+    EXPECT_EQ(record(5), std::string(550, 'x')) << what;
+  }
+}
+
 TEST_F(FlightSwapTest, NothingChangesWithoutAJudgeOrALetter) {
   for (const char* caption : {"", "12 3", "C"}) {
     EXPECT_EQ(SwapFlights(t, 1, 2, caption), 0);
