@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "PlacementInvariants.h"
 #include "PlacementScreenFixture.h"
@@ -890,37 +893,58 @@ TEST_F(JudgeChange, TheRoomsFlightsKeepAThirdDebateOfItsJudgesApart) {
 // an earlier version may: no flights of the Hall keep judge 7 and the Annex
 // apart with the rest of the round as it is. The put turns the whole chain
 // of judges and rooms with the Hall, and saves every debate it turns: judge
-// 7 and the Annex each hold one debate a flight.
+// 7 and the Annex each hold one debate a flight. A write of the put that
+// fails, the first or any later one (a turned debate's among them), leaves
+// every table and every record as they were.
 TEST_F(JudgeChange, TheRoomsFlightsTurnTheChainOfItsJudgesAndRooms) {
-  for (int parity : {0, 1}) {
-    reset();
-    flightMate();
-    team(7);
-    team(8);
-    debate(2, 7, 8);
-    t.DebateRoom(7, 2) = t.DebateRoom(8, 2) = 2;
-    t.PrelimJudges = 2;
-    t.DivisionSettings(1, 6) = 1;
-    judgeDebate(2, 1, 7, 2);
-    judgeDebate(2, 3, 7);
-    for (int team : {3, 4, 7, 8}) t.DebateFlight(team, 2) = 1;
-    t.AppFolder = folder.path();
-    for (int team = 1; team <= 8; ++team) SaveTeamResults(t, team);
-    SetUpDebate(t, RulesOf(System::Pref));
-    t.rng.seed(SeedFor(parity));
-    t.CurrentJudge = 5;
-    PutJudge(t, RulesOf(System::Pref));
-    const std::string what = "parity " + std::to_string(parity);
-    EXPECT_EQ(judgeOf(5, 2), 5) << what;
-    EXPECT_TRUE(placement::FlightsApart(t, 2, 1, 5)) << what << ": the Hall";
-    EXPECT_TRUE(placement::FlightsApart(t, 2, 3, 7)) << what << ": the Annex";
-    EXPECT_TRUE(placement::FlightsApart(t, 2, 1, 3)) << what << ": judge 7";
-    test::PlacementRules rules;
-    rules.round = 2;
-    rules.fit = false;
-    EXPECT_EQ(test::PlacementProblemText(test::CheckPlacedRound(t, rules)), "") << what;
-    for (int team = 1; team <= 8; ++team) EXPECT_EQ(savedResult(team), EncodePrelimRecord(t, team)) << what << team;
-  }
+  for (int parity : {0, 1})
+    for (int failAt = 1;; ++failAt) {
+      reset();
+      flightMate();
+      team(7);
+      team(8);
+      debate(2, 7, 8);
+      t.DebateRoom(7, 2) = t.DebateRoom(8, 2) = 2;
+      t.PrelimJudges = 2;
+      t.DivisionSettings(1, 6) = 1;
+      judgeDebate(2, 1, 7, 2);
+      judgeDebate(2, 3, 7);
+      for (int team : {3, 4, 7, 8}) t.DebateFlight(team, 2) = 1;
+      t.AppFolder = folder.path();
+      for (int team = 1; team <= 8; ++team) SaveTeamResults(t, team);
+      SetUpDebate(t, RulesOf(System::Pref));
+      t.rng.seed(SeedFor(parity));
+      t.CurrentJudge = 5;
+      const std::string what = "parity " + std::to_string(parity) + ", write " + std::to_string(failAt) + " failing";
+      const auto before = std::make_unique<DataTables>(t);
+      std::vector<std::string> stored;
+      for (int team = 1; team <= 8; ++team) stored.push_back(savedResult(team));
+      bool failed = false;
+      {
+        test::WriteFaults writes;
+        writes.failWrite(failAt);
+        try {
+          PutJudge(t, RulesOf(System::Pref));
+        } catch (const FileError&) { failed = true; }
+      }
+      if (failed) {
+        EXPECT_EQ(test::DifferingTables(*before, t), "") << what;
+        for (int team = 1; team <= 8; ++team)
+          EXPECT_EQ(savedResult(team), stored[team - 1]) << what << ", team " << team;
+        continue;
+      }
+      ASSERT_GT(failAt, 1) << what;
+      EXPECT_EQ(judgeOf(5, 2), 5) << what;
+      EXPECT_TRUE(placement::FlightsApart(t, 2, 1, 5)) << what << ": the Hall";
+      EXPECT_TRUE(placement::FlightsApart(t, 2, 3, 7)) << what << ": the Annex";
+      EXPECT_TRUE(placement::FlightsApart(t, 2, 1, 3)) << what << ": judge 7";
+      test::PlacementRules rules;
+      rules.round = 2;
+      rules.fit = false;
+      EXPECT_EQ(test::PlacementProblemText(test::CheckPlacedRound(t, rules)), "") << what;
+      for (int team = 1; team <= 8; ++team) EXPECT_EQ(savedResult(team), EncodePrelimRecord(t, team)) << what << team;
+      break;
+    }
 }
 
 TEST_F(JudgeChange, TakingAJudgeOffHisDebate) {
