@@ -77,6 +77,14 @@ struct JudgeChange : test::PlacementScreenFixture {
     debate(2, 5, 6);
     t.DebateRoom(5, 2) = t.DebateRoom(6, 2) = 1;
   }
+  // 7 v 8 in the Annex (room 2), the division flighted.
+  void annexDebate() {
+    team(7);
+    team(8);
+    debate(2, 7, 8);
+    t.DebateRoom(7, 2) = t.DebateRoom(8, 2) = 2;
+    t.DivisionSettings(1, 6) = 1;
+  }
   std::string savedResult(int team) { return openData(t, kPResultFile).read(team); }
   // How a judge comes onto the shown debate: a click in columns 1-3 puts
   // him, a column-4 move or his typed number first takes him off his debate.
@@ -901,12 +909,8 @@ TEST_F(JudgeChange, TheRoomsFlightsTurnTheChainOfItsJudgesAndRooms) {
     for (int failAt = 1;; ++failAt) {
       reset();
       flightMate();
-      team(7);
-      team(8);
-      debate(2, 7, 8);
-      t.DebateRoom(7, 2) = t.DebateRoom(8, 2) = 2;
+      annexDebate();
       t.PrelimJudges = 2;
-      t.DivisionSettings(1, 6) = 1;
       judgeDebate(2, 1, 7, 2);
       judgeDebate(2, 3, 7);
       for (int team : {3, 4, 7, 8}) t.DebateFlight(team, 2) = 1;
@@ -950,11 +954,7 @@ TEST_F(JudgeChange, TheRoomsFlightsTurnTheChainOfItsJudgesAndRooms) {
 TEST_F(JudgeChange, TakingAJudgeOffHisDebate) {
   // Judge 5 sits in slot 1 of 3 v 4 (flight A) and of 7 v 8 (flight B), both
   // in the Annex, of a flighted division; the shown 1 v 2 is in flight A.
-  team(7);
-  team(8);
-  debate(2, 7, 8);
-  t.DebateRoom(7, 2) = t.DebateRoom(8, 2) = 2;
-  t.DivisionSettings(1, 6) = 1;
+  annexDebate();
   for (int team : {1, 2, 3, 4}) t.DebateFlight(team, 2) = 1;
   for (int team : {7, 8}) t.DebateFlight(team, 2) = 2;
   for (int team : {3, 4, 7, 8}) t.BallotJudge(team, 2, 1) = 5;
@@ -985,12 +985,8 @@ TEST_F(JudgeChange, AColumnFourMoveLeavesTheOtherFlightsEnteredDebateItsJudge) {
           "system " + std::to_string(static_cast<int>(s)) + (entered ? ", 7 v 8 entered" : ", 7 v 8 not entered");
       PlacementScreenFixture::SetUp();
       scenario();
-      team(7);
-      team(8);
-      debate(2, 7, 8);
-      t.DebateRoom(7, 2) = t.DebateRoom(8, 2) = 2;
+      annexDebate();
       t.PrelimJudges = 1;
-      t.DivisionSettings(1, 6) = 1;
       for (int team : {1, 2, 3, 4}) t.DebateFlight(team, 2) = 1;
       for (int team : {7, 8}) t.DebateFlight(team, 2) = 2;
       judgeDebate(2, 3, 5);
