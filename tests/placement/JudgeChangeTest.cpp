@@ -897,6 +897,33 @@ TEST_F(JudgeChange, TheRoomsFlightsKeepAThirdDebateOfItsJudgesApart) {
   }
 }
 
+// The Hall as the room rules leave a room of the triple flight: 1 v 2 in
+// flight A, 3 v 4 in B and the shown 5 v 6 in C. A put on 5 v 6, shared with
+// 1 v 2, finds the room's debates apart already: whatever the draw, every
+// debate keeps its flight and the Hall one debate a flight.
+TEST_F(JudgeChange, TheRoomsFlightsOfATripleFlightRoomStay) {
+  for (int parity : {0, 1}) {
+    reset();
+    flightMate();
+    t.DivisionSettings(1, 6) = 1;
+    for (int team = 1; team <= 6; ++team) {
+      t.DebateRoom(team, 2) = 1;
+      t.DebateFlight(team, 2) = static_cast<Int>((team + 1) / 2);
+    }
+    t.SelectedAff = 5;
+    SetUpDebate(t, RulesOf(System::Pref));
+    ASSERT_EQ(t.FlightMateTeam, 1);
+    t.rng.seed(SeedFor(parity));
+    t.CurrentJudge = 5;
+    t.AppFolder = folder.path();
+    PutJudge(t, RulesOf(System::Pref));
+    EXPECT_EQ(judgeOf(5, 2), 5) << "parity " << parity;
+    EXPECT_EQ(judgeOf(1, 2), 5) << "parity " << parity;
+    for (int team = 1; team <= 6; ++team)
+      EXPECT_EQ(t.DebateFlight(team, 2), (team + 1) / 2) << "parity " << parity << ", team " << team;
+  }
+}
+
 // As above, but the Annex holds 7 v 8 in flight A too, as a round left by
 // an earlier version may: no flights of the Hall keep judge 7 and the Annex
 // apart with the rest of the round as it is. The put turns the whole chain
