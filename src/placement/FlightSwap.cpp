@@ -61,6 +61,28 @@ std::string ChainRefusal(const Tournament& t, int r, int inTheWay) {
          "debate a flight." +
          unchanged;
 }
+
+// Whether the debates of `flights` (first-listed teams, each with the
+// flight it takes), changed alone, leave each of their judges and rooms one
+// debate a flight: every other debate that shares a judge or a room with
+// one of them holds a flight of its own (FlightFreeInRoom), as in a room of
+// the triple flight, whose judge hears three debates.
+bool AloneKeepApart(const Tournament& t, int r, const std::vector<std::pair<int, int>>& flights) {
+  const auto flightOf = [&](int y) {
+    for (const auto& [x, f] : flights)
+      if (x == y) return f;
+    return placement::RoomFlightOf(t, r, y);
+  };
+  for (const auto& [x, f] : flights) {
+    if (!IsFlighted(t, t.TeamDivision[x])) return false;
+    std::vector<int> held;
+    for (int y = 1; y <= LastTeam(t); ++y)
+      if (y != x && t.DebateSide(y, r) == 1 && (placement::ShareJudge(t, r, x, y) || placement::ShareRoom(t, r, x, y)))
+        held.push_back(flightOf(y));
+    if (!placement::FlightFreeInRoom(held, f)) return false;
+  }
+  return true;
+}
 }  // namespace
 
 void SaveFlight(const Tournament& t, int team) {
@@ -106,8 +128,10 @@ bool ExchangeFlights(Tournament& t, int a, int mate, int r, const std::string& l
   // their chain, so that every judge and every room keeps one debate in
   // each flight. Where no such turns exist (a judge or a room of three
   // debates, a debate of an unflighted division in the way) the swap is
-  // refused, naming that debate; in a division that is not flighted, where
-  // no flight keeps anything apart, only the two change.
+  // refused, naming that debate, unless the two changed alone keep them
+  // (a judge and a room of the triple flight, with a debate in flight C);
+  // in a division that is not flighted, where no flight keeps anything
+  // apart, only the two change.
   int inTheWay = 0;
   std::vector<std::pair<int, int>> flights = placement::ChainFlights(t, r, a, mine, {}, &inTheWay);
   if (mate && !flights.empty()) {
@@ -126,7 +150,8 @@ bool ExchangeFlights(Tournament& t, int a, int mate, int r, const std::string& l
     if (mate) flights.push_back({mate, theirs});
   }
   std::string text = EnteredFlightRefusal(t, r, flights);
-  if (text.empty() && noTurns && IsFlighted(t, t.TeamDivision[a])) text = ChainRefusal(t, r, inTheWay);
+  if (text.empty() && noTurns && IsFlighted(t, t.TeamDivision[a]) && !AloneKeepApart(t, r, flights))
+    text = ChainRefusal(t, r, inTheWay);
   if (!text.empty()) {
     if (refused) *refused = std::move(text);
     return false;

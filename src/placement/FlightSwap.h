@@ -30,7 +30,9 @@ int SwapFlights(Tournament& t, int a, int r, const std::string& caption, std::st
 // and rooms apart, and where a debate whose ballot is entered would change
 // its flight or have one of its judges put into that flight on another
 // debate, the swap changes nothing and returns false, with the text that
-// names the debate in the way in `refused`. In a division that is not
+// names the debate in the way in `refused`; the two change alone where that
+// keeps each of their judges and rooms one debate a flight (a room of the
+// triple flight, its third debate in flight C). In a division that is not
 // flighted no flights keep anything apart: where the chain finds no turns
 // there, only the two change.
 bool ExchangeFlights(Tournament& t, int a, int mate, int r, const std::string& letter, std::string* refused = nullptr);

@@ -702,8 +702,8 @@ std::vector<int> ChooseDebateFlights(Tournament& t) {
   // other way round. When neither way keeps the rest of the round as it is,
   // the whole chain of judges and rooms turns with the room (a debate whose
   // ballot is entered keeps its flight); when no turns keep it apart
-  // either, the room keeps its flights where they are apart, and takes them
-  // as drawn where they are not.
+  // either, the room keeps its flights where they are apart (a room of the
+  // triple flight among them), and takes them as drawn where they are not.
   const auto elsewhere = [&](int x) { return x != aff && x != neg && x != ma && x != mo; };
   const auto keepsApart = [&](int shown) {
     return !placement::ChainFlights(t, round, aff, shown, elsewhere).empty() &&
@@ -723,7 +723,11 @@ std::vector<int> ChooseDebateFlights(Tournament& t) {
     }
     const bool mateTurns =
         std::any_of(chain.begin(), chain.end(), [&](const auto& x) { return x.first == ma && x.second == 3 - f; });
-    if (!mateTurns && placement::FlightsApart(t, round, aff, ma)) return {};
+    // Apart as the room rules see a room (FlightFreeInRoom): in flights of
+    // their own, as A and B, or A and C in a room of the triple flight.
+    const bool apart =
+        placement::FlightFreeInRoom({placement::RoomFlightOf(t, round, ma)}, placement::RoomFlightOf(t, round, aff));
+    if (!mateTurns && apart) return {};
     if (mateTurns)
       for (const auto& [x, g] : chain)
         if (x != aff && x != ma && t.DebateFlight(x, round) != g) {

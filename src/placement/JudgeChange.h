@@ -147,8 +147,9 @@ void ChooseJudge(Tournament& t, const Rules& r, int judge, bool fromAnotherDebat
 // flight with another debate, the other way round. When neither way keeps
 // the rest of the round as it is, the chain of judges and rooms turns with
 // them (ChainFlights; a debate whose ballot is entered keeps its flight);
-// when no turns keep it apart, flights already apart stay. Returns the
-// other debates (first-listed teams) whose flights it turned, to be saved.
+// when no turns keep it apart, flights already apart stay (as a room of the
+// triple flight holds them, FlightFreeInRoom). Returns the other debates
+// (first-listed teams) whose flights it turned, to be saved.
 std::vector<int> ChooseDebateFlights(Tournament& t);
 // WorkTable row 4 [judge] := the debates he sits on this round; row 7 := SelectedAff.
 void RecountJudgeUse(Tournament& t, const Rules& r, int judge);

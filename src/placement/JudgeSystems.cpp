@@ -90,13 +90,15 @@ void SetFlightsOfJudgePairs(const JudgeRun& run, const std::vector<int>& order, 
     marked[static_cast<std::size_t>(u)] = true;
   }
   // A room of the division's debates holding two debates of one flight, or
-  // a debate without a flight beside another, as the run found it: the
+  // a debate without a flight beside another, as the run found it (a room
+  // the room rules keep, FlightFreeInRoom, is left as it is): the
   // chain of its debate takes turns from that debate's flight (A when it
   // has none), as above.
   for (int x = 1; x <= LastTeam(t); ++x) {
     if (t.TeamDivision[x] != run.d || t.DebateSide(x, r) != 1 || KeepsFlight(run, x)) continue;
     bool apart = true;
-    for (int y = 1; y <= LastTeam(t) && apart; ++y) apart = !ShareRoom(t, r, x, y) || FlightsApart(t, r, x, y);
+    for (int y = 1; y <= LastTeam(t) && apart; ++y)
+      apart = !ShareRoom(t, r, x, y) || FlightFreeInRoom({RoomFlightOf(t, r, y)}, RoomFlightOf(t, r, x));
     if (!apart) DrawFlights(run, x, t.DebateFlight(x, r) == 2 ? 2 : 1);
   }
 }

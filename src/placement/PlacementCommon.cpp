@@ -148,14 +148,11 @@ bool FreeInFlight(const Tournament& t, int r, const std::vector<int>& held, int 
 
 namespace {
 // The links of a chain of flights in round r: the debates (first-listed
-// teams) each judge sits on, and the debates held in each room.
+// teams) each judge sits on, and the debates held in each room (as the room
+// rules list them, DebatesInRoom).
 class FlightLinks {
  public:
-  FlightLinks(const Tournament& t, int r) : t_(t), r_(r), judges_(DebatesOfJudges(t, r)), rooms_(kEnt) {
-    for (int u = 1; u <= LastTeam(t); ++u)
-      if (const int room = t.DebateRoom(u, r); t.DebateSide(u, r) == 1 && IsEntity(room))
-        rooms_[static_cast<std::size_t>(room)].push_back(u);
-  }
+  FlightLinks(const Tournament& t, int r) : t_(t), r_(r), judges_(DebatesOfJudges(t, r)) {}
   // Calls f(y) for each debate that shares a judge with x and, with `rooms`,
   // each that shares its room; f returns false to stop. False when stopped.
   template <typename F>
@@ -170,9 +167,7 @@ class FlightLinks {
   }
   template <typename F>
   bool eachRoomMate(int x, F f) const {
-    const int room = t_.DebateRoom(x, r_);
-    if (!IsEntity(room)) return true;
-    for (int y : rooms_[static_cast<std::size_t>(room)])
+    for (int y : DebatesInRoom(t_, r_, t_.DebateRoom(x, r_), x))
       if (ShareRoom(t_, r_, x, y) && !f(y)) return false;
     return true;
   }
@@ -219,7 +214,6 @@ class FlightLinks {
   const Tournament& t_;
   int r_;
   std::vector<std::vector<int>> judges_;
-  std::vector<std::vector<int>> rooms_;
 };
 }  // namespace
 

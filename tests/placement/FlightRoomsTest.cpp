@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "PlacementInvariants.h"
+#include "StoredEntrants.h"
 #include "Support.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
@@ -72,23 +73,8 @@ struct FlightRooms : ::testing::Test {
       r.division = 1;
       openData(t, kTeamFile).write(n, r.encode());
     }
-    for (int j = 1; j <= 10; ++j) {
-      JudgeRecord r;
-      r.name = "Judge " + std::to_string(j);
-      r.prelim.fill(true);
-      r.divisions.fill(true);
-      r.committed = 6;
-      openData(t, kJudgeFile).write(j, r.encode());
-    }
-    for (int m = 1; m <= 10; ++m) {
-      RoomRecord r;
-      r.name = "Room " + std::to_string(m);
-      r.building = '1';
-      r.prelim.fill(true);
-      r.divisions.fill(true);
-      r.access = '2';
-      openData(t, kRoomFile).write(m, r.encode());
-    }
+    StoreNumberedJudges(t, 10, false);
+    StoreNumberedRooms(t, 10, false);
     ResetDataTables(t);
     ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
     struct Debate {
@@ -120,15 +106,7 @@ struct FlightRooms : ::testing::Test {
   }
 
   // The tables of memory against those the next start loads; "" when alike.
-  std::string unlikeTheFolder() const {
-    auto loaded = makeTournament();
-    SetAppFolder(*loaded, t.AppFolder);
-    if (LoadDataFiles(*loaded).outcome != LoadOutcome::Loaded) return "the start-up load failed";
-    auto fresh = std::make_unique<DataTables>(*loaded);
-    auto memory = std::make_unique<DataTables>(t);
-    BlankUnnamedEntrants(*fresh, *memory);
-    return DifferingTables(*fresh, *memory);
-  }
+  std::string unlikeTheFolder() const { return UnlikeTheNextStart(t); }
 
   // What the round holds: each debate's room, flight and judges.
   std::string round() const {

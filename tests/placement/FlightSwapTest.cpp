@@ -22,7 +22,20 @@ struct FlightSwapTest : test::PlacementScreenFixture {
     for (int team = 1; team <= 6; ++team) openData(t, kPResultFile).write(team, std::string(550, 'x'));
   }
   std::string record(int team) { return openData(t, kPResultFile).read(team); }
+  // The text of a click on the flight letter of the debate of team a that
+  // the swap by judge refuses.
+  std::string refusedSwap(int a, const std::string& caption) {
+    std::string refused;
+    EXPECT_EQ(SwapFlights(t, a, 2, caption, &refused), 0);
+    return refused;
+  }
 };
+
+// What a refused swap says after the debate in the way, where no turns keep
+// every judge and room apart.
+const std::string kNoTurns =
+    " shares a judge or a room with a debate of each flight: no flights keep every judge and every room to one "
+    "debate a flight.  The flights have not been changed.";
 
 TEST_F(FlightSwapTest, SwapsWithTheOtherDebateOfTheJudgeAndSavesOnlyFlightColumns) {
   t.DebateRoom(1, 2) = 7;  // changed in memory, not saved
@@ -106,11 +119,7 @@ TEST_F(FlightSwapTest, ADebateWhoseBallotIsEnteredKeepsItsFlightAndItsJudges) {
   SetUp();
   judgeDebate(2, 5, 9);
   t.DebateFlight(5, 2) = 2;
-  std::string refused;
-  EXPECT_EQ(SwapFlights(t, 1, 2, "A", &refused), 0);
-  EXPECT_EQ(refused,
-            "Team 5 vs. Team 6 shares a judge or a room with a debate of each flight: no flights keep every judge and "
-            "every room to one debate a flight.  The flights have not been changed.");
+  EXPECT_EQ(refusedSwap(1, "A"), "Team 5 vs. Team 6" + kNoTurns);
   EXPECT_EQ(t.DebateFlight(1, 2), 1);
   EXPECT_EQ(t.DebateFlight(3, 2), 2);
 }
@@ -166,14 +175,11 @@ TEST_F(FlightSwapTest, ASwapThatNoTurnsKeepApartIsRefusedNamingTheDebateInTheWay
     bool threeInARoom;
     std::string said;
   };
-  const std::string both =
-      " shares a judge or a room with a debate of each flight: no flights keep every judge and "
-      "every room to one debate a flight.  The flights have not been changed.";
   const Case cases[] = {
-      {"a room of three, by judge", SwapFlights, true, "Team 7 vs. Team 8" + both},
-      {"a room of three, by room", SwapFlightsByRoom, true, "Team 7 vs. Team 8" + both},
-      {"a judge of the room-mate, by judge", SwapFlights, false, "Team 3 vs. Team 4" + both},
-      {"a judge of the room-mate, by room", SwapFlightsByRoom, false, "Team 3 vs. Team 4" + both},
+      {"a room of three, by judge", SwapFlights, true, "Team 7 vs. Team 8" + kNoTurns},
+      {"a room of three, by room", SwapFlightsByRoom, true, "Team 7 vs. Team 8" + kNoTurns},
+      {"a judge of the room-mate, by judge", SwapFlights, false, "Team 3 vs. Team 4" + kNoTurns},
+      {"a judge of the room-mate, by room", SwapFlightsByRoom, false, "Team 3 vs. Team 4" + kNoTurns},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -207,6 +213,33 @@ TEST_F(FlightSwapTest, ASwapThatNoTurnsKeepApartIsRefusedNamingTheDebateInTheWay
   }
 }
 
+// A room of the triple flight: judge 9 hears 1-2 (A), 3-4 (B) and 5-6 (C),
+// all three in room 1. No turns of A and B keep a judge of three debates
+// apart, but the two swapped alone still leave the judge and the room one
+// debate a flight: the swap, by judge or by room, exchanges them and 5-6
+// keeps flight C.
+TEST_F(FlightSwapTest, ASwapInATripleFlightRoomExchangesTheTwo) {
+  using Swap = int (*)(Tournament&, int, int, const std::string&, std::string*);
+  for (const auto& [what, swap] :
+       {std::pair<const char*, Swap>{"by judge", SwapFlights}, {"by room", SwapFlightsByRoom}}) {
+    SetUp();
+    judgeDebate(2, 5, 9);
+    for (int team = 1; team <= 6; ++team) {
+      t.DebateRoom(team, 2) = 1;
+      t.DebateFlight(team, 2) = static_cast<Int>((team + 1) / 2);
+    }
+    std::string refused;
+    EXPECT_EQ(swap(t, 1, 2, "A", &refused), 3) << what;
+    EXPECT_EQ(refused, "") << what;
+    for (int team = 1; team <= 6; ++team) {
+      const int flight = team <= 2 ? 2 : team <= 4 ? 1 : 3;
+      EXPECT_EQ(t.DebateFlight(team, 2), flight) << what << ", team " << team;
+      if (team <= 4) EXPECT_EQ(record(team).substr(513, 9), "0" + std::to_string(flight) + "0000000") << what;
+    }
+    EXPECT_EQ(record(5), std::string(550, 'x')) << what;
+  }
+}
+
 TEST_F(FlightSwapTest, NothingChangesWithoutAJudgeOrALetter) {
   for (const char* caption : {"", "12 3", "C"}) {
     EXPECT_EQ(SwapFlights(t, 1, 2, caption), 0);
@@ -234,17 +267,12 @@ TEST_F(FlightSwapTest, TheOtherDebateIsSwappedInAnyDivision) {
   EXPECT_EQ(t.DebateFlight(7, 2), 1);
   EXPECT_EQ(record(7).substr(513, 9), "010000000");
   judgeDebate(2, 3, 9);
-  std::string refused;
-  EXPECT_EQ(SwapFlights(t, 1, 2, "B", &refused), 0);
-  EXPECT_EQ(refused,
-            "Team 7 vs. Team 8 shares a judge or a room with a debate of each flight: no flights keep every judge and "
-            "every room to one debate a flight.  The flights have not been changed.");
+  EXPECT_EQ(refusedSwap(1, "B"), "Team 7 vs. Team 8" + kNoTurns);
   EXPECT_EQ(t.DebateFlight(1, 2), 2);
   EXPECT_EQ(t.DebateFlight(7, 2), 1);
   t.BallotJudge(3, 2, 1) = t.BallotJudge(4, 2, 1) = 0;
   t.DivisionSettings(2, 6) = 0;
-  EXPECT_EQ(SwapFlights(t, 1, 2, "B", &refused), 0);
-  EXPECT_EQ(refused,
+  EXPECT_EQ(refusedSwap(1, "B"),
             "Team 7 vs. Team 8, of a division that is not flighted, shares a judge or a room with a debate of a "
             "flighted one: no flights keep them apart.  The flights have not been changed.");
   EXPECT_EQ(t.DebateFlight(1, 2), 2);

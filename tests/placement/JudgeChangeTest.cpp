@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "PlacementInvariants.h"
 #include "PlacementScreenFixture.h"
@@ -73,6 +76,14 @@ struct JudgeChange : test::PlacementScreenFixture {
     team(6);
     debate(2, 5, 6);
     t.DebateRoom(5, 2) = t.DebateRoom(6, 2) = 1;
+  }
+  // 7 v 8 in the Annex (room 2), the division flighted.
+  void annexDebate() {
+    team(7);
+    team(8);
+    debate(2, 7, 8);
+    t.DebateRoom(7, 2) = t.DebateRoom(8, 2) = 2;
+    t.DivisionSettings(1, 6) = 1;
   }
   std::string savedResult(int team) { return openData(t, kPResultFile).read(team); }
   // How a judge comes onto the shown debate: a click in columns 1-3 puts
@@ -886,51 +897,91 @@ TEST_F(JudgeChange, TheRoomsFlightsKeepAThirdDebateOfItsJudgesApart) {
   }
 }
 
+// The Hall as the room rules leave a room of the triple flight: 1 v 2 in
+// flight A, 3 v 4 in B and the shown 5 v 6 in C. A put on 5 v 6, shared with
+// 1 v 2, finds the room's debates apart already: whatever the draw, every
+// debate keeps its flight and the Hall one debate a flight.
+TEST_F(JudgeChange, TheRoomsFlightsOfATripleFlightRoomStay) {
+  for (int parity : {0, 1}) {
+    reset();
+    flightMate();
+    t.DivisionSettings(1, 6) = 1;
+    for (int team = 1; team <= 6; ++team) {
+      t.DebateRoom(team, 2) = 1;
+      t.DebateFlight(team, 2) = static_cast<Int>((team + 1) / 2);
+    }
+    t.SelectedAff = 5;
+    SetUpDebate(t, RulesOf(System::Pref));
+    ASSERT_EQ(t.FlightMateTeam, 1);
+    t.rng.seed(SeedFor(parity));
+    t.CurrentJudge = 5;
+    t.AppFolder = folder.path();
+    PutJudge(t, RulesOf(System::Pref));
+    EXPECT_EQ(judgeOf(5, 2), 5) << "parity " << parity;
+    EXPECT_EQ(judgeOf(1, 2), 5) << "parity " << parity;
+    for (int team = 1; team <= 6; ++team)
+      EXPECT_EQ(t.DebateFlight(team, 2), (team + 1) / 2) << "parity " << parity << ", team " << team;
+  }
+}
+
 // As above, but the Annex holds 7 v 8 in flight A too, as a round left by
 // an earlier version may: no flights of the Hall keep judge 7 and the Annex
 // apart with the rest of the round as it is. The put turns the whole chain
 // of judges and rooms with the Hall, and saves every debate it turns: judge
-// 7 and the Annex each hold one debate a flight.
+// 7 and the Annex each hold one debate a flight. A write of the put that
+// fails, the first or any later one (a turned debate's among them), leaves
+// every table and every record as they were.
 TEST_F(JudgeChange, TheRoomsFlightsTurnTheChainOfItsJudgesAndRooms) {
-  for (int parity : {0, 1}) {
-    reset();
-    flightMate();
-    team(7);
-    team(8);
-    debate(2, 7, 8);
-    t.DebateRoom(7, 2) = t.DebateRoom(8, 2) = 2;
-    t.PrelimJudges = 2;
-    t.DivisionSettings(1, 6) = 1;
-    judgeDebate(2, 1, 7, 2);
-    judgeDebate(2, 3, 7);
-    for (int team : {3, 4, 7, 8}) t.DebateFlight(team, 2) = 1;
-    t.AppFolder = folder.path();
-    for (int team = 1; team <= 8; ++team) SaveTeamResults(t, team);
-    SetUpDebate(t, RulesOf(System::Pref));
-    t.rng.seed(SeedFor(parity));
-    t.CurrentJudge = 5;
-    PutJudge(t, RulesOf(System::Pref));
-    const std::string what = "parity " + std::to_string(parity);
-    EXPECT_EQ(judgeOf(5, 2), 5) << what;
-    EXPECT_TRUE(placement::FlightsApart(t, 2, 1, 5)) << what << ": the Hall";
-    EXPECT_TRUE(placement::FlightsApart(t, 2, 3, 7)) << what << ": the Annex";
-    EXPECT_TRUE(placement::FlightsApart(t, 2, 1, 3)) << what << ": judge 7";
-    test::PlacementRules rules;
-    rules.round = 2;
-    rules.fit = false;
-    EXPECT_EQ(test::PlacementProblemText(test::CheckPlacedRound(t, rules)), "") << what;
-    for (int team = 1; team <= 8; ++team) EXPECT_EQ(savedResult(team), EncodePrelimRecord(t, team)) << what << team;
-  }
+  for (int parity : {0, 1})
+    for (int failAt = 1;; ++failAt) {
+      reset();
+      flightMate();
+      annexDebate();
+      t.PrelimJudges = 2;
+      judgeDebate(2, 1, 7, 2);
+      judgeDebate(2, 3, 7);
+      for (int team : {3, 4, 7, 8}) t.DebateFlight(team, 2) = 1;
+      t.AppFolder = folder.path();
+      for (int team = 1; team <= 8; ++team) SaveTeamResults(t, team);
+      SetUpDebate(t, RulesOf(System::Pref));
+      t.rng.seed(SeedFor(parity));
+      t.CurrentJudge = 5;
+      const std::string what = "parity " + std::to_string(parity) + ", write " + std::to_string(failAt) + " failing";
+      const auto before = std::make_unique<DataTables>(t);
+      std::vector<std::string> stored;
+      for (int team = 1; team <= 8; ++team) stored.push_back(savedResult(team));
+      bool failed = false;
+      {
+        test::WriteFaults writes;
+        writes.failWrite(failAt);
+        try {
+          PutJudge(t, RulesOf(System::Pref));
+        } catch (const FileError&) { failed = true; }
+      }
+      if (failed) {
+        EXPECT_EQ(test::DifferingTables(*before, t), "") << what;
+        for (int team = 1; team <= 8; ++team)
+          EXPECT_EQ(savedResult(team), stored[team - 1]) << what << ", team " << team;
+        continue;
+      }
+      ASSERT_GT(failAt, 1) << what;
+      EXPECT_EQ(judgeOf(5, 2), 5) << what;
+      EXPECT_TRUE(placement::FlightsApart(t, 2, 1, 5)) << what << ": the Hall";
+      EXPECT_TRUE(placement::FlightsApart(t, 2, 3, 7)) << what << ": the Annex";
+      EXPECT_TRUE(placement::FlightsApart(t, 2, 1, 3)) << what << ": judge 7";
+      test::PlacementRules rules;
+      rules.round = 2;
+      rules.fit = false;
+      EXPECT_EQ(test::PlacementProblemText(test::CheckPlacedRound(t, rules)), "") << what;
+      for (int team = 1; team <= 8; ++team) EXPECT_EQ(savedResult(team), EncodePrelimRecord(t, team)) << what << team;
+      break;
+    }
 }
 
 TEST_F(JudgeChange, TakingAJudgeOffHisDebate) {
   // Judge 5 sits in slot 1 of 3 v 4 (flight A) and of 7 v 8 (flight B), both
   // in the Annex, of a flighted division; the shown 1 v 2 is in flight A.
-  team(7);
-  team(8);
-  debate(2, 7, 8);
-  t.DebateRoom(7, 2) = t.DebateRoom(8, 2) = 2;
-  t.DivisionSettings(1, 6) = 1;
+  annexDebate();
   for (int team : {1, 2, 3, 4}) t.DebateFlight(team, 2) = 1;
   for (int team : {7, 8}) t.DebateFlight(team, 2) = 2;
   for (int team : {3, 4, 7, 8}) t.BallotJudge(team, 2, 1) = 5;
@@ -961,12 +1012,8 @@ TEST_F(JudgeChange, AColumnFourMoveLeavesTheOtherFlightsEnteredDebateItsJudge) {
           "system " + std::to_string(static_cast<int>(s)) + (entered ? ", 7 v 8 entered" : ", 7 v 8 not entered");
       PlacementScreenFixture::SetUp();
       scenario();
-      team(7);
-      team(8);
-      debate(2, 7, 8);
-      t.DebateRoom(7, 2) = t.DebateRoom(8, 2) = 2;
+      annexDebate();
       t.PrelimJudges = 1;
-      t.DivisionSettings(1, 6) = 1;
       for (int team : {1, 2, 3, 4}) t.DebateFlight(team, 2) = 1;
       for (int team : {7, 8}) t.DebateFlight(team, 2) = 2;
       judgeDebate(2, 3, 5);

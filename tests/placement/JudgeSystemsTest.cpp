@@ -636,6 +636,29 @@ TEST_F(JudgeSystemsTest, ADrawGivesUpARoomOnlyWhereNoTurnsKeepIt) {
   }
 }
 
+// A room of the triple flight holds 1-2, 3-4 and 5-6 in flights A, B and C,
+// their judge since taken off. Judges placed again with the rooms kept find
+// the room one debate a flight, as the room rules do: every system leaves
+// its debates in their flights and in the room.
+TEST_F(JudgeSystemsTest, JudgesPlacedAgainKeepATripleFlightRoom) {
+  for (JudgeSystem system :
+       {JudgeSystem::RandomFlighted, JudgeSystem::RatingFlighted, JudgeSystem::MutualPrefFlighted}) {
+    SetUp();
+    setSystem(system == JudgeSystem::RandomFlighted ? '0' : system == JudgeSystem::RatingFlighted ? '1' : '2', true);
+    pairRound(2, 3);
+    room(101, "Room 101");
+    for (int team = 1; team <= 6; ++team) {
+      t.DebateRoom(team, 2) = 101;
+      t.DebateFlight(team, 2) = static_cast<Int>((team + 1) / 2);
+    }
+    place(2, system);
+    for (int team = 1; team <= 6; ++team) {
+      EXPECT_EQ(t.DebateRoom(team, 2), 101) << static_cast<int>(system) << ", team " << team;
+      EXPECT_EQ(t.DebateFlight(team, 2), (team + 1) / 2) << static_cast<int>(system) << ", team " << team;
+    }
+  }
+}
+
 TEST_F(JudgeSystemsTest, MutualFlightedJudgeRatedAPlusHearsNoDebateAlone) {
   setSystem('2', true);
   pairRound(1, 1);

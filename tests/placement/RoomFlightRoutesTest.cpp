@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "StoredEntrants.h"
 #include "Support.h"
 #include "data/FileSet.h"
 #include "data/Loader.h"
@@ -152,25 +153,8 @@ struct RoomFlightRoutes : ::testing::Test {
       r.division = division;
       openData(t, kTeamFile).write(n, r.encode());
     }
-    for (int j = 1; j <= 12; ++j) {
-      JudgeRecord r;
-      r.name = "Judge " + std::to_string(j);
-      r.prelim.fill(true);
-      r.elim.fill(true);
-      r.divisions.fill(true);
-      r.committed = 6;
-      openData(t, kJudgeFile).write(j, r.encode());
-    }
-    for (int m = 1; m <= rooms; ++m) {
-      RoomRecord r;
-      r.name = "Room " + std::to_string(m);
-      r.building = '1';
-      r.prelim.fill(true);
-      r.elim.fill(true);
-      r.divisions.fill(true);
-      r.access = '2';
-      openData(t, kRoomFile).write(m, r.encode());
-    }
+    StoreNumberedJudges(t, 12, true);
+    StoreNumberedRooms(t, rooms, true);
     SetAppFolder(t, folder->path());
     ASSERT_EQ(LoadDataFiles(t).outcome, LoadOutcome::Loaded);
     t.CurrentDivision = 1;
@@ -190,14 +174,7 @@ struct RoomFlightRoutes : ::testing::Test {
     for (int d = 1; d <= 2; ++d) elims::SaveElimDivision(t, d);
   }
   // The entries in which memory differs from what the next start loads.
-  std::string unlikeTheNextStart() const {
-    auto loaded = makeTournament();
-    SetAppFolder(*loaded, folder->path());
-    if (LoadDataFiles(*loaded).outcome != LoadOutcome::Loaded) return "the folder does not load";
-    auto mine = std::make_unique<Tournament>(t);
-    BlankUnnamedEntrants(*loaded, *mine);
-    return DifferingTables(*loaded, *mine);
-  }
+  std::string unlikeTheNextStart() const { return UnlikeTheNextStart(t); }
 
   // The prelim world of round r, division 1: debates 1-2, 3-4, 5-6, 7-8,
   // 9-10 and 11-12, and division 2's debate 13-14 in room 1.
