@@ -1,14 +1,20 @@
 // The backup and restore screens over a tournament that the other screens
 // have worked on: a backup stored after them is one the restore brings back.
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+
 #include <filesystem>
 #include <map>
 
 #include "MaintFixture.h"
 #include "ScreenFixture.h"
 #include "data/Loader.h"
+#include "data/Win1252.h"
 #include "data/maint/BackupRestore.h"
 #include "data/maint/screens/frm0Backup.h"
+#include "printouts/BallotList.h"
 
 namespace kalv::test {
 namespace {
@@ -61,6 +67,61 @@ TEST_F(RestoreScreens, ABackupAfterAScheduleScreenIsRestored) {
     EXPECT_TRUE(restoreBackup());
     EXPECT_EQ(dialogs.lastText(), kRestoreSuccess);
     for (const auto& [name, bytes] : saved) EXPECT_EQ(fileBytes(t.dataPath(name)), bytes) << name;
+  }
+}
+
+// A name copied from a spreadsheet's cell comes with the cell's line end.
+// Pasted into a screen's box it is the name: the record holds no line break
+// (which the next start would take for damage and read as a blank record),
+// the next start loads the room, and the backup stored then is restored.
+TEST_F(RestoreScreens, ANamePastedWithItsLineEndIsKeptAndRestored) {
+  for (const char* pasted : {"Room 101\r\n", "Room\t101\r\n", "Room 101\x01"}) {
+    SCOPED_TRACE(pasted);
+    FormatRoomFile(t);
+    t.MaxRoom = 0;
+    open("frm3RoomEntry");
+    ScreenDriver d = controls();
+    d.enter("txtRoomName");
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+    get<QLineEdit>("txtRoomName")->paste();
+    d.pressEnter("txtRoomName");
+    d.leave("txtRoomName");
+    d.type("txtBldgNum", "2");
+    d.pressEnter("txtBldgNum");
+    const std::string name = openData(t, kRoomFile).read(1).substr(0, 16);
+    EXPECT_TRUE(IsStoredText(name, false)) << name;
+    EXPECT_EQ(Trim(name).substr(0, 4), "Room");
+    EXPECT_EQ(t.RoomName[1], name);
+    click("cmdMainMenu");
+    t.ScreenOpen = 0;
+    auto started = makeTournament();
+    SetAppFolder(*started, t.AppFolder);
+    const LoadResult loaded = LoadDataFiles(*started);
+    EXPECT_TRUE(loaded.damaged.empty()) << DamagedFilesQuestion(loaded);
+    EXPECT_EQ(started->RoomName[1], name);
+    storeBackup();
+    dialogs.messages.clear();
+    EXPECT_TRUE(restoreBackup());
+    EXPECT_EQ(dialogs.lastText(), kRestoreSuccess);
+  }
+}
+
+// The ballot instruction lives in a notes record, which keeps line breaks
+// (an upload of the program's own file brings them): its box shows them and
+// a screen left without a change stores the text as it was.
+TEST_F(RestoreScreens, TheBallotInstructionKeepsItsLineBreaks) {
+  for (const char* screenName : {"frm5PrintBallots", "frm7ElimBallotLabels"}) {
+    SCOPED_TRACE(screenName);
+    StoreInstructionText(t, "Topic:\r\nResolved");
+    const std::string before = openData(t, kJudgeNotesFile).read(kMaxEntity);
+    t.CurrentRound = 3;
+    t.CurrentDivision = 1;
+    t.CurrentElimRound = 3;
+    open(screenName);
+    EXPECT_EQ(fromQt(text("txtSchedBottom")), "Topic:\r\nResolved");
+    click("cmdMainMenu");
+    t.ScreenOpen = 0;
+    EXPECT_EQ(openData(t, kJudgeNotesFile).read(kMaxEntity), before);
   }
 }
 

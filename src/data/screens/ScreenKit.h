@@ -24,6 +24,14 @@ namespace kalv {
 
 // A box named `name`.
 QLineEdit* Box(QWidget* owner, const QString& name);
+// Holds the box to text that a record keeps (IsStoredText): keys type no
+// control character, but a paste or a drop may bring one (a spreadsheet's
+// cell copied whole ends in a line end), which would leave a record the
+// next start reads as blank and that keeps a backup from being restored:
+// each becomes a blank. With `lineBreaks`, line breaks stay (a box of a
+// notes record's text). Every text box of a screen is held so, without line
+// breaks, as it is first shown (ScreenManager), unless held before.
+void KeepStoredText(QLineEdit* box, bool lineBreaks = false);
 // A box that only shows a value: read-only, and the focus passes it by.
 QLineEdit* ShowBox(QWidget* owner, const QString& name);
 // A label named `name` showing `text` as it stands.
