@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <filesystem>
 #include <map>
@@ -103,6 +104,63 @@ TEST_F(RestoreScreens, ANamePastedWithItsLineEndIsKeptAndRestored) {
     dialogs.messages.clear();
     EXPECT_TRUE(restoreBackup());
     EXPECT_EQ(dialogs.lastText(), kRestoreSuccess);
+  }
+}
+
+// A note pasted from a word processor may hold control characters beside
+// its line breaks (a manual line break, a page break): the note keeps its
+// line breaks and its text, the record holds nothing the next start takes
+// for damage, and the backup stored then is restored.
+TEST_F(RestoreScreens, ANotePastedWithControlCharactersIsKeptAndRestored) {
+  FormatRoomFile(t);
+  t.MaxRoom = 0;
+  open("frm3RoomEntry");
+  ScreenDriver d = controls();
+  d.enter("txtRoomName");
+  d.type("txtRoomName", "Room 101");
+  d.pressEnter("txtRoomName");
+  d.leave("txtRoomName");
+  QGuiApplication::clipboard()->setText(QString::fromLatin1("Stairs\vonly\x01\fno ramp\nLab\tbench"));
+  get<QPlainTextEdit>("txtNotes")->paste();
+  d.type("txtBldgNum", "2");
+  d.pressEnter("txtBldgNum");
+  ASSERT_EQ(t.RoomName[1], Left("Room 101", 16));
+  const std::string note = openData(t, kRoomNotesFile).read(1);
+  EXPECT_TRUE(IsStoredText(note, true)) << note;
+  EXPECT_EQ(Trim(note.substr(8)), "Stairs only  no ramp\r\nLab\tbench");
+  EXPECT_EQ(t.RoomNotes[1], note);
+  click("cmdMainMenu");
+  t.ScreenOpen = 0;
+  auto started = makeTournament();
+  SetAppFolder(*started, t.AppFolder);
+  const LoadResult loaded = LoadDataFiles(*started);
+  EXPECT_TRUE(loaded.damaged.empty()) << DamagedFilesQuestion(loaded);
+  EXPECT_EQ(started->RoomNotes[1], note);
+  storeBackup();
+  dialogs.messages.clear();
+  EXPECT_TRUE(restoreBackup());
+  EXPECT_EQ(dialogs.lastText(), kRestoreSuccess);
+}
+
+// The message under the schedules, pasted with a word processor's manual
+// line break, is kept as text the program's own file carries (an upload of
+// that file takes the message only as a note's text).
+TEST_F(RestoreScreens, AScheduleMessagePastedWithControlCharactersKeepsOnlyText) {
+  for (const char* schedule : {"frm5PrintTournSched", "frmElimSchedPrint"}) {
+    SCOPED_TRACE(schedule);
+    t.CurrentRound = 3;
+    t.CurrentDivision = 1;
+    t.CurrentElimRound = 3;
+    open(schedule);
+    QGuiApplication::clipboard()->setText(QString::fromLatin1("Lunch\vat noon\nBallots\tin"));
+    auto* box = get<QPlainTextEdit>("txtSchedBottom");
+    box->selectAll();
+    box->paste();
+    click("cmdMainMenu");
+    t.ScreenOpen = 0;
+    const std::string message = fileBytes(t.dataPath(kSchedBPFile.name));
+    EXPECT_EQ(message, "Lunch at noon\r\nBallots\tin\r\n");
+    EXPECT_TRUE(IsStoredText(message, true));
   }
 }
 

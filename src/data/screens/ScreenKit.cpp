@@ -20,6 +20,7 @@
 
 #include "data/Loader.h"
 #include "data/screens/Screen.h"
+#include "data/Win1252.h"
 
 namespace kalv {
 
@@ -46,6 +47,15 @@ class StoredTextValidator : public QValidator {
   bool lineBreaks_;
 };
 }  // namespace
+
+std::string LinesText(const QString& plain) {
+  std::string out;
+  for (char c : fromQt(plain)) {
+    if (c == '\n') out += "\r\n";
+    else if (c != '\r') out += IsStoredText(std::string_view(&c, 1), true) ? c : ' ';
+  }
+  return out;
+}
 
 void KeepStoredText(QLineEdit* box, bool lineBreaks) { box->setValidator(new StoredTextValidator(box, lineBreaks)); }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,11 @@ QLineEdit* Box(QWidget* owner, const QString& name);
 // notes record's text). Every text box of a screen is held so, without line
 // breaks, as it is first shown (ScreenManager), unless held before.
 void KeepStoredText(QLineEdit* box, bool lineBreaks = false);
+// The text of a box of lines (a note, a message) as data text: its lines
+// ended by CR LF, and a control character that a note never keeps
+// (IsStoredText), as a paste may bring (a word processor's manual line
+// break or page break), a blank.
+std::string LinesText(const QString& plain);
 // A box that only shows a value: read-only, and the focus passes it by.
 QLineEdit* ShowBox(QWidget* owner, const QString& name);
 // A label named `name` showing `text` as it stands.
