@@ -71,28 +71,45 @@ TEST_F(RestoreScreens, ABackupAfterAScheduleScreenIsRestored) {
   }
 }
 
-// A name copied from a spreadsheet's cell comes with the cell's line end.
-// Pasted into a screen's box it is the name: the record holds no line break
-// (which the next start would take for damage and read as a blank record),
-// the next start loads the room, and the backup stored then is restored.
-TEST_F(RestoreScreens, ANamePastedWithItsLineEndIsKeptAndRestored) {
-  for (const char* pasted : {"Room 101\r\n", "Room\t101\r\n", "Room 101\x01"}) {
-    SCOPED_TRACE(pasted);
+// Text copied elsewhere comes with control characters: a spreadsheet's cell
+// with its line end, a word processor's note with a manual line break or a
+// page break. Pasted into the room screen's name box or note box, it is the
+// name or the note: the record holds nothing the next start takes for
+// damage (and would read as blank), the next start loads the room as it was
+// entered, and the backup stored then is restored.
+TEST_F(RestoreScreens, TextPastedWithControlCharactersIsKeptAsTheRecordsKeepIt) {
+  const struct {
+    const char* name;  // pasted into the name box
+    const char* note;  // pasted into the note box
+    std::string storedName, storedNote;
+  } cases[] = {
+      {"Room 101\r\n", "", Left("Room 101", 16), ""},
+      {"Room\t101\r\n", "", Left("Room\t101", 16), ""},
+      {"Room 101\x01", "", Left("Room 101", 16), ""},
+      {"Room 101", "Stairs\vonly\x01\fno ramp\nLab\tbench", Left("Room 101", 16), "Stairs only  no ramp\r\nLab\tbench"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name + std::string(" / ") + c.note);
     FormatRoomFile(t);
+    FormatNotesFile(t, kRoomNotesFile);
     t.MaxRoom = 0;
     open("frm3RoomEntry");
     ScreenDriver d = controls();
     d.enter("txtRoomName");
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(c.name));
     get<QLineEdit>("txtRoomName")->paste();
     d.pressEnter("txtRoomName");
     d.leave("txtRoomName");
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(c.note));
+    get<QPlainTextEdit>("txtNotes")->paste();
     d.type("txtBldgNum", "2");
     d.pressEnter("txtBldgNum");
     const std::string name = openData(t, kRoomFile).read(1).substr(0, 16);
-    EXPECT_TRUE(IsStoredText(name, false)) << name;
-    EXPECT_EQ(Trim(name).substr(0, 4), "Room");
+    const std::string note = openData(t, kRoomNotesFile).read(1);
+    EXPECT_EQ(name, c.storedName);
+    EXPECT_EQ(Trim(note.substr(8)), c.storedNote);
     EXPECT_EQ(t.RoomName[1], name);
+    EXPECT_EQ(t.RoomNotes[1], note);
     click("cmdMainMenu");
     t.ScreenOpen = 0;
     auto started = makeTournament();
@@ -100,46 +117,12 @@ TEST_F(RestoreScreens, ANamePastedWithItsLineEndIsKeptAndRestored) {
     const LoadResult loaded = LoadDataFiles(*started);
     EXPECT_TRUE(loaded.damaged.empty()) << DamagedFilesQuestion(loaded);
     EXPECT_EQ(started->RoomName[1], name);
+    EXPECT_EQ(started->RoomNotes[1], note);
     storeBackup();
     dialogs.messages.clear();
     EXPECT_TRUE(restoreBackup());
     EXPECT_EQ(dialogs.lastText(), kRestoreSuccess);
   }
-}
-
-// A note pasted from a word processor may hold control characters beside
-// its line breaks (a manual line break, a page break): the note keeps its
-// line breaks and its text, the record holds nothing the next start takes
-// for damage, and the backup stored then is restored.
-TEST_F(RestoreScreens, ANotePastedWithControlCharactersIsKeptAndRestored) {
-  FormatRoomFile(t);
-  t.MaxRoom = 0;
-  open("frm3RoomEntry");
-  ScreenDriver d = controls();
-  d.enter("txtRoomName");
-  d.type("txtRoomName", "Room 101");
-  d.pressEnter("txtRoomName");
-  d.leave("txtRoomName");
-  QGuiApplication::clipboard()->setText(QString::fromLatin1("Stairs\vonly\x01\fno ramp\nLab\tbench"));
-  get<QPlainTextEdit>("txtNotes")->paste();
-  d.type("txtBldgNum", "2");
-  d.pressEnter("txtBldgNum");
-  ASSERT_EQ(t.RoomName[1], Left("Room 101", 16));
-  const std::string note = openData(t, kRoomNotesFile).read(1);
-  EXPECT_TRUE(IsStoredText(note, true)) << note;
-  EXPECT_EQ(Trim(note.substr(8)), "Stairs only  no ramp\r\nLab\tbench");
-  EXPECT_EQ(t.RoomNotes[1], note);
-  click("cmdMainMenu");
-  t.ScreenOpen = 0;
-  auto started = makeTournament();
-  SetAppFolder(*started, t.AppFolder);
-  const LoadResult loaded = LoadDataFiles(*started);
-  EXPECT_TRUE(loaded.damaged.empty()) << DamagedFilesQuestion(loaded);
-  EXPECT_EQ(started->RoomNotes[1], note);
-  storeBackup();
-  dialogs.messages.clear();
-  EXPECT_TRUE(restoreBackup());
-  EXPECT_EQ(dialogs.lastText(), kRestoreSuccess);
 }
 
 // The message under the schedules, pasted with a word processor's manual
