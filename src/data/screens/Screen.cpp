@@ -29,6 +29,20 @@ std::map<std::string, ScreenFactory>& registry() {
   static std::map<std::string, ScreenFactory> r;
   return r;
 }
+
+// Holds every text box of a screen to the text a record keeps
+// (KeepStoredText) as it is first shown (its polish), those a screen adds
+// later too, unless the screen has held it so already.
+class BoxTextKeeper : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Polish) return false;
+    auto* box = qobject_cast<QLineEdit*>(o);
+    if (box && !box->validator() && qobject_cast<KalvScreen*>(box->window())) KeepStoredText(box);
+    return false;
+  }
+};
 }  // namespace
 
 // ---------------------------------------------------------------- KalvScreen
@@ -326,6 +340,7 @@ void RoundFrame::refresh() {
 
 ScreenManager::ScreenManager(Session& s) : s_(s) {
   s_.screens = this;
+  qApp->installEventFilter(new BoxTextKeeper(this));
   // A screen the window manager never activates stops being waited for.
   settle_.setSingleShot(true);
   settle_.setInterval(2000);

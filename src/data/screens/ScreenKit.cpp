@@ -16,8 +16,11 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QVBoxLayout>
+#include <QValidator>
 
+#include "data/Loader.h"
 #include "data/screens/Screen.h"
+#include "data/Win1252.h"
 
 namespace kalv {
 
@@ -26,6 +29,35 @@ QLineEdit* Box(QWidget* owner, const QString& name) {
   e->setObjectName(name);
   return e;
 }
+
+namespace {
+// A control character that a record never keeps becomes a blank.
+class StoredTextValidator : public QValidator {
+ public:
+  StoredTextValidator(QObject* parent, bool lineBreaks) : QValidator(parent), lineBreaks_(lineBreaks) {}
+  State validate(QString& input, int& /*pos*/) const override {
+    for (QChar& c : input) {
+      const char byte = static_cast<char>(c.unicode());
+      if (c.unicode() < 0x80 && !IsStoredText(std::string_view(&byte, 1), lineBreaks_)) c = u' ';
+    }
+    return Acceptable;
+  }
+
+ private:
+  bool lineBreaks_;
+};
+}  // namespace
+
+std::string LinesText(const QString& plain) {
+  std::string out;
+  for (char c : fromQt(plain)) {
+    if (c == '\n') out += "\r\n";
+    else if (c != '\r') out += IsStoredText(std::string_view(&c, 1), true) ? c : ' ';
+  }
+  return out;
+}
+
+void KeepStoredText(QLineEdit* box, bool lineBreaks) { box->setValidator(new StoredTextValidator(box, lineBreaks)); }
 
 QLineEdit* ShowBox(QWidget* owner, const QString& name) {
   QLineEdit* e = Box(owner, name);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,19 @@ namespace kalv {
 
 // A box named `name`.
 QLineEdit* Box(QWidget* owner, const QString& name);
+// Holds the box to text that a record keeps (IsStoredText): keys type no
+// control character, but a paste or a drop may bring one (a spreadsheet's
+// cell copied whole ends in a line end), which would leave a record the
+// next start reads as blank and that keeps a backup from being restored:
+// each becomes a blank. With `lineBreaks`, line breaks stay (a box of a
+// notes record's text). Every text box of a screen is held so, without line
+// breaks, as it is first shown (ScreenManager), unless held before.
+void KeepStoredText(QLineEdit* box, bool lineBreaks = false);
+// The text of a box of lines (a note, a message) as data text: its lines
+// ended by CR LF, and a control character that a note never keeps
+// (IsStoredText), as a paste may bring (a word processor's manual line
+// break or page break), a blank.
+std::string LinesText(const QString& plain);
 // A box that only shows a value: read-only, and the focus passes it by.
 QLineEdit* ShowBox(QWidget* owner, const QString& name);
 // A label named `name` showing `text` as it stands.

@@ -24,16 +24,6 @@ namespace kalv {
 
 namespace {
 
-std::string fromQtLines(const QString& s) {
-  std::string text = fromQt(s);
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 QString toQtLines(const std::string& s) {
   std::string text;
   for (char c : s)
@@ -273,7 +263,7 @@ void EntryScreen::gather() {
   for (Binding& b : bindings_) {
     switch (b.kind) {
       case Binding::Edit: *b.text = fromQt(static_cast<QLineEdit*>(b.widget)->text()); break;
-      case Binding::Note: *b.text = fromQtLines(static_cast<QPlainTextEdit*>(b.widget)->toPlainText()); break;
+      case Binding::Note: *b.text = LinesText(static_cast<QPlainTextEdit*>(b.widget)->toPlainText()); break;
       case Binding::Check: *b.flag = static_cast<QCheckBox*>(b.widget)->isChecked(); break;
       case Binding::Options: *b.number = b.group->checkedId(); break;
       default: break;

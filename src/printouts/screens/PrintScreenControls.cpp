@@ -102,15 +102,7 @@ QPlainTextEdit* MessageFrame(QWidget* owner, QLayout* into, const QString& title
   return box;
 }
 
-std::string MessageBoxText(const QPlainTextEdit* box) {
-  const std::string text = fromQt(box->toPlainText());
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += "\r\n";
-    else if (c != '\r') out += c;
-  }
-  return out;
-}
+std::string MessageBoxText(const QPlainTextEdit* box) { return LinesText(box->toPlainText()); }
 
 bool SelectOnFocus::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::FocusIn)

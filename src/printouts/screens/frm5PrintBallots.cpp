@@ -60,6 +60,8 @@ frm5PrintBallots::frm5PrintBallots(Session& s) : KalvScreen(s, "frm5PrintBallots
       new QGroupBox(CaptionText("Enter instruction or wording of the topic for insertion on the ballot "), body);
   auto* instructionLay = new QVBoxLayout(instruction);
   schedBottom_ = Box(instruction, "txtSchedBottom");
+  // The text lives in a notes record, which keeps line breaks.
+  KeepStoredText(schedBottom_, true);
   instructionLay->addWidget(schedBottom_);
   auto* command1 = Button(instruction, "Command1", "Insert Standard Instruction Line");
   instructionLay->addWidget(command1);

@@ -54,6 +54,8 @@ frm7ElimBallotLabels::frm7ElimBallotLabels(Session& s)
       new QGroupBox(CaptionText("Enter instruction or wording of the topic for insertion on the ballot "), body);
   auto* wordingLay = new QVBoxLayout(wording);
   instruction_ = Box(wording, "txtSchedBottom");
+  // The text lives in a notes record, which keeps line breaks.
+  KeepStoredText(instruction_, true);
   auto* standard = Button(wording, "Command1", "Insert Standard Instruction Line");
   wordingLay->addWidget(instruction_);
   wordingLay->addWidget(standard);
