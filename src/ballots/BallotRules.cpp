@@ -187,6 +187,16 @@ int setting(const Tournament& t, int d, int item) {
 }
 }  // namespace
 
+void SelectListedDebate(Tournament& t, int lister, int round) {
+  const DebateTeams teams = TeamsOfDebate(t, round, lister);
+  t.SelectedAff = static_cast<Int>(teams.first);
+  t.SelectedNeg = static_cast<Int>(teams.second);
+  t.SelectedJudge1 = t.BallotJudge(lister, round, 1);
+  t.SelectedJudge2 = t.BallotJudge(lister, round, 2);
+  t.SelectedJudge3 = t.BallotJudge(lister, round, 3);
+  t.CurrentRoom = t.DebateRoom(lister, round);
+}
+
 bool BallotPlaces(const Tournament& t, int first, int second, int round) {
   if (IsEntity(first) && IsEntity(second)) return true;
   if (!IsRound(round) || (first != 0 && second != 0)) return false;

@@ -155,6 +155,9 @@ std::string TwoDigitPoints(const std::string& twoChars);
 bool BallotPlaces(const Tournament& t, int first, int second, int round);
 // The team of the two places that is there: `first`, else `second`.
 inline int PlaceHeld(int first, int second) { return first >= 1 && first <= kMaxEntity ? first : second; }
+// Selects the debate team `lister` lists in `round` (its teams by side, a
+// place that is gone 0), with its judges and room.
+void SelectListedDebate(Tournament& t, int lister, int round);
 
 // Whether slot `slot` of a debate (first-listed team t, opponent o) in a
 // round lacks anything division d requires: points, ranks, the decisions.

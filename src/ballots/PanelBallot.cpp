@@ -264,18 +264,6 @@ bool JudgeSitsInRound(const Tournament& t, int judge, int round) {
   return !DebatesJudgedIn(t, judge, round, kMaxSlot).empty();
 }
 
-// Selects the debate team `lister` lists in the round (its teams by side,
-// a place that is gone 0), with its judges and room.
-void selectListedDebate(Tournament& t, int lister, int round) {
-  const DebateTeams teams = TeamsOfDebate(t, round, lister);
-  t.SelectedAff = static_cast<Int>(teams.first);
-  t.SelectedNeg = static_cast<Int>(teams.second);
-  t.SelectedJudge1 = t.BallotJudge(lister, round, 1);
-  t.SelectedJudge2 = t.BallotJudge(lister, round, 2);
-  t.SelectedJudge3 = t.BallotJudge(lister, round, 3);
-  t.CurrentRoom = t.DebateRoom(lister, round);
-}
-
 bool Holds(const std::string& name, const std::string& upperText) {
   return UCase(name).find(upperText) != std::string::npos;
 }
@@ -322,7 +310,7 @@ SearchResult FindPanelDebate(Tournament& t, const std::string& rawText, int roun
     const std::vector<JudgedDebate> heard = DebatesJudgedIn(t, t.CurrentJudge, round, kMaxSlot);
     if (heard.empty()) return r;
     const JudgedDebate& d = heard.front();
-    selectListedDebate(t, PlaceHeld(d.aff, d.neg), round);
+    SelectListedDebate(t, PlaceHeld(d.aff, d.neg), round);
     t.ModeCode = static_cast<Int>(d.slot);
     r.found = true;
     r.slot = d.slot;
@@ -332,7 +320,7 @@ SearchResult FindPanelDebate(Tournament& t, const std::string& rawText, int roun
   const int side = t.DebateSide(team, round);
   const DebateTeams teams = TeamsOfDebate(t, round, team);
   if ((side != 1 && side != 2) || (teams.first == 0 && teams.second == 0)) return r;
-  selectListedDebate(t, team, round);
+  SelectListedDebate(t, team, round);
   t.ModeCode = 1;
   t.CurrentRoom = t.DebateRoom(PlaceHeld(teams.first, teams.second), round);
   r.found = true;
@@ -347,7 +335,7 @@ bool SelectListedBallot(Tournament& t, const std::string& entry, int round, int*
   t.ModeCode = static_cast<Int>(s);
   t.SelectedAff = static_cast<Int>(team);
   if (team < 1 || team > std::min<int>(t.MaxTeam, kMaxEntity)) return false;
-  selectListedDebate(t, team, round);
+  SelectListedDebate(t, team, round);
   if (slot) *slot = s;
   return true;
 }

@@ -110,13 +110,7 @@ bool OpenListedDebate(Tournament& t, int label) {
   const int team = t.SortList1.capacity() > label ? ValInt(RightText(t.SortList1[label + 1], 3)) : 0;
   const int r = BallotRound(t);
   if (team < 1 || team > maxTeam(t) || RoundHeldByQuads(t, r)) return false;
-  const DebateTeams teams = TeamsOfDebate(t, r, team);
-  t.SelectedAff = static_cast<Int>(teams.first);
-  t.SelectedNeg = static_cast<Int>(teams.second);
-  t.SelectedJudge1 = t.BallotJudge(team, r, 1);
-  t.SelectedJudge2 = t.BallotJudge(team, r, 2);
-  t.SelectedJudge3 = t.BallotJudge(team, r, 3);
-  t.CurrentRoom = t.DebateRoom(team, r);
+  SelectListedDebate(t, team, r);
   return true;
 }
 
