@@ -34,6 +34,21 @@ struct Viewers : test::CardFixture {
     t.ElimVote(level, division, debate, 1) = static_cast<Int>(vote);
     t.ElimSideFlag(level, division, debate) = static_cast<Int>(flag);
   }
+  // What the printed judge card of `judge` draws, and the page's width.
+  struct PrintedCard {
+    std::shared_ptr<PrintRecord> rec;
+    double width = 0;
+  };
+  PrintedCard printedCard(int judge) {
+    PrintedCard card;
+    const std::unique_ptr<Printer> printer = MakeRecordingPrinter(&card.rec);
+    JudgeCardOptions o;
+    o.rangeStart = o.rangeEnd = judge;
+    PrintJudgeCards(t, *printer, o);
+    printer->endDoc();
+    card.width = printer->width();
+    return card;
+  }
 };
 
 TEST_F(Viewers, JudgeSearchAndSteps) {
@@ -191,15 +206,10 @@ TEST_F(Viewers, AJudgeCardListsRoundNineAsThePrintedCardDoes) {
 
       // The printed card of the same judge: the codes of the card's rows
       // (its left half) and its count of rounds judged.
-      std::shared_ptr<PrintRecord> rec;
-      const std::unique_ptr<Printer> printer = MakeRecordingPrinter(&rec);
-      JudgeCardOptions o;
-      o.rangeStart = o.rangeEnd = e.judge;
-      PrintJudgeCards(t, *printer, o);
-      printer->endDoc();
+      const auto [rec, width] = printedCard(e.judge);
       std::vector<std::string> rows;
       for (const PrintedText& x : rec->texts)
-        if (x.text.size() == 2 && x.text[0] == 'T' && x.x < printer->width() / 4) rows.push_back(x.text);
+        if (x.text.size() == 2 && x.text[0] == 'T' && x.x < width / 4) rows.push_back(x.text);
       EXPECT_EQ(rows, e.codes) << who;
       std::vector<std::string> shown;
       for (const JudgeCardRow& row : card.rows)
@@ -300,12 +310,7 @@ TEST_F(Viewers, ADebateHeldAgainstAContestantWithdrawnSinceStaysOnTheJudgeCards)
       EXPECT_EQ(card.rows[2].negWL, t.CurrentJudge == 2 ? (c.auroraFirst ? "" : "W") : aurora.negWL);
 
       // The printed card of the same judge lists round 2 and counts it.
-      std::shared_ptr<PrintRecord> rec;
-      const std::unique_ptr<Printer> printer = MakeRecordingPrinter(&rec);
-      JudgeCardOptions o;
-      o.rangeStart = o.rangeEnd = t.CurrentJudge;
-      PrintJudgeCards(t, *printer, o);
-      printer->endDoc();
+      const std::shared_ptr<PrintRecord> rec = printedCard(t.CurrentJudge).rec;
       EXPECT_NE(rec->find("ABA"), nullptr);
       EXPECT_NE(rec->find("Already Judged 1"), nullptr) << "the prelim rounds judged";
     }
